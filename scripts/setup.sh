@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
-  zlib1g-dev libxml2-dev libpcre3-dev libsqlite3-dev
+  zlib1g-dev libxml2-dev libxml2-utils libpcre3-dev libsqlite3-dev duktape-dev sqlite3
   locales
 )
 
