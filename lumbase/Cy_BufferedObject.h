@@ -1,18 +1,26 @@
 // Cy_BufferedObject: the script "Buffer" object, a counted object around one
-// byte buffer.
+// byte buffer, through which scripts append, read and convert bytes, text
+// and numbers and handle byte-order marks. Numbers are stored little-endian
+// (4-byte integers, 8-byte IEEE doubles) whatever the host.
 //
-// Minimal for now: the class, its content and its class object (so that the
-// inner-class table can publish "Buffer"). The script members (length, data,
-// the append / get / convert methods) and the named variables scripts add to
-// the object come with the script buffer object itself.
+// Reads never leave the buffer: a number whose bytes do not all lie inside
+// it, or a range that starts outside it, fails with -1 and leaves the result
+// alone; a range that runs past the end is cut at the end. Scripts may also
+// add named variables to a Buffer object (kept in a list made on first use).
 #pragma once
 
 #include "Cy_Buffer.h"
 #include "Cy_ClassObjectBase.h"
+#include "Cy_ObjectMap.h"
 #include "Cy_Object.h"
+#include "Cy_VariantArray.h"
+
+#include <cstdint>
+#include <span>
 
 class Cy_BufferedObject : public Cy_Object {
     CY_DECLARE_CLASS_OBJECT(Cy_BufferedObject)
+    CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_BufferedObject() = default;
     explicit Cy_BufferedObject(const Cy_Buffer& content) : m_content(content) {}
@@ -20,10 +28,74 @@ public:
 
     // The class object's current name ("Buffer" once registered).
     const char* GetTypeName() const override;
+    Cy_ClassObjectBase* GetClassObjectBase() const override;
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
+
+    // A new Buffer object (count 0) made by the class object, so that it
+    // carries its class; null when memory runs out.
+    static Cy_BufferedObject* Create();
 
     const Cy_Buffer& GetBuffer() const { return m_content; }
     Cy_Buffer& GetBuffer() { return m_content; }
 
+    // --- named variables ----------------------------------------------------
+    // Cy_Object first; then a variable of that name, handed out as a
+    // reference (1).
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    // Adds the variable or replaces the value of the one of that name; 0, or
+    // -1 when no entry could be made. The shorter forms add a NULL value or
+    // the given value with flags 0.
+    int32_t AddVariable(const Cy_XString& name) override;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    // -5 for no such variable, -1 for an undeletable one, else 0.
+    int32_t DelVariable(const Cy_XString& name) override;
+    // Property rows, then the variables; -2 (name emptied) when none is left.
+    int GetNextEnumerable(int previous, Cy_XString& name, int skipHidden) const override;
+
+    // --- script members -------------------------------------------------------
+    // The class's own rows (2 properties, 21 methods), before merging.
+    static std::span<const _MAP_OBJPROP_INFO> GetPropertyTable();
+    static std::span<const _MAP_OBJMETHOD_INFO> GetMethodTable();
+
+    int32_t get_length(Cy_Variant& out) const;
+    int32_t get_data(Cy_Variant& out) const;
+    int32_t set_data(const Cy_Variant& value);
+
+    int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendBuffer(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendByte(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendInteger(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendReal(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendUTF16(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendUTF8(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isEmpty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clear(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_remove(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getBOM(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getByte(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getInteger(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getReal(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubBuffer(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getUTF16(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getUTF8(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertBuffer(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setBOM(const Cy_Variant* args, int argc, Cy_Variant& result);
+
 private:
+    // Appends (pos < 0) or inserts the bytes of the Buffer object in
+    // args[first], cut to args[first + 1] when given.
+    int32_t PutBuffer(int pos, const Cy_Variant* args, int argc, int first, Cy_Variant& result);
+    // The range of args[0] (position) and args[1] (size) by the size rule,
+    // cut to the buffer; false for a position outside it.
+    bool ResolveRange(const Cy_Variant* args, int argc, int& pos, int& size) const;
+
     Cy_Buffer m_content;
+    Cy_VariableArray m_variables;
+    Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
 };

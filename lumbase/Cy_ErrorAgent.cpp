@@ -88,6 +88,15 @@ std::string Snprintf(const std::string& directive, T value)
     return big;
 }
 
+// The parser's message is fetched so that it does not linger for the next
+// caller; the agent reports nothing beyond the failed result.
+int DropParseError()
+{
+    Cy_XString dropped;
+    Cy_XmlDoc::GetLastErrorMsg(dropped);
+    return 0;
+}
+
 std::string CodeText(int code)
 {
     if (code == 0)
@@ -240,6 +249,30 @@ std::vector<Cy_FmtArg> CyFmtArgsFromVariants(const Cy_VariantArray& args)
     return r;
 }
 
+CY_IMPLEMENT_TYPE(Cy_ErrorCategory, Cy_Object, "ErrorCategory")
+CY_IMPLEMENT_TYPE(Cy_ErrMsg, Cy_Object, "ErrMsg")
+CY_IMPLEMENT_TYPE(Cy_ErrorInfo, Cy_Object, "ErrorInfo")
+CY_IMPLEMENT_ARRAY_TYPE(Cy_ErrorCategoryArrayObject, "ErrorCategoryArray")
+CY_IMPLEMENT_ARRAY_TYPE(Cy_ErrMsgArrayObject, "ErrMsgArray")
+
+const char* Cy_ErrorCategory::GetTypeName() const { return _TypeName(); }
+const char* Cy_ErrorCategory::GetName() const { return Str(id.GetString()); }
+const char* Cy_ErrMsg::GetTypeName() const { return _TypeName(); }
+const char* Cy_ErrorInfo::GetTypeName() const { return _TypeName(); }
+
+int CyReturnErrorInfoArgs(Cy_Variant& result, int code, const Cy_Variant* values, int count)
+{
+    Cy_ObjectPtrT<Cy_ErrorInfo> info(new Cy_ErrorInfo);
+    if (!info)
+        return code;
+    info->code = code;
+    info->value = result;
+    for (int k = 0; values && k < count; ++k)
+        info->arguments.Add(values[k]);
+    result.SetObject(info.Get(), 0);
+    return code;
+}
+
 int Cy_ErrorCategory::BuildCategoryInfo(Cy_XmlNode* node)
 {
     if (!node || node->IsNull())
@@ -259,10 +292,12 @@ int Cy_ErrorAgent::Init(const Cy_XString& path, const Cy_Buffer& catalogue)
 {
     m_path = path;
     if (!m_doc)
-        m_doc = std::make_unique<Cy_XmlDoc>();
+        m_doc = new Cy_XmlDoc;
     m_data.SetNode(nullptr);
-    if (!m_doc->LoadXML(reinterpret_cast<const char*>(catalogue.GetData()), catalogue.GetLength()))
+    if (!m_doc)
         return 0;
+    if (!m_doc->LoadXML(reinterpret_cast<const char*>(catalogue.GetData()), catalogue.GetLength()))
+        return DropParseError();
     const xmlNode* root = m_doc->GetRootNode();
     if (!NameIs(root, "ErrorDefine"))
         return 0;
@@ -271,11 +306,15 @@ int Cy_ErrorAgent::Init(const Cy_XString& path, const Cy_Buffer& catalogue)
             for (const xmlNode* c = FirstChildElement(child); c; c = NextElement(c)) {
                 if (!NameIs(c, "Category"))
                     continue;
-                auto cat = std::make_unique<Cy_ErrorCategory>();
+                Cy_ObjectPtrT<Cy_ErrorCategory> category(new Cy_ErrorCategory);
+                if (!category)
+                    continue;
                 Cy_XmlNode cursor(const_cast<xmlNode*>(c));
-                cat->BuildCategoryInfo(&cursor);
-                if (!GetCategory(cat->id))
-                    m_categories.push_back(std::move(cat));
+                category->BuildCategoryInfo(&cursor);
+                if (!m_categories)
+                    m_categories = new Cy_ErrorCategoryArrayObject;
+                if (m_categories)
+                    m_categories->Add(category->GetName(), category.Get());
             }
         } else if (NameIs(child, "Data")) {
             m_data.SetNode(const_cast<xmlNode*>(child));
@@ -290,7 +329,19 @@ void Cy_ErrorAgent::AddCached(int level, const char* id, const char* msg)
 {
     if (!id)
         return;
-    (level == 1 ? m_errors : m_warnings).try_emplace(Lower(id), Str(msg));
+    Cy_ErrMsgArrayObjectPtr& cache = level == 1 ? m_errors : m_warnings;
+    const std::string key = Lower(id);
+    if (cache && cache->IndexOf(key.c_str()) >= 0)
+        return;
+    Cy_ObjectPtrT<Cy_ErrMsg> entry(new Cy_ErrMsg);
+    if (!entry)
+        return;
+    entry->code = key.c_str();
+    entry->message = Str(msg);
+    if (!cache)
+        cache = new Cy_ErrMsgArrayObject;
+    if (cache)
+        cache->Add(key.c_str(), entry.Get());
 }
 
 int Cy_ErrorAgent::LoadRedefinedErrors(const Cy_XString& path, const Cy_XString&, const Cy_Buffer& document)
@@ -298,7 +349,7 @@ int Cy_ErrorAgent::LoadRedefinedErrors(const Cy_XString& path, const Cy_XString&
     m_path = path;
     Cy_XmlDoc doc;
     if (!doc.LoadXML(reinterpret_cast<const char*>(document.GetData()), document.GetLength()))
-        return 0;
+        return DropParseError();
     const xmlNode* root = doc.GetRootNode();
     if (!root)
         return 0;
@@ -326,7 +377,7 @@ int Cy_ErrorAgent::InitRedefineErrors(Cy_XString path, Cy_XString language)
         return 0;
     Cy_XmlDoc doc;
     if (!doc.LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()))
-        return 0;
+        return DropParseError();
     if (!doc.GetRootNode())
         return 1;
     Cy_XmlNode root(doc.GetRootNode());
@@ -356,27 +407,27 @@ int Cy_ErrorAgent::LoadRedefinedErrors(const Cy_XString& language, Cy_XmlNode* r
 void Cy_ErrorAgent::Clear()
 {
     m_initialised = 0;
-    m_categories.clear();
-    m_errors.clear();
-    m_warnings.clear();
+    m_categories.Release();
+    m_errors.Release();
+    m_warnings.Release();
     m_data.SetNode(nullptr);
-    m_doc.reset();
+    m_doc.Release();
     m_path = Cy_XString();
 }
 
 const Cy_ErrorCategory* Cy_ErrorAgent::GetCategory(int index) const
 {
-    if (index < 0 || index >= GetCategoryCount())
-        return nullptr;
-    return m_categories[index].get();
+    return m_categories ? m_categories->GetCategoryAt(index) : nullptr;
 }
 
 const Cy_ErrorCategory* Cy_ErrorAgent::GetCategory(Cy_XString id) const
 {
-    for (const auto& c : m_categories)
-        if (std::strcmp(Str(c->id.GetString()), Str(id.GetString())) == 0)
-            return c.get();
-    return nullptr;
+    return FindCategory(id.GetString());
+}
+
+Cy_ErrorCategory* Cy_ErrorAgent::FindCategory(const char* id) const
+{
+    return m_categories ? m_categories->LookupCategory(Str(id)) : nullptr;
 }
 
 int Cy_ErrorAgent::GetFilter(int index, Cy_XString& id, int& filter) const
@@ -391,7 +442,7 @@ int Cy_ErrorAgent::GetFilter(int index, Cy_XString& id, int& filter) const
 
 int Cy_ErrorAgent::SetFilter(int index, int filter)
 {
-    auto* c = const_cast<Cy_ErrorCategory*>(GetCategory(index));
+    Cy_ErrorCategory* c = m_categories ? m_categories->GetCategoryAt(index) : nullptr;
     if (!c)
         return 0;
     c->filter = filter;
@@ -409,7 +460,7 @@ int Cy_ErrorAgent::GetFilter(const Cy_XString& id, int& filter) const
 
 int Cy_ErrorAgent::SetFilter(const Cy_XString& id, int filter)
 {
-    auto* c = const_cast<Cy_ErrorCategory*>(GetCategory(id));
+    Cy_ErrorCategory* c = FindCategory(id.GetString());
     if (!c)
         return 0;
     c->filter = filter;
@@ -421,7 +472,10 @@ int Cy_ErrorAgent::IsFilteredCode(int code) const
     if (code == 0)
         return 0;
     const uint32_t u = static_cast<uint32_t>(code);
-    for (const auto& c : m_categories) {
+    for (int k = 0; k < GetCategoryCount(); ++k) {
+        const Cy_ErrorCategory* c = m_categories->GetCategoryAt(k);
+        if (!c)
+            continue;
         bool in = code > 0 ? (c->warningstart <= u && u <= c->warningend)
                            : (c->errorstart <= u && u <= c->errorend);
         if (in)
@@ -438,9 +492,9 @@ int Cy_ErrorAgent::Lookup(const Cy_XString& language, int code, std::string& mes
     if (code == 0)
         return 0;
     level = code < 1 ? 1 : 2;
-    auto& cache = level == 1 ? m_errors : m_warnings;
-    if (auto it = cache.find(key); it != cache.end()) {
-        message = it->second;
+    const Cy_ErrMsgArrayObjectPtr& cache = level == 1 ? m_errors : m_warnings;
+    if (const Cy_ErrMsg* hit = cache ? cache->LookupMsg(key.c_str()) : nullptr) {
+        message = Str(hit->message.GetString());
         return 1;
     }
     const xmlNode* data = m_data.GetNode();
@@ -459,7 +513,7 @@ int Cy_ErrorAgent::Lookup(const Cy_XString& language, int code, std::string& mes
         const char* id = Attr(e, "id");
         if (id && *id && strcasecmp(id, key.c_str()) == 0) {
             message = Str(Attr(e, "msg"));
-            cache.try_emplace(key, message);
+            AddCached(level, key.c_str(), message.c_str());
             return 1;
         }
     }

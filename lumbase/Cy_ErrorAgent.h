@@ -4,19 +4,21 @@
 // line, and filters codes by category.
 #pragma once
 
+#include "Cy_ArrayObject.h"
+#include "Cy_Object.h"
+#include "Cy_Variant.h"
 #include "Cy_VariantArray.h"
 #include "Cy_XString.h"
+#include "Cy_XmlDoc.h"
 #include "Cy_XmlNode.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 class Cy_Buffer;
-class Cy_XmlDoc;
 
 // One typed argument for a message template. Replaces the raw word lists the
 // templates were once filled from: each argument carries its own kind, so a
@@ -46,8 +48,15 @@ std::string CyFormatTyped(const char* format, std::span<const Cy_FmtArg> args);
 // integers are integers, doubles stay doubles, everything else is its text.
 std::vector<Cy_FmtArg> CyFmtArgsFromVariants(const Cy_VariantArray& args);
 
-class Cy_ErrorCategory {
+// One category of the catalogue: a name and the code ranges of its errors and
+// warnings, with the filter flag that silences its warnings.
+class Cy_ErrorCategory : public Cy_Object {
+    CY_DECLARE_TYPE()
 public:
+    const char* GetTypeName() const override;
+    // The id; the empty text when there is none.
+    const char* GetName() const override;
+
     // Reads id and the four bounds ("0x" + 8 hex digits, or empty = 0). The
     // bounds are read as unsigned 32-bit words, so error bounds such as
     // 0x80010001 keep their value. Returns 1 (0 for a null node).
@@ -57,6 +66,78 @@ public:
     int filter = 0;
     uint32_t errorstart = 0, errorend = 0, warningstart = 0, warningend = 0;
 };
+
+// One cached message: the code text (lower case) and its raw template.
+class Cy_ErrMsg : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    const char* GetTypeName() const override;
+
+    Cy_XString code;
+    Cy_XString message;
+};
+
+// Name-keyed object arrays (insertion order, counted values); adding a name
+// that is present changes nothing, so the first entry for a name stays.
+class Cy_ErrorCategoryArrayObject : public Cy_HashArrayObjectT<Cy_NamedObject, Cy_ObjectHashArrayBase> {
+    CY_DECLARE_ARRAY_TYPE()
+public:
+    Cy_ErrorCategory* GetCategoryAt(int index) const { return static_cast<Cy_ErrorCategory*>(GetObjectAt(index)); }
+    Cy_ErrorCategory* LookupCategory(const char* name) const
+    {
+        return static_cast<Cy_ErrorCategory*>(LookupObject(name));
+    }
+};
+
+class Cy_ErrMsgArrayObject : public Cy_HashArrayObjectT<Cy_NamedObject, Cy_ObjectHashArrayBase> {
+    CY_DECLARE_ARRAY_TYPE()
+public:
+    Cy_ErrMsg* LookupMsg(const char* code) const { return static_cast<Cy_ErrMsg*>(LookupObject(code)); }
+};
+
+using Cy_ErrorCategoryArrayObjectPtr = Cy_ObjectPtrT<Cy_ErrorCategoryArrayObject>;
+using Cy_ErrMsgArrayObjectPtr = Cy_ObjectPtrT<Cy_ErrMsgArrayObject>;
+
+// The error result of a native script method: the code, what the result
+// value held before the failure, and the arguments of the message.
+class Cy_ErrorInfo : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    const char* GetTypeName() const override;
+
+    int code = 0;
+    Cy_Variant value;
+    Cy_VariantArray arguments;
+};
+
+// result becomes a new Cy_ErrorInfo holding code, a copy of what result held
+// and the count values as its arguments; returns code. result is left as it
+// was when no object can be made.
+int CyReturnErrorInfoArgs(Cy_Variant& result, int code, const Cy_Variant* values, int count);
+
+// An argument of CyReturnErrorInfo as a value: a C text becomes a STRING
+// (it would otherwise take the BOOLEAN constructor as a pointer).
+template <class V>
+Cy_Variant CyErrorInfoArg(const V& value)
+{
+    if constexpr (std::is_convertible_v<const V&, const char*>)
+        return Cy_Variant(Cy_XString(static_cast<const char*>(value)));
+    else
+        return Cy_Variant(value);
+}
+
+template <class V>
+concept CyErrorInfoArgument = std::is_convertible_v<const V&, const char*> ||
+                              (std::is_convertible_v<const V&, Cy_Variant> && !std::is_pointer_v<std::decay_t<V>>);
+
+// The one- to ten-argument forms scripts' native methods call.
+template <CyErrorInfoArgument... V>
+    requires(sizeof...(V) >= 1 && sizeof...(V) <= 10)
+int CyReturnErrorInfo(Cy_Variant& result, int code, const V&... values)
+{
+    const Cy_Variant list[] = {CyErrorInfoArg(values)...};
+    return CyReturnErrorInfoArgs(result, code, list, static_cast<int>(sizeof...(V)));
+}
 
 class Cy_ErrorAgent {
 public:
@@ -72,7 +153,7 @@ public:
     void Clear();
 
     Cy_XString GetFilePath() const { return m_path; }
-    int GetCategoryCount() const { return static_cast<int>(m_categories.size()); }
+    int GetCategoryCount() const { return m_categories ? m_categories->GetCount() : 0; }
     const Cy_ErrorCategory* GetCategory(int index) const;
     const Cy_ErrorCategory* GetCategory(Cy_XString id) const;
     int GetFilter(int index, Cy_XString& id, int& filter) const;
@@ -100,11 +181,12 @@ public:
 private:
     int Lookup(const Cy_XString& language, int code, std::string& message, int& level);
     void AddCached(int level, const char* id, const char* msg);
+    Cy_ErrorCategory* FindCategory(const char* id) const;
 
-    std::vector<std::unique_ptr<Cy_ErrorCategory>> m_categories;
-    std::unordered_map<std::string, std::string> m_errors;
-    std::unordered_map<std::string, std::string> m_warnings;
-    std::unique_ptr<Cy_XmlDoc> m_doc;
+    Cy_ErrorCategoryArrayObjectPtr m_categories;
+    Cy_ErrMsgArrayObjectPtr m_errors;
+    Cy_ErrMsgArrayObjectPtr m_warnings;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
     Cy_XmlNode m_data;
     Cy_XString m_path;
     int m_initialised = 0;

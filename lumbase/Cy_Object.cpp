@@ -7,6 +7,7 @@
 #include "CyMemPool.h"
 #include "Cy_LastError.h"
 #include "Cy_ObjectMap.h"
+#include "Cy_PropBinder.h"
 #include "Cy_ResultCodes.h"
 #include "Cy_Variant.h"
 #include "platform/sync/Interlocked.h"
@@ -302,5 +303,11 @@ int32_t Cy_Object::Save(Cy_XString&, const Cy_XString&) const { return CY_OK; }
 int32_t Cy_Object::SerializeXML_StyleProperties(Cy_XmlNode* node) { return node ? CY_OK : CY_NOT_FOUND; }
 int32_t Cy_Object::SerializeXML_Contents(Cy_XmlNode* node) { return node ? CY_OK : CY_NOT_FOUND; }
 int Cy_Object::IsSameObject(const Cy_Object* other) const { return other == this ? 1 : 0; }
-int32_t Cy_Object::method_getSetter(const Cy_Variant*, int, Cy_Variant&) { return CY_E_INTERNAL; }
-int32_t Cy_Object::method_getNumSetter(const Cy_Variant*, int, Cy_Variant&) { return CY_E_INTERNAL; }
+int32_t Cy_Object::method_getSetter(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyGetSetter(this, args, argc, result);
+}
+int32_t Cy_Object::method_getNumSetter(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyGetNumSetter(this, args, argc, result);
+}

@@ -10,6 +10,49 @@ CY_IMPLEMENT_TYPE(Cy_ResponseObject, Cy_Object, "ResponseObject")
 CY_IMPLEMENT_TYPE(Cy_RequestObject, Cy_Object, "RequestObject")
 CY_IMPLEMENT_TYPE(Cy_QueueContext, Cy_Object, "QueueContext")
 
+#define CY_IMPLEMENT_QUEUE_ARRAY_TYPE(Class, literal)     \
+    CY_IMPLEMENT_TYPE(Class, Cy_ObjectArrayObject, literal) \
+    const char* Class::GetTypeName() const { return _TypeName(); }
+
+CY_IMPLEMENT_QUEUE_ARRAY_TYPE(Cy_ResponseItemArrayObject, "ResponseItemArray")
+CY_IMPLEMENT_QUEUE_ARRAY_TYPE(Cy_ResponseObjectArrayObject, "ResponseObjectArray")
+CY_IMPLEMENT_QUEUE_ARRAY_TYPE(Cy_QueueContextArrayObject, "QueueContextArray")
+CY_IMPLEMENT_ARRAY_TYPE(Cy_RequestObjectArrayObject, "RequestObjectArray")
+
+// Each list holds only objects of its own kind.
+Cy_ResponseItem* Cy_ResponseItemArrayObject::GetItemAt(int index) const
+{
+    return static_cast<Cy_ResponseItem*>(GetObjectAt(index));
+}
+
+int32_t Cy_ResponseItemArrayObject::AddLocked(Cy_ResponseItem* item)
+{
+    Cy_CriticalSectionLock lock(&m_listLock);
+    return Add(Cy_ObjectPtr(item));
+}
+
+int32_t Cy_ResponseItemArrayObject::GetCountLocked()
+{
+    Cy_CriticalSectionLock lock(&m_listLock);
+    return GetCount();
+}
+
+Cy_ObjectPtrT<Cy_ResponseItem> Cy_ResponseItemArrayObject::GetItemLocked(int32_t index)
+{
+    Cy_CriticalSectionLock lock(&m_listLock);
+    return Cy_ObjectPtrT<Cy_ResponseItem>(GetItemAt(index));
+}
+
+Cy_ResponseObject* Cy_ResponseObjectArrayObject::GetResponseAt(int index) const
+{
+    return static_cast<Cy_ResponseObject*>(GetObjectAt(index));
+}
+
+Cy_QueueContext* Cy_QueueContextArrayObject::GetContextAt(int index) const
+{
+    return static_cast<Cy_QueueContext*>(GetObjectAt(index));
+}
+
 namespace {
 constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
 constexpr uint32_t kWaitObject0 = 0;
@@ -32,10 +75,10 @@ void Cy_ResponseObject::FromObject(const Cy_Object* other)
 {
     auto* src = const_cast<Cy_ResponseObject*>(dynamic_cast<const Cy_ResponseObject*>(other));
     if (!src || src == this) return;
-    std::shared_ptr<std::vector<Cy_ResponseItemPtr>> items;
+    Cy_ResponseItemArrayObjectPtr items;
     {
         Cy_CriticalSectionLock lock(&src->m_lock);
-        if (!src->m_items) src->m_items = std::make_shared<std::vector<Cy_ResponseItemPtr>>();
+        if (!src->m_items) src->m_items = new Cy_ResponseItemArrayObject;
         items = src->m_items;
     }
     Cy_CriticalSectionLock lock(&m_lock);
@@ -44,23 +87,33 @@ void Cy_ResponseObject::FromObject(const Cy_Object* other)
 
 int32_t Cy_ResponseObject::AddResponse(Cy_ResponseItem* item)
 {
-    Cy_CriticalSectionLock lock(&m_lock);
-    if (!m_items) m_items = std::make_shared<std::vector<Cy_ResponseItemPtr>>();
-    m_items->push_back(Cy_ResponseItemPtr(item));
-    return static_cast<int32_t>(m_items->size()) - 1;
+    Cy_ResponseItemArrayObjectPtr items;
+    {
+        Cy_CriticalSectionLock lock(&m_lock);
+        if (!m_items) m_items = new Cy_ResponseItemArrayObject;
+        items = m_items;
+    }
+    return items ? items->AddLocked(item) : -1;
 }
 
 int32_t Cy_ResponseObject::GetItemCount()
 {
-    Cy_CriticalSectionLock lock(&m_lock);
-    return m_items ? static_cast<int32_t>(m_items->size()) : 0;
+    Cy_ResponseItemArrayObjectPtr items;
+    {
+        Cy_CriticalSectionLock lock(&m_lock);
+        items = m_items;
+    }
+    return items ? items->GetCountLocked() : 0;
 }
 
 Cy_ResponseItemPtr Cy_ResponseObject::GetItem(int32_t index)
 {
-    Cy_CriticalSectionLock lock(&m_lock);
-    if (!m_items || index < 0 || index >= static_cast<int32_t>(m_items->size())) return {};
-    return (*m_items)[index];
+    Cy_ResponseItemArrayObjectPtr items;
+    {
+        Cy_CriticalSectionLock lock(&m_lock);
+        items = m_items;
+    }
+    return items ? items->GetItemLocked(index) : Cy_ResponseItemPtr();
 }
 
 // --- Cy_RequestObject ------------------------------------------------------
@@ -81,7 +134,7 @@ void Cy_RequestObject::FromObject(const Cy_Object* other)
     m_id.store(src->m_id.load());
     m_state.store(src->m_state.load());
     Cy_ResponseObjectPtr main;
-    std::vector<Cy_ResponseObjectPtr> further;
+    Cy_ResponseObjectArrayObjectPtr further;
     {
         Cy_CriticalSectionLock lock(&src->m_lock);
         main = src->m_main;
@@ -89,7 +142,7 @@ void Cy_RequestObject::FromObject(const Cy_Object* other)
     }
     Cy_CriticalSectionLock lock(&m_lock);
     m_main = main;
-    m_further = std::move(further);
+    m_further = further;
 }
 
 void Cy_RequestObject::SetMainResponse(Cy_ResponseObject* response)
@@ -102,8 +155,9 @@ int32_t Cy_RequestObject::AddResponse(Cy_ResponseObject* response)
 {
     if (m_responseList.load() == 0) return -1;
     Cy_CriticalSectionLock lock(&m_lock);
-    m_further.push_back(Cy_ResponseObjectPtr(response));
-    return static_cast<int32_t>(m_further.size()) - 1;
+    if (!m_further) m_further = new Cy_ResponseObjectArrayObject;
+    if (!m_further) return -1;
+    return m_further->Add(Cy_ObjectPtr(response));
 }
 
 int32_t Cy_RequestObject::FireResponse(int32_t type, Cy_ResponseItem* item)
@@ -114,7 +168,9 @@ int32_t Cy_RequestObject::FireResponse(int32_t type, Cy_ResponseItem* item)
     {
         Cy_CriticalSectionLock lock(&m_lock);
         main = m_main;
-        further = m_further;
+        const int n = m_further ? m_further->GetCount() : 0;
+        further.reserve(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) further.emplace_back(m_further->GetResponseAt(k));
     }
     const bool listed = m_responseList.load() != 0;
     const int32_t state = m_state.load();
@@ -169,6 +225,21 @@ int32_t Cy_RequestObject::FireResponse(int32_t type, Cy_ResponseItem* item)
 Cy_QueueContext::Cy_QueueContext() = default;
 Cy_QueueContext::~Cy_QueueContext() = default;
 
+void Cy_QueueContext::FromObject(const Cy_Object* other)
+{
+    auto* src = dynamic_cast<const Cy_QueueContext*>(other);
+    if (!src || src == this) return;
+    // The current request is guarded by the owning manager's lock.
+    Cy_QueueManager* manager = src->m_manager;
+    Cy_CriticalSectionLock lock(manager ? &manager->m_lock : nullptr);
+    m_manager = src->m_manager;
+    m_index = src->m_index;
+    m_volatile = src->m_volatile;
+    m_thread = src->m_thread;
+    m_threadId = src->m_threadId;
+    m_request = src->m_request;
+}
+
 // --- Cy_QueueManager -------------------------------------------------------
 
 Cy_QueueManager::Cy_QueueManager() = default;
@@ -185,8 +256,8 @@ Cy_QueueManager::~Cy_QueueManager()
         WaitThreads(10);
     }
     m_event.Close();
-    m_handlers.clear();
-    m_requests.clear();
+    m_handlers.Release();
+    m_requests.Release();
 }
 
 Cy_QueueContext* Cy_QueueManager::CreateVolatileQueueContext()
@@ -243,7 +314,7 @@ int32_t Cy_QueueManager::StartQueueHandler(int32_t limit)
     }
     ClearQueueObjects();
     // Records of handlers ended by an earlier stop are dropped.
-    m_handlers.clear();
+    m_handlers.Release();
     m_count = 0;
     m_limit = limit;
     m_runState.store(1);
@@ -262,9 +333,11 @@ int32_t Cy_QueueManager::AddQueueHandler(int32_t force)
     if (m_stackSize <= 0) m_stackSize = 4096;
     Cy_QueueContextPtr context(makeVolatile ? CreateVolatileQueueContext() : CreateQueueContext());
     if (!context) return m_count;
+    if (!m_handlers) m_handlers = new Cy_QueueContextArrayObject;
+    if (!m_handlers) return m_count;
     context->m_manager = this;
-    context->m_index = static_cast<int32_t>(m_handlers.size());
-    m_handlers.push_back(context);
+    context->m_index = m_handlers->Add(Cy_ObjectPtr(context.Get()));
+    if (context->m_index < 0) return m_count;
     ++m_count;
 
     {
@@ -275,11 +348,11 @@ int32_t Cy_QueueManager::AddQueueHandler(int32_t force)
     context->AddRef();
     size_t stack = static_cast<size_t>(m_stackSize);
     if (stack < plat::kMinThreadStackSize) stack = plat::kMinThreadStackSize;
-    std::unique_ptr<plat::Thread> thread = plat::Thread::Create(&HandlerRoutine, context.Get(), stack);
+    std::shared_ptr<plat::Thread> thread = plat::Thread::Create(&HandlerRoutine, context.Get(), stack);
     if (!thread) {
         // A handler that never ran is neither listed nor counted.
         context->Release();
-        m_handlers.pop_back();
+        m_handlers->RemoveAt(m_handlers->GetCount() - 1);
         --m_count;
         ThreadEnded();
         return m_count;
@@ -293,7 +366,13 @@ void Cy_QueueManager::QueueRequest(const char* name, Cy_RequestObject* request)
 {
     {
         Cy_CriticalSectionLock lock(&m_lock);
-        m_requests.push_back(Entry{name ? name : "", Cy_RequestObjectPtr(request)});
+        if (!m_requests) m_requests = new Cy_RequestObjectArrayObject;
+        if (!m_requests) return;
+        const int at = m_requests->InsertAt(m_requests->GetCount());
+        if (at < 0) return;
+        Cy_NamedRequest& entry = m_requests->ElementAt(at);
+        entry.name = name ? name : "";
+        entry.request = request;
     }
     m_event.Set();
 }
@@ -305,10 +384,10 @@ int32_t Cy_QueueManager::WaitRequestObject(Cy_QueueContext* context)
     uint32_t rc = m_event.Wait(waitTime <= 0 ? kWaitForever : static_cast<uint32_t>(waitTime));
     if (rc != kWaitObject0 && rc != kWaitTimeout) return -1;
     Cy_CriticalSectionLock lock(&m_lock);
-    if (!m_requests.empty()) {
-        context->m_request = m_requests.front().request;
-        m_requests.erase(m_requests.begin());
-        if (!m_requests.empty()) m_event.Set();
+    if (m_requests && m_requests->GetCount() > 0) {
+        context->m_request = m_requests->ElementAt(0).request;
+        m_requests->RemoveAt(0);
+        if (m_requests->GetCount() > 0) m_event.Set();
         return 0;
     }
     return rc == kWaitTimeout ? -2 : 0;
@@ -319,9 +398,10 @@ int32_t Cy_QueueManager::RemoveQueueHandler(Cy_QueueContext* context)
     Cy_CriticalSectionLock lock(&m_lock);
     int32_t found = -1;
     if (m_limit >= 0) {
-        for (size_t i = 0; i < m_handlers.size(); ++i)
-            if (m_handlers[i].Get() == context && context->m_thread) {
-                found = static_cast<int32_t>(i);
+        const int n = m_handlers ? m_handlers->GetCount() : 0;
+        for (int i = 0; i < n; ++i)
+            if (m_handlers->GetContextAt(i) == context && context->m_thread) {
+                found = i;
                 break;
             }
         if (found >= 0 && context->m_request) AbortRequestHandler(context);
@@ -332,8 +412,9 @@ int32_t Cy_QueueManager::RemoveQueueHandler(Cy_QueueContext* context)
         context->m_request = Cy_RequestObjectPtr();
     }
     if (found >= 0) {
-        m_handlers.erase(m_handlers.begin() + found);
-        for (size_t i = found; i < m_handlers.size(); ++i) m_handlers[i]->m_index = static_cast<int32_t>(i);
+        m_handlers->RemoveAt(found);
+        for (int i = found; i < m_handlers->GetCount(); ++i)
+            if (Cy_QueueContext* later = m_handlers->GetContextAt(i)) later->m_index = i;
     }
     return m_count--;
 }
@@ -341,13 +422,16 @@ int32_t Cy_QueueManager::RemoveQueueHandler(Cy_QueueContext* context)
 int32_t Cy_QueueManager::ClearQueueObjects()
 {
     Cy_CriticalSectionLock lock(&m_lock);
-    for (auto it = m_requests.rbegin(); it != m_requests.rend(); ++it) {
-        if (!it->request) continue;
+    for (int k = m_requests ? m_requests->GetCount() - 1 : -1; k >= 0; --k) {
+        Cy_RequestObjectPtr request = m_requests->ElementAt(k).request;
+        if (!request) continue;
         // Notices reach only started receivers; the state becomes -999 regardless.
-        it->request->FireResponse(CY_RESPONSE_TERMINATE, nullptr);
+        request->FireResponse(CY_RESPONSE_TERMINATE, nullptr);
     }
-    m_requests.clear();
-    for (auto& handler : m_handlers) {
+    m_requests.Release();
+    for (int k = 0; k < (m_handlers ? m_handlers->GetCount() : 0); ++k) {
+        Cy_QueueContext* handler = m_handlers->GetContextAt(k);
+        if (!handler) continue;
         Cy_RequestObjectPtr request = handler->m_request;
         if (!request) continue;
         if (request->GetState() > 0) {
@@ -366,11 +450,11 @@ int32_t Cy_QueueManager::StopQueueHandler(int32_t timeoutMs)
     m_runState.store(-1);
     {
         Cy_CriticalSectionLock lock(&m_lock);
-        int32_t n = 0;
-        for (auto& handler : m_handlers) {
-            if (n++ >= m_count) break;
-            if (!handler->m_thread) continue;
-            if (handler->m_request) AbortRequestHandler(handler.Get());
+        const int n = m_handlers ? m_handlers->GetCount() : 0;
+        for (int k = 0; k < n && k < m_count; ++k) {
+            Cy_QueueContext* handler = m_handlers->GetContextAt(k);
+            if (!handler || !handler->m_thread) continue;
+            if (handler->m_request) AbortRequestHandler(handler);
         }
     }
     // Each setting wakes one waiting handler, which sees the stop and ends.

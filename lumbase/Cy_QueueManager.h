@@ -14,6 +14,7 @@
 #include <atomic>
 #include <vector>
 
+#include "Cy_ArrayObject.h"
 #include "Cy_Object.h"
 #include "Cy_Thread.h"
 
@@ -22,6 +23,50 @@ class Thread;
 }
 
 class Cy_QueueManager;
+class Cy_ResponseItem;
+class Cy_ResponseObject;
+class Cy_RequestObject;
+class Cy_QueueContext;
+
+// The lists of the queue: counted object arrays typed by their content, which
+// also answer "ObjectArray"; the waiting requests (Cy_RequestObjectArrayObject
+// below) are named entries in the order queued, names need not be distinct.
+#define CY_DECLARE_QUEUE_ARRAY_TYPE() \
+    CY_DECLARE_TYPE()                 \
+    const char* GetTypeName() const override;
+
+// Responses that copied one another share one item list, and notices for
+// them may come from several threads: the list carries the lock that guards
+// its content, so each response's own lock only guards which list it holds.
+class Cy_ResponseItemArrayObject : public Cy_ObjectArrayObject {
+    CY_DECLARE_QUEUE_ARRAY_TYPE()
+public:
+    Cy_ResponseItem* GetItemAt(int index) const;
+    // Under the list's lock: the new index (-1 when memory runs out), the
+    // count, and a counted copy of an item (null outside the list).
+    int32_t AddLocked(Cy_ResponseItem* item);
+    int32_t GetCountLocked();
+    Cy_ObjectPtrT<Cy_ResponseItem> GetItemLocked(int32_t index);
+
+private:
+    Cy_CriticalSection m_listLock;
+};
+
+class Cy_ResponseObjectArrayObject : public Cy_ObjectArrayObject {
+    CY_DECLARE_QUEUE_ARRAY_TYPE()
+public:
+    Cy_ResponseObject* GetResponseAt(int index) const;
+};
+
+class Cy_QueueContextArrayObject : public Cy_ObjectArrayObject {
+    CY_DECLARE_QUEUE_ARRAY_TYPE()
+public:
+    Cy_QueueContext* GetContextAt(int index) const;
+};
+
+using Cy_ResponseItemArrayObjectPtr = Cy_ObjectPtrT<Cy_ResponseItemArrayObject>;
+using Cy_ResponseObjectArrayObjectPtr = Cy_ObjectPtrT<Cy_ResponseObjectArrayObject>;
+using Cy_QueueContextArrayObjectPtr = Cy_ObjectPtrT<Cy_QueueContextArrayObject>;
 
 // Response codes; once delivered, a code is also the request's state.
 enum : int32_t {
@@ -68,7 +113,7 @@ public:
 
 private:
     Cy_CriticalSection m_lock;
-    std::shared_ptr<std::vector<Cy_ResponseItemPtr>> m_items;
+    Cy_ResponseItemArrayObjectPtr m_items;
 };
 using Cy_ResponseObjectPtr = Cy_ObjectPtrT<Cy_ResponseObject>;
 
@@ -100,10 +145,21 @@ private:
     std::atomic<int32_t> m_state{0};
     Cy_CriticalSection m_lock;  // guards the two response members
     Cy_ResponseObjectPtr m_main;
-    std::vector<Cy_ResponseObjectPtr> m_further;
+    Cy_ResponseObjectArrayObjectPtr m_further;
     Cy_QueueManager* m_listener = nullptr;
 };
 using Cy_RequestObjectPtr = Cy_ObjectPtrT<Cy_RequestObject>;
+
+struct Cy_NamedRequest {
+    Cy_XString name;
+    Cy_ObjectPtrT<Cy_RequestObject> request;
+};
+
+class Cy_RequestObjectArrayObject : public Cy_ArrayObjectT<Cy_NamedRequest, Cy_NamedArrayT<Cy_NamedRequest>> {
+    CY_DECLARE_ARRAY_TYPE()
+};
+
+using Cy_RequestObjectArrayObjectPtr = Cy_ObjectPtrT<Cy_RequestObjectArrayObject>;
 
 class Cy_QueueContext : public Cy_Object {
     CY_DECLARE_TYPE()
@@ -111,11 +167,14 @@ public:
     Cy_QueueContext();
     ~Cy_QueueContext() override;
     const char* GetTypeName() const override { return _TypeName(); }
+    // Copies the manager, index, volatile flag, thread (shared), thread id
+    // and current request of another context.
+    void FromObject(const Cy_Object* other) override;
 
     Cy_QueueManager* m_manager = nullptr;
     int32_t m_index = -1;
     int32_t m_volatile = 0;
-    std::unique_ptr<plat::Thread> m_thread;  // null when the thread never started
+    std::shared_ptr<plat::Thread> m_thread;  // null when the thread never started
     uint32_t m_threadId = 0;
     // Guarded by the manager lock.
     Cy_RequestObjectPtr m_request;
@@ -154,6 +213,8 @@ public:
     void SetStackSize(int32_t bytes) { m_stackSize = bytes; }
 
 protected:
+    friend class Cy_QueueContext;  // copies a context under the manager lock
+
     // Adds a named entry holding the request and wakes one handler.
     void QueueRequest(const char* name, Cy_RequestObject* request);
 
@@ -162,10 +223,6 @@ protected:
     int32_t m_requestCounter = 0;
 
 private:
-    struct Entry {
-        std::string name;
-        Cy_RequestObjectPtr request;
-    };
     static uint32_t HandlerRoutine(void* arg);
     void ThreadEnded();
     // Waits for the live thread count to reach 0; negative waits without limit.
@@ -176,8 +233,8 @@ private:
     int32_t m_limit = 0;
     int32_t m_count = 0;
     int32_t m_stackSize = 0;
-    std::vector<Entry> m_requests;
-    std::vector<Cy_QueueContextPtr> m_handlers;
+    Cy_RequestObjectArrayObjectPtr m_requests;
+    Cy_QueueContextArrayObjectPtr m_handlers;
     std::string m_name;
 
     std::mutex m_liveMutex;

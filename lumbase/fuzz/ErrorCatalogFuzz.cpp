@@ -1,9 +1,11 @@
 // Fuzzes the error catalogue loader over arbitrary XML text: the bytes are
-// loaded as a catalogue and as a redefinition document, then every category
-// and a spread of codes are looked up and formatted with and without
-// arguments. Hunts for crashes, reads past the input and leaks.
+// loaded as a catalogue, as a redefinition document and as an ErrorReDefine
+// element, then every category and a spread of codes are looked up and
+// formatted with and without arguments. Hunts for crashes, reads past the
+// input and leaks.
 #include "Cy_Buffer.h"
 #include "Cy_ErrorAgent.h"
+#include "Cy_XmlDoc.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     Cy_Buffer bytes(data, static_cast<int>(size));
     Cy_ErrorAgent agent;
+    // A small catalogue first, so that redefinitions are taken (a failed
+    // Init below keeps it).
+    static const char kBase[] = "<ErrorDefine><Info><Category id='Engine' errorstart='0x80010001' "
+                                "errorend='0x80010200' warningstart='0x00010001' warningend='0x00010100'/>"
+                                "</Info><Data><Language id='korean'><Errors/><Warnings/></Language></Data>"
+                                "</ErrorDefine>";
+    agent.Init(Cy_XString("base.xml"),
+               Cy_Buffer(reinterpret_cast<const unsigned char*>(kBase), static_cast<int>(sizeof kBase - 1)));
+    Cy_XmlDoc doc;
+    if (doc.LoadXML(reinterpret_cast<const char*>(data), static_cast<int>(size)) && doc.GetRootNode()) {
+        Cy_XmlNode root(doc.GetRootNode());
+        agent.LoadRedefinedErrors(Cy_XString("korean"), &root);
+        agent.LoadRedefinedErrors(Cy_XString(), &root);
+    }
     agent.LoadRedefinedErrors(Cy_XString("fuzz.xml"), Cy_XString(), bytes);
     agent.Init(Cy_XString("fuzz.xml"), bytes);
     for (int k = 0; k < agent.GetCategoryCount(); ++k) {

@@ -1,6 +1,7 @@
 #include "Cy_Buffer.h"
 #include "Cy_ErrorAgent.h"
 #include "Cy_Variant.h"
+#include "Cy_XmlDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -264,4 +265,110 @@ TEST(CyErrorAgentLoad, FailuresAndClear)
     EXPECT_EQ(0, agent.GetMsg(Code(0x80010013u), msg, level));
     EXPECT_EQ(0, agent.InitRedefineErrors(Cy_XString(), Cy_XString()));
     EXPECT_EQ(0, agent.InitRedefineErrors(Cy_XString("/nonexistent/re.xml"), Cy_XString()));
+}
+
+TEST_F(CyErrorAgentTest, InitRedefineErrorsFromFile)
+{
+    const Cy_XString path(LUM_TEST_DATA_DIR "/errors/redefine.xml");
+    // The language block is chosen without regard to case; only Error and
+    // Warning children count, and ids are cached in lower case.
+    ASSERT_EQ(1, agent.InitRedefineErrors(path, Cy_XString("KOREAN")));
+    EXPECT_EQ(S(path), S(agent.GetFilePath()));
+    Cy_XString msg;
+    int level = 0;
+    ASSERT_EQ(1, agent.GetMsg(Code(0x80010013u), msg, level));
+    EXPECT_EQ("클래스 %s 없음", S(msg));
+    EXPECT_EQ(1, level);
+    ASSERT_EQ(1, agent.GetMsg(0x00010001, msg, level));
+    EXPECT_EQ("URL 재정의 (%s)", S(msg));
+    EXPECT_EQ(2, level);
+    ASSERT_EQ(1, agent.GetMsg(Code(0x81000001u), msg, level));
+    EXPECT_EQ("%s %d", S(msg)); // from the catalogue
+
+    // A second load does not replace what is cached; an empty language takes
+    // the block without an id.
+    ASSERT_EQ(1, agent.InitRedefineErrors(path, Cy_XString("japan")));
+    ASSERT_EQ(1, agent.GetMsg(Code(0x80010013u), msg, level));
+    EXPECT_EQ("클래스 %s 없음", S(msg));
+    ASSERT_EQ(1, agent.InitRedefineErrors(path, Cy_XString()));
+    ASSERT_EQ(1, agent.GetMsg(Code(0x85000006u), msg, level));
+    EXPECT_EQ("no language %d", S(msg));
+    EXPECT_EQ(0, agent.InitRedefineErrors(path, Cy_XString("english")));
+}
+
+TEST(CyErrorAgentLoad, RedefineNeedsInitAndItsRoot)
+{
+    const Cy_XString path(LUM_TEST_DATA_DIR "/errors/redefine.xml");
+    Cy_ErrorAgent agent;
+    EXPECT_EQ(0, agent.InitRedefineErrors(path, Cy_XString("japan"))); // not initialised
+    ASSERT_EQ(1, agent.Init(Cy_XString("c"), Bytes(kCatalogue)));
+    // The catalogue itself is not an ErrorReDefine document.
+    Cy_XmlDoc doc;
+    ASSERT_TRUE(doc.LoadXML(kCatalogue, static_cast<int>(std::strlen(kCatalogue))));
+    Cy_XmlNode root(doc.GetRootNode());
+    EXPECT_EQ(0, agent.LoadRedefinedErrors(Cy_XString("japan"), &root));
+    EXPECT_EQ(0, agent.LoadRedefinedErrors(Cy_XString("japan"), nullptr));
+}
+
+TEST_F(CyErrorAgentTest, CatalogueObjectsAndTheirTypes)
+{
+    const Cy_ErrorCategory* engine = agent.GetCategory(Cy_XString("Engine"));
+    ASSERT_NE(nullptr, engine);
+    EXPECT_STREQ("Engine", engine->GetName());
+    EXPECT_STREQ("ErrorCategory", engine->GetTypeName());
+    EXPECT_EQ(1, engine->IsInstanceOf(Cy_ErrorCategory::_TypeCode()));
+
+    Cy_ErrorCategory unnamed;
+    EXPECT_STREQ("", unnamed.GetName());
+
+    struct Row {
+        const Cy_Object* object;
+        const char* own;
+        const char* also;
+    };
+    Cy_ErrMsg msg;
+    Cy_ErrorInfo info;
+    Cy_ErrorCategoryArrayObject categories;
+    Cy_ErrMsgArrayObject messages;
+    const Row rows[] = {{&msg, "ErrMsg", nullptr},
+                        {&info, "ErrorInfo", nullptr},
+                        {&categories, "ErrorCategoryArray", "ArrayBase"},
+                        {&messages, "ErrMsgArray", "ArrayBase"}};
+    for (const Row& r : rows) {
+        EXPECT_STREQ(r.own, r.object->GetTypeName());
+        EXPECT_EQ(1, r.object->IsInstanceOf(r.own)) << r.own;
+        if (r.also) {
+            EXPECT_EQ(1, r.object->IsInstanceOf(r.also)) << r.own;
+        }
+        EXPECT_EQ(0, r.object->IsInstanceOf("ErrorCategory")) << r.own;
+    }
+    EXPECT_NE(Cy_ErrorCategoryArrayObject::_TypeCode(), Cy_ErrMsgArrayObject::_TypeCode());
+}
+
+TEST(CyReturnErrorInfo, KeepsOldResultAndArguments)
+{
+    Cy_Variant result(int32_t(5));
+    EXPECT_EQ(Code(0x85000001u), CyReturnErrorInfo(result, Code(0x85000001u), "a"));
+    ASSERT_EQ(CY_VT_OBJECT, result.GetTag());
+    auto* info = dynamic_cast<Cy_ErrorInfo*>(result.GetObjectRaw());
+    ASSERT_NE(nullptr, info);
+    EXPECT_FALSE(result.OwnsObject());
+    EXPECT_EQ(Code(0x85000001u), info->code);
+    ASSERT_EQ(CY_VT_INT32, info->value.GetTag());
+    EXPECT_EQ(5, info->value.GetInt32Raw());
+    ASSERT_EQ(1, info->arguments.GetCount());
+    EXPECT_EQ(CY_VT_STRING, info->arguments.GetAt(0).GetTag());  // a C text stays a text
+    EXPECT_EQ("a", S(info->arguments.GetAt(0).ToString()));
+
+    // Ten arguments, in order; the earlier ErrorInfo becomes the new value.
+    Cy_Variant again = result;
+    CyReturnErrorInfo(again, -1, int32_t(0), int32_t(1), int32_t(2), int32_t(3), int32_t(4), int32_t(5), int32_t(6),
+                      int32_t(7), int32_t(8), 9.5);
+    auto* second = dynamic_cast<Cy_ErrorInfo*>(again.GetObjectRaw());
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(info, second->value.GetObjectRaw());
+    ASSERT_EQ(10, second->arguments.GetCount());
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(k, second->arguments.GetAt(k).GetInt32Raw());
+    EXPECT_EQ(9.5, second->arguments.GetAt(9).GetDoubleRaw());
 }

@@ -1,5 +1,7 @@
 #include "Cy_QueueManager.h"
 
+#include "platform/thread/Thread.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -304,6 +306,96 @@ TEST(CyQueueResponse, DestroyingStartedRequestCancels)
         req->SetMainResponse(main);
     }
     EXPECT_EQ(main->cancel.load(), 1);  // never started
+}
+
+TEST(CyQueueResponse, FromObjectCopiesAndShares)
+{
+    // A response copy shares the item list: what one records the other sees.
+    auto* original = new CountingResponse;
+    auto* copy = new CountingResponse;
+    Cy_ResponseObjectPtr ho(original), hc(copy);
+    copy->FromObject(original);
+    Cy_ResponseItemPtr item(new TestItem);
+    EXPECT_EQ(copy->AddResponse(item.Get()), 0);
+    EXPECT_EQ(original->GetItemCount(), 1);
+    EXPECT_EQ(original->GetItem(0).Get(), item.Get());
+    EXPECT_EQ(original->GetItem(1).Get(), nullptr);
+
+    // A request copy takes id, state and both kinds of response.
+    Cy_RequestObjectPtr source(new TestRequest), target(new TestRequest);
+    source->m_id.store(41);
+    source->SetMainResponse(original);
+    EXPECT_EQ(source->AddResponse(copy), 0);
+    source->SetState(CY_RESPONSE_START);
+    target->FromObject(source.Get());
+    EXPECT_EQ(target->m_id.load(), 41);
+    EXPECT_EQ(target->GetState(), CY_RESPONSE_START);
+    target->FireResponse(CY_RESPONSE_END, nullptr);
+    EXPECT_EQ(original->end.load(), 1);
+    EXPECT_EQ(copy->end.load(), 1);
+    source->SetState(CY_RESPONSE_END);  // no cancel on teardown
+
+    // A context copy takes all six fields; anything else is ignored.
+    TestManager manager;
+    Cy_ObjectPtrT<Cy_QueueContext> from(new Cy_QueueContext), to(new Cy_QueueContext);
+    from->m_manager = &manager;
+    from->m_index = 3;
+    from->m_volatile = 1;
+    from->m_thread = plat::Thread::Create([] { return 0u; });
+    from->m_threadId = from->m_thread ? from->m_thread->Id() : 0;
+    from->m_request = source;
+    to->FromObject(from.Get());
+    EXPECT_EQ(to->m_manager, &manager);
+    EXPECT_EQ(to->m_index, 3);
+    EXPECT_EQ(to->m_volatile, 1);
+    EXPECT_EQ(to->m_thread, from->m_thread);
+    EXPECT_EQ(to->m_threadId, from->m_threadId);
+    EXPECT_EQ(to->m_request.Get(), source.Get());
+    to->FromObject(item.Get());
+    EXPECT_EQ(to->m_index, 3);
+    if (to->m_thread) to->m_thread->Wait(5000);
+}
+
+TEST(CyQueueResponse, SharedItemListTakesConcurrentNotices)
+{
+    auto* first = new CountingResponse;
+    auto* second = new CountingResponse;
+    Cy_ResponseObjectPtr hf(first), hs(second);
+    second->FromObject(first);
+    Cy_ResponseItemPtr item(new TestItem);
+    constexpr int kEach = 2000;
+    auto fill = [&](Cy_ResponseObject* response) {
+        for (int k = 0; k < kEach; ++k) response->AddResponse(item.Get());
+    };
+    std::thread a(fill, first), b(fill, second);
+    a.join();
+    b.join();
+    EXPECT_EQ(first->GetItemCount(), 2 * kEach);
+    EXPECT_EQ(second->GetItemCount(), 2 * kEach);
+    EXPECT_EQ(item->GetRefCount(), 2 * kEach + 1);
+}
+
+TEST(CyQueueResponse, ListTypeNames)
+{
+    Cy_ResponseItemArrayObject items;
+    Cy_ResponseObjectArrayObject responses;
+    Cy_QueueContextArrayObject handlers;
+    Cy_RequestObjectArrayObject requests;
+    struct Row {
+        const Cy_Object* list;
+        const char* name;
+        int objectArray;
+    };
+    const Row rows[] = {{&items, "ResponseItemArray", 1},
+                        {&responses, "ResponseObjectArray", 1},
+                        {&handlers, "QueueContextArray", 1},
+                        {&requests, "RequestObjectArray", 0}};
+    for (const Row& r : rows) {
+        EXPECT_STREQ(r.list->GetTypeName(), r.name);
+        EXPECT_EQ(r.list->IsInstanceOf(r.name), 1) << r.name;
+        EXPECT_EQ(r.list->IsInstanceOf("ArrayBase"), 1) << r.name;
+        EXPECT_EQ(r.list->IsInstanceOf("ObjectArray"), r.objectArray) << r.name;
+    }
 }
 
 }  // namespace

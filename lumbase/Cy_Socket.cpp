@@ -1,0 +1,310 @@
+// The blocking TCP socket: connect with a time limit and retries, listen and
+// accept, whole-buffer sends and the three bounded receives.
+#include "Cy_Socket.h"
+
+#include "Cy_Buffer.h"
+#include "Cy_SocketWatch_p.h"
+
+#include "platform/net/Socket.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int32_t kSendChunk = 65536;
+
+bool IsPort(int32_t port)
+{
+    return port >= 0 && port <= 0xFFFF;
+}
+
+}  // namespace
+
+int32_t Cy_SocketLimitMs(int32_t timeLimit)
+{
+    if (timeLimit <= 0)
+        return -1;
+    int64_t ms = static_cast<int64_t>(timeLimit) * 1000;
+    return ms > INT32_MAX ? INT32_MAX : static_cast<int32_t>(ms);
+}
+
+int32_t Cy_SocketResolve(const char* host, uint32_t* addrNetOrder)
+{
+    if (!host)
+        host = "";
+    if (plat::ParseDottedIPv4(host, addrNetOrder))
+        return 0;
+    // The resolver takes names in the locale's code page.
+    Cy_AString local(0u, host, -1);
+    return plat::ResolveHostIPv4(local.GetString(), addrNetOrder);
+}
+
+Cy_Socket::Cy_Socket() : m_socket(plat::INVALID_SOCKET), m_lastError(0), m_role(0)
+{
+    InitSocketEnv();
+}
+
+Cy_Socket::~Cy_Socket()
+{
+    if (m_socket != plat::INVALID_SOCKET)
+        Cy_Socket::Close();
+    CleanUpSocketEnv();
+}
+
+int32_t Cy_Socket::InitSocketEnv()
+{
+    return plat::WSAStartup(0x0202) == 0 ? 1 : 0;
+}
+
+void Cy_Socket::CleanUpSocketEnv()
+{
+    plat::WSACleanup();
+}
+
+int32_t Cy_Socket::KeepError()
+{
+    m_lastError = plat::WSAGetLastError();
+    return -1;
+}
+
+int32_t Cy_Socket::Open(int32_t type, int32_t family, int32_t protocol)
+{
+    if (m_socket != plat::INVALID_SOCKET) {
+        m_lastError = plat::WSAEISCONN;
+        return -1;
+    }
+    plat::SOCKET s = plat::SocketOpen(family, type, protocol);
+    if (s == plat::INVALID_SOCKET && plat::WSAGetLastError() == plat::WSANOTINITIALISED) {
+        InitSocketEnv();
+        s = plat::SocketOpen(family, type, protocol);
+    }
+    if (s == plat::INVALID_SOCKET)
+        return KeepError();
+    m_socket = s;
+    m_lastError = 0;
+    return 0;
+}
+
+int32_t Cy_Socket::ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit)
+{
+    if (plat::ConnectTimed(m_socket, to, Cy_SocketLimitMs(timeLimit)) != 0)
+        return KeepError();
+    return 0;
+}
+
+int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int32_t timeLimit)
+{
+    if (Open(plat::kStreamSocket, plat::kFamilyIPv4, 0) != 0)
+        return -1;
+    if (attempts <= 0)
+        attempts = 1;
+    uint32_t addr = 0;
+    bool resolved = Cy_SocketResolve(host, &addr) == 0;
+    if (!resolved || !IsPort(port)) {
+        plat::CloseSocket(m_socket);
+        m_socket = plat::INVALID_SOCKET;
+        m_lastError = plat::WSAEADDRNOTAVAIL;
+        return -1;
+    }
+    plat::SockAddrIn to = plat::MakeSockAddr(addr, static_cast<uint16_t>(port));
+    for (int32_t attempt = 0; attempt < attempts; ++attempt) {
+        // A socket whose connect failed may not connect again: each later
+        // attempt starts from a fresh one.
+        if (attempt > 0) {
+            plat::CloseSocket(m_socket);
+            m_socket = plat::INVALID_SOCKET;
+            if (Open(plat::kStreamSocket, plat::kFamilyIPv4, 0) != 0)
+                return -1;
+        }
+        if (ConnectOnce(to, timeLimit) == 0) {
+            m_role = 1;
+            m_lastError = 0;
+            return 0;
+        }
+    }
+    // Left open, the socket would make the next Connect fail as "already
+    // open".
+    plat::CloseSocket(m_socket);
+    m_socket = plat::INVALID_SOCKET;
+    m_lastError = plat::WSAETIMEDOUT;
+    return -1;
+}
+
+int32_t Cy_Socket::Listen(int32_t port, const char* address, int32_t lingerSeconds, int32_t backlog)
+{
+    if (Open(plat::kStreamSocket, plat::kFamilyIPv4, 0) != 0)
+        return -1;
+    uint32_t addr = 0;  // any local address
+    bool ok = true;
+    if (address && *address && !plat::ParseDottedIPv4(address, &addr)) {
+        plat::WSASetLastError(plat::WSAEADDRNOTAVAIL);
+        ok = false;
+    }
+    if (ok && !IsPort(port)) {
+        plat::WSASetLastError(plat::WSAEADDRNOTAVAIL);
+        ok = false;
+    }
+    ok = ok && plat::SetReuseAddress(m_socket, true) == 0 && plat::SetKeepAlive(m_socket, true) == 0 &&
+         plat::SetLinger(m_socket, true, lingerSeconds) == 0 &&
+         plat::BindSocket(m_socket, plat::MakeSockAddr(addr, static_cast<uint16_t>(port))) == 0 &&
+         plat::ListenSocket(m_socket, backlog) == 0;
+    if (!ok) {
+        KeepError();
+        plat::CloseSocket(m_socket);
+        m_socket = plat::INVALID_SOCKET;
+        return -1;
+    }
+    m_role = 2;
+    m_lastError = 0;
+    return 0;
+}
+
+int32_t Cy_Socket::Accept(Cy_XString& address, int32_t& port)
+{
+    plat::SockAddrIn from{};
+    plat::SOCKET s = plat::AcceptSocket(m_socket, &from);
+    if (s == plat::INVALID_SOCKET) {
+        KeepError();
+        return plat::INVALID_SOCKET;
+    }
+    plat::SetLinger(s, false, 0);
+    plat::SetKeepAlive(s, true);
+    char text[plat::kDottedIPv4Size];
+    plat::FormatDottedIPv4(from.addr, text, sizeof text);
+    address.Set(text);
+    port = plat::SockAddrPort(from);
+    m_role = 2;
+    m_lastError = 0;
+    return s;
+}
+
+int32_t Cy_Socket::Accept(Cy_XString& address)
+{
+    int32_t port = 0;
+    return Accept(address, port);
+}
+
+void Cy_Socket::AttachSocket(int32_t handle)
+{
+    if (handle == m_socket)
+        return;
+    if (m_socket != plat::INVALID_SOCKET)
+        Close();
+    m_socket = handle;
+}
+
+int32_t Cy_Socket::Detach()
+{
+    int32_t handle = m_socket;
+    m_socket = plat::INVALID_SOCKET;
+    m_lastError = 0;
+    return handle;
+}
+
+int32_t Cy_Socket::Close()
+{
+    if (m_socket == plat::INVALID_SOCKET) {
+        m_lastError = plat::WSAEBADF;
+        return -1;
+    }
+    if (m_role == 2)
+        plat::ShutdownSocket(m_socket, 1);
+    int32_t rc = plat::CloseSocket(m_socket);
+    m_socket = plat::INVALID_SOCKET;
+    if (rc != 0)
+        return KeepError();
+    m_role = 0;
+    m_lastError = 0;
+    return 0;
+}
+
+int32_t Cy_Socket::SendPacket(const unsigned char* data, int32_t count)
+{
+    if (count <= 0)
+        return 0;
+    if (!data) {
+        m_lastError = plat::WSAEFAULT;
+        return -1;
+    }
+    int32_t sent = 0;
+    while (sent < count) {
+        int32_t chunk = count - sent < kSendChunk ? count - sent : kSendChunk;
+        int32_t n = plat::SendBytes(m_socket, data + sent, chunk);
+        if (n <= 0) {
+            int32_t error = plat::WSAGetLastError();
+            if (error == plat::WSAECONNRESET)
+                Close();
+            m_lastError = error;
+            return -1;
+        }
+        sent += n;
+    }
+    return 0;
+}
+
+int32_t Cy_Socket::SendPacket(const Cy_Buffer& data)
+{
+    return SendPacket(data.GetData(), data.GetLength());
+}
+
+int32_t Cy_Socket::Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t timeLimit)
+{
+    m_lastError = 0;
+    if (size <= 0)
+        return 0;
+    char* buffer = out.SetDataLength(size);
+    if (!buffer) {
+        m_lastError = plat::WSAENOBUFS;
+        return -1;
+    }
+    int32_t limitMs = Cy_SocketLimitMs(timeLimit);
+    int32_t got = 0;
+    while (got < size) {
+        int32_t readable = plat::WaitReadable(m_socket, limitMs);
+        if (readable == 0) {
+            m_lastError = plat::WSAETIMEDOUT;
+            return -1;
+        }
+        if (readable < 0)
+            return KeepError();
+        int32_t want = kind == RecvKind::Line ? 1 : size - got;
+        int32_t n = plat::RecvBytes(m_socket, buffer + got, want);
+        if (n < 0)
+            return KeepError();
+        if (n == 0) {  // the peer closed the connection
+            m_lastError = plat::WSAGetLastError();
+            break;
+        }
+        got += n;
+        if (kind == RecvKind::Once || (kind == RecvKind::Line && buffer[got - 1] == '\n'))
+            break;
+    }
+    if (got > 0)
+        out.SetDataLength(got);
+    return got;
+}
+
+int32_t Cy_Socket::RecvLine(Cy_Buffer& out, int32_t largest, int32_t timeLimit)
+{
+    return Receive(RecvKind::Line, out, largest, timeLimit);
+}
+
+int32_t Cy_Socket::RecvPacket(Cy_Buffer& out, int32_t count, int32_t timeLimit)
+{
+    return Receive(RecvKind::Exact, out, count, timeLimit);
+}
+
+int32_t Cy_Socket::RecvData(Cy_Buffer& out, int32_t largest, int32_t timeLimit)
+{
+    return Receive(RecvKind::Once, out, largest, timeLimit);
+}
+
+int32_t Cy_Socket::IsExistRecvData()
+{
+    return plat::BytesWaiting(m_socket) > 0 ? 1 : 0;
+}
+
+int32_t Cy_Socket::WaitForRead(int32_t timeLimit)
+{
+    return plat::WaitReadable(m_socket, Cy_SocketLimitMs(timeLimit)) == 1 ? 1 : 0;
+}

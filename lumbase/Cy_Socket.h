@@ -1,0 +1,204 @@
+// IPv4 sockets: a blocking TCP socket, its asynchronous variant watched by
+// one event thread per process, and a datagram socket.
+//
+// Every failure is -1 (the invalid handle for Accept) with a Windows Sockets
+// error number kept in the object: 10049 a host that does not resolve,
+// 10060 a time limit that ran out or a connect that never succeeded, 10009
+// no socket, 10037 busy, 10056 already open. No call throws.
+//
+// Time limits are in seconds; 0 (or less) means no limit.
+#pragma once
+
+#include "Cy_XString.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class Cy_Buffer;
+class Cy_CriticalSection;
+class Cy_Object;
+
+namespace plat {
+struct SockAddrIn;
+}
+
+class Cy_Socket {
+public:
+    Cy_Socket();
+    virtual ~Cy_Socket();
+    Cy_Socket(const Cy_Socket&) = delete;
+    Cy_Socket& operator=(const Cy_Socket&) = delete;
+
+    static int32_t InitSocketEnv();
+    static void CleanUpSocketEnv();
+
+    // type, family and protocol take the Windows values (1 stream, 2
+    // datagram; 2 IPv4).
+    int32_t Open(int32_t type, int32_t family, int32_t protocol);
+
+    // A dotted IPv4 address or a host name; attempts of 0 or less count as
+    // one. Role 1 on success.
+    virtual int32_t Connect(const char* host, int32_t port, int32_t attempts, int32_t timeLimit);
+    // address null (or empty) listens on every local address. Role 2.
+    int32_t Listen(int32_t port, const char* address, int32_t lingerSeconds, int32_t backlog);
+    // The new connection's handle, for AttachSocket on another object.
+    int32_t Accept(Cy_XString& address, int32_t& port);
+    int32_t Accept(Cy_XString& address);
+    void AttachSocket(int32_t handle);
+    int32_t Detach();
+    virtual int32_t Close();
+
+    // 0 once every byte is sent (in chunks of at most 64 KiB). A reset
+    // connection closes the socket.
+    virtual int32_t SendPacket(const unsigned char* data, int32_t count);
+    virtual int32_t SendPacket(const Cy_Buffer& data);
+
+    // Each returns the count received and cuts the buffer to it: up to and
+    // including a line feed (at most largest bytes), exactly count bytes, or
+    // whatever one read brings (at most count). Fewer when the peer closes;
+    // -1 with 10060 when nothing is readable within the limit.
+    virtual int32_t RecvLine(Cy_Buffer& out, int32_t largest, int32_t timeLimit);
+    virtual int32_t RecvPacket(Cy_Buffer& out, int32_t count, int32_t timeLimit);
+    virtual int32_t RecvData(Cy_Buffer& out, int32_t largest, int32_t timeLimit);
+
+    int32_t IsExistRecvData();
+    int32_t WaitForRead(int32_t timeLimit);
+
+    int32_t GetLastError() const { return m_lastError; }
+    // 0 none, 1 connected as client, 2 listening or accepted.
+    int32_t GetRole() const { return m_role; }
+
+protected:
+    int32_t m_socket;
+    // Atomic: an asynchronous socket's connect and event threads set it too.
+    std::atomic<int32_t> m_lastError;
+    int32_t m_role;
+
+private:
+    enum class RecvKind { Line, Exact, Once };
+    int32_t Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t timeLimit);
+    int32_t ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit);
+    int32_t KeepError();
+};
+
+// Stored callbacks; each runs only when both its owner and procedure are set.
+typedef void (*Cy_SocketConnectedProc)(Cy_Object* owner);
+typedef void (*Cy_SocketDataArrivedProc)(Cy_Object* owner, int32_t bytesWaiting);
+typedef void (*Cy_SocketErrorProc)(Cy_Object* owner, int32_t error);
+
+struct Cy_AsyncSocketShared;
+
+// A TCP socket that connects in the background and is then watched by the
+// process's socket event thread:
+//
+//   closed (-1) --Connect--> connecting (1) --success--> idle (0)
+//   connecting --failure--> closed
+//   idle --RecvLine/RecvPacket/RecvData--> receiving (2) --> idle
+//   any --Close--> closed
+//
+// The connected callback and a connect failure come on the connect thread;
+// data-arrived and socket-error callbacks come on the event thread, which
+// never reads and never reports data while a receive runs. A connection the
+// event thread sees end only reaches the owner through the socket-error
+// callback (10054 when the system gives no code); the state stays idle until
+// the owner closes. The event thread's callbacks run while it holds its
+// registry lock: a callback may close its own socket (the lock is
+// re-entrant) but must not wait for another thread that closes a socket.
+class Cy_AsyncSocket : public Cy_Socket {
+public:
+    Cy_AsyncSocket();
+    ~Cy_AsyncSocket() override;
+
+    void SetConnectedCallProc(Cy_Object* owner, Cy_SocketConnectedProc proc);
+    void SetDataArrivedCallProc(Cy_Object* owner, Cy_SocketDataArrivedProc proc);
+    void SetSocketErrorCallProc(Cy_Object* owner, Cy_SocketErrorProc proc);
+
+    // attempts is ignored: the background connect tries once. 0 once the
+    // connect thread runs; -1 with 10037 (connecting), 10056 (not closed)
+    // or 10014 (no thread).
+    int32_t Connect(const char* host, int32_t port, int32_t attempts, int32_t timeLimit) override;
+    int32_t Close() override;
+    int32_t SendPacket(const unsigned char* data, int32_t count) override;
+    int32_t SendPacket(const Cy_Buffer& data) override;
+    int32_t RecvLine(Cy_Buffer& out, int32_t largest, int32_t timeLimit) override;
+    int32_t RecvPacket(Cy_Buffer& out, int32_t count, int32_t timeLimit) override;
+    // A count of 0 reads nothing: 0 when bytes are waiting, else -1.
+    int32_t RecvData(Cy_Buffer& out, int32_t largest, int32_t timeLimit) override;
+
+    int32_t SendBufSize();
+    int32_t GetState() const;
+
+private:
+    friend struct Cy_AsyncSocketShared;
+    friend class Cy_SocketWatch;
+
+    // Enters the receiving state; -1 with the error when the socket is not
+    // idle.
+    int32_t BeginReceive();
+    void EndReceive();
+    int32_t CheckIdle();
+    // The object's lock; null (no locking) only when memory ran out at
+    // construction, when the socket never connects.
+    Cy_CriticalSection* Lock() const;
+    static uint32_t ConnectThread(void* arg);
+
+    int32_t m_state;
+    Cy_XString m_host;
+    int32_t m_port;
+    int32_t m_timeLimit;
+    Cy_Object* m_connectedOwner;
+    Cy_SocketConnectedProc m_connectedProc;
+    Cy_Object* m_dataArrivedOwner;
+    Cy_SocketDataArrivedProc m_dataArrivedProc;
+    Cy_Object* m_errorOwner;
+    Cy_SocketErrorProc m_errorProc;
+    // The lock and what the connect and event threads read lives in a block
+    // they share, so that a connect thread that outlives the object never
+    // touches freed memory.
+    std::shared_ptr<Cy_AsyncSocketShared> m_shared;
+};
+
+class Cy_UdpSocket {
+public:
+    Cy_UdpSocket();
+    virtual ~Cy_UdpSocket();
+    Cy_UdpSocket(const Cy_UdpSocket&) = delete;
+    Cy_UdpSocket& operator=(const Cy_UdpSocket&) = delete;
+
+    int32_t InitWSA();
+    void SetMaxPacketSize(int32_t bytes);
+    int32_t SetPortW(int32_t port);
+    int32_t SetTargetPort(int32_t port);
+    int32_t SetTargetAddr(const char* address);
+
+    int32_t CreateServerPort(int32_t port);
+    int32_t Connect(const char* address, int32_t port);
+
+    // The bytes sent, or -1.
+    int32_t SendPacket(const Cy_Buffer& data, int32_t count);
+    int32_t SendPacket(const Cy_Buffer& data, const plat::SockAddrIn* to);
+    int32_t SendPacket(const Cy_Buffer& data, const char* address, int32_t port);
+    // One datagram's length (the buffer cut to it), or -1.
+    int32_t RecvPacket(Cy_Buffer& out, int32_t timeLimit, bool keepSender);
+    int32_t Close();
+
+    int32_t GetLastError() const { return m_lastError; }
+    int32_t GetMaxPacketSize() const { return m_maxPacketSize; }
+    int32_t GetPort() const { return m_port; }
+    const Cy_XString& GetSenderAddr() const { return m_senderAddr; }
+    int32_t GetSenderPort() const { return m_senderPort; }
+
+private:
+    int32_t OpenBound(int32_t localPort);
+    int32_t Fail();
+
+    int32_t m_socket;
+    int32_t m_lastError;
+    int32_t m_port;
+    int32_t m_maxPacketSize;
+    int32_t m_targetPort;
+    Cy_XString m_targetAddr;
+    Cy_XString m_senderAddr;
+    int32_t m_senderPort;
+};
