@@ -201,3 +201,18 @@ TEST_F(CyPropBinderTest, ReadOnlyMembersAndIdentity)
     EXPECT_EQ(held - 1, holder->GetRefCount());
     EXPECT_EQ(2, other->GetRefCount());
 }
+
+TEST_F(CyPropBinderTest, EveryObjectHandsOutBindersByMethodName)
+{
+    holder->value.SetValue(int32_t{5});
+    const Cy_Variant name{Cy_XString("value")};
+    for (const char* method : {"getSetter", "getNumSetter"}) {
+        Cy_Variant binder;
+        ASSERT_EQ(holder->CallMethod(Cy_XString(method), &name, 1, binder), CY_OK) << method;
+        auto* bound = dynamic_cast<Cy_PropBinder*>(binder.GetObjectRaw());
+        ASSERT_NE(bound, nullptr) << method;
+        Cy_Variant out;
+        ASSERT_EQ(Call(bound, "addset", Cy_Variant(int32_t{1}), out), CY_OK) << method;
+    }
+    EXPECT_EQ(Text(holder->value), "7");
+}
