@@ -353,14 +353,19 @@ int lum::XmlSaveNoDecl(Cy_XString& out, const Cy_XString& encoding, int format, 
 
 // --- safe parsing ------------------------------------------------------------------------------
 
-_xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url)
+_xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool keepBlanks)
 {
     if (!text || length <= 0)
         return nullptr;
     xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(text, length);
     if (!ctxt)
         return nullptr;
-    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+    xmlCtxtUseOptions(ctxt, keepBlanks ? XML_PARSE_NONET : XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+    // The process-wide keep-blanks default (off once a wrapper or parser
+    // exists) leaves whitespace routed to the ignoring handler; keeping
+    // blanks must route it back to the text handler.
+    if (keepBlanks)
+        ctxt->sax->ignorableWhitespace = ctxt->sax->characters;
     // libxml2's process-wide and per-thread defaults may ask for entity
     // substitution, DTD loading or validation, as option bits and as fields
     // of the context; outside XML never gets them, whoever changed the

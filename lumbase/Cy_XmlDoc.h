@@ -140,8 +140,9 @@ public:
 };
 
 // Parses outside XML safely (see the top of this file); errors are named
-// after url. The document, or null when the text is not well-formed.
-_xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url);
+// after url. The document, or null when the text is not well-formed. The
+// wrapper drops whitespace-only text; the script DOM keeps it (keepBlanks).
+_xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool keepBlanks = false);
 
 // --- XML declarations in raw text ----------------------------------------------------------
 // Every search stays within the first length bytes of text and stops at a
