@@ -1,0 +1,499 @@
+// Cy_Dataset: the in-memory table every component binds to, and
+// Cy_NormalDataset, the concrete dataset that holds columns, constant
+// columns, a record store and named variables.
+//
+// Rows are kept in raw (stored) order and shown through a row index that
+// can reorder them (sort), hide them (filter) and add summary rows (group).
+// Every row-level operation takes a visible row number and maps it to a raw
+// row before it touches the store; without an index the two are the same.
+//
+// Index entry (one per visible row):
+//
+//   value     data row: its raw row (-1: no row yet);
+//             group row: the visible position where its range starts
+//   selected  1 when the row is selected
+//   kind      0 data row; 1, 2, 3 group rows (3: summary rows of grouping)
+//   level     the group level of a group row (0 for data rows)
+//
+// Raw row numbers are full 32-bit values, so a dataset may hold as many rows
+// as its store can.
+//
+// Change context: every change operation saves {inCanChange, inChanged,
+// row, col, pivot} on entry and restores it on every exit. A can-change
+// handler that starts another change is refused through it; a changed
+// handler that writes a cell gets no second changed event.
+//
+// Event "allowed": loadstatus 0, enableevent 1, the event object exists and
+// it has at least one handler. An event that is not allowed is skipped and
+// the operation goes on.
+#pragma once
+
+#include "Cy_ColInfo.h"
+#include "Cy_DatasetEventInfo.h"
+#include "Cy_DatasetOptionString.h"
+#include "Cy_EventObject.h"
+#include "Cy_Object.h"
+#include "Cy_ObjectMap.h"
+#include "Cy_Recordset.h"
+#include "Cy_Variant.h"
+#include "Cy_VariantArray.h"
+#include "Cy_XString.h"
+
+#include <cstdint>
+
+// One entry of the row index.
+struct Cy_IndexInfo {
+    int32_t value = -1;
+    uint8_t selected = 0;
+    uint8_t kind = 0;
+    uint16_t level = 0;
+};
+
+// One parsed key column: column number (data and constant columns), the
+// number of group sections from its own section to the end of the key
+// string, and its direction.
+struct Cy_KeyColumn {
+    int16_t col = -1;
+    int16_t level = 0;
+    uint8_t descending = 0;
+};
+
+using Cy_IndexArray = Cy_ArrayT<Cy_IndexInfo>;
+using Cy_KeyColumnArray = Cy_ArrayT<Cy_KeyColumn>;
+
+// Event slots of a dataset, in their fixed order.
+enum : int {
+    CY_DSEVENT_ONLOAD = 0,
+    CY_DSEVENT_CANCOLUMNCHANGE = 1,
+    CY_DSEVENT_ONCOLUMNCHANGED = 2,
+    CY_DSEVENT_ONVALUECHANGED = 3,
+    CY_DSEVENT_CANROWPOSCHANGE = 4,
+    CY_DSEVENT_ONROWPOSCHANGED = 5,
+    CY_DSEVENT_ONROWSETCHANGED = 6,
+    CY_DSEVENT_ONLOADSTART = 7,
+    CY_DSEVENT_COUNT = 8,
+};
+
+// Reasons of onrowsetchanged.
+enum : int32_t {
+    CY_DSREASON_ASSIGN = 10,
+    CY_DSREASON_ROWADDED = 12,
+    CY_DSREASON_ROWDELETED = 20,
+    CY_DSREASON_ALLDELETED = 22,
+    CY_DSREASON_CLEARDATA = 23,
+    CY_DSREASON_CLEARLAYOUT = 24,
+    CY_DSREASON_SORTGROUP = 30,
+    CY_DSREASON_FILTER = 31,
+    CY_DSREASON_MOVEROW = 32,
+    CY_DSREASON_EXCHANGEROW = 33,
+    CY_DSREASON_LAYOUT = 34,
+    CY_DSREASON_ROWSTATE = 40,
+    CY_DSREASON_ENABLEEVENT = 41,
+};
+
+// Row types reported for group rows of the index.
+enum : int32_t {
+    CY_ROWTYPE_GROUP_KIND1 = 17,
+    CY_ROWTYPE_GROUP_KIND2 = 18,
+    CY_ROWTYPE_SUMMARY = 16,
+};
+
+class Cy_Dataset : public Cy_Object {
+    CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_Dataset();
+    ~Cy_Dataset() override;
+    Cy_Dataset(const Cy_Dataset&) = delete;
+    Cy_Dataset& operator=(const Cy_Dataset&) = delete;
+
+    const char* GetTypeName() const override;
+
+    // --- comparison context of a sort -------------------------------------------
+    class DSCompContext {
+    public:
+        // keys null: the dataset's own key columns.
+        DSCompContext(const Cy_Dataset* dataset, const Cy_KeyColumnArray* keys = nullptr);
+        // Two raw rows under the keys: negative, 0 or positive.
+        int CompareDataRows(int rawA, int rawB) const;
+
+    private:
+        const Cy_Dataset* m_dataset;
+        const Cy_KeyColumnArray* m_keys;
+    };
+
+    // --- the virtual operations, in their fixed order ----------------------------
+    virtual int ClearData(int fire) = 0;
+    virtual int ClearLayout(int fire) = 0;
+    virtual void Clear();
+    // Delivers a packed callback (dataset, event, info, cancellable); this
+    // class delivers nothing and returns -2.
+    virtual int32_t SendCallbackMessage(int count, Cy_Variant* values);
+    // Fires a delivered callback on the receiving thread.
+    virtual int32_t OnCallBack(Cy_EventObject* event, Cy_EventInfo* info, int cancellable);
+    virtual void ReservedHook() {}
+
+    virtual int GetRawIndex(int row, int pivot = -1) const;
+    virtual int SetRawIndex(int row, int raw);
+    virtual int GetIndexFromRaw(int raw, int* pivot = nullptr) const;
+    virtual Cy_Dataset* GetBindedDataset() const { return nullptr; }
+
+    virtual int AddRawConstColumn(const char* id, const Cy_Variant& value) = 0;
+    virtual int AddRawConstColumn(const Cy_XString& id, const Cy_Variant& value) = 0;
+    virtual int SetRawConstColumn(int pos, const Cy_Variant& value, Cy_Variant& oldValue) = 0;
+    virtual int AddRawColumn(const char* id, const Cy_ColInfo* info) = 0;
+    virtual int DeleteRawColumn(int col) = 0;
+    virtual int DeleteRawConstColumn(int pos) = 0;
+    virtual int GetRawColCount() const = 0;
+    virtual int GetRawColFind(const char* id) const = 0;
+    virtual Cy_ColInfo* GetRawColInfo(int col) const = 0;
+    virtual int UpdateRawConstColumnID(int pos, const char* id) = 0;
+    virtual int UpdateRawColumnID(int col, const char* id) = 0;
+    virtual int GetRawCount() const = 0;
+    virtual int GetRawRowType(int raw) const = 0;
+    virtual int SetRawRowType(int raw, int type) = 0;
+    virtual int GetRawColumn(int raw, int col, int pivot, Cy_Variant& out) const = 0;
+    virtual int GetRawOrgColumn(int raw, int col, int pivot, Cy_Variant& out) const = 0;
+    virtual int UpdateRawColumn(int raw, int col, int pivot, const Cy_Variant& value) = 0;
+    virtual int GetRowCount() const = 0;
+    virtual const Cy_ColArray& GetColInfos() const = 0;
+    virtual const Cy_VariableArray& GetConsts() const = 0;
+    virtual Cy_RecordObject* GetRawRecordObject(int raw) const = 0;
+
+    virtual int GetRowLevel(int row) const;
+
+    virtual int GetColumnNF(int raw, int col, Cy_Variant& out, int pivot) const = 0;
+    virtual int SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot) = 0;
+    // Raw row moves: negative on failure.
+    virtual int MoveRow(int from, int to, int pivot) = 0;
+    virtual int ExchangeRow(int a, int b, int pivot) = 0;
+
+    // The stored cell for sorting: EMPTY and NULL read as the empty STRING.
+    virtual int GetRawColumnNN(int raw, int col, int pivot, Cy_Variant& out) const = 0;
+
+    // --- settings -------------------------------------------------------------------
+    int GetRowPosition() const { return m_rowPosition; }
+    int GetUpdateControl() const { return m_updateControl; }
+    void SetUpdateControl(int on) { m_updateControl = on ? 1 : 0; }
+    int IsEnableEvent() const { return m_enableEvent; }
+    int GetReverseSubsum() const { return m_reverseSubsum; }
+    // Sorts and groups again when the setting changes.
+    void SetReverseSubsum(int on);
+    int GetLoadStatus() const { return m_loadStatus; }
+    // The loaders set it for the duration of a load.
+    void SetLoadStatus(int on) { m_loadStatus = on ? 1 : 0; }
+    int GetCreationState() const { return m_creationState; }
+    const Cy_Variant& GetDatasetName() const { return m_name; }
+    void SetDatasetName(const Cy_Variant& name) { m_name = name; }
+    const char* GetName() const override;
+    Cy_Object* GetParentObject() const override { return m_parent; }
+    void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
+
+    // --- events -------------------------------------------------------------------
+    // The event object of a slot; created (named after its event) when
+    // create is set and it does not exist.
+    Cy_EventObject* GetEventObject(int slot, int create);
+    // The four conditions of an allowed event.
+    bool IsEventAllowed(int slot) const;
+    int32_t SetRowPosition(int row, int allowCancel);
+    void EnableEvent(int enable);
+    int32_t SendDatasetMessage(Cy_EventObject* event, Cy_EventInfo* info, int cancellable);
+    // onrowsetchanged with reason, row and count, when allowed.
+    void FireRowsetChanged(int32_t reason, int32_t row, int32_t count);
+    // A row notification on onvaluechanged (row = the position), when allowed.
+    void FireValueChangedRow();
+    // Moves the position to target (-1 outside the rows), or refreshes the
+    // current row when it stays; the position.
+    int RefreshPosition(int target, int allowCancel);
+
+    // --- row index ----------------------------------------------------------------
+    int IsIndexed() const { return m_indexed; }
+    const Cy_IndexArray& GetIndex() const { return m_index; }
+    Cy_IndexArray& GetIndex() { return m_index; }
+    int GetRawRowPos(int row, int pivot = -1) const { return GetRawIndex(row, pivot); }
+    int GetIndexType(int row) const;
+    int SetIndexType(int row, int kind);
+    int GetRowType(int row) const;
+    int GetRangeIndex(int row) const;
+    int GetRangeCount(int row) const;
+    int SetRowType(int row, int type);
+    int GetSelect(int row) const;
+    void SetSelect(int row, int select);
+    int ClearSelect();
+    int RecalcDeletedIndex(int raw);
+    int RecalcInsertedIndex(int raw, int dataShift, int groupShift);
+    static int ResetIndex(Cy_IndexArray& entries);
+    int GetMaxKeyLevel() const;
+    void CreateIndex();
+    void ClearDeletedIndex();
+    // Drops the index: the visible order becomes the raw order again.
+    void DropIndex();
+
+    // --- option strings -------------------------------------------------------------
+    Cy_DatasetKeyStringInfo* GetKeyStringInfo();
+    Cy_DatasetFilterStringInfo* GetFilterStringInfo();
+    Cy_XString GetCurrentKeyStr() const;
+    Cy_XString GetDefaultKeyStr() const;
+    void SetCurrentKeyStr(const Cy_XString& text);
+    void SetDefaultKeyStr(const Cy_XString& text);
+    Cy_XString GetCurrentFilterStr() const;
+    Cy_XString GetDefaultFilterStr() const;
+    void SetCurrentFilterStr(const Cy_XString& text);
+    void SetDefaultFilterStr(const Cy_XString& text);
+    int IsFilterCompiled() const;
+    // The compiled form of the current filter, kept by the filter code.
+    Cy_Object* GetCompiledFilter() const { return m_compiledFilter.Get(); }
+    void SetCompiledFilter(Cy_Object* filter) { m_compiledFilter = filter; }
+
+    // --- structure ------------------------------------------------------------------
+    int AddColumn(const Cy_XString& id, int16_t type, int16_t size, int16_t flags);
+    // A column after a description: added by AddRawColumn unless the id is
+    // taken; fires the layout event.
+    int AddColumn(const Cy_XString& id, const Cy_ColInfo* info);
+    int AppendColList(const Cy_ColArray& list);
+    int DeleteColumn(int col);
+    int UpdateColumnID(int col, const char* id);
+    int UpdateConstColumnID(int constIndex, const char* id);
+    int GetColIndex(const char* id) const;
+    // The type number of a column, STRING outside the data columns.
+    int GetColType(int col) const;
+    int GetConstCount() const { return GetConsts().GetCount(); }
+    // Visible-row moves; refused while key columns are in force.
+    int MoveRow(int from, int to);
+    int ExchangeRow(int a, int b);
+    int ClearKeyCols();
+    const Cy_KeyColumnArray& GetKeyColumns() const { return m_keyColumns; }
+
+    // --- cells ----------------------------------------------------------------------
+    int GetColumn(int row, int col, Cy_Variant& out, int pivot = -1) const;
+    int GetOrgColumn(int row, int col, Cy_Variant& out, int pivot = -1) const;
+    // 0 changed, -1 no change or failure, -3 refused by a cancolumnchange
+    // handler.
+    int SetColumn(int row, int col, const Cy_Variant& value, int pivot = -1);
+    int SetColumnStr(int row, int col, const Cy_XString& text, int pivot = -1);
+    // 1 when the constant changed, else 0.
+    int SetConstColumn(int constIndex, const Cy_Variant& value);
+    int SetConstColumn(const char* id, const Cy_Variant& value);
+
+    // --- sort and group -------------------------------------------------------------
+    int SortOrGroup();
+
+    int GetNextEnumerable(int index, Cy_XString& name, int skipHidden) const override;
+
+    // --- script members of the row index, the option strings and the
+    // constants (Cy_DatasetScript.cpp); each returns 0 and answers through
+    // its result ---------------------------------------------------------------------
+    int32_t get_keystring(Cy_Variant& out) const;
+    int32_t set_keystring(const Cy_Variant& value);
+    int32_t get_loadkeymode(Cy_Variant& out) const;
+    int32_t set_loadkeymode(const Cy_Variant& value);
+    int32_t get_filterstr(Cy_Variant& out) const;
+    int32_t set_filterstr(const Cy_Variant& value);
+    int32_t get_loadfiltermode(Cy_Variant& out) const;
+    int32_t set_loadfiltermode(const Cy_Variant& value);
+    int32_t method_getRowType(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRowLevel(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getGroupRangeStart(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getGroupRangeCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSelect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setRowType(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clearSelect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getDeletedRowCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getDeletedRowset(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_updateConstColID(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getConstColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+protected:
+    // Creation state 1, the parent taken; OnDestroy: state 3 and cleared.
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+    void OnDestroy() override;
+
+    struct ChangeContext {
+        int32_t inCanChange = 0;
+        int32_t inChanged = 0;
+        int32_t row = -1;
+        int32_t col = -1;
+        int32_t pivot = -1;
+    };
+
+    // Restores the saved change context when it leaves scope.
+    class ContextGuard {
+    public:
+        explicit ContextGuard(Cy_Dataset& dataset) : m_dataset(dataset), m_saved(dataset.m_context) {}
+        ~ContextGuard() { m_dataset.m_context = m_saved; }
+        const ChangeContext& Saved() const { return m_saved; }
+        void Set(int32_t inCanChange, int32_t inChanged, int32_t row, int32_t col, int32_t pivot)
+        {
+            m_dataset.m_context = {inCanChange, inChanged, row, col, pivot};
+        }
+
+    private:
+        Cy_Dataset& m_dataset;
+        ChangeContext m_saved;
+    };
+
+    // The cell core: 1 when the value changes the cell, with the old and the
+    // converted new value filled; 0 otherwise.
+    int ConvertCellValue(int raw, int col, int pivot, const Cy_Variant& value, Cy_Variant& oldValue,
+                         Cy_Variant& newValue) const;
+    int ConvertCellText(int raw, int col, int pivot, const Cy_XString& text, Cy_Variant& oldValue,
+                        Cy_Variant& newValue) const;
+    // The write sequence after the cell core decided on a change.
+    int WriteCell(int raw, int eventRow, int col, int pivot, const Cy_Variant& oldValue, const Cy_Variant& newValue);
+
+    int ParseKeyCols();
+    int SortIndex(Cy_IndexArray* index, const Cy_KeyColumnArray* keys);
+    int CalcGroupIndex(int start, int shift);
+    int DeleteAllGroupIndex();
+    // A summary row's cell.
+    int GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) const;
+
+    // Fires an event with an information object the caller holds; the
+    // handlers' answer (FireEvent's).
+    int32_t FireSlot(int slot, Cy_EventInfo* info, int cancellable);
+    void FireRowPosChanged(Cy_DSRowPosChangeEventInfo* info);
+
+    Cy_Object* m_parent = nullptr;
+    int32_t m_rowPosition = -1;
+    int32_t m_updateControl = 1;
+    int32_t m_enableEvent = 1;
+    int32_t m_reverseSubsum = 0;
+    int32_t m_loadStatus = 0;
+    Cy_ObjectPtrT<Cy_EventObject> m_events[CY_DSEVENT_COUNT];
+    Cy_Variant m_name;
+    Cy_KeyColumnArray m_keyColumns;
+    int32_t m_creationState = 0;
+    Cy_ObjectPtrT<Cy_DatasetFilterStringInfo> m_filterString;
+    Cy_ObjectPtrT<Cy_DatasetKeyStringInfo> m_keyString;
+    Cy_ObjectPtr m_compiledFilter;
+    int32_t m_indexed = 0;
+    Cy_IndexArray m_index;
+    ChangeContext m_context;
+    Cy_ObjectPtr m_spare;
+};
+
+class Cy_NormalDataset : public Cy_Dataset {
+    CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_NormalDataset();
+    ~Cy_NormalDataset() override;
+
+    const char* GetTypeName() const override;
+
+    int ClearData(int fire) override;
+    int ClearLayout(int fire) override;
+    void Clear() override;
+
+    int AddRawConstColumn(const char* id, const Cy_Variant& value) override;
+    int AddRawConstColumn(const Cy_XString& id, const Cy_Variant& value) override;
+    int SetRawConstColumn(int pos, const Cy_Variant& value, Cy_Variant& oldValue) override;
+    int AddRawColumn(const char* id, const Cy_ColInfo* info) override;
+    int AddRawColumn(const Cy_XString& id, const Cy_ColInfo* info) { return AddRawColumn(id.GetString(), info); }
+    // defined in Cy_DatasetRowOps.cpp
+    int DeleteRawColumn(int col) override;
+    // defined in Cy_DatasetRowOps.cpp
+    int DeleteRawConstColumn(int pos) override;
+    int GetRawColCount() const override { return m_columns.GetCount(); }
+    int GetRawColFind(const char* id) const override { return m_columns.IndexOf(id); }
+    Cy_ColInfo* GetRawColInfo(int col) const override { return m_columns.GetColInfo(col); }
+    // defined in Cy_DatasetRowOps.cpp
+    int UpdateRawConstColumnID(int pos, const char* id) override;
+    // defined in Cy_DatasetRowOps.cpp
+    int UpdateRawColumnID(int col, const char* id) override;
+    int GetRawCount() const override { return m_records.GetRowCount(); }
+    int GetRawRowType(int raw) const override;
+    int SetRawRowType(int raw, int type) override;
+    int GetRawColumn(int raw, int col, int pivot, Cy_Variant& out) const override;
+    int GetRawOrgColumn(int raw, int col, int pivot, Cy_Variant& out) const override;
+    int UpdateRawColumn(int raw, int col, int pivot, const Cy_Variant& value) override;
+    int GetRowCount() const override { return m_indexed ? m_index.GetCount() : m_records.GetRowCount(); }
+    const Cy_ColArray& GetColInfos() const override { return m_columns; }
+    const Cy_VariableArray& GetConsts() const override { return m_constants; }
+    Cy_RecordObject* GetRawRecordObject(int raw) const override { return m_records.GetRecord(raw); }
+
+    int GetColumnNF(int raw, int col, Cy_Variant& out, int pivot) const override;
+    int SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot) override;
+    int MoveRow(int from, int to, int pivot) override;
+    int ExchangeRow(int a, int b, int pivot) override;
+    using Cy_Dataset::ExchangeRow;
+    using Cy_Dataset::MoveRow;
+    int GetRawColumnNN(int raw, int col, int pivot, Cy_Variant& out) const override;
+
+    // The stored cell itself (the shared EMPTY value outside), for readers
+    // that compare or copy without a temporary.
+    const Cy_Variant& RawCell(int raw, int col) const { return m_records.GetColumn(raw, col); }
+
+    // --- deleted rows -----------------------------------------------------------------
+    const Cy_Variant& GetDelColumn(int deletedRow, const char* id) const;
+    int GetDelRowCount() const { return m_records ? m_records->GetDeleteCount() : 0; }
+    Cy_RecordsetPtr GetDeletedRecordset() const;
+
+    // --- whole dataset ----------------------------------------------------------------
+    int AssignRaw(const Cy_NormalDataset* source);
+    Cy_Recordset& GetRecordset() { return m_records; }
+    const Cy_Recordset& GetRecordset() const { return m_records; }
+    const Cy_VariableArray& GetVariables() const { return m_variables; }
+    int GetUseClientLayout() const { return m_useClientLayout; }
+    void SetUseClientLayout(int on) { m_useClientLayout = on ? 1 : 0; }
+
+    // --- row operations (defined in Cy_DatasetRowOps.cpp) ------------------------------
+    int AppendRow(int rowType);
+    int InsertRow(int row, int rowType);
+    int DeleteRow(int row, int fire);
+    int DeleteAll(int fire);
+    int DeleteSelected(int fire);
+    int ApplyChange();
+    int Reset();
+    // A visible data row's record, made private for writing; null for a
+    // group row or outside the rows.
+    Cy_RecordObject* GetMasterRecord(int row);
+
+    // --- user variables (defined in Cy_DatasetRowOps.cpp) -----------------------------
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    int32_t DelVariable(const Cy_XString& name) override;
+    using Cy_Dataset::AddVariable;
+
+    // --- whole-dataset fills (defined in Cy_DatasetMerge.cpp) -------------------------
+    // Each returns the row count afterwards (0 without a source).
+    int Copy(const Cy_Dataset* source, int visibleOnly);
+    int Assign(const Cy_Dataset* source);
+    int Merge(const Cy_Dataset* source, int visibleOnly);
+    int Append(const Cy_Dataset* source, int byColumnId, int withConstValues);
+    int AppendRaw(const Cy_NormalDataset* source);
+    void FromObject(const Cy_Object* other) override;
+
+    // --- script methods of the row operations (Cy_DatasetRowOps.cpp, Cy_DatasetMerge.cpp)
+    int32_t method_addRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteAll(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteMultiRows(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_applyChange(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_reset(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_mergeData(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_copyData(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendData(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_assign(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+private:
+    // The column set and constant list made private before a change (they
+    // may be shared with another dataset); null when memory runs out.
+    Cy_ColArrayObject* WritableColumns();
+    Cy_VariableArrayObject* WritableConstants();
+    // Takes the source's columns and constants when this dataset has none
+    // (constants with their values only when withConstValues is set).
+    void TakeLayout(const Cy_Dataset* source, int withConsts, int withConstValues);
+    // The rows and view rebuilt after a whole-dataset fill.
+    void RebuildView(int hideDeleted);
+    // Drops the summary entries and builds them again from the data entries.
+    void RegroupIndex();
+
+protected:
+    int32_t m_useClientLayout = 0;
+    Cy_ColArray m_columns;
+    Cy_VariableArray m_constants;
+    Cy_Recordset m_records;
+    Cy_VariableArray m_variables;
+};

@@ -1,0 +1,502 @@
+// Cell values: typed reads and writes of single cells, the conversion of a
+// new value to its column's type with the change test, the write sequence
+// with its change events, constant columns, and the computed cells of
+// summary rows.
+#include "Cy_Dataset.h"
+
+#include "Cy_DateTime.h"
+#include "Cy_Decimal.h"
+#include "Cy_VariantOps.h"
+
+namespace {
+
+bool IsEmptyString(const Cy_Variant& value)
+{
+    return value.GetTag() == CY_VT_STRING && value.GetStringRaw().IsEmpty();
+}
+
+// A cell that holds no value: EMPTY, NULL or the empty STRING.
+bool HasNoValue(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    return v.IsEmptyOrNull() || IsEmptyString(v);
+}
+
+bool SameDate(const Cy_DateTimePtr& a, const Cy_DateTimePtr& b)
+{
+    return a && b && a->Compare(b.Get()) == 0;
+}
+
+void StoreDate(Cy_Variant& out, int type, const Cy_DateTime* value)
+{
+    if (type == CY_COLTYPE_DATE)
+        out.SetDate(value);
+    else if (type == CY_COLTYPE_TIME)
+        out.SetTime(value);
+    else
+        out.SetDateTime(value);
+}
+
+Cy_DateTimePtr DateOf(const Cy_Variant& value, int type)
+{
+    if (type == CY_COLTYPE_DATE)
+        return value.ToDate();
+    if (type == CY_COLTYPE_TIME)
+        return value.ToTime();
+    return value.ToDateTime();
+}
+
+// What a value the column cannot hold does to the cell. A value without
+// any text may clear the cell; a value with text is refused and the cell
+// keeps what it holds. 1 with newValue set when the cell changes.
+int RejectedValue(const Cy_Variant& old, const Cy_Variant& value, Cy_Variant& newValue)
+{
+    const bool oldEmpty = old.GetTag() == CY_VT_EMPTY;
+    if (value.IsEmptyOrNull()) {
+        if (oldEmpty)
+            return 0;
+        newValue = value;
+        return 1;
+    }
+    if (!value.ToString().IsEmpty())
+        return 0;
+    if (!oldEmpty && old.ToString().IsEmpty())
+        return 0;
+    newValue = Cy_XString();
+    return 1;
+}
+
+}  // namespace
+
+// --- reads ----------------------------------------------------------------------------------
+
+int Cy_Dataset::GetColumn(int row, int col, Cy_Variant& out, int pivot) const
+{
+    const int rawColumns = GetRawColCount();
+    if (col >= rawColumns) {
+        const Cy_Variable* constant = GetConsts().GetAt(col - rawColumns);
+        if (!constant)
+            return 0;
+        out = constant->value;
+        return 1;
+    }
+    if (col < 0)
+        return 0;
+    if (m_indexed && m_index.IsValidIndex(row) && m_index.GetAt(row).kind == 3)
+        return GetSummaryColumn(row, col, out, pivot);
+    const int raw = GetRawIndex(row, pivot);
+    if (raw < 0)
+        return 0;
+    return GetRawColumn(raw, col, pivot, out);
+}
+
+int Cy_Dataset::GetOrgColumn(int row, int col, Cy_Variant& out, int pivot) const
+{
+    const int rawColumns = GetRawColCount();
+    if (col >= rawColumns) {
+        const Cy_Variable* constant = GetConsts().GetAt(col - rawColumns);
+        if (!constant)
+            return 0;
+        out = constant->value;
+        return 1;
+    }
+    if (col < 0 || (m_indexed && m_index.IsValidIndex(row) && m_index.GetAt(row).kind == 3))
+        return 0;
+    const int raw = GetRawIndex(row, pivot);
+    if (raw < 0)
+        return 0;
+    return GetRawOrgColumn(raw, col, pivot, out);
+}
+
+// --- the cell core --------------------------------------------------------------------------
+
+int Cy_Dataset::ConvertCellValue(int raw, int col, int pivot, const Cy_Variant& value, Cy_Variant& oldValue,
+                                 Cy_Variant& newValue) const
+{
+    if (raw < 0 || raw >= GetRawCount() || col < 0 || col >= GetRawColCount())
+        return 0;
+    GetRawColumn(raw, col, pivot, oldValue);
+    const Cy_Variant& v = value.Deref();
+    const Cy_Variant& old = oldValue.Deref();
+    const bool oldNone = old.GetTag() == CY_VT_EMPTY || IsEmptyString(old);
+
+    const int type = GetColType(col);
+    switch (type) {
+    case CY_COLTYPE_INT:
+        if (v.IsCompatibleToInteger()) {
+            const int32_t number = v.ToInt32(10, 1);
+            newValue = number;
+            return !oldNone && old.ToInt32(10, 1) == number ? 0 : 1;
+        }
+        break;
+    case CY_COLTYPE_FLOAT:
+        if (v.IsCompatibleToDouble()) {
+            const double number = v.ToDouble(10, 1);
+            if (!lumdata::IsFiniteDouble(number))
+                break;
+            newValue = number;
+            return !oldNone && old.ToDouble(10, 1) == number ? 0 : 1;
+        }
+        break;
+    case CY_COLTYPE_BIGDECIMAL:
+        if (v.IsCompatibleToDecimal()) {
+            const Cy_DecimalPtr number = v.ToDecimal();
+            if (!number || number->special != 0)
+                break;
+            newValue.Set(number.Get());
+            if (IsEmptyString(old))
+                return 1;
+            const Cy_DecimalPtr before = old.ToDecimal();
+            return before && before->special == 0 && before->CompDecimal(number.Get()) == 0 ? 0 : 1;
+        }
+        break;
+    case CY_COLTYPE_DATE:
+    case CY_COLTYPE_TIME:
+    case CY_COLTYPE_DATETIME:
+        if (v.IsCompatibleToDateTime()) {
+            Cy_DateTimePtr date;
+            if (v.GetTag() == CY_VT_STRING || v.GetTag() == CY_VT_DATE) {
+                date = DateOf(v, type);
+            } else {
+                date = new Cy_DateTime();
+                if (date) {
+                    if (type == CY_COLTYPE_DATE)
+                        date->SetDate(v.ToDouble(0, 0), 0);
+                    else if (type == CY_COLTYPE_TIME)
+                        date->SetTime(v.ToDouble(0, 0), 0);
+                    else
+                        date->SetDateTime(v.ToDouble(0, 0), 0);
+                }
+            }
+            if (!date)
+                return 0;
+            StoreDate(newValue, type, date.Get());
+            return !oldNone && SameDate(DateOf(old, type), date) ? 0 : 1;
+        }
+        break;
+    case CY_COLTYPE_BLOB:
+        if (v.GetTag() == CY_VT_BLOB) {
+            newValue = v;
+            return 1;
+        }
+        break;
+    default:
+        if (v.IsCompatibleToString()) {
+            const Cy_XString text = v.ToString();
+            newValue = text;
+            return old.GetTag() != CY_VT_EMPTY && old.ToString() == text ? 0 : 1;
+        }
+        break;
+    }
+    return RejectedValue(old, v, newValue);
+}
+
+int Cy_Dataset::ConvertCellText(int raw, int col, int pivot, const Cy_XString& text, Cy_Variant& oldValue,
+                                Cy_Variant& newValue) const
+{
+    if (raw < 0 || raw >= GetRawCount() || col < 0 || col >= GetRawColCount())
+        return 0;
+    GetRawColumn(raw, col, pivot, oldValue);
+    const Cy_Variant& old = oldValue.Deref();
+    const bool oldNone = old.GetTag() == CY_VT_EMPTY || IsEmptyString(old);
+
+    const int type = GetColType(col);
+    switch (type) {
+    case CY_COLTYPE_INT:
+        if (text.IsCompatibleToInteger()) {
+            const int32_t number = text.ToInt32(10, 1);
+            newValue = number;
+            return !oldNone && old.ToInt32(10, 1) == number ? 0 : 1;
+        }
+        break;
+    case CY_COLTYPE_FLOAT:
+        if (text.IsCompatibleToDouble()) {
+            const double number = text.ToDouble(10, 1);
+            if (!lumdata::IsFiniteDouble(number))
+                break;
+            newValue = number;
+            return !oldNone && old.ToDouble(10, 1) == number ? 0 : 1;
+        }
+        break;
+    case CY_COLTYPE_BIGDECIMAL:
+        if (text.IsCompatibleToDecimal()) {
+            Cy_DecimalPtr number(new Cy_Decimal());
+            if (!number)
+                return 0;
+            number->SetString(text.GetString());
+            if (number->special != 0)
+                break;
+            newValue.Set(number.Get());
+            if (IsEmptyString(old))
+                return 1;
+            const Cy_DecimalPtr before = old.ToDecimal();
+            return before && before->special == 0 && before->CompDecimal(number.Get()) == 0 ? 0 : 1;
+        }
+        break;
+    case CY_COLTYPE_DATE:
+    case CY_COLTYPE_TIME:
+    case CY_COLTYPE_DATETIME:
+        if (text.IsCompatibleToDateTime()) {
+            Cy_DateTimePtr date(new Cy_DateTime());
+            if (!date)
+                return 0;
+            if (type == CY_COLTYPE_DATE)
+                date->SetDate(text.GetString());
+            else if (type == CY_COLTYPE_TIME)
+                date->SetTime(text.GetString());
+            else
+                date->SetDateTime(text.GetString());
+            StoreDate(newValue, type, date.Get());
+            return !oldNone && SameDate(DateOf(old, type), date) ? 0 : 1;
+        }
+        break;
+    case CY_COLTYPE_BLOB: {
+        // The text carries the bytes in Base64; they are stored as bytes.
+        Cy_Buffer bytes;
+        bytes.DecodeBase64(text.GetString(), text.GetLength());
+        newValue = bytes;
+        return 1;
+    }
+    default:
+        newValue = text;
+        return old.GetTag() != CY_VT_EMPTY && old.ToString() == text ? 0 : 1;
+    }
+    return RejectedValue(old, Cy_Variant(text), newValue);
+}
+
+// --- writes ---------------------------------------------------------------------------------
+
+int Cy_Dataset::WriteCell(int raw, int eventRow, int col, int pivot, const Cy_Variant& oldValue,
+                          const Cy_Variant& newValue)
+{
+    ContextGuard guard(*this);
+    if (m_loadStatus || !m_enableEvent ||
+        (!IsEventAllowed(CY_DSEVENT_CANCOLUMNCHANGE) && !IsEventAllowed(CY_DSEVENT_ONCOLUMNCHANGED) &&
+         !IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)))
+        return UpdateRawColumn(raw, col, pivot, newValue) ? 0 : -1;
+
+    int fireChanged = m_enableEvent;
+    if (const Cy_Dataset* bound = GetBindedDataset(); bound && bound->IsEnableEvent())
+        fireChanged = 0;
+
+    Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(new Cy_DSColChangeEventInfo());
+    if (info) {
+        info->row = eventRow;
+        info->col = col;
+        info->colidx = -1;
+        const Cy_ColInfo* column = GetRawColInfo(col);
+        info->columnid = column ? column->GetId() : Cy_XString();
+        info->oldvalue = oldValue;
+        info->newvalue = newValue;
+    }
+
+    int stored;
+    if (IsEventAllowed(CY_DSEVENT_CANCOLUMNCHANGE)) {
+        guard.Set(1, 0, raw, col, pivot);
+        if (guard.Saved().inCanChange)
+            return -1;
+        if (FireSlot(CY_DSEVENT_CANCOLUMNCHANGE, info.Get(), 1) == 0)
+            return -3;
+        guard.Set(0, 1, raw, col, pivot);
+        // The handlers may have replaced the value to store.
+        stored = UpdateRawColumn(raw, col, pivot, info ? info->newvalue : newValue);
+    } else {
+        guard.Set(0, 1, raw, col, pivot);
+        stored = UpdateRawColumn(raw, col, pivot, newValue);
+    }
+
+    if (fireChanged) {
+        if (!guard.Saved().inChanged && IsEventAllowed(CY_DSEVENT_ONCOLUMNCHANGED))
+            FireSlot(CY_DSEVENT_ONCOLUMNCHANGED, info.Get(), 0);
+        if (eventRow == m_rowPosition && IsEventAllowed(CY_DSEVENT_ONVALUECHANGED))
+            FireSlot(CY_DSEVENT_ONVALUECHANGED, info.Get(), 0);
+    }
+    return stored ? 0 : -1;
+}
+
+int Cy_Dataset::SetColumn(int row, int col, const Cy_Variant& value, int pivot)
+{
+    const int raw = GetRawIndex(row, pivot);
+    Cy_Variant oldValue;
+    Cy_Variant newValue;
+    if (!ConvertCellValue(raw, col, pivot, value, oldValue, newValue))
+        return -1;
+    return WriteCell(raw, row, col, pivot, oldValue, newValue);
+}
+
+int Cy_Dataset::SetColumnStr(int row, int col, const Cy_XString& text, int pivot)
+{
+    const int raw = GetRawIndex(row, pivot);
+    Cy_Variant oldValue;
+    Cy_Variant newValue;
+    if (!ConvertCellText(raw, col, pivot, text, oldValue, newValue))
+        return -1;
+    return WriteCell(raw, row, col, pivot, oldValue, newValue);
+}
+
+int Cy_NormalDataset::SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot)
+{
+    Cy_Variant oldValue;
+    Cy_Variant newValue;
+    if (!ConvertCellValue(raw, col, pivot, value, oldValue, newValue))
+        return -1;
+    // A plain dataset has no bound dataset, so WriteCell's test of it is
+    // the saved context's alone here.
+    return WriteCell(raw, GetIndexFromRaw(raw), col, pivot, oldValue, newValue);
+}
+
+int Cy_Dataset::SetConstColumn(int constIndex, const Cy_Variant& value)
+{
+    const Cy_Variable* constant = GetConsts().GetAt(constIndex);
+    if (!constant)
+        return 0;
+    if (CyVariantCompare(constant->value, value) == 0)
+        return 0;
+
+    ContextGuard guard(*this);
+    Cy_Variant oldValue;
+    if (m_loadStatus || !m_enableEvent ||
+        (!IsEventAllowed(CY_DSEVENT_CANCOLUMNCHANGE) && !IsEventAllowed(CY_DSEVENT_ONCOLUMNCHANGED) &&
+         !IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)))
+        return SetRawConstColumn(constIndex, value, oldValue) ? 1 : 0;
+
+    int fireChanged = m_enableEvent;
+    if (const Cy_Dataset* bound = GetBindedDataset(); bound && bound->IsEnableEvent())
+        fireChanged = 0;
+
+    Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(new Cy_DSColChangeEventInfo());
+    if (info) {
+        info->row = -1;
+        info->col = GetRawColCount() + constIndex;
+        info->colidx = -1;
+        info->columnid = constant->name;
+        info->oldvalue = constant->value;
+        info->newvalue = value;
+    }
+    if (IsEventAllowed(CY_DSEVENT_CANCOLUMNCHANGE)) {
+        guard.Set(1, 0, -1, constIndex, -1);
+        if (guard.Saved().inCanChange)
+            return 0;
+        if (FireSlot(CY_DSEVENT_CANCOLUMNCHANGE, info.Get(), 1) == 0)
+            return 0;
+    }
+    guard.Set(0, 1, -1, constIndex, -1);
+    // The caller's value is stored, whatever a handler left in the info.
+    if (!SetRawConstColumn(constIndex, value, oldValue))
+        return 0;
+    if (fireChanged) {
+        if (!guard.Saved().inChanged && IsEventAllowed(CY_DSEVENT_ONCOLUMNCHANGED))
+            FireSlot(CY_DSEVENT_ONCOLUMNCHANGED, info.Get(), 0);
+        if (IsEventAllowed(CY_DSEVENT_ONVALUECHANGED))
+            FireSlot(CY_DSEVENT_ONVALUECHANGED, info.Get(), 0);
+    }
+    return 1;
+}
+
+int Cy_Dataset::SetConstColumn(const char* id, const Cy_Variant& value)
+{
+    const int pos = GetConsts().IndexOf(id);
+    return pos >= 0 ? SetConstColumn(pos, value) : 0;
+}
+
+// --- summary rows ---------------------------------------------------------------------------
+
+int Cy_Dataset::GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) const
+{
+    const Cy_ColInfo* info = GetRawColInfo(col);
+    if (!info)
+        return 0;
+    const int start = GetRangeIndex(row);
+    const int end = m_reverseSubsum ? start + GetRangeCount(row) : row;
+    const int prop = info->GetColProp();
+    const int type = info->GetColType();
+
+    if (prop == CY_COLPROP_TEXT) {
+        out = info->GetSumText();
+        return 1;
+    }
+    if (prop == CY_COLPROP_KEY) {
+        for (int k = m_keyColumns.GetCount() - 1; k >= 0; --k) {
+            if (m_keyColumns.GetAt(k).col != col)
+                continue;
+            const int first = GetRawIndex(GetRangeIndex(row), pivot);
+            if (first >= 0)
+                GetRawColumn(first, col, pivot, out);
+            return 1;
+        }
+        return 1;
+    }
+    const bool numeric = type == CY_COLTYPE_INT || type == CY_COLTYPE_FLOAT || type == CY_COLTYPE_BIGDECIMAL;
+    if (prop != CY_COLPROP_COUNT && prop != CY_COLPROP_SUM && prop != CY_COLPROP_MAX && prop != CY_COLPROP_MIN &&
+        prop != CY_COLPROP_AVG && !numeric) {
+        out = info->GetSumText();
+        return 1;
+    }
+
+    // One pass over the data rows of the range: count, sum and extremes of
+    // the cells that hold a value.
+    int count = 0;
+    int64_t sumInt = 0;
+    double sumDouble = 0;
+    Cy_DecimalPtr sumDecimal;
+    Cy_Variant best;
+    Cy_Variant cell;
+    for (int i = start < 0 ? 0 : start; i < end && i < GetRowCount(); ++i) {
+        const int raw = GetRawIndex(i, pivot);
+        if (raw < 0 || GetRawRowType(raw) == CY_ROWTYPE_DELETE || GetRawRowType(raw) == CY_ROWTYPE_NONE)
+            continue;
+        if (!GetRawColumn(raw, col, pivot, cell) || HasNoValue(cell))
+            continue;
+        ++count;
+        if (prop == CY_COLPROP_MAX || prop == CY_COLPROP_MIN) {
+            const int order = best.GetTag() == CY_VT_EMPTY ? 0 : CyVariantCompare(cell, best);
+            if (best.GetTag() == CY_VT_EMPTY || (prop == CY_COLPROP_MAX ? order > 0 : order < 0))
+                best = cell;
+            continue;
+        }
+        if (type == CY_COLTYPE_INT) {
+            sumInt += cell.ToInt32(10, 1);
+        } else if (type == CY_COLTYPE_BIGDECIMAL) {
+            const Cy_DecimalPtr value = cell.ToDecimal();
+            if (!value)
+                continue;
+            if (!sumDecimal) {
+                sumDecimal = new Cy_Decimal();
+                if (!sumDecimal)
+                    continue;
+                sumDecimal->SetInt32(0);
+            }
+            sumDecimal->AddDecimal(value.Get());
+        } else {
+            sumDouble += cell.ToDouble(10, 1);
+        }
+    }
+
+    if (prop == CY_COLPROP_COUNT) {
+        out = int32_t(count);
+    } else if (prop == CY_COLPROP_MAX || prop == CY_COLPROP_MIN) {
+        out = best;
+    } else if (prop == CY_COLPROP_AVG) {
+        if (count == 0)
+            out = Cy_Variant();
+        else if (type == CY_COLTYPE_INT)
+            out = double(sumInt) / count;
+        else if (type == CY_COLTYPE_BIGDECIMAL)
+            out = (sumDecimal ? sumDecimal->ToDouble() : 0.0) / count;
+        else
+            out = sumDouble / count;
+    } else if (type == CY_COLTYPE_INT) {
+        if (sumInt >= INT32_MIN && sumInt <= INT32_MAX)
+            out = int32_t(sumInt);
+        else
+            out = double(sumInt);
+    } else if (type == CY_COLTYPE_BIGDECIMAL) {
+        if (sumDecimal)
+            out.Set(sumDecimal.Get());
+        else
+            out = int32_t(0);
+    } else {
+        out = sumDouble;
+    }
+    return 1;
+}

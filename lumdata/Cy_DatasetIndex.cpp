@@ -1,0 +1,244 @@
+// The row index: mapping visible rows to raw rows, group-row kinds and
+// levels, group ranges, selection, row types, and the adjustments after raw
+// rows are inserted or deleted.
+#include "Cy_Dataset.h"
+
+#include <algorithm>
+
+int Cy_Dataset::GetRawIndex(int row, int) const
+{
+    if (row < 0 || row >= GetRowCount())
+        return -1;
+    if (!m_indexed)
+        return row;
+    const Cy_IndexInfo& entry = m_index.GetAt(row);
+    return entry.kind == 0 ? entry.value : -1;
+}
+
+int Cy_Dataset::SetRawIndex(int row, int raw)
+{
+    if (!m_indexed || !m_index.IsValidIndex(row))
+        return -1;
+    Cy_IndexInfo& entry = m_index.ElementAt(row);
+    const int previous = entry.value;
+    entry.value = raw;
+    return previous;
+}
+
+int Cy_Dataset::GetIndexFromRaw(int raw, int*) const
+{
+    if (raw < 0 || raw >= GetRawCount())
+        return -1;
+    if (!m_indexed)
+        return raw;
+    const int count = m_index.GetCount();
+    const Cy_IndexInfo* entries = m_index.GetData();
+    for (int i = 0; i < count; ++i)
+        if (entries[i].kind == 0 && entries[i].value == raw)
+            return i;
+    return -1;
+}
+
+int Cy_Dataset::GetIndexType(int row) const
+{
+    if (!m_indexed || !m_index.IsValidIndex(row))
+        return 0;
+    return m_index.GetAt(row).kind;
+}
+
+int Cy_Dataset::SetIndexType(int row, int kind)
+{
+    if (!m_indexed || !m_index.IsValidIndex(row))
+        return 0;
+    Cy_IndexInfo& entry = m_index.ElementAt(row);
+    const int previous = entry.kind;
+    entry.kind = uint8_t(kind & 3);
+    return previous;
+}
+
+int Cy_Dataset::GetRowType(int row) const
+{
+    if (!m_indexed)
+        return GetRawRowType(row);
+    if (!m_index.IsValidIndex(row))
+        return 0;
+    const Cy_IndexInfo& entry = m_index.GetAt(row);
+    switch (entry.kind) {
+    case 1: return CY_ROWTYPE_GROUP_KIND1;
+    case 2: return CY_ROWTYPE_GROUP_KIND2;
+    case 3: return CY_ROWTYPE_SUMMARY;
+    default: return GetRawRowType(entry.value);
+    }
+}
+
+int Cy_Dataset::GetRowLevel(int row) const
+{
+    if (!m_indexed || !m_index.IsValidIndex(row))
+        return 0;
+    return m_index.GetAt(row).level;
+}
+
+int Cy_Dataset::GetRangeIndex(int row) const
+{
+    if (!m_indexed)
+        return row;
+    if (!m_index.IsValidIndex(row))
+        return -1;
+    const Cy_IndexInfo& entry = m_index.GetAt(row);
+    return entry.kind == 0 ? row : entry.value;
+}
+
+int Cy_Dataset::GetRangeCount(int row) const
+{
+    if (row < 0 || row >= GetRowCount())
+        return 0;
+    if (!m_indexed)
+        return 1;
+    const Cy_IndexInfo& entry = m_index.GetAt(row);
+    if (entry.kind == 0)
+        return 1;
+    const int start = entry.value;
+    if (row == start)
+        return 1;
+    int end = row;
+    if (m_reverseSubsum && entry.kind == 3) {
+        const int count = m_index.GetCount();
+        end = count;
+        for (int i = start + 1; i < count; ++i) {
+            const Cy_IndexInfo& other = m_index.GetAt(i);
+            if (other.kind == 3 && other.level >= entry.level) {
+                end = i;
+                break;
+            }
+        }
+    }
+    return end >= start ? end - start : start - end;
+}
+
+int Cy_Dataset::SetRowType(int row, int type)
+{
+    const int raw = GetRawIndex(row);
+    if (raw < 0 || !SetRawRowType(raw, type))
+        return 0;
+    if (m_loadStatus || !m_enableEvent)
+        return 1;
+    FireRowsetChanged(CY_DSREASON_ROWSTATE, raw, 1);
+    return 1;
+}
+
+int Cy_Dataset::GetSelect(int row) const
+{
+    return m_indexed && m_index.IsValidIndex(row) && m_index.GetAt(row).selected ? 1 : 0;
+}
+
+void Cy_Dataset::SetSelect(int row, int select)
+{
+    const uint8_t bit = select ? 1 : 0;
+    if (m_indexed) {
+        if (!m_index.IsValidIndex(row) || m_index.GetAt(row).selected == bit)
+            return;
+    } else {
+        CreateIndex();
+        if (!m_index.IsValidIndex(row))
+            return;
+    }
+    m_index.ElementAt(row).selected = bit;
+    FireRowsetChanged(CY_DSREASON_ROWSTATE, row, 1);
+}
+
+int Cy_Dataset::ClearSelect()
+{
+    const int count = m_index.GetCount();
+    if (count == 0)
+        return 0;
+    int selected = 0;
+    Cy_IndexInfo* entries = m_index.GetData();
+    for (int i = 0; i < count; ++i) {
+        selected += entries[i].selected;
+        entries[i].selected = 0;
+    }
+    if (selected > 0)
+        FireRowsetChanged(CY_DSREASON_ROWSTATE, -1, selected);
+    return selected;
+}
+
+int Cy_Dataset::RecalcDeletedIndex(int raw)
+{
+    const int count = m_index.GetCount();
+    Cy_IndexInfo* entries = m_index.GetData();
+    for (int i = 0; i < count; ++i)
+        if ((entries[i].kind == 0 || entries[i].kind == 3) && entries[i].value > raw)
+            --entries[i].value;
+    return 1;
+}
+
+int Cy_Dataset::RecalcInsertedIndex(int raw, int dataShift, int groupShift)
+{
+    const int count = m_index.GetCount();
+    Cy_IndexInfo* entries = m_index.GetData();
+    for (int i = 0; i < count; ++i) {
+        Cy_IndexInfo& entry = entries[i];
+        if (entry.value < raw)
+            continue;
+        if (entry.kind == 0)
+            entry.value = int32_t(uint32_t(entry.value) + uint32_t(dataShift));
+        else if (entry.kind == 3)
+            entry.value = int32_t(uint32_t(entry.value) + uint32_t(groupShift));
+    }
+    return 1;
+}
+
+int Cy_Dataset::ResetIndex(Cy_IndexArray& entries)
+{
+    if (entries.GetCount() < 2)
+        return 0;
+    std::sort(entries.begin(), entries.end(),
+              [](const Cy_IndexInfo& a, const Cy_IndexInfo& b) { return a.value < b.value; });
+    return 1;
+}
+
+int Cy_Dataset::GetMaxKeyLevel() const
+{
+    const int count = m_keyColumns.GetCount();
+    return count > 0 ? m_keyColumns.GetAt(count - 1).level : -1;
+}
+
+void Cy_Dataset::CreateIndex()
+{
+    if (m_indexed)
+        return;
+    const int rows = GetRowCount();
+    const int old = m_index.GetCount();
+    if (rows > 0 && !m_index.SetSize(rows))
+        return;
+    Cy_IndexInfo* entries = m_index.GetData();
+    for (int i = 0; i < rows; ++i) {
+        if (i >= old)
+            entries[i] = Cy_IndexInfo();
+        entries[i].value = i;
+    }
+    m_indexed = 1;
+}
+
+void Cy_Dataset::DropIndex()
+{
+    m_indexed = 0;
+    m_index.RemoveAll();
+}
+
+void Cy_Dataset::ClearDeletedIndex()
+{
+    // One compaction pass keeps the order that removing entries from the
+    // last to the first would leave.
+    const int count = m_index.GetCount();
+    Cy_IndexInfo* entries = m_index.GetData();
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const int type = GetRowType(i);
+        if (type == CY_ROWTYPE_DELETE || type == CY_ROWTYPE_NONE)
+            continue;
+        entries[kept++] = entries[i];
+    }
+    if (kept < count)
+        m_index.RemoveAt(kept, count - kept);
+}

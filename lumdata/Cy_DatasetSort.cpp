@@ -1,0 +1,489 @@
+// Sort, group and keys: parsing the key string into key columns, ordering
+// the row index by them, and inserting the summary rows of grouping.
+//
+// Only the index changes here; the stored rows keep their raw order.
+#include "Cy_Dataset.h"
+
+#include "Cy_CString.h"
+#include "Cy_VariantOps.h"
+#include "Cy_XStrArray.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Group levels are kept in 16 bits; a key string with more group sections
+// than that is refused as a whole.
+constexpr int kMaxGroupLevels = 0x7FFF;
+
+bool IsNoValue(const Cy_Variant& v)
+{
+    const uint8_t tag = v.GetTag();
+    return tag == CY_VT_EMPTY || tag == CY_VT_NULL || (tag == CY_VT_STRING && v.GetStringRaw().IsEmpty());
+}
+
+// The order of two sort cells. Cells without a value (EMPTY, NULL and the
+// empty STRING, which the sort reads alike) come first and equal each
+// other, so that the order stays a strict weak one even in numeric columns,
+// where the empty text has no number; everything else is the value order.
+int CompareCells(const Cy_Variant& left, const Cy_Variant& right)
+{
+    const Cy_Variant& a = left.Deref();
+    const Cy_Variant& b = right.Deref();
+    const uint8_t ta = a.GetTag();
+    const uint8_t tb = b.GetTag();
+    if (ta == CY_VT_INT32 && tb == CY_VT_INT32) {
+        const int32_t x = a.GetInt32Raw();
+        const int32_t y = b.GetInt32Raw();
+        return (x > y) - (x < y);
+    }
+    const bool noneA = IsNoValue(a);
+    const bool noneB = IsNoValue(b);
+    if (noneA || noneB)
+        return noneA == noneB ? 0 : (noneA ? -1 : 1);
+    if (ta == CY_VT_STRING && tb == CY_VT_STRING)
+        return cy_strcmp(a.GetStringRaw().GetString(), b.GetStringRaw().GetString());
+    if (ta == CY_VT_DOUBLE && tb == CY_VT_DOUBLE) {
+        const double x = a.GetDoubleRaw();
+        const double y = b.GetDoubleRaw();
+        if (x == x && y == y)
+            return (x > y) - (x < y);
+    }
+    return CyVariantCompare(a, b);
+}
+
+}  // namespace
+
+// --- comparison ---------------------------------------------------------------------------
+
+Cy_Dataset::DSCompContext::DSCompContext(const Cy_Dataset* dataset, const Cy_KeyColumnArray* keys)
+    : m_dataset(dataset), m_keys(keys ? keys : (dataset ? &dataset->m_keyColumns : nullptr))
+{
+}
+
+int Cy_Dataset::DSCompContext::CompareDataRows(int rawA, int rawB) const
+{
+    if (rawA == rawB || !m_dataset || !m_keys)
+        return 0;
+    // A plain dataset's cells are read in place; others through their slot.
+    const Cy_NormalDataset* normal = m_dataset->IsInstanceOf(Cy_NormalDataset::_TypeCode())
+                                         ? static_cast<const Cy_NormalDataset*>(m_dataset)
+                                         : nullptr;
+    const int rawColumns = m_dataset->GetRawColCount();
+    for (int k = m_keys->GetCount() - 1; k >= 0; --k) {
+        const Cy_KeyColumn& key = m_keys->GetAt(k);
+        int order;
+        if (normal && key.col < rawColumns) {
+            order = CompareCells(normal->RawCell(rawA, key.col), normal->RawCell(rawB, key.col));
+        } else {
+            Cy_Variant a;
+            Cy_Variant b;
+            m_dataset->GetRawColumnNN(rawA, key.col, -1, a);
+            m_dataset->GetRawColumnNN(rawB, key.col, -1, b);
+            order = CompareCells(a, b);
+        }
+        if (order != 0)
+            return key.descending ? -order : order;
+    }
+    return 0;
+}
+
+// --- keys -------------------------------------------------------------------------------------
+
+int Cy_Dataset::ParseKeyCols()
+{
+    m_keyColumns.RemoveAll();
+    const Cy_XString keyText = GetCurrentKeyStr();
+    if (keyText.IsEmpty())
+        return 0;
+
+    Cy_XStrArrayBase sections;
+    sections.Parse(keyText.GetString(), keyText.GetLength(), ",", 0, 1, 1, 1, 0, 0);
+    int groups = 0;
+    for (int s = sections.GetCount() - 1; s >= 0; --s) {
+        const Cy_XString& section = sections.GetAt(s);
+        if (section.IsEmpty())
+            continue;
+        const int colon = section.Find(u':');
+        const bool hasPrefix = colon >= 1;
+        const char first = section.GetAt(0);
+        if (!(hasPrefix && (first == 'S' || first == 's')))
+            ++groups;
+        if (groups > kMaxGroupLevels) {
+            m_keyColumns.RemoveAll();
+            return 1;
+        }
+        const Cy_XString list = hasPrefix ? section.Mid(colon + 1) : section;
+        Cy_XStrArrayBase terms;
+        terms.Parse(list.GetString(), list.GetLength(), "+-", 0, 0, 0, 0, 0, 0);
+        for (int p = terms.GetCount() - 1; p >= 0; --p) {
+            const Cy_XString& term = terms.GetAt(p);
+            if (term.IsEmpty())
+                continue;
+            const char sign = term.GetAt(0);
+            const bool hasSign = sign == '+' || sign == '-';
+            const Cy_XString id = hasSign ? term.Mid(1) : term;
+            if (id.IsEmpty())
+                continue;
+            const int col = GetColIndex(id.GetString());
+            // Column numbers are kept in 16 bits.
+            if (col < 0 || col > INT16_MAX)
+                continue;
+            Cy_KeyColumn key;
+            key.col = int16_t(col);
+            key.level = int16_t(groups);
+            key.descending = sign == '-' ? 1 : 0;
+            m_keyColumns.Add(key);
+        }
+    }
+    return 1;
+}
+
+// --- sorting --------------------------------------------------------------------------------
+
+namespace {
+
+// Sorting a large index is bound by memory: following every entry to its
+// record and cell on each comparison misses the cache twice or more. So the
+// key cells are read once into a compact form per entry and the sort works
+// on those; the order is the one CompareCells gives.
+//
+// Each key column gets the narrowest form that holds all of its cells:
+//   Int     INT32 cells (and none): the number; none is INT64_MIN
+//   Number  INT32 and finite DOUBLE cells: the double; none is NaN
+//   Text    STRING cells: the text; none is null
+//   Cell    anything else: the cell itself, compared as a value
+enum class KeyForm : uint8_t { None, Int, Number, Text, Cell };
+
+struct KeySlot {
+    union {
+        int64_t number;
+        double real;
+        const char* text;
+        const Cy_Variant* cell;
+    };
+    // Text: the first eight bytes, big-endian, zero-padded; most pairs of
+    // texts differ there, so the text itself is rarely read.
+    uint64_t prefix;
+};
+
+uint64_t TextPrefix(const char* text)
+{
+    uint64_t prefix = 0;
+    int i = 0;
+    for (; i < 8 && text[i]; ++i)
+        prefix = prefix << 8 | uint8_t(text[i]);
+    return prefix << (8 * (8 - i));
+}
+
+// The form that holds every cell seen so far and this one; None until a
+// cell with a value is seen.
+KeyForm FormOf(const Cy_Variant& value, KeyForm form)
+{
+    const Cy_Variant& v = value.Deref();
+    if (IsNoValue(v))
+        return form;
+    switch (v.GetTag()) {
+    case CY_VT_INT32:
+        if (form == KeyForm::None)
+            return KeyForm::Int;
+        return form == KeyForm::Text ? KeyForm::Cell : form;
+    case CY_VT_DOUBLE: {
+        const double d = v.GetDoubleRaw();
+        if (!(d == d) || form == KeyForm::Text || form == KeyForm::Cell)
+            return KeyForm::Cell;
+        return KeyForm::Number;
+    }
+    case CY_VT_STRING:
+        if (form == KeyForm::None)
+            return KeyForm::Text;
+        return form == KeyForm::Text ? form : KeyForm::Cell;
+    default: return KeyForm::Cell;
+    }
+}
+
+KeySlot SlotOf(const Cy_Variant& value, KeyForm form)
+{
+    const Cy_Variant& v = value.Deref();
+    KeySlot slot;
+    slot.prefix = 0;
+    switch (form) {
+    case KeyForm::Int: slot.number = IsNoValue(v) ? INT64_MIN : v.GetInt32Raw(); break;
+    case KeyForm::Number:
+        slot.real = IsNoValue(v) ? __builtin_nan("")
+                                 : (v.GetTag() == CY_VT_INT32 ? double(v.GetInt32Raw()) : v.GetDoubleRaw());
+        break;
+    case KeyForm::Text:
+        slot.text = IsNoValue(v) ? nullptr : v.GetStringRaw().GetString();
+        if (slot.text)
+            slot.prefix = TextPrefix(slot.text);
+        break;
+    default: slot.cell = &value; break;
+    }
+    return slot;
+}
+
+int CompareSlots(const KeySlot& a, const KeySlot& b, KeyForm form)
+{
+    switch (form) {
+    case KeyForm::Int: return (a.number > b.number) - (a.number < b.number);
+    case KeyForm::Number: {
+        const bool noneA = !(a.real == a.real);
+        const bool noneB = !(b.real == b.real);
+        if (noneA || noneB)
+            return noneA == noneB ? 0 : (noneA ? -1 : 1);
+        return (a.real > b.real) - (a.real < b.real);
+    }
+    case KeyForm::Text:
+        if (!a.text || !b.text)
+            return a.text == b.text ? 0 : (a.text ? 1 : -1);
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix ? -1 : 1;
+        // Equal prefixes that end within eight bytes are equal texts.
+        if ((a.prefix & 0xFF) == 0)
+            return 0;
+        return cy_strcmp(a.text + 8, b.text + 8);
+    default: return CompareCells(*a.cell, *b.cell);
+    }
+}
+
+// The index entries of a plain dataset sorted through N extracted keys.
+template <int N>
+bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, const Cy_KeyColumnArray& keys)
+{
+    const int count = index.GetCount();
+    struct Item {
+        KeySlot keys[N];
+        Cy_IndexInfo entry;
+    };
+    // Key columns in comparison order (the array keeps them reversed).
+    int cols[N];
+    bool descending[N];
+    KeyForm forms[N];
+    const Cy_IndexInfo* entries = index.GetData();
+    for (int k = 0; k < N; ++k) {
+        const Cy_KeyColumn& key = keys.GetAt(N - 1 - k);
+        cols[k] = key.col;
+        descending[k] = key.descending != 0;
+        KeyForm form = KeyForm::None;
+        for (int i = 0; i < count && form != KeyForm::Cell; ++i)
+            form = FormOf(ds.RawCell(entries[i].value, key.col), form);
+        // A column without any value compares as numbers that are all none.
+        forms[k] = form == KeyForm::None ? KeyForm::Int : form;
+    }
+    std::vector<Item> items;
+    try {
+        items.resize(size_t(count));
+    } catch (...) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        Item& item = items[size_t(i)];
+        item.entry = entries[i];
+        for (int k = 0; k < N; ++k)
+            item.keys[k] = SlotOf(ds.RawCell(entries[i].value, cols[k]), forms[k]);
+    }
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.entry.value == b.entry.value)
+            return false;
+        for (int k = 0; k < N; ++k) {
+            const int order = CompareSlots(a.keys[k], b.keys[k], forms[k]);
+            if (order != 0)
+                return (descending[k] ? -order : order) < 0;
+        }
+        return false;
+    });
+    Cy_IndexInfo* out = index.GetData();
+    for (int i = 0; i < count; ++i)
+        out[i] = items[size_t(i)].entry;
+    return true;
+}
+
+// False when the keys cannot be extracted (the caller sorts the slow way).
+bool SortByExtractedKeys(const Cy_NormalDataset& ds, Cy_IndexArray& index, const Cy_KeyColumnArray& keys)
+{
+    switch (keys.GetCount()) {
+    case 1: return SortByExtractedKeysN<1>(ds, index, keys);
+    case 2: return SortByExtractedKeysN<2>(ds, index, keys);
+    case 3: return SortByExtractedKeysN<3>(ds, index, keys);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+int Cy_Dataset::SortIndex(Cy_IndexArray* index, const Cy_KeyColumnArray* keys)
+{
+    if (!index || !keys || keys->GetCount() == 0 || index->GetCount() < 2)
+        return 0;
+    if (IsInstanceOf(Cy_NormalDataset::_TypeCode()) &&
+        SortByExtractedKeys(*static_cast<const Cy_NormalDataset*>(this), *index, *keys))
+        return 1;
+    const DSCompContext context(this, keys);
+    // A merge sort: an order that is not consistent (cells of mixed kinds
+    // that the value order cannot rank) can never take it past the index.
+    std::stable_sort(index->begin(), index->end(), [&context](const Cy_IndexInfo& a, const Cy_IndexInfo& b) {
+        return context.CompareDataRows(a.value, b.value) < 0;
+    });
+    return 1;
+}
+
+int Cy_Dataset::DeleteAllGroupIndex()
+{
+    const int count = m_index.GetCount();
+    Cy_IndexInfo* entries = m_index.GetData();
+    int kept = 0;
+    for (int i = 0; i < count; ++i)
+        if (entries[i].kind != 3)
+            entries[kept++] = entries[i];
+    if (kept == count)
+        return 0;
+    m_index.RemoveAt(kept, count - kept);
+    return 1;
+}
+
+// --- grouping ---------------------------------------------------------------------------------
+
+int Cy_Dataset::CalcGroupIndex(int start, int shift)
+{
+    const int keyCount = m_keyColumns.GetCount();
+    if (keyCount == 0 || m_keyColumns.GetAt(keyCount - 1).level <= 0)
+        return 0;
+
+    if (start >= 0) {
+        const int count = m_index.GetCount();
+        if (start >= count)
+            return 0;
+        int changed = 0;
+        Cy_IndexInfo* entries = m_index.GetData();
+        for (int i = start; i < count; ++i) {
+            if (entries[i].kind != 0 && entries[i].value >= start) {
+                entries[i].value += shift;
+                changed = 1;
+            }
+        }
+        return changed;
+    }
+
+    const int count = m_index.GetCount();
+    if (GetRowCount() == 0 || count == 0)
+        return 0;
+    const int levels = GetMaxKeyLevel();
+
+    // The group break level between two raw rows: the level of the first
+    // group key (from the first key column on) whose cells differ; 0 when
+    // the rows share every group key.
+    const Cy_NormalDataset* normal =
+        IsInstanceOf(Cy_NormalDataset::_TypeCode()) ? static_cast<const Cy_NormalDataset*>(this) : nullptr;
+    const int rawColumns = GetRawColCount();
+    auto breakLevel = [&](int prev, int raw) {
+        for (int k = keyCount - 1; k >= 0; --k) {
+            const Cy_KeyColumn& key = m_keyColumns.GetAt(k);
+            if (key.level <= 0)
+                continue;
+            int order;
+            if (normal && key.col < rawColumns) {
+                order = CompareCells(normal->RawCell(prev, key.col), normal->RawCell(raw, key.col));
+            } else {
+                Cy_Variant a;
+                Cy_Variant b;
+                GetRawColumnNN(prev, key.col, -1, a);
+                GetRawColumnNN(raw, key.col, -1, b);
+                order = CompareCells(a, b);
+            }
+            if (order != 0)
+                return int(key.level);
+        }
+        return 0;
+    };
+
+    // The new index is built in one pass; the summary entries go where
+    // inserting them one by one would put them.
+    Cy_IndexArray built;
+    if (!built.SetCapacity(count + count / 4 + levels + 4))
+        return 0;
+    const Cy_IndexInfo* entries = m_index.GetData();
+    auto summary = [](int value, int level) {
+        Cy_IndexInfo entry;
+        entry.value = value;
+        entry.kind = 3;
+        entry.level = uint16_t(level);
+        return entry;
+    };
+    // Group starts per level; sized for any number of levels.
+    Cy_ArrayT<int32_t> startOf;
+    if (!startOf.SetSize(levels + 1))
+        return 0;
+
+    int prev = entries[0].value;
+    if (!m_reverseSubsum) {
+        built.Add(entries[0]);
+        for (int i = 1; i < count; ++i) {
+            const int raw = entries[i].value;
+            const int level = breakLevel(prev, raw);
+            if (level > 0) {
+                for (int k = 1; k <= level; ++k)
+                    if (built.Add(summary(startOf.GetAt(k), k)) < 0)
+                        return 0;
+                for (int k = 1; k <= level; ++k)
+                    startOf.ElementAt(k) = built.GetCount();
+                prev = raw;
+            }
+            if (built.Add(entries[i]) < 0)
+                return 0;
+        }
+        for (int k = 1; k <= levels; ++k)
+            if (built.Add(summary(startOf.GetAt(k), k)) < 0)
+                return 0;
+    } else {
+        // The front reads levels L, L-1, ..., 1, each summary starting at
+        // the row after itself.
+        for (int k = levels; k >= 1; --k)
+            if (built.Add(summary(built.GetCount() + 1, k)) < 0)
+                return 0;
+        built.Add(entries[0]);
+        for (int i = 1; i < count; ++i) {
+            const int raw = entries[i].value;
+            const int level = breakLevel(prev, raw);
+            if (level > 0) {
+                for (int k = level; k >= 1; --k)
+                    if (built.Add(summary(built.GetCount() + 1, k)) < 0)
+                        return 0;
+                prev = raw;
+            }
+            if (built.Add(entries[i]) < 0)
+                return 0;
+        }
+    }
+    m_index = std::move(built);
+    return 0;
+}
+
+int Cy_Dataset::SortOrGroup()
+{
+    const int position = m_rowPosition;
+    const int raw = GetRawIndex(position, -1);
+
+    ParseKeyCols();
+    if (m_keyColumns.GetCount() > 0) {
+        if (m_indexed)
+            DeleteAllGroupIndex();
+        else
+            CreateIndex();
+        SortIndex(&m_index, &m_keyColumns);
+        CalcGroupIndex(-1, -1);
+    } else if (m_indexed) {
+        DeleteAllGroupIndex();
+        ResetIndex(m_index);
+    }
+
+    FireRowsetChanged(CY_DSREASON_SORTGROUP, -1, -1);
+    if (position >= 0 && m_rowPosition == position) {
+        int target = raw >= 0 ? GetIndexFromRaw(raw) : -1;
+        if (target < 0 && GetRowCount() > 0)
+            target = 0;
+        RefreshPosition(target, 1);
+    }
+    return 1;
+}

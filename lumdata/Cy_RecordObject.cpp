@@ -1,0 +1,357 @@
+// One stored row of a dataset: its row-type transitions, change tracking
+// against the original values, and its binary form.
+//
+// The original record exists only while the row is updated (type 4); a
+// reader may leave a type-4 row without one when the stream carries no
+// original values. Restoring the originals swaps the two value blocks, so a
+// roll-back copies no value.
+#include "Cy_Recordset.h"
+
+#include "Cy_BigEndian_p.h"
+#include "Cy_VariantOps.h"
+
+#include <utility>
+
+CY_IMPLEMENT_TYPE(Cy_RecordObject, Cy_VariantArrayObject, "Record")
+
+namespace {
+
+void AppendU16(Cy_Buffer& out, uint32_t value)
+{
+    unsigned char bytes[2];
+    lum::PutU16(bytes, value);
+    out.Append(bytes, 2);
+}
+
+// Appends a 2-byte count and the values; false when a value cannot be
+// written or there are more than a 2-byte count can tell.
+bool AppendValues(Cy_Buffer& out, const Cy_Variant* values, int count)
+{
+    if (count < 0 || count > 0xFFFF)
+        return false;
+    AppendU16(out, uint32_t(count));
+    for (int i = 0; i < count; ++i)
+        if (values[i].Save(out) < 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int32_t CyRowTypeFromText(const char* text)
+{
+    switch (text ? text[0] : '\0') {
+    case 'I':
+    case 'i':
+        return CY_ROWTYPE_INSERT;
+    case 'U':
+    case 'u':
+        return CY_ROWTYPE_UPDATE;
+    case 'D':
+    case 'd':
+        return CY_ROWTYPE_DELETE;
+    default:
+        return CY_ROWTYPE_NORMAL;
+    }
+}
+
+Cy_RecordObject::~Cy_RecordObject()
+{
+    m_pOrgRecord.Release();
+    RemoveAll();
+}
+
+const char* Cy_RecordObject::GetTypeName() const
+{
+    return _TypeName();
+}
+
+void Cy_RecordObject::FromObject(const Cy_Object* other)
+{
+    if (!other || other == this)
+        return;
+    if (const auto* record = dynamic_cast<const Cy_RecordObject*>(other))
+        CopyFrom(*record);
+    else if (const auto* values = dynamic_cast<const Cy_VariantArrayObject*>(other))
+        Copy(*values);
+}
+
+int Cy_RecordObject::CopyFrom(const Cy_RecordObject& source)
+{
+    if (&source == this)
+        return 1;
+    if (Copy(source) != source.m_nCount)
+        return 0;
+    m_nType = source.m_nType;
+    m_pOrgRecord.Release();
+    if (const Cy_RecordObject* org = source.m_pOrgRecord.Get()) {
+        Cy_RecordPtr copy(new Cy_RecordObject);
+        if (!copy || copy->Copy(*org) != org->m_nCount)
+            return 0;
+        copy->m_nType = org->m_nType;
+        m_pOrgRecord = copy;
+    }
+    return 1;
+}
+
+void Cy_RecordObject::SaveOldData()
+{
+    if (m_pOrgRecord)
+        return;
+    Cy_RecordPtr org(new Cy_RecordObject);
+    if (!org)
+        return;
+    org->Copy(*this);
+    org->m_nType = m_nType;
+    m_pOrgRecord = org;
+}
+
+void Cy_RecordObject::RestoreOldData()
+{
+    Cy_RecordObject* org = m_pOrgRecord.Get();
+    if (!org)
+        return;
+    std::swap(m_nCapacity, org->m_nCapacity);
+    std::swap(m_nCount, org->m_nCount);
+    std::swap(m_pItems, org->m_pItems);
+    m_pOrgRecord.Release();
+}
+
+int Cy_RecordObject::AllocOldData(int n)
+{
+    if (m_pOrgRecord)
+        return 0;
+    Cy_RecordPtr org(new Cy_RecordObject);
+    if (!org)
+        return 0;
+    if (n > 0)
+        org->SetSize(n);
+    m_pOrgRecord = org;
+    return 1;
+}
+
+int Cy_RecordObject::CheckOrgState(int col) const
+{
+    const Cy_RecordObject* org = m_pOrgRecord.Get();
+    if (m_nType != CY_ROWTYPE_UPDATE || !org)
+        return 0;
+    const int n = m_nCount > org->m_nCount ? m_nCount : org->m_nCount;
+    for (int i = 0; i < n; ++i)
+        if (i != col && CyVariantCompare(GetAt(i), org->GetAt(i)) != 0)
+            return 0;
+    return 1;
+}
+
+int Cy_RecordObject::UpdateColumnValue(int col, const Cy_Variant& v)
+{
+    if (col < 0)
+        return 0;
+    if (m_nType == CY_ROWTYPE_UPDATE) {
+        const Cy_Variant& org = m_pOrgRecord ? m_pOrgRecord->GetAt(col) : Cy_Variant::_CyNullVariant;
+        if (CyVariantCompare(v, org) == 0 && CheckOrgState(col)) {
+            // Every value is back to its original: the row is normal again.
+            RestoreOldData();
+            m_nType = CY_ROWTYPE_NORMAL;
+            return 1;
+        }
+    } else if (m_nType == CY_ROWTYPE_NORMAL) {
+        SaveOldData();
+        m_nType = CY_ROWTYPE_UPDATE;
+    }
+    return SetColumnValue(col, v);
+}
+
+int Cy_RecordObject::DeleteColumn(int col)
+{
+    if (!IsValidIndex(col))
+        return 0;
+    RemoveAt(col);
+    // The originals keep the same column positions as the values, or a later
+    // roll-back would shift every value after col.
+    if (m_pOrgRecord)
+        m_pOrgRecord->RemoveAt(col);
+    return 1;
+}
+
+void Cy_RecordObject::Clear()
+{
+    m_pOrgRecord.Release();
+    RemoveAll();
+}
+
+int Cy_RecordObject::SetType(int32_t t)
+{
+    // The same type again must not touch the originals: dropping and saving
+    // them anew would turn the current values into the "originals".
+    if (t == m_nType)
+        return 0;
+    if (m_nType == CY_ROWTYPE_UPDATE)
+        m_pOrgRecord.Release();
+    if (t == CY_ROWTYPE_UPDATE)
+        SaveOldData();
+    m_nType = t;
+    return 1;
+}
+
+int Cy_RecordObject::UpdateType(int32_t t)
+{
+    if (t == m_nType)
+        return 0;
+    if (m_nType == CY_ROWTYPE_UPDATE) {
+        RestoreOldData();
+        m_nType = t;
+        return 1;
+    }
+    if (t == CY_ROWTYPE_DELETE) {
+        if (m_nType == CY_ROWTYPE_INSERT)
+            m_nType = CY_ROWTYPE_NONE;
+        else if (m_nType == CY_ROWTYPE_NORMAL)
+            m_nType = CY_ROWTYPE_DELETE;
+        return 1;
+    }
+    if (t == CY_ROWTYPE_UPDATE
+        && (m_nType == CY_ROWTYPE_NONE || m_nType == CY_ROWTYPE_NORMAL || m_nType == CY_ROWTYPE_INSERT
+            || m_nType == CY_ROWTYPE_DELETE)) {
+        SaveOldData();
+        m_nType = CY_ROWTYPE_UPDATE;
+    }
+    return 1;
+}
+
+int Cy_RecordObject::AcceptChange()
+{
+    switch (m_nType) {
+    case CY_ROWTYPE_INSERT:
+        m_nType = CY_ROWTYPE_NORMAL;
+        return 0;
+    case CY_ROWTYPE_UPDATE:
+        m_pOrgRecord.Release();
+        m_nType = CY_ROWTYPE_NORMAL;
+        return 0;
+    case CY_ROWTYPE_DELETE:
+    case CY_ROWTYPE_NONE:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int Cy_RecordObject::Reset()
+{
+    switch (m_nType) {
+    case CY_ROWTYPE_INSERT:
+        m_nType = CY_ROWTYPE_NONE;
+        return 1;
+    case CY_ROWTYPE_UPDATE:
+        RestoreOldData();
+        m_nType = CY_ROWTYPE_NORMAL;
+        return 0;
+    case CY_ROWTYPE_DELETE:
+        m_nType = CY_ROWTYPE_NORMAL;
+        return 0;
+    case CY_ROWTYPE_NONE:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int Cy_RecordObject::Save(Cy_Buffer& out, int type) const
+{
+    const int before = out.GetLength();
+    const uint32_t written = uint32_t(type == -1 ? m_nType : type) & 0xFF;
+
+    AppendU16(out, 0);  // the length prefix, filled in below
+    const int bodyStart = out.GetLength();
+    bool ok = bodyStart == before + 2;
+    if (ok) {
+        AppendU16(out, written);
+        ok = AppendValues(out, m_pItems, m_nCount);
+    }
+    if (ok && written == CY_ROWTYPE_UPDATE) {
+        const Cy_RecordObject* org = m_pOrgRecord.Get();
+        ok = org ? AppendValues(out, org->m_pItems, org->m_nCount) : AppendValues(out, nullptr, 0);
+    }
+    const int64_t length = int64_t(out.GetLength()) - bodyStart;
+    if (!ok || length > 0x7FFFFFFF) {
+        out.Delete(before, out.GetLength() - before);
+        return -1;
+    }
+    if (length < 0x8000) {
+        out.SetAt(before, uint8_t(length >> 8));
+        out.SetAt(before + 1, uint8_t(length));
+        return out.GetLength();
+    }
+    unsigned char prefix[4];
+    lum::PutU32(prefix, uint32_t(length) | 0x80000000u);
+    out.SetAt(before, prefix[0]);
+    out.SetAt(before + 1, prefix[1]);
+    const int grown = out.GetLength();
+    out.Insert(before + 2, prefix + 2, 2);
+    if (out.GetLength() != grown + 2) {
+        out.Delete(before, out.GetLength() - before);
+        return -1;
+    }
+    return out.GetLength();
+}
+
+int Cy_RecordObject::Load(const unsigned char* p, int len)
+{
+    if (!p || len <= 0)
+        return 0;
+    int prefix = 0;
+    const int64_t length = lum::ReadLengthField(p, len, prefix);
+    if (length < 0 || int64_t(len) - prefix < length)
+        return 0;
+    if (length == 0)
+        return prefix;
+    if (length < 4)
+        return -1;
+
+    // Every read stays inside this row's body, whatever follows it.
+    const unsigned char* at = p + prefix;
+    const unsigned char* const end = at + length;
+    const int32_t type = int32_t(lum::GetU16(at) & 0xFF);
+    const int n = int(lum::GetU16(at + 2));
+    at += 4;
+
+    m_pOrgRecord.Release();
+    m_nType = type;
+    if (m_nCount < n && !SetSize(n)) {
+        Clear();
+        return -1;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (end - at < 2)
+            return -1;
+        const int used = m_pItems[i].Load(at, int(end - at));
+        if (used < 0) {
+            Clear();
+            return -1;
+        }
+        at += used;
+    }
+    if (type == CY_ROWTYPE_UPDATE) {
+        if (end - at < 2)
+            return -1;
+        const int m = int(lum::GetU16(at));
+        at += 2;
+        if (m > 0) {
+            Cy_RecordPtr org(new Cy_RecordObject);
+            if (!org || !org->SetSize(m))
+                return -1;
+            m_pOrgRecord = org;
+            for (int i = 0; i < m; ++i) {
+                if (end - at < 2)
+                    return -1;
+                const int used = org->m_pItems[i].Load(at, int(end - at));
+                if (used < 0) {
+                    org->RemoveAll();
+                    return -1;
+                }
+                at += used;
+            }
+        }
+    }
+    return int(prefix + length);
+}

@@ -1,0 +1,319 @@
+// The row store of a dataset: records (Cy_RecordObject), the ordered store
+// of records (Cy_RecordsetObject) and the dataset's counted handle on it
+// (Cy_Recordset).
+//
+// A record is one stored row: its values (one Cy_Variant per column, fewer
+// allowed: a missing value reads as the shared EMPTY value), its row type and,
+// for an updated row, a second record holding the values before the first
+// change. Row types:
+//
+//   1 normal, 2 inserted, 4 updated (has an original record), 8 deleted,
+//   0 discarded (an inserted row deleted again).
+//
+// A row is live when its type is neither 8 nor 0; counts and aggregates see
+// live rows only.
+//
+// Sharing (copy on write, per record, never per cell):
+//
+//   1. Records and stores are counted objects. Copies of a dataset list the
+//      same records, so copying a dataset costs one reference per row.
+//   2. Whatever changes a row first makes it private: a record held by more
+//      than one owner is replaced in its slot by a copy (FromObject), an empty
+//      slot gets a new record. A store held by more than one owner is replaced
+//      by a copy listing the same records (Cy_Recordset::WritableRecordset).
+//   3. Readers go straight to the slot: no lock, no virtual call, no lookup.
+//
+// The store keeps its insert, update and delete counts equal to the number
+// of rows of type 2, 4 and 8 through every operation of its own; code that
+// places records into the array by hand calls RecalcRowCounts afterwards.
+#pragma once
+
+#include "Cy_ArrayObject.h"
+#include "Cy_Buffer.h"
+#include "Cy_Decimal.h"
+#include "Cy_Object.h"
+#include "Cy_Variant.h"
+#include "Cy_VariantArray.h"
+
+#include <cstdint>
+
+enum : int32_t {
+    CY_ROWTYPE_NONE = 0,
+    CY_ROWTYPE_NORMAL = 1,
+    CY_ROWTYPE_INSERT = 2,
+    CY_ROWTYPE_UPDATE = 4,
+    CY_ROWTYPE_DELETE = 8,
+};
+
+// The row type a script text names by its first character: "I"/"i" 2,
+// "U"/"u" 4, "D"/"d" 8, anything else (null and "" included) 1.
+int32_t CyRowTypeFromText(const char* text);
+
+class Cy_RecordObject;
+class Cy_RecordsetObject;
+using Cy_RecordPtr = Cy_ObjectPtrT<Cy_RecordObject>;
+using Cy_RecordsetPtr = Cy_ObjectPtrT<Cy_RecordsetObject>;
+
+// --- one record -------------------------------------------------------------------
+
+class Cy_RecordObject : public Cy_VariantArrayObject {
+    CY_DECLARE_TYPE()
+public:
+    Cy_RecordObject() = default;
+    ~Cy_RecordObject() override;
+
+    const char* GetTypeName() const override;
+    // Copies the values of another value array; from another record also its
+    // row type and a private copy of its original record.
+    void FromObject(const Cy_Object* other) override;
+    // This record becomes a private copy of source (values, row type and
+    // originals); 0 when memory runs out.
+    int CopyFrom(const Cy_RecordObject& source);
+
+    int32_t GetType() const { return m_nType; }
+    // The record of the values before the first change, or null.
+    Cy_RecordObject* GetOrgRecord() const { return m_pOrgRecord.Get(); }
+    // The value at col, or the shared EMPTY value beyond the values held.
+    const Cy_Variant& GetValue(int col) const { return GetAt(col); }
+    // The original value at col when an original record exists, else the
+    // current one.
+    const Cy_Variant& GetOrgValue(int col) const
+    {
+        return m_pOrgRecord ? m_pOrgRecord->GetAt(col) : GetAt(col);
+    }
+
+    // Stores v at col without change tracking, growing the values to col + 1;
+    // 1, or 0 for a negative col or when memory runs out.
+    int SetColumnValue(int col, const Cy_Variant& v)
+    {
+        if (col < 0 || (col >= m_nCount && !SetSize(col + 1)))
+            return 0;
+        m_pItems[col] = v;
+        return 1;
+    }
+    // Stores v with change tracking: a normal row keeps its values as the
+    // originals and becomes updated; an updated row set back to all its
+    // originals becomes normal again. 1, or 0 as SetColumnValue.
+    int UpdateColumnValue(int col, const Cy_Variant& v);
+    // Removes the value at col (later values move down), from the original
+    // record too; 1, or 0 when the record holds no value at col.
+    int DeleteColumn(int col);
+    // Drops the original record and every value.
+    void Clear();
+
+    // Plain type change: leaving type 4 drops the originals, entering it
+    // saves the current values as originals when none exist. 0 (nothing
+    // changed) when t is the current type, else 1.
+    int SetType(int32_t t);
+    // Change-tracking type change (2 -> 8 gives 0; 4 -> other restores the
+    // originals; 0, 1, 2, 8 -> 4 saves them). 0 when t is the current type.
+    int UpdateType(int32_t t);
+    // Commits the row: 1 when it must leave its store (types 8 and 0).
+    int AcceptChange();
+    // Rolls the row back: 1 when it must leave its store (types 2 and 0).
+    int Reset();
+    // 1 when the row is updated, has originals, and every value but the one
+    // at col equals its original.
+    int CheckOrgState(int col) const;
+    void ClearOldData() { m_pOrgRecord.Release(); }
+    // Creates an empty original record (type 1) of at least n EMPTY values;
+    // 0 when one exists already, else 1 (readers fill it afterwards).
+    int AllocOldData(int n);
+
+    // Appends the binary row to out: a length prefix (2 bytes, or 4 with the
+    // top bit set from 0x8000 on), the row type's low byte in 2 bytes, the
+    // value count and values, and for a written type of 4 the original count
+    // and values. type -1 writes the record's own type. The length of out
+    // afterwards, or -1 (out unchanged) when the row cannot be encoded.
+    int Save(Cy_Buffer& out, int type) const;
+    // Reads one binary row: the bytes of the row, 0 when len does not hold it
+    // yet (record untouched), -1 for a malformed row.
+    int Load(const unsigned char* p, int len);
+    using Cy_Object::Load;
+    using Cy_Object::Save;
+
+protected:
+    // Saves the current values and type as the original record, unless one
+    // exists.
+    void SaveOldData();
+
+private:
+    // Takes the original values back (swapping the two value blocks) and
+    // drops the original record.
+    void RestoreOldData();
+
+    int32_t m_nType = CY_ROWTYPE_NORMAL;
+    Cy_RecordPtr m_pOrgRecord;
+};
+
+// --- the store --------------------------------------------------------------------
+
+class Cy_RecordsetObject : public Cy_ObjectArrayObject {
+    CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_RecordsetObject() = default;
+    ~Cy_RecordsetObject() override;
+
+    const char* GetTypeName() const override;
+    // Another store: the same records (shared) with the other's counts. Any
+    // other object array: its records only.
+    void FromObject(const Cy_Object* other) override;
+
+    // Stored rows, deleted ones included.
+    int GetRowCount() const { return m_nCount; }
+    // The record in a slot, or null outside the array or for an empty slot.
+    Cy_RecordObject* GetRecord(int row) const
+    {
+        return IsValidIndex(row) ? static_cast<Cy_RecordObject*>(m_pItems[row].Get()) : nullptr;
+    }
+    // The record in a slot made private to this store (rule 2 above); null
+    // outside the array or when memory runs out.
+    Cy_RecordObject* GetWritableRecord(int row);
+    // The row type of a stored row; -1 outside the array.
+    int32_t GetRowType(int row) const
+    {
+        const Cy_RecordObject* record = GetRecord(row);
+        return record ? record->GetType() : (IsValidIndex(row) ? CY_ROWTYPE_NORMAL : -1);
+    }
+
+    int GetInsertCount() const { return m_nInsertCount; }
+    int GetUpdateCount() const { return m_nUpdateCount; }
+    int GetDeleteCount() const { return m_nDeleteCount; }
+    int IsChanged() const { return m_nInsertCount + m_nUpdateCount + m_nDeleteCount > 0 ? 1 : 0; }
+    // Stored rows minus the deleted ones.
+    int GetRecCount() const { return m_nCount - m_nDeleteCount; }
+    int GetNormalCount() const { return m_nCount - m_nInsertCount - m_nUpdateCount - m_nDeleteCount; }
+    // Moves one row from the count of oldType to that of newType (only 2, 4
+    // and 8 are counted).
+    void UpdateRowCounts(int32_t oldType, int32_t newType);
+    // Counts the row types again; for code that filled the array directly.
+    void RecalcRowCounts();
+
+    // The current value, or the shared EMPTY value outside the rows and
+    // beyond the values held.
+    const Cy_Variant& GetColumn(int row, int col) const
+    {
+        const Cy_RecordObject* record = GetRecord(row);
+        return record ? record->GetAt(col) : Cy_Variant::_CyNullVariant;
+    }
+    // The original value of an updated row, else the current one.
+    const Cy_Variant& GetOrgColumn(int row, int col) const
+    {
+        const Cy_RecordObject* record = GetRecord(row);
+        return record ? record->GetOrgValue(col) : Cy_Variant::_CyNullVariant;
+    }
+    // The value at col of the n-th deleted row in stored order.
+    const Cy_Variant& GetDeletedColumn(int n, int col) const;
+    // The deleted rows as a store of their own (the same records, counts 0);
+    // null when there is no deleted row.
+    Cy_RecordsetPtr GetDeletedRecordset() const;
+
+    // Appends a record of colCount EMPTY values and the given type; its
+    // index, or -1 when memory runs out.
+    int AppendRow(int colCount, int32_t type);
+    // Inserts an empty record of the given type before row (appends when row
+    // is not below the count); the position used, or -1.
+    int InsertRow(int row, int32_t type);
+    // Shares record at the end of the store (counted by its type); its index
+    // or -1.
+    int AddRecord(Cy_RecordObject* record);
+    // keep set: the row stays, as deleted (an inserted row as discarded, an
+    // updated row with its originals back); a row already deleted gives 0.
+    // keep clear: the row leaves the store. 1, or 0 outside the array.
+    int DeleteRow(int row, int keep);
+    // Plain (SetType) and change-tracking (UpdateType) type change of a
+    // stored row; 1, or 0 outside the array.
+    int SetRowType(int row, int32_t type);
+    int UpdateRowType(int row, int32_t type);
+    // Plain and change-tracking value stores; 1, or 0 outside the array.
+    int SetColumnValue(int row, int col, const Cy_Variant& v);
+    int UpdateColumnValue(int row, int col, const Cy_Variant& v);
+    // Moves the row at from to position to (type -1: no type change); to, or
+    // -1 with nothing changed.
+    int MoveRow(int from, int to, int32_t type);
+    // Swaps two rows (type -1: no type change); 1, or 0 with nothing changed.
+    int ExchangeRow(int a, int b, int32_t type);
+    // Removes the value at col from every record; 1.
+    int DeleteColumn(int col);
+    // Rolls every row back / commits every row; the stored row count after.
+    int Reset();
+    int ApplyChange();
+
+    // Aggregates over live rows. GetCount counts positions in [start, end)
+    // (start < 0: 0; end < 0 or past the rows: the row count), with col >= 0
+    // only rows whose value at col is neither EMPTY nor NULL. The others take
+    // at most end - start live rows beginning at stored position start.
+    int GetCount(int col, int start, int end) const;
+    using Cy_ObjectArrayObject::GetCount;
+    int32_t GetSumInt32(int col, int start, int end) const;
+    double GetSumDouble(int col, int start, int end) const;
+    Cy_DecimalPtr GetSumDecimal(int col, int start, int end) const;
+    // Maximum and minimum: EMPTY over no live row; on ties the earliest row.
+    Cy_Variant GetMaxInt32(int col, int start, int end) const;
+    Cy_Variant GetMaxDouble(int col, int start, int end) const;
+    Cy_Variant GetMaxDecimal(int col, int start, int end) const;
+    Cy_Variant GetMaxString(int col, int start, int end) const;
+    Cy_Variant GetMinInt32(int col, int start, int end) const;
+    Cy_Variant GetMinDouble(int col, int start, int end) const;
+    Cy_Variant GetMinDecimal(int col, int start, int end) const;
+    Cy_Variant GetMinString(int col, int start, int end) const;
+
+    // Script members that place objects: only records are accepted, so the
+    // slots never hold anything else.
+    int32_t method_set_item(const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int32_t method_add_record(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insert_record(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+private:
+    // The live records taken by the sum, maximum and minimum window.
+    template <class VISIT>
+    void VisitWindow(int col, int start, int end, VISIT visit) const;
+    // The type change of SetRowType and UpdateRowType, made by change.
+    int ChangeRowType(int row, int32_t type, int (Cy_RecordObject::*change)(int32_t));
+    // Removes the rows of type leaving and discarded rows, and settles the
+    // other changed rows through settle (Reset or AcceptChange of a record).
+    int SettleRows(int32_t leaving, int (Cy_RecordObject::*settle)());
+
+    int32_t m_nInsertCount = 0;
+    int32_t m_nDeleteCount = 0;
+    int32_t m_nUpdateCount = 0;
+};
+
+// --- the dataset's handle ---------------------------------------------------------
+
+class Cy_Recordset : public Cy_RecordsetPtr {
+public:
+    using Cy_RecordsetPtr::Cy_RecordsetPtr;
+    using Cy_RecordsetPtr::operator=;
+    using Cy_RecordsetPtr::Reset;
+    Cy_Recordset() = default;
+
+    // The store, created (count 1) on first use; null when memory runs out.
+    Cy_RecordsetObject* Create();
+    // The store made private to this handle: created when there is none,
+    // replaced by a copy (same records, same counts) when shared.
+    Cy_RecordsetObject* WritableRecordset();
+    // A stored row made private (its store too); null outside the rows.
+    Cy_RecordObject* WritableRecord(int row)
+    {
+        Cy_RecordsetObject* store = WritableRecordset();
+        return store ? store->GetWritableRecord(row) : nullptr;
+    }
+
+    int GetRowCount() const { return Get() ? Get()->GetRowCount() : 0; }
+    Cy_RecordObject* GetRecord(int row) const { return Get() ? Get()->GetRecord(row) : nullptr; }
+    const Cy_Variant& GetColumn(int row, int col) const
+    {
+        return Get() ? Get()->GetColumn(row, col) : Cy_Variant::_CyNullVariant;
+    }
+    const Cy_Variant& GetOrgColumn(int row, int col) const
+    {
+        return Get() ? Get()->GetOrgColumn(row, col) : Cy_Variant::_CyNullVariant;
+    }
+    int32_t GetRowType(int row) const { return Get() ? Get()->GetRowType(row) : -1; }
+
+    // Forwarded to a private store; the stored row count afterwards.
+    int Reset();
+    int ApplyChange();
+};
