@@ -45,10 +45,10 @@ constexpr _MAP_OBJMETHOD_INFO kBufferMethods[] = {
     CyMethodRow<&Cy_BufferedObject::method_setBOM>("setBOM", "setBOM(strCodepage)\nsetBOM(nCodepage)", 1021, 1),
 };
 
-// Variable flag bits: bit 0 hides a variable from enumeration, bit 1 makes
-// it undeletable. Property rows with these flag bits are hidden.
+// Variable flag bit 0 hides a variable from enumeration (bit 1 makes it
+// undeletable, as in every variable scope). Property rows with these flag
+// bits are hidden.
 constexpr uint8_t kHiddenVariable = 0x01;
-constexpr uint8_t kUndeletable = 0x02;
 constexpr uint32_t kHiddenPropertyFlags = 0x30000u | 0x88u;
 
 // The argument at index, looked through a reference; EMPTY when absent.
@@ -213,20 +213,13 @@ int32_t Cy_BufferedObject::AddVariable(const Cy_XString& name, const Cy_Variant&
     Cy_Variable* variable = index >= 0 ? m_variables.GetAt(index) : nullptr;
     if (!variable)
         return CY_NOT_FOUND;
-    variable->value.SetVarAttrib(static_cast<uint8_t>(flags & 0xFF));
-    variable->value.SetOwnsObject((flags & 0xFF00) != 0);
+    lum::varscope::ApplyFlags(variable->value, flags);
     return CY_OK;
 }
 
 int32_t Cy_BufferedObject::DelVariable(const Cy_XString& name)
 {
-    const Cy_Variable* variable = m_variables.Lookup(name.GetString());
-    if (!variable)
-        return CY_NO_MEMBER;
-    if (variable->value.GetVarAttrib() & kUndeletable)
-        return CY_NOT_FOUND;
-    m_variables.Delete(name.GetString());
-    return CY_OK;
+    return lum::varscope::Delete(m_variables, name);
 }
 
 int Cy_BufferedObject::GetNextEnumerable(int previous, Cy_XString& name, int skipHidden) const
@@ -566,42 +559,45 @@ int32_t Cy_BufferedObject::method_getText(const Cy_Variant* args, int argc, Cy_V
     return CY_OK;
 }
 
-int32_t Cy_BufferedObject::method_getUTF16(const Cy_Variant* args, int argc, Cy_Variant& result)
+// A Unicode form: its byte order mark (the code page CheckBOM names and the
+// mark's length), the mark of the other form, which refuses the read, and
+// its decoder.
+struct Cy_BufferedObject::UnicodeForm {
+    uint32_t mark;
+    int markLength;
+    uint32_t refusedMark;
+    Cy_XString (*decode)(const unsigned char* bytes, int length);
+};
+
+int32_t Cy_BufferedObject::GetUnicodeText(const Cy_Variant* args, int argc, Cy_Variant& result,
+                                          const UnicodeForm& form) const
 {
     if (!HasArgs(args, argc, 1))
         return CY_E_MORE_ARGUMENTS;
     const uint32_t mark = m_content.CheckBOM();
-    if (mark == 65001)
+    if (mark == form.refusedMark)
         return CY_NOT_FOUND;
     int pos = 0, size = 0;
     if (!ResolveRange(args, argc, pos, size))
         return CY_NOT_FOUND;
-    if (mark == 1200 && pos < 2) {
-        size -= 2 - pos;
-        pos = 2;
+    if (mark == form.mark && pos < form.markLength) {
+        size -= form.markLength - pos;
+        pos = form.markLength;
         if (size < 0)
             size = 0;
     }
-    result.Set(TextFromUtf16(m_content.GetData() + pos, size));
+    result.Set(form.decode(m_content.GetData() + pos, size));
     return CY_OK;
+}
+
+int32_t Cy_BufferedObject::method_getUTF16(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    static constexpr UnicodeForm kUtf16{1200, 2, 65001, TextFromUtf16};
+    return GetUnicodeText(args, argc, result, kUtf16);
 }
 
 int32_t Cy_BufferedObject::method_getUTF8(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (!HasArgs(args, argc, 1))
-        return CY_E_MORE_ARGUMENTS;
-    const uint32_t mark = m_content.CheckBOM();
-    if (mark == 1200)
-        return CY_NOT_FOUND;
-    int pos = 0, size = 0;
-    if (!ResolveRange(args, argc, pos, size))
-        return CY_NOT_FOUND;
-    if (mark == 65001 && pos < 3) {
-        size -= 3 - pos;
-        pos = 3;
-        if (size < 0)
-            size = 0;
-    }
-    result.Set(TextFromUtf8(m_content.GetData() + pos, size));
-    return CY_OK;
+    static constexpr UnicodeForm kUtf8{65001, 3, 1200, TextFromUtf8};
+    return GetUnicodeText(args, argc, result, kUtf8);
 }

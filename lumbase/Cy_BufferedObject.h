@@ -94,6 +94,10 @@ private:
     // The range of args[0] (position) and args[1] (size) by the size rule,
     // cut to the buffer; false for a position outside it.
     bool ResolveRange(const Cy_Variant* args, int argc, int& pos, int& size) const;
+    struct UnicodeForm;
+    // getUTF16 and getUTF8: the text of the range in form, past the form's
+    // byte order mark.
+    int32_t GetUnicodeText(const Cy_Variant* args, int argc, Cy_Variant& result, const UnicodeForm& form) const;
 
     Cy_Buffer m_content;
     Cy_VariableArray m_variables;

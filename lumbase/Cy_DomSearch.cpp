@@ -296,6 +296,15 @@ void EvaluatePath(xmlDoc* doc, xmlNode* context, const Cy_XString& path, ADD add
     xmlXPathFreeObject(result);
 }
 
+// The nodes path selects from context, as a new list.
+Cy_DomNodeArrayObject* PathList(xmlDoc* doc, xmlNode* context, const Cy_XString& path)
+{
+    auto* list = new Cy_DomNodeArrayObject;
+    if (list)
+        EvaluatePath(doc, context, path, [list](Cy_DomNode* object) { list->Add(Cy_ObjectPtr(object)); });
+    return list;
+}
+
 Cy_DomNode* ById(const Scope& scope, const Cy_XString& idValue)
 {
     if (idValue.IsEmpty() || !scope.start)
@@ -353,10 +362,7 @@ Cy_DomNodeArrayObject* Cy_DomDocument::GetElementsByTagAttributeNS(const Cy_XStr
 
 Cy_DomNodeArrayObject* Cy_DomDocument::GetElementsByTagPath(const Cy_XString& path)
 {
-    auto* list = new Cy_DomNodeArrayObject;
-    if (list)
-        EvaluatePath(GetXmlDoc(), m_pNode, path, [list](Cy_DomNode* object) { list->Add(Cy_ObjectPtr(object)); });
-    return list;
+    return PathList(GetXmlDoc(), m_pNode, path);
 }
 
 Cy_DomNode* Cy_DomDocument::GetElementById(const Cy_XString& idValue)
@@ -364,29 +370,33 @@ Cy_DomNode* Cy_DomDocument::GetElementById(const Cy_XString& idValue)
     return ById(DocumentScope(GetXmlDoc()), idValue);
 }
 
-Cy_DomNode* Cy_DomDocument::FindParentElement(Cy_DomNode* node, const char* tag, int skip)
-{
-    xmlNode* start = node ? node->GetXmlNode() : nullptr;
-    if (!GetXmlDoc() || !tag || !*tag || !start)
-        return nullptr;
-    const Cy_XString pattern = IsHtmlDoc(GetXmlDoc()) ? AsciiLower(tag) : Cy_XString(tag);
-    int count = 0;
-    for (xmlNode* at = start->parent; at; at = at->parent)
-        if (TagMatches(at, pattern.GetString()) && ++count > skip)
-            return FromXmlNode(at);
-    return nullptr;
-}
-
 namespace {
 
-Cy_DomNode* FindSibling(xmlDoc* doc, Cy_DomNode* node, const char* tag, int skip, bool forward)
+xmlNode* ParentOf(xmlNode* node)
+{
+    return node->parent;
+}
+
+xmlNode* PrevOf(xmlNode* node)
+{
+    return node->prev;
+}
+
+xmlNode* NextOf(xmlNode* node)
+{
+    return node->next;
+}
+
+// The element matching tag after skip others along the nodes step leads to
+// from node (a document node has none of them).
+Cy_DomNode* FindAlong(xmlDoc* doc, Cy_DomNode* node, const char* tag, int skip, xmlNode* (*step)(xmlNode*))
 {
     xmlNode* start = node ? node->GetXmlNode() : nullptr;
     if (!doc || !tag || !*tag || !start || IsDocNode(start))
         return nullptr;
     const Cy_XString pattern = IsHtmlDoc(doc) ? AsciiLower(tag) : Cy_XString(tag);
     int count = 0;
-    for (xmlNode* at = forward ? start->next : start->prev; at; at = forward ? at->next : at->prev)
+    for (xmlNode* at = step(start); at; at = step(at))
         if (TagMatches(at, pattern.GetString()) && ++count > skip)
             return Cy_DomNode::FromXmlNode(at);
     return nullptr;
@@ -394,14 +404,19 @@ Cy_DomNode* FindSibling(xmlDoc* doc, Cy_DomNode* node, const char* tag, int skip
 
 }  // namespace
 
+Cy_DomNode* Cy_DomDocument::FindParentElement(Cy_DomNode* node, const char* tag, int skip)
+{
+    return FindAlong(GetXmlDoc(), node, tag, skip, ParentOf);
+}
+
 Cy_DomNode* Cy_DomDocument::FindPrevElement(Cy_DomNode* node, const char* tag, int skip)
 {
-    return FindSibling(GetXmlDoc(), node, tag, skip, false);
+    return FindAlong(GetXmlDoc(), node, tag, skip, PrevOf);
 }
 
 Cy_DomNode* Cy_DomDocument::FindNextElement(Cy_DomNode* node, const char* tag, int skip)
 {
-    return FindSibling(GetXmlDoc(), node, tag, skip, true);
+    return FindAlong(GetXmlDoc(), node, tag, skip, NextOf);
 }
 
 Cy_DomNode* Cy_DomDocument::FindChildElement(Cy_DomNode* node, const char* tag, int& skip, int recursively)
@@ -474,10 +489,7 @@ Cy_DomNodeArrayObject* Cy_DomElement::GetElementsByTagPath(const Cy_XString& pat
 {
     if (!m_pNode || path.IsEmpty())
         return nullptr;
-    auto* list = new Cy_DomNodeArrayObject;
-    if (list)
-        EvaluatePath(m_pNode->doc, m_pNode, path, [list](Cy_DomNode* object) { list->Add(Cy_ObjectPtr(object)); });
-    return list;
+    return PathList(m_pNode->doc, m_pNode, path);
 }
 
 Cy_DomNode* Cy_DomElement::GetElementById(const Cy_XString& idValue)
@@ -561,6 +573,17 @@ int OptionalInt(const Cy_Variant* args, int argc, int index)
     return value ? value->ToInt32() : 0;
 }
 
+// The script side of the stepwise finders: (node, tag [, skip]).
+int32_t FinderMethod(Cy_DomDocument* self, Cy_DomNode* (Cy_DomDocument::*find)(Cy_DomNode*, const char*, int),
+                     const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (const int32_t code = CheckArgs(args, argc, 2, 3, 0x2))
+        return code;
+    const Cy_XString tag = TextArg(args[1]);
+    SetObjectOrNull(result, (self->*find)(NodeArg(args[0]), tag.GetString(), OptionalInt(args, argc, 2)));
+    return 0;
+}
+
 }  // namespace
 
 int32_t Cy_DomDocument::method_getElementsByTagName(const Cy_Variant* args, int argc, Cy_Variant& result)
@@ -603,11 +626,7 @@ int32_t Cy_DomDocument::method_getElementsByPath(const Cy_Variant* args, int arg
 
 int32_t Cy_DomDocument::method_findParentElement(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (const int32_t code = CheckArgs(args, argc, 2, 3, 0x2))
-        return code;
-    const Cy_XString tag = TextArg(args[1]);
-    SetObjectOrNull(result, FindParentElement(NodeArg(args[0]), tag.GetString(), OptionalInt(args, argc, 2)));
-    return 0;
+    return FinderMethod(this, &Cy_DomDocument::FindParentElement, args, argc, result);
 }
 
 int32_t Cy_DomDocument::method_findChildElement(const Cy_Variant* args, int argc, Cy_Variant& result)
@@ -624,20 +643,12 @@ int32_t Cy_DomDocument::method_findChildElement(const Cy_Variant* args, int argc
 
 int32_t Cy_DomDocument::method_findPrevElement(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (const int32_t code = CheckArgs(args, argc, 2, 3, 0x2))
-        return code;
-    const Cy_XString tag = TextArg(args[1]);
-    SetObjectOrNull(result, FindPrevElement(NodeArg(args[0]), tag.GetString(), OptionalInt(args, argc, 2)));
-    return 0;
+    return FinderMethod(this, &Cy_DomDocument::FindPrevElement, args, argc, result);
 }
 
 int32_t Cy_DomDocument::method_findNextElement(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (const int32_t code = CheckArgs(args, argc, 2, 3, 0x2))
-        return code;
-    const Cy_XString tag = TextArg(args[1]);
-    SetObjectOrNull(result, FindNextElement(NodeArg(args[0]), tag.GetString(), OptionalInt(args, argc, 2)));
-    return 0;
+    return FinderMethod(this, &Cy_DomDocument::FindNextElement, args, argc, result);
 }
 
 int32_t Cy_DomElement::method_getElementsByTagName(const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -16,9 +16,6 @@ constexpr _MAP_OBJPROP_INFO kEventInfoProps[] = {
     PropRow<&Cy_EventInfo::get_fromreferenceobject>("fromreferenceobject", CY_PROPFLAG_READONLY, 100),
 };
 
-// Variable attribute bit of a variable scripts cannot delete.
-constexpr uint8_t kUndeletable = 0x02;
-
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_EventInfo, Cy_Object, 0)
@@ -83,13 +80,7 @@ int32_t Cy_EventInfo::AddVariable(const Cy_XString& name, const Cy_Variant& valu
 
 int32_t Cy_EventInfo::DelVariable(const Cy_XString& name)
 {
-    const Cy_Variable* variable = m_variables.Lookup(name.GetString());
-    if (!variable)
-        return CY_NO_MEMBER;
-    if (variable->value.GetVarAttrib() & kUndeletable)
-        return CY_NOT_FOUND;
-    m_variables.Delete(name.GetString());
-    return CY_OK;
+    return lum::varscope::Delete(m_variables, name);
 }
 
 int Cy_EventInfo::GetNextEnumerable(int previous, Cy_XString& name, int skipHidden) const

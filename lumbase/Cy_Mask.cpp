@@ -172,9 +172,13 @@ std::string LayOut(const SplitDigits& split, double value, const NumberSettings&
     return out;
 }
 
-bool HasLetterE(const Cy_XString& digits)
+// Digits in exponent form are shown as given: true when target took them.
+bool TakesDigitsAsGiven(Cy_XString& target, const Cy_XString& digits)
 {
-    return std::memchr(digits.GetString(), 'e', size_t(digits.GetLength())) != nullptr;
+    if (!std::memchr(digits.GetString(), 'e', size_t(digits.GetLength())))
+        return false;
+    target = Cy_XString(digits);
+    return true;
 }
 
 bool IsEmptyZero(const NumberSettings& s, double value)
@@ -199,6 +203,28 @@ char DecimalPointByte(const char* text)
     return text && text[0] ? text[0] : '.';
 }
 
+// Groups of size digits apart.
+Grouping EveryGrouping(int size, char separator)
+{
+    Grouping grouping;
+    grouping.kind = Grouping::Every;
+    grouping.size = size;
+    grouping.separator = separator;
+    return grouping;
+}
+
+// The locale's groups when used, else none.
+Grouping LocaleGrouping(int used, const char* groups, const char* separator)
+{
+    Grouping grouping;
+    if (used) {
+        grouping.kind = Grouping::Locale;
+        grouping.localeGrouping = groups;
+        grouping.separator = SeparatorByte(separator);
+    }
+    return grouping;
+}
+
 // A negative amount never loses its sign: "-" stands in for an empty one.
 std::string NegativeSign(const lconv& c)
 {
@@ -215,18 +241,12 @@ const lconv& ConventionsOr(const lconv* conventions)
 Cy_XString* SetMaskNumber(Cy_XString& target, const Cy_XString& digits, double value, int groupSize,
                           int integerMode, int maxFraction, int minInteger, int minFraction)
 {
-    if (HasLetterE(digits)) {
-        target = Cy_XString(digits);
+    if (TakesDigitsAsGiven(target, digits))
         return &target;
-    }
     const NumberSettings s{integerMode, maxFraction, minInteger, minFraction};
     std::string out;
     if (!IsEmptyZero(s, value)) {
-        Grouping grouping;
-        grouping.kind = Grouping::Every;
-        grouping.size = groupSize;
-        grouping.separator = ',';
-        out = LayOut(Split(digits), value, s, grouping, '.');
+        out = LayOut(Split(digits), value, s, EveryGrouping(groupSize, ','), '.');
         // A value that shows as zero shows no minus, however its separators
         // read.
         if (value < 0 && HasNonZeroDigit(out))
@@ -244,10 +264,8 @@ Cy_XString* SetMaskCurrency(Cy_XString& target, const Cy_XString& digits, double
     std::string out;
     if (!IsEmptyZero(s, value)) {
         const lconv* current = (!separator || !decimalPoint || !symbol) ? cy_localeconv() : nullptr;
-        Grouping grouping;
-        grouping.kind = Grouping::Every;
-        grouping.size = groupSize;
-        grouping.separator = SeparatorByte(separator ? separator : current->mon_thousands_sep);
+        const Grouping grouping =
+            EveryGrouping(groupSize, SeparatorByte(separator ? separator : current->mon_thousands_sep));
         out = LayOut(Split(digits), value, s, grouping,
                      DecimalPointByte(decimalPoint ? decimalPoint : current->mon_decimal_point));
         if (!out.empty()) {
@@ -264,20 +282,13 @@ Cy_XString* SetMaskNumberLoc(Cy_XString& target, const lconv* conventions, const
                              double value, int useGrouping, int integerMode, int maxFraction, int minInteger,
                              int minFraction)
 {
-    if (HasLetterE(digits)) {
-        target = Cy_XString(digits);
+    if (TakesDigitsAsGiven(target, digits))
         return &target;
-    }
     const NumberSettings s{integerMode, maxFraction, minInteger, minFraction};
     std::string out;
     if (!IsEmptyZero(s, value)) {
         const lconv& c = ConventionsOr(conventions);
-        Grouping grouping;
-        if (useGrouping) {
-            grouping.kind = Grouping::Locale;
-            grouping.localeGrouping = c.grouping;
-            grouping.separator = SeparatorByte(c.thousands_sep);
-        }
+        const Grouping grouping = LocaleGrouping(useGrouping, c.grouping, c.thousands_sep);
         out = LayOut(Split(digits), value, s, grouping, DecimalPointByte(c.decimal_point));
         if (!out.empty() && value < 0) {
             const std::string space = c.n_sep_by_space ? " " : "";
@@ -303,20 +314,13 @@ Cy_XString* SetMaskCurrencyLoc(Cy_XString& target, const lconv* conventions, int
                                int maxFraction, int minInteger, int minFraction, const char*, const char*,
                                const char*)
 {
-    if (HasLetterE(digits)) {
-        target = Cy_XString(digits);
+    if (TakesDigitsAsGiven(target, digits))
         return &target;
-    }
     const NumberSettings s{integerMode, maxFraction, minInteger, minFraction};
     std::string number;
     const lconv& c = ConventionsOr(conventions);
     if (!IsEmptyZero(s, value)) {
-        Grouping grouping;
-        if (useGrouping) {
-            grouping.kind = Grouping::Locale;
-            grouping.localeGrouping = c.mon_grouping;
-            grouping.separator = SeparatorByte(c.mon_thousands_sep);
-        }
+        const Grouping grouping = LocaleGrouping(useGrouping, c.mon_grouping, c.mon_thousands_sep);
         // A mask that lets the fraction vary takes the locale's count; 127
         // (CHAR_MAX) means the locale has none, and the mask's own rule stays.
         int fractionDigits = -1;

@@ -137,6 +137,10 @@ private:
     // idle.
     int32_t BeginReceive();
     void EndReceive();
+    // Runs receive (a blocking read of the base socket) in the receiving
+    // state: its result, or -1 as BeginReceive.
+    template <class RECEIVE>
+    int32_t Receiving(RECEIVE receive);
     int32_t CheckIdle();
     // The object's lock; null (no locking) only when memory ran out at
     // construction, when the socket never connects.

@@ -206,6 +206,16 @@ void Cy_AsyncSocket::EndReceive()
         m_state = 0;
 }
 
+template <class RECEIVE>
+int32_t Cy_AsyncSocket::Receiving(RECEIVE receive)
+{
+    if (BeginReceive() != 0)
+        return -1;
+    const int32_t rc = receive();
+    EndReceive();
+    return rc;
+}
+
 int32_t Cy_AsyncSocket::SendPacket(const unsigned char* data, int32_t count)
 {
     if (CheckIdle() != 0)
@@ -222,20 +232,12 @@ int32_t Cy_AsyncSocket::SendPacket(const Cy_Buffer& data)
 
 int32_t Cy_AsyncSocket::RecvLine(Cy_Buffer& out, int32_t largest, int32_t timeLimit)
 {
-    if (BeginReceive() != 0)
-        return -1;
-    int32_t rc = Cy_Socket::RecvLine(out, largest, timeLimit);
-    EndReceive();
-    return rc;
+    return Receiving([&] { return Cy_Socket::RecvLine(out, largest, timeLimit); });
 }
 
 int32_t Cy_AsyncSocket::RecvPacket(Cy_Buffer& out, int32_t count, int32_t timeLimit)
 {
-    if (BeginReceive() != 0)
-        return -1;
-    int32_t rc = Cy_Socket::RecvPacket(out, count, timeLimit);
-    EndReceive();
-    return rc;
+    return Receiving([&] { return Cy_Socket::RecvPacket(out, count, timeLimit); });
 }
 
 int32_t Cy_AsyncSocket::RecvData(Cy_Buffer& out, int32_t largest, int32_t timeLimit)
@@ -245,11 +247,7 @@ int32_t Cy_AsyncSocket::RecvData(Cy_Buffer& out, int32_t largest, int32_t timeLi
             return -1;
         return IsExistRecvData() ? 0 : -1;
     }
-    if (BeginReceive() != 0)
-        return -1;
-    int32_t rc = Cy_Socket::RecvData(out, largest, timeLimit);
-    EndReceive();
-    return rc;
+    return Receiving([&] { return Cy_Socket::RecvData(out, largest, timeLimit); });
 }
 
 int32_t Cy_AsyncSocket::SendBufSize()

@@ -14,6 +14,9 @@
 
 namespace lum::varscope {
 
+// Attribute byte bit of a variable scripts cannot delete.
+constexpr uint8_t kUndeletable = 0x02;
+
 // The variable as a reference (byReference non-zero) or a copy: true, or
 // false (out untouched) when there is none.
 inline bool Get(const Cy_VariableArray& variables, const Cy_XString& name, Cy_Variant& out, int byReference)
@@ -38,6 +41,13 @@ inline bool Set(Cy_VariableArray& variables, const Cy_XString& name, const Cy_Va
     return true;
 }
 
+// Gives a stored variable the attribute byte and ownership its flags name.
+inline void ApplyFlags(Cy_Variant& stored, int flags)
+{
+    stored.SetVarAttrib(static_cast<uint8_t>(flags & 0xFF));
+    stored.SetOwnsObject((flags & 0xFF00) != 0);
+}
+
 // Adds a new variable (the list is created on first use): 0, or -1 when the
 // name is present or memory runs out.
 inline int32_t Add(Cy_VariableArray& variables, const Cy_XString& name, const Cy_Variant& value, int flags)
@@ -45,9 +55,20 @@ inline int32_t Add(Cy_VariableArray& variables, const Cy_XString& name, const Cy
     const int index = variables.Add(name.GetString(), value);
     if (index < 0)
         return CY_NOT_FOUND;
-    Cy_Variant& stored = variables.GetAt(index)->value;
-    stored.SetVarAttrib(static_cast<uint8_t>(flags & 0xFF));
-    stored.SetOwnsObject((flags & 0xFF00) != 0);
+    ApplyFlags(variables.GetAt(index)->value, flags);
+    return CY_OK;
+}
+
+// Removes a variable: 0; CY_NO_MEMBER when there is none, -1 when it is
+// undeletable.
+inline int32_t Delete(Cy_VariableArray& variables, const Cy_XString& name)
+{
+    const Cy_Variable* variable = variables.Lookup(name.GetString());
+    if (!variable)
+        return CY_NO_MEMBER;
+    if (variable->value.GetVarAttrib() & kUndeletable)
+        return CY_NOT_FOUND;
+    variables.Delete(name.GetString());
     return CY_OK;
 }
 

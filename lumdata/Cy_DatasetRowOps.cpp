@@ -29,6 +29,22 @@ void SetInt32(Cy_Variant& result, int value)
     result.Set(static_cast<int32_t>(value));
 }
 
+// The array behind handle, created on first use, made private: while others
+// share it a copy listing the same entries replaces it. Null when memory
+// runs out.
+template <class ARRAY>
+ARRAY* WritableArray(Cy_ArrayHandleT<ARRAY>& handle)
+{
+    ARRAY* array = handle.Create();
+    if (!array || array->GetRefCount() <= 1)
+        return array;
+    Cy_ObjectPtrT<ARRAY> copy(new ARRAY);
+    if (!copy || copy->Copy(*array) != array->GetCount())
+        return nullptr;
+    handle = copy.Get();
+    return copy.Get();
+}
+
 }  // namespace
 
 // The summary rows are built again from the data entries as they stand, so
@@ -43,26 +59,12 @@ void Cy_NormalDataset::RegroupIndex()
 
 Cy_ColArrayObject* Cy_NormalDataset::WritableColumns()
 {
-    Cy_ColArrayObject* columns = m_columns.Create();
-    if (!columns || columns->GetRefCount() <= 1)
-        return columns;
-    Cy_ObjectPtrT<Cy_ColArrayObject> copy(new Cy_ColArrayObject);
-    if (!copy || copy->Copy(*columns) != columns->GetCount())
-        return nullptr;
-    m_columns = copy.Get();
-    return copy.Get();
+    return WritableArray<Cy_ColArrayObject>(m_columns);
 }
 
 Cy_VariableArrayObject* Cy_NormalDataset::WritableConstants()
 {
-    Cy_VariableArrayObject* constants = m_constants.Create();
-    if (!constants || constants->GetRefCount() <= 1)
-        return constants;
-    Cy_ObjectPtrT<Cy_VariableArrayObject> copy(new Cy_VariableArrayObject);
-    if (!copy || copy->Copy(*constants) != constants->GetCount())
-        return nullptr;
-    m_constants = copy.Get();
-    return copy.Get();
+    return WritableArray<Cy_VariableArrayObject>(m_constants);
 }
 
 // --- rows -----------------------------------------------------------------------------
