@@ -1,39 +1,487 @@
-// The script function value (minimal stand-in, see the header).
+// The script function value: calling compiled bodies, native rows and host
+// callables, `new`, its script members (length, caller, arguments, apply,
+// call) and the making of callable values from compiled declarations.
 #include "ScriptLib/Cy_JFunctionObject.h"
 
-CY_IMPLEMENT_TYPE(Cy_JFunctionObject, Cy_Object, "JFunctionObject")
+#include "Cy_LastError.h"
+#include "Cy_ResultCodes.h"
+#include "ScriptLib/Cy_ScriptModule.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
 
-Cy_JFunctionObject::Cy_JFunctionObject(Cy_Object* parent, Body body) : m_parent(parent), m_body(std::move(body)) {}
+#include <cmath>
+#include <limits>
+#include <vector>
 
-const char* Cy_JFunctionObject::GetTypeName() const
+namespace {
+
+constexpr _MAP_OBJPROP_INFO kFunctionProperties[] = {
+    CyPropRow<&Cy_JFunctionObject::get_length, &Cy_JFunctionObject::set_ignored>("length", 101),
+    CyPropRow<&Cy_JFunctionObject::get_caller, &Cy_JFunctionObject::set_ignored>("caller", 102, 0x2000),
+    CyPropRow<&Cy_JFunctionObject::get_arguments, &Cy_JFunctionObject::set_ignored>("arguments", 103, 0x2000),
+};
+
+constexpr _MAP_OBJMETHOD_INFO kFunctionMethods[] = {
+    CyMethodRow<&Cy_JFunctionObject::method_apply>("apply", "apply([objThis[,objArgArray]])", 1001, 1),
+    CyMethodRow<&Cy_JFunctionObject::method_call>("call", "call([objThis([, varArgN])*)", 1002, 1),
+    CyMethodRow<&Cy_JObjectObject::method_toLocaleString>("toLocaleString", "toLocaleString([locale])", 1003, 0),
+    CyMethodRow<&Cy_JObjectObject::method_toString>("toString", "toString([nRadix])", 1004, 0),
+    CyMethodRow<&Cy_JObjectObject::method_valueOf>("valueOf", "valueOf()", 1005, 0),
+};
+
+bool IsParseErrorCode(int32_t code)
 {
-    return _TypeName();
+    switch (uint32_t(code)) {
+    case 0x85000106u:
+    case 0x85000024u:
+    case 0x85000026u:
+    case 0x85000108u:
+    case 0x85000124u:
+        return true;
+    default:
+        return false;
+    }
 }
 
-int32_t Cy_JFunctionObject::CallMethod(Cy_Object* owner, Cy_Object* thisObject, Cy_Object* caller,
-                                       const Cy_Variant* args, int count, Cy_Variant& result)
+// Tells the context about a body that failed to compile (the compile has
+// left its Cy_ParseErrorObject as the last managed error).
+void ReportCompileFailure(Cy_Object* context, int32_t code, int fallbackLine)
 {
-    // The body may drop the last outside reference to this function (a
-    // handler that removes itself): the call holds its own.
-    Cy_ObjectPtrT<Cy_JFunctionObject> self(this);
-    Cy_Object* const previousCaller = m_caller;
-    m_caller = caller;
-    int32_t code = 0;
-    if (m_body) {
-        // Copy the body: a call that replaces it must not destroy the running one.
-        const Body body = m_body;
-        code = body(owner, thisObject ? thisObject : m_parent, args, count < 0 ? 0 : count, result);
+    const Cy_Variant error = CyLastManagedErrorValue();
+    Cy_Object* object = error.Deref().GetTag() == CY_VT_OBJECT ? error.Deref().GetObjectRaw() : nullptr;
+    const int32_t pending = CyLastManagedError();
+    if (object && object->IsInstanceOf(Cy_ParseErrorObject::_TypeCode())) {
+        auto* parse = static_cast<Cy_ParseErrorObject*>(object);
+        const Cy_Variant line(int32_t(parse->m_line));
+        if (IsParseErrorCode(code))
+            context->OnScriptErrorVV(pending, parse->m_fileName.GetString(), parse->m_line, Cy_XString("TypeError"),
+                                     Cy_Variant(parse->m_token), line, 1);
+        else
+            context->OnScriptErrorV(pending, parse->m_fileName.GetString(), parse->m_line, Cy_XString("TypeError"),
+                                    line, 1);
+        return;
     }
-    m_caller = previousCaller;
+    context->OnScriptErrorV(pending, "..\\ScriptLib\\Cy_JFunctionObject", fallbackLine, Cy_XString(),
+                            Cy_Variant(int32_t(0)), 1);
+}
+
+}  // namespace
+
+CY_IMPLEMENT_TYPE(Cy_JFunctionObject, Cy_JObjectObject, "JFunctionObject")
+CY_IMPLEMENT_MEMBER_MAPS(Cy_JFunctionObject, Cy_Object, kFunctionProperties, kFunctionMethods)
+
+Cy_JFunctionObject::Cy_JFunctionObject() = default;
+
+Cy_JFunctionObject::Cy_JFunctionObject(Cy_Object* owner, Body body)
+    : m_kind(CY_JFUNC_NATIVE_FUNCTION), m_hostBody(std::move(body)), m_owner(owner)
+{
+}
+
+Cy_JFunctionObject::~Cy_JFunctionObject() { OnDestroy(); }
+
+const char* Cy_JFunctionObject::GetTypeName() const { return _TypeName(); }
+
+void Cy_JFunctionObject::OnDestroy()
+{
+    m_mainBody.Release();
+    m_mainLocals.Release();
+    m_setterBody.Release();
+    m_setterLocals.Release();
+    Cy_JObjectObject::OnDestroy();
+}
+
+void Cy_JFunctionObject::FromObject(const Cy_Object* source)
+{
+    if (!source || source == this || !source->IsInstanceOf(_TypeCode()))
+        return;
+    const auto* other = static_cast<const Cy_JFunctionObject*>(source);
+    m_kind = other->m_kind;
+    m_name = other->m_name;
+    m_mainBody = other->m_mainBody;
+    m_mainParams = other->m_mainParams;
+    m_mainLocals = other->m_mainLocals;
+    m_setterBody = other->m_setterBody;
+    m_setterParams = other->m_setterParams;
+    m_setterLocals = other->m_setterLocals;
+    m_nativeMethod = other->m_nativeMethod;
+    m_nativeFunction = other->m_nativeFunction;
+    m_nativeClass = other->m_nativeClass;
+    m_hostBody = other->m_hostBody;
+    m_owner = other->m_owner;
+    m_enclosing = other->m_enclosing;
+    m_caller = other->m_caller;
+    m_prototype = other->m_prototype;
+}
+
+int Cy_JFunctionObject::ConvToValue(Cy_Variant& out) const
+{
+    out.SetObjectValue(this, 0);
+    return 1;
+}
+
+int Cy_JFunctionObject::ConvToNumber(Cy_Variant& out) const
+{
+    out = std::numeric_limits<double>::quiet_NaN();
+    return 1;
+}
+
+int Cy_JFunctionObject::ConvToString(Cy_XString& out) const
+{
+    if (m_kind != CY_JFUNC_SCRIPT) {
+        out = "function ";
+        out += m_name;
+        out += "() {\n\t[native code]\n}";
+        return 1;
+    }
+    if (!m_mainBody) {
+        out = "";
+        return 1;
+    }
+    out = "function ";
+    out += m_name;
+    out += "(";
+    for (int i = 0; i < m_mainParams.GetCount(); ++i) {
+        if (i)
+            out += ",";
+        out += m_mainParams.GetAt(i);
+    }
+    out += ") {[script code]}";
+    return 1;
+}
+
+int Cy_JFunctionObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                        CY_OBJECT_RELATION relation) const
+{
+    if (!m_currentArgs && name == "arguments") {
+        info.any = nullptr;
+        return CY_NOT_FOUND;
+    }
+    return Cy_JObjectObject::GetObjectByName(name, holder, info, relation);
+}
+
+void Cy_JFunctionObject::SetMainBody(Cy_ScriptModule* body) { m_mainBody = body; }
+
+void Cy_JFunctionObject::SetSetterBody(Cy_ScriptModule* body) { m_setterBody = body; }
+
+void Cy_JFunctionObject::MoveMainToSetter()
+{
+    m_setterBody = m_mainBody;
+    m_setterParams = m_mainParams;
+    m_setterLocals = m_mainLocals;
+    m_mainBody.Release();
+    m_mainParams.Release();
+    m_mainLocals.Release();
+}
+
+void Cy_JFunctionObject::TakeSetterPart(Cy_JFunctionObject& other)
+{
+    m_setterBody = other.m_setterBody;
+    m_setterParams = other.m_setterParams;
+    m_setterLocals = other.m_setterLocals;
+}
+
+void Cy_JFunctionObject::TakeGetterPart(Cy_JFunctionObject& other)
+{
+    m_mainBody = other.m_mainBody;
+    m_mainParams = other.m_mainParams;
+    m_mainLocals = other.m_mainLocals;
+}
+
+int32_t Cy_JFunctionObject::SetNativeMethod(const _MAP_OBJMETHOD_INFO* row, const char* ownerType)
+{
+    m_nativeClass = ownerType;
+    m_mainBody.Release();
+    m_setterBody.Release();
+    m_kind = CY_JFUNC_NATIVE_METHOD;
+    m_nativeMethod = row;
+    m_name = row ? row->item.name : "";
+    return CY_OK;
+}
+
+int32_t Cy_JFunctionObject::SetNativeFunction(const _MAP_NATIVEFUNC_INFO* row)
+{
+    m_mainBody.Release();
+    m_setterBody.Release();
+    m_kind = CY_JFUNC_NATIVE_FUNCTION;
+    m_nativeFunction = row;
+    m_name = row ? row->name : "";
+    return CY_OK;
+}
+
+void Cy_JFunctionObject::MakeExecutionContext(int which)
+{
+    Cy_ScriptModule* body = which == 1 ? m_mainBody.Get() : which == 2 ? m_setterBody.Get() : nullptr;
+    if (which != 1 && which != 2)
+        return;
+    Cy_VariableArray& locals = which == 1 ? m_mainLocals : m_setterLocals;
+    locals.Release();
+    if (!body)
+        return;
+    const Cy_VariableArray& declared = body->GetLocalVariables();
+    for (int i = 0; i < declared.GetCount(); ++i)
+        locals.Set(declared.GetAt(i)->name.GetString(), Cy_Variant::_CyNullVariant);
+}
+
+// --- calling ---------------------------------------------------------------------------------
+
+int32_t Cy_JFunctionObject::RunBody(Cy_ScriptModule* body, int which, Cy_Object* context, Cy_Object* thisObject,
+                                    Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result)
+{
+    Cy_ScriptHold heldBody(body);
+    if (!body->IsCompiled()) {
+        const int32_t code = body->Compile(nullptr, -2, 0);
+        if (code != 0) {
+            if (context)
+                ReportCompileFailure(context, code, which == 1 ? 192 : 264);
+            return code;
+        }
+        MakeExecutionContext(which);
+    } else if (!(which == 1 ? m_mainLocals : m_setterLocals).Get() && body->GetLocalVariableCount() > 0) {
+        MakeExecutionContext(which);
+    }
+    m_caller = caller;
+    Cy_ScriptHold heldContext(context);
+    // A context is needed to run; a function called from native code without
+    // one runs in its owner.
+    Cy_Object* runContext = context ? context : m_owner;
+    const int32_t code = body->ExecuteScript(runContext, thisObject, this, args, count, result, CYEXPR_EXEC_NORMAL);
+    if (code != CY_SCRIPT_STOP || which == 2)
+        m_caller = nullptr;
     return code;
 }
 
-Cy_Object* Cy_JFunctionObject::GetParentObject() const
+int32_t Cy_JFunctionObject::CallMethod(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                                       const Cy_Variant* args, int count, Cy_Variant& result)
 {
-    return m_parent;
+    if (count < 0 || !args)
+        count = 0;
+    switch (m_kind) {
+    case CY_JFUNC_NATIVE_METHOD: {
+        if (!thisObject || !m_nativeMethod)
+            return CyEngineCode(0x85000102u);
+        // A method row belongs to one class: a `this` of another class (a
+        // borrowed prototype method called on a foreign object) must not run
+        // the handler on the wrong type.
+        // Maps merge a base class's rows by address, so publishing the very
+        // row means the handler's class is among this object's classes.
+        const bool fits = thisObject->FindObjMethodInfo(m_nativeMethod->item.name) == m_nativeMethod ||
+                          (m_nativeClass && thisObject->IsInstanceOf(m_nativeClass));
+        if (!fits)
+            return CY_E_SCRIPT_WRONG_THIS;
+        return thisObject->InvokeMethod(const_cast<_OBJECTMETHODINFO*>(&m_nativeMethod->info), args, count, result);
+    }
+    case CY_JFUNC_NATIVE_FUNCTION: {
+        Cy_ScriptHold self(this);
+        if (m_nativeFunction)
+            return m_nativeFunction->entry(thisObject, args, count, result);
+        if (!m_hostBody)
+            return CY_OK;
+        Cy_Object* const previous = m_caller;
+        m_caller = caller;
+        const Body body = m_hostBody;
+        const int32_t code = body(context, thisObject ? thisObject : m_owner, args, count, result);
+        m_caller = previous;
+        return code;
+    }
+    default:
+        break;
+    }
+    if (!m_mainBody)
+        return CY_OK;  // the Function prototype, or a setter-only accessor: nothing to run
+    Cy_ScriptHold self(this);
+    return RunBody(m_mainBody, 1, context, thisObject ? thisObject : m_owner, caller, args, count, result);
 }
 
-void Cy_JFunctionObject::SetParentObject(const Cy_Object* parent)
+int32_t Cy_JFunctionObject::CallMethod2(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                                        const Cy_Variant* args, int count, Cy_Variant& result)
 {
-    m_parent = const_cast<Cy_Object*>(parent);
+    if (m_kind != CY_JFUNC_SETTER && m_kind != CY_JFUNC_ACCESSOR)
+        return CY_E_READONLY_PROPERTY;
+    if (!m_setterBody)
+        return CY_E_READONLY_PROPERTY;
+    if (count < 0 || !args)
+        count = 0;
+    return RunBody(m_setterBody, 2, context, thisObject ? thisObject : context, caller, args, count, result);
+}
+
+int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                                            const Cy_Variant* args, int count, Cy_Variant& result)
+{
+    Cy_Object* scope = context ? context->GetGlobalObject() : nullptr;
+    if (!scope)
+        return CY_E_INTERNAL;
+    if (m_kind == CY_JFUNC_NATIVE_METHOD) {
+        const int32_t code = CallMethod(context, thisObject, caller, args, count, result);
+        if (code != 0)
+            return code;
+        const Cy_Variant native(result);
+        return scope->CallMethod(Cy_XString("Object"), &native, 1, result);
+    }
+    if (m_kind == CY_JFUNC_NATIVE_FUNCTION)
+        return CY_E_INTERNAL;
+    Cy_Variant functionCtor;
+    for (int depth = 0; scope && scope->GetVariable(Cy_XString("Function"), functionCtor, 0) != CY_OK; ++depth) {
+        Cy_Object* next = scope->GetGlobalObject();
+        scope = next == scope || depth > 64 ? nullptr : next;
+    }
+    if (!scope)
+        return CY_E_INTERNAL;
+    Cy_Variant objectCtor;
+    if (scope->GetVariable(Cy_XString("Object"), objectCtor, 0) != CY_OK)
+        return CY_E_INTERNAL;
+
+    Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);
+    if (!created)
+        return CY_E_INTERNAL;
+    created->LinkPrototype(this);
+    Cy_ScriptHold self(this);
+    const int32_t code = CallMethod(context, created, caller, args, count, result);
+    if (code != 0) {
+        created->Destroy();
+        return code;
+    }
+    // Locals and inner functions the body left unset on `this` become members.
+    for (int i = 0; i < m_mainLocals.GetCount(); ++i) {
+        const Cy_Variable* local = m_mainLocals.GetAt(i);
+        Cy_Variant present;
+        if (created->GetVariable(local->name, present, 0) == CY_OK && !present.IsEmptyOrNull())
+            continue;
+        const Cy_Variant& value = local->value.Deref();
+        Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+        if (object && object->IsInstanceOf(_TypeCode())) {
+            Cy_ObjectPtrT<Cy_JFunctionObject> made(CyMakeFunctionValue(*static_cast<Cy_JFunctionObject*>(object),
+                                                                       this, nullptr, context, scope));
+            Cy_Variant madeValue;
+            madeValue.SetObjectValue(made, 0);
+            created->AddVariable(local->name, madeValue, 0);
+        } else {
+            created->AddVariable(local->name, value, 0);
+        }
+    }
+    const Cy_Variant& returned = result.Deref();
+    Cy_Object* object = returned.GetTag() == CY_VT_OBJECT ? returned.GetObjectRaw() : nullptr;
+    if (!(object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode())))
+        result.SetObjectValue(created, 0);
+    return CY_OK;
+}
+
+// --- script members -----------------------------------------------------------------------------
+
+int32_t Cy_JFunctionObject::get_length(Cy_Variant& out) const
+{
+    int32_t length = m_mainParams.GetCount();
+    if (m_kind == CY_JFUNC_NATIVE_METHOD)
+        length = m_nativeMethod ? m_nativeMethod->info.methodCount : 0;
+    else if (m_kind == CY_JFUNC_NATIVE_FUNCTION)
+        length = m_nativeFunction ? m_nativeFunction->argCount : 0;
+    out.Set(length);
+    return CY_OK;
+}
+
+int32_t Cy_JFunctionObject::get_caller(Cy_Variant& out) const
+{
+    if (m_caller)
+        out.SetObject(m_caller, 0);
+    else
+        out.SetNULL();
+    return CY_OK;
+}
+
+int32_t Cy_JFunctionObject::get_arguments(Cy_Variant& out) const
+{
+    if (m_currentArgs)
+        out.SetObject(m_currentArgs, 0);
+    else
+        out.Set(Cy_Variant());
+    return CY_OK;
+}
+
+int32_t Cy_JFunctionObject::set_ignored(const Cy_Variant&) { return CY_OK; }
+
+int32_t Cy_JFunctionObject::method_call(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    Cy_Object* context = GetRunBaseObject();
+    if (!context)
+        return CY_E_INTERNAL;
+    if (!args || argc <= 0)
+        return CallMethod(context, context, nullptr, nullptr, 0, result);
+    Cy_Variant self;
+    CyScriptBoxValue(context, args[0], self);
+    Cy_Object* thisObject = self.Deref().GetTag() == CY_VT_OBJECT ? self.Deref().GetObjectRaw() : nullptr;
+    return CallMethod(context, thisObject, this, argc > 1 ? args + 1 : nullptr, argc - 1, result);
+}
+
+int32_t Cy_JFunctionObject::method_apply(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    Cy_Object* context = GetRunBaseObject();
+    if (!context)
+        return CY_E_INTERNAL;
+    if (!args || argc <= 0)
+        return CallMethod(context, context, nullptr, nullptr, 0, result);
+    Cy_Variant self;
+    CyScriptBoxValue(context, args[0], self);
+    Cy_Object* thisObject = self.Deref().GetTag() == CY_VT_OBJECT ? self.Deref().GetObjectRaw() : nullptr;
+    if (argc == 1)
+        return CallMethod(context, thisObject, nullptr, nullptr, 0, result);
+    const Cy_Variant& list = args[1].Deref();
+    std::vector<Cy_Variant> values;
+    if (list.GetTag() == CY_VT_ARRAY) {
+        const Cy_VariantArrayObject* array = list.GetArrayRaw();
+        for (int i = 0; array && i < array->GetCount(); ++i)
+            values.push_back(array->GetAt(i));
+    } else if (Cy_Object* object = list.GetTag() == CY_VT_OBJECT ? list.GetObjectRaw() : nullptr;
+               object && object->IsInstanceOf("JArrayObject")) {
+        Cy_Variant length;
+        object->GetProperty(Cy_XString("length"), length);
+        for (int i = 0; i < length.ToInt32() && i < CY_SCRIPT_MAX_APPLY_ARGS; ++i) {
+            Cy_Variant element;
+            if (object->GetVariable(Cy_XString::FromInteger(i), element, 0) != CY_OK)
+                element.SetNULL();
+            values.push_back(element);
+            object->GetProperty(Cy_XString("length"), length);
+        }
+    } else {
+        return CY_E_INTERNAL;
+    }
+    return CallMethod(context, thisObject, nullptr, values.empty() ? nullptr : values.data(), int(values.size()),
+                      result);
+}
+
+// --- callable values ------------------------------------------------------------------------------
+
+Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, Cy_Object* owner,
+                                        Cy_JFunctionObject* enclosing, Cy_Object* runBase, Cy_Object* globalObject)
+{
+    // Handed back with a count of 0, as a constructor leaves every object;
+    // nothing below takes a lasting reference on it.
+    auto* made = new Cy_JFunctionObject;
+    if (!made)
+        return nullptr;
+    made->FromObject(&declaration);
+    made->SetOwner(owner);
+    made->SetEnclosingFunction(enclosing);
+    made->SetRunBaseObject(runBase);
+    const int32_t kind = made->GetFunctionKind();
+    if (kind != CY_JFUNC_SETTER)
+        made->MakeExecutionContext(1);
+    if (kind == CY_JFUNC_SETTER || kind == CY_JFUNC_ACCESSOR)
+        made->MakeExecutionContext(2);
+
+    Cy_Variant functionCtor, objectCtor, objectProto;
+    if (globalObject && globalObject->GetVariable(Cy_XString("Function"), functionCtor, 0) == CY_OK &&
+        globalObject->GetVariable(Cy_XString("Object"), objectCtor, 0) == CY_OK) {
+        if (Cy_Object* objectFn = objectCtor.Deref().GetObjectRaw())
+            objectFn->GetVariable(Cy_XString("prototype"), objectProto, 0);
+        Cy_ObjectPtrT<Cy_JObjectObject> prototype(new Cy_JObjectObject);
+        if (prototype) {
+            Cy_Object* protoObject = objectProto.Deref().GetObjectRaw();
+            if (protoObject && protoObject->IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+                prototype->CopyMembersFrom(*static_cast<Cy_JObjectObject*>(protoObject));
+            prototype->SetConstructor(&declaration);
+            Cy_Variant value;
+            value.SetObjectValue(prototype, 0);
+            made->AddVariable(Cy_XString("prototype"), value, 1);
+        }
+        made->LinkPrototype(functionCtor.Deref().GetObjectRaw());
+    }
+    return made;
 }

@@ -1,56 +1,176 @@
-// Cy_JFunctionObject: the script function value, as the object model, the
-// event objects and the function slots see it.
+// Cy_JFunctionObject: the value of every callable thing of the script
+// language - functions compiled from script text, native methods of built-in
+// objects (kind 1, a method row), native functions (kind 2, a function row or
+// a host callable) and property accessors (getter, setter, both).
 //
-// MINIMAL STAND-IN. The script engine proper compiles script functions and
-// runs them on its interpreter; until it lands here, a function object wraps
-// a native callable so that events and function slots can be fired and
-// tested. Callers depend only on what stays when the engine replaces this
-// file:
+// What every caller relies on:
 //
 //   1. The type name "JFunctionObject" and its type code (IsInstanceOf).
-//   2. CallMethod(owner, this object, caller, arguments, count, result):
-//      0 with the function's return value in result, or a non-zero engine
-//      result code when the function fails. A null this object means the
-//      function's parent object. The function keeps itself alive for the
-//      call and records caller for its duration.
-//   3. GetParentObject: the object that owns the function (its defining
-//      scope), held as a plain pointer; null allowed.
+//   2. CallMethod(context, this object, caller, arguments, count, result):
+//      0 with the function's return value in result, or an engine result
+//      code that was already reported to the context's script-error hooks.
+//      A null this object means the function's owner. The function keeps
+//      itself alive for the call and records caller for its duration.
+//   3. GetParentObject: the owner (the object the function was defined on),
+//      a plain pointer; null allowed.
+//
+// A compiled declaration is a template (kind 0 with its body module); the
+// callable values are copies of it (FromObject) sharing the body, the
+// parameter names and the local-variable template by counted references.
+// The template holds the locals of the activation running directly in it;
+// nested activations of the same function run on a fresh copy swapped in by
+// the interpreter (running flag).
 #pragma once
 
-#include "Cy_Object.h"
+#include "Cy_ObjectMap.h"
 #include "Cy_Variant.h"
+#include "Cy_VariantArray.h"
+#include "Cy_XStrArray.h"
+#include "ScriptLib/Cy_JObjectObject.h"
 
 #include <cstdint>
 #include <functional>
 
-class Cy_JFunctionObject : public Cy_Object {
+class Cy_ScriptModule;
+
+// A static native function of a constructor (String.fromCharCode and the
+// like): entry point taking the this object.
+using CY_NATIVE_FUNCTION = int32_t (*)(Cy_Object* thisObject, const Cy_Variant* args, int argc, Cy_Variant& result);
+
+struct _MAP_NATIVEFUNC_INFO {
+    int32_t marker;  // 15
+    const char* name;
+    CY_NATIVE_FUNCTION entry;
+    int32_t argCount;
+    const char* helpText;
+};
+
+enum : int32_t {
+    CY_JFUNC_SCRIPT = 0,
+    CY_JFUNC_NATIVE_METHOD = 1,
+    CY_JFUNC_NATIVE_FUNCTION = 2,
+    CY_JFUNC_GETTER = 3,
+    CY_JFUNC_SETTER = 4,
+    CY_JFUNC_ACCESSOR = 5,
+};
+
+class Cy_JFunctionObject : public Cy_JObjectObject {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
-    // What a call runs: owner is the module owner and thisObject the
-    // resolved `this` (never null when the function has a parent).
+    // A host callable (kind 2 without a row): owner is the calling context
+    // and thisObject the resolved `this`.
     using Body = std::function<int32_t(Cy_Object* owner, Cy_Object* thisObject, const Cy_Variant* args, int argc,
                                        Cy_Variant& result)>;
 
-    Cy_JFunctionObject() = default;
-    Cy_JFunctionObject(Cy_Object* parent, Body body);
+    Cy_JFunctionObject();
+    Cy_JFunctionObject(Cy_Object* owner, Body body);
+    ~Cy_JFunctionObject() override;
 
     const char* GetTypeName() const override;
+    // Kind, name, bodies, parameters, templates, native entry, owner,
+    // enclosing function, caller and prototype link of another function.
+    void FromObject(const Cy_Object* source) override;
+    int ConvToValue(Cy_Variant& out) const override;
+    int ConvToNumber(Cy_Variant& out) const override;
+    int ConvToString(Cy_XString& out) const override;
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    Cy_Object* GetParentObject() const override { return m_owner; }
+    void SetParentObject(const Cy_Object*) override {}
 
-    // The script call; an empty body is a function with no statements: it
-    // returns 0 and leaves result as it is.
-    using Cy_Object::CallMethod;
-    int32_t CallMethod(Cy_Object* owner, Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args, int count,
+    // The member call by name: that of a script object.
+    using Cy_JObjectObject::CallMethod;
+    // Runs the function (see the header comment).
+    int32_t CallMethod(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args, int count,
                        Cy_Variant& result);
+    // Runs the setter body with the value as its one argument.
+    int32_t CallMethod2(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
+                        int count, Cy_Variant& result);
+    // `new`: a script object linked to this function's prototype, built by
+    // the body; the new object (or the script object the body returned).
+    int32_t ConstructObject(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
+                            int count, Cy_Variant& result);
 
-    Cy_Object* GetParentObject() const override;
-    void SetParentObject(const Cy_Object* parent) override;
+    // A call's `this` must publish the very row, or be an instance of
+    // ownerType: the class of the prototype or object that publishes it.
+    int32_t SetNativeMethod(const _MAP_OBJMETHOD_INFO* row, const char* ownerType = nullptr);
+    int32_t SetNativeFunction(const _MAP_NATIVEFUNC_INFO* row);
+    // 1 the main template, 2 the setter template.
+    void MakeExecutionContext(int which);
 
-    // The caller recorded by the call in progress (null outside a call).
+    // --- fields -------------------------------------------------------------
+    int32_t GetFunctionKind() const { return m_kind; }
+    void SetFunctionKind(int32_t kind) { m_kind = kind; }
+    const Cy_XString& GetFunctionName() const { return m_name; }
+    void SetFunctionName(const Cy_XString& name) { m_name = name; }
+    Cy_ScriptModule* GetMainBody() const { return m_mainBody.Get(); }
+    void SetMainBody(Cy_ScriptModule* body);
+    Cy_XStrArray& GetMainParams() { return m_mainParams; }
+    const Cy_XStrArray& GetMainParams() const { return m_mainParams; }
+    Cy_VariableArray& GetMainLocals() { return m_mainLocals; }
+    Cy_ScriptModule* GetSetterBody() const { return m_setterBody.Get(); }
+    void SetSetterBody(Cy_ScriptModule* body);
+    Cy_XStrArray& GetSetterParams() { return m_setterParams; }
+    Cy_VariableArray& GetSetterLocals() { return m_setterLocals; }
+    // Moves the main half (body, parameters, template) into the setter half.
+    void MoveMainToSetter();
+    // Takes the other function's setter half (or main half, for a getter).
+    void TakeSetterPart(Cy_JFunctionObject& other);
+    void TakeGetterPart(Cy_JFunctionObject& other);
+
+    const _MAP_OBJMETHOD_INFO* GetNativeMethod() const { return m_nativeMethod; }
+    const _MAP_NATIVEFUNC_INFO* GetNativeFunction() const { return m_nativeFunction; }
+    Cy_Object* GetOwner() const { return m_owner; }
+    void SetOwner(Cy_Object* owner) { m_owner = owner; }
+    Cy_JFunctionObject* GetEnclosingFunction() const { return m_enclosing; }
+    void SetEnclosingFunction(Cy_JFunctionObject* enclosing) { m_enclosing = enclosing; }
+    int32_t GetRunning() const { return m_running; }
+    void SetRunning(int32_t running) { m_running = running; }
     Cy_Object* GetCaller() const { return m_caller; }
-    void SetBody(Body body) { m_body = std::move(body); }
+    void SetCaller(Cy_Object* caller) { m_caller = caller; }
+    Cy_Object* GetCurrentArguments() const { return m_currentArgs; }
+    void SetCurrentArguments(Cy_Object* arguments) { m_currentArgs = arguments; }
+    void SetBody(Body body) { m_hostBody = std::move(body); }
+
+    // --- script members ----------------------------------------------------
+    int32_t get_length(Cy_Variant& out) const;
+    int32_t get_caller(Cy_Variant& out) const;
+    int32_t get_arguments(Cy_Variant& out) const;
+    int32_t set_ignored(const Cy_Variant& value);
+    int32_t method_apply(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_call(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+protected:
+    void OnDestroy() override;
 
 private:
-    Cy_Object* m_parent = nullptr;
-    Cy_Object* m_caller = nullptr;
-    Body m_body;
+    int32_t RunBody(Cy_ScriptModule* body, int which, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                    const Cy_Variant* args, int count, Cy_Variant& result);
+
+    int32_t m_kind = CY_JFUNC_SCRIPT;
+    Cy_XString m_name;
+    Cy_ObjectPtrT<Cy_ScriptModule> m_mainBody;
+    Cy_XStrArray m_mainParams;
+    Cy_VariableArray m_mainLocals;
+    Cy_ObjectPtrT<Cy_ScriptModule> m_setterBody;
+    Cy_XStrArray m_setterParams;
+    Cy_VariableArray m_setterLocals;
+    const _MAP_OBJMETHOD_INFO* m_nativeMethod = nullptr;
+    const _MAP_NATIVEFUNC_INFO* m_nativeFunction = nullptr;
+    const char* m_nativeClass = nullptr;  // static type name text
+    Body m_hostBody;
+    Cy_Object* m_owner = nullptr;               // not counted
+    Cy_JFunctionObject* m_enclosing = nullptr;  // not counted
+    int32_t m_running = 0;
+    Cy_Object* m_caller = nullptr;       // not counted
+    Cy_Object* m_currentArgs = nullptr;  // not counted
 };
+
+// Makes a callable value of a compiled declaration for owner (copy,
+// execution contexts, a fresh prototype object whose constructor is the
+// declaration, linked to the global Function). Null when memory runs out.
+// globalObject may be null (then no prototype links are made).
+Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, Cy_Object* owner,
+                                        Cy_JFunctionObject* enclosing, Cy_Object* runBase,
+                                        Cy_Object* globalObject);

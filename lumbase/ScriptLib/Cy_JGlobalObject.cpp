@@ -1,46 +1,688 @@
-// The script global object (minimal stand-in, see the header).
+// The script global object: its names, the global functions, the
+// constructors called as functions, and the set-up of the prototype objects.
+//
+// Constructors and their prototype objects point at each other (prototype /
+// constructor), and the Object prototype is its own prototype; OnDestroy
+// tears every constructor and prototype down so that the counts can reach 0.
 #include "ScriptLib/Cy_JGlobalObject.h"
 
+#include "Cy_Decimal.h"
 #include "Cy_ResultCodes.h"
+#include "Cy_TextEscape.h"
+#include "Cy_VariantOps.h"
+#include "Cy_Variant.h"
+#include "ScriptLib/Cy_JFunctionObject.h"
+#include "ScriptLib/Cy_ScriptModule.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
 
+#include "ScriptLib/Cy_JArrayObject.h"
+#include "ScriptLib/Cy_JErrorObject.h"
+
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
-CY_IMPLEMENT_TYPE(Cy_JGlobalObject, Cy_Object, "JGlobalObject")
+namespace {
+
+constexpr _MAP_OBJMETHOD_INFO kGlobalMethods[] = {
+    CyMethodRow<&Cy_JGlobalObject::method_decodeURI>("decodeURI", "decodeURI(strURI)", 1001, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_decodeURI>("decodeURIComponent", "decodeURIComponent(strEncodedURIString)",
+                                                     1002, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_encodeURI>("encodeURI", "encodeURI(strURI)", 1003, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_encodeURIComponent>("encodeURIComponent",
+                                                              "encodeURIComponent(strEencodedURI)", 1004, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_escape>("escape", "escape(strChar)", 1005, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_eval>("eval", "eval(strCode)", 1006, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_isFinite>("isFinite", "isFinite(nNumber)", 1007, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_isInt>("isInt", "isInt(nValue)", 1008, 1, 0),
+    CyMethodRow<&Cy_JGlobalObject::method_isNaN>("isNaN", "isNaN(strNumber)", 1009, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_parseFloat>("parseFloat", "parseFloat(strNumber, [nRadix])", 1010, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_parseInt>("parseInt", "parseInt(numString[, radix])", 1011, 2),
+    CyMethodRow<&Cy_JGlobalObject::method_unescape>("unescape", "unescape(strChar)", 1012, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_Array>("Array", "Array([nSize])\nArray([varElementN[, varElementN]*])",
+                                                 1021, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_Boolean>("Boolean", "Boolean([bValue])", 1022, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_Date>(
+        "Date", "Date([varDate])\nDate(nYear, nMonth, nDate[, nHours[, nMinutes[, nSeconds[,nMs]]]])", 1023, 7),
+    CyMethodRow<&Cy_JGlobalObject::method_Error>("Error", "Error([nNumber[, strDescription]])", 1024, 3),
+    CyMethodRow<&Cy_JGlobalObject::method_Function>(
+        "Function",
+        "Function([nArgnameN[, nArgnameN]*]'{'body'}')\nFunction( [nArgnameN [,nArgnameN]*], strBody )", 1025, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_Number>("Number", "Number(nValue)", 1026, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_Object>("Object", "Object([varValue])", 1027, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_RegExp>("RegExp", "RegExp(strPattern[,strFlags])", 1028, 1),
+    CyMethodRow<&Cy_JGlobalObject::method_String>("String", "String([strLiteral])", 1029, 1),
+};
+
+constexpr uint8_t kAttrHidden = 1;
+constexpr uint8_t kAttrConstant = 7;
+constexpr uint8_t kAttrGlobalFunction = 11;
+
+Cy_Object* ObjectOf(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    return v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+}
+
+Cy_Variant ObjectValue(const Cy_Object* object)
+{
+    Cy_Variant value;
+    value.SetObjectValue(object, 0);
+    return value;
+}
+
+// The value of an argument as the global functions read it: an object's own
+// value, else the argument.
+Cy_Variant ValueOf(const Cy_Variant& argument)
+{
+    Cy_Variant value;
+    if (Cy_Object* object = ObjectOf(argument)) {
+        if (!object->ConvToValue(value))
+            value.SetValue(argument);
+    } else {
+        value.SetValue(argument);
+    }
+    return value;
+}
+
+bool IsTrueFalseText(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    if (v.GetTag() != CY_VT_STRING)
+        return false;
+    const Cy_XString text = v.GetStringRaw();
+    return text == "true" || text == "false";
+}
+
+double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
+
+// Adds the methods of prototype's method map to it as native-method
+// functions, then links constructor and prototype both ways.
+void GiveConstructorItsPrototype(Cy_JFunctionObject* constructor, Cy_JObjectObject* prototype,
+                                 const Cy_Object* functionCtor)
+{
+    const int count = prototype->GetObjMethodMapCount();
+    for (int k = 0; k < count; ++k) {
+        const _MAP_OBJMETHOD_INFO* row = prototype->GetObjMethodInfo(k);
+        if (!row)
+            continue;
+        Cy_ObjectPtrT<Cy_JFunctionObject> method(new Cy_JFunctionObject);
+        if (!method)
+            continue;
+        method->SetNativeMethod(row, prototype->GetTypeName());
+        if (functionCtor)
+            method->LinkPrototype(functionCtor);
+        prototype->AddVariable(Cy_XString(row->item.name), ObjectValue(method), kAttrHidden);
+    }
+    prototype->SetConstructor(constructor);
+    constructor->AddVariable(Cy_XString("prototype"), ObjectValue(prototype), kAttrHidden);
+}
+
+}  // namespace
+
+// --- arrays and errors for the whole engine ---------------------------------------------
+
+Cy_JObjectObject* CyScriptNewArray(Cy_Object* globalObject)
+{
+    auto* array = new Cy_JArrayObject;
+    if (!array)
+        return nullptr;
+    Cy_Variant ctor;
+    if (globalObject && globalObject->GetVariable(Cy_XString("Array"), ctor, 0) == CY_OK)
+        array->LinkPrototype(ObjectOf(ctor));
+    return array;
+}
+
+void CyScriptArraySet(Cy_JObjectObject* array, int index, const Cy_Variant* value)
+{
+    if (!array || index < 0)
+        return;
+    if (value)
+        array->AddVariable(Cy_XString::FromInteger(index), *value, 0);
+    const int length = CyScriptArrayLength(array);
+    if (index + 1 > length)
+        array->SetProperty(Cy_XString("length"), Cy_Variant(int32_t(index + 1)));
+}
+
+bool CyScriptIsArray(const Cy_Object* object) { return object && object->IsInstanceOf("JArrayObject"); }
+
+int CyScriptArrayLength(const Cy_Object* array)
+{
+    Cy_Variant length;
+    if (!array || array->GetProperty(Cy_XString("length"), length) != CY_OK)
+        return 0;
+    return length.ToInt32();
+}
+
+Cy_JObjectObject* CyScriptNewError(Cy_Object* globalObject, int32_t code, const Cy_XString& name,
+                                   const Cy_XString& message)
+{
+    Cy_Variant ctor;
+    if (!globalObject || globalObject->GetVariable(Cy_XString("Error"), ctor, 0) != CY_OK)
+        return nullptr;
+    auto* error = new Cy_JErrorObject;
+    if (!error)
+        return nullptr;
+    error->LinkPrototype(ObjectOf(ctor));
+    error->SetNumber(code);
+    error->SetErrorName(name);
+    error->SetMessage(message);
+    error->SetDescription(message);
+    return error;
+}
+
+bool CyScriptIsError(const Cy_Object* object) { return object && object->IsInstanceOf("JErrorObject"); }
+
+Cy_JErrorObject* Cy_ScriptModule::CreateErrorObject(Cy_Object* owner, int32_t code, const Cy_XString& name,
+                                                    const Cy_XString& message)
+{
+    Cy_Object* global = owner ? owner->GetGlobalObject() : nullptr;
+    auto* error = static_cast<Cy_JErrorObject*>(CyScriptNewError(global, code, name, message));
+    if (error)
+        error->AddRef();
+    return error;
+}
+
+// --- the global object ---------------------------------------------------------------------
+
+CY_IMPLEMENT_TYPE(Cy_JGlobalObject, Cy_JObjectObject, "JGlobalObject")
+CY_IMPLEMENT_MEMBER_MAPS(Cy_JGlobalObject, Cy_Object, std::span<const _MAP_OBJPROP_INFO>(), kGlobalMethods)
 
 Cy_JGlobalObject::Cy_JGlobalObject()
 {
-    m_globals.Add("undefined", Cy_Variant::_CyNullVariant);
-    m_globals.Add("NaN", Cy_Variant(std::numeric_limits<double>::quiet_NaN()));
-    m_globals.Add("Infinity", Cy_Variant(std::numeric_limits<double>::infinity()));
+    AddVariable(Cy_XString("undefined"), Cy_Variant(), kAttrHidden);
+    AddVariable(Cy_XString("NaN"), Cy_Variant(NaN()), kAttrHidden);
+    AddVariable(Cy_XString("Infinity"), Cy_Variant(std::numeric_limits<double>::infinity()), kAttrHidden);
+    const int count = GetObjMethodMapCount();
+    for (int k = 0; k < count; ++k) {
+        const _MAP_OBJMETHOD_INFO* row = GetObjMethodInfo(k);
+        if (!row)
+            continue;
+        Cy_ObjectPtrT<Cy_JFunctionObject> function(new Cy_JFunctionObject);
+        if (!function)
+            continue;
+        function->SetNativeMethod(row, _TypeName());
+        AddVariable(Cy_XString(row->item.name), ObjectValue(function), kAttrGlobalFunction);
+    }
+    SetUpConstructors();
 }
 
-const char* Cy_JGlobalObject::GetTypeName() const
+const char* Cy_JGlobalObject::GetTypeName() const { return _TypeName(); }
+
+Cy_JFunctionObject* Cy_JGlobalObject::Constructor(const char* name) const
 {
-    return _TypeName();
+    const Cy_Variable* variable = FindMember(name);
+    Cy_Object* object = variable ? ObjectOf(variable->value) : nullptr;
+    return object && object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object)
+                                                                           : nullptr;
+}
+
+void Cy_JGlobalObject::SetUpConstructors()
+{
+    Cy_JFunctionObject* object = Constructor("Object");
+    if (!object)
+        return;
+    Cy_ObjectPtrT<Cy_JObjectObject> objectProto(new Cy_JObjectObject);
+    if (!objectProto)
+        return;
+    GiveConstructorItsPrototype(object, objectProto, nullptr);
+    objectProto->LinkPrototype(object);
+
+    Cy_JFunctionObject* function = Constructor("Function");
+    if (!function)
+        return;
+    Cy_ObjectPtrT<Cy_JFunctionObject> functionProto(new Cy_JFunctionObject);
+    if (!functionProto)
+        return;
+    functionProto->CopyMembersFrom(*objectProto);
+    GiveConstructorItsPrototype(function, functionProto, nullptr);
+    function->LinkPrototype(function);
+    object->LinkPrototype(function);
+    functionProto->LinkPrototype(object);
+
+    auto simple = [&](const char* name, Cy_JObjectObject* prototype) -> Cy_JFunctionObject* {
+        Cy_ObjectPtrT<Cy_JObjectObject> held(prototype);
+        Cy_JFunctionObject* ctor = Constructor(name);
+        if (!ctor || !prototype)
+            return nullptr;
+        prototype->CopyMembersFrom(*objectProto);
+        GiveConstructorItsPrototype(ctor, prototype, function);
+        ctor->LinkPrototype(function);
+        prototype->LinkPrototype(object);
+        return ctor;
+    };
+    simple("Array", new Cy_JArrayObject);
+    simple("Boolean", new Cy_JBooleanObject);
+    // Date, Number, RegExp and String keep plain prototype objects: their
+    // value classes are not built by this engine yet.
+    simple("Date", new Cy_JObjectObject);
+    simple("Error", new Cy_JErrorObject);
+    if (Cy_JFunctionObject* number = Constructor("Number")) {
+        const double max = std::numeric_limits<double>::max();
+        number->AddVariable(Cy_XString("MAX_VALUE"), Cy_Variant(max), kAttrConstant);
+        number->AddVariable(Cy_XString("MIN_VALUE"), Cy_Variant(std::numeric_limits<double>::denorm_min()),
+                            kAttrConstant);
+        number->AddVariable(Cy_XString("NaN"), Cy_Variant(NaN()), kAttrConstant);
+        number->AddVariable(Cy_XString("NEGATIVE_INFINITY"), Cy_Variant(-std::numeric_limits<double>::infinity()),
+                            kAttrConstant);
+        number->AddVariable(Cy_XString("POSITIVE_INFINITY"), Cy_Variant(std::numeric_limits<double>::infinity()),
+                            kAttrConstant);
+        number->AddVariable(Cy_XString("POSITIVE_INT32MAX"), Cy_Variant(int32_t(2147483647)), kAttrConstant);
+        number->AddVariable(Cy_XString("NEGATIVE_INT32MAX"), Cy_Variant(int32_t(-2147483647 - 1)), kAttrConstant);
+        number->AddVariable(Cy_XString("POSITIVE_DOUBLEMAX"), Cy_Variant(max), kAttrConstant);
+        number->AddVariable(Cy_XString("NEGATIVE_DOUBLEMAX"), Cy_Variant(-max), kAttrConstant);
+        Cy_DecimalPtr decimal(new Cy_Decimal);
+        if (decimal) {
+            decimal->SetMax();
+            Cy_Variant value;
+            value.Set(decimal.Get());
+            number->AddVariable(Cy_XString("POSITIVE_DECIMALMAX"), value, kAttrConstant);
+            Cy_Variant negative;
+            Var_Sub(Cy_Variant(int32_t(0)), value, negative);
+            number->AddVariable(Cy_XString("NEGATIVE_DECIMALMAX"), negative, kAttrConstant);
+        }
+        simple("Number", new Cy_JObjectObject);
+    }
+    if (simple("RegExp", new Cy_JObjectObject)) {
+        Cy_JFunctionObject* regexp = Constructor("RegExp");
+        regexp->AddVariable(Cy_XString("index"), Cy_Variant(int32_t(-1)), kAttrConstant);
+        regexp->AddVariable(Cy_XString("input"), Cy_Variant(Cy_XString()), kAttrConstant);
+        regexp->AddVariable(Cy_XString("lastIndex"), Cy_Variant(int32_t(-1)), kAttrConstant);
+        static const char* const kTexts[] = {"lastMatch", "lastParen", "leftContext", "rightContext", "$1", "$2",
+                                             "$3",        "$4",        "$5",          "$6",           "$7", "$8",
+                                             "$9"};
+        for (const char* name : kTexts)
+            regexp->AddVariable(Cy_XString(name), Cy_Variant(Cy_XString()), kAttrConstant);
+    }
+    simple("String", new Cy_JObjectObject);
+}
+
+void Cy_JGlobalObject::OnDestroy()
+{
+    // Break the constructor/prototype cycles before the variables go.
+    const int count = GetMemberCount();
+    std::vector<Cy_ObjectPtr> held;
+    for (int k = 0; k < count; ++k) {
+        Cy_Object* object = ObjectOf(m_members.GetAt(k)->value);
+        if (!object || !object->IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+            continue;
+        held.emplace_back(object);
+        Cy_Variant prototype;
+        if (object->GetVariable(Cy_XString("prototype"), prototype, 0) == CY_OK)
+            if (Cy_Object* p = ObjectOf(prototype))
+                held.emplace_back(p);
+    }
+    for (Cy_ObjectPtr& object : held)
+        object->Destroy();
+    held.clear();
+    Cy_JObjectObject::OnDestroy();
 }
 
 int Cy_JGlobalObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                                      CY_OBJECT_RELATION relation) const
+                                      CY_OBJECT_RELATION) const
 {
-    const int found = Cy_Object::GetObjectByName(name, holder, info, relation);
-    if (found != CY_NOT_FOUND)
-        return found;
-    const Cy_Variable* global = m_globals.Lookup(name.GetString());
-    if (!global)
+    info.any = nullptr;
+    Cy_Variable* variable = FindMember(name.GetString());
+    if (!variable)
         return CY_NOT_FOUND;
     if (holder)
-        holder->SetReference(&global->value);
+        holder->SetReference(&variable->value);
     return 1;
 }
 
-int32_t Cy_JGlobalObject::GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const
+int32_t Cy_JGlobalObject::CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    const Cy_Variable* global = m_globals.Lookup(name.GetString());
-    if (!global)
-        return Cy_Object::GetVariable(name, out, flags);
-    if (flags)
-        out.SetReference(&global->value);
+    _MAP_OBJMETHOD_INFO* row = FindObjMethodInfo(name.GetString());
+    if (!row)
+        return CY_NO_MEMBER;
+    return InvokeMethod(&row->info, args, argc, result);
+}
+
+int32_t Cy_JGlobalObject::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
+{
+    Cy_Variable* variable = FindMember(name.GetString());
+    if (!variable)
+        return CY_NOT_FOUND;
+    if (byReference)
+        out.SetReference(&variable->value);
     else
-        out.SetValue(global->value);
+        out.SetValue(variable->value);
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::SetVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    Cy_Variable* variable = FindMember(name.GetString());
+    if (!variable)
+        return CY_NOT_FOUND;
+    variable->value.SetValue(value);
+    return CY_OK;
+}
+
+// --- global functions ------------------------------------------------------------------------
+
+int32_t Cy_JGlobalObject::method_decodeURI(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.Set(Cy_Variant());
+        return CY_OK;
+    }
+    Cy_XString decoded;
+    const Cy_XString text = ValueOf(args[0]).ToString();
+    if (CyDecodeUrl(decoded, text.GetString(), text.GetLength(), 0) < 0)
+        return CyEngineCode(0x8500012Au);
+    result.Set(decoded);
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_encodeURI(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        result.Set(Cy_Variant());
+    else
+        result.Set(CyEncodeUrl(ValueOf(args[0]).ToString(), 0));
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_encodeURIComponent(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        result.Set(Cy_Variant());
+    else
+        result.Set(CyEncodeUrl(ValueOf(args[0]).ToString(), 1));
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_escape(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        result.Set(Cy_Variant());
+    else
+        result.Set(CyEscapeUrl(ValueOf(args[0]).ToString()));
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_unescape(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.Set(Cy_XString());
+        return CY_OK;
+    }
+    result.Set(CyDecodeUrl(ValueOf(args[0]).ToString(), 0));
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_eval(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
+
+int32_t Cy_JGlobalObject::method_isFinite(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.SetBoolean(0);
+        return CY_OK;
+    }
+    const Cy_Variant value = ValueOf(args[0]);
+    result.SetBoolean(!IsTrueFalseText(value) && std::isfinite(value.ToDouble(0, 0)));
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_isInt(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.SetBoolean(0);
+        return CY_OK;
+    }
+    const Cy_Variant value = ValueOf(args[0]);
+    const double d = value.ToDouble(0, 0);
+    result.SetBoolean(!IsTrueFalseText(value) && std::isfinite(d) && std::floor(d) == d);
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_isNaN(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.SetBoolean(1);
+        return CY_OK;
+    }
+    const Cy_Variant value = ValueOf(args[0]);
+    result.SetBoolean(IsTrueFalseText(value) || value.IsEmpty() || std::isnan(value.ToDouble(0, 0)));
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_parseFloat(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.Set(NaN());
+        return CY_OK;
+    }
+    Cy_XString text = ValueOf(args[0]).ToString();
+    text.Trim();
+    result.Set(text.ToDouble(0, 1));
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_parseInt(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.Set(int32_t(0));
+        return CY_OK;
+    }
+    Cy_XString text = ValueOf(args[0]).ToString();
+    text.Trim();
+    int radix = argc > 1 ? args[1].ToInt32() : 0;
+    const char* p = text.GetString();
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    if ((radix == 0 || radix == 16) && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        p += 2;
+        radix = 16;
+    }
+    if (radix == 0)
+        radix = 10;
+    if (radix < 2 || radix > 36) {
+        result.Set(NaN());
+        return CY_OK;
+    }
+    double value = 0;
+    int digits = 0;
+    for (; *p; ++p, ++digits) {
+        const char c = *p;
+        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 99;
+        if (digit >= radix)
+            break;
+        value = value * radix + digit;
+    }
+    if (digits == 0) {
+        result.Set(NaN());
+        return CY_OK;
+    }
+    if (negative)
+        value = -value;
+    if (value >= -2147483648.0 && value <= 2147483647.0)
+        result.Set(int32_t(value));
+    else
+        result.Set(value);
+    return CY_OK;
+}
+
+// --- constructors called as functions -------------------------------------------------------------
+
+int32_t Cy_JGlobalObject::method_Boolean(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.SetBoolean(0);
+        return CY_OK;
+    }
+    const Cy_Variant value = ValueOf(args[0]);
+    if (value.Deref().GetTag() == CY_VT_STRING)
+        result.SetBoolean(!value.Deref().GetStringRaw().IsEmpty());
+    else
+        result.SetBoolean(args[0].ToBoolean() != 0);
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_Number(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.Set(int32_t(0));
+        return CY_OK;
+    }
+    const Cy_Variant value = ValueOf(args[0]);
+    if (IsTrueFalseText(value))
+        result.Set(NaN());
+    else
+        result.Set(value.ToNumber(10));
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_String(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result.Set(!args || argc < 1 ? Cy_XString() : args[0].ToString());
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_Object(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    const Cy_Variant& value = args && argc > 0 ? args[0].Deref() : Cy_Variant::_CyNullVariant;
+    Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+    if (object && cy_strcmp(object->GetTypeName(), "JObjectObject") == 0) {
+        result.SetObject(object, 0);
+        return CY_OK;
+    }
+    if (object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode())) {
+        result.SetObject(object, 0);
+        return CY_OK;
+    }
+    if (value.GetTag() == CY_VT_ARRAY)
+        return method_Array(args, argc, result);
+    const char* linkTo = "Object";
+    switch (value.GetTag()) {
+    case CY_VT_BOOLEAN: {
+        Cy_Variant truth;
+        if (method_Boolean(args, argc, truth) != CY_OK)
+            return CY_NOT_FOUND;
+        Cy_ObjectPtrT<Cy_JBooleanObject> boolean(new Cy_JBooleanObject);
+        if (!boolean)
+            return CY_NOT_FOUND;
+        boolean->SetBooleanValue(truth.ToBoolean() != 0);
+        boolean->LinkPrototype(Constructor("Boolean"));
+        result.SetObject(boolean, 0);
+        return CY_OK;
+    }
+    case CY_VT_INT32:
+    case CY_VT_DOUBLE: linkTo = "Number"; break;
+    case CY_VT_STRING: linkTo = "String"; break;
+    default: break;
+    }
+    Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);
+    if (!created)
+        return CY_NOT_FOUND;
+    created->LinkPrototype(Constructor(linkTo));
+    result.SetObject(created, 0);
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_Array(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!Constructor("Array"))
+        return CyEngineCode(0x85000004u);
+    if (!args)
+        argc = 0;
+    if (argc == 1 && args[0].Deref().GetTag() == CY_VT_INT32 && args[0].Deref().GetInt32Raw() < 0)
+        return CY_E_NEGATIVE_ARRAY_LENGTH;
+    Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArray(this));
+    if (!array)
+        return CY_NOT_FOUND;
+    if (argc == 1 && args[0].Deref().GetTag() == CY_VT_ARRAY) {
+        const Cy_VariantArrayObject* values = args[0].Deref().GetArrayRaw();
+        for (int k = 0; values && k < values->GetCount(); ++k)
+            CyScriptArraySet(array, k, &values->GetAt(k));
+    } else if (argc == 1 && args[0].Deref().GetTag() == CY_VT_INT32) {
+        array->SetProperty(Cy_XString("length"), Cy_Variant(args[0].Deref().GetInt32Raw()));
+    } else {
+        for (int k = 0; k < argc; ++k) {
+            Cy_Variant element;
+            element.SetValue(args[k]);
+            element.SetVarAttrib(0);
+            CyScriptArraySet(array, k, &element);
+        }
+    }
+    result.SetObject(array, 0);
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_Error(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!Constructor("Error"))
+        return CyEngineCode(0x85000004u);
+    if (!args)
+        argc = 0;
+    if (argc == 1 && CyScriptIsError(ObjectOf(args[0]))) {
+        result.SetObject(ObjectOf(args[0]), 0);
+        return CY_OK;
+    }
+    const int32_t number = argc > 0 ? args[0].ToInt32() : 0;
+    const Cy_XString text = argc > 1 ? args[1].ToString() : Cy_XString();
+    Cy_ObjectPtrT<Cy_JObjectObject> error(CyScriptNewError(this, number, argc > 0 ? Cy_XString("Error") : Cy_XString(), text));
+    if (!error)
+        return CyEngineCode(0x85000004u);
+    result.SetObject(error, 0);
+    return CY_OK;
+}
+
+int32_t Cy_JGlobalObject::method_Date(const Cy_Variant*, int, Cy_Variant&)
+{
+    // Date objects are not built by this engine yet.
+    return CyEngineCode(0x85000004u);
+}
+
+int32_t Cy_JGlobalObject::method_RegExp(const Cy_Variant*, int, Cy_Variant&)
+{
+    // Regular-expression objects are not built by this engine yet.
+    return CY_NOT_FOUND;
+}
+
+int32_t Cy_JGlobalObject::method_Function(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    Cy_JFunctionObject* functionCtor = Constructor("Function");
+    Cy_JFunctionObject* objectCtor = Constructor("Object");
+    if (!functionCtor || !objectCtor)
+        return CY_E_INTERNAL;
+    if (!args)
+        argc = 0;
+    Cy_XStrArray params;
+    Cy_ObjectPtrT<Cy_ScriptModule> body(new Cy_ScriptModule);
+    if (!body)
+        return CY_E_INTERNAL;
+    for (int k = 0; k + 1 < argc; ++k) {
+        const Cy_XString name = args[k].ToString();
+        if (name.IsEmpty())
+            return CY_E_SCRIPT_BAD_PARAMETER_NAME;
+        for (const char* p = name.GetString(); *p; ++p) {
+            const char c = *p;
+            if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'))
+                return CY_E_SCRIPT_BAD_PARAMETER_NAME;
+        }
+        params.Add(name);
+        body->GetLocalVariables().Set(name.GetString(), Cy_Variant());
+    }
+    const Cy_XString text = argc > 0 ? args[argc - 1].ToString() : Cy_XString();
+    body->SetScriptInfo(Cy_XString("anonymous"), text.GetString(), text.GetLength(), 0, 0);
+
+    // The compiled form (a template) and the callable value made of it, as
+    // for every declared function: the prototype object's constructor is
+    // the template, so no counted cycle ties the value to its prototype.
+    Cy_ObjectPtrT<Cy_JFunctionObject> declaration(new Cy_JFunctionObject);
+    if (!declaration)
+        return CY_E_INTERNAL;
+    declaration->SetFunctionName(Cy_XString("anonymous"));
+    declaration->SetMainBody(body);
+    declaration->GetMainParams() = params;
+    Cy_ObjectPtrT<Cy_JFunctionObject> made(CyMakeFunctionValue(*declaration, GetRunBaseObject(), nullptr,
+                                                               GetRunBaseObject(), this));
+    if (!made)
+        return CY_E_INTERNAL;
+    result.SetObject(made, 0);
     return CY_OK;
 }

@@ -1,29 +1,66 @@
-// Cy_JGlobalObject: the script global object, where the names the script
-// language itself defines live.
+// Cy_JGlobalObject: the script language's global scope - the values
+// undefined, NaN and Infinity, the global functions, the constructors with
+// their prototype objects and static members.
 //
-// MINIMAL STAND-IN. The script engine proper fills it with the language's
-// global names, functions and constructors; until it lands here it holds the
-// three constant values "undefined", "NaN" and "Infinity", found by name
-// through GetObjectByName and GetVariable like any variable.
+// Everything it holds is an own variable; a freshly made global object is a
+// complete script environment. Scripts can reassign the names that are not
+// constant but never add new ones: assigning a name the global object does
+// not hold fails (-1), and the caller decides where the name goes instead.
+// CallMethod by name reaches the method rows, never the variables, so a
+// script that reassigns `parseInt` does not change what native code calls.
 #pragma once
 
-#include "Cy_Object.h"
-#include "Cy_VariantArray.h"
+#include "Cy_ObjectMap.h"
+#include "ScriptLib/Cy_JObjectObject.h"
 
 #include <cstdint>
 
-class Cy_JGlobalObject : public Cy_Object {
+class Cy_JGlobalObject : public Cy_JObjectObject {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_JGlobalObject();
 
     const char* GetTypeName() const override;
-    // The object's own members first; then a global name, handed out as a
-    // reference to its value (1).
+    // Own variables only (1, as a reference), -1 otherwise.
     int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                         CY_OBJECT_RELATION relation) const override;
-    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override;
+    using Cy_JObjectObject::CallMethod;
+    int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    // The global scope of its own scripts.
+    Cy_Object* GetGlobalObject() const override { return const_cast<Cy_JGlobalObject*>(this); }
+
+    // --- global functions ---------------------------------------------------
+    int32_t method_decodeURI(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_encodeURI(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_encodeURIComponent(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_escape(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_unescape(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_eval(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isFinite(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isInt(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isNaN(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_parseFloat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_parseInt(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- the constructors called as functions -------------------------------
+    int32_t method_Array(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_Boolean(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_Date(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_Error(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_Function(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_Number(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_Object(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_RegExp(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_String(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+protected:
+    void OnDestroy() override;
 
 private:
-    Cy_VariableArray m_globals;
+    void SetUpConstructors();
+    // The function object held under name, or null.
+    class Cy_JFunctionObject* Constructor(const char* name) const;
 };

@@ -1,190 +1,465 @@
-// The script module (minimal stand-in, see the header): the dotted-path
-// compiler and evaluator.
+// The script module: text in, operations and declarations out; the error
+// record of a failed compile; the binding of declarations to an owner. The
+// run side (ExecuteScript and its relatives) lives with the interpreter.
 #include "ScriptLib/Cy_ScriptModule.h"
 
+#include "Cy_ClassObjectBase.h"
 #include "Cy_LastError.h"
-#include "Cy_ObjectMap.h"
+#include "Cy_XmlDoc.h"
+#include "Cy_XmlNode.h"
 #include "ScriptLib/Cy_JFunctionObject.h"
+#include "ScriptLib/Cy_ParseUtil.h"
+#include "ScriptLib/Cy_ScriptCompiler_p.h"
 
+#include <cctype>
 #include <cstring>
+#include <libxml/tree.h>
+#include <string>
 
 namespace {
 
-bool IsBlank(char c)
+// The script type names; the one row is type 0.
+const char* const kScriptTypes[] = {"vexlang4.0"};
+
+struct CompileErrorText {
+    uint32_t code;
+    const char* text;
+};
+
+const CompileErrorText kCompileErrorTexts[] = {
+    {0x85000002, "Internal error. (line: %d)"},
+    {0x85000004, "Can't create object. (line: %d)"},
+    {0x85000006, "Syntax error. (line: %d)"},
+    {0x85000007, "Expected ':'. (line: %d)"},
+    {0x85000008, "Exptected ';'. (line: %d)"},
+    {0x85000009, "Expected '('. (line: %d)"},
+    {0x8500000A, "Expected ')'. (line: %d)"},
+    {0x8500000B, "Expected ']'. (line: %d)"},
+    {0x8500000C, "Expected '{'. (line: %d)"},
+    {0x8500000D, "Expected '}'. (line: %d)"},
+    {0x8500000E, "Expected '=' (line: %d)"},
+    {0x8500000F, "Invalid character. (line: %d)"},
+    {0x85000010, "Unterminated string constant. (line: %d)"},
+    {0x85000011, "Unterminated comment. (line: %d)"},
+    {0x85000013, "Can't have 'break' outside of loop. (line: %d)"},
+    {0x85000014, "Can't have 'continue' outside of loop. (line: %d)"},
+    {0x85000016, "Expected 'while'. (line: %d)"},
+    {0x85000017, "Label redefined. (line: %d)"},
+    {0x85000018, "Label not found. (line: %d)"},
+    {0x85000019, "'default' can only appear once in a 'switch' statement. (line: %d)"},
+    {0x8500001A, "Expected identifier, string or number. (line: %d)"},
+    {0x8500001B, "Expected 'catch'. (line: %d)"},
+    {0x8500001C, "Unmatched 'else'; no 'if' defined. (line: %d)"},
+    {0x8500001E, "Missing 'case' or 'default statement. (line: %d)"},
+    {0x85000020, "Identifier already in use. (line: %d)"},
+    {0x85000021, "Type name expected. (line: %d)"},
+    {0x8500002D, "Not allowed in a call to a base class constructor. (line: %d)"},
+    {0x8500003E, "It is not valid to use the super keyword in this way. (line: %d)"},
+    {0x85000041, "Expected ',' or ')'. (line: %d)"},
+    {0x85000042, "Expected ',' or ']'. (line: %d)"},
+    {0x85000048, "A throw must have an argument when not inside the catch block of a try statement. (line: %d)"},
+    {0x85000100, "Cannot assign to 'this'. (line: %d)"},
+    {0x85000104, "String expected. (line: %d)"},
+    {0x85000107, "Illegal assignment. (line: %d)"},
+    {0x8500010F, "Eval may not be called via an alias. (line: %d)"},
+    {0x8500011A, "Syntax error in regular expression. (line: %d)"},
+    {0x85000120, "cannot declare variables in 'switch'. (line: %d)"},
+    {0x85000121, "Expected 'try'. (line: %d)"},
+    {0x85000122, "Can't have 'case' outside of 'switch'. (line: %d)"},
+    {0x85000123, "'default' cannot use without a 'switch' statement. (line: %d)"},
+    {0x85000124, "'%s' was redeclaration of constant. (line: %d)"},
+    {0x85000125, "Expected identifier. (line: %d)"},
+    {0x85000127, "cannot include script file. (line : %d)"},
+    {0x85000128, "syntax error in included script file. (line : %d)"},
+    {0x85000129, "invalid use 'include' (line : %d)"},
+};
+
+// Modules handed back by an owner's includeScript may include each other;
+// walks over them stop at this depth.
+constexpr int kMaxIncludeWalk = 64;
+
+bool IsIncludedWithin(const Cy_ScriptModule* module, const Cy_XString& name, int depth)
 {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+    if (depth > kMaxIncludeWalk)
+        return false;
+    if (module->GetFileName() == name)
+        return true;
+    for (int i = 0; i < module->GetIncludedCount(); ++i)
+        if (IsIncludedWithin(module->GetIncluded(i), name, depth + 1))
+            return true;
+    return false;
 }
 
-// Names are ASCII letters, '_', '$' and every byte of a multi-byte UTF-8
-// character, then also digits.
-bool IsNameStart(char c)
+Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == '$' || u >= 0x80;
+    Cy_Object* object = value.Deref().ToObject();
+    return object && object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object)
+                                                                           : nullptr;
 }
 
-bool IsNamePart(char c)
-{
-    return IsNameStart(c) || (c >= '0' && c <= '9');
-}
-
-// Reads name on object into out (a copy, never a reference): 0; CY_NOT_FOUND
-// when the object has no such name; another negative code when the object
-// refuses it or its getter fails.
-//
-// The object may be one nobody holds (a scope on its caller's stack): the
-// name is first resolved without a holder, which for a member would be a
-// counted reference to the object itself, and asked again with one only for
-// a variable or a child.
-int32_t ReadName(const Cy_Object* object, const Cy_XString& name, Cy_Variant& out)
-{
-    Cy_Object::_InvokeFuncInfo info;
-    info.any = nullptr;
-    const int found = object->GetObjectByName(name, nullptr, info, 0);
-    switch (found) {
-    case CY_MAP_PROPERTY: {
-        const int32_t code = object->InvokeGetProperty(info.prop, out);
-        return code < 0 ? code : CY_OK;
-    }
-    case CY_MAP_METHOD:
-        out.SetObjMethodValue(info);
-        return CY_OK;
-    case 1:  // a variable, handed out by reference
-    case 3: {  // a child object
-        Cy_Variant holder;
-        if (object->GetObjectByName(name, &holder, info, 0) != found)
-            return CY_NOT_FOUND;
-        out.SetValue(holder);
-        return CY_OK;
-    }
-    case CY_NO_VARIABLE:
-        return CY_NO_VARIABLE;
-    default:
-        break;
-    }
-    const int32_t code = object->GetProperty(name, out);
-    if (code >= 0)
-        return CY_OK;
-    return code == CY_NO_MEMBER ? CY_NOT_FOUND : code;
-}
+thread_local int t_registerDepth = 0;
 
 }  // namespace
 
+const char* CyScriptCompileErrorText(int32_t code)
+{
+    for (const CompileErrorText& row : kCompileErrorTexts)
+        if (int32_t(row.code) == code)
+            return row.text;
+    return nullptr;
+}
+
+// --- Cy_ParseErrorObject -------------------------------------------------------------------
+
+CY_IMPLEMENT_TYPE(Cy_ParseErrorObject, Cy_Object, "ParseErrorObject")
+
+Cy_ParseErrorObject::Cy_ParseErrorObject(const Cy_XString& fileName, int line, int32_t code, const Cy_XString& token)
+    : m_fileName(fileName), m_line(line), m_code(code), m_kind("ParseError"), m_token(token)
+{
+}
+
+const char* Cy_ParseErrorObject::GetTypeName() const
+{
+    return _TypeName();
+}
+
+// --- Cy_ScriptModule -------------------------------------------------------------------------
+
 CY_IMPLEMENT_TYPE(Cy_ScriptModule, Cy_Object, "ScriptModule")
 
-Cy_ScriptModule::~Cy_ScriptModule() = default;
+Cy_ScriptModule::~Cy_ScriptModule()
+{
+    m_ops.Clear();
+    m_locals = Cy_VariableArray();
+    m_included.clear();
+    m_moduleContext = nullptr;
+}
 
 const char* Cy_ScriptModule::GetTypeName() const
 {
     return _TypeName();
 }
 
-int32_t Cy_ScriptModule::SetScriptInfo(const Cy_XString& fileName, const Cy_XString& script, int baseLine)
+int Cy_ScriptModule::GetTypeNo(const char* name)
 {
-    m_fileName = fileName;
-    m_script = script;
-    m_scriptLength = script.GetLength();
-    m_baseLine = baseLine;
-    return CY_OK;
+    if (!name)
+        return 0;
+    std::string lower(name);
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (int i = 0; i < int(std::size(kScriptTypes)); ++i)
+        if (lower == kScriptTypes[i])
+            return i;
+    return 0;
 }
 
-int32_t Cy_ScriptModule::ParseScript(Cy_Object*)
+const char* Cy_ScriptModule::GetTypeStr(int type)
 {
-    m_path.RemoveAll();
-    m_parsed = false;
-
-    const char* text = m_script.GetString();
-    const int length = m_scriptLength;
-    int pos = 0;
-    auto skipBlanks = [&] {
-        while (pos < length && IsBlank(text[pos]))
-            ++pos;
-    };
-
-    skipBlanks();
-    bool valid = true;
-    if (pos < length) {
-        for (;;) {
-            if (!IsNameStart(text[pos])) {
-                valid = false;
-                break;
-            }
-            const int start = pos;
-            while (pos < length && IsNamePart(text[pos]))
-                ++pos;
-            m_path.Add(text + start, pos - start);
-            skipBlanks();
-            if (pos < length && text[pos] == '.') {
-                ++pos;
-                skipBlanks();
-                if (pos < length)
-                    continue;
-                valid = false;
-            }
-            break;
-        }
-        if (valid && pos < length && text[pos] == ';') {
-            ++pos;
-            skipBlanks();
-        }
-        valid = valid && pos == length;
-    }
-
-    if (!valid) {
-        m_path.RemoveAll();
-        int line = m_baseLine + 1;
-        for (int i = 0; i < pos && i < length; ++i)
-            line += text[i] == '\n' ? 1 : 0;
-        CySetLastManagedError(CY_E_SCRIPT_SYNTAX, Cy_Variant(int32_t(line)));
-        return CY_E_SCRIPT_SYNTAX;
-    }
-    m_parsed = true;
-    return CY_OK;
+    return type >= 0 && type < int(std::size(kScriptTypes)) ? kScriptTypes[type] : "";
 }
 
-int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* thisObject, Cy_Object* owner, Cy_JFunctionObject* function,
-                                       const Cy_Variant* args, int argc, Cy_Variant& result, _CYEXPR_EXECTYPE)
+void Cy_ScriptModule::DumpCode(int, Cy_XString& out) const
 {
-    if (function)
-        return function->CallMethod(owner, thisObject, nullptr, args, argc, result);
-    if (!m_parsed)
-        return CY_E_INTERNAL;
+    // The listing switch is never on in this system.
+    out = Cy_XString();
+}
 
-    // The this object is never put in a value until it is the result: it
-    // may be a scope on the caller's stack that no holder may count.
+Cy_XString Cy_ScriptModule::DumpCode(const Cy_ExprOpList*)
+{
+    return Cy_XString();
+}
+
+int32_t Cy_ScriptModule::SetScriptInfo(const Cy_XString& name, const char* text, int length, int lineOffset, int type)
+{
+    m_name = name;
+    m_compiled = 0;
+    if (!text)
+        length = 0;
+    else if (length < 0)
+        length = int(std::strlen(text));
+    if (length > 0 && text[0] == '<') {
+        Cy_XmlDoc document;
+        if (!document.LoadXML(text, length))
+            return 0;
+        _xmlNode* root = document.GetRootNode();
+        if (!root || !root->name || Cy_XString(reinterpret_cast<const char*>(root->name)).CompareNoCase("Script") != 0)
+            return 0;
+        const Cy_XmlNode node(root);
+        const char* typeName = node.GetAttrStr("type");
+        if (typeName && typeName[0]) {
+            for (int i = 0; i < int(std::size(kScriptTypes)); ++i)
+                if (Cy_XString(typeName).CompareNoCase(kScriptTypes[i]) == 0)
+                    m_scriptType = i;
+        } else {
+            m_scriptType = type;
+        }
+        const char* content = node.GetValue();
+        m_text = Cy_XString(content ? content : "");
+        m_lineBase += lineOffset;
+        return 0;
+    }
+    m_scriptType = type;
+    m_text = Cy_XString(text, length);
+    m_lineBase += lineOffset;
+    return 0;
+}
+
+int32_t Cy_ScriptModule::SetScriptInfo(const Cy_XString& name, const Cy_XString& text, int type)
+{
+    return SetScriptInfo(name, text.GetString(), text.GetLength(), 0, type);
+}
+
+int32_t Cy_ScriptModule::ParseScript(Cy_Object* owner)
+{
+    ClearLocalVariables();
+    return Compile(owner, -2, 0);
+}
+
+void Cy_ScriptModule::ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer)
+{
+    Cy_XString token;
+    if (code == CY_E_SCRIPT_CONST_REDECLARED) {
+        int length = 0;
+        tokenizer.FindToken(length);
+        if (length > 0)
+            token = Cy_XString(tokenizer.m_text + tokenizer.m_offset, length);
+    }
+    Cy_ObjectPtrT<Cy_ParseErrorObject> error(
+        new Cy_ParseErrorObject(m_name, m_lineBase + tokenizer.m_line + 1, code, token));
     Cy_Variant value;
-    bool atThis = false;
-    const int count = m_path.GetCount();
-    for (int i = 0; i < count; ++i) {
-        const Cy_XString& name = m_path.GetAt(i);
-        if (i == 0) {
-            if (std::strcmp(name.GetString(), "this") == 0) {
-                atThis = true;
-                continue;
-            }
-            if (!thisObject)
-                return CY_NOT_FOUND;
-            int32_t code = ReadName(thisObject, name, value);
-            if (code == CY_NOT_FOUND)
-                if (const Cy_Object* global = thisObject->GetGlobalObject())
-                    code = ReadName(global, name, value);
-            if (code < 0)
-                return code;
-            continue;
-        }
-        const Cy_Object* object = atThis ? thisObject : value.ToObject();
-        atThis = false;
-        if (!object)
-            return CY_NOT_FOUND;
-        Cy_Variant next;
-        const int32_t code = ReadName(object, name, next);
-        if (code < 0 && code != CY_NOT_FOUND)
-            return code;
-        value = next;
+    value.SetObjectValue(error.Get(), 0);
+    CySetLastManagedError(code, value);
+}
+
+int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep)
+{
+    if (m_compiled)
+        return 0;
+    // What was pending before: an error object recorded during this compile
+    // (by a function body or an included file) is not reported twice.
+    const Cy_Variant pendingBefore = CyLastManagedErrorValue();
+
+    Cy_ParseUtil tokenizer;
+    tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, keep);
+    tokenizer.m_superState = superState;
+    Cy_ScriptCompiler compiler(this, this, tokenizer);
+    int32_t result = compiler.CompileStatements(owner);
+    if (result == 0 && tokenizer.m_terminator != 0)
+        result = CY_E_SCRIPT_SYNTAX;
+    // `let` variables of the outermost level close with no block: they count
+    // for the slots a run needs as well.
+    if (int(tokenizer.m_blockNames.size()) > m_blockVarMark)
+        m_blockVarMark = int(tokenizer.m_blockNames.size());
+    if (result == 0) {
+        m_compiled = 1;
+        m_usesEval = tokenizer.m_usesEval;
+        m_usesArguments = tokenizer.m_usesArguments;
+    } else if (result != CY_E_SCRIPT_INCLUDED_FAILED) {
+        const Cy_Object* pending = CyLastManagedErrorValue().ToObject();
+        const bool innerReported = CyLastManagedError() == result && pending &&
+                                   pending != pendingBefore.ToObject() &&
+                                   pending->IsInstanceOf(Cy_ParseErrorObject::_TypeCode());
+        if (!innerReported)
+            ReportCompileError(result, tokenizer);
     }
-    if (atThis)
-        result.SetObject(thisObject, 0);
-    else
-        result.Set(value);
-    return CY_OK;
+    if (m_compiled)
+        m_text = Cy_XString();
+    return result;
+}
+
+int32_t Cy_ScriptModule::CompileEval(Cy_ScriptModule* target, Cy_Object* owner, Cy_JFunctionObject* function)
+{
+    if (m_compiled || !target || !owner)
+        return 0;
+    const Cy_Variant pendingBefore = CyLastManagedErrorValue();
+    Cy_ParseUtil tokenizer;
+    tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, 0);
+    tokenizer.m_evalMode = 1;
+    const int savedLineBase = target->m_lineBase;
+    const int savedEndLine = target->m_endLine;
+    target->m_lineBase = m_lineBase;
+    int first = target->GetLocalVariableCount();
+    if (function && function->GetMainLocals().Get())
+        first = function->GetMainLocals().Get()->GetCount();
+
+    Cy_ScriptCompiler compiler(target, this, tokenizer);
+    int32_t result = compiler.CompileStatements(owner);
+    if (result == 0 && tokenizer.m_terminator != 0)
+        result = CY_E_SCRIPT_SYNTAX;
+    if (int(tokenizer.m_blockNames.size()) > m_blockVarMark)
+        m_blockVarMark = int(tokenizer.m_blockNames.size());
+    if (result) {
+        const Cy_Object* pending = CyLastManagedErrorValue().ToObject();
+        const bool innerReported = CyLastManagedError() == result && pending &&
+                                   pending != pendingBefore.ToObject() &&
+                                   pending->IsInstanceOf(Cy_ParseErrorObject::_TypeCode());
+        if (!innerReported && result != CY_E_SCRIPT_INCLUDED_FAILED)
+            ReportCompileError(result, tokenizer);
+    } else {
+        m_compiled = 1;
+        m_usesEval = tokenizer.m_usesEval;
+        m_usesArguments = tokenizer.m_usesArguments;
+        result = target->RegisterEntries(owner, first, function, true);
+    }
+    target->m_lineBase = savedLineBase;
+    target->m_endLine = savedEndLine;
+    if (m_compiled)
+        m_text = Cy_XString();
+    return result;
+}
+
+bool Cy_ScriptModule::IsIncluded(const Cy_XString& name) const
+{
+    return IsIncludedWithin(this, name, 0);
+}
+
+// --- declarations ------------------------------------------------------------------------------
+
+int32_t Cy_ScriptModule::ClearLocalVariables()
+{
+    m_locals = Cy_VariableArray();
+    return 0;
+}
+
+int Cy_ScriptModule::AddLocalVariable(const Cy_XString& name, int kind, int reset)
+{
+    Cy_VariableArrayObject* table = m_locals.Create();
+    if (!table)
+        return CY_E_INTERNAL;
+    int index = table->IndexOf(name);
+    if (index >= 0) {
+        if (reset) {
+            Cy_Variant& value = table->GetPtrAt(index)->value;
+            value = Cy_Variant();
+            value.SetVarAttrib(uint8_t(kind));
+        }
+        return index;
+    }
+    index = m_locals.Add(name, Cy_Variant());
+    if (index < 0)
+        return CY_E_INTERNAL;
+    table->GetPtrAt(index)->value.SetVarAttrib(uint8_t(kind));
+    return index;
+}
+
+int Cy_ScriptModule::AddLocalVariable(const Cy_JFunctionObject* function, int kind, int)
+{
+    if (!function)
+        return CY_E_INTERNAL;
+    Cy_VariableArrayObject* table = m_locals.Create();
+    if (!table)
+        return CY_E_INTERNAL;
+    const Cy_XString& name = function->GetFunctionName();
+    auto* incoming = const_cast<Cy_JFunctionObject*>(function);
+    int index = table->IndexOf(name);
+    if (index >= 0) {
+        Cy_Variant& value = table->GetPtrAt(index)->value;
+        if (Cy_JFunctionObject* existing = FunctionOf(value)) {
+            const int have = existing->GetFunctionKind();
+            const int adding = incoming->GetFunctionKind();
+            if (have == CY_JFUNC_GETTER && adding == CY_JFUNC_SETTER) {
+                existing->SetFunctionKind(CY_JFUNC_ACCESSOR);
+                existing->TakeSetterPart(*incoming);
+                return index;
+            }
+            if (have == CY_JFUNC_SETTER && adding == CY_JFUNC_GETTER) {
+                existing->SetFunctionKind(CY_JFUNC_ACCESSOR);
+                existing->TakeGetterPart(*incoming);
+                return index;
+            }
+        }
+        value = Cy_Variant();
+        value.SetObjectValue(incoming, 0);
+        value.SetVarAttrib(uint8_t(kind));
+        return index;
+    }
+    Cy_Variant value;
+    value.SetObjectValue(incoming, 0);
+    index = m_locals.Add(name, value);
+    if (index < 0)
+        return CY_E_INTERNAL;
+    table->GetPtrAt(index)->value.SetVarAttrib(uint8_t(kind));
+    return index;
+}
+
+int32_t Cy_ScriptModule::RegisterLocalVariables(Cy_Object* owner)
+{
+    if (!owner)
+        return CY_E_INTERNAL;
+    // Modules an owner handed back may include each other: bound the walk.
+    if (t_registerDepth >= kMaxIncludeWalk)
+        return CY_E_INTERNAL;
+    ++t_registerDepth;
+    int32_t result = 0;
+    for (const auto& included : m_included)
+        if (included.Get() && (result = included->RegisterLocalVariables(owner)))
+            break;
+    if (!result)
+        result = RegisterEntries(owner, 0, nullptr, false);
+    --t_registerDepth;
+    return result;
+}
+
+int32_t Cy_ScriptModule::RegisterEntries(Cy_Object* owner, int first, Cy_JFunctionObject* running, bool fromEval)
+{
+    const int count = GetLocalVariableCount();
+    if (first >= count && fromEval)
+        return 0;
+    Cy_Object* global = owner->GetGlobalObject();
+    bool checked = false;
+    auto checkGlobals = [&]() -> bool {
+        if (checked)
+            return true;
+        if (!global)
+            return false;
+        Cy_Variant functionCtor, objectCtor;
+        if (global->GetVariable(Cy_XString("Function"), functionCtor, 0) != 0 || !functionCtor.ToObject())
+            return false;
+        if (global->GetVariable(Cy_XString("Object"), objectCtor, 0) != 0 || !objectCtor.ToObject())
+            return false;
+        checked = true;
+        return true;
+    };
+    if (!fromEval && !checkGlobals())
+        return CY_E_INTERNAL;
+    Cy_VariableArrayObject* table = m_locals.Get();
+    for (int i = first; table && i < count; ++i) {
+        Cy_Variable* entry = table->GetPtrAt(i);
+        if (!entry)
+            continue;
+        const int kind = entry->value.GetVarAttrib() | 0x3;
+        if (Cy_JFunctionObject* declaration = FunctionOf(entry->value)) {
+            if (!checkGlobals())
+                return CY_E_INTERNAL;
+            Cy_ObjectPtrT<Cy_JFunctionObject> value(CyMakeFunctionValue(*declaration, owner, running, owner, global));
+            if (!value.Get())
+                return CY_E_INTERNAL;
+            Cy_Variant holder;
+            holder.SetObjectValue(value.Get(), 0);
+            if (fromEval && running) {
+                if (Cy_Variable* local = running->GetMainLocals().Lookup(entry->name.GetString()))
+                    local->value = holder;
+            } else {
+                owner->AddVariable(entry->name, holder, fromEval ? (kind | 0xFF00) : kind);
+            }
+        } else if (!fromEval && (kind & 0x8)) {
+            if (Cy_ClassObjectBase* classObject = owner->CreateUserClassObject(entry->name.GetString())) {
+                Cy_Variant holder;
+                holder.SetObjectValue(classObject, 0);
+                owner->AddVariable(entry->name, holder, kind);
+            }
+        } else if (fromEval) {
+            Cy_Variant reference;
+            reference.SetReference(&entry->value);
+            if (running) {
+                if (Cy_Variable* local = running->GetMainLocals().Lookup(entry->name.GetString()))
+                    local->value = reference;
+            } else {
+                owner->AddVariable(entry->name, reference, kind);
+            }
+        } else {
+            owner->AddVariable(entry->name, entry->value, kind);
+        }
+    }
+    return 0;
 }

@@ -1,72 +1,209 @@
-// Cy_ScriptModule: a unit of script text, compiled and run by the script
-// engine.
+// Cy_ScriptModule: one unit of script (name, text, operation list, local
+// variable table, included modules) and the engine's compile entry.
 //
-// MINIMAL STAND-IN. The script engine proper compiles full scripts into
-// operation lists and runs them; until it lands here a module understands
-// one kind of script, the expression the object model evaluates: a dotted
-// path of names, optionally led by `this` and ended by a semicolon, with
-// blanks around the names and dots.
-//
-//   ParseScript     0 for such a path (or a text of blanks only); otherwise
-//                   CY_E_SCRIPT_SYNTAX, also recorded as this thread's last
-//                   managed error with the line number (base line added).
-//   ExecuteScript   with a function: that function's CallMethod. Without:
-//                   the path, each name resolved on the object the previous
-//                   one gave (the first on the this object, then on its
-//                   global object), through GetObjectByName and, when that
-//                   finds nothing, GetProperty. The last value is the result.
-//                   A first name that nothing resolves, or a name asked of a
-//                   value that holds no object, fails with CY_NOT_FOUND; a
-//                   later name that nothing resolves reads as EMPTY.
-//
-// What callers rely on, and the engine keeps: the constructor leaves the
-// module empty; SetScriptInfo / ParseScript / ExecuteScript as above, with
-// engine result codes; a module may live on its user's stack.
+// The road of a module:
+//   1. SetScriptInfo gives it a name and text (and makes it uncompiled);
+//   2. ParseScript compiles the text for an owner into the operation list,
+//      hoisting every declaration into the local-variable table; a failure
+//      returns a negative code and leaves a Cy_ParseErrorObject as this
+//      thread's last managed error;
+//   3. RegisterLocalVariables binds the declarations to an object;
+//   4. ExecuteScript runs the operations (the interpreter's own file).
+// Every function body is compiled into a module of its own, which the
+// function object holds.
 #pragma once
 
 #include "Cy_Object.h"
 #include "Cy_ResultCodes.h"
 #include "Cy_Variant.h"
-#include "Cy_XStrArray.h"
+#include "Cy_VariantArray.h"
 #include "Cy_XString.h"
+#include "ScriptLib/Cy_ExprOp.h"
 
 #include <cstdint>
+#include <vector>
 
+class Cy_JErrorObject;
 class Cy_JFunctionObject;
+class Cy_ParseUtil;
+class Cy_ScriptCompiler;
 
-// How ExecuteScript runs its code; 0 is the default of every caller.
+// How ExecuteScript runs a module; every caller outside the engine passes 0.
 enum _CYEXPR_EXECTYPE : int32_t {
-    CYEXPR_EXEC_DEFAULT = 0,
+    CYEXPR_EXEC_NORMAL = 0,
+    CYEXPR_EXEC_CLASS = 1,
+    CYEXPR_EXEC_CLASSBODY = 2,
+    CYEXPR_EXEC_EVAL = 3,
+    CYEXPR_EXEC_WATCH = 4,
+    CYEXPR_EXEC_DEBUGEVAL = 5,
+    CYEXPR_EXEC_DEFAULT = CYEXPR_EXEC_NORMAL,
 };
 
-// The catalogue's "syntax error (line %d)".
+// Compile result codes (catalogue texts: CyScriptCompileErrorText).
+inline constexpr int32_t CY_E_SCRIPT_CREATE_OBJECT = CyEngineCode(0x85000004u);
 inline constexpr int32_t CY_E_SCRIPT_SYNTAX = CyEngineCode(0x85000006u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_COLON = CyEngineCode(0x85000007u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_SEMICOLON = CyEngineCode(0x85000008u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_LPAREN = CyEngineCode(0x85000009u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_RPAREN = CyEngineCode(0x8500000Au);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_RBRACKET = CyEngineCode(0x8500000Bu);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_LBRACE = CyEngineCode(0x8500000Cu);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_RBRACE = CyEngineCode(0x8500000Du);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_ASSIGN = CyEngineCode(0x8500000Eu);
+inline constexpr int32_t CY_E_SCRIPT_INVALID_CHAR = CyEngineCode(0x8500000Fu);
+inline constexpr int32_t CY_E_SCRIPT_OPEN_STRING = CyEngineCode(0x85000010u);
+inline constexpr int32_t CY_E_SCRIPT_OPEN_COMMENT = CyEngineCode(0x85000011u);
+inline constexpr int32_t CY_E_SCRIPT_BREAK_OUTSIDE = CyEngineCode(0x85000013u);
+inline constexpr int32_t CY_E_SCRIPT_CONTINUE_OUTSIDE = CyEngineCode(0x85000014u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_WHILE = CyEngineCode(0x85000016u);
+inline constexpr int32_t CY_E_SCRIPT_LABEL_REDEFINED = CyEngineCode(0x85000017u);
+inline constexpr int32_t CY_E_SCRIPT_LABEL_NOT_FOUND = CyEngineCode(0x85000018u);
+inline constexpr int32_t CY_E_SCRIPT_DEFAULT_TWICE = CyEngineCode(0x85000019u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_IDSTRNUM = CyEngineCode(0x8500001Au);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_CATCH = CyEngineCode(0x8500001Bu);
+inline constexpr int32_t CY_E_SCRIPT_UNMATCHED_ELSE = CyEngineCode(0x8500001Cu);
+inline constexpr int32_t CY_E_SCRIPT_MISSING_CASE = CyEngineCode(0x8500001Eu);
+inline constexpr int32_t CY_E_SCRIPT_ID_IN_USE = CyEngineCode(0x85000020u);
+inline constexpr int32_t CY_E_SCRIPT_TYPE_EXPECTED = CyEngineCode(0x85000021u);
+inline constexpr int32_t CY_E_SCRIPT_BASE_CTOR_CALL = CyEngineCode(0x8500002Du);
+inline constexpr int32_t CY_E_SCRIPT_BAD_SUPER = CyEngineCode(0x8500003Eu);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_COMMA_RPAREN = CyEngineCode(0x85000041u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_COMMA_RBRACKET = CyEngineCode(0x85000042u);
+inline constexpr int32_t CY_E_SCRIPT_THROW_NEEDS_ARG = CyEngineCode(0x85000048u);
+inline constexpr int32_t CY_E_SCRIPT_ASSIGN_THIS = CyEngineCode(0x85000100u);
+inline constexpr int32_t CY_E_SCRIPT_STRING_EXPECTED = CyEngineCode(0x85000104u);
+inline constexpr int32_t CY_E_SCRIPT_EVAL_ALIAS = CyEngineCode(0x8500010Fu);
+inline constexpr int32_t CY_E_SCRIPT_REGEXP_SYNTAX = CyEngineCode(0x8500011Au);
+inline constexpr int32_t CY_E_SCRIPT_SWITCH_DECLARATION = CyEngineCode(0x85000120u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_TRY = CyEngineCode(0x85000121u);
+inline constexpr int32_t CY_E_SCRIPT_CASE_OUTSIDE = CyEngineCode(0x85000122u);
+inline constexpr int32_t CY_E_SCRIPT_DEFAULT_OUTSIDE = CyEngineCode(0x85000123u);
+inline constexpr int32_t CY_E_SCRIPT_CONST_REDECLARED = CyEngineCode(0x85000124u);
+inline constexpr int32_t CY_E_SCRIPT_EXPECT_IDENTIFIER = CyEngineCode(0x85000125u);
+inline constexpr int32_t CY_E_SCRIPT_CANNOT_INCLUDE = CyEngineCode(0x85000127u);
+inline constexpr int32_t CY_E_SCRIPT_INCLUDED_FAILED = CyEngineCode(0x85000128u);
+inline constexpr int32_t CY_E_SCRIPT_BAD_INCLUDE = CyEngineCode(0x85000129u);
+
+// The catalogue's English text of a compile result code (with its "%d" for
+// the line, and "%s" for the token of 0x85000124); null for other codes.
+const char* CyScriptCompileErrorText(int32_t code);
+
+// The record of a failed compile, left as the thread's last managed error.
+class Cy_ParseErrorObject : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    Cy_ParseErrorObject() = default;
+    Cy_ParseErrorObject(const Cy_XString& fileName, int line, int32_t code, const Cy_XString& token);
+
+    const char* GetTypeName() const override;
+
+    Cy_XString m_fileName;
+    int m_line = 0;  // counted from 1
+    int32_t m_code = 0;
+    Cy_XString m_kind;  // always "ParseError"
+    Cy_XString m_token; // the offending token, for 0x85000124 only
+};
 
 class Cy_ScriptModule : public Cy_Object {
     CY_DECLARE_TYPE()
+    friend class Cy_ScriptCompiler;
+
 public:
     Cy_ScriptModule() = default;
     ~Cy_ScriptModule() override;
 
     const char* GetTypeName() const override;
+    Cy_Object* GetModuleContext() const override { return m_moduleContext; }
+    void SetModuleContext(Cy_Object* context) override { m_moduleContext = context; }
+    const char* GetName() const override { return m_name.GetString(); }
+    void OnDestroy() override {}
 
-    // Stores the text, the file name used in error reports and the number
-    // added to reported line numbers. 0.
-    int32_t SetScriptInfo(const Cy_XString& fileName, const Cy_XString& script, int baseLine);
-    // Drops what an earlier parse made and compiles the stored text.
+    // Name and text, plus the number added to the line base. A text that
+    // starts with "<" is read as a <Script type=".."> document. Always 0.
+    int32_t SetScriptInfo(const Cy_XString& name, const char* text, int length, int lineOffset, int type);
+    int32_t SetScriptInfo(const Cy_XString& name, const Cy_XString& text, int type);
+    // Clears the local variables and compiles (0 at once when compiled).
     int32_t ParseScript(Cy_Object* owner);
-    int32_t ExecuteScript(Cy_Object* thisObject, Cy_Object* owner, Cy_JFunctionObject* function,
-                          const Cy_Variant* args, int argc, Cy_Variant& result, _CYEXPR_EXECTYPE kind);
 
-    const Cy_XString& GetFileName() const { return m_fileName; }
-    int GetScriptLength() const { return m_scriptLength; }
+    // Declarations (hoisted by the compiler) and their binding to an object.
+    int32_t RegisterLocalVariables(Cy_Object* owner);
+    int32_t ClearLocalVariables();
+
+    // The type-name table: "vexlang4.0" = 0.
+    static int GetTypeNo(const char* name);
+    static const char* GetTypeStr(int type);
+
+    // The listing; the process-wide switch stays off, so both give "".
+    void DumpCode(int indent, Cy_XString& out) const;
+    static Cy_XString DumpCode(const Cy_ExprOpList* ops);
+    static void SetDumpOpsOn() {}
+    static void SetDumpOpsOff() {}
+
+    // Runs the operations (defined with the interpreter).
+    int32_t ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
+                          const Cy_Variant* args, int argc, Cy_Variant& result, _CYEXPR_EXECTYPE type);
+    int32_t ExecuteClassScript(Cy_Object* owner);
+    int32_t ExecuteGetWatchScript(Cy_Variant& result);
+    // The script error object of a failure (defined with the run time).
+    static Cy_JErrorObject* CreateErrorObject(Cy_Object* owner, int32_t code, const Cy_XString& name,
+                                              const Cy_XString& message);
+
+    // The compile step: super state as the tokenizer keeps it (-2 outside
+    // class members), keep 1 appends after the operations already there.
+    int32_t Compile(Cy_Object* owner, int superState, int keep);
+    // Compiles this module's text as code of target (eval); function is the
+    // running function, when one runs the eval.
+    int32_t CompileEval(Cy_ScriptModule* target, Cy_Object* owner, Cy_JFunctionObject* function);
+    // This module's name, or the name of any module it includes, is name.
+    bool IsIncluded(const Cy_XString& name) const;
+
+    // --- what the interpreter and the function object read ------------------
+    int GetScriptType() const { return m_scriptType; }
+    const Cy_XString& GetFileName() const { return m_name; }
+    const Cy_XString& GetScriptText() const { return m_text; }
+    int GetLineBase() const { return m_lineBase; }
+    void SetLineBase(int line) { m_lineBase = line; }
+    int GetEndLine() const { return m_endLine; }
+    void SetEndLine(int line) { m_endLine = line; }
+    bool IsCompiled() const { return m_compiled != 0; }
+    bool UsesEval() const { return m_usesEval != 0; }
+    bool UsesArguments() const { return m_usesArguments != 0; }
+    int GetBlockVarMark() const { return m_blockVarMark; }
+    Cy_ExprOpList& GetOpList() { return m_ops; }
+    const Cy_ExprOpList& GetOpList() const { return m_ops; }
+    Cy_VariableArray& GetLocalVariables() { return m_locals; }
+    const Cy_VariableArray& GetLocalVariables() const { return m_locals; }
+    int GetLocalVariableCount() const { return m_locals.Get() ? m_locals.Get()->GetCount() : 0; }
+    int GetIncludedCount() const { return int(m_included.size()); }
+    Cy_ScriptModule* GetIncluded(int index) const { return m_included[size_t(index)].Get(); }
+    Cy_ScriptModule* GetIncludingModule() const { return m_including; }
+
+    // Declares name (kind byte kind): an existing entry is left alone, or with
+    // reset its value is emptied and its kind replaced. The index, or a
+    // negative code.
+    int AddLocalVariable(const Cy_XString& name, int kind, int reset);
+    // Declares a function under its name, merging a getter and a setter of
+    // one name into one accessor.
+    int AddLocalVariable(const Cy_JFunctionObject* function, int kind, int mode);
 
 private:
-    Cy_XString m_fileName;
-    Cy_XString m_script;
-    int m_scriptLength = 0;
-    int m_baseLine = 0;
-    // The compiled path: its names in order; m_parsed once a parse succeeded.
-    Cy_XStrArray m_path;
-    bool m_parsed = false;
+    // Reports a failed compile as a Cy_ParseErrorObject (step 6 of Compile).
+    void ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer);
+    // Binds one table entry from index on to owner (shared with eval).
+    int32_t RegisterEntries(Cy_Object* owner, int first, Cy_JFunctionObject* running, bool fromEval);
+
+    int m_scriptType = 0;
+    Cy_XString m_name;
+    Cy_XString m_text;
+    int m_lineBase = 0;
+    int m_endLine = 0;
+    int m_compiled = 0;
+    int m_usesEval = 0;
+    int m_usesArguments = 0;
+    int m_blockVarMark = 0;
+    Cy_ExprOpList m_ops;
+    Cy_VariableArray m_locals;
+    Cy_Object* m_moduleContext = nullptr;
+    std::vector<Cy_ObjectPtrT<Cy_ScriptModule>> m_included;
+    Cy_ScriptModule* m_including = nullptr;
 };

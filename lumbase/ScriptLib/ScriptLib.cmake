@@ -3,5 +3,67 @@
 set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_JFunctionObject.cpp
   ScriptLib/Cy_JGlobalObject.cpp
+  ScriptLib/Cy_JObjectObject.cpp
+  ScriptLib/Cy_Interpreter.cpp
   ScriptLib/Cy_ScriptModule.cpp
+  ScriptLib/Cy_ExprOp.cpp
+  ScriptLib/Cy_ParseUtil.cpp
+  ScriptLib/Cy_ScriptCompiler.cpp
+  ScriptLib/Cy_ScriptModuleContext.cpp
+  ScriptLib/Cy_JArrayObject.cpp
+  ScriptLib/Cy_JErrorObject.cpp
 )
+
+# Run-side tests of the engine and the table-driven conformance suite over
+# the scripts in tests/script/.
+lum_test(lumbase_script_tests
+  SOURCES
+    tests/Cy_ScriptTestHost.cpp
+    tests/Cy_ScriptRunTest.cpp
+    tests/Cy_ScriptConformanceTest.cpp
+  LINK lumbase)
+if(TARGET lumbase_script_tests)
+  target_compile_definitions(lumbase_script_tests PRIVATE
+    LUM_SCRIPT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/script")
+  target_include_directories(lumbase_script_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+endif()
+
+# The front end's own tests (tokenizer, compilers, declarations, modules).
+lum_test(lumbase_compile_tests
+  SOURCES tests/Cy_ScriptCompileTest.cpp tests/Cy_JArrayObjectTest.cpp tests/Cy_ScriptTestHost.cpp
+  LINK lumbase)
+if(TARGET lumbase_compile_tests)
+  target_include_directories(lumbase_compile_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+endif()
+
+# Compile-then-run of arbitrary text under an operation budget.
+lum_fuzz(lumbase_fuzz_scriptrun
+  SOURCE fuzz/ScriptRunFuzz.cpp
+  CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/scriptrun
+  LINK lumbase)
+if(TARGET lumbase_fuzz_scriptrun)
+  target_sources(lumbase_fuzz_scriptrun PRIVATE tests/Cy_ScriptTestHost.cpp)
+  target_include_directories(lumbase_fuzz_scriptrun PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+endif()
+
+# Any text compiles or fails with a code; the tokenizer always advances.
+lum_fuzz(lumbase_fuzz_scriptcompile
+  SOURCE fuzz/ScriptCompileFuzz.cpp
+  CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/scriptcompile
+  LINK lumbase)
+
+# The interpreter beside Duktape on the same script texts (Release builds
+# with -DLUM_BENCH=ON; Debian's duktape-dev).
+if(LUM_BENCH)
+  find_library(LUM_DUKTAPE_LIBRARY duktape)
+  find_path(LUM_DUKTAPE_INCLUDE duktape.h)
+  if(LUM_DUKTAPE_LIBRARY AND LUM_DUKTAPE_INCLUDE)
+    lum_bench(lumbase_script_bench
+      SOURCES bench/Cy_ScriptBench.cpp tests/Cy_ScriptTestHost.cpp
+      LINK lumbase ${LUM_DUKTAPE_LIBRARY})
+    target_include_directories(lumbase_script_bench PRIVATE
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests ${LUM_DUKTAPE_INCLUDE})
+  else()
+    message(STATUS "duktape not found: lumbase_script_bench is not built")
+  endif()
+endif()

@@ -154,7 +154,7 @@ TEST(Cy_ExprObject, RegisteredRootsAreVariablesOfTheScope)
 int32_t Evaluate(Cy_ExprObject& scope, const char* path, Cy_Variant& result, int baseLine = 0)
 {
     Cy_ScriptModule module;
-    module.SetScriptInfo(Cy_XString("GetDecendantProperty"), Cy_XString(path), baseLine);
+    module.SetScriptInfo(Cy_XString("GetDecendantProperty"), path, -1, baseLine, 0);
     const int32_t parsed = module.ParseScript(&scope);
     if (parsed != 0)
         return parsed;
@@ -175,7 +175,7 @@ TEST(Cy_ScriptModule, ResolvesDottedPathsInAScope)
         const char* path;
         int32_t code;
         Cy_Object* object;   // the object expected, when not null
-        const char* text;    // else the value's text; both null: EMPTY
+        const char* text;    // else the value's text; both null: EMPTY or NULL
     };
     const Case cases[] = {
         {"form", 0, form.Get(), nullptr},
@@ -186,8 +186,8 @@ TEST(Cy_ScriptModule, ResolvesDottedPathsInAScope)
         {"info.missing", 0, nullptr, nullptr},
         {"undefined", 0, nullptr, nullptr},
         {"", 0, nullptr, nullptr},
-        {"nothing", CY_NOT_FOUND, nullptr, nullptr},
-        {"info.missing.deeper", CY_NOT_FOUND, nullptr, nullptr},
+        {"nothing", CyEngineCode(0x85000108u), nullptr, nullptr},          // undefined identifier
+        {"info.missing.deeper", CyEngineCode(0x85000106u), nullptr, nullptr},  // member of undefined
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -198,7 +198,7 @@ TEST(Cy_ScriptModule, ResolvesDottedPathsInAScope)
         else if (c.text)
             EXPECT_STREQ(result.ToString().GetString(), c.text);
         else
-            EXPECT_TRUE(result.IsEmpty());
+            EXPECT_TRUE(result.IsEmptyOrNull());
     }
 }
 
@@ -207,27 +207,27 @@ TEST(Cy_ScriptModule, SyntaxErrorsAreRecordedWithTheirLine)
     struct Case {
         const char* text;
         int baseLine;
+        uint32_t code;
         int32_t line;
     };
     const Case cases[] = {
-        {"a..b", 0, 1}, {"a b", 0, 1}, {"1a", 0, 1}, {"a.", 0, 1}, {";", 0, 1}, {"a;b", 0, 1},
-        {"a.\n\n+", 10, 13}, {"a(1)", 0, 1},
+        {"a..b", 0, 0x85000125, 1}, {"a b", 0, 0x85000008, 1}, {"1a", 0, 0x85000006, 1},
+        {"a.", 0, 0x85000125, 1},   {"a.\n\n+", 10, 0x85000125, 13}, {"f(1", 0, 0x85000041, 1},
     };
     Cy_ExprObject scope;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
-        Cy_Variant result;
-        EXPECT_EQ(Evaluate(scope, c.text, result, c.baseLine), CY_E_SCRIPT_SYNTAX);
-        EXPECT_EQ(CyLastManagedError(), int32_t(0x85000006));
-        EXPECT_EQ(CyLastManagedErrorValue().ToInt32(), c.line);
+        Cy_ScriptModule module;
+        module.SetScriptInfo(Cy_XString("GetDecendantProperty"), c.text, -1, c.baseLine, 0);
+        EXPECT_EQ(uint32_t(module.ParseScript(&scope)), c.code);
+        EXPECT_EQ(uint32_t(CyLastManagedError()), c.code);
+        const Cy_Variant error = CyLastManagedErrorValue();
+        ASSERT_NE(error.ToObject(), nullptr);
+        ASSERT_TRUE(error.ToObject()->IsInstanceOf(Cy_ParseErrorObject::_TypeCode()));
+        EXPECT_EQ(static_cast<const Cy_ParseErrorObject*>(error.ToObject())->m_line, c.line);
     }
     CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
-
-    // Nothing parsed, nothing to run.
-    Cy_ScriptModule module;
-    Cy_Variant result;
-    EXPECT_EQ(module.ExecuteScript(&scope, &scope, nullptr, nullptr, 0, result, CYEXPR_EXEC_DEFAULT), CY_E_INTERNAL);
 }
 
 TEST(Cy_ScriptModule, RunsAFunctionWithItsArguments)
@@ -245,10 +245,10 @@ TEST(Cy_ScriptModule, RunsAFunctionWithItsArguments)
     });
     EXPECT_STREQ(function->GetTypeName(), "JFunctionObject");
 
-    Cy_ScriptModule module;
+    // A native function run without a this object runs on its parent.
     const Cy_Variant argument(int32_t(21));
     Cy_Variant result;
-    EXPECT_EQ(module.ExecuteScript(nullptr, owner, function, &argument, 1, result, CYEXPR_EXEC_DEFAULT), 0);
+    EXPECT_EQ(function->CallMethod(owner, nullptr, nullptr, &argument, 1, result), 0);
     EXPECT_EQ(result.ToInt32(), 42);
     EXPECT_EQ(seenThis, parent.Get());
     EXPECT_EQ(seenCaller, nullptr);

@@ -1,0 +1,2937 @@
+// The interpreter: Cy_ScriptModule::ExecuteScript walks a compiled operation
+// list on a value stack. Names, members and calls are pushed as references
+// and resolved only when an operation needs their value; failures are
+// reported once to the owner's script-error hooks and then dispatched to the
+// innermost try record of the frame.
+//
+// The value stack keeps values and their entry information in two parallel
+// arrays so that a call's arguments are contiguous values. Every entry is one
+// slot: a call or an array literal that must stay unevaluated (the target of
+// an assignment, the operand of `new`, a destructuring pattern) is packed
+// into one entry that holds its parts.
+//
+// Try records and `return` through `finally`:
+//   1. TRY pushes (catch position, finally position).
+//   2. A failure goes to the innermost record that still has a catch, or a
+//      finally it is not already running; records that can do neither are
+//      dropped and the search goes on outward.
+//   3. CATCH takes the pending error and clears the record's catch position;
+//      FINALLY marks the record as running its finally block.
+//   4. TRYEND drops the record of its statement; then an error carried
+//      through the finally block, or a `return` waiting for its finally
+//      blocks, continues outward.
+// The `return` mark lives in the frame, never in the shared operation list,
+// so a later run of the same module is not affected.
+#include "ScriptLib/Cy_ScriptModule.h"
+
+#include "Cy_ArrayObject.h"
+#include "Cy_ClassObjectBase.h"
+#include "Cy_LastError.h"
+#include "Cy_ResultCodes.h"
+#include "Cy_VariantOps.h"
+#include "ScriptLib/Cy_JFunctionObject.h"
+#include "ScriptLib/Cy_JObjectObject.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Entry information bits.
+enum : uint32_t {
+    E_CONST = 0x3,
+    E_RESOLVED = 0x4,
+    E_MARKED = 0x8,
+    E_VARIABLE = 0x10,
+    E_PROPERTY = 0x20,
+    E_METHOD = 0x40,
+    E_CALL = 0x100,
+    E_ELEMENT = 0x200,
+    E_ARRAYLIT = 0x400,
+    E_MISSING = 0x800,
+    E_THIS = 0x1000,
+    E_BYNAME = 0x2000,
+    E_FUNCVALUE = 0x4000,
+    E_SPECIAL = 0x20000,
+    E_INDEXCALL = 0x40000,
+};
+
+constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value
+
+struct Pending;
+
+struct Info {
+    uint32_t flags = 0;
+    Cy_ScriptHold holder;
+    void* row = nullptr;  // _OBJECTPROPINFO* or _OBJECTMETHODINFO*
+    std::unique_ptr<Pending> pending;
+
+    void Clear()
+    {
+        flags = 0;
+        holder.Release();
+        row = nullptr;
+        pending.reset();
+    }
+};
+
+// The parts of a packed entry: a call (callee, then the arguments) or an
+// array literal (its elements, present or holes).
+struct Pending {
+    std::vector<Cy_Variant> values;
+    std::vector<Info> infos;
+    std::vector<uint8_t> present;
+};
+
+// A call's parts where they lie: callee first, then the arguments, either
+// in a packed entry or in place on the value stack.
+struct CallParts {
+    Cy_Variant* values;
+    Info* infos;
+    int count;
+
+    static CallParts Of(Pending& pending)
+    {
+        return {pending.values.data(), pending.infos.data(), int(pending.values.size())};
+    }
+};
+
+struct TryRecord {
+    int catchPos;
+    int finallyPos;
+    bool inFinally;
+};
+
+struct Frame {
+    std::vector<Cy_Variant> values;
+    std::vector<Info> infos;
+    int top = 0;
+
+    std::vector<TryRecord> tries;
+    std::vector<std::pair<Cy_ScriptHold, int>> withs;
+    std::vector<Cy_Variant> blockVars;
+    std::vector<Cy_XString> blockNames;
+    std::vector<Cy_ObjectPtr> literals;
+    std::vector<Cy_Variant> args;
+    Cy_ObjectPtrT<Cy_JArgumentsObject> arguments;
+
+    Cy_JFunctionObject* running = nullptr;  // whose running flag this frame set
+    Cy_ObjectPtrT<Cy_JFunctionObject> swappedFunction;
+    Cy_VariableArray parkedLocals;
+    int swappedWhich = 0;
+    Frame* caller = nullptr;
+
+    bool evalFlag = false;
+    int line = 0;
+    bool returning = false;
+    int32_t carried = 0;
+    // Set by a failing operation: end the run without report or dispatch.
+    bool fatal = false;
+
+    Frame()
+    {
+        values.resize(256);
+        infos.resize(256);
+    }
+};
+
+// --- the frame pool ------------------------------------------------------------------------
+
+class FramePool {
+public:
+    Frame* Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_inUse >= CY_SCRIPT_MAX_FRAMES)
+            return nullptr;
+        ++m_inUse;
+        if (!m_free.empty()) {
+            Frame* frame = m_free.back();
+            m_free.pop_back();
+            return frame;
+        }
+        return new (std::nothrow) Frame;
+    }
+
+    void Give(Frame* frame)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        --m_inUse;
+        if (m_free.size() < 64)
+            m_free.push_back(frame);
+        else
+            delete frame;
+    }
+
+    ~FramePool()
+    {
+        for (Frame* frame : m_free)
+            delete frame;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Frame*> m_free;
+    int m_inUse = 0;
+};
+
+FramePool& Pool()
+{
+    static FramePool pool;
+    return pool;
+}
+
+thread_local Frame* t_currentFrame = nullptr;
+thread_local int64_t t_stepBudget = 0;  // 0: unlimited
+thread_local bool t_budgeted = false;
+
+// --- small helpers -----------------------------------------------------------------------------
+
+Cy_Object* ObjectOf(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    return v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+}
+
+Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
+{
+    Cy_Object* object = ObjectOf(value);
+    return object && object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object)
+                                                                           : nullptr;
+}
+
+bool IsScriptObject(const Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode());
+}
+
+bool IsNativeArray(const Cy_Object* object) { return object && object->IsInstanceOf(Cy_ArrayObject::_TypeCode()); }
+
+bool IsCatalogueCode(int32_t code)
+{
+    const uint32_t u = uint32_t(code);
+    return (u >= 0x85000001u && u <= 0x85FFFFFFu) || (u >= 0x05000001u && u <= 0x05FFFFFFu);
+}
+
+bool IsWarning(int32_t code) { return code > 0 && code != CY_SCRIPT_STOP; }
+
+bool CodeTakesName(int32_t code)
+{
+    switch (uint32_t(code)) {
+    case 0x85000024u:
+    case 0x85000026u:
+    case 0x8500002Au:
+    case 0x85000106u:
+    case 0x85000108u:
+    case 0x85000116u:
+    case 0x85000124u:
+    case 0x85000126u:
+    case 0x8500012Bu:
+    case 0x8500012Cu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const char* ErrorClassOf(int32_t code)
+{
+    const uint32_t u = uint32_t(code);
+    if (code > 0)
+        return "Warning";
+    switch (u) {
+    case 0x85000001u:
+    case 0x85000026u:
+    case 0x8500002Au:
+    case 0x8500002Fu:
+    case 0x85000046u:
+    case 0x85000102u:
+    case 0x85000106u:
+    case 0x85000108u:
+    case 0x8500010Eu:
+    case 0x85000115u:
+    case 0x8500012Cu:
+        return "TypeError";
+    case 0x85000116u:
+        return "ThrownError";
+    case 0x8500011Cu:
+        return "Error";
+    default:
+        break;
+    }
+    if (u >= 0x8500010Au && u <= 0x8500010Du)
+        return "RangeError";
+    if (u >= 0x85000117u && u <= 0x8500011Au)
+        return "RegExpError";
+    return "NativeError";
+}
+
+// cy_expr_to_primitive: what `+` and the comparisons work on.
+Cy_Variant ToPrimitive(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    Cy_Variant out;
+    if (v.GetTag() < CY_VT_STRING + 1 || v.GetTag() == CY_VT_DECIMAL) {
+        out.SetValue(v);
+    } else if (v.GetTag() == CY_VT_OBJECT) {
+        Cy_Object* object = v.GetObjectRaw();
+        if (!object || !object->ConvToValue(out))
+            out.SetNULL();
+        if (ObjectOf(out) == object && object) {
+            // An object whose value is itself compares and adds as its text.
+            Cy_XString text;
+            object->ConvToString(text);
+            out.SetValue(Cy_Variant(text));
+        }
+    } else {
+        out.SetValue(Cy_Variant(v.ToString()));
+    }
+    out.SetVarAttrib(0);
+    return out;
+}
+
+// cy_expr_to_number: what the other arithmetic works on.
+Cy_Variant ToNumber(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    Cy_Variant out;
+    if (v.GetTag() < CY_VT_STRING) {
+        out.SetValue(v);
+    } else if (v.GetTag() == CY_VT_STRING) {
+        const Cy_XString text = v.GetStringRaw();
+        if (text == "true" || text == "false")
+            out = std::numeric_limits<double>::quiet_NaN();
+        else
+            out = v.ToNumber();
+    } else if (v.GetTag() == CY_VT_OBJECT) {
+        Cy_Object* object = v.GetObjectRaw();
+        if (!object || !object->ConvToNumber(out))
+            out = v.ToNumber();
+    } else {
+        out = v.ToNumber();
+    }
+    out.SetVarAttrib(0);
+    return out;
+}
+
+// The engine's "is a number at all" test after ToNumber.
+bool IsNumberTag(const Cy_Variant& v) { return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE; }
+
+}  // namespace
+
+void CyScriptSetStepBudget(int64_t steps)
+{
+    t_stepBudget = steps > 0 ? steps : 0;
+    t_budgeted = steps > 0;
+}
+
+bool CyScriptChargeSteps(int64_t n)
+{
+    if (!t_budgeted)
+        return true;
+    t_stepBudget -= n;
+    return t_stepBudget > 0;
+}
+
+bool CyScriptTruth(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    if (v.GetTag() == CY_VT_STRING)
+        return !v.GetStringRaw().IsEmpty();
+    return v.ToBoolean() != 0;
+}
+
+void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& out)
+{
+    const Cy_Variant& v = value.Deref();
+    const char* ctorName = nullptr;
+    switch (v.GetTag()) {
+    case CY_VT_BOOLEAN: ctorName = "Boolean"; break;
+    case CY_VT_INT32:
+    case CY_VT_DOUBLE:
+    case CY_VT_DECIMAL: ctorName = "Number"; break;
+    case CY_VT_STRING: ctorName = "String"; break;
+    case CY_VT_DATE: ctorName = "Date"; break;
+    default: break;
+    }
+    Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
+    Cy_Variant ctor;
+    Cy_JFunctionObject* function = nullptr;
+    if (ctorName && global && global->GetVariable(Cy_XString(ctorName), ctor, 0) == CY_OK)
+        function = FunctionOf(ctor);
+    if (function) {
+        Cy_Variant made;
+        // Only a wrapper of the value's own kind will do; a plain object
+        // (no wrapper class present) would answer every member wrongly.
+        if (function->ConstructObject(context, global, nullptr, &v, 1, made) == CY_OK && ObjectOf(made) &&
+            cy_strcmp(ObjectOf(made)->GetTypeName(), "JObjectObject") != 0) {
+            out.SetValue(made);
+            return;
+        }
+    }
+    out.SetValue(v);
+}
+
+namespace {
+
+// --- the machine -----------------------------------------------------------------------------
+
+class Machine {
+public:
+    Machine(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
+            _CYEXPR_EXECTYPE type, Frame& frame, Cy_Variant& result)
+        : m_module(module), m_ops(module.GetOpList()), m_owner(owner), m_this(thisObject), m_function(function),
+          m_type(type), m_f(frame), m_result(result)
+    {
+    }
+
+    int32_t Run();
+    int32_t Bind(const Cy_Variant* args, int count);
+
+private:
+    // --- stack ---
+    int32_t Grow();
+    int32_t Push(const Cy_Variant& value, uint32_t flags, Cy_Object* holder = nullptr)
+    {
+        if (m_f.top >= int(m_f.values.size()))
+            if (const int32_t code = Grow())
+                return code;
+        m_f.values[m_f.top].SetValue(Cy_Variant());
+        m_f.values[m_f.top].SetVarAttrib(0);
+        if (value.GetTag() == CY_VT_BYREF)
+            m_f.values[m_f.top].SetReference(value.GetReferenceRaw());
+        else
+            m_f.values[m_f.top] = value;
+        Info& info = m_f.infos[m_f.top];
+        info.flags = flags;
+        info.holder = holder;
+        info.row = nullptr;
+        info.pending.reset();
+        ++m_f.top;
+        return 0;
+    }
+    void PopTo(int count)
+    {
+        while (m_f.top > count) {
+            --m_f.top;
+            m_f.values[m_f.top] = Cy_Variant();
+            m_f.infos[m_f.top].Clear();
+        }
+    }
+    void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
+    void SetValueAt(int pos, const Cy_Variant& value)
+    {
+        Cy_Variant copy;
+        copy.SetValue(value);
+        copy.SetVarAttrib(0);
+        m_f.values[pos] = copy;
+        Info& info = m_f.infos[pos];
+        info.flags = kValue;
+        info.holder.Release();
+        info.row = nullptr;
+        info.pending.reset();
+    }
+    bool Resolved(int pos) const { return (m_f.infos[pos].flags & E_RESOLVED) != 0; }
+    // Evaluates the entry at pos in place (unless resolved).
+    int32_t EvalAt(int pos);
+    int32_t EvalTop() { return m_f.top > 0 ? EvalAt(m_f.top - 1) : CY_E_INTERNAL; }
+    // Before a new atom: an unresolved, unmarked top entry is evaluated.
+    int32_t SettleTop()
+    {
+        if (m_f.top > 0) {
+            const uint32_t flags = m_f.infos[m_f.top - 1].flags;
+            if (!(flags & (E_RESOLVED | E_MARKED)))
+                return EvalAt(m_f.top - 1);
+        }
+        return 0;
+    }
+
+    // --- name resolution ---
+    int Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_XString& name, Cy_Variant& value,
+               Info& info);
+    int32_t PushName(const Cy_XString& name, uint32_t mark);
+    int32_t PushLocal(const Cy_ExprOp& op, int& index);
+    int32_t PushMember(const Cy_XString& name, uint32_t mark);
+    int32_t PushIndex(const Cy_ExprOp& op);
+    bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
+    Cy_Variant* LocalSlot(int index);
+    Cy_VariableArray* RunningLocals() const;
+
+    // --- evaluation and calls ---
+    int32_t EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName);
+    int32_t PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failName, bool indexed);
+    int32_t CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out);
+    int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
+    int32_t Eval(CallParts call, Cy_Variant& out);
+    int32_t BuildArray(Pending& literal, Cy_Variant& out);
+    int32_t ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out);
+    int32_t Assign(int pos, const Cy_Variant& value);
+    int32_t AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value);
+    int32_t Destructure(Pending& pattern, const Cy_Variant& value);
+    int32_t Pack(int first, int count, uint32_t flags);
+
+    // --- operations ---
+    int32_t Step(const Cy_ExprOp& op, int& i);
+    int32_t OpUnaryNumber(const Cy_ExprOp& op);
+    int32_t OpIncDec(const Cy_ExprOp& op);
+    int32_t OpBinary(const Cy_ExprOp& op, int& i);
+    int32_t OpAssign(const Cy_ExprOp& op);
+    int32_t OpTypeof(const Cy_ExprOp& op);
+    int32_t OpDelete(const Cy_ExprOp& op);
+    int32_t OpNew(const Cy_ExprOp& op);
+    int32_t OpFuncCall(const Cy_ExprOp& op, int i);
+    int32_t OpFunction(const Cy_ExprOp& op);
+    int32_t OpObjectMember(const Cy_ExprOp& op);
+    int32_t OpForIn(const Cy_ExprOp& op, int& i);
+    int32_t OpSwitch(const Cy_ExprOp& op, int& i);
+    int32_t OpReturn(const Cy_ExprOp& op, int& i, bool& ended);
+    int32_t OpDeclare(const Cy_ExprOp& op);
+    int32_t OpCatch(const Cy_ExprOp& op);
+    int32_t OpThrow();
+
+    // --- failures ---
+    int32_t Fatal(int32_t code)
+    {
+        m_f.fatal = true;
+        return code;
+    }
+    void Report(int32_t code, const Cy_Variant* name);
+    bool InsideTry() const;
+    // The continuation after a failure: true with i set, false to end.
+    bool Dispatch(int32_t code, int& i);
+
+    Cy_ScriptModule& m_module;
+    Cy_ExprOpList& m_ops;
+    Cy_Object* m_owner;
+    Cy_Object* m_this;
+    Cy_JFunctionObject* m_function;
+    _CYEXPR_EXECTYPE m_type;
+    Frame& m_f;
+    Cy_Variant& m_result;
+    bool m_resultSet = false;
+    // The name a failing operation names (its %s), when it has one.
+    Cy_Variant m_failName;
+    bool m_hasFailName = false;
+    int m_which = 1;  // 1 main body, 2 setter body
+};
+
+int32_t Machine::Grow()
+{
+    const int capacity = int(m_f.values.size());
+    if (capacity >= CY_SCRIPT_STACK_LIMIT)
+        return Fatal(CY_E_SCRIPT_STACK_OVERFLOW);
+    m_f.values.resize(size_t(capacity + 256));
+    m_f.infos.resize(size_t(capacity + 256));
+    return 0;
+}
+
+bool Machine::InsideTry() const
+{
+    for (const TryRecord& record : m_f.tries)
+        if (record.catchPos >= 1 || (record.finallyPos >= 1 && !record.inFinally))
+            return true;
+    return false;
+}
+
+void Machine::Report(int32_t code, const Cy_Variant* name)
+{
+    if (code == 0 || code == CY_SCRIPT_STOP || CyLastManagedError() != 0 || !m_owner)
+        return;
+    if (!IsCatalogueCode(code))
+        return;  // a native member's own code: nothing to tell
+    const int outside = IsWarning(code) ? 1 : (InsideTry() ? 0 : 1);
+    const char* file = m_module.GetFileName().GetString();
+    const Cy_XString className(ErrorClassOf(code));
+    const Cy_Variant line(int32_t(m_f.line));
+    if (CodeTakesName(code))
+        m_owner->OnScriptErrorVV(code, file, m_f.line, className, name ? *name : Cy_Variant(Cy_XString()), line,
+                                 outside);
+    else
+        m_owner->OnScriptErrorV(code, file, m_f.line, className, line, outside);
+    if (IsWarning(code))
+        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+}
+
+bool Machine::Dispatch(int32_t code, int& i)
+{
+    while (!m_f.tries.empty()) {
+        TryRecord& record = m_f.tries.back();
+        if (record.catchPos >= 1) {
+            i = record.catchPos - 1;
+            PopTo(0);
+            m_f.carried = 0;
+            return true;
+        }
+        if (record.finallyPos >= 1 && !record.inFinally) {
+            i = record.finallyPos - 1;
+            PopTo(0);
+            m_f.carried = code;
+            m_f.returning = false;
+            return true;
+        }
+        // This record can take nothing more (a failure inside its catch or
+        // finally block): the next enclosing one is asked.
+        m_f.tries.pop_back();
+    }
+    return false;
+}
+
+// --- binding a call --------------------------------------------------------------------------
+
+Cy_VariableArray* Machine::RunningLocals() const
+{
+    if (!m_function)
+        return nullptr;
+    return m_which == 2 ? &m_function->GetSetterLocals() : &m_function->GetMainLocals();
+}
+
+int32_t Machine::Bind(const Cy_Variant* args, int count)
+{
+    m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
+    Cy_VariableArray& locals = *RunningLocals();
+    const Cy_VariableArray& declared = m_module.GetLocalVariables();
+    if (!m_f.evalFlag && locals.GetCount() < declared.GetCount())
+        m_function->MakeExecutionContext(m_which);
+
+    if (!m_f.evalFlag) {
+        if (m_function->GetRunning()) {
+            // A nested activation of a running function gets fresh locals;
+            // the outer activation's are parked in this frame.
+            Cy_VariableArray fresh;
+            for (int k = 0; k < locals.GetCount(); ++k)
+                fresh.Set(locals.GetAt(k)->name.GetString(), Cy_Variant::_CyNullVariant);
+            m_f.parkedLocals = locals;
+            locals = fresh;
+            m_f.swappedFunction = m_function;
+            m_f.swappedWhich = m_which;
+        } else {
+            m_function->SetRunning(1);
+            m_f.running = m_function;
+        }
+    }
+    if (count == -1)
+        return 0;
+
+    if (!args)
+        count = 0;
+    m_f.args.assign(size_t(count), Cy_Variant());
+    for (int k = 0; k < count; ++k)
+        m_f.args[size_t(k)].SetValue(args[k]);
+    // A script may keep the arguments object of an earlier call: that one is
+    // left alone (emptied at its release) and this call gets its own.
+    if (!m_f.arguments || m_f.arguments->GetRefCount() > 1)
+        m_f.arguments = new Cy_JArgumentsObject;
+    if (m_f.arguments) {
+        m_f.arguments->Bind(m_f.args.empty() ? nullptr : m_f.args.data(), count, m_function);
+        m_function->SetCurrentArguments(m_f.arguments);
+    }
+
+    const Cy_XStrArray& params = m_which == 2 ? m_function->GetSetterParams() : m_function->GetMainParams();
+    const int paramCount = params.GetCount();
+    Cy_Object* global = m_owner->GetGlobalObject();
+    for (int k = 0; k < declared.GetCount() && k < locals.GetCount(); ++k) {
+        const Cy_Variant& declaredValue = declared.GetAt(k)->value;
+        Cy_Variant& local = locals.GetAt(k)->value;
+        if (Cy_JFunctionObject* inner = FunctionOf(declaredValue)) {
+            Cy_JFunctionObject* made = CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, global);
+            local.SetValue(Cy_Variant());
+            if (made)
+                local.SetObjectValue(made, 0);
+        } else if (!declaredValue.IsEmpty()) {
+            local.SetValue(declaredValue);
+        } else if (k < paramCount && k < count) {
+            local.SetValue(m_f.args[size_t(k)]);
+            // The parameter and its `arguments` slot are one variable.
+            m_f.args[size_t(k)].SetReference(&local);
+        } else {
+            local.SetValue(Cy_Variant());
+        }
+        local.SetVarAttrib(declaredValue.GetVarAttrib());
+    }
+    return 0;
+}
+
+// --- name resolution -----------------------------------------------------------------------
+
+int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_XString& name, Cy_Variant& value,
+                    Info& info)
+{
+    Cy_Object* object = target;
+    for (int depth = 0; object && depth < 64; ++depth) {
+        CY_OBJECT_RELATION relation = 0;
+        if (object->GetClassObjectBase()) {
+            if (caller == object)
+                relation = 2;
+            else
+                for (Cy_Object* s = caller ? caller->GetSuperObject() : nullptr; s; s = s->GetSuperObject())
+                    if (s == object) {
+                        relation = 3;
+                        break;
+                    }
+            if (!scoped && relation == 0)
+                relation = 1;
+        } else if (!scoped) {
+            relation = 1;
+        }
+        Cy_Object::_InvokeFuncInfo found;
+        found.any = nullptr;
+        Cy_Variant holderValue;
+        const int kind = object->GetObjectByName(name, &holderValue, found, relation);
+        info.holder = scoped ? object : target;
+        info.row = nullptr;
+        switch (kind) {
+        case 1:
+        case 2:
+        case 3: {
+            value = holderValue;
+            info.flags = E_VARIABLE | E_RESOLVED;
+            if (Cy_JFunctionObject* function = FunctionOf(holderValue)) {
+                const int32_t fk = function->GetFunctionKind();
+                if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
+                    info.flags = E_PROPERTY | E_VARIABLE;
+                else
+                    info.flags |= E_FUNCVALUE;
+            }
+            if (kind == 2 || (holderValue.Deref().GetVarAttrib() & 0x04))
+                info.flags |= E_CONST;
+            return kind;
+        }
+        case CY_MAP_PROPERTY:
+            value = Cy_Variant(name);
+            info.row = found.prop;
+            info.flags = found.prop ? E_PROPERTY : (E_PROPERTY | E_BYNAME);
+            return kind;
+        case CY_MAP_METHOD:
+            value = Cy_Variant(name);
+            info.row = found.method;
+            info.flags = found.method ? E_METHOD : (E_METHOD | E_BYNAME);
+            return kind;
+        case 257:
+        case 258:
+        case 259:
+            value = Cy_Variant(name);
+            info.flags = E_VARIABLE | E_BYNAME | (kind == 258 ? uint32_t(E_CONST) : 0u);
+            if (Cy_JFunctionObject* function = FunctionOf(holderValue)) {
+                const int32_t fk = function->GetFunctionKind();
+                if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
+                    value = holderValue.Deref();
+                    info.flags = E_PROPERTY | E_VARIABLE;
+                }
+            }
+            return kind;
+        case 260:
+            value = Cy_Variant(name);
+            info.flags = E_SPECIAL | E_BYNAME;
+            return kind;
+        case 20:
+        case CY_NO_VARIABLE:
+            return kind;
+        default:
+            break;
+        }
+        if (!scoped)
+            return kind;
+        Cy_Object* next = object->GetParentObject();
+        if (!next || next == object) {
+            Cy_Object* global = object->GetGlobalObject();
+            next = global == object ? nullptr : global;
+        }
+        object = next;
+    }
+    return CY_NOT_FOUND;
+}
+
+bool Machine::FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info)
+{
+    for (size_t k = m_f.withs.size(); k-- > 0;) {
+        if (m_f.withs[k].second < minMark)
+            break;
+        Cy_Object* object = m_f.withs[k].first.Get();
+        if (object && Lookup(object, object, false, name, value, info) > 0)
+            return true;
+    }
+    return false;
+}
+
+Cy_Variant* Machine::LocalSlot(int index)
+{
+    Cy_VariableArray* locals = RunningLocals();
+    Cy_Variable* variable = locals ? locals->GetAt(index) : nullptr;
+    return variable ? &variable->value : nullptr;
+}
+
+int32_t Machine::PushName(const Cy_XString& name, uint32_t mark)
+{
+    if (const int32_t code = SettleTop())
+        return code;
+    Cy_Variant value;
+    Info info;
+    // 1. with objects
+    if (FindInWiths(name, 0, value, info))
+        goto found;
+    // 3. the function's variables
+    if (m_function || m_type >= CYEXPR_EXEC_EVAL) {
+        if (m_type >= CYEXPR_EXEC_EVAL) {
+            for (Frame* frame = &m_f; frame; frame = frame->caller) {
+                for (size_t k = frame->blockNames.size(); k-- > 0;)
+                    if (frame->blockNames[k] == name && k < frame->blockVars.size()) {
+                        value.SetReference(&frame->blockVars[k]);
+                        info.flags = E_VARIABLE | E_RESOLVED;
+                        goto found;
+                    }
+                if (!frame->evalFlag)
+                    break;
+            }
+        }
+        if (m_function) {
+            if (m_function->GetEnclosingFunction() && !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0)) {
+                for (Cy_JFunctionObject* outer = m_function; outer; outer = outer->GetEnclosingFunction()) {
+                    Cy_VariableArray& table = outer == m_function ? *RunningLocals() : outer->GetMainLocals();
+                    if (Cy_Variable* variable = table.Lookup(name.GetString())) {
+                        value.SetReference(&variable->value);
+                        info.flags = E_VARIABLE | E_RESOLVED;
+                        goto found;
+                    }
+                }
+            } else if (Cy_Variable* variable = RunningLocals()->Lookup(name.GetString())) {
+                value.SetReference(&variable->value);
+                info.flags = E_VARIABLE | E_RESOLVED;
+                info.holder = m_this;
+                goto found;
+            }
+            if (m_module.UsesEval()) {
+                Cy_Object::_InvokeFuncInfo ignored;
+                Cy_Variant held;
+                if (m_function->Cy_JObjectObject::GetObjectByName(name, &held, ignored, 0) == 1) {
+                    value = held;
+                    info.flags = E_VARIABLE | E_RESOLVED;
+                    goto found;
+                }
+            }
+        }
+    }
+    // 4. this, then 5. the owner
+    if (m_this && m_this != m_owner) {
+        const int kind = Lookup(m_this, m_this, true, name, value, info);
+        if (kind == CY_NO_VARIABLE) {
+            m_failName = Cy_Variant(name);
+            m_hasFailName = true;
+            return CY_E_SCRIPT_NOT_ACCESSIBLE;
+        }
+        if (kind > 0 && kind != 20)
+            goto found;
+    }
+    {
+        const int kind = Lookup(m_owner, m_owner, true, name, value, info);
+        if (kind == CY_NO_VARIABLE) {
+            m_failName = Cy_Variant(name);
+            m_hasFailName = true;
+            return CY_E_SCRIPT_NOT_ACCESSIBLE;
+        }
+        if (kind > 0 && kind != 20)
+            goto found;
+    }
+    // 6. found nowhere: assignment creates it
+    value = Cy_Variant(name);
+    info.flags = E_VARIABLE;
+    info.holder = m_this ? m_this : m_owner;
+    info.row = nullptr;
+found:
+    if (const int32_t code = Push(value, info.flags | mark, info.holder))
+        return code;
+    m_f.infos[m_f.top - 1].row = info.row;
+    return 0;
+}
+
+int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
+{
+    if (const int32_t code = SettleTop())
+        return code;
+    const Cy_XString name = op.op_val.ToString();
+    Cy_Variant value;
+    Info info;
+    if (!m_f.withs.empty() && FindInWiths(name, 0, value, info)) {
+        if (const int32_t code = Push(value, info.flags, info.holder))
+            return code;
+        m_f.infos[m_f.top - 1].row = info.row;
+        return 0;
+    }
+    if (!m_function) {
+        // Global code: the module's locals live on the owner.
+        return PushName(name, 0);
+    }
+    Cy_Variant* slot = LocalSlot(op.op_pos);
+    if (!slot) {
+        // The table and the body disagree (eval added names): by name.
+        return PushName(name, 0);
+    }
+    const int fused = uint16_t(op.op_idx) >> 8;
+    if (fused == 0x3a && i + 1 < m_ops.GetCount()) {
+        Cy_Variant number = ToNumber(*slot);
+        double d = number.ToDouble();
+        if ((uint16_t(op.op_idx) & 0xFFFF) == CYEXPR_OP_SINNEG)
+            d = -d;
+        ++i;
+        return Push(Cy_Variant(d), kValue);
+    }
+    if (fused == 0x3b && i + 1 < m_ops.GetCount()) {
+        if (m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL)
+            return Fatal(CY_E_SCRIPT_SYNTAX);
+        Cy_Variant& target = slot->Deref();
+        if (target.GetTag() == CY_VT_INT32 && !(target.GetVarAttrib() & 0x04)) {
+            const uint16_t code = uint16_t(op.op_idx);
+            const Cy_ExprOp& next = m_ops[i + 1];
+            const bool increment = code == CYEXPR_OP_SININC || code == CYEXPR_OP_SININC2;
+            const int32_t old = target.GetInt32Raw();
+            Cy_Variant updated;
+            Var_Add(target, Cy_Variant(int32_t(increment ? 1 : -1)), updated);
+            target.SetValue(updated);
+            ++i;
+            if (next.op_idx & 1)
+                return 0;
+            const bool postfix = code == CYEXPR_OP_SININC2 || code == CYEXPR_OP_SINDEC2;
+            return Push(postfix ? Cy_Variant(old) : updated, kValue);
+        }
+    }
+    uint32_t flags = E_VARIABLE | E_RESOLVED;
+    if (slot->GetVarAttrib() & 0x04) {
+        const int paramCount = (m_which == 2 ? m_function->GetSetterParams() : m_function->GetMainParams()).GetCount();
+        if (!(op.op_pos < paramCount && op.op_pos < int(m_f.args.size())))
+            flags = kValue | E_CONST;
+    }
+    Cy_Variant ref;
+    ref.SetReference(slot);
+    return Push(ref, flags);
+}
+
+int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
+{
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    const int pos = m_f.top - 1;
+    Info& base = m_f.infos[pos];
+    if (!(base.flags & E_RESOLVED)) {
+        if (base.flags & E_MARKED) {
+            // The base was deferred (a callee): evaluate it now.
+        }
+        if (const int32_t code = EvalAt(pos))
+            return code;
+    }
+    Cy_Variant boxed;
+    Cy_Object* object = nullptr;
+    if ((base.flags & E_THIS) && m_f.values[pos].IsEmpty()) {
+        object = base.holder.Get();
+    } else {
+        CyScriptBoxValue(m_owner, m_f.values[pos], boxed);
+        const Cy_Variant& b = boxed.Deref();
+        if (b.GetTag() == CY_VT_OBJECT || b.GetTag() == CY_VT_ARRAY)
+            object = b.GetObjectRaw();
+    }
+    if (!object) {
+        m_failName = Cy_Variant(name);
+        m_hasFailName = true;
+        return CY_E_SCRIPT_OBJECT_EXPECTED;
+    }
+    Cy_ScriptHold held(object);
+    Cy_Object* caller = (base.flags & E_THIS) ? object : m_owner;
+    const uint32_t constBit = base.flags & 0x1;
+    Cy_Variant value;
+    Info info;
+    const int kind = Lookup(caller, object, false, name, value, info);
+    if (kind == CY_NO_VARIABLE) {
+        m_failName = Cy_Variant(name);
+        m_hasFailName = true;
+        return CY_E_SCRIPT_NOT_ACCESSIBLE;
+    }
+    if (kind <= 0 || kind == 20) {
+        value = Cy_Variant(name);
+        info.flags = E_MISSING | E_VARIABLE;
+        info.row = nullptr;
+    }
+    m_f.values[pos] = value;
+    base.flags = info.flags | constBit | mark;
+    base.holder = object;
+    base.row = info.row;
+    base.pending.reset();
+    return 0;
+}
+
+int32_t Machine::PushIndex(const Cy_ExprOp& op)
+{
+    Cy_Variant index;
+    const bool literal = (op.op_idx & 1) != 0;
+    const bool deleting = (op.op_idx & 2) != 0;
+    if (deleting && (op.op_idx & 4)) {
+        // `delete name`: a marked entry holding the object and the name.
+        const Cy_XString name = op.op_val.ToString();
+        Cy_Variant value;
+        Info info;
+        Cy_Object* holder = m_this ? m_this : m_owner;
+        if (FindInWiths(name, 0, value, info))
+            holder = info.holder;
+        if (const int32_t code = SettleTop())
+            return code;
+        return Push(Cy_Variant(name), E_MARKED | 0x1, holder);
+    }
+    int basePos;
+    if (literal) {
+        index.SetValue(op.op_val);
+        basePos = m_f.top - 1;
+    } else {
+        if (m_f.top < 2)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t code = EvalTop())
+            return code;
+        index.SetValue(m_f.values[m_f.top - 1]);
+        basePos = m_f.top - 2;
+        if (op.op_pos > 1) {
+            // Several indexes only serve native collections; the first is
+            // the one script objects use.
+            basePos = m_f.top - 1 - op.op_pos;
+            if (basePos < 0)
+                return Fatal(CY_E_INTERNAL);
+            index.SetValue(m_f.values[basePos + 1]);
+        }
+    }
+    if (basePos < 0)
+        return Fatal(CY_E_INTERNAL);
+    if (!Resolved(basePos))
+        if (const int32_t code = EvalAt(basePos))
+            return code;
+    Cy_Variant base;
+    base.SetValue(m_f.values[basePos]);
+    const uint32_t constBit = m_f.infos[basePos].flags & 0x1;
+    const Cy_Variant& b = m_f.values[basePos].Deref();
+    const int first = basePos;
+    if (b.GetTag() == CY_VT_ARRAY) {
+        Cy_VariantArrayObject* array = b.GetArrayRaw();
+        const int k = index.ToInt32();
+        Cy_Variant element;
+        if (array && k >= 0 && k < array->GetCount()) {
+            if (m_f.values[basePos].GetTag() == CY_VT_BYREF)
+                element.SetReference(array->GetPtrAt(k));
+            else
+                element.SetValue(array->GetAt(k));
+        }
+        PopTo(first);
+        return Push(element, E_VARIABLE | E_RESOLVED | constBit);
+    }
+    Cy_Variant boxed;
+    if (op.op_pos < 2)
+        CyScriptBoxValue(m_owner, base, boxed);
+    else
+        boxed.SetValue(base);
+    Cy_Object* object = ObjectOf(boxed);
+    if (!object && (m_f.infos[basePos].flags & E_THIS))
+        object = m_f.infos[basePos].holder.Get();
+    if (!object) {
+        m_failName = Cy_Variant(index.ToString());
+        m_hasFailName = true;
+        return CY_E_SCRIPT_OBJECT_EXPECTED;
+    }
+    Cy_ScriptHold held(object);
+    if (IsNativeArray(object)) {
+        if (deleting) {
+            m_failName = Cy_Variant(index.ToString());
+            m_hasFailName = true;
+            return CY_E_SCRIPT_OBJECT_EXPECTED;
+        }
+        // A pending indexed call: read through get_item, store through set_item.
+        auto call = std::make_unique<Pending>();
+        call->values.resize(2);
+        call->infos.resize(2);
+        call->values[0].SetObjectValue(object, 0);
+        call->infos[0].flags = E_RESOLVED | constBit;
+        call->infos[0].holder = object;
+        call->values[1].SetValue(index);
+        call->infos[1].flags = kValue;
+        PopTo(first);
+        if (const int32_t code = Push(Cy_Variant(int32_t(1)), E_CALL | E_INDEXCALL | constBit, object))
+            return code;
+        m_f.infos[m_f.top - 1].pending = std::move(call);
+        return 0;
+    }
+    if (deleting) {
+        PopTo(first);
+        return Push(index, E_MARKED | 0x1, object);
+    }
+    const Cy_XString name = index.ToString();
+    Cy_Variant value;
+    Info info;
+    Cy_Object* caller = (m_f.infos[basePos].flags & E_THIS) ? object : m_owner;
+    const int kind = Lookup(caller, object, false, name, value, info);
+    PopTo(first);
+    if (kind == CY_NO_VARIABLE) {
+        m_failName = Cy_Variant(name);
+        m_hasFailName = true;
+        return CY_E_SCRIPT_NOT_ACCESSIBLE;
+    }
+    if (kind <= 0 || kind == 20) {
+        value = Cy_Variant(name);
+        info.flags = E_MISSING | E_VARIABLE;
+        info.row = nullptr;
+    }
+    if (const int32_t code = Push(value, info.flags | constBit, object))
+        return code;
+    m_f.infos[m_f.top - 1].row = info.row;
+    return 0;
+}
+
+// --- evaluation ----------------------------------------------------------------------------
+
+int32_t Machine::EvalAt(int pos)
+{
+    Info& info = m_f.infos[pos];
+    if (info.flags & E_RESOLVED)
+        return 0;
+    Cy_Variant out;
+    Cy_XString failName;
+    const int32_t code = EvalEntry(m_f.values[pos], info, out, failName);
+    if (code == CY_SCRIPT_STOP)
+        return code;
+    if (code != 0 && !IsWarning(code)) {
+        const Cy_Variant name(failName);
+        Report(code, &name);
+        m_hasFailName = false;
+        return code;
+    }
+    if (IsWarning(code)) {
+        const Cy_Variant name(failName);
+        Report(code, &name);
+    }
+    SetValueAt(pos, out);
+    return 0;
+}
+
+int32_t Machine::ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out)
+{
+    Cy_Object* holder = info.holder.Get();
+    if (!holder)
+        return CY_E_SCRIPT_OBJECT_EXPECTED;
+    Cy_Object* previousBase = holder->GetRunBaseObject();
+    holder->SetRunBaseObject(m_owner);
+    int32_t code = 0;
+    if (info.flags & E_BYNAME) {
+        code = holder->GetProperty(value.ToString(), out);
+        if (code == CY_NO_VARIABLE || code == CY_NO_MEMBER) {
+            out = Cy_Variant();
+            code = 0;
+        }
+    } else if (info.flags & E_VARIABLE) {
+        // An accessor function held in the entry.
+        Cy_JFunctionObject* function = FunctionOf(value);
+        if (!function)
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+        else if (function->GetFunctionKind() == CY_JFUNC_SETTER)
+            code = CyEngineCode(0x85000115u);
+        else
+            code = function->CallMethod(m_owner, holder, m_function, nullptr, 0, out);
+    } else {
+        code = holder->InvokeGetProperty(static_cast<_OBJECTPROPINFO*>(info.row), out);
+    }
+    holder->SetRunBaseObject(previousBase);
+    if (code == CY_NOT_FOUND)
+        code = CY_E_INTERNAL;
+    return code;
+}
+
+int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName)
+{
+    const uint32_t flags = info.flags;
+    if (flags & E_RESOLVED) {
+        out.SetValue(value);
+        return 0;
+    }
+    if (flags & E_CALL) {
+        if (!info.pending)
+            return CY_E_INTERNAL;
+        return PerformCall(CallParts::Of(*info.pending), out, failName, (flags & E_INDEXCALL) != 0);
+    }
+    if (flags & E_ARRAYLIT) {
+        if (!info.pending)
+            return CY_E_INTERNAL;
+        return BuildArray(*info.pending, out);
+    }
+    if (flags & E_MISSING) {
+        out = Cy_Variant();
+        return 0;
+    }
+    if (flags & E_PROPERTY) {
+        failName = value.ToString();
+        return ReadProperty(value, info, out);
+    }
+    if (flags & (E_METHOD | E_SPECIAL)) {
+        if (flags & E_SPECIAL) {
+            if (!info.holder)
+                return CY_E_SCRIPT_OBJECT_EXPECTED;
+            const int32_t code = info.holder->GetProperty(value.ToString(), out);
+            if (code == CY_NO_VARIABLE || code == CY_NO_MEMBER)
+                out = Cy_Variant();
+            return code == CY_NO_VARIABLE || code == CY_NO_MEMBER ? 0 : code;
+        }
+        out = Cy_Variant(value.ToString());
+        return 0;
+    }
+    if ((flags & E_VARIABLE) && (flags & E_BYNAME)) {
+        if (!info.holder)
+            return CY_E_SCRIPT_OBJECT_EXPECTED;
+        failName = value.ToString();
+        const int32_t code = info.holder->GetVariable(failName, out, 0);
+        return code == CY_OK ? 0 : CY_E_SCRIPT_UNDEFINED;
+    }
+    failName = value.ToString();
+    return CY_E_SCRIPT_UNDEFINED;
+}
+
+int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out)
+{
+    const int n = call.count - 1;
+    if (function->GetFunctionName() == "eval" && function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD)
+        return Eval(call, out);
+    Cy_ScriptHold held(function);
+    return function->CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
+}
+
+int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed)
+{
+    const int n = call.count - 1;
+    const int32_t code = static_cast<Cy_ArrayObject*>(array)->method_get_item(n > 0 ? &call.values[1] : nullptr, n, out);
+    if (code == CY_NO_VARIABLE)
+        return CY_E_SCRIPT_NOT_COLLECTION;
+    if (code != 0)
+        return code;
+    return indexed ? 0 : CY_W_SCRIPT_DEPRECATED;
+}
+
+int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failName, bool indexed)
+{
+    if (call.count == 0)
+        return CY_E_INTERNAL;
+    Cy_Variant& callee = call.values[0];
+    Info& info = call.infos[0];
+    if (info.flags & E_CALL) {
+        Cy_Variant inner;
+        const int32_t code = PerformCall(CallParts::Of(*info.pending), inner, failName, (info.flags & E_INDEXCALL) != 0);
+        if (code != 0 && !IsWarning(code))
+            return code;
+        callee.SetValue(inner);
+        info.Clear();
+        info.flags = kValue;
+    }
+    // Arguments travel as values, never as references into a caller.
+    for (size_t k = 1; k < size_t(call.count); ++k)
+        if (call.values[k].GetTag() == CY_VT_BYREF) {
+            Cy_Variant copy;
+            copy.SetValue(call.values[k]);
+            copy.SetVarAttrib(0);
+            call.values[k] = copy;
+        }
+    Cy_Object* holder = info.holder.Get();
+    Cy_ScriptHold heldHolder(holder);
+    Cy_Object* previousBase = holder ? holder->GetRunBaseObject() : nullptr;
+    if (holder)
+        holder->SetRunBaseObject(m_owner);
+    const int n = call.count - 1;
+    const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
+    int32_t code = 0;
+    const uint32_t flags = info.flags;
+    if (flags & E_FUNCVALUE) {
+        Cy_JFunctionObject* function = FunctionOf(callee);
+        failName = function ? function->GetFunctionName() : callee.ToString();
+        code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
+    } else if (flags & E_PROPERTY) {
+        failName = callee.ToString();
+        Cy_Variant value;
+        if (!holder)
+            code = CY_E_SCRIPT_OBJECT_EXPECTED;
+        else if (ReadProperty(callee, info, value) != 0)
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+        else if (Cy_JFunctionObject* function = FunctionOf(value))
+            code = function->GetFunctionKind() == CY_JFUNC_SETTER ? CyEngineCode(0x85000115u)
+                                                                 : CallFunction(function, holder, call, out);
+        else if (IsNativeArray(ObjectOf(value)))
+            code = IndexNativeArray(ObjectOf(value), call, out, indexed);
+        else
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+    } else if (flags & (E_METHOD | E_SPECIAL)) {
+        failName = callee.ToString();
+        if (!holder)
+            code = CY_E_SCRIPT_OBJECT_EXPECTED;
+        else if (info.row && (flags & E_METHOD))
+            code = holder->InvokeMethod(static_cast<_OBJECTMETHODINFO*>(info.row), args, n, out);
+        else
+            code = holder->CallMethod(callee.ToString(), args, n, out);
+    } else if ((flags & E_VARIABLE) && (flags & E_BYNAME)) {
+        failName = callee.ToString();
+        Cy_Variant value;
+        if (failName == "eval" && holder && holder->GetVariable(failName, value, 0) == CY_OK && FunctionOf(value))
+            code = CallFunction(FunctionOf(value), holder, call, out);
+        else if (!holder)
+            code = CY_E_SCRIPT_OBJECT_EXPECTED;
+        else if (holder->GetVariable(failName, value, 0) != CY_OK)
+            code = holder->CallMethod(failName, args, n, out);
+        else if (Cy_JFunctionObject* function = FunctionOf(value))
+            code = CallFunction(function, holder, call, out);
+        else
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+    } else if (flags & E_RESOLVED) {
+        Cy_Object* object = ObjectOf(callee);
+        failName = callee.ToString();
+        if (Cy_JFunctionObject* function = FunctionOf(callee)) {
+            failName = function->GetFunctionName();
+            code = CallFunction(function, holder, call, out);
+        } else if (IsNativeArray(object)) {
+            code = IndexNativeArray(object, call, out, indexed);
+        } else {
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+        }
+    } else {
+        // A member that was not found, holding its name.
+        failName = callee.ToString();
+        if (holder && (failName == "valueOf" || failName == "toString")) {
+            if (!holder->ConvToValue(out))
+                out = Cy_Variant(Cy_XString("object"));
+        } else if (holder && failName == "toLocaleString") {
+            Cy_XString text;
+            const Cy_XString locale = n > 0 ? args[0].ToString() : Cy_XString();
+            if (holder->ConvToLocaleString(text, locale.GetString()))
+                out = Cy_Variant(text);
+            else
+                out = Cy_Variant(Cy_XString("object"));
+        } else {
+            code = (flags & E_MISSING) ? CY_E_SCRIPT_FUNCTION_EXPECTED : CY_E_SCRIPT_UNDEFINED;
+        }
+    }
+    if (holder)
+        holder->SetRunBaseObject(previousBase);
+    return code;
+}
+
+int32_t Machine::Eval(CallParts call, Cy_Variant& out)
+{
+    const Cy_XString text = size_t(call.count) > 1 ? call.values[1].ToString() : Cy_XString();
+    Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
+    if (!module)
+        return CY_E_INTERNAL;
+    module->SetScriptInfo(Cy_XString("eval"), text.GetString(), text.GetLength(), m_f.line - 1, 0);
+    const int32_t compiled = module->CompileEval(&m_module, m_owner, m_function);
+    if (compiled != 0)
+        return compiled;
+    return module->ExecuteScript(m_owner, m_this ? m_this : m_owner, m_function, nullptr, -1, out, CYEXPR_EXEC_EVAL);
+}
+
+int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
+{
+    Cy_Object* global = m_owner->GetGlobalObject();
+    if (!global)
+        return CY_E_INTERNAL;
+    Cy_Variant arrayCtor;
+    if (global->GetVariable(Cy_XString("Array"), arrayCtor, 0) != CY_OK)
+        return CyEngineCode(0x85000004u);
+    Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArray(global));
+    if (!array)
+        return CY_E_INTERNAL;
+    for (size_t k = 0; k < literal.values.size(); ++k) {
+        if (!literal.present[k]) {
+            CyScriptArraySet(array, int(k), nullptr);
+            continue;
+        }
+        Cy_Variant element;
+        Cy_XString failName;
+        const int32_t code = EvalEntry(literal.values[k], literal.infos[k], element, failName);
+        if (code != 0 && !IsWarning(code)) {
+            const Cy_Variant name(failName);
+            Report(code, &name);
+            return code;
+        }
+        element.SetVarAttrib(0);
+        CyScriptArraySet(array, int(k), &element);
+    }
+    out.SetObjectValue(array, 0);
+    return 0;
+}
+
+// --- storing ---------------------------------------------------------------------------------
+
+int32_t Machine::Assign(int pos, const Cy_Variant& value)
+{
+    Cy_Variant copy;
+    copy.SetValue(value);
+    return AssignEntry(m_f.values[pos], m_f.infos[pos], copy);
+}
+
+int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value)
+{
+    const uint32_t flags = info.flags;
+    if (flags & E_CALL) {
+        if (!info.pending || info.pending->values.empty())
+            return CY_E_INTERNAL;
+        Pending& call = *info.pending;
+        Info& calleeInfo = call.infos[0];
+        if (calleeInfo.flags & E_THIS)
+            return CY_E_INVALID_ASSIGNMENT;
+        if (calleeInfo.flags & E_CONST)
+            return 0;
+        Cy_Variant calleeValue;
+        if (calleeInfo.flags & E_PROPERTY) {
+            if (ReadProperty(call.values[0], calleeInfo, calleeValue) != 0)
+                return CY_E_SCRIPT_NOT_COLLECTION;
+            if (FunctionOf(calleeValue))
+                return CY_E_SCRIPT_ASSIGN_CALL;
+        } else {
+            calleeValue.SetValue(call.values[0]);
+        }
+        if (calleeValue.Deref().GetTag() != CY_VT_OBJECT)
+            return CY_E_SCRIPT_ASSIGN_CALL;
+        Cy_Object* object = ObjectOf(calleeValue);
+        if (!object)
+            return CY_E_SCRIPT_NOT_COLLECTION;
+        if (!IsNativeArray(object))
+            return CY_E_SCRIPT_ASSIGN_CALL;
+        std::vector<Cy_Variant> args(call.values.begin() + 1, call.values.end());
+        args.push_back(value);
+        Cy_Variant ignored;
+        const int32_t code =
+            static_cast<Cy_ArrayObject*>(object)->method_set_item(args.data(), int(args.size()), ignored);
+        return code == CY_NO_VARIABLE ? CY_E_SCRIPT_NOT_COLLECTION : code;
+    }
+    if (flags & E_THIS)
+        return CY_E_INVALID_ASSIGNMENT;
+    if ((flags & E_CONST) && !(flags & E_MISSING))
+        return 0;
+    if (flags & E_MISSING) {
+        Cy_Object* holder = info.holder.Get();
+        if (!holder)
+            return CY_E_SCRIPT_OBJECT_EXPECTED;
+        const Cy_XString name = target.ToString();
+        if (holder->AddVariable(name, value, 0) == CY_OK)
+            return 0;
+        const int32_t code = holder->SetProperty(name, value);
+        return code < 0 ? CY_E_SCRIPT_UNDEFINED : 0;
+    }
+    if (flags & E_PROPERTY) {
+        Cy_Object* holder = info.holder.Get();
+        if (!holder)
+            return CY_E_SCRIPT_OBJECT_EXPECTED;
+        if (flags & E_BYNAME) {
+            const int32_t code = holder->SetProperty(target.ToString(), value);
+            return code < 0 ? code : 0;
+        }
+        if (flags & E_VARIABLE) {
+            Cy_JFunctionObject* function = FunctionOf(target);
+            if (!function)
+                return CY_E_SCRIPT_FUNCTION_EXPECTED;
+            if (function->GetFunctionKind() == CY_JFUNC_GETTER)
+                return CY_E_READONLY_PROPERTY;
+            Cy_Variant ignored;
+            Cy_ScriptHold held(function);
+            return function->CallMethod2(m_owner, holder, m_function, &value, 1, ignored);
+        }
+        auto* row = static_cast<_OBJECTPROPINFO*>(info.row);
+        if (!row)
+            return CY_E_SCRIPT_INVALID_PROPERTY;
+        if (row->flags & (CY_PROPFLAG_READONLY | 0x200))
+            return CY_E_READONLY_PROPERTY;
+        return holder->InvokeSetProperty(row, value);
+    }
+    if (flags & E_VARIABLE) {
+        if (flags & E_RESOLVED) {
+            if (target.GetTag() != CY_VT_BYREF)
+                return CY_E_INVALID_ASSIGNMENT;
+            Cy_Variant& variable = target.Deref();
+            if (variable.GetVarAttrib() & 0x04)
+                return 0;
+            variable.SetValue(value);
+            return 0;
+        }
+        Cy_Object* holder = info.holder.Get();
+        if (!holder)
+            return CY_E_SCRIPT_OBJECT_EXPECTED;
+        if (flags & E_BYNAME) {
+            const int32_t code = holder->SetVariable(target.ToString(), value);
+            if (code == CY_OK)
+                return 0;
+            return holder->AddVariable(target.ToString(), value, 0) == CY_OK ? 0 : CY_E_SCRIPT_UNDEFINED;
+        }
+        return holder->AddVariable(target.ToString(), value, 0) == CY_OK ? 0 : CY_E_SCRIPT_UNDEFINED;
+    }
+    if (flags & E_ARRAYLIT) {
+        if (!info.pending)
+            return CY_E_INTERNAL;
+        return Destructure(*info.pending, value);
+    }
+    return CY_E_INTERNAL;
+}
+
+int32_t Machine::Destructure(Pending& pattern, const Cy_Variant& value)
+{
+    const int n = int(pattern.values.size());
+    if (n < 1)
+        return CY_E_NEGATIVE_ARRAY_LENGTH;
+    const Cy_Variant& v = value.Deref();
+    Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+    if (!object && v.GetTag() != CY_VT_ARRAY)
+        return CY_E_INVALID_ASSIGNMENT;
+    for (int k = 0; k < n; ++k) {
+        if (!pattern.present[size_t(k)])
+            continue;
+        Cy_Variant element;
+        if (object) {
+            if (object->GetVariable(Cy_XString::FromInteger(k), element, 0) != CY_OK)
+                element.SetNULL();
+        } else {
+            const Cy_VariantArrayObject* array = v.GetArrayRaw();
+            if (!array || k >= array->GetCount())
+                continue;
+            element.SetValue(array->GetAt(k));
+        }
+        if (const int32_t code = AssignEntry(pattern.values[size_t(k)], pattern.infos[size_t(k)], element))
+            return code;
+    }
+    return 0;
+}
+
+// Packs the entries from first (count of them) into one entry at first.
+int32_t Machine::Pack(int first, int count, uint32_t flags)
+{
+    auto pending = std::make_unique<Pending>();
+    pending->values.resize(size_t(count));
+    pending->infos.resize(size_t(count));
+    for (int k = 0; k < count; ++k) {
+        Cy_Variant& value = m_f.values[first + k];
+        if (value.GetTag() == CY_VT_BYREF)
+            pending->values[size_t(k)].SetReference(value.GetReferenceRaw());
+        else
+            pending->values[size_t(k)] = value;
+        pending->infos[size_t(k)] = std::move(m_f.infos[first + k]);
+    }
+    Cy_Object* holder = count > 0 ? pending->infos[0].holder.Get() : nullptr;
+    Cy_ScriptHold heldHolder(holder);
+    PopTo(first);
+    if (const int32_t code = Push(Cy_Variant(int32_t(count - 1)), flags, holder))
+        return code;
+    m_f.infos[m_f.top - 1].pending = std::move(pending);
+    return 0;
+}
+
+// --- operators -----------------------------------------------------------------------------
+
+int32_t Machine::OpUnaryNumber(const Cy_ExprOp& op)
+{
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    if (const int32_t code = EvalTop())
+        return code;
+    if (op.op_idx == 1) {
+        Pop();
+        return 0;
+    }
+    double d = ToNumber(m_f.values[m_f.top - 1]).ToDouble();
+    if (op.code == CYEXPR_OP_SINNEG)
+        d = -d;
+    SetValueAt(m_f.top - 1, Cy_Variant(d));
+    return 0;
+}
+
+int32_t Machine::OpIncDec(const Cy_ExprOp& op)
+{
+    if (m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL)
+        return Fatal(CY_E_SCRIPT_SYNTAX);
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    const int pos = m_f.top - 1;
+    Info& info = m_f.infos[pos];
+    Cy_Variant old;
+    if (info.flags & E_RESOLVED) {
+        if (m_f.values[pos].GetTag() != CY_VT_BYREF || (info.flags & E_THIS))
+            return Fatal(CY_E_INVALID_ASSIGNMENT);
+        old.SetValue(m_f.values[pos]);
+    } else {
+        Cy_XString failName;
+        const int32_t code = EvalEntry(m_f.values[pos], info, old, failName);
+        if (code != 0) {
+            const Cy_Variant name(failName);
+            Report(code, &name);
+            return code;
+        }
+    }
+    old = ToNumber(old);
+    Cy_Variant updated;
+    const bool increment = op.code == CYEXPR_OP_SININC || op.code == CYEXPR_OP_SININC2;
+    if (increment)
+        Var_Add(old, Cy_Variant(int32_t(1)), updated);
+    else
+        Var_Sub(old, Cy_Variant(int32_t(1)), updated);
+    if (!IsNumberTag(updated)) {
+        old = std::numeric_limits<double>::quiet_NaN();
+        updated = std::numeric_limits<double>::quiet_NaN();
+    }
+    const int32_t code = Assign(pos, updated);
+    if (code != 0) {
+        const Cy_Variant name(m_f.values[pos].ToString());
+        Report(code, &name);
+        return code;
+    }
+    if (op.op_idx == 1) {
+        Pop();
+        return 0;
+    }
+    const bool postfix = op.code == CYEXPR_OP_SININC2 || op.code == CYEXPR_OP_SINDEC2;
+    SetValueAt(pos, postfix ? old : updated);
+    return 0;
+}
+
+int32_t Machine::OpTypeof(const Cy_ExprOp&)
+{
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    const int pos = m_f.top - 1;
+    if (!Resolved(pos)) {
+        Cy_Variant out;
+        Cy_XString failName;
+        const int32_t code = EvalEntry(m_f.values[pos], m_f.infos[pos], out, failName);
+        if (code == CY_E_SCRIPT_UNDEFINED) {
+            const Cy_Variant name(failName);
+            Report(code, &name);
+            if (m_owner)
+                m_owner->OnScriptErrorV(0, "", 0, Cy_XString(), Cy_Variant(int32_t(0)), 1);
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+            SetValueAt(pos, Cy_Variant(Cy_XString("undefined")));
+            return 0;
+        }
+        if (code != 0) {
+            const Cy_Variant name(failName);
+            Report(code, &name);
+            return code;
+        }
+        SetValueAt(pos, out);
+    }
+    const Cy_Variant& v = m_f.values[pos].Deref();
+    const char* text = "undefined";
+    switch (v.GetTag()) {
+    case CY_VT_BOOLEAN: text = "boolean"; break;
+    case CY_VT_INT32:
+    case CY_VT_DOUBLE: text = "number"; break;
+    case CY_VT_STRING: text = "string"; break;
+    case CY_VT_OBJECT: text = FunctionOf(v) ? "function" : "object"; break;
+    case CY_VT_NULL:
+    case CY_VT_ARRAY:
+    case CY_VT_DATE: text = "object"; break;
+    case CY_VT_DECIMAL: text = "decimal"; break;
+    default: break;
+    }
+    SetValueAt(pos, Cy_Variant(Cy_XString(text)));
+    return 0;
+}
+
+int32_t Machine::OpDelete(const Cy_ExprOp&)
+{
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    const int pos = m_f.top - 1;
+    const Info& info = m_f.infos[pos];
+    bool deleted = false;
+    Cy_Object* object = info.holder.Get();
+    if ((info.flags & E_MARKED) && object && m_f.values[pos].Deref().GetTag() == CY_VT_STRING) {
+        Cy_Variant ignored;
+        Cy_Object::_InvokeFuncInfo found;
+        const Cy_XString name = m_f.values[pos].ToString();
+        const int kind = object->GetObjectByName(name, &ignored, found, 0);
+        if (kind == 1 || kind == 3 || kind == 257 || kind == 259) {
+            Cy_Variant current;
+            const bool constant = object->GetVariable(name, current, 1) == CY_OK && (current.Deref().GetVarAttrib() & 0x04);
+            if (!constant) {
+                const int32_t code = object->DelVariable(name);
+                deleted = code == 0 || code == CY_NO_MEMBER;
+            }
+        }
+    }
+    SetValueAt(pos, Cy_Variant(deleted));
+    return 0;
+}
+
+int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
+{
+    const bool immediate = (op.op_idx & 2) != 0;
+    const int need = immediate ? 1 : 2;
+    if (m_f.top < need)
+        return Fatal(CY_E_INTERNAL);
+    const int rightPos = m_f.top - 1;
+    const int leftPos = immediate ? rightPos : rightPos - 1;
+    if (!immediate && !Resolved(rightPos))
+        if (const int32_t code = EvalAt(rightPos))
+            return code;
+    if (!Resolved(leftPos))
+        if (const int32_t code = EvalAt(leftPos))
+            return code;
+    const Cy_Variant& left = m_f.values[leftPos].Deref();
+    const Cy_Variant& rightRaw = immediate ? op.op_val : m_f.values[rightPos].Deref();
+    const uint16_t code = op.code;
+    const int group = CyExprOpGroup(code);
+    Cy_Variant result;
+
+    if (group == 0x34 && (op.op_idx & 1)) {
+        PopTo(leftPos);
+        return 0;
+    }
+    switch (code) {
+    case CYEXPR_OP_OR:
+    case CYEXPR_OP_AND:
+        result.SetValue(rightRaw);
+        break;
+    case CYEXPR_OP_XOR:
+        result = CyScriptTruth(left) != CyScriptTruth(rightRaw);
+        break;
+    case CYEXPR_OP_ADD:
+        Var_Add(ToPrimitive(left), immediate ? rightRaw : ToPrimitive(rightRaw), result);
+        break;
+    case CYEXPR_OP_MIN:
+    case CYEXPR_OP_MUL:
+    case CYEXPR_OP_DIV:
+    case CYEXPR_OP_MOD:
+    case CYEXPR_OP_LSHIFT:
+    case CYEXPR_OP_RSHIFT:
+    case CYEXPR_OP_ZRSHIFT: {
+        const Cy_Variant l = ToNumber(left);
+        const Cy_Variant r = immediate ? Cy_Variant(rightRaw) : ToNumber(rightRaw);
+        switch (code) {
+        case CYEXPR_OP_MIN: Var_Sub(l, r, result); break;
+        case CYEXPR_OP_MUL: Var_Mul(l, r, result); break;
+        case CYEXPR_OP_DIV: Var_Div(l, r, result); break;
+        case CYEXPR_OP_MOD: Var_Mod(l, r, result); break;
+        case CYEXPR_OP_LSHIFT: Var_Shift(l, r, result, CY_OP_SHL); break;
+        case CYEXPR_OP_RSHIFT: Var_Shift(l, r, result, CY_OP_SAR); break;
+        default: Var_Shift(l, r, result, CY_OP_SHR); break;
+        }
+        break;
+    }
+    case CYEXPR_OP_ADDSTR:
+        result = ToNumber(left);
+        break;
+    case CYEXPR_OP_BAND:
+    case CYEXPR_OP_BOR:
+    case CYEXPR_OP_BXOR: {
+        const int16_t bit = code == CYEXPR_OP_BAND ? CY_OP_AND : code == CYEXPR_OP_BOR ? CY_OP_OR : CY_OP_XOR;
+        result = Var_BitOp(ToNumber(left), ToNumber(rightRaw), bit);
+        break;
+    }
+    case CYEXPR_OP_EQ:
+    case CYEXPR_OP_NTEQ:
+    case CYEXPR_OP_GT:
+    case CYEXPR_OP_GTEQ:
+    case CYEXPR_OP_LT:
+    case CYEXPR_OP_LTEQ:
+    case CYEXPR_OP_EXEQ:
+    case CYEXPR_OP_EXNTEQ: {
+        Cy_Variant l, r;
+        if (left.GetTag() == CY_VT_OBJECT && rightRaw.GetTag() == CY_VT_OBJECT) {
+            l.SetValue(left);
+            r.SetValue(rightRaw);
+        } else {
+            l = ToPrimitive(left);
+            if (immediate)
+                r.SetValue(rightRaw);
+            else
+                r = ToPrimitive(rightRaw);
+        }
+        bool truth = false;
+        switch (code) {
+        case CYEXPR_OP_EQ: truth = l == r; break;
+        case CYEXPR_OP_NTEQ: truth = !(l == r); break;
+        case CYEXPR_OP_GT: truth = l > r; break;
+        case CYEXPR_OP_GTEQ: truth = l >= r; break;
+        case CYEXPR_OP_LT: truth = l < r; break;
+        case CYEXPR_OP_LTEQ: truth = l <= r; break;
+        case CYEXPR_OP_EXEQ: truth = left.GetTag() == rightRaw.GetTag() && l == r; break;
+        default: truth = !(left.GetTag() == rightRaw.GetTag() && l == r); break;
+        }
+        if (op.op_idx & 4) {
+            PopTo(leftPos);
+            if (!truth)
+                i = op.op_pos - 1;
+            return 0;
+        }
+        result = truth;
+        break;
+    }
+    case CYEXPR_OP_INSTANCEOF: {
+        bool truth = false;
+        Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
+        Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
+        if (l && r) {
+            if (IsScriptObject(l) && r->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
+                Cy_Variant prototype;
+                if (r->GetVariable(Cy_XString("prototype"), prototype, 0) == CY_OK) {
+                    Cy_Object* wanted = ObjectOf(prototype);
+                    const Cy_JObjectObject* walk = static_cast<Cy_JObjectObject*>(l)->GetPrototype();
+                    for (int depth = 0; walk && depth < 4096; ++depth) {
+                        if (walk == wanted) {
+                            truth = true;
+                            break;
+                        }
+                        if (walk->GetPrototype() == walk)
+                            break;
+                        walk = walk->GetPrototype();
+                    }
+                }
+            } else if (r->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
+                truth = IsScriptObject(l) ||
+                        l->IsInstanceOf(static_cast<Cy_ClassObjectBase*>(r)->GetClassName()) != 0;
+            } else {
+                truth = l->IsInstanceOf(r->GetTypeName()) != 0;
+            }
+        }
+        result = truth;
+        break;
+    }
+    case CYEXPR_OP_IN: {
+        bool truth = false;
+        Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
+        if (r) {
+            Cy_Object::_InvokeFuncInfo found;
+            truth = r->GetObjectByName(left.ToString(), nullptr, found, 0) > 0;
+        }
+        result = truth;
+        break;
+    }
+    case CYEXPR_OP_IS: {
+        bool truth = false;
+        Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
+        if (Cy_JFunctionObject* ctor = FunctionOf(rightRaw)) {
+            const Cy_XString& name = ctor->GetFunctionName();
+            Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
+            if (!IsScriptObject(l)) {
+                truth = (name == "Boolean" && left.GetTag() == CY_VT_BOOLEAN) ||
+                        (name == "Number" && IsNumberTag(left)) || (name == "String" && left.GetTag() == CY_VT_STRING);
+            } else if (name == "Object") {
+                truth = true;
+            } else if (const Cy_JObjectObject* proto = static_cast<Cy_JObjectObject*>(l)->GetPrototype()) {
+                Cy_Variant c;
+                truth = proto->GetVariable(Cy_XString("constructor"), c, 0) == CY_OK && ObjectOf(c) == ctor;
+            }
+        } else if (r && r->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
+            Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
+            const Cy_ClassObjectBase* lc = l ? l->GetClassObjectBase() : nullptr;
+            truth = lc && cy_strcmp(lc->GetClassName(), static_cast<Cy_ClassObjectBase*>(r)->GetClassName()) == 0;
+        }
+        result = truth;
+        break;
+    }
+    default:
+        return Fatal(CY_E_SCRIPT_SYNTAX);
+    }
+    if (op.op_idx & 1) {
+        PopTo(leftPos);
+        return 0;
+    }
+    SetValueAt(leftPos, result);
+    PopTo(leftPos + 1);
+    return 0;
+}
+
+int32_t Machine::OpAssign(const Cy_ExprOp& op)
+{
+    const bool immediate = (op.op_idx & 2) != 0;
+    const int need = immediate ? 1 : 2;
+    if (m_f.top < need)
+        return Fatal(CY_E_INTERNAL);
+    const int rightPos = m_f.top - 1;
+    const int targetPos = immediate ? rightPos : rightPos - 1;
+    Cy_Variant right;
+    if (immediate) {
+        right.SetValue(op.op_val);
+    } else {
+        if (!Resolved(rightPos))
+            if (const int32_t code = EvalAt(rightPos))
+                return code;
+        right.SetValue(m_f.values[rightPos]);
+    }
+    right.SetVarAttrib(0);
+    Info& target = m_f.infos[targetPos];
+    const uint16_t code = op.code;
+    Cy_Variant current;
+    if (code != CYEXPR_OP_SET) {
+        if (target.flags & E_RESOLVED) {
+            current.SetValue(m_f.values[targetPos]);
+        } else if (target.flags & E_CALL) {
+            Report(CY_E_SCRIPT_ASSIGN_CALL, nullptr);
+            return CY_E_SCRIPT_ASSIGN_CALL;
+        } else {
+            Cy_XString failName;
+            const int32_t c = EvalEntry(m_f.values[targetPos], target, current, failName);
+            if (c != 0) {
+                const Cy_Variant name(failName);
+                Report(c, &name);
+                return c;
+            }
+        }
+    }
+    if (!(op.op_idx & 1)) {
+        auto isClass = [](const Cy_Variant& v) {
+            Cy_Object* object = ObjectOf(v);
+            return object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode());
+        };
+        if (isClass(right) || ((target.flags & E_RESOLVED) && isClass(m_f.values[targetPos])))
+            return Fatal(CY_E_INVALID_ASSIGNMENT);
+    }
+    Cy_Variant value;
+    switch (code) {
+    case CYEXPR_OP_SET: value = right; break;
+    case CYEXPR_OP_ADDSET: Var_Add(ToPrimitive(current), immediate ? right : ToPrimitive(right), value); break;
+    case CYEXPR_OP_MINSET: Var_Sub(ToNumber(current), ToNumber(right), value); break;
+    case CYEXPR_OP_MULSET: Var_Mul(ToNumber(current), ToNumber(right), value); break;
+    case CYEXPR_OP_DIVSET: Var_Div(ToNumber(current), ToNumber(right), value); break;
+    case CYEXPR_OP_MODSET: Var_Mod(ToNumber(current), ToNumber(right), value); break;
+    case CYEXPR_OP_ANDSET: value = Var_BitOp(ToNumber(current), ToNumber(right), CY_OP_AND); break;
+    case CYEXPR_OP_ORSET: value = Var_BitOp(ToNumber(current), ToNumber(right), CY_OP_OR); break;
+    case CYEXPR_OP_XORSET: value = Var_BitOp(ToNumber(current), ToNumber(right), CY_OP_XOR); break;
+    case CYEXPR_OP_LSHSET: Var_Shift(ToNumber(current), ToNumber(right), value, CY_OP_SHL); break;
+    case CYEXPR_OP_RSHSET: Var_Shift(ToNumber(current), ToNumber(right), value, CY_OP_SAR); break;
+    case CYEXPR_OP_ZRSHSET: Var_Shift(ToNumber(current), ToNumber(right), value, CY_OP_SHR); break;
+    case CYEXPR_OP_LANDSET: value = CyScriptTruth(current) ? right : current; break;
+    case CYEXPR_OP_LORSET: value = CyScriptTruth(current) ? current : right; break;
+    case CYEXPR_OP_LXORSET: value = CyScriptTruth(current) != CyScriptTruth(right); break;
+    default: return Fatal(CY_E_SCRIPT_SYNTAX);
+    }
+    value.SetVarAttrib(0);
+    const int32_t stored = Assign(targetPos, value);
+    if (stored != 0) {
+        const Cy_Variant name(m_f.values[targetPos].ToString());
+        Report(stored, &name);
+        return stored;
+    }
+    if (op.op_idx & 1)
+        PopTo(targetPos);
+    else {
+        SetValueAt(targetPos, value);
+        PopTo(targetPos + 1);
+    }
+    return 0;
+}
+
+// --- calls and objects -----------------------------------------------------------------------
+
+int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
+{
+    if (m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL)
+        return Fatal(CY_E_SCRIPT_SYNTAX);
+    const int n = op.op_pos;
+    if (n < 0 || m_f.top < n + 1)
+        return Fatal(CY_E_INTERNAL);
+    // The last argument is settled; the callee stays as it was pushed.
+    if (n > 0 && !Resolved(m_f.top - 1))
+        if (const int32_t code = EvalAt(m_f.top - 1))
+            return code;
+    const int first = m_f.top - n - 1;
+    const bool last = i + 1 >= m_ops.GetCount();
+    const uint16_t next = last ? 0 : m_ops[i + 1].code;
+    // A call stays pending only for `new` and as an assignment target; any
+    // other call runs at once on its entries where they lie.
+    if (!(op.op_idx & 1) && (next == CYEXPR_OP_NEW || next == CYEXPR_RV_SET_MARK))
+        return Pack(first, n + 1, E_CALL);
+    {
+        Cy_Variant out;
+        Cy_XString failName;
+        const int32_t code = PerformCall({&m_f.values[first], &m_f.infos[first], n + 1}, out, failName, false);
+        if (code == CY_SCRIPT_STOP)
+            return code;
+        const Cy_Variant name(failName);
+        if (code != 0 && !IsWarning(code)) {
+            Report(code, &name);
+            return code;
+        }
+        if (code != 0)
+            Report(code, &name);
+        SetValueAt(first, out);
+        PopTo(first + 1);
+    }
+    if (op.op_idx & 1) {
+        const bool keep = last && (!m_function || m_type >= CYEXPR_EXEC_EVAL);
+        if (keep) {
+            Cy_Variant value;
+            value.SetValue(m_f.values[first]);
+            PopTo(0);
+            return Push(value, kValue);
+        }
+        PopTo(first);
+    }
+    return 0;
+}
+
+int32_t Machine::OpNew(const Cy_ExprOp&)
+{
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    const int pos = m_f.top - 1;
+    Info& info = m_f.infos[pos];
+    std::unique_ptr<Pending> call;
+    if ((info.flags & E_CALL) && info.pending && !(info.flags & E_INDEXCALL)) {
+        call = std::move(info.pending);
+    } else {
+        call = std::make_unique<Pending>();
+        call->values.resize(1);
+        call->infos.resize(1);
+        call->values[0].SetValue(Cy_Variant());
+        if (m_f.values[pos].GetTag() == CY_VT_BYREF)
+            call->values[0].SetReference(m_f.values[pos].GetReferenceRaw());
+        else
+            call->values[0] = m_f.values[pos];
+        call->infos[0] = std::move(info);
+    }
+    Cy_Variant ctorValue;
+    Info& ctor = call->infos[0];
+    Cy_Object* holder = ctor.holder.Get();
+    if (ctor.flags & E_RESOLVED) {
+        ctorValue.SetValue(call->values[0]);
+    } else {
+        if ((ctor.flags & E_PROPERTY) && !(ctor.flags & E_VARIABLE) && !ctor.row) {
+            Report(CY_E_SCRIPT_NO_CONSTRUCTOR, nullptr);
+            return CY_E_SCRIPT_NO_CONSTRUCTOR;
+        }
+        Cy_XString failName;
+        const int32_t code = EvalEntry(call->values[0], ctor, ctorValue, failName);
+        if (code != 0) {
+            const Cy_Variant name(failName);
+            Report(code, &name);
+            return code;
+        }
+    }
+    for (size_t k = 1; k < call->values.size(); ++k)
+        if (call->values[k].GetTag() == CY_VT_BYREF) {
+            Cy_Variant copy;
+            copy.SetValue(call->values[k]);
+            copy.SetVarAttrib(0);
+            call->values[k] = copy;
+        }
+    const int n = int(call->values.size()) - 1;
+    const Cy_Variant* args = n > 0 ? &call->values[1] : nullptr;
+    Cy_Object* context = m_this && m_this->IsContext() ? m_this : m_owner;
+    Cy_Variant made;
+    int32_t code = 0;
+    Cy_Object* object = ObjectOf(ctorValue);
+    if (Cy_JFunctionObject* function = FunctionOf(ctorValue)) {
+        Cy_ScriptHold held(function);
+        code = function->ConstructObject(context, holder, m_function, args, n, made);
+        if (code != 0) {
+            Report(code, nullptr);
+            return code;
+        }
+    } else if (object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
+        auto* classObject = static_cast<Cy_ClassObjectBase*>(object);
+        classObject->SetBaseObject(context);
+        Cy_ObjectPtr instance(classObject->CreateInstanceObject());
+        if (!instance) {
+            Report(CyEngineCode(0x85000004u), nullptr);
+            return CyEngineCode(0x85000004u);
+        }
+        Cy_Variant ignored;
+        code = instance->CallMethod(Cy_XString("constructor"), args, n, ignored);
+        if (code == CY_NO_VARIABLE || code == CY_NO_MEMBER)
+            code = 0;
+        if (code != 0) {
+            Report(code, nullptr);
+            return code;
+        }
+        made.SetObjectValue(instance, 0);
+    } else {
+        Report(CY_E_SCRIPT_NO_CONSTRUCTOR, nullptr);
+        return CY_E_SCRIPT_NO_CONSTRUCTOR;
+    }
+    SetValueAt(pos, made);
+    return 0;
+}
+
+int32_t Machine::OpFunction(const Cy_ExprOp& op)
+{
+    // Declarations (kind 0) and accessor declarations are bound when the
+    // function is activated; expressions and members make a value here.
+    if (op.op_idx != 1 && op.op_pos != 1)
+        return 0;
+    Cy_JFunctionObject* declaration = FunctionOf(op.op_val);
+    Cy_Object* global = m_owner->GetGlobalObject();
+    Cy_Variant functionCtor, objectCtor;
+    if (!declaration || !global || global->GetVariable(Cy_XString("Function"), functionCtor, 0) != CY_OK ||
+        global->GetVariable(Cy_XString("Object"), objectCtor, 0) != CY_OK)
+        return CY_E_INTERNAL;
+    if (const int32_t code = SettleTop())
+        return code;
+    Cy_JFunctionObject* made = CyMakeFunctionValue(*declaration, m_owner, m_function, m_owner, global);
+    if (!made)
+        return CY_E_INTERNAL;
+    Cy_Variant value;
+    value.SetObjectValue(made, 0);
+    return Push(value, kValue);
+}
+
+int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
+{
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    if (const int32_t code = EvalTop())
+        return code;
+    Cy_Variant value;
+    value.SetValue(m_f.values[m_f.top - 1]);
+    value.SetVarAttrib(0);
+    Pop();
+    Cy_Object* global = m_owner->GetGlobalObject();
+    if (op.op_idx == 0) {
+        Cy_ObjectPtrT<Cy_JObjectObject> object(new Cy_JObjectObject);
+        if (!object)
+            return CY_E_INTERNAL;
+        Cy_Variant objectCtor;
+        if (global && global->GetVariable(Cy_XString("Object"), objectCtor, 0) == CY_OK)
+            object->LinkPrototype(ObjectOf(objectCtor));
+        m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
+    }
+    if (m_f.literals.empty() || !IsScriptObject(m_f.literals.back()))
+        return CY_E_INTERNAL;
+    auto* object = static_cast<Cy_JObjectObject*>(m_f.literals.back().Get());
+    const Cy_XString name = op.op_val.ToString();
+    Cy_JFunctionObject* function = FunctionOf(value);
+    if ((op.code == CYEXPR_OP_PROP_GET || op.code == CYEXPR_OP_PROP_SET) && function) {
+        const bool setter = op.code == CYEXPR_OP_PROP_SET;
+        if (setter) {
+            if (function->GetMainParams().GetCount() < 1)
+                return CY_E_SCRIPT_ACCESSOR_MISMATCH;
+            if (function->GetFunctionKind() == CY_JFUNC_SCRIPT)
+                function->MoveMainToSetter();
+            function->SetFunctionKind(CY_JFUNC_SETTER);
+            function->MakeExecutionContext(2);
+        } else {
+            function->SetFunctionKind(CY_JFUNC_GETTER);
+        }
+        if (Cy_Variable* existing = object->FindMember(name.GetString())) {
+            if (Cy_JFunctionObject* old = FunctionOf(existing->value)) {
+                const int32_t oldKind = old->GetFunctionKind();
+                if (oldKind == CY_JFUNC_ACCESSOR || (oldKind == CY_JFUNC_SETTER) == setter)
+                    return 0;  // the first accessor of a kind stays
+                if (oldKind == CY_JFUNC_GETTER && setter &&
+                    function->GetSetterParams().GetCount() == old->GetMainParams().GetCount() + 1) {
+                    old->TakeSetterPart(*function);
+                    old->SetFunctionKind(CY_JFUNC_ACCESSOR);
+                    old->MakeExecutionContext(2);
+                    return 0;
+                }
+                if (oldKind == CY_JFUNC_SETTER && !setter &&
+                    function->GetMainParams().GetCount() + 1 == old->GetSetterParams().GetCount()) {
+                    old->TakeGetterPart(*function);
+                    old->SetFunctionKind(CY_JFUNC_ACCESSOR);
+                    old->MakeExecutionContext(1);
+                    return 0;
+                }
+                return CY_E_SCRIPT_ACCESSOR_MISMATCH;
+            }
+        }
+    }
+    return object->AddVariable(name, value, 0) == CY_OK ? 0 : CY_E_INTERNAL;
+}
+
+// --- statements --------------------------------------------------------------------------------
+
+int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
+{
+    const int entries = op.op_idx == 3 ? 4 : 3;
+    if (m_f.top < entries)
+        return Fatal(CY_E_INTERNAL);
+    const int objPos = m_f.top - 1;
+    const int posPos = m_f.top - 2;
+    const int targetPos = m_f.top - 3;
+    if (!Resolved(objPos))
+        if (const int32_t code = EvalAt(objPos))
+            return code;
+    Cy_Object* object = ObjectOf(m_f.values[objPos]);
+    if (m_f.values[objPos].Deref().GetTag() != CY_VT_OBJECT)
+        return Fatal(CY_E_SCRIPT_OBJECT_EXPECTED);
+    Cy_ScriptHold held(object);
+    if (!Resolved(posPos))
+        if (const int32_t code = EvalAt(posPos))
+            return code;
+    const int previous = m_f.values[posPos].Deref().ToInt32();
+    Cy_XString name;
+    const int next = object ? object->GetNextEnumerable(previous, name, 1) : -2;
+    if (next < -1) {
+        PopTo(m_f.top - entries);
+        i = op.op_pos - 1;
+        return 0;
+    }
+    int32_t code = 0;
+    if (op.op_idx <= 1) {
+        code = Assign(targetPos, Cy_Variant(name));
+    } else {
+        Cy_Variant value;
+        Info info;
+        const int kind = Lookup(object, object, false, name, value, info);
+        if (kind > 0 && kind != 20) {
+            Cy_Variant element;
+            Cy_XString failName;
+            code = EvalEntry(value, info, element, failName);
+            if (code == 0)
+                code = Assign(targetPos, element);
+        }
+        if (code == 0 && op.op_idx == 3)
+            code = Assign(targetPos - 1, Cy_Variant(name));
+    }
+    if (code != 0) {
+        const Cy_Variant failName(m_f.values[targetPos].ToString());
+        Report(code, &failName);
+        return code;
+    }
+    if (m_f.values[posPos].GetTag() == CY_VT_BYREF)
+        m_f.values[posPos].Deref().SetValue(Cy_Variant(int32_t(next)));
+    PopTo(m_f.top - entries);
+    return 0;
+}
+
+int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
+{
+    if (op.op_idx == 0) {
+        if (m_f.top < 2)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t code = EvalTop())
+            return code;
+        if (!Resolved(m_f.top - 2))
+            if (const int32_t code = EvalAt(m_f.top - 2))
+                return code;
+        const bool equal = m_f.values[m_f.top - 2].Deref() == m_f.values[m_f.top - 1].Deref();
+        if (equal) {
+            Pop(2);
+            i = op.op_pos - 1;
+        } else {
+            Pop();
+        }
+        return 0;
+    }
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    if (const int32_t code = EvalTop())
+        return code;
+    const Cy_Variant& value = m_f.values[m_f.top - 1].Deref();
+    bool equal;
+    if (op.op_idx == 2) {
+        const uint8_t tag = value.GetTag();
+        equal = (tag == CY_VT_INT32 || tag == CY_VT_DOUBLE || tag == CY_VT_DECIMAL) &&
+                value.ToInt32() == op.op_val.ToInt32();
+        if (tag == CY_VT_DOUBLE) {
+            const double d = value.GetDoubleRaw();
+            equal = std::isfinite(d) && std::trunc(d) == double(op.op_val.ToInt32());
+        }
+    } else {
+        equal = value == op.op_val;
+    }
+    if (equal) {
+        Pop();
+        i = op.op_pos - 1;
+    }
+    return 0;
+}
+
+int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
+{
+    if (!m_function)
+        return Fatal(CY_E_SCRIPT_RETURN_OUTSIDE);
+    if (op.op_idx == 1) {
+        if (m_f.top < 1)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t code = EvalTop())
+            return code;
+        m_result.SetValue(m_f.values[m_f.top - 1]);
+        m_result.SetVarAttrib(0);
+    } else if (op.op_idx == 0) {
+        m_result.SetNULL();
+    } else {
+        if (m_f.top > 0)
+            return Fatal(CY_E_SCRIPT_RETURN_VALUE);
+        m_result.SetNULL();
+    }
+    m_resultSet = true;
+    PopTo(0);
+    if (m_function)
+        m_function->SetCurrentArguments(nullptr);
+    // Finally blocks between here and the end of the body run first.
+    while (!m_f.tries.empty()) {
+        TryRecord& record = m_f.tries.back();
+        if (record.finallyPos >= 1 && !record.inFinally) {
+            record.catchPos = 0;
+            m_f.returning = true;
+            m_f.carried = 0;
+            i = record.finallyPos - 1;
+            return 0;
+        }
+        m_f.tries.pop_back();
+    }
+    ended = true;
+    return 0;
+}
+
+int32_t Machine::OpDeclare(const Cy_ExprOp& op)
+{
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    if (const int32_t code = EvalTop())
+        return code;
+    Cy_Variant value;
+    value.SetValue(m_f.values[m_f.top - 1]);
+    value.SetVarAttrib(0);
+    Pop();
+    const Cy_XString name = op.op_val.ToString();
+    if (m_function || m_type == CYEXPR_EXEC_WATCH) {
+        if (Cy_Variant* slot = m_function ? LocalSlot(op.op_pos) : nullptr) {
+            slot->Deref().SetValue(value);
+            return 0;
+        }
+    }
+    // Global code (and eval of global code): the declaration lives on the owner.
+    Cy_Variant found;
+    Info info;
+    const int kind = Lookup(m_owner, m_owner, true, name, found, info);
+    if ((kind == 1 || kind == 2) && info.holder.Get() == m_owner && found.GetTag() == CY_VT_BYREF) {
+        found.Deref().SetValue(value);
+        return 0;
+    }
+    if (kind > 0 && kind != 20) {
+        Report(CY_E_INTERNAL, nullptr);
+        return CY_E_INTERNAL;
+    }
+    if (m_owner->AddVariable(name, value, op.code == CYEXPR_RV_CONST ? 7 : 0) == CY_OK)
+        return 0;
+    const Cy_Variant failName(name);
+    Report(CY_E_SCRIPT_UNDEFINED, &failName);
+    return CY_E_SCRIPT_UNDEFINED;
+}
+
+int32_t Machine::OpCatch(const Cy_ExprOp& op)
+{
+    if (!m_f.tries.empty())
+        m_f.tries.back().catchPos = 0;
+    const int32_t pending = CyLastManagedError();
+    Cy_Variant value = CyLastManagedErrorValue();
+    if (pending != CY_E_SCRIPT_THROWN) {
+        Cy_Object* object = ObjectOf(value);
+        if (!object || !CyScriptIsError(object)) {
+            Report(CY_E_INTERNAL, nullptr);
+            return CY_E_INTERNAL;
+        }
+    }
+    if (op.op_idx >= 0 && size_t(op.op_idx) < m_f.blockVars.size()) {
+        m_f.blockVars[size_t(op.op_idx)].SetValue(value);
+        m_f.blockVars[size_t(op.op_idx)].SetVarAttrib(0);
+    }
+    CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+    m_f.carried = 0;
+    return 0;
+}
+
+int32_t Machine::OpThrow()
+{
+    if (m_f.top < 1)
+        return Fatal(CY_E_INTERNAL);
+    if (const int32_t code = EvalTop())
+        return code;
+    Cy_Variant thrown;
+    thrown.SetValue(m_f.values[m_f.top - 1]);
+    thrown.SetVarAttrib(0);
+    Report(CY_E_SCRIPT_THROWN, &thrown);
+    return CY_E_SCRIPT_THROWN;
+}
+
+// One operation. Returns 0, or the failure code (m_f.fatal: end the run
+// without report or dispatch). i may be moved by jumps.
+int32_t Machine::Step(const Cy_ExprOp& op, int& i)
+{
+    const uint16_t code = op.code;
+    const int group = CyExprOpGroup(code);
+    const bool watch = m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
+    if (watch && CyExprOpClass(code) == 5 && group != 0x53)
+        return Fatal(CY_E_SCRIPT_SYNTAX);
+    switch (code) {
+    // --- literals and names ---
+    case CYEXPR_OP_TRUE:
+    case CYEXPR_OP_FALSE:
+    case CYEXPR_OP_NULL:
+    case CYEXPR_OP_STRING:
+    case CYEXPR_OP_NUMBER: {
+        if (const int32_t c = SettleTop())
+            return c;
+        Cy_Variant value;
+        if (code == CYEXPR_OP_TRUE)
+            value = true;
+        else if (code == CYEXPR_OP_FALSE)
+            value = false;
+        else if (code == CYEXPR_OP_NULL)
+            value.SetNULL();
+        else
+            value.SetValue(op.op_val);
+        return Push(value, kValue);
+    }
+    case CYEXPR_OP_REGEXP: {
+        // Regular-expression objects are not built by this engine yet.
+        return Fatal(CyEngineCode(0x85000004u));
+    }
+    case CYEXPR_OP_VAR:
+        return PushName(op.op_val.ToString(), op.op_idx == 1 ? uint32_t(E_MARKED) : 0u);
+    case CYEXPR_OP_LOCALVAR:
+        return PushLocal(op, i);
+    case CYEXPR_OP_BLOCKVAR: {
+        if (const int32_t c = SettleTop())
+            return c;
+        if (!m_f.withs.empty()) {
+            Cy_Variant value;
+            Info info;
+            if (FindInWiths(op.op_val.ToString(), op.op_idx + 1, value, info)) {
+                if (const int32_t c = Push(value, info.flags, info.holder))
+                    return c;
+                m_f.infos[m_f.top - 1].row = info.row;
+                return 0;
+            }
+        }
+        if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
+            return Fatal(CY_E_INTERNAL);
+        Cy_Variant ref;
+        ref.SetReference(&m_f.blockVars[size_t(op.op_pos)]);
+        return Push(ref, E_VARIABLE | E_RESOLVED);
+    }
+    case CYEXPR_OP_FUNCCALL:
+        return OpFuncCall(op, i);
+    case CYEXPR_OP_PROPERTY:
+        return PushMember(op.op_val.ToString(), op.op_idx == 1 ? uint32_t(E_MARKED) : 0u);
+    case CYEXPR_OP_ARRAYATOM: {
+        if (const int32_t c = Push(Cy_Variant(op.op_pos != 0), E_ELEMENT | E_MARKED))
+            return c;
+        if (op.op_pos != 0 && m_f.top >= 2)
+            m_f.infos[m_f.top - 2].flags |= E_MARKED;
+        return 0;
+    }
+    case CYEXPR_OP_ARRAYIDX:
+        return PushIndex(op);
+    case CYEXPR_OP_PROP_NUM:
+    case CYEXPR_OP_PROP_STR:
+    case CYEXPR_OP_PROP_VAR:
+    case CYEXPR_OP_PROP_GET:
+    case CYEXPR_OP_PROP_SET:
+        return OpObjectMember(op);
+    case CYEXPR_OP_THIS:
+        if (const int32_t c = SettleTop())
+            return c;
+        if (!m_this)
+            return Fatal(CY_E_SCRIPT_THIS_INVALID);
+        {
+            // An object nobody counts lives on its user's stack: a value would
+            // count it and then delete it. The entry keeps it as its holder
+            // only, which is all member access needs.
+            Cy_Variant value;
+            if (m_this->GetRefCount() > 0)
+                value.SetObjectValue(m_this, 0);
+            return Push(value, E_RESOLVED | E_THIS, m_this);
+        }
+    case CYEXPR_OP_SUPER: {
+        if (const int32_t c = SettleTop())
+            return c;
+        Cy_Object* super = m_this ? m_this->GetSuperObject() : nullptr;
+        if (!super)
+            return Fatal(CY_E_SCRIPT_NO_SUPER);
+        Cy_Variant value;
+        value.SetObjectValue(super, 0);
+        return Push(value, E_RESOLVED | E_THIS, super);
+    }
+    case CYEXPR_OP_ARGUMENTS: {
+        if (const int32_t c = SettleTop())
+            return c;
+        Cy_Variant value;
+        if (m_f.arguments && m_function)
+            value.SetObjectValue(m_f.arguments, 0);
+        else
+            value.SetNULL();
+        return Push(value, E_VARIABLE | E_RESOLVED);
+    }
+    case CYEXPR_OP_ARRAY_NEW: {
+        const int n = op.op_idx;
+        auto literal = std::make_unique<Pending>();
+        literal->values.resize(size_t(n < 0 ? 0 : n));
+        literal->infos.resize(literal->values.size());
+        literal->present.assign(literal->values.size(), 0);
+        int pos = m_f.top - 1;
+        for (int k = n - 1; k >= 0; --k) {
+            if (pos < 0 || !(m_f.infos[pos].flags & E_ELEMENT))
+                return Fatal(CY_E_INTERNAL);
+            const bool present = m_f.values[pos].Deref().ToBoolean() != 0;
+            --pos;
+            if (present) {
+                if (pos < 0)
+                    return Fatal(CY_E_INTERNAL);
+                Cy_Variant& value = m_f.values[pos];
+                if (value.GetTag() == CY_VT_BYREF)
+                    literal->values[size_t(k)].SetReference(value.GetReferenceRaw());
+                else
+                    literal->values[size_t(k)] = value;
+                literal->infos[size_t(k)] = std::move(m_f.infos[pos]);
+                literal->infos[size_t(k)].flags &= ~E_MARKED;
+                literal->present[size_t(k)] = 1;
+                --pos;
+            }
+        }
+        PopTo(pos + 1);
+        if (const int32_t c = Push(Cy_Variant(int32_t(n)), E_ARRAYLIT))
+            return c;
+        m_f.infos[m_f.top - 1].pending = std::move(literal);
+        return 0;
+    }
+    case CYEXPR_OP_OBJ_NEW: {
+        if (op.op_idx == 0) {
+            Cy_ObjectPtrT<Cy_JObjectObject> object(new Cy_JObjectObject);
+            if (!object)
+                return CY_E_INTERNAL;
+            Cy_Object* global = m_owner->GetGlobalObject();
+            Cy_Variant objectCtor;
+            if (global && global->GetVariable(Cy_XString("Object"), objectCtor, 0) == CY_OK)
+                object->LinkPrototype(ObjectOf(objectCtor));
+            m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
+        }
+        if (m_f.literals.empty())
+            return CY_E_SCRIPT_OBJECT_EXPECTED;
+        if (const int32_t c = SettleTop())
+            return c;
+        Cy_Variant value;
+        value.SetObjectValue(m_f.literals.back(), 0);
+        m_f.literals.pop_back();
+        return Push(value, kValue);
+    }
+    // --- brackets ---
+    case CYEXPR_OP_PAREN:
+    case CYEXPR_OP_BRACKET:
+    case CYEXPR_OP_BRACE:
+    case CYEXPR_OP_QUESTION:
+    case CYEXPR_OP_TO:
+        return 0;
+    case CYEXPR_OP_POPBRACE:
+        if (!m_f.withs.empty() && m_f.withs.back().second == op.op_idx)
+            m_f.withs.pop_back();
+        return 0;
+    // --- operators ---
+    case CYEXPR_OP_NOT: {
+        if (m_f.top < 1)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t c = EvalTop())
+            return c;
+        SetValueAt(m_f.top - 1, Cy_Variant(!CyScriptTruth(m_f.values[m_f.top - 1])));
+        return 0;
+    }
+    case CYEXPR_OP_BNOT: {
+        if (op.op_idx & 2) {
+            // `~` of a literal: the compiler folds the literal into op_val.
+            if (const int32_t c = SettleTop())
+                return c;
+            return Push(Cy_Variant(Var_BitOp(ToNumber(op.op_val), Cy_Variant(), CY_OP_NOT)), kValue);
+        }
+        if (m_f.top < 1)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t c = EvalTop())
+            return c;
+        const int32_t bits = Var_BitOp(ToNumber(m_f.values[m_f.top - 1]), Cy_Variant(), CY_OP_NOT);
+        SetValueAt(m_f.top - 1, Cy_Variant(bits));
+        return 0;
+    }
+    case CYEXPR_OP_TYPEOF:
+        return OpTypeof(op);
+    case CYEXPR_OP_VOID:
+        if (m_f.top < 1)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t c = EvalTop())
+            return c;
+        SetValueAt(m_f.top - 1, Cy_Variant());
+        return 0;
+    case CYEXPR_OP_DELETE:
+        return OpDelete(op);
+    case CYEXPR_OP_NEW:
+        return OpNew(op);
+    case CYEXPR_OP_SINPOS:
+    case CYEXPR_OP_SINNEG:
+        return OpUnaryNumber(op);
+    case CYEXPR_OP_SININC:
+    case CYEXPR_OP_SINDEC:
+    case CYEXPR_OP_SININC2:
+    case CYEXPR_OP_SINDEC2:
+        return OpIncDec(op);
+    // --- statements ---
+    case CYEXPR_RV_JUMP:
+        i = op.op_pos - 1;
+        return 0;
+    case CYEXPR_RV_JUMPZ:
+    case CYEXPR_RV_JUMPNZ: {
+        if (m_f.top < 1)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t c = EvalTop())
+            return c;
+        const bool truth = CyScriptTruth(m_f.values[m_f.top - 1]);
+        if (op.op_idx > 0)
+            Pop(op.op_idx);
+        if (truth == (code == CYEXPR_RV_JUMPNZ))
+            i = op.op_pos - 1;
+        return 0;
+    }
+    case CYEXPR_RV_STACKPOP: {
+        if (m_f.top < 1 || op.op_idx < 1)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t c = EvalTop())
+            return c;
+        const bool last = i + 1 >= m_ops.GetCount();
+        if (last && (!m_function || m_type >= CYEXPR_EXEC_EVAL)) {
+            Cy_Variant value;
+            value.SetValue(m_f.values[m_f.top - 1]);
+            PopTo(0);
+            return Push(value, kValue);
+        }
+        Pop(op.op_idx);
+        return 0;
+    }
+    case CYEXPR_RV_STACKCOPY: {
+        if (m_f.top < 1 || op.op_idx < 1)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t c = EvalTop())
+            return c;
+        Cy_Variant value;
+        value.SetValue(m_f.values[m_f.top - 1]);
+        return Push(value, kValue);
+    }
+    case CYEXPR_RV_MAKEDELAY:
+        if (m_f.top > 0)
+            m_f.infos[m_f.top - 1].flags |= E_MARKED;
+        return 0;
+    case CYEXPR_RV_PRI_JUMP:
+        if (m_f.top > 0) {
+            if (const int32_t c = EvalTop())
+                return c;
+            Cy_Variant value;
+            value.SetValue(m_f.values[m_f.top - 1]);
+            SetValueAt(m_f.top - 1, value);
+        }
+        i = op.op_pos - 1;
+        return 0;
+    case CYEXPR_RV_LINEMARK:
+        m_f.line = op.op_pos + 1;
+        return 0;
+    case CYEXPR_RV_SET_MARK:
+        if (m_f.top > 0 && !Resolved(m_f.top - 1))
+            m_f.infos[m_f.top - 1].flags |= E_MARKED;
+        else if (m_f.top > 0 && (m_f.infos[m_f.top - 1].flags & E_VARIABLE))
+            m_f.infos[m_f.top - 1].flags |= E_MARKED;
+        return 0;
+    case CYEXPR_RV_SWITCH:
+        return OpSwitch(op, i);
+    case CYEXPR_RV_FORIN:
+        return OpForIn(op, i);
+    case CYEXPR_RV_VAR:
+    case CYEXPR_RV_CONST:
+        return OpDeclare(op);
+    case CYEXPR_RV_LET: {
+        Cy_Variant value;
+        if (op.op_idx == 1) {
+            if (m_f.top < 1)
+                return Fatal(CY_E_INTERNAL);
+            if (const int32_t c = EvalTop())
+                return c;
+            value.SetValue(m_f.values[m_f.top - 1]);
+            Pop();
+        } else {
+            value.SetNULL();
+        }
+        if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
+            return Fatal(CY_E_INTERNAL);
+        m_f.blockVars[size_t(op.op_pos)].SetValue(value);
+        m_f.blockVars[size_t(op.op_pos)].SetVarAttrib(0);
+        if (m_module.UsesEval()) {
+            if (m_f.blockNames.size() <= size_t(op.op_pos))
+                m_f.blockNames.resize(size_t(op.op_pos) + 1);
+            m_f.blockNames[size_t(op.op_pos)] = op.op_val.ToString();
+        }
+        return 0;
+    }
+    case CYEXPR_RV_WITH: {
+        if (m_f.top < 1)
+            return Fatal(CY_E_INTERNAL);
+        if (const int32_t c = EvalTop())
+            return c;
+        Cy_Object* object = ObjectOf(m_f.values[m_f.top - 1]);
+        if (!object)
+            return Fatal(CY_E_SCRIPT_OBJECT_EXPECTED);
+        m_f.withs.emplace_back(Cy_ScriptHold(object), int(m_f.blockVars.size()));
+        Pop();
+        return 0;
+    }
+    case CYEXPR_RV_TRY: {
+        if (op.op_pos < 1) {
+            m_f.tries.push_back({0, -op.op_pos, false});
+            return 0;
+        }
+        if (op.op_pos + 1 >= m_ops.GetCount() || m_ops[op.op_pos + 1].code != CYEXPR_RV_CATCH)
+            return Fatal(CY_E_SCRIPT_EXPECT_CATCH);
+        m_f.tries.push_back({op.op_pos, m_ops[op.op_pos + 1].op_pos, false});
+        return 0;
+    }
+    case CYEXPR_RV_CATCH:
+        return OpCatch(op);
+    case CYEXPR_RV_FINALLY:
+        if (!m_f.tries.empty())
+            m_f.tries.back().inFinally = true;
+        return 0;
+    case CYEXPR_RV_THROW:
+        return OpThrow();
+    case CYEXPR_RV_FUNCTION:
+        return OpFunction(op);
+    case CYEXPR_RV_STRICT_TYPE_C:
+        return 0;
+    case CYEXPR_RV_STRICT_TYPE_V:
+    case CYEXPR_RV_STRICT_TYPE_L:
+        // Declared types are not checked by this engine yet: the type
+        // expression is dropped and the declaration stays untyped.
+        if (m_f.top > 0)
+            Pop();
+        return 0;
+    case CYEXPR_RV_TYPED_RETURN:
+        i = op.op_pos - 1;
+        return 0;
+    case CYEXPR_RV_BOOLEAN:
+    case CYEXPR_RV_DOUBLE:
+    case CYEXPR_RV_INT:
+    case CYEXPR_RV_UINT:
+    case CYEXPR_RV_DECIMAL:
+    case CYEXPR_RV_STRING:
+        if (const int32_t c = SettleTop())
+            return c;
+        return Push(op.op_val, kValue);
+    default:
+        break;
+    }
+    if (group >= 0x32 && group <= 0x35)
+        return OpBinary(op, i);
+    if (group == 0x39 && (code == CYEXPR_OP_INSTANCEOF || code == CYEXPR_OP_IN || code == CYEXPR_OP_IS))
+        return OpBinary(op, i);
+    if (group == 0x36)
+        return OpAssign(op);
+    if (group == 0x39)
+        return Fatal(CY_E_SCRIPT_SYNTAX);
+    return Fatal(CY_E_INTERNAL);
+}
+
+int32_t Machine::Run()
+{
+    const int count = m_ops.GetCount();
+    const bool classPass = m_type == CYEXPR_EXEC_CLASS;
+    for (int i = 0; i < count; ++i) {
+        if (t_budgeted && t_stepBudget-- <= 0)
+            return CY_SCRIPT_STOP;
+        const Cy_ExprOp& op = m_ops[i];
+        if (classPass && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
+            continue;
+        if (op.code == CYEXPR_RV_CLASS) {
+            // Script-defined classes are not built by this engine yet: the
+            // declaration is stepped over.
+            if (op.op_pos > i)
+                i = op.op_pos - 1;
+            continue;
+        }
+
+        int32_t code = 0;
+        bool ended = false;
+        if (op.code == CYEXPR_RV_RETURN) {
+            code = OpReturn(op, i, ended);
+            if (code == 0 && ended)
+                return 0;
+        } else if (op.code == CYEXPR_RV_TRYEND) {
+            if (!m_f.tries.empty())
+                m_f.tries.pop_back();
+            if (m_f.carried != 0) {
+                code = m_f.carried;
+                m_f.carried = 0;
+                if (Dispatch(code, i))
+                    continue;
+                return code;
+            }
+            if (m_f.returning) {
+                // The `return` goes on through the next enclosing finally.
+                bool more = false;
+                while (!m_f.tries.empty()) {
+                    TryRecord& record = m_f.tries.back();
+                    if (record.finallyPos >= 1 && !record.inFinally) {
+                        record.catchPos = 0;
+                        i = record.finallyPos - 1;
+                        more = true;
+                        break;
+                    }
+                    m_f.tries.pop_back();
+                }
+                if (!more)
+                    return 0;
+            }
+            continue;
+        } else {
+            code = Step(op, i);
+            if (code == 0 && (op.op_idx & 1) && m_f.top > 0) {
+                switch (op.code) {
+                case CYEXPR_OP_NOT:
+                case CYEXPR_OP_BNOT:
+                case CYEXPR_OP_TYPEOF:
+                case CYEXPR_OP_VOID:
+                case CYEXPR_OP_DELETE:
+                case CYEXPR_OP_NEW:
+                    Pop();  // an expression statement: the value is not wanted
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        if (code == 0)
+            continue;
+        if (code == CY_SCRIPT_STOP)
+            return code;
+        if (IsWarning(code)) {
+            Report(code, nullptr);
+            continue;
+        }
+        if (m_f.fatal)
+            return code;
+        if (m_hasFailName) {
+            Report(code, &m_failName);
+            m_hasFailName = false;
+        } else {
+            Report(code, nullptr);
+        }
+        if (!Dispatch(code, i))
+            return code;
+    }
+    if (m_function && m_type != CYEXPR_EXEC_EVAL)
+        m_function->SetCurrentArguments(nullptr);
+    const bool keepsValue = !m_function || m_type >= CYEXPR_EXEC_EVAL;
+    if (keepsValue && m_f.top > 0) {
+        if (!Resolved(0))
+            if (const int32_t code = EvalAt(0))
+                return code;
+        m_result.SetValue(m_f.values[0]);
+        m_result.SetVarAttrib(0);
+    } else if (m_function && !m_resultSet && m_type != CYEXPR_EXEC_EVAL) {
+        m_result.SetNULL();
+    }
+    return 0;
+}
+
+// Gives the frame back: the function's running flag, its parked locals and
+// everything the frame holds.
+void ReleaseFrame(Frame* frame)
+{
+    if (frame->swappedFunction) {
+        Cy_VariableArray& locals = frame->swappedWhich == 2 ? frame->swappedFunction->GetSetterLocals()
+                                                            : frame->swappedFunction->GetMainLocals();
+        locals = frame->parkedLocals;
+        frame->parkedLocals.Release();
+        frame->swappedFunction.Release();
+    }
+    if (frame->running && !frame->evalFlag) {
+        frame->running->SetRunning(0);
+        frame->running->SetCurrentArguments(nullptr);
+    }
+    frame->running = nullptr;
+    for (int k = 0; k < frame->top; ++k) {
+        frame->values[size_t(k)] = Cy_Variant();
+        frame->infos[size_t(k)].Clear();
+    }
+    frame->top = 0;
+    if (frame->values.size() > 256) {
+        frame->values.resize(256);
+        frame->infos.resize(256);
+    }
+    frame->tries.clear();
+    frame->withs.clear();
+    frame->blockVars.clear();
+    frame->blockNames.clear();
+    frame->literals.clear();
+    if (frame->arguments)
+        frame->arguments->Bind(nullptr, 0, nullptr);
+    frame->args.clear();
+    frame->caller = nullptr;
+    frame->evalFlag = false;
+    frame->line = 0;
+    frame->returning = false;
+    frame->carried = 0;
+    frame->fatal = false;
+    Pool().Give(frame);
+}
+
+// Modules whose global code is running on this thread, for include cycles.
+thread_local std::vector<const Cy_ScriptModule*> t_globalRuns;
+
+}  // namespace
+
+int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
+                                       const Cy_Variant* args, int argc, Cy_Variant& result, _CYEXPR_EXECTYPE type)
+{
+    if (!owner)
+        return CY_E_INTERNAL;
+    if (!function) {
+        // Included modules run first. A module that is already running its
+        // global code further up (A includes B includes A) is a cycle.
+        for (const Cy_ScriptModule* running : t_globalRuns)
+            if (running == this)
+                return CY_E_SCRIPT_INCLUDE_CYCLE;
+        if (t_globalRuns.size() >= size_t(CY_SCRIPT_MAX_INCLUDE_DEPTH))
+            return CY_E_SCRIPT_INCLUDE_CYCLE;
+        t_globalRuns.push_back(this);
+        int32_t code = 0;
+        for (int k = 0; k < GetIncludedCount() && code == 0; ++k)
+            if (Cy_ScriptModule* included = GetIncluded(k))
+                code = included->ExecuteScript(owner, thisObject, nullptr, args, argc, result, type);
+        t_globalRuns.pop_back();
+        if (code != 0)
+            return code;
+    }
+    if (GetOpList().GetCount() == 0) {
+        result.SetNULL();
+        return 0;
+    }
+    Frame* frame = Pool().Take();
+    if (!frame)
+        return CY_E_SCRIPT_STACK_OVERFLOW;
+    frame->blockVars.assign(size_t(GetBlockVarMark() > 0 ? GetBlockVarMark() : 0), Cy_Variant());
+    frame->line = GetLineBase();
+    frame->evalFlag = type == CYEXPR_EXEC_EVAL;
+    frame->caller = t_currentFrame;
+    Frame* const outerFrame = t_currentFrame;
+    t_currentFrame = frame;
+
+    // Owner, `this` and the module may live on their user's stack: held
+    // only when somebody counts them already.
+    Cy_ScriptHold heldOwner(owner);
+    Cy_ScriptHold heldThis(thisObject);
+    Cy_ScriptHold heldModule(this);
+    int32_t code = 0;
+    // Memory exhaustion inside a container is the only exception the engine
+    // can meet; it never leaves the library.
+    try {
+        Machine machine(*this, owner, thisObject, function, type, *frame, result);
+        if (function && type <= CYEXPR_EXEC_EVAL)
+            machine.Bind(args, argc);
+        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+        code = machine.Run();
+    } catch (...) {
+        code = CY_E_INTERNAL;
+    }
+    t_currentFrame = outerFrame;
+    ReleaseFrame(frame);
+    return code;
+}
+
+int32_t Cy_ScriptModule::ExecuteClassScript(Cy_Object* owner)
+{
+    Cy_Variant ignored;
+    return ExecuteScript(owner, nullptr, nullptr, nullptr, 0, ignored, CYEXPR_EXEC_CLASS);
+}
+
+int32_t Cy_ScriptModule::ExecuteGetWatchScript(Cy_Variant&)
+{
+    // No debug context is ever installed by this engine.
+    return CY_NOT_FOUND;
+}

@@ -1,0 +1,646 @@
+// The script array: elements are own members named by their index text, the
+// length a separate counter; every method works on members by name.
+#include "ScriptLib/Cy_JArrayObject.h"
+
+#include "Cy_ResultCodes.h"
+#include "Cy_VariantArray.h"
+#include "ScriptLib/Cy_JFunctionObject.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr _MAP_OBJPROP_INFO kArrayProperties[] = {
+    CyPropRow<&Cy_JArrayObject::get_length, &Cy_JArrayObject::set_length>("length", 101),
+};
+
+constexpr _MAP_OBJMETHOD_INFO kArrayMethods[] = {
+    CyMethodRow<&Cy_JArrayObject::method_concat>("concat", "concat([varItemN[, varItemN]*])", 1001, 0),
+    CyMethodRow<&Cy_JArrayObject::method_join>("join", "join(strSeparator)", 1003, 0),
+    CyMethodRow<&Cy_JArrayObject::method_pop>("pop", "pop()", 1004, 0),
+    CyMethodRow<&Cy_JArrayObject::method_push>("push", "push([varItemN[, varItemN]*])", 1005, 0),
+    CyMethodRow<&Cy_JArrayObject::method_reverse>("reverse", "reverse()", 1006, 0),
+    CyMethodRow<&Cy_JArrayObject::method_shift>("shift", "shift()", 1007, 0),
+    CyMethodRow<&Cy_JArrayObject::method_slice>("slice", "slice(nStart[, nEnd])", 1008, 0),
+    CyMethodRow<&Cy_JArrayObject::method_sort>("sort", "sort([objSortFunction])", 1009, 0),
+    CyMethodRow<&Cy_JArrayObject::method_splice>("splice", "splice(nStart, nSeleteCount, [varItemN[, varItemN]*])",
+                                                 1010, 0),
+    CyMethodRow<&Cy_JObjectObject::method_toLocaleString>("toLocaleString", "toLocaleString([locale])", 1011, 0),
+    CyMethodRow<&Cy_JObjectObject::method_toString>("toString", "toString([nRadix])", 1012, 0),
+    CyMethodRow<&Cy_JArrayObject::method_unshift>("unshift", "unshift([varItemN[, varItemN]*])", 1013, 0),
+    CyMethodRow<&Cy_JObjectObject::method_valueOf>("valueOf", "valueOf()", 1014, 0),
+};
+
+// Growing the length materialises empty elements; past this many new ones a
+// longer array keeps holes instead, so one assignment cannot exhaust memory.
+constexpr int32_t kMaxMaterialised = 1 << 16;
+
+// The longest text join and the text form build: one call cannot ask for
+// gigabytes.
+constexpr int64_t kMaxTextBytes = int64_t(256) << 20;
+
+Cy_XString IndexName(int32_t index)
+{
+    return Cy_XString::FromInteger(index);
+}
+
+bool IsShown(const Cy_Variant& value)
+{
+    return !value.IsEmptyOrNull();
+}
+
+// Bytewise comparison as unsigned bytes; an empty text is lowest.
+int CompareTexts(const Cy_XString& a, const Cy_XString& b)
+{
+    return std::strcmp(a.GetString(), b.GetString());
+}
+
+// Index argument rule of Array.slice / splice: negative counts from the end.
+int32_t ClampIndex(int32_t value, int32_t length)
+{
+    int64_t v = value;
+    if (v < 0) {
+        v += length;
+        if (v < 0)
+            v = 0;
+    }
+    if (v > length)
+        v = length;
+    return int32_t(v);
+}
+
+}  // namespace
+
+CY_IMPLEMENT_TYPE(Cy_JArrayObject, Cy_JObjectObject, "JArrayObject")
+CY_IMPLEMENT_MEMBER_MAPS(Cy_JArrayObject, Cy_Object, kArrayProperties, kArrayMethods)
+
+const char* Cy_JArrayObject::GetTypeName() const
+{
+    return _TypeName();
+}
+
+void Cy_JArrayObject::OnDestroy()
+{
+    Cy_JObjectObject::OnDestroy();
+}
+
+// --- members and the length ----------------------------------------------------------------
+
+void Cy_JArrayObject::RaiseLength(const Cy_XString& name)
+{
+    const double number = name.ToDouble();
+    if (!std::isfinite(number) || number != std::floor(number))
+        return;
+    // An index the 32-bit length cannot follow leaves the length alone.
+    if (number >= m_length && number < 2147483647.0)
+        m_length = int32_t(number) + 1;
+}
+
+int32_t Cy_JArrayObject::AddVariable(const Cy_XString& name)
+{
+    return AddVariable(name, Cy_Variant::_CyNullVariant, 0);
+}
+
+int32_t Cy_JArrayObject::AddVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    return AddVariable(name, value, 0);
+}
+
+int32_t Cy_JArrayObject::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
+{
+    if (Cy_JObjectObject::AddVariable(name, value, flags) != CY_OK)
+        return -1;
+    RaiseLength(name);
+    return CY_OK;
+}
+
+bool Cy_JArrayObject::GetElement(int32_t index, Cy_Variant& value) const
+{
+    const Cy_Variable* member = FindMember(IndexName(index).GetString());
+    if (!member)
+        return false;
+    value.SetValue(member->value.Deref());
+    return true;
+}
+
+void Cy_JArrayObject::PutElement(int32_t index, const Cy_Variant& value)
+{
+    const Cy_XString name = IndexName(index);
+    if (Cy_Variable* member = FindMember(name.GetString())) {
+        const uint8_t attrib = member->value.GetVarAttrib();
+        Cy_Variant copy;
+        copy.SetValue(value);
+        member->value = copy;
+        member->value.SetVarAttrib(attrib);
+        return;
+    }
+    AddVariable(name, value, 0);
+}
+
+void Cy_JArrayObject::RemoveElement(int32_t index)
+{
+    DelVariable(IndexName(index));
+}
+
+void Cy_JArrayObject::MoveElement(int32_t from, int32_t to)
+{
+    Cy_Variant value;
+    if (GetElement(from, value))
+        PutElement(to, value);
+    else
+        RemoveElement(to);
+}
+
+void Cy_JArrayObject::ExchangeElements(int32_t a, int32_t b)
+{
+    Cy_Variant first, second;
+    const bool hasFirst = GetElement(a, first);
+    const bool hasSecond = GetElement(b, second);
+    if (hasSecond)
+        PutElement(a, second);
+    else
+        RemoveElement(a);
+    if (hasFirst)
+        PutElement(b, first);
+    else
+        RemoveElement(b);
+}
+
+bool Cy_JArrayObject::SparseIndexes(std::vector<int32_t>& indexes) const
+{
+    const int members = GetMemberCount();
+    if (int64_t(members) * 4 >= m_length)
+        return false;
+    indexes.clear();
+    for (int i = 0; i < members; ++i) {
+        const Cy_XString& name = m_members.GetAt(i)->name;
+        const double number = name.ToDouble();
+        if (std::isfinite(number) && number >= 0 && number < m_length && number == std::floor(number) &&
+            name == IndexName(int32_t(number)))
+            indexes.push_back(int32_t(number));
+    }
+    std::sort(indexes.begin(), indexes.end());
+    return true;
+}
+
+Cy_JArrayObject* Cy_JArrayObject::MakeSibling() const
+{
+    auto* array = new Cy_JArrayObject;
+    if (!array)
+        return nullptr;
+    array->SetPrototype(m_prototype.Get());
+    array->SetRunBaseObject(m_runBase);
+    array->SetModuleContext(m_moduleContext);
+    return array;
+}
+
+int32_t Cy_JArrayObject::SetLength(int32_t n)
+{
+    if (n < 0)
+        return CY_E_NEGATIVE_ARRAY_LENGTH;
+    const int32_t old = m_length;
+    const int64_t work = n < old ? std::min<int64_t>(int64_t(old) - n, GetMemberCount())
+                                 : std::min<int64_t>(int64_t(n) - old, kMaxMaterialised);
+    if (!CyScriptChargeSteps(work))
+        return CY_SCRIPT_STOP;
+    m_length = n;
+    if (n < old) {
+        if (int64_t(old) - n > GetMemberCount()) {
+            // A long, sparse tail: walk the members rather than the indexes.
+            std::vector<Cy_XString> doomed;
+            for (int i = 0; i < GetMemberCount(); ++i) {
+                const Cy_XString& name = m_members.GetAt(i)->name;
+                const double number = name.ToDouble();
+                if (std::isfinite(number) && number == std::floor(number) && number >= n &&
+                    name == IndexName(int32_t(number)))
+                    doomed.push_back(name);
+            }
+            // Newest members first: removing from the end of the table is cheap.
+            for (auto name = doomed.rbegin(); name != doomed.rend(); ++name)
+                DelVariable(*name);
+        } else {
+            for (int32_t i = old - 1; i >= n; --i)
+                RemoveElement(i);
+        }
+    } else {
+        const int32_t last = int32_t(std::min<int64_t>(n, int64_t(old) + kMaxMaterialised));
+        for (int32_t i = old; i < last; ++i)
+            if (!FindMember(IndexName(i).GetString()))
+                Cy_JObjectObject::AddVariable(IndexName(i), Cy_Variant::_CyNullVariant, 0);
+    }
+    return CY_OK;
+}
+
+void Cy_JArrayObject::FromVariantList(const Cy_VariantArray& list)
+{
+    m_members.Release();
+    const int count = list.Get() ? list.Get()->GetCount() : 0;
+    for (int i = 0; i < count; ++i)
+        AddVariable(IndexName(i), list.GetAt(i), 0);
+    if (m_length < count)
+        m_length = count;
+}
+
+int Cy_JArrayObject::ConvToString(Cy_XString& out) const
+{
+    out = Cy_XString();
+    Cy_Variant value;
+    std::vector<int32_t> sparse;
+    const bool isSparse = SparseIndexes(sparse);
+    // Element loops are charged to a step budget the host may have set.
+    if (!CyScriptChargeSteps(isSparse ? int64_t(sparse.size()) : int64_t(m_length)))
+        return 1;
+    if (isSparse) {
+        for (int32_t i : sparse) {
+            if (!GetElement(i, value) || !IsShown(value))
+                continue;
+            const Cy_XString item = value.ToString();
+            if (int64_t(out.GetLength()) + item.GetLength() + 1 > kMaxTextBytes)
+                break;
+            if (i > 0)
+                out += ",";
+            out += item;
+        }
+        return 1;
+    }
+    for (int32_t i = 0; i < m_length; ++i) {
+        if (!GetElement(i, value) || !IsShown(value))
+            continue;
+        const Cy_XString item = value.ToString();
+        if (int64_t(out.GetLength()) + item.GetLength() + 1 > kMaxTextBytes)
+            break;
+        if (i > 0)
+            out += ",";
+        out += item;
+    }
+    return 1;
+}
+
+int Cy_JArrayObject::ConvToValue(Cy_Variant& out) const
+{
+    Cy_XString text;
+    ConvToString(text);
+    out.Set(text);
+    return 1;
+}
+
+int32_t Cy_JArrayObject::method_get_item(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        return -2;
+    const Cy_Variant& index = args[0].Deref();
+    double number;
+    if (index.GetTag() == CY_VT_INT32)
+        number = index.GetInt32Raw();
+    else if (index.GetTag() == CY_VT_DOUBLE)
+        number = index.GetDoubleRaw();
+    else
+        return -2;
+    if (!(number >= 0 && number < 2147483647.0 && number == std::floor(number)))
+        return -2;
+    Cy_Variant value;
+    if (GetElement(int32_t(number), value))
+        result.SetValue(value);
+    else
+        result.SetValue(Cy_Variant());
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_set_item(const Cy_Variant* args, int argc, Cy_Variant&)
+{
+    if (!args || argc < 2)
+        return -2;
+    const Cy_Variant& index = args[0].Deref();
+    double number;
+    if (index.GetTag() == CY_VT_INT32)
+        number = index.GetInt32Raw();
+    else if (index.GetTag() == CY_VT_DOUBLE)
+        number = index.GetDoubleRaw();
+    else
+        return -2;
+    if (!(number >= 0 && number < 2147483647.0 && number == std::floor(number)))
+        return -2;
+    PutElement(int32_t(number), args[argc - 1]);
+    return CY_OK;
+}
+
+// --- script members ----------------------------------------------------------------------------
+
+int32_t Cy_JArrayObject::get_length(Cy_Variant& out) const
+{
+    out.Set(m_length);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::set_length(const Cy_Variant& value)
+{
+    return SetLength(value.ToInt32());
+}
+
+int32_t Cy_JArrayObject::method_join(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.Set(Cy_XString(""));
+        return CY_OK;
+    }
+    const Cy_XString separator = args[0].ToString();
+    if (m_length > 1 && int64_t(m_length - 1) * separator.GetLength() > kMaxTextBytes)
+        return CY_E_INTERNAL;
+    Cy_XString text;
+    Cy_Variant value;
+    std::vector<int32_t> sparse;
+    const bool isSparse = SparseIndexes(sparse);
+    const int64_t work = isSparse && separator.GetLength() == 0 ? int64_t(sparse.size()) : int64_t(m_length);
+    if (!CyScriptChargeSteps(work))
+        return CY_SCRIPT_STOP;
+    if (isSparse) {
+        // Element i follows exactly i separators; there are length - 1.
+        const bool withSeparator = separator.GetLength() > 0;
+        int32_t written = 0;
+        for (int32_t i : sparse) {
+            for (; withSeparator && written < i; ++written)
+                text += separator;
+            if (GetElement(i, value) && IsShown(value)) {
+                const Cy_XString item = value.ToString();
+                if (int64_t(text.GetLength()) + item.GetLength() > kMaxTextBytes)
+                    return CY_E_INTERNAL;
+                text += item;
+            }
+        }
+        for (; withSeparator && written < m_length - 1; ++written)
+            text += separator;
+        result.Set(text);
+        return CY_OK;
+    }
+    for (int32_t i = 0; i < m_length; ++i) {
+        if (int64_t(text.GetLength()) + separator.GetLength() > kMaxTextBytes)
+            return CY_E_INTERNAL;
+        if (i > 0)
+            text += separator;
+        if (GetElement(i, value) && IsShown(value)) {
+            const Cy_XString item = value.ToString();
+            if (int64_t(text.GetLength()) + item.GetLength() > kMaxTextBytes)
+                return CY_E_INTERNAL;
+            text += item;
+        }
+    }
+    result.Set(text);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_push(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        return CY_OK;
+    const int32_t start = m_length;
+    if (!CyScriptChargeSteps(argc))
+        return CY_SCRIPT_STOP;
+    for (int k = 0; k < argc; ++k) {
+        if (int64_t(start) + k >= 2147483647)
+            break;
+        AddVariable(IndexName(start + k), args[k], 0);
+    }
+    result.Set(m_length);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_pop(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_length == 0) {
+        result.SetValue(Cy_Variant());
+        return CY_OK;
+    }
+    --m_length;
+    Cy_Variant value;
+    if (GetElement(m_length, value)) {
+        result.SetValue(value);
+        RemoveElement(m_length);
+    } else {
+        result.SetValue(Cy_Variant());
+    }
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_shift(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_length == 0) {
+        result.SetValue(Cy_Variant());
+        return CY_OK;
+    }
+    if (!CyScriptChargeSteps(m_length))
+        return CY_SCRIPT_STOP;
+    Cy_Variant first;
+    if (!GetElement(0, first))
+        first = Cy_Variant();
+    for (int32_t i = 0; i + 1 < m_length; ++i)
+        MoveElement(i + 1, i);
+    RemoveElement(m_length - 1);
+    --m_length;
+    result.SetValue(first);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_unshift(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1) {
+        result.SetValue(Cy_Variant());
+        return CY_OK;
+    }
+    if (int64_t(m_length) + argc >= 2147483647)
+        return CY_E_INTERNAL;
+    const int32_t length = m_length;
+    if (!CyScriptChargeSteps(int64_t(length) + argc))
+        return CY_SCRIPT_STOP;
+    for (int32_t n = length - 1; n >= 0; --n)
+        MoveElement(n, n + argc);
+    for (int j = 0; j < argc; ++j)
+        PutElement(j, args[j]);
+    m_length = length + argc;
+    result.Set(m_length);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_reverse(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (!CyScriptChargeSteps(m_length / 2))
+        return CY_SCRIPT_STOP;
+    for (int32_t a = 0; a < m_length / 2; ++a)
+        ExchangeElements(a, m_length - 1 - a);
+    result.SetObject(this, 0);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_concat(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        return CY_OK;
+    int64_t work = m_length;
+    for (int k = 0; k < argc; ++k) {
+        const Cy_Variant& item = args[k].Deref();
+        Cy_Object* object = item.GetTag() == CY_VT_OBJECT ? item.GetObjectRaw() : nullptr;
+        if (object && object->IsInstanceOf(Cy_JArrayObject::_TypeCode()))
+            work += static_cast<const Cy_JArrayObject*>(object)->GetLength();
+        else
+            work += 1;
+    }
+    if (!CyScriptChargeSteps(work))
+        return CY_SCRIPT_STOP;
+    Cy_ObjectPtrT<Cy_JArrayObject> joined(MakeSibling());
+    if (!joined.Get())
+        return CY_E_INTERNAL;
+    Cy_Variant value;
+    for (int32_t i = 0; i < m_length; ++i)
+        if (GetElement(i, value))
+            joined->AddVariable(IndexName(i), value, 0);
+    int64_t next = m_length;
+    for (int k = 0; k < argc && next < 2147483647; ++k) {
+        const Cy_Variant& item = args[k].Deref();
+        Cy_Object* object = item.GetTag() == CY_VT_OBJECT ? item.GetObjectRaw() : nullptr;
+        if (object && object->IsInstanceOf(Cy_JArrayObject::_TypeCode())) {
+            const auto* other = static_cast<const Cy_JArrayObject*>(object);
+            const int32_t length = other->GetLength();
+            for (int32_t l = 0; l < length && next + l < 2147483647; ++l)
+                if (other->GetElement(l, value))
+                    joined->AddVariable(IndexName(int32_t(next + l)), value, 0);
+            next += length;
+        } else if (item.GetTag() == CY_VT_ARRAY) {
+            Cy_VariantArrayObject* list = item.GetArrayRaw();
+            const int count = list ? list->GetCount() : 0;
+            for (int l = 0; l < count && next + l < 2147483647; ++l)
+                joined->AddVariable(IndexName(int32_t(next + l)), list->GetAt(l), 0);
+            next += count;
+        } else {
+            joined->AddVariable(IndexName(int32_t(next)), item, 0);
+            next += 1;
+        }
+    }
+    result.SetObject(joined.Get(), 0);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_slice(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        return -1;
+    const int32_t start = ClampIndex(args[0].ToInt32(), m_length);
+    const int32_t end = argc < 2 ? m_length : ClampIndex(args[1].ToInt32(), m_length);
+    if (!CyScriptChargeSteps(end > start ? end - start : 0))
+        return CY_SCRIPT_STOP;
+    Cy_ObjectPtrT<Cy_JArrayObject> part(MakeSibling());
+    if (!part.Get())
+        return CY_E_INTERNAL;
+    Cy_Variant value;
+    for (int32_t i = 0; i < end - start; ++i) {
+        if (GetElement(start + i, value))
+            part->AddVariable(IndexName(i), value, 0);
+        else
+            ++part->m_length;
+    }
+    result.SetObject(part.Get(), 0);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_splice(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 2)
+        return -1;
+    const int32_t length = m_length;
+    const int32_t start = ClampIndex(args[0].ToInt32(), length);
+    int32_t removed = args[1].ToInt32();
+    if (removed < 0)
+        removed = 0;
+    if (removed > length - start)
+        removed = length - start;
+    const int32_t added = argc - 2;
+    if (int64_t(length) - removed + added >= 2147483647)
+        return CY_E_INTERNAL;
+    if (!CyScriptChargeSteps(int64_t(length) + added))
+        return CY_SCRIPT_STOP;
+    Cy_ObjectPtrT<Cy_JArrayObject> cut(MakeSibling());
+    if (!cut.Get())
+        return CY_E_INTERNAL;
+    Cy_Variant value;
+    for (int32_t i = 0; i < removed; ++i) {
+        if (GetElement(start + i, value))
+            cut->AddVariable(IndexName(i), value, 0);
+        else
+            ++cut->m_length;
+    }
+    const Cy_Variant* items = args + 2;
+    if (added < removed) {
+        const int32_t shift = removed - added;
+        for (int32_t j = 0; j < added; ++j)
+            PutElement(start + j, items[j]);
+        for (int32_t j = start + added; j < length - shift; ++j)
+            MoveElement(j + shift, j);
+        for (int32_t j = length - shift; j < length; ++j)
+            RemoveElement(j);
+        m_length = length - shift;
+    } else if (added > removed) {
+        const int32_t shift = added - removed;
+        for (int32_t j = length - 1; j >= start + removed; --j)
+            MoveElement(j, j + shift);
+        for (int32_t j = 0; j < added; ++j)
+            PutElement(start + j, items[j]);
+        m_length = length + shift;
+    } else {
+        for (int32_t j = 0; j < added; ++j)
+            PutElement(start + j, items[j]);
+    }
+    result.SetObject(cut.Get(), 0);
+    return CY_OK;
+}
+
+int32_t Cy_JArrayObject::method_sort(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    Cy_ObjectPtrT<Cy_JFunctionObject> compare;
+    if (args && argc > 0) {
+        const Cy_Variant& given = args[0].Deref();
+        Cy_Object* object = given.GetTag() == CY_VT_OBJECT ? given.GetObjectRaw() : nullptr;
+        if (!object || !object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) || !m_runBase)
+            return -1;
+        compare = static_cast<Cy_JFunctionObject*>(object);
+    }
+    if (!CyScriptChargeSteps(int64_t(m_length) * (m_length > 0 ? m_length - 1 : 0) / 2))
+        return CY_SCRIPT_STOP;
+    // The array may be called back into by the comparison: keep it alive.
+    Cy_ObjectPtrT<Cy_JArrayObject> self(this);
+    Cy_Variant candidate, other;
+    for (int32_t p = 0; p + 1 < m_length; ++p) {
+        int32_t m = p;
+        for (int32_t j = p + 1; j < m_length; ++j) {
+            const bool hasCandidate = GetElement(m, candidate);
+            const bool hasOther = GetElement(j, other);
+            if (compare.Get()) {
+                Cy_Variant pair[2];
+                if (hasCandidate)
+                    pair[0].SetValue(candidate);
+                if (hasOther)
+                    pair[1].SetValue(other);
+                Cy_Variant answer;
+                const int32_t called = compare->CallMethod(m_runBase, m_runBase, nullptr, pair, 2, answer);
+                // A stop request passes up unchanged; any other failure ends
+                // the sort as failed.
+                if (called == CY_SCRIPT_STOP)
+                    return CY_SCRIPT_STOP;
+                if (called != CY_OK)
+                    return -1;
+                if (answer.ToInt32() > 0)
+                    m = j;
+            } else {
+                const Cy_XString a = hasCandidate ? candidate.ToString() : Cy_XString("undefined");
+                const Cy_XString b = hasOther ? other.ToString() : Cy_XString("undefined");
+                if (CompareTexts(a, b) > 0)
+                    m = j;
+            }
+        }
+        if (m != p)
+            ExchangeElements(p, m);
+    }
+    result.SetObject(this, 0);
+    return CY_OK;
+}

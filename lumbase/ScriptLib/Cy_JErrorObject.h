@@ -1,0 +1,81 @@
+// Cy_JBooleanObject and Cy_JErrorObject: the object form of a boolean, and
+// the script error object (made by the engine for every run-time failure a
+// `catch` can see, and by the Error constructor).
+#pragma once
+
+#include "Cy_ObjectMap.h"
+#include "Cy_XString.h"
+#include "ScriptLib/Cy_JObjectObject.h"
+
+#include <cstdint>
+
+class Cy_JBooleanObject : public Cy_JObjectObject {
+    CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_JBooleanObject() = default;
+    explicit Cy_JBooleanObject(bool value) : m_value(value ? 1 : 0) {}
+
+    const char* GetTypeName() const override;
+    // "true" or "false"; 1.
+    int ConvToString(Cy_XString& out) const override;
+    // The BOOLEAN; 1.
+    int ConvToValue(Cy_Variant& out) const override;
+    // INT32 1 or 0; 1.
+    int ConvToNumber(Cy_Variant& out) const override;
+
+    int32_t GetValue() const { return m_value; }
+    void SetValue(bool value) { m_value = value ? 1 : 0; }
+    void SetBooleanValue(bool value) { SetValue(value); }
+
+    int32_t method_booleanValueOf(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    int32_t m_value = 0;
+};
+
+class Cy_JErrorObject : public Cy_JObjectObject {
+    CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_JErrorObject() = default;
+    // Links the new object to the prototype of global's variable
+    // constructorName when there is one.
+    Cy_JErrorObject(Cy_Object* global, const Cy_XString& constructorName);
+
+    const char* GetTypeName() const override;
+    // "[object Error]"; 1.
+    int ConvToString(Cy_XString& out) const override;
+
+    int32_t GetNumber() const { return m_number; }
+    void SetNumber(int32_t number) { m_number = number; }
+    const Cy_XString& GetErrorName() const { return m_name; }
+    void SetErrorName(const Cy_XString& name) { m_name = name; }
+    const Cy_XString& GetMessage() const { return m_message; }
+    void SetMessage(const Cy_XString& message) { m_message = message; }
+    const Cy_XString& GetDescription() const { return m_description; }
+    void SetDescription(const Cy_XString& description) { m_description = description; }
+
+    // --- script members ----------------------------------------------------
+    int32_t get_description(Cy_Variant& out) const;
+    int32_t set_description(const Cy_Variant& value);
+    int32_t get_message(Cy_Variant& out) const;
+    int32_t set_message(const Cy_Variant& value);
+    int32_t get_name(Cy_Variant& out) const;
+    int32_t set_name(const Cy_Variant& value);
+    int32_t get_number(Cy_Variant& out) const;
+    int32_t set_number(const Cy_Variant& value);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    int32_t m_number = 0;
+    Cy_XString m_name;
+    Cy_XString m_message;
+    Cy_XString m_description;
+    Cy_XString m_spare;
+};

@@ -1,0 +1,590 @@
+// The plain script object and the arguments object: own members with
+// attribute bytes, the prototype chain, enumeration and the six methods every
+// script object shares.
+#include "ScriptLib/Cy_JObjectObject.h"
+
+#include "Cy_ResultCodes.h"
+#include "Cy_Variant.h"
+#include "ScriptLib/Cy_JFunctionObject.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kNotEnumerable = 0x01;
+constexpr uint8_t kNotDeletable = 0x02;
+
+constexpr _MAP_OBJMETHOD_INFO kObjectMethods[] = {
+    CyMethodRow<&Cy_JObjectObject::method_isPrototypeOf>("isPrototypeOf", "isPrototypeOf(objObject2)", 1002, 1),
+    CyMethodRow<&Cy_JObjectObject::method_hasOwnProperty>("hasOwnProperty", "hasOwnProperty(strProName)", 1003, 1),
+    CyMethodRow<&Cy_JObjectObject::method_propertyIsEnumerable>("propertyIsEnumerable",
+                                                                "propertyIsEnumerable(strProName)", 1004, 1),
+    CyMethodRow<&Cy_JObjectObject::method_toLocaleString>("toLocaleString", "toLocaleString([locale])", 1005, 0),
+    CyMethodRow<&Cy_JObjectObject::method_toString>("toString", "toString([nRadix])", 1006, 0),
+    CyMethodRow<&Cy_JObjectObject::method_valueOf>("valueOf", "valueOf()", 1007, 0),
+};
+
+constexpr _MAP_OBJPROP_INFO kArgumentsProperties[] = {
+    CyPropRow<&Cy_JArgumentsObject::get_length, &Cy_JArgumentsObject::set_length>("length", 101),
+    CyPropRow<&Cy_JArgumentsObject::get_callee, &Cy_JArgumentsObject::set_callee>("callee", 102),
+};
+
+const Cy_JFunctionObject* AsFunction(const Cy_Variant& value)
+{
+    Cy_Object* object = value.Deref().GetTag() == CY_VT_OBJECT ? value.Deref().GetObjectRaw() : nullptr;
+    return object && object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object)
+                                                                           : nullptr;
+}
+
+Cy_JObjectObject* AsScriptObject(const Cy_Variant& value)
+{
+    Cy_Object* object = value.Deref().GetTag() == CY_VT_OBJECT ? value.Deref().GetObjectRaw() : nullptr;
+    return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode()) ? static_cast<Cy_JObjectObject*>(object)
+                                                                         : nullptr;
+}
+
+// Digits of a number in a radix from 2 to 36: the integer digits from the last
+// digit backwards, the fraction until it becomes exactly zero.
+Cy_XString NumberInRadix(double x, int radix)
+{
+    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    if (x == 0)
+        return Cy_XString("0");
+    const bool negative = x < 0;
+    const double magnitude = std::fabs(x);
+    std::string text;
+    for (double i = std::floor(magnitude); i > 0;) {
+        const double digit = std::fmod(i, radix);
+        text.insert(text.begin(), kDigits[int(digit)]);
+        i = (i - digit) / radix;
+    }
+    if (negative)
+        text.insert(0, text.empty() ? "-0" : "-");
+    double fraction = magnitude - std::floor(magnitude);
+    if (fraction != 0) {
+        if (text.empty())
+            text = "0";
+        text += '.';
+        // A double has at most 1100 or so significant binary places, so the
+        // loop ends; the cap guards against a radix whose products never
+        // reach an exact zero in floating point.
+        for (int guard = 0; guard < 1100; ++guard) {
+            fraction *= radix;
+            if (fraction == 0)
+                break;
+            const double digit = std::floor(fraction);
+            text += kDigits[int(digit)];
+            fraction -= digit;
+        }
+    }
+    return Cy_XString(text.c_str(), int(text.size()));
+}
+
+}  // namespace
+
+CY_IMPLEMENT_TYPE(Cy_JObjectObject, Cy_Object, "JObjectObject")
+CY_IMPLEMENT_MEMBER_MAPS(Cy_JObjectObject, Cy_Object, std::span<const _MAP_OBJPROP_INFO>(), kObjectMethods)
+
+// --- tracking -------------------------------------------------------------------------
+
+namespace {
+thread_local Cy_ScriptObjectTracker* t_tracker = nullptr;
+}
+
+Cy_ScriptObjectTracker* Cy_ScriptObjectTracker::SetCurrent(Cy_ScriptObjectTracker* tracker)
+{
+    Cy_ScriptObjectTracker* const previous = t_tracker;
+    t_tracker = tracker;
+    return previous;
+}
+
+void Cy_ScriptObjectTracker::Add(Cy_JObjectObject* object)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_live.insert(object).second)
+        object->m_tracker = this;
+}
+
+void Cy_ScriptObjectTracker::Remove(Cy_JObjectObject* object)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_live.erase(object);
+    object->m_tracker = nullptr;
+}
+
+Cy_ScriptObjectTracker::~Cy_ScriptObjectTracker()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (Cy_JObjectObject* object : m_live)
+        object->m_tracker = nullptr;
+    m_live.clear();
+    if (t_tracker == this)
+        t_tracker = nullptr;
+}
+
+void Cy_ScriptObjectTracker::DestroyAll()
+{
+    // Hold every survivor first (they are alive while listed), then tear
+    // them down with the lock released: teardown destroys other objects,
+    // which remove themselves.
+    std::vector<Cy_ObjectPtr> held;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        held.reserve(m_live.size());
+        for (Cy_JObjectObject* object : m_live)
+            if (object->GetRefCount() > 0)
+                held.emplace_back(object);
+    }
+    for (Cy_ObjectPtr& object : held)
+        object->Destroy();
+}
+
+// --- the object --------------------------------------------------------------------------
+
+Cy_JObjectObject::Cy_JObjectObject()
+{
+    if (t_tracker)
+        t_tracker->Add(this);
+}
+
+Cy_JObjectObject::~Cy_JObjectObject()
+{
+    if (Cy_ScriptObjectTracker* tracker = m_tracker)
+        tracker->Remove(this);
+}
+
+const char* Cy_JObjectObject::GetTypeName() const { return _TypeName(); }
+
+int Cy_JObjectObject::ConvToString(Cy_XString& out) const
+{
+    out = "[object Object]";
+    return 1;
+}
+
+void Cy_JObjectObject::OnDestroy()
+{
+    m_prototype.Release();
+    m_members.Release();
+}
+
+void Cy_JObjectObject::LinkPrototype(const Cy_Object* constructor)
+{
+    Cy_Variant prototype;
+    if (constructor && constructor->GetVariable(Cy_XString("prototype"), prototype, 0) == CY_OK)
+        m_prototype = AsScriptObject(prototype);
+    else
+        m_prototype.Release();
+}
+
+void Cy_JObjectObject::SetConstructor(const Cy_Object* constructor)
+{
+    Cy_Variant value;
+    value.SetObjectValue(constructor, 0);
+    AddVariable(Cy_XString("constructor"), value, kNotEnumerable);
+}
+
+void Cy_JObjectObject::CopyMembersFrom(const Cy_JObjectObject& other)
+{
+    if (other.m_members.Get() == m_members.Get())
+        return;
+    const int count = other.GetMemberCount();
+    for (int i = 0; i < count; ++i) {
+        const Cy_Variable* member = other.m_members.GetAt(i);
+        AddVariable(member->name, member->value, member->value.GetVarAttrib());
+    }
+}
+
+// --- variables -------------------------------------------------------------------------
+
+int32_t Cy_JObjectObject::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
+{
+    const Cy_JObjectObject* object = this;
+    // The chain is walked iteratively; a prototype that is its own prototype
+    // (the Object prototype) or a loop made by script code ends the walk.
+    for (int depth = 0; object && depth < 4096; ++depth) {
+        if (Cy_Variable* member = object->FindMember(name.GetString())) {
+            if (byReference)
+                out.SetReference(&member->value);
+            else
+                out.SetValue(member->value);
+            return CY_OK;
+        }
+        const Cy_JObjectObject* next = object->m_prototype.Get();
+        if (next == object)
+            break;
+        object = next;
+    }
+    return CY_NOT_FOUND;
+}
+
+int32_t Cy_JObjectObject::SetVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    if (Cy_Variable* member = FindMember(name.GetString())) {
+        member->value.SetValue(value);
+        return CY_OK;
+    }
+    if (!m_prototype)
+        return CY_NOT_FOUND;
+    Cy_Variant found;
+    if (m_prototype->GetVariable(name, found, 0) != CY_OK)
+        return CY_NOT_FOUND;
+    return AddVariable(name, value, 0);
+}
+
+int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name) { return AddVariable(name, Cy_Variant::_CyNullVariant, 0); }
+
+int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    return AddVariable(name, value, 0);
+}
+
+int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
+{
+    // The value may live in this very list (a member copied onto itself):
+    // take the copy before the list can change.
+    Cy_Variant copy;
+    copy.SetValue(value);
+    const int index = m_members.Set(name.GetString(), Cy_Variant::_CyNullVariant);
+    if (index < 0)
+        return CY_NOT_FOUND;
+    Cy_Variant& stored = m_members.GetAt(index)->value;
+    stored = copy;
+    stored.SetVarAttrib(uint8_t(flags & 0xFF));
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::DelVariable(const Cy_XString& name)
+{
+    Cy_Variable* member = FindMember(name.GetString());
+    if (!member)
+        return CY_NO_MEMBER;
+    if (member->value.GetVarAttrib() & kNotDeletable)
+        return CY_NOT_FOUND;
+    return m_members.Delete(name.GetString()) ? CY_OK : CY_NOT_FOUND;
+}
+
+// --- properties and methods -----------------------------------------------------------------
+
+int32_t Cy_JObjectObject::GetProperty(const Cy_XString& name, Cy_Variant& out) const
+{
+    const Cy_Variable* member = FindMember(name.GetString());
+    if (!member)
+        return Cy_Object::GetProperty(name, out);
+    if (const Cy_JFunctionObject* function = AsFunction(member->value)) {
+        const int32_t kind = function->GetFunctionKind();
+        if (kind != CY_JFUNC_GETTER && kind != CY_JFUNC_ACCESSOR)
+            return CY_NOT_FOUND;
+        Cy_ObjectPtrT<Cy_JFunctionObject> held(const_cast<Cy_JFunctionObject*>(function));
+        auto* self = const_cast<Cy_JObjectObject*>(this);
+        return held->CallMethod(self, nullptr, nullptr, nullptr, 0, out) == CY_OK ? CY_OK : CY_NOT_FOUND;
+    }
+    out.SetValue(member->value);
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::SetProperty(const Cy_XString& name, const Cy_Variant& value)
+{
+    Cy_Variable* member = FindMember(name.GetString());
+    if (!member)
+        return Cy_Object::SetProperty(name, value);
+    if (const Cy_JFunctionObject* function = AsFunction(member->value)) {
+        const int32_t kind = function->GetFunctionKind();
+        if (kind != CY_JFUNC_SETTER && kind != CY_JFUNC_ACCESSOR)
+            return CY_NOT_FOUND;
+        Cy_ObjectPtrT<Cy_JFunctionObject> held(const_cast<Cy_JFunctionObject*>(function));
+        Cy_Variant result;
+        return held->CallMethod2(this, nullptr, nullptr, &value, 1, result) == CY_OK ? CY_OK : CY_NOT_FOUND;
+    }
+    member->value.SetValue(value);
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    const Cy_Variable* member = FindMember(name.GetString());
+    if (!member)
+        return Cy_Object::CallMethod(name, args, argc, result);
+    const Cy_JFunctionObject* function = AsFunction(member->value);
+    if (!function)
+        return CY_NO_MEMBER;
+    if (!args || argc <= 0) {
+        args = nullptr;
+        argc = 0;
+    }
+    Cy_ObjectPtrT<Cy_JFunctionObject> held(const_cast<Cy_JFunctionObject*>(function));
+    return held->CallMethod(this, this, nullptr, args, argc, result);
+}
+
+int Cy_JObjectObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                      CY_OBJECT_RELATION relation) const
+{
+    info.any = nullptr;
+    if (Cy_Variable* member = FindMember(name.GetString())) {
+        if (holder)
+            holder->SetReference(&member->value);
+        return 1;
+    }
+    if (_MAP_OBJPROP_INFO* row = FindObjPropInfo(name.GetString())) {
+        if (holder)
+            holder->SetObjectValue(this, 0);
+        info.prop = &row->info;
+        return CY_MAP_PROPERTY;
+    }
+    const Cy_JObjectObject* prototype = m_prototype.Get();
+    if (prototype && prototype != this) {
+        if (Cy_Variable* member = prototype->FindMember(name.GetString())) {
+            if (holder)
+                holder->SetReference(&member->value);
+            return 257;
+        }
+        // The chain below the prototype answers for itself; a chain that
+        // loops back is cut at a fixed depth by the object that notices.
+        static thread_local int depth = 0;
+        if (depth > 256)
+            return CY_NOT_FOUND;
+        ++depth;
+        const int kind = prototype->GetObjectByName(name, holder, info, relation);
+        --depth;
+        return kind;
+    }
+    return CY_NOT_FOUND;
+}
+
+// --- enumeration --------------------------------------------------------------------------
+
+int Cy_JObjectObject::GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const
+{
+    if (index < -1) {
+        name = "";
+        return -2;
+    }
+    const int ownCount = GetMemberCount();
+    // 1. own members
+    for (int i = index + 1; i < ownCount; ++i) {
+        const Cy_Variable* member = m_members.GetAt(i);
+        if (!(member->value.GetVarAttrib() & kNotEnumerable)) {
+            name = member->name;
+            return i;
+        }
+    }
+    const Cy_JObjectObject* prototype = m_prototype.Get();
+    if (!prototype || prototype == this || IsInstanceOf("JArrayObject")) {
+        name = "";
+        return -2;
+    }
+    // 2. the prototype's own members not shadowed here and not native methods
+    const int protoCount = prototype->GetMemberCount();
+    for (int i = (index + 1 > ownCount ? index + 1 : ownCount); i < ownCount + protoCount; ++i) {
+        const Cy_Variable* member = prototype->m_members.GetAt(i - ownCount);
+        if (member->value.GetVarAttrib() & kNotEnumerable)
+            continue;
+        if (FindObjMethodInfo(member->name.GetString()) || FindMember(member->name.GetString()))
+            continue;
+        name = member->name;
+        return i;
+    }
+    // 3. the rest of the chain, as the prototype enumerates it
+    const int base = ownCount + protoCount;
+    int previous = index + 1 > base ? index - base : -1;
+    static thread_local int depth = 0;
+    if (depth > 256) {
+        name = "";
+        return -2;
+    }
+    ++depth;
+    for (;;) {
+        const int next = prototype->GetNextEnumerable(previous < 0 ? -1 : previous, name, visibleOnly);
+        if (next < 0)
+            break;
+        if (next < protoCount || prototype->FindMember(name.GetString()) || FindMember(name.GetString())) {
+            previous = next;
+            continue;
+        }
+        --depth;
+        return base + next;
+    }
+    --depth;
+    name = "";
+    return -2;
+}
+
+// --- script methods ---------------------------------------------------------------------------
+
+int32_t Cy_JObjectObject::method_isPrototypeOf(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        return CY_NOT_FOUND;
+    bool found = false;
+    if (const Cy_JObjectObject* object = AsScriptObject(args[0])) {
+        const Cy_JObjectObject* walk = object->GetPrototype();
+        for (int depth = 0; walk && depth < 4096; ++depth) {
+            if (walk == this) {
+                found = true;
+                break;
+            }
+            const Cy_JObjectObject* next = walk->GetPrototype();
+            if (next == walk)
+                break;
+            walk = next;
+        }
+    }
+    result.SetBoolean(found);
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::method_hasOwnProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        return CY_NOT_FOUND;
+    const Cy_XString name = args[0].ToString();
+    result.SetBoolean(FindMember(name.GetString()) || FindObjPropInfo(name.GetString()));
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::method_propertyIsEnumerable(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        return CY_NOT_FOUND;
+    const Cy_Variable* member = FindMember(args[0].ToString().GetString());
+    result.SetBoolean(member && !(member->value.GetVarAttrib() & kNotEnumerable));
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::method_toLocaleString(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    Cy_Variant value;
+    ConvToValue(value);
+    const Cy_XString locale = args && argc > 0 ? args[0].ToString() : Cy_XString();
+    Cy_XString text;
+    value.ToLocaleString(text, locale.GetString());
+    result.Set(text);
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::method_toString(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    Cy_Variant value;
+    ConvToValue(value);
+    const uint8_t tag = value.Deref().GetTag();
+    const bool numeric = tag == CY_VT_INT32 || tag == CY_VT_DOUBLE || tag == CY_VT_DECIMAL;
+    if (numeric && args && argc > 0) {
+        const int32_t radix = args[0].ToInt32();
+        if (radix < 2 || radix > 36) {
+            result.SetValue(Cy_Variant());
+            return CyEngineCode(0x8500011Bu);
+        }
+        const Cy_XString plain = value.ToString();
+        const double x = plain.ToDouble();
+        if (std::isinf(x))
+            result.Set(Cy_XString(x > 0 ? "Infinity" : "-Infinity"));
+        else if (std::isnan(x) || radix == 10)
+            result.Set(plain);
+        else
+            result.Set(NumberInRadix(x, radix));
+        return CY_OK;
+    }
+    result.Set(value.ToString());
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::method_valueOf(const Cy_Variant*, int, Cy_Variant& result)
+{
+    result.SetObject(this, 0);
+    return CY_OK;
+}
+
+// --- arguments -------------------------------------------------------------------------------
+
+CY_IMPLEMENT_TYPE(Cy_JArgumentsObject, Cy_JObjectObject, "JArgumentsObject")
+CY_IMPLEMENT_MEMBER_MAPS(Cy_JArgumentsObject, Cy_JObjectObject, kArgumentsProperties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
+
+const char* Cy_JArgumentsObject::GetTypeName() const { return _TypeName(); }
+
+void Cy_JArgumentsObject::Bind(Cy_Variant* args, int count, Cy_Object* callee)
+{
+    m_args = count > 0 ? args : nullptr;
+    m_count = m_args ? count : 0;
+    m_callee = callee;
+    if (!args && !callee)
+        m_members.Release();
+}
+
+void Cy_JArgumentsObject::OnDestroy()
+{
+    Bind(nullptr, 0, nullptr);
+    Cy_JObjectObject::OnDestroy();
+}
+
+Cy_Variant* Cy_JArgumentsObject::ArgumentFor(const Cy_XString& name) const
+{
+    if (!m_args || name.IsEmpty())
+        return nullptr;
+    const double value = name.ToIntDouble();
+    if (!std::isfinite(value) || value < 0 || value >= m_count)
+        return nullptr;
+    return &m_args[int(value)];
+}
+
+int Cy_JArgumentsObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                         CY_OBJECT_RELATION relation) const
+{
+    const int kind = Cy_JObjectObject::GetObjectByName(name, holder, info, relation);
+    if (kind > 0)
+        return kind;
+    if (Cy_Variant* slot = ArgumentFor(name)) {
+        if (holder)
+            holder->SetReference(slot);
+        return 1;
+    }
+    return CY_NOT_FOUND;
+}
+
+int32_t Cy_JArgumentsObject::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
+{
+    if (Cy_JObjectObject::GetVariable(name, out, byReference) == CY_OK)
+        return CY_OK;
+    if (Cy_Variant* slot = ArgumentFor(name)) {
+        if (byReference)
+            out.SetReference(slot);
+        else
+            out.SetValue(*slot);
+        return CY_OK;
+    }
+    return CY_NOT_FOUND;
+}
+
+int32_t Cy_JArgumentsObject::SetVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    if (Cy_Variant* slot = ArgumentFor(name)) {
+        slot->Set(value);
+        return CY_OK;
+    }
+    return AddVariable(name, value, 0);
+}
+
+int32_t Cy_JArgumentsObject::DelVariable(const Cy_XString& name)
+{
+    return SetVariable(name, Cy_Variant::_CyNullVariant);
+}
+
+int32_t Cy_JArgumentsObject::get_length(Cy_Variant& out) const
+{
+    out.Set(int32_t(m_count));
+    return CY_OK;
+}
+
+int32_t Cy_JArgumentsObject::set_length(const Cy_Variant&) { return CY_OK; }
+
+int32_t Cy_JArgumentsObject::get_callee(Cy_Variant& out) const
+{
+    if (m_callee)
+        out.SetObject(m_callee, 0);
+    else
+        out.SetNULL();
+    return CY_OK;
+}
+
+int32_t Cy_JArgumentsObject::set_callee(const Cy_Variant&) { return CY_OK; }

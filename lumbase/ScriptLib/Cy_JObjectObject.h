@@ -1,0 +1,173 @@
+// Cy_JObjectObject: the script language's plain object, and the base of every
+// built-in script object (arrays, booleans, errors, functions, the global
+// object, arguments); Cy_JArgumentsObject: the `arguments` of a running call.
+//
+// An object is a bag of own members in insertion order plus a counted link to
+// a prototype object. Each member's attribute byte lives in the second byte of
+// its value (Cy_Variant::GetVarAttrib):
+//
+//   bit 0 (1)  not enumerable
+//   bit 1 (2)  cannot be deleted
+//   bit 2 (4)  constant (the interpreter refuses stores; 7 marks constants)
+//
+// Lookups walk the prototype chain; stores never create a member on the
+// prototype: SetVariable adds an own member only when the name exists
+// somewhere in the chain, AddVariable always adds. OnDestroy drops the
+// prototype and the members, which is how the cycles between constructors
+// and their prototype objects are broken.
+#pragma once
+
+#include "Cy_ObjectMap.h"
+#include "Cy_Object.h"
+#include "Cy_VariantArray.h"
+#include "Cy_XString.h"
+
+#include <cstdint>
+#include <mutex>
+#include <unordered_set>
+
+class Cy_JObjectObject;
+
+// Counts never free script objects that hold each other (o.self = o). A
+// host that owns every script object made while it runs (a test host, an
+// expression scope) installs a tracker on its thread: each script object
+// made there is recorded until it dies, and DestroyAll tears the survivors
+// down, which breaks their cycles. Objects may die on any thread.
+class Cy_ScriptObjectTracker {
+public:
+    Cy_ScriptObjectTracker() = default;
+    Cy_ScriptObjectTracker(const Cy_ScriptObjectTracker&) = delete;
+    Cy_ScriptObjectTracker& operator=(const Cy_ScriptObjectTracker&) = delete;
+    // Survivors are forgotten, not destroyed.
+    ~Cy_ScriptObjectTracker();
+
+    // OnDestroy on every object still alive.
+    void DestroyAll();
+
+    // The calling thread's tracker for objects made from now on (null: none);
+    // the previous one is returned.
+    static Cy_ScriptObjectTracker* SetCurrent(Cy_ScriptObjectTracker* tracker);
+
+private:
+    friend class Cy_JObjectObject;
+    void Add(Cy_JObjectObject* object);
+    void Remove(Cy_JObjectObject* object);
+
+    std::mutex m_mutex;
+    std::unordered_set<Cy_JObjectObject*> m_live;
+};
+
+class Cy_JObjectObject : public Cy_Object {
+    CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_JObjectObject();
+    ~Cy_JObjectObject() override;
+
+    const char* GetTypeName() const override;
+    // "[object Object]"; 1.
+    int ConvToString(Cy_XString& out) const override;
+
+    // 1 (own member, as a reference), 17 (native property row), 257 (own
+    // member of the prototype), the prototype's answer further down, -1.
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
+    int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;
+    using Cy_Object::CallMethod;
+    int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    // byReference non-zero hands out a reference to the member.
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t AddVariable(const Cy_XString& name) override;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    // The low byte of flags becomes the attribute byte.
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    // -5 not an own member, -1 not deletable, 0 removed.
+    int32_t DelVariable(const Cy_XString& name) override;
+
+    Cy_Object* GetRunBaseObject() const override { return m_runBase; }
+    void SetRunBaseObject(Cy_Object* base) override { m_runBase = base; }
+    Cy_Object* GetModuleContext() const override { return m_moduleContext; }
+    void SetModuleContext(Cy_Object* context) override { m_moduleContext = context; }
+
+    // Own members, then the prototype's, then further down the chain; -2 ends.
+    int GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const override;
+
+    // --- the engine's own operations ----------------------------------------
+    // The prototype becomes the constructor's "prototype" member when that is
+    // a script object; otherwise the object is left without a prototype.
+    void LinkPrototype(const Cy_Object* constructor);
+    void SetPrototype(Cy_JObjectObject* prototype) { m_prototype = prototype; }
+    Cy_JObjectObject* GetPrototype() const { return m_prototype.Get(); }
+    // Adds or replaces the own member "constructor" (attribute 1).
+    void SetConstructor(const Cy_Object* constructor);
+    // Adds every own member of other (name, value, attribute); nothing when
+    // both share one member list.
+    void CopyMembersFrom(const Cy_JObjectObject& other);
+
+    // The own members (insertion order); null until the first add.
+    Cy_VariableArray& GetMembers() { return m_members; }
+    const Cy_VariableArray& GetMembers() const { return m_members; }
+    int GetMemberCount() const { return m_members.Get() ? m_members.Get()->GetCount() : 0; }
+    Cy_Variable* FindMember(const char* name) const { return m_members.Lookup(name); }
+
+    // --- script methods ----------------------------------------------------
+    int32_t method_isPrototypeOf(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_hasOwnProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_propertyIsEnumerable(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_toLocaleString(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_toString(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_valueOf(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+protected:
+    void OnDestroy() override;
+
+    Cy_VariableArray m_members;
+    Cy_ObjectPtrT<Cy_JObjectObject> m_prototype;
+    Cy_Object* m_runBase = nullptr;        // not counted
+    Cy_Object* m_moduleContext = nullptr;  // not counted
+
+private:
+    friend class Cy_ScriptObjectTracker;
+    Cy_ScriptObjectTracker* m_tracker = nullptr;  // guarded by the tracker's mutex
+};
+
+// The `arguments` object of a running call: argument i under the name "i"
+// (the caller's storage, not a copy), `length` and `callee`. The frame that
+// binds the call owns it and empties it when the call ends.
+class Cy_JArgumentsObject : public Cy_JObjectObject {
+    CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    const char* GetTypeName() const override;
+
+    // Binds the call's arguments (not owned) and callee; Bind(nullptr, 0,
+    // nullptr) empties the object.
+    void Bind(Cy_Variant* args, int count, Cy_Object* callee);
+    Cy_Variant* GetArguments() const { return m_args; }
+    int GetCount() const { return m_count; }
+    Cy_Object* GetCallee() const { return m_callee; }
+
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t DelVariable(const Cy_XString& name) override;
+
+    int32_t get_length(Cy_Variant& out) const;
+    int32_t set_length(const Cy_Variant& value);
+    int32_t get_callee(Cy_Variant& out) const;
+    int32_t set_callee(const Cy_Variant& value);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The argument slot for an index name, or null.
+    Cy_Variant* ArgumentFor(const Cy_XString& name) const;
+
+    Cy_Variant* m_args = nullptr;  // not owned
+    int32_t m_count = 0;
+    Cy_Object* m_callee = nullptr;  // not counted
+};

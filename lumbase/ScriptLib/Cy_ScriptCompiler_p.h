@@ -1,0 +1,96 @@
+// Cy_ScriptCompiler: the one-pass compiler of script text into an operation
+// list. Statements append their operations as they are read and forward
+// jumps are patched once their target is known; expressions are compiled by
+// operator precedence with a small explicit operator stack. There is no
+// syntax tree.
+//
+// Two modules take part: the declaring module, whose local-variable table
+// receives `var`, `const`, function and class declarations, and the list
+// being filled (the tokenizer's), which differs from the declaring module's
+// own list only for eval text and while a `case` test or a `for` condition
+// is compiled aside.
+#pragma once
+
+#include "Cy_Object.h"
+#include "ScriptLib/Cy_ExprOp.h"
+#include "ScriptLib/Cy_ParseUtil.h"
+
+#include <cstdint>
+
+class Cy_ScriptModule;
+
+class Cy_ScriptCompiler {
+public:
+    // module: the declaring module; blockMarkModule: the module whose list
+    // is filled (its block-variable mark is raised as blocks close).
+    Cy_ScriptCompiler(Cy_ScriptModule* module, Cy_ScriptModule* blockMarkModule, Cy_ParseUtil& tokenizer);
+
+    // Statements from the tokenizer's offset up to the end of the text, the
+    // "}" closing the innermost block, or one statement for a body. 0 or the
+    // first error; owner only serves `include`.
+    int CompileStatements(Cy_Object* owner);
+    // Expressions (modes as the expression compiler documents them).
+    int CompileExpression(int mode);
+    int CompileExpressionList();
+    void DiscardValue();
+
+    // Deepest nesting of statements, bodies and brackets a compile accepts.
+    static constexpr int kMaxNesting = 100;
+
+private:
+    struct Token {
+        int code = 0;
+        int length = 0;
+    };
+
+    Cy_ExprOpList& Ops() { return *m_tk.m_ops; }
+    int Count() const { return m_tk.m_ops->GetCount(); }
+    Cy_ExprOp& At(int index);
+    int Emit(int code, int idx = 0, int pos = 0, const Cy_Variant& value = Cy_Variant::_CyNullVariant);
+    Token Peek();
+    void Consume(const Token& token) { m_tk.m_offset += token.length; }
+    Cy_XString TokenText(const Token& token) const;
+    Cy_Variant LiteralValue(const Token& token) const;
+    void AddLineMark();
+    // Declares a module variable of a `var` (reset: an existing plain
+    // variable is emptied); the entry's index or a negative code.
+    int DeclareVariable(const Cy_XString& name, bool reset);
+
+    int CompileStatement(const Token& token, Cy_Object* owner, bool& compound);
+    int CompileBody();
+    int CompileCondition(int& jump);
+    int CompileBlockInBraces();
+    int CompileIf();
+    int CompileWhile();
+    int CompileDo();
+    int CompileFor();
+    int CompileForIn(bool each);
+    int CompileSwitch();
+    int CompileCase();
+    int CompileDefault();
+    int CompileBreakContinue(bool isBreak);
+    int CompileDeclarations(int keyword, int& ended);
+    int CompileConst();
+    int CompileWith();
+    int CompileTry();
+    int CompileFunctionStatement();
+    int CompileFunction(int kind);
+    int CompileClass(bool isFinal);
+    int CompileInclude(Cy_Object* owner);
+    int CompileType(int stopCode, bool& empty);
+    int CompileExpressionStatement();
+    void CloseRecord(int index);
+
+    int CompileName(const Token& token, int mode);
+    int CompileCallArguments();
+    int CompileIndex(int prev);
+    int CompileArrayLiteral(int mode, bool& complete);
+    int CompileObjectLiteral();
+    int CompileConditional();
+
+    Cy_ScriptModule* m_module;
+    Cy_ScriptModule* m_markModule;
+    Cy_ParseUtil& m_tk;
+    Cy_ExprOp m_scratch;
+    bool m_outOfMemory = false;
+};

@@ -1,0 +1,148 @@
+// What the run-time half of the script engine shares between its files: the
+// run-time result codes, the stop result, and the helpers the interpreter,
+// the function object and the global object all use.
+#pragma once
+
+#include "Cy_Object.h"
+#include "Cy_ResultCodes.h"
+#include "Cy_Variant.h"
+
+#include <cstdint>
+
+// A native callee's request to stop the running script; passed up by every
+// nested run and never reported.
+inline constexpr int32_t CY_SCRIPT_STOP = 16;
+
+inline constexpr int32_t CY_E_SCRIPT_TYPE_MISMATCH = CyEngineCode(0x85000001u);
+inline constexpr int32_t CY_E_SCRIPT_NOT_COLLECTION = CyEngineCode(0x85000005u);
+inline constexpr int32_t CY_E_SCRIPT_RETURN_OUTSIDE = CyEngineCode(0x85000012u);
+inline constexpr int32_t CY_E_SCRIPT_CLASS_CONTEXT = CyEngineCode(0x8500001Fu);
+inline constexpr int32_t CY_E_SCRIPT_THIS_INVALID = CyEngineCode(0x85000025u);
+inline constexpr int32_t CY_E_SCRIPT_NOT_ACCESSIBLE = CyEngineCode(0x85000026u);
+inline constexpr int32_t CY_E_SCRIPT_NO_SUPER = CyEngineCode(0x8500002Du);
+inline constexpr int32_t CY_E_SCRIPT_ACCESSOR_MISMATCH = CyEngineCode(0x8500002Fu);
+inline constexpr int32_t CY_E_SCRIPT_RETURN_VALUE = CyEngineCode(0x85000039u);
+inline constexpr int32_t CY_E_SCRIPT_INVALID_PROPERTY = CyEngineCode(0x85000044u);
+inline constexpr int32_t CY_E_SCRIPT_CONVERSION = CyEngineCode(0x85000046u);
+inline constexpr int32_t CY_E_SCRIPT_FUNCTION_EXPECTED = CyEngineCode(0x85000102u);
+inline constexpr int32_t CY_E_SCRIPT_ASSIGN_CALL = CyEngineCode(0x85000103u);
+inline constexpr int32_t CY_E_SCRIPT_OBJECT_EXPECTED = CyEngineCode(0x85000106u);
+inline constexpr int32_t CY_E_SCRIPT_UNDEFINED = CyEngineCode(0x85000108u);
+inline constexpr int32_t CY_E_SCRIPT_NO_CONSTRUCTOR = CyEngineCode(0x8500010Eu);
+inline constexpr int32_t CY_E_SCRIPT_BAD_PARAMETER_NAME = CyEngineCode(0x85000113u);
+inline constexpr int32_t CY_E_SCRIPT_THROWN = CyEngineCode(0x85000116u);
+inline constexpr int32_t CY_E_SCRIPT_RADIX = CyEngineCode(0x8500011Bu);
+inline constexpr int32_t CY_E_SCRIPT_STACK_OVERFLOW = CyEngineCode(0x8500011Fu);
+// An include chain that leads back to a module already being run, or one
+// deeper than CY_SCRIPT_MAX_INCLUDE_DEPTH.
+inline constexpr int32_t CY_E_SCRIPT_INCLUDE_CYCLE = CyEngineCode(0x85000128u);
+inline constexpr int32_t CY_W_SCRIPT_DEPRECATED = 0x05000006;
+// A native method borrowed by an object of another class.
+inline constexpr int32_t CY_E_SCRIPT_WRONG_THIS = CY_E_SCRIPT_TYPE_MISMATCH;
+
+inline constexpr int CY_SCRIPT_MAX_FRAMES = 513;
+inline constexpr int CY_SCRIPT_STACK_LIMIT = 65280;
+inline constexpr int CY_SCRIPT_MAX_APPLY_ARGS = 65280;
+inline constexpr int CY_SCRIPT_MAX_INCLUDE_DEPTH = 32;
+
+// A primitive value as the wrapper object of its kind (Boolean, Number,
+// String, Date), made with the global constructor of context's global
+// object; objects and values without a wrapper are copied as they are.
+void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& out);
+
+// A budget of operations for the runs of the calling thread (0: none, the
+// default). Once spent, every run ends with the stop result: hosts that run
+// untrusted or generated text (the fuzz harness) bound the work this way.
+void CyScriptSetStepBudget(int64_t steps);
+// Charges n operations' worth of native work (an element loop) to the
+// budget: false once it is spent, and the caller then returns
+// CY_SCRIPT_STOP. Without a budget it costs nothing and answers true.
+bool CyScriptChargeSteps(int64_t n);
+
+// The truth value scripts see: a text is true when not empty.
+bool CyScriptTruth(const Cy_Variant& value);
+
+class Cy_JObjectObject;
+
+// A new array object linked to the global Array's prototype (when the
+// global object has one), elements added under "0", "1", ...; null when
+// memory runs out.
+Cy_JObjectObject* CyScriptNewArray(Cy_Object* globalObject);
+// Appends element index (a hole when value is null) and keeps the length.
+void CyScriptArraySet(Cy_JObjectObject* array, int index, const Cy_Variant* value);
+// The array's length, and whether object is a script array at all.
+bool CyScriptIsArray(const Cy_Object* object);
+int CyScriptArrayLength(const Cy_Object* array);
+// A new error object (number, name, message and description), linked to
+// the prototype of the global "Error"; null when that is missing.
+Cy_JObjectObject* CyScriptNewError(Cy_Object* globalObject, int32_t code, const Cy_XString& name,
+                                   const Cy_XString& message);
+bool CyScriptIsError(const Cy_Object* object);
+
+// A reference that counts only objects somebody already counts. An object
+// whose count is 0 lives on its user's stack (a module or an expression scope
+// may) or is still being built; the engine must never take it to 1 and back
+// to 0, which would delete it.
+class Cy_ScriptHold {
+public:
+    Cy_ScriptHold() = default;
+    explicit Cy_ScriptHold(Cy_Object* object) { Reset(object); }
+    Cy_ScriptHold(const Cy_ScriptHold& other) { Reset(other.m_object); }
+    Cy_ScriptHold(Cy_ScriptHold&& other) noexcept : m_object(other.m_object), m_counted(other.m_counted)
+    {
+        other.m_object = nullptr;
+        other.m_counted = false;
+    }
+    ~Cy_ScriptHold() { Release(); }
+    Cy_ScriptHold& operator=(const Cy_ScriptHold& other)
+    {
+        Reset(other.m_object);
+        return *this;
+    }
+    Cy_ScriptHold& operator=(Cy_ScriptHold&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            m_object = other.m_object;
+            m_counted = other.m_counted;
+            other.m_object = nullptr;
+            other.m_counted = false;
+        }
+        return *this;
+    }
+    Cy_ScriptHold& operator=(Cy_Object* object)
+    {
+        Reset(object);
+        return *this;
+    }
+
+    void Reset(Cy_Object* object)
+    {
+        if (object == m_object)
+            return;
+        Cy_Object* const old = m_object;
+        const bool oldCounted = m_counted;
+        m_object = object;
+        m_counted = object && object->GetRefCount() > 0;
+        if (m_counted)
+            object->AddRef();
+        if (oldCounted)
+            old->Release();
+    }
+    void Release()
+    {
+        Cy_Object* const old = m_object;
+        const bool counted = m_counted;
+        m_object = nullptr;
+        m_counted = false;
+        if (counted)
+            old->Release();
+    }
+    Cy_Object* Get() const { return m_object; }
+    Cy_Object* operator->() const { return m_object; }
+    operator Cy_Object*() const { return m_object; }
+
+private:
+    Cy_Object* m_object = nullptr;
+    bool m_counted = false;
+};

@@ -1,0 +1,274 @@
+// The script Array, Boolean and Error objects, driven through their member
+// handlers as the interpreter calls them.
+#include "ScriptLib/Cy_JArrayObject.h"
+#include "ScriptLib/Cy_JErrorObject.h"
+#include "ScriptLib/Cy_JFunctionObject.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+// An array of the given elements; "-" leaves a hole, "null" stores NULL.
+Cy_ObjectPtrT<Cy_JArrayObject> Make(std::initializer_list<const char*> items)
+{
+    Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
+    int i = 0;
+    for (const char* item : items) {
+        const std::string text(item);
+        if (text == "null") {
+            Cy_Variant value;
+            value.SetNULL();
+            array->AddVariable(Cy_XString::FromInteger(i), value);
+        } else if (text != "-") {
+            Cy_Variant value;
+            const Cy_XString number(item);
+            if (number.IsCompatibleToInteger())
+                value = number.ToInt32();
+            else
+                value = number;
+            array->AddVariable(Cy_XString::FromInteger(i), value);
+        }
+        ++i;
+    }
+    array->SetLength(i);
+    return array;
+}
+
+std::string Joined(Cy_JArrayObject* array)
+{
+    const Cy_Variant comma(Cy_XString("|"));
+    Cy_Variant out;
+    array->method_join(&comma, 1, out);
+    return out.ToString().GetString();
+}
+
+Cy_JArrayObject* ArrayOf(const Cy_Variant& value)
+{
+    Cy_Object* object = value.ToObject();
+    return object && object->IsInstanceOf(Cy_JArrayObject::_TypeCode()) ? static_cast<Cy_JArrayObject*>(object)
+                                                                        : nullptr;
+}
+
+TEST(Cy_JArrayObject, KeepsTheLengthApartFromTheMembers)
+{
+    Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
+    array->AddVariable(Cy_XString("5"), Cy_Variant(int32_t(1)));
+    EXPECT_EQ(array->GetLength(), 6);
+    EXPECT_EQ(array->GetMemberCount(), 1);
+    EXPECT_EQ(array->SetLength(2), 0);
+    EXPECT_EQ(array->GetLength(), 2);
+    EXPECT_EQ(array->GetMemberCount(), 0);
+    EXPECT_EQ(array->SetLength(4), 0);
+    EXPECT_EQ(array->GetMemberCount(), 2);
+    EXPECT_NE(array->FindMember("2"), nullptr);
+    EXPECT_NE(array->FindMember("3"), nullptr);
+    EXPECT_EQ(uint32_t(array->SetLength(-1)), 0x8500010Cu);
+    EXPECT_EQ(array->GetLength(), 4);
+    // Deleting keeps the length; an index too large for it leaves it alone.
+    EXPECT_EQ(array->DelVariable(Cy_XString("3")), 0);
+    EXPECT_EQ(array->GetLength(), 4);
+    array->AddVariable(Cy_XString("3000000000"), Cy_Variant(int32_t(1)));
+    EXPECT_EQ(array->GetLength(), 4);
+    // A huge length is accepted without materialising every element.
+    EXPECT_EQ(array->SetLength(2000000000), 0);
+    EXPECT_EQ(array->GetLength(), 2000000000);
+    EXPECT_LT(array->GetMemberCount(), 70000);
+    EXPECT_EQ(array->SetLength(1), 0);
+    EXPECT_EQ(array->GetMemberCount(), 1);  // the non-index member "3000000000" stays
+}
+
+TEST(Cy_JArrayObject, TextForms)
+{
+    auto array = Make({"1", "null", "3"});
+    Cy_XString text;
+    array->ConvToString(text);
+    EXPECT_STREQ(text.GetString(), "1,3");
+    const Cy_Variant comma(Cy_XString(","));
+    Cy_Variant out;
+    array->method_join(&comma, 1, out);
+    EXPECT_STREQ(out.ToString().GetString(), "1,,3");
+    array->method_join(nullptr, 0, out);
+    EXPECT_STREQ(out.ToString().GetString(), "");
+    Make({"null", "2"})->ConvToString(text);
+    EXPECT_STREQ(text.GetString(), ",2");
+
+    // Sparse arrays give the same texts as dense ones, without walking every
+    // index of a huge length.
+    auto sparse = Make({"-", "a", "-", "-", "-", "-", "-", "-", "-", "b", "-", "-"});
+    EXPECT_EQ(Joined(sparse.Get()), "|a||||||||b||");
+    sparse->ConvToString(text);
+    EXPECT_STREQ(text.GetString(), ",a,b");
+    Cy_ObjectPtrT<Cy_JArrayObject> huge(new Cy_JArrayObject);
+    huge->AddVariable(Cy_XString("7"), Cy_Variant(Cy_XString("x")));
+    huge->SetLength(2147483647);
+    const Cy_Variant nothing(Cy_XString(""));
+    EXPECT_EQ(huge->method_join(&nothing, 1, out), 0);
+    EXPECT_STREQ(out.ToString().GetString(), "x");
+    EXPECT_EQ(uint32_t(huge->method_join(&comma, 1, out)), 0x85000002u);
+}
+
+TEST(Cy_JArrayObject, StackAndQueueMethods)
+{
+    auto array = Make({"1", "2", "3"});
+    Cy_Variant out;
+    array->method_pop(nullptr, 0, out);
+    EXPECT_EQ(out.ToInt32(), 3);
+    EXPECT_EQ(array->GetLength(), 2);
+    Cy_ObjectPtrT<Cy_JArrayObject> empty(new Cy_JArrayObject);
+    out = int32_t(9);
+    empty->method_pop(nullptr, 0, out);
+    EXPECT_TRUE(out.IsEmpty());
+
+    const Cy_Variant items[] = {Cy_Variant(int32_t(7)), Cy_Variant(int32_t(8))};
+    array->method_push(items, 2, out);
+    EXPECT_EQ(out.ToInt32(), 4);
+    EXPECT_EQ(Joined(array.Get()), "1|2|7|8");
+    array->method_shift(nullptr, 0, out);
+    EXPECT_EQ(out.ToInt32(), 1);
+    EXPECT_EQ(Joined(array.Get()), "2|7|8");
+    array->method_unshift(items, 2, out);
+    EXPECT_EQ(out.ToInt32(), 5);
+    EXPECT_EQ(Joined(array.Get()), "7|8|2|7|8");
+    auto holes = Make({"1", "-", "3", "4"});
+    holes->method_reverse(nullptr, 0, out);
+    EXPECT_EQ(Joined(holes.Get()), "4|3||1");
+    EXPECT_EQ(holes->FindMember("2"), nullptr);
+}
+
+TEST(Cy_JArrayObject, SliceSpliceConcat)
+{
+    struct Row {
+        std::initializer_list<const char*> items;
+        std::initializer_list<int> args;
+        bool splice;
+        const char* result;
+        const char* left;
+    };
+    const Row rows[] = {
+        {{"1", "2", "3"}, {-2}, false, "2|3", "1|2|3"},
+        {{"1", "2"}, {0, 5}, false, "1|2", "1|2"},
+        {{"1", "2", "3", "4"}, {1, 2}, true, "2|3", "1|4"},
+        {{"1", "2", "3"}, {1, 10}, true, "2|3", "1"},
+        {{"1", "2", "3"}, {1, 0, 9}, true, "", "1|9|2|3"},
+        {{"1", "2", "3"}, {0, 1, 8, 9}, true, "1", "8|9|2|3"},
+        {{"1", "2", "3"}, {1, 1, 9}, true, "2", "1|9|3"},
+    };
+    for (const Row& row : rows) {
+        auto array = Make(row.items);
+        std::vector<Cy_Variant> args;
+        for (int a : row.args)
+            args.emplace_back(int32_t(a));
+        Cy_Variant out;
+        const int32_t code = row.splice ? array->method_splice(args.data(), int(args.size()), out)
+                                        : array->method_slice(args.data(), int(args.size()), out);
+        ASSERT_EQ(code, 0);
+        ASSERT_NE(ArrayOf(out), nullptr);
+        EXPECT_EQ(Joined(ArrayOf(out)), row.result);
+        EXPECT_EQ(Joined(array.Get()), row.left);
+    }
+    Cy_Variant out;
+    EXPECT_EQ(Make({"1"})->method_slice(nullptr, 0, out), -1);
+    EXPECT_EQ(Make({"1"})->method_splice(nullptr, 1, out), -1);
+
+    // A sparse argument still advances the numbering by its length.
+    auto sparse = Make({"5", "-", "-"});
+    Cy_Variant args[2];
+    args[0].SetObject(sparse.Get(), 0);
+    args[1] = int32_t(6);
+    Make({"1", "2"})->method_concat(args, 2, out);
+    ASSERT_NE(ArrayOf(out), nullptr);
+    EXPECT_EQ(ArrayOf(out)->GetLength(), 6);
+    EXPECT_EQ(Joined(ArrayOf(out)), "1|2|5|||6");
+}
+
+TEST(Cy_JArrayObject, Sorts)
+{
+    auto numbers = Make({"3", "1", "2"});
+    Cy_Variant out;
+    numbers->method_sort(nullptr, 0, out);
+    EXPECT_EQ(Joined(numbers.Get()), "1|2|3");
+    auto texts = Make({"10", "9", "1"});
+    texts->method_sort(nullptr, 0, out);
+    EXPECT_EQ(Joined(texts.Get()), "1|10|9");
+
+    Cy_ObjectPtr owner(new Cy_Object);
+    int calls = 0;
+    Cy_ObjectPtrT<Cy_JFunctionObject> byValue(new Cy_JFunctionObject(
+        owner.Get(), [&](Cy_Object*, Cy_Object*, const Cy_Variant* args, int argc, Cy_Variant& result) {
+            ++calls;
+            result = int32_t(argc == 2 ? args[0].ToInt32() - args[1].ToInt32() : 0);
+            return 0;
+        }));
+    Cy_Variant compare;
+    compare.SetObject(byValue.Get(), 0);
+    texts->method_sort(&compare, 1, out);
+    EXPECT_EQ(-1, texts->method_sort(&compare, 1, out)) << "no run-base object";
+    texts->SetRunBaseObject(owner.Get());
+    EXPECT_EQ(texts->method_sort(&compare, 1, out), 0);
+    EXPECT_EQ(Joined(texts.Get()), "1|9|10");
+    EXPECT_EQ(calls, 3);
+
+    Cy_ObjectPtrT<Cy_JFunctionObject> failing(new Cy_JFunctionObject(
+        owner.Get(), [](Cy_Object*, Cy_Object*, const Cy_Variant*, int, Cy_Variant&) { return int32_t(-7); }));
+    compare.SetObject(failing.Get(), 0);
+    EXPECT_EQ(texts->method_sort(&compare, 1, out), -1);
+    Cy_ObjectPtrT<Cy_JFunctionObject> stopping(new Cy_JFunctionObject(
+        owner.Get(), [](Cy_Object*, Cy_Object*, const Cy_Variant*, int, Cy_Variant&) { return CY_SCRIPT_STOP; }));
+    compare.SetObject(stopping.Get(), 0);
+    EXPECT_EQ(texts->method_sort(&compare, 1, out), CY_SCRIPT_STOP);
+    const Cy_Variant notAFunction(int32_t(1));
+    EXPECT_EQ(texts->method_sort(&notAFunction, 1, out), -1);
+}
+
+TEST(Cy_JArrayObject, ElementLoopsSpendTheStepBudget)
+{
+    Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
+    array->AddVariable(Cy_XString("0"), Cy_Variant(int32_t(1)));
+    array->AddVariable(Cy_XString("1"), Cy_Variant(int32_t(2)));
+    array->SetLength(2000000);
+    Cy_Variant out;
+    const Cy_Variant comma(Cy_XString(","));
+    CyScriptSetStepBudget(1000);
+    EXPECT_EQ(array->method_join(&comma, 1, out), CY_SCRIPT_STOP);
+    EXPECT_EQ(array->method_reverse(nullptr, 0, out), CY_SCRIPT_STOP);
+    EXPECT_EQ(array->method_sort(nullptr, 0, out), CY_SCRIPT_STOP);
+    CyScriptSetStepBudget(0);
+    EXPECT_EQ(Make({"1", "2"})->method_reverse(nullptr, 0, out), 0);
+}
+
+TEST(Cy_JErrorObject, PropertiesAndTextForms)
+{
+    Cy_ObjectPtrT<Cy_JErrorObject> error(new Cy_JErrorObject);
+    EXPECT_EQ(error->SetProperty(Cy_XString("number"), Cy_Variant(Cy_XString("12"))), 0);
+    EXPECT_EQ(error->GetNumber(), 12);
+    EXPECT_EQ(error->SetProperty(Cy_XString("name"), Cy_Variant(int32_t(5))), 0);
+    EXPECT_STREQ(error->GetErrorName().GetString(), "5");
+    error->SetNumber(int32_t(0x85000101));
+    Cy_Variant out;
+    EXPECT_EQ(error->GetProperty(Cy_XString("number"), out), 0);
+    EXPECT_EQ(out.ToInt32(), int32_t(0x85000101));
+    EXPECT_LT(out.ToInt32(), 0);
+    Cy_XString text;
+    error->ConvToString(text);
+    EXPECT_STREQ(text.GetString(), "[object Error]");
+    EXPECT_EQ(error->CallMethod(Cy_XString("toString"), nullptr, 0, out), 0);
+    EXPECT_STREQ(out.ToString().GetString(), "[object Error]");
+
+    Cy_ObjectPtrT<Cy_JBooleanObject> no(new Cy_JBooleanObject(false));
+    no->ConvToString(text);
+    EXPECT_STREQ(text.GetString(), "false");
+    no->ConvToNumber(out);
+    EXPECT_EQ(out.GetTag(), CY_VT_INT32);
+    EXPECT_EQ(out.ToInt32(), 0);
+    EXPECT_EQ(no->CallMethod(Cy_XString("valueOf"), nullptr, 0, out), 0);
+    EXPECT_EQ(out.GetTag(), CY_VT_BOOLEAN);
+    EXPECT_EQ(out.ToBoolean(), 0);
+    EXPECT_EQ(no->CallMethod(Cy_XString("toString"), nullptr, 0, out), 0);
+    EXPECT_STREQ(out.ToString().GetString(), "false");
+}
+
+}  // namespace

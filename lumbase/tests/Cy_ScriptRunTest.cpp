@@ -1,0 +1,317 @@
+// Run-side tests of the script engine that need more than a script and its
+// printed output: the execution contract, error reports, limits, and the
+// native faces of the object, function and global objects.
+#include "Cy_ScriptTestHost.h"
+
+#include "Cy_LastError.h"
+#include "Cy_ArrayObject.h"
+#include "ScriptLib/Cy_JFunctionObject.h"
+#include "ScriptLib/Cy_JGlobalObject.h"
+#include "ScriptLib/Cy_JObjectObject.h"
+#include "ScriptLib/Cy_ScriptModule.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
+
+#include <gtest/gtest.h>
+
+#if __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define CY_LSAN_DISABLE() __lsan_disable()
+#define CY_LSAN_ENABLE() __lsan_enable()
+#else
+#define CY_LSAN_DISABLE()
+#define CY_LSAN_ENABLE()
+#endif
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using Host = Cy_ObjectPtrT<ScriptTestHost>;
+
+TEST(ScriptRun, ExecutionContract)
+{
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    // The value of the last expression statement is the result, INT32 kept.
+    ASSERT_EQ(host->Run("1;\n2 + 3\n", result), 0);
+    EXPECT_EQ(result.GetTag(), CY_VT_INT32);
+    EXPECT_EQ(result.ToInt32(), 5);
+
+    // A null owner fails at once and leaves the result untouched.
+    Cy_ScriptModule module;
+    module.SetScriptInfo(Cy_XString("m"), Cy_XString("1"), 0);
+    ASSERT_EQ(module.ParseScript(host), 0);
+    Cy_Variant untouched(int32_t(77));
+    EXPECT_EQ(module.ExecuteScript(nullptr, host, nullptr, nullptr, 0, untouched, CYEXPR_EXEC_NORMAL),
+              int32_t(0x85000002));
+    EXPECT_EQ(untouched.ToInt32(), 77);
+
+    // A module without operations gives null.
+    Cy_ScriptModule empty;
+    Cy_Variant nothing(int32_t(1));
+    EXPECT_EQ(empty.ExecuteScript(host, host, nullptr, nullptr, 0, nothing, CYEXPR_EXEC_NORMAL), 0);
+    EXPECT_TRUE(nothing.IsNull());
+}
+
+TEST(ScriptRun, RecursionIsLimitedTo513Runs)
+{
+    // The top-level run takes one frame, so 512 nested calls fill the 513.
+    const char* text = "function f(n) { if (n > 1) return f(n - 1); return 0; }\nf(depth);\n";
+    struct Case {
+        int depth;
+        int32_t code;
+    };
+    for (const Case c : {Case{512, 0}, Case{513, int32_t(0x8500011F)}}) {
+        SCOPED_TRACE(c.depth);
+        Host host(new ScriptTestHost);
+        host->AddVariable(Cy_XString("depth"), Cy_Variant(int32_t(c.depth)), 0);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(text, result), c.code);
+    }
+}
+
+TEST(ScriptRun, AnUndefinedNameIsReportedOnceWithNameLineAndTryFlag)
+{
+    struct Case {
+        const char* text;
+        int line;
+        int outsideTry;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"var a = 1;\n\nb + 1;\n", 13, 1, int32_t(0x85000108)},
+        {"try {\n  b;\n} catch (e) { }\n", 12, 0, 0},
+        // The second failure (inside finally) is not reported again.
+        {"try {\n  b;\n} finally {\n  c;\n}\n", 12, 0, int32_t(0x85000108)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(c.text, result, "form.vex", 10), c.code);
+        ASSERT_EQ(host->reports.size(), 1u);
+        const auto& report = host->reports.front();
+        EXPECT_EQ(report.code, int32_t(0x85000108));
+        EXPECT_EQ(report.first, "b");
+        EXPECT_EQ(report.line, c.line);
+        EXPECT_EQ(report.file, "form.vex");
+        EXPECT_EQ(report.errorClass, "TypeError");
+        EXPECT_EQ(report.outsideTry, c.outsideTry);
+    }
+}
+
+TEST(ScriptRun, AThrownValueReachesCatchOnlyWhenTheOwnerKeepsIt)
+{
+    Host host(new ScriptTestHost);
+    host->keepValues = false;
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("var got = 1;\ntry { throw 5; } catch (e) { got = e; }\ngot", result), 0);
+    EXPECT_TRUE(result.IsEmptyOrNull());
+    // An engine error without an error object fails in the catch itself.
+    EXPECT_EQ(host->Run("try { nothing; } catch (e) { }", result), int32_t(0x85000002));
+}
+
+TEST(ScriptRun, StopResultEndsEveryLevel)
+{
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function f() { stop(); print(\"f\"); }\nf();\nprint(\"top\");", result), CY_SCRIPT_STOP);
+    EXPECT_TRUE(host->printed.empty());
+    EXPECT_TRUE(host->reports.empty());
+}
+
+TEST(ScriptRun, IncludedModulesRunFirstAndACycleFails)
+{
+    Host host(new ScriptTestHost);
+    host->includeTexts["lib.vex"] = "function twice(x) { return x * 2; }\nprint(\"lib\");";
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("include \"lib.vex\";\nprint(twice(4));", result), 0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"lib", "8"}));
+
+    // Two modules that include each other: running either is refused, not
+    // recursed into until the stack runs out.
+    CY_LSAN_DISABLE();  // the two modules hold each other by design
+    Cy_ObjectPtrT<Cy_ScriptModule> a(new Cy_ScriptModule), b(new Cy_ScriptModule);
+    host->includeModules["a.vex"] = a;
+    host->includeModules["b.vex"] = b;
+    b->SetScriptInfo(Cy_XString("b.vex"), Cy_XString("include \"a.vex\";\nprint(\"b\");"), 0);
+    a->SetScriptInfo(Cy_XString("a.vex"), Cy_XString("include \"b.vex\";\nprint(\"a\");"), 0);
+    ASSERT_EQ(b->ParseScript(host), 0);
+    ASSERT_EQ(a->ParseScript(host), 0);
+    CY_LSAN_ENABLE();
+    host->printed.clear();
+    EXPECT_EQ(a->ExecuteScript(host, host, nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL), CY_E_SCRIPT_INCLUDE_CYCLE);
+    EXPECT_TRUE(host->printed.empty());
+}
+
+TEST(ScriptRun, AReturnThroughFinallyDoesNotMarkTheModule)
+{
+    // The same body runs twice: the first run returns through the finally
+    // block, the second must still reach the code after the try.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("function r(early) {\n try { if (early) return 1; } finally { }\n return 2;\n}\n"
+                        "var x = r(true);\nvar y = r(false);\nx * 10 + y",
+                        result),
+              0);
+    EXPECT_EQ(result.ToInt32(), 12);
+}
+
+TEST(ScriptRun, NativeCollectionsIndexAndWarnOnParentheses)
+{
+    Host host(new ScriptTestHost);
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> list(new Cy_ObjectArrayObject);
+    for (int32_t v : {10, 20}) {
+        Cy_ObjectPtrT<Cy_JObjectObject> element(new Cy_JObjectObject);
+        element->AddVariable(Cy_XString("v"), Cy_Variant(v), 0);
+        list->Add(Cy_ObjectPtr(element.Get()));
+    }
+    Cy_Variant held;
+    held.SetObjectValue(list, 0);
+    host->AddVariable(Cy_XString("list"), held, 0);
+    Cy_Variant result;
+    // Brackets index; parentheses still index but raise the
+    // deprecated-feature warning, once, and the script goes on.
+    EXPECT_EQ(host->Run("print(list[0].v, list(1).v);\nprint(\"on\");", result), 0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"10 20", "on"}));
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports[0].code, 0x05000006);
+    EXPECT_EQ(host->reports[0].errorClass, "Warning");
+    EXPECT_EQ(CyLastManagedError(), 0);
+    host->Destroy();
+}
+
+TEST(ScriptRun, CreateErrorObjectNeedsTheGlobalError)
+{
+    struct Owner : Cy_Object {
+        Cy_ObjectPtrT<Cy_Object> global;
+        Cy_Object* GetGlobalObject() const override { return global.Get(); }
+    };
+    Cy_ObjectPtrT<Owner> owner(new Owner);
+    EXPECT_EQ(Cy_ScriptModule::CreateErrorObject(owner, 1, Cy_XString("Error"), Cy_XString("m")), nullptr);
+    owner->global = new Cy_JObjectObject;  // a global scope without "Error"
+    EXPECT_EQ(Cy_ScriptModule::CreateErrorObject(owner, 1, Cy_XString("Error"), Cy_XString("m")), nullptr);
+}
+
+// --- objects -------------------------------------------------------------------------------
+
+TEST(ScriptObjects, PrototypeLookupStoreAndDelete)
+{
+    Cy_ObjectPtrT<Cy_JObjectObject> proto(new Cy_JObjectObject), object(new Cy_JObjectObject);
+    proto->AddVariable(Cy_XString("a"), Cy_Variant(int32_t(1)), 0);
+    object->SetPrototype(proto);
+    Cy_Variant value;
+    EXPECT_EQ(object->GetVariable(Cy_XString("a"), value, 0), 0);
+    EXPECT_EQ(value.ToInt32(), 1);
+    EXPECT_EQ(object->SetVariable(Cy_XString("a"), Cy_Variant(int32_t(5))), 0);
+    EXPECT_NE(object->FindMember("a"), nullptr);  // an own member, the prototype keeps 1
+    EXPECT_EQ(proto->FindMember("a")->value.ToInt32(), 1);
+    EXPECT_EQ(object->SetVariable(Cy_XString("b"), Cy_Variant(int32_t(1))), -1);
+    EXPECT_EQ(object->FindMember("b"), nullptr);
+
+    object->AddVariable(Cy_XString("fixed"), Cy_Variant(int32_t(1)), 2);
+    EXPECT_EQ(object->DelVariable(Cy_XString("fixed")), -1);
+    EXPECT_EQ(object->DelVariable(Cy_XString("none")), -5);
+    EXPECT_EQ(object->DelVariable(Cy_XString("a")), 0);
+}
+
+TEST(ScriptObjects, EnumerationSkipsHiddenAndShadowedMembers)
+{
+    Cy_ObjectPtrT<Cy_JObjectObject> proto(new Cy_JObjectObject), object(new Cy_JObjectObject);
+    object->AddVariable(Cy_XString("x"), Cy_Variant(), 0);
+    object->AddVariable(Cy_XString("y"), Cy_Variant(), 1);
+    proto->AddVariable(Cy_XString("x"), Cy_Variant(), 0);
+    proto->AddVariable(Cy_XString("z"), Cy_Variant(), 0);
+    object->SetPrototype(proto);
+    std::string names;
+    Cy_XString name;
+    for (int at = object->GetNextEnumerable(-1, name, 1); at >= 0; at = object->GetNextEnumerable(at, name, 1))
+        names += std::string(name.GetString()) + ";";
+    EXPECT_EQ(names, "x;z;");
+}
+
+TEST(ScriptObjects, ToStringInARadix)
+{
+    // An object whose value is a number, as the Number wrapper would be.
+    struct NumberLike : Cy_JObjectObject {
+        double number = 0;
+        int ConvToValue(Cy_Variant& out) const override
+        {
+            out = number;
+            return 1;
+        }
+    };
+    struct Case {
+        double number;
+        int32_t radix;
+        int32_t code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {255, 16, 0, "ff"}, {-0.5, 2, 0, "-0.1"}, {0, 2, 0, "0"}, {255, 10, 0, "255"},
+        {255, 1, int32_t(0x8500011B), nullptr}, {255, 37, int32_t(0x8500011B), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radix);
+        Cy_ObjectPtrT<NumberLike> object(new NumberLike);
+        object->number = c.number;
+        const Cy_Variant radix(c.radix);
+        Cy_Variant result;
+        EXPECT_EQ(object->method_toString(&radix, 1, result), c.code);
+        if (c.text)
+            EXPECT_STREQ(result.ToString().GetString(), c.text);
+        else
+            EXPECT_TRUE(result.IsEmpty());
+    }
+    Cy_ObjectPtrT<Cy_JObjectObject> plain(new Cy_JObjectObject);
+    Cy_Variant text;
+    EXPECT_EQ(plain->method_toString(nullptr, 0, text), 0);
+    EXPECT_STREQ(text.ToString().GetString(), "[object Object]");
+}
+
+TEST(ScriptObjects, ANativeMethodRefusesAThisOfAnotherClass)
+{
+    Cy_ObjectPtrT<Cy_JFunctionObject> method(new Cy_JFunctionObject);
+    method->SetNativeMethod(Cy_JObjectObject::GetMethodMapList().Get() ? Cy_JObjectObject().FindObjMethodInfo("hasOwnProperty")
+                                                                       : nullptr);
+    Cy_ObjectPtr plain(new Cy_Object);
+    Cy_ObjectPtrT<Cy_JObjectObject> object(new Cy_JObjectObject);
+    object->AddVariable(Cy_XString("k"), Cy_Variant(), 0);
+    const Cy_Variant name(Cy_XString("k"));
+    Cy_Variant result;
+    EXPECT_EQ(method->CallMethod(object, plain, nullptr, &name, 1, result), CY_E_SCRIPT_WRONG_THIS);
+    EXPECT_EQ(method->CallMethod(object, object, nullptr, &name, 1, result), 0);
+    EXPECT_EQ(result.GetTag(), CY_VT_BOOLEAN);
+    EXPECT_TRUE(result.ToBoolean());
+    EXPECT_EQ(method->CallMethod(object, nullptr, nullptr, &name, 1, result), int32_t(0x85000102));
+}
+
+// --- global object ---------------------------------------------------------------------------
+
+TEST(ScriptGlobal, NamesConstantsAndTextForms)
+{
+    Cy_ObjectPtrT<Cy_JGlobalObject> global(new Cy_JGlobalObject);
+    Cy_Variant number, value;
+    ASSERT_EQ(global->GetVariable(Cy_XString("Number"), number, 0), 0);
+    Cy_Object* numberCtor = number.ToObject();
+    ASSERT_NE(numberCtor, nullptr);
+    ASSERT_EQ(numberCtor->GetVariable(Cy_XString("MIN_VALUE"), value, 0), 0);
+    EXPECT_EQ(value.GetDoubleRaw(), 5e-324);
+    ASSERT_EQ(numberCtor->GetVariable(Cy_XString("POSITIVE_INT32MAX"), value, 0), 0);
+    EXPECT_EQ(value.GetTag(), CY_VT_INT32);
+
+    Cy_Variant escape;
+    ASSERT_EQ(global->GetVariable(Cy_XString("escape"), escape, 0), 0);
+    Cy_XString text;
+    escape.ToObject()->ConvToString(text);
+    EXPECT_STREQ(text.GetString(), "function escape() {\n\t[native code]\n}");
+
+    // The global object never creates a name on assignment.
+    EXPECT_EQ(global->SetVariable(Cy_XString("brandNew"), Cy_Variant(int32_t(1))), -1);
+    EXPECT_NE(global->GetVariable(Cy_XString("brandNew"), value, 0), 0);
+    EXPECT_EQ(global->GetObjMethodMapCount(), 23);
+    global->Destroy();
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The script tests' host owner (see the header).
+#include "Cy_ScriptTestHost.h"
+
+#include "ScriptLib/Cy_JFunctionObject.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
+
+#include <unordered_set>
+
+namespace {
+
+constexpr _MAP_OBJMETHOD_INFO kHostMethods[] = {
+    CyMethodRow<&ScriptTestHost::method_print>("print", "print(value)", 1, 1),
+    CyMethodRow<&ScriptTestHost::method_stop>("stop", "stop()", 2, 0),
+    CyMethodRow<&ScriptTestHost::method_includeScript>("includeScript", "includeScript(name, from)", 3, 2),
+};
+
+Cy_JObjectObject* ScriptObjectOf(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+    return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode()) ? static_cast<Cy_JObjectObject*>(object)
+                                                                         : nullptr;
+}
+
+// Scripts can make objects that hold each other (o.self = o); counts alone
+// never free those. An owner that goes away tears down every script object
+// its variables reach: members, prototypes and the locals kept in function
+// templates.
+void TearDownReachable(Cy_JObjectObject* root)
+{
+    std::vector<Cy_ObjectPtr> found;
+    std::unordered_set<const Cy_Object*> seen{root};
+    auto visit = [&](Cy_JObjectObject* object) {
+        if (object && seen.insert(object).second)
+            found.emplace_back(object);
+    };
+    auto visitMembers = [&](const Cy_VariableArray& members) {
+        for (int k = 0; k < members.GetCount(); ++k)
+            visit(ScriptObjectOf(members.GetAt(k)->value));
+    };
+    visitMembers(root->GetMembers());
+    visit(root->GetPrototype());
+    for (size_t k = 0; k < found.size(); ++k) {
+        auto* object = static_cast<Cy_JObjectObject*>(found[k].Get());
+        visitMembers(object->GetMembers());
+        visit(object->GetPrototype());
+        if (object->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
+            auto* function = static_cast<Cy_JFunctionObject*>(object);
+            visitMembers(function->GetMainLocals());
+            visitMembers(function->GetSetterLocals());
+        }
+    }
+    for (Cy_ObjectPtr& object : found)
+        object->Destroy();
+}
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(ScriptTestHost, Cy_JObjectObject, std::span<const _MAP_OBJPROP_INFO>(), kHostMethods)
+
+ScriptTestHost::ScriptTestHost()
+{
+    m_previousTracker = Cy_ScriptObjectTracker::SetCurrent(&m_tracker);
+    m_global = new Cy_JGlobalObject;
+}
+
+ScriptTestHost::~ScriptTestHost()
+{
+    // Script values may point back at the host's variables: tear down the
+    // variables, then the global object's constructor cycles.
+    TearDownReachable(this);
+    for (auto& module : m_modules)
+        module->ClearLocalVariables();
+    m_modules.clear();
+    includeModules.clear();
+    OnDestroy();
+    if (m_global) {
+        m_global->Destroy();
+        m_global.Release();
+    }
+    CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+    // Cycles the script dropped on the way (o.self = o; o = null) are out of
+    // reach of the walk above: the tracker knows them all.
+    m_tracker.DestroyAll();
+    Cy_ScriptObjectTracker::SetCurrent(m_previousTracker);
+}
+
+int ScriptTestHost::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                    CY_OBJECT_RELATION relation) const
+{
+    const int kind = Cy_JObjectObject::GetObjectByName(name, holder, info, relation);
+    return kind > 0 ? kind : Cy_Object::GetObjectByName(name, holder, info, relation);
+}
+
+void ScriptTestHost::Keep(int code, const Cy_Variant& thrown)
+{
+    if (code == 0) {
+        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+        return;
+    }
+    Cy_Variant value;
+    if (keepValues) {
+        if (code == CY_E_SCRIPT_THROWN) {
+            value.SetValue(thrown);
+        } else if (Cy_JObjectObject* error = CyScriptNewError(m_global, code, Cy_XString("Error"),
+                                                                Cy_XString("error"))) {
+            value.SetObjectValue(error, 0);
+        }
+    }
+    CySetLastManagedError(code, value);
+}
+
+void ScriptTestHost::OnScriptErrorV(int code, const char* file, int line, const Cy_XString& text, const Cy_Variant&,
+                                    int flags)
+{
+    if (code != 0)
+        reports.push_back({code, file ? file : "", line, text.GetString(), "", flags});
+    Keep(code, Cy_Variant::_CyNullVariant);
+}
+
+void ScriptTestHost::OnScriptErrorVV(int code, const char* file, int line, const Cy_XString& text,
+                                     const Cy_Variant& first, const Cy_Variant&, int flags)
+{
+    reports.push_back({code, file ? file : "", line, text.GetString(), first.ToString().GetString(), flags});
+    Keep(code, first);
+}
+
+int32_t ScriptTestHost::method_print(const Cy_Variant* args, int argc, Cy_Variant&)
+{
+    std::string line;
+    for (int k = 0; args && k < argc; ++k) {
+        if (k)
+            line += " ";
+        line += args[k].ToString().GetString();
+    }
+    printed.push_back(line);
+    return 0;
+}
+
+int32_t ScriptTestHost::method_stop(const Cy_Variant*, int, Cy_Variant&) { return CY_SCRIPT_STOP; }
+
+int32_t ScriptTestHost::method_includeScript(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 1)
+        return CY_NOT_FOUND;
+    const std::string name = args[0].ToString().GetString();
+    if (auto module = includeModules.find(name); module != includeModules.end()) {
+        result.SetObject(module->second.Get(), 0);
+        return 0;
+    }
+    if (auto text = includeTexts.find(name); text != includeTexts.end()) {
+        result.Set(Cy_XString(text->second.c_str(), int(text->second.size())));
+        return 0;
+    }
+    return CY_NOT_FOUND;
+}
+
+int32_t ScriptTestHost::Run(const std::string& text, Cy_Variant& result, const char* name, int lineOffset)
+{
+    Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
+    m_modules.push_back(module);
+    module->SetScriptInfo(Cy_XString(name), text.c_str(), int(text.size()), lineOffset, 0);
+    if (const int32_t code = module->ParseScript(this))
+        return code;
+    if (const int32_t code = module->RegisterLocalVariables(this))
+        return code;
+    return module->ExecuteScript(this, this, nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL);
+}
