@@ -204,12 +204,15 @@ TEST(CyQueueManager, StopWithStuckHandlerReturnsAndDestructorJoins)
 TEST(CyQueueManager, IdleHandlerRetiresUnlessLast)
 {
     TestManager m;
-    m.SetWaitTime(50);
+    // The idle limit leaves room for both adds on a loaded machine.
+    m.SetWaitTime(300);
     m.StartQueueHandler(2);
     EXPECT_EQ(m.AddQueueHandler(0), 1);
     EXPECT_EQ(m.AddQueueHandler(0), 2);
     ASSERT_TRUE(Eventually([&] { return m.GetHandlerCount() == 1; }));
-    std::this_thread::sleep_for(150ms);
+    // A retiring thread leaves the count before it has ended.
+    ASSERT_TRUE(Eventually([&] { return m.GetLiveThreadCount() == 1; }));
+    std::this_thread::sleep_for(450ms);
     EXPECT_EQ(m.GetHandlerCount(), 1);
     EXPECT_EQ(m.GetLiveThreadCount(), 1);
     m.StopQueueHandler(2000);

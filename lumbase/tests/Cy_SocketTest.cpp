@@ -413,8 +413,10 @@ TEST(Cy_AsyncSocket, EventThreadKeepsOutOfASynchronousReceive)
     peer.AttachSocket(server.Accept(address));
 
     for (int round = 0; round < 5; ++round) {
+        // Data that arrives while no receive runs is the event thread's to
+        // report; send only once the receive has begun.
         std::thread sender([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            WaitUntil([&] { return socket.GetState() == 2; });
             SendText(peer, "ab");
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             SendText(peer, "cde");
