@@ -46,6 +46,28 @@ Cy_DateTimePtr DateOf(const Cy_Variant& value, int type)
     return value.ToDateTime();
 }
 
+// An INT or FLOAT cell's new value from a value or a text: 1 when the cell
+// changes, 0 when it holds that number already, -1 when the source is no
+// number the column can hold.
+template <class SOURCE>
+int ConvertNumber(int type, const SOURCE& source, const Cy_Variant& old, bool oldNone, Cy_Variant& newValue)
+{
+    if (type == CY_COLTYPE_INT) {
+        if (!source.IsCompatibleToInteger())
+            return -1;
+        const int32_t number = source.ToInt32(10, 1);
+        newValue = number;
+        return !oldNone && old.ToInt32(10, 1) == number ? 0 : 1;
+    }
+    if (!source.IsCompatibleToDouble())
+        return -1;
+    const double number = source.ToDouble(10, 1);
+    if (!lumdata::IsFiniteDouble(number))
+        return -1;
+    newValue = number;
+    return !oldNone && old.ToDouble(10, 1) == number ? 0 : 1;
+}
+
 // What a value the column cannot hold does to the cell. A value without
 // any text may clear the cell; a value with text is refused and the cell
 // keeps what it holds. 1 with newValue set when the cell changes.
@@ -123,21 +145,12 @@ int Cy_Dataset::ConvertCellValue(int raw, int col, int pivot, const Cy_Variant& 
     const int type = GetColType(col);
     switch (type) {
     case CY_COLTYPE_INT:
-        if (v.IsCompatibleToInteger()) {
-            const int32_t number = v.ToInt32(10, 1);
-            newValue = number;
-            return !oldNone && old.ToInt32(10, 1) == number ? 0 : 1;
-        }
+    case CY_COLTYPE_FLOAT: {
+        const int changed = ConvertNumber(type, v, old, oldNone, newValue);
+        if (changed >= 0)
+            return changed;
         break;
-    case CY_COLTYPE_FLOAT:
-        if (v.IsCompatibleToDouble()) {
-            const double number = v.ToDouble(10, 1);
-            if (!lumdata::IsFiniteDouble(number))
-                break;
-            newValue = number;
-            return !oldNone && old.ToDouble(10, 1) == number ? 0 : 1;
-        }
-        break;
+    }
     case CY_COLTYPE_BIGDECIMAL:
         if (v.IsCompatibleToDecimal()) {
             const Cy_DecimalPtr number = v.ToDecimal();
@@ -203,21 +216,12 @@ int Cy_Dataset::ConvertCellText(int raw, int col, int pivot, const Cy_XString& t
     const int type = GetColType(col);
     switch (type) {
     case CY_COLTYPE_INT:
-        if (text.IsCompatibleToInteger()) {
-            const int32_t number = text.ToInt32(10, 1);
-            newValue = number;
-            return !oldNone && old.ToInt32(10, 1) == number ? 0 : 1;
-        }
+    case CY_COLTYPE_FLOAT: {
+        const int changed = ConvertNumber(type, text, old, oldNone, newValue);
+        if (changed >= 0)
+            return changed;
         break;
-    case CY_COLTYPE_FLOAT:
-        if (text.IsCompatibleToDouble()) {
-            const double number = text.ToDouble(10, 1);
-            if (!lumdata::IsFiniteDouble(number))
-                break;
-            newValue = number;
-            return !oldNone && old.ToDouble(10, 1) == number ? 0 : 1;
-        }
-        break;
+    }
     case CY_COLTYPE_BIGDECIMAL:
         if (text.IsCompatibleToDecimal()) {
             Cy_DecimalPtr number(new Cy_Decimal());
