@@ -123,6 +123,9 @@ struct Frame {
     Cy_JFunctionObject* running = nullptr;  // whose running flag this frame set
     Cy_ObjectPtrT<Cy_JFunctionObject> swappedFunction;
     Cy_VariableArray parkedLocals;
+    // The fresh locals of the last nested activation run here, values
+    // emptied, kept for the next one with the same names.
+    Cy_VariableArray spareLocals;
     int swappedWhich = 0;
     Frame* caller = nullptr;
 
@@ -603,8 +606,16 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             // A nested activation of a running function gets fresh locals;
             // the outer activation's are parked in this frame.
             Cy_VariableArray fresh;
-            for (int k = 0; k < locals.GetCount(); ++k)
-                fresh.Set(locals.GetAt(k)->name.GetString(), Cy_Variant::_CyNullVariant);
+            bool same = m_f.spareLocals.GetCount() == locals.GetCount();
+            for (int k = 0; same && k < locals.GetCount(); ++k)
+                same = m_f.spareLocals.GetAt(k)->name == locals.GetAt(k)->name;
+            if (same) {
+                fresh = m_f.spareLocals;
+                m_f.spareLocals.Release();
+            } else {
+                for (int k = 0; k < locals.GetCount(); ++k)
+                    fresh.Set(locals.GetAt(k)->name.GetString(), Cy_Variant::_CyNullVariant);
+            }
             m_f.parkedLocals = locals;
             locals = fresh;
             m_f.swappedFunction = m_function;
@@ -2826,7 +2837,17 @@ void ReleaseFrame(Frame* frame)
     if (frame->swappedFunction) {
         Cy_VariableArray& locals = frame->swappedWhich == 2 ? frame->swappedFunction->GetSetterLocals()
                                                             : frame->swappedFunction->GetMainLocals();
+        Cy_VariableArray used = locals;
         locals = frame->parkedLocals;
+        // Kept for reuse only when nothing else holds it; its values go now,
+        // so the pool keeps no script value alive.
+        if (used.Get() && used.Get()->GetRefCount() == 1) {
+            for (int k = 0; k < used.GetCount(); ++k) {
+                Cy_Variant& value = used.GetAt(k)->value;
+                value = Cy_Variant();
+            }
+            frame->spareLocals = used;
+        }
         frame->parkedLocals.Release();
         frame->swappedFunction.Release();
     }
