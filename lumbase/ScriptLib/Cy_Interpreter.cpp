@@ -26,6 +26,7 @@
 
 #include "Cy_ArrayObject.h"
 #include "Cy_ClassObjectBase.h"
+#include "Cy_ErrorAgent.h"
 #include "Cy_LastError.h"
 #include "Cy_ResultCodes.h"
 #include "Cy_VariantOps.h"
@@ -503,7 +504,9 @@ private:
         m_f.fatal = true;
         return code;
     }
-    void Report(int32_t code, const Cy_Variant* name);
+    // result: what the failing call answered, for a native member's
+    // detailed error (Cy_ErrorInfo); null where nothing was called.
+    void Report(int32_t code, const Cy_Variant* name, Cy_Variant* result = nullptr);
     bool InsideTry() const;
     // The continuation after a failure: true with i set, false to end.
     bool Dispatch(int32_t code, int& i);
@@ -541,15 +544,27 @@ bool Machine::InsideTry() const
     return false;
 }
 
-void Machine::Report(int32_t code, const Cy_Variant* name)
+void Machine::Report(int32_t code, const Cy_Variant* name, Cy_Variant* result)
 {
     if (code == 0 || code == CY_SCRIPT_STOP || CyLastManagedError() != 0 || !m_owner)
         return;
-    if (!IsCatalogueCode(code))
-        return;  // a native member's own code: nothing to tell
     const int outside = IsWarning(code) ? 1 : (InsideTry() ? 0 : 1);
     const char* file = m_module.GetFileName().GetString();
     const Cy_XString className(ErrorClassOf(code));
+    if (!IsCatalogueCode(code)) {
+        // A native member's own code is told only when it left its detailed
+        // error; a warning then answers with the value that error carries.
+        Cy_Object* held = result ? result->Deref().GetObjectRaw() : nullptr;
+        if (!held || !held->IsInstanceOf(Cy_ErrorInfo::_TypeCode()))
+            return;
+        const Cy_ObjectPtrT<Cy_ErrorInfo> info(static_cast<Cy_ErrorInfo*>(held));
+        m_owner->OnScriptErrorVA(code, file, m_f.line, className, info->arguments, outside);
+        if (IsWarning(code)) {
+            result->SetValue(info->value);
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+        }
+        return;
+    }
     const Cy_Variant line(int32_t(m_f.line));
     if (CodeTakesName(code))
         m_owner->OnScriptErrorVV(code, file, m_f.line, className, name ? *name : Cy_Variant(Cy_XString()), line,
@@ -1107,13 +1122,13 @@ int32_t Machine::EvalAt(int pos)
         return code;
     if (code != 0 && !IsWarning(code)) {
         const Cy_Variant name(failName);
-        Report(code, &name);
+        Report(code, &name, &out);
         m_hasFailName = false;
         return code;
     }
     if (IsWarning(code)) {
         const Cy_Variant name(failName);
-        Report(code, &name);
+        Report(code, &name, &out);
     }
     SetValueAt(pos, out);
     return 0;
@@ -1953,11 +1968,11 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             return code;
         const Cy_Variant name(failName);
         if (code != 0 && !IsWarning(code)) {
-            Report(code, &name);
+            Report(code, &name, &out);
             return code;
         }
         if (code != 0)
-            Report(code, &name);
+            Report(code, &name, &out);
         SetValueAt(first, out);
         PopTo(first + 1);
     }

@@ -101,6 +101,39 @@ TEST(ScriptRun, AnUndefinedNameIsReportedOnceWithNameLineAndTryFlag)
     }
 }
 
+TEST(ScriptRun, ANativeMembersDetailedErrorReachesTheOwnerWithItsArguments)
+{
+    // A failure outside the catalogue's ranges is told only through its
+    // detailed error; a warning answers with the value that error carries.
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run("var x = 1;\nfailWithInfo(-7, 0, 'a', 2);\n", result, "form.vex"), -7);
+        ASSERT_EQ(host->reports.size(), 1u);
+        EXPECT_EQ(host->reports[0].code, -7);
+        EXPECT_EQ(host->reports[0].first, "a,2");
+        EXPECT_EQ(host->reports[0].line, 2);
+        EXPECT_EQ(host->reports[0].errorClass, "NativeError");
+        EXPECT_EQ(host->reports[0].outsideTry, 1);
+    }
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run("var v = failWithInfo(3, 'kept', 'w');\nprint(v);\n", result), 0);
+        ASSERT_EQ(host->reports.size(), 1u);
+        EXPECT_EQ(host->reports[0].errorClass, "Warning");
+        EXPECT_EQ(host->printed, std::vector<std::string>{"kept"});
+        EXPECT_EQ(CyLastManagedError(), 0);
+    }
+    {
+        // Without a detailed error a native failure is not reported.
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run("includeScript('none');\n", result), CY_NOT_FOUND);
+        EXPECT_TRUE(host->reports.empty());
+    }
+}
+
 TEST(ScriptRun, AThrownValueReachesCatchOnlyWhenTheOwnerKeepsIt)
 {
     Host host(new ScriptTestHost);

@@ -1,6 +1,8 @@
 // The script tests' host owner (see the header).
 #include "Cy_ScriptTestHost.h"
 
+#include "Cy_ErrorAgent.h"
+
 #include "ScriptLib/Cy_JFunctionObject.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
@@ -12,6 +14,7 @@ constexpr _MAP_OBJMETHOD_INFO kHostMethods[] = {
     CyMethodRow<&ScriptTestHost::method_print>("print", "print(value)", 1, 1),
     CyMethodRow<&ScriptTestHost::method_stop>("stop", "stop()", 2, 0),
     CyMethodRow<&ScriptTestHost::method_includeScript>("includeScript", "includeScript(name, from)", 3, 2),
+    CyMethodRow<&ScriptTestHost::method_failWithInfo>("failWithInfo", "failWithInfo(code, value, ...)", 4, 2),
 };
 
 Cy_JObjectObject* ScriptObjectOf(const Cy_Variant& value)
@@ -123,6 +126,27 @@ void ScriptTestHost::OnScriptErrorVV(int code, const char* file, int line, const
 {
     reports.push_back({code, file ? file : "", line, text.GetString(), first.ToString().GetString(), flags});
     Keep(code, first);
+}
+
+void ScriptTestHost::OnScriptErrorVA(int code, const char* file, int line, const Cy_XString& text,
+                                     const Cy_VariantArray& args, int flags)
+{
+    std::string joined;
+    for (int k = 0; k < args.GetCount(); ++k) {
+        if (k)
+            joined += ",";
+        joined += args.GetAt(k).ToString().GetString();
+    }
+    reports.push_back({code, file ? file : "", line, text.GetString(), joined, flags});
+    Keep(code, Cy_Variant::_CyNullVariant);
+}
+
+int32_t ScriptTestHost::method_failWithInfo(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 2)
+        return CY_NOT_FOUND;
+    result.SetValue(args[1]);
+    return CyReturnErrorInfoArgs(result, args[0].ToInt32(10, 1), args + 2, argc - 2);
 }
 
 int32_t ScriptTestHost::method_print(const Cy_Variant* args, int argc, Cy_Variant&)

@@ -40,10 +40,16 @@ public:
                         int flags) override;
     void OnScriptErrorVV(int code, const char* file, int line, const Cy_XString& text, const Cy_Variant& first,
                          const Cy_Variant& second, int flags) override;
+    // Recorded with the detailed error's arguments, comma-joined, as first.
+    void OnScriptErrorVA(int code, const char* file, int line, const Cy_XString& text, const Cy_VariantArray& args,
+                         int flags) override;
 
     int32_t method_print(const Cy_Variant* args, int argc, Cy_Variant& result);
     // Asks the running script to stop (the stop result 16).
     int32_t method_stop(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // failWithInfo(code, value, args...): fails (or warns) with code, leaving
+    // a detailed error that carries value and the remaining arguments.
+    int32_t method_failWithInfo(const Cy_Variant* args, int argc, Cy_Variant& result);
     // The include hook: a module registered under the name (as an object),
     // else the text registered under it.
     int32_t method_includeScript(const Cy_Variant* args, int argc, Cy_Variant& result);
