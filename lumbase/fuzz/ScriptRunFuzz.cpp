@@ -6,11 +6,14 @@
 //   1. the compile answers 0 or a negative code;
 //   2. each run answers 0, a negative code or the stop result;
 //   3. the module runs twice, as forms run their compiled scripts again, so
-//      whatever a run leaves in the shared operation list meets the next.
+//      whatever a run leaves in the shared operation list meets the next;
+//   4. a function the script left in `f` is then called from native code,
+//      as event handlers are, with and without arguments: 0 or a code.
 // The host also offers a few texts to `include`, one of them including
 // itself.
 #include "Cy_LastError.h"
 #include "Cy_ScriptTestHost.h"
+#include "ScriptLib/Cy_JFunctionObject.h"
 #include "ScriptLib/Cy_ScriptModule.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
@@ -23,6 +26,29 @@ namespace {
 constexpr int64_t kStepBudget = 20000;
 
 bool IsRunResult(int32_t code) { return code <= 0 || code == CY_SCRIPT_STOP; }
+
+// Calls the script's `f`, if it is a function, the way native callers do.
+void CallHandler(ScriptTestHost& host)
+{
+    Cy_Variant value;
+    if (host.GetVariable(Cy_XString("f"), value, 0) != 0)
+        return;
+    auto* function = dynamic_cast<Cy_JFunctionObject*>(value.Deref().GetObjectRaw());
+    if (!function)
+        return;
+    Cy_ObjectPtr held(function);
+    Cy_Variant args[2];
+    args[0].Set(int32_t(1));
+    args[1].Set(Cy_XString("x"));
+    for (int count : {2, 0}) {
+        CyScriptSetStepBudget(kStepBudget);
+        Cy_Variant result;
+        const int32_t code = function->CallMethod(&host, nullptr, nullptr, args, count, result);
+        if (!IsRunResult(code))
+            abort();
+        (void)result.ToString();
+    }
+}
 
 }  // namespace
 
@@ -59,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 // What scripts hand back must convert to text as hosts print it.
                 (void)result.ToString();
             }
+            CallHandler(*host);
         }
         CyScriptSetStepBudget(0);
         // Script values may point back at the host: drop them before it.
