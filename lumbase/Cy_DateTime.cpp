@@ -203,7 +203,15 @@ int32_t ReadField(const char* text, size_t length, const TextField& field, int s
     const int offset = field.offset - shift;
     if (length < size_t(offset + field.width))
         return field.fallback;
-    const int32_t value = Cy_XString(text + offset, field.width).ToInt32(10);
+    // Plain digits, the usual case, are read in place; anything else goes
+    // through the string reading with its sign and blank rules.
+    int32_t value = 0;
+    for (int i = 0; i < field.width && value >= 0; ++i) {
+        const char ch = text[offset + i];
+        value = ch >= '0' && ch <= '9' ? value * 10 + (ch - '0') : -1;
+    }
+    if (value < 0)
+        value = Cy_XString(text + offset, field.width).ToInt32(10);
     return value >= field.low && value <= field.high ? value : field.fallback;
 }
 

@@ -157,7 +157,9 @@ int Cy_Dataset::ConvertCellValue(int raw, int col, int pivot, const Cy_Variant& 
             if (!number || number->special != 0)
                 break;
             newValue.Set(number.Get());
-            if (IsEmptyString(old))
+            // An EMPTY cell reads as NaN, never equal to a finite number;
+            // a fresh row skips making that NaN.
+            if (old.GetTag() == CY_VT_EMPTY || IsEmptyString(old))
                 return 1;
             const Cy_DecimalPtr before = old.ToDecimal();
             return before && before->special == 0 && before->CompDecimal(number.Get()) == 0 ? 0 : 1;
@@ -194,6 +196,12 @@ int Cy_Dataset::ConvertCellValue(int raw, int col, int pivot, const Cy_Variant& 
         }
         break;
     default:
+        if (v.GetTag() == CY_VT_STRING) {
+            // The text itself, shared; only the value attributes are new.
+            newValue = v;
+            newValue.SetVarAttrib(0);
+            return old.GetTag() != CY_VT_EMPTY && old.ToString() == v.GetStringRaw() ? 0 : 1;
+        }
         if (v.IsCompatibleToString()) {
             const Cy_XString text = v.ToString();
             newValue = text;
@@ -231,7 +239,9 @@ int Cy_Dataset::ConvertCellText(int raw, int col, int pivot, const Cy_XString& t
             if (number->special != 0)
                 break;
             newValue.Set(number.Get());
-            if (IsEmptyString(old))
+            // An EMPTY cell reads as NaN, never equal to a finite number;
+            // a fresh row skips making that NaN.
+            if (old.GetTag() == CY_VT_EMPTY || IsEmptyString(old))
                 return 1;
             const Cy_DecimalPtr before = old.ToDecimal();
             return before && before->special == 0 && before->CompDecimal(number.Get()) == 0 ? 0 : 1;

@@ -76,17 +76,31 @@ void Cy_RecordObject::FromObject(const Cy_Object* other)
         Copy(*values);
 }
 
+int Cy_RecordObject::SetSizeExact(int n)
+{
+    if (n <= 0 || m_nCapacity != 0 || n > INT32_MAX / int(sizeof(Cy_Variant)))
+        return SetSize(n);
+    void* block = CyMemAlloc(size_t(n) * sizeof(Cy_Variant));
+    if (!block)
+        return 0;
+    m_pItems = static_cast<Cy_Variant*>(block);
+    m_nCapacity = n;
+    lum::ConstructSlots(m_pItems, n);
+    m_nCount = n;
+    return 1;
+}
+
 int Cy_RecordObject::CopyFrom(const Cy_RecordObject& source)
 {
     if (&source == this)
         return 1;
-    if (Copy(source) != source.m_nCount)
+    if (!SetSizeExact(source.m_nCount) || Copy(source) != source.m_nCount)
         return 0;
     m_nType = source.m_nType;
     m_pOrgRecord.Release();
     if (const Cy_RecordObject* org = source.m_pOrgRecord.Get()) {
         Cy_RecordPtr copy(new Cy_RecordObject);
-        if (!copy || copy->Copy(*org) != org->m_nCount)
+        if (!copy || !copy->SetSizeExact(org->m_nCount) || copy->Copy(*org) != org->m_nCount)
             return 0;
         copy->m_nType = org->m_nType;
         m_pOrgRecord = copy;
@@ -99,7 +113,7 @@ void Cy_RecordObject::SaveOldData()
     if (m_pOrgRecord)
         return;
     Cy_RecordPtr org(new Cy_RecordObject);
-    if (!org)
+    if (!org || !org->SetSizeExact(m_nCount))
         return;
     org->Copy(*this);
     org->m_nType = m_nType;

@@ -163,7 +163,7 @@ Cy_RecordsetPtr Cy_RecordsetObject::GetDeletedRecordset() const
 int Cy_RecordsetObject::AppendRow(int colCount, int32_t type)
 {
     Cy_RecordPtr record(new Cy_RecordObject);
-    if (!record || (colCount > 0 && !record->SetSize(colCount)))
+    if (!record || (colCount > 0 && !record->SetSizeExact(colCount)))
         return -1;
     record->SetType(type);
     const int row = Add(Cy_ObjectPtr(record.Get()));

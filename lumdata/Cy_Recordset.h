@@ -95,6 +95,11 @@ public:
     // originals and becomes updated; an updated row set back to all its
     // originals becomes normal again. 1, or 0 as SetColumnValue.
     int UpdateColumnValue(int col, const Cy_Variant& v);
+    // An empty record gets n EMPTY values in a block of exactly n slots: a
+    // row rarely grows past its column count, and the growth rule's spare
+    // slots would cost every row of a large store. A record that holds
+    // values is sized by SetSize. 1, or 0 when memory runs out.
+    int SetSizeExact(int n);
     // Removes the value at col (later values move down), from the original
     // record too; 1, or 0 when the record holds no value at col.
     int DeleteColumn(int col);

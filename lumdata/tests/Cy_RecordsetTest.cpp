@@ -348,6 +348,42 @@ TEST(Cy_RecordsetObject, SharedRecordIsCopiedBeforeWrite)
     EXPECT_EQ(c.WritableRecordset()->GetUpdateCount(), 1);
 }
 
+// Rows are sized to their column count; a later, wider write grows them, and
+// the originals and a copy on write keep every value, the grown ones too.
+TEST(Cy_RecordsetObject, RowsGrowPastTheirColumnCount)
+{
+    Cy_Recordset a;
+    ASSERT_EQ(a.Create()->AppendRow(2, CY_ROWTYPE_NORMAL), 0);
+    Cy_RecordsetObject* store = a.WritableRecordset();
+    store->SetColumnValue(0, 0, Text("a"));
+    store->SetColumnValue(0, 1, Cy_Variant(int32_t(5)));
+    EXPECT_EQ(a.GetRecord(0)->GetCount(), 2);
+
+    EXPECT_EQ(store->UpdateColumnValue(0, 6, Text("g")), 1);
+    EXPECT_EQ(a.GetRecord(0)->GetCount(), 7);
+    EXPECT_EQ(a.GetRowType(0), CY_ROWTYPE_UPDATE);
+    EXPECT_EQ(a.GetRecord(0)->GetOrgRecord()->GetCount(), 2);
+    EXPECT_STREQ(a.GetOrgColumn(0, 0).ToString().GetString(), "a");
+    EXPECT_EQ(a.GetColumn(0, 1).ToInt32(), 5);
+    EXPECT_TRUE(a.GetColumn(0, 5).IsEmpty());
+
+    Cy_Recordset b = a;
+    Cy_RecordsetObject* copy = b.WritableRecordset();
+    EXPECT_EQ(copy->UpdateColumnValue(0, 1, Cy_Variant(int32_t(6))), 1);
+    ASSERT_NE(b.GetRecord(0), a.GetRecord(0));
+    EXPECT_EQ(b.GetRecord(0)->GetCount(), 7);
+    EXPECT_STREQ(b.GetColumn(0, 6).ToString().GetString(), "g");
+    EXPECT_EQ(b.GetOrgColumn(0, 1).ToInt32(), 5);
+    EXPECT_EQ(a.GetColumn(0, 1).ToInt32(), 5);
+
+    // Rolling back swaps the original block in: two values again.
+    a.Reset();
+    EXPECT_EQ(a.GetRecord(0)->GetCount(), 2);
+    EXPECT_EQ(a.GetRowType(0), CY_ROWTYPE_NORMAL);
+    EXPECT_TRUE(a.GetColumn(0, 6).IsEmpty());
+    EXPECT_EQ(b.GetRecord(0)->GetCount(), 7);
+}
+
 TEST(Cy_RecordsetObject, RowNumbersAboveTwentyFourBits)
 {
     // Empty slots cost one pointer each; a slot gets its record when it is
