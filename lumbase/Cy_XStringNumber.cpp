@@ -11,6 +11,7 @@
 #include "Cy_Locale.h"
 #include "Cy_NumberScan.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -136,9 +137,11 @@ Reading ZeroPrefixReading(const char* t, int length)
 Cy_XString* Cy_XString::Set(int32_t value, const char* locale)
 {
     if (!locale) {
+        // Plain decimal digits, as "%d" writes them, without the formatter
+        // (array indexes become member names this way on every access).
         char text[16];
-        const int n = std::snprintf(text, sizeof text, "%d", value);
-        return Set(text, n);
+        const auto written = std::to_chars(text, text + sizeof text, value);
+        return Set(text, int(written.ptr - text));
     }
     const NumberConventions c = ConventionsOf(locale);
     char digits[16];
@@ -154,8 +157,8 @@ Cy_XString* Cy_XString::Set(int32_t value, const char* locale)
 Cy_XString* Cy_XString::Set(uint32_t value)
 {
     char text[16];
-    const int n = std::snprintf(text, sizeof text, "%u", value);
-    return Set(text, n);
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return Set(text, int(written.ptr - text));
 }
 
 Cy_XString* Cy_XString::Set(double value, const char* locale)

@@ -194,6 +194,15 @@ thread_local Frame* t_currentFrame = nullptr;
 thread_local int64_t t_stepBudget = 0;  // 0: unlimited
 thread_local bool t_budgeted = false;
 
+// The thread's budget, for a run to reach once. Not inlined: the compiler
+// would otherwise recompute a thread-local's address, a call in a shared
+// library, at every use inside the run's loop.
+struct BudgetSlots {
+    bool* budgeted;
+    int64_t* steps;
+};
+[[gnu::noinline]] BudgetSlots ThreadBudget() { return {&t_budgeted, &t_stepBudget}; }
+
 // --- small helpers -----------------------------------------------------------------------------
 
 Cy_Object* ObjectOf(const Cy_Variant& value)
@@ -323,8 +332,32 @@ Cy_Variant ToNumber(const Cy_Variant& value)
     return out;
 }
 
+// The name an operation carries: its text shared as it stands, without the
+// general conversion.
+Cy_XString NameOf(const Cy_ExprOp& op)
+{
+    return op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetStringRaw() : op.op_val.ToString();
+}
+
 // The engine's "is a number at all" test after ToNumber.
 bool IsNumberTag(const Cy_Variant& v) { return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE; }
+
+// A comparison operator on its operands as they stand (left, right: for the
+// strict operators' tag test) and as compared (l, r: their primitives).
+bool Compare(uint16_t code, const Cy_Variant& left, const Cy_Variant& right, const Cy_Variant& l,
+             const Cy_Variant& r)
+{
+    switch (code) {
+    case CYEXPR_OP_EQ: return l == r;
+    case CYEXPR_OP_NTEQ: return !(l == r);
+    case CYEXPR_OP_GT: return l > r;
+    case CYEXPR_OP_GTEQ: return l >= r;
+    case CYEXPR_OP_LT: return l < r;
+    case CYEXPR_OP_LTEQ: return l <= r;
+    case CYEXPR_OP_EXEQ: return left.GetTag() == right.GetTag() && l == r;
+    default: return !(left.GetTag() == right.GetTag() && l == r);
+    }
+}
 
 }  // namespace
 
@@ -362,6 +395,11 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
     case CY_VT_STRING: ctorName = "String"; break;
     case CY_VT_DATE: ctorName = "Date"; break;
     default: break;
+    }
+    if (!ctorName) {
+        // Objects and the values without a wrapper: nothing to look up.
+        out.SetValue(v);
+        return;
     }
     Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
     Cy_Variant ctor;
@@ -405,15 +443,38 @@ private:
         if (m_f.top >= int(m_f.values.size()))
             if (const int32_t code = Grow())
                 return code;
-        m_f.values[m_f.top].SetValue(Cy_Variant());
-        m_f.values[m_f.top].SetVarAttrib(0);
+        Cy_Variant& slot = m_f.values[m_f.top];
+        // Popped slots are left empty: only a slot that still holds a value
+        // pays for clearing it.
+        if (slot.GetTag() != CY_VT_EMPTY)
+            slot = Cy_Variant();
+        slot.SetVarAttrib(0);
         if (value.GetTag() == CY_VT_BYREF)
-            m_f.values[m_f.top].SetReference(value.GetReferenceRaw());
+            slot.SetReference(value.GetReferenceRaw());
         else
-            m_f.values[m_f.top] = value;
+            slot = value;
         Info& info = m_f.infos[m_f.top];
         info.flags = flags;
         info.holder = holder;
+        info.row = nullptr;
+        info.pending.reset();
+        ++m_f.top;
+        return 0;
+    }
+    // Push of a reference to target, made in the slot itself.
+    int32_t PushRef(const Cy_Variant* target, uint32_t flags)
+    {
+        if (m_f.top >= int(m_f.values.size()))
+            if (const int32_t code = Grow())
+                return code;
+        Cy_Variant& slot = m_f.values[m_f.top];
+        if (slot.GetTag() != CY_VT_EMPTY)
+            slot = Cy_Variant();
+        slot.SetVarAttrib(0);
+        slot.SetReference(target);
+        Info& info = m_f.infos[m_f.top];
+        info.flags = flags;
+        info.holder = nullptr;
         info.row = nullptr;
         info.pending.reset();
         ++m_f.top;
@@ -433,7 +494,7 @@ private:
         Cy_Variant copy;
         copy.SetValue(value);
         copy.SetVarAttrib(0);
-        m_f.values[pos] = copy;
+        m_f.values[pos] = std::move(copy);
         Info& info = m_f.infos[pos];
         info.flags = kValue;
         info.holder.Release();
@@ -625,14 +686,14 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             for (int k = 0; same && k < locals.GetCount(); ++k)
                 same = m_f.spareLocals.GetAt(k)->name == locals.GetAt(k)->name;
             if (same) {
-                fresh = m_f.spareLocals;
-                m_f.spareLocals.Release();
+                fresh = std::move(m_f.spareLocals);
             } else {
                 for (int k = 0; k < locals.GetCount(); ++k)
                     fresh.Set(locals.GetAt(k)->name.GetString(), Cy_Variant::_CyNullVariant);
             }
-            m_f.parkedLocals = locals;
-            locals = fresh;
+            // The tables change hands without a count going up and down.
+            m_f.parkedLocals = std::move(locals);
+            locals = std::move(fresh);
             m_f.swappedFunction = m_function;
             m_f.swappedWhich = m_which;
         } else {
@@ -868,9 +929,12 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark)
     info.holder = m_this ? m_this : m_owner;
     info.row = nullptr;
 found:
-    if (const int32_t code = Push(value, info.flags | mark, info.holder))
+    if (const int32_t code = Push(value, info.flags | mark))
         return code;
-    m_f.infos[m_f.top - 1].row = info.row;
+    // The holder moves into the entry rather than being counted again.
+    Info& pushed = m_f.infos[m_f.top - 1];
+    pushed.holder = std::move(info.holder);
+    pushed.row = info.row;
     return 0;
 }
 
@@ -878,23 +942,26 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
 {
     if (const int32_t code = SettleTop())
         return code;
-    const Cy_XString name = op.op_val.ToString();
-    Cy_Variant value;
-    Info info;
-    if (!m_f.withs.empty() && FindInWiths(name, 0, value, info)) {
-        if (const int32_t code = Push(value, info.flags, info.holder))
-            return code;
-        m_f.infos[m_f.top - 1].row = info.row;
-        return 0;
+    // The name is made only on the roads that look it up: the slot road,
+    // taken on nearly every run, needs none.
+    if (!m_f.withs.empty()) {
+        Cy_Variant value;
+        Info info;
+        if (FindInWiths(op.op_val.ToString(), 0, value, info)) {
+            if (const int32_t code = Push(value, info.flags, info.holder))
+                return code;
+            m_f.infos[m_f.top - 1].row = info.row;
+            return 0;
+        }
     }
     if (!m_function) {
         // Global code: the module's locals live on the owner.
-        return PushName(name, 0);
+        return PushName(NameOf(op), 0);
     }
     Cy_Variant* slot = LocalSlot(op.op_pos);
     if (!slot) {
         // The table and the body disagree (eval added names): by name.
-        return PushName(name, 0);
+        return PushName(NameOf(op), 0);
     }
     const int fused = uint16_t(op.op_idx) >> 8;
     if (fused == 0x3a && i + 1 < m_ops.GetCount()) {
@@ -930,9 +997,7 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
         if (!(op.op_pos < paramCount && op.op_pos < int(m_f.args.size())))
             flags = kValue | E_CONST;
     }
-    Cy_Variant ref;
-    ref.SetReference(slot);
-    return Push(ref, flags);
+    return PushRef(slot, flags);
 }
 
 int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
@@ -979,9 +1044,10 @@ int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
         info.flags = E_MISSING | E_VARIABLE;
         info.row = nullptr;
     }
-    m_f.values[pos] = value;
+    m_f.values[pos] = std::move(value);
     base.flags = info.flags | constBit | mark;
-    base.holder = object;
+    // The lookup's own hold on the object moves into the entry.
+    base.holder = std::move(info.holder.Get() == object ? info.holder : held);
     base.row = info.row;
     base.pending.reset();
     return 0;
@@ -1255,7 +1321,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             Cy_Variant copy;
             copy.SetValue(call.values[k]);
             copy.SetVarAttrib(0);
-            call.values[k] = copy;
+            call.values[k] = std::move(copy);
         }
     Cy_Object* holder = info.holder.Get();
     Cy_ScriptHold heldHolder(holder);
@@ -1705,6 +1771,47 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
         PopTo(leftPos);
         return 0;
     }
+    if (IsNumberTag(left) && IsNumberTag(rightRaw)) {
+        // A number is its own primitive and its own number: the common
+        // arithmetic and comparisons work on the operands in place, without
+        // the conversion copies of the general road below.
+        bool done = true;
+        switch (code) {
+        case CYEXPR_OP_ADD: Var_Add(left, rightRaw, result); break;
+        case CYEXPR_OP_MIN: Var_Sub(left, rightRaw, result); break;
+        case CYEXPR_OP_MUL: Var_Mul(left, rightRaw, result); break;
+        case CYEXPR_OP_DIV: Var_Div(left, rightRaw, result); break;
+        case CYEXPR_OP_MOD: Var_Mod(left, rightRaw, result); break;
+        case CYEXPR_OP_EQ:
+        case CYEXPR_OP_NTEQ:
+        case CYEXPR_OP_GT:
+        case CYEXPR_OP_GTEQ:
+        case CYEXPR_OP_LT:
+        case CYEXPR_OP_LTEQ:
+        case CYEXPR_OP_EXEQ:
+        case CYEXPR_OP_EXNTEQ: {
+            const bool truth = Compare(code, left, rightRaw, left, rightRaw);
+            if (op.op_idx & 4) {
+                PopTo(leftPos);
+                if (!truth)
+                    i = op.op_pos - 1;
+                return 0;
+            }
+            result = truth;
+            break;
+        }
+        default: done = false; break;
+        }
+        if (done) {
+            if (op.op_idx & 1) {
+                PopTo(leftPos);
+                return 0;
+            }
+            SetValueAt(leftPos, result);
+            PopTo(leftPos + 1);
+            return 0;
+        }
+    }
     switch (code) {
     case CYEXPR_OP_OR:
     case CYEXPR_OP_AND:
@@ -1765,17 +1872,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
             else
                 r = ToPrimitive(rightRaw);
         }
-        bool truth = false;
-        switch (code) {
-        case CYEXPR_OP_EQ: truth = l == r; break;
-        case CYEXPR_OP_NTEQ: truth = !(l == r); break;
-        case CYEXPR_OP_GT: truth = l > r; break;
-        case CYEXPR_OP_GTEQ: truth = l >= r; break;
-        case CYEXPR_OP_LT: truth = l < r; break;
-        case CYEXPR_OP_LTEQ: truth = l <= r; break;
-        case CYEXPR_OP_EXEQ: truth = left.GetTag() == rightRaw.GetTag() && l == r; break;
-        default: truth = !(left.GetTag() == rightRaw.GetTag() && l == r); break;
-        }
+        const bool truth = Compare(code, left, rightRaw, l, r);
         if (op.op_idx & 4) {
             PopTo(leftPos);
             if (!truth)
@@ -1966,13 +2063,12 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
         const int32_t code = PerformCall({&m_f.values[first], &m_f.infos[first], n + 1}, out, failName, false);
         if (code == CY_SCRIPT_STOP)
             return code;
-        const Cy_Variant name(failName);
-        if (code != 0 && !IsWarning(code)) {
+        if (code != 0) {
+            const Cy_Variant name(failName);
             Report(code, &name, &out);
-            return code;
+            if (!IsWarning(code))
+                return code;
         }
-        if (code != 0)
-            Report(code, &name, &out);
         SetValueAt(first, out);
         PopTo(first + 1);
     }
@@ -2399,7 +2495,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return Fatal(CyEngineCode(0x85000004u));
     }
     case CYEXPR_OP_VAR:
-        return PushName(op.op_val.ToString(), op.op_idx == 1 ? uint32_t(E_MARKED) : 0u);
+        return PushName(NameOf(op), op.op_idx == 1 ? uint32_t(E_MARKED) : 0u);
     case CYEXPR_OP_LOCALVAR:
         return PushLocal(op, i);
     case CYEXPR_OP_BLOCKVAR: {
@@ -2417,14 +2513,12 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         }
         if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
             return Fatal(CY_E_INTERNAL);
-        Cy_Variant ref;
-        ref.SetReference(&m_f.blockVars[size_t(op.op_pos)]);
-        return Push(ref, E_VARIABLE | E_RESOLVED);
+        return PushRef(&m_f.blockVars[size_t(op.op_pos)], E_VARIABLE | E_RESOLVED);
     }
     case CYEXPR_OP_FUNCCALL:
         return OpFuncCall(op, i);
     case CYEXPR_OP_PROPERTY:
-        return PushMember(op.op_val.ToString(), op.op_idx == 1 ? uint32_t(E_MARKED) : 0u);
+        return PushMember(NameOf(op), op.op_idx == 1 ? uint32_t(E_MARKED) : 0u);
     case CYEXPR_OP_ARRAYATOM: {
         if (const int32_t c = Push(Cy_Variant(op.op_pos != 0), E_ELEMENT | E_MARKED))
             return c;
@@ -2747,8 +2841,11 @@ int32_t Machine::Run()
 {
     const int count = m_ops.GetCount();
     const bool classPass = m_type == CYEXPR_EXEC_CLASS;
+    const BudgetSlots slots = ThreadBudget();
+    const bool* const budgeted = slots.budgeted;
+    int64_t* const budget = slots.steps;
     for (int i = 0; i < count; ++i) {
-        if (t_budgeted && t_stepBudget-- <= 0)
+        if (*budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
         const Cy_ExprOp& op = m_ops[i];
         if (classPass && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
@@ -2852,8 +2949,8 @@ void ReleaseFrame(Frame* frame)
     if (frame->swappedFunction) {
         Cy_VariableArray& locals = frame->swappedWhich == 2 ? frame->swappedFunction->GetSetterLocals()
                                                             : frame->swappedFunction->GetMainLocals();
-        Cy_VariableArray used = locals;
-        locals = frame->parkedLocals;
+        Cy_VariableArray used = std::move(locals);
+        locals = std::move(frame->parkedLocals);
         // Kept for reuse only when nothing else holds it; its values go now,
         // so the pool keeps no script value alive.
         if (used.Get() && used.Get()->GetRefCount() == 1) {
@@ -2861,7 +2958,7 @@ void ReleaseFrame(Frame* frame)
                 Cy_Variant& value = used.GetAt(k)->value;
                 value = Cy_Variant();
             }
-            frame->spareLocals = used;
+            frame->spareLocals = std::move(used);
         }
         frame->parkedLocals.Release();
         frame->swappedFunction.Release();

@@ -154,6 +154,23 @@ TEST(ScriptRun, StopResultEndsEveryLevel)
     EXPECT_TRUE(host->reports.empty());
 }
 
+TEST(ScriptRun, AStepBudgetStopsEndlessLoopsAtEveryLevel)
+{
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    CyScriptSetStepBudget(5000);
+    EXPECT_EQ(host->Run("var n = 0;\nwhile (true) n++;\n", result), CY_SCRIPT_STOP);
+    // Spent inside a nested call, it ends the caller too.
+    CyScriptSetStepBudget(5000);
+    EXPECT_EQ(host->Run("function f() { for (;;) {} }\nf();\nprint(\"after\");\n", result), CY_SCRIPT_STOP);
+    EXPECT_TRUE(host->printed.empty());
+    // Without a budget the same thread runs freely again.
+    CyScriptSetStepBudget(0);
+    EXPECT_EQ(host->Run("var s = 0;\nfor (var i = 0; i < 20000; i++) s += i;\ns;\n", result), 0);
+    EXPECT_EQ(result.ToInt32(), 199990000);
+    EXPECT_TRUE(host->reports.empty());
+}
+
 TEST(ScriptRun, IncludedModulesRunFirstAndACycleFails)
 {
     Host host(new ScriptTestHost);

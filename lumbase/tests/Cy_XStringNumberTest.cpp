@@ -50,6 +50,23 @@ TEST(CyXStringNumber, DoubleText)
         EXPECT_EQ(Text(r.value), r.text);
 }
 
+TEST(CyXStringNumber, PlainIntegerText)
+{
+    const struct {
+        int32_t value;
+        const char* text;
+    } rows[] = {
+        {0, "0"}, {7, "7"}, {-1, "-1"}, {10, "10"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(Text(r.value, nullptr), r.text);
+    Cy_XString s;
+    s.Set(uint32_t(4294967295u));
+    EXPECT_STREQ(s.GetString(), "4294967295");
+    s.Set(uint32_t(0));
+    EXPECT_STREQ(s.GetString(), "0");
+}
+
 TEST(CyXStringNumber, LocaleGroupingAndDecimalPoint)
 {
     EXPECT_EQ(Text(int32_t(-1234567), "en_US"), "-1,234,567");
