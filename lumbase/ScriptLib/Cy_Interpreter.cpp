@@ -284,6 +284,22 @@ const char* ErrorClassOf(int32_t code)
     return "NativeError";
 }
 
+// Texts that `+` builds stop at this size: a loop that doubles a text
+// reaches gigabytes within a few dozen operations, well inside any step
+// budget. The run ends as when memory runs out.
+constexpr int64_t kMaxScriptText = int64_t(256) << 20;
+
+bool ConcatTooLong(const Cy_Variant& left, const Cy_Variant& right)
+{
+    if (left.GetTag() != CY_VT_STRING && right.GetTag() != CY_VT_STRING)
+        return false;
+    // A non-text operand adds at most a number's text.
+    auto length = [](const Cy_Variant& v) -> int64_t {
+        return v.GetTag() == CY_VT_STRING ? v.GetStringRaw().GetLength() : 64;
+    };
+    return length(left) + length(right) > kMaxScriptText;
+}
+
 // cy_expr_to_primitive: what `+` and the comparisons work on.
 Cy_Variant ToPrimitive(const Cy_Variant& value)
 {
@@ -1820,9 +1836,14 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_XOR:
         result = CyScriptTruth(left) != CyScriptTruth(rightRaw);
         break;
-    case CYEXPR_OP_ADD:
-        Var_Add(ToPrimitive(left), immediate ? rightRaw : ToPrimitive(rightRaw), result);
+    case CYEXPR_OP_ADD: {
+        const Cy_Variant l = ToPrimitive(left);
+        const Cy_Variant r = immediate ? Cy_Variant(rightRaw) : ToPrimitive(rightRaw);
+        if (ConcatTooLong(l, r))
+            return Fatal(CY_E_INTERNAL);
+        Var_Add(l, r, result);
         break;
+    }
     case CYEXPR_OP_MIN:
     case CYEXPR_OP_MUL:
     case CYEXPR_OP_DIV:
@@ -2005,7 +2026,14 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     Cy_Variant value;
     switch (code) {
     case CYEXPR_OP_SET: value = right; break;
-    case CYEXPR_OP_ADDSET: Var_Add(ToPrimitive(current), immediate ? right : ToPrimitive(right), value); break;
+    case CYEXPR_OP_ADDSET: {
+        const Cy_Variant l = ToPrimitive(current);
+        const Cy_Variant r = immediate ? Cy_Variant(right) : ToPrimitive(right);
+        if (ConcatTooLong(l, r))
+            return Fatal(CY_E_INTERNAL);
+        Var_Add(l, r, value);
+        break;
+    }
     case CYEXPR_OP_MINSET: Var_Sub(ToNumber(current), ToNumber(right), value); break;
     case CYEXPR_OP_MULSET: Var_Mul(ToNumber(current), ToNumber(right), value); break;
     case CYEXPR_OP_DIVSET: Var_Div(ToNumber(current), ToNumber(right), value); break;

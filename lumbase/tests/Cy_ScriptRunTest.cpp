@@ -171,6 +171,17 @@ TEST(ScriptRun, AStepBudgetStopsEndlessLoopsAtEveryLevel)
     EXPECT_TRUE(host->reports.empty());
 }
 
+TEST(ScriptRun, ADoublingTextEndsTheRunBeforeItGrowsPastItsLimit)
+{
+    // A few dozen steps would otherwise ask for gigabytes.
+    for (const char* text : {"var s = \"x\";\nwhile (true) s += s;\n", "var s = \"x\";\nwhile (true) s = s + s;\n"}) {
+        SCOPED_TRACE(text);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(text, result), CY_E_INTERNAL);
+    }
+}
+
 TEST(ScriptRun, IncludedModulesRunFirstAndACycleFails)
 {
     Host host(new ScriptTestHost);
