@@ -1,6 +1,7 @@
 // Byte buffer operations and the text codecs over them.
 #include "Cy_Buffer.h"
 
+#include "Cy_CString.h"
 #include "Cy_CodePage.h"
 #include "Cy_XString.h"
 
@@ -25,17 +26,6 @@ int Base64Value(unsigned char c)
         return 62;
     if (c == '/')
         return 63;
-    return -1;
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
     return -1;
 }
 
@@ -364,8 +354,8 @@ Cy_Buffer* Cy_Buffer::DecodeHexString(const char* text, int length)
     // decoded, so no unwritten byte is ever exposed.
     int decoded = 0;
     for (int i = 0; i < pairs; ++i) {
-        int hi = HexValue(text[start + 2 * i]);
-        int lo = 2 * i + 1 < digits ? HexValue(text[start + 2 * i + 1]) : -1;
+        int hi = lum::HexValue(text[start + 2 * i]);
+        int lo = 2 * i + 1 < digits ? lum::HexValue(text[start + 2 * i + 1]) : -1;
         if (hi < 0 || lo < 0)
             break;
         dst[decoded++] = char((hi << 4) | lo);

@@ -26,6 +26,15 @@ inline char AsciiUpper(char c)
     return c >= 'a' && c <= 'z' ? char(c - 32) : c;
 }
 
+// The value of a hexadecimal digit, either case; -1 for any other byte.
+inline int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = AsciiLower(c);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
 }  // namespace lum
 
 // Comparisons: −1, 0 or 1; bytes compare unsigned.

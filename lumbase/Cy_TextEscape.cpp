@@ -1,6 +1,7 @@
 // Text escapes on engine strings.
 #include "Cy_TextEscape.h"
 
+#include "Cy_CString.h"
 #include "Cy_CodePage.h"
 
 #include <cstring>
@@ -17,17 +18,6 @@ Cy_XString FromStd(const std::string& s)
 Cy_XString FromStdCut(const std::string& s)
 {
     return Cy_XString(s.data(), static_cast<int>(strnlen(s.data(), s.size())));
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool IsAsciiAlnum(unsigned char c)
@@ -146,8 +136,8 @@ Cy_XString CyUnQuoteStr(const Cy_XString& text)
         default: break;
         }
         if (e == 'x') {
-            const int high = i + 2 < n ? HexValue(s[i + 2]) : -1;
-            const int low = i + 3 < n ? HexValue(s[i + 3]) : -1;
+            const int high = i + 2 < n ? lum::HexValue(s[i + 2]) : -1;
+            const int low = i + 3 < n ? lum::HexValue(s[i + 3]) : -1;
             if (high >= 0 && low >= 0) {
                 out += static_cast<char>(high * 16 + low);
                 i += 4;
@@ -263,8 +253,8 @@ int CyDecodeXml(Cy_XString& target, const char* text, int length)
         const char* p = after + 1;
         uint32_t value = 0;
         if (p < semi && (*p == 'x' || *p == 'X')) {
-            for (++p; p < semi && HexValue(*p) >= 0; ++p)
-                value = value * 16 + static_cast<uint32_t>(HexValue(*p));
+            for (++p; p < semi && lum::HexValue(*p) >= 0; ++p)
+                value = value * 16 + static_cast<uint32_t>(lum::HexValue(*p));
         } else {
             // Decimal as atoi reads it: blanks, a sign, digits.
             while (p < semi && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
@@ -370,15 +360,15 @@ int CyDecodeUrl(Cy_XString& target, const char* text, int length, int /*flag*/)
             continue;
         }
         const int left = length - i - 1;
-        if (left >= 5 && text[i + 1] == 'u' && HexValue(text[i + 2]) >= 0 && HexValue(text[i + 3]) >= 0 &&
-            HexValue(text[i + 4]) >= 0 && HexValue(text[i + 5]) >= 0) {
+        if (left >= 5 && text[i + 1] == 'u' && lum::HexValue(text[i + 2]) >= 0 && lum::HexValue(text[i + 3]) >= 0 &&
+            lum::HexValue(text[i + 4]) >= 0 && lum::HexValue(text[i + 5]) >= 0) {
             int unit = 0;
             for (int k = 2; k <= 5; ++k)
-                unit = unit * 16 + HexValue(text[i + k]);
+                unit = unit * 16 + lum::HexValue(text[i + k]);
             PutXChar(out, static_cast<char16_t>(unit));
             i += 6;
-        } else if (left >= 2 && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (left >= 2 && lum::HexValue(text[i + 1]) >= 0 && lum::HexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(lum::HexValue(text[i + 1]) * 16 + lum::HexValue(text[i + 2]));
             i += 3;
         } else {
             result = 0;

@@ -256,14 +256,6 @@ bool EndsName(char c)
     return lum::IsBlank(c) || c == '"' || c == '\'' || c == '=';
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = lum::AsciiLower(c);
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
 bool IsOctal(char c)
 {
     return c >= '0' && c <= '7';
@@ -356,8 +348,8 @@ private:
         const char c = *m_pos;
         const ptrdiff_t left = m_end - m_pos;
         if (c == 'x') {
-            const int high = left >= 3 ? HexDigit(m_pos[1]) : -1;
-            const int low = left >= 3 ? HexDigit(m_pos[2]) : -1;
+            const int high = left >= 3 ? lum::HexValue(m_pos[1]) : -1;
+            const int low = left >= 3 ? lum::HexValue(m_pos[2]) : -1;
             if (high < 0 || low < 0)
                 return false;
             out.Push(static_cast<char>(high * 16 + low));

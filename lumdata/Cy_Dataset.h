@@ -487,6 +487,10 @@ private:
     void TakeLayout(const Cy_Dataset* source, int withConsts, int withConstValues);
     // The rows and view rebuilt after a whole-dataset fill.
     void RebuildView(int hideDeleted);
+    // After a whole-dataset fill: ends loading, announces the new rows and,
+    // when no handler moved the position, settles it on the first row (or
+    // tells that the current row went). The new row count.
+    int EndWholeFill(int savedLoadStatus, int savedPosition, int reason, int count);
     // Drops the summary entries and builds them again from the data entries.
     void RegroupIndex();
 

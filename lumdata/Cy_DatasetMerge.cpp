@@ -194,17 +194,7 @@ int Cy_NormalDataset::Copy(const Cy_Dataset* source, int visibleOnly)
 
     ParseKeyCols();
     RebuildView(0);
-    m_loadStatus = savedLoadStatus;
-
-    const int before = m_rowPosition;
-    FireRowsetChanged(kReasonCopied, -1, source->GetRowCount());
-    if (m_rowPosition == before || m_rowPosition == -1) {
-        if (GetRowCount() > 0)
-            RefreshPosition(0, 1);
-        else if (savedPosition >= 0)
-            FireValueChangedRow();
-    }
-    return GetRowCount();
+    return EndWholeFill(savedLoadStatus, savedPosition, kReasonCopied, source->GetRowCount());
 }
 
 int Cy_NormalDataset::Assign(const Cy_Dataset* source)
@@ -230,10 +220,14 @@ int Cy_NormalDataset::Assign(const Cy_Dataset* source)
 
     ParseKeyCols();
     RebuildView(1);
-    m_loadStatus = savedLoadStatus;
+    return EndWholeFill(savedLoadStatus, savedPosition, CY_DSREASON_ASSIGN, GetRowCount());
+}
 
+int Cy_NormalDataset::EndWholeFill(int savedLoadStatus, int savedPosition, int reason, int count)
+{
+    m_loadStatus = savedLoadStatus;
     const int before = m_rowPosition;
-    FireRowsetChanged(CY_DSREASON_ASSIGN, -1, GetRowCount());
+    FireRowsetChanged(reason, -1, count);
     if (m_rowPosition == before || m_rowPosition == -1) {
         if (GetRowCount() > 0)
             RefreshPosition(0, 1);

@@ -288,22 +288,37 @@ int Cy_JArrayObject::ConvToValue(Cy_Variant& out) const
     return 1;
 }
 
+namespace {
+
+// An element index given to get_item / set_item: a whole, non-negative
+// INT32 or DOUBLE below 2^31 - 1.
+bool ItemIndex(const Cy_Variant& given, int32_t& index)
+{
+    const Cy_Variant& v = given.Deref();
+    double number;
+    if (v.GetTag() == CY_VT_INT32)
+        number = v.GetInt32Raw();
+    else if (v.GetTag() == CY_VT_DOUBLE)
+        number = v.GetDoubleRaw();
+    else
+        return false;
+    if (!(number >= 0 && number < 2147483647.0 && number == std::floor(number)))
+        return false;
+    index = int32_t(number);
+    return true;
+}
+
+}  // namespace
+
 int32_t Cy_JArrayObject::method_get_item(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     if (!args || argc < 1)
         return -2;
-    const Cy_Variant& index = args[0].Deref();
-    double number;
-    if (index.GetTag() == CY_VT_INT32)
-        number = index.GetInt32Raw();
-    else if (index.GetTag() == CY_VT_DOUBLE)
-        number = index.GetDoubleRaw();
-    else
-        return -2;
-    if (!(number >= 0 && number < 2147483647.0 && number == std::floor(number)))
+    int32_t index = 0;
+    if (!ItemIndex(args[0], index))
         return -2;
     Cy_Variant value;
-    if (GetElement(int32_t(number), value))
+    if (GetElement(index, value))
         result.SetValue(value);
     else
         result.SetValue(Cy_Variant());
@@ -314,17 +329,10 @@ int32_t Cy_JArrayObject::method_set_item(const Cy_Variant* args, int argc, Cy_Va
 {
     if (!args || argc < 2)
         return -2;
-    const Cy_Variant& index = args[0].Deref();
-    double number;
-    if (index.GetTag() == CY_VT_INT32)
-        number = index.GetInt32Raw();
-    else if (index.GetTag() == CY_VT_DOUBLE)
-        number = index.GetDoubleRaw();
-    else
+    int32_t index = 0;
+    if (!ItemIndex(args[0], index))
         return -2;
-    if (!(number >= 0 && number < 2147483647.0 && number == std::floor(number)))
-        return -2;
-    PutElement(int32_t(number), args[argc - 1]);
+    PutElement(index, args[argc - 1]);
     return CY_OK;
 }
 

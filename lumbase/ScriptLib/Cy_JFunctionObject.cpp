@@ -397,6 +397,18 @@ int32_t Cy_JFunctionObject::get_arguments(Cy_Variant& out) const
 
 int32_t Cy_JFunctionObject::set_ignored(const Cy_Variant&) { return CY_OK; }
 
+namespace {
+
+// The `this` that call and apply pass on: the first argument, boxed when it
+// is a plain value (self holds the box); null when it gives no object.
+Cy_Object* BoxedThis(Cy_Object* context, const Cy_Variant& given, Cy_Variant& self)
+{
+    CyScriptBoxValue(context, given, self);
+    return self.Deref().GetTag() == CY_VT_OBJECT ? self.Deref().GetObjectRaw() : nullptr;
+}
+
+}  // namespace
+
 int32_t Cy_JFunctionObject::method_call(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     Cy_Object* context = GetRunBaseObject();
@@ -405,8 +417,7 @@ int32_t Cy_JFunctionObject::method_call(const Cy_Variant* args, int argc, Cy_Var
     if (!args || argc <= 0)
         return CallMethod(context, context, nullptr, nullptr, 0, result);
     Cy_Variant self;
-    CyScriptBoxValue(context, args[0], self);
-    Cy_Object* thisObject = self.Deref().GetTag() == CY_VT_OBJECT ? self.Deref().GetObjectRaw() : nullptr;
+    Cy_Object* thisObject = BoxedThis(context, args[0], self);
     return CallMethod(context, thisObject, this, argc > 1 ? args + 1 : nullptr, argc - 1, result);
 }
 
@@ -418,8 +429,7 @@ int32_t Cy_JFunctionObject::method_apply(const Cy_Variant* args, int argc, Cy_Va
     if (!args || argc <= 0)
         return CallMethod(context, context, nullptr, nullptr, 0, result);
     Cy_Variant self;
-    CyScriptBoxValue(context, args[0], self);
-    Cy_Object* thisObject = self.Deref().GetTag() == CY_VT_OBJECT ? self.Deref().GetObjectRaw() : nullptr;
+    Cy_Object* thisObject = BoxedThis(context, args[0], self);
     if (argc == 1)
         return CallMethod(context, thisObject, nullptr, nullptr, 0, result);
     const Cy_Variant& list = args[1].Deref();

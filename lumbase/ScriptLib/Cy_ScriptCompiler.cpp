@@ -6,6 +6,7 @@
 // and at the tokenizer's offset, so the caller decides what it means.
 #include "ScriptLib/Cy_ScriptCompiler_p.h"
 
+#include "Cy_CString.h"
 #include "Cy_TextEscape.h"
 #include "ScriptLib/Cy_JFunctionObject.h"
 #include "ScriptLib/Cy_ScriptModule.h"
@@ -145,17 +146,6 @@ void AppendUtf8(std::string& out, unsigned unit)
     }
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
-
 // A string token's value: "\uXXXX" first (one UTF-16 unit each), then the
 // quotes and the remaining escapes.
 Cy_XString StringLiteralValue(const char* text, int length)
@@ -169,7 +159,7 @@ Cy_XString StringLiteralValue(const char* text, int length)
         } else if (text[i] == '\\' && i + 1 < length && text[i + 1] == 'u' && i + 6 < length) {
             unsigned unit = 0;
             for (int k = 2; k < 6; ++k)
-                unit = unit * 16 + unsigned(HexDigit(text[i + k]));
+                unit = unit * 16 + unsigned(std::max(0, lum::HexValue(text[i + k])));
             AppendUtf8(pass, unit);
             i += 6;
         } else {
