@@ -18,22 +18,22 @@ set(LUMBASE_SCRIPT_SOURCES
 # the scripts in tests/script/.
 lum_test(lumbase_script_tests
   SOURCES
-    tests/Cy_ScriptTestHost.cpp
-    tests/Cy_ScriptRunTest.cpp
-    tests/Cy_ScriptConformanceTest.cpp
+    tests/ScriptLib/Cy_ScriptTestHost.cpp
+    tests/ScriptLib/Cy_ScriptRunTest.cpp
+    tests/ScriptLib/Cy_ScriptConformanceTest.cpp
   LINK lumbase)
 if(TARGET lumbase_script_tests)
   target_compile_definitions(lumbase_script_tests PRIVATE
-    LUM_SCRIPT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/script")
-  target_include_directories(lumbase_script_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    LUM_SCRIPT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script")
+  target_include_directories(lumbase_script_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib)
 endif()
 
 # The front end's own tests (tokenizer, compilers, declarations, modules).
 lum_test(lumbase_compile_tests
-  SOURCES tests/Cy_ScriptCompileTest.cpp tests/Cy_JArrayObjectTest.cpp tests/Cy_ScriptTestHost.cpp
+  SOURCES tests/ScriptLib/Cy_ScriptCompileTest.cpp tests/ScriptLib/Cy_JArrayObjectTest.cpp tests/ScriptLib/Cy_ScriptTestHost.cpp
   LINK lumbase)
 if(TARGET lumbase_compile_tests)
-  target_include_directories(lumbase_compile_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_include_directories(lumbase_compile_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib)
 endif()
 
 # Compile-then-run of arbitrary text under an operation budget.
@@ -42,8 +42,8 @@ lum_fuzz(lumbase_fuzz_scriptrun
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/scriptrun
   LINK lumbase)
 if(TARGET lumbase_fuzz_scriptrun)
-  target_sources(lumbase_fuzz_scriptrun PRIVATE tests/Cy_ScriptTestHost.cpp)
-  target_include_directories(lumbase_fuzz_scriptrun PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_sources(lumbase_fuzz_scriptrun PRIVATE tests/ScriptLib/Cy_ScriptTestHost.cpp)
+  target_include_directories(lumbase_fuzz_scriptrun PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib)
 endif()
 
 # Any text compiles or fails with a code; the tokenizer always advances.
@@ -59,10 +59,10 @@ if(LUM_BENCH)
   find_path(LUM_DUKTAPE_INCLUDE duktape.h)
   if(LUM_DUKTAPE_LIBRARY AND LUM_DUKTAPE_INCLUDE)
     lum_bench(lumbase_script_bench
-      SOURCES bench/Cy_ScriptBench.cpp tests/Cy_ScriptTestHost.cpp
+      SOURCES bench/Cy_ScriptBench.cpp tests/ScriptLib/Cy_ScriptTestHost.cpp
       LINK lumbase ${LUM_DUKTAPE_LIBRARY})
     target_include_directories(lumbase_script_bench PRIVATE
-      ${CMAKE_CURRENT_SOURCE_DIR}/tests ${LUM_DUKTAPE_INCLUDE})
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib ${LUM_DUKTAPE_INCLUDE})
   else()
     message(STATUS "duktape not found: lumbase_script_bench is not built")
   endif()
