@@ -3,16 +3,46 @@
 include(GNUInstallDirs)
 include(GoogleTest)
 
-# lum_library(name SOURCES ... [LINK ...]): a shared library lib<name>.so
-# whose folder is its public include directory.
+# lum_library(name SOURCES ... [LINK ...]): a shared library lib<name>.so.
+#
+# Other code includes its public headers as "<name>/<path>.h"; those headers
+# are linked into one staging folder in the build tree, which is the only
+# include folder the library exports. Private headers (*_p.h) stay reachable
+# from the library's own sources, tests and fuzz targets only, as
+# "<path>_p.h" from the library's folder.
+set(LUM_INCLUDE_DIR ${CMAKE_BINARY_DIR}/include)
 function(lum_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  lum_stage_public_headers(${name})
+  target_include_directories(${name}
+    PUBLIC $<BUILD_INTERFACE:${LUM_INCLUDE_DIR}> $<INSTALL_INTERFACE:include>
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_LINK)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   endif()
   install(TARGETS ${name} LIBRARY DESTINATION lib)
+endfunction()
+
+function(lum_stage_public_headers name)
+  file(GLOB_RECURSE headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER headers EXCLUDE REGEX "(_p\\.h$|^(tests|fuzz|bench|tools)/)")
+  # Staged anew on each configure, so a moved or removed header leaves no link.
+  file(REMOVE_RECURSE ${LUM_INCLUDE_DIR}/${name})
+  foreach(header IN LISTS headers)
+    set(staged ${LUM_INCLUDE_DIR}/${name}/${header})
+    get_filename_component(folder ${staged} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${staged} SYMBOLIC)
+    get_filename_component(subfolder ${header} DIRECTORY)
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${header} DESTINATION include/${name}/${subfolder})
+  endforeach()
+endfunction()
+
+# Tests and fuzz targets of a library may use its private headers.
+function(lum_private_includes target)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # lum_test(name SOURCES ... LINK ...): one GoogleTest program, registered
@@ -24,6 +54,7 @@ function(lum_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main)
+  lum_private_includes(${name})
   # Tests probe allocation failure on purpose: the sanitizer must answer null
   # as the pool does, not stop the program.
   gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
@@ -40,6 +71,7 @@ function(lum_fuzz name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  lum_private_includes(${name})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
@@ -61,4 +93,5 @@ function(lum_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
+  lum_private_includes(${name})
 endfunction()

@@ -1,9 +1,9 @@
 // Column descriptions, the column list with its binary form, and the
 // keyword tables of column types and summary kinds.
-#include "Cy_ColInfo.h"
+#include "lumdata/Cy_ColInfo.h"
 
-#include "Cy_BigEndian_p.h"
-#include "Cy_CString.h"
+#include "lumbase/core/Cy_BigEndian.h"
+#include "lumbase/core/Cy_CString.h"
 
 #include <cstring>
 

@@ -4,14 +4,14 @@
 // access and aggregates share.
 #pragma once
 
-#include "Cy_ArrayObject.h"
-#include "Cy_Buffer.h"
-#include "Cy_ClassObjectBase.h"
-#include "Cy_EnumTables.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Object.h"
-#include "Cy_Variant.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_EnumTables.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // Dataset lifecycle and structure: construction, clearing, columns and
 // constant columns, visible-row moves, whole-dataset sharing and the
 // enumeration of script-visible names.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
-#include "Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 
 CY_IMPLEMENT_TYPE(Cy_Dataset, Cy_Object, "Cy_Dataset")
 CY_IMPLEMENT_TYPE(Cy_NormalDataset, Cy_Dataset, "NormalDataset")

@@ -28,16 +28,16 @@
 // the operation goes on.
 #pragma once
 
-#include "Cy_ColInfo.h"
-#include "Cy_DatasetEventInfo.h"
-#include "Cy_DatasetOptionString.h"
-#include "Cy_EventObject.h"
-#include "Cy_Object.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Recordset.h"
-#include "Cy_Variant.h"
-#include "Cy_VariantArray.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumdata/Cy_ColInfo.h"
+#include "lumdata/Cy_DatasetEventInfo.h"
+#include "lumdata/Cy_DatasetOptionString.h"
+#include "lumdata/Cy_Recordset.h"
 
 #include <cstdint>
 

@@ -2,11 +2,11 @@
 // new value to its column's type with the change test, the write sequence
 // with its change events, constant columns, and the computed cells of
 // summary rows.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
-#include "Cy_DateTime.h"
-#include "Cy_Decimal.h"
-#include "Cy_VariantOps.h"
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_Decimal.h"
+#include "lumbase/value/Cy_VariantOps.h"
 
 namespace {
 

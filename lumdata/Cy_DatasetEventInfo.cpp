@@ -1,5 +1,5 @@
 // Type identities of the dataset event informations.
-#include "Cy_DatasetEventInfo.h"
+#include "lumdata/Cy_DatasetEventInfo.h"
 
 CY_IMPLEMENT_TYPE(Cy_DSLoadEventInfo, Cy_EventInfo, "lumetra.DSLoadEventInfo")
 CY_IMPLEMENT_TYPE(Cy_DSRowPosChangeEventInfo, Cy_EventInfo, "lumetra.DSRowPosChangeEventInfo")

@@ -3,9 +3,9 @@
 // held by the firing operation while the handlers run.
 #pragma once
 
-#include "Cy_EventInfo.h"
-#include "Cy_Variant.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Dataset events: the event objects, the "allowed" rule, the row position,
 // switching events back on, and the hand-over of load events to the thread
 // that owns the form.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
 static const char* const kEventNames[CY_DSEVENT_COUNT] = {
     "onload",          "cancolumnchange", "oncolumnchanged", "onvaluechanged",

@@ -1,7 +1,7 @@
 // The row index: mapping visible rows to raw rows, group-row kinds and
 // levels, group ranges, selection, row types, and the adjustments after raw
 // rows are inserted or deleted.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 // Whenever a source row is counted by its stored number, its values are read
 // by that stored number too: a filtered, sorted or grouped source shows its
 // rows in another order, or not at all.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
-#include "Cy_ResultCodes.h"
+#include "lumbase/core/Cy_ResultCodes.h"
 
 namespace {
 

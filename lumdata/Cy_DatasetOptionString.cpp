@@ -1,8 +1,8 @@
 // Key and filter option strings of a dataset and the load-mode keywords.
-#include "Cy_DatasetOptionString.h"
+#include "lumdata/Cy_DatasetOptionString.h"
 
-#include "Cy_CString.h"
-#include "Cy_Dataset.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumdata/Cy_Dataset.h"
 
 Cy_EnumInfo g_Enum_DatasetLoadMode(2, "keep", 0, 0, "reset", 1, 0);
 

@@ -3,11 +3,11 @@
 // force or returns to the default.
 #pragma once
 
-#include "Cy_EnumTables.h"
-#include "Cy_Object.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Variant.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_EnumTables.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 

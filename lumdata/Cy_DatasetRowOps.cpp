@@ -11,9 +11,9 @@
 //      leaves or enters the store),
 //   3. the row position, which is re-read after each event so that a
 //      handler that moved it is left alone.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
-#include "Cy_ResultCodes.h"
+#include "lumbase/core/Cy_ResultCodes.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Script members of a dataset that belong to its row index, its key and
 // filter strings and its constant columns, and the member tables that
 // publish them together with the row operations of the concrete dataset.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // the row index by them, and inserting the summary rows of grouping.
 //
 // Only the index changes here; the stored rows keep their raw order.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
-#include "Cy_CString.h"
-#include "Cy_VariantOps.h"
-#include "Cy_XStrArray.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_VariantOps.h"
 
 #include <algorithm>
 #include <vector>

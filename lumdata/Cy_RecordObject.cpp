@@ -5,10 +5,10 @@
 // reader may leave a type-4 row without one when the stream carries no
 // original values. Restoring the originals swaps the two value blocks, so a
 // roll-back copies no value.
-#include "Cy_Recordset.h"
+#include "lumdata/Cy_Recordset.h"
 
-#include "Cy_BigEndian_p.h"
-#include "Cy_VariantOps.h"
+#include "lumbase/core/Cy_BigEndian.h"
+#include "lumbase/value/Cy_VariantOps.h"
 
 #include <utility>
 

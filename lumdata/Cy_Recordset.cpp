@@ -1,9 +1,9 @@
 // The store of a dataset's records: row operations with their bookkeeping,
 // copy on write of shared records, aggregates over stored rows, and the
 // dataset's handle that copies a shared store before it is changed.
-#include "Cy_Recordset.h"
+#include "lumdata/Cy_Recordset.h"
 
-#include "Cy_ResultCodes.h"
+#include "lumbase/core/Cy_ResultCodes.h"
 
 #include <algorithm>
 #include <cstring>

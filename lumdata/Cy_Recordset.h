@@ -28,12 +28,12 @@
 // places records into the array by hand calls RecalcRowCounts afterwards.
 #pragma once
 
-#include "Cy_ArrayObject.h"
-#include "Cy_Buffer.h"
-#include "Cy_Decimal.h"
-#include "Cy_Object.h"
-#include "Cy_Variant.h"
-#include "Cy_VariantArray.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_Decimal.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The pool is the C heap: every library links this one copy, which is what
 // makes cross-library frees safe.
-#include "CyMemPool.h"
+#include "lummempool/CyMemPool.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The paged operation list: records live in pages of 256 that are allocated
 // whole and never moved.
-#include "ScriptLib/Cy_ExprOp.h"
+#include "lumbase/ScriptLib/Cy_ExprOp.h"
 
 #include <new>
 

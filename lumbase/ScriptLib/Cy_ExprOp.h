@@ -12,7 +12,7 @@
 // jump targets through such pointers while it keeps appending.
 #pragma once
 
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 #include <memory>

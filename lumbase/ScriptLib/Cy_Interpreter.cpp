@@ -22,16 +22,16 @@
 //      blocks, continues outward.
 // The `return` mark lives in the frame, never in the shared operation list,
 // so a later run of the same module is not affected.
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 
-#include "Cy_ArrayObject.h"
-#include "Cy_ClassObjectBase.h"
-#include "Cy_ErrorAgent.h"
-#include "Cy_LastError.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_VariantOps.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_VariantOps.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>

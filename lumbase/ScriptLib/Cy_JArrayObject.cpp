@@ -1,10 +1,10 @@
 // The script array: elements are own members named by their index text, the
 // length a separate counter; every method works on members by name.
-#include "ScriptLib/Cy_JArrayObject.h"
+#include "lumbase/ScriptLib/Cy_JArrayObject.h"
 
-#include "Cy_ResultCodes.h"
-#include "Cy_VariantArray.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/value/Cy_VariantArray.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <algorithm>

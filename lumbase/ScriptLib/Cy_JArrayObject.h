@@ -10,9 +10,9 @@
 //      the number of members.
 #pragma once
 
-#include "Cy_ObjectMap.h"
-#include "Cy_VariantArray.h"
-#include "ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 #include <vector>

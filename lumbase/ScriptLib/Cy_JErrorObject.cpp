@@ -1,8 +1,8 @@
 // The boolean wrapper and the script error object.
-#include "ScriptLib/Cy_JErrorObject.h"
+#include "lumbase/ScriptLib/Cy_JErrorObject.h"
 
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_Variant.h"
 
 namespace {
 

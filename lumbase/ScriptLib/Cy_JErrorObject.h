@@ -3,9 +3,9 @@
 // `catch` can see, and by the Error constructor).
 #pragma once
 
-#include "Cy_ObjectMap.h"
-#include "Cy_XString.h"
-#include "ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 

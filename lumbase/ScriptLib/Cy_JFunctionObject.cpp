@@ -1,11 +1,11 @@
 // The script function value: calling compiled bodies, native rows and host
 // callables, `new`, its script members (length, caller, arguments, apply,
 // call) and the making of callable values from compiled declarations.
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 
-#include "Cy_LastError.h"
-#include "Cy_ResultCodes.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>

@@ -22,11 +22,11 @@
 // the interpreter (running flag).
 #pragma once
 
-#include "Cy_ObjectMap.h"
-#include "Cy_Variant.h"
-#include "Cy_VariantArray.h"
-#include "Cy_XStrArray.h"
-#include "ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 #include <functional>

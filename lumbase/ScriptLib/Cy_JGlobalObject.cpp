@@ -4,19 +4,19 @@
 // Constructors and their prototype objects point at each other (prototype /
 // constructor), and the Object prototype is its own prototype; OnDestroy
 // tears every constructor and prototype down so that the counts can reach 0.
-#include "ScriptLib/Cy_JGlobalObject.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 
-#include "Cy_Decimal.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_TextEscape.h"
-#include "Cy_VariantOps.h"
-#include "Cy_Variant.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/text/Cy_TextEscape.h"
+#include "lumbase/value/Cy_Decimal.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantOps.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
-#include "ScriptLib/Cy_JArrayObject.h"
-#include "ScriptLib/Cy_JErrorObject.h"
+#include "lumbase/ScriptLib/Cy_JArrayObject.h"
+#include "lumbase/ScriptLib/Cy_JErrorObject.h"
 
 #include <cmath>
 #include <cstring>

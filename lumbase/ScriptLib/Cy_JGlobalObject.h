@@ -10,8 +10,8 @@
 // script that reassigns `parseInt` does not change what native code calls.
 #pragma once
 
-#include "Cy_ObjectMap.h"
-#include "ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
 
 #include <cstdint>
 

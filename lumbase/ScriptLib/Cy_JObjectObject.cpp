@@ -1,11 +1,11 @@
 // The plain script object and the arguments object: own members with
 // attribute bytes, the prototype chain, enumeration and the six methods every
 // script object shares.
-#include "ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
 
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cmath>
 #include <string>

@@ -17,10 +17,10 @@
 // and their prototype objects are broken.
 #pragma once
 
-#include "Cy_ObjectMap.h"
-#include "Cy_Object.h"
-#include "Cy_VariantArray.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 #include <mutex>

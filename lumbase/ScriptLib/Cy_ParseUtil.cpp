@@ -1,10 +1,10 @@
 // The script tokenizer: blanks and comments, punctuation (longest form
 // wins), string and number literals, keywords and identifiers.
-#include "ScriptLib/Cy_ParseUtil.h"
+#include "lumbase/ScriptLib/Cy_ParseUtil.h"
 
-#include "Cy_NumberScan.h"
-#include "Cy_Pcre_p.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/text/Cy_NumberScan.h"
+#include "text/Cy_Pcre_p.h"
 
 #include <cmath>
 #include <cstring>

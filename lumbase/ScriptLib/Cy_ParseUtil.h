@@ -6,8 +6,8 @@
 // the length. Line feeds inside string literals are not counted.
 #pragma once
 
-#include "Cy_XString.h"
-#include "ScriptLib/Cy_ExprOp.h"
+#include "lumbase/ScriptLib/Cy_ExprOp.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 #include <string>

@@ -6,10 +6,10 @@
 // and at the tokenizer's offset, so the caller decides what it means.
 #include "ScriptLib/Cy_ScriptCompiler_p.h"
 
-#include "Cy_CString.h"
-#include "Cy_TextEscape.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/text/Cy_TextEscape.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -11,9 +11,9 @@
 // is compiled aside.
 #pragma once
 
-#include "Cy_Object.h"
-#include "ScriptLib/Cy_ExprOp.h"
-#include "ScriptLib/Cy_ParseUtil.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/ScriptLib/Cy_ExprOp.h"
+#include "lumbase/ScriptLib/Cy_ParseUtil.h"
 
 #include <cstdint>
 

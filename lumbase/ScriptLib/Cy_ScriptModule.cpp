@@ -1,14 +1,14 @@
 // The script module: text in, operations and declarations out; the error
 // record of a failed compile; the binding of declarations to an owner. The
 // run side (ExecuteScript and its relatives) lives with the interpreter.
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 
-#include "Cy_ClassObjectBase.h"
-#include "Cy_LastError.h"
-#include "Cy_XmlDoc.h"
-#include "Cy_XmlNode.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_ParseUtil.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ParseUtil.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "ScriptLib/Cy_ScriptCompiler_p.h"
 
 #include <cctype>

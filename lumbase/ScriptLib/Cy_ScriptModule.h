@@ -13,12 +13,12 @@
 // function object holds.
 #pragma once
 
-#include "Cy_Object.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "Cy_VariantArray.h"
-#include "Cy_XString.h"
-#include "ScriptLib/Cy_ExprOp.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/ScriptLib/Cy_ExprOp.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 #include <vector>

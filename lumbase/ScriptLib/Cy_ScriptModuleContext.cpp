@@ -1,8 +1,8 @@
 // The script module context: a loaded script, its context variables and the
 // routing of its errors to the owner.
-#include "ScriptLib/Cy_ScriptModuleContext.h"
+#include "lumbase/ScriptLib/Cy_ScriptModuleContext.h"
 
-#include "Cy_LastError.h"
+#include "lumbase/error/Cy_LastError.h"
 
 CY_IMPLEMENT_TYPE(Cy_ScriptModuleContext, Cy_Object, "ScriptModuleContext")
 

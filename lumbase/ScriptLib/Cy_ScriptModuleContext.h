@@ -9,10 +9,10 @@
 // prefer the variables and fall back to Cy_Object's behaviour.
 #pragma once
 
-#include "Cy_Object.h"
-#include "Cy_VariantArray.h"
-#include "Cy_XString.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 

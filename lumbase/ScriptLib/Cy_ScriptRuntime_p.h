@@ -3,9 +3,9 @@
 // the function object and the global object all use.
 #pragma once
 
-#include "Cy_Object.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Speed of the number helpers beside the standard library doing the same
 // job in the same run: shortest digits against std::to_chars, scanning
 // against strtod.
-#include "Cy_Dtoa.h"
-#include "Cy_NumberScan.h"
+#include "lumbase/text/Cy_Dtoa.h"
+#include "lumbase/text/Cy_NumberScan.h"
 
 #include <charconv>
 #include <cmath>

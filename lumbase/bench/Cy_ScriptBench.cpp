@@ -7,7 +7,7 @@
 // of the time ratios (ours / Duktape) closes the output.
 #include "Cy_ScriptTestHost.h"
 
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 
 #include <benchmark/benchmark.h>
 #include <duktape.h>

@@ -1,7 +1,7 @@
 // Speed of the engine's counted strings beside std::string doing the same
 // work in the same run: building by appends, copying, searching, character
 // walks and number text.
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdio>
 #include <string>

@@ -1,10 +1,10 @@
 // Text, CDATA-section and comment node objects: reading and editing the
 // character data of their libxml2 node in place, by byte offsets.
-#include "Cy_DomContentNode.h"
+#include "lumbase/dom/Cy_DomContentNode.h"
 
-#include "Cy_DomDocument.h"
-#include "Cy_Dom_p.h"
-#include "Cy_Xml_p.h"
+#include "dom/Cy_Dom_p.h"
+#include "lumbase/dom/Cy_DomDocument.h"
+#include "xml/Cy_Xml_p.h"
 
 #include <libxml/tree.h>
 

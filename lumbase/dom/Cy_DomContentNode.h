@@ -4,7 +4,7 @@
 // stored UTF-8 text; the data operations answer 0, or -1 when refused.
 #pragma once
 
-#include "Cy_DomNode.h"
+#include "lumbase/dom/Cy_DomNode.h"
 
 class Cy_DomContentNode : public Cy_DomNode {
     CY_DECLARE_TYPE()

@@ -8,16 +8,16 @@
 //      nodes are freed with their subtrees: every object inside such a
 //      subtree has already let go in pass 1.
 // Then the registry is released and, when the tree itself goes, it is freed.
-#include "Cy_DomDocument.h"
+#include "lumbase/dom/Cy_DomDocument.h"
 
-#include "Cy_CodePage.h"
-#include "Cy_DomContentNode.h"
-#include "Cy_DomElement.h"
-#include "Cy_Dom_p.h"
-#include "Cy_XmlDoc.h"
-#include "Cy_Xml_p.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "dom/Cy_Dom_p.h"
+#include "lumbase/dom/Cy_DomContentNode.h"
+#include "lumbase/dom/Cy_DomElement.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "platform/thread/Thread.h"
+#include "xml/Cy_Xml_p.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parserInternals.h>

@@ -10,10 +10,10 @@
 // the tree. Node objects do not keep their document alive.
 #pragma once
 
-#include "Cy_Buffer.h"
-#include "Cy_DomNode.h"
-#include "Cy_DomNodeList.h"
-#include "Cy_EventObject.h"
+#include "lumbase/dom/Cy_DomNode.h"
+#include "lumbase/dom/Cy_DomNodeList.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/text/Cy_Buffer.h"
 
 #include <cstdint>
 

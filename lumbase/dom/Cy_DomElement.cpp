@@ -1,11 +1,11 @@
 // Element and attribute node objects: attribute access and edits of
 // elements, attribute objects, and the freeing of detached elements.
-#include "Cy_DomElement.h"
+#include "lumbase/dom/Cy_DomElement.h"
 
-#include "Cy_DomDocument.h"
-#include "Cy_Dom_p.h"
-#include "Cy_XStrArray.h"
-#include "Cy_Xml_p.h"
+#include "dom/Cy_Dom_p.h"
+#include "lumbase/dom/Cy_DomDocument.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "xml/Cy_Xml_p.h"
 
 #include <libxml/tree.h>
 

@@ -4,8 +4,8 @@
 // document attribute names given by script are lower-cased first.
 #pragma once
 
-#include "Cy_DomNode.h"
-#include "Cy_DomNodeList.h"
+#include "lumbase/dom/Cy_DomNode.h"
+#include "lumbase/dom/Cy_DomNodeList.h"
 
 struct _xmlAttr;
 

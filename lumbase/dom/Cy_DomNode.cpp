@@ -14,15 +14,15 @@
 //   4. When libxml2 frees a node during an edit (merged texts, a replaced
 //      attribute), the objects bound to it forget it first or right after
 //      the call, before anything reads them.
-#include "Cy_DomNode.h"
+#include "lumbase/dom/Cy_DomNode.h"
 
-#include "Cy_CodePage.h"
-#include "Cy_DomContentNode.h"
-#include "Cy_DomDocument.h"
-#include "Cy_DomElement.h"
-#include "Cy_Dom_p.h"
-#include "Cy_TextEscape.h"
-#include "Cy_Xml_p.h"
+#include "dom/Cy_Dom_p.h"
+#include "lumbase/dom/Cy_DomContentNode.h"
+#include "lumbase/dom/Cy_DomDocument.h"
+#include "lumbase/dom/Cy_DomElement.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/text/Cy_TextEscape.h"
+#include "xml/Cy_Xml_p.h"
 
 #include <libxml/HTMLtree.h>
 #include <libxml/tree.h>

@@ -12,10 +12,10 @@
 // node and answers empty results from then on.
 #pragma once
 
-#include "Cy_DomNodeList.h"
-#include "Cy_Object.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_XString.h"
+#include "lumbase/dom/Cy_DomNodeList.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 

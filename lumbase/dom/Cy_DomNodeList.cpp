@@ -1,10 +1,10 @@
 // Node lists, their counted holder and named node maps of the script DOM.
-#include "Cy_DomNodeList.h"
+#include "lumbase/dom/Cy_DomNodeList.h"
 
-#include "Cy_CString.h"
-#include "Cy_DomNode.h"
-#include "Cy_Dom_p.h"
-#include "Cy_Variant.h"
+#include "dom/Cy_Dom_p.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/dom/Cy_DomNode.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <iterator>
 

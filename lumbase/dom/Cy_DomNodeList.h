@@ -7,10 +7,10 @@
 // not the objects' document; once it is gone the entries are inert.
 #pragma once
 
-#include "Cy_ArrayObject.h"
-#include "Cy_Object.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
 #include <cstdint>
 #include <map>

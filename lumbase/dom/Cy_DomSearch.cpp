@@ -6,12 +6,12 @@
 // sibling, else the next sibling of the nearest ancestor that has one. A
 // document walk starts at the root element and ends when the ancestors run
 // out; an element walk starts at the element and never leaves it.
-#include "Cy_DomDocument.h"
-#include "Cy_DomElement.h"
-#include "Cy_Dom_p.h"
-#include "Cy_Pcre_p.h"
-#include "Cy_XStrArray.h"
-#include "Cy_Xml_p.h"
+#include "lumbase/dom/Cy_DomDocument.h"
+#include "dom/Cy_Dom_p.h"
+#include "lumbase/dom/Cy_DomElement.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "text/Cy_Pcre_p.h"
+#include "xml/Cy_Xml_p.h"
 
 #include <libxml/tree.h>
 #include <libxml/xpath.h>

@@ -14,10 +14,10 @@
 //      frees them when it detaches its node objects.
 #pragma once
 
-#include "Cy_ObjectMap.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "Cy_XString.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <libxml/tree.h>
 

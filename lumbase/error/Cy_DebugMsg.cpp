@@ -1,9 +1,9 @@
 // Debug output through the platform's debug sink, as UTF-16 so that the
 // engine's surrogate form of characters beyond the BMP reaches the sink as
 // whole characters.
-#include "Cy_DebugMsg.h"
+#include "lumbase/error/Cy_DebugMsg.h"
 
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 #include "platform/debug/DebugOutput.h"
 
 #include <cstdarg>

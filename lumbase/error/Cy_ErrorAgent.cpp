@@ -1,9 +1,9 @@
-#include "Cy_ErrorAgent.h"
+#include "lumbase/error/Cy_ErrorAgent.h"
 
-#include "Cy_Buffer.h"
-#include "Cy_File.h"
-#include "Cy_Variant.h"
-#include "Cy_XmlDoc.h"
+#include "lumbase/io/Cy_File.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 #include <libxml/tree.h>
 

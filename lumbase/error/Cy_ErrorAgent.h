@@ -4,13 +4,13 @@
 // line, and filters codes by category.
 #pragma once
 
-#include "Cy_ArrayObject.h"
-#include "Cy_Object.h"
-#include "Cy_Variant.h"
-#include "Cy_VariantArray.h"
-#include "Cy_XString.h"
-#include "Cy_XmlDoc.h"
-#include "Cy_XmlNode.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <cstdint>
 #include <span>

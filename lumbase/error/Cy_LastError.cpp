@@ -1,5 +1,5 @@
 // Per-thread last managed error.
-#include "Cy_LastError.h"
+#include "lumbase/error/Cy_LastError.h"
 
 #include "platform/error/LastError.h"
 

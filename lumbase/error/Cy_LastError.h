@@ -7,8 +7,8 @@
 // ends with its thread, so a later thread never inherits one.
 #pragma once
 
-#include "Cy_Variant.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 

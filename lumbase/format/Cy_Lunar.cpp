@@ -7,9 +7,9 @@
 // for month 1), and the leap month, when there is one, follows month
 // leapAfter with leapDays days. So yearDays = the twelve month lengths +
 // leapDays for every row.
-#include "Cy_Lunar.h"
+#include "lumbase/format/Cy_Lunar.h"
 
-#include "Cy_DateTime.h"
+#include "lumbase/value/Cy_DateTime.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,11 +5,11 @@
 // caller's settings are capped (kMaxPadding): a double has no more than a
 // few hundred digits either side of the point, and a runaway setting must not
 // ask for gigabytes.
-#include "Cy_Mask.h"
+#include "lumbase/format/Cy_Mask.h"
 
-#include "Cy_DateTime.h"
-#include "Cy_Dtoa.h"
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_Dtoa.h"
+#include "lumbase/text/Cy_Locale.h"
+#include "lumbase/value/Cy_DateTime.h"
 
 #include <algorithm>
 #include <climits>

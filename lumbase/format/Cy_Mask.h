@@ -23,7 +23,7 @@
 // their first byte. Nothing here switches a locale of the process.
 #pragma once
 
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <clocale>
 

@@ -16,10 +16,10 @@
 //   4. The field width pads with spaces.
 // Conventions come from an lconv record; named locales are read from the
 // locale table, never switched to.
-#include "Cy_Monetary.h"
+#include "lumbase/format/Cy_Monetary.h"
 
-#include "Cy_Dtoa.h"
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_Dtoa.h"
+#include "lumbase/text/Cy_Locale.h"
 
 #include <algorithm>
 #include <climits>

@@ -19,7 +19,7 @@
 // from the locale table, so formatting never disturbs another thread.
 #pragma once
 
-#include "Cy_Decimal.h"
+#include "lumbase/value/Cy_Decimal.h"
 
 #include <clocale>
 #include <cstdarg>

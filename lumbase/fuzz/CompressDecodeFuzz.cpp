@@ -1,6 +1,6 @@
 // Decodes arbitrary payloads whole and in chunks; the two must agree
 // whenever both succeed, and neither may read outside its input.
-#include "Cy_Compress.h"
+#include "lumbase/io/Cy_Compress.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 // fields, and leaks. Checks the invariants that must hold: parts stay in
 // their ranges, a date text lands between years 0 and 9999, the 17-digit form
 // reads back to the same value, and no formatted text exceeds 127 UTF-16 units.
-#include "Cy_DateTime.h"
+#include "lumbase/value/Cy_DateTime.h"
 
 #include <cmath>
 #include <cstddef>

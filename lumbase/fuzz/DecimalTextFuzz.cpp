@@ -10,8 +10,8 @@
 //
 // Input: text a, a zero byte, text b, a zero byte, then a format; the first
 // two bytes of the format pick the locale and the output size.
-#include "Cy_Decimal.h"
-#include "Cy_Monetary.h"
+#include "lumbase/value/Cy_Decimal.h"
+#include "lumbase/format/Cy_Monetary.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,9 +5,9 @@
 // released while objects are still held, which must then answer empty.
 #pragma once
 
-#include "Cy_DomContentNode.h"
-#include "Cy_DomDocument.h"
-#include "Cy_DomElement.h"
+#include "lumbase/dom/Cy_DomContentNode.h"
+#include "lumbase/dom/Cy_DomDocument.h"
+#include "lumbase/dom/Cy_DomElement.h"
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>

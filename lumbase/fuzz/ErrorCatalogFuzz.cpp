@@ -3,9 +3,9 @@
 // element, then every category and a spread of codes are looked up and
 // formatted with and without arguments. Hunts for crashes, reads past the
 // input and leaks.
-#include "Cy_Buffer.h"
-#include "Cy_ErrorAgent.h"
-#include "Cy_XmlDoc.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,8 +6,8 @@
 // runaway allocations and leaks. Checks the invariants that must hold: the
 // fixed-point text has exactly the decimals asked for, layouts stay bounded
 // whatever the settings, and a converted regular lunar date converts back.
-#include "Cy_Lunar.h"
-#include "Cy_Mask.h"
+#include "lumbase/format/Cy_Lunar.h"
+#include "lumbase/format/Cy_Mask.h"
 
 #include <cmath>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // outside the text, undefined behaviour in the conversions and leaks. Whatever
 // a finite result is, writing it back as text must read back to the same
 // number.
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cmath>
 #include <cstddef>

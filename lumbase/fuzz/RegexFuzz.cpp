@@ -2,8 +2,9 @@
 // from outside: malformed UTF-8, encoded surrogate halves, runaway patterns
 // and odd replacement templates, hunting for reads past the text, unbounded
 // runs, crashes and undefined behaviour.
-#include "Cy_Regex.h"
-#include "Cy_TextEscape.h"
+#include "lumbase/text/Cy_Regex.h"
+#include "lumbase/text/Cy_TextEscape.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
 #include <cstdint>
 #include <string>

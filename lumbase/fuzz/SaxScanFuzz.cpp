@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the tag scanner through Parse and Parse2, with a
 // handler that switches modes and stops, and checks that every text handed
 // to it lies inside the input.
-#include "Cy_SaxParser.h"
+#include "lumbase/xml/Cy_SaxParser.h"
 
 #include <cstdint>
 #include <cstdlib>

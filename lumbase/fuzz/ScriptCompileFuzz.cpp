@@ -3,9 +3,9 @@
 // text, unbounded recursion, endless loops and leaks. Any text must either
 // compile or fail with a negative result code, and a failure must leave a
 // parse error record behind.
-#include "Cy_LastError.h"
-#include "ScriptLib/Cy_ParseUtil.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/ScriptLib/Cy_ParseUtil.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 
 #include <cstddef>
 #include <cstdint>

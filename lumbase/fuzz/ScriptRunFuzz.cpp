@@ -11,10 +11,10 @@
 //      as event handlers are, with and without arguments: 0 or a code.
 // The host also offers a few texts to `include`, one of them including
 // itself.
-#include "Cy_LastError.h"
+#include "lumbase/error/Cy_LastError.h"
 #include "Cy_ScriptTestHost.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // lists, name=value lists, named-value lookup, and regular-expression split
 // and match, hunting for reads past the text, crashes, undefined behaviour
 // and leaks.
-#include "Cy_XStrArray.h"
+#include "lumbase/text/Cy_XStrArray.h"
 
 #include <cstdint>
 #include <string>

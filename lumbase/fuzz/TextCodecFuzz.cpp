@@ -3,9 +3,9 @@
 // character walks of Cy_XString over arbitrary (even invalid) UTF-8. Hunts
 // for reads or writes outside the text, undefined behaviour and leaks, and
 // checks the round trips that must hold.
-#include "Cy_Buffer.h"
-#include "Cy_CodePage.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // what it loaded must save to bytes that load back to the same bytes again
 // (a canonical form: lengths, booleans and decimal texts may be written more
 // compactly than the input had them).
-#include "Cy_VariantArray.h"
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // successful one must report no more than it was given. What the reader
 // builds must walk, save as text, and reach a fixed point through the
 // writer and the reader.
-#include "Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // fixed point (from the second write on, the bytes stay the same).
 // The declaration scanners run over the same bytes, which have no
 // terminator, so a scan past the length is caught.
-#include "Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>

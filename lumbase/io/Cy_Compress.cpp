@@ -1,6 +1,6 @@
-#include "Cy_Compress.h"
+#include "lumbase/io/Cy_Compress.h"
 
-#include "Cy_Seed.h"
+#include "lumbase/io/Cy_Seed.h"
 
 #include <cstring>
 #include <memory>

@@ -14,7 +14,7 @@
 // the largest buffer a Cy_Buffer can hold) fails the decode.
 #pragma once
 
-#include "Cy_Buffer.h"
+#include "lumbase/text/Cy_Buffer.h"
 
 #include <zlib.h>
 

@@ -1,8 +1,8 @@
 // Files over POSIX descriptors.
-#include "Cy_File.h"
+#include "lumbase/io/Cy_File.h"
 
-#include "Cy_Buffer.h"
-#include "Cy_DateTime.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_DateTime.h"
 
 #include "platform/error/LastError.h"
 

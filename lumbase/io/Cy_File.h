@@ -6,7 +6,7 @@
 // dropped and backslashes become slashes.
 #pragma once
 
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Cy_Folder: folder operations on the POSIX file system.
-#include "Cy_Folder.h"
+#include "lumbase/io/Cy_Folder.h"
 
-#include "Cy_CString.h"
+#include "lumbase/core/Cy_CString.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -7,8 +7,8 @@
 // so "C:\tmp\x" and "\tmp\x" both reach the system as "/tmp/x".
 #pragma once
 
-#include "Cy_XStrArray.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Cy_Path: path texts in the engine's own form.
-#include "Cy_Path.h"
+#include "lumbase/io/Cy_Path.h"
 
-#include "Cy_Folder.h"
+#include "lumbase/io/Cy_Folder.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // the system's form at the system call (CySystemPath in Cy_Folder.h).
 #pragma once
 
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 class Cy_Path {
 public:

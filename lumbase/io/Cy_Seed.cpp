@@ -1,4 +1,4 @@
-#include "Cy_Seed.h"
+#include "lumbase/io/Cy_Seed.h"
 
 #include <array>
 

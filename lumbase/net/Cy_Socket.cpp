@@ -1,9 +1,9 @@
 // The blocking TCP socket: connect with a time limit and retries, listen and
 // accept, whole-buffer sends and the three bounded receives.
-#include "Cy_Socket.h"
+#include "lumbase/net/Cy_Socket.h"
 
-#include "Cy_Buffer.h"
-#include "Cy_SocketWatch_p.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "net/Cy_SocketWatch_p.h"
 
 #include "platform/net/Socket.h"
 

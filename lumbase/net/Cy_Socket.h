@@ -9,7 +9,7 @@
 // Time limits are in seconds; 0 (or less) means no limit.
 #pragma once
 
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <atomic>
 #include <cstdint>

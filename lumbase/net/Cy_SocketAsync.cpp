@@ -6,9 +6,9 @@
 // when the object still exists and still waits for this very connect (the
 // serial). An object closed or destroyed meanwhile leaves the thread to
 // close its socket alone.
-#include "Cy_Socket.h"
+#include "lumbase/net/Cy_Socket.h"
 
-#include "Cy_SocketWatch_p.h"
+#include "net/Cy_SocketWatch_p.h"
 
 #include "platform/net/Socket.h"
 

@@ -1,9 +1,9 @@
 // The datagram socket: sends to a target address and receives one datagram
 // at a time, up to a largest size.
-#include "Cy_Socket.h"
+#include "lumbase/net/Cy_Socket.h"
 
-#include "Cy_Buffer.h"
-#include "Cy_SocketWatch_p.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "net/Cy_SocketWatch_p.h"
 
 #include "platform/net/Socket.h"
 

@@ -1,7 +1,7 @@
 // The process's socket event thread: one thread watches every connected
 // asynchronous socket and tells their owners when data arrives or the
 // connection ends.
-#include "Cy_SocketWatch_p.h"
+#include "net/Cy_SocketWatch_p.h"
 
 #include "platform/net/Socket.h"
 #include "platform/sync/Wait.h"

@@ -3,8 +3,8 @@
 // event thread, and small helpers.
 #pragma once
 
-#include "Cy_Socket.h"
-#include "Cy_Thread.h"
+#include "lumbase/net/Cy_Socket.h"
+#include "lumbase/thread/Cy_Thread.h"
 
 #include <cstdint>
 #include <memory>

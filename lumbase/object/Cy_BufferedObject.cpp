@@ -1,11 +1,11 @@
 // The script "Buffer" object: its class object, member maps, script methods
 // and the named variables scripts add to it.
-#include "Cy_BufferedObject.h"
+#include "lumbase/object/Cy_BufferedObject.h"
 
-#include "Cy_CodePage.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "Cy_VariableScope_p.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "object/Cy_VariableScope_p.h"
 
 #include <cstring>
 #include <memory>

@@ -9,11 +9,11 @@
 // add named variables to a Buffer object (kept in a list made on first use).
 #pragma once
 
-#include "Cy_Buffer.h"
-#include "Cy_ClassObjectBase.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Object.h"
-#include "Cy_VariantArray.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 #include <span>

@@ -2,11 +2,11 @@
 // default script-class object Cy_Object::CreateUserClassObject makes, and
 // the holder that keeps each library's class objects alive while it is
 // loaded.
-#include "Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
 
-#include "Cy_CString.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
 
 namespace {
 

@@ -35,8 +35,8 @@
 //    defines Cy_Foo::Cy_FooClassObject::CreateInstanceObject itself.
 #pragma once
 
-#include "Cy_Object.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 

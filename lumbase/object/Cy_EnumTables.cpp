@@ -1,5 +1,5 @@
 // Keyword and unit tables, and lumbase's own tables.
-#include "Cy_EnumTables.h"
+#include "lumbase/object/Cy_EnumTables.h"
 
 #include <cstdarg>
 

@@ -15,9 +15,9 @@
 // compare exactly.
 #pragma once
 
-#include "Cy_ArrayObject.h"
-#include "Cy_Object.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // The event info: its class object, script members and variables.
-#include "Cy_EventInfo.h"
+#include "lumbase/object/Cy_EventInfo.h"
 
-#include "Cy_EventRows_p.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "Cy_VariableScope_p.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "object/Cy_EventRows_p.h"
+#include "object/Cy_VariableScope_p.h"
 
 namespace {
 

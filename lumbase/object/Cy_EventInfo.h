@@ -16,11 +16,11 @@
 // bit 2 set cannot be deleted.
 #pragma once
 
-#include "Cy_ClassObjectBase.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Object.h"
-#include "Cy_VariantArray.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 // Events: handler records, registration with the script-handler list kept in
 // step, firing, and the script members of events and event sinks.
-#include "Cy_EventObject.h"
+#include "lumbase/object/Cy_EventObject.h"
 
-#include "Cy_EventInfo.h"
-#include "Cy_EventRows_p.h"
-#include "Cy_LastError.h"
-#include "Cy_ResultCodes.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "object/Cy_EventRows_p.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // property of category 8 with the default text "0".
 #pragma once
 
-#include "Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 
 #include <cstdint>
 

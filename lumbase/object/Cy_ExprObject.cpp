@@ -1,9 +1,9 @@
 // The expression scope and the stopwatch.
-#include "Cy_ExprObject.h"
+#include "lumbase/object/Cy_ExprObject.h"
 
-#include "Cy_ResultCodes.h"
-#include "Cy_VariableScope_p.h"
-#include "ScriptLib/Cy_JGlobalObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
+#include "object/Cy_VariableScope_p.h"
 #include "platform/clock/Clock.h"
 
 CY_IMPLEMENT_TYPE(Cy_ExprObject, Cy_Object, "ExprObject")

@@ -9,8 +9,8 @@
 // script language itself defines.
 #pragma once
 
-#include "Cy_Object.h"
-#include "Cy_VariantArray.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 

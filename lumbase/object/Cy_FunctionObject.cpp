@@ -1,11 +1,11 @@
 // Function slots: bindings, the call rules and the script members.
-#include "Cy_FunctionObject.h"
+#include "lumbase/object/Cy_FunctionObject.h"
 
-#include "CyMemPool.h"
-#include "Cy_LastError.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lummempool/CyMemPool.h"
 
 #include <new>
 

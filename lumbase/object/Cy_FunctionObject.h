@@ -18,11 +18,11 @@
 // functions' object alive, the script module its functions.
 #pragma once
 
-#include "Cy_ArrayObject.h"
-#include "Cy_ClassObjectBase.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Object.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 //      stays as it is).
 //   3. Groups 6 to 9 add class flags and style names; lumbase's rows are
 //      group 13 (object templates and value objects) and get none.
-#include "Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
 
 namespace {
 

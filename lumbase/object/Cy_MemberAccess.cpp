@@ -14,13 +14,13 @@
 // GetProperty, SetProperty and CallMethod are the by-name forms of the same
 // calls. Nothing here throws or locks: the member maps are immutable once
 // built.
-#include "Cy_Object.h"
+#include "lumbase/object/Cy_Object.h"
 
-#include "Cy_ClassObjectBase.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_TypedInvoke.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_TypedInvoke.h"
+#include "lumbase/value/Cy_Variant.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // default behaviour of its virtual operations (script member access is in
 // Cy_MemberAccess.cpp, the default script-class object in
 // Cy_ClassObjectBase.cpp).
-#include "Cy_Object.h"
+#include "lumbase/object/Cy_Object.h"
 
-#include "CyMemPool.h"
-#include "Cy_LastError.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_PropBinder.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_PropBinder.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lummempool/CyMemPool.h"
 #include "platform/sync/Interlocked.h"
 
 void* Cy_BufferItem::operator new(size_t size) noexcept

@@ -22,8 +22,8 @@
 // loading and scripting layers.
 #pragma once
 
-#include "Cy_CString.h"
-#include "Cy_XString.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstddef>
 #include <cstdint>

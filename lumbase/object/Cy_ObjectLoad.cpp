@@ -9,18 +9,18 @@
 //   3. then the element's own attributes reach the properties ("id" names
 //      the object).
 // Children therefore exist before the parent's attributes are applied.
-#include "Cy_ObjectLoad.h"
+#include "lumbase/object/Cy_ObjectLoad.h"
 
-#include "Cy_EventObject.h"
-#include "Cy_ExprObject.h"
-#include "Cy_LastError.h"
-#include "Cy_Object.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "Cy_XmlNode.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ExprObject.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <libxml/tree.h>
 

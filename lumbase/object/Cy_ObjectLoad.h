@@ -2,8 +2,8 @@
 // name datasets and other objects ("form.ds_main").
 #pragma once
 
-#include "Cy_ExprObject.h"
-#include "Cy_Variant.h"
+#include "lumbase/object/Cy_ExprObject.h"
+#include "lumbase/value/Cy_Variant.h"
 
 // Resolves identifier(.identifier)* from scope through member access into
 // result: 0; -1 for a null scope; the script syntax error for any other

@@ -1,8 +1,8 @@
 // Member maps: building each class's map once, lookups in it, Cy_Object's own
 // maps and map operations, and the sort and search of static row tables.
-#include "Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 
-#include "Cy_CString.h"
+#include "lumbase/core/Cy_CString.h"
 
 #include <cstdlib>
 

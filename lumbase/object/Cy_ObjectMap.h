@@ -34,8 +34,8 @@
 //      lookups read it without taking the lock.
 #pragma once
 
-#include "Cy_Array.h"
-#include "Cy_Object.h"
+#include "lumbase/object/Cy_ArrayObjectBase.h"
+#include "lumbase/object/Cy_Object.h"
 #include "platform/sync/CriticalSection.h"
 
 #include <atomic>

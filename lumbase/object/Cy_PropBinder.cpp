@@ -1,9 +1,9 @@
 // Property binders: their member maps, the compound assignments and the
 // getSetter / getNumSetter bodies.
-#include "Cy_PropBinder.h"
+#include "lumbase/object/Cy_PropBinder.h"
 
-#include "Cy_ResultCodes.h"
-#include "Cy_VariantOps.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_VariantOps.h"
 
 namespace {
 

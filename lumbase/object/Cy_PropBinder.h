@@ -13,10 +13,10 @@
 // read leaves the property alone, and a refused write is not reported.
 #pragma once
 
-#include "Cy_ObjectMap.h"
-#include "Cy_Object.h"
-#include "Cy_Variant.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 

@@ -31,11 +31,11 @@
 // is built.
 #pragma once
 
-#include "Cy_Buffer.h"
-#include "Cy_Object.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Variant.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstddef>
 #include <cstdint>

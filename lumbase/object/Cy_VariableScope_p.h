@@ -7,8 +7,8 @@
 // own its object, which is then torn down with the variable.
 #pragma once
 
-#include "Cy_ResultCodes.h"
-#include "Cy_VariantArray.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 

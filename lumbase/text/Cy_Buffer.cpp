@@ -1,9 +1,9 @@
 // Byte buffer operations and the text codecs over them.
-#include "Cy_Buffer.h"
+#include "lumbase/text/Cy_Buffer.h"
 
-#include "Cy_CString.h"
-#include "Cy_CodePage.h"
-#include "Cy_XString.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstring>
 #include <memory>

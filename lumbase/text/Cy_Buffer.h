@@ -5,7 +5,7 @@
 // bytes in a Cy_Buffer; copies cost one locked increment.
 #pragma once
 
-#include "Cy_SharedBuffer.h"
+#include "lumbase/text/Cy_SharedBuffer.h"
 
 #include <cstdint>
 

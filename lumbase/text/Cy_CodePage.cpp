@@ -1,10 +1,10 @@
 // Code pages, locale identifiers and the UTF-8 / UTF-16 conversions of the
 // engine's text.
-#include "Cy_CodePage.h"
+#include "lumbase/text/Cy_CodePage.h"
 
-#include "Cy_CString.h"
-#include "Cy_CodePageTables_p.h"
+#include "lumbase/core/Cy_CString.h"
 #include "platform/codepage/CodePage.h"
+#include "text/Cy_CodePageTables_p.h"
 
 #include <atomic>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Name tables of the code-page layer: character-set names to Windows code
 // pages and back, and locale names to locale identifiers (LCIDs).
-#include "Cy_CodePageTables_p.h"
+#include "text/Cy_CodePageTables_p.h"
 
 namespace lum {
 

@@ -27,7 +27,7 @@
 // multiplier, so its floor is certain unless an integer falls inside that
 // error window; the few such cases (decimal-born integers such as 1e22 land
 // exactly on an integer) are settled by an exact big-integer comparison.
-#include "Cy_Dtoa.h"
+#include "lumbase/text/Cy_Dtoa.h"
 
 #include <array>
 #include <bit>

@@ -6,9 +6,9 @@
 // collate, ctype and time categories, and its cached lconv.  Nothing here
 // touches the process-wide locale, so threads may switch while others format.
 
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_Locale.h"
 
-#include "Cy_CString.h"
+#include "lumbase/core/Cy_CString.h"
 
 #include <array>
 #include <cstdlib>

@@ -12,7 +12,7 @@
 #ifndef LUMBASE_CY_LOCALE_H
 #define LUMBASE_CY_LOCALE_H
 
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <clocale>
 #include <cstdint>

@@ -10,7 +10,7 @@
 // Values that do not come straight from glibc:
 //   iw_IL: glibc has no such locale; conventions read from he_IL
 
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_Locale.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 // strictly between the kept prefix and the full number, and the sticky digit
 // keeps the number above a boundary that the prefix meets exactly. The
 // buffer is therefore a fixed stack array, whatever the input length.
-#include "Cy_NumberScan.h"
+#include "lumbase/text/Cy_NumberScan.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 // is handed to PCRE with its check on (and PCRE reports it as bad UTF-8).
 #pragma once
 
-#include "Cy_XStrArray.h"
+#include "lumbase/text/Cy_XStrArray.h"
 
 #include <cstring>
 #include <pcre.h>

@@ -1,8 +1,9 @@
 // Regular expressions on engine strings, over PCRE.
-#include "Cy_Regex.h"
+#include "lumbase/text/Cy_Regex.h"
 
-#include "Cy_Pcre_p.h"
-#include "Cy_XStrArray.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "text/Cy_Pcre_p.h"
 
 #include <algorithm>
 #include <atomic>

@@ -9,8 +9,9 @@
 // (encoded surrogate halves allowed) matches nothing.
 #pragma once
 
-#include "Cy_ArrayObject.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
+
+class Cy_IntArrayBase;
 
 enum : int {
     CY_REGEX_NO_AUTO_CAPTURE = 0x1000,

@@ -1,7 +1,7 @@
 // Counted data blocks in fixed capacity classes, and their holder.
-#include "Cy_SharedBuffer.h"
+#include "lumbase/text/Cy_SharedBuffer.h"
 
-#include "CyMemPool.h"
+#include "lummempool/CyMemPool.h"
 #include "platform/sync/Interlocked.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Text escapes on engine strings.
-#include "Cy_TextEscape.h"
+#include "lumbase/text/Cy_TextEscape.h"
 
-#include "Cy_CString.h"
-#include "Cy_CodePage.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/text/Cy_CodePage.h"
 
 #include <cstring>
 #include <string>

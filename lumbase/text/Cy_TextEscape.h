@@ -6,8 +6,8 @@
 // sharing its block.
 #pragma once
 
-#include "Cy_Buffer.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XString.h"
 
 // quote + text + quote; every quote character and backslash of the text gets
 // a backslash. The quote is ' when quote is ', else ".

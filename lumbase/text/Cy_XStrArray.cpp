@@ -1,11 +1,11 @@
 // String-list utilities: the tokenizer, the regular-expression scans (PCRE),
 // merging and de-duplication; the name=value readers; type names and null
 // elements of the string arrays.
-#include "Cy_XStrArray.h"
+#include "lumbase/text/Cy_XStrArray.h"
 
-#include "CyMemPool.h"
-#include "Cy_CString.h"
-#include "Cy_Pcre_p.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lummempool/CyMemPool.h"
+#include "text/Cy_Pcre_p.h"
 
 #include <pcre.h>
 

@@ -4,8 +4,9 @@
 // CyGetNamedValue, each with its array object and handle.
 #pragma once
 
-#include "Cy_Array.h"
-#include "Cy_XString.h"
+#include "lumbase/core/Cy_Array.h"
+#include "lumbase/object/Cy_ArrayObjectBase.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 
@@ -107,6 +108,14 @@ using Cy_XStrArrayPtr = Cy_XStrArray;
 // --- distinct texts --------------------------------------------------------------------
 
 // Each text once, in order of first addition; a text's index is its position.
+// A counted string that is its own key (a set of distinct texts).
+struct Cy_XStrKey {
+    static const char* GetKey(const Cy_XString& item) { return item.GetString(); }
+    static void SetKey(Cy_XString& item, const char* name) { item = name; }
+    static uint32_t Hash(const char* name) { return CyHashName(name); }
+    static bool Equal(const char* a, const char* b) { return cy_strcmp(a, b) == 0; }
+};
+
 class Cy_XStrHashArrayBase : public Cy_HashArrayT<Cy_XString, Cy_XStrKey> {
 public:
     // The index of text, added when new; -2 when memory runs out.

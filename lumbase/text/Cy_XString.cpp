@@ -4,10 +4,11 @@
 // which keep the block private and the two terminator bytes in place. Text
 // handed in may point into the string's own block; writers that can move
 // the block take care of that (see ReplaceRange and ConcatInPlace).
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
-#include "Cy_CString.h"
-#include "Cy_CodePage.h"
+#include "lumbase/core/Cy_Array.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/text/Cy_CodePage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,11 @@
 const Cy_XString Cy_XString::_CyNullString;
 const Cy_AString Cy_AString::_CyNullString;
 const Cy_WString Cy_WString::_CyNullString;
+
+const Cy_XString& Cy_TraitT<Cy_XString>::Null()
+{
+    return Cy_XString::_CyNullString;
+}
 
 namespace {
 

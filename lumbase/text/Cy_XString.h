@@ -12,7 +12,7 @@
 // past the end has no byte offset; each member says what it does then.
 #pragma once
 
-#include "Cy_SharedBuffer.h"
+#include "lumbase/text/Cy_SharedBuffer.h"
 
 #include <cstdarg>
 #include <cstdint>

@@ -4,12 +4,12 @@
 // language's layout rules (plain digits from 1e-5 up to 1e21, exponent form
 // outside). Reading follows the classic C library grammar through the
 // library's own scanners, never the process or thread locale.
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
-#include "Cy_CString.h"
-#include "Cy_Dtoa.h"
-#include "Cy_Locale.h"
-#include "Cy_NumberScan.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/text/Cy_Dtoa.h"
+#include "lumbase/text/Cy_Locale.h"
+#include "lumbase/text/Cy_NumberScan.h"
 
 #include <charconv>
 #include <cmath>

@@ -14,9 +14,9 @@
 #include <atomic>
 #include <vector>
 
-#include "Cy_ArrayObject.h"
-#include "Cy_Object.h"
-#include "Cy_Thread.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/thread/Cy_Thread.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
 namespace plat {
 class Thread;

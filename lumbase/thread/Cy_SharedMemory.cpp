@@ -1,7 +1,7 @@
 // Named shared memory with a capacity-and-length header.
-#include "Cy_SharedMemory.h"
+#include "lumbase/thread/Cy_SharedMemory.h"
 
-#include "Cy_Buffer.h"
+#include "lumbase/text/Cy_Buffer.h"
 
 #include "platform/error/LastError.h"
 #include "platform/ipc/SharedMemory.h"

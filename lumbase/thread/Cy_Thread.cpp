@@ -1,7 +1,7 @@
 // Threads over the platform thread, locks and the event holder.
-#include "Cy_Thread.h"
+#include "lumbase/thread/Cy_Thread.h"
 
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include "platform/error/LastError.h"
 #include "platform/ipc/NamedEvent.h"

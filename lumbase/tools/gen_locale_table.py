@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generate lumbase/Cy_LocaleTable.cpp, the locale table behind Cy_Locale.h.
+"""Generate lumbase/text/Cy_LocaleTable.cpp, the locale table behind Cy_Locale.h.
 
 The table maps each POSIX locale name the system knows to the C run time's
 locale name, its LCID, its ANSI code page and a record of numeric and monetary
@@ -577,7 +577,7 @@ def generate(locales_dir):
         for note in notes:
             out.append(f"//   {note}")
     out.append("")
-    out.append('#include "Cy_Locale.h"')
+    out.append('#include "lumbase/text/Cy_Locale.h"')
     out.append("")
     out.append("namespace {")
     out.append("")
@@ -647,7 +647,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--locales", default="/usr/share/i18n/locales")
-    parser.add_argument("--output", default=os.path.join(here, "..", "Cy_LocaleTable.cpp"))
+    parser.add_argument("--output", default=os.path.join(here, "..", "text", "Cy_LocaleTable.cpp"))
     args = parser.parse_args()
     try:
         text, notes = generate(args.locales)

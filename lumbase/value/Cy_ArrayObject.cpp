@@ -1,10 +1,10 @@
 // The object arrays' script members, text forms and teardown; the integer
 // index list; type names and null elements of the named-item arrays.
-#include "Cy_ArrayObject.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
-#include "Cy_ArrayScript_p.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "value/Cy_ArrayScript_p.h"
 
 #include <cmath>
 

@@ -13,10 +13,10 @@
 //      then SetParentObject(nullptr)) and then releases them all.
 #pragma once
 
-#include "Cy_Array.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_VariantArray.h"
-#include "Cy_XStrArray.h"
+#include "lumbase/object/Cy_ArrayObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // key becomes a position, and the empty result.
 #pragma once
 
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cmath>
 #include <cstdint>

@@ -12,10 +12,10 @@
 // ToLocaleString hands wcsftime_l a locale object of its own, cached per
 // thread, so other threads keep formatting in theirs meanwhile.
 
-#include "Cy_DateTime.h"
+#include "lumbase/value/Cy_DateTime.h"
 
-#include "Cy_CodePage.h"
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/text/Cy_Locale.h"
 #include "platform/clock/Clock.h"
 
 #include <cmath>

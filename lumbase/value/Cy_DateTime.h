@@ -23,8 +23,8 @@
 //      0000-01-01 00:00:00.000.
 #pragma once
 
-#include "Cy_Object.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <compare>
 #include <cstdint>

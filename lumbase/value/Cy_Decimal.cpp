@@ -13,11 +13,11 @@
 //   2. Multiplication and division are computed exactly and rounded half up
 //      once, to 8 groups starting at the first non-zero group of the result.
 //   3. The remainder is exact: it always fits the window.
-#include "Cy_Decimal.h"
+#include "lumbase/value/Cy_Decimal.h"
 
-#include "Cy_CString.h"
-#include "Cy_Monetary.h"
-#include "Cy_NumberScan.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/format/Cy_Monetary.h"
+#include "lumbase/text/Cy_NumberScan.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,8 +17,8 @@
 // form; each operation documents the form it produces.
 #pragma once
 
-#include "Cy_Object.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 

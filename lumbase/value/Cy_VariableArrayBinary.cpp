@@ -9,9 +9,9 @@
 //
 // Counts and name lengths that do not fit their 16 bits are refused rather
 // than cut.
-#include "Cy_VariantArray.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
-#include "Cy_BigEndian_p.h"
+#include "lumbase/core/Cy_BigEndian.h"
 
 #include <cstring>
 

@@ -3,15 +3,21 @@
 // Conversions live in Cy_VariantConvert.cpp, the setters that build
 // decimals, dates and arrays in Cy_VariantValues.cpp, and the binary forms in
 // Cy_VariantBinary.cpp.
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_Variant.h"
 
-#include "Cy_CString.h"
-#include "Cy_VariantTypes_p.h"
+#include "lumbase/core/Cy_Array.h"
+#include "lumbase/core/Cy_CString.h"
+#include "value/Cy_VariantTypes_p.h"
 
 #include <cstring>
 #include <utility>
 
 const Cy_Variant Cy_Variant::_CyNullVariant;
+
+const Cy_Variant& Cy_TraitT<Cy_Variant>::Null()
+{
+    return Cy_Variant::_CyNullVariant;
+}
 
 namespace {
 

@@ -24,9 +24,9 @@
 // itself.
 #pragma once
 
-#include "Cy_Buffer.h"
-#include "Cy_Object.h"
-#include "Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 

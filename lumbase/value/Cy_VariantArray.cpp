@@ -1,8 +1,8 @@
 // The value array's script members and the variable list's identity.
-#include "Cy_VariantArray.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
-#include "Cy_ArrayScript_p.h"
-#include "Cy_ResultCodes.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "value/Cy_ArrayScript_p.h"
 
 #include <cstring>
 

@@ -3,9 +3,9 @@
 // parameters and variables, each with its counted handle.
 #pragma once
 
-#include "Cy_Array.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Variant.h"
+#include "lumbase/object/Cy_ArrayObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 

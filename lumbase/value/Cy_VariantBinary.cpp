@@ -13,11 +13,11 @@
 //
 // Load reads ARRAY, OBJPROP, OBJMETHOD and BYREF tags as EMPTY, so a list
 // that holds one loads on past it.
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_Variant.h"
 
-#include "Cy_Dtoa.h"
-#include "Cy_BigEndian_p.h"
-#include "Cy_VariantTypes_p.h"
+#include "lumbase/core/Cy_BigEndian.h"
+#include "lumbase/text/Cy_Dtoa.h"
+#include "value/Cy_VariantTypes_p.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,12 +3,12 @@
 //
 // Every conversion follows a BYREF first. A conversion that asks an object
 // for its value (ConvToValue / ConvToNumber) works on a temporary value.
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_Variant.h"
 
-#include "Cy_DateTime.h"
-#include "Cy_Decimal.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_VariantTypes_p.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_Decimal.h"
+#include "value/Cy_VariantTypes_p.h"
 
 #include <cmath>
 #include <cstring>

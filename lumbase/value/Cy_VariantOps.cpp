@@ -14,14 +14,14 @@
 // An object's value (ConvToValue / ConvToNumber) may be an object again; the
 // rules that replace an object by its value do so at most kMaxDepth times in
 // one evaluation, and a deeper object counts as a null object.
-#include "Cy_VariantOps.h"
+#include "lumbase/value/Cy_VariantOps.h"
 
-#include "Cy_CString.h"
-#include "Cy_DateTime.h"
-#include "Cy_Decimal.h"
-#include "Cy_Locale.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_VariantArray.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_Locale.h"
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_Decimal.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <array>
 #include <cmath>

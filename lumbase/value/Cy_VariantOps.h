@@ -14,7 +14,7 @@
 // `result` may be one of the operands.
 #pragma once
 
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <clocale>
 #include <cstdint>

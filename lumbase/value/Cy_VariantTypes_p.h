@@ -2,7 +2,7 @@
 // value array) and of class objects, kept out of the public header.
 #pragma once
 
-#include "Cy_Object.h"
+#include "lumbase/object/Cy_Object.h"
 
 #include <cstdint>
 

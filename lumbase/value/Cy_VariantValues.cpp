@@ -1,14 +1,14 @@
 // The value setters that build or share decimals, date-times and arrays,
 // and the adapters through which the rest of the value code reaches those
 // classes.
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_Variant.h"
 
-#include "Cy_ArrayObject.h"
-#include "Cy_CString.h"
-#include "Cy_ClassObjectBase.h"
-#include "Cy_DateTime.h"
-#include "Cy_Decimal.h"
-#include "Cy_VariantTypes_p.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_Decimal.h"
+#include "value/Cy_VariantTypes_p.h"
 
 #include <cmath>
 #include <cstring>

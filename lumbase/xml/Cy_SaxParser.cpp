@@ -1,7 +1,7 @@
 // Cy_SaxParser: see the header for the scanning rules in brief.
-#include "Cy_SaxParser.h"
+#include "lumbase/xml/Cy_SaxParser.h"
 
-#include "Cy_CString.h"
+#include "lumbase/core/Cy_CString.h"
 
 namespace {
 

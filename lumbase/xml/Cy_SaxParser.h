@@ -14,8 +14,8 @@
 // previous call left.
 #pragma once
 
-#include "Cy_XStrArray.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/text/Cy_XString.h"
 
 class Cy_SAXCtxHandler {
 public:

@@ -31,12 +31,12 @@
 // is), a zero byte inside a name or value, and records nested deeper than
 // Cy_XmlNode::kMaxBinDepth. Counts and
 // lengths are checked against the bytes that remain before anything is built.
-#include "Cy_XmlDoc.h"
-#include "Cy_XmlNode.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
-#include "Cy_BigEndian_p.h"
-#include "Cy_XStrArray.h"
-#include "Cy_Xml_p.h"
+#include "lumbase/core/Cy_BigEndian.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "xml/Cy_Xml_p.h"
 
 #include <libxml/tree.h>
 

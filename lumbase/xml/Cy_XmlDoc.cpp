@@ -1,12 +1,12 @@
 // The XML document wrapper: libxml2's process-wide set-up, the safe parse of
 // outside XML, saving, the error routing to registered listeners and the
 // XML-declaration scanners.
-#include "Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
-#include "CyMemPool.h"
-#include "Cy_Array.h"
-#include "Cy_CodePage.h"
-#include "Cy_Xml_p.h"
+#include "lumbase/core/Cy_Array.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lummempool/CyMemPool.h"
+#include "xml/Cy_Xml_p.h"
 
 #include <libxml/globals.h>
 #include <libxml/parser.h>

@@ -22,10 +22,10 @@
 //      stays readable with GetLastErrorMsg on the same thread.
 #pragma once
 
-#include "Cy_Buffer.h"
-#include "Cy_Object.h"
-#include "Cy_XString.h"
-#include "Cy_XmlNode.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // XML parse errors as script events: each libxml2 warning or error of a
 // parse whose key is registered fires the registered event, synchronously,
 // with an info carrying the level, message, line and column.
-#include "Cy_XmlErrorEventInfo.h"
+#include "lumbase/xml/Cy_XmlErrorEventInfo.h"
 
-#include "Cy_EventObject.h"
-#include "Cy_ObjectMap.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 
 CY_IMPLEMENT_TYPE(Cy_XmlErrorEventInfo, Cy_EventInfo, "XmlErrorEventInfo")
 

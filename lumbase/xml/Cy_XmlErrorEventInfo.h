@@ -2,8 +2,8 @@
 // events with it.
 #pragma once
 
-#include "Cy_EventInfo.h"
-#include "Cy_XmlDoc.h"
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 class Cy_XmlErrorEventInfo : public Cy_EventInfo {
     CY_DECLARE_TYPE()

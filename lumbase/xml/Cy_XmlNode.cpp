@@ -1,10 +1,10 @@
 // The cursors on a libxml2 tree: element queries, attributes, building,
 // values, copying and saving a subtree.
-#include "Cy_XmlNode.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
-#include "Cy_CString.h"
-#include "Cy_XStrArray.h"
-#include "Cy_Xml_p.h"
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "xml/Cy_Xml_p.h"
 
 #include <libxml/tree.h>
 

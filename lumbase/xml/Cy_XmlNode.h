@@ -21,7 +21,7 @@
 // XML form (see Cy_XmlBinary.cpp for the byte layout).
 #pragma once
 
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 

@@ -8,8 +8,8 @@
 // messages) are taken back with Cy_XString::ConvertCodePageFrom(..., 65001).
 #pragma once
 
-#include "Cy_CodePage.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <libxml/tree.h>
 

@@ -3,7 +3,7 @@
 // reading every cell, writing one column, sorting by one and by two keys,
 // grouping by one key. The ratios (dataset time / SQLite time) and the peak
 // resident memory are printed at the end.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -4,7 +4,7 @@
 // whole store (one reference per row) and the first write after a copy
 // (one record copied), committing and rolling back changes, and the binary
 // row form.
-#include "Cy_Recordset.h"
+#include "lumdata/Cy_Recordset.h"
 
 #include <benchmark/benchmark.h>
 

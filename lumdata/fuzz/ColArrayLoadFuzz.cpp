@@ -1,7 +1,7 @@
 // Hunts for crashes, reads past the input, leaks and lost bytes in the
 // loader of the binary column list: every input must load or be refused,
 // and whatever loads must save again into bytes that load to the same list.
-#include "Cy_ColInfo.h"
+#include "lumdata/Cy_ColInfo.h"
 
 #include <cstddef>
 #include <cstdint>

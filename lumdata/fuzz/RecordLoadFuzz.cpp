@@ -6,7 +6,7 @@
 //   - 0 (incomplete) leaves the record as it was;
 //   - a row read whole saves again to a row that reads back to the same
 //     type, value count and original count.
-#include "Cy_Recordset.h"
+#include "lumdata/Cy_Recordset.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Column descriptions, the binary column list, the keyword tables, and the
 // key and filter option strings.
-#include "Cy_ColInfo.h"
-#include "Cy_Dataset.h"
-#include "Cy_DatasetOptionString.h"
+#include "lumdata/Cy_ColInfo.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetOptionString.h"
 
 #include <gtest/gtest.h>
 

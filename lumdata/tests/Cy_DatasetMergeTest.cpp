@@ -1,10 +1,10 @@
 // Filling a dataset from another: copy, assign, merge, append and the
 // loaders' raw append. The source is sorted and holds a deleted and an
 // updated row, so that its visible and stored orders differ.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 #include "Cy_DatasetTestUtil.h"
 
-#include "Cy_ResultCodes.h"
+#include "lumbase/core/Cy_ResultCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Row operations of the dataset that owns its rows: add, insert and delete
 // with their row types, index and position; commit and roll-back; column
 // primitives; the object's own variables.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 #include "Cy_DatasetTestUtil.h"
 
 #include <gtest/gtest.h>

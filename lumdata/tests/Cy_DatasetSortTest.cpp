@@ -1,6 +1,6 @@
 // Sort, group and keys: the layout of summary rows, restoring raw order,
 // and the sort order checked against SQLite's ORDER BY on random data.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 #include "Cy_DatasetTestUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The dataset core: structure, the row index, cell writes with their events,
 // the row position and the hand-over of load events.
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 #include "Cy_DatasetTestUtil.h"
 
 #include <gtest/gtest.h>

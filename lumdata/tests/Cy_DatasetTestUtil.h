@@ -2,7 +2,7 @@
 // a native listener that records what the dataset fires.
 #pragma once
 
-#include "Cy_Dataset.h"
+#include "lumdata/Cy_Dataset.h"
 
 #include <initializer_list>
 #include <vector>

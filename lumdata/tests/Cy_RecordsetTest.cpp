@@ -1,8 +1,8 @@
 // Records and their store: row-type transitions, change tracking, copy on
 // write of shared rows, aggregates over live rows and the binary row form.
-#include "Cy_Recordset.h"
+#include "lumdata/Cy_Recordset.h"
 
-#include "Cy_Decimal.h"
+#include "lumbase/value/Cy_Decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CyMemPool.h"
+#include "lummempool/CyMemPool.h"
 
 #include <cstdint>
 #include <cstring>

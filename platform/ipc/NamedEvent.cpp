@@ -2,9 +2,9 @@
 // primitives.
 #include "platform/ipc/NamedEvent.h"
 
+#include "ipc/SharedSegment_p.h"
 #include "platform/error/LastError.h"
-#include "platform/ipc/SharedSegment_p.h"
-#include "platform/sync/EventCore_p.h"
+#include "sync/EventCore_p.h"
 
 namespace plat {
 

@@ -1,8 +1,8 @@
 // Named shared memory: the payload of a shared segment is the caller's.
 #include "platform/ipc/SharedMemory.h"
 
+#include "ipc/SharedSegment_p.h"
 #include "platform/error/LastError.h"
-#include "platform/ipc/SharedSegment_p.h"
 
 namespace plat {
 

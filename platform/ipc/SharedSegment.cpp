@@ -13,12 +13,12 @@
 //     the mutex, so an opener that got the object just before finds the
 //     count at zero under the same mutex, knows the object is dead, and
 //     starts over (Create then wins the name afresh).
-#include "platform/ipc/SharedSegment_p.h"
+#include "ipc/SharedSegment_p.h"
 
 #include "platform/clock/Clock.h"
 #include "platform/error/LastError.h"
-#include "platform/sync/EventCore_p.h"
 #include "platform/thread/Thread.h"
+#include "sync/EventCore_p.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,5 +1,5 @@
 // Events on a mutex, a condition and a flag, shared by Event and NamedEvent.
-#include "platform/sync/EventCore_p.h"
+#include "sync/EventCore_p.h"
 
 #include "platform/sync/Wait.h"
 

@@ -5,8 +5,8 @@
 // Second processes are forked children that report through their exit code
 // and leave by _exit, so they never run the test framework's own exit.
 #include "platform/ipc/NamedEvent.h"
+#include "ipc/SharedSegment_p.h"
 #include "platform/ipc/SharedMemory.h"
-#include "platform/ipc/SharedSegment_p.h"
 
 #include "platform/error/LastError.h"
 #include "platform/sync/Wait.h"

@@ -3,7 +3,7 @@
 // follows the Set at once), and timed waits.
 #include "platform/sync/CriticalSection.h"
 #include "platform/sync/Event.h"
-#include "platform/sync/EventCore_p.h"
+#include "sync/EventCore_p.h"
 
 #include <atomic>
 #include <chrono>

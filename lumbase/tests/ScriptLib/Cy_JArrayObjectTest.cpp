@@ -1,8 +1,8 @@
 // The script Array, Boolean and Error objects, driven through their member
 // handlers as the interpreter calls them.
-#include "ScriptLib/Cy_JArrayObject.h"
-#include "ScriptLib/Cy_JErrorObject.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JArrayObject.h"
+#include "lumbase/ScriptLib/Cy_JErrorObject.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <gtest/gtest.h>

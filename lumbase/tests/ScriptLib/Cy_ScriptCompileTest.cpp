@@ -1,13 +1,13 @@
 // The script front end: tokenizer, operation list, expression and statement
 // compilers, declarations, the module's compile entry and the module context.
-#include "Cy_LastError.h"
+#include "lumbase/error/Cy_LastError.h"
 #include "Cy_ScriptTestHost.h"
-#include "Cy_ObjectMap.h"
-#include "ScriptLib/Cy_ExprOp.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_ParseUtil.h"
-#include "ScriptLib/Cy_ScriptModule.h"
-#include "ScriptLib/Cy_ScriptModuleContext.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_ExprOp.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ParseUtil.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/ScriptLib/Cy_ScriptModuleContext.h"
 
 #include <gtest/gtest.h>
 

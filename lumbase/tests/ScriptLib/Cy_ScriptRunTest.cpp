@@ -3,12 +3,12 @@
 // native faces of the object, function and global objects.
 #include "Cy_ScriptTestHost.h"
 
-#include "Cy_LastError.h"
-#include "Cy_ArrayObject.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_JGlobalObject.h"
-#include "ScriptLib/Cy_JObjectObject.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <gtest/gtest.h>

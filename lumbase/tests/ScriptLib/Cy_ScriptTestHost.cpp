@@ -1,9 +1,9 @@
 // The script tests' host owner (see the header).
 #include "Cy_ScriptTestHost.h"
 
-#include "Cy_ErrorAgent.h"
+#include "lumbase/error/Cy_ErrorAgent.h"
 
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <unordered_set>

@@ -5,11 +5,11 @@
 // for `throw`, nothing for code 0).
 #pragma once
 
-#include "Cy_LastError.h"
-#include "Cy_ObjectMap.h"
-#include "ScriptLib/Cy_JGlobalObject.h"
-#include "ScriptLib/Cy_JObjectObject.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 
 #include <map>
 #include <string>

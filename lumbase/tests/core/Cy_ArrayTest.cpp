@@ -1,6 +1,10 @@
 // Container templates: growth, element lifetimes across moves, and the
 // hashing and bucket rules every library compiles in.
-#include "Cy_Array.h"
+#include "lumbase/core/Cy_Array.h"
+
+#include "lumbase/object/Cy_ArrayObjectBase.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The script DOM: parser and documents, nodes and tree edits, character
 // data, elements and attributes, node lists and named node maps; and that
 // node objects never reach freed libxml2 storage (run under ASan).
-#include "Cy_DomContentNode.h"
-#include "Cy_DomDocument.h"
-#include "Cy_DomElement.h"
+#include "lumbase/dom/Cy_DomContentNode.h"
 #include "Cy_DomTestUtil_p.h"
-#include "Cy_ResultCodes.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/dom/Cy_DomDocument.h"
+#include "lumbase/dom/Cy_DomElement.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // reading results.
 #pragma once
 
-#include "Cy_DomDocument.h"
-#include "Cy_Variant.h"
+#include "lumbase/dom/Cy_DomDocument.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <initializer_list>
 #include <string>

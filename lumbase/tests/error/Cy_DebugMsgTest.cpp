@@ -1,4 +1,4 @@
-#include "Cy_DebugMsg.h"
+#include "lumbase/error/Cy_DebugMsg.h"
 
 #include "platform/debug/DebugOutput.h"
 

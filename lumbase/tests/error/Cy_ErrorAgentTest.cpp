@@ -1,7 +1,7 @@
-#include "Cy_Buffer.h"
-#include "Cy_ErrorAgent.h"
-#include "Cy_Variant.h"
-#include "Cy_XmlDoc.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 // Tests that switch a locale run on a thread of their own, so each starts
 // from the run time's initial "C" state and leaves nothing behind.
 
-#include "Cy_Mask.h"
+#include "lumbase/format/Cy_Mask.h"
 
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_Locale.h"
 
 #include <gtest/gtest.h>
 

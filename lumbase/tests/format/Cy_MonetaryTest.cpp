@@ -1,6 +1,6 @@
-#include "Cy_Monetary.h"
+#include "lumbase/format/Cy_Monetary.h"
 
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_Locale.h"
 
 #include <gtest/gtest.h>
 

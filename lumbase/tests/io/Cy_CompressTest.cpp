@@ -1,4 +1,4 @@
-#include "Cy_Compress.h"
+#include "lumbase/io/Cy_Compress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Cy_File.h"
+#include "lumbase/io/Cy_File.h"
 
-#include "Cy_Buffer.h"
-#include "Cy_DateTime.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_DateTime.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,5 +1,5 @@
-#include "Cy_Folder.h"
-#include "Cy_Path.h"
+#include "lumbase/io/Cy_Folder.h"
+#include "lumbase/io/Cy_Path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Cy_Compress.h"
-#include "Cy_Seed.h"
+#include "lumbase/io/Cy_Compress.h"
+#include "lumbase/io/Cy_Seed.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // receive forms and failures, the asynchronous socket's callbacks and the
 // threads they come on (with more sockets than one wait could take on
 // Windows), and the datagram socket.
-#include "Cy_Socket.h"
+#include "lumbase/net/Cy_Socket.h"
 
-#include "Cy_Buffer.h"
-#include "Cy_Object.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_Buffer.h"
 
 #include "platform/clock/Clock.h"
 #include "platform/net/Socket.h"

@@ -1,7 +1,7 @@
-#include "Cy_BufferedObject.h"
+#include "lumbase/object/Cy_BufferedObject.h"
 
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 

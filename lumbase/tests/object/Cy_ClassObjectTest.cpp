@@ -1,12 +1,12 @@
 // Class objects: the inner-class exports, the buffer class object before and
 // after registration, the access test by relation, field sharing, the default
 // script-class object and typed nulls walking the class chain.
-#include "Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
 
-#include "Cy_BufferedObject.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_Variant.h"
-#include "Cy_VariantTypes_p.h"
+#include "lumbase/object/Cy_BufferedObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "value/Cy_VariantTypes_p.h"
 
 #include <gtest/gtest.h>
 

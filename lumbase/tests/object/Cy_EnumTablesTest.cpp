@@ -1,15 +1,15 @@
 // Keyword and unit tables, the expression scope with the dotted paths the
 // script module resolves in it, and the stopwatch.
-#include "Cy_EnumTables.h"
+#include "lumbase/object/Cy_EnumTables.h"
 
-#include "Cy_EventInfo.h"
-#include "Cy_ExprObject.h"
-#include "Cy_LastError.h"
-#include "Cy_Locale.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/object/Cy_ExprObject.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/text/Cy_Locale.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 

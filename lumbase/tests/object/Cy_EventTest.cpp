@@ -2,14 +2,14 @@
 // the info's fields around a firing, registration with the script-handler
 // list kept in step, re-entrant edits, the script members and the info's
 // variables.
-#include "Cy_EventObject.h"
+#include "lumbase/object/Cy_EventObject.h"
 
-#include "Cy_EventInfo.h"
-#include "Cy_LastError.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Function slots: the answers of native and script bindings with and
 // without stopOnFalse, calls of the wrong kind, the script owner found up the
 // run-base chain, and the script members.
-#include "Cy_FunctionObject.h"
+#include "lumbase/object/Cy_FunctionObject.h"
 
-#include "Cy_LastError.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Script member access: name resolution and the access test, property reads
 // and writes by name and by row, variable references, method calls through
 // handlers and typed invokers, and message dispatch.
-#include "Cy_Object.h"
+#include "lumbase/object/Cy_Object.h"
 
-#include "Cy_BufferedObject.h"
-#include "Cy_ClassObjectBase.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_TypedInvoke.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_BufferedObject.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_TypedInvoke.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 

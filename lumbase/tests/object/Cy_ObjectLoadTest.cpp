@@ -1,9 +1,9 @@
-#include "Cy_ObjectLoad.h"
+#include "lumbase/object/Cy_ObjectLoad.h"
 
-#include "Cy_ObjectMap.h"
-#include "Cy_XmlDoc.h"
-#include "Cy_XmlNode.h"
-#include "ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <map>
 #include <string>

@@ -1,10 +1,10 @@
 // Member maps: merging with the base class, lookups, building once under
 // concurrency, the 64-bit row layout and the sorted static tables.
-#include "Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 
-#include "Cy_ArrayObject.h"
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Cy_Object.h"
+#include "lumbase/object/Cy_Object.h"
 
-#include "Cy_LastError.h"
-#include "Cy_Variant.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "platform/error/LastError.h"
 
 #include <string>

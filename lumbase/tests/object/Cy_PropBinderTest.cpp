@@ -1,7 +1,7 @@
-#include "Cy_PropBinder.h"
+#include "lumbase/object/Cy_PropBinder.h"
 
-#include "Cy_ObjectMap.h"
-#include "Cy_ResultCodes.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Cy_Buffer.h"
+#include "lumbase/text/Cy_Buffer.h"
 
-#include "Cy_CodePage.h"
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "Cy_CodePage.h"
+#include "lumbase/text/Cy_CodePage.h"
 
 #include <string>
 

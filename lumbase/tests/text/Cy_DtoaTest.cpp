@@ -1,4 +1,4 @@
-#include "Cy_Dtoa.h"
+#include "lumbase/text/Cy_Dtoa.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 // Every test that changes a locale does so on a thread of its own, so each
 // starts from the run time's initial "C" state and leaves nothing behind.
 
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_Locale.h"
 
 #include <gtest/gtest.h>
 

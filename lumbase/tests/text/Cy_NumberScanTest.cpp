@@ -1,4 +1,4 @@
-#include "Cy_NumberScan.h"
+#include "lumbase/text/Cy_NumberScan.h"
 
 #include <bit>
 #include <charconv>

@@ -1,6 +1,7 @@
-#include "Cy_Regex.h"
+#include "lumbase/text/Cy_Regex.h"
 
-#include "Cy_XStrArray.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
 #include <cctype>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Cy_TextEscape.h"
+#include "lumbase/text/Cy_TextEscape.h"
 
 #include <string>
 

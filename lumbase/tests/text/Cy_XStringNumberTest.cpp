@@ -1,7 +1,7 @@
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
-#include "Cy_Dtoa.h"
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_Dtoa.h"
+#include "lumbase/text/Cy_Locale.h"
 
 #include <cmath>
 #include <cstring>

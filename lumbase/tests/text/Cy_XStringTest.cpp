@@ -1,4 +1,4 @@
-#include "Cy_XString.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "Cy_QueueManager.h"
+#include "lumbase/thread/Cy_QueueManager.h"
 
 #include "platform/thread/Thread.h"
 

@@ -1,7 +1,7 @@
-#include "Cy_Thread.h"
+#include "lumbase/thread/Cy_Thread.h"
 
-#include "Cy_Buffer.h"
-#include "Cy_SharedMemory.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/thread/Cy_SharedMemory.h"
 
 #include "platform/thread/Thread.h"
 

@@ -1,10 +1,10 @@
 // Array objects: the script members of the object and value arrays, their
 // text forms and teardown, type identity, handles, and the string-list,
 // index-list and name=value utilities.
-#include "Cy_ArrayObject.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
-#include "Cy_ResultCodes.h"
-#include "Cy_Variant.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 // Tests that switch a locale run on a thread of their own, so each starts
 // from the run time's initial "C" state and leaves nothing behind.
 
-#include "Cy_DateTime.h"
+#include "lumbase/value/Cy_DateTime.h"
 
-#include "Cy_CodePage.h"
-#include "Cy_Locale.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/text/Cy_Locale.h"
 #include "platform/clock/Clock.h"
 
 #include <gtest/gtest.h>

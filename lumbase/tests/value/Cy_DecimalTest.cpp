@@ -1,4 +1,4 @@
-#include "Cy_Decimal.h"
+#include "lumbase/value/Cy_Decimal.h"
 
 #include <gtest/gtest.h>
 

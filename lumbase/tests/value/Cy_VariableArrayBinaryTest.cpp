@@ -1,4 +1,4 @@
-#include "Cy_VariantArray.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
-#include "Cy_VariantOps.h"
+#include "lumbase/value/Cy_VariantOps.h"
 
-#include "Cy_DateTime.h"
-#include "Cy_Decimal.h"
-#include "Cy_ObjectMap.h"
-#include "Cy_VariantArray.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_Decimal.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cmath>
 #include <cstdio>

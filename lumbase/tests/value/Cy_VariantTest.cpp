@@ -1,8 +1,8 @@
-#include "Cy_Variant.h"
+#include "lumbase/value/Cy_Variant.h"
 
-#include "Cy_ArrayObject.h"
-#include "Cy_DateTime.h"
-#include "Cy_Decimal.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_Decimal.h"
 
 #include <cmath>
 #include <random>

@@ -1,4 +1,4 @@
-#include "Cy_SaxParser.h"
+#include "lumbase/xml/Cy_SaxParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
-#include "Cy_XStrArray.h"
+#include "lumbase/text/Cy_XStrArray.h"
 
 #include <libxml/tree.h>
 

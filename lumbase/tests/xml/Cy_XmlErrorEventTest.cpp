@@ -1,7 +1,7 @@
-#include "Cy_XmlErrorEventInfo.h"
+#include "lumbase/xml/Cy_XmlErrorEventInfo.h"
 
-#include "Cy_EventObject.h"
-#include "ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Null-safe C-string helpers shared by the whole engine.
-#include "Cy_CString.h"
+#include "lumbase/core/Cy_CString.h"
 
-#include "CyMemPool.h"
+#include "lummempool/CyMemPool.h"
 
 #include <cstring>
 

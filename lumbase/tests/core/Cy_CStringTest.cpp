@@ -1,6 +1,6 @@
-#include "Cy_CString.h"
+#include "lumbase/core/Cy_CString.h"
 
-#include "CyMemPool.h"
+#include "lummempool/CyMemPool.h"
 
 #include <cstring>
 #include <string>
