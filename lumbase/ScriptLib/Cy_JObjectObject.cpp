@@ -60,12 +60,14 @@ Cy_XString NumberInRadix(double x, int radix)
         text.insert(text.begin(), kDigits[int(digit)]);
         i = (i - digit) / radix;
     }
-    if (negative)
-        text.insert(0, text.empty() ? "-0" : "-");
+    // Digits are appended one at a time: assigning a literal to the empty
+    // text here sets off a false GCC 12 overlap warning.
     double fraction = magnitude - std::floor(magnitude);
+    if (text.empty() && (negative || fraction != 0))
+        text.push_back('0');
+    if (negative)
+        text.insert(text.begin(), '-');
     if (fraction != 0) {
-        if (text.empty())
-            text = "0";
         text += '.';
         // A double has at most 1100 or so significant binary places, so the
         // loop ends; the cap guards against a radix whose products never

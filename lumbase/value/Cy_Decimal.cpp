@@ -984,9 +984,12 @@ void Cy_Decimal::_ModDecBuff(const _CYDECIMAL& a, const _CYDECIMAL& b)
         const int k = x.weight - 1 - e;
         division.Feed(k < x.count ? x.g[k] : 0);
     }
+    // A magnitude holds at most kWindow groups; stating the bound here also
+    // keeps GCC 12 from warning about a copy of impossible length.
     int32_t r[2 * kWindow] = {};
-    std::copy(division.Remainder(), division.Remainder() + y.count, r);
-    int n = y.count;
+    const int divisorCount = std::clamp(y.count, 0, kWindow);
+    std::copy(division.Remainder(), division.Remainder() + divisorCount, r);
+    int n = divisorCount;
     for (int k = x.weight - lowest; k < x.count && n < 2 * kWindow; ++k)
         r[n++] = x.g[k];
 
