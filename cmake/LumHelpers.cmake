@@ -61,6 +61,18 @@ function(lum_test name)
     ENVIRONMENT "ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1")
 endfunction()
 
+# lum_test_path(target NAME path): defines NAME as the path of a test data
+# folder, written relative to the folder CTest runs the tests in (the binary
+# folder). The compile line is then the same in every checkout, so the
+# compiler cache serves a fresh clone what another one compiled.
+function(lum_test_path target name path)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  file(RELATIVE_PATH relative ${CMAKE_CURRENT_BINARY_DIR} ${path})
+  target_compile_definitions(${target} PRIVATE ${name}="${relative}")
+endfunction()
+
 # lum_fuzz(name SOURCE file LINK ... CORPUS dir): a libFuzzer target and a
 # CTest entry that replays its seed corpus and then fuzzes for a few seconds.
 set(LUM_FUZZ_SECONDS 5 CACHE STRING "Seconds each fuzz target runs in the test suite")

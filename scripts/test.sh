@@ -2,10 +2,30 @@
 # Sets the machine up, builds everything with GCC under the address and
 # undefined-behaviour sanitizers and runs every test under CTest; then builds
 # the fuzz targets with clang and runs each over its corpus for a few seconds.
+# Warnings are errors in both builds.
+#
+#   scripts/test.sh                          everything, as CI runs it
+#   scripts/test.sh --quick [-R REGEX] [TARGET...]
+#       the sanitizer build only (just the named targets, when given) and the
+#       tests whose names match REGEX (or those of the named targets); no fuzz
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-jobs=$(nproc)
+source "$(dirname "$0")/common.sh"
+
+quick=0
+regex=
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --quick) quick=1 ;;
+    -R) regex=$2; shift ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    *) targets+=("$1") ;;
+  esac
+  shift
+done
+if [ -z "$regex" ] && [ ${#targets[@]} -gt 0 ]; then
+  regex="^($(IFS='|'; echo "${targets[*]}"))\\."
+fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -13,20 +33,24 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 tests="$root/build/test"
 cmake -S "$root" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-  -DLUM_SANITIZE=ON -DLUM_TESTS=ON >/dev/null
-cmake --build "$tests" -j "$jobs"
+  -DLUM_SANITIZE=ON -DLUM_TESTS=ON -DLUM_WERROR=ON >/dev/null
+cmake --build "$tests" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
 
 fuzz="$root/build/fuzz"
-cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DLUM_SANITIZE=ON -DLUM_TESTS=OFF -DLUM_FUZZ=ON >/dev/null
-cmake --build "$fuzz" -j "$jobs"
+if [ $quick -eq 0 ]; then
+  cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DLUM_SANITIZE=ON -DLUM_TESTS=OFF -DLUM_FUZZ=ON -DLUM_WERROR=ON >/dev/null
+  cmake --build "$fuzz" -j "$jobs"
+fi
 
 status=0
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-(cd "$tests" && ctest --output-on-failure -j "$jobs") 2>&1 | tee -a "$log" || status=1
-(cd "$fuzz" && ctest --output-on-failure -L fuzz -j "$jobs") 2>&1 | tee -a "$log" || status=1
+(cd "$tests" && ctest --output-on-failure -j "$jobs" ${regex:+-R "$regex"}) 2>&1 | tee -a "$log" || status=1
+if [ $quick -eq 0 ]; then
+  (cd "$fuzz" && ctest --output-on-failure -L fuzz -j "$jobs") 2>&1 | tee -a "$log" || status=1
+fi
 
 # One closing line over both runs.
 read -r total failed < <(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2 \1/p' "$log" |

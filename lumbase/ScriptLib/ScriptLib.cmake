@@ -22,9 +22,8 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_ScriptRunTest.cpp
     tests/ScriptLib/Cy_ScriptConformanceTest.cpp
   LINK lumbase)
+lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)
 if(TARGET lumbase_script_tests)
-  target_compile_definitions(lumbase_script_tests PRIVATE
-    LUM_SCRIPT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script")
   target_include_directories(lumbase_script_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib)
 endif()
 
