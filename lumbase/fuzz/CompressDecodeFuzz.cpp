@@ -1,5 +1,6 @@
-// Decodes arbitrary payloads whole and in chunks; the two must agree
-// whenever both succeed, and neither may read outside its input.
+// Decodes arbitrary payloads whole and in chunks; the two must agree on
+// success or failure and, when they succeed, on every output byte. Neither
+// may read outside its input.
 #include "lumbase/io/Cy_Compress.h"
 
 #include <cstddef>
@@ -28,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t produced = 0;
     bool same = true;
     // Plain chunks answer 0 one by one; a compressed stream answers 1 until
-    // it ends.
-    const bool plain = Cy_Compress::GetCompHeadSize(data, static_cast<int>(size)) == 0;
-    while (pos < size && (step == 1 || (step == 0 && plain))) {
+    // it ends, and a gzip stream 0 after each member, so feeding goes on
+    // until a chunk fails: bytes after the end must fail as the whole
+    // decode does.
+    while (pos < size && step >= 0) {
         const size_t want = kSizes[k++ % 6];
         const size_t n = want < size - pos ? want : size - pos;
         Cy_Buffer out;
@@ -53,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             produced += size_t(out.GetLength());
         }
     }
-    if (rc == 0 && step == 0 && (!same || produced != size_t(decoded.GetLength())))
+    if ((rc == 0) != (step == 0))
+        std::abort();
+    if (rc == 0 && (!same || produced != size_t(decoded.GetLength())))
         std::abort();
     return 0;
 }

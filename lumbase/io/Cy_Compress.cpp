@@ -187,10 +187,16 @@ int32_t Cy_Compress::EncodeWith(const Cy_Buffer& input, Cy_Buffer& output, int32
 
 int32_t Cy_Compress::ParseGzipHeader(const unsigned char* data, size_t length)
 {
+    // The fixed bytes are judged as soon as they are there, so that bytes
+    // which cannot begin a member fail at once instead of waiting for ten.
+    for (size_t i = 0; i < length && i < 3; ++i) {
+        if (data[i] != kGzipHead[i])
+            return -1;
+    }
+    if (length > 3 && (data[3] & kFlagReserved))
+        return -1;
     if (length < 10)
         return 0;
-    if (data[0] != 0x1F || data[1] != 0x8B || data[2] != 0x08 || (data[3] & kFlagReserved))
-        return -1;
     const unsigned char flags = data[3];
     size_t pos = 10;
     if (flags & kFlagExtra) {
@@ -255,8 +261,6 @@ int32_t Cy_Compress::StartInflater(int windowBits)
     std::memset(&m_stream, 0, sizeof(m_stream));
     if (inflateInit2(&m_stream, windowBits) != Z_OK) {
         std::memset(&m_stream, 0, sizeof(m_stream));
-        m_headSize = -1;
-        m_phase = Phase::Failed;
         return -1;
     }
     m_inflaterOpen = true;
@@ -280,10 +284,12 @@ int32_t Cy_Compress::Decode(const Cy_Buffer& input, Cy_Buffer& output)
         return 0;
     }
     output.ReleaseBuffer();
-    const int32_t rc = Feed(source.GetData(), size_t(source.GetLength()), output);
+    // Feed's 1 means the input ended before the stream (or a member) did.
+    if (Feed(source.GetData(), size_t(source.GetLength()), output) != 0)
+        return Fail();
     EndInflater();
-    // 1 here means the input ended before the stream (or its trailer) did.
-    return rc == 0 ? 0 : -1;
+    m_phase = Phase::Ended; // the whole payload was given: nothing may follow
+    return 0;
 }
 
 int32_t Cy_Compress::DecodeData(const unsigned char* chunk, int length, Cy_Buffer& output)
@@ -306,6 +312,9 @@ int32_t Cy_Compress::DecodeFinish(Cy_Buffer& output)
         m_headSize = 0;
         m_phase = Phase::Plain;
         return 0;
+    case Phase::MemberEnd:
+        m_phase = Phase::Ended;
+        return 0;
     case Phase::Plain:
     case Phase::Ended:
         return 0;
@@ -314,25 +323,102 @@ int32_t Cy_Compress::DecodeFinish(Cy_Buffer& output)
     }
 }
 
+// A chunk is taken step by step; each step consumes from the front of it
+// and may move to the next phase:
+//
+//   Detect --(1F 8B)--> GzipHeader --> Inflate --> Trailer --> MemberEnd
+//     |                     ^                                      |
+//     |                     +------ more bytes: the next member ---+
+//     +--(FF AD)--> Inflate --> Ended      (nothing may follow)
+//     +--(other)--> Plain                  (every later byte is payload)
+//
+// Any step that fails moves to Failed, which every later chunk answers with
+// -1. The steps loop rather than call each other, so that a body of many
+// small members costs no stack.
 int32_t Cy_Compress::Feed(const unsigned char* data, size_t length, Cy_Buffer& output)
 {
-    switch (m_phase) {
-    case Phase::Ended:
-    case Phase::Failed:
+    if (m_phase == Phase::Ended || m_phase == Phase::Failed)
         return Fail();
-    case Phase::Plain:
-        return AppendChecked(output, data, length) ? 0 : Fail();
-    case Phase::Inflate:
-        return Inflate(data, length, output);
-    case Phase::Trailer:
-        return TakeTrailer(data, length);
-    case Phase::Detect:
-    case Phase::GzipHeader:
-        break;
+    while (length > 0) {
+        int32_t rc = 0;
+        switch (m_phase) {
+        case Phase::Detect:
+            rc = TakeForm(data, length, output);
+            break;
+        case Phase::Plain:
+            rc = AppendChecked(output, data, length) ? 0 : -1;
+            length = 0;
+            break;
+        case Phase::MemberEnd:
+            m_phase = Phase::GzipHeader;
+            [[fallthrough]];
+        case Phase::GzipHeader:
+            rc = TakeGzipHeader(data, length);
+            break;
+        case Phase::Inflate:
+            rc = Inflate(data, length, output);
+            break;
+        case Phase::Trailer:
+            rc = TakeTrailer(data, length);
+            break;
+        case Phase::Ended: // bytes after the end of a zlib stream
+        case Phase::Failed:
+            rc = -1;
+            break;
+        }
+        if (rc < 0)
+            return Fail();
     }
+    switch (m_phase) {
+    case Phase::Plain:
+    case Phase::MemberEnd:
+    case Phase::Ended:
+        return 0;
+    default:
+        return 1;
+    }
+}
 
-    // Form and gzip header: work on the chunk itself when nothing is held
-    // back, else on the held bytes plus the chunk.
+int32_t Cy_Compress::TakeForm(const unsigned char*& data, size_t& length, Cy_Buffer& output)
+{
+    // Fewer than two bytes are held back until the form is known.
+    if (m_pending.size() + length < 2) {
+        m_pending.insert(m_pending.end(), data, data + length);
+        data += length;
+        length = 0;
+        return 0;
+    }
+    unsigned char form[2];
+    const size_t held = m_pending.size();
+    if (held)
+        form[0] = m_pending[0];
+    std::memcpy(form + held, data, 2 - held);
+    m_headSize = GetCompHeadSize(form, 2);
+    if (m_headSize == 0) {
+        m_phase = Phase::Plain;
+        const bool ok = AppendChecked(output, m_pending.data(), held) && AppendChecked(output, data, length);
+        m_pending.clear();
+        data += length;
+        length = 0;
+        return ok ? 0 : -1;
+    }
+    if (m_headSize == 10) {
+        m_phase = Phase::GzipHeader; // the held bytes start the header
+        return 0;
+    }
+    m_pending.clear();
+    data += 2 - held;
+    length -= 2 - held;
+    if (StartInflater(MAX_WBITS) < 0)
+        return -1;
+    m_phase = Phase::Inflate;
+    return 0;
+}
+
+int32_t Cy_Compress::TakeGzipHeader(const unsigned char*& data, size_t& length)
+{
+    // Parse the chunk itself when nothing is held back, else the held bytes
+    // plus the chunk.
     const unsigned char* view = data;
     size_t viewLength = length;
     if (!m_pending.empty()) {
@@ -340,50 +426,36 @@ int32_t Cy_Compress::Feed(const unsigned char* data, size_t length, Cy_Buffer& o
         view = m_pending.data();
         viewLength = m_pending.size();
     }
-
-    if (m_phase == Phase::Detect) {
-        if (viewLength < 2) {
-            if (m_pending.empty() && length)
-                m_pending.assign(data, data + length);
-            return 1;
-        }
-        m_headSize = GetCompHeadSize(view, static_cast<int>(viewLength < 2 ? viewLength : 2));
-        if (m_headSize == 0) {
-            m_phase = Phase::Plain;
-            const bool ok = AppendChecked(output, view, viewLength);
-            m_pending.clear();
-            return ok ? 0 : Fail();
-        }
-        if (StartInflater(m_headSize == 10 ? -MAX_WBITS : MAX_WBITS) < 0)
-            return -1;
-        if (m_headSize == 2) {
-            m_phase = Phase::Inflate;
-            std::vector<unsigned char> held;
-            held.swap(m_pending);
-            return Inflate(view + 2, viewLength - 2, output);
-        }
-        m_phase = Phase::GzipHeader;
-    }
-
     const int32_t headerLength = ParseGzipHeader(view, viewLength);
     if (headerLength < 0)
-        return Fail();
+        return -1;
     if (headerLength == 0) {
         if (m_pending.empty())
             m_pending.assign(data, data + length);
-        return 1;
+        data += length;
+        length = 0;
+        return 0;
     }
+    // Held bytes never complete a header on their own, so the header ends
+    // inside this chunk.
+    const size_t fromChunk = size_t(headerLength) - (viewLength - length);
+    data += fromChunk;
+    length -= fromChunk;
+    m_pending.clear();
+    m_crc = 0;
+    m_count = 0;
+    m_trailerLength = 0;
+    if (StartInflater(-MAX_WBITS) < 0)
+        return -1;
     m_phase = Phase::Inflate;
-    std::vector<unsigned char> held;
-    held.swap(m_pending); // keeps view alive for the call below
-    return Inflate(view + headerLength, viewLength - size_t(headerLength), output);
+    return 0;
 }
 
-int32_t Cy_Compress::Inflate(const unsigned char* data, size_t length, Cy_Buffer& output)
+int32_t Cy_Compress::Inflate(const unsigned char*& data, size_t& length, Cy_Buffer& output)
 {
     std::unique_ptr<unsigned char[]> area(new (std::nothrow) unsigned char[kSliceSize]);
     if (!area)
-        return Fail();
+        return -1;
     const bool gzip = m_headSize == 10;
     size_t pos = 0;
     while (pos < length) {
@@ -396,13 +468,14 @@ int32_t Cy_Compress::Inflate(const unsigned char* data, size_t length, Cy_Buffer
             m_stream.avail_out = kSliceSize;
             rc = inflate(&m_stream, Z_SYNC_FLUSH);
             if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
-                return Fail();
+                return -1;
             const size_t produced = size_t(kSliceSize) - m_stream.avail_out;
+            // The limit holds for the whole body, across gzip members.
             if (m_produced + produced > m_outputLimit)
-                return Fail();
+                return -1;
             m_produced += produced;
             if (!AppendChecked(output, area.get(), produced))
-                return Fail();
+                return -1;
             if (gzip) {
                 m_crc = get_crc32(m_crc, area.get(), static_cast<uint32_t>(produced));
                 m_count += static_cast<uint32_t>(produced);
@@ -411,31 +484,32 @@ int32_t Cy_Compress::Inflate(const unsigned char* data, size_t length, Cy_Buffer
         pos += slice - m_stream.avail_in;
         if (rc == Z_STREAM_END) {
             EndInflater();
-            if (!gzip) {
-                m_phase = Phase::Ended;
-                return 0; // bytes after the stream are ignored
-            }
-            m_phase = Phase::Trailer;
-            return TakeTrailer(data + pos, length - pos);
+            m_phase = gzip ? Phase::Trailer : Phase::Ended;
+            data += pos;
+            length -= pos;
+            return 0;
         }
         if (m_stream.avail_in > 0 && rc == Z_BUF_ERROR)
-            return Fail(); // no progress although input remains
+            return -1; // no progress although input remains
     }
-    return 1;
+    data += length;
+    length = 0;
+    return 0;
 }
 
-int32_t Cy_Compress::TakeTrailer(const unsigned char* data, size_t length)
+int32_t Cy_Compress::TakeTrailer(const unsigned char*& data, size_t& length)
 {
     const size_t take = length < size_t(8 - m_trailerLength) ? length : size_t(8 - m_trailerLength);
-    if (take)
-        std::memcpy(m_trailer + m_trailerLength, data, take);
+    std::memcpy(m_trailer + m_trailerLength, data, take);
     m_trailerLength += static_cast<int>(take);
+    data += take;
+    length -= take;
     if (m_trailerLength < 8)
-        return 1;
+        return 0;
     if (LoadLE(m_trailer) != m_crc || LoadLE(m_trailer + 4) != m_count)
-        return Fail();
-    m_phase = Phase::Ended;
-    return 0; // bytes after the trailer are ignored
+        return -1;
+    m_phase = Phase::MemberEnd;
+    return 0;
 }
 
 // -------------------------------------------------------------- encryption

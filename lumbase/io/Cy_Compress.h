@@ -2,7 +2,7 @@
 // entries and the like, plus ECB block encryption of cached data with SEED.
 //
 // A payload announces its form by its first two bytes:
-//   1F 8B  gzip member (RFC 1952)                         header size 10
+//   1F 8B  gzip members (RFC 1952), one after another      header size 10
 //   FF AD  marker, then a zlib stream (RFC 1950)           header size 2
 //   other  plain bytes                                     header size 0
 //
@@ -50,19 +50,22 @@ public:
     // gzip member; only gzip members pass through.
     int32_t EncodeGzip(const Cy_Buffer& input, Cy_Buffer& output, int32_t level);
 
-    // Whole payload of any form. Plain bytes pass through. A gzip member
-    // must be complete: header (all optional fields), deflate data and a
-    // matching CRC-32 and length trailer.
+    // Whole payload of any form. Plain bytes pass through. A gzip body is
+    // one or more members, each complete: header (all optional fields),
+    // deflate data and a matching CRC-32 and length trailer; the output is
+    // their texts in order. Any byte after a zlib stream fails the decode,
+    // and so do bytes after a gzip member that are not another whole member.
     int32_t Decode(const Cy_Buffer& input, Cy_Buffer& output);
 
     // Incremental decode: DecodeInit (or a fresh object), then DecodeData
     // once per arriving chunk. DecodeData sets the output to what this chunk
     // produced and answers 1 while the stream has not ended (also while the
-    // form or the gzip header is still incomplete), 0 for a plain chunk or
-    // the checked end of the stream, -1 on failure. DecodeFinish closes the
-    // stream when no more chunks come: bytes held back while the form was
-    // undecided come out as plain bytes (0); a compressed stream that has
-    // not ended gives -1.
+    // form or a gzip header is still incomplete), 0 for a plain chunk or
+    // the checked end of the stream, -1 on failure. A gzip stream ends with
+    // each member; a later chunk may begin the next one. DecodeFinish
+    // closes the stream when no more chunks come: bytes held back while the
+    // form was undecided come out as plain bytes (0); a compressed stream
+    // (or gzip member) that has not ended gives -1.
     int32_t DecodeInit();
     int32_t DecodeData(const unsigned char* chunk, int length, Cy_Buffer& output);
     int32_t DecodeFinish(Cy_Buffer& output);
@@ -82,20 +85,24 @@ public:
     static int32_t Decrypt(const uint32_t* roundKey, const Cy_Buffer& input, Cy_Buffer& output, int32_t plainLength);
 
     // Parses an RFC 1952 member header: its length when complete, 0 when
-    // more bytes are needed, -1 when it is malformed or longer than
-    // kMaxGzipHeader.
+    // more bytes are needed, -1 when it is malformed (as soon as the bytes
+    // given show it) or longer than kMaxGzipHeader.
     static int32_t ParseGzipHeader(const unsigned char* data, size_t length);
 
 private:
-    enum class Phase { Detect, GzipHeader, Inflate, Trailer, Plain, Ended, Failed };
+    enum class Phase { Detect, GzipHeader, Inflate, Trailer, MemberEnd, Plain, Ended, Failed };
 
     void Reset();
     void EndInflater();
     int32_t EncodeWith(const Cy_Buffer& input, Cy_Buffer& output, int32_t level, bool gzip);
     int32_t Feed(const unsigned char* data, size_t length, Cy_Buffer& output);
     int32_t StartInflater(int windowBits);
-    int32_t Inflate(const unsigned char* data, size_t length, Cy_Buffer& output);
-    int32_t TakeTrailer(const unsigned char* data, size_t length);
+    // Decoding steps: each consumes from the front of the chunk (advancing
+    // data and length) and answers 0, or -1 on failure.
+    int32_t TakeForm(const unsigned char*& data, size_t& length, Cy_Buffer& output);
+    int32_t TakeGzipHeader(const unsigned char*& data, size_t& length);
+    int32_t Inflate(const unsigned char*& data, size_t& length, Cy_Buffer& output);
+    int32_t TakeTrailer(const unsigned char*& data, size_t& length);
     int32_t Fail();
 
     z_stream m_stream;
@@ -107,7 +114,7 @@ private:
     bool m_inflaterOpen = false;
     uint64_t m_produced = 0;
     uint32_t m_outputLimit = kDefaultOutputLimit;
-    std::vector<unsigned char> m_pending; // form bytes and gzip header held back
+    std::vector<unsigned char> m_pending; // form bytes and a gzip header held back
     unsigned char m_trailer[8] = {};
     int m_trailerLength = 0;
 };

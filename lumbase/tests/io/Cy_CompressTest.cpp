@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <spawn.h>
@@ -102,6 +103,60 @@ Bytes DecodeInChunks(const Bytes& payload, std::vector<size_t> sizes, std::vecto
         pos += n;
     } while (pos < payload.size() && results->back() == 1);
     return all;
+}
+
+// Feeds a payload to DecodeData cut at the given ascending offsets, then
+// closes it with DecodeFinish unless a chunk failed; the concatenated output
+// and every result, DecodeFinish's last.
+struct Streamed {
+    Bytes output;
+    std::vector<int> results;
+};
+
+Streamed DecodeCut(const Bytes& payload, std::vector<size_t> cuts, uint32_t outputLimit = 0)
+{
+    Cy_Compress c;
+    c.SetOutputLimit(outputLimit);
+    Streamed s;
+    auto take = [&s](const Cy_Buffer& out) {
+        const Bytes got = ToBytes(out);
+        s.output.insert(s.output.end(), got.begin(), got.end());
+    };
+    cuts.push_back(payload.size());
+    size_t from = 0;
+    for (size_t to : cuts) {
+        Cy_Buffer out;
+        s.results.push_back(c.DecodeData(payload.data() + from, static_cast<int>(to - from), out));
+        take(out);
+        from = to;
+        if (s.results.back() < 0)
+            return s;
+    }
+    Cy_Buffer out;
+    s.results.push_back(c.DecodeFinish(out));
+    take(out);
+    return s;
+}
+
+std::vector<size_t> EveryByte(size_t n)
+{
+    std::vector<size_t> cuts;
+    for (size_t i = 1; i < n; ++i)
+        cuts.push_back(i);
+    return cuts;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+std::string DataDir()
+{
+    return std::string(LUM_TEST_DATA_DIR) + "/compress/";
 }
 
 Bytes GzipOf(const Bytes& plain)
@@ -263,7 +318,7 @@ TEST(CyCompress, MarkedStreamIsAZlibStreamAfterTheMarker)
 
 TEST(CyCompress, DecodesMembersWrittenByOtherTools)
 {
-    const std::string dir = std::string(LUM_TEST_DATA_DIR) + "/compress/";
+    const std::string dir = DataDir();
     const Bytes expected = ReadFile(dir + "fixture.txt");
     ASSERT_FALSE(expected.empty());
     for (const char* name : {"gzip_name.gz", "gzip_noname.gz", "python.gz"}) {
@@ -454,4 +509,153 @@ TEST(CyCompress, OneShotZlibHelpers)
     backLen = static_cast<uint32_t>(back.size());
     EXPECT_EQ(Cy_Compress::uncompress(back.data(), &backLen, packed.data(), packedLen), -3);
     EXPECT_EQ(Cy_Compress::get_crc32(0, reinterpret_cast<const unsigned char*>("123456789"), 9), 0xCBF43926u);
+}
+
+// member_1.gz, member_2.gz (empty) and member_3.gz (with a file name) are
+// gzip's own output; members.txt is what gzip -dc makes of them in a row.
+TEST(CyCompress, GzipMembersDecodeOneAfterAnother)
+{
+    const std::string dir = DataDir();
+    const Bytes expected = ReadFile(dir + "members.txt");
+    ASSERT_FALSE(expected.empty());
+    Bytes body;
+    std::vector<size_t> memberEnds;
+    for (const char* name : {"member_1.gz", "member_2.gz", "member_3.gz"}) {
+        const Bytes member = ReadFile(dir + name);
+        ASSERT_FALSE(member.empty()) << name;
+        body.insert(body.end(), member.begin(), member.end());
+        memberEnds.push_back(body.size());
+    }
+
+    Cy_Compress c;
+    Cy_Buffer out;
+    EXPECT_EQ(c.Decode(Buf(body), out), 0);
+    EXPECT_EQ(ToBytes(out), expected);
+    EXPECT_EQ(c.DecodeData(body.data(), 10, out), -1); // a whole decode takes nothing more
+
+    // Byte at a time, the stream answers 0 exactly where a member's trailer
+    // is complete, and 1 everywhere else.
+    const Streamed bytewise = DecodeCut(body, EveryByte(body.size()));
+    EXPECT_EQ(bytewise.output, expected);
+    ASSERT_EQ(bytewise.results.size(), body.size() + 1);
+    std::vector<size_t> zeros;
+    for (size_t i = 0; i < body.size(); ++i) {
+        EXPECT_GE(bytewise.results[i], 0) << i;
+        if (bytewise.results[i] == 0)
+            zeros.push_back(i + 1);
+    }
+    EXPECT_EQ(zeros, memberEnds);
+    EXPECT_EQ(bytewise.results.back(), 0);
+
+    // Chunk boundaries on, just before and just after the ends of members.
+    const size_t end1 = memberEnds[0], end2 = memberEnds[1];
+    struct Case {
+        std::vector<size_t> cuts;
+        std::vector<int> results; // DecodeFinish's last
+    } cases[] = {
+        {{end1, end2}, {0, 0, 0, 0}},
+        {{end1 - 1, end2 + 1}, {1, 1, 0, 0}},
+        {{end1 + 1, end2 - 1}, {1, 1, 0, 0}},
+        {{end2}, {0, 0, 0}},
+    };
+    for (const auto& k : cases) {
+        const Streamed s = DecodeCut(body, k.cuts);
+        EXPECT_EQ(s.output, expected) << k.cuts.front();
+        EXPECT_EQ(s.results, k.results) << k.cuts.front();
+    }
+
+    // The output limit counts all members together: each member alone is
+    // under the lower limit, the body is not.
+    for (uint32_t limit : {uint32_t(expected.size()), uint32_t(expected.size() - 1)}) {
+        const int want = limit == expected.size() ? 0 : -1;
+        c.SetOutputLimit(limit);
+        EXPECT_EQ(c.Decode(Buf(body), out), want) << limit;
+        EXPECT_EQ(DecodeCut(body, EveryByte(body.size()), limit).results.back(), want) << limit;
+        EXPECT_EQ(DecodeCut(body, {end1, end2}, limit).results.back(), want) << limit;
+    }
+
+    // A closed stream takes no further member.
+    c.SetOutputLimit(0);
+    c.DecodeInit();
+    EXPECT_EQ(c.DecodeData(body.data(), static_cast<int>(end1), out), 0);
+    EXPECT_EQ(c.DecodeFinish(out), 0);
+    EXPECT_EQ(c.DecodeData(body.data(), static_cast<int>(end1), out), -1);
+}
+
+// Anything after a zlib stream, or after the last gzip member, that is not
+// a complete member fails: one shot, in one chunk, in a chunk of its own
+// and byte by byte. What the stream decoded before it stays in the output.
+TEST(CyCompress, BytesAfterTheEndFail)
+{
+    const std::string dir = DataDir();
+    const Bytes member1 = ReadFile(dir + "member_1.gz");
+    const Bytes member3 = ReadFile(dir + "member_3.gz");
+    const Bytes pythonZlib = ReadFile(dir + "python.zlib");
+    ASSERT_FALSE(member1.empty());
+    ASSERT_FALSE(member3.empty());
+    ASSERT_FALSE(pythonZlib.empty());
+    struct Body {
+        const char* what;
+        Bytes payload;
+        Bytes text;
+    } bodies[] = {
+        {"gzip members", Concat({member1, ReadFile(dir + "member_2.gz"), member3}), ReadFile(dir + "members.txt")},
+        {"marked zlib", Concat({{0xFF, 0xAD}, pythonZlib}), ReadFile(dir + "fixture.txt")},
+    };
+    Bytes badCrc = member3;
+    badCrc[badCrc.size() - 8] ^= 0x01;
+    struct Suffix {
+        const char* what;
+        Bytes bytes;
+    } suffixes[] = {
+        {"letter", Text("x")},
+        {"zero padding", Bytes(4, 0)},
+        {"half a magic", {0x1F}},
+        {"magic only", {0x1F, 0x8B}},
+        {"not deflate", {0x1F, 0x8B, 0x07}},
+        {"reserved flag", {0x1F, 0x8B, 0x08, 0x20}},
+        {"header only", Bytes(member1.begin(), member1.begin() + 10)},
+        {"member without trailer", Bytes(member1.begin(), member1.end() - 8)},
+        {"member with a bad CRC", badCrc},
+        {"zlib stream", pythonZlib},
+    };
+    auto startsWith = [](const Bytes& b, const Bytes& prefix) {
+        return b.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), b.begin());
+    };
+
+    for (const auto& body : bodies) {
+        ASSERT_FALSE(body.text.empty()) << body.what;
+        Cy_Compress c;
+        Cy_Buffer out;
+        ASSERT_EQ(c.Decode(Buf(body.payload), out), 0) << body.what;
+        EXPECT_EQ(ToBytes(out), body.text) << body.what;
+        EXPECT_EQ(DecodeCut(body.payload, EveryByte(body.payload.size())).output, body.text) << body.what;
+
+        for (const auto& suffix : suffixes) {
+            const Bytes payload = Concat({body.payload, suffix.bytes});
+            const std::string where = std::string(body.what) + " + " + suffix.what;
+            EXPECT_EQ(c.Decode(Buf(payload), out), -1) << where;
+            EXPECT_TRUE(startsWith(ToBytes(out), body.text)) << where;
+
+            const Streamed whole = DecodeCut(payload, {});
+            EXPECT_EQ(whole.results.back(), -1) << where;
+            EXPECT_TRUE(startsWith(whole.output, body.text)) << where;
+
+            const Streamed later = DecodeCut(payload, {body.payload.size()});
+            EXPECT_EQ(later.results.front(), 0) << where;
+            EXPECT_EQ(later.results.back(), -1) << where;
+            EXPECT_EQ(later.output, whole.output) << where;
+
+            const Streamed bytewise = DecodeCut(payload, EveryByte(payload.size()));
+            EXPECT_EQ(bytewise.results.back(), -1) << where;
+            EXPECT_TRUE(startsWith(bytewise.output, body.text)) << where;
+        }
+    }
+
+    // A byte that cannot begin a member fails as it arrives, not only when
+    // the stream is closed.
+    for (const auto& body : bodies) {
+        const Streamed s = DecodeCut(Concat({body.payload, Text("x")}), {body.payload.size()});
+        EXPECT_EQ(s.results, (std::vector<int>{0, -1})) << body.what;
+    }
 }
