@@ -2,6 +2,8 @@
 
 #include "lumbase/io/Cy_Seed.h"
 
+#include <zlib.h>
+
 #include <cstring>
 #include <memory>
 #include <new>
@@ -45,10 +47,11 @@ bool AppendChecked(Cy_Buffer& out, const unsigned char* data, size_t length)
 
 } // namespace
 
-Cy_Compress::Cy_Compress()
-{
-    std::memset(&m_stream, 0, sizeof(m_stream));
-}
+struct Cy_Compress::Inflater {
+    z_stream stream = {};
+};
+
+Cy_Compress::Cy_Compress() = default;
 
 Cy_Compress::~Cy_Compress()
 {
@@ -229,11 +232,10 @@ int32_t Cy_Compress::ParseGzipHeader(const unsigned char* data, size_t length)
 
 void Cy_Compress::EndInflater()
 {
-    if (m_inflaterOpen) {
-        inflateEnd(&m_stream);
-        m_inflaterOpen = false;
+    if (m_inflater) {
+        inflateEnd(&m_inflater->stream);
+        m_inflater.reset();
     }
-    std::memset(&m_stream, 0, sizeof(m_stream));
 }
 
 void Cy_Compress::Reset()
@@ -258,12 +260,11 @@ int32_t Cy_Compress::Fail()
 
 int32_t Cy_Compress::StartInflater(int windowBits)
 {
-    std::memset(&m_stream, 0, sizeof(m_stream));
-    if (inflateInit2(&m_stream, windowBits) != Z_OK) {
-        std::memset(&m_stream, 0, sizeof(m_stream));
+    EndInflater();
+    std::unique_ptr<Inflater> inflater(new (std::nothrow) Inflater);
+    if (!inflater || inflateInit2(&inflater->stream, windowBits) != Z_OK)
         return -1;
-    }
-    m_inflaterOpen = true;
+    m_inflater = std::move(inflater);
     return 0;
 }
 
@@ -454,22 +455,23 @@ int32_t Cy_Compress::TakeGzipHeader(const unsigned char*& data, size_t& length)
 int32_t Cy_Compress::Inflate(const unsigned char*& data, size_t& length, Cy_Buffer& output)
 {
     std::unique_ptr<unsigned char[]> area(new (std::nothrow) unsigned char[kSliceSize]);
-    if (!area)
+    if (!area || !m_inflater)
         return -1;
+    z_stream& zs = m_inflater->stream;
     const bool gzip = m_headSize == 10;
     size_t pos = 0;
     while (pos < length) {
         const size_t slice = length - pos < size_t(kSliceSize) ? length - pos : size_t(kSliceSize);
-        m_stream.next_in = const_cast<Bytef*>(data + pos);
-        m_stream.avail_in = static_cast<uInt>(slice);
+        zs.next_in = const_cast<Bytef*>(data + pos);
+        zs.avail_in = static_cast<uInt>(slice);
         int rc;
         do {
-            m_stream.next_out = area.get();
-            m_stream.avail_out = kSliceSize;
-            rc = inflate(&m_stream, Z_SYNC_FLUSH);
+            zs.next_out = area.get();
+            zs.avail_out = kSliceSize;
+            rc = inflate(&zs, Z_SYNC_FLUSH);
             if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
                 return -1;
-            const size_t produced = size_t(kSliceSize) - m_stream.avail_out;
+            const size_t produced = size_t(kSliceSize) - zs.avail_out;
             // The limit holds for the whole body, across gzip members.
             if (m_produced + produced > m_outputLimit)
                 return -1;
@@ -480,8 +482,8 @@ int32_t Cy_Compress::Inflate(const unsigned char*& data, size_t& length, Cy_Buff
                 m_crc = get_crc32(m_crc, area.get(), static_cast<uint32_t>(produced));
                 m_count += static_cast<uint32_t>(produced);
             }
-        } while (rc != Z_STREAM_END && (m_stream.avail_in > 0 || m_stream.avail_out == 0) && rc != Z_BUF_ERROR);
-        pos += slice - m_stream.avail_in;
+        } while (rc != Z_STREAM_END && (zs.avail_in > 0 || zs.avail_out == 0) && rc != Z_BUF_ERROR);
+        pos += slice - zs.avail_in;
         if (rc == Z_STREAM_END) {
             EndInflater();
             m_phase = gzip ? Phase::Trailer : Phase::Ended;
@@ -489,7 +491,7 @@ int32_t Cy_Compress::Inflate(const unsigned char*& data, size_t& length, Cy_Buff
             length -= pos;
             return 0;
         }
-        if (m_stream.avail_in > 0 && rc == Z_BUF_ERROR)
+        if (zs.avail_in > 0 && rc == Z_BUF_ERROR)
             return -1; // no progress although input remains
     }
     data += length;

@@ -16,9 +16,8 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 
-#include <zlib.h>
-
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Cy_Compress {
@@ -105,13 +104,15 @@ private:
     int32_t TakeTrailer(const unsigned char*& data, size_t& length);
     int32_t Fail();
 
-    z_stream m_stream;
+    // The zlib inflate stream, present only while one is open; defined in
+    // the source so that this header does not carry zlib to its users.
+    struct Inflater;
+    std::unique_ptr<Inflater> m_inflater;
     int32_t m_headSize = -1;
     uint32_t m_crc = 0;
     uint32_t m_count = 0;
 
     Phase m_phase = Phase::Detect;
-    bool m_inflaterOpen = false;
     uint64_t m_produced = 0;
     uint32_t m_outputLimit = kDefaultOutputLimit;
     std::vector<unsigned char> m_pending; // form bytes and a gzip header held back
