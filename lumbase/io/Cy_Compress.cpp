@@ -1,3 +1,7 @@
+// The payload codec over zlib: marked zlib and gzip encoders, one decoder
+// that serves whole payloads and arriving chunks alike (a small phase
+// machine, so that a stream may be cut anywhere, even inside a gzip
+// header), and ECB encryption of cached payloads with SEED.
 #include "lumbase/io/Cy_Compress.h"
 
 #include "lumbase/io/Cy_Seed.h"

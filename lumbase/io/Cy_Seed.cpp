@@ -1,3 +1,7 @@
+// The SEED cipher that encrypts cached payloads: its two S-boxes, the four
+// extended G tables built from them at compile time, the key schedule and
+// the sixteen Feistel rounds. All tables are constant, so the functions
+// keep no state between calls.
 #include "lumbase/io/Cy_Seed.h"
 
 #include <array>
