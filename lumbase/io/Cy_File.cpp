@@ -1,4 +1,6 @@
-// Files over POSIX descriptors.
+// Files over the platform layer's file handle; this file keeps the engine's
+// rules (name resolution, open flags and modes, whole-file helpers and their
+// result codes) and leaves every system call to plat::File and its kin.
 #include "lumbase/io/Cy_File.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -6,17 +8,21 @@
 
 #include "platform/error/LastError.h"
 
-#include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// Access rights, creation dispositions and seek origins go to the platform
+// unchanged.
+constexpr bool SameValue(uint32_t engine, uint32_t platform) { return engine == platform; }
+static_assert(SameValue(CY_GENERIC_READ, plat::GENERIC_READ) && SameValue(CY_GENERIC_WRITE, plat::GENERIC_WRITE));
+static_assert(SameValue(CY_CREATE_NEW, plat::CREATE_NEW) && SameValue(CY_CREATE_ALWAYS, plat::CREATE_ALWAYS) &&
+              SameValue(CY_OPEN_EXISTING, plat::OPEN_EXISTING) && SameValue(CY_OPEN_ALWAYS, plat::OPEN_ALWAYS));
+static_assert(SameValue(Cy_Seek_Begin, plat::FILE_BEGIN) && SameValue(Cy_Seek_Current, plat::FILE_CURRENT) &&
+              SameValue(Cy_Seek_End, plat::FILE_END));
 
 bool StartsWithNoCase(const char* s, const char* prefix)
 {
@@ -24,8 +30,6 @@ bool StartsWithNoCase(const char* s, const char* prefix)
 }
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-void KeepErrno() { plat::SetLastError(plat::ErrorFromErrno(errno)); }
 
 // Mode text to open flags; 0 for a mode that is refused.
 uint32_t ModeFlags(const char* mode)
@@ -46,35 +50,6 @@ uint32_t ModeFlags(const char* mode)
         }
     }
     return flags;
-}
-
-int OpenDescriptor(const char* path, uint32_t access, uint32_t creation)
-{
-    int oflags = O_CLOEXEC;
-    bool rd = access & CY_GENERIC_READ, wr = access & CY_GENERIC_WRITE;
-    oflags |= (rd && wr) ? O_RDWR : wr ? O_WRONLY : O_RDONLY;
-    switch (creation) {
-    case CY_CREATE_NEW: oflags |= O_CREAT | O_EXCL; break;
-    case CY_CREATE_ALWAYS: oflags |= O_CREAT | O_TRUNC; break;
-    case CY_OPEN_EXISTING: break;
-    case CY_OPEN_ALWAYS: oflags |= O_CREAT; break;
-    case 5: oflags |= O_TRUNC; break;  // truncate existing
-    default: errno = EINVAL; return -1;
-    }
-    int fd;
-    do {
-        fd = ::open(path, oflags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd >= 0) {
-        // A folder opens for reading here; the system refuses it as a file.
-        struct stat st;
-        if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-            ::close(fd);
-            errno = EISDIR;
-            return -1;
-        }
-    }
-    return fd;
 }
 
 }  // namespace
@@ -113,16 +88,11 @@ bool Cy_File::ResolveName(const char* name, Cy_XString& out)
 
 Cy_XString Cy_File::ToSystemPath(const char* name)
 {
-    std::string s = name ? name : "";
-    if (s.size() >= 2 && IsDriveLetter(s[0]) && s[1] == ':')
-        s.erase(0, 2);
-    for (char& c : s)
-        if (c == '\\')
-            c = '/';
+    std::string s = plat::SystemPath(name);
     return Cy_XString(s.data(), static_cast<int>(s.size()));
 }
 
-Cy_File::Cy_File() : m_hFile(-1), m_access(0), m_share(0), m_creation(0) {}
+Cy_File::Cy_File() : m_access(0), m_share(0), m_creation(0) {}
 
 Cy_File::Cy_File(const char* name, uint32_t flags) : Cy_File() { Open(name, flags, 0); }
 
@@ -161,27 +131,19 @@ int32_t Cy_File::Open(const char* name, uint32_t flags, int32_t retry)
             creation = CY_CREATE_NEW;
     }
 
-    Cy_XString path = ToSystemPath(resolved);
-    int fd = OpenDescriptor(path, access, creation);
-    if (fd < 0) {
-        int err = errno;
-        KeepErrno();
-        if (!retry || (err != EACCES && err != EPERM && err != EBUSY && err != ETXTBSY))
+    if (!m_file.Open(resolved, access, creation)) {
+        if (!retry || !plat::IsAccessRefused(plat::GetLastError()))
             return -1;
         access &= ~CY_GENERIC_READ;
-        fd = OpenDescriptor(path, access, creation);
-        if (fd < 0) {
-            KeepErrno();
+        if (!m_file.Open(resolved, access, creation))
             return -2;
-        }
     }
-    m_hFile = fd;
     m_path = resolved;
     m_access = access;
     m_share = share;
     m_creation = creation;
     if (flags & CY_FILE_APPEND)
-        ::lseek(fd, 0, SEEK_END);
+        m_file.Seek(0, plat::FILE_END);
     return 0;
 }
 
@@ -190,18 +152,14 @@ int32_t Cy_File::Open(const char* name, uint32_t access, uint32_t share, uint32_
     Cy_XString resolved;
     if (!name || !ResolveName(name, resolved))
         return -1;
-    int fd = OpenDescriptor(ToSystemPath(resolved), access, creation);
-    if (fd < 0) {
-        KeepErrno();
+    if (!m_file.Open(resolved, access, creation))
         return -1;
-    }
-    m_hFile = fd;
     m_path = resolved;
     m_access = access;
     m_share = share;
     m_creation = creation;
     if (append)
-        ::lseek(fd, 0, SEEK_END);
+        m_file.Seek(0, plat::FILE_END);
     return 0;
 }
 
@@ -217,15 +175,9 @@ int32_t Cy_File::Open(const char* name, const char* mode)
 
 int32_t Cy_File::Close()
 {
-    if (m_hFile == -1)
+    if (!m_file.IsOpen())
         return 0;
-    int rc = ::close(static_cast<int>(m_hFile));
-    m_hFile = -1;
-    if (rc != 0) {
-        KeepErrno();
-        return 0;
-    }
-    return 1;
+    return m_file.Close() ? 1 : 0;
 }
 
 int32_t Cy_File::Read(void* dest, int32_t& count)
@@ -234,27 +186,9 @@ int32_t Cy_File::Read(void* dest, int32_t& count)
         return -1;
     if (count == 0)
         return 0;
-    if (m_hFile == -1) {
-        count = -1;
-        return -1;
-    }
-    auto* p = static_cast<unsigned char*>(dest);
-    int32_t done = 0;
-    while (done < count) {
-        ssize_t n = ::read(static_cast<int>(m_hFile), p + done, static_cast<size_t>(count - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            KeepErrno();
-            count = -1;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<int32_t>(n);
-    }
-    count = done;
-    return done;
+    int64_t done = m_file.IsOpen() ? m_file.Read(dest, static_cast<size_t>(count)) : -1;
+    count = static_cast<int32_t>(done);
+    return count;
 }
 
 int32_t Cy_File::Write(const void* bytes, int32_t count)
@@ -263,73 +197,52 @@ int32_t Cy_File::Write(const void* bytes, int32_t count)
         return -1;
     if (count == 0)
         return 0;
-    if (m_hFile == -1)
+    if (!m_file.IsOpen())
         return -1;
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    int32_t done = 0;
-    while (done < count) {
-        ssize_t n = ::write(static_cast<int>(m_hFile), p + done, static_cast<size_t>(count - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            KeepErrno();
-            return -1;
-        }
-        done += static_cast<int32_t>(n);
-    }
-    if (::fsync(static_cast<int>(m_hFile)) != 0 && errno != EINVAL && errno != EROFS) {
-        KeepErrno();
+    int64_t done = m_file.Write(bytes, static_cast<size_t>(count));
+    if (done < 0 || !m_file.Flush())
         return -1;
-    }
-    return done;
+    return static_cast<int32_t>(done);
 }
 
 int32_t Cy_File::SeekPos(int32_t offset, int32_t origin)
 {
-    if (m_hFile == -1)
+    // Any other origin is refused without touching the last error.
+    if (!m_file.IsOpen() || origin < Cy_Seek_Begin || origin > Cy_Seek_End)
         return 0;
-    int whence = origin == 0 ? SEEK_SET : origin == 1 ? SEEK_CUR : origin == 2 ? SEEK_END : -1;
-    if (whence < 0)
-        return 0;
-    if (::lseek(static_cast<int>(m_hFile), offset, whence) < 0) {
-        KeepErrno();
-        return 0;
-    }
-    return 1;
+    return m_file.Seek(offset, origin) < 0 ? 0 : 1;
 }
 
 int32_t Cy_File::TellPos()
 {
-    if (m_hFile == -1)
+    if (!m_file.IsOpen())
         return -1;
-    off_t pos = ::lseek(static_cast<int>(m_hFile), 0, SEEK_CUR);
+    int64_t pos = m_file.Tell();
     return pos < 0 ? -1 : static_cast<int32_t>(pos);
 }
 
 int32_t Cy_File::GetSize()
 {
-    struct stat st;
-    if (m_hFile == -1 || fstat(static_cast<int>(m_hFile), &st) != 0)
+    plat::FileInfo info;
+    if (!m_file.IsOpen() || !m_file.GetInfo(info))
         return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(st.st_size));
+    return static_cast<int32_t>(static_cast<uint32_t>(info.size));
 }
 
 int32_t Cy_File::GetFileDateTime(int32_t kind, Cy_DateTime& out)
 {
-    struct statx sx;
-    if (m_hFile == -1 || statx(static_cast<int>(m_hFile), "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    plat::FileInfo info;
+    if (!m_file.IsOpen() || !m_file.GetInfo(info))
         return 0;
-    struct statx_timestamp t = sx.stx_mtime;
-    if (kind == 1)
-        t = (sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_ctime;
-    else if (kind == 2)
-        t = sx.stx_atime;
-    time_t secs = static_cast<time_t>(t.tv_sec);
+    const plat::FileTime& t = kind == Cy_FileTime_Creation     ? info.creation
+                              : kind == Cy_FileTime_LastAccess ? info.lastAccess
+                                                               : info.lastWrite;
+    time_t secs = static_cast<time_t>(t.seconds);
     struct tm tmv;
     if (!localtime_r(&secs, &tmv))
         return 0;
     out.SetDateTime(tmv.tm_year + 1900, tmv.tm_mon, tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec,
-                    static_cast<int>(t.tv_nsec / 1000000));
+                    static_cast<int>(t.nanoseconds / 1000000));
     return 1;
 }
 
@@ -337,25 +250,14 @@ int32_t Cy_File::Delete(const char* name)
 {
     if (!name || !*name)
         return 0;
-    if (::unlink(ToSystemPath(name)) != 0) {
-        KeepErrno();
-        return 0;
-    }
-    return 1;
+    return plat::DeleteFile(name) ? 1 : 0;
 }
 
 int32_t Cy_File::CopyFileW(const char* source, const char* destination)
 {
     if (!source || !destination)
         return 0;
-    std::error_code ec;
-    std::filesystem::copy_file(ToSystemPath(source).GetString(), ToSystemPath(destination).GetString(),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        plat::SetLastError(plat::ErrorFromErrno(ec.value()));
-        return 0;
-    }
-    return 1;
+    return plat::CopyFile(source, destination) ? 1 : 0;
 }
 
 int32_t Cy_File::MoveFileW(const char* source, const char* destination)
@@ -364,11 +266,7 @@ int32_t Cy_File::MoveFileW(const char* source, const char* destination)
     // renamed at once, which is what the callers are after.
     if (!source || !*source || !destination || !*destination)
         return 0;
-    if (::rename(ToSystemPath(source), ToSystemPath(destination)) != 0) {
-        KeepErrno();
-        return 0;
-    }
-    return 1;
+    return plat::MoveFile(source, destination, true) ? 1 : 0;
 }
 
 int32_t Cy_File::GetFileSize(const char* name)
@@ -385,12 +283,10 @@ int32_t Cy_File::GetFileSize(const char* name)
 
 int32_t Cy_File::GetFileSize(FILE* stream)
 {
-    struct stat st;
-    if (!stream)
+    plat::FileInfo info;
+    if (!stream || !plat::GetStreamInfo(stream, info))
         return -1;
-    if (fstat(fileno(stream), &st) != 0)
-        return -1;
-    return static_cast<int32_t>(static_cast<uint32_t>(st.st_size));
+    return static_cast<int32_t>(static_cast<uint32_t>(info.size));
 }
 
 int32_t Cy_File::ReadFile(const char* name, Cy_Buffer& out)
@@ -401,10 +297,9 @@ int32_t Cy_File::ReadFile(const char* name, Cy_Buffer& out)
         out.Set(nullptr, 0);
         return -1;
     }
-    struct stat st;
+    plat::FileInfo info;
     const char* plain = StartsWithNoCase(name, "file://") ? name + 7 : name;
-    if (::stat(ToSystemPath(plain), &st) != 0) {
-        KeepErrno();
+    if (!plat::GetFileInfo(plain, info)) {
         out.Set(nullptr, 0);
         return -1;
     }

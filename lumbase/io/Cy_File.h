@@ -2,11 +2,14 @@
 //
 // Names cross the interface as UTF-8 in the engine's own form: backslashes
 // and drive letters stay in the text (Open resolves a name to "C:\dir\a.txt")
-// and are turned into a POSIX path only at the system call: the drive is
-// dropped and backslashes become slashes.
+// and are turned into a POSIX path only at the system call, by the platform
+// layer's one converter (plat::SystemPath): the drive is dropped and
+// backslashes become slashes.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+
+#include "platform/file/File.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -52,7 +55,7 @@ public:
     int32_t Open(const char* name, uint32_t flags, int32_t retry);
     int32_t Open(const char* name, uint32_t access, uint32_t share, uint32_t creation, int32_t append);
     int32_t Open(const char* name, const char* mode);
-    int32_t IsOpen() const { return m_hFile != -1; }
+    int32_t IsOpen() const { return m_file.IsOpen(); }
     int32_t Close();
 
     int32_t Read(void* dest, int32_t& count);
@@ -80,11 +83,12 @@ public:
     // The engine form of a name ("C:\dir\a.txt"); false for web addresses
     // and other schemes.
     static bool ResolveName(const char* name, Cy_XString& out);
-    // The POSIX path the system call gets for an engine name.
+    // The POSIX path the system call gets for an engine name
+    // (plat::SystemPath).
     static Cy_XString ToSystemPath(const char* name);
 
 private:
-    intptr_t m_hFile;
+    plat::File m_file;
     Cy_XString m_path;
     uint32_t m_access;
     uint32_t m_share;

@@ -1,24 +1,17 @@
-// Cy_Folder: folder operations on the POSIX file system.
+// Cy_Folder: folder operations and listings over the platform layer's file
+// calls; this file keeps the engine's rules (wildcards, list kinds, results)
+// and leaves every system call to platform/file.
 #include "lumbase/io/Cy_Folder.h"
 
 #include "lumbase/core/Cy_CString.h"
 
+#include "platform/file/File.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool IsAsciiAlpha(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 char Lower(char c)
 {
@@ -60,16 +53,7 @@ bool MatchPattern(const std::string& pattern, const char* name)
 
 std::string CySystemPath(const char* path)
 {
-    if (!path)
-        return std::string();
-    std::string s(path);
-    if (s.size() >= 2 && IsAsciiAlpha(s[0]) && s[1] == ':') {
-        s.erase(0, 2);
-        if (s.empty())
-            s = "/";
-    }
-    std::replace(s.begin(), s.end(), '\\', '/');
-    return s;
+    return plat::SystemPath(path);
 }
 
 int Cy_Dir::IsExist(const char* path)
@@ -83,47 +67,38 @@ int Cy_Dir::IsExist(const char* path)
         text.erase(0, 7);
     if (text.empty())
         return 0;
-    struct stat st;
-    return ::stat(CySystemPath(text.c_str()).c_str(), &st) == 0 ? 1 : 0;
+    plat::FileInfo info;
+    return plat::GetFileInfo(text.c_str(), info) ? 1 : 0;
 }
 
 int Cy_Dir::IsDir(const char* path)
 {
     if (!path || !*path)
         return 0;
-    struct stat st;
-    return ::stat(CySystemPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+    plat::FileInfo info;
+    return plat::GetFileInfo(path, info) && info.isFolder ? 1 : 0;
 }
 
 int Cy_Dir::MakeDir(const char* path)
 {
     if (!path || !*path)
         return 0;
-    std::error_code ec;
-    std::filesystem::path target(CySystemPath(path));
-    std::filesystem::create_directories(target, ec);
-    if (!ec)
-        return 1;
-    return std::filesystem::is_directory(target, ec) ? 1 : 0;
+    return plat::CreateFolders(path) ? 1 : 0;
 }
 
 int Cy_Dir::DelDir(const char* path)
 {
     if (!path || !*path)
         return 0;
-    return ::rmdir(CySystemPath(path).c_str()) == 0 ? 1 : 0;
+    return plat::RemoveFolder(path) ? 1 : 0;
 }
 
 int Cy_Dir::MoveDir(const char* oldPath, const char* newPath)
 {
     if (!oldPath || !*oldPath || !newPath || !*newPath)
         return 0;
-    std::string from = CySystemPath(oldPath);
-    std::string to = CySystemPath(newPath);
-    struct stat st;
-    if (::lstat(to.c_str(), &st) == 0) // the system's move never replaces
-        return 0;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 1 : 0;
+    // The system's move never replaces.
+    return plat::MoveFile(oldPath, newPath, false) ? 1 : 0;
 }
 
 int Cy_Dir::IsAbsolutePath(const char* path)
@@ -199,46 +174,23 @@ int cy_getfilelist(const char* folder, Cy_XStrArray& list, const char* pattern, 
         dir += pat.substr(0, cut);
         pat.erase(0, cut + 1);
     }
-    std::string sys = CySystemPath(dir.c_str());
-    if (sys.empty())
-        sys = ".";
-    DIR* d = ::opendir(sys.c_str());
-    if (!d)
+    // An empty folder name lists the current folder.
+    plat::FolderListing listing;
+    if (!listing.Open(dir.c_str()))
         return 0;
     int found = 0;
-    for (;;) {
-        errno = 0;
-        struct dirent* entry = ::readdir(d);
-        if (!entry) {
-            if (errno != 0) {
-                ::closedir(d);
-                return -1;
-            }
-            break;
-        }
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
+    plat::FolderEntry entry;
+    while (listing.Next(entry)) {
+        const char* name = entry.name.c_str();
         if (!MatchPattern(pat, name))
             continue;
-        bool isDir;
-        if (entry->d_type == DT_DIR)
-            isDir = true;
-        else if (entry->d_type == DT_REG)
-            isDir = false;
-        else {
-            struct stat st;
-            std::string full = sys + "/" + name;
-            if (::stat(full.c_str(), &st) != 0)
-                continue;
-            isDir = S_ISDIR(st.st_mode);
-        }
-        if ((isDir && kind != 2) || (!isDir && kind != 1)) {
+        if ((entry.isFolder && kind != 2) || (!entry.isFolder && kind != 1)) {
             list.Add(name);
             ++found;
         }
     }
-    ::closedir(d);
+    if (listing.Failed())
+        return -1;
     return found ? list.GetCount() : 0;
 }
 

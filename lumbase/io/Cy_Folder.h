@@ -3,8 +3,9 @@
 //
 // Names cross the interface as UTF-8 in the engine's own path form: drive
 // letters and backslashes stay in the text and are converted only at the
-// system call (CySystemPath). A drive letter stands for the file system root,
-// so "C:\tmp\x" and "\tmp\x" both reach the system as "/tmp/x".
+// system call, by the platform layer (CySystemPath shows the result). A drive
+// letter stands for the file system root, so "C:\tmp\x" and "\tmp\x" both
+// reach the system as "/tmp/x".
 #pragma once
 
 #include "lumbase/text/Cy_XStrArray.h"
@@ -12,8 +13,9 @@
 
 #include <string>
 
-// The system's form of an engine path: "X:" in front is dropped (a rooted
-// rest stays rooted), every backslash becomes a slash.
+// The system's form of an engine path, as plat::SystemPath makes it: "X:" in
+// front is dropped (a rooted rest stays rooted, a drive alone is "/"), every
+// backslash becomes a slash.
 std::string CySystemPath(const char* path);
 
 class Cy_Dir {

@@ -3,7 +3,7 @@
 //
 // Paths are kept in the engine's own form (drive letters, backslashes);
 // only backslashes separate folders when splitting. The text is converted to
-// the system's form at the system call (CySystemPath in Cy_Folder.h).
+// the system's form at the system call, by plat::SystemPath.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
