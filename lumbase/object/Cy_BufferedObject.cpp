@@ -5,7 +5,6 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "object/Cy_VariableScope_p.h"
 
 #include <cstring>
 #include <memory>
@@ -45,11 +44,18 @@ constexpr _MAP_OBJMETHOD_INFO kBufferMethods[] = {
     CyMethodRow<&Cy_BufferedObject::method_setBOM>("setBOM", "setBOM(strCodepage)\nsetBOM(nCodepage)", 1021, 1),
 };
 
-// Variable flag bit 0 hides a variable from enumeration (bit 1 makes it
-// undeletable, as in every variable scope). Property rows with these flag
-// bits are hidden.
-constexpr uint8_t kHiddenVariable = 0x01;
-constexpr uint32_t kHiddenPropertyFlags = 0x30000u | 0x88u;
+// Unknown names set through the object go on to Cy_Object; adding a present
+// name replaces its value. Variable flag bit 0 hides a variable from
+// enumeration (bit 1 makes it undeletable, as in every variable scope);
+// property rows with the flag bits 0x30088 are hidden.
+constexpr Cy_VariableScopeRules kBufferScope = {
+    .unknownSetFallsThrough = true,
+    .addReplaces = true,
+    .deleteAndEnumerate = true,
+    .hiddenPropertyFlags = 0x30000u | 0x88u,
+    .hiddenVariableAttrib = 0x01,
+    .skipUnnamedVariables = false,
+};
 
 // The argument at index, looked through a reference; EMPTY when absent.
 const Cy_Variant& Arg(const Cy_Variant* args, int argc, int index)
@@ -135,6 +141,13 @@ std::span<const _MAP_OBJMETHOD_INFO> Cy_BufferedObject::GetMethodTable()
     return kBufferMethods;
 }
 
+Cy_BufferedObject::Cy_BufferedObject() : Cy_VariableScopeObject(kBufferScope) {}
+
+Cy_BufferedObject::Cy_BufferedObject(const Cy_Buffer& content)
+    : Cy_VariableScopeObject(kBufferScope), m_content(content)
+{
+}
+
 Cy_BufferedObject::~Cy_BufferedObject()
 {
     m_variables.Release();
@@ -172,82 +185,11 @@ Cy_ClassObjectBase* CyBufferClassObject()
 
 // --- named variables ---------------------------------------------------------------
 
-int Cy_BufferedObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                                       CY_OBJECT_RELATION relation) const
-{
-    const int found = Cy_Object::GetObjectByName(name, holder, info, relation);
-    if (found == CY_NOT_FOUND && lum::varscope::Reference(m_variables, name, holder))
-        return 1;
-    return found;
-}
-
-int32_t Cy_BufferedObject::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
-{
-    if (lum::varscope::Get(m_variables, name, out, byReference))
-        return CY_OK;
-    return Cy_Object::GetVariable(name, out, byReference);
-}
-
-int32_t Cy_BufferedObject::SetVariable(const Cy_XString& name, const Cy_Variant& value)
-{
-    if (lum::varscope::Set(m_variables, name, value))
-        return CY_OK;
-    return Cy_Object::SetVariable(name, value);
-}
-
 int32_t Cy_BufferedObject::AddVariable(const Cy_XString& name)
 {
     Cy_Variant null;
     null.SetNULL();
     return AddVariable(name, null, 0);
-}
-
-int32_t Cy_BufferedObject::AddVariable(const Cy_XString& name, const Cy_Variant& value)
-{
-    return AddVariable(name, value, 0);
-}
-
-int32_t Cy_BufferedObject::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
-{
-    const int index = m_variables.Set(name.GetString(), value);
-    Cy_Variable* variable = index >= 0 ? m_variables.GetAt(index) : nullptr;
-    if (!variable)
-        return CY_NOT_FOUND;
-    lum::varscope::ApplyFlags(variable->value, flags);
-    return CY_OK;
-}
-
-int32_t Cy_BufferedObject::DelVariable(const Cy_XString& name)
-{
-    return lum::varscope::Delete(m_variables, name);
-}
-
-int Cy_BufferedObject::GetNextEnumerable(int previous, Cy_XString& name, int skipHidden) const
-{
-    if (previous >= -1) {
-        const int properties = GetObjPropMapCount();
-        int i = previous + 1;
-        for (; i < properties; ++i) {
-            const char* rowName = nullptr;
-            uint32_t flags = 0;
-            if (!CyPropertyRowNameAndFlags(GetObjPropInfo(i), rowName, flags))
-                continue;
-            if (skipHidden && (flags & kHiddenPropertyFlags))
-                continue;
-            name = rowName;
-            return i;
-        }
-        const int variables = m_variables.GetCount();
-        for (int k = i - properties; k < variables; ++k) {
-            const Cy_Variable* variable = m_variables.GetAt(k);
-            if (!variable || (variable->value.GetVarAttrib() & kHiddenVariable))
-                continue;
-            name = variable->name;
-            return properties + k;
-        }
-    }
-    name.Release();
-    return -2;
 }
 
 // --- properties --------------------------------------------------------------------

@@ -12,18 +12,19 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_VariableScopeObject.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 #include <span>
 
-class Cy_BufferedObject : public Cy_Object {
+class Cy_BufferedObject : public Cy_VariableScopeObject {
     CY_DECLARE_CLASS_OBJECT(Cy_BufferedObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    Cy_BufferedObject() = default;
-    explicit Cy_BufferedObject(const Cy_Buffer& content) : m_content(content) {}
+    Cy_BufferedObject();
+    explicit Cy_BufferedObject(const Cy_Buffer& content);
     ~Cy_BufferedObject() override;
 
     // The class object's current name ("Buffer" once registered).
@@ -39,22 +40,10 @@ public:
     Cy_Buffer& GetBuffer() { return m_content; }
 
     // --- named variables ----------------------------------------------------
-    // Cy_Object first; then a variable of that name, handed out as a
-    // reference (1).
-    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                        CY_OBJECT_RELATION relation) const override;
-    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
-    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
-    // Adds the variable or replaces the value of the one of that name; 0, or
-    // -1 when no entry could be made. The shorter forms add a NULL value or
-    // the given value with flags 0.
+    // Adding a name that is present replaces its value; a variable added by
+    // name alone holds NULL.
+    using Cy_VariableScopeObject::AddVariable;
     int32_t AddVariable(const Cy_XString& name) override;
-    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value) override;
-    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
-    // -5 for no such variable, -1 for an undeletable one, else 0.
-    int32_t DelVariable(const Cy_XString& name) override;
-    // Property rows, then the variables; -2 (name emptied) when none is left.
-    int GetNextEnumerable(int previous, Cy_XString& name, int skipHidden) const override;
 
     // --- script members -------------------------------------------------------
     // The class's own rows (2 properties, 21 methods), before merging.
@@ -100,6 +89,5 @@ private:
     int32_t GetUnicodeText(const Cy_Variant* args, int argc, Cy_Variant& result, const UnicodeForm& form) const;
 
     Cy_Buffer m_content;
-    Cy_VariableArray m_variables;
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
 };

@@ -4,7 +4,6 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "object/Cy_EventRows_p.h"
-#include "object/Cy_VariableScope_p.h"
 
 namespace {
 
@@ -16,12 +15,23 @@ constexpr _MAP_OBJPROP_INFO kEventInfoProps[] = {
     PropRow<&Cy_EventInfo::get_fromreferenceobject>("fromreferenceobject", CY_PROPFLAG_READONLY, 100),
 };
 
+// Enumeration passes over variables without a name and, when only visible
+// names are asked for, over property rows with access or 0x80 flags.
+constexpr Cy_VariableScopeRules kEventInfoScope = {
+    .unknownSetFallsThrough = true,
+    .addReplaces = false,
+    .deleteAndEnumerate = true,
+    .hiddenPropertyFlags = CY_PROPFLAG_ACCESS_1 | CY_PROPFLAG_ACCESS_2 | 0x80u,
+    .hiddenVariableAttrib = 0,
+    .skipUnnamedVariables = true,
+};
+
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_EventInfo, Cy_Object, 0)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_EventInfo, Cy_Object, kEventInfoProps, {})
 
-Cy_EventInfo::Cy_EventInfo() = default;
+Cy_EventInfo::Cy_EventInfo() : Cy_VariableScopeObject(kEventInfoScope) {}
 
 Cy_EventInfo::~Cy_EventInfo()
 {
@@ -48,69 +58,6 @@ Cy_ClassObjectBase* Cy_EventInfo::GetClassObjectBase() const
 void Cy_EventInfo::SetClassObjectBase(const Cy_ClassObjectBase* classObject)
 {
     m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
-}
-
-int Cy_EventInfo::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                                  CY_OBJECT_RELATION relation) const
-{
-    const int found = Cy_Object::GetObjectByName(name, holder, info, relation);
-    if (found == CY_NOT_FOUND && lum::varscope::Reference(m_variables, name, holder))
-        return 1;
-    return found;
-}
-
-int32_t Cy_EventInfo::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
-{
-    if (lum::varscope::Get(m_variables, name, out, byReference))
-        return CY_OK;
-    return Cy_Object::GetVariable(name, out, byReference);
-}
-
-int32_t Cy_EventInfo::SetVariable(const Cy_XString& name, const Cy_Variant& value)
-{
-    if (lum::varscope::Set(m_variables, name, value))
-        return CY_OK;
-    return Cy_Object::SetVariable(name, value);
-}
-
-int32_t Cy_EventInfo::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
-{
-    return lum::varscope::Add(m_variables, name, value, flags);
-}
-
-int32_t Cy_EventInfo::DelVariable(const Cy_XString& name)
-{
-    return lum::varscope::Delete(m_variables, name);
-}
-
-int Cy_EventInfo::GetNextEnumerable(int previous, Cy_XString& name, int skipHidden) const
-{
-    if (previous <= -2) {
-        name.Release();
-        return -2;
-    }
-    const int properties = GetObjPropMapCount();
-    int i = previous + 1;
-    for (; i < properties; ++i) {
-        const char* rowName = nullptr;
-        uint32_t flags = 0;
-        if (!CyPropertyRowNameAndFlags(GetObjPropInfo(i), rowName, flags))
-            continue;
-        if (skipHidden && (flags & (CY_PROPFLAG_ACCESS_1 | CY_PROPFLAG_ACCESS_2 | 0x80u)))
-            continue;
-        name = rowName;
-        return i;
-    }
-    const int variables = m_variables.GetCount();
-    for (int k = i - properties; k < variables; ++k) {
-        const Cy_Variable* variable = m_variables.GetAt(k);
-        if (!variable || variable->name.IsEmpty())
-            continue;
-        name = variable->name;
-        return properties + k;
-    }
-    name.Release();
-    return -2;
 }
 
 int32_t Cy_EventInfo::get_fromobject(Cy_Variant& out) const

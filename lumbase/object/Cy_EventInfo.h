@@ -11,20 +11,21 @@
 //                                                        cleared at its end
 //
 // so an info does not keep its sender alive once the firing is over. Scripts
-// may add variables to an info; a variable added with flags keeps them in its
-// attribute bytes (Cy_VariableScope_p.h), and one whose attribute byte has
-// bit 2 set cannot be deleted.
+// may add variables to an info (a name that is present is refused); a variable
+// added with flags keeps them in its attribute bytes (Cy_VariableScope_p.h),
+// and one whose attribute byte has bit 2 set cannot be deleted.
 #pragma once
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_VariableScopeObject.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 
-class Cy_EventInfo : public Cy_Object {
+class Cy_EventInfo : public Cy_VariableScopeObject {
     CY_DECLARE_CLASS_OBJECT(Cy_EventInfo)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -34,20 +35,6 @@ public:
     const char* GetTypeName() const override;
     Cy_ClassObjectBase* GetClassObjectBase() const override;
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
-
-    // Cy_Object first; then a variable of that name, handed out as a
-    // reference (1).
-    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                        CY_OBJECT_RELATION relation) const override;
-    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
-    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
-    using Cy_Object::AddVariable;
-    // 0, or -1 when the name is taken.
-    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
-    // -5 for no such variable, -1 for an undeletable one, else 0.
-    int32_t DelVariable(const Cy_XString& name) override;
-    // Property rows, then the variables (those with an empty name skipped).
-    int GetNextEnumerable(int previous, Cy_XString& name, int skipHidden) const override;
 
     // --- the operations event infos add, in their fixed order -----------------
     // The object into out; out untouched when there is none.
@@ -85,7 +72,6 @@ protected:
     // Kept for derived infos (the dataset library stores a veto firing's
     // outcome in the first); zero from construction to destruction here.
     int32_t m_words[2] = {0, 0};
-    Cy_VariableArray m_variables;
     Cy_ObjectPtr m_fromObject;
     Cy_ObjectPtr m_fromReferenceObject;
     // Kept for derived infos; released here and not used otherwise.

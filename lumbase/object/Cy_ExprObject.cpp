@@ -3,12 +3,24 @@
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
-#include "object/Cy_VariableScope_p.h"
 #include "platform/clock/Clock.h"
+
+namespace {
+
+constexpr Cy_VariableScopeRules kExprScope = {
+    .unknownSetFallsThrough = false,
+    .addReplaces = false,
+    .deleteAndEnumerate = false,
+    .hiddenPropertyFlags = 0,
+    .hiddenVariableAttrib = 0,
+    .skipUnnamedVariables = false,
+};
+
+}  // namespace
 
 CY_IMPLEMENT_TYPE(Cy_ExprObject, Cy_Object, "ExprObject")
 
-Cy_ExprObject::Cy_ExprObject() : m_global(new Cy_JGlobalObject) {}
+Cy_ExprObject::Cy_ExprObject() : Cy_VariableScopeObject(kExprScope), m_global(new Cy_JGlobalObject) {}
 
 Cy_ExprObject::~Cy_ExprObject()
 {
@@ -30,32 +42,6 @@ int32_t Cy_ExprObject::AddProperty(const Cy_XString& name, Cy_Object* object)
     Cy_Variant value;
     value.SetObjectValue(object, 0);
     return AddVariable(name, value, 0) == CY_OK ? CY_OK : CY_NOT_FOUND;
-}
-
-int Cy_ExprObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                                   CY_OBJECT_RELATION relation) const
-{
-    const int found = Cy_Object::GetObjectByName(name, holder, info, relation);
-    if (found == CY_NOT_FOUND && lum::varscope::Reference(m_variables, name, holder))
-        return 1;
-    return found;
-}
-
-int32_t Cy_ExprObject::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
-{
-    if (lum::varscope::Get(m_variables, name, out, byReference))
-        return CY_OK;
-    return Cy_Object::GetVariable(name, out, byReference);
-}
-
-int32_t Cy_ExprObject::SetVariable(const Cy_XString& name, const Cy_Variant& value)
-{
-    return lum::varscope::Set(m_variables, name, value) ? CY_OK : CY_NOT_FOUND;
-}
-
-int32_t Cy_ExprObject::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
-{
-    return lum::varscope::Add(m_variables, name, value, flags);
 }
 
 Cy_Object* Cy_ExprObject::GetRunBaseObject() const

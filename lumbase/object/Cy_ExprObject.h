@@ -6,17 +6,19 @@
 // root object under its name (AddProperty), resolve paths through it
 // (GetDecendantProperty runs the expression with the scope as owner and
 // `this`), destroy it. It owns a script global object for the names the
-// script language itself defines.
+// script language itself defines. Setting a name the scope does not hold
+// fails with -1 and adds nothing; variables are neither deleted nor
+// enumerated by scripts.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
-#include "lumbase/value/Cy_VariantArray.h"
+#include "lumbase/object/Cy_VariableScopeObject.h"
 
 #include <cstdint>
 
 class Cy_JGlobalObject;
 
-class Cy_ExprObject : public Cy_Object {
+class Cy_ExprObject : public Cy_VariableScopeObject {
     CY_DECLARE_TYPE()
 public:
     Cy_ExprObject();
@@ -28,15 +30,6 @@ public:
     // the name is taken already.
     int32_t AddProperty(const Cy_XString& name, Cy_Object* object);
 
-    // Variables first, then the defaults of Cy_Object.
-    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                        CY_OBJECT_RELATION relation) const override;
-    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
-    // -1 for a name the scope does not hold; nothing is added.
-    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
-    using Cy_Object::AddVariable;
-    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
-
     Cy_Object* GetRunBaseObject() const override;
     void SetRunBaseObject(Cy_Object* base) override;
     Cy_Object* GetGlobalObject() const override;
@@ -44,7 +37,6 @@ public:
 private:
     Cy_Object* m_runBase = nullptr;  // not counted
     Cy_ObjectPtrT<Cy_JGlobalObject> m_global;
-    Cy_VariableArray m_variables;
 };
 
 class Cy_ElapsedTime {

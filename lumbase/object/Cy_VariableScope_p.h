@@ -1,6 +1,6 @@
-// The named-variable scope shared by the event infos and the expression
-// scope: script-added variables kept in a variable list created on first
-// use, each with the attribute bytes its flags give it.
+// The operations of a named-variable scope (Cy_VariableScopeObject) on its
+// variable list: script-added variables kept in a list created on first use,
+// each with the attribute bytes its flags give it.
 //
 // Flags of an added variable: the low byte goes to the value's attribute
 // byte (bit 2 there marks it undeletable); any of bits 8-15 makes the value
@@ -56,6 +56,18 @@ inline int32_t Add(Cy_VariableArray& variables, const Cy_XString& name, const Cy
     if (index < 0)
         return CY_NOT_FOUND;
     ApplyFlags(variables.GetAt(index)->value, flags);
+    return CY_OK;
+}
+
+// Adds a variable or replaces the value of the one of that name, giving it
+// the flags: 0, or -1 when no entry could be made.
+inline int32_t Put(Cy_VariableArray& variables, const Cy_XString& name, const Cy_Variant& value, int flags)
+{
+    const int index = variables.Set(name.GetString(), value);
+    Cy_Variable* variable = index >= 0 ? variables.GetAt(index) : nullptr;
+    if (!variable)
+        return CY_NOT_FOUND;
+    ApplyFlags(variable->value, flags);
     return CY_OK;
 }
 

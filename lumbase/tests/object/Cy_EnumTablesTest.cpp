@@ -143,6 +143,13 @@ TEST(Cy_ExprObject, RegisteredRootsAreVariablesOfTheScope)
     EXPECT_EQ(scope.GetVariable(Cy_XString("form"), out, 0), 0);
     EXPECT_EQ(out.ToInt32(), 2);
 
+    // Registered roots are neither deleted nor enumerated through the scope.
+    EXPECT_EQ(scope.DelVariable(Cy_XString("form")), CY_NO_VARIABLE);
+    EXPECT_EQ(scope.GetVariable(Cy_XString("form"), out, 0), 0);
+    Cy_XString name;
+    for (int at = scope.GetNextEnumerable(-1, name, 0); at >= 0; at = scope.GetNextEnumerable(at, name, 0))
+        EXPECT_STRNE(name.GetString(), "form");
+
     EXPECT_EQ(scope.GetRunBaseObject(), nullptr);
     scope.SetRunBaseObject(form);
     EXPECT_EQ(scope.GetRunBaseObject(), form.Get());
