@@ -149,6 +149,13 @@ public:
     virtual int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const;
     virtual int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value);
     virtual int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Handlers of member-bound property rows (CyMemberPropRow in
+    // Cy_TypedInvoke.h): read and write the data member Member of the class
+    // that owns the row.
+    template <auto Member>
+    int32_t GetBoundMember(Cy_Variant& out) const;
+    template <auto Member>
+    int32_t SetBoundMember(const Cy_Variant& value);
     virtual int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const;
     virtual int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value);
     virtual int32_t AddVariable(const Cy_XString& name);

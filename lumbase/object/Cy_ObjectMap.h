@@ -18,6 +18,8 @@
 //
 //   callKind 1  property: getter(Cy_Variant& out) const, setter(const Cy_Variant&)
 //               method:   handler(const Cy_Variant* args, int argc, Cy_Variant& result)
+//               (a property bound to a data member gets handlers generated per
+//               member: CyMemberPropRow)
 //   callKind 2  the same with the row's name as a first argument
 //   otherwise   a typed native member reached through a CyTypedInvoker that the
 //               script-member layer generates per signature

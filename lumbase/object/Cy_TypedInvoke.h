@@ -25,6 +25,14 @@
 // A result is stored by the same table (void: the result value is left
 // alone; a counted string or value result is shared or copied).
 //
+// Member-bound property rows (CyMemberPropRow) publish one data member of
+// the class with no accessor written for it. They are rows of callKind 1
+// whose handlers Cy_Object::GetBoundMember / SetBoundMember are generated
+// per member, so they read and write like hand-written accessors: both
+// answer 0, a read stores the member by the result table above (an object
+// holder as its object), a write converts the value by the argument table,
+// and a read-only row has no setter at all.
+//
 // Arguments are converted into the thunk's own storage: the caller's values
 // are only read, and only the first argc of them; the declared arguments
 // may take at most 16 call words (a double takes two), checked when the row
@@ -296,6 +304,33 @@ struct ResultT<T*, std::enable_if_t<std::is_base_of_v<Cy_Object, std::remove_cv_
 template <class T>
 using BareT = std::remove_cvref_t<T>;
 
+// --- data members bound to property rows -------------------------------------
+template <class T>
+struct FieldT {
+    static constexpr bool writable = true;
+    static void Load(Cy_Variant& out, const T& member) { ResultT<T>::Store(out, member); }
+    static void Store(T& member, const Cy_Variant& value) { member = ArgT<T>::From(value); }
+};
+
+// A counted holder is published as its object; scripts cannot replace it.
+template <class T>
+struct FieldT<Cy_ObjectPtrT<T>> {
+    static constexpr bool writable = false;
+    static void Load(Cy_Variant& out, const Cy_ObjectPtrT<T>& member) { ResultT<T*>::Store(out, member.Get()); }
+};
+
+template <class M>
+struct DataMemberT {
+    static_assert(kAlwaysFalse<M>, "a member-bound row takes a pointer to a data member");
+};
+
+template <class C, class T>
+struct DataMemberT<T C::*> {
+    static_assert(std::is_base_of_v<Cy_Object, C>, "bound members belong to script-visible classes");
+    using Class = C;
+    using Field = FieldT<T>;
+};
+
 // --- member function shapes -----------------------------------------------------
 template <class F>
 struct MemberT;
@@ -432,4 +467,43 @@ constexpr _MAP_OBJPROP_INFO CyTypedPropRow(const char* name, int32_t propertyId,
     row.info.helpText = helpText;
     row.info.category = category;
     return row;
+}
+
+// --- member-bound property rows ------------------------------------------------
+
+template <auto Member>
+int32_t Cy_Object::GetBoundMember(Cy_Variant& out) const
+{
+    using Shape = cy_typed::DataMemberT<decltype(Member)>;
+    Shape::Field::Load(out, static_cast<const typename Shape::Class*>(this)->*Member);
+    return 0;
+}
+
+template <auto Member>
+int32_t Cy_Object::SetBoundMember(const Cy_Variant& value)
+{
+    using Shape = cy_typed::DataMemberT<decltype(Member)>;
+    Shape::Field::Store(static_cast<typename Shape::Class*>(this)->*Member, value);
+    return 0;
+}
+
+enum class CyMemberAccess { ReadWrite, ReadOnly };
+
+// A property row bound to the data member Member of the owning class. A
+// class names its private members from a table of its own scope (a static
+// data member), where it may take their address.
+template <auto Member, CyMemberAccess Access = CyMemberAccess::ReadWrite>
+constexpr _MAP_OBJPROP_INFO CyMemberPropRow(const char* name, int32_t propertyId, uint32_t flags = 0,
+                                            const char* helpText = "", const char* defaultText = "",
+                                            int32_t category = 8)
+{
+    constexpr auto getter = &Cy_Object::GetBoundMember<Member>;
+    if constexpr (Access == CyMemberAccess::ReadOnly) {
+        return CyPropRow<getter>(name, propertyId, flags, helpText, defaultText, category);
+    } else {
+        static_assert(cy_typed::DataMemberT<decltype(Member)>::Field::writable,
+                      "this member type is published read-only");
+        return CyPropRow<getter, &Cy_Object::SetBoundMember<Member>>(name, propertyId, flags, helpText,
+                                                                     defaultText, category);
+    }
 }

@@ -257,6 +257,24 @@ std::unique_ptr<Cy_Variant[]> Args(std::initializer_list<Cy_Variant> values)
     return args;
 }
 
+// Data members published through member-bound rows, with no accessors.
+class Record : public Cy_Object {
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    int32_t count = 0;
+    Cy_XString label;
+    Cy_ObjectPtr owner;
+};
+
+constexpr _MAP_OBJPROP_INFO kRecordProps[] = {
+    CyMemberPropRow<&Record::count>("count", 21),
+    CyMemberPropRow<&Record::label>("label", 22, 0x8, "the label"),
+    CyMemberPropRow<&Record::count, CyMemberAccess::ReadOnly>("fixedCount", 23),
+    CyMemberPropRow<&Record::owner, CyMemberAccess::ReadOnly>("owner", 24),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Record, Cy_Object, kRecordProps, {})
+
 // Probes are counted objects: a value that holds one takes a reference, so
 // they live in the pool, never on the stack.
 using ProbePtr = Cy_ObjectPtrT<Probe>;
@@ -393,6 +411,84 @@ TEST(Cy_MemberAccess, TypedPropertiesConvertByTheirValueType)
     EXPECT_EQ(untouched.ToString(), Cy_XString("keep"));
     EXPECT_EQ(probe.SetProperty(Cy_XString("odd"), Cy_Variant(int32_t(8))), -1);
     EXPECT_EQ(probe.stored, 1);
+}
+
+TEST(Cy_MemberAccess, MemberBoundRowsConvertLikeTheAccessorsTheyReplace)
+{
+    Cy_ObjectPtrT<Record> hold(new Record);
+    Record& record = *hold;
+    const _MAP_OBJPROP_INFO* label = record.FindObjPropInfo("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->info.callKind, CY_CALLKIND_VALUE);
+    EXPECT_EQ(label->info.propertyId, 22);
+    EXPECT_EQ(label->info.flags, 0x8u);
+    EXPECT_STREQ(label->info.helpText, "the label");
+
+    // A write converts the value to the member's type, by name and by row;
+    // the read gives the member back in the tag of its type. Both answer 0.
+    const struct {
+        const char* property;
+        Cy_Variant given;
+        uint8_t tag;
+        const char* text;
+    } cases[] = {
+        {"count", Cy_Variant(Cy_XString("42")), CY_VT_INT32, "42"},
+        {"count", Cy_Variant(true), CY_VT_INT32, "1"},
+        {"label", Cy_Variant(int32_t(12)), CY_VT_STRING, "12"},
+        {"label", Cy_Variant(2.5), CY_VT_STRING, "2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        record.count = -1;
+        record.label = Cy_XString("old");
+        EXPECT_EQ(record.SetProperty(Cy_XString(c.property), c.given), 0);
+        Cy_Variant byName;
+        EXPECT_EQ(record.GetProperty(Cy_XString(c.property), byName), 0);
+        EXPECT_EQ(byName.GetTag(), c.tag);
+        EXPECT_EQ(byName.ToString(), Cy_XString(c.text));
+
+        record.count = -1;
+        record.label = Cy_XString("old");
+        _OBJECTPROPINFO* info = &record.FindObjPropInfo(c.property)->info;
+        EXPECT_EQ(record.InvokeSetProperty(info, c.given), 0);
+        Cy_Variant byRow;
+        EXPECT_EQ(record.InvokeGetProperty(info, byRow), 0);
+        EXPECT_EQ(byRow.GetTag(), c.tag);
+        EXPECT_EQ(byRow.ToString(), Cy_XString(c.text));
+    }
+
+    // A read into a reference lands in the referenced value.
+    record.count = 7;
+    Cy_Variant target(Cy_XString("old"));
+    Cy_Variant out;
+    out.SetReference(&target);
+    EXPECT_EQ(record.GetProperty(Cy_XString("count"), out), 0);
+    EXPECT_EQ(out.GetTag(), CY_VT_BYREF);
+    EXPECT_EQ(target.GetTag(), CY_VT_INT32);
+    EXPECT_EQ(target.GetInt32Raw(), 7);
+
+    // Read-only rows have no setter: refused by row and by name, member kept.
+    for (const char* name : {"fixedCount", "owner"}) {
+        SCOPED_TRACE(name);
+        const _MAP_OBJPROP_INFO* row = record.FindObjPropInfo(name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(CyHasSetter(&row->info));
+        EXPECT_EQ(record.InvokeSetProperty(const_cast<_OBJECTPROPINFO*>(&row->info), Cy_Variant(int32_t(3))),
+                  CY_E_READONLY_PROPERTY);
+        EXPECT_EQ(record.SetProperty(Cy_XString(name), Cy_Variant(int32_t(3))), CY_NOT_FOUND);
+    }
+    EXPECT_EQ(record.count, 7);
+    EXPECT_EQ(record.GetProperty(Cy_XString("fixedCount"), out), 0);
+    EXPECT_EQ(target.GetInt32Raw(), 7);
+
+    // An object holder reads as its object.
+    ProbePtr owner(new Probe);
+    record.owner = owner.Get();
+    Cy_Variant held;
+    EXPECT_EQ(record.GetProperty(Cy_XString("owner"), held), 0);
+    EXPECT_EQ(held.GetTag(), CY_VT_OBJECT);
+    EXPECT_EQ(held.ToObject(), owner.Get());
+    EXPECT_EQ(record.owner.Get(), owner.Get());
 }
 
 TEST(Cy_MemberAccess, AtSignTextsOfReferenceRowsResolveUpTheParentChain)
