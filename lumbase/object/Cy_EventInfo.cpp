@@ -5,15 +5,14 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "object/Cy_EventRows_p.h"
 
-namespace {
-
-using lum::eventrows::PropRow;
-
-constexpr _MAP_OBJPROP_INFO kEventInfoProps[] = {
-    PropRow<&Cy_EventInfo::get_eventid, &Cy_EventInfo::set_eventid>("eventid", 0, 6),
-    PropRow<&Cy_EventInfo::get_fromobject>("fromobject", CY_PROPFLAG_READONLY, 100),
-    PropRow<&Cy_EventInfo::get_fromreferenceobject>("fromreferenceobject", CY_PROPFLAG_READONLY, 100),
+constexpr _MAP_OBJPROP_INFO Cy_EventInfo::kPropertyRows[] = {
+    lum::eventrows::MemberPropRow<&Cy_EventInfo::m_eventId>("eventid", 0, 6),
+    lum::eventrows::PropRow<&Cy_EventInfo::get_fromobject>("fromobject", CY_PROPFLAG_READONLY, 100),
+    lum::eventrows::PropRow<&Cy_EventInfo::get_fromreferenceobject>("fromreferenceobject", CY_PROPFLAG_READONLY,
+                                                                    100),
 };
+
+namespace {
 
 // Enumeration passes over variables without a name and, when only visible
 // names are asked for, over property rows with access or 0x80 flags.
@@ -29,7 +28,7 @@ constexpr Cy_VariableScopeRules kEventInfoScope = {
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_EventInfo, Cy_Object, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_EventInfo, Cy_Object, kEventInfoProps, {})
+CY_IMPLEMENT_MEMBER_MAPS(Cy_EventInfo, Cy_Object, kPropertyRows, {})
 
 Cy_EventInfo::Cy_EventInfo() : Cy_VariableScopeObject(kEventInfoScope) {}
 
@@ -98,18 +97,6 @@ Cy_ObjectPtrT<Cy_EventInfo> Cy_EventInfo::FindCore(Cy_Object* info)
         current = super;
     }
     return {};
-}
-
-int32_t Cy_EventInfo::get_eventid(Cy_Variant& out) const
-{
-    out.Set(m_eventId);
-    return CY_OK;
-}
-
-int32_t Cy_EventInfo::set_eventid(const Cy_Variant& value)
-{
-    m_eventId = value.ToString();
-    return CY_OK;
 }
 
 int32_t Cy_EventInfo::get_reserved(Cy_Variant&) const { return CY_OK; }

@@ -57,12 +57,14 @@ public:
     static Cy_ObjectPtrT<Cy_EventInfo> FindCore(Cy_Object* info);
 
     // --- script members ---------------------------------------------------------
-    int32_t get_eventid(Cy_Variant& out) const;
-    int32_t set_eventid(const Cy_Variant& value);
     // Placeholders for derived infos' rows: 0, nothing changed.
     int32_t get_reserved(Cy_Variant& out) const;
     int32_t set_reserved(const Cy_Variant& value);
     int32_t method_reserved(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+private:
+    // eventid is bound to m_eventId.
+    static const _MAP_OBJPROP_INFO kPropertyRows[];
 
 protected:
     Cy_ClassObjectBasePtr m_classObject;

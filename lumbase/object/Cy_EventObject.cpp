@@ -8,14 +8,12 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "object/Cy_EventRows_p.h"
 
-namespace {
-
-using lum::eventrows::PropRow;
-
-constexpr _MAP_OBJPROP_INFO kEventProps[] = {
-    PropRow<&Cy_EventObject::get_name, &Cy_EventObject::set_name>("name", 0x20, 1),
-    PropRow<&Cy_EventObject::get_length>("length", 0x60, 0),
+constexpr _MAP_OBJPROP_INFO Cy_EventObject::kPropertyRows[] = {
+    lum::eventrows::MemberPropRow<&Cy_EventObject::m_name>("name", 0x20, 1),
+    lum::eventrows::PropRow<&Cy_EventObject::get_length>("length", 0x60, 0),
 };
+
+namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kEventMethods[] = {
     CyMethodRow<&Cy_EventObject::method_fireEvent>("fireEvent", "fireEvent(obj,obj)", 1, 2),
@@ -195,7 +193,7 @@ int Cy_EventHandlerArrayBase::FindHandler(const Cy_Object* object, const Cy_JFun
 // --- the event object ----------------------------------------------------------------
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_EventObject, Cy_Object, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_EventObject, Cy_Object, kEventProps, kEventMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_EventObject, Cy_Object, kPropertyRows, kEventMethods)
 
 Cy_ClassObjectBase* CyEventClassObject()
 {
@@ -631,18 +629,6 @@ int32_t Cy_EventObject::FireMemberHandler(const Cy_Object* sender, Cy_Object* in
 }
 
 // --- script members -------------------------------------------------------------------------
-
-int32_t Cy_EventObject::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return CY_OK;
-}
-
-int32_t Cy_EventObject::set_name(const Cy_Variant& value)
-{
-    m_name = value.ToString();
-    return CY_OK;
-}
 
 int32_t Cy_EventObject::get_length(Cy_Variant& out) const
 {

@@ -185,9 +185,7 @@ public:
     // fromreferenceobject stay set afterwards.
     int32_t FireMemberHandler(const Cy_Object* sender, Cy_Object* info, int stopOnFalse) const;
 
-    // --- script members -------------------------------------------------------
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
+    // --- script members (name is bound to m_name) ----------------------------
     int32_t get_length(Cy_Variant& out) const;
     int32_t method_fireEvent(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_clear(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -211,6 +209,8 @@ protected:
                                 Cy_Variant& result) const;
 
 private:
+    static const _MAP_OBJPROP_INFO kPropertyRows[];
+
     int HasKind(int32_t kind) const;
     // Stores record at index, keeping the script-handler list (rule 4).
     void WriteRecord(int index, const Cy_EventHandler& record);

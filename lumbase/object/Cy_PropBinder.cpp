@@ -3,6 +3,7 @@
 #include "lumbase/object/Cy_PropBinder.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_VariantOps.h"
 
 namespace {
@@ -11,18 +12,11 @@ namespace {
 constexpr int32_t kObjectTypeCode = 100;
 constexpr int32_t kValueTypeCode = 5;
 
-template <auto Getter>
-constexpr _MAP_OBJPROP_INFO ReadOnlyRow(const char* name, int32_t propertyId, int32_t typeCode)
+constexpr _MAP_OBJPROP_INFO WithTypeCode(_MAP_OBJPROP_INFO row, int32_t typeCode)
 {
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter>(name, propertyId, CY_PROPFLAG_READONLY);
     row.info.typeCode = typeCode;
     return row;
 }
-
-constexpr _MAP_OBJPROP_INFO kBinderProps[] = {
-    ReadOnlyRow<&Cy_PropBinder::get_pthis>("pthis", 102, kObjectTypeCode),
-    ReadOnlyRow<&Cy_PropBinder::get_prop>("prop", 103, kValueTypeCode),
-};
 
 constexpr _MAP_OBJMETHOD_INFO kBinderMethods[] = {
     CyMethodRow<&Cy_PropBinder::method_set>("set", "", 1000),
@@ -57,9 +51,16 @@ void ShiftOp(const Cy_Variant& left, const Cy_Variant& right, Cy_Variant& result
 
 }  // namespace
 
+constexpr _MAP_OBJPROP_INFO Cy_PropBinder::kPropertyRows[] = {
+    WithTypeCode(CyMemberPropRow<&Cy_PropBinder::m_target, CyMemberAccess::ReadOnly>("pthis", 102,
+                                                                                      CY_PROPFLAG_READONLY),
+                 kObjectTypeCode),
+    WithTypeCode(CyPropRow<&Cy_PropBinder::get_prop>("prop", 103, CY_PROPFLAG_READONLY), kValueTypeCode),
+};
+
 CY_IMPLEMENT_TYPE(Cy_PropBinder, Cy_Object, "PropBinder")
 CY_IMPLEMENT_TYPE(Cy_NumPropBinder, Cy_PropBinder, "NumPropBinder")
-CY_IMPLEMENT_MEMBER_MAPS(Cy_PropBinder, Cy_Object, kBinderProps, kBinderMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PropBinder, Cy_Object, kPropertyRows, kBinderMethods)
 
 Cy_PropBinder::Cy_PropBinder() = default;
 
@@ -92,12 +93,6 @@ int32_t Cy_PropBinder::GetBoundValue(Cy_Object* target, const Cy_XString& name, 
     if (!target)
         return CY_NOT_FOUND;
     return target->GetProperty(name, out);
-}
-
-int32_t Cy_PropBinder::get_pthis(Cy_Variant& out) const
-{
-    out.SetObject(m_target.Get(), 0);
-    return CY_OK;
 }
 
 int32_t Cy_PropBinder::get_prop(Cy_Variant& out) const

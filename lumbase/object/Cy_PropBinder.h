@@ -42,8 +42,7 @@ public:
     // failed read.
     virtual int32_t GetBoundValue(Cy_Object* target, const Cy_XString& name, Cy_Variant& out);
 
-    // --- script members ---------------------------------------------------------
-    int32_t get_pthis(Cy_Variant& out) const;
+    // --- script members (pthis is bound to m_target) ---------------------------
     int32_t get_prop(Cy_Variant& out) const;
 
     int32_t method_set(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -64,6 +63,8 @@ public:
     int32_t method_postDec(const Cy_Variant* args, int argc, Cy_Variant& result);
 
 private:
+    static const _MAP_OBJPROP_INFO kPropertyRows[];
+
     using Operator = void (*)(const Cy_Variant& left, const Cy_Variant& right, Cy_Variant& result);
     // Reads the property into result, applies op with args[0], writes back.
     int32_t Compound(const Cy_Variant* args, int argc, Cy_Variant& result, Operator op);

@@ -274,7 +274,7 @@ TEST_F(EventFixture, InfoFieldsAroundAFiringWithScripts)
     info->get_fromobject(from);
     EXPECT_EQ(from.GetTag(), CY_VT_INT32);
     Cy_Variant id;
-    info->get_eventid(id);
+    EXPECT_EQ(info->GetProperty(Cy_XString("eventid"), id), 0);
     EXPECT_STREQ(id.ToString().GetString(), "onclick");
 
     // A veto clears them too.
