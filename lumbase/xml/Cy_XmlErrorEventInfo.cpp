@@ -5,17 +5,18 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_TypedInvoke.h"
 
 CY_IMPLEMENT_TYPE(Cy_XmlErrorEventInfo, Cy_EventInfo, "XmlErrorEventInfo")
 
-namespace {
-
-constexpr _MAP_OBJPROP_INFO kXmlErrorProps[] = {
-    CyPropRow<&Cy_XmlErrorEventInfo::get_level>("level", 0, 0x1, "", "", 8),
-    CyPropRow<&Cy_XmlErrorEventInfo::get_message>("message", 0, 0x1, "", "", 8),
-    CyPropRow<&Cy_XmlErrorEventInfo::get_line>("line", 0, 0x0, "", "", 8),
-    CyPropRow<&Cy_XmlErrorEventInfo::get_column>("column", 0, 0x0, "", "", 8),
+constexpr _MAP_OBJPROP_INFO Cy_XmlErrorEventInfo::kPropertyRows[] = {
+    CyMemberPropRow<&Cy_XmlErrorEventInfo::m_level, CyMemberAccess::ReadOnly>("level", 0, 0x1, "", "", 8),
+    CyMemberPropRow<&Cy_XmlErrorEventInfo::m_message, CyMemberAccess::ReadOnly>("message", 0, 0x1, "", "", 8),
+    CyMemberPropRow<&Cy_XmlErrorEventInfo::m_line, CyMemberAccess::ReadOnly>("line", 0, 0x0, "", "", 8),
+    CyMemberPropRow<&Cy_XmlErrorEventInfo::m_column, CyMemberAccess::ReadOnly>("column", 0, 0x0, "", "", 8),
 };
+
+namespace {
 
 // Installed once when the library loads.
 struct InstallFirer {
@@ -24,35 +25,11 @@ struct InstallFirer {
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_XmlErrorEventInfo, Cy_EventInfo, kXmlErrorProps, {})
+CY_IMPLEMENT_MEMBER_MAPS(Cy_XmlErrorEventInfo, Cy_EventInfo, kPropertyRows, {})
 
 Cy_XmlErrorEventInfo::Cy_XmlErrorEventInfo(const Cy_XmlErrorRecord& error)
     : m_level(error.levelText), m_message(error.message), m_line(error.line), m_column(error.column)
 {
-}
-
-int32_t Cy_XmlErrorEventInfo::get_level(Cy_Variant& out) const
-{
-    out.Set(m_level);
-    return 0;
-}
-
-int32_t Cy_XmlErrorEventInfo::get_message(Cy_Variant& out) const
-{
-    out.Set(m_message);
-    return 0;
-}
-
-int32_t Cy_XmlErrorEventInfo::get_line(Cy_Variant& out) const
-{
-    out.Set(m_line);
-    return 0;
-}
-
-int32_t Cy_XmlErrorEventInfo::get_column(Cy_Variant& out) const
-{
-    out.Set(m_column);
-    return 0;
 }
 
 void CyFireXmlErrorEvent(Cy_Object* sender, Cy_EventObject* event, const Cy_XmlErrorRecord& error)

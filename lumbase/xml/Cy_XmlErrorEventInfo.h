@@ -11,12 +11,10 @@ class Cy_XmlErrorEventInfo : public Cy_EventInfo {
 public:
     explicit Cy_XmlErrorEventInfo(const Cy_XmlErrorRecord& error);
 
-    int32_t get_level(Cy_Variant& out) const;
-    int32_t get_message(Cy_Variant& out) const;
-    int32_t get_line(Cy_Variant& out) const;
-    int32_t get_column(Cy_Variant& out) const;
-
 private:
+    // Read-only script properties bound to the fields below.
+    static const _MAP_OBJPROP_INFO kPropertyRows[];
+
     Cy_XString m_level;
     Cy_XString m_message;
     int32_t m_line;
