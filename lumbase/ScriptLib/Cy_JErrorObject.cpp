@@ -2,6 +2,7 @@
 #include "lumbase/ScriptLib/Cy_JErrorObject.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_Variant.h"
 
 namespace {
@@ -10,14 +11,14 @@ constexpr _MAP_OBJMETHOD_INFO kBooleanMethods[] = {
     CyMethodRow<&Cy_JBooleanObject::method_booleanValueOf>("valueOf", "valueOf()", 1007, 0),
 };
 
-constexpr _MAP_OBJPROP_INFO kErrorProperties[] = {
-    CyPropRow<&Cy_JErrorObject::get_description, &Cy_JErrorObject::set_description>("description", 101),
-    CyPropRow<&Cy_JErrorObject::get_message, &Cy_JErrorObject::set_message>("message", 102),
-    CyPropRow<&Cy_JErrorObject::get_name, &Cy_JErrorObject::set_name>("name", 103),
-    CyPropRow<&Cy_JErrorObject::get_number, &Cy_JErrorObject::set_number>("number", 104),
-};
-
 }  // namespace
+
+constexpr _MAP_OBJPROP_INFO Cy_JErrorObject::kPropertyRows[] = {
+    CyMemberPropRow<&Cy_JErrorObject::m_description>("description", 101),
+    CyMemberPropRow<&Cy_JErrorObject::m_message>("message", 102),
+    CyMemberPropRow<&Cy_JErrorObject::m_name>("name", 103),
+    CyMemberPropRow<&Cy_JErrorObject::m_number>("number", 104),
+};
 
 // --- Cy_JBooleanObject ----------------------------------------------------------------------
 
@@ -61,7 +62,7 @@ int32_t Cy_JBooleanObject::method_booleanValueOf(const Cy_Variant*, int, Cy_Vari
 // --- Cy_JErrorObject ----------------------------------------------------------------------------
 
 CY_IMPLEMENT_TYPE(Cy_JErrorObject, Cy_JObjectObject, "JErrorObject")
-CY_IMPLEMENT_MEMBER_MAPS(Cy_JErrorObject, Cy_JObjectObject, kErrorProperties, std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(Cy_JErrorObject, Cy_JObjectObject, kPropertyRows, std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_JErrorObject::Cy_JErrorObject(Cy_Object* global, const Cy_XString& constructorName)
 {
@@ -86,52 +87,4 @@ int Cy_JErrorObject::ConvToString(Cy_XString& out) const
 void Cy_JErrorObject::OnDestroy()
 {
     Cy_JObjectObject::OnDestroy();
-}
-
-int32_t Cy_JErrorObject::get_description(Cy_Variant& out) const
-{
-    out.Set(m_description);
-    return CY_OK;
-}
-
-int32_t Cy_JErrorObject::set_description(const Cy_Variant& value)
-{
-    m_description = value.ToString();
-    return CY_OK;
-}
-
-int32_t Cy_JErrorObject::get_message(Cy_Variant& out) const
-{
-    out.Set(m_message);
-    return CY_OK;
-}
-
-int32_t Cy_JErrorObject::set_message(const Cy_Variant& value)
-{
-    m_message = value.ToString();
-    return CY_OK;
-}
-
-int32_t Cy_JErrorObject::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return CY_OK;
-}
-
-int32_t Cy_JErrorObject::set_name(const Cy_Variant& value)
-{
-    m_name = value.ToString();
-    return CY_OK;
-}
-
-int32_t Cy_JErrorObject::get_number(Cy_Variant& out) const
-{
-    out.Set(m_number);
-    return CY_OK;
-}
-
-int32_t Cy_JErrorObject::set_number(const Cy_Variant& value)
-{
-    m_number = value.ToInt32();
-    return CY_OK;
 }

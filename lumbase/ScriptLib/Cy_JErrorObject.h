@@ -59,20 +59,13 @@ public:
     const Cy_XString& GetDescription() const { return m_description; }
     void SetDescription(const Cy_XString& description) { m_description = description; }
 
-    // --- script members ----------------------------------------------------
-    int32_t get_description(Cy_Variant& out) const;
-    int32_t set_description(const Cy_Variant& value);
-    int32_t get_message(Cy_Variant& out) const;
-    int32_t set_message(const Cy_Variant& value);
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_number(Cy_Variant& out) const;
-    int32_t set_number(const Cy_Variant& value);
-
 protected:
     void OnDestroy() override;
 
 private:
+    // description, message, name and number are bound to the fields below.
+    static const _MAP_OBJPROP_INFO kPropertyRows[];
+
     int32_t m_number = 0;
     Cy_XString m_name;
     Cy_XString m_message;
