@@ -307,7 +307,14 @@ using BareT = std::remove_cvref_t<T>;
 // --- data members bound to property rows -------------------------------------
 template <class T>
 struct FieldT {
-    static constexpr bool writable = true;
+    // Types the argument table holds as themselves; this keeps out members
+    // such as a Cy_Variant, whose argument form is a pointer that would
+    // silently assign as a boolean.
+    static_assert(std::is_same_v<typename ArgT<T>::Held, T>,
+                  "bound members are int32_t, uint32_t, double, bool, Cy_XString, Cy_Buffer, object pointers "
+                  "or object holders");
+    // A script write cannot keep a plain, uncounted object pointer valid.
+    static constexpr bool writable = !std::is_pointer_v<T>;
     static void Load(Cy_Variant& out, const T& member) { ResultT<T>::Store(out, member); }
     static void Store(T& member, const Cy_Variant& value) { member = ArgT<T>::From(value); }
 };
