@@ -127,9 +127,11 @@ bool Cy_Thread::IsRunning() const
 
 Cy_CriticalSection::Cy_CriticalSection() : m_section(std::make_unique<plat::CriticalSection>()) {}
 Cy_CriticalSection::~Cy_CriticalSection() = default;
-void Cy_CriticalSection::Enter() { m_section->Enter(); }
-void Cy_CriticalSection::Leave() { m_section->Leave(); }
-bool Cy_CriticalSection::TryEnter() { return m_section->TryEnter(); }
+// The analysis would see the platform section taken here, not this one: these
+// three are the model it trusts.
+void Cy_CriticalSection::Enter() LUM_NO_THREAD_SAFETY_ANALYSIS { m_section->Enter(); }
+void Cy_CriticalSection::Leave() LUM_NO_THREAD_SAFETY_ANALYSIS { m_section->Leave(); }
+bool Cy_CriticalSection::TryEnter() LUM_NO_THREAD_SAFETY_ANALYSIS { return m_section->TryEnter(); }
 
 Cy_CriticalSectionLock::Cy_CriticalSectionLock(Cy_CriticalSection* section) : m_section(section)
 {
@@ -139,7 +141,8 @@ Cy_CriticalSectionLock::Cy_CriticalSectionLock(Cy_CriticalSection* section) : m_
 
 Cy_CriticalSectionLock::~Cy_CriticalSectionLock() { Unlock(); }
 
-void Cy_CriticalSectionLock::Unlock()
+// Leaves at most once, and nothing for a null section: beyond the analysis.
+void Cy_CriticalSectionLock::Unlock() LUM_NO_THREAD_SAFETY_ANALYSIS
 {
     if (m_section) {
         m_section->Leave();

@@ -7,6 +7,8 @@
 // routine must really honour its stop condition.
 #pragma once
 
+#include "platform/sync/ThreadSafety.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,30 +64,30 @@ private:
 };
 
 // A re-entrant lock.
-class Cy_CriticalSection {
+class LUM_CAPABILITY("critical section") Cy_CriticalSection {
 public:
     Cy_CriticalSection();
     ~Cy_CriticalSection();
     Cy_CriticalSection(const Cy_CriticalSection&) = delete;
     Cy_CriticalSection& operator=(const Cy_CriticalSection&) = delete;
 
-    void Enter();
-    void Leave();
-    bool TryEnter();
+    void Enter() LUM_ACQUIRE();
+    void Leave() LUM_RELEASE();
+    bool TryEnter() LUM_TRY_ACQUIRE(true);
 
 private:
     std::unique_ptr<plat::CriticalSection> m_section;
 };
 
 // Holds a section (which may be null) until Unlock or the end of its scope.
-class Cy_CriticalSectionLock {
+class LUM_SCOPED_CAPABILITY Cy_CriticalSectionLock {
 public:
-    explicit Cy_CriticalSectionLock(Cy_CriticalSection* section);
-    ~Cy_CriticalSectionLock();
+    explicit Cy_CriticalSectionLock(Cy_CriticalSection* section) LUM_ACQUIRE(section);
+    ~Cy_CriticalSectionLock() LUM_RELEASE();
     Cy_CriticalSectionLock(const Cy_CriticalSectionLock&) = delete;
     Cy_CriticalSectionLock& operator=(const Cy_CriticalSectionLock&) = delete;
 
-    void Unlock();
+    void Unlock() LUM_RELEASE();
 
 private:
     Cy_CriticalSection* m_section;

@@ -18,17 +18,19 @@ CriticalSection::~CriticalSection()
     pthread_mutex_destroy(&mutex_);
 }
 
-void CriticalSection::Enter()
+// The section's own operations are where the analysis' model starts: it
+// takes their annotations on trust.
+void CriticalSection::Enter() LUM_NO_THREAD_SAFETY_ANALYSIS
 {
     pthread_mutex_lock(&mutex_);
 }
 
-void CriticalSection::Leave()
+void CriticalSection::Leave() LUM_NO_THREAD_SAFETY_ANALYSIS
 {
     pthread_mutex_unlock(&mutex_);
 }
 
-bool CriticalSection::TryEnter()
+bool CriticalSection::TryEnter() LUM_NO_THREAD_SAFETY_ANALYSIS
 {
     return pthread_mutex_trylock(&mutex_) == 0;
 }
@@ -43,7 +45,8 @@ CriticalSectionLock::~CriticalSectionLock()
     Unlock();
 }
 
-void CriticalSectionLock::Unlock()
+// Leaves at most once, which the analysis cannot follow.
+void CriticalSectionLock::Unlock() LUM_NO_THREAD_SAFETY_ANALYSIS
 {
     if (section_) {
         section_->Leave();

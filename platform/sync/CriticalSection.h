@@ -7,21 +7,23 @@
 // mutex, never a plain one.
 #pragma once
 
+#include "platform/sync/ThreadSafety.h"
+
 #include <pthread.h>
 
 namespace plat {
 
-class CriticalSection {
+class LUM_CAPABILITY("critical section") CriticalSection {
 public:
     CriticalSection();
     ~CriticalSection();
     CriticalSection(const CriticalSection&) = delete;
     CriticalSection& operator=(const CriticalSection&) = delete;
 
-    void Enter();
-    void Leave();
+    void Enter() LUM_ACQUIRE();
+    void Leave() LUM_RELEASE();
     // Enters without blocking; false when another thread holds the section.
-    bool TryEnter();
+    bool TryEnter() LUM_TRY_ACQUIRE(true);
 
 private:
     // A pthread mutex rather than std::recursive_mutex: its lock reports
@@ -30,15 +32,15 @@ private:
 };
 
 // Holds a section for the lifetime of a scope; Unlock leaves it early.
-class CriticalSectionLock {
+class LUM_SCOPED_CAPABILITY CriticalSectionLock {
 public:
-    explicit CriticalSectionLock(CriticalSection& section);
-    ~CriticalSectionLock();
+    explicit CriticalSectionLock(CriticalSection& section) LUM_ACQUIRE(section);
+    ~CriticalSectionLock() LUM_RELEASE();
     CriticalSectionLock(const CriticalSectionLock&) = delete;
     CriticalSectionLock& operator=(const CriticalSectionLock&) = delete;
 
     // Leaves the section now; the destructor then leaves it alone.
-    void Unlock();
+    void Unlock() LUM_RELEASE();
 
 private:
     CriticalSection* section_;
