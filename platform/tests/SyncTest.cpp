@@ -1,12 +1,14 @@
-// Critical sections and in-process events: re-entrancy, mutual exclusion,
-// how many waiters each kind of event lets through (also when a Reset
-// follows the Set at once), and timed waits.
+// Critical sections, the annotated mutex and in-process events: re-entrancy,
+// mutual exclusion, condition waits, how many waiters each kind of event lets
+// through (also when a Reset follows the Set at once), and timed waits.
 #include "platform/sync/CriticalSection.h"
 #include "platform/sync/Event.h"
+#include "platform/sync/Mutex.h"
 #include "sync/EventCore_p.h"
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <thread>
 #include <vector>
 
@@ -124,6 +126,39 @@ TEST(CriticalSectionLock, EarlyUnlockLeavesOnceOnly)
     EXPECT_FALSE(OtherThreadCanEnter(section));
     section.Leave();
     EXPECT_TRUE(OtherThreadCanEnter(section));
+}
+
+// A wait lets go of the mutex while it blocks (else neither side below could
+// take it to move the stage on) and holds it again when it returns, so the
+// scope's unlock leaves it free for the next locker.
+TEST(Mutex, WaitsLetGoWhileBlockedAndHoldAfter)
+{
+    Mutex mutex;
+    std::condition_variable cond;
+    int stage = 0;
+    std::thread waiter([&] {
+        MutexLock lock(mutex);
+        stage = 1;
+        cond.notify_all();
+        mutex.Wait(cond, [&] { return stage == 2; });
+        stage = 3;
+        cond.notify_all();
+    });
+    {
+        MutexLock lock(mutex);
+        mutex.Wait(cond, [&] { return stage == 1; });
+        stage = 2;
+        cond.notify_all();
+        EXPECT_TRUE(mutex.WaitFor(cond, std::chrono::seconds(5), [&] { return stage == 3; }));
+        // An unmet condition with no time left answers false, still holding.
+        EXPECT_FALSE(mutex.WaitFor(cond, std::chrono::milliseconds(0), [&] { return stage == 4; }));
+    }
+    waiter.join();
+    std::thread([&] {
+        MutexLock lock(mutex);
+        stage = 4;
+    }).join();
+    EXPECT_EQ(stage, 4);
 }
 
 TEST(Event, InitialStateAndResetMode)
