@@ -225,7 +225,10 @@ int32_t Cy_RequestObject::FireResponse(int32_t type, Cy_ResponseItem* item)
 Cy_QueueContext::Cy_QueueContext() = default;
 Cy_QueueContext::~Cy_QueueContext() = default;
 
-void Cy_QueueContext::FromObject(const Cy_Object* other)
+// The lock is the source's manager's, taken only when it has one, and it
+// guards this context's request once the manager is copied: more than the
+// analysis follows.
+void Cy_QueueContext::FromObject(const Cy_Object* other) LUM_NO_THREAD_SAFETY_ANALYSIS
 {
     auto* src = dynamic_cast<const Cy_QueueContext*>(other);
     if (!src || src == this) return;
@@ -279,28 +282,42 @@ int32_t Cy_QueueManager::GetHandlerLimit()
     return m_limit;
 }
 
+void Cy_QueueManager::SetStackSize(int32_t bytes)
+{
+    Cy_CriticalSectionLock lock(&m_lock);
+    m_stackSize = bytes;
+}
+
+Cy_RequestObjectPtr& Cy_QueueManager::RequestOf(Cy_QueueContext* context) LUM_NO_THREAD_SAFETY_ANALYSIS
+{
+    // The contexts a manager is handed are its own handlers (their manager
+    // is this one), so the lock the caller holds is the one that guards it.
+    return context->m_request;
+}
+
 int32_t Cy_QueueManager::GetLiveThreadCount()
 {
-    std::lock_guard<std::mutex> guard(m_liveMutex);
+    plat::MutexLock guard(m_liveMutex);
     return m_live;
 }
 
 void Cy_QueueManager::ThreadEnded()
 {
     // Nothing of the manager is touched after the mutex is let go.
-    std::lock_guard<std::mutex> guard(m_liveMutex);
+    plat::MutexLock guard(m_liveMutex);
     --m_live;
     m_liveCond.notify_all();
 }
 
 bool Cy_QueueManager::WaitThreads(int32_t timeoutMs)
 {
-    std::unique_lock<std::mutex> guard(m_liveMutex);
+    plat::MutexLock guard(m_liveMutex);
+    auto ended = [this]() LUM_REQUIRES(m_liveMutex) { return m_live == 0; };
     if (timeoutMs < 0) {
-        m_liveCond.wait(guard, [this] { return m_live == 0; });
+        m_liveMutex.Wait(m_liveCond, ended);
         return true;
     }
-    return m_liveCond.wait_for(guard, std::chrono::milliseconds(timeoutMs), [this] { return m_live == 0; });
+    return m_liveMutex.WaitFor(m_liveCond, std::chrono::milliseconds(timeoutMs), ended);
 }
 
 int32_t Cy_QueueManager::StartQueueHandler(int32_t limit)
@@ -341,7 +358,7 @@ int32_t Cy_QueueManager::AddQueueHandler(int32_t force)
     ++m_count;
 
     {
-        std::lock_guard<std::mutex> guard(m_liveMutex);
+        plat::MutexLock guard(m_liveMutex);
         ++m_live;
     }
     // The thread holds its own reference to the context until it ends.
@@ -385,7 +402,7 @@ int32_t Cy_QueueManager::WaitRequestObject(Cy_QueueContext* context)
     if (rc != kWaitObject0 && rc != kWaitTimeout) return -1;
     Cy_CriticalSectionLock lock(&m_lock);
     if (m_requests && m_requests->GetCount() > 0) {
-        context->m_request = m_requests->ElementAt(0).request;
+        RequestOf(context) = m_requests->ElementAt(0).request;
         m_requests->RemoveAt(0);
         if (m_requests->GetCount() > 0) m_event.Set();
         return 0;
@@ -404,12 +421,12 @@ int32_t Cy_QueueManager::RemoveQueueHandler(Cy_QueueContext* context)
                 found = i;
                 break;
             }
-        if (found >= 0 && context->m_request) AbortRequestHandler(context);
+        if (found >= 0 && RequestOf(context)) AbortRequestHandler(context);
     }
-    if (context->m_request) {
-        Cy_RequestObjectPtr request = context->m_request;
+    if (RequestOf(context)) {
+        Cy_RequestObjectPtr request = RequestOf(context);
         request->FireResponse(CY_RESPONSE_TERMINATE, nullptr);
-        context->m_request = Cy_RequestObjectPtr();
+        RequestOf(context) = Cy_RequestObjectPtr();
     }
     if (found >= 0) {
         m_handlers->RemoveAt(found);
@@ -432,14 +449,14 @@ int32_t Cy_QueueManager::ClearQueueObjects()
     for (int k = 0; k < (m_handlers ? m_handlers->GetCount() : 0); ++k) {
         Cy_QueueContext* handler = m_handlers->GetContextAt(k);
         if (!handler) continue;
-        Cy_RequestObjectPtr request = handler->m_request;
+        Cy_RequestObjectPtr request = RequestOf(handler);
         if (!request) continue;
         if (request->GetState() > 0) {
             // Work goes on until the derived manager notices the cancel.
             request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
         } else {
             request->FireResponse(CY_RESPONSE_TERMINATE, nullptr);
-            handler->m_request = Cy_RequestObjectPtr();
+            RequestOf(handler) = Cy_RequestObjectPtr();
         }
     }
     return 0;
@@ -454,7 +471,7 @@ int32_t Cy_QueueManager::StopQueueHandler(int32_t timeoutMs)
         for (int k = 0; k < n && k < m_count; ++k) {
             Cy_QueueContext* handler = m_handlers->GetContextAt(k);
             if (!handler || !handler->m_thread) continue;
-            if (handler->m_request) AbortRequestHandler(handler);
+            if (RequestOf(handler)) AbortRequestHandler(handler);
         }
     }
     // Each setting wakes one waiting handler, which sees the stop and ends.
@@ -500,14 +517,14 @@ uint32_t Cy_QueueManager::HandlerRoutine(void* arg)
         Cy_RequestObjectPtr request;
         {
             Cy_CriticalSectionLock lock(&manager->m_lock);
-            request = context->m_request;
+            request = manager->RequestOf(context);
         }
         if (request) {
             request->FireResponse(CY_RESPONSE_START, nullptr);
             int32_t result = manager->ProcessRequestHandler(context);
             {
                 Cy_CriticalSectionLock lock(&manager->m_lock);
-                context->m_request = Cy_RequestObjectPtr();
+                manager->RequestOf(context) = Cy_RequestObjectPtr();
             }
             request = Cy_RequestObjectPtr();
             if (result < 0) break;

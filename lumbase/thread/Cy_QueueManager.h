@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <atomic>
 #include <vector>
@@ -17,6 +16,9 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/thread/Cy_Thread.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+
+#include "platform/sync/Mutex.h"
+#include "platform/sync/ThreadSafety.h"
 
 namespace plat {
 class Thread;
@@ -113,7 +115,7 @@ public:
 
 private:
     Cy_CriticalSection m_lock;
-    Cy_ResponseItemArrayObjectPtr m_items;
+    Cy_ResponseItemArrayObjectPtr m_items LUM_GUARDED_BY(m_lock);
 };
 using Cy_ResponseObjectPtr = Cy_ObjectPtrT<Cy_ResponseObject>;
 
@@ -143,9 +145,9 @@ public:
 
 private:
     std::atomic<int32_t> m_state{0};
-    Cy_CriticalSection m_lock;  // guards the two response members
-    Cy_ResponseObjectPtr m_main;
-    Cy_ResponseObjectArrayObjectPtr m_further;
+    Cy_CriticalSection m_lock;
+    Cy_ResponseObjectPtr m_main LUM_GUARDED_BY(m_lock);
+    Cy_ResponseObjectArrayObjectPtr m_further LUM_GUARDED_BY(m_lock);
     Cy_QueueManager* m_listener = nullptr;
 };
 using Cy_RequestObjectPtr = Cy_ObjectPtrT<Cy_RequestObject>;
@@ -160,26 +162,6 @@ class Cy_RequestObjectArrayObject : public Cy_ArrayObjectT<Cy_NamedRequest, Cy_N
 };
 
 using Cy_RequestObjectArrayObjectPtr = Cy_ObjectPtrT<Cy_RequestObjectArrayObject>;
-
-class Cy_QueueContext : public Cy_Object {
-    CY_DECLARE_TYPE()
-public:
-    Cy_QueueContext();
-    ~Cy_QueueContext() override;
-    const char* GetTypeName() const override { return _TypeName(); }
-    // Copies the manager, index, volatile flag, thread (shared), thread id
-    // and current request of another context.
-    void FromObject(const Cy_Object* other) override;
-
-    Cy_QueueManager* m_manager = nullptr;
-    int32_t m_index = -1;
-    int32_t m_volatile = 0;
-    std::shared_ptr<plat::Thread> m_thread;  // null when the thread never started
-    uint32_t m_threadId = 0;
-    // Guarded by the manager lock.
-    Cy_RequestObjectPtr m_request;
-};
-using Cy_QueueContextPtr = Cy_ObjectPtrT<Cy_QueueContext>;
 
 class Cy_QueueManager {
 public:
@@ -210,7 +192,7 @@ public:
     // Handler threads that have not yet ended.
     int32_t GetLiveThreadCount();
     void SetWaitTime(int32_t ms) { m_waitTime.store(ms); }
-    void SetStackSize(int32_t bytes) { m_stackSize = bytes; }
+    void SetStackSize(int32_t bytes);
 
 protected:
     friend class Cy_QueueContext;  // copies a context under the manager lock
@@ -224,20 +206,44 @@ protected:
 
 private:
     static uint32_t HandlerRoutine(void* arg);
+    // A handler's current request, which its manager's lock guards.
+    Cy_RequestObjectPtr& RequestOf(Cy_QueueContext* context) LUM_REQUIRES(m_lock);
     void ThreadEnded();
     // Waits for the live thread count to reach 0; negative waits without limit.
     bool WaitThreads(int32_t timeoutMs);
 
+    // Made anew by StartQueueHandler under the lock; set and waited on
+    // without it (the event has a lock of its own).
     Cy_AutoEvent m_event;
     std::atomic<int32_t> m_waitTime{-1};
-    int32_t m_limit = 0;
-    int32_t m_count = 0;
-    int32_t m_stackSize = 0;
-    Cy_RequestObjectArrayObjectPtr m_requests;
-    Cy_QueueContextArrayObjectPtr m_handlers;
+    int32_t m_limit LUM_GUARDED_BY(m_lock) = 0;
+    int32_t m_count LUM_GUARDED_BY(m_lock) = 0;
+    int32_t m_stackSize LUM_GUARDED_BY(m_lock) = 0;
+    Cy_RequestObjectArrayObjectPtr m_requests LUM_GUARDED_BY(m_lock);
+    Cy_QueueContextArrayObjectPtr m_handlers LUM_GUARDED_BY(m_lock);
     std::string m_name;
 
-    std::mutex m_liveMutex;
+    plat::Mutex m_liveMutex;
     std::condition_variable m_liveCond;
-    int32_t m_live = 0;
+    int32_t m_live LUM_GUARDED_BY(m_liveMutex) = 0;
 };
+
+// After the manager, whose lock guards the current request.
+class Cy_QueueContext : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    Cy_QueueContext();
+    ~Cy_QueueContext() override;
+    const char* GetTypeName() const override { return _TypeName(); }
+    // Copies the manager, index, volatile flag, thread (shared), thread id
+    // and current request of another context.
+    void FromObject(const Cy_Object* other) override;
+
+    Cy_QueueManager* m_manager = nullptr;
+    int32_t m_index = -1;
+    int32_t m_volatile = 0;
+    std::shared_ptr<plat::Thread> m_thread;  // null when the thread never started
+    uint32_t m_threadId = 0;
+    Cy_RequestObjectPtr m_request LUM_GUARDED_BY(m_manager->m_lock);
+};
+using Cy_QueueContextPtr = Cy_ObjectPtrT<Cy_QueueContext>;
