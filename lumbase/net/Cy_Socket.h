@@ -10,13 +10,16 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/thread/Cy_Thread.h"
+
+#include "platform/sync/ThreadSafety.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 
+class Cy_AsyncSocket;
 class Cy_Buffer;
-class Cy_CriticalSection;
 class Cy_Object;
 
 namespace plat {
@@ -87,7 +90,19 @@ typedef void (*Cy_SocketConnectedProc)(Cy_Object* owner);
 typedef void (*Cy_SocketDataArrivedProc)(Cy_Object* owner, int32_t bytesWaiting);
 typedef void (*Cy_SocketErrorProc)(Cy_Object* owner, int32_t error);
 
-struct Cy_AsyncSocketShared;
+// What an asynchronous socket shares with its connect threads and the event
+// thread. Lives as long as the object or one of its connect threads,
+// whichever is longer; owner turns null when the object goes. Declared here
+// so that the object's members can name the lock that guards them.
+struct Cy_AsyncSocketShared {
+    // The object's lock: guards its state and owner, and the callbacks
+    // while a thread calls them.
+    Cy_CriticalSection lock;
+    Cy_AsyncSocket* owner LUM_GUARDED_BY(lock) = nullptr;
+    // Raised by each Connect, so that a connect thread of an earlier
+    // Connect knows its result is no longer wanted.
+    uint64_t connectSerial LUM_GUARDED_BY(lock) = 0;
+};
 
 // A TCP socket that connects in the background and is then watched by the
 // process's socket event thread:
@@ -144,19 +159,23 @@ private:
     int32_t CheckIdle();
     // The object's lock; null (no locking) only when memory ran out at
     // construction, when the socket never connects.
-    Cy_CriticalSection* Lock() const;
+    Cy_CriticalSection* Lock() const LUM_RETURN_CAPABILITY(m_shared->lock);
+    // For a thread that took the shared block's lock and found this object
+    // its owner: the block's lock is this object's, which the analysis
+    // cannot see through the owner pointer.
+    void OwnLockHeld() const LUM_ASSERT_CAPABILITY(m_shared->lock) {}
     static uint32_t ConnectThread(void* arg);
 
-    int32_t m_state;
-    Cy_XString m_host;
-    int32_t m_port;
-    int32_t m_timeLimit;
-    Cy_Object* m_connectedOwner;
-    Cy_SocketConnectedProc m_connectedProc;
-    Cy_Object* m_dataArrivedOwner;
-    Cy_SocketDataArrivedProc m_dataArrivedProc;
-    Cy_Object* m_errorOwner;
-    Cy_SocketErrorProc m_errorProc;
+    int32_t m_state LUM_GUARDED_BY(m_shared->lock);
+    Cy_XString m_host LUM_GUARDED_BY(m_shared->lock);
+    int32_t m_port LUM_GUARDED_BY(m_shared->lock);
+    int32_t m_timeLimit LUM_GUARDED_BY(m_shared->lock);
+    Cy_Object* m_connectedOwner LUM_GUARDED_BY(m_shared->lock);
+    Cy_SocketConnectedProc m_connectedProc LUM_GUARDED_BY(m_shared->lock);
+    Cy_Object* m_dataArrivedOwner LUM_GUARDED_BY(m_shared->lock);
+    Cy_SocketDataArrivedProc m_dataArrivedProc LUM_GUARDED_BY(m_shared->lock);
+    Cy_Object* m_errorOwner LUM_GUARDED_BY(m_shared->lock);
+    Cy_SocketErrorProc m_errorProc LUM_GUARDED_BY(m_shared->lock);
     // The lock and what the connect and event threads read lives in a block
     // they share, so that a connect thread that outlives the object never
     // touches freed memory.

@@ -124,7 +124,10 @@ uint32_t Cy_AsyncSocket::ConnectThread(void* arg)
     Cy_AsyncSocket* self = shared.owner;
     // Closed, destroyed or connecting anew since: the result is not wanted,
     // and the trial socket closes with it.
-    if (!self || shared.connectSerial != job->serial || self->m_state != 1)
+    if (!self || shared.connectSerial != job->serial)
+        return 0;
+    self->OwnLockHeld();
+    if (self->m_state != 1)
         return 0;
     if (rc != 0) {
         int32_t error = trial.GetLastError();
@@ -148,7 +151,10 @@ uint32_t Cy_AsyncSocket::ConnectThread(void* arg)
         return 0;
     Cy_CriticalSectionLock again(&shared.lock);
     self = shared.owner;
-    if (!self || shared.connectSerial != job->serial || self->m_state != 0)
+    if (!self || shared.connectSerial != job->serial)
+        return 0;
+    self->OwnLockHeld();
+    if (self->m_state != 0)
         return 0;
     self->Close();
     self->m_lastError = plat::WSAECONNABORTED;

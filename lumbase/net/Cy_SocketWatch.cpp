@@ -55,8 +55,10 @@ int32_t Cy_SocketWatch::Register(const std::shared_ptr<Cy_AsyncSocketShared>& sh
     Cy_CriticalSectionLock registry(&m_lock);
     Cy_CriticalSectionLock own(&shared->lock);
     Cy_AsyncSocket* socket = shared->owner;
-    if (!socket || shared->connectSerial != serial || socket->m_state != 0 ||
-        socket->m_socket == plat::INVALID_SOCKET)
+    if (!socket || shared->connectSerial != serial)
+        return 0;
+    socket->OwnLockHeld();
+    if (socket->m_state != 0 || socket->m_socket == plat::INVALID_SOCKET)
         return 0;
     try {
         m_entries[socket->m_socket] = Entry{socket, ++m_nextSerial};
@@ -161,7 +163,7 @@ uint32_t Cy_SocketWatch::Run()
         busy = false;
 
         Cy_CriticalSectionLock registry(&m_lock);
-        auto current = [&](size_t i) {
+        auto current = [&](size_t i) LUM_REQUIRES(m_lock) {
             auto it = m_entries.find(watched[i].handle);
             return it != m_entries.end() && it->second.serial == watched[i].serial;
         };

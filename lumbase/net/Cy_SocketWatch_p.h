@@ -1,10 +1,11 @@
-// What the socket classes share inside the library: the block an
-// asynchronous socket shares with its connect thread, the process's socket
-// event thread, and small helpers.
+// What the socket classes share inside the library: the process's socket
+// event thread and small helpers.
 #pragma once
 
 #include "lumbase/net/Cy_Socket.h"
 #include "lumbase/thread/Cy_Thread.h"
+
+#include "platform/sync/ThreadSafety.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,18 +21,6 @@ int32_t Cy_SocketLimitMs(int32_t timeLimit);
 // A dotted IPv4 address, or else the first address of the host name; -1
 // with the resolver's error in the thread's last error.
 int32_t Cy_SocketResolve(const char* host, uint32_t* addrNetOrder);
-
-// Lives as long as the object or one of its connect threads, whichever is
-// longer; owner turns null when the object goes.
-struct Cy_AsyncSocketShared {
-    // The object's lock: guards its state and owner, and the callbacks
-    // while a thread calls them.
-    Cy_CriticalSection lock;
-    Cy_AsyncSocket* owner = nullptr;
-    // Raised by each Connect, so that a connect thread of an earlier
-    // Connect knows its result is no longer wanted.
-    uint64_t connectSerial = 0;
-};
 
 // The socket event thread and its registry of connected asynchronous
 // sockets. Lock order: the registry lock, then a socket's lock; a socket's
@@ -76,13 +65,13 @@ private:
     };
 
     uint32_t Run();
-    // Takes an entry out and reports error to its owner; registry lock held.
-    void Drop(int32_t handle, int32_t error);
+    // Takes an entry out and reports error to its owner.
+    void Drop(int32_t handle, int32_t error) LUM_REQUIRES(m_lock);
 
     Cy_CriticalSection m_lock;
-    std::unordered_map<int32_t, Entry> m_entries;
-    uint64_t m_nextSerial;
-    bool m_running;
-    std::unique_ptr<plat::Thread> m_thread;
+    std::unordered_map<int32_t, Entry> m_entries LUM_GUARDED_BY(m_lock);
+    uint64_t m_nextSerial LUM_GUARDED_BY(m_lock);
+    bool m_running LUM_GUARDED_BY(m_lock);
+    std::unique_ptr<plat::Thread> m_thread LUM_GUARDED_BY(m_lock);
     std::unique_ptr<plat::Waker> m_waker;
 };
