@@ -17,6 +17,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/error/LastError.h"
+#include "platform/sync/ThreadSafety.h"
 #include "platform/thread/Thread.h"
 #include "sync/EventCore_p.h"
 
@@ -52,9 +53,9 @@ struct SegmentHeader {
     uint32_t ready;
     uint32_t kind;
     uint64_t payloadSize;
-    uint32_t openCount;
+    uint32_t openCount LUM_GUARDED_BY(mutex);
     uint32_t reserved;
-    pthread_mutex_t mutex;
+    PthreadMutex mutex;
 };
 
 constexpr size_t kPayloadOffset = (sizeof(SegmentHeader) + 63) / 64 * 64;
@@ -83,8 +84,10 @@ void FailWithErrno(int err)
 }
 
 // Fills the header and the payload of a freshly mapped segment and marks
-// it ready (step 1).
+// it ready (step 1). Nobody else uses the header yet, so its count is set
+// without the mutex.
 bool SetUp(void* base, SegmentKind kind, size_t payloadSize, const std::function<bool(void*)>& init)
+    LUM_NO_THREAD_SAFETY_ANALYSIS
 {
     auto* header = static_cast<SegmentHeader*>(base);
     header->kind = static_cast<uint32_t>(kind);
@@ -95,7 +98,7 @@ bool SetUp(void* base, SegmentKind kind, size_t payloadSize, const std::function
     pthread_mutexattr_init(&attr);
     bool ok = pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED) == 0 &&
               pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST) == 0 &&
-              pthread_mutex_init(&header->mutex, &attr) == 0;
+              pthread_mutex_init(&header->mutex.handle, &attr) == 0;
     pthread_mutexattr_destroy(&attr);
     if (!ok || (init && !init(static_cast<char*>(base) + kPayloadOffset))) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -177,7 +180,7 @@ Attach AttachExisting(int fd, SegmentKind kind, void** base, size_t* payloadSize
     bool alive = header->openCount > 0;
     if (alive)
         ++header->openCount;
-    pthread_mutex_unlock(&header->mutex);
+    Unlock(&header->mutex);
     if (!alive) {
         munmap(mapped, total);
         return Attach::Gone;
@@ -194,7 +197,7 @@ void Release(const std::string& objectName, void* base, size_t mappedSize)
     if (!objectName.empty() && LockRobust(&header->mutex)) {
         if (--header->openCount == 0)
             shm_unlink(objectName.c_str());
-        pthread_mutex_unlock(&header->mutex);
+        Unlock(&header->mutex);
     }
     munmap(base, mappedSize);
 }

@@ -26,8 +26,8 @@ timespec DeadlineAfter(uint32_t timeoutMs)
 }
 
 // Whether a waiter that started at `generation` may leave, and if so takes
-// what lets it through. Called with the mutex held.
-bool TryPass(EventCore* core, uint64_t generation)
+// what lets it through.
+bool TryPass(EventCore* core, uint64_t generation) LUM_REQUIRES(core->mutex)
 {
     if (core->manualReset)
         return core->signaled || core->generation != generation;
@@ -44,15 +44,23 @@ bool TryPass(EventCore* core, uint64_t generation)
 
 }  // namespace
 
-bool LockRobust(pthread_mutex_t* mutex)
+// These two are the analysis' model of the lock: it takes them on trust.
+bool LockRobust(PthreadMutex* mutex) LUM_NO_THREAD_SAFETY_ANALYSIS
 {
-    int r = pthread_mutex_lock(mutex);
+    int r = pthread_mutex_lock(&mutex->handle);
     if (r == EOWNERDEAD)
-        r = pthread_mutex_consistent(mutex);
+        r = pthread_mutex_consistent(&mutex->handle);
     return r == 0;
 }
 
+void Unlock(PthreadMutex* mutex) LUM_NO_THREAD_SAFETY_ANALYSIS
+{
+    pthread_mutex_unlock(&mutex->handle);
+}
+
+// The core is filled before any other thread can see it, so without its lock.
 bool EventCoreInit(EventCore* core, bool manualReset, bool initialState, bool processShared)
+    LUM_NO_THREAD_SAFETY_ANALYSIS
 {
     pthread_mutexattr_t mattr;
     pthread_condattr_t cattr;
@@ -64,10 +72,10 @@ bool EventCoreInit(EventCore* core, bool manualReset, bool initialState, bool pr
         ok = ok && pthread_mutexattr_setrobust(&mattr, PTHREAD_MUTEX_ROBUST) == 0;
         ok = ok && pthread_condattr_setpshared(&cattr, PTHREAD_PROCESS_SHARED) == 0;
     }
-    bool mutexMade = ok && pthread_mutex_init(&core->mutex, &mattr) == 0;
+    bool mutexMade = ok && pthread_mutex_init(&core->mutex.handle, &mattr) == 0;
     bool condMade = mutexMade && pthread_cond_init(&core->cond, &cattr) == 0;
     if (mutexMade && !condMade)
-        pthread_mutex_destroy(&core->mutex);
+        pthread_mutex_destroy(&core->mutex.handle);
     pthread_mutexattr_destroy(&mattr);
     pthread_condattr_destroy(&cattr);
     if (!condMade)
@@ -83,7 +91,7 @@ bool EventCoreInit(EventCore* core, bool manualReset, bool initialState, bool pr
 void EventCoreDestroy(EventCore* core)
 {
     pthread_cond_destroy(&core->cond);
-    pthread_mutex_destroy(&core->mutex);
+    pthread_mutex_destroy(&core->mutex.handle);
 }
 
 bool EventCoreSet(EventCore* core)
@@ -106,7 +114,7 @@ bool EventCoreSet(EventCore* core)
             core->signaled = 1;
         }
     }
-    pthread_mutex_unlock(&core->mutex);
+    Unlock(&core->mutex);
     return true;
 }
 
@@ -115,7 +123,7 @@ bool EventCoreReset(EventCore* core)
     if (!LockRobust(&core->mutex))
         return false;
     core->signaled = 0;
-    pthread_mutex_unlock(&core->mutex);
+    Unlock(&core->mutex);
     return true;
 }
 
@@ -131,10 +139,12 @@ uint32_t EventCoreWait(EventCore* core, uint32_t timeoutMs)
         timespec deadline = timeoutMs == INFINITE ? timespec{} : DeadlineAfter(timeoutMs);
         ++core->waiters;
         for (;;) {
-            int r = timeoutMs == INFINITE ? pthread_cond_wait(&core->cond, &core->mutex)
-                                          : pthread_cond_timedwait(&core->cond, &core->mutex, &deadline);
+            // The wait lets go of the mutex and holds it again on return,
+            // as the analysis assumes it stays held.
+            int r = timeoutMs == INFINITE ? pthread_cond_wait(&core->cond, &core->mutex.handle)
+                                          : pthread_cond_timedwait(&core->cond, &core->mutex.handle, &deadline);
             if (r == EOWNERDEAD)
-                r = pthread_mutex_consistent(&core->mutex);
+                r = pthread_mutex_consistent(&core->mutex.handle);
             // A release handed out while the time ran out is still taken, so
             // that no Set is lost.
             if (TryPass(core, generation)) {
@@ -150,7 +160,7 @@ uint32_t EventCoreWait(EventCore* core, uint32_t timeoutMs)
         }
         --core->waiters;
     }
-    pthread_mutex_unlock(&core->mutex);
+    Unlock(&core->mutex);
     return result;
 }
 

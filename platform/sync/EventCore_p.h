@@ -6,10 +6,18 @@
 // structure therefore holds only plain data: no pointers, no C++ objects.
 #pragma once
 
+#include "platform/sync/ThreadSafety.h"
+
 #include <cstdint>
 #include <pthread.h>
 
 namespace plat {
+
+// A pthread mutex kept as plain data (it may live in a shared segment),
+// marked as a lock so that what it guards can say so.
+struct LUM_CAPABILITY("mutex") PthreadMutex {
+    pthread_mutex_t handle;
+};
 
 // How a Set reaches the waiters, without losing a wake-up to a Reset that
 // follows it at once (Windows releases the waiters on Set itself):
@@ -24,13 +32,13 @@ namespace plat {
 //     thread through.
 //  3. All fields change only under `mutex`.
 struct EventCore {
-    pthread_mutex_t mutex;
+    PthreadMutex mutex;
     pthread_cond_t cond;
-    uint32_t manualReset;
-    uint32_t signaled;
-    uint32_t waiters;
-    uint32_t releases;
-    uint64_t generation;
+    uint32_t manualReset LUM_GUARDED_BY(mutex);
+    uint32_t signaled LUM_GUARDED_BY(mutex);
+    uint32_t waiters LUM_GUARDED_BY(mutex);
+    uint32_t releases LUM_GUARDED_BY(mutex);
+    uint64_t generation LUM_GUARDED_BY(mutex);
 };
 
 // Prepares a core in place; processShared for one that lives in a shared
@@ -47,6 +55,7 @@ uint32_t EventCoreWait(EventCore* core, uint32_t timeoutMs);
 // lock is taken over and marked consistent (the data it guards is changed in
 // single steps, so nothing is left half-written). False when it cannot be
 // locked at all.
-bool LockRobust(pthread_mutex_t* mutex);
+bool LockRobust(PthreadMutex* mutex) LUM_TRY_ACQUIRE(true, mutex);
+void Unlock(PthreadMutex* mutex) LUM_RELEASE(mutex);
 
 }  // namespace plat

@@ -72,9 +72,9 @@ struct CoreCounts {
 
 CoreCounts Counts(EventCore& core)
 {
-    pthread_mutex_lock(&core.mutex);
+    LockRobust(&core.mutex);
     CoreCounts counts{core.signaled, core.waiters, core.releases};
-    pthread_mutex_unlock(&core.mutex);
+    Unlock(&core.mutex);
     return counts;
 }
 
