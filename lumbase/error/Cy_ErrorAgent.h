@@ -139,6 +139,8 @@ int CyReturnErrorInfo(Cy_Variant& result, int code, const V&... values)
     return CyReturnErrorInfoArgs(result, code, list, static_cast<int>(sizeof...(V)));
 }
 
+// Takes no lock: lookups fill the message caches, so an agent serves one
+// thread at a time.
 class Cy_ErrorAgent {
 public:
     Cy_ErrorAgent();

@@ -16,6 +16,8 @@ namespace plat {
 class SharedMemory;
 }
 
+// Takes no lock: an object belongs to one thread, and the two processes
+// coordinate their use of the block themselves (through named events).
 class Cy_SharedMemory {
 public:
     Cy_SharedMemory();
