@@ -11,9 +11,10 @@
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/text/Cy_TextEscape.h"
 
+#include "platform/thread/Thread.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <pthread.h>
 #include <string>
 
 namespace {
@@ -41,15 +42,8 @@ thread_local uintptr_t t_stackLow = 0;  // lowest address of this thread's stack
 bool StackLeft()
 {
     if (!t_stackLow) {
-        t_stackLow = 1;
-        pthread_attr_t attributes;
-        if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
-            void* low = nullptr;
-            size_t size = 0;
-            if (pthread_attr_getstack(&attributes, &low, &size) == 0 && low)
-                t_stackLow = reinterpret_cast<uintptr_t>(low);
-            pthread_attr_destroy(&attributes);
-        }
+        uintptr_t low = 0, high = 0;
+        t_stackLow = plat::CurrentThreadStack(low, high) && low ? low : 1;
     }
     char probe = 0;
     const uintptr_t here = reinterpret_cast<uintptr_t>(&probe);

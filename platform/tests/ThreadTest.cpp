@@ -79,17 +79,52 @@ TEST(Thread, SmallStackRequestsAreRaisedToTheMinimum)
     size_t stackSize = 0;
     auto thread = Thread::Create(
         [&] {
-            pthread_attr_t attr;
-            if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-                pthread_attr_getstacksize(&attr, &stackSize);
-                pthread_attr_destroy(&attr);
-            }
+            uintptr_t low = 0, high = 0;
+            if (CurrentThreadStack(low, high))
+                stackSize = high - low;
             return 0u;
         },
         1000);
     ASSERT_NE(thread, nullptr);
     ASSERT_EQ(thread->Wait(5000), WAIT_OBJECT_0);
     EXPECT_GE(stackSize, kMinThreadStackSize);
+}
+
+// The bounds hold the caller's own locals, on the main thread (whose stack
+// the system sizes from its limit) and on a started thread of a known size.
+TEST(Thread, CurrentThreadStackHoldsTheCallersLocals)
+{
+    struct Seen {
+        bool known = false;
+        uintptr_t low = 0, high = 0, local = 0;
+    };
+    auto look = [](Seen& seen) {
+        char local = 0;
+        seen.local = reinterpret_cast<uintptr_t>(&local);
+        seen.known = CurrentThreadStack(seen.low, seen.high);
+    };
+    Seen main;
+    look(main);
+    ASSERT_TRUE(main.known);
+    EXPECT_LT(main.low, main.local);
+    EXPECT_LT(main.local, main.high);
+
+    constexpr size_t kAsked = 256 * 1024;
+    Seen worker;
+    auto thread = Thread::Create(
+        [&] {
+            look(worker);
+            return 0u;
+        },
+        kAsked);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(thread->Wait(5000), WAIT_OBJECT_0);
+    ASSERT_TRUE(worker.known);
+    EXPECT_LT(worker.low, worker.local);
+    EXPECT_LT(worker.local, worker.high);
+    EXPECT_GE(worker.high - worker.low, kAsked);
+    // Two running threads never share a stack.
+    EXPECT_TRUE(worker.high <= main.low || main.high <= worker.low);
 }
 
 TEST(Thread, SuspendResumeAndTerminateFail)

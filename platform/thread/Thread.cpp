@@ -216,4 +216,20 @@ uint32_t CurrentThreadId()
     return tlsThreadId;
 }
 
+bool CurrentThreadStack(uintptr_t& low, uintptr_t& high)
+{
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return false;
+    void* base = nullptr;
+    size_t size = 0;
+    const bool known = pthread_attr_getstack(&attributes, &base, &size) == 0 && base && size > 0;
+    pthread_attr_destroy(&attributes);
+    if (!known)
+        return false;
+    low = reinterpret_cast<uintptr_t>(base);
+    high = low + size;
+    return true;
+}
+
 }  // namespace plat

@@ -71,4 +71,10 @@ void Sleep(uint32_t ms);
 // system (the kernel's thread id).
 uint32_t CurrentThreadId();
 
+// The calling thread's stack: low is its lowest address, high one past its
+// highest; the stack grows down from high towards low. False (both left
+// unchanged) when the system does not tell. Code that recurses on input
+// compares a local's address with low to keep a reserve.
+bool CurrentThreadStack(uintptr_t& low, uintptr_t& high);
+
 }  // namespace plat

@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <pthread.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,13 +26,9 @@ struct Worker {
 uint32_t Loop(void* arg)
 {
     auto* w = static_cast<Worker*>(arg);
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-        size_t size = 0;
-        pthread_attr_getstacksize(&attr, &size);
-        w->stackSize = size;
-        pthread_attr_destroy(&attr);
-    }
+    uintptr_t low = 0, high = 0;
+    if (plat::CurrentThreadStack(low, high))
+        w->stackSize = high - low;
     w->running = true;
     while (!w->stop)
         plat::Sleep(1);
