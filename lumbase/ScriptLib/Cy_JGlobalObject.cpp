@@ -16,6 +16,7 @@
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
+#include "lumbase/ScriptLib/Cy_JBooleanObject.h"
 #include "lumbase/ScriptLib/Cy_JErrorObject.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // The script Array, Boolean and Error objects, driven through their member
 // handlers as the interpreter calls them.
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
+#include "lumbase/ScriptLib/Cy_JBooleanObject.h"
 #include "lumbase/ScriptLib/Cy_JErrorObject.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
