@@ -187,7 +187,10 @@ public:
     int AddLocalVariable(const Cy_JFunctionObject* function, int kind, int mode);
 
 private:
-    // Reports a failed compile as a Cy_ParseErrorObject (step 6 of Compile).
+    // Records a failed compile (Compile, CompileEval) as the thread's last
+    // managed error: a Cy_ParseErrorObject with the file name, the line the
+    // tokenizer stopped on and, for a redeclared constant, the token. Not
+    // called when a function body or an included file already recorded one.
     void ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer);
     // Binds one table entry from index on to owner (shared with eval).
     int32_t RegisterEntries(Cy_Object* owner, int first, Cy_JFunctionObject* running, bool fromEval);
