@@ -205,6 +205,63 @@ constexpr int CyExprOpClass(int code) { return (code >> 12) & 0xF; }
 constexpr int CyExprOpGroup(int code) { return (code >> 8) & 0xFF; }
 constexpr int CyExprOpStrength(int code) { return code & 0xF; }
 
+// Classes (CyExprOpClass).
+enum : int {
+    CYEXPR_CLASS_OPERAND = 1,
+    CYEXPR_CLASS_BRACKET = 2,
+    CYEXPR_CLASS_OPERATOR = 3,
+    CYEXPR_CLASS_STATEMENT = 5,
+};
+
+// Groups (CyExprOpGroup: the class digit and the group digit).
+enum : int {
+    CYEXPR_GROUP_LOGICAL = 0x32,     // || && ^^ !
+    CYEXPR_GROUP_COMPARE = 0x33,     // == > >= < <= != === !==
+    CYEXPR_GROUP_ARITHMETIC = 0x34,  // shifts, + - * / % and the unary text-to-number
+    CYEXPR_GROUP_BITWISE = 0x35,     // & | ^ ~
+    CYEXPR_GROUP_ASSIGN = 0x36,      // = and the compound assignments
+    CYEXPR_GROUP_KEYWORD = 0x39,     // . typeof instanceof new delete void in is to
+    CYEXPR_GROUP_SIGN = 0x3A,        // unary + and -
+    CYEXPR_GROUP_INCDEC = 0x3B,      // ++ and --, prefix and postfix
+    CYEXPR_GROUP_FLOW = 0x53,        // jumps, stack moves, line marks: all a watch expression may hold
+};
+
+// Flags in op_idx. Their meaning depends on the code; the compiler sets
+// them and the interpreter tests them.
+enum : int16_t {
+    // Operators (class 3) and FUNCCALL.
+    CYEXPR_IDX_DISCARD = 0x1,    // an expression statement: the value is not wanted
+    CYEXPR_IDX_IMMEDIATE = 0x2,  // the right operand is the literal in op_val, folded in
+    CYEXPR_IDX_BRANCH = 0x4,     // a condition's comparison: jumps to op_pos when false
+
+    // ARRAYIDX.
+    CYEXPR_IDX_LITERAL_INDEX = 0x1,  // the one index is op_val, not a stack entry
+    CYEXPR_IDX_DELETE = 0x2,         // the operand of `delete`
+    CYEXPR_IDX_DELETE_NAME = 0x4,    // `delete name`: op_val is the name
+
+    // VAR and PROPERTY (the whole value): the callee of the call that
+    // follows, kept unevaluated until the call.
+    CYEXPR_IDX_CALLEE = 1,
+
+    // RETURN.
+    CYEXPR_IDX_RETURN_NOTHING = 0,
+    CYEXPR_IDX_RETURN_VALUE = 1,   // the value is the top entry
+    CYEXPR_IDX_RETURN_VOID = -1,   // a function typed void: a value there is an error
+
+    // LET: the initial value is the top entry (else the slot starts null).
+    CYEXPR_IDX_INITIALISED = 1,
+
+    // FORIN: what each turn assigns.
+    CYEXPR_IDX_FORIN_KEY = 1,
+    CYEXPR_IDX_FORIN_VALUE = 2,          // `for each`
+    CYEXPR_IDX_FORIN_VALUE_AND_KEY = 3,  // value to the target, key to the entry below it
+
+    // SWITCH: a case compared with the top entry.
+    CYEXPR_IDX_CASE_COMPUTED = 0,  // the case value is an entry above the switch value
+    CYEXPR_IDX_CASE_LITERAL = 1,   // the case value is op_val
+    CYEXPR_IDX_CASE_INTEGER = 2,   // op_val is an integer: numbers compare by their integer part
+};
+
 // Access bits of class members (op_pos of the CLASS_* operations).
 enum : int32_t {
     CYEXPR_ACCESS_PUBLIC = 0,

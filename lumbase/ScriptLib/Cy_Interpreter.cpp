@@ -227,25 +227,26 @@ bool IsNativeArray(const Cy_Object* object) { return object && object->IsInstanc
 
 bool IsCatalogueCode(int32_t code)
 {
-    const uint32_t u = uint32_t(code);
-    return (u >= 0x85000001u && u <= 0x85FFFFFFu) || (u >= 0x05000001u && u <= 0x05FFFFFFu);
+    return (code >= CY_E_SCRIPT_CATALOGUE_FIRST && code <= CY_E_SCRIPT_CATALOGUE_LAST) ||
+           (code >= CY_W_SCRIPT_CATALOGUE_FIRST && code <= CY_W_SCRIPT_CATALOGUE_LAST);
 }
 
 bool IsWarning(int32_t code) { return code > 0 && code != CY_SCRIPT_STOP; }
 
+// The catalogue codes whose message has a "%s" for the name.
 bool CodeTakesName(int32_t code)
 {
-    switch (uint32_t(code)) {
-    case 0x85000024u:
-    case 0x85000026u:
-    case 0x8500002Au:
-    case 0x85000106u:
-    case 0x85000108u:
-    case 0x85000116u:
-    case 0x85000124u:
-    case 0x85000126u:
-    case 0x8500012Bu:
-    case 0x8500012Cu:
+    switch (code) {
+    case CY_E_SCRIPT_BAD_TOKEN:
+    case CY_E_SCRIPT_NOT_ACCESSIBLE:
+    case CY_E_SCRIPT_CANNOT_EXTEND:
+    case CY_E_SCRIPT_OBJECT_EXPECTED:
+    case CY_E_SCRIPT_UNDEFINED:
+    case CY_E_SCRIPT_THROWN:
+    case CY_E_SCRIPT_CONST_REDECLARED:
+    case CY_E_SCRIPT_NAMED_FAILURE:
+    case CY_E_MORE_ARGUMENTS:
+    case CY_E_SCRIPT_CANNOT_REDECLARE:
         return true;
     default:
         return false;
@@ -254,32 +255,31 @@ bool CodeTakesName(int32_t code)
 
 const char* ErrorClassOf(int32_t code)
 {
-    const uint32_t u = uint32_t(code);
     if (code > 0)
         return "Warning";
-    switch (u) {
-    case 0x85000001u:
-    case 0x85000026u:
-    case 0x8500002Au:
-    case 0x8500002Fu:
-    case 0x85000046u:
-    case 0x85000102u:
-    case 0x85000106u:
-    case 0x85000108u:
-    case 0x8500010Eu:
-    case 0x85000115u:
-    case 0x8500012Cu:
+    switch (code) {
+    case CY_E_SCRIPT_TYPE_MISMATCH:
+    case CY_E_SCRIPT_NOT_ACCESSIBLE:
+    case CY_E_SCRIPT_CANNOT_EXTEND:
+    case CY_E_SCRIPT_ACCESSOR_MISMATCH:
+    case CY_E_SCRIPT_CONVERSION:
+    case CY_E_SCRIPT_FUNCTION_EXPECTED:
+    case CY_E_SCRIPT_OBJECT_EXPECTED:
+    case CY_E_SCRIPT_UNDEFINED:
+    case CY_E_SCRIPT_NO_CONSTRUCTOR:
+    case CY_E_WRITEONLY_PROPERTY:
+    case CY_E_SCRIPT_CANNOT_REDECLARE:
         return "TypeError";
-    case 0x85000116u:
+    case CY_E_SCRIPT_THROWN:
         return "ThrownError";
-    case 0x8500011Cu:
+    case CY_E_SCRIPT_ERROR:
         return "Error";
     default:
         break;
     }
-    if (u >= 0x8500010Au && u <= 0x8500010Du)
+    if (code >= CY_E_SCRIPT_RANGE_FIRST && code <= CY_E_SCRIPT_RANGE_LAST)
         return "RangeError";
-    if (u >= 0x85000117u && u <= 0x8500011Au)
+    if (code >= CY_E_SCRIPT_REGEXP_FIRST && code <= CY_E_SCRIPT_REGEXP_LAST)
         return "RegExpError";
     return "NativeError";
 }
@@ -980,7 +980,7 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
         return PushName(NameOf(op), 0);
     }
     const int fused = uint16_t(op.op_idx) >> 8;
-    if (fused == 0x3a && i + 1 < m_ops.GetCount()) {
+    if (fused == CYEXPR_GROUP_SIGN && i + 1 < m_ops.GetCount()) {
         Cy_Variant number = ToNumber(*slot);
         double d = number.ToDouble();
         if ((uint16_t(op.op_idx) & 0xFFFF) == CYEXPR_OP_SINNEG)
@@ -988,7 +988,7 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
         ++i;
         return Push(Cy_Variant(d), kValue);
     }
-    if (fused == 0x3b && i + 1 < m_ops.GetCount()) {
+    if (fused == CYEXPR_GROUP_INCDEC && i + 1 < m_ops.GetCount()) {
         if (m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL)
             return Fatal(CY_E_SCRIPT_SYNTAX);
         Cy_Variant& target = slot->Deref();
@@ -1001,7 +1001,7 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
             Var_Add(target, Cy_Variant(int32_t(increment ? 1 : -1)), updated);
             target.SetValue(updated);
             ++i;
-            if (next.op_idx & 1)
+            if (next.op_idx & CYEXPR_IDX_DISCARD)
                 return 0;
             const bool postfix = code == CYEXPR_OP_SININC2 || code == CYEXPR_OP_SINDEC2;
             return Push(postfix ? Cy_Variant(old) : updated, kValue);
@@ -1072,9 +1072,9 @@ int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
 int32_t Machine::PushIndex(const Cy_ExprOp& op)
 {
     Cy_Variant index;
-    const bool literal = (op.op_idx & 1) != 0;
-    const bool deleting = (op.op_idx & 2) != 0;
-    if (deleting && (op.op_idx & 4)) {
+    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
+    const bool deleting = (op.op_idx & CYEXPR_IDX_DELETE) != 0;
+    if (deleting && (op.op_idx & CYEXPR_IDX_DELETE_NAME)) {
         // `delete name`: a marked entry holding the object and the name.
         const Cy_XString name = op.op_val.ToString();
         Cy_Variant value;
@@ -1236,7 +1236,7 @@ int32_t Machine::ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out)
         if (!function)
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
         else if (function->GetFunctionKind() == CY_JFUNC_SETTER)
-            code = CyEngineCode(0x85000115u);
+            code = CY_E_WRITEONLY_PROPERTY;
         else
             code = function->CallMethod(m_owner, holder, m_function, nullptr, 0, out);
     } else {
@@ -1360,7 +1360,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         else if (ReadProperty(callee, info, value) != 0)
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
         else if (Cy_JFunctionObject* function = FunctionOf(value))
-            code = function->GetFunctionKind() == CY_JFUNC_SETTER ? CyEngineCode(0x85000115u)
+            code = function->GetFunctionKind() == CY_JFUNC_SETTER ? CY_E_WRITEONLY_PROPERTY
                                                                  : CallFunction(function, holder, call, out);
         else if (IsNativeArray(ObjectOf(value)))
             code = IndexNativeArray(ObjectOf(value), call, out, indexed);
@@ -1440,7 +1440,7 @@ int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
         return CY_E_INTERNAL;
     Cy_Variant arrayCtor;
     if (global->GetVariable(Cy_XString("Array"), arrayCtor, 0) != CY_OK)
-        return CyEngineCode(0x85000004u);
+        return CY_E_SCRIPT_CREATE_OBJECT;
     Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArray(global));
     if (!array)
         return CY_E_INTERNAL;
@@ -1635,7 +1635,7 @@ int32_t Machine::OpUnaryNumber(const Cy_ExprOp& op)
         return Fatal(CY_E_INTERNAL);
     if (const int32_t code = EvalTop())
         return code;
-    if (op.op_idx == 1) {
+    if (op.op_idx == CYEXPR_IDX_DISCARD) {
         Pop();
         return 0;
     }
@@ -1685,7 +1685,7 @@ int32_t Machine::OpIncDec(const Cy_ExprOp& op)
         Report(code, &name);
         return code;
     }
-    if (op.op_idx == 1) {
+    if (op.op_idx == CYEXPR_IDX_DISCARD) {
         Pop();
         return 0;
     }
@@ -1765,7 +1765,7 @@ int32_t Machine::OpDelete(const Cy_ExprOp&)
 
 int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
 {
-    const bool immediate = (op.op_idx & 2) != 0;
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
     if (m_f.top < need)
         return Fatal(CY_E_INTERNAL);
@@ -1783,7 +1783,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
     const int group = CyExprOpGroup(code);
     Cy_Variant result;
 
-    if (group == 0x34 && (op.op_idx & 1)) {
+    if (group == CYEXPR_GROUP_ARITHMETIC && (op.op_idx & CYEXPR_IDX_DISCARD)) {
         PopTo(leftPos);
         return 0;
     }
@@ -1807,7 +1807,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
         case CYEXPR_OP_EXEQ:
         case CYEXPR_OP_EXNTEQ: {
             const bool truth = Compare(code, left, rightRaw, left, rightRaw);
-            if (op.op_idx & 4) {
+            if (op.op_idx & CYEXPR_IDX_BRANCH) {
                 PopTo(leftPos);
                 if (!truth)
                     i = op.op_pos - 1;
@@ -1819,7 +1819,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
         default: done = false; break;
         }
         if (done) {
-            if (op.op_idx & 1) {
+            if (op.op_idx & CYEXPR_IDX_DISCARD) {
                 PopTo(leftPos);
                 return 0;
             }
@@ -1894,7 +1894,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
                 r = ToPrimitive(rightRaw);
         }
         const bool truth = Compare(code, left, rightRaw, l, r);
-        if (op.op_idx & 4) {
+        if (op.op_idx & CYEXPR_IDX_BRANCH) {
             PopTo(leftPos);
             if (!truth)
                 i = op.op_pos - 1;
@@ -1969,7 +1969,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
     default:
         return Fatal(CY_E_SCRIPT_SYNTAX);
     }
-    if (op.op_idx & 1) {
+    if (op.op_idx & CYEXPR_IDX_DISCARD) {
         PopTo(leftPos);
         return 0;
     }
@@ -1980,7 +1980,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
 
 int32_t Machine::OpAssign(const Cy_ExprOp& op)
 {
-    const bool immediate = (op.op_idx & 2) != 0;
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
     if (m_f.top < need)
         return Fatal(CY_E_INTERNAL);
@@ -2015,7 +2015,7 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             }
         }
     }
-    if (!(op.op_idx & 1)) {
+    if (!(op.op_idx & CYEXPR_IDX_DISCARD)) {
         auto isClass = [](const Cy_Variant& v) {
             Cy_Object* object = ObjectOf(v);
             return object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode());
@@ -2056,7 +2056,7 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         Report(stored, &name);
         return stored;
     }
-    if (op.op_idx & 1)
+    if (op.op_idx & CYEXPR_IDX_DISCARD)
         PopTo(targetPos);
     else {
         SetValueAt(targetPos, value);
@@ -2083,7 +2083,7 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     const uint16_t next = last ? 0 : m_ops[i + 1].code;
     // A call stays pending only for `new` and as an assignment target; any
     // other call runs at once on its entries where they lie.
-    if (!(op.op_idx & 1) && (next == CYEXPR_OP_NEW || next == CYEXPR_RV_SET_MARK))
+    if (!(op.op_idx & CYEXPR_IDX_DISCARD) && (next == CYEXPR_OP_NEW || next == CYEXPR_RV_SET_MARK))
         return Pack(first, n + 1, E_CALL);
     {
         Cy_Variant out;
@@ -2100,7 +2100,7 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
         SetValueAt(first, out);
         PopTo(first + 1);
     }
-    if (op.op_idx & 1) {
+    if (op.op_idx & CYEXPR_IDX_DISCARD) {
         const bool keep = last && (!m_function || m_type >= CYEXPR_EXEC_EVAL);
         if (keep) {
             Cy_Variant value;
@@ -2176,8 +2176,8 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         classObject->SetBaseObject(context);
         Cy_ObjectPtr instance(classObject->CreateInstanceObject());
         if (!instance) {
-            Report(CyEngineCode(0x85000004u), nullptr);
-            return CyEngineCode(0x85000004u);
+            Report(CY_E_SCRIPT_CREATE_OBJECT, nullptr);
+            return CY_E_SCRIPT_CREATE_OBJECT;
         }
         Cy_Variant ignored;
         code = instance->CallMethod(Cy_XString("constructor"), args, n, ignored);
@@ -2285,7 +2285,7 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
 
 int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
 {
-    const int entries = op.op_idx == 3 ? 4 : 3;
+    const int entries = op.op_idx == CYEXPR_IDX_FORIN_VALUE_AND_KEY ? 4 : 3;
     if (m_f.top < entries)
         return Fatal(CY_E_INTERNAL);
     const int objPos = m_f.top - 1;
@@ -2310,7 +2310,7 @@ int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
         return 0;
     }
     int32_t code = 0;
-    if (op.op_idx <= 1) {
+    if (op.op_idx <= CYEXPR_IDX_FORIN_KEY) {
         code = Assign(targetPos, Cy_Variant(name));
     } else {
         Cy_Variant value;
@@ -2323,7 +2323,7 @@ int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
             if (code == 0)
                 code = Assign(targetPos, element);
         }
-        if (code == 0 && op.op_idx == 3)
+        if (code == 0 && op.op_idx == CYEXPR_IDX_FORIN_VALUE_AND_KEY)
             code = Assign(targetPos - 1, Cy_Variant(name));
     }
     if (code != 0) {
@@ -2339,7 +2339,7 @@ int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
 
 int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
 {
-    if (op.op_idx == 0) {
+    if (op.op_idx == CYEXPR_IDX_CASE_COMPUTED) {
         if (m_f.top < 2)
             return Fatal(CY_E_INTERNAL);
         if (const int32_t code = EvalTop())
@@ -2362,7 +2362,7 @@ int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
         return code;
     const Cy_Variant& value = m_f.values[m_f.top - 1].Deref();
     bool equal;
-    if (op.op_idx == 2) {
+    if (op.op_idx == CYEXPR_IDX_CASE_INTEGER) {
         const uint8_t tag = value.GetTag();
         equal = (tag == CY_VT_INT32 || tag == CY_VT_DOUBLE || tag == CY_VT_DECIMAL) &&
                 value.ToInt32() == op.op_val.ToInt32();
@@ -2384,14 +2384,14 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
 {
     if (!m_function)
         return Fatal(CY_E_SCRIPT_RETURN_OUTSIDE);
-    if (op.op_idx == 1) {
+    if (op.op_idx == CYEXPR_IDX_RETURN_VALUE) {
         if (m_f.top < 1)
             return Fatal(CY_E_INTERNAL);
         if (const int32_t code = EvalTop())
             return code;
         m_result.SetValue(m_f.values[m_f.top - 1]);
         m_result.SetVarAttrib(0);
-    } else if (op.op_idx == 0) {
+    } else if (op.op_idx == CYEXPR_IDX_RETURN_NOTHING) {
         m_result.SetNULL();
     } else {
         if (m_f.top > 0)
@@ -2496,7 +2496,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
     const uint16_t code = op.code;
     const int group = CyExprOpGroup(code);
     const bool watch = m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
-    if (watch && CyExprOpClass(code) == 5 && group != 0x53)
+    if (watch && CyExprOpClass(code) == CYEXPR_CLASS_STATEMENT && group != CYEXPR_GROUP_FLOW)
         return Fatal(CY_E_SCRIPT_SYNTAX);
     switch (code) {
     // --- literals and names ---
@@ -2520,10 +2520,10 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
     }
     case CYEXPR_OP_REGEXP: {
         // Regular-expression objects are not built by this engine yet.
-        return Fatal(CyEngineCode(0x85000004u));
+        return Fatal(CY_E_SCRIPT_CREATE_OBJECT);
     }
     case CYEXPR_OP_VAR:
-        return PushName(NameOf(op), op.op_idx == 1 ? uint32_t(E_MARKED) : 0u);
+        return PushName(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     case CYEXPR_OP_LOCALVAR:
         return PushLocal(op, i);
     case CYEXPR_OP_BLOCKVAR: {
@@ -2546,7 +2546,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_FUNCCALL:
         return OpFuncCall(op, i);
     case CYEXPR_OP_PROPERTY:
-        return PushMember(NameOf(op), op.op_idx == 1 ? uint32_t(E_MARKED) : 0u);
+        return PushMember(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     case CYEXPR_OP_ARRAYATOM: {
         if (const int32_t c = Push(Cy_Variant(op.op_pos != 0), E_ELEMENT | E_MARKED))
             return c;
@@ -2669,7 +2669,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return 0;
     }
     case CYEXPR_OP_BNOT: {
-        if (op.op_idx & 2) {
+        if (op.op_idx & CYEXPR_IDX_IMMEDIATE) {
             // `~` of a literal: the compiler folds the literal into op_val.
             if (const int32_t c = SettleTop())
                 return c;
@@ -2777,7 +2777,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return OpDeclare(op);
     case CYEXPR_RV_LET: {
         Cy_Variant value;
-        if (op.op_idx == 1) {
+        if (op.op_idx == CYEXPR_IDX_INITIALISED) {
             if (m_f.top < 1)
                 return Fatal(CY_E_INTERNAL);
             if (const int32_t c = EvalTop())
@@ -2854,13 +2854,13 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
     default:
         break;
     }
-    if (group >= 0x32 && group <= 0x35)
+    if (group >= CYEXPR_GROUP_LOGICAL && group <= CYEXPR_GROUP_BITWISE)
         return OpBinary(op, i);
-    if (group == 0x39 && (code == CYEXPR_OP_INSTANCEOF || code == CYEXPR_OP_IN || code == CYEXPR_OP_IS))
+    if (group == CYEXPR_GROUP_KEYWORD && (code == CYEXPR_OP_INSTANCEOF || code == CYEXPR_OP_IN || code == CYEXPR_OP_IS))
         return OpBinary(op, i);
-    if (group == 0x36)
+    if (group == CYEXPR_GROUP_ASSIGN)
         return OpAssign(op);
-    if (group == 0x39)
+    if (group == CYEXPR_GROUP_KEYWORD)
         return Fatal(CY_E_SCRIPT_SYNTAX);
     return Fatal(CY_E_INTERNAL);
 }
@@ -2921,7 +2921,7 @@ int32_t Machine::Run()
             continue;
         } else {
             code = Step(op, i);
-            if (code == 0 && (op.op_idx & 1) && m_f.top > 0) {
+            if (code == 0 && (op.op_idx & CYEXPR_IDX_DISCARD) && m_f.top > 0) {
                 switch (op.code) {
                 case CYEXPR_OP_NOT:
                 case CYEXPR_OP_BNOT:

@@ -30,12 +30,12 @@ constexpr _MAP_OBJMETHOD_INFO kFunctionMethods[] = {
 
 bool IsParseErrorCode(int32_t code)
 {
-    switch (uint32_t(code)) {
-    case 0x85000106u:
-    case 0x85000024u:
-    case 0x85000026u:
-    case 0x85000108u:
-    case 0x85000124u:
+    switch (code) {
+    case CY_E_SCRIPT_OBJECT_EXPECTED:
+    case CY_E_SCRIPT_BAD_TOKEN:
+    case CY_E_SCRIPT_NOT_ACCESSIBLE:
+    case CY_E_SCRIPT_UNDEFINED:
+    case CY_E_SCRIPT_CONST_REDECLARED:
         return true;
     default:
         return false;
@@ -257,7 +257,7 @@ int32_t Cy_JFunctionObject::CallMethod(Cy_Object* context, Cy_Object* thisObject
     switch (m_kind) {
     case CY_JFUNC_NATIVE_METHOD: {
         if (!thisObject || !m_nativeMethod)
-            return CyEngineCode(0x85000102u);
+            return CY_E_SCRIPT_FUNCTION_EXPECTED;
         // A method row belongs to one class: a `this` of another class (a
         // borrowed prototype method called on a foreign object) must not run
         // the handler on the wrong type.

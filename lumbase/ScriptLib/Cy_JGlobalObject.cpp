@@ -372,7 +372,7 @@ int32_t Cy_JGlobalObject::method_decodeURI(const Cy_Variant* args, int argc, Cy_
     Cy_XString decoded;
     const Cy_XString text = ValueOf(args[0]).ToString();
     if (CyDecodeUrl(decoded, text.GetString(), text.GetLength(), 0) < 0)
-        return CyEngineCode(0x8500012Au);
+        return CY_E_SCRIPT_URI_DECODE;
     result.Set(decoded);
     return CY_OK;
 }
@@ -587,7 +587,7 @@ int32_t Cy_JGlobalObject::method_Object(const Cy_Variant* args, int argc, Cy_Var
 int32_t Cy_JGlobalObject::method_Array(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     if (!Constructor("Array"))
-        return CyEngineCode(0x85000004u);
+        return CY_E_SCRIPT_CREATE_OBJECT;
     if (!args)
         argc = 0;
     if (argc == 1 && args[0].Deref().GetTag() == CY_VT_INT32 && args[0].Deref().GetInt32Raw() < 0)
@@ -616,7 +616,7 @@ int32_t Cy_JGlobalObject::method_Array(const Cy_Variant* args, int argc, Cy_Vari
 int32_t Cy_JGlobalObject::method_Error(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     if (!Constructor("Error"))
-        return CyEngineCode(0x85000004u);
+        return CY_E_SCRIPT_CREATE_OBJECT;
     if (!args)
         argc = 0;
     if (argc == 1 && CyScriptIsError(ObjectOf(args[0]))) {
@@ -627,7 +627,7 @@ int32_t Cy_JGlobalObject::method_Error(const Cy_Variant* args, int argc, Cy_Vari
     const Cy_XString text = argc > 1 ? args[1].ToString() : Cy_XString();
     Cy_ObjectPtrT<Cy_JObjectObject> error(CyScriptNewError(this, number, argc > 0 ? Cy_XString("Error") : Cy_XString(), text));
     if (!error)
-        return CyEngineCode(0x85000004u);
+        return CY_E_SCRIPT_CREATE_OBJECT;
     result.SetObject(error, 0);
     return CY_OK;
 }
@@ -635,7 +635,7 @@ int32_t Cy_JGlobalObject::method_Error(const Cy_Variant* args, int argc, Cy_Vari
 int32_t Cy_JGlobalObject::method_Date(const Cy_Variant*, int, Cy_Variant&)
 {
     // Date objects are not built by this engine yet.
-    return CyEngineCode(0x85000004u);
+    return CY_E_SCRIPT_CREATE_OBJECT;
 }
 
 int32_t Cy_JGlobalObject::method_RegExp(const Cy_Variant*, int, Cy_Variant&)

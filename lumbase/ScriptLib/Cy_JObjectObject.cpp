@@ -6,6 +6,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>
 #include <string>
@@ -475,7 +476,7 @@ int32_t Cy_JObjectObject::method_toString(const Cy_Variant* args, int argc, Cy_V
         const int32_t radix = args[0].ToInt32();
         if (radix < 2 || radix > 36) {
             result.SetValue(Cy_Variant());
-            return CyEngineCode(0x8500011Bu);
+            return CY_E_SCRIPT_RADIX;
         }
         const Cy_XString plain = value.ToString();
         const double x = plain.ToDouble();

@@ -74,7 +74,10 @@ bool IsClosingBracket(int code)
     return code == CYEXPR_MASK_SS_POP || code == CYEXPR_OP_POPBRACKET || code == CYEXPR_OP_POPBRACE;
 }
 
-bool IsAssignment(int code) { return CyExprOpClass(code) == 3 && CyExprOpGroup(code) == 0x36; }
+bool IsAssignment(int code)
+{
+    return CyExprOpClass(code) == CYEXPR_CLASS_OPERATOR && CyExprOpGroup(code) == CYEXPR_GROUP_ASSIGN;
+}
 
 bool IsTypeWord(int code)
 {
@@ -121,9 +124,9 @@ bool RegExpMayStart(int prev)
 {
     if (prev == 0 || prev == CYEXPR_OP_PAREN || prev == CYEXPR_OP_BRACKET || prev == CYEXPR_OP_BRACE)
         return true;
-    if (CyExprOpClass(prev) == 3)
+    if (CyExprOpClass(prev) == CYEXPR_CLASS_OPERATOR)
         return prev != CYEXPR_OP_SININC && prev != CYEXPR_OP_SINDEC;
-    return CyExprOpClass(prev) == 5 && !IsTypeWord(prev);
+    return CyExprOpClass(prev) == CYEXPR_CLASS_STATEMENT && !IsTypeWord(prev);
 }
 
 void AppendUtf8(std::string& out, unsigned unit)
@@ -262,9 +265,9 @@ void Cy_ScriptCompiler::DiscardValue()
         Cy_ExprOp& op = Ops()[i];
         if (op.code == CYEXPR_RV_LINEMARK)
             continue;
-        if (CyExprOpClass(op.code) == 3 || op.code == CYEXPR_OP_FUNCCALL)
-            op.op_idx = int16_t(op.op_idx | 1);
-        else if (CyExprOpClass(op.code) == 1 || (op.code == CYEXPR_RV_FUNCTION && op.op_pos == 0))
+        if (CyExprOpClass(op.code) == CYEXPR_CLASS_OPERATOR || op.code == CYEXPR_OP_FUNCCALL)
+            op.op_idx = int16_t(op.op_idx | CYEXPR_IDX_DISCARD);
+        else if (CyExprOpClass(op.code) == CYEXPR_CLASS_OPERAND || (op.code == CYEXPR_RV_FUNCTION && op.op_pos == 0))
             Emit(CYEXPR_RV_STACKPOP, 1);
         return;
     }
@@ -411,7 +414,7 @@ int Cy_ScriptCompiler::CompileStatement(const Token& token, Cy_Object* owner, bo
             return CY_E_SCRIPT_SYNTAX;
         if (term == CYEXPR_RV_SEMICOL)
             Consume(Peek());
-        Emit(CYEXPR_RV_RETURN, Count() > before ? 1 : 0);
+        Emit(CYEXPR_RV_RETURN, Count() > before ? CYEXPR_IDX_RETURN_VALUE : CYEXPR_IDX_RETURN_NOTHING);
         return 0;
     }
     case CYEXPR_RV_THROW: {
@@ -553,8 +556,8 @@ int Cy_ScriptCompiler::CompileCondition(int& jump)
         return CY_E_SCRIPT_SYNTAX;
     Consume(Peek());
     Cy_ExprOp& last = At(Count() - 1);
-    if (CyExprOpClass(last.code) == 3 && CyExprOpGroup(last.code) == 0x33) {
-        last.op_idx = int16_t(last.op_idx | 4);
+    if (CyExprOpClass(last.code) == CYEXPR_CLASS_OPERATOR && CyExprOpGroup(last.code) == CYEXPR_GROUP_COMPARE) {
+        last.op_idx = int16_t(last.op_idx | CYEXPR_IDX_BRANCH);
         jump = Count() - 1;
     } else {
         jump = Emit(CYEXPR_RV_JUMPZ, 1);
@@ -765,8 +768,8 @@ int Cy_ScriptCompiler::CompileFor()
     int jump = -1;
     if (condition.GetCount() > 0) {
         Cy_ExprOp& last = At(Count() - 1);
-        if (CyExprOpClass(last.code) == 3 && CyExprOpGroup(last.code) == 0x33) {
-            last.op_idx = int16_t(last.op_idx | 4);
+        if (CyExprOpClass(last.code) == CYEXPR_CLASS_OPERATOR && CyExprOpGroup(last.code) == CYEXPR_GROUP_COMPARE) {
+            last.op_idx = int16_t(last.op_idx | CYEXPR_IDX_BRANCH);
             jump = Count() - 1;
         }
     }
@@ -909,7 +912,7 @@ int Cy_ScriptCompiler::CompileForIn(bool each)
                 return result;
             Emit(CYEXPR_RV_MAKEDELAY);
         }
-        flags = each ? 2 : 1;
+        flags = each ? CYEXPR_IDX_FORIN_VALUE : CYEXPR_IDX_FORIN_KEY;
     } else {
         return token.code < 0 ? token.code : CY_E_SCRIPT_SYNTAX;
     }
@@ -996,10 +999,10 @@ int Cy_ScriptCompiler::CompileCase()
         if (IsLiteralCode(last.code)) {
             const bool integer = last.op_val.GetTag() == CY_VT_INT32;
             last.code = CYEXPR_RV_SWITCH;
-            last.op_idx = int16_t(integer ? 2 : 1);
+            last.op_idx = integer ? CYEXPR_IDX_CASE_INTEGER : CYEXPR_IDX_CASE_LITERAL;
             last.op_pos = bodyStart;
         } else {
-            Emit(CYEXPR_RV_SWITCH, 0, bodyStart);
+            Emit(CYEXPR_RV_SWITCH, CYEXPR_IDX_CASE_COMPUTED, bodyStart);
         }
     }
     m_tk.m_ops = mainList;
@@ -1436,7 +1439,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
         const bool isVoid = !result && m_tk.m_terminator == CYEXPR_RV_VOID;
         if (!result && (!empty || isVoid)) {
             Emit(CYEXPR_RV_STRICT_TYPE_V, 2, 0);
-            Emit(CYEXPR_RV_RETURN, isVoid ? -1 : 1);
+            Emit(CYEXPR_RV_RETURN, isVoid ? CYEXPR_IDX_RETURN_VOID : CYEXPR_IDX_RETURN_VALUE);
             At(typedReturn).op_pos = Count();
         }
         m_tk.m_ops = mainList;
@@ -1791,7 +1794,7 @@ int Cy_ScriptCompiler::CompileCallArguments()
 {
     Cy_ExprOp* last = Count() > 0 ? &At(Count() - 1) : nullptr;
     if (last && (last->code == CYEXPR_OP_VAR || last->code == CYEXPR_OP_PROPERTY))
-        last->op_idx = 1;
+        last->op_idx = CYEXPR_IDX_CALLEE;
     else
         Emit(CYEXPR_RV_MAKEDELAY);
     Consume(Peek());
@@ -1855,7 +1858,7 @@ int Cy_ScriptCompiler::CompileIndex(int prev)
     Cy_ExprOp& last = At(Count() - 1);
     if (count == 1 && Count() == first + 1 && (last.code == CYEXPR_OP_NUMBER || last.code == CYEXPR_OP_STRING)) {
         last.code = CYEXPR_OP_ARRAYIDX;
-        last.op_idx = 1;
+        last.op_idx = CYEXPR_IDX_LITERAL_INDEX;
         last.op_pos = 1;
     } else {
         Emit(CYEXPR_OP_ARRAYIDX, 0, count);
@@ -2021,7 +2024,7 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
     Pending stack[kOperatorStack];
     int depth = 0;
     int prev = 0;
-    auto operandPosition = [&] { return prev == 0 || CyExprOpClass(prev) == 3; };
+    auto operandPosition = [&] { return prev == 0 || CyExprOpClass(prev) == CYEXPR_CLASS_OPERATOR; };
 
     auto reduce = [&](int minimum) {
         while (depth > 0) {
@@ -2032,9 +2035,9 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
             --depth;
             Cy_ExprOp* last = Count() > 0 ? &At(Count() - 1) : nullptr;
             const int group = CyExprOpGroup(top.code);
-            if (group >= 0x33 && group <= 0x36 && last && IsLiteralCode(last->code)) {
+            if (group >= CYEXPR_GROUP_COMPARE && group <= CYEXPR_GROUP_ASSIGN && last && IsLiteralCode(last->code)) {
                 last->code = uint16_t(top.code);
-                last->op_idx = 2;
+                last->op_idx = CYEXPR_IDX_IMMEDIATE;
                 last->op_pos = 0;
             } else {
                 if (top.code == CYEXPR_OP_DELETE && last) {
@@ -2043,12 +2046,13 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
                         target = &At(last->op_pos);
                     if (target->code == CYEXPR_OP_VAR) {
                         target->code = CYEXPR_OP_ARRAYIDX;
-                        target->op_idx = int16_t(target->op_idx | 7);
+                        target->op_idx = int16_t(target->op_idx | CYEXPR_IDX_LITERAL_INDEX | CYEXPR_IDX_DELETE |
+                                                 CYEXPR_IDX_DELETE_NAME);
                     } else if (target->code == CYEXPR_OP_PROPERTY) {
                         target->code = CYEXPR_OP_ARRAYIDX;
-                        target->op_idx = int16_t(target->op_idx | 3);
+                        target->op_idx = int16_t(target->op_idx | CYEXPR_IDX_LITERAL_INDEX | CYEXPR_IDX_DELETE);
                     } else if (target->code == CYEXPR_OP_ARRAYIDX) {
-                        target->op_idx = int16_t(target->op_idx | 2);
+                        target->op_idx = int16_t(target->op_idx | CYEXPR_IDX_DELETE);
                     }
                 }
                 if (top.code != CYEXPR_OP_QUESTION)
@@ -2181,7 +2185,7 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
             endCode = code;
             break;
         }
-        if (CyExprOpClass(code) == 3) {
+        if (CyExprOpClass(code) == CYEXPR_CLASS_OPERATOR) {
             if (atOperand) {
                 int prefix = 0;
                 switch (code) {
@@ -2293,7 +2297,7 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
         }
         return CY_E_SCRIPT_EXPECT_SEMICOLON;
     }
-    if (prev != 0 && CyExprOpClass(prev) == 3)
+    if (prev != 0 && CyExprOpClass(prev) == CYEXPR_CLASS_OPERATOR)
         return CY_E_SCRIPT_SYNTAX;
     reduce(-1);
     m_tk.m_terminator = endCode;

@@ -22,56 +22,56 @@ namespace {
 const char* const kScriptTypes[] = {"vexlang4.0"};
 
 struct CompileErrorText {
-    uint32_t code;
+    int32_t code;
     const char* text;
 };
 
 const CompileErrorText kCompileErrorTexts[] = {
-    {0x85000002, "Internal error. (line: %d)"},
-    {0x85000004, "Can't create object. (line: %d)"},
-    {0x85000006, "Syntax error. (line: %d)"},
-    {0x85000007, "Expected ':'. (line: %d)"},
-    {0x85000008, "Exptected ';'. (line: %d)"},
-    {0x85000009, "Expected '('. (line: %d)"},
-    {0x8500000A, "Expected ')'. (line: %d)"},
-    {0x8500000B, "Expected ']'. (line: %d)"},
-    {0x8500000C, "Expected '{'. (line: %d)"},
-    {0x8500000D, "Expected '}'. (line: %d)"},
-    {0x8500000E, "Expected '=' (line: %d)"},
-    {0x8500000F, "Invalid character. (line: %d)"},
-    {0x85000010, "Unterminated string constant. (line: %d)"},
-    {0x85000011, "Unterminated comment. (line: %d)"},
-    {0x85000013, "Can't have 'break' outside of loop. (line: %d)"},
-    {0x85000014, "Can't have 'continue' outside of loop. (line: %d)"},
-    {0x85000016, "Expected 'while'. (line: %d)"},
-    {0x85000017, "Label redefined. (line: %d)"},
-    {0x85000018, "Label not found. (line: %d)"},
-    {0x85000019, "'default' can only appear once in a 'switch' statement. (line: %d)"},
-    {0x8500001A, "Expected identifier, string or number. (line: %d)"},
-    {0x8500001B, "Expected 'catch'. (line: %d)"},
-    {0x8500001C, "Unmatched 'else'; no 'if' defined. (line: %d)"},
-    {0x8500001E, "Missing 'case' or 'default statement. (line: %d)"},
-    {0x85000020, "Identifier already in use. (line: %d)"},
-    {0x85000021, "Type name expected. (line: %d)"},
-    {0x8500002D, "Not allowed in a call to a base class constructor. (line: %d)"},
-    {0x8500003E, "It is not valid to use the super keyword in this way. (line: %d)"},
-    {0x85000041, "Expected ',' or ')'. (line: %d)"},
-    {0x85000042, "Expected ',' or ']'. (line: %d)"},
-    {0x85000048, "A throw must have an argument when not inside the catch block of a try statement. (line: %d)"},
-    {0x85000100, "Cannot assign to 'this'. (line: %d)"},
-    {0x85000104, "String expected. (line: %d)"},
-    {0x85000107, "Illegal assignment. (line: %d)"},
-    {0x8500010F, "Eval may not be called via an alias. (line: %d)"},
-    {0x8500011A, "Syntax error in regular expression. (line: %d)"},
-    {0x85000120, "cannot declare variables in 'switch'. (line: %d)"},
-    {0x85000121, "Expected 'try'. (line: %d)"},
-    {0x85000122, "Can't have 'case' outside of 'switch'. (line: %d)"},
-    {0x85000123, "'default' cannot use without a 'switch' statement. (line: %d)"},
-    {0x85000124, "'%s' was redeclaration of constant. (line: %d)"},
-    {0x85000125, "Expected identifier. (line: %d)"},
-    {0x85000127, "cannot include script file. (line : %d)"},
-    {0x85000128, "syntax error in included script file. (line : %d)"},
-    {0x85000129, "invalid use 'include' (line : %d)"},
+    {CY_E_INTERNAL, "Internal error. (line: %d)"},
+    {CY_E_SCRIPT_CREATE_OBJECT, "Can't create object. (line: %d)"},
+    {CY_E_SCRIPT_SYNTAX, "Syntax error. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_COLON, "Expected ':'. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_SEMICOLON, "Exptected ';'. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_LPAREN, "Expected '('. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_RPAREN, "Expected ')'. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_RBRACKET, "Expected ']'. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_LBRACE, "Expected '{'. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_RBRACE, "Expected '}'. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_ASSIGN, "Expected '=' (line: %d)"},
+    {CY_E_SCRIPT_INVALID_CHAR, "Invalid character. (line: %d)"},
+    {CY_E_SCRIPT_OPEN_STRING, "Unterminated string constant. (line: %d)"},
+    {CY_E_SCRIPT_OPEN_COMMENT, "Unterminated comment. (line: %d)"},
+    {CY_E_SCRIPT_BREAK_OUTSIDE, "Can't have 'break' outside of loop. (line: %d)"},
+    {CY_E_SCRIPT_CONTINUE_OUTSIDE, "Can't have 'continue' outside of loop. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_WHILE, "Expected 'while'. (line: %d)"},
+    {CY_E_SCRIPT_LABEL_REDEFINED, "Label redefined. (line: %d)"},
+    {CY_E_SCRIPT_LABEL_NOT_FOUND, "Label not found. (line: %d)"},
+    {CY_E_SCRIPT_DEFAULT_TWICE, "'default' can only appear once in a 'switch' statement. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_IDSTRNUM, "Expected identifier, string or number. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_CATCH, "Expected 'catch'. (line: %d)"},
+    {CY_E_SCRIPT_UNMATCHED_ELSE, "Unmatched 'else'; no 'if' defined. (line: %d)"},
+    {CY_E_SCRIPT_MISSING_CASE, "Missing 'case' or 'default statement. (line: %d)"},
+    {CY_E_SCRIPT_ID_IN_USE, "Identifier already in use. (line: %d)"},
+    {CY_E_SCRIPT_TYPE_EXPECTED, "Type name expected. (line: %d)"},
+    {CY_E_SCRIPT_BASE_CTOR_CALL, "Not allowed in a call to a base class constructor. (line: %d)"},
+    {CY_E_SCRIPT_BAD_SUPER, "It is not valid to use the super keyword in this way. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_COMMA_RPAREN, "Expected ',' or ')'. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_COMMA_RBRACKET, "Expected ',' or ']'. (line: %d)"},
+    {CY_E_SCRIPT_THROW_NEEDS_ARG, "A throw must have an argument when not inside the catch block of a try statement. (line: %d)"},
+    {CY_E_SCRIPT_ASSIGN_THIS, "Cannot assign to 'this'. (line: %d)"},
+    {CY_E_SCRIPT_STRING_EXPECTED, "String expected. (line: %d)"},
+    {CY_E_INVALID_ASSIGNMENT, "Illegal assignment. (line: %d)"},
+    {CY_E_SCRIPT_EVAL_ALIAS, "Eval may not be called via an alias. (line: %d)"},
+    {CY_E_SCRIPT_REGEXP_SYNTAX, "Syntax error in regular expression. (line: %d)"},
+    {CY_E_SCRIPT_SWITCH_DECLARATION, "cannot declare variables in 'switch'. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_TRY, "Expected 'try'. (line: %d)"},
+    {CY_E_SCRIPT_CASE_OUTSIDE, "Can't have 'case' outside of 'switch'. (line: %d)"},
+    {CY_E_SCRIPT_DEFAULT_OUTSIDE, "'default' cannot use without a 'switch' statement. (line: %d)"},
+    {CY_E_SCRIPT_CONST_REDECLARED, "'%s' was redeclaration of constant. (line: %d)"},
+    {CY_E_SCRIPT_EXPECT_IDENTIFIER, "Expected identifier. (line: %d)"},
+    {CY_E_SCRIPT_CANNOT_INCLUDE, "cannot include script file. (line : %d)"},
+    {CY_E_SCRIPT_INCLUDED_FAILED, "syntax error in included script file. (line : %d)"},
+    {CY_E_SCRIPT_BAD_INCLUDE, "invalid use 'include' (line : %d)"},
 };
 
 // Modules handed back by an owner's includeScript may include each other;
@@ -104,7 +104,7 @@ thread_local int t_registerDepth = 0;
 const char* CyScriptCompileErrorText(int32_t code)
 {
     for (const CompileErrorText& row : kCompileErrorTexts)
-        if (int32_t(row.code) == code)
+        if (row.code == code)
             return row.text;
     return nullptr;
 }

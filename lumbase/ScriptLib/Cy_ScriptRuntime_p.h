@@ -36,6 +36,28 @@ inline constexpr int32_t CY_E_SCRIPT_STACK_OVERFLOW = CyEngineCode(0x8500011Fu);
 // An include chain that leads back to a module already being run, or one
 // deeper than CY_SCRIPT_MAX_INCLUDE_DEPTH.
 inline constexpr int32_t CY_E_SCRIPT_INCLUDE_CYCLE = CyEngineCode(0x85000128u);
+// A compile failure whose message names the offending token.
+inline constexpr int32_t CY_E_SCRIPT_BAD_TOKEN = CyEngineCode(0x85000024u);
+// A class that may not be extended, named in the message.
+inline constexpr int32_t CY_E_SCRIPT_CANNOT_EXTEND = CyEngineCode(0x8500002Au);
+// A failure whose message names its subject; native members raise it.
+inline constexpr int32_t CY_E_SCRIPT_NAMED_FAILURE = CyEngineCode(0x85000126u);
+// A name that may not be declared again, named in the message.
+inline constexpr int32_t CY_E_SCRIPT_CANNOT_REDECLARE = CyEngineCode(0x8500012Cu);
+inline constexpr int32_t CY_E_SCRIPT_URI_DECODE = CyEngineCode(0x8500012Au);
+// The code scripts see as a plain "Error".
+inline constexpr int32_t CY_E_SCRIPT_ERROR = CyEngineCode(0x8500011Cu);
+// Bands of the catalogue that share an error class: digit counts, lengths
+// and other numbers out of range; regular-expression syntax.
+inline constexpr int32_t CY_E_SCRIPT_RANGE_FIRST = CyEngineCode(0x8500010Au);
+inline constexpr int32_t CY_E_SCRIPT_RANGE_LAST = CyEngineCode(0x8500010Du);
+inline constexpr int32_t CY_E_SCRIPT_REGEXP_FIRST = CyEngineCode(0x85000117u);
+inline constexpr int32_t CY_E_SCRIPT_REGEXP_LAST = CyEngineCode(0x8500011Au);  // CY_E_SCRIPT_REGEXP_SYNTAX
+// The catalogue's codes: errors, and the warnings beside them.
+inline constexpr int32_t CY_E_SCRIPT_CATALOGUE_FIRST = CyEngineCode(0x85000001u);
+inline constexpr int32_t CY_E_SCRIPT_CATALOGUE_LAST = CyEngineCode(0x85FFFFFFu);
+inline constexpr int32_t CY_W_SCRIPT_CATALOGUE_FIRST = 0x05000001;
+inline constexpr int32_t CY_W_SCRIPT_CATALOGUE_LAST = 0x05FFFFFF;
 inline constexpr int32_t CY_W_SCRIPT_DEPRECATED = 0x05000006;
 // A native method borrowed by an object of another class.
 inline constexpr int32_t CY_E_SCRIPT_WRONG_THIS = CY_E_SCRIPT_TYPE_MISMATCH;
