@@ -38,6 +38,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -521,6 +522,9 @@ private:
     // Evaluates the entry at pos in place (unless resolved).
     int32_t EvalAt(int pos);
     int32_t EvalTop() { return m_f.top > 0 ? EvalAt(m_f.top - 1) : CY_E_INTERNAL; }
+    // The opening of an operation that consumes the top entry: evaluates it;
+    // an empty stack means a broken operation list and ends the run.
+    int32_t NeedTopValue() { return m_f.top > 0 ? EvalAt(m_f.top - 1) : Fatal(CY_E_INTERNAL); }
     // Before a new atom: an unresolved, unmarked top entry is evaluated.
     int32_t SettleTop()
     {
@@ -571,6 +575,10 @@ private:
     int32_t OpForIn(const Cy_ExprOp& op, int& i);
     int32_t OpSwitch(const Cy_ExprOp& op, int& i);
     int32_t OpReturn(const Cy_ExprOp& op, int& i, bool& ended);
+    // A `return` on its way out enters the next enclosing finally block not
+    // yet running (i set, the return marked pending in the frame); false
+    // when none is left and the body ends.
+    bool ReturnThroughFinally(int& i);
     int32_t OpDeclare(const Cy_ExprOp& op);
     int32_t OpCatch(const Cy_ExprOp& op);
     int32_t OpThrow();
@@ -1631,9 +1639,7 @@ int32_t Machine::Pack(int first, int count, uint32_t flags)
 
 int32_t Machine::OpUnaryNumber(const Cy_ExprOp& op)
 {
-    if (m_f.top < 1)
-        return Fatal(CY_E_INTERNAL);
-    if (const int32_t code = EvalTop())
+    if (const int32_t code = NeedTopValue())
         return code;
     if (op.op_idx == CYEXPR_IDX_DISCARD) {
         Pop();
@@ -2220,9 +2226,7 @@ int32_t Machine::OpFunction(const Cy_ExprOp& op)
 
 int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
 {
-    if (m_f.top < 1)
-        return Fatal(CY_E_INTERNAL);
-    if (const int32_t code = EvalTop())
+    if (const int32_t code = NeedTopValue())
         return code;
     Cy_Variant value;
     value.SetValue(m_f.values[m_f.top - 1]);
@@ -2356,9 +2360,7 @@ int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
         }
         return 0;
     }
-    if (m_f.top < 1)
-        return Fatal(CY_E_INTERNAL);
-    if (const int32_t code = EvalTop())
+    if (const int32_t code = NeedTopValue())
         return code;
     const Cy_Variant& value = m_f.values[m_f.top - 1].Deref();
     bool equal;
@@ -2385,9 +2387,7 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
     if (!m_function)
         return Fatal(CY_E_SCRIPT_RETURN_OUTSIDE);
     if (op.op_idx == CYEXPR_IDX_RETURN_VALUE) {
-        if (m_f.top < 1)
-            return Fatal(CY_E_INTERNAL);
-        if (const int32_t code = EvalTop())
+        if (const int32_t code = NeedTopValue())
             return code;
         m_result.SetValue(m_f.values[m_f.top - 1]);
         m_result.SetVarAttrib(0);
@@ -2403,6 +2403,13 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
     if (m_function)
         m_function->SetCurrentArguments(nullptr);
     // Finally blocks between here and the end of the body run first.
+    if (!ReturnThroughFinally(i))
+        ended = true;
+    return 0;
+}
+
+bool Machine::ReturnThroughFinally(int& i)
+{
     while (!m_f.tries.empty()) {
         TryRecord& record = m_f.tries.back();
         if (record.finallyPos >= 1 && !record.inFinally) {
@@ -2410,19 +2417,16 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
             m_f.returning = true;
             m_f.carried = 0;
             i = record.finallyPos - 1;
-            return 0;
+            return true;
         }
         m_f.tries.pop_back();
     }
-    ended = true;
-    return 0;
+    return false;
 }
 
 int32_t Machine::OpDeclare(const Cy_ExprOp& op)
 {
-    if (m_f.top < 1)
-        return Fatal(CY_E_INTERNAL);
-    if (const int32_t code = EvalTop())
+    if (const int32_t code = NeedTopValue())
         return code;
     Cy_Variant value;
     value.SetValue(m_f.values[m_f.top - 1]);
@@ -2478,9 +2482,7 @@ int32_t Machine::OpCatch(const Cy_ExprOp& op)
 
 int32_t Machine::OpThrow()
 {
-    if (m_f.top < 1)
-        return Fatal(CY_E_INTERNAL);
-    if (const int32_t code = EvalTop())
+    if (const int32_t code = NeedTopValue())
         return code;
     Cy_Variant thrown;
     thrown.SetValue(m_f.values[m_f.top - 1]);
@@ -2661,9 +2663,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return 0;
     // --- operators ---
     case CYEXPR_OP_NOT: {
-        if (m_f.top < 1)
-            return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = EvalTop())
+        if (const int32_t c = NeedTopValue())
             return c;
         SetValueAt(m_f.top - 1, Cy_Variant(!CyScriptTruth(m_f.values[m_f.top - 1])));
         return 0;
@@ -2675,9 +2675,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
                 return c;
             return Push(Cy_Variant(Var_BitOp(ToNumber(op.op_val), Cy_Variant(), CY_OP_NOT)), kValue);
         }
-        if (m_f.top < 1)
-            return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = EvalTop())
+        if (const int32_t c = NeedTopValue())
             return c;
         const int32_t bits = Var_BitOp(ToNumber(m_f.values[m_f.top - 1]), Cy_Variant(), CY_OP_NOT);
         SetValueAt(m_f.top - 1, Cy_Variant(bits));
@@ -2686,9 +2684,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_TYPEOF:
         return OpTypeof(op);
     case CYEXPR_OP_VOID:
-        if (m_f.top < 1)
-            return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = EvalTop())
+        if (const int32_t c = NeedTopValue())
             return c;
         SetValueAt(m_f.top - 1, Cy_Variant());
         return 0;
@@ -2710,9 +2706,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return 0;
     case CYEXPR_RV_JUMPZ:
     case CYEXPR_RV_JUMPNZ: {
-        if (m_f.top < 1)
-            return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = EvalTop())
+        if (const int32_t c = NeedTopValue())
             return c;
         const bool truth = CyScriptTruth(m_f.values[m_f.top - 1]);
         if (op.op_idx > 0)
@@ -2722,9 +2716,9 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return 0;
     }
     case CYEXPR_RV_STACKPOP: {
-        if (m_f.top < 1 || op.op_idx < 1)
+        if (op.op_idx < 1)
             return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = EvalTop())
+        if (const int32_t c = NeedTopValue())
             return c;
         const bool last = i + 1 >= m_ops.GetCount();
         if (last && (!m_function || m_type >= CYEXPR_EXEC_EVAL)) {
@@ -2737,9 +2731,9 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return 0;
     }
     case CYEXPR_RV_STACKCOPY: {
-        if (m_f.top < 1 || op.op_idx < 1)
+        if (op.op_idx < 1)
             return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = EvalTop())
+        if (const int32_t c = NeedTopValue())
             return c;
         Cy_Variant value;
         value.SetValue(m_f.values[m_f.top - 1]);
@@ -2778,9 +2772,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
     case CYEXPR_RV_LET: {
         Cy_Variant value;
         if (op.op_idx == CYEXPR_IDX_INITIALISED) {
-            if (m_f.top < 1)
-                return Fatal(CY_E_INTERNAL);
-            if (const int32_t c = EvalTop())
+            if (const int32_t c = NeedTopValue())
                 return c;
             value.SetValue(m_f.values[m_f.top - 1]);
             Pop();
@@ -2799,9 +2791,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return 0;
     }
     case CYEXPR_RV_WITH: {
-        if (m_f.top < 1)
-            return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = EvalTop())
+        if (const int32_t c = NeedTopValue())
             return c;
         Cy_Object* object = ObjectOf(m_f.values[m_f.top - 1]);
         if (!object)
@@ -2902,22 +2892,9 @@ int32_t Machine::Run()
                     continue;
                 return code;
             }
-            if (m_f.returning) {
-                // The `return` goes on through the next enclosing finally.
-                bool more = false;
-                while (!m_f.tries.empty()) {
-                    TryRecord& record = m_f.tries.back();
-                    if (record.finallyPos >= 1 && !record.inFinally) {
-                        record.catchPos = 0;
-                        i = record.finallyPos - 1;
-                        more = true;
-                        break;
-                    }
-                    m_f.tries.pop_back();
-                }
-                if (!more)
-                    return 0;
-            }
+            // A `return` goes on through the next enclosing finally.
+            if (m_f.returning && !ReturnThroughFinally(i))
+                return 0;
             continue;
         } else {
             code = Step(op, i);
@@ -3069,15 +3046,19 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
     Cy_ScriptHold heldThis(thisObject);
     Cy_ScriptHold heldModule(this);
     int32_t code = 0;
-    // Memory exhaustion inside a container is the only exception the engine
-    // can meet; it never leaves the library.
     try {
         Machine machine(*this, owner, thisObject, function, type, *frame, result);
         if (function && type <= CYEXPR_EXEC_EVAL)
             machine.Bind(args, argc);
         CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
         code = machine.Run();
+    } catch (const std::bad_alloc&) {
+        // A container of the run could not grow: the run ends as when the
+        // pool runs out.
+        code = CY_E_INTERNAL;
     } catch (...) {
+        // The engine throws nothing else, but native members called from the
+        // run are the host's code: no exception leaves the library.
         code = CY_E_INTERNAL;
     }
     t_currentFrame = outerFrame;
