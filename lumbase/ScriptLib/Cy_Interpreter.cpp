@@ -543,6 +543,9 @@ private:
     int32_t PushLocal(const Cy_ExprOp& op, int& index);
     int32_t PushMember(const Cy_XString& name, uint32_t mark);
     int32_t PushIndex(const Cy_ExprOp& op);
+    int32_t PushBlockVar(const Cy_ExprOp& op);
+    // `this`, `super` and `arguments`.
+    int32_t PushSelf(const Cy_ExprOp& op);
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -562,6 +565,11 @@ private:
 
     // --- operations ---
     int32_t Step(const Cy_ExprOp& op, int& i);
+    [[gnu::always_inline]] inline int32_t StepOperand(const Cy_ExprOp& op, int& i);
+    [[gnu::always_inline]] inline int32_t StepBracket(const Cy_ExprOp& op);
+    [[gnu::always_inline]] inline int32_t StepOperator(const Cy_ExprOp& op, int& i);
+    [[gnu::always_inline]] inline int32_t StepStatement(const Cy_ExprOp& op, int& i);
+    int32_t StepDeclarationOrBlock(const Cy_ExprOp& op, int& i);
     int32_t OpUnaryNumber(const Cy_ExprOp& op);
     int32_t OpIncDec(const Cy_ExprOp& op);
     int32_t OpBinary(const Cy_ExprOp& op, int& i);
@@ -572,6 +580,10 @@ private:
     int32_t OpFuncCall(const Cy_ExprOp& op, int i);
     int32_t OpFunction(const Cy_ExprOp& op);
     int32_t OpObjectMember(const Cy_ExprOp& op);
+    int32_t OpArrayLiteral(const Cy_ExprOp& op);
+    int32_t OpObjectLiteral(const Cy_ExprOp& op);
+    int32_t OpStackMove(const Cy_ExprOp& op, int i);
+    int32_t OpLet(const Cy_ExprOp& op);
     int32_t OpForIn(const Cy_ExprOp& op, int& i);
     int32_t OpSwitch(const Cy_ExprOp& op, int& i);
     int32_t OpReturn(const Cy_ExprOp& op, int& i, bool& ended);
@@ -1022,6 +1034,56 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
             flags = kValue | E_CONST;
     }
     return PushRef(slot, flags);
+}
+
+int32_t Machine::PushBlockVar(const Cy_ExprOp& op)
+{
+    if (const int32_t c = SettleTop())
+        return c;
+    if (!m_f.withs.empty()) {
+        Cy_Variant value;
+        Info info;
+        if (FindInWiths(op.op_val.ToString(), op.op_idx + 1, value, info)) {
+            if (const int32_t c = Push(value, info.flags, info.holder))
+                return c;
+            m_f.infos[m_f.top - 1].row = info.row;
+            return 0;
+        }
+    }
+    if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
+        return Fatal(CY_E_INTERNAL);
+    return PushRef(&m_f.blockVars[size_t(op.op_pos)], E_VARIABLE | E_RESOLVED);
+}
+
+int32_t Machine::PushSelf(const Cy_ExprOp& op)
+{
+    if (const int32_t c = SettleTop())
+        return c;
+    Cy_Variant value;
+    switch (op.code) {
+    case CYEXPR_OP_THIS:
+        if (!m_this)
+            return Fatal(CY_E_SCRIPT_THIS_INVALID);
+        // An object nobody counts lives on its user's stack: a value would
+        // count it and then delete it. The entry keeps it as its holder
+        // only, which is all member access needs.
+        if (m_this->GetRefCount() > 0)
+            value.SetObjectValue(m_this, 0);
+        return Push(value, E_RESOLVED | E_THIS, m_this);
+    case CYEXPR_OP_SUPER: {
+        Cy_Object* super = m_this ? m_this->GetSuperObject() : nullptr;
+        if (!super)
+            return Fatal(CY_E_SCRIPT_NO_SUPER);
+        value.SetObjectValue(super, 0);
+        return Push(value, E_RESOLVED | E_THIS, super);
+    }
+    default:  // CYEXPR_OP_ARGUMENTS
+        if (m_f.arguments && m_function)
+            value.SetObjectValue(m_f.arguments, 0);
+        else
+            value.SetNULL();
+        return Push(value, E_VARIABLE | E_RESOLVED);
+    }
 }
 
 int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
@@ -2224,6 +2286,66 @@ int32_t Machine::OpFunction(const Cy_ExprOp& op)
     return Push(value, kValue);
 }
 
+// `[...]`: the element entries (each an ARRAYATOM marker, with its value
+// below it when present) are packed into one array-literal entry.
+int32_t Machine::OpArrayLiteral(const Cy_ExprOp& op)
+{
+    const int n = op.op_idx;
+    auto literal = std::make_unique<Pending>();
+    literal->values.resize(size_t(n < 0 ? 0 : n));
+    literal->infos.resize(literal->values.size());
+    literal->present.assign(literal->values.size(), 0);
+    int pos = m_f.top - 1;
+    for (int k = n - 1; k >= 0; --k) {
+        if (pos < 0 || !(m_f.infos[pos].flags & E_ELEMENT))
+            return Fatal(CY_E_INTERNAL);
+        const bool present = m_f.values[pos].Deref().ToBoolean() != 0;
+        --pos;
+        if (present) {
+            if (pos < 0)
+                return Fatal(CY_E_INTERNAL);
+            Cy_Variant& value = m_f.values[pos];
+            if (value.GetTag() == CY_VT_BYREF)
+                literal->values[size_t(k)].SetReference(value.GetReferenceRaw());
+            else
+                literal->values[size_t(k)] = value;
+            literal->infos[size_t(k)] = std::move(m_f.infos[pos]);
+            literal->infos[size_t(k)].flags &= ~E_MARKED;
+            literal->present[size_t(k)] = 1;
+            --pos;
+        }
+    }
+    PopTo(pos + 1);
+    if (const int32_t c = Push(Cy_Variant(int32_t(n)), E_ARRAYLIT))
+        return c;
+    m_f.infos[m_f.top - 1].pending = std::move(literal);
+    return 0;
+}
+
+// `{...}`: the object the member operations filled (made here for `{}`)
+// becomes a value.
+int32_t Machine::OpObjectLiteral(const Cy_ExprOp& op)
+{
+    if (op.op_idx == 0) {
+        Cy_ObjectPtrT<Cy_JObjectObject> object(new Cy_JObjectObject);
+        if (!object)
+            return CY_E_INTERNAL;
+        Cy_Object* global = m_owner->GetGlobalObject();
+        Cy_Variant objectCtor;
+        if (global && global->GetVariable(Cy_XString("Object"), objectCtor, 0) == CY_OK)
+            object->LinkPrototype(ObjectOf(objectCtor));
+        m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
+    }
+    if (m_f.literals.empty())
+        return CY_E_SCRIPT_OBJECT_EXPECTED;
+    if (const int32_t c = SettleTop())
+        return c;
+    Cy_Variant value;
+    value.SetObjectValue(m_f.literals.back(), 0);
+    m_f.literals.pop_back();
+    return Push(value, kValue);
+}
+
 int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
 {
     if (const int32_t code = NeedTopValue())
@@ -2286,6 +2408,54 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
 }
 
 // --- statements --------------------------------------------------------------------------------
+
+// STACKPOP drops op_idx entries after evaluating the top one (the last
+// statement of global code or eval keeps it as the result); STACKCOPY
+// pushes a copy of the top value.
+int32_t Machine::OpStackMove(const Cy_ExprOp& op, int i)
+{
+    if (op.op_idx < 1)
+        return Fatal(CY_E_INTERNAL);
+    if (const int32_t c = NeedTopValue())
+        return c;
+    if (op.code == CYEXPR_RV_STACKCOPY) {
+        Cy_Variant value;
+        value.SetValue(m_f.values[m_f.top - 1]);
+        return Push(value, kValue);
+    }
+    const bool last = i + 1 >= m_ops.GetCount();
+    if (last && (!m_function || m_type >= CYEXPR_EXEC_EVAL)) {
+        Cy_Variant value;
+        value.SetValue(m_f.values[m_f.top - 1]);
+        PopTo(0);
+        return Push(value, kValue);
+    }
+    Pop(op.op_idx);
+    return 0;
+}
+
+int32_t Machine::OpLet(const Cy_ExprOp& op)
+{
+    Cy_Variant value;
+    if (op.op_idx == CYEXPR_IDX_INITIALISED) {
+        if (const int32_t c = NeedTopValue())
+            return c;
+        value.SetValue(m_f.values[m_f.top - 1]);
+        Pop();
+    } else {
+        value.SetNULL();
+    }
+    if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
+        return Fatal(CY_E_INTERNAL);
+    m_f.blockVars[size_t(op.op_pos)].SetValue(value);
+    m_f.blockVars[size_t(op.op_pos)].SetVarAttrib(0);
+    if (m_module.UsesEval()) {
+        if (m_f.blockNames.size() <= size_t(op.op_pos))
+            m_f.blockNames.resize(size_t(op.op_pos) + 1);
+        m_f.blockNames[size_t(op.op_pos)] = op.op_val.ToString();
+    }
+    return 0;
+}
 
 int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
 {
@@ -2492,16 +2662,34 @@ int32_t Machine::OpThrow()
 }
 
 // One operation. Returns 0, or the failure code (m_f.fatal: end the run
-// without report or dispatch). i may be moved by jumps.
+// without report or dispatch). i may be moved by jumps. Each class of codes
+// has its own step; they are inlined here, so the dispatch costs one switch
+// as a single function's would.
 int32_t Machine::Step(const Cy_ExprOp& op, int& i)
 {
+    switch (CyExprOpClass(op.code)) {
+    case CYEXPR_CLASS_OPERAND:
+        return StepOperand(op, i);
+    case CYEXPR_CLASS_BRACKET:
+        return StepBracket(op);
+    case CYEXPR_CLASS_OPERATOR:
+        return StepOperator(op, i);
+    case CYEXPR_CLASS_STATEMENT:
+        // A watch expression may only move on the stack and jump.
+        if ((m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL) &&
+            CyExprOpGroup(op.code) != CYEXPR_GROUP_FLOW)
+            return Fatal(CY_E_SCRIPT_SYNTAX);
+        return StepStatement(op, i);
+    default:
+        return Fatal(CY_E_INTERNAL);
+    }
+}
+
+// Literals, names, members, `this` and the literal builders.
+int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
+{
     const uint16_t code = op.code;
-    const int group = CyExprOpGroup(code);
-    const bool watch = m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
-    if (watch && CyExprOpClass(code) == CYEXPR_CLASS_STATEMENT && group != CYEXPR_GROUP_FLOW)
-        return Fatal(CY_E_SCRIPT_SYNTAX);
     switch (code) {
-    // --- literals and names ---
     case CYEXPR_OP_TRUE:
     case CYEXPR_OP_FALSE:
     case CYEXPR_OP_NULL:
@@ -2520,31 +2708,15 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
             value.SetValue(op.op_val);
         return Push(value, kValue);
     }
-    case CYEXPR_OP_REGEXP: {
+    case CYEXPR_OP_REGEXP:
         // Regular-expression objects are not built by this engine yet.
         return Fatal(CY_E_SCRIPT_CREATE_OBJECT);
-    }
     case CYEXPR_OP_VAR:
         return PushName(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     case CYEXPR_OP_LOCALVAR:
         return PushLocal(op, i);
-    case CYEXPR_OP_BLOCKVAR: {
-        if (const int32_t c = SettleTop())
-            return c;
-        if (!m_f.withs.empty()) {
-            Cy_Variant value;
-            Info info;
-            if (FindInWiths(op.op_val.ToString(), op.op_idx + 1, value, info)) {
-                if (const int32_t c = Push(value, info.flags, info.holder))
-                    return c;
-                m_f.infos[m_f.top - 1].row = info.row;
-                return 0;
-            }
-        }
-        if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
-            return Fatal(CY_E_INTERNAL);
-        return PushRef(&m_f.blockVars[size_t(op.op_pos)], E_VARIABLE | E_RESOLVED);
-    }
+    case CYEXPR_OP_BLOCKVAR:
+        return PushBlockVar(op);
     case CYEXPR_OP_FUNCCALL:
         return OpFuncCall(op, i);
     case CYEXPR_OP_PROPERTY:
@@ -2565,103 +2737,44 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_PROP_SET:
         return OpObjectMember(op);
     case CYEXPR_OP_THIS:
-        if (const int32_t c = SettleTop())
-            return c;
-        if (!m_this)
-            return Fatal(CY_E_SCRIPT_THIS_INVALID);
-        {
-            // An object nobody counts lives on its user's stack: a value would
-            // count it and then delete it. The entry keeps it as its holder
-            // only, which is all member access needs.
-            Cy_Variant value;
-            if (m_this->GetRefCount() > 0)
-                value.SetObjectValue(m_this, 0);
-            return Push(value, E_RESOLVED | E_THIS, m_this);
-        }
-    case CYEXPR_OP_SUPER: {
-        if (const int32_t c = SettleTop())
-            return c;
-        Cy_Object* super = m_this ? m_this->GetSuperObject() : nullptr;
-        if (!super)
-            return Fatal(CY_E_SCRIPT_NO_SUPER);
-        Cy_Variant value;
-        value.SetObjectValue(super, 0);
-        return Push(value, E_RESOLVED | E_THIS, super);
+    case CYEXPR_OP_SUPER:
+    case CYEXPR_OP_ARGUMENTS:
+        return PushSelf(op);
+    case CYEXPR_OP_ARRAY_NEW:
+        return OpArrayLiteral(op);
+    case CYEXPR_OP_OBJ_NEW:
+        return OpObjectLiteral(op);
+    default:
+        return Fatal(CY_E_INTERNAL);
     }
-    case CYEXPR_OP_ARGUMENTS: {
-        if (const int32_t c = SettleTop())
-            return c;
-        Cy_Variant value;
-        if (m_f.arguments && m_function)
-            value.SetObjectValue(m_f.arguments, 0);
-        else
-            value.SetNULL();
-        return Push(value, E_VARIABLE | E_RESOLVED);
-    }
-    case CYEXPR_OP_ARRAY_NEW: {
-        const int n = op.op_idx;
-        auto literal = std::make_unique<Pending>();
-        literal->values.resize(size_t(n < 0 ? 0 : n));
-        literal->infos.resize(literal->values.size());
-        literal->present.assign(literal->values.size(), 0);
-        int pos = m_f.top - 1;
-        for (int k = n - 1; k >= 0; --k) {
-            if (pos < 0 || !(m_f.infos[pos].flags & E_ELEMENT))
-                return Fatal(CY_E_INTERNAL);
-            const bool present = m_f.values[pos].Deref().ToBoolean() != 0;
-            --pos;
-            if (present) {
-                if (pos < 0)
-                    return Fatal(CY_E_INTERNAL);
-                Cy_Variant& value = m_f.values[pos];
-                if (value.GetTag() == CY_VT_BYREF)
-                    literal->values[size_t(k)].SetReference(value.GetReferenceRaw());
-                else
-                    literal->values[size_t(k)] = value;
-                literal->infos[size_t(k)] = std::move(m_f.infos[pos]);
-                literal->infos[size_t(k)].flags &= ~E_MARKED;
-                literal->present[size_t(k)] = 1;
-                --pos;
-            }
-        }
-        PopTo(pos + 1);
-        if (const int32_t c = Push(Cy_Variant(int32_t(n)), E_ARRAYLIT))
-            return c;
-        m_f.infos[m_f.top - 1].pending = std::move(literal);
-        return 0;
-    }
-    case CYEXPR_OP_OBJ_NEW: {
-        if (op.op_idx == 0) {
-            Cy_ObjectPtrT<Cy_JObjectObject> object(new Cy_JObjectObject);
-            if (!object)
-                return CY_E_INTERNAL;
-            Cy_Object* global = m_owner->GetGlobalObject();
-            Cy_Variant objectCtor;
-            if (global && global->GetVariable(Cy_XString("Object"), objectCtor, 0) == CY_OK)
-                object->LinkPrototype(ObjectOf(objectCtor));
-            m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
-        }
-        if (m_f.literals.empty())
-            return CY_E_SCRIPT_OBJECT_EXPECTED;
-        if (const int32_t c = SettleTop())
-            return c;
-        Cy_Variant value;
-        value.SetObjectValue(m_f.literals.back(), 0);
-        m_f.literals.pop_back();
-        return Push(value, kValue);
-    }
-    // --- brackets ---
+}
+
+// Brackets leave nothing to do at run time but the end of a `with` block.
+int32_t Machine::StepBracket(const Cy_ExprOp& op)
+{
+    switch (op.code) {
     case CYEXPR_OP_PAREN:
     case CYEXPR_OP_BRACKET:
     case CYEXPR_OP_BRACE:
-    case CYEXPR_OP_QUESTION:
-    case CYEXPR_OP_TO:
         return 0;
     case CYEXPR_OP_POPBRACE:
         if (!m_f.withs.empty() && m_f.withs.back().second == op.op_idx)
             m_f.withs.pop_back();
         return 0;
-    // --- operators ---
+    default:
+        return Fatal(CY_E_INTERNAL);
+    }
+}
+
+// Operators: the unary ones here, the binary ones and the assignments by
+// their group.
+int32_t Machine::StepOperator(const Cy_ExprOp& op, int& i)
+{
+    const uint16_t code = op.code;
+    switch (code) {
+    case CYEXPR_OP_QUESTION:
+    case CYEXPR_OP_TO:
+        return 0;
     case CYEXPR_OP_NOT: {
         if (const int32_t c = NeedTopValue())
             return c;
@@ -2700,7 +2813,28 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_SININC2:
     case CYEXPR_OP_SINDEC2:
         return OpIncDec(op);
-    // --- statements ---
+    case CYEXPR_OP_INSTANCEOF:
+    case CYEXPR_OP_IN:
+    case CYEXPR_OP_IS:
+        return OpBinary(op, i);
+    default:
+        break;
+    }
+    const int group = CyExprOpGroup(code);
+    if (group >= CYEXPR_GROUP_LOGICAL && group <= CYEXPR_GROUP_BITWISE)
+        return OpBinary(op, i);
+    if (group == CYEXPR_GROUP_ASSIGN)
+        return OpAssign(op);
+    if (group == CYEXPR_GROUP_KEYWORD)
+        return Fatal(CY_E_SCRIPT_SYNTAX);
+    return Fatal(CY_E_INTERNAL);
+}
+
+// Statements: jumps and stack moves, declarations, blocks and types.
+int32_t Machine::StepStatement(const Cy_ExprOp& op, int& i)
+{
+    const uint16_t code = op.code;
+    switch (code) {
     case CYEXPR_RV_JUMP:
         i = op.op_pos - 1;
         return 0;
@@ -2715,30 +2849,9 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
             i = op.op_pos - 1;
         return 0;
     }
-    case CYEXPR_RV_STACKPOP: {
-        if (op.op_idx < 1)
-            return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = NeedTopValue())
-            return c;
-        const bool last = i + 1 >= m_ops.GetCount();
-        if (last && (!m_function || m_type >= CYEXPR_EXEC_EVAL)) {
-            Cy_Variant value;
-            value.SetValue(m_f.values[m_f.top - 1]);
-            PopTo(0);
-            return Push(value, kValue);
-        }
-        Pop(op.op_idx);
-        return 0;
-    }
-    case CYEXPR_RV_STACKCOPY: {
-        if (op.op_idx < 1)
-            return Fatal(CY_E_INTERNAL);
-        if (const int32_t c = NeedTopValue())
-            return c;
-        Cy_Variant value;
-        value.SetValue(m_f.values[m_f.top - 1]);
-        return Push(value, kValue);
-    }
+    case CYEXPR_RV_STACKPOP:
+    case CYEXPR_RV_STACKCOPY:
+        return OpStackMove(op, i);
     case CYEXPR_RV_MAKEDELAY:
         if (m_f.top > 0)
             m_f.infos[m_f.top - 1].flags |= E_MARKED;
@@ -2766,30 +2879,21 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         return OpSwitch(op, i);
     case CYEXPR_RV_FORIN:
         return OpForIn(op, i);
+    default:
+        return StepDeclarationOrBlock(op, i);
+    }
+}
+
+// The statements that are not on the hot path of a loop: declarations,
+// `with`, `try`, functions and types.
+int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
+{
+    switch (op.code) {
     case CYEXPR_RV_VAR:
     case CYEXPR_RV_CONST:
         return OpDeclare(op);
-    case CYEXPR_RV_LET: {
-        Cy_Variant value;
-        if (op.op_idx == CYEXPR_IDX_INITIALISED) {
-            if (const int32_t c = NeedTopValue())
-                return c;
-            value.SetValue(m_f.values[m_f.top - 1]);
-            Pop();
-        } else {
-            value.SetNULL();
-        }
-        if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
-            return Fatal(CY_E_INTERNAL);
-        m_f.blockVars[size_t(op.op_pos)].SetValue(value);
-        m_f.blockVars[size_t(op.op_pos)].SetVarAttrib(0);
-        if (m_module.UsesEval()) {
-            if (m_f.blockNames.size() <= size_t(op.op_pos))
-                m_f.blockNames.resize(size_t(op.op_pos) + 1);
-            m_f.blockNames[size_t(op.op_pos)] = op.op_val.ToString();
-        }
-        return 0;
-    }
+    case CYEXPR_RV_LET:
+        return OpLet(op);
     case CYEXPR_RV_WITH: {
         if (const int32_t c = NeedTopValue())
             return c;
@@ -2800,7 +2904,7 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
         Pop();
         return 0;
     }
-    case CYEXPR_RV_TRY: {
+    case CYEXPR_RV_TRY:
         if (op.op_pos < 1) {
             m_f.tries.push_back({0, -op.op_pos, false});
             return 0;
@@ -2809,7 +2913,6 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
             return Fatal(CY_E_SCRIPT_EXPECT_CATCH);
         m_f.tries.push_back({op.op_pos, m_ops[op.op_pos + 1].op_pos, false});
         return 0;
-    }
     case CYEXPR_RV_CATCH:
         return OpCatch(op);
     case CYEXPR_RV_FINALLY:
@@ -2842,17 +2945,8 @@ int32_t Machine::Step(const Cy_ExprOp& op, int& i)
             return c;
         return Push(op.op_val, kValue);
     default:
-        break;
+        return Fatal(CY_E_INTERNAL);
     }
-    if (group >= CYEXPR_GROUP_LOGICAL && group <= CYEXPR_GROUP_BITWISE)
-        return OpBinary(op, i);
-    if (group == CYEXPR_GROUP_KEYWORD && (code == CYEXPR_OP_INSTANCEOF || code == CYEXPR_OP_IN || code == CYEXPR_OP_IS))
-        return OpBinary(op, i);
-    if (group == CYEXPR_GROUP_ASSIGN)
-        return OpAssign(op);
-    if (group == CYEXPR_GROUP_KEYWORD)
-        return Fatal(CY_E_SCRIPT_SYNTAX);
-    return Fatal(CY_E_INTERNAL);
 }
 
 int32_t Machine::Run()
