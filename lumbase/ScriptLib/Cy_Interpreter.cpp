@@ -194,6 +194,7 @@ FramePool& Pool()
 thread_local Frame* t_currentFrame = nullptr;
 thread_local int64_t t_stepBudget = 0;  // 0: unlimited
 thread_local bool t_budgeted = false;
+thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
 
 // The thread's budget, for a run to reach once. Not inlined: the compiler
 // would otherwise recompute a thread-local's address, a call in a shared
@@ -285,11 +286,6 @@ const char* ErrorClassOf(int32_t code)
     return "NativeError";
 }
 
-// Texts that `+` builds stop at this size: a loop that doubles a text
-// reaches gigabytes within a few dozen operations, well inside any step
-// budget. The run ends as when memory runs out.
-constexpr int64_t kMaxScriptText = int64_t(256) << 20;
-
 bool ConcatTooLong(const Cy_Variant& left, const Cy_Variant& right)
 {
     if (left.GetTag() != CY_VT_STRING && right.GetTag() != CY_VT_STRING)
@@ -298,7 +294,7 @@ bool ConcatTooLong(const Cy_Variant& left, const Cy_Variant& right)
     auto length = [](const Cy_Variant& v) -> int64_t {
         return v.GetTag() == CY_VT_STRING ? v.GetStringRaw().GetLength() : 64;
     };
-    return length(left) + length(right) > kMaxScriptText;
+    return length(left) + length(right) > int64_t(CyScriptTextLimit());
 }
 
 // cy_expr_to_primitive: what `+` and the comparisons work on.
@@ -391,6 +387,15 @@ bool CyScriptChargeSteps(int64_t n)
     t_stepBudget -= n;
     return t_stepBudget > 0;
 }
+
+size_t CyScriptSetTextLimit(size_t bytes)
+{
+    const size_t old = t_textLimit;
+    t_textLimit = bytes;
+    return old;
+}
+
+size_t CyScriptTextLimit() { return t_textLimit; }
 
 bool CyScriptTruth(const Cy_Variant& value)
 {

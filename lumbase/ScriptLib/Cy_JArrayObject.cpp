@@ -39,10 +39,6 @@ constexpr _MAP_OBJMETHOD_INFO kArrayMethods[] = {
 // longer array keeps holes instead, so one assignment cannot exhaust memory.
 constexpr int32_t kMaxMaterialised = 1 << 16;
 
-// The longest text join and the text form build: one call cannot ask for
-// gigabytes.
-constexpr int64_t kMaxTextBytes = int64_t(256) << 20;
-
 Cy_XString IndexName(int32_t index)
 {
     return Cy_XString::FromInteger(index);
@@ -248,6 +244,7 @@ void Cy_JArrayObject::FromVariantList(const Cy_VariantArray& list)
 int Cy_JArrayObject::ConvToString(Cy_XString& out) const
 {
     out = Cy_XString();
+    const int64_t limit = int64_t(CyScriptTextLimit());
     Cy_Variant value;
     std::vector<int32_t> sparse;
     const bool isSparse = SparseIndexes(sparse);
@@ -259,7 +256,7 @@ int Cy_JArrayObject::ConvToString(Cy_XString& out) const
             if (!GetElement(i, value) || !IsShown(value))
                 continue;
             const Cy_XString item = value.ToString();
-            if (int64_t(out.GetLength()) + item.GetLength() + 1 > kMaxTextBytes)
+            if (int64_t(out.GetLength()) + item.GetLength() + 1 > limit)
                 break;
             if (i > 0)
                 out += ",";
@@ -271,7 +268,7 @@ int Cy_JArrayObject::ConvToString(Cy_XString& out) const
         if (!GetElement(i, value) || !IsShown(value))
             continue;
         const Cy_XString item = value.ToString();
-        if (int64_t(out.GetLength()) + item.GetLength() + 1 > kMaxTextBytes)
+        if (int64_t(out.GetLength()) + item.GetLength() + 1 > limit)
             break;
         if (i > 0)
             out += ",";
@@ -356,7 +353,8 @@ int32_t Cy_JArrayObject::method_join(const Cy_Variant* args, int argc, Cy_Varian
         return CY_OK;
     }
     const Cy_XString separator = args[0].ToString();
-    if (m_length > 1 && int64_t(m_length - 1) * separator.GetLength() > kMaxTextBytes)
+    const int64_t limit = int64_t(CyScriptTextLimit());
+    if (m_length > 1 && int64_t(m_length - 1) * separator.GetLength() > limit)
         return CY_E_INTERNAL;
     Cy_XString text;
     Cy_Variant value;
@@ -374,7 +372,7 @@ int32_t Cy_JArrayObject::method_join(const Cy_Variant* args, int argc, Cy_Varian
                 text += separator;
             if (GetElement(i, value) && IsShown(value)) {
                 const Cy_XString item = value.ToString();
-                if (int64_t(text.GetLength()) + item.GetLength() > kMaxTextBytes)
+                if (int64_t(text.GetLength()) + item.GetLength() > limit)
                     return CY_E_INTERNAL;
                 text += item;
             }
@@ -385,13 +383,13 @@ int32_t Cy_JArrayObject::method_join(const Cy_Variant* args, int argc, Cy_Varian
         return CY_OK;
     }
     for (int32_t i = 0; i < m_length; ++i) {
-        if (int64_t(text.GetLength()) + separator.GetLength() > kMaxTextBytes)
+        if (int64_t(text.GetLength()) + separator.GetLength() > limit)
             return CY_E_INTERNAL;
         if (i > 0)
             text += separator;
         if (GetElement(i, value) && IsShown(value)) {
             const Cy_XString item = value.ToString();
-            if (int64_t(text.GetLength()) + item.GetLength() > kMaxTextBytes)
+            if (int64_t(text.GetLength()) + item.GetLength() > limit)
                 return CY_E_INTERNAL;
             text += item;
         }

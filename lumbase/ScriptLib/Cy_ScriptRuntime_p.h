@@ -7,6 +7,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // A native callee's request to stop the running script; passed up by every
@@ -80,6 +81,17 @@ void CyScriptSetStepBudget(int64_t steps);
 // budget: false once it is spent, and the caller then returns
 // CY_SCRIPT_STOP. Without a budget it costs nothing and answers true.
 bool CyScriptChargeSteps(int64_t n);
+
+// The longest text the engine builds for a script: `+` and `+=` end the run
+// (as when memory runs out), Array join fails and the text forms stop short
+// rather than go past it. A loop that doubles a text would otherwise reach
+// gigabytes within a few dozen operations, well inside any step budget.
+inline constexpr size_t CY_SCRIPT_TEXT_LIMIT = size_t(256) << 20;
+// Sets the limit for the runs of the calling thread and returns the old
+// one: tests lower it to show the cap without building 256 MiB.
+size_t CyScriptSetTextLimit(size_t bytes);
+// The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
+size_t CyScriptTextLimit();
 
 // The truth value scripts see: a text is true when not empty.
 bool CyScriptTruth(const Cy_Variant& value);

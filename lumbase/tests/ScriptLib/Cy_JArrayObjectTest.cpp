@@ -225,6 +225,40 @@ TEST(Cy_JArrayObject, Sorts)
     EXPECT_EQ(texts->method_sort(&notAFunction, 1, out), -1);
 }
 
+TEST(Cy_JArrayObject, JoinAndTextFormStopAtTheTextLimit)
+{
+    // An 8-byte limit: a text of exactly 8 bytes is built; join fails past
+    // it, and the text form stops before the element that would cross it.
+    const size_t old = CyScriptSetTextLimit(8);
+    struct Row {
+        std::initializer_list<const char*> items;
+        const char* separator;
+        int32_t joinCode;
+        const char* joined;
+        const char* text;
+    };
+    const Row rows[] = {
+        {{"ab", "cd", "ef"}, ",", 0, "ab,cd,ef", "ab,cd,ef"},
+        {{"ab", "cd", "efg"}, ",", CY_E_INTERNAL, nullptr, "ab,cd"},
+        // The separators alone would pass the limit: refused before any work.
+        {{"a", "b", "c"}, "xxxxx", CY_E_INTERNAL, nullptr, "a,b,c"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.joined ? row.joined : row.text);
+        auto array = Make(row.items);
+        const Cy_Variant separator{Cy_XString(row.separator)};
+        Cy_Variant out;
+        EXPECT_EQ(array->method_join(&separator, 1, out), row.joinCode);
+        if (row.joined) {
+            EXPECT_STREQ(out.ToString().GetString(), row.joined);
+        }
+        Cy_XString text;
+        array->ConvToString(text);
+        EXPECT_STREQ(text.GetString(), row.text);
+    }
+    EXPECT_EQ(CyScriptSetTextLimit(old), size_t(8));
+}
+
 TEST(Cy_JArrayObject, ElementLoopsSpendTheStepBudget)
 {
     Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);

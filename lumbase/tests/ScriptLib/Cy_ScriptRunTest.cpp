@@ -171,7 +171,24 @@ TEST(ScriptRun, AStepBudgetStopsEndlessLoopsAtEveryLevel)
     EXPECT_TRUE(host->reports.empty());
 }
 
-TEST(ScriptRun, ADoublingTextEndsTheRunBeforeItGrowsPastItsLimit)
+// The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
+// which a doubling loop would take seconds to reach under the sanitizers.
+class ScriptTextLimit : public ::testing::Test {
+protected:
+    static constexpr size_t kLimit = size_t(1) << 20;
+    void SetUp() override { m_old = CyScriptSetTextLimit(kLimit); }
+    void TearDown() override { CyScriptSetTextLimit(m_old); }
+    size_t m_old = 0;
+};
+
+TEST_F(ScriptTextLimit, TheDefaultIs256MiB)
+{
+    EXPECT_EQ(m_old, CY_SCRIPT_TEXT_LIMIT);
+    EXPECT_EQ(CY_SCRIPT_TEXT_LIMIT, size_t(256) << 20);
+    EXPECT_EQ(CyScriptTextLimit(), kLimit);
+}
+
+TEST_F(ScriptTextLimit, ADoublingTextEndsTheRunBeforeItGrowsPastItsLimit)
 {
     // A few dozen steps would otherwise ask for gigabytes.
     for (const char* text : {"var s = \"x\";\nwhile (true) s += s;\n", "var s = \"x\";\nwhile (true) s = s + s;\n"}) {
@@ -180,6 +197,16 @@ TEST(ScriptRun, ADoublingTextEndsTheRunBeforeItGrowsPastItsLimit)
         Cy_Variant result;
         EXPECT_EQ(host->Run(text, result), CY_E_INTERNAL);
     }
+}
+
+TEST_F(ScriptTextLimit, ATextOfExactlyTheLimitIsBuilt)
+{
+    // Twenty doublings of one character make 1 MiB; one more goes past.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var s = \"x\";\nfor (var i = 0; i < 20; i++) s += s;\ns;\n", result), 0);
+    EXPECT_EQ(size_t(result.ToString().GetLength()), kLimit);
+    EXPECT_EQ(host->Run("var s = \"x\";\nfor (var i = 0; i < 21; i++) s = s + s;\ns;\n", result), CY_E_INTERNAL);
 }
 
 TEST(ScriptRun, IncludedModulesRunFirstAndACycleFails)
