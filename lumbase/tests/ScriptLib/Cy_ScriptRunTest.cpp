@@ -13,7 +13,17 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<sanitizer/lsan_interface.h>)
+// Every compiler ships the leak sanitizer's header, but its calls link only
+// when it runs, which on Linux is whenever the address sanitizer does.
+#if defined(__SANITIZE_ADDRESS__)
+#define CY_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CY_LEAK_CHECKS 1
+#endif
+#endif
+
+#if defined(CY_LEAK_CHECKS)
 #include <sanitizer/lsan_interface.h>
 #define CY_LSAN_DISABLE() __lsan_disable()
 #define CY_LSAN_ENABLE() __lsan_enable()
