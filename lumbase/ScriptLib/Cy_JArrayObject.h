@@ -41,8 +41,8 @@ public:
 
     int32_t GetLength() const { return m_length; }
     // The length rule of the script property: a negative n fails with
-    // 0x8500010C; a shorter length deletes the elements beyond it, a longer
-    // one adds present empty elements.
+    // CY_E_NEGATIVE_ARRAY_LENGTH; a shorter length deletes the elements
+    // beyond it, a longer one adds present empty elements.
     int32_t SetLength(int32_t n);
 
     // Element access by index for the interpreter and the host: get gives

@@ -85,7 +85,8 @@ inline constexpr int32_t CY_E_SCRIPT_INCLUDED_FAILED = CyEngineCode(0x85000128u)
 inline constexpr int32_t CY_E_SCRIPT_BAD_INCLUDE = CyEngineCode(0x85000129u);
 
 // The catalogue's English text of a compile result code (with its "%d" for
-// the line, and "%s" for the token of 0x85000124); null for other codes.
+// the line, and "%s" for the token of CY_E_SCRIPT_CONST_REDECLARED); null
+// for other codes.
 const char* CyScriptCompileErrorText(int32_t code);
 
 // The record of a failed compile, left as the thread's last managed error.
@@ -101,7 +102,7 @@ public:
     int m_line = 0;  // counted from 1
     int32_t m_code = 0;
     Cy_XString m_kind;  // always "ParseError"
-    Cy_XString m_token; // the offending token, for 0x85000124 only
+    Cy_XString m_token; // the offending token, for CY_E_SCRIPT_CONST_REDECLARED only
 };
 
 class Cy_ScriptModule : public Cy_Object {
