@@ -4,7 +4,7 @@
 
 #include "ipc/SharedSegment_p.h"
 #include "platform/error/LastError.h"
-#include "sync/EventCore_p.h"
+#include "platform/sync/EventCore.h"
 
 namespace plat {
 

@@ -17,9 +17,9 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/error/LastError.h"
+#include "platform/sync/EventCore.h"
 #include "platform/sync/ThreadSafety.h"
 #include "platform/thread/Thread.h"
-#include "sync/EventCore_p.h"
 
 #include <cerrno>
 #include <climits>

@@ -5,8 +5,8 @@
 // through, until Reset. Events shared between processes are NamedEvent.
 #pragma once
 
+#include "platform/sync/EventCore.h"
 #include "platform/sync/Wait.h"
-#include "sync/EventCore_p.h"
 
 #include <cstdint>
 

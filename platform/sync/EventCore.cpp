@@ -1,5 +1,5 @@
 // Events on a mutex, a condition and a flag, shared by Event and NamedEvent.
-#include "sync/EventCore_p.h"
+#include "platform/sync/EventCore.h"
 
 #include "platform/sync/Wait.h"
 

@@ -3,8 +3,8 @@
 // through (also when a Reset follows the Set at once), and timed waits.
 #include "platform/sync/CriticalSection.h"
 #include "platform/sync/Event.h"
+#include "platform/sync/EventCore.h"
 #include "platform/sync/Mutex.h"
-#include "sync/EventCore_p.h"
 
 #include <atomic>
 #include <chrono>

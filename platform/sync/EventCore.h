@@ -1,4 +1,5 @@
-// The state machine behind every event, private to the library.
+// The state machine behind every event. Event holds one by value, so the
+// layout is public; only the library itself touches its members.
 //
 // Event keeps one in process memory; NamedEvent keeps one inside a shared
 // segment, where its mutex and condition are process-shared and the mutex is
