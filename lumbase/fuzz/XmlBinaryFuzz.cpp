@@ -1,12 +1,16 @@
 // Fuzzes the binary XML reader. Hunts for crashes, reads past the input,
 // leaks and unbounded nesting; a failed read must leave no document and a
 // successful one must report no more than it was given. What the reader
-// builds must walk, save as text, and reach a fixed point through the
-// writer and the reader.
+// builds must walk, hold no element with a repeated attribute name, save as
+// text, and reach a fixed point through the writer and the reader.
 #include "lumbase/xml/Cy_XmlDoc.h"
+
+#include <libxml/tree.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,6 +24,26 @@ void Check(bool ok)
 std::vector<unsigned char> Bytes(const Cy_Buffer& b)
 {
     return std::vector<unsigned char>(b.GetData(), b.GetData() + b.GetLength());
+}
+
+// Pre-order over the parent links (the tree may be as deep as the reader
+// allows).
+void CheckAttributeNamesDistinct(const xmlNode* top)
+{
+    for (const xmlNode* at = top; at;) {
+        if (at->type == XML_ELEMENT_NODE) {
+            std::set<std::string> names;
+            for (const xmlAttr* attr = at->properties; attr; attr = attr->next)
+                Check(names.insert(reinterpret_cast<const char*>(attr->name)).second);
+        }
+        if (at->type == XML_ELEMENT_NODE && at->children) {
+            at = at->children;
+            continue;
+        }
+        while (at != top && !at->next)
+            at = at->parent;
+        at = at == top ? nullptr : at->next;
+    }
 }
 
 }  // namespace
@@ -40,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Cy_XmlNode root(doc.GetRootNode());
     Check(!root.IsNull());
+    CheckAttributeNamesDistinct(doc.GetRootNode());
     for (Cy_XmlNode child(root.GetFirstChild()); !child.IsNull(); child.MoveToNext()) {
         child.GetValueMode();
         child.GetAttrStr(0);

@@ -31,6 +31,7 @@
 // is), a zero byte inside a name or value, and records nested deeper than
 // Cy_XmlNode::kMaxBinDepth. Counts and
 // lengths are checked against the bytes that remain before anything is built.
+// An attribute name repeated within one element keeps its first value.
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
@@ -245,67 +246,135 @@ bool HasZeroByte(const unsigned char* bytes, uint32_t size)
     return size > 0 && std::memchr(bytes, 0, size) != nullptr;
 }
 
-const xmlChar* NameAt(const Cy_XStrHashArrayBase& names, uint32_t index)
-{
-    return BAD_CAST names.GetAt(int(index)).GetString();
-}
-
-// Decodes one record's own fields into node: its child count, or a
-// CY_XMLBIN_E_ code.
-int64_t ReadRecord(BinReader& r, const Cy_XStrHashArrayBase& names, xmlNode* node, Cy_XString& scratch)
-{
-    const uint32_t tableSize = uint32_t(names.GetCount());
-    uint32_t kind = 0;
-    uint32_t nameIndex = 0;
-    if (!r.U16(kind) || !r.U16(nameIndex))
-        return CY_XMLBIN_E_TRUNCATED;
-    if (nameIndex != kNoName) {
-        if (nameIndex >= tableSize)
-            return CY_XMLBIN_E_NAME;
-        xmlNodeSetName(node, NameAt(names, nameIndex));
+// Decodes records' own fields into the nodes made for them. An element's
+// attributes are appended in order in constant time each (xmlNewProp walks
+// the whole list to find its end, which made an element of many attributes
+// quadratic). A repeated attribute name keeps its first value, the one
+// lookups by name find, and later ones are dropped: the tree never holds an
+// element that its own text could not be parsed back into.
+class RecordReader {
+public:
+    RecordReader(BinReader& r, const Cy_XStrHashArrayBase& names)
+        : m_r(r), m_names(names), m_tableSize(uint32_t(names.GetCount()))
+    {
     }
 
-    uint32_t valueLength = 0;
-    const unsigned char* value = nullptr;
-    if (!r.Length(valueLength) || !r.Bytes(valueLength, value))
-        return CY_XMLBIN_E_TRUNCATED;
-    if (HasZeroByte(value, valueLength))
-        return CY_XMLBIN_E_VALUE;
-    if (valueLength > 0 && (kind == kKindText || kind == kKindCData)) {
-        const auto* content = reinterpret_cast<const xmlChar*>(value);
-        // Both calls copy exactly valueLength bytes and terminate the copy.
-        xmlNode* child = kind == kKindText ? xmlNewDocTextLen(node->doc, content, int(valueLength))
-                                           : xmlNewCDataBlock(node->doc, content, int(valueLength));
-        if (!child || !xmlAddChild(node, child)) {
-            xmlFreeNode(child);
-            return CY_XMLBIN_E_FAILED;
-        }
-    }
-
-    uint32_t attributes = 0;
-    if (!r.Count(attributes, kMinAttributeSize, false))
-        return CY_XMLBIN_E_TRUNCATED;
-    for (uint32_t i = 0; i < attributes; ++i) {
-        uint32_t attrName = 0;
-        uint32_t attrLength = 0;
-        const unsigned char* attrValue = nullptr;
-        if (!r.U16(attrName) || !r.Length(attrLength) || !r.Bytes(attrLength, attrValue))
+    // node's child count, or a CY_XMLBIN_E_ code.
+    int64_t Read(xmlNode* node)
+    {
+        uint32_t kind = 0;
+        uint32_t nameIndex = 0;
+        if (!m_r.U16(kind) || !m_r.U16(nameIndex))
             return CY_XMLBIN_E_TRUNCATED;
-        if (attrName >= tableSize)
-            return CY_XMLBIN_E_NAME;
-        if (HasZeroByte(attrValue, attrLength))
+        if (nameIndex != kNoName) {
+            if (nameIndex >= m_tableSize)
+                return CY_XMLBIN_E_NAME;
+            xmlNodeSetName(node, NameAt(nameIndex));
+        }
+
+        uint32_t valueLength = 0;
+        const unsigned char* value = nullptr;
+        if (!m_r.Length(valueLength) || !m_r.Bytes(valueLength, value))
+            return CY_XMLBIN_E_TRUNCATED;
+        if (HasZeroByte(value, valueLength))
             return CY_XMLBIN_E_VALUE;
-        // xmlNewProp reads its value up to a zero byte: give it a terminated copy.
-        scratch.Set(reinterpret_cast<const char*>(attrValue), int(attrLength));
-        if (!xmlNewProp(node, NameAt(names, attrName), BAD_CAST scratch.GetString()))
+        if (valueLength > 0 && (kind == kKindText || kind == kKindCData)) {
+            const auto* content = reinterpret_cast<const xmlChar*>(value);
+            // Both calls copy exactly valueLength bytes and terminate the copy.
+            xmlNode* child = kind == kKindText ? xmlNewDocTextLen(node->doc, content, int(valueLength))
+                                               : xmlNewCDataBlock(node->doc, content, int(valueLength));
+            if (!child || !xmlAddChild(node, child)) {
+                xmlFreeNode(child);
+                return CY_XMLBIN_E_FAILED;
+            }
+        }
+
+        uint32_t attributes = 0;
+        if (!m_r.Count(attributes, kMinAttributeSize, false))
+            return CY_XMLBIN_E_TRUNCATED;
+        if (attributes > 0 && !BeginElement(node))
             return CY_XMLBIN_E_FAILED;
+        for (uint32_t i = 0; i < attributes; ++i) {
+            uint32_t attrName = 0;
+            uint32_t attrLength = 0;
+            const unsigned char* attrValue = nullptr;
+            if (!m_r.U16(attrName) || !m_r.Length(attrLength) || !m_r.Bytes(attrLength, attrValue))
+                return CY_XMLBIN_E_TRUNCATED;
+            if (attrName >= m_tableSize)
+                return CY_XMLBIN_E_NAME;
+            if (HasZeroByte(attrValue, attrLength))
+                return CY_XMLBIN_E_VALUE;
+            if (m_owner[attrName] == m_element)
+                continue;
+            m_owner[attrName] = m_element;
+            if (!AppendAttribute(node, attrName, attrValue, attrLength))
+                return CY_XMLBIN_E_FAILED;
+        }
+
+        uint32_t children = 0;
+        if (!m_r.Count(children, kMinRecordSize, true))
+            return CY_XMLBIN_E_TRUNCATED;
+        return children;
     }
 
-    uint32_t children = 0;
-    if (!r.Count(children, kMinRecordSize, true))
-        return CY_XMLBIN_E_TRUNCATED;
-    return children;
-}
+private:
+    const xmlChar* NameAt(uint32_t index) const { return BAD_CAST m_names.GetAt(int(index)).GetString(); }
+
+    // Starts on node's attributes (the load has just emptied or made node).
+    // Names are table indexes, so the repeat check marks each index with the
+    // serial of the element that last took it: nothing to clear between
+    // elements, and one slot per table name (the table is no longer than
+    // the input).
+    bool BeginElement(xmlNode* node)
+    {
+        if (!lum::IsElement(node))
+            return false;
+        if (m_owner.empty())
+            m_owner.assign(m_tableSize, 0);
+        ++m_element;
+        m_last = node->properties;
+        while (m_last && m_last->next)
+            m_last = m_last->next;
+        return true;
+    }
+
+    // Links a new attribute after m_last, keeping what xmlNewProp keeps: the
+    // value as one text child taken literally (no entity parsing), the
+    // parent, document and sibling links, and the document's ID table.
+    bool AppendAttribute(xmlNode* node, uint32_t nameIndex, const unsigned char* value, uint32_t length)
+    {
+        xmlDoc* doc = node->doc;
+        xmlAttr* attr = xmlNewDocProp(doc, NameAt(nameIndex), nullptr);
+        if (!attr)
+            return false;
+        xmlNode* text = xmlNewDocTextLen(doc, length ? value : BAD_CAST "", int(length));
+        if (!text) {
+            xmlFreeProp(attr);
+            return false;
+        }
+        text->parent = reinterpret_cast<xmlNode*>(attr);
+        attr->children = text;
+        attr->last = text;
+        attr->parent = node;
+        attr->prev = m_last;
+        if (m_last)
+            m_last->next = attr;
+        else
+            node->properties = attr;
+        m_last = attr;
+        if (xmlIsID(doc, node, attr) == 1)
+            xmlAddID(nullptr, doc, text->content, attr);
+        return true;
+    }
+
+    BinReader& m_r;
+    const Cy_XStrHashArrayBase& m_names;
+    const uint32_t m_tableSize;
+    // Per table name, the serial of the last element that took it.
+    std::vector<uint32_t> m_owner;
+    uint32_t m_element = 0;
+    xmlAttr* m_last = nullptr;
+};
 
 }  // namespace
 
@@ -371,13 +440,13 @@ int Cy_XmlNode::LoadBin(const unsigned char* data, int length, const Cy_XStrHash
     if (!data || length <= 0)
         return CY_XMLBIN_E_TRUNCATED;
     BinReader r(data, length);
-    Cy_XString scratch;
+    RecordReader records(r, names);
     struct Level {
         xmlNode* parent;
         int64_t remaining;
     };
     std::vector<Level> open;
-    int64_t children = ReadRecord(r, names, top, scratch);
+    int64_t children = records.Read(top);
     if (children < 0)
         return int(children);
     if (children > 0)
@@ -394,7 +463,7 @@ int Cy_XmlNode::LoadBin(const unsigned char* data, int length, const Cy_XStrHash
         xmlNode* child = xmlNewChild(level.parent, nullptr, BAD_CAST "noname", nullptr);
         if (!child)
             return CY_XMLBIN_E_FAILED;
-        children = ReadRecord(r, names, child, scratch);
+        children = records.Read(child);
         if (children < 0)
             return int(children);
         if (children > 0)

@@ -261,6 +261,92 @@ TEST(CyXmlBinary, MalformedDataIsRefused)
     }
 }
 
+TEST(CyXmlBinary, ARepeatedAttributeNameKeepsItsFirstValue)
+{
+    // a (a=1 b=2 a=3) holding b (a=4 a=5): the repeats are dropped per
+    // element, so b still takes the name a that its parent used.
+    const Bytes bytes{
+        0xFE, 0x21, 0x0F, 0xA0, 0x00, 0x02, 0x00, 0x01, 'a',  0x00, 0x01, 'b',                  // names a b
+        0x00, 0x30, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03,                                         // a
+        0x00, 0x00, 0x00, 0x01, '1',  0x00, 0x01, 0x00, 0x01, '2',  0x00, 0x00, 0x00, 0x01, '3',  //
+        0x00, 0x01,                                                                             //
+        0x00, 0x31, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02,                                         // b
+        0x00, 0x00, 0x00, 0x01, '4',  0x00, 0x00, 0x00, 0x01, '5',  0x00, 0x00,                 //
+    };
+    Cy_XmlDoc doc;
+    ASSERT_EQ(doc.LoadBin(bytes.data(), int(bytes.size())), int(bytes.size()));
+    const std::string text = Text(doc);
+    EXPECT_EQ(text, "<a a=\"1\" b=\"2\"><b a=\"4\"/></a>\n");
+    Cy_Buffer out;
+    ASSERT_GT(doc.SaveBin(out), 0);
+    EXPECT_EQ(Hex(out),
+              "FE 21 0F A0 00 02 00 01 61 00 01 62 "
+              "00 30 00 00 00 00 00 02 00 00 00 01 31 00 01 00 01 32 00 01 "
+              "00 31 00 01 00 00 00 01 00 00 00 01 34 00 00");
+    Cy_XmlDoc reparsed;
+    EXPECT_EQ(reparsed.LoadXML(text.c_str(), -1), 1);
+}
+
+TEST(CyXmlBinary, ManyAttributesLoadInOrderAndSaveBack)
+{
+    // r with the most attributes a name table can give it, and a child c with
+    // the same names: each loads whole, linked both ways, and the writer
+    // gives back the very bytes read.
+    const int count = 0xFFFF - 2;
+    // The names in the writer's order: r, r's attributes, then c.
+    Bytes bytes{0xFE, 0x21, 0x0F, 0xA0, 0xFF, 0xFF, 0x00, 0x01, 'r'};
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "n" + std::to_string(i);
+        bytes.insert(bytes.end(), {0x00, static_cast<unsigned char>(name.size())});
+        bytes.insert(bytes.end(), name.begin(), name.end());
+    }
+    bytes.insert(bytes.end(), {0x00, 0x01, 'c'});
+    auto u16 = [&](int value) {
+        bytes.insert(bytes.end(), {static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)});
+    };
+    auto record = [&](int kind, int nameIndex, int children) {
+        u16(kind);
+        u16(nameIndex);
+        u16(0);
+        u16(count);
+        for (int i = 0; i < count; ++i) {
+            const std::string value = std::to_string(count - i);
+            u16(i + 1);
+            u16(int(value.size()));
+            bytes.insert(bytes.end(), value.begin(), value.end());
+        }
+        u16(children);
+    };
+    record(0x30, 0, 1);
+    record(0x31, count + 1, 0);
+
+    Cy_XmlDoc doc;
+    ASSERT_EQ(doc.LoadBin(bytes.data(), int(bytes.size())), int(bytes.size()));
+    const xmlNode* r = doc.GetRootNode();
+    ASSERT_NE(r->children, nullptr);
+    for (const xmlNode* element : {r, static_cast<const xmlNode*>(r->children)}) {
+        int seen = 0;
+        const xmlAttr* last = nullptr;
+        for (const xmlAttr* attr = element->properties; attr; attr = attr->next, ++seen) {
+            ASSERT_EQ(attr->prev, last);
+            ASSERT_EQ(attr->parent, element);
+            ASSERT_EQ(attr->doc, element->doc);
+            ASSERT_NE(attr->children, nullptr);
+            ASSERT_EQ(attr->children->parent, reinterpret_cast<const xmlNode*>(attr));
+            last = attr;
+        }
+        EXPECT_EQ(seen, count);
+        ASSERT_NE(last, nullptr);
+        EXPECT_STREQ(reinterpret_cast<const char*>(last->name), "n65532");
+        EXPECT_STREQ(reinterpret_cast<const char*>(last->children->content), "1");
+    }
+    EXPECT_STREQ(Cy_XmlNode(doc.GetRootNode()).GetAttrStr("n0"), "65533");
+
+    Cy_Buffer out;
+    ASSERT_GT(doc.SaveBin(out), 0);
+    EXPECT_TRUE(ToBytes(out) == bytes);
+}
+
 // root with a chain of levels elements below it.
 void BuildChain(Cy_XmlDoc& doc, int levels)
 {
