@@ -319,8 +319,14 @@ int Cy_RecordObject::Load(const unsigned char* p, int len)
         return 0;
     if (length == 0)
         return prefix;
-    if (length < 4)
+    // A malformed row leaves the record empty, never half loaded (a value
+    // count read from the row may already have sized it).
+    auto fail = [this] {
+        Clear();
         return -1;
+    };
+    if (length < 4)
+        return fail();
 
     // Every read stays inside this row's body, whatever follows it.
     const unsigned char* at = p + prefix;
@@ -331,38 +337,32 @@ int Cy_RecordObject::Load(const unsigned char* p, int len)
 
     m_pOrgRecord.Release();
     m_nType = type;
-    if (m_nCount < n && !SetSize(n)) {
-        Clear();
-        return -1;
-    }
+    if (m_nCount < n && !SetSize(n))
+        return fail();
     for (int i = 0; i < n; ++i) {
         if (end - at < 2)
-            return -1;
+            return fail();
         const int used = m_pItems[i].Load(at, int(end - at));
-        if (used < 0) {
-            Clear();
-            return -1;
-        }
+        if (used < 0)
+            return fail();
         at += used;
     }
     if (type == CY_ROWTYPE_UPDATE) {
         if (end - at < 2)
-            return -1;
+            return fail();
         const int m = int(lum::GetU16(at));
         at += 2;
         if (m > 0) {
             Cy_RecordPtr org(new Cy_RecordObject);
             if (!org || !org->SetSize(m))
-                return -1;
+                return fail();
             m_pOrgRecord = org;
             for (int i = 0; i < m; ++i) {
                 if (end - at < 2)
-                    return -1;
+                    return fail();
                 const int used = org->m_pItems[i].Load(at, int(end - at));
-                if (used < 0) {
-                    org->RemoveAll();
-                    return -1;
-                }
+                if (used < 0)
+                    return fail();
                 at += used;
             }
         }

@@ -132,7 +132,7 @@ public:
     // afterwards, or -1 (out unchanged) when the row cannot be encoded.
     int Save(Cy_Buffer& out, int type) const;
     // Reads one binary row: the bytes of the row, 0 when len does not hold it
-    // yet (record untouched), -1 for a malformed row.
+    // yet (record untouched), -1 for a malformed row (record left empty).
     int Load(const unsigned char* p, int len);
     using Cy_Object::Load;
     using Cy_Object::Save;

@@ -516,16 +516,29 @@ TEST(Cy_RecordObject, LoadRejectsShortAndMalformedRows)
     const uint8_t empty[] = {0x00, 0x00, 0xFF};
     EXPECT_EQ(rec->Load(empty, 3), 2);
 
-    // A body of 2 bytes must not be read past, whatever follows it.
-    const uint8_t tiny[] = {0x00, 0x02, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00};
-    EXPECT_EQ(rec->Load(tiny, int(sizeof tiny)), -1);
-
-    // Two values announced, one present: truncated.
-    const uint8_t cut[] = {0x00, 0x06, 0x00, 0x01, 0x00, 0x02, 0x00, 0x01};
-    EXPECT_EQ(rec->Load(cut, int(sizeof cut)), -1);
-
-    // An undecodable value clears the record.
-    const uint8_t bad[] = {0x00, 0x06, 0x00, 0x01, 0x00, 0x01, 0x00, 0x63};
-    EXPECT_EQ(rec->Load(bad, int(sizeof bad)), -1);
-    EXPECT_EQ(rec->GetCount(), 0);
+    // A malformed row leaves the record empty, whatever it held and however
+    // many values the row announced.
+    const std::vector<uint8_t> updatedRow = {0x00, 0x1E, 0x00, 0x04, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00,
+                                             0x08, 0x00, 0x15, 0x00, 0x02, 'a',  'b',  0x00, 0x02, 0x00, 0x03,
+                                             0x00, 0x00, 0x00, 0x07, 0x00, 0x15, 0x00, 0x02, 'a',  'b'};
+    struct Malformed {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } malformed[] = {
+        // Not read past, whatever follows it.
+        {"body of 2 bytes", {0x00, 0x02, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00}},
+        {"two values announced, one present", {0x00, 0x06, 0x00, 0x01, 0x00, 0x02, 0x00, 0x01}},
+        {"undecodable value", {0x00, 0x06, 0x00, 0x01, 0x00, 0x01, 0x00, 0x63}},
+        {"65535 values announced, none present", {0x00, 0x04, 0x00, 0x00, 0xFF, 0xFF}},
+        {"updated row without its original count", {0x00, 0x04, 0x00, 0x04, 0x00, 0x00}},
+        {"65535 originals announced, none present", {0x00, 0x06, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xFF}},
+    };
+    for (const Malformed& row : malformed) {
+        Cy_RecordPtr held(new Cy_RecordObject);
+        ASSERT_EQ(held->Load(updatedRow.data(), int(updatedRow.size())), int(updatedRow.size()));
+        ASSERT_NE(held->GetOrgRecord(), nullptr);
+        EXPECT_EQ(held->Load(row.bytes.data(), int(row.bytes.size())), -1) << row.what;
+        EXPECT_EQ(held->GetCount(), 0) << row.what;
+        EXPECT_EQ(held->GetOrgRecord(), nullptr) << row.what;
+    }
 }
