@@ -345,9 +345,10 @@ TEST(Cy_AsyncSocket, CallbacksComeOnTheConnectAndEventThreads)
     Cy_AsyncSocket socket;
     listener.Attach(socket);
 
+    // Whether the connect still runs when this thread next looks is up to
+    // the scheduler: a second Connect is only checked once it has finished
+    // (ConnectWhileConnectingIsRefused holds one in progress).
     ASSERT_EQ(socket.Connect("127.0.0.1", port, 0, 2), 0);
-    EXPECT_EQ(socket.Connect("127.0.0.1", port, 0, 2), -1);
-    EXPECT_EQ(socket.GetLastError(), 10037);
     ASSERT_TRUE(listener.Await([](Listener& l) { return l.connected == 1; }));
     EXPECT_NE(listener.connectedThread, plat::CurrentThreadId());
     EXPECT_EQ(socket.Connect("127.0.0.1", port, 0, 2), -1);
@@ -430,6 +431,66 @@ TEST(Cy_AsyncSocket, EventThreadKeepsOutOfASynchronousReceive)
     std::lock_guard<std::mutex> hold(listener.lock);
     EXPECT_EQ(listener.dataArrived, 0);
     EXPECT_EQ(listener.errors, 0);
+}
+
+namespace {
+
+// Begins a connect from the socket-error callback of a failed one. The
+// callback runs on the failed connect's thread, holding the socket's lock,
+// so the connect begun there cannot report before the callback returns:
+// while it runs, that connect is certainly in progress.
+class ReconnectOnError : public Cy_Object {
+public:
+    Cy_AsyncSocket* socket = nullptr;
+    int32_t port = 0;
+    int calls = 0;
+    int32_t started = 0;
+    int32_t stateWhileConnecting = 0;
+    int32_t again = 0;
+    int32_t againError = 0;
+
+    // What it records reaches the test through the socket's lock, which the
+    // new connect's thread takes before its connected callback.
+    static void OnError(Cy_Object* owner, int32_t)
+    {
+        auto* self = static_cast<ReconnectOnError*>(owner);
+        if (self->calls++ > 0)
+            return;
+        self->started = self->socket->Connect("127.0.0.1", self->port, 0, 2);
+        self->stateWhileConnecting = self->socket->GetState();
+        self->again = self->socket->Connect("127.0.0.1", self->port, 0, 2);
+        self->againError = self->socket->GetLastError();
+    }
+};
+
+}  // namespace
+
+TEST(Cy_AsyncSocket, ConnectWhileConnectingIsRefused)
+{
+    Cy_Socket server;
+    int32_t port = ListenLoopback(server);
+    ASSERT_GT(port, 0);
+    Listener listener;
+    ReconnectOnError reconnect;
+    Cy_AsyncSocket socket;
+    listener.Attach(socket);
+    reconnect.socket = &socket;
+    reconnect.port = port;
+    socket.SetSocketErrorCallProc(&reconnect, ReconnectOnError::OnError);
+
+    // Nothing listens at the first port: refused at once.
+    ASSERT_EQ(socket.Connect("127.0.0.1", FreePort(plat::kStreamSocket), 0, 2), 0);
+    ASSERT_TRUE(listener.Await([](Listener& l) { return l.connected == 1; }));
+    EXPECT_EQ(reconnect.calls, 1);
+    EXPECT_EQ(reconnect.started, 0);
+    EXPECT_EQ(reconnect.stateWhileConnecting, 1);
+    EXPECT_EQ(reconnect.again, -1);
+    EXPECT_EQ(reconnect.againError, 10037);
+
+    EXPECT_EQ(socket.GetState(), 0);
+    EXPECT_EQ(socket.Connect("127.0.0.1", port, 0, 2), -1);
+    EXPECT_EQ(socket.GetLastError(), 10056);
+    EXPECT_EQ(socket.Close(), 0);
 }
 
 TEST(Cy_AsyncSocket, FailedConnectReportsOnTheConnectThread)
