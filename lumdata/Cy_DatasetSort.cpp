@@ -9,6 +9,7 @@
 #include "lumbase/value/Cy_VariantOps.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -275,7 +276,7 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     std::vector<Item> items;
     try {
         items.resize(size_t(count));
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         return false;
     }
     for (int i = 0; i < count; ++i) {

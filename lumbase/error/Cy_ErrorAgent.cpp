@@ -1,3 +1,10 @@
+// The error catalogue at work: the typed filler of message templates, the
+// catalogue document (categories with their code ranges and filters, then
+// per-language error and warning messages keyed by hexadecimal code),
+// lookups that cache each message found, redefined messages that enter the
+// cache ahead of the catalogue's own, and the script file and line put
+// before a message. The document stays loaded and is searched only for
+// codes that are asked for.
 #include "lumbase/error/Cy_ErrorAgent.h"
 
 #include "lumbase/io/Cy_File.h"

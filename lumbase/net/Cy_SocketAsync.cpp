@@ -35,7 +35,7 @@ Cy_AsyncSocket::Cy_AsyncSocket()
     try {
         m_shared = std::make_shared<Cy_AsyncSocketShared>();
         m_shared->owner = this;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         // Without it the socket cannot connect; Connect reports 10055.
     }
 }

@@ -39,7 +39,7 @@ Cy_SocketWatch* Cy_SocketWatch::Instance()
         Cy_SocketWatch* made = nullptr;
         try {
             made = new Cy_SocketWatch;
-        } catch (...) {
+        } catch (const std::bad_alloc&) {
             return static_cast<Cy_SocketWatch*>(nullptr);
         }
         g_watchMade.store(true);
@@ -73,7 +73,7 @@ int32_t Cy_SocketWatch::Register(const std::shared_ptr<Cy_AsyncSocketShared>& sh
             m_thread = std::move(thread);
             m_running = true;
         }
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         m_entries.erase(socket->m_socket);
         return -1;
     }
@@ -148,7 +148,7 @@ uint32_t Cy_SocketWatch::Run()
                 for (const auto& [handle, entry] : m_entries)
                     watched.push_back(Watched{handle, entry.serial});
                 polls.assign(watched.size() + 1, plat::SocketPollEntry{});
-            } catch (...) {
+            } catch (const std::bad_alloc&) {
                 busy = true;
                 continue;
             }

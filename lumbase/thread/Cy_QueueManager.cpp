@@ -1,9 +1,14 @@
+// The request queue: responses and their shared item lists, requests that
+// notify every response attached to them, and the manager whose handler
+// threads take requests in the order queued. A stop only asks: handlers see
+// the run state when the event wakes them, and the manager counts the ones
+// still alive so that neither a restart nor its destructor frees what a
+// handler still uses.
 #include "lumbase/thread/Cy_QueueManager.h"
 
-#include <chrono>
-#include <thread>
-
 #include "platform/thread/Thread.h"
+
+#include <chrono>
 
 CY_IMPLEMENT_TYPE(Cy_ResponseItem, Cy_Object, "ResponseItem")
 CY_IMPLEMENT_TYPE(Cy_ResponseObject, Cy_Object, "ResponseObject")

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 
 namespace plat {
@@ -38,6 +39,8 @@ void Emit(std::string_view utf8)
             return;
         }
     } catch (...) {
+        // The sink is whatever code installed it and may throw anything; a
+        // report never fails its caller.
         return;
     }
     std::fwrite(utf8.data(), 1, utf8.size(), stderr);
@@ -98,13 +101,14 @@ void OutputDebugStringW(const char16_t* text)
 {
     if (!text)
         return;
+    std::string utf8;
     try {
-        std::string utf8;
         AppendUtf8(utf8, text);
-        Emit(utf8);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         // Out of memory while reporting: the text is dropped.
+        return;
     }
+    Emit(utf8);
 }
 
 }  // namespace plat

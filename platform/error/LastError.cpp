@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace plat {
 
@@ -140,7 +141,7 @@ std::string ErrorText(uint32_t code)
         if (text && *text)
             return text;
         return "Unknown error " + std::to_string(code) + ".";
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         return std::string();
     }
 }

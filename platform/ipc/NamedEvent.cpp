@@ -6,6 +6,8 @@
 #include "platform/error/LastError.h"
 #include "platform/sync/EventCore.h"
 
+#include <new>
+
 namespace plat {
 
 namespace {
@@ -34,7 +36,7 @@ std::unique_ptr<NamedEvent> NamedEvent::Create(const char* name, bool manualRese
         std::unique_ptr<NamedEvent> event(new NamedEvent(std::move(segment)));
         SetLastError(error);
         return event;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -47,7 +49,7 @@ std::unique_ptr<NamedEvent> NamedEvent::Open(const char* name)
         if (!segment)
             return nullptr;
         return std::unique_ptr<NamedEvent>(new NamedEvent(std::move(segment)));
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

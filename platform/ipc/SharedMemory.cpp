@@ -4,6 +4,8 @@
 #include "ipc/SharedSegment_p.h"
 #include "platform/error/LastError.h"
 
+#include <new>
+
 namespace plat {
 
 SharedMemory::SharedMemory(std::unique_ptr<SharedSegment> segment) : segment_(std::move(segment)) {}
@@ -25,7 +27,7 @@ std::unique_ptr<SharedMemory> SharedMemory::Create(const char* name, size_t size
         std::unique_ptr<SharedMemory> memory(new SharedMemory(std::move(segment)));
         SetLastError(error);
         return memory;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -38,7 +40,7 @@ std::unique_ptr<SharedMemory> SharedMemory::Open(const char* name)
         if (!segment)
             return nullptr;
         return std::unique_ptr<SharedMemory>(new SharedMemory(std::move(segment)));
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

@@ -333,7 +333,7 @@ std::unique_ptr<SharedSegment> SharedSegment::Create(const char* name, SegmentKi
         }
         SetLastError(ERROR_TIMEOUT);
         return nullptr;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -364,7 +364,7 @@ std::unique_ptr<SharedSegment> SharedSegment::Open(const char* name, SegmentKind
         if (segment)
             SetLastError(ERROR_SUCCESS);
         return segment;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

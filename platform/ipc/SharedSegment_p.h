@@ -40,7 +40,8 @@ public:
     // them before any other process can see the segment) with last error
     // ERROR_SUCCESS, or opens the one that exists with ERROR_ALREADY_EXISTS,
     // whatever its size. A null or empty name gives a segment private to
-    // this process. Null with the last error set on failure.
+    // this process. Null with the last error set on failure. init must not
+    // throw: only running out of memory is caught here.
     static std::unique_ptr<SharedSegment> Create(const char* name, SegmentKind kind, size_t payloadSize,
                                                  const std::function<bool(void* payload)>& init);
     // Opens an existing segment; ERROR_FILE_NOT_FOUND when there is none.

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <strings.h>
 #include <unistd.h>
 
@@ -56,7 +57,7 @@ std::string ModuleFileName(const char* dllName)
         file += name;
         file += ".so";
         return file;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return std::string();
     }
@@ -72,7 +73,7 @@ std::string ModuleFolder()
         // Not cached: the library cannot move while it is loaded, but the
         // lookup is cheap next to a dlopen.
         return LibraryFolder();
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         return std::string();
     }
 }
@@ -85,7 +86,8 @@ void SetModuleFolder(const char* path)
         state.overridden = path ? path : "";
         while (state.overridden.size() > 1 && state.overridden.back() == '/')
             state.overridden.pop_back();
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+        // Out of memory: the folder set before stays.
     }
 }
 
@@ -117,7 +119,7 @@ ModuleHandle LoadModule(const char* dllName)
         }
         SetLastError(ERROR_SUCCESS);
         return static_cast<ModuleHandle>(handle);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <new>
 #include <poll.h>
+#include <stdexcept>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -552,7 +554,9 @@ int32_t PollReadable(SocketPollEntry* entries, size_t count, int32_t timeoutMs)
             entries[i].readable = !entries[i].invalid && fds[i].revents != 0;
         }
         return Succeed(static_cast<int32_t>(ready));
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+        return Fail(WSAENOBUFS);
+    } catch (const std::length_error&) {
         return Fail(WSAENOBUFS);
     }
 }

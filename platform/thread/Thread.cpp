@@ -63,6 +63,8 @@ __attribute__((no_sanitize("undefined"))) void* RunThread(void* arg)
     } catch (abi::__forced_unwind&) {
         throw;
     } catch (...) {
+        // The body is the caller's code and may throw anything; nothing may
+        // leave a thread's first function.
         OutputDebugStringA("plat::Thread: the thread function ended by an exception\n");
         end.code = THREAD_EXCEPTION_EXIT_CODE;
     }
@@ -110,7 +112,7 @@ std::unique_ptr<Thread> Thread::Create(std::function<uint32_t()> body, size_t st
         }
         SetLastError(ERROR_SUCCESS);
         return thread;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -124,7 +126,7 @@ std::unique_ptr<Thread> Thread::Create(Routine routine, void* arg, size_t stackS
     }
     try {
         return Create([routine, arg] { return routine(arg); }, stackSize);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

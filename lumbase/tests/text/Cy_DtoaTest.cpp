@@ -175,8 +175,28 @@ TEST(CyDtoa, ResultsAreIndependentAcrossThreads)
         EXPECT_EQ(count, 0);
 }
 
-TEST(CyDtoa, FreeAcceptsNull)
+// Every result, the special texts included, is a block of the caller's own:
+// it may be written to, a later call leaves it alone, and cy_freedtoa
+// releases it (a shared or static buffer would fail here, or under the
+// address sanitizer). Null is ignored.
+TEST(CyDtoa, EachResultIsTheCallersOwnBlock)
 {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double value : {2.5, 0.0, inf}) {
+        int decpt = 0;
+        int sign = 0;
+        char* first = cy_dtoa(value, 0, &decpt, &sign);
+        ASSERT_NE(first, nullptr);
+        const std::string text = first;
+        first[0] = '#';
+        char* second = cy_dtoa(value, 0, &decpt, &sign);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, first);
+        EXPECT_EQ(std::string(second), text);
+        EXPECT_EQ(first[0], '#');
+        cy_freedtoa(first);
+        cy_freedtoa(second);
+    }
     cy_freedtoa(nullptr);
 }
 
