@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -435,33 +436,42 @@ TEST(Cy_AsyncSocket, EventThreadKeepsOutOfASynchronousReceive)
 
 namespace {
 
-// Begins a connect from the socket-error callback of a failed one. The
-// callback runs on the failed connect's thread, holding the socket's lock,
-// so the connect begun there cannot report before the callback returns:
-// while it runs, that connect is certainly in progress.
-class ReconnectOnError : public Cy_Object {
+// Runs an action once, from the socket-error callback of a refused connect:
+// on that connect's thread, holding the socket's lock. A connect the action
+// begins cannot report before the action returns, so while the action runs
+// that connect is certainly in progress.
+class InErrorCallback : public Cy_Object {
 public:
-    Cy_AsyncSocket* socket = nullptr;
-    int32_t port = 0;
-    int calls = 0;
-    int32_t started = 0;
-    int32_t stateWhileConnecting = 0;
-    int32_t again = 0;
-    int32_t againError = 0;
+    std::function<void()> action;
+    std::atomic<int> calls{0};
 
-    // What it records reaches the test through the socket's lock, which the
-    // new connect's thread takes before its connected callback.
+    // Takes over socket's socket-error callback and connects where nothing
+    // listens.
+    bool Start(Cy_AsyncSocket& socket)
+    {
+        socket.SetSocketErrorCallProc(this, OnError);
+        return socket.Connect("127.0.0.1", FreePort(plat::kStreamSocket), 0, 2) == 0;
+    }
+
+private:
     static void OnError(Cy_Object* owner, int32_t)
     {
-        auto* self = static_cast<ReconnectOnError*>(owner);
-        if (self->calls++ > 0)
-            return;
-        self->started = self->socket->Connect("127.0.0.1", self->port, 0, 2);
-        self->stateWhileConnecting = self->socket->GetState();
-        self->again = self->socket->Connect("127.0.0.1", self->port, 0, 2);
-        self->againError = self->socket->GetLastError();
+        auto* self = static_cast<InErrorCallback*>(owner);
+        if (self->calls++ == 0 && self->action)
+            self->action();
     }
 };
+
+// Accepts the next connection and waits for it to end: a connect thread
+// closes its own socket only once it has decided what to report.
+bool AwaitConnectionEnd(Cy_Socket& server)
+{
+    Cy_XString address;
+    Cy_Socket peer;
+    peer.AttachSocket(server.Accept(address));
+    Cy_Buffer got;
+    return peer.RecvData(got, 10, 5) == 0;
+}
 
 }  // namespace
 
@@ -471,21 +481,28 @@ TEST(Cy_AsyncSocket, ConnectWhileConnectingIsRefused)
     int32_t port = ListenLoopback(server);
     ASSERT_GT(port, 0);
     Listener listener;
-    ReconnectOnError reconnect;
+    InErrorCallback inCallback;
     Cy_AsyncSocket socket;
     listener.Attach(socket);
-    reconnect.socket = &socket;
-    reconnect.port = port;
-    socket.SetSocketErrorCallProc(&reconnect, ReconnectOnError::OnError);
-
-    // Nothing listens at the first port: refused at once.
-    ASSERT_EQ(socket.Connect("127.0.0.1", FreePort(plat::kStreamSocket), 0, 2), 0);
+    // Read by this thread after the connected callback, which the new
+    // connect's thread makes only after taking the socket's lock.
+    int32_t started = 0;
+    int32_t stateWhileConnecting = 0;
+    int32_t again = 0;
+    int32_t againError = 0;
+    inCallback.action = [&] {
+        started = socket.Connect("127.0.0.1", port, 0, 2);
+        stateWhileConnecting = socket.GetState();
+        again = socket.Connect("127.0.0.1", port, 0, 2);
+        againError = socket.GetLastError();
+    };
+    ASSERT_TRUE(inCallback.Start(socket));
     ASSERT_TRUE(listener.Await([](Listener& l) { return l.connected == 1; }));
-    EXPECT_EQ(reconnect.calls, 1);
-    EXPECT_EQ(reconnect.started, 0);
-    EXPECT_EQ(reconnect.stateWhileConnecting, 1);
-    EXPECT_EQ(reconnect.again, -1);
-    EXPECT_EQ(reconnect.againError, 10037);
+    EXPECT_EQ(inCallback.calls.load(), 1);
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(stateWhileConnecting, 1);
+    EXPECT_EQ(again, -1);
+    EXPECT_EQ(againError, 10037);
 
     EXPECT_EQ(socket.GetState(), 0);
     EXPECT_EQ(socket.Connect("127.0.0.1", port, 0, 2), -1);
@@ -516,19 +533,37 @@ TEST(Cy_AsyncSocket, ConnectOutlivedByItsObject)
     int32_t port = ListenLoopback(server);
     ASSERT_GT(port, 0);
     Listener listener;
+    auto heard = [&] {
+        std::lock_guard<std::mutex> hold(listener.lock);
+        return listener.connected + listener.errors + listener.dataArrived;
+    };
+
+    // Closed while its connect certainly runs; from then on every callback
+    // would reach the listener.
     {
+        InErrorCallback inCallback;
         Cy_AsyncSocket closed;
-        listener.Attach(closed);
-        ASSERT_EQ(closed.Connect("127.0.0.1", port, 0, 2), 0);
-        EXPECT_EQ(closed.Close(), 0);
-        auto destroyed = std::make_unique<Cy_AsyncSocket>();
-        listener.Attach(*destroyed);
-        ASSERT_EQ(destroyed->Connect("127.0.0.1", port, 0, 2), 0);
-        destroyed.reset();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        inCallback.action = [&] {
+            listener.Attach(closed);
+            closed.Connect("127.0.0.1", port, 0, 2);
+            closed.Close();
+        };
+        ASSERT_TRUE(inCallback.Start(closed));
+        ASSERT_TRUE(AwaitConnectionEnd(server));
+        EXPECT_EQ(inCallback.calls.load(), 1);
+        EXPECT_EQ(closed.GetState(), -1);
+        EXPECT_EQ(heard(), 0);
     }
-    std::lock_guard<std::mutex> hold(listener.lock);
-    EXPECT_EQ(listener.connected + listener.errors + listener.dataArrived, 0);
+
+    // Destroyed at whatever point its connect has reached: what came before
+    // the destructor returned may be heard, nothing after.
+    auto destroyed = std::make_unique<Cy_AsyncSocket>();
+    listener.Attach(*destroyed);
+    ASSERT_EQ(destroyed->Connect("127.0.0.1", port, 0, 2), 0);
+    destroyed.reset();
+    const int before = heard();
+    ASSERT_TRUE(AwaitConnectionEnd(server));
+    EXPECT_EQ(heard(), before);
 }
 
 // More sockets than a single Windows wait could take: every one is served,
