@@ -14,6 +14,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,13 +85,29 @@ bool DescriptorInfo(int fd, FileInfo& out)
     return StatxInfo(fd, "", AT_EMPTY_PATH, out);
 }
 
+// Runs a one-path system call on the converted path; false with the last
+// error set when it fails.
+bool CallOnPath(const char* path, int (*call)(const char*))
+{
+    try {
+        if (call(ConvertPath(path).c_str()) != 0) {
+            KeepErrno();
+            return false;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string SystemPath(const char* path)
 {
     try {
         return ConvertPath(path);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return std::string();
     }
@@ -133,7 +151,7 @@ bool File::Open(const char* path, uint32_t access, uint32_t creation)
             ::close(fd_);
         fd_ = fd;
         return true;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return false;
     }
@@ -253,7 +271,7 @@ bool GetFileInfo(const char* path, FileInfo& out)
 {
     try {
         return StatxInfo(AT_FDCWD, ConvertPath(path).c_str(), 0, out);
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return false;
     }
@@ -275,16 +293,7 @@ bool GetStreamInfo(FILE* stream, FileInfo& out)
 
 bool DeleteFile(const char* path)
 {
-    try {
-        if (::unlink(ConvertPath(path).c_str()) != 0) {
-            KeepErrno();
-            return false;
-        }
-        return true;
-    } catch (...) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return false;
-    }
+    return CallOnPath(path, ::unlink);
 }
 
 bool CopyFile(const char* source, const char* destination)
@@ -298,7 +307,7 @@ bool CopyFile(const char* source, const char* destination)
             return false;
         }
         return true;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return false;
     }
@@ -321,7 +330,7 @@ bool MoveFile(const char* source, const char* destination, bool replaceExisting)
             return false;
         }
         return true;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return false;
     }
@@ -343,7 +352,7 @@ bool CreateFolders(const char* path)
             return true;
         KeepErrno(ec.value());
         return false;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return false;
     }
@@ -351,16 +360,7 @@ bool CreateFolders(const char* path)
 
 bool RemoveFolder(const char* path)
 {
-    try {
-        if (::rmdir(ConvertPath(path).c_str()) != 0) {
-            KeepErrno();
-            return false;
-        }
-        return true;
-    } catch (...) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return false;
-    }
+    return CallOnPath(path, ::rmdir);
 }
 
 FolderListing::~FolderListing()
@@ -393,7 +393,7 @@ bool FolderListing::Open(const char* path)
         }
         dir_ = dir;
         return true;
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return false;
     }
@@ -435,7 +435,7 @@ bool FolderListing::Next(FolderEntry& entry)
             entry.isFolder = isFolder;
             return true;
         }
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         failed_ = true;
         Close();
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
