@@ -74,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     decoded.DecodeHexString(hex.GetString(), hex.GetLength());
     Check(decoded.GetLength() == n && (n == 0 || std::memcmp(decoded.GetData(), data, size) == 0));
 
-    buffer.SetBOM(65001);
-    buffer.SetBOM(1200);
-    buffer.SetBOM(0);
+    // A mark is a few bytes: only memory running out can refuse one.
+    Check(buffer.SetBOM(65001) && buffer.SetBOM(1200) && buffer.SetBOM(0));
     return 0;
 }

@@ -215,8 +215,7 @@ int32_t Cy_BufferedObject::set_data(const Cy_Variant& value)
     }
     const Cy_XString text = given.ToString();
     m_content.Set(nullptr, 0);
-    m_content.AppendStr(text, 65001);
-    return CY_OK;
+    return m_content.AppendStr(text, 65001) ? CY_OK : CY_E_INTERNAL;
 }
 
 // --- appending ------------------------------------------------------------------------
@@ -228,7 +227,8 @@ int32_t Cy_BufferedObject::method_constructor(const Cy_Variant* args, int argc, 
     const Cy_Variant& first = Arg(args, argc, 0);
     switch (first.GetTag()) {
     case CY_VT_STRING:
-        m_content.AppendStr(first.GetStringRaw(), LocaleIfZero(argc > 1 ? CodePageArg(Arg(args, argc, 1)) : 0));
+        if (!m_content.AppendStr(first.GetStringRaw(), LocaleIfZero(argc > 1 ? CodePageArg(Arg(args, argc, 1)) : 0)))
+            return CY_E_INTERNAL;
         break;
     case CY_VT_BLOB:
         m_content = first.GetBlobRaw();
@@ -239,7 +239,8 @@ int32_t Cy_BufferedObject::method_constructor(const Cy_Variant* args, int argc, 
             break;
         }
         m_content.Set(nullptr, 0);
-        m_content.AppendStr(first.ToString(), 65001);
+        if (!m_content.AppendStr(first.ToString(), 65001))
+            return CY_E_INTERNAL;
         break;
     }
     return CY_OK;
@@ -259,10 +260,10 @@ int32_t Cy_BufferedObject::PutBuffer(int pos, const Cy_Variant* args, int argc, 
         if (given >= 0 && given < size)
             size = given;
     }
-    if (pos < 0)
-        m_content.Append(source.GetData(), size);
-    else
-        m_content.Insert(pos, source.GetData(), size);
+    const bool stored =
+        pos < 0 ? m_content.Append(source.GetData(), size) : m_content.Insert(pos, source.GetData(), size);
+    if (!stored)
+        return CY_E_INTERNAL;
     result.Set(static_cast<int32_t>(m_content.GetLength()));
     return CY_OK;
 }
@@ -288,7 +289,8 @@ int32_t Cy_BufferedObject::method_appendByte(const Cy_Variant* args, int argc, C
     if (!HasArgs(args, argc, 1))
         return CY_E_MORE_ARGUMENTS;
     const unsigned char byte = static_cast<unsigned char>(Arg(args, argc, 0).ToInt32() & 0xFF);
-    m_content.Append(&byte, 1);
+    if (!m_content.Append(&byte, 1))
+        return CY_E_INTERNAL;
     result.Set(static_cast<int32_t>(m_content.GetLength()));
     return CY_OK;
 }
@@ -301,7 +303,8 @@ int32_t Cy_BufferedObject::method_appendInteger(const Cy_Variant* args, int argc
     unsigned char bytes[4];
     for (int k = 0; k < 4; ++k)
         bytes[k] = static_cast<unsigned char>(value >> (8 * k));
-    m_content.Append(bytes, 4);
+    if (!m_content.Append(bytes, 4))
+        return CY_E_INTERNAL;
     result.Set(static_cast<int32_t>(m_content.GetLength()));
     return CY_OK;
 }
@@ -316,7 +319,8 @@ int32_t Cy_BufferedObject::method_appendReal(const Cy_Variant* args, int argc, C
     unsigned char bytes[8];
     for (int k = 0; k < 8; ++k)
         bytes[k] = static_cast<unsigned char>(bits >> (8 * k));
-    m_content.Append(bytes, 8);
+    if (!m_content.Append(bytes, 8))
+        return CY_E_INTERNAL;
     result.Set(static_cast<int32_t>(m_content.GetLength()));
     return CY_OK;
 }
@@ -330,7 +334,8 @@ int32_t Cy_BufferedObject::method_appendText(const Cy_Variant* args, int argc, C
         return method_appendUTF16(args, 1, result);
     if (codePage == 65001)
         return method_appendUTF8(args, 1, result);
-    m_content.AppendStr(Arg(args, argc, 0).ToString(), codePage);
+    if (!m_content.AppendStr(Arg(args, argc, 0).ToString(), codePage))
+        return CY_E_INTERNAL;
     result.Set(static_cast<int32_t>(m_content.GetLength()));
     return CY_OK;
 }
@@ -339,7 +344,8 @@ int32_t Cy_BufferedObject::method_appendUTF16(const Cy_Variant* args, int argc, 
 {
     if (!HasArgs(args, argc, 1))
         return CY_E_MORE_ARGUMENTS;
-    m_content.AppendStr(Arg(args, argc, 0).ToString(), 1200);
+    if (!m_content.AppendStr(Arg(args, argc, 0).ToString(), 1200))
+        return CY_E_INTERNAL;
     result.Set(static_cast<int32_t>(m_content.GetLength()));
     return CY_OK;
 }
@@ -348,7 +354,8 @@ int32_t Cy_BufferedObject::method_appendUTF8(const Cy_Variant* args, int argc, C
 {
     if (!HasArgs(args, argc, 1))
         return CY_E_MORE_ARGUMENTS;
-    m_content.AppendStr(Arg(args, argc, 0).ToString(), 65001);
+    if (!m_content.AppendStr(Arg(args, argc, 0).ToString(), 65001))
+        return CY_E_INTERNAL;
     result.Set(static_cast<int32_t>(m_content.GetLength()));
     return CY_OK;
 }
@@ -398,7 +405,8 @@ int32_t Cy_BufferedObject::method_setBOM(const Cy_Variant* args, int argc, Cy_Va
 {
     if (!HasArgs(args, argc, 1))
         return CY_E_MORE_ARGUMENTS;
-    m_content.SetBOM(CodePageArg(Arg(args, argc, 0)));
+    if (!m_content.SetBOM(CodePageArg(Arg(args, argc, 0))))
+        return CY_E_INTERNAL;
     result.SetBoolean(1);
     return CY_OK;
 }

@@ -5,7 +5,9 @@
 //
 // Reads never leave the buffer: a number whose bytes do not all lie inside
 // it, or a range that starts outside it, fails with -1 and leaves the result
-// alone; a range that runs past the end is cut at the end. Scripts may also
+// alone; a range that runs past the end is cut at the end. A write that
+// cannot get the memory it needs fails with CY_E_INTERNAL, the bytes and the
+// result as they were. Scripts may also
 // add named variables to a Buffer object (kept in a list made on first use).
 #pragma once
 

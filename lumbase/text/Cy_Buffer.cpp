@@ -98,38 +98,57 @@ Cy_Buffer* Cy_Buffer::Set(const unsigned char* data, int length)
     return this;
 }
 
-Cy_Buffer* Cy_Buffer::Append(const unsigned char* data, int length)
+// Past the small capacity classes a block grows in 32 KiB steps; where the
+// pool cannot extend a block in place, every step copies it whole, so a
+// buffer filled by many appends would cost time quadratic in its length.
+// Asking for half as much room again as the block holds keeps the copies
+// linear in total. Below the largest class this changes nothing (the classes
+// there grow faster already), and where half again would pass the largest
+// block, the growth falls back to what is needed.
+char* Cy_Buffer::GrowTo(int length)
+{
+    const int capacity = GetCapacity();
+    int room = length;
+    if (length > capacity) {
+        const int64_t grown = int64_t(capacity) + capacity / 2;
+        if (grown > length && Cy_SharedBuffer::CapacityClass(grown) >= 0)
+            room = int(grown);
+    }
+    return SetDataLength(length, room);
+}
+
+bool Cy_Buffer::Append(const unsigned char* data, int length)
 {
     return Insert(GetDataLength(), data, length);
 }
 
-Cy_Buffer* Cy_Buffer::Insert(int pos, const unsigned char* data, int length)
+bool Cy_Buffer::Insert(int pos, const unsigned char* data, int length)
 {
     if (length <= 0)
-        return this;
+        return true;
     const int old = GetDataLength();
     if (pos < 0)
         pos = 0;
     if (pos > old)
         pos = old;
     if (int64_t(old) + length > INT32_MAX)
-        return this;
+        return false;
     // Keep the source valid if it lies inside this very block.
     std::unique_ptr<unsigned char[]> copy;
     if (data && m_pData && data >= GetData() && data < GetData() + GetCapacity()) {
         copy.reset(new (std::nothrow) unsigned char[size_t(length)]);
         if (!copy)
-            return this;
+            return false;
         std::memcpy(copy.get(), data, size_t(length));
         data = copy.get();
     }
-    char* buf = SetDataLength(old + length);
+    char* buf = GrowTo(old + length);
     if (!buf)
-        return this;
+        return false;
     std::memmove(buf + pos + length, buf + pos, size_t(old - pos));
     if (data)
         std::memcpy(buf + pos, data, size_t(length));
-    return this;
+    return true;
 }
 
 int Cy_Buffer::Delete(int pos, int count)
@@ -151,17 +170,17 @@ int Cy_Buffer::Delete(int pos, int count)
     return count;
 }
 
-Cy_Buffer* Cy_Buffer::AppendStr(const Cy_XString& text, uint32_t codePage)
+bool Cy_Buffer::AppendStr(const Cy_XString& text, uint32_t codePage)
 {
     if (text.IsEmpty())
-        return this;
+        return true;
     if (codePage == 65001) {
         // Outside readers expect standard UTF-8.
         if (!CyHasSurrogatePairs(text.GetString(), text.GetLength()))
             return Append(reinterpret_cast<const unsigned char*>(text.GetString()), text.GetLength());
         std::unique_ptr<char[]> utf8(new (std::nothrow) char[size_t(text.GetLength()) + 1]);
         if (!utf8)
-            return this;
+            return false;
         int n = CyXCharsToUtf8(utf8.get(), text.GetString(), text.GetLength());
         return Append(reinterpret_cast<const unsigned char*>(utf8.get()), n);
     }
@@ -218,26 +237,27 @@ uint32_t Cy_Buffer::CheckBOM() const
     return 0;
 }
 
-void Cy_Buffer::SetBOM(uint32_t codePage)
+bool Cy_Buffer::SetBOM(uint32_t codePage)
 {
     static const unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
     static const unsigned char kUtf16Mark[] = {0xFF, 0xFE};
     const uint32_t mark = CheckBOM();
     if (mark == 0 && codePage == 0)
-        return;
+        return true;
     if (codePage == 65001) {
         if (mark == 1200)
             Delete(0, 2);
         if (CheckBOM() != 65001)
-            Insert(0, kUtf8Mark, 3);
+            return Insert(0, kUtf8Mark, 3);
     } else if (codePage == 1200) {
         if (mark == 65001)
             Delete(0, 3);
         if (CheckBOM() != 1200)
-            Insert(0, kUtf16Mark, 2);
+            return Insert(0, kUtf16Mark, 2);
     } else if (mark) {
         Delete(0, mark == 65001 ? 3 : 2);
     }
+    return true;
 }
 
 Cy_XString Cy_Buffer::EncodeBase64() const
@@ -372,5 +392,5 @@ int Cy_Buffer::Extend(int count)
     const int length = GetDataLength();
     if (count <= 0 || int64_t(length) + count > INT32_MAX)
         return length;
-    return SetDataLength(length + count) ? GetDataLength() : length;
+    return GrowTo(length + count) ? GetDataLength() : length;
 }

@@ -26,28 +26,38 @@ public:
     void SetAt(int pos, unsigned char value);
 
     Cy_Buffer* Set(const unsigned char* data, int length);
-    Cy_Buffer* Append(const unsigned char* data, int length);
-    Cy_Buffer* Insert(int pos, const unsigned char* data, int length);
+    // Adds length bytes (data null: not initialised) at the end / at pos,
+    // clamped into the buffer. False, the buffer unchanged, when memory runs
+    // out or the length would pass INT32_MAX; nothing to add is success.
+    bool Append(const unsigned char* data, int length);
+    bool Insert(int pos, const unsigned char* data, int length);
     int Delete(int pos, int count);
 
-    // Appends the text encoded in a code page, with no byte-order mark.
-    Cy_Buffer* AppendStr(const Cy_XString& text, uint32_t codePage);
+    // Appends the text encoded in a code page, with no byte-order mark;
+    // false as Append.
+    bool AppendStr(const Cy_XString& text, uint32_t codePage);
 
     // Decodes the bytes as text; 0xFFFFFFFF detects the encoding.
     Cy_XString ToString(uint32_t codePage) const;
 
     // 65001 (UTF-8 mark), 1200 (UTF-16LE mark) or 0.
     uint32_t CheckBOM() const;
-    // Adds, swaps or removes the byte-order mark; never re-encodes.
-    void SetBOM(uint32_t codePage);
+    // Adds, swaps or removes the byte-order mark; never re-encodes. False
+    // when memory runs out for the mark (the buffer then has none).
+    bool SetBOM(uint32_t codePage);
 
     Cy_XString EncodeBase64() const;
     Cy_Buffer* DecodeBase64(const char* text, int length);
     Cy_XString EncodeHexString() const;
     Cy_Buffer* DecodeHexString(const char* text, int length);
 
-    // Lengthens by count bytes (not initialised); returns the new length.
+    // Lengthens by count bytes (not initialised); returns the new length,
+    // the old one when memory runs out.
     int Extend(int count);
 
     static constexpr uint32_t kAutoDetect = 0xFFFFFFFFu;
+
+private:
+    // SetDataLength for a buffer that grows by appends: see the .cpp.
+    char* GrowTo(int length);
 };

@@ -207,6 +207,34 @@ TEST_F(CyBufferedObjectTest, BufferArgumentsAndMissingArguments)
     EXPECT_EQ(16, r.GetInt32Raw());
 }
 
+// A buffer of 1 GiB and one byte added to itself passes INT32_MAX bytes: the
+// write is refused before any memory is asked for, and the method says so
+// instead of answering success over unchanged bytes.
+TEST_F(CyBufferedObjectTest, WritesThatCannotGrowFail)
+{
+    constexpr int kHalf = (1 << 30) + 1;
+    ASSERT_EQ(kHalf, buffer->GetBuffer().Extend(kHalf));
+    const unsigned char* before = buffer->GetBuffer().GetData();
+    struct Row {
+        const char* method;
+        std::vector<Cy_Variant> args;
+    };
+    const Row rows[] = {
+        {"appendBuffer", {Object(buffer.Get())}},
+        {"insertBuffer", {Int(0), Object(buffer.Get())}},
+        {"insertBuffer", {Int(kHalf), Object(buffer.Get())}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.method);
+        Cy_Variant r(Str("untouched"));
+        EXPECT_EQ(CY_E_INTERNAL, buffer->CallMethod(Cy_XString(row.method), row.args.data(),
+                                                    static_cast<int>(row.args.size()), r));
+        EXPECT_EQ("untouched", Text(r));
+        EXPECT_EQ(kHalf, buffer->GetBuffer().GetLength());
+        EXPECT_EQ(before, buffer->GetBuffer().GetData());
+    }
+}
+
 TEST_F(CyBufferedObjectTest, DataAndConstructorShareBlocks)
 {
     Cy_ObjectPtrT<Cy_BufferedObject> other(Cy_BufferedObject::Create());

@@ -54,7 +54,7 @@ TEST(CySharedBuffer, GrowthKeepsBytesAndTerminators)
     Cy_Buffer b;
     for (int i = 0; i < 1000; ++i) {
         const unsigned char byte = (unsigned char)('a' + i % 26);
-        b.Append(&byte, 1);
+        ASSERT_TRUE(b.Append(&byte, 1));
     }
     EXPECT_EQ(b.GetLength(), 1000);
     EXPECT_EQ(b.GetCapacity(), 1006);
@@ -63,11 +63,70 @@ TEST(CySharedBuffer, GrowthKeepsBytesAndTerminators)
     EXPECT_EQ(b.GetData()[1001], 0);
 }
 
+// Past the small classes a block grew by 32 KiB at a time, so a long run of
+// appends copied the whole buffer again and again wherever the pool could not
+// extend it in place. Every growth now gives at least half as much room again.
+TEST(CySharedBuffer, AppendsGrowGeometrically)
+{
+    Cy_Buffer b;
+    unsigned char chunk[1000];
+    for (int i = 0; i < 1000; ++i)
+        chunk[i] = (unsigned char)i;
+    int capacity = 0, growths = 0;
+    for (int n = 0; n < 4000; ++n) {
+        ASSERT_TRUE(b.Append(chunk, 1000));
+        if (b.GetCapacity() != capacity) {
+            EXPECT_GE(int64_t(b.GetCapacity()), int64_t(capacity) + capacity / 2) << "after " << capacity;
+            capacity = b.GetCapacity();
+            ++growths;
+        }
+    }
+    EXPECT_EQ(b.GetLength(), 4000000);
+    EXPECT_LT(growths, 40);  // 32 KiB steps would need more than 120
+    EXPECT_EQ(b.GetData()[3999999], (unsigned char)999);
+    EXPECT_EQ(b.GetData()[b.GetLength()], 0);
+    EXPECT_EQ(b.Extend(10), 4000010);
+}
+
+// A growth that cannot be served is reported and leaves the bytes, the block
+// and its sharing as they were; sizes past the largest block fail before any
+// memory is asked for.
+TEST(CyBuffer, FailedGrowthReportsAndKeepsTheBytes)
+{
+    const unsigned char xy[] = {'x', 'y'};
+    struct Row {
+        const char* what;
+        int pos;  // -1: Append
+        const unsigned char* data;
+        int length;
+    } rows[] = {
+        {"append past the largest block", -1, nullptr, INT32_MAX - 16},
+        {"insert past the largest block", 1, nullptr, INT32_MAX - 16},
+        {"append past INT32_MAX", -1, xy, INT32_MAX},
+        {"insert past INT32_MAX", 0, xy, INT32_MAX - 2},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        Cy_Buffer b = Bytes("abc");
+        const Cy_Buffer share = b;
+        const bool stored = r.pos < 0 ? b.Append(r.data, r.length) : b.Insert(r.pos, r.data, r.length);
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(Str(b), "abc");
+        EXPECT_EQ(b.GetData(), share.GetData());
+        EXPECT_EQ(b.GetRefCount(), 2);
+        EXPECT_EQ(b.Extend(INT32_MAX - 16), 3);
+    }
+    Cy_Buffer b = Bytes("abc");
+    EXPECT_TRUE(b.Append(xy, 0));  // nothing to add
+    EXPECT_TRUE(b.Insert(1, nullptr, -5));
+    EXPECT_EQ(Str(b), "abc");
+}
+
 TEST(CyBuffer, EditingClampsPositions)
 {
     Cy_Buffer b = Bytes("abc");
     const unsigned char xy[] = {'x', 'y'};
-    b.Insert(100, xy, 2);
+    EXPECT_TRUE(b.Insert(100, xy, 2));
     EXPECT_EQ(Str(b), "abcxy");
     EXPECT_EQ(b.Delete(-5, 2), 2);
     EXPECT_EQ(Str(b), "cxy");
@@ -84,7 +143,7 @@ TEST(CyBuffer, EditingClampsPositions)
 TEST(CyBuffer, InsertFromItsOwnBytes)
 {
     Cy_Buffer b = Bytes("abcdef");
-    b.Insert(0, b.GetData() + 3, 3);
+    EXPECT_TRUE(b.Insert(0, b.GetData() + 3, 3));
     EXPECT_EQ(Str(b), "defabcdef");
 }
 
@@ -124,15 +183,15 @@ TEST(CyBuffer, ByteOrderMarks)
 {
     Cy_Buffer b = Bytes("\xEF\xBB\xBF" "A");
     EXPECT_EQ(b.CheckBOM(), 65001u);
-    b.SetBOM(1200);
+    EXPECT_TRUE(b.SetBOM(1200));
     EXPECT_EQ(Str(b), "\xFF\xFE" "A");
-    b.SetBOM(0);
+    EXPECT_TRUE(b.SetBOM(0));
     EXPECT_EQ(Str(b), "A");
-    b.SetBOM(65001);
-    b.SetBOM(65001);
+    EXPECT_TRUE(b.SetBOM(65001));
+    EXPECT_TRUE(b.SetBOM(65001));
     EXPECT_EQ(Str(b), "\xEF\xBB\xBF" "A");
     Cy_Buffer plain = Bytes("A");
-    plain.SetBOM(0);
+    EXPECT_TRUE(plain.SetBOM(0));
     EXPECT_EQ(Str(plain), "A");
 }
 
@@ -164,13 +223,13 @@ TEST(CyBuffer, AppendStrEncodes)
 {
     Cy_XString text(u"A\uAC00\U0001F600", -1);
     Cy_Buffer b;
-    b.AppendStr(text, 65001);
+    ASSERT_TRUE(b.AppendStr(text, 65001));
     EXPECT_EQ(Str(b), "A\xEA\xB0\x80\xF0\x9F\x98\x80");  // standard UTF-8 leaves the engine
     Cy_Buffer w;
-    w.AppendStr(Cy_XString("A\xEA\xB0\x80", -1), 1200);
+    ASSERT_TRUE(w.AppendStr(Cy_XString("A\xEA\xB0\x80", -1), 1200));
     EXPECT_EQ(Str(w), std::string("A\0\x00\xAC", 4));
     Cy_Buffer k;
-    k.AppendStr(Cy_XString("\xEA\xB0\x80", -1), 949);
+    ASSERT_TRUE(k.AppendStr(Cy_XString("\xEA\xB0\x80", -1), 949));
     EXPECT_EQ(Str(k), "\xB0\xA1");
 }
 
