@@ -166,7 +166,10 @@ public:
     using ElementType = T;
 
     Cy_ArrayT() = default;
-    Cy_ArrayT(const Cy_ArrayT& other) { Copy(other); }
+    // Copying constructors and assignments have no result: when memory runs
+    // out the copy stays as it was (empty for a new one). Callers that must
+    // know use Copy.
+    Cy_ArrayT(const Cy_ArrayT& other) { (void)Copy(other); }
     Cy_ArrayT(Cy_ArrayT&& other) noexcept
         : m_nCapacity(other.m_nCapacity), m_nCount(other.m_nCount), m_pItems(other.m_pItems)
     {
@@ -176,7 +179,7 @@ public:
     Cy_ArrayT& operator=(const Cy_ArrayT& other)
     {
         if (this != &other)
-            Copy(other);
+            (void)Copy(other);
         return *this;
     }
     Cy_ArrayT& operator=(Cy_ArrayT&& other) noexcept
@@ -226,7 +229,7 @@ public:
 
     // 1 when at least n slots are allocated; 0 (nothing changed) when memory
     // runs out or n cannot be held.
-    int SetCapacity(int n)
+    [[nodiscard]] int SetCapacity(int n)
     {
         if (n <= m_nCapacity)
             return 1;
@@ -243,7 +246,7 @@ public:
 
     // Count becomes n: dropped elements are released, new slots zero-filled;
     // size 0 frees the block. 0 for a negative n or when memory runs out.
-    int SetSize(int n)
+    [[nodiscard]] int SetSize(int n)
     {
         if (n < 0)
             return 0;
@@ -265,7 +268,7 @@ public:
     }
 
     // Appends a copy; the new index, or -1 when memory runs out.
-    int Add(const T& element)
+    [[nodiscard]] int Add(const T& element)
     {
         if (m_nCount < m_nCapacity) {
             new (m_pItems + m_nCount) T(element);
@@ -283,7 +286,7 @@ public:
 
     // Opens a zero-filled slot at index (index at or past the end appends);
     // the index used, or -1 for a negative index or when memory runs out.
-    int InsertAt(int index)
+    [[nodiscard]] int InsertAt(int index)
     {
         if (index < 0 || m_nCount == INT32_MAX)
             return -1;
@@ -299,7 +302,7 @@ public:
         return index;
     }
 
-    int InsertAt(int index, const T& element)
+    [[nodiscard]] int InsertAt(int index, const T& element)
     {
         if (lum::PointsInto(&element, m_pItems, m_nCount)) {
             const T copy(element);
@@ -339,7 +342,7 @@ public:
 
     // This array becomes a copy of n elements of other from index (n negative:
     // to the end); the number copied, or -1 when memory runs out.
-    int Copy(const Cy_ArrayT& other, int index = 0, int n = -1)
+    [[nodiscard]] int Copy(const Cy_ArrayT& other, int index = 0, int n = -1)
     {
         if (index < 0 || index > other.m_nCount)
             n = 0;
@@ -355,7 +358,7 @@ public:
             for (int i = 0; i < n; ++i)
                 if (i != index + i)
                     m_pItems[i] = m_pItems[index + i];
-            SetSize(n);
+            (void)SetSize(n);  // never more than the count: a cut cannot fail
             return n;
         }
         if (!SetSize(n))
@@ -398,10 +401,12 @@ public:
     };
 
     Cy_HashArrayT() = default;
-    Cy_HashArrayT(const Cy_HashArrayT& other) { Append(other); }
+    // As for Cy_ArrayT: no result, so a copy that runs out of memory holds
+    // the items made so far; callers that must know use Copy.
+    Cy_HashArrayT(const Cy_HashArrayT& other) { (void)Append(other); }
     Cy_HashArrayT& operator=(const Cy_HashArrayT& other)
     {
-        Copy(other);
+        (void)Copy(other);
         return *this;
     }
     ~Cy_HashArrayT() { RemoveAll(); }
@@ -439,7 +444,7 @@ public:
 
     // Appends a new item of that name: its index; -1 when the name is
     // present (nothing changes), -2 when memory runs out.
-    int AddKey(const char* name)
+    [[nodiscard]] int AddKey(const char* name)
     {
         const uint32_t hash = KEY::Hash(name);
         if (FindNode(name, hash))
@@ -448,7 +453,7 @@ public:
     }
 
     // The index of the name, appended when absent; -2 when memory runs out.
-    int FindOrAdd(const char* name)
+    [[nodiscard]] int FindOrAdd(const char* name)
     {
         const uint32_t hash = KEY::Hash(name);
         if (const Node* node = FindNode(name, hash))
@@ -459,7 +464,7 @@ public:
     // A new item of that name placed at index (at or past the end appends);
     // the index used, -1 when the name is present or index is negative, -2
     // when memory runs out.
-    int InsertKey(int index, const char* name)
+    [[nodiscard]] int InsertKey(int index, const char* name)
     {
         if (index < 0)
             return -1;
@@ -531,8 +536,9 @@ public:
     }
 
     // Adds every item of other in its order under its name; names already
-    // present keep their item. Returns the new count.
-    int Append(const Cy_HashArrayT& other)
+    // present keep their item. Returns the new count, or -2 when memory runs
+    // out (the items added so far stay).
+    [[nodiscard]] int Append(const Cy_HashArrayT& other)
     {
         if (&other == this)
             return m_nCount;
@@ -542,13 +548,15 @@ public:
             if (FindNode(KEY::GetKey(from->item), hash))
                 continue;
             const int at = InsertNode(KEY::GetKey(from->item), hash);
-            if (at >= 0)
-                m_pItems[at]->item = from->item;
+            if (at < 0)
+                return -2;
+            m_pItems[at]->item = from->item;
         }
         return m_nCount;
     }
 
-    int Copy(const Cy_HashArrayT& other)
+    // This array becomes a copy of other: as Append after RemoveAll.
+    [[nodiscard]] int Copy(const Cy_HashArrayT& other)
     {
         if (&other == this)
             return m_nCount;
@@ -556,7 +564,7 @@ public:
         return Append(other);
     }
 
-    int SetCapacity(int n)
+    [[nodiscard]] int SetCapacity(int n)
     {
         if (n <= m_nCapacity)
             return 1;

@@ -20,15 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string pattern = zero == std::string::npos ? "," : all.substr(zero + 1);
 
     const int length = int(subject.size());
+    // Only crashes and bad reads are hunted here: the counts are left to the
+    // unit tests.
     Cy_XStrArrayBase list;
-    list.Parse(subject.data(), length, pattern.c_str(), options & 1, options & 2, options & 4, options & 8,
-               options & 16, options & 32);
+    (void)list.Parse(subject.data(), length, pattern.c_str(), options & 1, options & 2, options & 4, options & 8,
+                     options & 16, options & 32);
     Cy_NamedStrArrayBase named;
-    named.ParseStr(subject.data(), length);
+    (void)named.ParseStr(subject.data(), length);
     Cy_XString value;
     CyGetNamedValue(subject.c_str(), pattern.c_str(), value, length);
     Cy_XStrArrayBase pieces;
-    pieces.Split(subject.data(), length, pattern.c_str(), options >> 6, options % 7, 8);
-    pieces.Match(subject.data(), length, pattern.c_str(), options >> 6, options % 5, 8);
+    (void)pieces.Split(subject.data(), length, pattern.c_str(), options >> 6, options % 7, 8);
+    (void)pieces.Match(subject.data(), length, pattern.c_str(), options >> 6, options % 5, 8);
     return 0;
 }

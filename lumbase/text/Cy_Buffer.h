@@ -29,13 +29,13 @@ public:
     // Adds length bytes (data null: not initialised) at the end / at pos,
     // clamped into the buffer. False, the buffer unchanged, when memory runs
     // out or the length would pass INT32_MAX; nothing to add is success.
-    bool Append(const unsigned char* data, int length);
-    bool Insert(int pos, const unsigned char* data, int length);
+    [[nodiscard]] bool Append(const unsigned char* data, int length);
+    [[nodiscard]] bool Insert(int pos, const unsigned char* data, int length);
     int Delete(int pos, int count);
 
     // Appends the text encoded in a code page, with no byte-order mark;
     // false as Append.
-    bool AppendStr(const Cy_XString& text, uint32_t codePage);
+    [[nodiscard]] bool AppendStr(const Cy_XString& text, uint32_t codePage);
 
     // Decodes the bytes as text; 0xFFFFFFFF detects the encoding.
     Cy_XString ToString(uint32_t codePage) const;
@@ -44,7 +44,7 @@ public:
     uint32_t CheckBOM() const;
     // Adds, swaps or removes the byte-order mark; never re-encodes. False
     // when memory runs out for the mark (the buffer then has none).
-    bool SetBOM(uint32_t codePage);
+    [[nodiscard]] bool SetBOM(uint32_t codePage);
 
     Cy_XString EncodeBase64() const;
     Cy_Buffer* DecodeBase64(const char* text, int length);
@@ -53,7 +53,7 @@ public:
 
     // Lengthens by count bytes (not initialised); returns the new length,
     // the old one when memory runs out.
-    int Extend(int count);
+    [[nodiscard]] int Extend(int count);
 
     static constexpr uint32_t kAutoDetect = 0xFFFFFFFFu;
 

@@ -216,8 +216,8 @@ int CyRegexMatch(const Cy_XString& text, const char* pattern, int flags, int sta
             int from = -1, to = -1;
             if (!re.Group(n, from, to))
                 from = to = -1;
-            groups->Add(from);
-            groups->Add(to);
+            if (groups->Add(from) < 0 || groups->Add(to) < 0)
+                return -1;
         }
     }
     return re.MatchStart();

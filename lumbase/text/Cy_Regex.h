@@ -41,7 +41,7 @@ Cy_XString CyRegexReplace(const Cy_XString& text, const char* pattern, const Cy_
                           int start, int maxCount);
 
 // Byte offset of the first non-empty match at or after start, or -1 (no
-// match, or the pattern does not compile). matchLength, when given, receives
+// match, the pattern does not compile, or no memory for the groups). matchLength, when given, receives
 // the match's length. groups, when given and the pattern has capturing
 // groups, gets start and end of the whole match and of each group appended
 // (-1, -1 for a group that took no part).

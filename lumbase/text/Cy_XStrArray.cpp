@@ -26,16 +26,19 @@ public:
             CyMemFree(m_data);
     }
 
-    // False when memory runs out (the byte is lost).
-    bool Push(char c)
+    // A byte that finds no memory is lost, and Lost() tells so from then on:
+    // the readers push byte by byte and look once, at the end.
+    void Push(char c)
     {
-        if (m_length == m_capacity && !Grow())
-            return false;
+        if (m_length == m_capacity && !Grow()) {
+            m_lost = true;
+            return;
+        }
         m_data[m_length++] = c;
-        return true;
     }
     const char* Data() const { return m_data; }
     int Length() const { return m_length; }
+    bool Lost() const { return m_lost; }
     void Clear() { m_length = 0; }
 
 private:
@@ -58,6 +61,7 @@ private:
     char* m_data = m_local;
     int m_length = 0;
     int m_capacity = sizeof(m_local);
+    bool m_lost = false;
 };
 
 // The text's length in bytes: a negative length means up to the NUL; a NUL
@@ -93,8 +97,10 @@ int Cy_XStrArrayBase::Parse(const char* text, int length, const char* separators
     // only when something was read after that separator.
     int readSinceSeparator = 0;
     char quote = 0, closingBracket = 0;
-    auto store = [this, &token] {
-        Add(Cy_XString(token.Data(), token.Length()));
+    bool lost = false;
+    auto store = [this, &token, &lost] {
+        if (token.Lost() || Add(Cy_XString(token.Data(), token.Length())) < 0)
+            lost = true;
         token.Clear();
     };
 
@@ -145,7 +151,7 @@ int Cy_XStrArrayBase::Parse(const char* text, int length, const char* separators
     }
     if (token.Length() > 0 || readSinceSeparator > 0)
         store();
-    return m_nCount;
+    return lost ? -1 : m_nCount;
 }
 
 // --- Split and Match ----------------------------------------------------------------------
@@ -165,6 +171,7 @@ int RegexScan(Cy_XStrArrayBase& array, const char* text, int length, const char*
         return 0;
 
     array.RemoveAll();
+    bool lost = false;
     length = TextLength(text, length);
     if (length > 0) {
         int execOptions = PCRE_NEWLINE_ANY | PCRE_NOTEMPTY;
@@ -182,17 +189,19 @@ int RegexScan(Cy_XStrArrayBase& array, const char* text, int length, const char*
             const int from = match[0] < position ? position : match[0];
             if (match[1] <= position)
                 break;
-            if (split)
-                array.Add(Cy_XString(text + position, from - position));
-            else
-                array.Add(Cy_XString(text + from, match[1] - from));
+            const int stored = split ? array.Add(Cy_XString(text + position, from - position))
+                                     : array.Add(Cy_XString(text + from, match[1] - from));
+            if (stored < 0) {
+                lost = true;
+                break;
+            }
             position = match[1];
         }
-        if (split)
-            array.Add(Cy_XString(text + position, length - position));
+        if (split && !lost && array.Add(Cy_XString(text + position, length - position)) < 0)
+            lost = true;
     }
     pcre_free(regex);
-    return array.GetCount();
+    return lost ? -1 : array.GetCount();
 }
 
 }  // namespace
@@ -419,7 +428,9 @@ int Cy_NamedStrArrayBase::ParseStr(const char* text, int length)
             return 0;
         ++entries;
         const Cy_XString key(name, nameLength);
-        Add(key, value.Data(), value.Length());
+        // -1 is a repeated name, which keeps its first value.
+        if (value.Lost() || Add(key, value.Data(), value.Length()) == -2)
+            return -1;
     }
     return entries;
 }
@@ -467,7 +478,7 @@ int CyGetNamedValue(const char* text, const char* name, Cy_XString& value, int l
         const bool hasValue = reader.ReadEquals();
         if (matches) {
             ScratchBuffer decoded;
-            if (hasValue && !reader.DecodeValue(decoded)) {
+            if ((hasValue && !reader.DecodeValue(decoded)) || decoded.Lost()) {
                 value.Release();
                 return 0;
             }

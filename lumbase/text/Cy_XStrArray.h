@@ -30,17 +30,19 @@ public:
     //   noLeadingSeparator  otherwise (without collapse) a separator starts
     //                       the next token
     //   brackets            (), [] and {} group text (no nesting)
-    // Returns the number of tokens; 0 for empty input.
-    int Parse(const char* text, int length, const char* separators, int escape, int collapse, int quotes, int strip,
-              int noLeadingSeparator, int brackets);
+    // Returns the number of tokens; 0 for empty input; -1 when memory runs
+    // out (the tokens stored so far stay).
+    [[nodiscard]] int Parse(const char* text, int length, const char* separators, int escape, int collapse,
+                            int quotes, int strip, int noLeadingSeparator, int brackets);
 
     // Regular-expression scans of text from the byte offset start. Split
     // stores the text between matches and, last, the rest; Match stores the
     // matches. With maximum >= 1 the search stops once that many strings are
     // stored. Empty matches never count. 0, list untouched, when the pattern
-    // does not compile; 0 for empty text.
-    int Split(const char* text, int length, const char* pattern, int flags, int start, int maximum);
-    int Match(const char* text, int length, const char* pattern, int flags, int start, int maximum);
+    // does not compile; 0 for empty text; -1 when memory runs out (the
+    // strings stored so far stay).
+    [[nodiscard]] int Split(const char* text, int length, const char* pattern, int flags, int start, int maximum);
+    [[nodiscard]] int Match(const char* text, int length, const char* pattern, int flags, int start, int maximum);
 
     // The strings in order (reversed when reverse is non-zero), each followed
     // by separator, the last one too.
@@ -65,16 +67,16 @@ public:
     using Cy_ArrayHandleT::operator=;
     Cy_XStrArray() = default;
 
-    int Add(const Cy_XString& text)
+    [[nodiscard]] int Add(const Cy_XString& text)
     {
         Cy_XStrArrayObject* array = Create();
         return array ? array->Add(text) : -1;
     }
-    int Add(const char* text, int length = -1) { return Add(Cy_XString(text, length)); }
+    [[nodiscard]] int Add(const char* text, int length = -1) { return Add(Cy_XString(text, length)); }
     // The string, or the static empty string.
     const Cy_XString& GetAt(int index) const { return Get() ? Get()->GetAt(index) : Cy_XString::_CyNullString; }
     int SetAt(int index, const Cy_XString& text) { return Get() ? Get()->SetAt(index, text) : 0; }
-    int InsertAt(int index, const Cy_XString& text)
+    [[nodiscard]] int InsertAt(int index, const Cy_XString& text)
     {
         Cy_XStrArrayObject* array = Create();
         return array ? array->InsertAt(index, text) : -1;
@@ -89,13 +91,13 @@ public:
     int ReverseFind(const char* text) const { return Get() ? Get()->ReverseFind(text) : -1; }
 
     // Creates the list on first use, then parses into it (Cy_XStrArrayBase).
-    int Parse(const char* text, int length, const char* separators, int escape, int collapse, int quotes, int strip,
-              int noLeadingSeparator, int brackets)
+    [[nodiscard]] int Parse(const char* text, int length, const char* separators, int escape, int collapse,
+                            int quotes, int strip, int noLeadingSeparator, int brackets)
     {
         Cy_XStrArrayObject* array = Create();
         return array ? array->Parse(text, length, separators, escape, collapse, quotes, strip, noLeadingSeparator,
                                     brackets)
-                     : 0;
+                     : -1;
     }
     Cy_XString MergeAll(int reverse, const char* separator) const
     {
@@ -119,7 +121,7 @@ struct Cy_XStrKey {
 class Cy_XStrHashArrayBase : public Cy_HashArrayT<Cy_XString, Cy_XStrKey> {
 public:
     // The index of text, added when new; -2 when memory runs out.
-    int Add(const char* text) { return FindOrAdd(text); }
+    [[nodiscard]] int Add(const char* text) { return FindOrAdd(text); }
 };
 
 class Cy_XStrHashArrayObject : public Cy_HashArrayObjectT<Cy_XString, Cy_XStrHashArrayBase> {
@@ -151,14 +153,14 @@ public:
     // Replaces the list with the entries of text (length < 0: up to the
     // NUL); a repeated name keeps its first value; an entry without "=" gets
     // an empty value, one without a name is skipped. The number of entries
-    // read, repeats included; an invalid escape returns 0 at once, keeping
-    // what was read before it.
-    int ParseStr(const char* text, int length);
+    // read, repeats included; an invalid escape returns 0 at once, and
+    // memory running out -1, each keeping what was read before it.
+    [[nodiscard]] int ParseStr(const char* text, int length);
 
     // Adds name with value: the index, -1 when the name is present.
-    int Add(const char* name, const char* value, int valueLength = -1);
+    [[nodiscard]] int Add(const char* name, const char* value, int valueLength = -1);
     // Adds name or replaces its value: the index, -2 when memory runs out.
-    int SetAt(const char* name, const char* value, int valueLength = -1);
+    [[nodiscard]] int SetAt(const char* name, const char* value, int valueLength = -1);
     // The value of name, or the static empty string.
     const Cy_XString& GetValue(const char* name) const;
 };
@@ -173,7 +175,7 @@ public:
     using Cy_ArrayHandleT::operator=;
     Cy_NamedStrArray() = default;
 
-    int SetAt(const char* name, const char* value)
+    [[nodiscard]] int SetAt(const char* name, const char* value)
     {
         Cy_NamedStrArrayObject* array = Create();
         return array ? array->SetAt(name, value) : -2;
@@ -189,5 +191,5 @@ public:
 // NUL): its first byte must equal name's exactly, the rest may differ in
 // ASCII case, and it must end where name ends. Found without "=": value
 // emptied, 1; with one: value decoded, 1 (an invalid escape: emptied, 0).
-// Not found, or empty text or name: value emptied, 0.
+// Not found, or empty text or name, or memory running out: value emptied, 0.
 int CyGetNamedValue(const char* text, const char* name, Cy_XString& value, int length = -1);

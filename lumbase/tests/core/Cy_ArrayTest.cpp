@@ -79,7 +79,7 @@ TEST(Cy_ArrayT, SizeZeroFillsGrowsReleasesShrinksAndFreesAtZero)
     EXPECT_EQ(array.GetData(), nullptr);
 
     Cy_ArrayT<Cy_Variant> values;
-    values.SetSize(2);
+    EXPECT_TRUE(values.SetSize(2));
     EXPECT_EQ(values.GetAt(1).GetTag(), CY_VT_EMPTY);
     EXPECT_EQ(&values.GetAt(5), &Cy_Variant::_CyNullVariant);
     EXPECT_EQ(&values.GetAt(-1), &Cy_Variant::_CyNullVariant);
@@ -89,7 +89,7 @@ TEST(Cy_ArrayT, InsertAndRemoveMoveTheTail)
 {
     Cy_ArrayT<Cy_XString> array;
     for (const char* s : {"a", "b", "c"})
-        array.Add(s);
+        EXPECT_GE(array.Add(s), 0);
     EXPECT_EQ(array.InsertAt(1), 1);
     EXPECT_EQ(Texts(array), (std::vector<std::string>{"a", "", "b", "c"}));
     EXPECT_EQ(array.InsertAt(9, Cy_XString("z")), 4) << "past the end appends";
@@ -116,7 +116,7 @@ TEST(Cy_ArrayT, AddingOwnElementSurvivesTheMoveOfTheBlock)
 {
     Cy_ArrayT<Cy_XString> array;
     for (const char* s : {"a", "b", "c", "d"})
-        array.Add(s);
+        EXPECT_GE(array.Add(s), 0);
     ASSERT_EQ(array.GetCount(), array.GetCapacity());
     EXPECT_EQ(array.Add(array.GetAt(0)), 4);
     EXPECT_EQ(array.InsertAt(0, array.GetAt(4)), 0);
@@ -127,7 +127,7 @@ TEST(Cy_ArrayT, CopyTakesARunOfTheOther)
 {
     Cy_ArrayT<int32_t> source;
     for (int i = 0; i < 5; ++i)
-        source.Add(i * 10);
+        EXPECT_GE(source.Add(i * 10), 0);
     struct Row {
         int index, n, result;
         std::vector<int> copied;
@@ -141,14 +141,14 @@ TEST(Cy_ArrayT, CopyTakesARunOfTheOther)
     };
     for (const Row& row : rows) {
         Cy_ArrayT<int32_t> target;
-        target.Add(99);
+        EXPECT_GE(target.Add(99), 0);
         EXPECT_EQ(target.Copy(source, row.index, row.n), row.result);
         EXPECT_EQ(Ints(target), row.copied) << row.index << "," << row.n;
     }
 
     Cy_ArrayT<Cy_XString> self;
     for (const char* s : {"a", "b", "c", "d"})
-        self.Add(s);
+        EXPECT_GE(self.Add(s), 0);
     EXPECT_EQ(self.Copy(self, 1, 2), 2);
     EXPECT_EQ(Texts(self), (std::vector<std::string>{"b", "c"}));
 }
@@ -185,7 +185,7 @@ TEST(Cy_HashArrayT, NoCaseNamesShareTheirBucketAndFindEachOther)
     EXPECT_EQ(table.FindOrAdd("width"), 6);
 
     NamedTable exact;
-    exact.AddKey("Width");
+    EXPECT_GE(exact.AddKey("Width"), 0);
     EXPECT_EQ(exact.IndexOf("width"), -1);
     EXPECT_EQ(exact.IndexOf(""), -1);
     EXPECT_EQ(exact.AddKey(nullptr), 1);
@@ -259,7 +259,7 @@ TEST(Cy_HashArrayT, AppendKeepsPresentNamesAndClearingRestartsAtFiveBuckets)
     EXPECT_EQ(copy.Lookup("a")->value, 3);
 
     for (int i = 0; i < 20; ++i)
-        mine.AddKey(std::to_string(i).c_str());
+        EXPECT_GE(mine.AddKey(std::to_string(i).c_str()), 0);
     EXPECT_GT(mine.GetBucketCount(), 5);
     mine.RemoveAll();
     EXPECT_EQ(mine.GetBucketCount(), 5);
@@ -276,8 +276,8 @@ TEST(Cy_ObjectPtrArrayT, HoldsAReferencePerElement)
     Cy_ObjectPtr object(new Counted);
     {
         Cy_ObjectPtrArrayT<Cy_Object> array;
-        array.Add(object);
-        array.Add(object);
+        EXPECT_GE(array.Add(object), 0);
+        EXPECT_GE(array.Add(object), 0);
         EXPECT_EQ(object->GetRefCount(), 3);
         EXPECT_EQ(array.IndexOfObject(object), 0);
         EXPECT_EQ(array.IndexOfName("n", 1), 1);
