@@ -7,6 +7,7 @@
 #include "value/Cy_ArrayScript_p.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace lum::arrayscript;
 
@@ -75,7 +76,8 @@ void Cy_ObjectArrayObject::FromObject(const Cy_Object* other)
     if (!source || source == this)
         return;
     RemoveAll();
-    Copy(*source);
+    // No result to report through: when memory runs out the array stays empty.
+    (void)Copy(*source);
 }
 
 int Cy_ObjectArrayObject::ConvToString(Cy_XString& out) const
@@ -107,8 +109,11 @@ int Cy_ObjectArrayObject::GetNextEnumerable(int index, Cy_XString& name, int) co
 void Cy_ObjectArrayObject::OnDestroy()
 {
     // Elements torn down may reach back into this array: walk a snapshot.
+    // Without memory for one, the elements themselves become the snapshot,
+    // and the array reads as empty while they are torn down.
     Cy_ObjectPtrArrayT<Cy_Object> elements;
-    elements.Copy(*this);
+    if (elements.Copy(*this) < 0)
+        elements = std::move(static_cast<Cy_ObjectPtrArrayT<Cy_Object>&>(*this));
     for (const Cy_ObjectPtr& element : elements)
         if (element) {
             element->Destroy();
@@ -170,12 +175,11 @@ int32_t Cy_ObjectArrayObject::method_get_item(const Cy_Variant* args, int argc, 
             result.SetObject(GetObjectAt(first), 0);
         } else {
             Cy_ObjectPtrT<Cy_ObjectArrayObject> matches(new Cy_ObjectArrayObject);
-            if (!matches) {
-                SetEmpty(result);
-                return CY_OK;
-            }
+            if (!matches)
+                return CY_E_INTERNAL;
             for (int i = first; i >= 0; i = IndexOfName(name, i + 1))
-                matches->Add(m_pItems[i]);
+                if (matches->Add(m_pItems[i]) < 0)
+                    return CY_E_INTERNAL;
             result.SetObject(matches, 0);
         }
         return CY_OK;
@@ -292,10 +296,10 @@ int32_t Cy_ObjectArrayObject::method_descendant(const Cy_Variant* args, int argc
     const Cy_XString typeName = args[0].ToString();
     Cy_ObjectPtrT<Cy_ObjectArrayObject> matches(new Cy_ObjectArrayObject);
     if (!matches)
-        return CY_OK;
+        return CY_E_INTERNAL;
     for (const Cy_ObjectPtr& element : *this)
-        if (element && element->IsInstanceOf(typeName.GetString()) == 1)
-            matches->Add(element);
+        if (element && element->IsInstanceOf(typeName.GetString()) == 1 && matches->Add(element) < 0)
+            return CY_E_INTERNAL;
     result.SetObject(matches, 0);
     return CY_OK;
 }
@@ -340,7 +344,9 @@ void Cy_ObjectHashArrayObject::FromObject(const Cy_Object* other)
     if (!source || source == this)
         return;
     RemoveAll();
-    Append(*source);
+    // No result to report through: when memory runs out the array holds the
+    // items made so far.
+    (void)Append(*source);
 }
 
 int Cy_ObjectHashArrayObject::ConvToString(Cy_XString& out) const
@@ -368,9 +374,22 @@ int Cy_ObjectHashArrayObject::GetNextEnumerable(int index, Cy_XString& name, int
 void Cy_ObjectHashArrayObject::OnDestroy()
 {
     Cy_ObjectPtrArrayT<Cy_Object> elements;
+    if (!elements.SetCapacity(m_nCount)) {
+        // No room for a snapshot: each element leaves the array before it is
+        // torn down, last first.
+        while (m_nCount > 0) {
+            const Cy_ObjectPtr element = GetAt(m_nCount - 1).object;
+            RemoveAt(m_nCount - 1, 1);
+            if (element) {
+                element->Destroy();
+                element->SetParentObject(nullptr);
+            }
+        }
+        return;
+    }
     for (int i = 0; i < m_nCount; ++i)
         if (Cy_Object* object = GetObjectAt(i))
-            elements.Add(Cy_ObjectPtr(object));
+            (void)elements.Add(Cy_ObjectPtr(object));  // room was made above
     for (const Cy_ObjectPtr& element : elements) {
         element->Destroy();
         element->SetParentObject(nullptr);
@@ -468,11 +487,11 @@ int32_t Cy_ObjectHashArrayObject::method_descendant(const Cy_Variant* args, int 
     const Cy_XString typeName = args[0].ToString();
     Cy_ObjectPtrT<Cy_ObjectHashArrayObject> matches(new Cy_ObjectHashArrayObject);
     if (!matches)
-        return CY_OK;
+        return CY_E_INTERNAL;
     for (int i = 0; i < m_nCount; ++i) {
         Cy_Object* object = GetObjectAt(i);
-        if (object && object->IsInstanceOf(typeName.GetString()) == 1)
-            matches->Add(GetKeyAt(i), object);
+        if (object && object->IsInstanceOf(typeName.GetString()) == 1 && matches->Add(GetKeyAt(i), object) == -2)
+            return CY_E_INTERNAL;
     }
     result.SetObject(matches, 0);
     return CY_OK;
@@ -495,7 +514,7 @@ int Cy_IntArrayBase::RemoveDeletedValues()
     for (int i = 0; i < m_nCount; ++i)
         if (m_pItems[i] >= 0)
             m_pItems[kept++] = m_pItems[i];
-    SetSize(kept);
+    (void)SetSize(kept);  // a cut: cannot fail
     return m_nCount;
 }
 
@@ -506,7 +525,7 @@ int Cy_IntArrayBase::DeleteAllValues(int32_t low, int32_t high)
         if (m_pItems[i] < low || m_pItems[i] >= high)
             m_pItems[kept++] = m_pItems[i];
     const int dropped = m_nCount - kept;
-    SetSize(kept);
+    (void)SetSize(kept);  // a cut: cannot fail
     return dropped;
 }
 
@@ -545,7 +564,7 @@ int Cy_IntArrayBase::DeleteAndChangeAllValues(int32_t start, int32_t n)
         }
     }
     const int dropped = m_nCount - kept;
-    SetSize(kept);
+    (void)SetSize(kept);  // a cut: cannot fail
     return dropped + lowered;
 }
 
@@ -563,12 +582,13 @@ int Cy_IntArrayBase::InsertAndChangeAllValues(int32_t value, int32_t delta)
     return position;
 }
 
-void Cy_IntArrayBase::Reset(int n)
+int Cy_IntArrayBase::Reset(int n)
 {
     if (!SetSize(n))
-        return;
+        return 0;
     for (int i = 0; i < n; ++i)
         m_pItems[i] = i;
+    return 1;
 }
 
 // --- the other arrays' identity and null elements ----------------------------------------------

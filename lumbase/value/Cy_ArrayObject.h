@@ -58,9 +58,9 @@ public:
     Cy_Object* LookupObject(const char* name) const;
     // Adds object under a new name: its index, -1 when the name is present
     // (nothing changes), -2 when memory runs out.
-    int Add(const char* name, Cy_Object* object);
+    [[nodiscard]] int Add(const char* name, Cy_Object* object);
     // The item of name (appended when absent) takes object; its index, or -2.
-    int SetAt(const char* name, Cy_Object* object);
+    [[nodiscard]] int SetAt(const char* name, Cy_Object* object);
     // Stores object under name at an existing index, renaming the item when
     // the name differs; 0 for an index outside the array or an empty name,
     // else 1. Whether name is present elsewhere is not tested.
@@ -94,7 +94,7 @@ public:
     using Cy_ArrayHandleT::operator=;
     Cy_ObjectArray() = default;
 
-    int Add(Cy_Object* object)
+    [[nodiscard]] int Add(Cy_Object* object)
     {
         Cy_ObjectArrayObject* array = Create();
         return array ? array->Add(Cy_ObjectPtr(object)) : -1;
@@ -108,7 +108,7 @@ public:
     using Cy_ArrayHandleT::operator=;
     Cy_ObjectHashArray() = default;
 
-    int SetAt(const char* name, Cy_Object* object)
+    [[nodiscard]] int SetAt(const char* name, Cy_Object* object)
     {
         Cy_ObjectHashArrayObject* array = Create();
         return array ? array->SetAt(name, object) : -2;
@@ -137,7 +137,7 @@ public:
     using Cy_ArrayHandleT::operator=;
     Cy_PVOIDArray() = default;
 
-    int Add(void* pointer)
+    [[nodiscard]] int Add(void* pointer)
     {
         Cy_PVOIDArrayObject* array = Create();
         return array ? array->Add(pointer) : -1;
@@ -173,9 +173,10 @@ public:
     // Inserts value before the first entry >= value (or at the end) and adds
     // delta to every entry after it; the insertion position, -1 for a
     // negative value or when memory runs out.
-    int InsertAndChangeAllValues(int32_t value, int32_t delta);
-    // Size n holding 0, 1, ..., n - 1.
-    void Reset(int n);
+    [[nodiscard]] int InsertAndChangeAllValues(int32_t value, int32_t delta);
+    // Size n holding 0, 1, ..., n - 1: 1, or 0 (nothing changed) for a
+    // negative n or when memory runs out.
+    [[nodiscard]] int Reset(int n);
 };
 
 class Cy_IntArrayObject : public Cy_ArrayObjectT<int32_t, Cy_IntArrayBase> {

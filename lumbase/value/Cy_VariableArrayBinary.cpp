@@ -28,9 +28,7 @@ bool AppendU16(Cy_Buffer& out, uint32_t v)
 {
     unsigned char bytes[2];
     PutU16(bytes, v);
-    const int before = out.GetLength();
-    out.Append(bytes, 2);
-    return out.GetLength() == before + 2;
+    return out.Append(bytes, 2);
 }
 
 bool WriteBody(const Cy_VariableArrayBase& list, Cy_Buffer& body)
@@ -45,9 +43,8 @@ bool WriteBody(const Cy_VariableArrayBase& list, Cy_Buffer& body)
             return false;
         if (nameLength == 0)
             continue;
-        const int before = body.GetLength();
-        body.Append(reinterpret_cast<const unsigned char*>(variable.name.GetString()), nameLength);
-        if (body.GetLength() != before + nameLength || variable.value.Save(body) < 0)
+        if (!body.Append(reinterpret_cast<const unsigned char*>(variable.name.GetString()), nameLength) ||
+            variable.value.Save(body) < 0)
             return false;
     }
     return true;
@@ -61,6 +58,7 @@ int Cy_VariableArrayBase::Save(Cy_Buffer& out, int withHeader, int recordType) c
     if (!WriteBody(*this, body))
         return -1;
     const int before = out.GetLength();
+    bool stored = true;
     if (withHeader) {
         unsigned char header[8];
         PutU16(header, kMarker);
@@ -76,10 +74,9 @@ int Cy_VariableArrayBase::Save(Cy_Buffer& out, int withHeader, int recordType) c
             header[7] = uint8_t(bodyLength);
             headerSize = 8;
         }
-        out.Append(header, headerSize);
+        stored = out.Append(header, headerSize);
     }
-    out.Append(body.GetData(), body.GetLength());
-    if (out.GetLength() < before + body.GetLength()) {
+    if (!stored || !out.Append(body.GetData(), body.GetLength())) {
         out.Delete(before, out.GetLength() - before);
         return -1;
     }
@@ -128,8 +125,9 @@ int Cy_VariableArrayBase::Load(const unsigned char* bytes, int length, int withH
         if (used < 0)
             return used;
         offset += used;
-        if (validName)
-            Add(name.GetString(), value);  // the first of a repeated name wins
+        // The first of a repeated name wins (-1); -2 is memory running out.
+        if (validName && Add(name.GetString(), value) == -2)
+            return -1;
     }
     return offset;
 }

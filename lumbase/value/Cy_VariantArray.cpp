@@ -130,10 +130,10 @@ int32_t Cy_VariantArrayObject::method_descendant(const Cy_Variant* args, int arg
     const Cy_XString kind = args[0].ToString();
     Cy_VariantArray matches;
     if (!matches.Create())
-        return CY_OK;
+        return CY_E_INTERNAL;
     for (const Cy_Variant& element : *this)
-        if (IsOfKind(element, kind.GetString()))
-            matches.Add(element.Deref());
+        if (IsOfKind(element, kind.GetString()) && matches.Add(element.Deref()) < 0)
+            return CY_E_INTERNAL;
     result.Set(matches);
     return CY_OK;
 }

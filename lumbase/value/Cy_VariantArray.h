@@ -33,7 +33,7 @@ public:
     Cy_VariantArray() = default;
 
     // Appends a copy; the index, or -1 when memory runs out.
-    int Add(const Cy_Variant& value)
+    [[nodiscard]] int Add(const Cy_Variant& value)
     {
         Cy_VariantArrayObject* array = Create();
         return array ? array->Add(value) : -1;
@@ -42,13 +42,13 @@ public:
     const Cy_Variant& GetAt(int index) const { return Get() ? Get()->GetAt(index) : Cy_Variant::_CyNullVariant; }
     Cy_Variant* GetPtrAt(int index) { return Get() ? Get()->GetPtrAt(index) : nullptr; }
     int SetAt(int index, const Cy_Variant& value) { return Get() ? Get()->SetAt(index, value) : 0; }
-    int InsertAt(int index, const Cy_Variant& value)
+    [[nodiscard]] int InsertAt(int index, const Cy_Variant& value)
     {
         Cy_VariantArrayObject* array = Create();
         return array ? array->InsertAt(index, value) : -1;
     }
     // Count n (new elements EMPTY); creates the array. 0 on failure.
-    int SetSize(int n)
+    [[nodiscard]] int SetSize(int n)
     {
         Cy_VariantArrayObject* array = Create();
         return array ? array->SetSize(n) : 0;
@@ -60,7 +60,7 @@ public:
             Get()->RemoveAll();
     }
     // This list's own array becomes a copy of other's elements.
-    int Copy(const Cy_VariantArray& other)
+    [[nodiscard]] int Copy(const Cy_VariantArray& other)
     {
         if (!other.Get()) {
             RemoveAll();
@@ -88,7 +88,7 @@ class Cy_VariableArrayBase : public Cy_HashArrayT<Cy_Variable> {
 public:
     // Finds or adds name and stores a copy of value: the index, or -2 when
     // memory runs out.
-    int SetValue(const char* name, const Cy_Variant& value)
+    [[nodiscard]] int SetValue(const char* name, const Cy_Variant& value)
     {
         const int index = FindOrAdd(name);
         if (index >= 0)
@@ -97,7 +97,7 @@ public:
     }
     // Adds a new variable: the index, -1 when the name is present (its value
     // stays), -2 when memory runs out.
-    int Add(const char* name, const Cy_Variant& value)
+    [[nodiscard]] int Add(const char* name, const Cy_Variant& value)
     {
         const int index = AddKey(name);
         if (index >= 0)
@@ -135,20 +135,20 @@ public:
 
     // Creates the list on first use; finds or adds name and stores a copy of
     // value. The index, negative when memory runs out.
-    int Set(const char* name, const Cy_Variant& value)
+    [[nodiscard]] int Set(const char* name, const Cy_Variant& value)
     {
         Cy_VariableArrayObject* array = Create();
         return array ? array->SetValue(name, value) : -2;
     }
     // Adds only a new name: the index, -1 when the name is present.
-    int Add(const char* name, const Cy_Variant& value)
+    [[nodiscard]] int Add(const char* name, const Cy_Variant& value)
     {
         Cy_VariableArrayObject* array = Create();
         return array ? array->Add(name, value) : -2;
     }
     // A new name placed at index (appended at or past the end); -1 when the
     // name is present.
-    int InsertAt(int index, const char* name, const Cy_Variant& value)
+    [[nodiscard]] int InsertAt(int index, const char* name, const Cy_Variant& value)
     {
         Cy_VariableArrayObject* array = Create();
         const int at = array ? array->InsertKey(index, name) : -2;

@@ -34,9 +34,7 @@ constexpr int kShortLengthLimit = 0x7FFF;
 // Appends bytes to out; false when out cannot grow.
 bool Append(Cy_Buffer& out, const unsigned char* bytes, int length)
 {
-    const int before = out.GetLength();
-    out.Append(bytes, length);
-    return out.GetLength() == before + length;
+    return out.Append(bytes, length);
 }
 
 bool AppendTag(Cy_Buffer& out, uint8_t tag)

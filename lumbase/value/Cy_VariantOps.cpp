@@ -377,7 +377,13 @@ void Add(const Cy_Variant& leftOperand, const Cy_Variant& rightOperand, Cy_Varia
         const Cy_Buffer first = left.GetBlobRaw();
         const Cy_Buffer second = right.GetBlobRaw();
         Cy_Buffer joined(first.GetData(), first.GetLength());
-        joined.Append(second.GetData(), second.GetLength());
+        // Addition has no error channel: as a decimal sum that finds no
+        // memory gives NaN, a join that finds none gives EMPTY, never a blob
+        // short of bytes.
+        if (joined.GetLength() != first.GetLength() || !joined.Append(second.GetData(), second.GetLength())) {
+            result = Cy_Variant();
+            return;
+        }
         result = joined;
         return;
     }

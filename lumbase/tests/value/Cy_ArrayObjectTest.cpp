@@ -83,7 +83,7 @@ protected:
         for (Thing* t : {new Thing("btn", "a"), static_cast<Thing*>(nullptr), new Thing("btn", "b"),
                          new Thing("other", "c"), new Thing("btn", "d")}) {
             things.push_back(t);
-            array->Add(Cy_ObjectPtr(t));
+            EXPECT_GE(array->Add(Cy_ObjectPtr(t)), 0);
         }
     }
 
@@ -205,7 +205,7 @@ TEST_F(ObjectArrayTest, AddInsertDeleteClearAndDescendant)
     const _MAP_OBJPROP_INFO* row = array->FindObjPropInfo("length");
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(CyHasSetter(&row->info));
-    array->Add(extra);
+    EXPECT_GE(array->Add(extra), 0);
     (array.Get()->*row->info.getter.byValue)(length);
     EXPECT_EQ(length.GetInt32Raw(), 1);
 }
@@ -228,7 +228,7 @@ TEST_F(ObjectArrayTest, TextJoinsElementsAndSkipsNulls)
     for (const Row& row : rows) {
         Cy_ObjectPtrT<Cy_ObjectArrayObject> list(new Cy_ObjectArrayObject);
         for (const char* t : row.texts)
-            list->Add(Cy_ObjectPtr(t ? new Thing("x", *t ? t : nullptr) : nullptr));
+            EXPECT_GE(list->Add(Cy_ObjectPtr(t ? new Thing("x", *t ? t : nullptr) : nullptr)), 0);
         list->ConvToString(text);
         EXPECT_EQ(std::string(text), row.expected);
     }
@@ -341,7 +341,7 @@ TEST(Cy_VariantArrayObject, DescendantSelectsByKindName)
     reference.SetReference(&boolean);
     for (const Cy_Variant& v : {Cy_Variant(), nullValue, boolean, Cy_Variant(int32_t(1)), Cy_Variant(1.5), Text("s"),
                                 object, reference})
-        values.Add(v);
+        EXPECT_GE(values.Add(v), 0);
 
     struct Row {
         const char* kind;
@@ -426,7 +426,7 @@ TEST(Cy_ArrayHandles, CreateOnFirstUseAndShareOnCopy)
     EXPECT_EQ(pointers.GetAt(1), Cy_TraitT<void*>::_CyNullPVOID);
 
     Cy_VariantArray a, b;
-    a.Add(Cy_Variant(int32_t(1)));
+    EXPECT_GE(a.Add(Cy_Variant(int32_t(1))), 0);
     EXPECT_EQ(b.Copy(a), 1);
     EXPECT_NE(a.Get(), b.Get());
     EXPECT_EQ(&b.GetAt(3), &Cy_Variant::_CyNullVariant);
@@ -435,7 +435,7 @@ TEST(Cy_ArrayHandles, CreateOnFirstUseAndShareOnCopy)
     Cy_ArrayObjectPtr hold(items);
     EXPECT_EQ(&items->GetAt(0), &Cy_NamedItem::_CyNullNamedItem);
     Cy_ObjectPtrT<Cy_NoCaseNamedRefItemArrayObject> noCase(new Cy_NoCaseNamedRefItemArrayObject);
-    noCase->SetSize(2);
+    EXPECT_TRUE(noCase->SetSize(2));
     noCase->ElementAt(1).name = "Left";
     EXPECT_EQ(noCase->IndexOf("LEFT"), 1);
 }
@@ -514,7 +514,7 @@ TEST(Cy_XStrArrayBase, SplitAndMatchWithPatterns)
     }
 
     list.RemoveAll();
-    list.Add("kept");
+    EXPECT_GE(list.Add("kept"), 0);
     EXPECT_EQ(list.Split("a(b", -1, "(", 0, 0, 0), 0) << "a pattern that does not compile";
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"kept"}));
     EXPECT_EQ(list.Match("", -1, "a", 0, 0, 0), 0);
@@ -525,15 +525,15 @@ TEST(Cy_XStrArrayBase, MergeAllAndRemoveDupList)
 {
     Cy_XStrArrayBase list;
     for (const char* s : {"x", "y", "x", "z", "y"})
-        list.Add(s);
+        EXPECT_GE(list.Add(s), 0);
     EXPECT_EQ(list.ReverseFind("y"), 4);
     EXPECT_EQ(list.Find("y", 2), 4);
     EXPECT_EQ(list.RemoveDupList(), 3);
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"x", "y", "z"}));
 
     Cy_XStrArrayBase pair;
-    pair.Add("a");
-    pair.Add("b");
+    EXPECT_GE(pair.Add("a"), 0);
+    EXPECT_GE(pair.Add("b"), 0);
     EXPECT_EQ(std::string(pair.MergeAll(0, ",")), "a,b,");
     EXPECT_EQ(std::string(pair.MergeAll(1, "; ")), "b; a; ");
     EXPECT_EQ(std::string(pair.MergeAll(0, nullptr)), "ab");
@@ -577,7 +577,7 @@ TEST(Cy_IntArrayBase, BulkOperationsKeepIndexesInStep)
         const Row& row = rows[r];
         Cy_IntArrayBase list;
         for (int v : row.before)
-            list.Add(v);
+            EXPECT_GE(list.Add(v), 0);
         int answer = 0;
         switch (row.op) {
         case InsertChange: answer = list.InsertAndChangeAllValues(row.a, row.b); break;
@@ -591,7 +591,7 @@ TEST(Cy_IntArrayBase, BulkOperationsKeepIndexesInStep)
         EXPECT_EQ(std::vector<int>(list.begin(), list.end()), row.after) << "row " << r;
     }
     Cy_IntArrayBase list;
-    list.Reset(4);
+    EXPECT_TRUE(list.Reset(4));
     EXPECT_EQ(std::vector<int>(list.begin(), list.end()), (std::vector<int>{0, 1, 2, 3}));
 }
 

@@ -1,6 +1,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,13 @@ std::string Hex(const Cy_Buffer& b, int count = -1)
 TEST(CyVariableArrayBinary, ExactBytesWithAndWithoutHeader)
 {
     Cy_VariableArrayBase list;
-    list.Add("v", Cy_Variant(int32_t(7)));
+    EXPECT_GE(list.Add("v", Cy_Variant(int32_t(7))), 0);
     Cy_Buffer body;
     EXPECT_EQ(list.Save(body, 0, 0), 11);
     EXPECT_EQ(Hex(body), "00 01 00 01 76 00 03 00 00 00 07");
     Cy_Buffer framed;
     const unsigned char prefix[] = {0xAA};
-    framed.Append(prefix, 1);
+    EXPECT_TRUE(framed.Append(prefix, 1));
     EXPECT_EQ(list.Save(framed, 1, 3), 1 + 6 + 11);
     EXPECT_EQ(Hex(framed), "AA FE 10 00 03 00 0B 00 01 00 01 76 00 03 00 00 00 07");
 }
@@ -52,11 +53,11 @@ TEST(CyVariableArrayBinary, ABareArrayTagDoesNotLoseLaterVariables)
 {
     Cy_VariableArrayBase list;
     Cy_VariantArray array;
-    array.Add(Cy_Variant(int32_t(1)));
+    EXPECT_GE(array.Add(Cy_Variant(int32_t(1))), 0);
     Cy_Variant arrayValue;
     arrayValue.Set(array);
-    list.Add("arr", arrayValue);
-    list.Add("after", Cy_Variant(Cy_XString("kept")));
+    EXPECT_GE(list.Add("arr", arrayValue), 0);
+    EXPECT_GE(list.Add("after", Cy_Variant(Cy_XString("kept"))), 0);
     Cy_Buffer out;
     list.Save(out, 1, 9);
     Cy_VariableArrayBase back;
@@ -90,12 +91,31 @@ TEST(CyVariableArrayBinary, MalformedInputFails)
 TEST(CyVariableArrayBinary, NamesLongerThanTheirFieldAreRefused)
 {
     Cy_VariableArrayBase list;
-    list.Add(std::string(70000, 'n').c_str(), Cy_Variant(int32_t(1)));
+    EXPECT_GE(list.Add(std::string(70000, 'n').c_str(), Cy_Variant(int32_t(1))), 0);
     Cy_Buffer out;
     const unsigned char keep[] = {1, 2, 3};
-    out.Append(keep, 3);
+    EXPECT_TRUE(out.Append(keep, 3));
     EXPECT_EQ(list.Save(out, 1, 0), -1);
     EXPECT_EQ(out.GetLength(), 3);
+}
+
+// The buffer holds the most a block can: the 40000-byte name passes the
+// slack of its last capacity step, so appending the list is refused before
+// any memory is asked for, with or without the header, and nothing of it
+// stays behind.
+TEST(CyVariableArrayBinary, SaveThatCannotGrowLeavesTheBuffer)
+{
+    constexpr int kLargestBlock = INT32_MAX - 32768 - 14;
+    Cy_Buffer full;
+    ASSERT_EQ(full.Extend(kLargestBlock), kLargestBlock);
+    Cy_VariableArrayBase list;
+    ASSERT_GE(list.Add(std::string(40000, 'n').c_str(), Cy_Variant(int32_t(1))), 0);
+    for (int withHeader : {0, 1}) {
+        EXPECT_EQ(list.Save(full, withHeader, 0), -1) << withHeader;
+        EXPECT_EQ(full.GetLength(), kLargestBlock) << withHeader;
+    }
+    Cy_Buffer room;
+    EXPECT_GT(list.Save(room, 1, 0), 40000);
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ Cy_Variant NullObj()
 Cy_Variant Arr(std::initializer_list<Cy_Variant> elements)
 {
     Cy_VariantArray array;
-    array.SetSize(0);
+    EXPECT_TRUE(array.SetSize(0));
     for (const Cy_Variant& element : elements)
-        array.Add(element);
+        EXPECT_GE(array.Add(element), 0);
     Cy_Variant v;
     v.Set(array);
     return v;

@@ -216,9 +216,9 @@ TEST(CyVariant, Conversions)
 TEST(CyVariant, ArrayText)
 {
     Cy_VariantArray array;
-    array.Add(Cy_Variant(int32_t(1)));
-    array.Add(Cy_Variant());
-    array.Add(Cy_Variant(Cy_XString("a")));
+    EXPECT_GE(array.Add(Cy_Variant(int32_t(1))), 0);
+    EXPECT_GE(array.Add(Cy_Variant()), 0);
+    EXPECT_GE(array.Add(Cy_Variant(Cy_XString("a"))), 0);
     Cy_Variant v;
     v.Set(array);
     EXPECT_EQ(v.GetTag(), CY_VT_ARRAY);
