@@ -274,8 +274,11 @@ int CyReturnErrorInfoArgs(Cy_Variant& result, int code, const Cy_Variant* values
         return code;
     info->code = code;
     info->value = result;
+    // As when the info cannot be made: an info missing arguments would
+    // misreport the error, so the code goes back alone.
     for (int k = 0; values && k < count; ++k)
-        info->arguments.Add(values[k]);
+        if (info->arguments.Add(values[k]) < 0)
+            return code;
     result.SetObject(info.Get(), 0);
     return code;
 }
@@ -320,8 +323,10 @@ int Cy_ErrorAgent::Init(const Cy_XString& path, const Cy_Buffer& catalogue)
                 category->BuildCategoryInfo(&cursor);
                 if (!m_categories)
                     m_categories = new Cy_ErrorCategoryArrayObject;
-                if (m_categories)
-                    m_categories->Add(category->GetName(), category.Get());
+                // -1 is a repeated id (the first one stays); -2 is memory
+                // running out, which fails the whole catalogue.
+                if (m_categories && m_categories->Add(category->GetName(), category.Get()) == -2)
+                    return 0;
             }
         } else if (NameIs(child, "Data")) {
             m_data.SetNode(const_cast<xmlNode*>(child));
@@ -347,8 +352,9 @@ void Cy_ErrorAgent::AddCached(int level, const char* id, const char* msg)
     entry->message = Str(msg);
     if (!cache)
         cache = new Cy_ErrMsgArrayObject;
+    // Only a cache: a message it cannot take is looked up again next time.
     if (cache)
-        cache->Add(key.c_str(), entry.Get());
+        (void)cache->Add(key.c_str(), entry.Get());
 }
 
 int Cy_ErrorAgent::LoadRedefinedErrors(const Cy_XString& path, const Cy_XString&, const Cy_Buffer& document)

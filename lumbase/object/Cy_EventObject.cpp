@@ -267,19 +267,22 @@ Cy_IntArrayObject* Cy_EventObject::ScriptHandlers()
 
 // --- keeping the script-handler list -------------------------------------------------------
 
-void Cy_EventObject::WriteRecord(int index, const Cy_EventHandler& record)
+bool Cy_EventObject::WriteRecord(int index, const Cy_EventHandler& record)
 {
     Cy_EventHandler& target = m_handlers.ElementAt(index);
     const bool wasDispatch = target.kind == CY_EVENT_DISPATCH;
     const bool isDispatch = record.kind == CY_EVENT_DISPATCH;
-    target = record;
-    if (wasDispatch && !isDispatch) {
-        if (m_scriptHandlers)
-            m_scriptHandlers->DeleteAllValues(index, index + 1);
-    } else if (!wasDispatch && isDispatch) {
-        if (Cy_IntArrayObject* list = ScriptHandlers())
-            list->InsertAndChangeAllValues(index, 0);
+    // The list takes the index first: when it cannot, the record stays as it
+    // was and the two remain in step.
+    if (!wasDispatch && isDispatch) {
+        Cy_IntArrayObject* list = ScriptHandlers();
+        if (!list || list->InsertAndChangeAllValues(index, 0) < 0)
+            return false;
     }
+    target = record;
+    if (wasDispatch && !isDispatch && m_scriptHandlers)
+        m_scriptHandlers->DeleteAllValues(index, index + 1);
+    return true;
 }
 
 int Cy_EventObject::InsertRecord(int index, const Cy_EventHandler& record)
@@ -289,8 +292,11 @@ int Cy_EventObject::InsertRecord(int index, const Cy_EventHandler& record)
         return -1;
     if (record.kind == CY_EVENT_DISPATCH) {
         // Entries at or above the new index move up, and the index takes its place.
-        if (Cy_IntArrayObject* list = ScriptHandlers())
-            list->InsertAndChangeAllValues(at, 1);
+        Cy_IntArrayObject* list = ScriptHandlers();
+        if (!list || list->InsertAndChangeAllValues(at, 1) < 0) {
+            m_handlers.RemoveAt(at, 1);
+            return -1;
+        }
     } else if (m_scriptHandlers) {
         m_scriptHandlers->ChangeAllValues(at, 1);
     }
@@ -300,9 +306,13 @@ int Cy_EventObject::InsertRecord(int index, const Cy_EventHandler& record)
 int Cy_EventObject::AppendRecord(const Cy_EventHandler& record)
 {
     const int at = m_handlers.Add(record);
-    if (at >= 0 && record.kind == CY_EVENT_DISPATCH)
-        if (Cy_IntArrayObject* list = ScriptHandlers())
-            list->Add(at);
+    if (at >= 0 && record.kind == CY_EVENT_DISPATCH) {
+        Cy_IntArrayObject* list = ScriptHandlers();
+        if (!list || list->Add(at) < 0) {
+            m_handlers.RemoveAt(at, 1);
+            return -1;
+        }
+    }
     return at;
 }
 
@@ -316,13 +326,25 @@ void Cy_EventObject::RemoveRecord(int index)
         m_scriptHandlers->DeleteAndChangeAllValues(index, 1);
 }
 
-void Cy_EventObject::RebuildScriptHandlers()
+bool Cy_EventObject::TakeRecordsOf(Cy_Object* object, Cy_EventHandlerArrayBase& removed)
 {
-    m_scriptHandlers.Release();
-    for (int i = 0; i < m_handlers.GetCount(); ++i)
-        if (m_handlers.GetAt(i).kind == CY_EVENT_DISPATCH)
-            if (Cy_IntArrayObject* list = ScriptHandlers())
-                list->Add(i);
+    if (!object)
+        return true;
+    int matching = 0;
+    for (const Cy_EventHandler& record : m_handlers)
+        if (record.object == object)
+            ++matching;
+    // Room first, so that every record either moves or stays.
+    if (!removed.SetCapacity(removed.GetCount() + matching))
+        return false;
+    for (int i = m_handlers.GetCount() - 1; i >= 0; --i)
+        if (m_handlers.GetAt(i).object == object) {
+            (void)removed.Add(m_handlers.GetAt(i));  // room was made above
+            m_handlers.RemoveAt(i, 1);
+            if (m_scriptHandlers)
+                m_scriptHandlers->DeleteAndChangeAllValues(i, 1);
+        }
+    return true;
 }
 
 // --- registration --------------------------------------------------------------------------
@@ -332,10 +354,8 @@ int Cy_EventObject::AddHandler(Cy_Object* object, CY_EVENT_HANDLER member, int k
     if (!object)
         return -1;
     const int index = m_handlers.FindHandler(object, member);
-    if (index >= 0) {
-        WriteRecord(index, Cy_EventHandler::Member(object, member));
-        return index;
-    }
+    if (index >= 0)
+        return WriteRecord(index, Cy_EventHandler::Member(object, member)) ? index : -1;
     return AppendRecord(Cy_EventHandler::Member(object, member, kind));
 }
 
@@ -344,10 +364,8 @@ int Cy_EventObject::AddHandler(Cy_Object* object, Cy_JFunctionObject* function)
     if (!object)
         return -1;
     const int index = m_handlers.FindHandler(object, function);
-    if (index >= 0) {
-        WriteRecord(index, Cy_EventHandler::Dispatch(object, function));
-        return index;
-    }
+    if (index >= 0)
+        return WriteRecord(index, Cy_EventHandler::Dispatch(object, function)) ? index : -1;
     return AppendRecord(Cy_EventHandler::Dispatch(object, function));
 }
 
@@ -357,10 +375,8 @@ int Cy_EventObject::InsertHandler(int position, Cy_Object* object, CY_EVENT_HAND
         return -1;
     const Cy_EventHandler record = Cy_EventHandler::Member(object, member);
     const int index = m_handlers.FindHandler(object, member);
-    if (index >= 0) {
-        WriteRecord(index, record);
-        return index;
-    }
+    if (index >= 0)
+        return WriteRecord(index, record) ? index : -1;
     return InsertRecord(position < 0 ? 0 : position, record);
 }
 
@@ -370,10 +386,8 @@ int Cy_EventObject::InsertHandler(int position, Cy_Object* object, Cy_JFunctionO
         return -1;
     const Cy_EventHandler record = Cy_EventHandler::Dispatch(object, function);
     const int index = m_handlers.FindHandler(object, function);
-    if (index >= 0) {
-        WriteRecord(index, record);
-        return index;
-    }
+    if (index >= 0)
+        return WriteRecord(index, record) ? index : -1;
     return InsertRecord(position < 0 ? 0 : position, record);
 }
 
@@ -384,8 +398,8 @@ int Cy_EventObject::SetHandler(Cy_Object* object, CY_EVENT_HANDLER member)
     if (!object)
         return -1;
     Cy_EventHandlerArrayBase removed;
-    if (m_handlers.FindHandledIndex(0, object) >= 0)
-        TakeRecordsOf(object, removed);
+    if (m_handlers.FindHandledIndex(0, object) >= 0 && !TakeRecordsOf(object, removed))
+        return -1;
     return AppendRecord(Cy_EventHandler::Member(object, member));
 }
 
@@ -394,8 +408,8 @@ int Cy_EventObject::SetHandler(Cy_Object* object, Cy_JFunctionObject* function)
     if (!object)
         return -1;
     Cy_EventHandlerArrayBase removed;
-    if (m_handlers.FindHandledIndex(0, object) >= 0)
-        TakeRecordsOf(object, removed);
+    if (m_handlers.FindHandledIndex(0, object) >= 0 && !TakeRecordsOf(object, removed))
+        return -1;
     return AppendRecord(Cy_EventHandler::Dispatch(object, function));
 }
 
@@ -408,8 +422,7 @@ int Cy_EventObject::SetHandler(int index, Cy_Object* object, CY_EVENT_HANDLER me
         return registered;
     if (index >= m_handlers.GetCount())
         return -1;
-    WriteRecord(index, Cy_EventHandler::Member(object, member));
-    return index;
+    return WriteRecord(index, Cy_EventHandler::Member(object, member)) ? index : -1;
 }
 
 int Cy_EventObject::SetHandler(int index, Cy_Object* object, Cy_JFunctionObject* function)
@@ -421,8 +434,7 @@ int Cy_EventObject::SetHandler(int index, Cy_Object* object, Cy_JFunctionObject*
         return registered;
     if (index >= m_handlers.GetCount())
         return -1;
-    WriteRecord(index, Cy_EventHandler::Dispatch(object, function));
-    return index;
+    return WriteRecord(index, Cy_EventHandler::Dispatch(object, function)) ? index : -1;
 }
 
 int Cy_EventObject::SetHandlerBeforeScript(Cy_Object* object, CY_EVENT_HANDLER member)
@@ -430,8 +442,8 @@ int Cy_EventObject::SetHandlerBeforeScript(Cy_Object* object, CY_EVENT_HANDLER m
     if (!object)
         return -1;
     Cy_EventHandlerArrayBase removed;
-    if (m_handlers.FindHandledIndex(0, object) >= 0)
-        TakeRecordsOf(object, removed);
+    if (m_handlers.FindHandledIndex(0, object) >= 0 && !TakeRecordsOf(object, removed))
+        return -1;
     int firstScript = m_handlers.GetCount();
     for (int i = 0; i < m_handlers.GetCount(); ++i)
         if (m_handlers.GetAt(i).kind == CY_EVENT_DISPATCH) {
@@ -474,27 +486,29 @@ int Cy_EventObject::RemoveHandlerByIndex(int index)
 void Cy_EventObject::RemoveHandler(Cy_Object* object)
 {
     Cy_EventHandlerArrayBase removed;
-    TakeRecordsOf(object, removed);
-}
-
-void Cy_EventObject::TakeRecordsOf(Cy_Object* object, Cy_EventHandlerArrayBase& removed)
-{
-    if (object)
-        for (int i = m_handlers.GetCount() - 1; i >= 0; --i)
-            if (m_handlers.GetAt(i).object == object) {
-                removed.Add(m_handlers.GetAt(i));
-                m_handlers.RemoveAt(i, 1);
-            }
-    RebuildScriptHandlers();
+    if (TakeRecordsOf(object, removed))
+        return;
+    // No room to keep them aside: one at a time, each held until the list is
+    // in step again.
+    for (int i = m_handlers.GetCount() - 1; i >= 0; --i)
+        if (m_handlers.GetAt(i).object == object)
+            RemoveRecord(i);
 }
 
 int Cy_EventObject::ClearScriptHandlers()
 {
     const int count = GetScriptHandlerCount();
+    // The records are kept aside until the list is cleared; without room
+    // for that, each one is held only while it is taken out.
     Cy_EventHandlerArrayBase removed;
+    const bool keepAside = removed.SetCapacity(count) != 0;
     for (int i = m_handlers.GetCount() - 1; i >= 0; --i)
         if (m_handlers.GetAt(i).kind == CY_EVENT_DISPATCH) {
-            removed.Add(m_handlers.GetAt(i));
+            if (!keepAside) {
+                RemoveRecord(i);
+                continue;
+            }
+            (void)removed.Add(m_handlers.GetAt(i));  // room was made above
             m_handlers.RemoveAt(i, 1);
         }
     m_scriptHandlers.Release();
@@ -508,11 +522,12 @@ int Cy_EventObject::CopyScriptHandler(const Cy_EventObject* source)
     Cy_EventHandlerArrayBase copies;
     if (source)
         for (const Cy_EventHandler& record : source->m_handlers)
-            if (record.kind == CY_EVENT_DISPATCH)
-                copies.Add(record);
+            if (record.kind == CY_EVENT_DISPATCH && copies.Add(record) < 0)
+                return -1;
     ClearScriptHandlers();
     for (const Cy_EventHandler& record : copies)
-        AppendRecord(record);
+        if (AppendRecord(record) < 0)
+            return -1;
     return m_handlers.GetCount();
 }
 
@@ -766,7 +781,8 @@ int32_t Cy_EventObject::method_copyHandler(const Cy_Variant* args, int argc, Cy_
     const Cy_Object* source = args[0].ToObject();
     if (!source || source == this || !source->IsInstanceOf(Cy_EventObject::_TypeCode()))
         return CY_OK;
-    CopyScriptHandler(static_cast<const Cy_EventObject*>(source));
+    if (CopyScriptHandler(static_cast<const Cy_EventObject*>(source)) < 0)
+        return CY_E_INTERNAL;
     result.Set(int32_t(GetScriptHandlerCount()));
     return CY_OK;
 }

@@ -166,13 +166,15 @@ public:
     int RemoveHandler(Cy_Object* object, Cy_JFunctionObject* function);
     // 1, or 0 for an index outside the list.
     int RemoveHandlerByIndex(int index);
-    // Removes every record of object, any kind, and rebuilds the
-    // script-handler list (also for a null object).
+    // Removes every record of object, any kind, keeping the script-handler
+    // list (rule 3); a null object removes nothing.
     void RemoveHandler(Cy_Object* object);
     // Removes every dispatch record; the number of script handlers there were.
     int ClearScriptHandlers();
     // Replaces this event's script handlers by copies of source's; the
-    // record count after.
+    // record count after, -1 when memory runs out (nothing changed when the
+    // copies cannot be made, the copies made so far when one cannot be
+    // stored).
     int CopyScriptHandler(const Cy_EventObject* source);
 
     // --- firing -------------------------------------------------------------
@@ -212,19 +214,21 @@ private:
     static const _MAP_OBJPROP_INFO kPropertyRows[];
 
     int HasKind(int32_t kind) const;
-    // Stores record at index, keeping the script-handler list (rule 4).
-    void WriteRecord(int index, const Cy_EventHandler& record);
+    // Stores record at index, keeping the script-handler list (rule 4);
+    // false, nothing changed, when memory runs out.
+    [[nodiscard]] bool WriteRecord(int index, const Cy_EventHandler& record);
     // Inserts record at index (appended at or past the end), keeping the
     // list (rule 2); the index used, or -1 when memory runs out.
-    int InsertRecord(int index, const Cy_EventHandler& record);
-    // Appends record, keeping the list (rule 1).
-    int AppendRecord(const Cy_EventHandler& record);
+    [[nodiscard]] int InsertRecord(int index, const Cy_EventHandler& record);
+    // Appends record, keeping the list (rule 1); the index, or -1 (nothing
+    // changed) when memory runs out.
+    [[nodiscard]] int AppendRecord(const Cy_EventHandler& record);
     // Removes record index, keeping the list (rule 3).
     void RemoveRecord(int index);
     // Moves every record of object into removed (which the caller drops
-    // once the list is consistent) and rebuilds the script-handler list.
-    void TakeRecordsOf(Cy_Object* object, Cy_EventHandlerArrayBase& removed);
-    void RebuildScriptHandlers();
+    // once the list is consistent), keeping the script-handler list (rule
+    // 3); false, nothing moved, when removed has no room for them.
+    [[nodiscard]] bool TakeRecordsOf(Cy_Object* object, Cy_EventHandlerArrayBase& removed);
     Cy_IntArrayObject* ScriptHandlers();
     // One pass over the records of kind, with the veto and answer rules;
     // false after a veto.

@@ -138,9 +138,14 @@ int Cy_ObjectMapBase::AddRow(const _MAP_OBJITEM_INFO* row)
     return index;
 }
 
-void Cy_ObjectMapBase::MergeMap(const Cy_ObjectMapBase& other)
+bool Cy_ObjectMapBase::MergeMap(const Cy_ObjectMapBase& other)
 {
-    Append(other);
+    if (&other == this)
+        return true;
+    for (int i = 0; i < other.GetCount(); ++i)
+        if (AddRow(other.GetRow(i)) == -2)
+            return false;
+    return true;
 }
 
 const _MAP_OBJITEM_INFO* Cy_ObjectMapBase::GetRow(int index) const
@@ -225,12 +230,19 @@ const Cy_ObjectMapPtr& Cy_MemberMapSlot::BuildRows(std::span<const ROW> rows, Cy
         if (!m_map)
             return m_map;
     }
+    // A map missing rows would answer "no such member" for good: when
+    // memory runs out it is left empty, to be built again on the next request.
+    bool complete = true;
     for (const ROW& row : rows)
-        m_map->AddRow(&row.item);
-    if (base) {
+        complete = complete && m_map->AddRow(&row.item) != -2;
+    if (complete && base) {
         const Cy_ObjectMapPtr& baseMap = base();
         if (baseMap && baseMap.Get() != m_map.Get())
-            m_map->MergeMap(*baseMap);
+            complete = m_map->MergeMap(*baseMap);
+    }
+    if (!complete) {
+        m_map->RemoveAll();
+        return m_map;
     }
     // A class with no rows anywhere keeps an empty map and builds again on
     // the next request.

@@ -302,9 +302,10 @@ class Cy_ObjectMapBase : public Cy_HashArrayT<const _MAP_OBJITEM_INFO*, Cy_Objec
 public:
     // Adds the row under its name: its index, -1 when the name is present
     // (the first row keeps it), -2 when memory runs out.
-    int AddRow(const _MAP_OBJITEM_INFO* row);
-    // Adds every row of other, in its order, whose name is not present yet.
-    void MergeMap(const Cy_ObjectMapBase& other);
+    [[nodiscard]] int AddRow(const _MAP_OBJITEM_INFO* row);
+    // Adds every row of other, in its order, whose name is not present yet;
+    // false when memory runs out (the rows added so far stay).
+    [[nodiscard]] bool MergeMap(const Cy_ObjectMapBase& other);
     // The row at an insertion index / of a name (exact bytes), or null.
     const _MAP_OBJITEM_INFO* GetRow(int index) const;
     const _MAP_OBJITEM_INFO* FindRow(const char* name) const;

@@ -46,7 +46,7 @@ public:
     Cy_ResponseItem* GetItemAt(int index) const;
     // Under the list's lock: the new index (-1 when memory runs out), the
     // count, and a counted copy of an item (null outside the list).
-    int32_t AddLocked(Cy_ResponseItem* item);
+    [[nodiscard]] int32_t AddLocked(Cy_ResponseItem* item);
     int32_t GetCountLocked();
     Cy_ObjectPtrT<Cy_ResponseItem> GetItemLocked(int32_t index);
 

@@ -187,8 +187,8 @@ TEST_F(CyErrorAgentTest, EmptyMessageFormsAndMissingArguments)
 TEST_F(CyErrorAgentTest, ValueArrayArguments)
 {
     Cy_VariantArray args;
-    args.Add(Cy_Variant(Cy_XString("name")));
-    args.Add(Cy_Variant(int32_t(42)));
+    EXPECT_GE(args.Add(Cy_Variant(Cy_XString("name"))), 0);
+    EXPECT_GE(args.Add(Cy_Variant(int32_t(42))), 0);
     Cy_XString out;
     int level = 0;
     ASSERT_EQ(1, agent.GetMsg(Cy_XString(), Code(0x81000001u), "main.js", 1, args, out, level));
@@ -198,8 +198,8 @@ TEST_F(CyErrorAgentTest, ValueArrayArguments)
     EXPECT_EQ("[a.js][line:5] 구문 오류입니다. (행: 0)", S(out));
     Cy_Variant target(2.5);
     Cy_VariantArray byRef;
-    byRef.Add(Cy_Variant(Cy_XString("r")));
-    byRef.Add(Cy_Variant(int32_t(-3)));
+    EXPECT_GE(byRef.Add(Cy_Variant(Cy_XString("r"))), 0);
+    EXPECT_GE(byRef.Add(Cy_Variant(int32_t(-3))), 0);
     ASSERT_EQ(1, agent.GetMsg(Cy_XString(), Code(0x81000001u), "x.cpp", 1, byRef, out, level));
     EXPECT_EQ("r -3", S(out));
 }
