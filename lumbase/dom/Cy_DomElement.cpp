@@ -312,7 +312,9 @@ bool Cy_DomElement::HasMatchedAttribute(const Cy_XString& condition) const
     Cy_XString text = condition;
     text.Trim();
     Cy_NamedStrArrayBase entries;
-    entries.ParseStr(text.GetString(), text.GetLength());
+    // A condition that could not be read in full cannot be said to hold.
+    if (entries.ParseStr(text.GetString(), text.GetLength()) < 0)
+        return false;
     for (int i = 1; i < entries.GetCount(); ++i) {
         const Cy_NamedStr& entry = entries.GetAt(i);
         if (entry.name.IsEmpty())

@@ -74,8 +74,9 @@ public:
 
 protected:
     void OnDestroy() override;
-    // Adds the path matches to holder; the holder's entry count.
-    int GetElementsByPath(const Cy_XString& path, Cy_DomNodeArray& holder);
+    // Adds the path matches to holder; the holder's entry count, -1 when
+    // memory runs out.
+    [[nodiscard]] int GetElementsByPath(const Cy_XString& path, Cy_DomNodeArray& holder);
     _xmlAttr* GetMatchedAttribute(const char* pattern) const;
     bool HasMatchedAttribute(const Cy_XString& condition) const;
     bool HasMatchedAttributeName(const char* pattern) const;

@@ -657,19 +657,23 @@ bool Cy_DomNode::HasChildNodes() const
     return m_pNode && m_pNode->type != XML_ENTITY_REF_NODE && m_pNode->children;
 }
 
-void Cy_DomNode::GetChildNodeList(xmlNode* node, Cy_DomNodeArrayObject* list)
+bool Cy_DomNode::GetChildNodeList(xmlNode* node, Cy_DomNodeArrayObject* list)
 {
     if (!node || !list || node->type == XML_ENTITY_REF_NODE)
-        return;
+        return true;
     for (xmlNode* child = node->children; child; child = child->next)
-        list->Add(Cy_ObjectPtr(FromXmlNode(child)));
+        if (list->Add(Cy_ObjectPtr(FromXmlNode(child))) < 0)
+            return false;
+    return true;
 }
 
 Cy_DomNodeArrayObject* Cy_DomNode::GetChilds() const
 {
     auto* list = new Cy_DomNodeArrayObject;
-    if (list)
-        GetChildNodeList(m_pNode, list);
+    if (list && !GetChildNodeList(m_pNode, list)) {
+        list->Release();  // never held: the count is still 0
+        return nullptr;
+    }
     return list;
 }
 
@@ -722,12 +726,17 @@ void Cy_DomNode::AfterMove(Cy_DomNode* moved, Cy_DomDocument* oldDoc)
             if (!object || !object->m_pNode || object->m_pNode->doc != target)
                 continue;
             object->Set(object->m_pNode);
-            newDoc->Registry().Add(object);
-            oldRegistry.RemoveAt(i, 1);
+            // When the new registry cannot take it, the old one keeps its
+            // reference: dropping it could free an object its node still
+            // points to.
+            if (newDoc->Registry().Add(object) >= 0)
+                oldRegistry.RemoveAt(i, 1);
         }
     }
+    // No result to report through: when memory runs out, moved stays out of
+    // the registry and lives by the references its callers hold.
     if (newDoc->Registry().IndexOf(moved) < 0)
-        newDoc->Registry().Add(moved);
+        (void)newDoc->Registry().Add(moved);
 }
 
 Cy_DomNode* Cy_DomNode::AppendChild(Cy_DomNode* newChild)

@@ -83,7 +83,7 @@ public:
     Cy_DomNode* ReplaceChild(Cy_DomNode* newChild, Cy_DomNode* oldChild);
     Cy_DomNode* RemoveChild(Cy_DomNode* child);
     Cy_DomNode* CloneNode(bool deep);
-    // A new snapshot list of the child objects.
+    // A new snapshot list of the child objects; null when memory runs out.
     Cy_DomNodeArrayObject* GetChilds() const;
 
     // --- script members --------------------------------------------------------------------
@@ -124,8 +124,9 @@ public:
 
 protected:
     void OnDestroy() override;
-    // Appends the objects of node's children to list.
-    static void GetChildNodeList(_xmlNode* node, Cy_DomNodeArrayObject* list);
+    // Appends the objects of node's children to list; false when memory
+    // runs out.
+    [[nodiscard]] static bool GetChildNodeList(_xmlNode* node, Cy_DomNodeArrayObject* list);
     // The result of an insertion: node's object (and its subtree's) moved to
     // the document the node now belongs to.
     static void AfterMove(Cy_DomNode* moved, Cy_DomDocument* oldDoc);

@@ -44,8 +44,8 @@ public:
     Cy_DomNodeArrayObject* GetOrCreate();
     Cy_DomNodeArrayObject* Get() const { return m_list.Get(); }
     // Appends node with a reference (the same object may be appended twice);
-    // its index or -1.
-    int Add(Cy_Object* node);
+    // its index or -1 when memory runs out.
+    [[nodiscard]] int Add(Cy_Object* node);
     int GetCount() const;
     Cy_Object* GetAt(int index) const;
     // First index holding node (pointer comparison), -1 when absent.

@@ -94,20 +94,33 @@ Cy_XString SearchName(const Scope& scope, const Cy_XString& name)
     return scope.html ? AsciiLower(name.GetString()) : name;
 }
 
-// Every element of the walk that passes the test, as a new list.
+// A list that could not take every node is no answer: it is dropped (its
+// count is still 0) and the caller sees memory running out.
+Cy_DomNodeArrayObject* CompleteOrNull(Cy_DomNodeArrayObject* list, bool complete)
+{
+    if (list && !complete) {
+        list->Release();
+        return nullptr;
+    }
+    return list;
+}
+
+// Every element of the walk that passes the test, as a new list; null when
+// memory runs out.
 template <class TEST>
 Cy_DomNodeArrayObject* Collect(const Scope& scope, TEST test)
 {
     auto* list = new Cy_DomNodeArrayObject;
     if (!list)
         return nullptr;
+    bool complete = true;
     Walk(scope, [&](xmlNode* node) {
         if (node->type == XML_ELEMENT_NODE && test(node))
             if (Cy_DomNode* object = Cy_DomNode::FromXmlNode(node))
-                list->Add(Cy_ObjectPtr(object));
-        return false;
+                complete = list->Add(Cy_ObjectPtr(object)) >= 0;
+        return !complete;
     });
-    return list;
+    return CompleteOrNull(list, complete);
 }
 
 Cy_DomNodeArrayObject* ByTagName(const Scope& scope, const Cy_XString& name)
@@ -296,13 +309,19 @@ void EvaluatePath(xmlDoc* doc, xmlNode* context, const Cy_XString& path, ADD add
     xmlXPathFreeObject(result);
 }
 
-// The nodes path selects from context, as a new list.
+// The nodes path selects from context, as a new list; null when memory runs
+// out.
 Cy_DomNodeArrayObject* PathList(xmlDoc* doc, xmlNode* context, const Cy_XString& path)
 {
     auto* list = new Cy_DomNodeArrayObject;
-    if (list)
-        EvaluatePath(doc, context, path, [list](Cy_DomNode* object) { list->Add(Cy_ObjectPtr(object)); });
-    return list;
+    if (!list)
+        return nullptr;
+    bool complete = true;
+    EvaluatePath(doc, context, path, [list, &complete](Cy_DomNode* object) {
+        if (list->Add(Cy_ObjectPtr(object)) < 0)
+            complete = false;
+    });
+    return CompleteOrNull(list, complete);
 }
 
 Cy_DomNode* ById(const Scope& scope, const Cy_XString& idValue)
@@ -480,9 +499,13 @@ Cy_DomNodeArrayObject* Cy_DomElement::GetElementsByTagAttributeNS(const Cy_XStri
 
 int Cy_DomElement::GetElementsByPath(const Cy_XString& path, Cy_DomNodeArray& holder)
 {
+    bool complete = true;
     if (m_pNode)
-        EvaluatePath(m_pNode->doc, m_pNode, path, [&holder](Cy_DomNode* object) { holder.Add(object); });
-    return holder.GetCount();
+        EvaluatePath(m_pNode->doc, m_pNode, path, [&holder, &complete](Cy_DomNode* object) {
+            if (holder.Add(object) < 0)
+                complete = false;
+        });
+    return complete ? holder.GetCount() : -1;
 }
 
 Cy_DomNodeArrayObject* Cy_DomElement::GetElementsByTagPath(const Cy_XString& path)
@@ -686,7 +709,8 @@ int32_t Cy_DomElement::method_getElementsByPath(const Cy_Variant* args, int argc
     if (const int32_t code = CheckArgs(args, argc, 1, 1, 0x1))
         return code;
     Cy_DomNodeArray holder;
-    GetElementsByPath(TextArg(args[0]), holder);
+    if (GetElementsByPath(TextArg(args[0]), holder) < 0)
+        return CY_E_INTERNAL;
     SetObjectOrNull(result, holder.Get());
     return 0;
 }

@@ -36,17 +36,13 @@ void StoreLE(unsigned char* p, uint32_t v)
     p[3] = static_cast<unsigned char>(v >> 24);
 }
 
-// Appends and reports whether the buffer really grew (Append keeps the
-// buffer as it was when memory runs out).
+// Append for a size_t length; false (the buffer as it was) when the bytes
+// would pass INT32_MAX or memory runs out.
 bool AppendChecked(Cy_Buffer& out, const unsigned char* data, size_t length)
 {
-    if (length == 0)
-        return true;
-    const int before = out.GetLength();
-    if (length > size_t(0x7FFFFFFF - before))
+    if (length > size_t(0x7FFFFFFF - out.GetLength()))
         return false;
-    out.Append(data, static_cast<int>(length));
-    return out.GetLength() == before + static_cast<int>(length);
+    return out.Append(data, static_cast<int>(length));
 }
 
 } // namespace

@@ -132,13 +132,15 @@ int Cy_Dir::GetList(const char* folder, Cy_XStrArray& list, const char* extensio
     if (!extensions || !*extensions) {
         list.RemoveAll();
         for (int i = 0; i < scratch.GetCount(); ++i)
-            list.Add(scratch.GetAt(i));
+            if (list.Add(scratch.GetAt(i)) < 0)
+                return -1;
         return list.GetCount();
     }
     std::string lowered(extensions);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), Lower);
     Cy_XStrArrayBase exts;
-    exts.Parse(lowered.c_str(), static_cast<int>(lowered.size()), ";", '/', 1, 1, 1, 1, 0);
+    if (exts.Parse(lowered.c_str(), static_cast<int>(lowered.size()), ";", '/', 1, 1, 1, 1, 0) < 0)
+        return -1;
     for (int e = 0; e < exts.GetCount(); ++e) {
         std::string suffix = ".";
         suffix += exts.GetAt(e).GetString();
@@ -146,8 +148,8 @@ int Cy_Dir::GetList(const char* folder, Cy_XStrArray& list, const char* extensio
             const Cy_XString& name = scratch.GetAt(i);
             int n = name.GetLength();
             int m = static_cast<int>(suffix.size());
-            if (n >= m && std::memcmp(name.GetString() + n - m, suffix.data(), m) == 0)
-                list.Add(name);
+            if (n >= m && std::memcmp(name.GetString() + n - m, suffix.data(), m) == 0 && list.Add(name) < 0)
+                return -1;
         }
     }
     std::vector<Cy_XString> sorted;
@@ -158,7 +160,8 @@ int Cy_Dir::GetList(const char* folder, Cy_XStrArray& list, const char* extensio
     });
     list.RemoveAll();
     for (const Cy_XString& s : sorted)
-        list.Add(s);
+        if (list.Add(s) < 0)
+            return -1;
     return list.GetCount();
 }
 
@@ -185,7 +188,8 @@ int cy_getfilelist(const char* folder, Cy_XStrArray& list, const char* pattern, 
         if (!MatchPattern(pat, name))
             continue;
         if ((entry.isFolder && kind != 2) || (!entry.isFolder && kind != 1)) {
-            list.Add(name);
+            if (list.Add(name) < 0)
+                return -1;
             ++found;
         }
     }
@@ -208,7 +212,8 @@ int cy_findfilelist(const char* folder, Cy_XStrArray& list, const char* pattern,
             if (entry.back() != '\\')
                 entry += '\\';
             entry += files.GetAt(i).GetString();
-            list.Add(entry.c_str(), static_cast<int>(entry.size()));
+            if (list.Add(entry.c_str(), static_cast<int>(entry.size())) < 0)
+                return -1;
         }
         if (result > 0)
             result = files.GetCount();

@@ -51,7 +51,7 @@ public:
 // pattern ('*' and '?', ASCII case ignored; "*.*" matches every name; an
 // empty pattern means "*"). kind 1: folders only, 2: files only, other: both.
 // The list's new count; 0 when the folder cannot be read or nothing matched;
-// -1 when the listing broke off (names found so far stay).
+// -1 when the listing broke off or memory ran out (names found so far stay).
 int cy_getfilelist(const char* folder, Cy_XStrArray& list, const char* pattern, int kind);
 
 // Appends the matching files of folder (and, with recurse, of all its

@@ -335,7 +335,9 @@ int Cy_SAXIterator::Scan(const char* text, int length, int* incomplete)
                 } else if (m_nMode == MODE_CAPTURE) {
                     Capture(text + pos, constructEnd - pos);
                 }
-                m_aOpen.Add(name);
+                // Without the name the matching end tag could not be checked.
+                if (m_aOpen.Add(name) < 0)
+                    return -1;
                 m_nDepth = m_aOpen.GetCount();
             }
             break;

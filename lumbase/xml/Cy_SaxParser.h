@@ -61,13 +61,14 @@ public:
 
     // Scans length bytes of text (never more, and never past a zero byte).
     // Returns the bytes consumed; 0 for null text, length 0 or a handler's
-    // -1; -1 for a null handler or an end tag that does not match.
+    // -1; -1 for a null handler, an end tag that does not match, or memory
+    // running out for the open elements.
     virtual int Parse(const char* text, int length);
 
     // Parse for text that may end in the middle of a construct: incomplete
     // becomes 1 and the result is the offset where the unfinished part
     // starts. Handler results other than the end tag's stop flag do not end
-    // the scan.
+    // the scan; memory running out does, with -1.
     int Parse2(const char* text, int length, int& incomplete);
 
     int GetDepth() const { return m_nDepth; }

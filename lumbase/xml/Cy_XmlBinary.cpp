@@ -72,13 +72,11 @@ public:
     {
         if (!m_ok || size == 0)
             return;
-        const int before = m_out.GetLength();
-        if (size > size_t(INT32_MAX - before)) {
+        if (size > size_t(INT32_MAX - m_out.GetLength())) {
             m_ok = false;
             return;
         }
-        m_out.Append(static_cast<const unsigned char*>(data), int(size));
-        m_ok = m_out.GetLength() == before + int(size);
+        m_ok = m_out.Append(static_cast<const unsigned char*>(data), int(size));
     }
     void U16(uint32_t value)
     {

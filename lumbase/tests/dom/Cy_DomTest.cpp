@@ -575,8 +575,8 @@ TEST(CyDomNodeList, ChildNodesAreSnapshots)
     EXPECT_EQ(holder.GetCount(), 0);
     EXPECT_EQ(holder.GetAt(0), nullptr);
     EXPECT_EQ(holder.IndexOf(root), -1);
-    holder.Add(root);
-    holder.Add(root);
+    EXPECT_GE(holder.Add(root), 0);
+    EXPECT_GE(holder.Add(root), 0);
     EXPECT_EQ(holder.GetCount(), 2);
     EXPECT_EQ(holder.IndexOf(root), 0);
     holder.RemoveAt(5, 1);

@@ -195,12 +195,12 @@ TEST_F(CyFolder, GetListByExtension)
     Touch("C.JS");
     fs::create_directory(root + "/xml");
     Cy_XStrArray list;
-    list.Add("old");
+    EXPECT_GE(list.Add("old"), 0);
     EXPECT_EQ(Cy_Dir::GetList(Engine().c_str(), list, "JS;xml"), 3);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"a.js", "b.xml", "old"}));
 
     Cy_XStrArray all;
-    all.Add("dropped");
+    EXPECT_GE(all.Add("dropped"), 0);
     EXPECT_EQ(Cy_Dir::GetList(Engine().c_str(), all, nullptr), 4);
     EXPECT_EQ(all.Find("dropped"), -1);
 }
