@@ -207,18 +207,22 @@ int32_t Cy_JFunctionObject::SetNativeFunction(const _MAP_NATIVEFUNC_INFO* row)
     return CY_OK;
 }
 
-void Cy_JFunctionObject::MakeExecutionContext(int which)
+bool Cy_JFunctionObject::MakeExecutionContext(int which)
 {
     Cy_ScriptModule* body = which == 1 ? m_mainBody.Get() : which == 2 ? m_setterBody.Get() : nullptr;
     if (which != 1 && which != 2)
-        return;
+        return true;
     Cy_VariableArray& locals = which == 1 ? m_mainLocals : m_setterLocals;
     locals.Release();
     if (!body)
-        return;
+        return true;
     const Cy_VariableArray& declared = body->GetLocalVariables();
     for (int i = 0; i < declared.GetCount(); ++i)
-        locals.Set(declared.GetAt(i)->name.GetString(), Cy_Variant::_CyNullVariant);
+        if (locals.Set(declared.GetAt(i)->name.GetString(), Cy_Variant::_CyNullVariant) < 0) {
+            locals.Release();
+            return false;
+        }
+    return true;
 }
 
 // --- calling ---------------------------------------------------------------------------------
@@ -234,9 +238,11 @@ int32_t Cy_JFunctionObject::RunBody(Cy_ScriptModule* body, int which, Cy_Object*
                 ReportCompileFailure(context, code, which == 1 ? 192 : 264);
             return code;
         }
-        MakeExecutionContext(which);
+        if (!MakeExecutionContext(which))
+            return CY_E_INTERNAL;
     } else if (!(which == 1 ? m_mainLocals : m_setterLocals).Get() && body->GetLocalVariableCount() > 0) {
-        MakeExecutionContext(which);
+        if (!MakeExecutionContext(which))
+            return CY_E_INTERNAL;
     }
     m_caller = caller;
     Cy_ScriptHold heldContext(context);
@@ -471,10 +477,11 @@ Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, C
     made->SetEnclosingFunction(enclosing);
     made->SetRunBaseObject(runBase);
     const int32_t kind = made->GetFunctionKind();
-    if (kind != CY_JFUNC_SETTER)
-        made->MakeExecutionContext(1);
-    if (kind == CY_JFUNC_SETTER || kind == CY_JFUNC_ACCESSOR)
-        made->MakeExecutionContext(2);
+    if ((kind != CY_JFUNC_SETTER && !made->MakeExecutionContext(1)) ||
+        ((kind == CY_JFUNC_SETTER || kind == CY_JFUNC_ACCESSOR) && !made->MakeExecutionContext(2))) {
+        made->Release();  // never held: the count is still 0
+        return nullptr;
+    }
 
     Cy_Variant functionCtor, objectCtor, objectProto;
     if (globalObject && globalObject->GetVariable(Cy_XString("Function"), functionCtor, 0) == CY_OK &&

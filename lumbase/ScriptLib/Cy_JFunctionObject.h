@@ -96,8 +96,9 @@ public:
     // ownerType: the class of the prototype or object that publishes it.
     int32_t SetNativeMethod(const _MAP_OBJMETHOD_INFO* row, const char* ownerType = nullptr);
     int32_t SetNativeFunction(const _MAP_NATIVEFUNC_INFO* row);
-    // 1 the main template, 2 the setter template.
-    void MakeExecutionContext(int which);
+    // 1 the main template, 2 the setter template. False, with no locals
+    // table, when memory runs out.
+    [[nodiscard]] bool MakeExecutionContext(int which);
 
     // --- fields -------------------------------------------------------------
     int32_t GetFunctionKind() const { return m_kind; }

@@ -665,8 +665,8 @@ int32_t Cy_JGlobalObject::method_Function(const Cy_Variant* args, int argc, Cy_V
             if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'))
                 return CY_E_SCRIPT_BAD_PARAMETER_NAME;
         }
-        params.Add(name);
-        body->GetLocalVariables().Set(name.GetString(), Cy_Variant());
+        if (params.Add(name) < 0 || body->GetLocalVariables().Set(name.GetString(), Cy_Variant()) < 0)
+            return CY_E_INTERNAL;
     }
     const Cy_XString text = argc > 0 ? args[argc - 1].ToString() : Cy_XString();
     body->SetScriptInfo(Cy_XString("anonymous"), text.GetString(), text.GetLength(), 0, 0);

@@ -1397,7 +1397,8 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
                 return token.code < 0 ? token.code : CY_E_SCRIPT_EXPECT_IDENTIFIER;
             const Cy_XString parameter = TokenText(token);
             Consume(token);
-            function->GetMainParams().Add(parameter);
+            if (function->GetMainParams().Add(parameter) < 0)
+                return CY_E_INTERNAL;
             const int index = body->AddLocalVariable(parameter, 0, 1);
             if (index < 0)
                 return CY_E_INTERNAL;

@@ -263,7 +263,7 @@ TEST(ScriptRun, NativeCollectionsIndexAndWarnOnParentheses)
     for (int32_t v : {10, 20}) {
         Cy_ObjectPtrT<Cy_JObjectObject> element(new Cy_JObjectObject);
         element->AddVariable(Cy_XString("v"), Cy_Variant(v), 0);
-        list->Add(Cy_ObjectPtr(element.Get()));
+        EXPECT_GE(list->Add(Cy_ObjectPtr(element.Get())), 0);
     }
     Cy_Variant held;
     held.SetObjectValue(list, 0);
