@@ -198,31 +198,36 @@ int Cy_ColArrayObject::Save(Cy_Buffer& out) const
     // The count field is 16 bits: a longer list cannot be written faithfully.
     if (count > 0xFFFF)
         return out.GetLength();
+    const int before = out.GetLength();
+    auto put = [&out](const void* bytes, int n) { return out.Append(static_cast<const unsigned char*>(bytes), n); };
     unsigned char field[8];
     lum::PutU16(field, uint32_t(count));
-    out.Append(field, 2);
-    for (int i = 0; i < count; ++i) {
+    bool stored = put(field, 2);
+    for (int i = 0; stored && i < count; ++i) {
         const Cy_ColInfo* column = GetColInfo(i);
         if (!column || column->GetId().GetLength() > 0xFFFF) {
             lum::PutU16(field, 0);
-            out.Append(field, 2);
+            stored = put(field, 2);
             continue;
         }
         const Cy_XString& id = column->GetId();
         lum::PutU16(field, uint32_t(id.GetLength()));
-        out.Append(field, 2);
-        out.Append(reinterpret_cast<const unsigned char*>(id.GetString()), id.GetLength());
+        stored = put(field, 2) && put(id.GetString(), id.GetLength());
         lum::PutU16(field, uint16_t(column->GetColType()));
         lum::PutU16(field + 2, uint16_t(column->GetColSize()));
         lum::PutU16(field + 4, uint16_t(column->GetColProp()));
-        out.Append(field, 6);
-        if (column->GetColProp() == CY_COLPROP_TEXT) {
+        stored = stored && put(field, 6);
+        if (stored && column->GetColProp() == CY_COLPROP_TEXT) {
             const Cy_XString& text = column->GetSumText();
             const int length = text.GetLength() > 0xFFFF ? 0xFFFF : text.GetLength();
             lum::PutU16(field, uint32_t(length));
-            out.Append(field, 2);
-            out.Append(reinterpret_cast<const unsigned char*>(text.GetString()), length);
+            stored = put(field, 2) && put(text.GetString(), length);
         }
+    }
+    // Half a list would read back as another list: none of it stays.
+    if (!stored) {
+        out.Delete(before, out.GetLength() - before);
+        return -1;
     }
     return out.GetLength();
 }
@@ -262,8 +267,9 @@ int Cy_ColArrayObject::Load(const unsigned char* bytes, int length)
             column->SetSumText(Cy_XString(reinterpret_cast<const char*>(bytes + pos), textLength));
             pos += textLength;
         }
-        // A repeated id keeps the first column.
-        Add(column->GetId().GetString(), column.Get());
+        // A repeated id keeps the first column (-1); -2 is memory running out.
+        if (Add(column->GetId().GetString(), column.Get()) == -2)
+            return -1;
     }
     return pos;
 }

@@ -124,8 +124,9 @@ public:
     static const Cy_XString& GetPropStr(int prop);
     static int GetPropNo(const char* name);
 
-    // Appends the binary form of the list; the buffer's new length.
-    int Save(Cy_Buffer& out) const;
+    // Appends the binary form of the list; the buffer's new length, or -1
+    // (the buffer as it was) when memory runs out.
+    [[nodiscard]] int Save(Cy_Buffer& out) const;
     // Replaces the list with the one read; the bytes read, or -1 (the
     // columns read so far stay).
     int Load(const unsigned char* bytes, int length);

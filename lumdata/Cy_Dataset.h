@@ -341,6 +341,8 @@ protected:
     // The write sequence after the cell core decided on a change.
     int WriteCell(int raw, int eventRow, int col, int pivot, const Cy_Variant& oldValue, const Cy_Variant& newValue);
 
+    // The key columns of the current key text: 0 for no key, 1 (a key too
+    // deep keeps no columns), -1 (no columns) when memory runs out.
     int ParseKeyCols();
     int SortIndex(Cy_IndexArray* index, const Cy_KeyColumnArray* keys);
     int CalcGroupIndex(int start, int shift);

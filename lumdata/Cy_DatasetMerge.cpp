@@ -121,9 +121,9 @@ Cy_RecordPtr CopyValues(const Cy_RecordObject* source, int limit)
 }
 
 // Stores the matched source values into the first columns of record;
-// read(col, value) reads one source value.
+// read(col, value) reads one source value. False when memory runs out.
 template <class READ>
-void CopyMatched(Cy_RecordObject* record, const ColumnMatch& match, int columns, READ read)
+bool CopyMatched(Cy_RecordObject* record, const ColumnMatch& match, int columns, READ read)
 {
     for (int j = 0; j < columns; ++j) {
         const int col = match.from.GetAt(j);
@@ -131,8 +131,10 @@ void CopyMatched(Cy_RecordObject* record, const ColumnMatch& match, int columns,
             continue;
         Cy_Variant value;
         read(col, value);
-        record->SetColumnValue(j, value);
+        if (!record->SetColumnValue(j, value))
+            return false;
     }
+    return true;
 }
 
 // Takes the source's constant values into constants (null: nothing to
@@ -170,24 +172,23 @@ int Cy_NormalDataset::Copy(const Cy_Dataset* source, int visibleOnly)
     Cy_RecordsetObject* store = m_records.Create();
     const Cy_NormalDataset* normal = AsNormal(source);
     if (store) {
+        // A row that finds no memory ends the copy, as in every fill: the
+        // row count tells how far it got.
         auto share = [store](Cy_RecordObject* record) {
-            if (record)
-                store->AddRecord(record);
-            else
-                store->AppendRow(0, CY_ROWTYPE_NORMAL);
+            return (record ? store->AddRecord(record) : store->AppendRow(0, CY_ROWTYPE_NORMAL)) >= 0;
         };
         if (!normal || visibleOnly) {
             const int rows = source->GetRowCount();
             for (int row = 0; row < rows; ++row) {
                 const int raw = source->GetRawIndex(row);
-                if (raw >= 0)
-                    share(source->GetRawRecordObject(raw));
+                if (raw >= 0 && !share(source->GetRawRecordObject(raw)))
+                    break;
             }
         } else {
             const int stored = normal->GetRawCount();
             for (int raw = 0; raw < stored; ++raw)
-                if (IsLiveRow(normal->GetRawRowType(raw)))
-                    share(normal->GetRawRecordObject(raw));
+                if (IsLiveRow(normal->GetRawRowType(raw)) && !share(normal->GetRawRecordObject(raw)))
+                    break;
         }
         NormaliseRows(store, 0);
     }
@@ -267,7 +268,8 @@ int Cy_NormalDataset::Merge(const Cy_Dataset* source, int visibleOnly)
     const int count = byStored ? source->GetRawCount() : source->GetRowCount();
     const int columns = GetRawColCount();
     int added = 0;
-    for (int d = 0; d < count; ++d) {
+    bool stored = true;
+    for (int d = 0; stored && d < count; ++d) {
         if (byStored && !IsLiveRow(source->GetRawRowType(d)))
             continue;
         const int raw = store->AppendRow(columns, CY_ROWTYPE_NORMAL);
@@ -284,9 +286,15 @@ int Cy_NormalDataset::Merge(const Cy_Dataset* source, int visibleOnly)
             else
                 source->GetColumn(d, col, value, -1);
             Cy_Variant oldValue, newValue;
-            if (ConvertCellValue(raw, j, -1, value, oldValue, newValue))
-                if (Cy_RecordObject* record = store->GetWritableRecord(raw))
-                    record->SetColumnValue(j, newValue);
+            if (ConvertCellValue(raw, j, -1, value, oldValue, newValue)) {
+                // Like a row that cannot be appended, a value that cannot be
+                // stored ends the merge.
+                Cy_RecordObject* record = store->GetWritableRecord(raw);
+                if (!record || !record->SetColumnValue(j, newValue)) {
+                    stored = false;
+                    break;
+                }
+            }
         }
     }
 
@@ -331,8 +339,8 @@ int Cy_NormalDataset::Append(const Cy_Dataset* source, int byColumnId, int withC
             if (raw < 0)
                 continue;
             Cy_RecordPtr record = CopyValues(source->GetRawRecordObject(raw), columns);
-            if (record)
-                store->AddRecord(record);
+            if (record && store->AddRecord(record) < 0)
+                break;
         }
     } else {
         ColumnMatch match;
@@ -343,16 +351,18 @@ int Cy_NormalDataset::Append(const Cy_Dataset* source, int byColumnId, int withC
                     // The source's stored rows, shared; deleted and
                     // discarded rows stay behind.
                     const int stored = normal->GetRawCount();
-                    for (int raw = 0; raw < stored; ++raw)
-                        if (IsLiveRow(normal->GetRawRowType(raw)))
-                            if (Cy_RecordObject* record = normal->GetRawRecordObject(raw))
-                                store->AddRecord(record);
+                    for (int raw = 0; raw < stored; ++raw) {
+                        Cy_RecordObject* record =
+                            IsLiveRow(normal->GetRawRowType(raw)) ? normal->GetRawRecordObject(raw) : nullptr;
+                        if (record && store->AddRecord(record) < 0)
+                            break;
+                    }
                 } else {
                     for (int row = 0; row < sourceRows; ++row) {
                         const int raw = source->GetRawIndex(row);
-                        if (raw >= 0)
-                            if (Cy_RecordObject* record = source->GetRawRecordObject(raw))
-                                store->AddRecord(record);
+                        Cy_RecordObject* record = raw >= 0 ? source->GetRawRecordObject(raw) : nullptr;
+                        if (record && store->AddRecord(record) < 0)
+                            break;
                     }
                 }
             } else {
@@ -363,8 +373,9 @@ int Cy_NormalDataset::Append(const Cy_Dataset* source, int byColumnId, int withC
                     Cy_RecordObject* record = raw >= 0 ? store->GetWritableRecord(raw) : nullptr;
                     if (!record)
                         break;
-                    CopyMatched(record, match, columns,
-                                [&](int col, Cy_Variant& value) { source->GetColumn(row, col, value, -1); });
+                    if (!CopyMatched(record, match, columns,
+                                     [&](int col, Cy_Variant& value) { source->GetColumn(row, col, value, -1); }))
+                        break;
                 }
             }
         }
@@ -407,24 +418,27 @@ int Cy_NormalDataset::AppendRaw(const Cy_NormalDataset* source)
     if (store && !m_useClientLayout) {
         for (int raw = 0; raw < stored; ++raw) {
             Cy_RecordPtr record = CopyValues(source->GetRawRecordObject(raw), columns);
-            if (record)
-                store->AddRecord(record);
+            if (record && store->AddRecord(record) < 0)
+                break;
         }
     } else if (store) {
         ColumnMatch match;
         if (match.Build(*this, *source) && match.any) {
             if (match.identical) {
-                for (int raw = 0; raw < stored; ++raw)
-                    if (Cy_RecordObject* record = source->GetRawRecordObject(raw))
-                        store->AddRecord(record);
+                for (int raw = 0; raw < stored; ++raw) {
+                    Cy_RecordObject* record = source->GetRawRecordObject(raw);
+                    if (record && store->AddRecord(record) < 0)
+                        break;
+                }
             } else {
                 for (int raw = 0; raw < stored; ++raw) {
                     const int row = store->AppendRow(0, CY_ROWTYPE_NORMAL);
                     Cy_RecordObject* record = row >= 0 ? store->GetWritableRecord(row) : nullptr;
                     if (!record)
                         break;
-                    CopyMatched(record, match, columns,
-                                [&](int col, Cy_Variant& value) { source->GetColumnNF(raw, col, value, -1); });
+                    if (!CopyMatched(record, match, columns,
+                                     [&](int col, Cy_Variant& value) { source->GetColumnNF(raw, col, value, -1); }))
+                        break;
                 }
             }
         }

@@ -99,8 +99,11 @@ int Cy_Dataset::ParseKeyCols()
     if (keyText.IsEmpty())
         return 0;
 
+    // A key read only in part would sort by the wrong columns: when memory
+    // runs out there is no key at all.
     Cy_XStrArrayBase sections;
-    sections.Parse(keyText.GetString(), keyText.GetLength(), ",", 0, 1, 1, 1, 0, 0);
+    if (sections.Parse(keyText.GetString(), keyText.GetLength(), ",", 0, 1, 1, 1, 0, 0) < 0)
+        return -1;
     int groups = 0;
     for (int s = sections.GetCount() - 1; s >= 0; --s) {
         const Cy_XString& section = sections.GetAt(s);
@@ -117,7 +120,10 @@ int Cy_Dataset::ParseKeyCols()
         }
         const Cy_XString list = hasPrefix ? section.Mid(colon + 1) : section;
         Cy_XStrArrayBase terms;
-        terms.Parse(list.GetString(), list.GetLength(), "+-", 0, 0, 0, 0, 0, 0);
+        if (terms.Parse(list.GetString(), list.GetLength(), "+-", 0, 0, 0, 0, 0, 0) < 0) {
+            m_keyColumns.RemoveAll();
+            return -1;
+        }
         for (int p = terms.GetCount() - 1; p >= 0; --p) {
             const Cy_XString& term = terms.GetAt(p);
             if (term.IsEmpty())
@@ -135,7 +141,10 @@ int Cy_Dataset::ParseKeyCols()
             key.col = int16_t(col);
             key.level = int16_t(groups);
             key.descending = sign == '-' ? 1 : 0;
-            m_keyColumns.Add(key);
+            if (m_keyColumns.Add(key) < 0) {
+                m_keyColumns.RemoveAll();
+                return -1;
+            }
         }
     }
     return 1;
@@ -419,7 +428,8 @@ int Cy_Dataset::CalcGroupIndex(int start, int shift)
 
     int prev = entries[0].value;
     if (!m_reverseSubsum) {
-        built.Add(entries[0]);
+        if (built.Add(entries[0]) < 0)
+            return 0;
         for (int i = 1; i < count; ++i) {
             const int raw = entries[i].value;
             const int level = breakLevel(prev, raw);
@@ -443,7 +453,8 @@ int Cy_Dataset::CalcGroupIndex(int start, int shift)
         for (int k = levels; k >= 1; --k)
             if (built.Add(summary(built.GetCount() + 1, k)) < 0)
                 return 0;
-        built.Add(entries[0]);
+        if (built.Add(entries[0]) < 0)
+            return 0;
         for (int i = 1; i < count; ++i) {
             const int raw = entries[i].value;
             const int level = breakLevel(prev, raw);

@@ -16,11 +16,11 @@ CY_IMPLEMENT_TYPE(Cy_RecordObject, Cy_VariantArrayObject, "Record")
 
 namespace {
 
-void AppendU16(Cy_Buffer& out, uint32_t value)
+bool AppendU16(Cy_Buffer& out, uint32_t value)
 {
     unsigned char bytes[2];
     lum::PutU16(bytes, value);
-    out.Append(bytes, 2);
+    return out.Append(bytes, 2);
 }
 
 // Appends a 2-byte count and the values; false when a value cannot be
@@ -29,7 +29,8 @@ bool AppendValues(Cy_Buffer& out, const Cy_Variant* values, int count)
 {
     if (count < 0 || count > 0xFFFF)
         return false;
-    AppendU16(out, uint32_t(count));
+    if (!AppendU16(out, uint32_t(count)))
+        return false;
     for (int i = 0; i < count; ++i)
         if (values[i].Save(out) < 0)
             return false;
@@ -70,10 +71,12 @@ void Cy_RecordObject::FromObject(const Cy_Object* other)
 {
     if (!other || other == this)
         return;
+    // No result to report through: when memory runs out the record keeps
+    // what it held, or as much as CopyFrom made of it.
     if (const auto* record = dynamic_cast<const Cy_RecordObject*>(other))
-        CopyFrom(*record);
+        (void)CopyFrom(*record);
     else if (const auto* values = dynamic_cast<const Cy_VariantArrayObject*>(other))
-        Copy(*values);
+        (void)Copy(*values);
 }
 
 int Cy_RecordObject::SetSizeExact(int n)
@@ -113,9 +116,8 @@ void Cy_RecordObject::SaveOldData()
     if (m_pOrgRecord)
         return;
     Cy_RecordPtr org(new Cy_RecordObject);
-    if (!org || !org->SetSizeExact(m_nCount))
+    if (!org || !org->SetSizeExact(m_nCount) || org->Copy(*this) < 0)
         return;
-    org->Copy(*this);
     org->m_nType = m_nType;
     m_pOrgRecord = org;
 }
@@ -138,8 +140,8 @@ int Cy_RecordObject::AllocOldData(int n)
     Cy_RecordPtr org(new Cy_RecordObject);
     if (!org)
         return 0;
-    if (n > 0)
-        org->SetSize(n);
+    if (n > 0 && !org->SetSize(n))
+        return -1;
     m_pOrgRecord = org;
     return 1;
 }
@@ -275,13 +277,9 @@ int Cy_RecordObject::Save(Cy_Buffer& out, int type) const
     const int before = out.GetLength();
     const uint32_t written = uint32_t(type == -1 ? m_nType : type) & 0xFF;
 
-    AppendU16(out, 0);  // the length prefix, filled in below
+    bool ok = AppendU16(out, 0);  // the length prefix, filled in below
     const int bodyStart = out.GetLength();
-    bool ok = bodyStart == before + 2;
-    if (ok) {
-        AppendU16(out, written);
-        ok = AppendValues(out, m_pItems, m_nCount);
-    }
+    ok = ok && AppendU16(out, written) && AppendValues(out, m_pItems, m_nCount);
     if (ok && written == CY_ROWTYPE_UPDATE) {
         const Cy_RecordObject* org = m_pOrgRecord.Get();
         ok = org ? AppendValues(out, org->m_pItems, org->m_nCount) : AppendValues(out, nullptr, 0);
@@ -300,9 +298,7 @@ int Cy_RecordObject::Save(Cy_Buffer& out, int type) const
     lum::PutU32(prefix, uint32_t(length) | 0x80000000u);
     out.SetAt(before, prefix[0]);
     out.SetAt(before + 1, prefix[1]);
-    const int grown = out.GetLength();
-    out.Insert(before + 2, prefix + 2, 2);
-    if (out.GetLength() != grown + 2) {
+    if (!out.Insert(before + 2, prefix + 2, 2)) {
         out.Delete(before, out.GetLength() - before);
         return -1;
     }

@@ -88,7 +88,7 @@ void Cy_RecordsetObject::FromObject(const Cy_Object* other)
         return;
     for (const Cy_ObjectPtr& element : *array)
         if (!element || element->IsInstanceOf(Cy_RecordObject::_TypeCode()))
-            Add(element);
+            (void)Add(element);  // room was made above
     RecalcRowCounts();
 }
 
@@ -153,8 +153,8 @@ Cy_RecordsetPtr Cy_RecordsetObject::GetDeletedRecordset() const
     if (!deleted)
         return deleted;
     for (int i = 0; i < m_nCount; ++i)
-        if (GetRowType(i) == CY_ROWTYPE_DELETE)
-            deleted->AddRecord(GetRecord(i));
+        if (GetRowType(i) == CY_ROWTYPE_DELETE && deleted->AddRecord(GetRecord(i)) < 0)
+            return Cy_RecordsetPtr();
     return deleted;
 }
 

@@ -68,7 +68,7 @@ public:
     void FromObject(const Cy_Object* other) override;
     // This record becomes a private copy of source (values, row type and
     // originals); 0 when memory runs out.
-    int CopyFrom(const Cy_RecordObject& source);
+    [[nodiscard]] int CopyFrom(const Cy_RecordObject& source);
 
     int32_t GetType() const { return m_nType; }
     // The record of the values before the first change, or null.
@@ -84,7 +84,7 @@ public:
 
     // Stores v at col without change tracking, growing the values to col + 1;
     // 1, or 0 for a negative col or when memory runs out.
-    int SetColumnValue(int col, const Cy_Variant& v)
+    [[nodiscard]] int SetColumnValue(int col, const Cy_Variant& v)
     {
         if (col < 0 || (col >= m_nCount && !SetSize(col + 1)))
             return 0;
@@ -99,7 +99,7 @@ public:
     // row rarely grows past its column count, and the growth rule's spare
     // slots would cost every row of a large store. A record that holds
     // values is sized by SetSize. 1, or 0 when memory runs out.
-    int SetSizeExact(int n);
+    [[nodiscard]] int SetSizeExact(int n);
     // Removes the value at col (later values move down), from the original
     // record too; 1, or 0 when the record holds no value at col.
     int DeleteColumn(int col);
@@ -122,8 +122,9 @@ public:
     int CheckOrgState(int col) const;
     void ClearOldData() { m_pOrgRecord.Release(); }
     // Creates an empty original record (type 1) of at least n EMPTY values;
-    // 0 when one exists already, else 1 (readers fill it afterwards).
-    int AllocOldData(int n);
+    // 0 when one exists already, -1 (none made) when memory runs out, else 1
+    // (readers fill it afterwards).
+    [[nodiscard]] int AllocOldData(int n);
 
     // Appends the binary row to out: a length prefix (2 bytes, or 4 with the
     // top bit set from 0x8000 on), the row type's low byte in 2 bytes, the
@@ -211,18 +212,18 @@ public:
     // The value at col of the n-th deleted row in stored order.
     const Cy_Variant& GetDeletedColumn(int n, int col) const;
     // The deleted rows as a store of their own (the same records, counts 0);
-    // null when there is no deleted row.
+    // null when there is no deleted row or memory runs out.
     Cy_RecordsetPtr GetDeletedRecordset() const;
 
     // Appends a record of colCount EMPTY values and the given type; its
     // index, or -1 when memory runs out.
-    int AppendRow(int colCount, int32_t type);
+    [[nodiscard]] int AppendRow(int colCount, int32_t type);
     // Inserts an empty record of the given type before row (appends when row
     // is not below the count); the position used, or -1.
-    int InsertRow(int row, int32_t type);
+    [[nodiscard]] int InsertRow(int row, int32_t type);
     // Shares record at the end of the store (counted by its type); its index
     // or -1.
-    int AddRecord(Cy_RecordObject* record);
+    [[nodiscard]] int AddRecord(Cy_RecordObject* record);
     // keep set: the row stays, as deleted (an inserted row as discarded, an
     // updated row with its originals back); a row already deleted gives 0.
     // keep clear: the row leaves the store. 1, or 0 outside the array.

@@ -22,9 +22,9 @@ Cy_Recordset MakeStore()
         Cy_RecordObject* record = rows->GetRecord(row);
         for (int c = 0; c < kColumns; ++c) {
             if (c % 3 == 2)
-                record->SetColumnValue(c, Cy_Variant(Cy_XString("text value")));
+                benchmark::DoNotOptimize(record->SetColumnValue(c, Cy_Variant(Cy_XString("text value"))));
             else
-                record->SetColumnValue(c, Cy_Variant(int32_t(r * kColumns + c)));
+                benchmark::DoNotOptimize(record->SetColumnValue(c, Cy_Variant(int32_t(r * kColumns + c))));
         }
     }
     return store;
@@ -83,7 +83,7 @@ void CopyStoreThenWriteOneRow(benchmark::State& state)
     for (auto _ : state) {
         Cy_Recordset copy = source;
         Cy_RecordObject* record = copy.WritableRecord(kRows / 2);
-        record->SetColumnValue(0, Cy_Variant(int32_t(1)));
+        benchmark::DoNotOptimize(record->SetColumnValue(0, Cy_Variant(int32_t(1))));
         benchmark::DoNotOptimize(copy.GetRowCount());
     }
     state.SetItemsProcessed(state.iterations() * int64_t(kRows));

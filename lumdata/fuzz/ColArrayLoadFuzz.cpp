@@ -21,14 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size_t(read) > size)
         std::abort();
     Cy_Buffer saved;
-    list->Save(saved);
+    if (list->Save(saved) < 0)
+        return 0;  // memory ran out: nothing to compare
     Cy_ObjectPtrT<Cy_ColArrayObject> again(new Cy_ColArrayObject());
     if (!again || again->Load(saved.GetData(), saved.GetLength()) != saved.GetLength())
         std::abort();
     if (again->GetCount() != list->GetCount())
         std::abort();
     Cy_Buffer resaved;
-    again->Save(resaved);
+    if (again->Save(resaved) < 0)
+        return 0;
     if (resaved.GetLength() != saved.GetLength() ||
         std::memcmp(resaved.GetData(), saved.GetData(), size_t(saved.GetLength())) != 0)
         std::abort();

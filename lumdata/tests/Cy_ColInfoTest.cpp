@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,8 +23,8 @@ Cy_ObjectPtrT<Cy_ColArrayObject> TwoColumns()
     Cy_ColInfoPtr a(new Cy_ColInfo(Cy_XString("a"), CY_COLTYPE_INT, 4));
     Cy_ColInfoPtr b(new Cy_ColInfo(Cy_XString("b"), CY_COLTYPE_STRING, 10, CY_COLPROP_TEXT));
     b->SetSumText(Cy_XString("x"));
-    list->Add("a", a.Get());
-    list->Add("b", b.Get());
+    EXPECT_GE(list->Add("a", a.Get()), 0);
+    EXPECT_GE(list->Add("b", b.Get()), 0);
     return list;
 }
 
@@ -48,11 +50,31 @@ TEST(ColArray, SavesAndLoadsTheExactBytes)
 
     // Only "a": 11 bytes, and exactly those 11 load.
     Cy_ObjectPtrT<Cy_ColArrayObject> single(new Cy_ColArrayObject());
-    single->Add("a", loaded->GetColInfo(0));
+    EXPECT_GE(single->Add("a", loaded->GetColInfo(0)), 0);
     Cy_Buffer one;
     EXPECT_EQ(single->Save(one), 11);
     EXPECT_EQ(loaded->Load(one.GetData(), 11), 11);
     EXPECT_EQ(loaded->GetCount(), 1);
+}
+
+// A list that does not fit is not written in part: Save fails and leaves the
+// buffer as it was. The buffer holds the most a block can; the 40000-byte id
+// passes the slack of its last capacity step, so the growth is refused
+// before any memory is asked for (the block itself is never touched).
+TEST(ColArray, SaveThatCannotGrowLeavesTheBuffer)
+{
+    constexpr int kLargestBlock = INT32_MAX - 32768 - 14;
+    Cy_Buffer full;
+    ASSERT_EQ(full.Extend(kLargestBlock), kLargestBlock);
+    Cy_ObjectPtrT<Cy_ColArrayObject> list(new Cy_ColArrayObject());
+    const std::string id(40000, 'c');
+    Cy_ColInfoPtr column(new Cy_ColInfo(Cy_XString(id.c_str()), CY_COLTYPE_INT, 4));
+    ASSERT_GE(list->Add(id.c_str(), column.Get()), 0);
+
+    EXPECT_EQ(list->Save(full), -1);
+    EXPECT_EQ(full.GetLength(), kLargestBlock);
+    Cy_Buffer room;
+    EXPECT_EQ(list->Save(room), 2 + 2 + 40000 + 6);
 }
 
 TEST(ColArray, LoadRefusesShortInputAndKeepsTheFirstOfARepeatedId)

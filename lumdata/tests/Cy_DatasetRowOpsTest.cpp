@@ -259,7 +259,7 @@ TEST(DatasetRowOps, MasterRecordIsPrivate)
     twin->AssignRaw(ds.Get());
     Cy_RecordObject* record = ds->GetMasterRecord(1);
     ASSERT_NE(record, nullptr);
-    record->SetColumnValue(0, Cy_Variant(int32_t(20)));
+    EXPECT_TRUE(record->SetColumnValue(0, Cy_Variant(int32_t(20))));
     EXPECT_EQ(IntAt(*ds, 1, 0), 20);
     EXPECT_EQ(IntAt(*twin, 1, 0), 2);
     EXPECT_EQ(ds->GetMasterRecord(2), nullptr);

@@ -240,8 +240,9 @@ TEST(DatasetCell, IntColumnWrites)
         Cy_ObjectPtrT<Cy_NormalDataset> ds = MakeDataset({0});
         ds->SetLoadStatus(1);
         ds->SetColumn(0, 0, c.before);
-        if (c.before.IsEmptyOrNull() || c.before.GetTag() == CY_VT_STRING)
-            ds->GetRecordset().WritableRecord(0)->SetColumnValue(0, c.before);
+        if (c.before.IsEmptyOrNull() || c.before.GetTag() == CY_VT_STRING) {
+            EXPECT_TRUE(ds->GetRecordset().WritableRecord(0)->SetColumnValue(0, c.before));
+        }
         ds->SetLoadStatus(0);
         listener.Attach(*ds, CY_DSEVENT_ONCOLUMNCHANGED);
         EXPECT_EQ(ds->SetColumn(0, 0, c.value), c.result) << c.name;

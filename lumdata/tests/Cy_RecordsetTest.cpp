@@ -66,7 +66,7 @@ TEST(Cy_RecordObject, UpdateTypeTransitions)
     };
     for (const Row& r : rows) {
         Cy_RecordPtr rec(new Cy_RecordObject);
-        rec->SetColumnValue(0, Cy_Variant(int32_t(1)));
+        EXPECT_TRUE(rec->SetColumnValue(0, Cy_Variant(int32_t(1))));
         rec->SetType(r.from);
         if (r.from == 4)
             rec->UpdateColumnValue(0, Cy_Variant(int32_t(2)));  // now differs from its original
@@ -82,7 +82,7 @@ TEST(Cy_RecordObject, UpdateTypeTransitions)
 TEST(Cy_RecordObject, SetTypeKeepsOriginalsWhenTypeUnchanged)
 {
     Cy_RecordPtr rec(new Cy_RecordObject);
-    rec->SetColumnValue(0, Text("old"));
+    EXPECT_TRUE(rec->SetColumnValue(0, Text("old")));
     rec->UpdateColumnValue(0, Text("new"));
     ASSERT_EQ(rec->GetType(), 4);
 
@@ -92,7 +92,7 @@ TEST(Cy_RecordObject, SetTypeKeepsOriginalsWhenTypeUnchanged)
 
     // The store's operation has the same guarantee.
     Cy_RecordsetPtr store(new Cy_RecordsetObject);
-    store->AddRecord(rec);
+    EXPECT_GE(store->AddRecord(rec), 0);
     EXPECT_EQ(store->SetRowType(0, 4), 1);
     EXPECT_STREQ(store->GetOrgColumn(0, 0).ToString().GetString(), "old");
     EXPECT_EQ(store->GetUpdateCount(), 1);
@@ -101,11 +101,11 @@ TEST(Cy_RecordObject, SetTypeKeepsOriginalsWhenTypeUnchanged)
 TEST(Cy_RecordObject, SetTypeEntersAndLeavesUpdated)
 {
     Cy_RecordPtr rec(new Cy_RecordObject);
-    rec->SetColumnValue(0, Text("a"));
+    EXPECT_TRUE(rec->SetColumnValue(0, Text("a")));
     EXPECT_EQ(rec->SetType(4), 1);
     ASSERT_NE(rec->GetOrgRecord(), nullptr);
     EXPECT_EQ(rec->GetOrgRecord()->GetType(), 1);
-    rec->SetColumnValue(0, Text("b"));
+    EXPECT_TRUE(rec->SetColumnValue(0, Text("b")));
     EXPECT_STREQ(rec->GetOrgValue(0).ToString().GetString(), "a");
 
     // Plain: leaving 4 keeps the current values and drops the originals.
@@ -117,8 +117,8 @@ TEST(Cy_RecordObject, SetTypeEntersAndLeavesUpdated)
 TEST(Cy_RecordObject, ChangeTrackingReturnsToNormal)
 {
     Cy_RecordPtr rec(new Cy_RecordObject);
-    rec->SetColumnValue(0, Text("a"));
-    rec->SetColumnValue(1, Cy_Variant(int32_t(5)));
+    EXPECT_TRUE(rec->SetColumnValue(0, Text("a")));
+    EXPECT_TRUE(rec->SetColumnValue(1, Cy_Variant(int32_t(5))));
 
     rec->UpdateColumnValue(0, Text("x"));
     EXPECT_EQ(rec->GetType(), 4);
@@ -202,10 +202,10 @@ TEST(Cy_RecordsetObject, ResetAndApplyChange)
 {
     auto build = [] {
         Cy_RecordsetPtr s = MakeStore({{1, {Text("a")}}, {1, {Text("b")}}, {1, {Text("c")}}});
-        s->AppendRow(1, 2);            // inserted
+        EXPECT_GE(s->AppendRow(1, 2), 0);            // inserted
         s->UpdateColumnValue(0, 0, Text("A"));
         s->DeleteRow(1, 1);            // deleted
-        s->AppendRow(1, 2);
+        EXPECT_GE(s->AppendRow(1, 2), 0);
         s->DeleteRow(4, 1);            // discarded
         return s;
     };
@@ -282,7 +282,7 @@ TEST(Cy_RecordsetObject, AggregatesSkipDeletedAndDiscardedRows)
         {4, {Cy_Variant(int32_t(-1))}},
         {1, {}},                           // no value at column 0
     });
-    s->GetWritableRecord(5)->SetColumnValue(1, Cy_Variant());
+    EXPECT_TRUE(s->GetWritableRecord(5)->SetColumnValue(1, Cy_Variant()));
 
     EXPECT_EQ(s->GetCount(-1, 0, -1), 4);
     EXPECT_EQ(s->GetCount(0, 0, -1), 3);
@@ -323,8 +323,8 @@ TEST(Cy_RecordsetObject, ExtremesKeepEarliestOnTiesAndOrderTextByBytes)
 TEST(Cy_RecordsetObject, SharedRecordIsCopiedBeforeWrite)
 {
     Cy_Recordset a;
-    a.Create()->AppendRow(2, 1);
-    a.WritableRecord(0)->SetColumnValue(0, Text("x"));
+    EXPECT_GE(a.Create()->AppendRow(2, 1), 0);
+    EXPECT_TRUE(a.WritableRecord(0)->SetColumnValue(0, Text("x")));
 
     Cy_Recordset b = a;  // two datasets on one store
     Cy_RecordsetObject* bs = b.WritableRecordset();
@@ -424,11 +424,11 @@ TEST(Cy_RecordsetObject, ScriptMembersAcceptOnlyRecords)
 TEST(Cy_RecordObject, SaveWritesExactBytes)
 {
     Cy_RecordPtr rec(new Cy_RecordObject);
-    rec->SetColumnValue(0, Cy_Variant(int32_t(7)));
-    rec->SetColumnValue(1, Text("ab"));
+    EXPECT_TRUE(rec->SetColumnValue(0, Cy_Variant(int32_t(7))));
+    EXPECT_TRUE(rec->SetColumnValue(1, Text("ab")));
     Cy_Buffer out;
     const unsigned char lead[] = {0xAA};
-    out.Append(lead, 1);
+    EXPECT_TRUE(out.Append(lead, 1));
     EXPECT_EQ(rec->Save(out, -1), 1 + 2 + 16);
     const std::vector<uint8_t> normal = {0xAA, 0x00, 0x10, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00,
                                          0x00, 0x07, 0x00, 0x15, 0x00, 0x02, 'a',  'b'};
@@ -466,7 +466,7 @@ TEST(Cy_RecordObject, LengthPrefixWidensAt0x8000)
     };
     for (const Row& r : {Row{0x7FF7, 2, 0x7F}, Row{0x7FF8, 4, 0x80}}) {
         Cy_RecordPtr rec(new Cy_RecordObject);
-        rec->SetColumnValue(0, Text(std::string(size_t(r.text), 'x').c_str()));
+        EXPECT_TRUE(rec->SetColumnValue(0, Text(std::string(size_t(r.text), 'x').c_str())));
         Cy_Buffer out;
         const int body = 8 + r.text;
         EXPECT_EQ(rec->Save(out, -1), r.prefix + body);
@@ -487,7 +487,7 @@ TEST(Cy_RecordObject, LengthPrefixWidensAt0x8000)
 TEST(Cy_RecordObject, LoadOfUpdatedRowWithoutOriginals)
 {
     Cy_RecordPtr rec(new Cy_RecordObject);
-    rec->SetColumnValue(0, Cy_Variant(int32_t(1)));
+    EXPECT_TRUE(rec->SetColumnValue(0, Cy_Variant(int32_t(1))));
     rec->SetType(4);
     rec->ClearOldData();
     Cy_Buffer out;
@@ -505,7 +505,7 @@ TEST(Cy_RecordObject, LoadRejectsShortAndMalformedRows)
 {
     const std::vector<uint8_t> row = {0x00, 0x0A, 0x00, 0x01, 0x00, 0x01, 0x00, 0x03, 0x00, 0x00, 0x00, 0x09};
     Cy_RecordPtr rec(new Cy_RecordObject);
-    rec->SetColumnValue(0, Text("keep"));
+    EXPECT_TRUE(rec->SetColumnValue(0, Text("keep")));
     // Incomplete: nothing changes.
     EXPECT_EQ(rec->Load(row.data(), int(row.size()) - 1), 0);
     EXPECT_EQ(rec->Load(row.data(), 1), 0);
