@@ -715,8 +715,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
     Cy_VariableArray& locals = *RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
-    if (!m_f.evalFlag && locals.GetCount() < declared.GetCount())
-        m_function->MakeExecutionContext(m_which);
+    if (!m_f.evalFlag && locals.GetCount() < declared.GetCount() && !m_function->MakeExecutionContext(m_which))
+        return CY_E_INTERNAL;
 
     if (!m_f.evalFlag) {
         if (m_function->GetRunning()) {
@@ -730,7 +730,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
                 fresh = std::move(m_f.spareLocals);
             } else {
                 for (int k = 0; k < locals.GetCount(); ++k)
-                    fresh.Set(locals.GetAt(k)->name.GetString(), Cy_Variant::_CyNullVariant);
+                    if (fresh.Set(locals.GetAt(k)->name.GetString(), Cy_Variant::_CyNullVariant) < 0)
+                        return CY_E_INTERNAL;
             }
             // The tables change hands without a count going up and down.
             m_f.parkedLocals = std::move(locals);
@@ -2382,7 +2383,8 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
             if (function->GetFunctionKind() == CY_JFUNC_SCRIPT)
                 function->MoveMainToSetter();
             function->SetFunctionKind(CY_JFUNC_SETTER);
-            function->MakeExecutionContext(2);
+            if (!function->MakeExecutionContext(2))
+                return CY_E_INTERNAL;
         } else {
             function->SetFunctionKind(CY_JFUNC_GETTER);
         }
@@ -2395,15 +2397,13 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
                     function->GetSetterParams().GetCount() == old->GetMainParams().GetCount() + 1) {
                     old->TakeSetterPart(*function);
                     old->SetFunctionKind(CY_JFUNC_ACCESSOR);
-                    old->MakeExecutionContext(2);
-                    return 0;
+                    return old->MakeExecutionContext(2) ? 0 : CY_E_INTERNAL;
                 }
                 if (oldKind == CY_JFUNC_SETTER && !setter &&
                     function->GetMainParams().GetCount() + 1 == old->GetSetterParams().GetCount()) {
                     old->TakeGetterPart(*function);
                     old->SetFunctionKind(CY_JFUNC_ACCESSOR);
-                    old->MakeExecutionContext(1);
-                    return 0;
+                    return old->MakeExecutionContext(1) ? 0 : CY_E_INTERNAL;
                 }
                 return CY_E_SCRIPT_ACCESSOR_MISMATCH;
             }
@@ -3148,9 +3148,11 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
     try {
         Machine machine(*this, owner, thisObject, function, type, *frame, result);
         if (function && type <= CYEXPR_EXEC_EVAL)
-            machine.Bind(args, argc);
-        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
-        code = machine.Run();
+            code = machine.Bind(args, argc);
+        if (code == 0) {
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+            code = machine.Run();
+        }
     } catch (const std::bad_alloc&) {
         // A container of the run could not grow: the run ends as when the
         // pool runs out.
