@@ -98,25 +98,6 @@ Cy_Buffer* Cy_Buffer::Set(const unsigned char* data, int length)
     return this;
 }
 
-// Past the small capacity classes a block grows in 32 KiB steps; where the
-// pool cannot extend a block in place, every step copies it whole, so a
-// buffer filled by many appends would cost time quadratic in its length.
-// Asking for half as much room again as the block holds keeps the copies
-// linear in total. Below the largest class this changes nothing (the classes
-// there grow faster already), and where half again would pass the largest
-// block, the growth falls back to what is needed.
-char* Cy_Buffer::GrowTo(int length)
-{
-    const int capacity = GetCapacity();
-    int room = length;
-    if (length > capacity) {
-        const int64_t grown = int64_t(capacity) + capacity / 2;
-        if (grown > length && Cy_SharedBuffer::CapacityClass(grown) >= 0)
-            room = int(grown);
-    }
-    return SetDataLength(length, room);
-}
-
 bool Cy_Buffer::Append(const unsigned char* data, int length)
 {
     return Insert(GetDataLength(), data, length);
@@ -142,7 +123,7 @@ bool Cy_Buffer::Insert(int pos, const unsigned char* data, int length)
         std::memcpy(copy.get(), data, size_t(length));
         data = copy.get();
     }
-    char* buf = GrowTo(old + length);
+    char* buf = GrowDataLength(old + length);
     if (!buf)
         return false;
     std::memmove(buf + pos + length, buf + pos, size_t(old - pos));
@@ -392,5 +373,5 @@ int Cy_Buffer::Extend(int count)
     const int length = GetDataLength();
     if (count <= 0 || int64_t(length) + count > INT32_MAX)
         return length;
-    return GrowTo(length + count) ? GetDataLength() : length;
+    return GrowDataLength(length + count) ? GetDataLength() : length;
 }

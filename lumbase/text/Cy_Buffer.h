@@ -56,8 +56,4 @@ public:
     [[nodiscard]] int Extend(int count);
 
     static constexpr uint32_t kAutoDetect = 0xFFFFFFFFu;
-
-private:
-    // SetDataLength for a buffer that grows by appends: see the .cpp.
-    char* GrowTo(int length);
 };

@@ -214,6 +214,34 @@ char* Cy_SharedBufferObj::SetDataLengthW(int units, int minCapacity)
     return GetSafeDataBuffer(int(bytes), int(room));
 }
 
+// Past the small capacity classes a block grows in 32 KiB steps; where the
+// pool cannot extend a block in place, every step copies it whole, so text
+// built by many appends would cost time quadratic in its length. Asking for
+// half as much room again as the block holds keeps the copies linear in
+// total. Below the largest class this changes nothing (the classes there
+// grow faster already), and where half again would pass the largest block,
+// the growth falls back to what is needed.
+int Cy_SharedBufferObj::AppendRoom(int length) const
+{
+    const int capacity = GetCapacity();
+    if (length <= capacity)
+        return length;
+    const int64_t grown = int64_t(capacity) + capacity / 2;
+    return grown > length && Cy_SharedBuffer::CapacityClass(grown) >= 0 ? int(grown) : length;
+}
+
+char* Cy_SharedBufferObj::GrowDataLength(int length)
+{
+    return SetDataLength(length, AppendRoom(length));
+}
+
+char* Cy_SharedBufferObj::GrowDataLengthW(int units)
+{
+    if (int64_t(units) * 2 > INT32_MAX)
+        return nullptr;
+    return SetDataLengthW(units, AppendRoom(units * 2) / 2);
+}
+
 void Cy_SharedBufferObj::SetLengthKeepBlock(int length)
 {
     Cy_SharedBuffer* block = Block();

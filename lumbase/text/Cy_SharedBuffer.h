@@ -85,6 +85,12 @@ public:
     // The same in UTF-16 units (lengths and capacities doubled).
     char* SetDataLengthW(int units, int minCapacity = -1);
 
+    // SetDataLength for appends: a block that must grow takes half as much
+    // room again as it holds, so that many appends copy linearly in total.
+    char* GrowDataLength(int length);
+    // The same in UTF-16 units.
+    char* GrowDataLengthW(int units);
+
     // Length becomes the C-string length of the data; an empty text drops
     // the block.
     void FitToText();
@@ -110,6 +116,8 @@ protected:
     // positions outside the data and makes the block private first.
     char ByteAt(int pos) const { return pos >= 0 && pos < GetDataLength() ? m_pData[pos] : 0; }
     void StoreByte(int pos, char value);
+    // The room an append to length bytes asks for (see GrowDataLength).
+    int AppendRoom(int length) const;
 
     char* m_pData = nullptr;
 };

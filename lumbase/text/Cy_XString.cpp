@@ -219,7 +219,7 @@ void Cy_XString::ConcatSlow(const char* text, int length)
     // The text may lie inside this block, which growing can move.
     const bool inside = m_pData && text >= m_pData && text < m_pData + GetCapacity() + 2;
     const ptrdiff_t offset = inside ? text - m_pData : 0;
-    char* dst = SetDataLength(old + length);
+    char* dst = GrowDataLength(old + length);
     if (!dst)
         return;
     std::memmove(dst + old, inside ? dst + offset : text, size_t(length));
@@ -923,7 +923,7 @@ void Cy_AString::ConcatInPlace(const char* bytes, int length)
     if (int64_t(old) + length > INT32_MAX - 64)
         return;
     std::string copy(bytes, size_t(length));  // bytes may lie in this block
-    if (char* dst = SetDataLength(old + length))
+    if (char* dst = GrowDataLength(old + length))
         std::memcpy(dst + old, copy.data(), copy.size());
 }
 
@@ -1001,7 +1001,7 @@ void Cy_WString::ConcatInPlace(const char16_t* text, int count)
     if (int64_t(old) + count > INT32_MAX / 2 - 64)
         return;
     std::u16string copy(text, size_t(count));  // text may lie in this block
-    if (auto* dst = reinterpret_cast<char16_t*>(SetDataLengthW(old + count)))
+    if (auto* dst = reinterpret_cast<char16_t*>(GrowDataLengthW(old + count)))
         std::memcpy(dst + old, copy.data(), copy.size() * 2);
 }
 

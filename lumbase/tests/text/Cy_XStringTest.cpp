@@ -79,6 +79,41 @@ TEST(CyXString, SetFromItsOwnText)
     EXPECT_EQ(Str(s), "x");
 }
 
+// Text built by appends grows its block by half again at least (32 KiB steps
+// copied the whole text on each), in every string kind.
+TEST(CyXString, AppendsGrowGeometrically)
+{
+    Cy_XString x;
+    Cy_AString a;
+    Cy_WString w;
+    const std::string chunk(1000, 'x');
+    const std::u16string wideChunk(500, u'y');
+    struct Watch {
+        int capacity = 0, growths = 0;
+        void See(int now)
+        {
+            if (now == capacity)
+                return;
+            EXPECT_GE(int64_t(now), int64_t(capacity) + capacity / 2) << "after " << capacity;
+            capacity = now;
+            ++growths;
+        }
+    } wx, wa, ww;
+    for (int n = 0; n < 2000; ++n) {
+        x += chunk.c_str();
+        a.ConcatInPlace(chunk.c_str(), int(chunk.size()));
+        w.ConcatInPlace(wideChunk.c_str(), int(wideChunk.size()));
+        wx.See(x.GetCapacity());
+        wa.See(a.GetCapacity());
+        ww.See(w.GetCapacity());
+    }
+    EXPECT_EQ(x.GetLength(), 2000000);
+    EXPECT_EQ(a.GetLength(), 2000000);
+    EXPECT_EQ(w.GetLength(), 1000000);
+    for (const Watch* watch : {&wx, &wa, &ww})
+        EXPECT_LT(watch->growths, 40);  // 32 KiB steps would need more than 60
+}
+
 TEST(CyXString, InsertClampsItsPosition)
 {
     Cy_XString s("ab");
