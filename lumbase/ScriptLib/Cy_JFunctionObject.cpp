@@ -6,6 +6,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "object/Cy_ScriptFunctions_p.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>
@@ -501,4 +502,23 @@ Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, C
         made->LinkPrototype(functionCtor.Deref().GetObjectRaw());
     }
     return made;
+}
+
+// --- the object model's view of functions ---------------------------------------------
+
+Cy_JFunctionObject* CyAsScriptFunction(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object)
+                                                                            : nullptr;
+}
+
+Cy_Object* CyScriptFunctionObject(Cy_JFunctionObject* function)
+{
+    return function;
+}
+
+int32_t CyCallScriptFunction(Cy_JFunctionObject* function, Cy_Object* context, Cy_Object* thisObject,
+                             Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result)
+{
+    return function->CallMethod(context, thisObject, caller, args, count, result);
 }

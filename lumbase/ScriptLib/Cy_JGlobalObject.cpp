@@ -13,6 +13,7 @@
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantOps.h"
+#include "object/Cy_ScriptFunctions_p.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
@@ -686,4 +687,9 @@ int32_t Cy_JGlobalObject::method_Function(const Cy_Variant* args, int argc, Cy_V
         return CY_E_INTERNAL;
     result.SetObject(made, 0);
     return CY_OK;
+}
+
+Cy_Object* CyNewScriptGlobal()
+{
+    return new Cy_JGlobalObject;
 }

@@ -39,9 +39,9 @@ enum _CYEXPR_EXECTYPE : int32_t {
     CYEXPR_EXEC_DEFAULT = CYEXPR_EXEC_NORMAL,
 };
 
-// Compile result codes (catalogue texts: CyScriptCompileErrorText).
+// Compile result codes (catalogue texts: CyScriptCompileErrorText), beside
+// CY_E_SCRIPT_SYNTAX, which the object model shares (Cy_ResultCodes.h).
 inline constexpr int32_t CY_E_SCRIPT_CREATE_OBJECT = CyEngineCode(0x85000004u);
-inline constexpr int32_t CY_E_SCRIPT_SYNTAX = CyEngineCode(0x85000006u);
 inline constexpr int32_t CY_E_SCRIPT_EXPECT_COLON = CyEngineCode(0x85000007u);
 inline constexpr int32_t CY_E_SCRIPT_EXPECT_SEMICOLON = CyEngineCode(0x85000008u);
 inline constexpr int32_t CY_E_SCRIPT_EXPECT_LPAREN = CyEngineCode(0x85000009u);

@@ -24,3 +24,6 @@ inline constexpr int32_t CY_E_NEGATIVE_ARRAY_LENGTH = CyEngineCode(0x8500010Cu);
 inline constexpr int32_t CY_E_READONLY_PROPERTY = CyEngineCode(0x85000114u);
 inline constexpr int32_t CY_E_WRITEONLY_PROPERTY = CyEngineCode(0x85000115u);
 inline constexpr int32_t CY_E_MORE_ARGUMENTS = CyEngineCode(0x8500012Bu);
+// A syntax error in script text; the object model answers it for a
+// malformed property path too.
+inline constexpr int32_t CY_E_SCRIPT_SYNTAX = CyEngineCode(0x85000006u);

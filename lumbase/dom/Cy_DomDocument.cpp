@@ -13,9 +13,9 @@
 #include "dom/Cy_Dom_p.h"
 #include "lumbase/dom/Cy_DomContentNode.h"
 #include "lumbase/dom/Cy_DomElement.h"
-#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "object/Cy_ScriptFunctions_p.h"
 #include "platform/thread/Thread.h"
 #include "xml/Cy_Xml_p.h"
 
@@ -252,8 +252,8 @@ int32_t Cy_DomParser::get_onParseError(Cy_Variant& out) const
 int32_t Cy_DomParser::set_onParseError(const Cy_Variant& value)
 {
     const Cy_Variant& v = value.Deref();
-    Cy_Object* function = v.GetTag() == CY_VT_OBJECT ? v.ToObject() : nullptr;
-    if (!function || !function->IsInstanceOf(Cy_JFunctionObject::_TypeCode()))
+    Cy_JFunctionObject* function = v.GetTag() == CY_VT_OBJECT ? CyAsScriptFunction(v.ToObject()) : nullptr;
+    if (!function)
         return 0;
     m_errorEvent.Release();
     if (!m_pRunBase)
@@ -262,7 +262,7 @@ int32_t Cy_DomParser::set_onParseError(const Cy_Variant& value)
     if (!event)
         return 0;
     event->SetName("onParseException");
-    event->SetHandler(m_pRunBase, static_cast<Cy_JFunctionObject*>(function));
+    event->SetHandler(m_pRunBase, function);
     m_errorEvent = event;
     return 0;
 }

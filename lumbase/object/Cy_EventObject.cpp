@@ -5,8 +5,8 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_EventInfo.h"
-#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "object/Cy_EventRows_p.h"
+#include "object/Cy_ScriptFunctions_p.h"
 
 constexpr _MAP_OBJPROP_INFO Cy_EventObject::kPropertyRows[] = {
     lum::eventrows::MemberPropRow<&Cy_EventObject::m_name>("name", 0x20, 1),
@@ -47,9 +47,13 @@ constexpr int32_t kNoAnswer = -2;
 // The script function a value holds, or null for any other value.
 Cy_JFunctionObject* AsScriptFunction(const Cy_Variant& value)
 {
-    Cy_Object* object = value.ToObject();
-    return object && object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object)
-                                                                            : nullptr;
+    return CyAsScriptFunction(value.ToObject());
+}
+
+// The object a script function was defined on: the owner its records keep.
+Cy_Object* OwnerOf(Cy_JFunctionObject* function)
+{
+    return CyScriptFunctionObject(function)->GetParentObject();
 }
 
 bool IsEventInfo(const Cy_Object* info)
@@ -148,7 +152,7 @@ void Cy_EventHandler::AddRefs()
     if (object)
         object->AddRef();
     if (function)
-        function->AddRef();
+        CyScriptFunctionObject(function)->AddRef();
 }
 
 void Cy_EventHandler::ReleaseRefs()
@@ -161,7 +165,7 @@ void Cy_EventHandler::ReleaseRefs()
     function = nullptr;
     kind = CY_EVENT_EMPTY;
     if (heldFunction)
-        heldFunction->Release();
+        CyScriptFunctionObject(heldFunction)->Release();
     if (heldObject)
         heldObject->Release();
 }
@@ -546,7 +550,7 @@ int32_t Cy_EventObject::InvokeScriptHandler(Cy_Object* object, Cy_JFunctionObjec
 {
     if (!object || !function)
         return -1;
-    return function->CallMethod(object, object, nullptr, args, count, result);
+    return CyCallScriptFunction(function, object, object, nullptr, args, count, result);
 }
 
 bool Cy_EventObject::RunNativePass(int32_t kind, const Cy_Object* sender, Cy_Object* info, int stopOnFalse,
@@ -674,7 +678,7 @@ int32_t Cy_EventObject::method_addHandler(const Cy_Variant* args, int argc, Cy_V
     Cy_JFunctionObject* function = AsScriptFunction(args[0]);
     if (!function)
         return CY_OK;
-    const int index = AddHandler(function->GetParentObject(), function);
+    const int index = AddHandler(OwnerOf(function), function);
     if (index >= 0)
         result.Set(int32_t(GetScriptPosition(index)));
     return CY_OK;
@@ -694,7 +698,7 @@ int32_t Cy_EventObject::method_insertHandler(const Cy_Variant* args, int argc, C
     const int before = GetScriptHandlerIndex(position);
     if (before < 0)
         return CY_OK;
-    const int index = InsertHandler(before, function->GetParentObject(), function);
+    const int index = InsertHandler(before, OwnerOf(function), function);
     if (index >= 0)
         result.Set(int32_t(GetScriptPosition(index)));
     return CY_OK;
@@ -707,7 +711,7 @@ int32_t Cy_EventObject::method_removeHandler(const Cy_Variant* args, int argc, C
         return CY_E_MORE_ARGUMENTS;
     int removed = 0;
     if (Cy_JFunctionObject* function = AsScriptFunction(args[0])) {
-        removed = RemoveHandler(function->GetParentObject(), function);
+        removed = RemoveHandler(OwnerOf(function), function);
     } else {
         const int32_t index = args[0].ToInt32();
         if (index >= 0)
@@ -723,7 +727,7 @@ int32_t Cy_EventObject::method_getHandler(const Cy_Variant* args, int argc, Cy_V
         return CY_E_MORE_ARGUMENTS;
     const Cy_EventHandler* record = m_handlers.GetPtrAt(GetScriptHandlerIndex(args[0].ToInt32()));
     if (record)
-        result.SetObject(record->function, 0);
+        result.SetObject(CyScriptFunctionObject(record->function), 0);
     return CY_OK;
 }
 
@@ -733,7 +737,7 @@ int32_t Cy_EventObject::method_findHandler(const Cy_Variant* args, int argc, Cy_
     if (argc < 1)
         return CY_E_MORE_ARGUMENTS;
     if (Cy_JFunctionObject* function = AsScriptFunction(args[0])) {
-        const int index = m_handlers.FindHandler(function->GetParentObject(), function);
+        const int index = m_handlers.FindHandler(OwnerOf(function), function);
         if (index >= 0)
             result.Set(int32_t(GetScriptPosition(index)));
     }
@@ -750,7 +754,7 @@ int32_t Cy_EventObject::method_setHandler(const Cy_Variant* args, int argc, Cy_V
         Cy_JFunctionObject* function = AsScriptFunction(args[0]);
         if (!function)
             return CY_OK;
-        index = SetHandler(function->GetParentObject(), function);
+        index = SetHandler(OwnerOf(function), function);
     } else {
         if (argc < 2)
             return CY_E_MORE_ARGUMENTS;
@@ -758,7 +762,7 @@ int32_t Cy_EventObject::method_setHandler(const Cy_Variant* args, int argc, Cy_V
         Cy_JFunctionObject* function = AsScriptFunction(args[1]);
         if (position < 0 || !function)
             return CY_OK;
-        Cy_Object* const parent = function->GetParentObject();
+        Cy_Object* const parent = OwnerOf(function);
         const int at = GetScriptHandlerIndex(position);
         if (at >= 0) {
             index = SetHandler(at, parent, function);

@@ -2,7 +2,7 @@
 #include "lumbase/object/Cy_ExprObject.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
-#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
+#include "object/Cy_ScriptFunctions_p.h"
 #include "platform/clock/Clock.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr Cy_VariableScopeRules kExprScope = {
 
 CY_IMPLEMENT_TYPE(Cy_ExprObject, Cy_Object, "ExprObject")
 
-Cy_ExprObject::Cy_ExprObject() : Cy_VariableScopeObject(kExprScope), m_global(new Cy_JGlobalObject) {}
+Cy_ExprObject::Cy_ExprObject() : Cy_VariableScopeObject(kExprScope), m_global(CyNewScriptGlobal()) {}
 
 Cy_ExprObject::~Cy_ExprObject()
 {

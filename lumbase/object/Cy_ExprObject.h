@@ -16,8 +16,6 @@
 
 #include <cstdint>
 
-class Cy_JGlobalObject;
-
 class Cy_ExprObject : public Cy_VariableScopeObject {
     CY_DECLARE_TYPE()
 public:
@@ -36,7 +34,7 @@ public:
 
 private:
     Cy_Object* m_runBase = nullptr;  // not counted
-    Cy_ObjectPtrT<Cy_JGlobalObject> m_global;
+    Cy_ObjectPtr m_global;
 };
 
 class Cy_ElapsedTime {

@@ -3,9 +3,9 @@
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/error/Cy_LastError.h"
-#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lummempool/CyMemPool.h"
+#include "object/Cy_ScriptFunctions_p.h"
 
 #include <new>
 
@@ -152,8 +152,8 @@ int32_t Cy_FunctionObject::RunScript(Cy_Object* thisObject, bool ownerAsThis, co
     }
 
     Cy_Variant result;
-    const int32_t code = binding.function->CallMethod(owner, ownerAsThis ? owner : thisObject, nullptr, args, argc,
-                                                      result);
+    const int32_t code = CyCallScriptFunction(binding.function, owner, ownerAsThis ? owner : thisObject, nullptr, args,
+                                              argc, result);
     if (code != 0)
         CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
     if (stopOnFalse)
@@ -253,10 +253,8 @@ int32_t Cy_FunctionObject::method_setHandler(const Cy_Variant* args, int argc, C
     if (argc < 1)
         return -1;
     Cy_Object* object = args[0].ToObject();
-    if (object && object->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
-        auto* function = static_cast<Cy_JFunctionObject*>(object);
-        result.Set(SetScriptHandler(function->GetParentObject(), function));
-    }
+    if (Cy_JFunctionObject* function = CyAsScriptFunction(object))
+        result.Set(SetScriptHandler(object->GetParentObject(), function));
     return CY_OK;
 }
 

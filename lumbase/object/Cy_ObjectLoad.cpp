@@ -17,10 +17,9 @@
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
-#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
-#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "object/Cy_ScriptFunctions_p.h"
 
 #include <libxml/tree.h>
 
@@ -130,15 +129,16 @@ int32_t Cy_Object::LoadPropertyItem(const char* name, const char* text)
         Cy_Object* object = this;
         for (int steps = 0; object && steps < 1024; ++steps) {
             Cy_Variant found;
-            if (object->GetVariable(functionName, found, 0) >= 0 &&
-                found.IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
+            Cy_JFunctionObject* function =
+                object->GetVariable(functionName, found, 0) >= 0 ? CyAsScriptFunction(found.ToObject()) : nullptr;
+            if (function) {
                 Cy_Variant out(propertyName);
                 InvokeGetProperty(info, out);
                 Cy_Object* held = out.ToObject();
                 if (held && held->IsInstanceOf(Cy_EventObject::_TypeCode())) {
                     auto* event = static_cast<Cy_EventObject*>(held);
                     event->SetName(name);
-                    event->AddHandler(object, static_cast<Cy_JFunctionObject*>(found.ToObject()));
+                    event->AddHandler(object, function);
                     break;
                 }
             }
