@@ -172,16 +172,23 @@ bool File::Close()
     return true;
 }
 
-int64_t File::Read(void* dest, size_t count)
+bool File::CheckOpen() const
 {
-    if (fd_ == -1) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return -1;
-    }
-    auto* p = static_cast<unsigned char*>(dest);
+    if (fd_ != -1)
+        return true;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return false;
+}
+
+// Moves count bytes in as many system calls as it takes (a call may move
+// fewer, or be interrupted); the bytes moved, fewer at the end of a file or
+// when a call moves none, or -1 with the last error set.
+template <class Call>
+int64_t File::Transfer(size_t count, Call call)
+{
     size_t done = 0;
     while (done < count) {
-        ssize_t n = ::read(fd_, p + done, count - done);
+        ssize_t n = call(done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -195,33 +202,26 @@ int64_t File::Read(void* dest, size_t count)
     return static_cast<int64_t>(done);
 }
 
+int64_t File::Read(void* dest, size_t count)
+{
+    if (!CheckOpen())
+        return -1;
+    auto* p = static_cast<unsigned char*>(dest);
+    return Transfer(count, [&](size_t done) { return ::read(fd_, p + done, count - done); });
+}
+
 int64_t File::Write(const void* bytes, size_t count)
 {
-    if (fd_ == -1) {
-        SetLastError(ERROR_INVALID_HANDLE);
+    if (!CheckOpen())
         return -1;
-    }
     const auto* p = static_cast<const unsigned char*>(bytes);
-    size_t done = 0;
-    while (done < count) {
-        ssize_t n = ::write(fd_, p + done, count - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            KeepErrno();
-            return -1;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return static_cast<int64_t>(done);
+    return Transfer(count, [&](size_t done) { return ::write(fd_, p + done, count - done); });
 }
 
 bool File::Flush()
 {
-    if (fd_ == -1) {
-        SetLastError(ERROR_INVALID_HANDLE);
+    if (!CheckOpen())
         return false;
-    }
     if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
         KeepErrno();
         return false;
@@ -231,10 +231,8 @@ bool File::Flush()
 
 int64_t File::Seek(int64_t offset, int origin)
 {
-    if (fd_ == -1) {
-        SetLastError(ERROR_INVALID_HANDLE);
+    if (!CheckOpen())
         return -1;
-    }
     int whence = origin == FILE_BEGIN ? SEEK_SET : origin == FILE_CURRENT ? SEEK_CUR : origin == FILE_END ? SEEK_END : -1;
     if (whence < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -255,10 +253,8 @@ int64_t File::Tell()
 
 bool File::GetInfo(FileInfo& out) const
 {
-    if (fd_ == -1) {
-        SetLastError(ERROR_INVALID_HANDLE);
+    if (!CheckOpen())
         return false;
-    }
     return DescriptorInfo(fd_, out);
 }
 

@@ -104,6 +104,11 @@ public:
     bool GetInfo(FileInfo& out) const;
 
 private:
+    // False, with ERROR_INVALID_HANDLE, when no file is open.
+    bool CheckOpen() const;
+    template <class Call>
+    int64_t Transfer(size_t count, Call call);
+
     int fd_ = -1;
 };
 
