@@ -37,8 +37,24 @@ const char* Cy_Dataset::GetTypeName() const
 
 const char* Cy_Dataset::GetName() const
 {
-    return m_name.GetTag() == CY_VT_STRING ? m_name.GetStringRaw().GetString() : "";
+    return m_name.GetTag() == CY_VT_STRING ? m_name.GetStringRaw().GetString() : "undefined";
 }
+
+void Cy_Dataset::SetName(const Cy_XString& name)
+{
+    if (name.IsEmpty())
+        m_name.Clear();
+    else
+        m_name = name;
+}
+
+bool Cy_Dataset::IsNameEmpty() const
+{
+    const Cy_Variant& value = m_name.Deref();
+    return value.IsEmptyOrNull() || value.ToString().IsEmpty();
+}
+
+void Cy_Dataset::OnSystemError(int, int32_t, const char*, int, const char*, const char*) const {}
 
 int32_t Cy_Dataset::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {

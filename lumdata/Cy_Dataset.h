@@ -29,6 +29,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
@@ -185,7 +186,16 @@ public:
     int GetCreationState() const { return m_creationState; }
     const Cy_Variant& GetDatasetName() const { return m_name; }
     void SetDatasetName(const Cy_Variant& name) { m_name = name; }
+    // The id as text: "undefined" when it is not a string.
     const char* GetName() const override;
+    // A non-empty text becomes the id; an empty one empties it.
+    void SetName(const Cy_XString& name);
+    // No id of its own: undefined, null, or a value whose text is empty.
+    bool IsNameEmpty() const;
+    // The hook through which hosts report engine errors (an unknown column
+    // in loaded data, ...); a dataset alone reports nothing.
+    virtual void OnSystemError(int flag, int32_t code, const char* source, int line, const char* arg1,
+                               const char* arg2) const;
     Cy_Object* GetParentObject() const override { return m_parent; }
     void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
 
@@ -228,6 +238,12 @@ public:
     void ClearDeletedIndex();
     // Drops the index: the visible order becomes the raw order again.
     void DropIndex();
+    // Takes one visible data row out of the index (0), -1 for a group row
+    // or outside the rows.
+    int FilterRow(int row, int fire);
+    // Rebuilds the index under the current filter text; -1 when there is no
+    // compiled filter.
+    int ReFilter(int fire);
 
     // --- option strings -------------------------------------------------------------
     Cy_DatasetKeyStringInfo* GetKeyStringInfo();
@@ -279,6 +295,21 @@ public:
     int SortOrGroup();
 
     int GetNextEnumerable(int index, Cy_XString& name, int skipHidden) const override;
+
+    // --- serialisations (lumdata/Data) -----------------------------------------------
+    // Save types: 0 the live rows as normal rows, 1 every stored row with its
+    // type and originals, 2 only changed rows, 3 the rows as shown. Each
+    // writer appends to or replaces its output as its file says.
+    static int GetXmlTypeValue(const Cy_XString& typeName);
+    int SaveXml(Cy_XString& out, int saveType, int indent) const;
+    int SaveXmlAs(const Cy_XString& id, Cy_XString& out, int saveType, int indent) const;
+    int SaveDOM(Cy_XmlNode* element, int saveType) const;
+    int SaveSSV(Cy_XString& out, int saveType, uint32_t codePage, int header) const;
+    int SaveSSVAs(const Cy_XString& id, Cy_XString& out, int saveType, uint32_t codePage, int header) const;
+    int SaveCSV(Cy_XString& out, int saveType, uint32_t codePage) const;
+    int SaveCSVAs(const Cy_XString& id, Cy_XString& out, int saveType, uint32_t codePage) const;
+    int SaveBin(Cy_Buffer& out, int saveType, int version) const;
+    int SaveBinAs(const Cy_XString& id, Cy_Buffer& out, int saveType, int version) const;
 
     // --- script members of the row index, the option strings and the
     // constants (Cy_DatasetScript.cpp); each returns 0 and answers through
@@ -349,6 +380,19 @@ protected:
     int DeleteAllGroupIndex();
     // A summary row's cell.
     int GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) const;
+
+    // Pieces of the writers; the row writers walk the rows as shown here
+    // and the stored rows in a normal dataset.
+    int SaveXMLHead(Cy_XString& out, int indent) const;
+    virtual int SaveXMLData(Cy_XString& out, int saveType, int indent) const;
+    int SaveDOMHead(Cy_XmlNode* element) const;
+    virtual int SaveDOMData(Cy_XmlNode* element, int saveType) const;
+    int SaveSSVHead(const Cy_XString& id, Cy_XString& out) const;
+    virtual int SaveSSVData(Cy_XString& out, int saveType) const;
+    int SaveCSVHead(const Cy_XString& id, Cy_XString& out) const;
+    int SaveCSVData(Cy_XString& out, int saveType) const;
+    int SaveBINHead(const Cy_XString& id, Cy_Buffer& out, int version) const;
+    virtual int SaveBINData(Cy_Buffer& out, int saveType) const;
 
     // Fires an event with an information object the caller holds; the
     // handlers' answer (FireEvent's).
@@ -439,6 +483,31 @@ public:
     int GetUseClientLayout() const { return m_useClientLayout; }
     void SetUseClientLayout(int on) { m_useClientLayout = on ? 1 : 0; }
 
+    // --- the load bracket (Cy_DatasetLoad.cpp) ------------------------------------------
+    // Readers call StartLoad before the first row, ProgressLoad whenever they
+    // delivered rows and EndLoad after the last; in between no event fires
+    // and cell stores track no changes.
+    virtual void StartLoad();
+    virtual void ProgressLoad(Cy_Dataset* source);
+    virtual void EndLoad(int32_t reason, int32_t errorCode, const Cy_XString& errorMsg);
+
+    // --- readers (lumdata/Data) ---------------------------------------------------------
+    // Each reads one dataset block into this dataset; results as in its file.
+    int LoadXml(const char* text, int length, int clear);
+    int LoadDOM(const Cy_XmlNode* element, int clear);
+    int LoadDOMHead(const Cy_XmlNode* columnInfo);
+    int LoadDOMData(const Cy_XmlNode* rows);
+    int LoadSSV(const char* text, int length, int clear);
+    int LoadSSVHead(const char* text, int length, int start, int addAlways);
+    int LoadSSVData(const char* text, int length, int start);
+    int LoadCSV(const char* text, int length, int clear);
+    int LoadCSVHead(const char* text, int length, int start, int addAlways);
+    int LoadCSVData(const char* text, int length, int start);
+    int LoadBin(const unsigned char* data, int length);
+    int LoadBINHead(const unsigned char* data, int length);
+    int LoadBINData(const unsigned char* data, int length, int& rowCount, int& endFlag);
+    int LoadBINRowData(Cy_RecordObject* row, const unsigned char* data, int length);
+
     // --- row operations (defined in Cy_DatasetRowOps.cpp) ------------------------------
     int AppendRow(int rowType);
     int InsertRow(int row, int rowType);
@@ -497,6 +566,11 @@ private:
     void RegroupIndex();
 
 protected:
+    int SaveXMLData(Cy_XString& out, int saveType, int indent) const override;
+    int SaveDOMData(Cy_XmlNode* element, int saveType) const override;
+    int SaveSSVData(Cy_XString& out, int saveType) const override;
+    int SaveBINData(Cy_Buffer& out, int saveType) const override;
+
     int32_t m_useClientLayout = 0;
     Cy_ColArray m_columns;
     Cy_VariableArray m_constants;

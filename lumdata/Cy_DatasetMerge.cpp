@@ -31,12 +31,6 @@ const Cy_NormalDataset* AsNormal(const Cy_Object* object)
                : nullptr;
 }
 
-bool IsEmptyName(const Cy_Variant& name)
-{
-    const Cy_Variant& value = name.Deref();
-    return value.IsEmptyOrNull() || (value.GetTag() == CY_VT_STRING && value.GetStringRaw().IsEmpty());
-}
-
 // For each column of the target, the source column of the same id, else the
 // source constant of that id (addressed after the source's columns), else
 // -1.
@@ -165,7 +159,7 @@ int Cy_NormalDataset::Copy(const Cy_Dataset* source, int visibleOnly)
         m_loadStatus = savedLoadStatus;
         return 0;
     }
-    if (IsEmptyName(m_name))
+    if (IsNameEmpty())
         m_name = source->GetDatasetName();
     TakeLayout(source, 1, 1);
 
@@ -211,7 +205,7 @@ int Cy_NormalDataset::Assign(const Cy_Dataset* source)
         m_loadStatus = savedLoadStatus;
         return 0;
     }
-    if (IsEmptyName(m_name))
+    if (IsNameEmpty())
         m_name = normal->GetDatasetName();
     TakeLayout(normal, 1, 1);
 
