@@ -43,7 +43,7 @@ const char* Cy_Dataset::GetName() const
 void Cy_Dataset::SetName(const Cy_XString& name)
 {
     if (name.IsEmpty())
-        m_name.Clear();
+        m_name = Cy_Variant();
     else
         m_name = name;
 }
