@@ -51,45 +51,86 @@ char EscapedByte(char c)
 
 // --- splitting ----------------------------------------------------------------------
 
+namespace {
+
+// Bytes the splitter stops at: 1 ",", 2 LF, 3 a quote, 4 backslash.
+struct ByteClasses {
+    uint8_t of[256] = {};
+    constexpr ByteClasses()
+    {
+        of[uint8_t(',')] = 1;
+        of[uint8_t('\n')] = 2;
+        of[uint8_t('"')] = 3;
+        of[uint8_t('\'')] = 3;
+        of[uint8_t('\\')] = 4;
+    }
+};
+constexpr ByteClasses kClasses;
+
+}  // namespace
+
 int CsvRowSplitter::Scan(const char* text, int begin, int limit, bool stopAtLineEnd)
 {
     m_spans.clear();
     int itemBegin = begin;
-    bool decode = false;
+    // Quotes and backslashes seen in the current item: an item that is one
+    // quoted run without backslashes is taken from the text as it stands.
+    int quotes = 0, escapes = 0;
     char quote = 0;
     int i = begin;
-    for (; i < limit; ++i) {
-        const char c = text[i];
+    auto push = [&](int end) {
+        const bool plainQuoted = escapes == 0 && quotes == 2 && end - itemBegin >= 2 &&
+                                 text[itemBegin] == text[end - 1] && kClasses.of[uint8_t(text[itemBegin])] == 3;
+        if (plainQuoted)
+            m_spans.push_back({itemBegin + 1, end - 1, false});
+        else
+            m_spans.push_back({itemBegin, end, quotes + escapes > 0});
+    };
+    const uint8_t* classOf = kClasses.of;
+    while (i < limit) {
         if (quote) {
-            if (c == '\\') {
-                decode = true;
-                if (i + 1 < limit)
-                    ++i;
-            } else if (c == quote) {
+            // Tight run to the closing quote or an escape.
+            while (i < limit && text[i] != quote && text[i] != '\\')
+                ++i;
+            if (i >= limit)
+                break;
+            if (text[i] == '\\') {
+                ++escapes;
+                i += i + 1 < limit ? 2 : 1;
+            } else {
+                ++quotes;
                 quote = 0;
+                ++i;
             }
             continue;
         }
-        if (c == ',') {
-            m_spans.push_back({itemBegin, i, decode});
+        while (i < limit && classOf[uint8_t(text[i])] == 0)
+            ++i;
+        if (i >= limit)
+            break;
+        const char c = text[i];
+        const uint8_t kind = classOf[uint8_t(c)];
+        if (kind == 1) {
+            push(i);
             itemBegin = i + 1;
-            decode = false;
-        } else if (c == '\n') {
+            quotes = escapes = 0;
+        } else if (kind == 2) {
             if (stopAtLineEnd)
                 break;
-        } else if (c == '"' || c == '\'') {
+        } else if (kind == 3) {
             quote = c;
-            decode = true;
-        } else if (c == '\\') {
-            decode = true;
+            ++quotes;
+        } else {
+            ++escapes;
         }
+        ++i;
     }
     int contentEnd = i;
     if (contentEnd > itemBegin && text[contentEnd - 1] == '\r')
         --contentEnd;
     // A separator at the very end gives no item after it.
     if (contentEnd > itemBegin)
-        m_spans.push_back({itemBegin, contentEnd, decode});
+        push(contentEnd);
     Resolve(text);
     return i;
 }
