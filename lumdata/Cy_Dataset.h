@@ -376,6 +376,11 @@ protected:
     // The key columns of the current key text: 0 for no key, 1 (a key too
     // deep keeps no columns), -1 (no columns) when memory runs out.
     int ParseKeyCols();
+    // The view after a new key or filter text: key columns parsed, then the
+    // filter applied when there is one, else the rows sorted and grouped by
+    // the keys (the index made when none is active). An active index is
+    // kept as it stands when there is neither.
+    void ApplyKeysAndFilter();
     int SortIndex(Cy_IndexArray* index, const Cy_KeyColumnArray* keys);
     int CalcGroupIndex(int start, int shift);
     int DeleteAllGroupIndex();

@@ -499,3 +499,18 @@ int Cy_Dataset::SortOrGroup()
     }
     return 1;
 }
+
+void Cy_Dataset::ApplyKeysAndFilter()
+{
+    ParseKeyCols();
+    if (!GetCurrentFilterStr().IsEmpty() && ReFilter(0) >= 0)
+        return;
+    if (m_keyColumns.GetCount() == 0)
+        return;
+    if (m_indexed)
+        DeleteAllGroupIndex();
+    else
+        CreateIndex();
+    SortIndex(&m_index, &m_keyColumns);
+    CalcGroupIndex(-1, -1);
+}

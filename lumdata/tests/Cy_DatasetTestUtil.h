@@ -35,6 +35,20 @@ Cy_ObjectPtrT<DATASET> MakeDataset(std::initializer_list<int> values)
     return ds;
 }
 
+// A dataset that delivers its callback events at once, as a host does on
+// the thread that owns the form.
+class SyncDataset : public Cy_NormalDataset {
+public:
+    int32_t SendCallbackMessage(int count, Cy_Variant* values) override
+    {
+        if (count < 4)
+            return -1;
+        auto* event = static_cast<Cy_EventObject*>(values[1].ToObject());
+        auto* info = static_cast<Cy_EventInfo*>(values[2].ToObject());
+        return OnCallBack(event, info, values[3].ToBoolean());
+    }
+};
+
 inline int32_t IntAt(const Cy_Dataset& ds, int row, int col)
 {
     Cy_Variant value;

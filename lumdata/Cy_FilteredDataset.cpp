@@ -1,0 +1,883 @@
+// The filtered view of a source dataset: binding and the handlers that keep
+// the view's index in step with the source, the raw operations answered by
+// the source, clearing, copying, the user variables and the script members.
+#include "lumdata/Cy_FilteredDataset.h"
+
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_EventObject.h"
+
+#include <limits>
+
+namespace {
+
+constexpr _MAP_OBJPROP_INFO kFilteredDatasetProps[] = {
+    CyPropRow<&Cy_FilteredDataset::get_binddataset, &Cy_FilteredDataset::set_binddataset>("binddataset", 0, 0,
+                                                                                           "Bind Property"),
+    CyPropRow<&Cy_FilteredDataset::get_updatecontrol, &Cy_FilteredDataset::set_updatecontrol>("updatecontrol", 0),
+};
+
+// The source events a view listens to, with the handler of each.
+struct SourceHandler {
+    int slot;
+    CY_EVENT_HANDLER handler;
+};
+
+const SourceHandler kSourceHandlers[] = {
+    {CY_DSEVENT_ONLOAD, CyEventHandler(&Cy_FilteredDataset::OnSourceLoad)},
+    {CY_DSEVENT_ONLOADSTART, CyEventHandler(&Cy_FilteredDataset::OnSourceLoadStart)},
+    {CY_DSEVENT_ONCOLUMNCHANGED, CyEventHandler(&Cy_FilteredDataset::OnSourceColumnChanged)},
+    {CY_DSEVENT_ONROWSETCHANGED, CyEventHandler(&Cy_FilteredDataset::OnSourceRowsetChanged)},
+    {CY_DSEVENT_ONROWPOSCHANGED, CyEventHandler(&Cy_FilteredDataset::OnSourceRowPosChanged)},
+};
+
+// The core's shared empty layout for a view without a source.
+const Cy_ColArray& EmptyColumns()
+{
+    static const Cy_ColArray columns;
+    return columns;
+}
+
+const Cy_VariableArray& EmptyConstants()
+{
+    static const Cy_VariableArray constants;
+    return constants;
+}
+
+template <class INFO>
+const INFO* InfoAs(const Cy_Object* info)
+{
+    return info && info->IsInstanceOf(INFO::_TypeCode()) ? static_cast<const INFO*>(info) : nullptr;
+}
+
+// The view's handlers get copies of the source's information: a firing marks
+// its information with its own sender, and the source's script handlers,
+// which run after the view's, must still see the source there.
+Cy_ObjectPtrT<Cy_DSLoadEventInfo> CopyLoadInfo(const Cy_DSLoadEventInfo& from)
+{
+    Cy_ObjectPtrT<Cy_DSLoadEventInfo> info(new Cy_DSLoadEventInfo());
+    if (info) {
+        info->reason = from.reason;
+        info->errorcode = from.errorcode;
+        info->errormsg = from.errormsg;
+    }
+    return info;
+}
+
+Cy_ObjectPtrT<Cy_DSRowsetChangeEventInfo> NewRowsetInfo(int32_t reason, int32_t row, int32_t count)
+{
+    Cy_ObjectPtrT<Cy_DSRowsetChangeEventInfo> info(new Cy_DSRowsetChangeEventInfo());
+    if (info) {
+        info->reason = reason;
+        info->row = row;
+        info->count = count;
+    }
+    return info;
+}
+
+Cy_ObjectPtrT<Cy_DSColChangeEventInfo> CopyColChangeInfo(const Cy_DSColChangeEventInfo& from, int32_t row)
+{
+    Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(new Cy_DSColChangeEventInfo());
+    if (info) {
+        info->row = row;
+        info->col = from.col;
+        info->colidx = from.colidx;
+        info->columnid = from.columnid;
+        info->oldvalue = from.oldvalue;
+        info->newvalue = from.newvalue;
+    }
+    return info;
+}
+
+bool IsDatasetObject(const Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_Dataset::_TypeCode());
+}
+
+}  // namespace
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_FilteredDataset, Cy_Dataset, 0)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_FilteredDataset, Cy_Dataset, kFilteredDatasetProps, {})
+
+Cy_FilteredDataset::Cy_FilteredDataset() = default;
+
+Cy_FilteredDataset::~Cy_FilteredDataset()
+{
+    // The source's handler records point at this view: they go first.
+    Unbind();
+    Clear();
+    m_classObject.Release();
+    m_sourceName.Release();
+}
+
+const char* Cy_FilteredDataset::GetTypeName() const
+{
+    return _TypeName();
+}
+
+int Cy_FilteredDataset::IsDerivedFrom(const char* name) const
+{
+    if (name && cy_strcmp(name, "Dataset") == 0)
+        return 1;
+    return Cy_Dataset::IsDerivedFrom(name);
+}
+
+void Cy_FilteredDataset::SetClassObjectBase(const Cy_ClassObjectBase* classObject)
+{
+    m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
+}
+
+// --- binding -------------------------------------------------------------------------------
+
+void Cy_FilteredDataset::Unbind()
+{
+    if (!m_source)
+        return;
+    Cy_ObjectPtrT<Cy_Dataset> source(std::move(m_source));
+    for (const SourceHandler& entry : kSourceHandlers)
+        if (Cy_EventObject* event = source->GetEventObject(entry.slot, 0))
+            event->RemoveHandler(this, entry.handler);
+}
+
+void Cy_FilteredDataset::ResetOptionStrings()
+{
+    if (m_keyString && m_keyString->GetApplyMode() == CY_LOADMODE_RESET)
+        SetCurrentKeyStr(GetDefaultKeyStr());
+    if (m_filterString && m_filterString->GetApplyMode() == CY_LOADMODE_RESET)
+        SetCurrentFilterStr(GetDefaultFilterStr());
+}
+
+int Cy_FilteredDataset::BindDataset(Cy_Dataset* src, int mode)
+{
+    // Asking again for the same source with another mode rebinds, so that
+    // the position handler comes or goes with the mode.
+    if (src == m_source.Get() && (!src || mode == m_bindMode))
+        return 0;
+    // A view shown through itself would ask itself for its rows forever.
+    for (const Cy_Dataset* link = src; link; link = link->GetBindedDataset())
+        if (link == this)
+            return -1;
+
+    const Cy_ObjectPtrT<Cy_Dataset> hold(src);
+    m_bindMode = mode;
+    Unbind();
+    m_rowPosition = -1;
+    if (src) {
+        m_source = src;
+        for (const SourceHandler& entry : kSourceHandlers) {
+            if (entry.slot == CY_DSEVENT_ONROWPOSCHANGED && mode != CY_DSBIND_FOLLOW_POSITION)
+                continue;
+            if (Cy_EventObject* event = src->GetEventObject(entry.slot, 1))
+                event->SetHandlerBeforeScript(this, entry.handler);
+        }
+        ResetOptionStrings();
+    }
+    DropIndex();
+    if (!src)
+        return 0;
+    ApplyKeysAndFilter();
+    if (m_enableEvent && m_events[CY_DSEVENT_ONLOAD] && m_events[CY_DSEVENT_ONLOAD]->GetHandlerCount() > 0) {
+        Cy_ObjectPtrT<Cy_DSLoadEventInfo> info(new Cy_DSLoadEventInfo());
+        if (info)
+            info->reason = 90;
+        FireSlot(CY_DSEVENT_ONLOAD, info.Get(), 0);
+    }
+    return 0;
+}
+
+Cy_ObjectPtr Cy_FilteredDataset::ResolveSourceName(const Cy_XString& name) const
+{
+    if (name.IsEmpty())
+        return Cy_ObjectPtr();
+    // Variables of the parents, nearest first; a chain that loops back ends
+    // the walk.
+    Cy_Object* parent = GetParentObject();
+    int steps = 0;
+    for (Cy_Object* p = parent; p && p != this && steps < 1024; p = p->GetParentObject(), ++steps) {
+        Cy_Variant value;
+        p->GetVariable(name, value, 0);
+        if (Cy_Object* object = value.ToObject())
+            return Cy_ObjectPtr(object);
+    }
+    // Then whatever the nearest parent's scope knows by that name.
+    if (parent)
+        if (Cy_Object* scope = parent->GetGlobalObject()) {
+            Cy_Variant holder;
+            _InvokeFuncInfo info;
+            if (scope->GetObjectByName(name, &holder, info, 2) == 3)
+                return Cy_ObjectPtr(holder.ToObject());
+        }
+    return Cy_ObjectPtr();
+}
+
+int32_t Cy_FilteredDataset::OnCreated()
+{
+    Cy_Dataset::OnCreated();
+    m_creationState = 2;
+    if (!GetParentObject())
+        return -1;
+    if (!m_source) {
+        if (m_sourceName.IsEmpty())
+            return 0;
+        const Cy_ObjectPtr found = ResolveSourceName(m_sourceName);
+        if (!IsDatasetObject(found.Get()))
+            return 0;
+        return BindDataset(static_cast<Cy_Dataset*>(found.Get()), CY_DSBIND_PLAIN);
+    }
+    // A source given before creation was only kept: binding it now
+    // registers the handlers.
+    const Cy_ObjectPtrT<Cy_Dataset> kept(std::move(m_source));
+    return BindDataset(kept.Get(), CY_DSBIND_PLAIN);
+}
+
+int32_t Cy_FilteredDataset::get_binddataset(Cy_Variant& out) const
+{
+    if (m_source)
+        out.SetObject(m_source.Get(), 0);
+    else
+        out.SetNULL();
+    return CY_OK;
+}
+
+int32_t Cy_FilteredDataset::set_binddataset(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    Cy_ObjectPtr target;
+    if (v.GetTag() == CY_VT_STRING) {
+        m_sourceName = v.GetStringRaw();
+        target = ResolveSourceName(m_sourceName);
+    } else {
+        m_sourceName.Release();
+        target = v.ToObject();
+    }
+    if (!IsDatasetObject(target.Get())) {
+        BindDataset(nullptr, CY_DSBIND_PLAIN);
+        return CY_OK;
+    }
+    Cy_Dataset* dataset = static_cast<Cy_Dataset*>(target.Get());
+    if (m_creationState != 2) {
+        // Bound when the view is created; a source bound until now lets go
+        // of its handlers first.
+        if (dataset != m_source.Get()) {
+            Unbind();
+            m_source = dataset;
+        }
+        return CY_OK;
+    }
+    BindDataset(dataset, CY_DSBIND_PLAIN);
+    return CY_OK;
+}
+
+int32_t Cy_FilteredDataset::get_updatecontrol(Cy_Variant& out) const
+{
+    out = bool(m_updateControl != 0);
+    return CY_OK;
+}
+
+int32_t Cy_FilteredDataset::set_updatecontrol(const Cy_Variant& value)
+{
+    SetUpdateControl(value.ToBoolean());
+    return CY_OK;
+}
+
+// --- source events -------------------------------------------------------------------------
+
+int Cy_FilteredDataset::ViewRowOf(int sourceRow) const
+{
+    if (sourceRow < 0)
+        return -1;
+    if (!m_indexed)
+        return sourceRow < GetRawCount() ? sourceRow : -1;
+    const int count = m_index.GetCount();
+    const Cy_IndexInfo* entries = m_index.GetData();
+    for (int i = 0; i < count; ++i)
+        if (entries[i].kind == 0 && entries[i].value == sourceRow)
+            return i;
+    return -1;
+}
+
+void Cy_FilteredDataset::Forward(int slot, Cy_EventInfo* info)
+{
+    if (IsEventAllowed(slot))
+        FireSlot(slot, info, 0);
+}
+
+int32_t Cy_FilteredDataset::OnSourceLoadStart(const Cy_Object*, Cy_Object* object)
+{
+    const Cy_DSLoadEventInfo* info = InfoAs<Cy_DSLoadEventInfo>(object);
+    if (!info || info->reason != 0)
+        return 0;
+    ResetOptionStrings();
+    DropIndex();
+    Forward(CY_DSEVENT_ONLOADSTART, CopyLoadInfo(*info).Get());
+    return 0;
+}
+
+int32_t Cy_FilteredDataset::OnSourceLoad(const Cy_Object*, Cy_Object* object)
+{
+    const Cy_DSLoadEventInfo* info = InfoAs<Cy_DSLoadEventInfo>(object);
+    if (!info)
+        return 0;
+    switch (info->reason) {
+    case 0:
+    case 2:
+    case 3:
+    case 12:
+    case 90:
+        ResetOptionStrings();
+        DropIndex();
+        ApplyKeysAndFilter();
+        break;
+    case 1:
+        ResetOptionStrings();
+        break;
+    default:
+        return 0;
+    }
+    Forward(CY_DSEVENT_ONLOAD, CopyLoadInfo(*info).Get());
+    return 0;
+}
+
+int32_t Cy_FilteredDataset::OnSourceColumnChanged(const Cy_Object*, Cy_Object* object)
+{
+    const Cy_DSColChangeEventInfo* info = InfoAs<Cy_DSColChangeEventInfo>(object);
+    if (!info || (!IsEventAllowed(CY_DSEVENT_ONCOLUMNCHANGED) && !IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)))
+        return 0;
+    if (info->row < 0) {
+        // A constant changed: it belongs to every row.
+        const Cy_ObjectPtrT<Cy_DSColChangeEventInfo> copy = CopyColChangeInfo(*info, info->row);
+        Forward(CY_DSEVENT_ONCOLUMNCHANGED, copy.Get());
+        Forward(CY_DSEVENT_ONVALUECHANGED, copy.Get());
+        return 0;
+    }
+    const int row = ViewRowOf(info->row);
+    if (row < 0)
+        return 0;
+    const Cy_ObjectPtrT<Cy_DSColChangeEventInfo> copy = CopyColChangeInfo(*info, row);
+    Forward(CY_DSEVENT_ONCOLUMNCHANGED, copy.Get());
+    if (row == m_rowPosition)
+        Forward(CY_DSEVENT_ONVALUECHANGED, copy.Get());
+    return 0;
+}
+
+int32_t Cy_FilteredDataset::OnSourceRowPosChanged(const Cy_Object*, Cy_Object* object)
+{
+    const Cy_DSRowPosChangeEventInfo* info = InfoAs<Cy_DSRowPosChangeEventInfo>(object);
+    if (!info || m_bindMode != CY_DSBIND_FOLLOW_POSITION)
+        return 0;
+    const int newRow = ViewRowOf(info->newrow);
+    m_rowPosition = newRow;
+    if (!IsEventAllowed(CY_DSEVENT_ONROWPOSCHANGED))
+        return 0;
+    Cy_ObjectPtrT<Cy_DSRowPosChangeEventInfo> mine(new Cy_DSRowPosChangeEventInfo());
+    if (mine) {
+        mine->oldrow = m_indexed ? ViewRowOf(info->oldrow) : info->oldrow;
+        mine->newrow = m_indexed ? newRow : info->newrow;
+        mine->reason = info->reason;
+    }
+    FireSlot(CY_DSEVENT_ONROWPOSCHANGED, mine.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_FilteredDataset::OnSourceRowsetChanged(const Cy_Object*, Cy_Object* object)
+{
+    if (const Cy_DSRowsetChangeEventInfo* info = InfoAs<Cy_DSRowsetChangeEventInfo>(object))
+        OnSourceRowsetReason(*info);
+    return 0;
+}
+
+void Cy_FilteredDataset::TrackAddedRows(int row, int count)
+{
+    if (m_bindMode != CY_DSBIND_TRACK_ROWS) {
+        DropIndex();
+        return;
+    }
+    if (!m_indexed) {
+        CreateIndex();
+        return;
+    }
+    if (row < 0 || count < 0) {
+        DropIndex();
+        return;
+    }
+    // New empty entries at row (the index first padded up to it); every
+    // entry from the first one touched on shows the source row of its own
+    // position, and the entries that moved keep their selection.
+    const int old = m_index.GetCount();
+    const int first = row < old ? row : old;
+    const int64_t total = int64_t(row > old ? row : old) + count;
+    Cy_IndexArray built;
+    if (total > std::numeric_limits<int32_t>::max() || !built.SetCapacity(int(total))) {
+        DropIndex();
+        return;
+    }
+    for (int i = 0; i < int(total); ++i) {
+        Cy_IndexInfo entry;
+        if (i < first)
+            entry = m_index.GetAt(i);
+        else if (i >= row + count && i - count < old)
+            entry = m_index.GetAt(i - count);
+        entry.value = i < first ? entry.value : i;
+        (void)built.Add(entry);  // room was made above
+    }
+    m_index = std::move(built);
+}
+
+void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& info)
+{
+    const int32_t reason = info.reason;
+    switch (reason) {
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        TrackAddedRows(info.row, info.count);
+        ApplyKeysAndFilter();
+        break;
+    case CY_DSREASON_ROWDELETED:
+    case CY_DSREASON_FILTER: {
+        const int viewRow = info.count == 1 && m_indexed ? ViewRowOf(info.row) : -1;
+        if (viewRow >= 0) {
+            FilterRow(viewRow, 0);
+            // The source's visible rows above the one that went are one
+            // lower now, whatever order the view shows them in.
+            Cy_IndexInfo* entries = m_index.GetData();
+            for (int i = 0; i < m_index.GetCount(); ++i)
+                if (entries[i].kind == 0 && entries[i].value > info.row)
+                    --entries[i].value;
+        } else {
+            DropIndex();
+            ApplyKeysAndFilter();
+        }
+        break;
+    }
+    case CY_DSREASON_ALLDELETED:
+        if (GetRowCount() <= 0)
+            return;
+        m_index.RemoveAll();
+        m_indexed = 1;
+        break;
+    case CY_DSREASON_CLEARDATA:
+    case CY_DSREASON_CLEARLAYOUT:
+        ClearData(1);
+        return;
+    case CY_DSREASON_SORTGROUP: {
+        DropIndex();
+        ApplyKeysAndFilter();
+        Forward(CY_DSEVENT_ONROWSETCHANGED, NewRowsetInfo(reason, info.row, info.count).Get());
+        // Bound components learn where the current row went; the view's
+        // position itself stays.
+        const Cy_ObjectPtrT<Cy_EventObject> event(m_events[CY_DSEVENT_ONROWPOSCHANGED]);
+        if (!event || !event->HasMemberType())
+            return;
+        const int rows = GetRowCount();
+        int target = m_rowPosition;
+        if (rows <= 0 || target >= rows)
+            target = -1;
+        else if (m_indexed && (target = ViewRowOf(m_rowPosition)) < 0)
+            target = 0;
+        Cy_ObjectPtrT<Cy_DSRowPosChangeEventInfo> moved(new Cy_DSRowPosChangeEventInfo());
+        if (moved) {
+            moved->oldrow = m_rowPosition;
+            moved->newrow = target;
+        }
+        event->FireMemberHandler(this, moved.Get(), 0);
+        return;
+    }
+    case CY_DSREASON_MOVEROW:
+        ApplyKeysAndFilter();
+        break;
+    case CY_DSREASON_EXCHANGEROW:
+    case CY_DSREASON_ROWSTATE: {
+        const int viewRow = info.count == 1 ? ViewRowOf(info.row) : -1;
+        if (viewRow >= 0)
+            FireRowsetChanged(reason, viewRow, 1);
+        return;
+    }
+    case CY_DSREASON_LAYOUT:
+        break;
+    case CY_DSREASON_ENABLEEVENT:
+        DropIndex();
+        ApplyKeysAndFilter();
+        break;
+    default:
+        return;
+    }
+    Forward(CY_DSEVENT_ONROWSETCHANGED, NewRowsetInfo(reason, info.row, info.count).Get());
+}
+
+// --- clearing --------------------------------------------------------------------------------
+
+int Cy_FilteredDataset::ClearData(int fire)
+{
+    const int before = GetRowCount();
+    // An active empty index: no rows until the source loads again.
+    m_index.RemoveAll();
+    m_indexed = 1;
+    if (before <= 0) {
+        m_rowPosition = -1;
+        return before;
+    }
+    const int position = m_rowPosition;
+    if (!fire) {
+        m_rowPosition = -1;
+        return before;
+    }
+    FireRowsetChanged(CY_DSREASON_CLEARDATA, -1, -1);
+    if (position >= 0 && m_rowPosition == position)
+        RefreshPosition(-1, 0);
+    return before;
+}
+
+int Cy_FilteredDataset::ClearLayout(int fire)
+{
+    const int before = GetRowCount();
+    DropIndex();
+    m_compiledFilter.Release();
+    m_keyColumns.RemoveAll();
+    Unbind();
+    if (!fire) {
+        m_rowPosition = -1;
+        return before;
+    }
+    const int position = m_rowPosition;
+    FireRowsetChanged(CY_DSREASON_CLEARLAYOUT, -1, -1);
+    if (position >= 0 && m_rowPosition == position)
+        RefreshPosition(-1, 0);
+    return before;
+}
+
+void Cy_FilteredDataset::Clear()
+{
+    // The core's part lets go of the event objects, so nothing is announced.
+    DropIndex();
+    Unbind();
+    Cy_Dataset::Clear();
+    m_variables.Release();
+}
+
+// --- raw operations ----------------------------------------------------------------------------
+
+// Layout belongs to the source.
+int Cy_FilteredDataset::AddRawConstColumn(const char*, const Cy_Variant&) { return -1; }
+int Cy_FilteredDataset::AddRawConstColumn(const Cy_XString&, const Cy_Variant&) { return -1; }
+int Cy_FilteredDataset::AddRawColumn(const char*, const Cy_ColInfo*) { return -1; }
+int Cy_FilteredDataset::DeleteRawColumn(int) { return 0; }
+int Cy_FilteredDataset::DeleteRawConstColumn(int) { return 0; }
+int Cy_FilteredDataset::UpdateRawConstColumnID(int, const char*) { return -1; }
+int Cy_FilteredDataset::UpdateRawColumnID(int, const char*) { return -1; }
+
+int Cy_FilteredDataset::SetRawConstColumn(int pos, const Cy_Variant& value, Cy_Variant&)
+{
+    return m_source ? m_source->SetConstColumn(pos, value) : 0;
+}
+
+int Cy_FilteredDataset::GetRawColCount() const
+{
+    return m_source ? m_source->GetRawColCount() : 0;
+}
+
+int Cy_FilteredDataset::GetRawColFind(const char* id) const
+{
+    return m_source ? m_source->GetColIndex(id) : -1;
+}
+
+Cy_ColInfo* Cy_FilteredDataset::GetRawColInfo(int col) const
+{
+    return m_source ? m_source->GetRawColInfo(col) : nullptr;
+}
+
+int Cy_FilteredDataset::GetRawCount() const
+{
+    return m_source ? m_source->GetRowCount() : 0;
+}
+
+int Cy_FilteredDataset::GetRawRowType(int raw) const
+{
+    return m_source ? m_source->GetRowType(raw) : 0;
+}
+
+int Cy_FilteredDataset::SetRawRowType(int raw, int type)
+{
+    return m_source ? m_source->SetRowType(raw, type) : 0;
+}
+
+int Cy_FilteredDataset::GetRawColumn(int raw, int col, int pivot, Cy_Variant& out) const
+{
+    return m_source ? m_source->GetColumn(raw, col, out, pivot) : 0;
+}
+
+int Cy_FilteredDataset::GetRawOrgColumn(int raw, int col, int pivot, Cy_Variant& out) const
+{
+    return m_source ? m_source->GetOrgColumn(raw, col, out, pivot) : 0;
+}
+
+int Cy_FilteredDataset::UpdateRawColumn(int raw, int col, int pivot, const Cy_Variant& value)
+{
+    return m_source && m_source->SetColumn(raw, col, value, pivot) == 0 ? 1 : 0;
+}
+
+int Cy_FilteredDataset::GetRowCount() const
+{
+    if (m_indexed)
+        return m_index.GetCount();
+    return m_source ? m_source->GetRowCount() : 0;
+}
+
+const Cy_ColArray& Cy_FilteredDataset::GetColInfos() const
+{
+    return m_source ? m_source->GetColInfos() : EmptyColumns();
+}
+
+const Cy_VariableArray& Cy_FilteredDataset::GetConsts() const
+{
+    return m_source ? m_source->GetConsts() : EmptyConstants();
+}
+
+Cy_RecordObject* Cy_FilteredDataset::GetRawRecordObject(int raw) const
+{
+    // The view's raw row is the source's visible row: the record is the one
+    // the source shows there.
+    const int sourceRaw = m_source ? m_source->GetRawIndex(raw) : -1;
+    return sourceRaw >= 0 ? m_source->GetRawRecordObject(sourceRaw) : nullptr;
+}
+
+int Cy_FilteredDataset::GetColumnNF(int raw, int col, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetColumn(raw, col, out, pivot) : 0;
+}
+
+int Cy_FilteredDataset::SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot)
+{
+    return m_source ? m_source->SetColumn(raw, col, value, pivot) : -1;
+}
+
+int Cy_FilteredDataset::GetRawColumnNN(int raw, int col, int pivot, Cy_Variant& out) const
+{
+    Cy_Variant value;
+    if (!GetRawColumn(raw, col, pivot, value))
+        return 0;
+    if (value.Deref().IsEmptyOrNull())
+        out = Cy_XString();
+    else
+        out = value;
+    return 1;
+}
+
+int Cy_FilteredDataset::MoveRow(int from, int to, int)
+{
+    const int raws = GetRawCount();
+    if (from < 0 || from >= raws || to < 0 || to >= raws)
+        return -1;
+    CreateIndex();
+    const int at = ViewRowOf(from);
+    const int target = ViewRowOf(to);
+    if (at < 0 || target < 0)
+        return -1;
+    if (at != target) {
+        const Cy_IndexInfo entry = m_index.GetAt(at);
+        m_index.RemoveAt(at, 1);
+        if (m_index.InsertAt(target, entry) < 0)
+            return -1;
+    }
+    return to;
+}
+
+int Cy_FilteredDataset::ExchangeRow(int a, int b, int)
+{
+    const int raws = GetRawCount();
+    if (a < 0 || b < 0 || a >= raws || b >= raws)
+        return 0;
+    if (a == b)
+        return 1;
+    CreateIndex();
+    const int rowA = ViewRowOf(a);
+    const int rowB = ViewRowOf(b);
+    if (rowA < 0 || rowB < 0)
+        return 0;
+    // The rows trade places; each position keeps its selection.
+    m_index.ElementAt(rowA).value = b;
+    m_index.ElementAt(rowB).value = a;
+    return 1;
+}
+
+// --- aggregates ----------------------------------------------------------------------------
+// The dataset core has no range aggregates yet: a bound view answers as an
+// unbound one, the results over no rows.
+
+int Cy_FilteredDataset::LookupDataRowNF(int, const Cy_XString&, int, int, int) const
+{
+    return -1;
+}
+
+int Cy_FilteredDataset::GetCountNF(int, int) const
+{
+    return 0;
+}
+
+int Cy_FilteredDataset::GetSumNF(int, int, int, Cy_Variant& out, int) const
+{
+    out = 0.0;
+    return 0;
+}
+
+int Cy_FilteredDataset::GetMaxNF(int, int, int, Cy_Variant&, int) const
+{
+    return 0;
+}
+
+int Cy_FilteredDataset::GetMinNF(int, int, int, Cy_Variant&, int) const
+{
+    return 0;
+}
+
+int Cy_FilteredDataset::GetAvgNF(int, int, int, Cy_Variant& out, int) const
+{
+    out = std::numeric_limits<double>::infinity();
+    return 0;
+}
+
+int Cy_FilteredDataset::GetExprSumNF(const Cy_XString&, int, int, Cy_Variant& out, int) const
+{
+    out = 0.0;
+    return 0;
+}
+
+int Cy_FilteredDataset::GetExprMaxNF(const Cy_XString&, int, int, Cy_Variant&, int) const
+{
+    return 0;
+}
+
+int Cy_FilteredDataset::GetExprMinNF(const Cy_XString&, int, int, Cy_Variant&, int) const
+{
+    return 0;
+}
+
+int Cy_FilteredDataset::GetExprAvgNF(const Cy_XString&, int, int, Cy_Variant& out, int) const
+{
+    out = std::numeric_limits<double>::infinity();
+    return 0;
+}
+
+// --- whole view ------------------------------------------------------------------------------
+
+int Cy_FilteredDataset::Copy(const Cy_Dataset* src, int)
+{
+    ClearLayout(0);
+    if (!src || !src->IsInstanceOf(_TypeCode()))
+        return 0;
+    const Cy_FilteredDataset* other = static_cast<const Cy_FilteredDataset*>(src);
+    if (IsNameEmpty())
+        m_name = other->m_name;
+    // Copies of the settings: shared objects would be cleared and cut off
+    // from their dataset along with either view.
+    if (other->m_keyString)
+        if (Cy_DatasetKeyStringInfo* keys = GetKeyStringInfo())
+            keys->Set(*other->m_keyString);
+    if (other->m_filterString)
+        if (Cy_DatasetFilterStringInfo* filter = GetFilterStringInfo())
+            filter->Set(*other->m_filterString);
+    m_compiledFilter.Release();
+    BindDataset(other->m_source.Get(), CY_DSBIND_PLAIN);
+    return GetRowCount();
+}
+
+void Cy_FilteredDataset::FromObject(const Cy_Object* other)
+{
+    if (!other || other == this)
+        return;
+    Copy(other->IsInstanceOf(_TypeCode()) ? static_cast<const Cy_Dataset*>(other) : nullptr, 0);
+}
+
+// --- user variables ------------------------------------------------------------------------------
+
+int32_t Cy_FilteredDataset::GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const
+{
+    if (const Cy_Variable* variable = m_variables.Lookup(name.GetString())) {
+        out = variable->value;
+        return CY_OK;
+    }
+    return Cy_Dataset::GetVariable(name, out, flags);
+}
+
+int32_t Cy_FilteredDataset::SetVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    if (Cy_Variable* variable = m_variables.Lookup(name.GetString())) {
+        // The value changes; the variable's attribute byte stays.
+        const uint8_t attributes = variable->value.GetVarAttrib();
+        variable->value = value;
+        variable->value.SetVarAttrib(attributes);
+        return CY_OK;
+    }
+    return Cy_Dataset::SetVariable(name, value);
+}
+
+int32_t Cy_FilteredDataset::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
+{
+    const int index = m_variables.Set(name.GetString(), value);
+    if (index < 0)
+        return -1;
+    if (Cy_Variable* variable = m_variables.GetAt(index))
+        variable->value.SetVarAttrib(uint8_t(flags & 0xFF));
+    return CY_OK;
+}
+
+int32_t Cy_FilteredDataset::DelVariable(const Cy_XString& name)
+{
+    const Cy_Variable* variable = m_variables.Lookup(name.GetString());
+    if (!variable)
+        return -5;
+    if (variable->value.GetVarAttrib() & 0x02)
+        return -1;
+    m_variables.Delete(name.GetString());
+    return CY_OK;
+}
+
+int Cy_FilteredDataset::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                        CY_OBJECT_RELATION relation) const
+{
+    const int found = Cy_Dataset::GetObjectByName(name, holder, info, relation);
+    if (found == CY_MAP_PROPERTY || found == CY_MAP_METHOD || found == CY_NO_VARIABLE)
+        return found;
+    if (m_variables.Lookup(name.GetString())) {
+        // A variable: the caller reads it with GetVariable.
+        if (holder)
+            holder->SetObjectValue(this, 0);
+        info.any = nullptr;
+        return 1;
+    }
+    return found;
+}
+
+int Cy_FilteredDataset::GetNextEnumerable(int index, Cy_XString& name, int skipHidden) const
+{
+    const int properties = GetObjPropMapCount();
+    if (index < -1) {
+        name.Release();
+        return -2;
+    }
+    if (index + 1 < properties) {
+        // The core walks the properties; past them it would go on to the
+        // children.
+        const int next = Cy_Dataset::GetNextEnumerable(index, name, skipHidden);
+        if (next >= 0 && next < properties)
+            return next;
+    }
+    const int variableCount = m_variables.GetCount();
+    const int start = index + 1 > properties ? index + 1 : properties;
+    for (int i = start; i < properties + variableCount; ++i) {
+        const Cy_Variable* variable = m_variables.GetAt(i - properties);
+        if (!variable || (variable->value.GetVarAttrib() & 1))
+            continue;
+        name = variable->name;
+        return i;
+    }
+    const int firstChild = properties + variableCount;
+    const int child = (start > firstChild ? start : firstChild) - firstChild;
+    if (child < GetChildCount()) {
+        const char* id = GetChildObjectID(child);
+        name = id ? id : "";
+        return firstChild + child;
+    }
+    name.Release();
+    return -2;
+}

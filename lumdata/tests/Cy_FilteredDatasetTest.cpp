@@ -1,0 +1,413 @@
+// The filtered view: binding by object and by name, rows and values read
+// through the source, the view's index kept in step with the source's
+// changes (position, deleted and added rows, loads), refused layout
+// changes, clearing, copying and the answers of an unbound view.
+#include "lumdata/Cy_FilteredDataset.h"
+#include "Cy_DatasetTestUtil.h"
+
+#include "lumbase/core/Cy_ResultCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+using lumtest::IntAt;
+using lumtest::Listener;
+using lumtest::MakeDataset;
+using lumtest::SyncDataset;
+
+namespace {
+
+using SourcePtr = Cy_ObjectPtrT<SyncDataset>;
+using ViewPtr = Cy_ObjectPtrT<Cy_FilteredDataset>;
+
+// Column a of every shown row, e.g. "3,2,1".
+std::string Column(const Cy_Dataset& ds, int col = 0)
+{
+    std::string text;
+    for (int row = 0; row < ds.GetRowCount(); ++row) {
+        Cy_Variant value;
+        ds.GetColumn(row, col, value);
+        if (row)
+            text += ',';
+        text += value.ToString().GetString();
+    }
+    return text;
+}
+
+std::string Selection(const Cy_Dataset& ds)
+{
+    std::string bits;
+    for (int row = 0; row < ds.GetRowCount(); ++row)
+        bits += ds.GetSelect(row) ? '1' : '0';
+    return bits;
+}
+
+ViewPtr MakeView(Cy_Dataset* source, int mode, const char* keys = "")
+{
+    ViewPtr view(new Cy_FilteredDataset());
+    view->SetCurrentKeyStr(Cy_XString(keys));
+    view->BindDataset(source, mode);
+    return view;
+}
+
+int HandlerCount(Cy_Dataset& ds)
+{
+    int count = 0;
+    for (int slot = 0; slot < CY_DSEVENT_COUNT; ++slot)
+        if (const Cy_EventObject* event = ds.GetEventObject(slot, 0))
+            count += event->GetHandlerCount();
+    return count;
+}
+
+// A view that can be created under a parent, as the form loader does.
+class CreatableView : public Cy_FilteredDataset {
+public:
+    using Cy_FilteredDataset::OnCreate;
+};
+
+// A form: variables by name, and a scope object that knows its children.
+class Scope : public Cy_Object {
+public:
+    std::map<std::string, Cy_ObjectPtr> children;
+    Cy_Object* GetChildObject(const char* id) const override
+    {
+        auto it = children.find(id);
+        return it == children.end() ? nullptr : it->second.Get();
+    }
+};
+
+class Form : public Cy_Object {
+public:
+    std::map<std::string, Cy_ObjectPtr> variables;
+    Cy_ObjectPtrT<Scope> scope{new Scope()};
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int) const override
+    {
+        auto it = variables.find(name.GetString());
+        if (it == variables.end())
+            return CY_NO_VARIABLE;
+        out.SetObject(it->second.Get(), 0);
+        return CY_OK;
+    }
+    Cy_Object* GetGlobalObject() const override { return scope.Get(); }
+};
+
+}  // namespace
+
+TEST(FilteredDatasetTest, PositionFollowsSourceOnlyInModeOne)
+{
+    struct Case {
+        int mode;
+        int expectedPosition;
+    };
+    // The view sorts descending: the source's row 0 (a = 1) is its row 2.
+    for (const Case c : {Case{CY_DSBIND_FOLLOW_POSITION, 2}, Case{CY_DSBIND_PLAIN, -1}}) {
+        SCOPED_TRACE(c.mode);
+        SourcePtr source = MakeDataset<SyncDataset>({1, 2, 3});
+        ViewPtr view = MakeView(source, c.mode, "S:-a");
+        Cy_ObjectPtrT<Listener> listener(new Listener());
+        listener->Attach(*view, CY_DSEVENT_ONROWPOSCHANGED);
+        ASSERT_EQ(Column(*view), "3,2,1");
+
+        source->SetRowPosition(0, 0);
+        EXPECT_EQ(view->GetRowPosition(), c.expectedPosition);
+        if (c.mode == CY_DSBIND_FOLLOW_POSITION) {
+            const lumtest::EventRecord* moved = listener->Last(CY_DSEVENT_ONROWPOSCHANGED);
+            ASSERT_NE(moved, nullptr);
+            EXPECT_EQ(moved->newrow, 2);
+        } else {
+            EXPECT_EQ(listener->Count(CY_DSEVENT_ONROWPOSCHANGED), 0);
+        }
+    }
+}
+
+TEST(FilteredDatasetTest, DeletingOneSourceRowRemovesExactlyThatRow)
+{
+    struct Case {
+        const char* keys;
+        const char* before;
+        const char* after;
+        const char* selectionAfter;
+    };
+    // Row 40 is selected in the view; the source's row 1 (a = 20) goes.
+    // Sorted or not, the rows above it in the source are renumbered.
+    for (const Case c : {Case{"", "10,20,30,40", "10,30,40", "001"}, Case{"S:-a", "40,30,20,10", "40,30,10", "100"}}) {
+        SCOPED_TRACE(c.keys);
+        SourcePtr source = MakeDataset<SyncDataset>({10, 20, 30, 40});
+        ViewPtr view = MakeView(source, CY_DSBIND_PLAIN, c.keys);
+        ASSERT_EQ(Column(*view), c.before);
+        view->SetSelect(c.keys[0] ? 0 : 3, 1);
+
+        ASSERT_EQ(source->DeleteRow(1, 0), 0);
+        EXPECT_EQ(Column(*view), c.after);
+        EXPECT_EQ(Selection(*view), c.selectionAfter);
+    }
+}
+
+TEST(FilteredDatasetTest, RowsAddedToSourceEnterTrackingViewWhereTheyWereAdded)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2, 3});
+    ViewPtr view = MakeView(source, CY_DSBIND_TRACK_ROWS);
+    view->SetSelect(0, 1);
+    view->SetSelect(2, 1);
+    Cy_ObjectPtrT<Listener> listener(new Listener());
+    listener->Attach(*view, CY_DSEVENT_ONROWSETCHANGED);
+
+    source->InsertRow(1, CY_ROWTYPE_NORMAL);
+    source->SetColumn(1, 0, Cy_Variant(int32_t(9)));
+    EXPECT_EQ(Column(*view), "1,9,2,3");
+    EXPECT_EQ(Selection(*view), "1001");
+
+    source->AppendRow(CY_ROWTYPE_NORMAL);
+    source->SetColumn(4, 0, Cy_Variant(int32_t(7)));
+    EXPECT_EQ(Column(*view), "1,9,2,3,7");
+    EXPECT_EQ(Selection(*view), "10010");
+
+    const lumtest::EventRecord* added = listener->Last(CY_DSEVENT_ONROWSETCHANGED);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->reason, CY_DSREASON_ROWADDED);
+    EXPECT_EQ(added->row, 4);
+}
+
+TEST(FilteredDatasetTest, SortedViewShowsSourceRowsSortedAfterLoads)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({2, 3, 1});
+    ViewPtr view = MakeView(source, CY_DSBIND_PLAIN);
+    view->SetCurrentKeyStr(Cy_XString("S:-a"));
+    view->SortOrGroup();
+    EXPECT_EQ(Column(*view), "3,2,1");
+    EXPECT_EQ(Column(*source), "2,3,1");
+
+    // A load rebuilds the view under its key.
+    source->StartLoad();
+    const int raw = lumtest::AddRawRow(*source);
+    source->SetColumn(raw, 0, Cy_Variant(int32_t(5)));
+    source->EndLoad(0, 0, Cy_XString());
+    EXPECT_EQ(Column(*view), "5,3,2,1");
+    EXPECT_EQ(Column(*source), "2,3,1,5");
+}
+
+TEST(FilteredDatasetTest, BindDatasetByNameResolvesAtCreation)
+{
+    struct Case {
+        const char* name;
+        bool asVariable;
+        bool asScopeChild;
+        int rows;
+    };
+    for (const Case c : {Case{"ds", true, false, 3}, Case{"ds", false, true, 3}, Case{"nobody", true, true, 0}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.asVariable ? " variable" : "") + (c.asScopeChild ? " scope" : ""));
+        SourcePtr source = MakeDataset<SyncDataset>({1, 2, 3});
+        Cy_ObjectPtrT<Form> form(new Form());
+        if (c.asVariable)
+            form->variables["ds"] = source.Get();
+        if (c.asScopeChild)
+            form->scope->children["ds"] = source.Get();
+
+        Cy_ObjectPtrT<CreatableView> view(new CreatableView());
+        view->OnCreate(form, nullptr, nullptr, 0);
+        ASSERT_EQ(view->SetProperty(Cy_XString("binddataset"), Cy_Variant(Cy_XString(c.name))), CY_OK);
+        // Before creation the source is only kept: it hears nothing yet.
+        EXPECT_EQ(HandlerCount(*source), 0);
+
+        EXPECT_EQ(view->OnCreated(), 0);
+        EXPECT_EQ(view->GetRowCount(), c.rows);
+        EXPECT_EQ(view->GetBindedDataset(), c.rows ? source.Get() : nullptr);
+        EXPECT_EQ(view->GetSourceName(), Cy_XString(c.name));
+        view.Release();
+        EXPECT_EQ(HandlerCount(*source), 0);
+    }
+}
+
+TEST(FilteredDatasetTest, CreatedWithoutParentFails)
+{
+    ViewPtr view(new Cy_FilteredDataset());
+    EXPECT_EQ(view->OnCreated(), -1);
+    EXPECT_EQ(view->GetCreationState(), 2);
+}
+
+TEST(FilteredDatasetTest, UnboundViewAnswersEmpty)
+{
+    ViewPtr view(new Cy_FilteredDataset());
+    Cy_Variant out(int32_t(7));
+    view->GetAvgNF(0, 0, -1, out, -1);
+    EXPECT_EQ(out.GetTag(), CY_VT_DOUBLE);
+    EXPECT_TRUE(std::isinf(out.ToDouble()) && out.ToDouble() > 0);
+    view->GetSumNF(0, 0, -1, out, -1);
+    EXPECT_EQ(out.GetTag(), CY_VT_DOUBLE);
+    EXPECT_EQ(out.ToDouble(), 0.0);
+    out = int32_t(7);
+    view->GetMaxNF(0, 0, -1, out, -1);
+    view->GetMinNF(0, 0, -1, out, -1);
+    EXPECT_EQ(out.ToInt32(), 7);
+
+    EXPECT_EQ(view->GetRowCount(), 0);
+    EXPECT_EQ(view->GetCountNF(0, 0), 0);
+    EXPECT_EQ(view->GetColumnNF(0, 0, out, -1), 0);
+    EXPECT_EQ(view->SetColumnNF(0, 0, out, -1), -1);
+    EXPECT_EQ(view->LookupDataRowNF(0, Cy_XString("x"), 0, -1, -1), -1);
+    EXPECT_EQ(view->GetRawColFind("a"), -1);
+    EXPECT_EQ(view->GetRawColInfo(0), nullptr);
+    EXPECT_EQ(view->GetColInfos().GetCount(), 0);
+    EXPECT_EQ(view->GetConsts().GetCount(), 0);
+    EXPECT_EQ(view->GetRawRecordObject(0), nullptr);
+    EXPECT_EQ(view->UpdateRawColumn(0, 0, -1, out), 0);
+}
+
+TEST(FilteredDatasetTest, LayoutChangesAreRefused)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2});
+    ViewPtr view = MakeView(source, CY_DSBIND_PLAIN);
+    EXPECT_EQ(view->AddColumn(Cy_XString("c"), CY_COLTYPE_INT, 4, 0), -1);
+    EXPECT_EQ(view->AddRawConstColumn("k", Cy_Variant(int32_t(1))), -1);
+    EXPECT_EQ(view->UpdateColumnID(0, "z"), -1);
+    EXPECT_EQ(view->DeleteColumn(0), 0);
+    EXPECT_EQ(source->GetRawColCount(), 2);
+    EXPECT_EQ(view->GetColIndex("b"), 1);
+}
+
+TEST(FilteredDatasetTest, ValueWrittenThroughViewComesBackForTheViewRow)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2, 3});
+    ViewPtr view = MakeView(source, CY_DSBIND_PLAIN, "S:-a");
+    Cy_ObjectPtrT<Listener> onSource(new Listener());
+    onSource->Attach(*source, CY_DSEVENT_ONCOLUMNCHANGED);
+    Cy_ObjectPtrT<Listener> onView(new Listener());
+    onView->Attach(*view, CY_DSEVENT_ONCOLUMNCHANGED);
+
+    ASSERT_EQ(view->SetColumn(0, 1, Cy_Variant(Cy_XString("x"))), 0);
+    Cy_Variant value;
+    source->GetColumn(2, 1, value);
+    EXPECT_EQ(value.ToString(), Cy_XString("x"));
+    ASSERT_EQ(onSource->Count(CY_DSEVENT_ONCOLUMNCHANGED), 1);
+    EXPECT_EQ(onSource->Last(CY_DSEVENT_ONCOLUMNCHANGED)->row, 2);
+    ASSERT_EQ(onView->Count(CY_DSEVENT_ONCOLUMNCHANGED), 1);
+    EXPECT_EQ(onView->Last(CY_DSEVENT_ONCOLUMNCHANGED)->row, 0);
+    EXPECT_EQ(onView->Last(CY_DSEVENT_ONCOLUMNCHANGED)->newvalue.ToString(), Cy_XString("x"));
+}
+
+TEST(FilteredDatasetTest, ClearDataShowsNoRowsUntilSourceLoads)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2, 3});
+    ViewPtr view = MakeView(source, CY_DSBIND_PLAIN);
+    Cy_ObjectPtrT<Listener> listener(new Listener());
+    listener->Attach(*view, CY_DSEVENT_ONROWSETCHANGED);
+    view->SetRowPosition(1, 0);
+
+    EXPECT_EQ(view->ClearData(1), 3);
+    EXPECT_EQ(view->GetRowCount(), 0);
+    EXPECT_EQ(view->GetRowPosition(), -1);
+    EXPECT_EQ(source->GetRowCount(), 3);
+    ASSERT_NE(listener->Last(CY_DSEVENT_ONROWSETCHANGED), nullptr);
+    EXPECT_EQ(listener->Last(CY_DSEVENT_ONROWSETCHANGED)->reason, CY_DSREASON_CLEARDATA);
+
+    source->SetColumn(0, 0, Cy_Variant(int32_t(5)));
+    EXPECT_EQ(view->GetRowCount(), 0);
+
+    source->StartLoad();
+    source->EndLoad(0, 0, Cy_XString());
+    EXPECT_EQ(Column(*view), "5,2,3");
+}
+
+TEST(FilteredDatasetTest, SourceClearedEmptiesView)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2});
+    ViewPtr view = MakeView(source, CY_DSBIND_PLAIN);
+    source->ClearData(1);
+    EXPECT_EQ(view->GetRowCount(), 0);
+    EXPECT_TRUE(view->IsIndexed());
+}
+
+TEST(FilteredDatasetTest, MovesAndExchangesStayInTheView)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2, 3});
+    ViewPtr view = MakeView(source, CY_DSBIND_PLAIN);
+    EXPECT_EQ(view->MoveRow(0, 2), 2);
+    EXPECT_EQ(Column(*view), "2,3,1");
+    EXPECT_EQ(view->ExchangeRow(0, 1), 1);
+    EXPECT_EQ(Column(*view), "3,2,1");
+    EXPECT_EQ(Column(*source), "1,2,3");
+    // Raw forms: outside the rows, the same row.
+    EXPECT_EQ(view->MoveRow(0, 3, -1), -1);
+    EXPECT_EQ(view->ExchangeRow(0, 3, -1), 0);
+    EXPECT_EQ(view->ExchangeRow(1, 1, -1), 1);
+}
+
+TEST(FilteredDatasetTest, UnbindingLeavesNoHandlerOnSource)
+{
+    SourcePtr first = MakeDataset<SyncDataset>({1});
+    SourcePtr second = MakeDataset<SyncDataset>({1, 2});
+    ViewPtr view = MakeView(first, CY_DSBIND_FOLLOW_POSITION);
+    EXPECT_EQ(HandlerCount(*first), 5);
+    view->BindDataset(second, CY_DSBIND_PLAIN);
+    EXPECT_EQ(HandlerCount(*first), 0);
+    EXPECT_EQ(HandlerCount(*second), 4);
+    // The same source in another mode: the position handler comes along.
+    view->BindDataset(second, CY_DSBIND_FOLLOW_POSITION);
+    EXPECT_EQ(HandlerCount(*second), 5);
+    view.Release();
+    EXPECT_EQ(HandlerCount(*second), 0);
+}
+
+TEST(FilteredDatasetTest, BindingInACircleIsRefused)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2});
+    ViewPtr a = MakeView(source, CY_DSBIND_PLAIN);
+    ViewPtr b = MakeView(a, CY_DSBIND_PLAIN);
+    EXPECT_EQ(Column(*b), "1,2");
+    EXPECT_EQ(a->BindDataset(b, CY_DSBIND_PLAIN), -1);
+    EXPECT_EQ(a->BindDataset(a, CY_DSBIND_PLAIN), -1);
+    EXPECT_EQ(a->GetBindedDataset(), source.Get());
+}
+
+TEST(FilteredDatasetTest, CopyTakesSourceAndOwnCopiesOfSettings)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2, 3});
+    ViewPtr original = MakeView(source, CY_DSBIND_PLAIN, "S:-a");
+    original->SetName(Cy_XString("orig"));
+    ViewPtr copy(new Cy_FilteredDataset());
+    EXPECT_EQ(copy->Copy(original, 0), 3);
+    EXPECT_EQ(copy->GetBindedDataset(), source.Get());
+    EXPECT_EQ(Column(*copy), "3,2,1");
+    EXPECT_EQ(Cy_XString(copy->GetName()), Cy_XString("orig"));
+
+    // Each keeps its own settings when the other goes.
+    original->Clear();
+    EXPECT_EQ(copy->GetCurrentKeyStr(), Cy_XString("S:-a"));
+
+    EXPECT_EQ(copy->Copy(source, 0), 0);
+    EXPECT_EQ(copy->GetBindedDataset(), nullptr);
+}
+
+TEST(FilteredDatasetTest, UserVariablesEnumerateAfterProperties)
+{
+    ViewPtr view(new Cy_FilteredDataset());
+    ASSERT_EQ(view->AddVariable(Cy_XString("v"), Cy_Variant(int32_t(4)), 0), CY_OK);
+    Cy_Variant value;
+    EXPECT_EQ(view->GetVariable(Cy_XString("v"), value, 0), CY_OK);
+    EXPECT_EQ(value.ToInt32(), 4);
+
+    std::map<std::string, int> seen;
+    Cy_XString name;
+    for (int i = view->GetNextEnumerable(-1, name, 0); i >= 0; i = view->GetNextEnumerable(i, name, 0))
+        seen[name.GetString()] = i;
+    ASSERT_TRUE(seen.count("binddataset") && seen.count("updatecontrol") && seen.count("v"));
+    EXPECT_EQ(seen["v"], view->GetObjPropMapCount());
+    EXPECT_EQ(view->DelVariable(Cy_XString("v")), CY_OK);
+    EXPECT_EQ(view->DelVariable(Cy_XString("v")), -5);
+}
+
+TEST(FilteredDatasetTest, ClassObjectMakesUnboundViews)
+{
+    Cy_FilteredDatasetClassObject* classObject = Cy_FilteredDataset::GetClassObject();
+    ASSERT_NE(classObject, nullptr);
+    Cy_ObjectPtr made(classObject->CreateInstanceObject());
+    ASSERT_TRUE(made && made->IsInstanceOf(Cy_FilteredDataset::_TypeCode()));
+    auto* view = static_cast<Cy_FilteredDataset*>(made.Get());
+    EXPECT_EQ(view->GetClassObjectBase(), classObject);
+    EXPECT_EQ(view->GetBindedDataset(), nullptr);
+    EXPECT_TRUE(view->IsDerivedFrom("Dataset"));
+    EXPECT_TRUE(view->IsInstanceOf(Cy_Dataset::_TypeCode()));
+}
