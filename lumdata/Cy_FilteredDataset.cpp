@@ -1,6 +1,6 @@
 // The filtered view of a source dataset: binding and the handlers that keep
-// the view's index in step with the source, the raw operations answered by
-// the source, clearing, copying, the user variables and the script members.
+// the view's index in step with the source, clearing, copying, the user
+// variables and the script members.
 #include "lumdata/Cy_FilteredDataset.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
@@ -29,19 +29,6 @@ const SourceHandler kSourceHandlers[] = {
     {CY_DSEVENT_ONROWSETCHANGED, CyEventHandler(&Cy_FilteredDataset::OnSourceRowsetChanged)},
     {CY_DSEVENT_ONROWPOSCHANGED, CyEventHandler(&Cy_FilteredDataset::OnSourceRowPosChanged)},
 };
-
-// The core's shared empty layout for a view without a source.
-const Cy_ColArray& EmptyColumns()
-{
-    static const Cy_ColArray columns;
-    return columns;
-}
-
-const Cy_VariableArray& EmptyConstants()
-{
-    static const Cy_VariableArray constants;
-    return constants;
-}
 
 template <class INFO>
 const INFO* InfoAs(const Cy_Object* info)
@@ -88,14 +75,9 @@ Cy_ObjectPtrT<Cy_DSColChangeEventInfo> CopyColChangeInfo(const Cy_DSColChangeEve
     return info;
 }
 
-bool IsDatasetObject(const Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Dataset::_TypeCode());
-}
-
 }  // namespace
 
-CY_IMPLEMENT_CLASS_OBJECT(Cy_FilteredDataset, Cy_Dataset, 0)
+CY_IMPLEMENT_CLASS_OBJECT(Cy_FilteredDataset, Cy_DatasetView, 0)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_FilteredDataset, Cy_Dataset, kFilteredDatasetProps, {})
 
 Cy_FilteredDataset::Cy_FilteredDataset() = default;
@@ -105,25 +87,11 @@ Cy_FilteredDataset::~Cy_FilteredDataset()
     // The source's handler records point at this view: they go first.
     Unbind();
     Clear();
-    m_classObject.Release();
-    m_sourceName.Release();
 }
 
 const char* Cy_FilteredDataset::GetTypeName() const
 {
     return _TypeName();
-}
-
-int Cy_FilteredDataset::IsDerivedFrom(const char* name) const
-{
-    if (name && cy_strcmp(name, "Dataset") == 0)
-        return 1;
-    return Cy_Dataset::IsDerivedFrom(name);
-}
-
-void Cy_FilteredDataset::SetClassObjectBase(const Cy_ClassObjectBase* classObject)
-{
-    m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
 }
 
 // --- binding -------------------------------------------------------------------------------
@@ -138,14 +106,6 @@ void Cy_FilteredDataset::Unbind()
             event->RemoveHandler(this, entry.handler);
 }
 
-void Cy_FilteredDataset::ResetOptionStrings()
-{
-    if (m_keyString && m_keyString->GetApplyMode() == CY_LOADMODE_RESET)
-        SetCurrentKeyStr(GetDefaultKeyStr());
-    if (m_filterString && m_filterString->GetApplyMode() == CY_LOADMODE_RESET)
-        SetCurrentFilterStr(GetDefaultFilterStr());
-}
-
 int Cy_FilteredDataset::BindDataset(Cy_Dataset* src, int mode)
 {
     // Asking again for the same source with another mode rebinds, so that
@@ -153,9 +113,8 @@ int Cy_FilteredDataset::BindDataset(Cy_Dataset* src, int mode)
     if (src == m_source.Get() && (!src || mode == m_bindMode))
         return 0;
     // A view shown through itself would ask itself for its rows forever.
-    for (const Cy_Dataset* link = src; link; link = link->GetBindedDataset())
-        if (link == this)
-            return -1;
+    if (WouldLoop(src))
+        return -1;
 
     const Cy_ObjectPtrT<Cy_Dataset> hold(src);
     m_bindMode = mode;
@@ -175,12 +134,7 @@ int Cy_FilteredDataset::BindDataset(Cy_Dataset* src, int mode)
     if (!src)
         return 0;
     ApplyKeysAndFilter();
-    if (m_enableEvent && m_events[CY_DSEVENT_ONLOAD] && m_events[CY_DSEVENT_ONLOAD]->GetHandlerCount() > 0) {
-        Cy_ObjectPtrT<Cy_DSLoadEventInfo> info(new Cy_DSLoadEventInfo());
-        if (info)
-            info->reason = 90;
-        FireSlot(CY_DSEVENT_ONLOAD, info.Get(), 0);
-    }
+    FireBound();
     return 0;
 }
 
@@ -219,7 +173,7 @@ int32_t Cy_FilteredDataset::OnCreated()
         if (m_sourceName.IsEmpty())
             return 0;
         const Cy_ObjectPtr found = ResolveSourceName(m_sourceName);
-        if (!IsDatasetObject(found.Get()))
+        if (!CyIsDatasetObject(found.Get()))
             return 0;
         return BindDataset(static_cast<Cy_Dataset*>(found.Get()), CY_DSBIND_PLAIN);
     }
@@ -249,7 +203,7 @@ int32_t Cy_FilteredDataset::set_binddataset(const Cy_Variant& value)
         m_sourceName.Release();
         target = v.ToObject();
     }
-    if (!IsDatasetObject(target.Get())) {
+    if (!CyIsDatasetObject(target.Get())) {
         BindDataset(nullptr, CY_DSBIND_PLAIN);
         return CY_OK;
     }
@@ -280,20 +234,6 @@ int32_t Cy_FilteredDataset::set_updatecontrol(const Cy_Variant& value)
 }
 
 // --- source events -------------------------------------------------------------------------
-
-int Cy_FilteredDataset::ViewRowOf(int sourceRow) const
-{
-    if (sourceRow < 0)
-        return -1;
-    if (!m_indexed)
-        return sourceRow < GetRawCount() ? sourceRow : -1;
-    const int count = m_index.GetCount();
-    const Cy_IndexInfo* entries = m_index.GetData();
-    for (int i = 0; i < count; ++i)
-        if (entries[i].kind == 0 && entries[i].value == sourceRow)
-            return i;
-    return -1;
-}
 
 void Cy_FilteredDataset::Forward(int slot, Cy_EventInfo* info)
 {
@@ -557,88 +497,14 @@ void Cy_FilteredDataset::Clear()
 
 // --- raw operations ----------------------------------------------------------------------------
 
-// Layout belongs to the source.
-int Cy_FilteredDataset::AddRawConstColumn(const char*, const Cy_Variant&) { return -1; }
-int Cy_FilteredDataset::AddRawConstColumn(const Cy_XString&, const Cy_Variant&) { return -1; }
-int Cy_FilteredDataset::AddRawColumn(const char*, const Cy_ColInfo*) { return -1; }
-int Cy_FilteredDataset::DeleteRawColumn(int) { return 0; }
-int Cy_FilteredDataset::DeleteRawConstColumn(int) { return 0; }
-int Cy_FilteredDataset::UpdateRawConstColumnID(int, const char*) { return -1; }
-int Cy_FilteredDataset::UpdateRawColumnID(int, const char*) { return -1; }
-
 int Cy_FilteredDataset::SetRawConstColumn(int pos, const Cy_Variant& value, Cy_Variant&)
 {
     return m_source ? m_source->SetConstColumn(pos, value) : 0;
 }
 
-int Cy_FilteredDataset::GetRawColCount() const
-{
-    return m_source ? m_source->GetRawColCount() : 0;
-}
-
-int Cy_FilteredDataset::GetRawColFind(const char* id) const
-{
-    return m_source ? m_source->GetColIndex(id) : -1;
-}
-
-Cy_ColInfo* Cy_FilteredDataset::GetRawColInfo(int col) const
-{
-    return m_source ? m_source->GetRawColInfo(col) : nullptr;
-}
-
-int Cy_FilteredDataset::GetRawCount() const
-{
-    return m_source ? m_source->GetRowCount() : 0;
-}
-
-int Cy_FilteredDataset::GetRawRowType(int raw) const
-{
-    return m_source ? m_source->GetRowType(raw) : 0;
-}
-
-int Cy_FilteredDataset::SetRawRowType(int raw, int type)
-{
-    return m_source ? m_source->SetRowType(raw, type) : 0;
-}
-
-int Cy_FilteredDataset::GetRawColumn(int raw, int col, int pivot, Cy_Variant& out) const
-{
-    return m_source ? m_source->GetColumn(raw, col, out, pivot) : 0;
-}
-
-int Cy_FilteredDataset::GetRawOrgColumn(int raw, int col, int pivot, Cy_Variant& out) const
-{
-    return m_source ? m_source->GetOrgColumn(raw, col, out, pivot) : 0;
-}
-
-int Cy_FilteredDataset::UpdateRawColumn(int raw, int col, int pivot, const Cy_Variant& value)
-{
-    return m_source && m_source->SetColumn(raw, col, value, pivot) == 0 ? 1 : 0;
-}
-
-int Cy_FilteredDataset::GetRowCount() const
-{
-    if (m_indexed)
-        return m_index.GetCount();
-    return m_source ? m_source->GetRowCount() : 0;
-}
-
-const Cy_ColArray& Cy_FilteredDataset::GetColInfos() const
-{
-    return m_source ? m_source->GetColInfos() : EmptyColumns();
-}
-
 const Cy_VariableArray& Cy_FilteredDataset::GetConsts() const
 {
-    return m_source ? m_source->GetConsts() : EmptyConstants();
-}
-
-Cy_RecordObject* Cy_FilteredDataset::GetRawRecordObject(int raw) const
-{
-    // The view's raw row is the source's visible row: the record is the one
-    // the source shows there.
-    const int sourceRaw = m_source ? m_source->GetRawIndex(raw) : -1;
-    return sourceRaw >= 0 ? m_source->GetRawRecordObject(sourceRaw) : nullptr;
+    return m_source ? m_source->GetConsts() : NoConstants();
 }
 
 int Cy_FilteredDataset::GetColumnNF(int raw, int col, Cy_Variant& out, int pivot) const
@@ -649,55 +515,6 @@ int Cy_FilteredDataset::GetColumnNF(int raw, int col, Cy_Variant& out, int pivot
 int Cy_FilteredDataset::SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot)
 {
     return m_source ? m_source->SetColumn(raw, col, value, pivot) : -1;
-}
-
-int Cy_FilteredDataset::GetRawColumnNN(int raw, int col, int pivot, Cy_Variant& out) const
-{
-    Cy_Variant value;
-    if (!GetRawColumn(raw, col, pivot, value))
-        return 0;
-    if (value.Deref().IsEmptyOrNull())
-        out = Cy_XString();
-    else
-        out = value;
-    return 1;
-}
-
-int Cy_FilteredDataset::MoveRow(int from, int to, int)
-{
-    const int raws = GetRawCount();
-    if (from < 0 || from >= raws || to < 0 || to >= raws)
-        return -1;
-    CreateIndex();
-    const int at = ViewRowOf(from);
-    const int target = ViewRowOf(to);
-    if (at < 0 || target < 0)
-        return -1;
-    if (at != target) {
-        const Cy_IndexInfo entry = m_index.GetAt(at);
-        m_index.RemoveAt(at, 1);
-        if (m_index.InsertAt(target, entry) < 0)
-            return -1;
-    }
-    return to;
-}
-
-int Cy_FilteredDataset::ExchangeRow(int a, int b, int)
-{
-    const int raws = GetRawCount();
-    if (a < 0 || b < 0 || a >= raws || b >= raws)
-        return 0;
-    if (a == b)
-        return 1;
-    CreateIndex();
-    const int rowA = ViewRowOf(a);
-    const int rowB = ViewRowOf(b);
-    if (rowA < 0 || rowB < 0)
-        return 0;
-    // The rows trade places; each position keeps its selection.
-    m_index.ElementAt(rowA).value = b;
-    m_index.ElementAt(rowB).value = a;
-    return 1;
 }
 
 // --- aggregates ----------------------------------------------------------------------------
@@ -766,17 +583,7 @@ int Cy_FilteredDataset::Copy(const Cy_Dataset* src, int)
     if (!src || !src->IsInstanceOf(_TypeCode()))
         return 0;
     const Cy_FilteredDataset* other = static_cast<const Cy_FilteredDataset*>(src);
-    if (IsNameEmpty())
-        m_name = other->m_name;
-    // Copies of the settings: shared objects would be cleared and cut off
-    // from their dataset along with either view.
-    if (other->m_keyString)
-        if (Cy_DatasetKeyStringInfo* keys = GetKeyStringInfo())
-            keys->Set(*other->m_keyString);
-    if (other->m_filterString)
-        if (Cy_DatasetFilterStringInfo* filter = GetFilterStringInfo())
-            filter->Set(*other->m_filterString);
-    m_compiledFilter.Release();
+    TakeSettingsOf(*other);
     BindDataset(other->m_source.Get(), CY_DSBIND_PLAIN);
     return GetRowCount();
 }

@@ -27,7 +27,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
-#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetView.h"
 
 #include <cstdint>
 
@@ -40,7 +40,7 @@ enum : int32_t {
     CY_DSBIND_TRACK_ROWS = -1,
 };
 
-class Cy_FilteredDataset : public Cy_Dataset {
+class Cy_FilteredDataset : public Cy_DatasetView {
     CY_DECLARE_CLASS_OBJECT(Cy_FilteredDataset)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -48,58 +48,23 @@ public:
     ~Cy_FilteredDataset() override;
 
     const char* GetTypeName() const override;
-    // Also answers to "Dataset", the kind every dataset answers to.
-    int IsDerivedFrom(const char* name) const override;
-    using Cy_Dataset::IsDerivedFrom;
-    Cy_ClassObjectBase* GetClassObjectBase() const override { return m_classObject.Get(); }
-    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
 
     // --- binding ------------------------------------------------------------------
     // Binds, rebinds or (src null) unbinds; 0. Mode: CY_DSBIND_*, any other
     // value binds plainly.
     int BindDataset(Cy_Dataset* src, int mode);
-    Cy_Dataset* GetBindedDataset() const override { return m_source.Get(); }
     int GetBindMode() const { return m_bindMode; }
-    const Cy_XString& GetSourceName() const { return m_sourceName; }
     // Binds the source named or given before creation; -1 without a parent.
     int32_t OnCreated() override;
 
-    // --- the raw operations, answered by the source -----------------------------------
+    // --- clearing and the source's constants ------------------------------------------
     int ClearData(int fire) override;
     int ClearLayout(int fire) override;
     void Clear() override;
-
-    int AddRawConstColumn(const char* id, const Cy_Variant& value) override;
-    int AddRawConstColumn(const Cy_XString& id, const Cy_Variant& value) override;
     int SetRawConstColumn(int pos, const Cy_Variant& value, Cy_Variant& oldValue) override;
-    int AddRawColumn(const char* id, const Cy_ColInfo* info) override;
-    int DeleteRawColumn(int col) override;
-    int DeleteRawConstColumn(int pos) override;
-    int GetRawColCount() const override;
-    int GetRawColFind(const char* id) const override;
-    Cy_ColInfo* GetRawColInfo(int col) const override;
-    int UpdateRawConstColumnID(int pos, const char* id) override;
-    int UpdateRawColumnID(int col, const char* id) override;
-    int GetRawCount() const override;
-    int GetRawRowType(int raw) const override;
-    int SetRawRowType(int raw, int type) override;
-    int GetRawColumn(int raw, int col, int pivot, Cy_Variant& out) const override;
-    int GetRawOrgColumn(int raw, int col, int pivot, Cy_Variant& out) const override;
-    int UpdateRawColumn(int raw, int col, int pivot, const Cy_Variant& value) override;
-    int GetRowCount() const override;
-    const Cy_ColArray& GetColInfos() const override;
     const Cy_VariableArray& GetConsts() const override;
-    Cy_RecordObject* GetRawRecordObject(int raw) const override;
-
     int GetColumnNF(int raw, int col, Cy_Variant& out, int pivot) const override;
     int SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot) override;
-    // Moves and swaps entries of the view's own index; the source is left
-    // as it is. MoveRow: to, or -1; ExchangeRow: 1, or 0 outside the rows.
-    int MoveRow(int from, int to, int pivot) override;
-    int ExchangeRow(int a, int b, int pivot) override;
-    using Cy_Dataset::ExchangeRow;
-    using Cy_Dataset::MoveRow;
-    int GetRawColumnNN(int raw, int col, int pivot, Cy_Variant& out) const override;
 
     // --- aggregates over the source's visible rows ------------------------------------
     // Unbound: counts 0, sums DOUBLE 0, averages DOUBLE +infinity, maximum
@@ -150,13 +115,8 @@ public:
 private:
     // Takes the handlers off the source and lets it go; the position stays.
     void Unbind();
-    // The view's key and filter texts back to their defaults where their
-    // load mode asks for it.
-    void ResetOptionStrings();
     // The dataset a name stands for, seen from the parents; null for none.
     Cy_ObjectPtr ResolveSourceName(const Cy_XString& name) const;
-    // The visible row of the view that shows a source visible row, or -1.
-    int ViewRowOf(int sourceRow) const;
     // Fires slot with info when events are on in the view and it has
     // handlers.
     void Forward(int slot, Cy_EventInfo* info);
@@ -164,10 +124,7 @@ private:
     // Rows entered the source (reasons 10 to 13).
     void TrackAddedRows(int row, int count);
 
-    Cy_ClassObjectBasePtr m_classObject;
-    Cy_ObjectPtrT<Cy_Dataset> m_source;
     int32_t m_bindMode = CY_DSBIND_PLAIN;
-    Cy_XString m_sourceName;
     Cy_VariableArray m_variables;
 };
 

@@ -4,7 +4,11 @@
 
 #include "lumdata/Cy_Dataset.h"
 
+#include "lumbase/core/Cy_ResultCodes.h"
+
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace lumtest {
@@ -47,6 +51,43 @@ public:
         auto* info = static_cast<Cy_EventInfo*>(values[2].ToObject());
         return OnCallBack(event, info, values[3].ToBoolean());
     }
+};
+
+// The handler records on every event of a dataset.
+inline int HandlerCount(Cy_Dataset& ds)
+{
+    int count = 0;
+    for (int slot = 0; slot < CY_DSEVENT_COUNT; ++slot)
+        if (const Cy_EventObject* event = ds.GetEventObject(slot, 0))
+            count += event->GetHandlerCount();
+    return count;
+}
+
+// A scope object that knows objects as its children.
+class Scope : public Cy_Object {
+public:
+    std::map<std::string, Cy_ObjectPtr> children;
+    Cy_Object* GetChildObject(const char* id) const override
+    {
+        auto it = children.find(id);
+        return it == children.end() ? nullptr : it->second.Get();
+    }
+};
+
+// A form: objects held in variables by name, and a scope object.
+class Form : public Cy_Object {
+public:
+    std::map<std::string, Cy_ObjectPtr> variables;
+    Cy_ObjectPtrT<Scope> scope{new Scope()};
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int) const override
+    {
+        auto it = variables.find(name.GetString());
+        if (it == variables.end())
+            return CY_NO_VARIABLE;
+        out.SetObject(it->second.Get(), 0);
+        return CY_OK;
+    }
+    Cy_Object* GetGlobalObject() const override { return scope.Get(); }
 };
 
 inline int32_t IntAt(const Cy_Dataset& ds, int row, int col)

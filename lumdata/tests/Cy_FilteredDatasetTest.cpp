@@ -13,7 +13,8 @@
 #include <map>
 #include <string>
 
-using lumtest::IntAt;
+using lumtest::Form;
+using lumtest::HandlerCount;
 using lumtest::Listener;
 using lumtest::MakeDataset;
 using lumtest::SyncDataset;
@@ -53,45 +54,10 @@ ViewPtr MakeView(Cy_Dataset* source, int mode, const char* keys = "")
     return view;
 }
 
-int HandlerCount(Cy_Dataset& ds)
-{
-    int count = 0;
-    for (int slot = 0; slot < CY_DSEVENT_COUNT; ++slot)
-        if (const Cy_EventObject* event = ds.GetEventObject(slot, 0))
-            count += event->GetHandlerCount();
-    return count;
-}
-
 // A view that can be created under a parent, as the form loader does.
 class CreatableView : public Cy_FilteredDataset {
 public:
     using Cy_FilteredDataset::OnCreate;
-};
-
-// A form: variables by name, and a scope object that knows its children.
-class Scope : public Cy_Object {
-public:
-    std::map<std::string, Cy_ObjectPtr> children;
-    Cy_Object* GetChildObject(const char* id) const override
-    {
-        auto it = children.find(id);
-        return it == children.end() ? nullptr : it->second.Get();
-    }
-};
-
-class Form : public Cy_Object {
-public:
-    std::map<std::string, Cy_ObjectPtr> variables;
-    Cy_ObjectPtrT<Scope> scope{new Scope()};
-    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int) const override
-    {
-        auto it = variables.find(name.GetString());
-        if (it == variables.end())
-            return CY_NO_VARIABLE;
-        out.SetObject(it->second.Get(), 0);
-        return CY_OK;
-    }
-    Cy_Object* GetGlobalObject() const override { return scope.Get(); }
 };
 
 }  // namespace
