@@ -377,3 +377,35 @@ TEST(FilteredDatasetTest, ClassObjectMakesUnboundViews)
     EXPECT_TRUE(view->IsDerivedFrom("Dataset"));
     EXPECT_TRUE(view->IsInstanceOf(Cy_Dataset::_TypeCode()));
 }
+
+TEST(FilteredDatasetTest, SourceRowStateAndResortReachTheViewRows)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({1, 2, 3});
+    ViewPtr view = MakeView(source, CY_DSBIND_PLAIN, "S:-a");
+    Cy_ObjectPtrT<Listener> listener(new Listener());
+    listener->Attach(*view, CY_DSEVENT_ONROWSETCHANGED);
+    listener->Attach(*view, CY_DSEVENT_ONROWPOSCHANGED);
+
+    // A selection change on the source's row 0 is the view's row 2.
+    source->SetSelect(0, 1);
+    const lumtest::EventRecord* state = listener->Last(CY_DSEVENT_ONROWSETCHANGED);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->reason, CY_DSREASON_ROWSTATE);
+    EXPECT_EQ(state->row, 2);
+    EXPECT_EQ(state->count, 1);
+
+    // A re-sort of the source rebuilds the view and tells bound components
+    // where the current row went; the view's position stays.
+    view->SetRowPosition(0, 0);
+    listener->events.clear();
+    source->SetCurrentKeyStr(Cy_XString("S:b"));
+    source->SortOrGroup();
+    EXPECT_EQ(Column(*view), "3,2,1");
+    ASSERT_NE(listener->Last(CY_DSEVENT_ONROWSETCHANGED), nullptr);
+    EXPECT_EQ(listener->Last(CY_DSEVENT_ONROWSETCHANGED)->reason, CY_DSREASON_SORTGROUP);
+    const lumtest::EventRecord* moved = listener->Last(CY_DSEVENT_ONROWPOSCHANGED);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->oldrow, 0);
+    EXPECT_EQ(moved->newrow, 2);
+    EXPECT_EQ(view->GetRowPosition(), 0);
+}
