@@ -190,7 +190,8 @@ public:
     const char* GetName() const override;
     // A non-empty text becomes the id; an empty one empties it.
     void SetName(const Cy_XString& name);
-    using Cy_Object::SetName;
+    // The object's name is the id.
+    void SetName(const char* name) override { SetName(Cy_XString(name)); }
     // No id of its own: undefined, null, or a value whose text is empty.
     bool IsNameEmpty() const;
     // The hook through which hosts report engine errors (an unknown column
