@@ -195,9 +195,10 @@ int Cy_ColArrayObject::GetPropNo(const char* name)
 int Cy_ColArrayObject::Save(Cy_Buffer& out) const
 {
     const int count = GetCount();
-    // The count field is 16 bits: a longer list cannot be written faithfully.
+    // The count field is 16 bits: a longer list cannot be written faithfully,
+    // and writing none of it must not pass for success.
     if (count > 0xFFFF)
-        return out.GetLength();
+        return -1;
     const int before = out.GetLength();
     auto put = [&out](const void* bytes, int n) { return out.Append(static_cast<const unsigned char*>(bytes), n); };
     unsigned char field[8];

@@ -125,7 +125,8 @@ public:
     static int GetPropNo(const char* name);
 
     // Appends the binary form of the list; the buffer's new length, or -1
-    // (the buffer as it was) when memory runs out.
+    // (the buffer as it was) when memory runs out or there are more columns
+    // than the 16-bit count can tell.
     [[nodiscard]] int Save(Cy_Buffer& out) const;
     // Replaces the list with the one read; the bytes read, or -1 (the
     // columns read so far stay).

@@ -113,6 +113,10 @@ public:
     double GetDoubleRaw() const { return m_payload.d; }
     Cy_XString GetStringRaw() const;
     Cy_Buffer GetBlobRaw() const;
+    // The bytes of a STRING or BLOB value where they lie, without taking a
+    // share (null for an empty one or another tag); their length is the
+    // block's (Cy_SharedBuffer::FromData).
+    const char* GetBlockRaw() const { return (m_tag & CY_VT_BLOCK_BIT) ? m_payload.data : nullptr; }
     Cy_Object* GetObjectRaw() const { return HeldObject(); }
     Cy_Decimal* GetDecimalRaw() const;
     Cy_DateTime* GetDateTimeRaw() const;
