@@ -66,7 +66,12 @@ public:
         }
         return m_out;
     }
-    void Resume() { m_pos = m_cap = size_t(m_out.GetLength()); }
+    // The appends may have moved the block.
+    void Resume()
+    {
+        m_base = reinterpret_cast<unsigned char*>(m_out.GetDataPointer());
+        m_pos = m_cap = size_t(m_out.GetLength());
+    }
 
     // The output's length, or -1 with the output as it was before.
     int Finish(bool ok)

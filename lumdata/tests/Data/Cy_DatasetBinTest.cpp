@@ -204,6 +204,37 @@ TEST(DatasetBin, LongHeadAndRowTakeFourByteLengths)
     EXPECT_EQ(CellText(*back, 1, 0), "small");
 }
 
+// Decimal and date values are written by the value's own writer, which may
+// move the output; rows ending in one keep their length right.
+TEST(DatasetBin, RowsEndingInDecimalsAndDatesRoundTrip)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
+    ds->AddColumn(Cy_XString("s"), CY_COLTYPE_STRING, 10, 0);
+    ds->AddColumn(Cy_XString("d"), CY_COLTYPE_BIGDECIMAL, 10, 0);
+    ds->AddColumn(Cy_XString("t"), CY_COLTYPE_DATETIME, 10, 0);
+    ds->SetLoadStatus(1);
+    for (int row = 0; row < 3000; ++row) {
+        const int raw = lumtest::AddRawRow(*ds);
+        Cy_Variant decimal, date;
+        decimal.SetDecimalValue(std::to_string(row).append(".5").c_str());
+        date.SetDateTime(2000 + row % 30, 1 + row % 12, 1 + row % 28, row % 24, 0, 0, 0);
+        ds->SetColumn(raw, 0, Text(std::string(size_t(row % 7), 'x')));
+        ds->SetColumn(raw, 1, decimal);
+        if (row % 2)
+            ds->SetColumn(raw, 2, date);
+    }
+    ds->SetLoadStatus(0);
+    Cy_Buffer out;
+    ASSERT_GT(ds->SaveBin(out, 1, CY_DSBIN_VERSION), 0);
+    Cy_ObjectPtrT<Cy_NormalDataset> back(new Cy_NormalDataset());
+    ASSERT_EQ(back->LoadBin(out.GetData(), out.GetLength()), out.GetLength());
+    ASSERT_EQ(back->GetRawCount(), 3000);
+    EXPECT_STREQ(back->RawCell(2999, 1).ToString().GetString(), "2999.5");
+    Cy_Buffer again;
+    back->SaveBin(again, 1, CY_DSBIN_VERSION);
+    EXPECT_EQ(ToBytes(again), ToBytes(out));
+}
+
 // --- reading ----------------------------------------------------------------------
 
 TEST(DatasetBin, LoadReadsTheWorkedExample)
