@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -639,8 +640,16 @@ Cy_ObjectPtrT<Cy_NormalDataset> RandomDataset(std::mt19937& random)
 TEST(DatasetBin, RandomDatasetsRoundTripUnderEverySaveType)
 {
     std::mt19937 random(20261217);
+    std::set<int32_t> typesSeen;
+    bool nullSeen = false, emptyTextSeen = false;
     for (int round = 0; round < 60; ++round) {
         Cy_ObjectPtrT<Cy_NormalDataset> source = RandomDataset(random);
+        for (int raw = 0; raw < source->GetRawCount(); ++raw) {
+            typesSeen.insert(source->GetRawRowType(raw));
+            nullSeen = nullSeen || source->RawCell(raw, 1).IsNull();
+            emptyTextSeen = emptyTextSeen || (source->RawCell(raw, 0).GetTag() == CY_VT_STRING &&
+                                              source->RawCell(raw, 0).ToString().IsEmpty());
+        }
         for (int saveType : {0, 1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << "round " << round << " save type " << saveType);
             Cy_Buffer out;
@@ -667,4 +676,8 @@ TEST(DatasetBin, RandomDatasetsRoundTripUnderEverySaveType)
             }
         }
     }
+    // The datasets held every kind of row and cell the test is about.
+    EXPECT_EQ(typesSeen, (std::set<int32_t>{1, 2, 4, 8}));
+    EXPECT_TRUE(nullSeen);
+    EXPECT_TRUE(emptyTextSeen);
 }
