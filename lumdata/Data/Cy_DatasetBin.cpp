@@ -1,6 +1,6 @@
 // The dataset binary writer (SaveBin, SaveBinAs, the head and the row
 // writers) and the whole-buffer reader (LoadBin and its head, rows and row
-// pieces), with the row reader that the incremental reader shares.
+// parts), with the row reader that the incremental reader shares.
 //
 // The row writers build each row block in the output's own block: room for
 // a 2-byte length, the row, then the length filled in (the body moves by two

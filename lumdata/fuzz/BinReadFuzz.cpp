@@ -1,5 +1,5 @@
 // Fuzzes the dataset binary readers: Cy_NormalDataset::LoadBin over the
-// input, and Cy_BINIterator fed the same bytes in two pieces cut at a
+// input, and Cy_BINIterator fed the same bytes in two chunks cut at a
 // position the input's first bytes give, hunting for crashes, reads outside
 // the input (every read sees an exact-size copy), undefined behaviour and
 // leaks. It also aborts when a law breaks:
@@ -59,7 +59,7 @@ void WholeBuffer(const uint8_t* data, size_t size)
     Check(SameBytes(first, second));
 }
 
-void InPieces(const uint8_t* data, size_t size)
+void InChunks(const uint8_t* data, size_t size)
 {
     const size_t cut = size >= 2 ? (size_t(data[0]) | size_t(data[1]) << 8) % (size + 1) : 0;
     Cy_VariableArray variables;
@@ -70,8 +70,8 @@ void InPieces(const uint8_t* data, size_t size)
     for (const auto& [from, to] : {std::pair<size_t, size_t>{0, cut}, {cut, size}}) {
         pending.insert(pending.end(), data + from, data + to);
         while (!pending.empty()) {
-            std::unique_ptr<uint8_t[]> piece = ExactCopy(pending.data(), pending.size());
-            const int used = iterator.Parse(piece.get(), int(pending.size()));
+            std::unique_ptr<uint8_t[]> chunk = ExactCopy(pending.data(), pending.size());
+            const int used = iterator.Parse(chunk.get(), int(pending.size()));
             Check(used <= int(pending.size()));
             if (used <= 0)
                 break;
@@ -92,6 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > (1u << 20))
         return 0;
     WholeBuffer(data, size);
-    InPieces(data, size);
+    InChunks(data, size);
     return 0;
 }

@@ -83,7 +83,7 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// Drives the iterator as a receive stream does: each piece is added to what
+// Drives the iterator as a receive stream does: each chunk is added to what
 // is left, parsed until nothing more is consumed, and the consumed bytes cut;
 // every parse sees an exact-size copy, so a read past it is caught.
 Outcome Feed(Cy_DataBINCtxHandler& handler, const Bytes& body, const std::vector<size_t>& cuts)

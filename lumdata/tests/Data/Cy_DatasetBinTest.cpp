@@ -544,12 +544,12 @@ std::vector<RowImage> Stored(const Cy_NormalDataset& ds)
 
 std::string RandomText(std::mt19937& random)
 {
-    static const char* const kPieces[] = {"a", "Z", " ", "\"", "'", "\\", ",", "\t", "\r\n", "\x01", "\x1e", "\x1f",
+    static const char* const kFragments[] = {"a", "Z", " ", "\"", "'", "\\", ",", "\t", "\r\n", "\x01", "\x1e", "\x1f",
                                           "=", ":", "\xc3\xa9", "\xed\x95\x9c", "\xf0\x9f\x98\x80", "  ", "0"};
     std::string text;
     const int n = int(random() % 6);
     for (int i = 0; i < n; ++i)
-        text += kPieces[random() % (sizeof kPieces / sizeof kPieces[0])];
+        text += kFragments[random() % (sizeof kFragments / sizeof kFragments[0])];
     return text;
 }
 
