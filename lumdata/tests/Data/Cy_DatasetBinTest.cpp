@@ -5,7 +5,6 @@
 #include "lumdata/Data/Cy_DatasetBin.h"
 
 #include "../Cy_DatasetTestUtil.h"
-#include "Data/Cy_DatasetBin_p.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>
