@@ -396,6 +396,8 @@ protected:
     virtual int SaveDOMData(Cy_XmlNode* element, int saveType) const;
     int SaveSSVHead(const Cy_XString& id, Cy_XString& out) const;
     virtual int SaveSSVData(Cy_XString& out, int saveType) const;
+    // The whole SSV block (header, head, rows, closing record) into out.
+    int SaveSSVBlock(const Cy_XString& id, Cy_XString& out, int saveType, uint32_t codePage, int header) const;
     int SaveCSVHead(const Cy_XString& id, Cy_XString& out) const;
     int SaveCSVData(Cy_XString& out, int saveType) const;
     int SaveBINHead(const Cy_XString& id, Cy_Buffer& out, int version) const;
