@@ -92,7 +92,7 @@ public:
     // The units after the first as the originals of an updated row; false
     // when memory runs out.
     bool FillOriginals(Cy_RecordObject& row, const SsvUnits& units) const;
-    int RowType(const SsvUnits& units) const;
+    static int RowType(const SsvUnits& units);
     static bool IsOriginals(const SsvUnits& units);
 
 private:

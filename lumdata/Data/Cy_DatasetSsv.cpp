@@ -291,7 +291,7 @@ SsvRowBuilder::SsvRowBuilder(const Cy_NormalDataset& dataset)
     }
 }
 
-int SsvRowBuilder::RowType(const SsvUnits& units) const
+int SsvRowBuilder::RowType(const SsvUnits& units)
 {
     const SsvSlice first = units.At(0);
     switch (first.length > 0 ? first.p[0] : 0) {
