@@ -80,13 +80,12 @@ int Cy_SSVIterator::Parse(const char* data, int length)
             continue;
         }
 
+        m_state = CY_DSITER_ROWS;
         m_units->Split(record, recordLength);
         const int type = SsvRowBuilder::RowType(*m_units);
         if (type != CY_ROWTYPE_UPDATE) {
             if (type != CY_ROWTYPE_DELETE)
                 AppendRow(*m_units, nullptr);
-            else
-                m_state = CY_DSITER_ROWS;
             consumed = end + 1;
             continue;
         }

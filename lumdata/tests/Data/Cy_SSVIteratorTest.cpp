@@ -145,6 +145,13 @@ TEST(SSVIterator, UpdatedRowWaitsForTheRecordBehindIt)
     EXPECT_EQ(iterator.LoadCompleted(), 1);
     const std::string dump = Dump(*static_cast<Cy_NormalDataset*>(datasets.GetDataset(0)));
     EXPECT_EQ(dump.substr(dump.find("(4):0:\n") + 7), "1[21:a]\n4[21:b]{21:a}\n4[21:c]\n1[21:d]\n4[21:e]\n");
+
+    // The same when the updated row is the dataset's first.
+    Cy_SSVIterator fresh(&handler);
+    const std::string only = Ssv("SSV:utf-8/Dataset:w/_RowType_|s/U|z/");
+    EXPECT_EQ(fresh.Parse(only.data(), int(only.size())), int(only.size()) - 4);
+    EXPECT_EQ(fresh.LoadCompleted(), 1);
+    EXPECT_EQ(Dump(*static_cast<Cy_NormalDataset*>(datasets.FindDataset("w"))), "id=w\ncol s:1(255):0:\n4[21:z]\n");
 }
 
 namespace {
