@@ -783,9 +783,12 @@ int Cy_NormalDataset::LoadSSV(const char* text, int length, int clear)
     const size_t bodyLength = n - bodyStart;
     if (bodyLength > size_t(INT32_MAX - 64))
         return -1;
+    // Text in 65001 is the engine's own and is read where it lies, so that
+    // the offset returned counts the caller's bytes; text in another code
+    // page is converted first and the offset counts the converted text.
     Cy_XString converted;
     int bodyLen = int(bodyLength);
-    if (codePage != 65001 || CyHasFourByteChars(body, bodyLen)) {
+    if (codePage != 65001) {
         converted.ConvertCodePageFrom(body, bodyLen, codePage);
         body = converted.GetString();
         bodyLen = converted.GetLength();

@@ -95,7 +95,7 @@ int CySsvStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, cons
     const char* body = data + start;
     int bodyLength = length - start;
     Cy_XString converted;
-    if (codePage != 65001 || CyHasFourByteChars(body, bodyLength)) {
+    if (codePage != 65001) {
         converted.ConvertCodePageFrom(body, bodyLength, codePage);
         body = converted.GetString();
         bodyLength = converted.GetLength();

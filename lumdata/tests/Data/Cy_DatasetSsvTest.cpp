@@ -404,6 +404,13 @@ TEST(DatasetSsvRead, NeverReadsPastLength)
     DatasetPtr ds(new Cy_NormalDataset());
     EXPECT_EQ(ds->LoadSSV(text.data(), int(text.size()) - 5, 1), int(text.size()) - 5 - 10);
     EXPECT_EQ(Dump(*ds), "id=n\ncol a:2(255):0:\n1[3:1]\n1[3:2]\n");
+
+    // Text in 65001 is read as it lies: the offset counts the caller's
+    // bytes, four-byte characters or not.
+    const std::string wide = Ssv("SSV:utf-8/Dataset:w/_RowType_|a/N|\xf0\x9f\x98\x80//");
+    int result = 0;
+    Loaded(wide, &result);
+    EXPECT_EQ(result, int(wide.size()) - 10);
 }
 
 TEST(DatasetSsvRead, HeaderNamesTheCodePage)
