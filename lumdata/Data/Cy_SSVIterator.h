@@ -1,9 +1,9 @@
 // Cy_SSVIterator: reads an SSV body (header, named values, dataset blocks)
-// as it arrives, piece by piece, into the datasets and variables its
+// as it arrives, chunk by chunk, into the datasets and variables its
 // handler names.
 //
 // Each Parse call consumes the complete records at the start of what it is
-// given and leaves the rest to be given again with the next piece:
+// given and leaves the rest to be given again with the next chunk:
 //
 //   1. A record is complete once its RS has arrived; blanks before it are
 //      skipped, and empty records (a dataset's closing one) are consumed

@@ -1,5 +1,5 @@
 // Fuzzes the SSV readers with one text: LoadSSV, CySsvStreamLoad and the
-// incremental iterator fed in two pieces cut at a position the input's
+// incremental iterator fed in two chunks cut at a position the input's
 // first two bytes give. Hunts for crashes, reads outside the input (each
 // reader gets a buffer of exactly the bytes it may read), undefined
 // behaviour and leaks. It also aborts when a law breaks:
@@ -48,7 +48,7 @@ void WholeText(const std::vector<char>& text)
     Check(saved[1] == saved[2]);
 }
 
-void Pieces(const std::vector<char>& text, size_t cut)
+void Chunks(const std::vector<char>& text, size_t cut)
 {
     Cy_VariableArray variables;
     Cy_DatasetArray datasets;
@@ -79,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Cy_VariableArray variables;
     Cy_DatasetArray datasets;
     CySsvStreamLoad(variables, datasets, Cy_XString(text.data(), int(text.size())), 0xFFFFFFFFu);
-    Pieces(text, cut);
+    Chunks(text, cut);
     return 0;
 }

@@ -490,11 +490,11 @@ public:
 private:
     std::string Text()
     {
-        static const char* pieces[] = {"a",  "Z", " ",  "\t", "\"", "'",        "\\",  "\x1f", "=", ":",
+        static const char* parts[] = {"a",  "Z", " ",  "\t", "\"", "'",        "\\",  "\x1f", "=", ":",
                                        "\xc3\xa9", "\xed\x95\x9c", "\r\n", "Dataset:", "SSV", "\x01", "\x7f", "O"};
         std::string text;
         for (unsigned n = m_random() % 6; n > 0; --n)
-            text += pieces[m_random() % (sizeof pieces / sizeof pieces[0])];
+            text += parts[m_random() % (sizeof parts / sizeof parts[0])];
         return text;
     }
 

@@ -38,8 +38,8 @@ std::string DumpAll(const Cy_VariableArray& variables, const Cy_DatasetArray& da
     return text;
 }
 
-// Feeds the body in pieces ending at the cuts, as a receive stream does:
-// the unconsumed rest and the next piece, in a buffer of exactly that many
+// Feeds the body in chunks ending at the cuts, as a receive stream does:
+// the unconsumed rest and the next chunk, in a buffer of exactly that many
 // bytes; LoadCompleted at the end.
 std::string Feed(Cy_DataSSVCtxHandler& handler, const std::string& body, const std::vector<size_t>& cuts)
 {
@@ -96,7 +96,7 @@ std::string Body()
 
 }  // namespace
 
-TEST(SSVIterator, OnePieceLoadsValuesAndDatasetsWithoutDeletedRows)
+TEST(SSVIterator, OneChunkLoadsValuesAndDatasetsWithoutDeletedRows)
 {
     EXPECT_EQ(Load(Body(), {}), "error=0:\n"
                                 "var ErrorCode=3:0\n"
@@ -117,7 +117,7 @@ TEST(SSVIterator, OnePieceLoadsValuesAndDatasetsWithoutDeletedRows)
                                 "4[21:n|w]{21:old}\n");
 }
 
-TEST(SSVIterator, EveryCutLoadsWhatOnePieceLoads)
+TEST(SSVIterator, EveryCutLoadsWhatOneChunkLoads)
 {
     const std::string body = Body();
     const std::string whole = Load(body, {});
@@ -244,7 +244,7 @@ TEST(SSVIterator, ParseWithoutHandlerOrData)
     Cy_SSVIterator iterator(&handler);
     EXPECT_EQ(iterator.Parse(nullptr, 5), 0);
     EXPECT_EQ(iterator.Parse("SSV:utf-8", 0), 0);
-    // Blanks and an incomplete record are left for the next piece.
+    // Blanks and an incomplete record are left for the next chunk.
     EXPECT_EQ(iterator.Parse(" \r\nSSV:utf-8", 12), 0);
     EXPECT_EQ(iterator.LoadCompleted(), 0);
 }
