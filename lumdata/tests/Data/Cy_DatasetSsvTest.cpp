@@ -101,6 +101,26 @@ TEST(DatasetSsvWrite, HeaderFlagIdAndShortRoad)
     EXPECT_EQ(Str(out), "keep" + Ssv("N|a|1/N|b|2/N|c|3//"));
 }
 
+// Save type 3 writes what the dataset shows, in its order, data rows only.
+TEST(DatasetSsvWrite, RowsAsShownSkipGroupRows)
+{
+    DatasetPtr ds(new Cy_NormalDataset());
+    ds->SetName(Cy_XString("g"));
+    AddColumn(*ds, "name", CY_COLTYPE_STRING, 4);
+    AddColumn(*ds, "qty", CY_COLTYPE_INT, 4);
+    AddRow(*ds, {Text("c"), Cy_Variant(int32_t(3))}, CY_ROWTYPE_INSERT);
+    AddRow(*ds, {Text("a"), Cy_Variant(int32_t(1))});
+    const int b = AddRow(*ds, {Text("b"), Cy_Variant(int32_t(1))});
+    ds->GetRecordset().WritableRecordset()->UpdateColumnValue(b, 1, Cy_Variant(int32_t(2)));
+    ds->SetCurrentKeyStr(Cy_XString("G:qty"));
+    ASSERT_EQ(ds->SortOrGroup(), 1);
+    ASSERT_GT(ds->GetRowCount(), 3);
+    EXPECT_EQ(Save(*ds, 3, 0), Ssv("Dataset:g/_RowType_|name:STRING(4)|qty:INT(4)/N|a|1/N|b|2/N|c|3///"));
+    Cy_XString out;
+    EXPECT_EQ(ds->SaveSSVAs(Cy_XString("g"), out, 3, 65001, 0), ds->GetRowCount());
+    EXPECT_EQ(Str(out), Ssv("N|a|1/N|b|2/N|c|3//"));
+}
+
 TEST(DatasetSsvWrite, UpdatedRowAlwaysHasItsOriginals)
 {
     DatasetPtr ds(new Cy_NormalDataset());
