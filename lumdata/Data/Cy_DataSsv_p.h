@@ -14,10 +14,13 @@
 //      end gives no unit after it.
 //
 // Definitions (name:TYPE=value, id:TYPE(size):summary:sumtext) are split in
-// two levels: the record into raw units with quotes kept, each unit at "="
-// and ":" with quotes removed. The writer quotes every unit the reader would
-// otherwise read differently, so any text but one holding RS or NUL comes
-// back as it was written; those two have no escape and are refused.
+// two levels: the record into raw units with quotes kept, then each unit,
+// with quotes removed: a constant or variable at its first "=" into
+// definition and value (so that a value holding "=" from a writer that
+// does not quote still reads whole) and the definition at ":", a column at
+// ":". The writer quotes every unit the reader would otherwise read
+// differently, so any text but one holding RS or NUL comes back as it was
+// written; those two have no escape and are refused.
 #pragma once
 
 #include "lumdata/Cy_Dataset.h"
