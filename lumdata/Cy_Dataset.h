@@ -194,6 +194,8 @@ public:
     void SetName(const char* name) override { SetName(Cy_XString(name)); }
     // No id of its own: undefined, null, or a value whose text is empty.
     bool IsNameEmpty() const;
+    // The id the writers put: empty for no id, GetName's text otherwise.
+    Cy_XString GetSavedId() const { return IsNameEmpty() ? Cy_XString() : Cy_XString(GetName()); }
     // The hook through which hosts report engine errors (an unknown column
     // in loaded data, ...); a dataset alone reports nothing.
     virtual void OnSystemError(int flag, int32_t code, const char* source, int line, const char* arg1,

@@ -235,7 +235,7 @@ bool HasHiddenRows(const Cy_Recordset& records)
 int Cy_Dataset::SaveBin(Cy_Buffer& out, int saveType, int version) const
 {
     // A dataset without an id writes an empty one, not the text "undefined".
-    const Cy_XString id = IsNameEmpty() ? Cy_XString() : m_name.Deref().ToString();
+    const Cy_XString id = GetSavedId();
     return SaveBinAs(id, out, saveType, version);
 }
 

@@ -414,7 +414,7 @@ bool PutCell(TextAppender& out, int colType, const Cy_Variant& cell, Cy_XString&
 
 int Cy_Dataset::SaveCSV(Cy_XString& out, int saveType, uint32_t codePage) const
 {
-    return SaveCSVAs(IsNameEmpty() ? Cy_XString() : Cy_XString(GetName()), out, saveType, codePage);
+    return SaveCSVAs(GetSavedId(), out, saveType, codePage);
 }
 
 int Cy_Dataset::SaveCSVAs(const Cy_XString& id, Cy_XString& out, int saveType, uint32_t codePage) const

@@ -566,7 +566,7 @@ using namespace lumdata;
 int Cy_Dataset::SaveSSV(Cy_XString& out, int saveType, uint32_t codePage, int header) const
 {
     // A dataset without an id writes an empty one, never "undefined".
-    return SaveSSVBlock(IsNameEmpty() ? Cy_XString() : Cy_XString(GetName()), out, saveType, codePage, header);
+    return SaveSSVBlock(GetSavedId(), out, saveType, codePage, header);
 }
 
 int Cy_Dataset::SaveSSVAs(const Cy_XString& id, Cy_XString& out, int saveType, uint32_t codePage, int header) const
