@@ -238,12 +238,12 @@ int Cy_ColArrayObject::Load(const unsigned char* bytes, int length)
     RemoveAll();
     if (!bytes || length < 2)
         return -1;
-    const int count = int(lum::GetU16(bytes));
+    const int count = int(::lum::GetU16(bytes));
     int pos = 2;
     for (int i = 0; i < count; ++i) {
         if (length - pos < 2)
             return -1;
-        const int idLength = int(lum::GetU16(bytes + pos));
+        const int idLength = int(::lum::GetU16(bytes + pos));
         pos += 2;
         if (idLength == 0)
             continue;
@@ -254,14 +254,14 @@ int Cy_ColArrayObject::Load(const unsigned char* bytes, int length)
             return -1;
         column->SetId(Cy_XString(reinterpret_cast<const char*>(bytes + pos), idLength));
         pos += idLength;
-        column->SetColType(int16_t(lum::GetU16(bytes + pos)));
-        column->SetColSize(int16_t(lum::GetU16(bytes + pos + 2)));
-        column->SetColProp(int16_t(lum::GetU16(bytes + pos + 4)));
+        column->SetColType(int16_t(::lum::GetU16(bytes + pos)));
+        column->SetColSize(int16_t(::lum::GetU16(bytes + pos + 2)));
+        column->SetColProp(int16_t(::lum::GetU16(bytes + pos + 4)));
         pos += 6;
         if (column->GetColProp() == CY_COLPROP_TEXT) {
             if (length - pos < 2)
                 return -1;
-            const int textLength = int(lum::GetU16(bytes + pos));
+            const int textLength = int(::lum::GetU16(bytes + pos));
             pos += 2;
             if (length - pos < textLength)
                 return -1;

@@ -327,8 +327,8 @@ int Cy_RecordObject::Load(const unsigned char* p, int len)
     // Every read stays inside this row's body, whatever follows it.
     const unsigned char* at = p + prefix;
     const unsigned char* const end = at + length;
-    const int32_t type = int32_t(lum::GetU16(at) & 0xFF);
-    const int n = int(lum::GetU16(at + 2));
+    const int32_t type = int32_t(::lum::GetU16(at) & 0xFF);
+    const int n = int(::lum::GetU16(at + 2));
     at += 4;
 
     m_pOrgRecord.Release();
@@ -346,7 +346,7 @@ int Cy_RecordObject::Load(const unsigned char* p, int len)
     if (type == CY_ROWTYPE_UPDATE) {
         if (end - at < 2)
             return fail();
-        const int m = int(lum::GetU16(at));
+        const int m = int(::lum::GetU16(at));
         at += 2;
         if (m > 0) {
             Cy_RecordPtr org(new Cy_RecordObject);

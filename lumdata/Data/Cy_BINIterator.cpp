@@ -37,9 +37,9 @@ int Cy_BINIterator::Parse(const unsigned char* data, int length)
         case CY_DSITER_HEADER:
             if (left < 2)
                 return int(at);
-            if (lumdata::BinU16(block) == CY_DSBIN_VARIABLE_MARKER)
+            if (::lum::GetU16(block) == CY_DSBIN_VARIABLE_MARKER)
                 m_state = CY_DSITER_VARIABLES;
-            else if (lumdata::BinU16(block) == CY_DSBIN_DATASET_MARKER)
+            else if (::lum::GetU16(block) == CY_DSBIN_DATASET_MARKER)
                 m_state = CY_DSITER_DATASET;
             else
                 return int(at);
@@ -48,7 +48,7 @@ int Cy_BINIterator::Parse(const unsigned char* data, int length)
             used = ReadVariables(block, left);
             break;
         case CY_DSITER_DATASET:
-            if (left >= 2 && lumdata::BinU16(block) == CY_DSBIN_VARIABLE_MARKER)
+            if (left >= 2 && ::lum::GetU16(block) == CY_DSBIN_VARIABLE_MARKER)
                 used = ReadVariables(block, left);
             else
                 used = ReadDatasetStart(block, left);
@@ -103,14 +103,14 @@ int Cy_BINIterator::ReadVariables(const unsigned char* data, size_t length)
 
 int Cy_BINIterator::ReadDatasetStart(const unsigned char* data, size_t length)
 {
-    using lumdata::BinU16;
+    using ::lum::GetU16;
     if (length < 2)
         return 0;
-    if (BinU16(data) != CY_DSBIN_DATASET_MARKER)
+    if (::lum::GetU16(data) != CY_DSBIN_DATASET_MARKER)
         return -1;
     if (length < 4)
         return 0;
-    if (!CyIsDsBinVersion(BinU16(data + 2)))
+    if (!CyIsDsBinVersion(::lum::GetU16(data + 2)))
         return -1;
     size_t field = 0, headLength = 0;
     if (!lumdata::ReadFlexLength(data + 4, length - 4, field, headLength))
@@ -121,7 +121,7 @@ int Cy_BINIterator::ReadDatasetStart(const unsigned char* data, size_t length)
         return 0;
     if (headLength < 2)
         return -1;
-    const size_t idLength = BinU16(data + headStart);
+    const size_t idLength = ::lum::GetU16(data + headStart);
     if (idLength > headLength - 2)
         return -1;
 
@@ -181,7 +181,7 @@ int Cy_BINIterator::ReadRow(const unsigned char* data, size_t length)
     if (body > length - field)
         return 0;
     // Deleted (and discarded) rows are not loaded.
-    const int32_t type = body >= 2 ? lumdata::BinRowType(lumdata::BinU16(data + field)) : CY_ROWTYPE_NORMAL;
+    const int32_t type = body >= 2 ? lumdata::BinRowType(::lum::GetU16(data + field)) : CY_ROWTYPE_NORMAL;
     if (type == CY_ROWTYPE_DELETE || type == CY_ROWTYPE_NONE)
         return int(field + body);
 

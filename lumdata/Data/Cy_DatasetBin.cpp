@@ -12,6 +12,8 @@
 // that are really there, so no field near 2^31 can wrap a bound.
 #include "lumdata/Data/Cy_DatasetBin.h"
 
+#include "lumbase/core/Cy_BigEndian.h"
+
 #include "Data/Cy_DataCell_p.h"
 #include "Data/Cy_DatasetBin_p.h"
 #include "lumbase/text/Cy_Dtoa.h"
@@ -28,19 +30,8 @@ namespace {
 
 constexpr size_t kShortLength = 0x7FFF;
 
-inline void PutU16(unsigned char* p, uint32_t v)
-{
-    p[0] = uint8_t(v >> 8);
-    p[1] = uint8_t(v);
-}
-
-inline void PutU32(unsigned char* p, uint32_t v)
-{
-    p[0] = uint8_t(v >> 24);
-    p[1] = uint8_t(v >> 16);
-    p[2] = uint8_t(v >> 8);
-    p[3] = uint8_t(v);
-}
+using lum::PutU16;
+using lum::PutU32;
 
 // A cursor over the output's own block. Room is taken in the buffer's
 // growing steps, so the output's length runs ahead of what is written until
@@ -442,8 +433,8 @@ int BinRowReader::Read(Cy_RecordObject* row, const unsigned char* data, size_t l
         return fail();
     const unsigned char* at = data + field;
     const unsigned char* const end = at + body;
-    const int32_t type = BinRowType(BinU16(at));
-    const int count = int(BinU16(at + 2));
+    const int32_t type = BinRowType(::lum::GetU16(at));
+    const int count = int(::lum::GetU16(at + 2));
     at += 4;
     row->SetType(type);
     const int colCount = GetColCount();
@@ -455,7 +446,7 @@ int BinRowReader::Read(Cy_RecordObject* row, const unsigned char* data, size_t l
     if (type == CY_ROWTYPE_UPDATE) {
         if (end - at < 2)
             return fail();
-        const int orgCount = int(BinU16(at));
+        const int orgCount = int(::lum::GetU16(at));
         at += 2;
         if (orgCount > 0) {
             if (orgCount > colCount || row->AllocOldData(orgCount) < 0 || !row->GetOrgRecord())
@@ -471,11 +462,11 @@ int ReadVariableBlock(Cy_VariableArrayBase& list, const unsigned char* data, siz
 {
     if (length < 2)
         return 0;
-    if (BinU16(data) != CY_DSBIN_VARIABLE_MARKER)
+    if (::lum::GetU16(data) != CY_DSBIN_VARIABLE_MARKER)
         return -1;
     if (length < 4)
         return 0;
-    if (!CyIsDsBinVersion(BinU16(data + 2)))
+    if (!CyIsDsBinVersion(::lum::GetU16(data + 2)))
         return -1;
     size_t field = 0, body = 0;
     if (!ReadFlexLength(data + 4, length - 4, field, body) || body > length - 4 - field)
@@ -521,11 +512,11 @@ int Cy_NormalDataset::LoadBin(const unsigned char* data, int length)
 
 int Cy_NormalDataset::LoadBINHead(const unsigned char* data, int length)
 {
-    using lumdata::BinU16;
+    using ::lum::GetU16;
     if (!data || length < 5)
         return -1;
     const size_t size = size_t(length);
-    if (BinU16(data) != CY_DSBIN_DATASET_MARKER || !CyIsDsBinVersion(BinU16(data + 2)))
+    if (::lum::GetU16(data) != CY_DSBIN_DATASET_MARKER || !CyIsDsBinVersion(::lum::GetU16(data + 2)))
         return -1;
     size_t field = 0, headLength = 0;
     if (!lumdata::ReadFlexLength(data + 4, size - 4, field, headLength))
@@ -535,7 +526,7 @@ int Cy_NormalDataset::LoadBINHead(const unsigned char* data, int length)
         return -1;
     const size_t headEnd = headStart + headLength;
     // The id, the constants and the columns all lie inside the head.
-    const size_t idLength = BinU16(data + headStart);
+    const size_t idLength = ::lum::GetU16(data + headStart);
     size_t at = headStart + 2;
     if (idLength > headEnd - at)
         return -1;

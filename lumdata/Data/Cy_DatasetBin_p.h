@@ -3,6 +3,7 @@
 // input into a record, converted to the column types of a dataset.
 #pragma once
 
+#include "lumbase/core/Cy_BigEndian.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_Recordset.h"
 
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace lumdata {
-
-inline uint32_t BinU16(const unsigned char* p)
-{
-    return uint32_t(p[0]) << 8 | p[1];
-}
 
 // A flex length at p with available bytes there: its value and the field's
 // size (2, or 4 when the top bit of the first byte is set); false when the
@@ -32,7 +28,7 @@ inline bool ReadFlexLength(const unsigned char* p, size_t available, size_t& fie
         return true;
     }
     fieldSize = 2;
-    value = BinU16(p);
+    value = ::lum::GetU16(p);
     return true;
 }
 

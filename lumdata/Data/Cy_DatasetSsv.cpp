@@ -293,20 +293,9 @@ SsvRowBuilder::SsvRowBuilder(const Cy_NormalDataset& dataset)
 
 int SsvRowBuilder::RowType(const SsvUnits& units)
 {
+    // Only the first letter counts, and an empty unit is a normal row.
     const SsvSlice first = units.At(0);
-    switch (first.length > 0 ? first.p[0] : 0) {
-    case 'I':
-    case 'i':
-        return CY_ROWTYPE_INSERT;
-    case 'U':
-    case 'u':
-        return CY_ROWTYPE_UPDATE;
-    case 'D':
-    case 'd':
-        return CY_ROWTYPE_DELETE;
-    default:
-        return CY_ROWTYPE_NORMAL;
-    }
+    return first.length > 0 ? CyRowTypeFromText(first.p) : CY_ROWTYPE_NORMAL;
 }
 
 bool SsvRowBuilder::IsOriginals(const SsvUnits& units)
