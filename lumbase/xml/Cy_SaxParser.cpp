@@ -348,6 +348,12 @@ int Cy_SAXIterator::Scan(const char* text, int length, int* incomplete)
         pos = textStart = constructEnd;
     }
     if (pos > textStart) {
+        if (partial && pos == length) {
+            // The run may go on in the next piece: reported now, it would be
+            // reported again, whole, with that piece.
+            *incomplete = 1;
+            return textStart;
+        }
         ReportRun(text + textStart, pos - textStart);
         textStart += cy_findskip(text + textStart, pos - textStart);
     }

@@ -67,8 +67,9 @@ public:
 
     // Parse for text that may end in the middle of a construct: incomplete
     // becomes 1 and the result is the offset where the unfinished part
-    // starts. Handler results other than the end tag's stop flag do not end
-    // the scan; memory running out does, with -1.
+    // starts. Text after the last construct counts as unfinished: it is left
+    // for the next call, not reported. Handler results other than the end
+    // tag's stop flag do not end the scan; memory running out does, with -1.
     int Parse2(const char* text, int length, int& incomplete);
 
     int GetDepth() const { return m_nDepth; }

@@ -207,6 +207,16 @@ TEST(CySaxParser, UnfinishedInput)
     EXPECT_EQ(it.Parse2("</a>", 4, incomplete), 4);
     EXPECT_EQ(incomplete, 0);
 
+    // Text at the end may go on in the next piece: it waits, unreported, and
+    // is reported once, whole.
+    Recorder r3;
+    Cy_SAXIterator it3(&r3);
+    EXPECT_EQ(it3.Parse2("<a> x", 5, incomplete), 3);
+    EXPECT_EQ(incomplete, 1);
+    EXPECT_EQ(it3.Parse2(" xy</a>", 7, incomplete), 7);
+    EXPECT_EQ(incomplete, 0);
+    EXPECT_EQ(r3.log, (Log{"begin a [<null>]", "space [ ]", "text [xy]", "end a"}));
+
     // Parse leaves an unterminated construct unconsumed, after the blanks
     // before it.
     Recorder r2;
