@@ -29,6 +29,10 @@
 
 #include <cstdint>
 
+namespace lumdata {
+class XmlAttributes;
+}
+
 enum : int32_t {
     CY_DSREAD_OUTSIDE = 0,
     CY_DSREAD_PARAMETERS = 1,
@@ -107,6 +111,14 @@ protected:
     Cy_XString m_errorMsg;
     Cy_ObjectPtrT<Cy_NormalDataset> m_target;
     Cy_ObjectPtrT<Cy_NormalDataset> m_layoutReference;
+
+private:
+    // Pieces of the XML element events (Cy_DataXmlReader.cpp).
+    int ReadColumn(const char* attrs, int attrLength);
+    int KeepClientConst(const lumdata::XmlAttributes& attrs);
+    int FindColumn(const lumdata::XmlAttributes& attrs) const;
+    void MarkUpdated();
+    void StoreCellPiece(const char* text, int length, int piece);
 };
 
 // The handlers of the CSV, SSV and binary iterators: the XML handler's
