@@ -170,6 +170,11 @@ void Cy_XmlNode::SetName(const Cy_XString& name)
         xmlNodeSetName(m_pNode, XmlText(name.GetString()).Get());
 }
 
+const char* Cy_XmlNode::GetName() const
+{
+    return m_pNode ? Text(m_pNode->name) : nullptr;
+}
+
 int Cy_XmlNode::IsHaveChild() const
 {
     return GetFirstChild() ? 1 : 0;

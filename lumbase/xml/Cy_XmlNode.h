@@ -65,6 +65,8 @@ public:
     bool IsNull() const { return m_pNode == nullptr; }
 
     void SetName(const Cy_XString& name);
+    // The node's name as libxml2 holds it (no prefix); null without a node.
+    const char* GetName() const;
 
     // --- element children and siblings ------------------------------------------
     int IsHaveChild() const;
