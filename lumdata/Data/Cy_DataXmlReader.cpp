@@ -530,7 +530,9 @@ int Cy_DataSAXCtxHandler::OnSingleElement(const Cy_XString& name, const char* at
         Cy_NormalDataset* reference = m_layoutReference.Get();
         if (reference && reference->GetUseClientLayout())
             return KeepClientConst(list);
-        if (!list.Given() || !m_target)
+        // A target that keeps its own layout takes no constants, as it
+        // takes no columns and no begin-form constants.
+        if (!list.Given() || !m_target || (!reference && m_target->GetUseClientLayout()))
             return 0;
         if (!list.Has(lumdata::XmlAttributes::ID))
             return -1;

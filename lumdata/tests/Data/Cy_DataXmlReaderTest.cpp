@@ -372,3 +372,34 @@ TEST(DatasetXmlReader, TextInPiecesLoadsAsOneText)
         everyByte.push_back(i);
     EXPECT_EQ(LoadedInPieces(text, everyByte, true), whole);
 }
+
+TEST(DatasetXmlReader, ClientLayoutIsKept)
+{
+    // A reference whose layout is kept: its columns replace the incoming
+    // ones, and incoming constants take its constants' ids and types by
+    // position.
+    DatasetPtr reference(new Cy_NormalDataset());
+    reference->SetUseClientLayout(1);
+    reference->AddRawConstColumn("mine", Cy_Variant(true));
+    reference->AddColumn(Cy_XString("x"), CY_COLTYPE_INT, 4, 0);
+    reference->AddColumn(Cy_XString("y"), CY_COLTYPE_STRING, 4, 0);
+    DatasetPtr target(new Cy_NormalDataset());
+    Cy_DataSAXCtxHandler handler(target.Get(), nullptr, nullptr);
+    handler.SetLayoutReference(reference.Get());
+    Cy_SAXIterator scanner(&handler);
+    const std::string text = "<ColumnInfo><ConstColumn id=\"theirs\" type=\"STRING\" value=\"5\"/>"
+                             "<ConstColumn id=\"extra\" value=\"6\"/>"
+                             "<Column id=\"a\" type=\"STRING\"/><Column id=\"x\" type=\"STRING\"></Column>"
+                             "</ColumnInfo><Rows><Row><Col id=\"x\">7</Col><Col id=\"a\">8</Col></Row></Rows>";
+    EXPECT_EQ(scanner.Parse(text.data(), int(text.size())), int(text.size()));
+    EXPECT_EQ(Describe(*target), "id=undefined\nconst mine=3:5\ncol x 2 4 0 \ncol y 1 4 0 \nrow 1: 3:7 undefined\n"
+                                 "counts 0 0 0\n");
+
+    // Without a reference, the target's own setting skips the definitions,
+    // constants included.
+    DatasetPtr own(new Cy_NormalDataset());
+    own->SetUseClientLayout(1);
+    own->AddColumn(Cy_XString("x"), CY_COLTYPE_FLOAT, 8, 0);
+    own->LoadXml(text.data(), int(text.size()), 0);
+    EXPECT_EQ(Describe(*own), "id=undefined\ncol x 3 8 0 \nrow 1: 4:7\ncounts 0 0 0\n");
+}
