@@ -157,7 +157,7 @@ int Cy_Dataset::SaveDOMHead(Cy_XmlNode* element) const
         return -1;
     element->Clear(nullptr);
     element->SetName(Cy_XString("Dataset"));
-    SetAttr(*element, "id", Cy_XString(GetName()));
+    SetAttr(*element, "id", GetSavedId());
     Cy_XmlNode info(element->AppendChild("ColumnInfo"));
     if (info.IsNull())
         return element->GetChildCount();

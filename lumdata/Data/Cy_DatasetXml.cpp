@@ -345,7 +345,7 @@ int Cy_Dataset::GetXmlTypeValue(const Cy_XString& typeName)
 
 int Cy_Dataset::SaveXml(Cy_XString& out, int saveType, int indent) const
 {
-    return SaveXmlAs(Cy_XString(GetName()), out, saveType, indent);
+    return SaveXmlAs(GetSavedId(), out, saveType, indent);
 }
 
 int Cy_Dataset::SaveXmlAs(const Cy_XString& id, Cy_XString& out, int saveType, int indent) const

@@ -173,7 +173,7 @@ TEST(DatasetDom, ViewsAndSaveType3WriteTheShownRows)
     DocPtr doc = NewDoc();
     Cy_XmlNode root(doc->GetRootNode());
     EXPECT_EQ(ds->SaveDOM(&root, 3), 2);
-    EXPECT_EQ(NodeText(root), "<Dataset id=\"undefined\"><ColumnInfo><Column id=\"a\" size=\"4\" type=\"INT\"/>"
+    EXPECT_EQ(NodeText(root), "<Dataset id=\"\"><ColumnInfo><Column id=\"a\" size=\"4\" type=\"INT\"/>"
                               "<Column id=\"b\" size=\"10\" type=\"STRING\"/></ColumnInfo><Rows>"
                               "<Row><Col id=\"a\">1</Col><Col id=\"b\">r1</Col></Row>"
                               "<Row><Col id=\"a\">2</Col><Col id=\"b\">r0</Col></Row></Rows></Dataset>");
