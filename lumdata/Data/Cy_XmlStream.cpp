@@ -11,6 +11,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdata/Data/Cy_DataSAXCtxHandler.h"
+#include "lumdata/Data/Cy_DataStream.h"
 
 namespace {
 
@@ -103,4 +104,21 @@ int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, cons
         position += consumed;
     }
     return datasets.Get() ? datasets.Get()->GetCount() : 0;
+}
+
+int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const Cy_Buffer& data)
+{
+    // Received bytes: the receive stream undoes compression, drops a
+    // byte-order mark and converts from the declared encoding.
+    Cy_DataStream stream;
+    if (data.GetLength() > 0) {
+        stream.AppendRawdata(data.GetData(), data.GetLength(), 0);
+        stream.EndRawdata();
+    }
+    if (stream.dataKind != CY_DSKIND_XML || stream.GetDataSize() <= 0) {
+        datasets.RemoveAll();
+        variables.RemoveAll();
+        return 0;
+    }
+    return CyXmlStreamLoad(variables, datasets, Cy_XString(stream.GetData(), stream.GetDataSize()));
 }

@@ -1,0 +1,247 @@
+// A response body of every format loaded the way the transaction layer
+// loads it (receive stream, the format's reader, pieces as they arrive):
+// every split into two pieces and one byte at a time load exactly what one
+// piece loads, plain, gzip-compressed and in the codec's own marked form;
+// and a body with a leading byte-order mark between blanks is still XML.
+#include "lumbase/io/Cy_Compress.h"
+#include "lumbase/xml/Cy_SaxParser.h"
+#include "lumdata/Data/Cy_BINIterator.h"
+#include "lumdata/Data/Cy_CSVIterator.h"
+#include "lumdata/Data/Cy_DataSAXCtxHandler.h"
+#include "lumdata/Data/Cy_DataStream.h"
+#include "lumdata/Data/Cy_DataStreamFunctions.h"
+#include "lumdata/Data/Cy_DatasetBin.h"
+#include "lumdata/Data/Cy_SSVIterator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The dataset of the worked examples: id ds, constant c1 = "x", columns
+// name (STRING 10) and qty (INT 4), rows a/1 normal, b/2 updated from b/1,
+// c/3 inserted, d/null deleted.
+Cy_ObjectPtrT<Cy_NormalDataset> ExampleDataset()
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
+    ds->SetName(Cy_XString("ds"));
+    ds->AddRawConstColumn("c1", Cy_Variant(Cy_XString("x")));
+    ds->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 10, 0);
+    ds->AddColumn(Cy_XString("qty"), CY_COLTYPE_INT, 4, 0);
+    Cy_RecordsetObject* store = ds->GetRecordset().WritableRecordset();
+    const char* names[] = {"a", "b", "c", "d"};
+    const int32_t types[] = {CY_ROWTYPE_NORMAL, CY_ROWTYPE_NORMAL, CY_ROWTYPE_INSERT, CY_ROWTYPE_NORMAL};
+    for (int r = 0; r < 4; ++r) {
+        const int row = store->AppendRow(2, types[r]);
+        store->SetColumnValue(row, 0, Cy_Variant(Cy_XString(names[r])));
+        if (r < 3)
+            store->SetColumnValue(row, 1, Cy_Variant(int32_t(r == 1 ? 1 : r + 1)));
+    }
+    store->UpdateColumnValue(1, 1, Cy_Variant(int32_t(2)));
+    store->SetRowType(3, CY_ROWTYPE_DELETE);
+    // As after a load: the deleted row is not shown.
+    ds->CreateIndex();
+    ds->ClearDeletedIndex();
+    return ds;
+}
+
+// Every stored row with its type, values and originals, and the layout.
+std::string Dump(const Cy_NormalDataset& ds)
+{
+    std::string out = std::string(ds.GetName()) + "|";
+    for (int i = 0; i < ds.GetConstCount(); ++i)
+        out += std::string(ds.GetConsts().GetAt(i)->name.GetString()) + "=" +
+               ds.GetConsts().GetAt(i)->value.ToString().GetString() + ",";
+    for (int col = 0; col < ds.GetRawColCount(); ++col)
+        out += std::string(ds.GetRawColInfo(col)->GetId().GetString()) + ":" +
+               std::to_string(ds.GetRawColInfo(col)->GetColType()) + ",";
+    const Cy_Recordset& rows = ds.GetRecordset();
+    for (int row = 0; row < rows.GetRowCount(); ++row) {
+        out += "|" + std::to_string(rows.GetRowType(row));
+        for (int col = 0; col < ds.GetRawColCount(); ++col) {
+            const Cy_Variant& value = rows.GetColumn(row, col);
+            out += "," + (value.IsEmptyOrNull() ? std::string("-") : std::string(value.ToString().GetString()));
+            if (rows.GetRowType(row) == CY_ROWTYPE_UPDATE)
+                out += "<" + std::string(rows.GetOrgColumn(row, col).ToString().GetString());
+        }
+    }
+    return out;
+}
+
+enum class Format { Xml, Ssv, Csv, Bin };
+
+std::string Body(Format format)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> ds = ExampleDataset();
+    Cy_XString text;
+    switch (format) {
+    case Format::Xml:
+        ds->SaveXml(text, 1, 0);
+        return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n") + text.GetString();
+    case Format::Ssv:
+        ds->SaveSSV(text, 1, 65001, 1);
+        return std::string(text.GetString(), size_t(text.GetLength()));
+    case Format::Csv:
+        ds->SaveCSV(text, 1, 65001);
+        return std::string(text.GetString(), size_t(text.GetLength()));
+    case Format::Bin: {
+        Cy_Buffer bytes;
+        ds->SaveBin(bytes, 1, CY_DSBIN_VERSION);
+        return std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
+    }
+    }
+    return std::string();
+}
+
+// Loads the pieces of one body; the first dataset read, dumped.
+std::string LoadPieces(const std::vector<std::string>& pieces)
+{
+    Cy_VariableArray variables;
+    Cy_DatasetArray datasets;
+    Cy_DataStream stream;
+    std::unique_ptr<Cy_DataSAXCtxHandler> handler;
+    std::unique_ptr<Cy_SAXIterator> xml;
+    std::unique_ptr<Cy_DataIterator> records;
+    auto pump = [&] {
+        if (!handler) {
+            switch (stream.dataKind) {
+            case CY_DSKIND_XML:
+                handler = std::make_unique<Cy_DataSAXCtxHandler>(nullptr, &variables, &datasets);
+                xml = std::make_unique<Cy_SAXIterator>(handler.get());
+                break;
+            case CY_DSKIND_SSV: {
+                auto ssv = std::make_unique<Cy_DataSSVCtxHandler>(nullptr, &variables, &datasets);
+                records = std::make_unique<Cy_SSVIterator>(ssv.get());
+                handler = std::move(ssv);
+                break;
+            }
+            case CY_DSKIND_CSV: {
+                auto csv = std::make_unique<Cy_DataCSVCtxHandler>(nullptr, &variables, &datasets);
+                records = std::make_unique<Cy_CSVIterator>(csv.get());
+                handler = std::move(csv);
+                break;
+            }
+            case CY_DSKIND_BIN: {
+                auto bin = std::make_unique<Cy_DataBINCtxHandler>(nullptr, &variables, &datasets);
+                records = std::make_unique<Cy_BINIterator>(bin.get());
+                handler = std::move(bin);
+                break;
+            }
+            default:
+                return;
+            }
+        }
+        while (stream.GetDataSize() > 0) {
+            const int consumed = xml ? xml->Parse(stream.GetData(), stream.GetDataSize())
+                                     : records->Parse(stream.GetData(), stream.GetDataSize());
+            if (consumed <= 0)
+                break;
+            stream.CutData(consumed);
+        }
+    };
+    bool first = true;
+    for (const std::string& piece : pieces) {
+        if (piece.empty())
+            continue;
+        stream.AppendRawdata(reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()), first ? 0 : 1);
+        first = false;
+        pump();
+    }
+    stream.EndRawdata();
+    pump();
+    if (records)
+        records->LoadCompleted();
+    const Cy_NormalDataset* loaded = dynamic_cast<const Cy_NormalDataset*>(datasets.GetDataset(0));
+    return loaded ? Dump(*loaded) : std::string("(none)");
+}
+
+std::string Compressed(const std::string& body, bool gzip)
+{
+    Cy_Buffer input, output;
+    EXPECT_TRUE(input.Append(reinterpret_cast<const unsigned char*>(body.data()), int(body.size())));
+    Cy_Compress codec;
+    EXPECT_GE(gzip ? codec.EncodeGzip(input, output, 6) : codec.Encode(input, output, 6), 0);
+    return std::string(reinterpret_cast<const char*>(output.GetData()), size_t(output.GetLength()));
+}
+
+struct Case {
+    const char* label;
+    Format format;
+    int packing;  // 0 plain, 1 gzip, 2 marked
+};
+
+class EveryPieceBoundary : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EveryPieceBoundary, LoadsWhatOnePieceLoads)
+{
+    const Case& c = GetParam();
+    const std::string plain = Body(c.format);
+    const std::string body = c.packing == 0 ? plain : Compressed(plain, c.packing == 1);
+    const std::string whole = LoadPieces({body});
+    ASSERT_NE(whole, "(none)");
+    // The first piece decides the kind; every split point, then byte by byte.
+    for (size_t at = 1; at < body.size(); ++at)
+        ASSERT_EQ(LoadPieces({body.substr(0, at), body.substr(at)}), whole) << "split at " << at;
+    std::vector<std::string> bytes;
+    for (char ch : body)
+        bytes.emplace_back(1, ch);
+    EXPECT_EQ(LoadPieces(bytes), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EveryPieceBoundary,
+                         ::testing::Values(Case{"xml", Format::Xml, 0}, Case{"xml_gzip", Format::Xml, 1},
+                                           Case{"xml_marked", Format::Xml, 2}, Case{"ssv", Format::Ssv, 0},
+                                           Case{"ssv_gzip", Format::Ssv, 1}, Case{"ssv_marked", Format::Ssv, 2},
+                                           Case{"csv", Format::Csv, 0}, Case{"csv_gzip", Format::Csv, 1},
+                                           Case{"csv_marked", Format::Csv, 2}, Case{"bin", Format::Bin, 0},
+                                           Case{"bin_gzip", Format::Bin, 1}, Case{"bin_marked", Format::Bin, 2}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
+
+TEST(DataStreamLoad, WhatEachFormatCarriesOfTheExample)
+{
+    // XML and binary carry every stored row with its type and originals.
+    EXPECT_EQ(LoadPieces({Body(Format::Xml)}), Dump(*ExampleDataset()));
+    EXPECT_EQ(LoadPieces({Body(Format::Bin)}), "ds|c1=x,name:1,qty:2,|1,a,1|4,b<b,2<1|2,c,3");
+    // SSV leaves the deleted row out; CSV has no constants and no row types.
+    EXPECT_EQ(LoadPieces({Body(Format::Ssv)}), "ds|c1=x,name:1,qty:2,|1,a,1|4,b<b,2<1|2,c,3");
+    EXPECT_EQ(LoadPieces({Body(Format::Csv)}), "ds|name:1,qty:2,|1,a,1|1,b,2|1,c,3");
+}
+
+TEST(DataStreamLoad, BlanksAroundAByteOrderMarkBeforeTheDeclarationStillReadAsXml)
+{
+    const std::string body = " \r\n\t\xEF\xBB\xBF \n" + Body(Format::Xml);
+    Cy_DataStream stream;
+    stream.AppendRawdata(reinterpret_cast<const unsigned char*>(body.data()), int(body.size()), 0);
+    EXPECT_EQ(stream.dataKind, CY_DSKIND_XML);
+    EXPECT_EQ(stream.codePage, 65001u);
+    EXPECT_EQ(LoadPieces({body}), LoadPieces({Body(Format::Xml)}));
+}
+
+TEST(DataStreamLoad, XmlStreamBufferFormReadsCompressedDocuments)
+{
+    Cy_VariableArray variables;
+    Cy_DatasetArray datasets;
+    Cy_VariableArrayObject* list = variables.Create();
+    ASSERT_GE(list->SetValue("ErrorCode", Cy_Variant(int32_t(0))), 0);
+    datasets.Add("ds", ExampleDataset().Get());
+    Cy_Buffer saved;
+    ASSERT_GT(CyXmlStreamSave(variables, datasets, saved, 65001, 1), 0);
+    const std::string plain(reinterpret_cast<const char*>(saved.GetData()), size_t(saved.GetLength()));
+    for (int packing = 0; packing < 3; ++packing) {
+        const std::string body = packing == 0 ? plain : Compressed(plain, packing == 1);
+        Cy_Buffer data;
+        ASSERT_TRUE(data.Append(reinterpret_cast<const unsigned char*>(body.data()), int(body.size())));
+        Cy_VariableArray readVariables;
+        Cy_DatasetArray readDatasets;
+        EXPECT_EQ(CyXmlStreamLoad(readVariables, readDatasets, data), 1) << packing;
+        EXPECT_STREQ(readVariables.Get()->GetValue("ErrorCode").ToString().GetString(), "0");
+        const Cy_NormalDataset* loaded = dynamic_cast<const Cy_NormalDataset*>(readDatasets.GetDataset(0));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(Dump(*loaded), Dump(*ExampleDataset()));
+    }
+}
+
+}  // namespace
