@@ -14,7 +14,7 @@
 // floor, the heap held at the peak of the read and the heap the loaded
 // dataset holds per row.
 //
-//   lumdata_format_bench [rows] [rounds]
+//   lumdata_format_bench [rows] [rounds] [format: xml, ssv, csv or binary]
 #include "lumbase/io/Cy_Compress.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/xml/Cy_SaxParser.h"
@@ -32,6 +32,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -434,6 +435,7 @@ int main(int argc, char** argv)
 {
     const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    const std::string only = argc > 3 ? argv[3] : "";
     std::printf("building %d rows x %d columns...\n", rows, kColumns);
     Cy_ObjectPtrT<Cy_NormalDataset> source = BuildDataset(rows);
 
@@ -447,6 +449,11 @@ int main(int argc, char** argv)
     };
     std::vector<Workload> work;
     for (Format format : formats) {
+        std::string name = Name(format);
+        for (char& ch : name)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (!only.empty() && name != only)
+            continue;
         const double start = Now();
         std::string bytes = Write(format, *source);
         const double written = Now() - start;
