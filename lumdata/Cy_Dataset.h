@@ -390,7 +390,7 @@ protected:
     // A summary row's cell.
     int GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) const;
 
-    // Pieces of the writers; the row writers walk the rows as shown here
+    // Parts of the writers; the row writers walk the rows as shown here
     // and the stored rows in a normal dataset.
     int SaveXMLHead(Cy_XString& out, int indent) const;
     virtual int SaveXMLData(Cy_XString& out, int saveType, int indent) const;

@@ -349,8 +349,8 @@ int Cy_SAXIterator::Scan(const char* text, int length, int* incomplete)
     }
     if (pos > textStart) {
         if (partial && pos == length) {
-            // The run may go on in the next piece: reported now, it would be
-            // reported again, whole, with that piece.
+            // The run may go on in the next chunk: reported now, it would be
+            // reported again, whole, with that chunk.
             *incomplete = 1;
             return textStart;
         }

@@ -32,7 +32,7 @@ public:
 
     // Consumes the complete records at the start of data: the bytes
     // consumed, 0 for no data, -1 without a handler. The caller keeps the
-    // rest and calls again with it and the next piece.
+    // rest and calls again with it and the next chunk.
     virtual int Parse(const char* data, int length) = 0;
     // The body has ended: finishes the dataset in progress; 1 when one was
     // finished, else 0.

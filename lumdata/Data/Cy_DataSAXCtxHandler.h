@@ -113,12 +113,12 @@ protected:
     Cy_ObjectPtrT<Cy_NormalDataset> m_layoutReference;
 
 private:
-    // Pieces of the XML element events (Cy_DataXmlReader.cpp).
+    // Parts of the XML element events (Cy_DataXmlReader.cpp).
     int ReadColumn(const char* attrs, int attrLength);
     int KeepClientConst(const lumdata::XmlAttributes& attrs);
     int FindColumn(const lumdata::XmlAttributes& attrs) const;
     void MarkUpdated();
-    void StoreCellPiece(const char* text, int length, int piece);
+    void StoreCellChunk(const char* text, int length, int chunk);
 };
 
 // The handlers of the CSV, SSV and binary iterators: the XML handler's

@@ -3,7 +3,7 @@
 //
 // Element names are matched by length and case-blind bytes, without a string
 // per event; the attributes of an element are split once, in place, and only
-// the values used are decoded. Cell text is converted as it arrives; pieces of
+// the values used are decoded. Cell text is converted as it arrives; chunks of
 // a STRING cell that the scanner delivers apart (blanks, text, a text split
 // by a comment) are joined.
 //
@@ -330,7 +330,7 @@ bool IsConvertedType(int type)
     return type >= CY_COLTYPE_INT && type <= CY_COLTYPE_BLOB;
 }
 
-enum CellPiece { PIECE_TEXT, PIECE_SPACE, PIECE_CDATA };
+enum CellChunk { CHUNK_TEXT, CHUNK_SPACE, CHUNK_CDATA };
 
 }  // namespace
 
@@ -685,14 +685,14 @@ int Cy_DataSAXCtxHandler::OnEndElement(const Cy_XString& name, int& stop)
 int Cy_DataSAXCtxHandler::OnSpace(const char* text, int length)
 {
     if (m_state == CY_DSREAD_COL || m_state == CY_DSREAD_ORGCOL)
-        StoreCellPiece(text, length, PIECE_SPACE);
+        StoreCellChunk(text, length, CHUNK_SPACE);
     return 0;
 }
 
 int Cy_DataSAXCtxHandler::OnText(const char* text, int length)
 {
     if (m_state == CY_DSREAD_COL || m_state == CY_DSREAD_ORGCOL) {
-        StoreCellPiece(text, length, PIECE_TEXT);
+        StoreCellChunk(text, length, CHUNK_TEXT);
     } else if (m_state == CY_DSREAD_PARAMETER && text && length > 0) {
         Cy_Variant value;
         ParameterValue(m_valueKind, text, length, true, value);
@@ -709,7 +709,7 @@ int Cy_DataSAXCtxHandler::OnText(const char* text, int length)
 int Cy_DataSAXCtxHandler::OnCData(const char* text, int length)
 {
     if (m_state == CY_DSREAD_COL) {
-        StoreCellPiece(text, length, PIECE_CDATA);
+        StoreCellChunk(text, length, CHUNK_CDATA);
     } else if (m_state == CY_DSREAD_PARAMETER && text && length > 0) {
         Cy_XString trimmed(text, length);
         trimmed.Trim();
@@ -731,7 +731,7 @@ int Cy_DataSAXCtxHandler::OnContents(const char*, int)
     return 0;
 }
 
-// --- pieces -----------------------------------------------------------------------------
+// --- chunks -----------------------------------------------------------------------------
 
 // Column or ConstColumn definition of a Column element (both forms). The
 // client's layout, when kept, skips it. -1 stops the scan (an id missing or
@@ -825,12 +825,12 @@ void Cy_DataSAXCtxHandler::MarkUpdated()
             store->UpdateRowCounts(before, CY_ROWTYPE_UPDATE);
 }
 
-// One piece of a Col's content stored into the current record by the
+// One chunk of a Col's content stored into the current record by the
 // column's type. STRING cells (and columns of no converted type) join text
-// and blank pieces and take CDATA as it stands; the other types convert
+// and blank chunks and take CDATA as it stands; the other types convert
 // text and CDATA and ignore blanks. Zero-length text (an element with
 // nothing inside) makes an empty cell the empty string.
-void Cy_DataSAXCtxHandler::StoreCellPiece(const char* text, int length, int piece)
+void Cy_DataSAXCtxHandler::StoreCellChunk(const char* text, int length, int chunk)
 {
     if (!m_record || m_colIndex < 0 || !m_target)
         return;
@@ -845,11 +845,11 @@ void Cy_DataSAXCtxHandler::StoreCellPiece(const char* text, int length, int piec
 
     if (!IsConvertedType(type)) {
         Cy_XString value;
-        if (piece == PIECE_TEXT && length > 0 && std::memchr(text, '&', size_t(length)))
+        if (chunk == CHUNK_TEXT && length > 0 && std::memchr(text, '&', size_t(length)))
             CyDecodeXml(value, text, length);
         else
             value.Set(text, length);
-        if (piece != PIECE_CDATA && holdsValue) {
+        if (chunk != CHUNK_CDATA && holdsValue) {
             Cy_XString joined = current.GetTag() == CY_VT_STRING ? current.GetStringRaw() : current.ToString();
             joined.Append(value);
             value = joined;
@@ -858,7 +858,7 @@ void Cy_DataSAXCtxHandler::StoreCellPiece(const char* text, int length, int piec
         return;
     }
 
-    if (piece == PIECE_SPACE)
+    if (chunk == CHUNK_SPACE)
         return;
     if (length == 0) {
         if (!holdsValue)
@@ -871,7 +871,7 @@ void Cy_DataSAXCtxHandler::StoreCellPiece(const char* text, int length, int piec
         return;
     }
     Cy_Variant value;
-    if (piece == PIECE_TEXT && std::memchr(text, '&', size_t(length))) {
+    if (chunk == CHUNK_TEXT && std::memchr(text, '&', size_t(length))) {
         Cy_XString decoded;
         CyDecodeXml(decoded, text, length);
         if (decoded.IsEmpty())

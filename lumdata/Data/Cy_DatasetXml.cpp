@@ -1,4 +1,4 @@
-// The dataset XML text writer (SaveXml and its pieces) and LoadXml, which
+// The dataset XML text writer (SaveXml and its chunks) and LoadXml, which
 // reads such text back through the element handler of Cy_DataXmlReader.cpp.
 //
 // The writer appends straight into the caller's string through a sink that

@@ -1,8 +1,8 @@
 // Dataset serialisations on 1,000,000 rows of ten mixed columns: each format
 // written to memory, then read back the way a response arrives (64 KiB
-// pieces through the receive stream and the format's incremental reader),
+// chunks through the receive stream and the format's incremental reader),
 // plain and gzip-compressed. Beside each read, in the same run and
-// interleaved with it, the floor for the same bytes in the same pieces:
+// interleaved with it, the floor for the same bytes in the same chunks:
 //
 //   XML      libxml2's push parser with SAX2 callbacks that do nothing
 //   SSV/CSV  a memchr splitter that finds every record and unit
@@ -46,7 +46,7 @@
 namespace {
 
 constexpr int kColumns = 10;
-constexpr size_t kPiece = 64 * 1024;
+constexpr size_t kChunk = 64 * 1024;
 const char* const kIds[kColumns] = {"i0", "i1", "f0", "f1", "s0", "s1", "s2", "m", "d", "t"};
 const int16_t kTypes[kColumns] = {CY_COLTYPE_INT,   CY_COLTYPE_INT,    CY_COLTYPE_FLOAT,      CY_COLTYPE_FLOAT,
                                   CY_COLTYPE_STRING, CY_COLTYPE_STRING, CY_COLTYPE_STRING,     CY_COLTYPE_BIGDECIMAL,
@@ -101,7 +101,7 @@ size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-// The heap's high-water mark above a base, sampled between pieces.
+// The heap's high-water mark above a base, sampled between chunks.
 struct HeapWatch {
     size_t base = HeapInUse();
     size_t peak = 0;
@@ -170,9 +170,9 @@ size_t XmlFloor(const std::string& bytes)
     sax.characters = NoText;
     xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, nullptr);
     xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_HUGE);
-    size_t pieces = 0;
-    for (size_t at = 0; at < bytes.size(); at += kPiece, ++pieces) {
-        const size_t n = std::min(kPiece, bytes.size() - at);
+    size_t chunks = 0;
+    for (size_t at = 0; at < bytes.size(); at += kChunk, ++chunks) {
+        const size_t n = std::min(kChunk, bytes.size() - at);
         xmlParseChunk(parser, bytes.data() + at, int(n), 0);
     }
     xmlParseChunk(parser, nullptr, 0, 1);
@@ -180,17 +180,17 @@ size_t XmlFloor(const std::string& bytes)
     xmlFreeParserCtxt(parser);
     if (!ok)
         Fail("libxml2 floor");
-    return pieces;
+    return chunks;
 }
 
 // Records ended by recordEnd and units split by unitSep, found with memchr
-// in the pieces as they arrive; the record count.
+// in the chunks as they arrive; the record count.
 size_t SplitterFloor(const std::string& bytes, char recordEnd, char unitSep)
 {
     std::string carry;
     size_t records = 0, units = 0;
-    for (size_t at = 0; at < bytes.size(); at += kPiece) {
-        carry.append(bytes, at, std::min(kPiece, bytes.size() - at));
+    for (size_t at = 0; at < bytes.size(); at += kChunk) {
+        carry.append(bytes, at, std::min(kChunk, bytes.size() - at));
         const char* p = carry.data();
         const char* end = p + carry.size();
         while (const char* stop = static_cast<const char*>(std::memchr(p, recordEnd, size_t(end - p)))) {
@@ -258,14 +258,14 @@ size_t ValueLength(const unsigned char* p, size_t left)
     return 2 + body <= left ? 2 + body : 0;
 }
 
-// The dataset block walked tag by tag as the pieces arrive; the row count.
+// The dataset block walked tag by tag as the chunks arrive; the row count.
 size_t BinaryFloor(const std::string& bytes)
 {
     std::string carry;
     size_t rows = 0;
     bool head = true, ended = false;
-    for (size_t at = 0; at < bytes.size() && !ended; at += kPiece) {
-        carry.append(bytes, at, std::min(kPiece, bytes.size() - at));
+    for (size_t at = 0; at < bytes.size() && !ended; at += kChunk) {
+        carry.append(bytes, at, std::min(kChunk, bytes.size() - at));
         const unsigned char* p = reinterpret_cast<const unsigned char*>(carry.data());
         size_t left = carry.size(), used = 0;
         if (head) {
@@ -303,11 +303,11 @@ size_t InflateFloor(const std::string& bytes)
     z_stream zs;
     std::memset(&zs, 0, sizeof zs);
     inflateInit2(&zs, 15 + 32);
-    std::vector<unsigned char> out(4 * kPiece);
+    std::vector<unsigned char> out(4 * kChunk);
     size_t total = 0;
-    for (size_t at = 0; at < bytes.size(); at += kPiece) {
+    for (size_t at = 0; at < bytes.size(); at += kChunk) {
         zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + at));
-        zs.avail_in = uInt(std::min(kPiece, bytes.size() - at));
+        zs.avail_in = uInt(std::min(kChunk, bytes.size() - at));
         do {
             zs.next_out = out.data();
             zs.avail_out = uInt(out.size());
@@ -323,7 +323,7 @@ size_t InflateFloor(const std::string& bytes)
 
 enum class Format { Xml, Ssv, Csv, Bin };
 
-// Feeds the body in pieces through the receive stream and the format's
+// Feeds the body in chunks through the receive stream and the format's
 // reader, as the transaction layer does; the dataset read.
 Cy_ObjectPtrT<Cy_NormalDataset> EngineRead(Format format, const std::string& bytes, HeapWatch& heap)
 {
@@ -362,8 +362,8 @@ Cy_ObjectPtrT<Cy_NormalDataset> EngineRead(Format format, const std::string& byt
         }
     };
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (size_t at = 0; at < bytes.size(); at += kPiece) {
-        stream.AppendRawdata(p + at, int(std::min(kPiece, bytes.size() - at)), at == 0 ? 0 : 1);
+    for (size_t at = 0; at < bytes.size(); at += kChunk) {
+        stream.AppendRawdata(p + at, int(std::min(kChunk, bytes.size() - at)), at == 0 ? 0 : 1);
         parse();
         heap.Sample();
     }

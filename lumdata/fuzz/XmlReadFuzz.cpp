@@ -3,7 +3,7 @@
 // does not take back:
 //   - LoadXml over the input (an exact-size copy without a terminator);
 //   - the same bytes fed to a handler with a variable and a dataset list in
-//     two pieces, cut where the first byte says, the first through the
+//     two chunks, cut where the first byte says, the first through the
 //     scanner's form for unfinished text, the rest completing it;
 //   - what LoadXml read, saved, loaded and saved again, must save a third
 //     time to the same text (one pass settles what the writer drops);
@@ -46,7 +46,7 @@ DatasetPtr Load(const Cy_XString& text)
     return ds;
 }
 
-void FeedInPieces(const char* text, int length, int cut)
+void FeedInChunks(const char* text, int length, int cut)
 {
     Cy_VariableArray variables;
     Cy_DatasetArray datasets;
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int rows = ds->LoadXml(text.data(), length, 1);
     Check(rows == ds->GetRowCount());
 
-    FeedInPieces(text.data(), length, length ? int(data[0]) * length / 255 : 0);
+    FeedInChunks(text.data(), length, length ? int(data[0]) * length / 255 : 0);
 
     const Cy_XString first = Save(*ds);
     const Cy_XString second = Save(*Load(first));

@@ -207,7 +207,7 @@ TEST(CySaxParser, UnfinishedInput)
     EXPECT_EQ(it.Parse2("</a>", 4, incomplete), 4);
     EXPECT_EQ(incomplete, 0);
 
-    // Text at the end may go on in the next piece: it waits, unreported, and
+    // Text at the end may go on in the next chunk: it waits, unreported, and
     // is reported once, whole.
     Recorder r3;
     Cy_SAXIterator it3(&r3);

@@ -1,7 +1,7 @@
 // A response body of every format loaded the way the transaction layer
-// loads it (receive stream, the format's reader, pieces as they arrive):
-// every split into two pieces and one byte at a time load exactly what one
-// piece loads, plain, gzip-compressed and in the codec's own marked form;
+// loads it (receive stream, the format's reader, chunks as they arrive):
+// every split into two chunks and one byte at a time load exactly what one
+// chunk loads, plain, gzip-compressed and in the codec's own marked form;
 // and a body with a leading byte-order mark between blanks is still XML.
 #include "lumbase/io/Cy_Compress.h"
 #include "lumbase/xml/Cy_SaxParser.h"
@@ -96,8 +96,8 @@ std::string Body(Format format)
     return std::string();
 }
 
-// Loads the pieces of one body; the first dataset read, dumped.
-std::string LoadPieces(const std::vector<std::string>& pieces)
+// Loads the chunks of one body; the first dataset read, dumped.
+std::string LoadChunks(const std::vector<std::string>& chunks)
 {
     Cy_VariableArray variables;
     Cy_DatasetArray datasets;
@@ -143,10 +143,10 @@ std::string LoadPieces(const std::vector<std::string>& pieces)
         }
     };
     bool first = true;
-    for (const std::string& piece : pieces) {
-        if (piece.empty())
+    for (const std::string& chunk : chunks) {
+        if (chunk.empty())
             continue;
-        stream.AppendRawdata(reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()), first ? 0 : 1);
+        stream.AppendRawdata(reinterpret_cast<const unsigned char*>(chunk.data()), int(chunk.size()), first ? 0 : 1);
         first = false;
         pump();
     }
@@ -173,25 +173,25 @@ struct Case {
     int packing;  // 0 plain, 1 gzip, 2 marked
 };
 
-class EveryPieceBoundary : public ::testing::TestWithParam<Case> {};
+class EveryChunkBoundary : public ::testing::TestWithParam<Case> {};
 
-TEST_P(EveryPieceBoundary, LoadsWhatOnePieceLoads)
+TEST_P(EveryChunkBoundary, LoadsWhatOneChunkLoads)
 {
     const Case& c = GetParam();
     const std::string plain = Body(c.format);
     const std::string body = c.packing == 0 ? plain : Compressed(plain, c.packing == 1);
-    const std::string whole = LoadPieces({body});
+    const std::string whole = LoadChunks({body});
     ASSERT_NE(whole, "(none)");
-    // The first piece decides the kind; every split point, then byte by byte.
+    // The first chunk decides the kind; every split point, then byte by byte.
     for (size_t at = 1; at < body.size(); ++at)
-        ASSERT_EQ(LoadPieces({body.substr(0, at), body.substr(at)}), whole) << "split at " << at;
+        ASSERT_EQ(LoadChunks({body.substr(0, at), body.substr(at)}), whole) << "split at " << at;
     std::vector<std::string> bytes;
     for (char ch : body)
         bytes.emplace_back(1, ch);
-    EXPECT_EQ(LoadPieces(bytes), whole);
+    EXPECT_EQ(LoadChunks(bytes), whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, EveryPieceBoundary,
+INSTANTIATE_TEST_SUITE_P(Formats, EveryChunkBoundary,
                          ::testing::Values(Case{"xml", Format::Xml, 0}, Case{"xml_gzip", Format::Xml, 1},
                                            Case{"xml_marked", Format::Xml, 2}, Case{"ssv", Format::Ssv, 0},
                                            Case{"ssv_gzip", Format::Ssv, 1}, Case{"ssv_marked", Format::Ssv, 2},
@@ -203,11 +203,11 @@ INSTANTIATE_TEST_SUITE_P(Formats, EveryPieceBoundary,
 TEST(DataStreamLoad, WhatEachFormatCarriesOfTheExample)
 {
     // XML and binary carry every stored row with its type and originals.
-    EXPECT_EQ(LoadPieces({Body(Format::Xml)}), Dump(*ExampleDataset()));
-    EXPECT_EQ(LoadPieces({Body(Format::Bin)}), "ds|c1=x,name:1,qty:2,|1,a,1|4,b<b,2<1|2,c,3");
+    EXPECT_EQ(LoadChunks({Body(Format::Xml)}), Dump(*ExampleDataset()));
+    EXPECT_EQ(LoadChunks({Body(Format::Bin)}), "ds|c1=x,name:1,qty:2,|1,a,1|4,b<b,2<1|2,c,3");
     // SSV leaves the deleted row out; CSV has no constants and no row types.
-    EXPECT_EQ(LoadPieces({Body(Format::Ssv)}), "ds|c1=x,name:1,qty:2,|1,a,1|4,b<b,2<1|2,c,3");
-    EXPECT_EQ(LoadPieces({Body(Format::Csv)}), "ds|name:1,qty:2,|1,a,1|1,b,2|1,c,3");
+    EXPECT_EQ(LoadChunks({Body(Format::Ssv)}), "ds|c1=x,name:1,qty:2,|1,a,1|4,b<b,2<1|2,c,3");
+    EXPECT_EQ(LoadChunks({Body(Format::Csv)}), "ds|name:1,qty:2,|1,a,1|1,b,2|1,c,3");
 }
 
 TEST(DataStreamLoad, BlanksAroundAByteOrderMarkBeforeTheDeclarationStillReadAsXml)
@@ -217,7 +217,7 @@ TEST(DataStreamLoad, BlanksAroundAByteOrderMarkBeforeTheDeclarationStillReadAsXm
     stream.AppendRawdata(reinterpret_cast<const unsigned char*>(body.data()), int(body.size()), 0);
     EXPECT_EQ(stream.dataKind, CY_DSKIND_XML);
     EXPECT_EQ(stream.codePage, 65001u);
-    EXPECT_EQ(LoadPieces({body}), LoadPieces({Body(Format::Xml)}));
+    EXPECT_EQ(LoadChunks({body}), LoadChunks({Body(Format::Xml)}));
 }
 
 TEST(DataStreamLoad, XmlStreamBufferFormReadsCompressedDocuments)

@@ -1,7 +1,7 @@
 // The dataset XML reader (the element events of Cy_DataSAXCtxHandler and
 // LoadXml): round trips through the text writer, cell conversion by column
 // type, row types and counts, the dataset list and parameters, where reading
-// stops, and text delivered in pieces.
+// stops, and text delivered in chunks.
 #include "lumdata/Data/Cy_DataSAXCtxHandler.h"
 
 #include "lumbase/xml/Cy_SaxParser.h"
@@ -82,8 +82,8 @@ DatasetPtr MakeMixedDataset()
     return ds;
 }
 
-// Feeds text in pieces ending at the cut positions (ascending) to a handler
-// on ds: the text not yet consumed plus the next piece each time, as a
+// Feeds text in chunks ending at the cut positions (ascending) to a handler
+// on ds: the text not yet consumed plus the next chunk each time, as a
 // receive stream does. partial uses the scanner's form for unfinished text.
 void Feed(Cy_NormalDataset& ds, const std::string& text, const std::vector<size_t>& cuts, bool partial)
 {
@@ -105,7 +105,7 @@ void Feed(Cy_NormalDataset& ds, const std::string& text, const std::vector<size_
     }
 }
 
-std::string LoadedInPieces(const std::string& text, const std::vector<size_t>& cuts, bool partial)
+std::string LoadedInChunks(const std::string& text, const std::vector<size_t>& cuts, bool partial)
 {
     DatasetPtr ds(new Cy_NormalDataset());
     ds->SetName(Cy_XString("mixed"));
@@ -348,10 +348,10 @@ TEST(DatasetXmlReader, ParametersAndTheErrorCode)
     EXPECT_EQ(ds->GetRawColCount(), 0);
 }
 
-TEST(DatasetXmlReader, TextInPiecesLoadsAsOneText)
+TEST(DatasetXmlReader, TextInChunksLoadsAsOneText)
 {
     const std::string text = SaveText(*MakeMixedDataset(), 1);
-    const std::string whole = LoadedInPieces(text, {}, false);
+    const std::string whole = LoadedInChunks(text, {}, false);
     ASSERT_EQ(whole, Describe(*MakeMixedDataset()));
 
     // A receive stream hands out text up to its last '>': every such cut.
@@ -360,17 +360,17 @@ TEST(DatasetXmlReader, TextInPiecesLoadsAsOneText)
         if (text[i] == '>')
             tagEnds.push_back(i + 1);
     for (size_t cut : tagEnds)
-        ASSERT_EQ(LoadedInPieces(text, {cut}, false), whole) << cut;
+        ASSERT_EQ(LoadedInChunks(text, {cut}, false), whole) << cut;
     // ... and byte by byte, each time up to the last '>' received.
-    ASSERT_EQ(LoadedInPieces(text, tagEnds, false), whole);
+    ASSERT_EQ(LoadedInChunks(text, tagEnds, false), whole);
 
     // Text cut anywhere goes through the scanner's form for unfinished text.
     for (size_t cut = 1; cut < text.size(); ++cut)
-        ASSERT_EQ(LoadedInPieces(text, {cut}, true), whole) << cut;
+        ASSERT_EQ(LoadedInChunks(text, {cut}, true), whole) << cut;
     std::vector<size_t> everyByte;
     for (size_t i = 1; i < text.size(); ++i)
         everyByte.push_back(i);
-    EXPECT_EQ(LoadedInPieces(text, everyByte, true), whole);
+    EXPECT_EQ(LoadedInChunks(text, everyByte, true), whole);
 }
 
 TEST(DatasetXmlReader, ClientLayoutIsKept)
