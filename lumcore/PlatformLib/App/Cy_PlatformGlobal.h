@@ -1,0 +1,96 @@
+// The platform global (one loaded application) and the process-wide
+// application object, as far as the class registry needs them: the
+// registries they own, where group-6 classes are published, how errors are
+// reported, and the type-definition and module look-ups a registry falls
+// back on for names no library registered.
+//
+// A platform global lives in pool storage and is counted. Its registries
+// hold it counted as their owner from InitClassRegistry to Close, so a global that was
+// initialised must be closed before its last holder lets go:
+//
+//   new → InitClassRegistry (owner set) → ... → Close → Release
+#pragma once
+
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+
+#include <cstdint>
+#include <span>
+
+class Cy_ClassObjectBase;
+
+// Where public visual classes are offered to scripts as constructors.
+class Cy_ClassNameSpace {
+public:
+    virtual ~Cy_ClassNameSpace() = default;
+    virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
+};
+
+class Cy_PlatformGlobal : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    Cy_PlatformGlobal();
+    ~Cy_PlatformGlobal() override;
+
+    const char* GetTypeName() const override;
+
+    // Becomes the owner of both registries; 0.
+    int32_t InitClassRegistry();
+    // Sets the closing flag and lets the registries go of their owner.
+    void Close();
+    bool IsClosing() const { return m_closing; }
+
+    Cy_ClassObjectManager& GetClassObjectManager() { return m_classes; }
+    // The registry of classes that scripts define while the application runs.
+    Cy_ClassObjectManager& GetUserClassObjectManager() { return m_userClasses; }
+
+    // Optional; not owned. Group-6 classes and classes resolved through a
+    // module are handed to it when set.
+    Cy_ClassNameSpace* GetNameSpaceObject() const { return m_nameSpace; }
+    void SetNameSpaceObject(Cy_ClassNameSpace* nameSpace) { m_nameSpace = nameSpace; }
+
+    // The name of the application's own type definition, which an empty
+    // type-definition name stands for.
+    const Cy_XString& GetTypeDefinitionName() const { return m_typeDefinitionName; }
+    void SetTypeDefinitionName(const Cy_XString& name) { m_typeDefinitionName = name; }
+
+    // Reports a catalogue error: code, where it arose (source object, source
+    // unit and line) and the message arguments. Ignored once closing.
+    virtual void OnSystemError(int severity, int32_t code, const Cy_Object* source, const char* unit, int line,
+                               std::span<const Cy_FmtArg> args);
+
+    // --- type-definition and module look-ups --------------------------------
+    // The class name of the component that the named type definition lists
+    // under an id; empty when there is none. No type definition is read yet.
+    virtual Cy_XString FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id);
+    // A class object for a class name, made by the module agent of the named
+    // type definition; null when no agent provides it. No module agent
+    // exists yet.
+    virtual Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className);
+
+private:
+    Cy_ClassObjectManager m_classes;
+    Cy_ClassObjectManager m_userClasses;
+    Cy_ClassNameSpace* m_nameSpace = nullptr;
+    Cy_XString m_typeDefinitionName;
+    bool m_closing = false;
+};
+
+// The process-wide application: one per process, shared by every platform
+// global.
+class Cy_PlatformApp {
+public:
+    Cy_PlatformApp() = default;
+    Cy_PlatformApp(const Cy_PlatformApp&) = delete;
+    Cy_PlatformApp& operator=(const Cy_PlatformApp&) = delete;
+
+    bool IsDesignMode() const { return m_designMode; }
+    void SetDesignMode(bool designMode) { m_designMode = designMode; }
+
+private:
+    bool m_designMode = false;
+};
+
+extern "C" Cy_PlatformApp* CyGetApp();

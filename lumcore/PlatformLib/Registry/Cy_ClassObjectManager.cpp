@@ -1,0 +1,236 @@
+// The class registry: registration, the counted look-ups with reservation
+// and revival, and the resolution of unknown names through the owner.
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kScriptPrefix[] = "lumetra.";
+constexpr size_t kScriptPrefixLength = sizeof(kScriptPrefix) - 1;
+
+}  // namespace
+
+Cy_ClassObjectManager::Cy_ClassObjectManager() = default;
+
+Cy_ClassObjectManager::~Cy_ClassObjectManager()
+{
+    ResetContent();
+    if (m_owner)
+        m_owner->Release();
+}
+
+Cy_PlatformGlobal* Cy_ClassObjectManager::GetOwner() const
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return m_owner;
+}
+
+void Cy_ClassObjectManager::SetOwner(Cy_PlatformGlobal* owner)
+{
+    Cy_PlatformGlobal* old = nullptr;
+    {
+        plat::CriticalSectionLock lock(m_lock);
+        if (owner == m_owner)
+            return;
+        if (owner)
+            owner->AddRef();
+        old = m_owner;
+        m_owner = owner;
+    }
+    // Outside the section: the last release of an owner destroys the
+    // platform global, and with it this registry.
+    if (old)
+        old->Release();
+}
+
+void Cy_ClassObjectManager::DetachOwner(const Cy_PlatformGlobal* owner)
+{
+    plat::CriticalSectionLock lock(m_lock);
+    if (m_owner == owner)
+        m_owner = nullptr;
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::AsClassObject(const Cy_ResourceItem* item)
+{
+    Cy_Object* object = item ? item->GetObject() : nullptr;
+    return object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode()) ? static_cast<Cy_ClassObjectBase*>(object)
+                                                                           : nullptr;
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::Find(const char* name) const
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return AsClassObject(LiveItem(name));
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::Find(int index) const
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return AsClassObject(LiveItemAt(index));
+}
+
+int Cy_ClassObjectManager::FindClassID(int index, Cy_XString& name) const
+{
+    plat::CriticalSectionLock lock(m_lock);
+    if (index < 0 || index >= LiveCount())
+        return 0;
+    name = LiveNameAt(index);
+    return 1;
+}
+
+int32_t Cy_ClassObjectManager::GetClassObjectCount() const
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return LiveCount();
+}
+
+int Cy_ClassObjectManager::IsExist(const Cy_ClassObjectBase* classObject) const
+{
+    plat::CriticalSectionLock lock(m_lock);
+    for (int i = LiveCount() - 1; i >= 0; --i)
+        if (LiveItemAt(i)->GetObject() == classObject)
+            return 1;
+    return 0;
+}
+
+int32_t Cy_ClassObjectManager::DeleteClassObject(const Cy_ClassObjectBase* classObject)
+{
+    plat::CriticalSectionLock lock(m_lock);
+    for (int i = LiveCount() - 1; i >= 0; --i)
+        if (LiveItemAt(i)->GetObject() == classObject)
+            RemoveLiveAt(i);
+    // A deleted class must not come back through a later look-up either.
+    ForgetReleasedObject(classObject);
+    return 0;
+}
+
+Cy_ResourceItem* Cy_ClassObjectManager::CreateItem()
+{
+    return new Cy_ResourceItem;
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::AcquireClassObject(const char* name, int onlyExisting)
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return AcquireLocked(name, onlyExisting);
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::AcquireLocked(const char* name, int onlyExisting)
+{
+    if (Cy_ResourceItem* item = LiveItem(name)) {
+        if (item->GetState() != CY_RESOURCE_READY)
+            return nullptr;
+        item->AddUse();
+        return AsClassObject(item);
+    }
+    if (Cy_ResourceItem* item = Revive(name))
+        return AsClassObject(item);
+    if (onlyExisting)
+        return nullptr;
+
+    Cy_ResourceItemPtr item(CreateItem());
+    if (!item)
+        return nullptr;
+    item->AddUse();
+    item->SetName(name);
+    item->SetState(CY_RESOURCE_READY);
+    (void)InsertLive(name, item.Get());  // no memory: nothing reserved, and the resolution finds no entry
+    return nullptr;
+}
+
+int32_t Cy_ClassObjectManager::AddClassObject(const char* name, Cy_ClassObjectBase* classObject)
+{
+    if (!classObject)
+        return 0;
+    plat::CriticalSectionLock lock(m_lock);
+    if (AcquireLocked(name, 1))
+        return 1;
+
+    if (Cy_ResourceItem* present = LiveItem(name)) {
+        // A reservation still resolving takes the object: a module that
+        // registers its classes while one of them is being requested must
+        // not have that class dropped. An entry in another state is left to
+        // whoever fills it.
+        if (present->GetState() != CY_RESOURCE_READY || present->GetObject())
+            return 0;
+        present->SetObject(classObject);
+        return 1;
+    }
+
+    Cy_ResourceItemPtr item(CreateItem());
+    if (!item)
+        return 0;
+    item->AddUse();
+    item->SetName(name);
+    item->SetState(CY_RESOURCE_READY);
+    item->SetObject(classObject);
+    return InsertLive(name, item.Get()) >= 0 ? 1 : 0;
+}
+
+Cy_XString Cy_ClassObjectManager::BuiltinClassKey(const char* name)
+{
+    const char* rest = name ? name : "";
+    if (std::strncmp(rest, kScriptPrefix, kScriptPrefixLength) == 0)
+        rest += kScriptPrefixLength;
+    if (std::strcmp(rest, "NormalDataset") == 0)
+        rest = "Dataset";
+    return Cy_XString(FindBuiltinComponentModule(rest)[0] ? rest : (name ? name : ""));
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::Request(const char* name, const char* typeDefinition, int onlyExisting)
+{
+    plat::CriticalSectionLock lock(m_lock);
+    Cy_PlatformGlobal* owner = m_owner;
+    if (!owner)
+        return nullptr;
+
+    const Cy_XString requested(name);
+    const Cy_XString definition =
+        typeDefinition && *typeDefinition ? Cy_XString(typeDefinition) : owner->GetTypeDefinitionName();
+    Cy_XString key = owner->FindComponentClassName(definition, requested);
+    if (key.IsEmpty())
+        key = BuiltinClassKey(name);
+
+    if (Cy_ClassObjectBase* found = AcquireLocked(key, onlyExisting))
+        return found;
+    return RequestFromModuleLocked(key, typeDefinition, owner);
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::RequestFromModule(const char* key, const char* typeDefinition,
+                                                             Cy_PlatformGlobal* global)
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return RequestFromModuleLocked(key, typeDefinition, global);
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::RequestFromModuleLocked(const char* key, const char* typeDefinition,
+                                                                   Cy_PlatformGlobal* global)
+{
+    Cy_ResourceItem* present = LiveItem(key);
+    if (!present)
+        return nullptr;
+    // Held: the module may register classes, this one among them, while it
+    // makes the class object.
+    Cy_ResourceItemPtr entry(present);
+    if (Cy_ClassObjectBase* registered = AsClassObject(present))
+        return registered;
+
+    if (global) {
+        const Cy_XString definition =
+            typeDefinition && *typeDefinition ? Cy_XString(typeDefinition) : global->GetTypeDefinitionName();
+        const Cy_XString className(key);
+        if (Cy_ClassObjectBase* made = global->GetModuleClassObject(definition, className)) {
+            entry->SetObject(made);
+            if (m_owner)
+                if (Cy_ClassNameSpace* nameSpace = m_owner->GetNameSpaceObject())
+                    nameSpace->AddClassInfo(className, made);
+            return made;
+        }
+    }
+    RemoveLive(key);
+    return nullptr;
+}
