@@ -1,8 +1,9 @@
-// The platform global's registries, its error report, and the process-wide
-// application.
+// The platform global's registries and their start-up registration, its
+// error report, and the process-wide application.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/error/Cy_DebugMsg.h"
+#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
 #include <string>
 
@@ -23,12 +24,26 @@ const char* Cy_PlatformGlobal::GetTypeName() const
     return _TypeName();
 }
 
+// The base library's table is read through its exports, as a component
+// module's is; the dataset library's classes and the platform library's own
+// are published by this library.
 int32_t Cy_PlatformGlobal::InitClassRegistry()
 {
     m_closing = false;
     m_classes.SetOwner(this);
     m_userClasses.SetOwner(this);
-    return 0;
+
+    int32_t result = 0;
+    plat::ModuleHandle base = plat::LoadModule("lumbase.dll");
+    if (!base || RegisterInnerClasses(base) < 0)
+        result = -1;
+    if (base)
+        plat::FreeModule(base);
+    if (CyRegisterInnerClasses(m_classes, CyDatasetInnerClasses()) < 0)
+        result = -1;
+    if (CyRegisterInnerClasses(m_classes, CyPlatformInnerClasses()) < 0)
+        result = -1;
+    return result;
 }
 
 void Cy_PlatformGlobal::Close()
@@ -40,6 +55,14 @@ void Cy_PlatformGlobal::Close()
     m_userClasses.SetOwner(nullptr);
     m_classes.SetOwner(nullptr);
     Release();
+}
+
+int32_t Cy_PlatformGlobal::RegisterInnerClasses(plat::ModuleHandle module)
+{
+    Cy_InnerClassExports exports{};
+    if (CyGetInnerClassExports(module, exports) < 0)
+        return -1;
+    return CyRegisterInnerClasses(m_classes, exports);
 }
 
 void Cy_PlatformGlobal::OnSystemError(int severity, int32_t code, const Cy_Object* source, const char* unit, int line,

@@ -8,13 +8,14 @@
 // hold it counted as their owner from InitClassRegistry to Close, so a global that was
 // initialised must be closed before its last holder lets go:
 //
-//   new → InitClassRegistry (owner set) → ... → Close → Release
+//   new → InitClassRegistry (owner set, core classes registered) → ... → Close → Release
 #pragma once
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "platform/module/Module.h"
 
 #include <cstdint>
 #include <span>
@@ -36,7 +37,8 @@ public:
 
     const char* GetTypeName() const override;
 
-    // Becomes the owner of both registries; 0.
+    // Becomes the owner of both registries and registers the classes of the
+    // core libraries; 0, or -1 when a core library's table was refused.
     int32_t InitClassRegistry();
     // Sets the closing flag and lets the registries go of their owner.
     void Close();
@@ -55,6 +57,10 @@ public:
     // type-definition name stands for.
     const Cy_XString& GetTypeDefinitionName() const { return m_typeDefinitionName; }
     void SetTypeDefinitionName(const Cy_XString& name) { m_typeDefinitionName = name; }
+
+    // Registers the inner-class table a loaded module exports into the class
+    // registry; 0, or -1 when a required export is missing.
+    int32_t RegisterInnerClasses(plat::ModuleHandle module);
 
     // Reports a catalogue error: code, where it arose (source object, source
     // unit and line) and the message arguments. Ignored once closing.

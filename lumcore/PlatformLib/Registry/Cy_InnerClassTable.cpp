@@ -1,0 +1,158 @@
+// Registration of inner-class tables into a registry, the reading of a
+// loaded module's table, and the tables the platform library publishes: its
+// own, the dataset library's and the style value classes.
+#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumdata/Cy_FilteredDataset.h"
+
+#include <array>
+
+namespace {
+
+constexpr char kStyleSuffix[] = "Control";
+
+template <class Function>
+Function ExportOf(plat::ModuleHandle module, const char* name)
+{
+    return reinterpret_cast<Function>(plat::GetProcAddress(module, name));
+}
+
+// Step 6 of the registration: what a class's group adds to its class object.
+void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObjectBase* classObject, int32_t group)
+{
+    uint32_t flags = 0;
+    bool styled = false;
+    bool published = false;
+    switch (group) {
+    case CY_CLASSGROUP_COMPONENT:
+        flags = CY_CLASSFLAG_COMPONENT;
+        styled = published = true;
+        break;
+    case CY_CLASSGROUP_SUBCONTROL:
+        flags = CY_CLASSFLAG_COMPONENT | CY_CLASSFLAG_SUBOBJECT;
+        styled = true;
+        break;
+    case CY_CLASSGROUP_SUBOBJECT:
+    case CY_CLASSGROUP_SUBOBJECT9:
+        flags = CY_CLASSFLAG_SUBOBJECT;
+        break;
+    default:
+        return;
+    }
+    classObject->SetClassFlags(classObject->GetClassFlags() | flags);
+    if (styled) {
+        Cy_XString style(name);
+        style += kStyleSuffix;
+        classObject->SetClassText(style);
+    }
+    if (published)
+        if (Cy_PlatformGlobal* owner = manager.GetOwner())
+            if (Cy_ClassNameSpace* nameSpace = owner->GetNameSpaceObject())
+                nameSpace->AddClassInfo(name, classObject);
+}
+
+// --- the platform library's tables -------------------------------------------------
+
+// Classes join these tables as their class objects are built.
+constexpr std::array<Cy_InnerClassRow, 0> kPlatformRows{};
+
+// The dataset library sits below this one and cannot reach the table
+// template, so its rows are published from here.
+constexpr std::array kDatasetRows = {
+    CY_INNER_CLASS_ROW("FilteredDataset", Cy_FilteredDataset, 0, CY_CLASSGROUP_DATASET),
+};
+
+constexpr std::array<Cy_InnerClassRow, 0> kStyleRows{};
+
+using StyleTable = Cy_InnerClassTableT<kStyleRows>;
+
+}  // namespace
+
+uint32_t CyInnerClassAccess(int32_t status, uint32_t access)
+{
+    if ((status & 0x0F) == 1 || access > 1)
+        return access;
+    access += CY_CLASSACCESS_INNER;
+    if ((status & 0xF0) == 0x10)
+        access += CY_CLASSACCESS_INNER_SUB;
+    return access;
+}
+
+int32_t CyGetInnerClassExports(plat::ModuleHandle module, Cy_InnerClassExports& exports)
+{
+    using Count = int32_t (*)();
+    using Name = const char* (*)(int32_t);
+    using Create = Cy_ClassObjectBase* (*)(int32_t);
+    using Word = int32_t (*)(int32_t);
+    exports.getCount = ExportOf<Count>(module, "GetInnerClassMapCount");
+    exports.getName = ExportOf<Name>(module, "GetInnerClassName");
+    exports.create = ExportOf<Create>(module, "CreateInnerClass");
+    exports.getStatus = ExportOf<Word>(module, "GetInnerClassStatEx");
+    exports.getGroup = ExportOf<Word>(module, "GetInnerClassGroup");
+    return exports.getCount && exports.getName && exports.create && exports.getGroup ? 0 : -1;
+}
+
+int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerClassExports& exports)
+{
+    if (!exports.getCount || !exports.getName || !exports.create || !exports.getGroup)
+        return -1;
+    for (int32_t index = 0; index < exports.getCount(); ++index) {
+        const char* name = exports.getName(index);
+        if (!name || manager.Find(name))
+            continue;
+        Cy_ClassObjectBase* classObject = exports.create(index);
+        if (!classObject)
+            continue;
+        classObject->SetClassName(name);
+        if (exports.getStatus)
+            classObject->SetStatus(CyInnerClassAccess(exports.getStatus(index), classObject->GetStatus()));
+        manager.AddClassObject(name, classObject);
+        ApplyGroup(manager, name, classObject, exports.getGroup(index));
+    }
+    return 0;
+}
+
+const Cy_InnerClassExports& CyPlatformInnerClasses()
+{
+    static constexpr Cy_InnerClassExports exports = Cy_InnerClassTableT<kPlatformRows>::Exports();
+    return exports;
+}
+
+const Cy_InnerClassExports& CyDatasetInnerClasses()
+{
+    static constexpr Cy_InnerClassExports exports = Cy_InnerClassTableT<kDatasetRows>::Exports();
+    return exports;
+}
+
+CY_EXPORT_INNER_CLASSES(kPlatformRows)
+
+extern "C" {
+
+int32_t GetStyleInnerClassMapCount()
+{
+    return StyleTable::GetCount();
+}
+
+const char* GetStyleInnerClassName(int32_t index)
+{
+    return StyleTable::GetName(index);
+}
+
+Cy_ClassObjectBase* GetStyleInnerClass(int32_t index)
+{
+    return StyleTable::Create(index);
+}
+
+int32_t GetStyleInnerClassIdx(const char* name)
+{
+    return StyleTable::IndexOf(name);
+}
+
+Cy_ClassObjectBase* GetStyleInnerClassbyID(Cy_PlatformGlobal* global, const char* name)
+{
+    return global ? global->GetClassObjectManager().Find(name) : nullptr;
+}
+
+}  // extern "C"
