@@ -19,7 +19,7 @@ Function ExportOf(plat::ModuleHandle module, const char* name)
     return reinterpret_cast<Function>(plat::GetProcAddress(module, name));
 }
 
-// Step 6 of the registration: what a class's group adds to its class object.
+// What a class's group adds to its class object at registration.
 void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObjectBase* classObject, int32_t group)
 {
     uint32_t flags = 0;

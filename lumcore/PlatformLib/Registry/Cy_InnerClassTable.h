@@ -184,8 +184,8 @@ int32_t CyGetInnerClassExports(plat::ModuleHandle module, Cy_InnerClassExports& 
 // table was read, -1 when it was refused.
 int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerClassExports& exports);
 
-// The access word an inner class's status gives a class object's access
-// word (step 4 above).
+// The access word a row's status leaves a class object with, given the
+// access word it had (the status rule above).
 uint32_t CyInnerClassAccess(int32_t status, uint32_t access);
 
 // --- the tables of the platform library ----------------------------------------------
