@@ -80,6 +80,16 @@ void Cy_PlatformGlobal::OnSystemError(int severity, int32_t code, const Cy_Objec
                text.c_str());
 }
 
+Cy_XString Cy_PlatformGlobal::GetModulePath() const
+{
+    return Cy_XString(plat::ModuleFolder().c_str());
+}
+
+void Cy_PlatformGlobal::SetModulePath(const Cy_XString& path)
+{
+    plat::SetModuleFolder(path.GetString());
+}
+
 Cy_XString Cy_PlatformGlobal::FindComponentClassName(const Cy_XString&, const Cy_XString&)
 {
     return Cy_XString();

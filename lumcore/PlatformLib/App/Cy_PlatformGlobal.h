@@ -14,7 +14,10 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 #include "platform/module/Module.h"
 
 #include <cstdint>
@@ -76,11 +79,40 @@ public:
     // exists yet.
     virtual Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className);
 
+    // --- what the contexts read ------------------------------------------------
+    // 1 at run time, 0 in design mode.
+    int IsRunTime() const { return m_designMode ? 0 : 1; }
+    void SetDesignMode(bool designMode) { m_designMode = designMode; }
+    // The URL or folder relative document URLs are taken against.
+    const Cy_XString& GetBaseUrl() const { return m_baseUrl; }
+    void SetBaseUrl(const Cy_XString& url) { m_baseUrl = url; }
+    // Set by the host (its engine folder, or the IDE's base library path);
+    // empty by default.
+    const Cy_XString& GetBaseLibPath() const { return m_baseLibPath; }
+    void SetBaseLibPath(const Cy_XString& path) { m_baseLibPath = path; }
+    // The folder modules load from: the module loader's folder. Only the
+    // host changes it, and no folder is created for it.
+    Cy_XString GetModulePath() const;
+    void SetModulePath(const Cy_XString& path);
+    // The manager documents are fetched through; a host may put a
+    // manager of its own in its place.
+    virtual Cy_XMLDomResourceManager& GetXmlDocManager() { return m_xmlDocs; }
+    // How long a document load that was queued is waited for, in
+    // milliseconds, before it is given up and reported.
+    static constexpr int kDefaultLoadWaitMs = 60000;
+    int GetLoadWaitTimeout() const { return m_loadWaitMs; }
+    void SetLoadWaitTimeout(int milliseconds) { m_loadWaitMs = milliseconds; }
+
 private:
     Cy_ClassObjectManager m_classes;
     Cy_ClassObjectManager m_userClasses;
     Cy_ClassNameSpace* m_nameSpace = nullptr;
     Cy_XString m_typeDefinitionName;
+    Cy_XString m_baseUrl;
+    Cy_XString m_baseLibPath;
+    Cy_XMLDomResourceManager m_xmlDocs;
+    int m_loadWaitMs = kDefaultLoadWaitMs;
+    bool m_designMode = false;
     bool m_closing = false;
 };
 
@@ -95,8 +127,11 @@ public:
     bool IsDesignMode() const { return m_designMode; }
     void SetDesignMode(bool designMode) { m_designMode = designMode; }
 
+    // The type-definition contexts by URL, shared by the platform globals.
+    Cy_ContextObjectArray& GetContextList() { return m_contexts; }
 private:
     bool m_designMode = false;
+    Cy_ContextObjectArray m_contexts;
 };
 
 extern "C" Cy_PlatformApp* CyGetApp();
