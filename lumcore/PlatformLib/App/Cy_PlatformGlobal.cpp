@@ -4,6 +4,8 @@
 
 #include "lumbase/error/Cy_DebugMsg.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
+#include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
 #include <string>
 
@@ -80,6 +82,40 @@ void Cy_PlatformGlobal::OnSystemError(int severity, int32_t code, const Cy_Objec
                text.c_str());
 }
 
+Cy_TypeDefinitionContext* Cy_PlatformGlobal::GetTypeDefinitionContext(const Cy_XString& name) const
+{
+    const Cy_XString& key = name.IsEmpty() ? m_typeDefinitionName : name;
+    Cy_ContextObject* context = CyGetApp()->GetContextList().SearchContextObject(key.GetString());
+    return context && context->IsInstanceOf(Cy_TypeDefinitionContext::_TypeCode())
+               ? static_cast<Cy_TypeDefinitionContext*>(context)
+               : nullptr;
+}
+
+Cy_ModuleAgent* Cy_PlatformGlobal::GetModuleAgent(const Cy_XString& name) const
+{
+    const Cy_XString& key = name.IsEmpty() ? m_typeDefinitionName : name;
+    return CyGetApp()->FindModuleAgent(key.GetString());
+}
+
+Cy_ModuleAgent* Cy_PlatformGlobal::CreateModuleAgent(Cy_TypeDefinitionContext* context)
+{
+    if (!context)
+        return nullptr;
+    if (Cy_ModuleAgent* agent = CyGetApp()->FindModuleAgent(context->GetName()))
+        return agent;
+    Cy_ObjectPtrT<Cy_ModuleAgent> agent = new Cy_ModuleAgent();
+    if (!agent || !agent->Initialize(context, GetModulePath(), this))
+        return nullptr;
+    if (CyGetApp()->AddModuleAgent(agent->GetName(), agent.Get()) < 0)
+        return nullptr;
+    return agent.Get();
+}
+
+int32_t Cy_PlatformGlobal::LoadObjectInfo(const Cy_XString&, const Cy_XString&)
+{
+    return 0;
+}
+
 Cy_XString Cy_PlatformGlobal::GetModulePath() const
 {
     return Cy_XString(plat::ModuleFolder().c_str());
@@ -90,14 +126,32 @@ void Cy_PlatformGlobal::SetModulePath(const Cy_XString& path)
     plat::SetModuleFolder(path.GetString());
 }
 
-Cy_XString Cy_PlatformGlobal::FindComponentClassName(const Cy_XString&, const Cy_XString&)
+Cy_XString Cy_PlatformGlobal::FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id)
 {
-    return Cy_XString();
+    Cy_TypeDefinitionContext* context = GetTypeDefinitionContext(typeDefinition);
+    return context ? context->GetClassNameOfComponent(id.GetString()) : Cy_XString();
 }
 
-Cy_ClassObjectBase* Cy_PlatformGlobal::GetModuleClassObject(const Cy_XString&, const Cy_XString&)
+Cy_ClassObjectBase* Cy_PlatformGlobal::GetModuleClassObject(const Cy_XString& typeDefinition,
+                                                            const Cy_XString& className)
 {
-    return nullptr;
+    Cy_ModuleAgent* agent = GetModuleAgent(typeDefinition);
+    return agent ? agent->GetClassObject(className, this) : nullptr;
+}
+
+Cy_ModuleAgent* Cy_PlatformApp::FindModuleAgent(const char* name) const
+{
+    return static_cast<Cy_ModuleAgent*>(m_agents.LookupObject(name));
+}
+
+int Cy_PlatformApp::AddModuleAgent(const char* name, Cy_ModuleAgent* agent)
+{
+    return m_agents.Add(name, agent);
+}
+
+int Cy_PlatformApp::RemoveModuleAgent(const char* name)
+{
+    return m_agents.Remove(name);
 }
 
 extern "C" Cy_PlatformApp* CyGetApp()

@@ -24,6 +24,8 @@
 #include <span>
 
 class Cy_ClassObjectBase;
+class Cy_ModuleAgent;
+class Cy_TypeDefinitionContext;
 
 // Where public visual classes are offered to scripts as constructors.
 class Cy_ClassNameSpace {
@@ -71,13 +73,26 @@ public:
                                std::span<const Cy_FmtArg> args);
 
     // --- type-definition and module look-ups --------------------------------
-    // The class name of the component that the named type definition lists
-    // under an id; empty when there is none. No type definition is read yet.
+    // The class name of the component that the named type definition (empty:
+    // the global's own) lists under an id; empty when there is none.
     virtual Cy_XString FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id);
     // A class object for a class name, made by the module agent of the named
-    // type definition; null when no agent provides it. No module agent
-    // exists yet.
+    // type definition; null when no agent provides it.
     virtual Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className);
+
+    // The type-definition context of a name (empty: the global's own), as
+    // the process shares it; null when none was loaded.
+    Cy_TypeDefinitionContext* GetTypeDefinitionContext(const Cy_XString& name) const;
+    // The module agent of a type definition (empty: the global's own), or
+    // null.
+    Cy_ModuleAgent* GetModuleAgent(const Cy_XString& name) const;
+    // Finds or creates the agent of the context's name and initialises it
+    // with the module folder; null when initialisation fails.
+    Cy_ModuleAgent* CreateModuleAgent(Cy_TypeDefinitionContext* context);
+
+    // Hands the text of an object-info file to the object-info manager;
+    // there is none yet, so the text is dropped. 0.
+    virtual int32_t LoadObjectInfo(const Cy_XString& text, const Cy_XString& path);
 
     // --- what the contexts read ------------------------------------------------
     // 1 at run time, 0 in design mode.
@@ -129,9 +144,16 @@ public:
 
     // The type-definition contexts by URL, shared by the platform globals.
     Cy_ContextObjectArray& GetContextList() { return m_contexts; }
+    // The module agents by type-definition name.
+    Cy_ModuleAgent* FindModuleAgent(const char* name) const;
+    // -1 when the name has an agent already.
+    int AddModuleAgent(const char* name, Cy_ModuleAgent* agent);
+    int RemoveModuleAgent(const char* name);
+
 private:
     bool m_designMode = false;
     Cy_ContextObjectArray m_contexts;
+    Cy_ObjectHashArrayBase m_agents;
 };
 
 extern "C" Cy_PlatformApp* CyGetApp();

@@ -35,9 +35,15 @@ public:
     {
         scriptErrors.push_back({uint32_t(code), file ? file : "", line, text.GetString() ? text.GetString() : ""});
     }
+    int32_t LoadObjectInfo(const Cy_XString& text, const Cy_XString& path) override
+    {
+        objectInfo.push_back(std::string(path.GetString()) + "=" + text.GetString());
+        return 0;
+    }
 
     std::vector<RecordedError> errors;
     std::vector<RecordedError> scriptErrors;
+    std::vector<std::string> objectInfo;
 };
 
 // A fresh folder under the system's temporary folder, removed at the end.
