@@ -372,15 +372,15 @@ void Cy_TypeDefinitionContext::ReadDescription(const Cy_XString& folder, const C
         return;
     Cy_XString list(value.c_str());
     list.Trim();
-    Cy_XStrArrayBase pieces;
-    if (pieces.Parse(list.GetString(), list.GetLength(), ",", 0, 0, 1, 1, 1, 0) <= 0)
+    Cy_XStrArrayBase infoFiles;
+    if (infoFiles.Parse(list.GetString(), list.GetLength(), ",", 0, 0, 1, 1, 1, 0) <= 0)
         return;
-    for (int i = 0; i < pieces.GetCount(); ++i) {
-        Cy_XString piece = pieces.GetAt(i);
-        piece.Trim();
+    for (int i = 0; i < infoFiles.GetCount(); ++i) {
+        Cy_XString infoFile = infoFiles.GetAt(i);
+        infoFile.Trim();
         Cy_XString infoPath = folder;
-        infoPath += piece;
-        if (!IsContainedFileName(piece) || !Cy_Dir::IsExist(infoPath.GetString())) {
+        infoPath += infoFile;
+        if (!IsContainedFileName(infoFile) || !Cy_Dir::IsExist(infoPath.GetString())) {
             Report(global, CY_ERR_FILE_NOT_FOUND, 1110, infoPath);
             continue;
         }
