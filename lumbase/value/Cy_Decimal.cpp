@@ -334,8 +334,12 @@ void Cy_Decimal::SetString(const char* text)
     }
     // Far below anything a form or a dataset holds a value is zero: its text
     // (four digits a group) must still fit the 16-bit length of the stored
-    // binary form.
-    if (special == 0 && weight < kMinTextWeight)
+    // binary form. Zero groups in front of the first digit count, as reading
+    // the text back drops them into the weight.
+    int leadingZeros = 0;
+    while (leadingZeros < count && groups[leadingZeros] == 0)
+        ++leadingZeros;
+    if (special == 0 && weight - leadingZeros < kMinTextWeight)
         SetZeroRecord(*this);
 }
 

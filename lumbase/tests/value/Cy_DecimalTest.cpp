@@ -110,6 +110,17 @@ TEST(CyDecimal, ReadsText)
     tiny.SetString("-1e-99999");
     EXPECT_EQ(tiny.special, 0);
     EXPECT_EQ(tiny.CompDecimal(nullptr), 0);
+
+    // At the edge the text a tiny value prints must read back as the same
+    // value: zero groups in front of its digits count toward the limit.
+    for (const char* edge : {".000000007998e-31999", "7998e-32003", "1e-32000", "1e-32004"}) {
+        Cy_Decimal first;
+        first.SetString(edge);
+        Cy_Decimal again;
+        again.SetString(first.ToString().GetString());
+        EXPECT_EQ(first.CompDecimal(&again), 0) << edge;
+        EXPECT_EQ(first.ToString().Compare(again.ToString().GetString()), 0) << edge;
+    }
 }
 
 TEST(CyDecimal, RecordForms)
