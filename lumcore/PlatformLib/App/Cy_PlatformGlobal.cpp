@@ -56,6 +56,8 @@ void Cy_PlatformGlobal::Close()
     AddRef();
     m_userClasses.SetOwner(nullptr);
     m_classes.SetOwner(nullptr);
+    // What the collection holds may refer back to the application.
+    m_all.Release();
     Release();
 }
 
@@ -110,6 +112,27 @@ Cy_ModuleAgent* Cy_PlatformGlobal::CreateModuleAgent(Cy_TypeDefinitionContext* c
         return nullptr;
     return agent.Get();
 }
+
+Cy_Object* Cy_PlatformGlobal::CreateClassInstance(const char* className)
+{
+    Cy_ClassObjectBase* classObject = m_classes.Request(className, m_typeDefinitionName.GetString(), 0);
+    return classObject ? classObject->CreateInstanceObject() : nullptr;
+}
+
+int Cy_PlatformGlobal::AddAllList(const char* name, Cy_Object* object)
+{
+    if (!name || !*name || !object)
+        return 0;
+    Cy_ObjectHashArrayObject* all = m_all.Create();
+    return all && all->Add(name, object) >= 0 ? 1 : 0;
+}
+
+int Cy_PlatformGlobal::RemoveAllList(const char* name)
+{
+    return name ? m_all.Remove(name) : 0;
+}
+
+void Cy_PlatformGlobal::FireLoadingGlobalVariables(const Cy_XString&) {}
 
 int32_t Cy_PlatformGlobal::LoadObjectInfo(const Cy_XString&, const Cy_XString&)
 {

@@ -90,6 +90,27 @@ public:
     // with the module folder; null when initialisation fails.
     Cy_ModuleAgent* CreateModuleAgent(Cy_TypeDefinitionContext* context);
 
+    // A new instance of the class registered under a name (resolved as a
+    // request of the class registry with the global's type definition), or
+    // null.
+    Cy_Object* CreateClassInstance(const char* className);
+
+    // --- the application object -------------------------------------------------
+    // The parent of the objects the global variables build. There is no
+    // application object yet, so the global stands for it.
+    virtual Cy_Object* GetApplicationObject() { return this; }
+    // The application's "all" collection: objects by name. An empty name is
+    // ignored and an existing name keeps its entry (0); 1 when added.
+    int AddAllList(const char* name, Cy_Object* object);
+    // 1 when the name was there.
+    int RemoveAllList(const char* name);
+    Cy_Object* FindAllList(const char* name) const { return m_all.Lookup(name); }
+    int GetAllListCount() const { return m_all.Get() ? m_all->GetCount() : 0; }
+    // Fires the application object's "onloadingglobalvariables" with the
+    // document's URL when the event has a handler; without an application
+    // object there is none.
+    virtual void FireLoadingGlobalVariables(const Cy_XString& url);
+
     // Hands the text of an object-info file to the object-info manager;
     // there is none yet, so the text is dropped. 0.
     virtual int32_t LoadObjectInfo(const Cy_XString& text, const Cy_XString& path);
@@ -126,6 +147,7 @@ private:
     Cy_XString m_baseUrl;
     Cy_XString m_baseLibPath;
     Cy_XMLDomResourceManager m_xmlDocs;
+    Cy_ObjectHashArray m_all;
     int m_loadWaitMs = kDefaultLoadWaitMs;
     bool m_designMode = false;
     bool m_closing = false;
