@@ -354,15 +354,21 @@ void Cy_GlobalVariableContext::OnDestroy()
 
 // --- variables -------------------------------------------------------------------------
 
+bool Cy_GlobalVariableContext::IsOwnWrapper(const Cy_XString& name) const
+{
+    Cy_Object* entry = m_global ? m_global->FindAllList(name.GetString()) : nullptr;
+    return entry && entry->IsInstanceOf(Cy_VariantObject::_TypeCode()) &&
+           static_cast<Cy_VariantObject*>(entry)->GetHolder() == this;
+}
+
 void Cy_GlobalVariableContext::OfferWrapper(const Cy_XString& name, int shared)
 {
     if (!m_global || name.IsEmpty())
         return;
-    // An entry already made for the name is this context's wrapper as long
-    // as it refers here: it follows the variable into its new list.
+    // A wrapper this context made before follows the variable into its new
+    // list; any other entry of the name stays as it is.
     if (Cy_Object* present = m_global->FindAllList(name.GetString())) {
-        if (present->IsInstanceOf(Cy_VariantObject::_TypeCode()) &&
-            static_cast<Cy_VariantObject*>(present)->GetHolder() == this)
+        if (IsOwnWrapper(name))
             static_cast<Cy_VariantObject*>(present)->SetShared(shared);
         return;
     }
@@ -375,9 +381,11 @@ int32_t Cy_GlobalVariableContext::AddVariable(const Cy_XString& name, const Cy_X
 {
     plat::CriticalSectionLock lock(m_lock);
     // Whichever list holds the name gives it up, and so does the "all"
-    // collection: the new variable gets a wrapper of its own.
+    // collection, where the entry is this context's wrapper (a dataset or
+    // object of the same name keeps its entry): the new variable gets a
+    // wrapper of its own.
     const int removed = m_variables.Delete(name.GetString()) + m_cookies.Delete(name.GetString());
-    if (removed && m_global)
+    if (removed && IsOwnWrapper(name))
         (void)m_global->RemoveAllList(name.GetString());
     OfferWrapper(name, cookie ? 1 : 0);
     (void)ListOf(cookie).Set(name.GetString(), Cy_Variant(text));

@@ -158,6 +158,8 @@ private:
     // Enters a wrapper of the named variable into the "all" collection; an
     // existing entry stays.
     void OfferWrapper(const Cy_XString& name, int shared);
+    // Whether the "all" entry of the name is a wrapper made by this context.
+    bool IsOwnWrapper(const Cy_XString& name) const;
     int32_t SetVariableShared(const Cy_XString& name, const Cy_Variant& value, int shared);
     int32_t HandleChildren(const Cy_XmlNode& first, Cy_PlatformGlobal* global);
     void Report(uint32_t code, int line, const char* argument) const;

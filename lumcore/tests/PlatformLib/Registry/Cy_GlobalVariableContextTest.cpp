@@ -139,7 +139,10 @@ const char* const kDocument = R"(<GlobalVariables>
     <ColumnInfo><Column id="code" type="STRING" size="10"/></ColumnInfo>
     <Rows><Row><Col id="code">A1</Col></Row><Row><Col id="code">B2</Col></Row></Rows>
   </Dataset>
-  <Images><Image id="img_logo" url="theme::logo.png"/><Image id="img_logo" url="second.png"/></Images>
+  <Images>
+    <Image id="img_logo" url="theme::logo.png"/><Image id="img_logo" url="second.png"/>
+    <Image url="nameless.png"/><Image id="img_after" url="after.png"/>
+  </Images>
   <Probe id="obj_probe"/>
 </GlobalVariables>)";
 
@@ -187,6 +190,7 @@ TEST_F(GlobalVariableContextTest, LoadsTheDocumentAndVariablesSetBeforehandKeepT
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(std::string(image->GetUrl().GetString()), "theme::logo.png");  // the first of a name stays
     EXPECT_EQ(global->FindAllList("img_logo"), nullptr);
+    EXPECT_EQ(context->GetImageUrlItem("img_after"), nullptr);  // the image without a name ended the list
 
     auto* probe = static_cast<ProbeObject*>(context->FindInvisibleObject("obj_probe"));
     ASSERT_NE(probe, nullptr);
@@ -423,6 +427,14 @@ TEST_F(GlobalVariableContextTest, SetAddAndNoUpdateAndTheTextAdd)
     EXPECT_EQ(context->AddAndNoUpdateVariable("fresh", Cy_Variant(int32_t(7)), 1), 1);
     EXPECT_EQ(ListOf("fresh"), "cookie");
     EXPECT_EQ(WrapperOf("fresh")->IsShared(), 1);
+
+    // A dataset's "all" entry is not a variable's to replace.
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset = new Cy_NormalDataset();
+    ASSERT_EQ(global->AddAllList("ds", dataset.Get()), 1);
+    EXPECT_EQ(context->SetVariable("ds", Cy_XString("1"), 0), 1);
+    EXPECT_EQ(context->AddVariable("ds", Cy_XString("2"), 1), 0);
+    EXPECT_EQ(global->FindAllList("ds"), dataset.Get());
+    EXPECT_EQ(ValueOf("ds"), "2");
 
     // The text add replaces the variable and its "all" entry.
     Cy_ObjectPtr before = global->FindAllList("fresh");
