@@ -11,20 +11,27 @@ Cy_EnumInfo::Cy_EnumInfo(int count, ...)
         const char* name = va_arg(args, const char*);
         const int value = va_arg(args, int);
         const int extra = va_arg(args, int);
-        if (!name || !*name)
-            continue;
-        if (!m_items)
-            m_items = new Cy_NoCaseNamedRefItemHashArrayObject;
-        if (!m_items)
+        if (Add(name, value, extra) == -2)
             break;  // out of memory: the table keeps what it has
-        const int index = m_items->AddKey(name);
-        if (index < 0)
-            continue;  // -1: the name is there already; -2: out of memory
-        Cy_NoCaseNamedRefItem& item = m_items->ElementAt(index);
-        item.value = value;
-        item.extra = extra;
     }
     va_end(args);
+}
+
+int Cy_EnumInfo::Add(const char* name, int value, int extra)
+{
+    if (!name || !*name)
+        return -1;
+    if (!m_items)
+        m_items = new Cy_NoCaseNamedRefItemHashArrayObject;
+    if (!m_items)
+        return -2;
+    const int index = m_items->AddKey(name);
+    if (index < 0)
+        return index;
+    Cy_NoCaseNamedRefItem& item = m_items->ElementAt(index);
+    item.value = value;
+    item.extra = extra;
+    return index;
 }
 
 Cy_EnumInfo::~Cy_EnumInfo() = default;
@@ -56,23 +63,30 @@ Cy_UnitInfo::Cy_UnitInfo(int count, ...)
         const double maxLimit = va_arg(args, double);
         const double transRate = va_arg(args, double);
         const int attribute = va_arg(args, int);
-        if (!symbol || !*symbol)
-            continue;
-        if (!m_items)
-            m_items = new Cy_NamedFloatRefItemHashArrayObject;
-        if (!m_items)
+        if (Add(symbol, minLimit, maxLimit, transRate, attribute) == -2)
             break;  // out of memory: the table keeps what it has
-        const int index = m_items->AddKey(symbol);
-        if (index < 0)
-            continue;
-        Cy_NamedFloatRefItem& item = m_items->ElementAt(index);
-        item.value = attribute;
-        item.values[MinLimit] = minLimit;
-        item.values[MaxLimit] = maxLimit;
-        item.values[TransRate] = transRate;
-        item.values[Reserved] = 0;
     }
     va_end(args);
+}
+
+int Cy_UnitInfo::Add(const char* symbol, double minLimit, double maxLimit, double transRate, int attribute)
+{
+    if (!symbol || !*symbol)
+        return -1;
+    if (!m_items)
+        m_items = new Cy_NamedFloatRefItemHashArrayObject;
+    if (!m_items)
+        return -2;
+    const int index = m_items->AddKey(symbol);
+    if (index < 0)
+        return index;
+    Cy_NamedFloatRefItem& item = m_items->ElementAt(index);
+    item.value = attribute;
+    item.values[MinLimit] = minLimit;
+    item.values[MaxLimit] = maxLimit;
+    item.values[TransRate] = transRate;
+    item.values[Reserved] = 0;
+    return index;
 }
 
 Cy_UnitInfo::~Cy_UnitInfo() = default;

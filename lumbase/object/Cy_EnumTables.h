@@ -4,8 +4,9 @@
 //
 // Every library declares its tables as globals named g_Enum_<Name> and
 // g_Unit_<Name>, built by their static constructors while the library loads
-// and only read afterwards, so lookups take no lock. A table is immutable
-// once built: nothing adds to it or removes from it.
+// and only read afterwards, so lookups take no lock. Tables described by
+// metadata at run time start empty and are filled with Add by their one
+// builder before anyone reads them; a table never loses an entry.
 //
 // Names keep the order they were given in (ConvToName answers the first
 // match in that order) and are also found through the item array's hash
@@ -27,6 +28,10 @@ public:
     // or empty name skips its triple; a repeated name keeps the first.
     explicit Cy_EnumInfo(int count, ...);
     ~Cy_EnumInfo();
+
+    // Appends a keyword: its index, -1 for an empty or repeated name (the
+    // first stays), -2 when memory runs out.
+    int Add(const char* name, int value, int extra);
 
     // The value of the keyword, or def when the table has no such keyword.
     int ConvToValue(const char* name, int def) const;
@@ -53,6 +58,10 @@ public:
     // skipped, repeated symbols keep the first; the fourth column is 0.
     explicit Cy_UnitInfo(int count, ...);
     ~Cy_UnitInfo();
+
+    // Appends a symbol: its index, -1 for an empty or repeated symbol (the
+    // first stays), -2 when memory runs out.
+    int Add(const char* symbol, double minLimit, double maxLimit, double transRate, int attribute);
 
     // Column 0..3 of the symbol's item as float; def for an unknown symbol
     // or a column outside 0..3.

@@ -125,12 +125,16 @@ struct _OBJECTPROPINFO {
     uint32_t flags;
     const char* typeName;
     int32_t typeCode;
-    int32_t reserved12;
+    // The enumeration (Cy_EnumInfo) or unit (Cy_UnitInfo) table of the
+    // property's values, or null; only rows built at run time carry one.
+    const void* valueTable;
     const char* defaultText;
     int32_t reserved14;
     const char* helpText;
     int32_t category;
-    int32_t reserved17;
+    // The group as written, for a category the design tools have no number
+    // for; null otherwise.
+    const char* categoryText;
 };
 
 struct _MAP_OBJPROP_INFO {
