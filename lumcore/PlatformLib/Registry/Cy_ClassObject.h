@@ -1,0 +1,116 @@
+// The platform library's class object: the class object that component
+// libraries derive theirs from and that the registry clones when it takes a
+// class in, with the fields every such class object carries beside those of
+// the base (component type, the module agent that made it, the registry that
+// holds it, the definition it was built from).
+//
+// Component libraries link against the virtual order below: first those of
+// Cy_Object (with the overrides listed here), then CanAccess, GetCloneObj,
+// ClearData, SetBaseObject, SetPlatformObject, CreateInstanceObject,
+// CreateComponentInstance, GetInstanceObjPropertyMap,
+// GetInstanceObjMethodMap and GetStyleTypeName, as Cy_ClassObjectBase
+// declares them.
+//
+// Field map onto the base: access word = status word, style name = class
+// text. A clone shares the name pointer, base class object, variables and
+// definition document of the class object it was made from.
+#pragma once
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_VariantArray.h"
+
+#include <cstdint>
+
+class Cy_ClassObjectManager;
+class Cy_ModuleAgent;
+class Cy_PlatformGlobal;
+class Cy_XmlDoc;
+struct _xmlNode;
+
+// Engine errors of class objects.
+enum : uint32_t {
+    CY_ERR_CLASS_INSTANCE = 0x8001001Eu,
+};
+
+class Cy_ClassObject : public Cy_ClassObjectBase {
+    CY_DECLARE_TYPE()
+public:
+    Cy_ClassObject();
+    ~Cy_ClassObject() override;
+
+    const char* GetTypeName() const override;
+    // Copies the base's data and, from another class object, the owning
+    // manager, component type, module agent, definition node and document.
+    void FromObject(const Cy_Object* other) override;
+    // A class object stored in a variable is also registered in the owning
+    // manager under the variable's name. 0, or the root's answer for a name
+    // the class has no variable of.
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    using Cy_Object::AddVariable;
+    // Adds a class variable with its flag byte; 0, or -1 when the name is
+    // present or memory runs out.
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    // The class registered under name in the owning manager; null without
+    // one or when nothing is registered (script-defined classes are made by
+    // the script engine's own class objects).
+    Cy_ClassObjectBase* CreateUserClassObject(const char* name) override;
+
+    // A new plain class object (count 0) that copied this one.
+    Cy_ClassObjectBase* GetCloneObj() override;
+    // Releases the definition document, then the base's data.
+    void ClearData() override;
+    void SetPlatformObject(const Cy_Object* platform) override;
+    // Null without a module agent. Composite and user-form classes make
+    // their instances through the forms subsystem; any other type is
+    // reported (0x8001001E) and makes none.
+    Cy_Object* CreateInstanceObject() const override;
+    // Makes the instance belong to this class and, for an instance that is
+    // no component, loads it from the definition node. 0, or -1 without an
+    // instance.
+    int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
+                                    Cy_Object* fourth) override;
+
+    void Clear() { ClearData(); }
+
+    // --- fields -----------------------------------------------------------
+    int GetComponentType() const { return m_componentType; }
+    void SetComponentType(int type) { m_componentType = type; }
+    // Not owned.
+    Cy_ModuleAgent* GetModuleAgent() const { return m_moduleAgent; }
+    void SetModuleAgent(Cy_ModuleAgent* agent) { m_moduleAgent = agent; }
+    // Not owned; its owner is the platform global errors go to.
+    Cy_ClassObjectManager* GetOwningManager() const { return m_manager; }
+    void SetOwningManager(Cy_ClassObjectManager* manager) { m_manager = manager; }
+    Cy_PlatformGlobal* GetPlatformGlobal() const;
+    // The instance kind or access word (0 or 1 as the maker sets it;
+    // registration may add bits).
+    uint32_t GetAccessWord() const { return GetStatus(); }
+    void SetAccessWord(uint32_t word) { SetStatus(word); }
+    const Cy_XString& GetStyleName() const { return GetClassText(); }
+    void SetStyleName(const Cy_XString& name) { SetClassText(name); }
+    _xmlNode* GetDefinitionNode() const { return m_definitionNode; }
+    void SetDefinitionNode(_xmlNode* node) { m_definitionNode = node; }
+    Cy_XmlDoc* GetDefinitionDocument() const;
+    void SetDefinitionDocument(Cy_XmlDoc* document);
+    const Cy_XString& GetUrl() const { return m_url; }
+    const Cy_XString& GetVersion() const { return m_version; }
+    const Cy_VariableArray& GetVariables() const { return m_variables; }
+
+protected:
+    // Reports a catalogue error through the owning manager's platform
+    // global, when there is one.
+    void Report(uint32_t code, int line, const char* argument) const;
+
+private:
+    int m_componentType = 0;
+    Cy_ModuleAgent* m_moduleAgent = nullptr;
+    Cy_ClassObjectManager* m_manager = nullptr;
+    _xmlNode* m_definitionNode = nullptr;  // inside the definition document
+    Cy_ObjectPtr m_definitionDocument;
+    Cy_VariableArray m_variables;
+    Cy_XString m_url;
+    Cy_XString m_version;
+};
+
+using Cy_ClassObjectPtr = Cy_ObjectPtrT<Cy_ClassObject>;

@@ -1,0 +1,96 @@
+// The platform library's class object: what a clone shares, class
+// variables and their flags, class objects stored in variables, and which
+// class objects make instances.
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClassObjectTest : public ::testing::Test {
+protected:
+    Cy_ObjectPtrT<RecordingGlobal> global = new RecordingGlobal();
+    Cy_ObjectPtrT<Cy_ClassObject> classObject = new Cy_ClassObject();
+
+    void SetUp() override
+    {
+        ASSERT_EQ(global->InitClassRegistry(), 0);
+        classObject->SetClassName("Sample");
+        classObject->SetOwningManager(&global->GetClassObjectManager());
+    }
+    void TearDown() override { global->Close(); }
+};
+
+TEST_F(ClassObjectTest, CloneSharesTheFieldsOfTheClass)
+{
+    Cy_ObjectPtrT<Cy_ModuleAgent> agent = new Cy_ModuleAgent();
+    Cy_ObjectPtrT<Cy_ClassObject> base = new Cy_ClassObject();
+    Cy_ObjectPtrT<Cy_XmlDoc> document = ParseXml("<Form/>");
+    classObject->SetComponentType(CY_COMPTYPE_COMPOSITE);
+    classObject->SetModuleAgent(agent.Get());
+    classObject->SetAccessWord(1);
+    classObject->SetBaseClassObject(base.Get());
+    classObject->SetDefinitionDocument(document.Get());
+    classObject->SetDefinitionNode(document->GetRootNode());
+    ASSERT_EQ(classObject->AddVariable(Cy_XString("count"), Cy_Variant(int32_t(3)), 2), 0);
+
+    Cy_ObjectPtrT<Cy_ClassObject> clone = static_cast<Cy_ClassObject*>(classObject->GetCloneObj());
+    ASSERT_TRUE(clone);
+    EXPECT_STREQ(clone->GetTypeName(), "ClassObject");
+    EXPECT_TRUE(clone->IsInstanceOf("ClassObjectBase"));
+    EXPECT_EQ(clone->GetClassName(), classObject->GetClassName());
+    EXPECT_EQ(clone->GetComponentType(), CY_COMPTYPE_COMPOSITE);
+    EXPECT_EQ(clone->GetModuleAgent(), agent.Get());
+    EXPECT_EQ(clone->GetOwningManager(), &global->GetClassObjectManager());
+    EXPECT_EQ(clone->GetAccessWord(), 1u);
+    EXPECT_EQ(clone->GetBaseClassObject(), base.Get());
+    EXPECT_EQ(clone->GetDefinitionDocument(), document.Get());
+    EXPECT_EQ(clone->GetDefinitionNode(), document->GetRootNode());
+    ASSERT_NE(clone->GetVariables().Lookup("count"), nullptr);
+    EXPECT_EQ(clone->GetVariables().Lookup("count")->value.GetVarAttrib(), 2);
+
+    clone->ClearData();
+    EXPECT_EQ(clone->GetDefinitionDocument(), nullptr);
+    EXPECT_EQ(clone->GetBaseClassObject(), nullptr);
+    EXPECT_EQ(classObject->GetDefinitionDocument(), document.Get());
+}
+
+TEST_F(ClassObjectTest, VariablesKeepTheirFlagAndClassValuesAreRegistered)
+{
+    ASSERT_EQ(classObject->AddVariable(Cy_XString("v"), Cy_Variant(int32_t(1)), 3), 0);
+    EXPECT_EQ(classObject->AddVariable(Cy_XString("v"), Cy_Variant(int32_t(2)), 0), -1);
+    ASSERT_EQ(classObject->SetVariable(Cy_XString("v"), Cy_Variant(int32_t(5))), 0);
+    const Cy_Variable* v = classObject->GetVariables().Lookup("v");
+    EXPECT_EQ(v->value.ToInt32(), 5);
+    EXPECT_EQ(v->value.GetVarAttrib(), 3);
+
+    Cy_ObjectPtrT<Cy_ClassObject> other = new Cy_ClassObject();
+    Cy_Variant value;
+    value.SetObjectValue(other.Get(), 0);
+    (void)classObject->SetVariable(Cy_XString("Alias"), value);
+    EXPECT_EQ(global->GetClassObjectManager().Find("Alias"), other.Get());
+    EXPECT_EQ(classObject->CreateUserClassObject("Alias"), other.Get());
+    EXPECT_EQ(classObject->CreateUserClassObject("Nobody"), nullptr);
+}
+
+TEST_F(ClassObjectTest, OnlyTypedClassesWithAnAgentMakeInstances)
+{
+    EXPECT_EQ(classObject->CreateInstanceObject(), nullptr);
+    EXPECT_TRUE(global->errors.empty());
+
+    Cy_ObjectPtrT<Cy_ModuleAgent> agent = new Cy_ModuleAgent();
+    classObject->SetModuleAgent(agent.Get());
+    classObject->SetComponentType(CY_COMPTYPE_BIN);
+    EXPECT_EQ(classObject->CreateInstanceObject(), nullptr);
+    ASSERT_EQ(global->errors.size(), 1u);
+    EXPECT_EQ(global->errors[0].code, 0x8001001Eu);
+    EXPECT_EQ(global->errors[0].text, "Sample");
+    EXPECT_EQ(global->errors[0].line, 1665);
+}
+
+}  // namespace
