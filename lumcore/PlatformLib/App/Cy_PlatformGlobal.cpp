@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/error/Cy_DebugMsg.h"
+#include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
@@ -32,6 +33,7 @@ const char* Cy_PlatformGlobal::GetTypeName() const
 int32_t Cy_PlatformGlobal::InitClassRegistry()
 {
     m_closing = false;
+    m_objectInfo.SetOwner(this);
     m_classes.SetOwner(this);
     m_userClasses.SetOwner(this);
 
@@ -54,6 +56,9 @@ void Cy_PlatformGlobal::Close()
     // Holds this global while its registries let go of it, so that the
     // last reference, if it was theirs, goes after both are done.
     AddRef();
+    m_objectInfo.Close();
+    m_enumInfos.Release();
+    m_unitInfos.Release();
     m_userClasses.SetOwner(nullptr);
     m_classes.SetOwner(nullptr);
     // What the collection holds may refer back to the application.
@@ -134,9 +139,71 @@ int Cy_PlatformGlobal::RemoveAllList(const char* name)
 
 void Cy_PlatformGlobal::FireLoadingGlobalVariables(const Cy_XString&) {}
 
-int32_t Cy_PlatformGlobal::LoadObjectInfo(const Cy_XString&, const Cy_XString&)
+int32_t Cy_PlatformGlobal::LoadObjectInfo(const Cy_XString& text, const Cy_XString& path)
 {
-    return 0;
+    return m_objectInfo.LoadObjectInfo(text, path);
+}
+
+// --- object-info metadata and placeholder classes ---------------------------------
+
+Cy_ValueTableHolder* Cy_PlatformGlobal::FindEnumInfo(const char* id) const
+{
+    return m_enumInfos.Get() && id ? static_cast<Cy_ValueTableHolder*>(m_enumInfos->LookupObject(id)) : nullptr;
+}
+
+Cy_ValueTableHolder* Cy_PlatformGlobal::FindUnitInfo(const char* id) const
+{
+    return m_unitInfos.Get() && id ? static_cast<Cy_ValueTableHolder*>(m_unitInfos->LookupObject(id)) : nullptr;
+}
+
+int32_t Cy_PlatformGlobal::SetEnumInfo(const char* id, Cy_ValueTableHolder* table)
+{
+    Cy_ObjectHashArrayObject* map = m_enumInfos.Create();
+    return map && map->SetAt(id, table) >= 0 ? 0 : -1;
+}
+
+int32_t Cy_PlatformGlobal::SetUnitInfo(const char* id, Cy_ValueTableHolder* table)
+{
+    Cy_ObjectHashArrayObject* map = m_unitInfos.Create();
+    return map && map->SetAt(id, table) >= 0 ? 0 : -1;
+}
+
+int32_t Cy_PlatformGlobal::BuildDummyClassObjects()
+{
+    Cy_ModuleAgent* agent = GetModuleAgent(Cy_XString());
+    int32_t made = 0;
+    for (int i = 0; i < m_objectInfo.GetObjectCount(); ++i) {
+        Cy_ObjectInfoRecord* record = m_objectInfo.GetObjectAt(i);
+        if (!record || m_classes.Find(record->GetId().GetString()))
+            continue;
+        Cy_ObjectPtrT<Cy_DummyClassObject> placeholder = new Cy_DummyClassObject();
+        if (!placeholder || !placeholder->BuildFromObjectInfo(record, this, agent))
+            continue;
+        if (!m_classes.AddClassObject(record->GetId().GetString(), placeholder.Get()))
+            continue;
+        placeholder->PublishClassName(this);
+        ++made;
+    }
+    return made;
+}
+
+void Cy_PlatformGlobal::FireSystemError(int kind, int level, const Cy_XString& text)
+{
+    if (m_closing)
+        return;
+    CyDebugMsg("[system error %d/%d] %s", kind, level, text.GetString() ? text.GetString() : "");
+}
+
+Cy_XString Cy_PlatformGlobal::GetErrorMsg(uint32_t code, const Cy_Object*, const char*, int,
+                                          std::span<const Cy_FmtArg> args) const
+{
+    const Cy_FmtArg codeArg[] = {code};
+    std::string text = CyFormatTyped("0x%08X:", codeArg);
+    for (size_t i = 0; i < args.size(); ++i) {
+        text += i ? ", " : " ";
+        text += CyFormatTyped("%s", args.subspan(i, 1));
+    }
+    return Cy_XString(text.c_str(), int(text.size()));
 }
 
 Cy_XString Cy_PlatformGlobal::GetModulePath() const

@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
 #include "platform/module/Module.h"
 
 #include <cstdint>
@@ -111,8 +112,8 @@ public:
     // object there is none.
     virtual void FireLoadingGlobalVariables(const Cy_XString& url);
 
-    // Hands the text of an object-info file to the object-info manager;
-    // there is none yet, so the text is dropped. 0.
+    // Hands the text of an object-info file to the object-info manager: 1
+    // when it registered an Object, else 0.
     virtual int32_t LoadObjectInfo(const Cy_XString& text, const Cy_XString& path);
 
     // --- what the contexts read ------------------------------------------------
@@ -139,7 +140,34 @@ public:
     int GetLoadWaitTimeout() const { return m_loadWaitMs; }
     void SetLoadWaitTimeout(int milliseconds) { m_loadWaitMs = milliseconds; }
 
+    // --- object-info metadata and placeholder classes ---------------------------
+    Cy_ObjectInfoManager& GetObjectInfoManager() { return m_objectInfo; }
+    // The enumeration / unit table the metadata registered under id, or
+    // null. Classes that point at a table hold its holder.
+    Cy_ValueTableHolder* FindEnumInfo(const char* id) const;
+    Cy_ValueTableHolder* FindUnitInfo(const char* id) const;
+    // Stores a table under id, in place of an earlier one; 0, or -1 when
+    // memory runs out.
+    int32_t SetEnumInfo(const char* id, Cy_ValueTableHolder* table);
+    int32_t SetUnitInfo(const char* id, Cy_ValueTableHolder* table);
+    // Makes a placeholder class for every registered Object whose id the
+    // class registry does not know, registers it under that id and
+    // publishes it; the number made. Called once the type definition and
+    // its metadata are loaded.
+    int32_t BuildDummyClassObjects();
+    // Raises a ready error text (kind, level). Ignored once closing.
+    virtual void FireSystemError(int kind, int level, const Cy_XString& text);
+    // The message of a catalogue code with its arguments. No catalogue is
+    // loaded by the global itself: the text is the code in hexadecimal
+    // followed by ": " and the arguments joined by ", ".
+    virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
+                                   std::span<const Cy_FmtArg> args) const;
+
 private:
+    Cy_ObjectInfoManager m_objectInfo;
+    Cy_ObjectHashArray m_enumInfos;
+    Cy_ObjectHashArray m_unitInfos;
+
     Cy_ClassObjectManager m_classes;
     Cy_ClassObjectManager m_userClasses;
     Cy_ClassNameSpace* m_nameSpace = nullptr;

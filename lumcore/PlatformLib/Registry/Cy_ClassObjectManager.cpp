@@ -6,6 +6,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
 
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -218,6 +220,17 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::RequestFromModuleLocked(const char* k
     Cy_ResourceItemPtr entry(present);
     if (Cy_ClassObjectBase* registered = AsClassObject(present))
         return registered;
+    // A class that asks for itself while it is being made (a base class
+    // chain that leads back to it) gets nothing; the outer request still
+    // owns the reservation and fills or removes it.
+    const std::string resolving(key ? key : "");
+    if (!m_resolving.insert(resolving).second)
+        return nullptr;
+    struct Done {
+        std::set<std::string>& names;
+        const std::string& name;
+        ~Done() { names.erase(name); }
+    } done{m_resolving, resolving};
 
     if (global) {
         const Cy_XString definition =

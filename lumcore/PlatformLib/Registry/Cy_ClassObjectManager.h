@@ -27,6 +27,8 @@
 #include "lumcore/PlatformLib/Manager/Cy_ResourceManager.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 class Cy_PlatformGlobal;
 
@@ -98,4 +100,6 @@ private:
                                                 Cy_PlatformGlobal* global) LUM_REQUIRES(m_lock);
 
     Cy_PlatformGlobal* m_owner LUM_GUARDED_BY(m_lock) = nullptr;  // counted
+    // The names whose module resolution is under way on the holding thread.
+    std::set<std::string> m_resolving LUM_GUARDED_BY(m_lock);
 };

@@ -6,6 +6,7 @@
 #include "lumbase/error/Cy_DebugMsg.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
 #include <cstring>
@@ -247,6 +248,8 @@ Cy_ClassObjectBase* Cy_ModuleAgent::GetClassObject(const char* className, Cy_Pla
         return nullptr;
     Cy_TypeDefinitionContext* context = global->GetTypeDefinitionContext(Cy_XString());
     const Cy_XmlComponent* component = context ? context->GetXmlComponentByName(className) : nullptr;
+    if (component && component->GetType() == CY_COMPTYPE_JAVASCRIPT)
+        return Cy_DummyClassObject::GetClassObjectFromObjectInfo(component, global, this);
     if (!component || component->GetType() != CY_COMPTYPE_BIN)
         return nullptr;
     const Cy_Module* module = GetModule(component);

@@ -125,8 +125,10 @@ public:
     int GetModuleCount() const { return m_modules.GetCount(); }
 
     // A class object for the component of that class name in the global's
-    // type definition, or null. BIN components only: the other kinds are
-    // made by their own class machinery.
+    // type definition, or null. BIN components come from their module;
+    // JAVASCRIPT components are placeholders built from the object-info
+    // metadata registered under the class name. The other kinds are made by
+    // their own class machinery.
     Cy_ClassObjectBase* GetClassObject(const char* className, Cy_PlatformGlobal* global);
 
     // A new adaptor of the protocol component with that id, or null.

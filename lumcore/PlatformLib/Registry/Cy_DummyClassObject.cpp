@@ -1,0 +1,406 @@
+// Placeholder class objects: building one from an Object record (its names,
+// base class and member rows), the module agent's road to one, its
+// publication, and its clone.
+#include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
+
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+CY_IMPLEMENT_TYPE(Cy_DummyClassRows, Cy_Object, "DummyClassRows")
+CY_IMPLEMENT_TYPE(Cy_DummyClassObject, Cy_ClassObject, "DummyClassObject")
+
+namespace {
+
+constexpr int32_t kEventTypeCode = 37;
+constexpr int32_t kEventGroup = 6;
+constexpr int32_t kStyleGroup = 5;
+constexpr int32_t kOtherGroup = 26;
+
+bool IsNamed(const Cy_XmlNode& node, const char* name)
+{
+    return cy_stricmp(node.GetName(), name) == 0;
+}
+
+const char* AttrOf(const Cy_XmlNode& node, const char* name)
+{
+    const char* value = node.GetAttrStr(name);
+    return value ? value : "";
+}
+
+bool IsTrue(const Cy_XmlNode& node, const char* name)
+{
+    return std::strcmp(AttrOf(node, name), "true") == 0;
+}
+
+Cy_XmlNode FirstChild(const Cy_XmlNode& parent, const char* name)
+{
+    for (Cy_XmlNode child(parent.GetFirstChild()); !child.IsNull(); child.SetNode(child.GetNext()))
+        if (IsNamed(child, name))
+            return child;
+    return Cy_XmlNode();
+}
+
+template <class Fn>
+void ForEachNamedChild(const Cy_XmlNode& parent, const char* name, Fn&& fn)
+{
+    if (parent.IsNull())
+        return;
+    for (Cy_XmlNode child(parent.GetFirstChild()); !child.IsNull(); child.SetNode(child.GetNext()))
+        if (IsNamed(child, name))
+            fn(child);
+}
+
+// 1 when the class serves the target the text names: no text means every
+// target; otherwise only a text naming "HTML5" does.
+int32_t RequirementMask(const Cy_XmlNode& node)
+{
+    const char* text = AttrOf(node, "requirement");
+    return !*text || std::strstr(text, "HTML5") ? 1 : 0;
+}
+
+uint32_t LifecycleFlags(const Cy_XmlNode& node)
+{
+    uint32_t flags = 0;
+    if (IsTrue(node, "deprecated"))
+        flags |= CY_PROPFLAG_DEPRECATED;
+    if (IsTrue(node, "unused"))
+        flags |= CY_PROPFLAG_UNUSED;
+    return flags;
+}
+
+// The pseudo-state names of style sheets, by code.
+constexpr const char* kPseudoNames[] = {
+    "",           "enabled",     "disabled",  "checked",   "blinked",  "root",    "nth-child",
+    "nth-last-child", "first-child", "last-child", "only-child", "empty", "focused", "unfocused",
+    "selected",   "pushed",      "hover",     "mouseover", "nested",   "deactivate", "readonly",
+};
+
+// The states every component has (the unnamed default state first), which a
+// class without a base class starts from.
+constexpr const char* kComponentPseudoStates[] = {"", "disabled", "focused", "mouseover", "selected"};
+
+// The records being built on this thread: a class whose base class leads
+// back to itself is refused instead of recursing without end.
+thread_local std::vector<const Cy_ObjectInfoRecord*> t_building;
+
+class BuildingGuard {
+public:
+    explicit BuildingGuard(const Cy_ObjectInfoRecord* record)
+    {
+        m_entered = std::find(t_building.begin(), t_building.end(), record) == t_building.end();
+        if (m_entered)
+            t_building.push_back(record);
+    }
+    ~BuildingGuard()
+    {
+        if (m_entered)
+            t_building.pop_back();
+    }
+    bool Entered() const { return m_entered; }
+
+private:
+    bool m_entered = false;
+};
+
+}  // namespace
+
+int32_t CyPseudoCodeOf(const char* name)
+{
+    if (!name || !*name)
+        return -1;
+    for (int32_t code = 1; code < int32_t(std::size(kPseudoNames)); ++code)
+        if (std::strcmp(kPseudoNames[code], name) == 0)
+            return code;
+    return -1;
+}
+
+// --- rows ---------------------------------------------------------------------------------
+
+Cy_DummyClassRows::Cy_DummyClassRows() = default;
+Cy_DummyClassRows::~Cy_DummyClassRows() = default;
+
+const char* Cy_DummyClassRows::GetTypeName() const
+{
+    return _TypeName();
+}
+
+_MAP_OBJPROP_INFO* Cy_DummyClassRows::NewProperty()
+{
+    return &m_properties.emplace_back();
+}
+
+_MAP_OBJMETHOD_INFO* Cy_DummyClassRows::NewMethod()
+{
+    return &m_methods.emplace_back();
+}
+
+_MAP_OBJPSEUDO_INFO* Cy_DummyClassRows::NewPseudo()
+{
+    return &m_pseudos.emplace_back();
+}
+
+void Cy_DummyClassRows::Keep(Cy_Object* object)
+{
+    if (object && std::find(m_kept.begin(), m_kept.end(), Cy_ObjectPtr(object)) == m_kept.end())
+        m_kept.emplace_back(object);
+}
+
+// --- the class object --------------------------------------------------------------------
+
+Cy_DummyClassObject::Cy_DummyClassObject() = default;
+
+Cy_DummyClassObject::~Cy_DummyClassObject() = default;
+
+const char* Cy_DummyClassObject::GetStyleTypeName() const
+{
+    return m_cssTypeName.GetString() ? m_cssTypeName.GetString() : "";
+}
+
+Cy_ClassObjectBase* Cy_DummyClassObject::GetCloneObj()
+{
+    Cy_DummyClassObject* clone = new Cy_DummyClassObject;
+    if (!clone)
+        return nullptr;
+    clone->FromObject(this);
+    clone->m_cssTypeName = m_cssTypeName;
+    clone->m_rows = m_rows;
+    clone->m_properties = m_properties;
+    clone->m_methods = m_methods;
+    clone->m_pseudos = m_pseudos;
+    clone->m_instanceProperties = m_instanceProperties;
+    clone->m_instanceMethods = m_instanceMethods;
+    return clone;
+}
+
+Cy_Object* Cy_DummyClassObject::CreateInstanceObject() const
+{
+    return nullptr;
+}
+
+int Cy_DummyClassObject::BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, Cy_PlatformGlobal* global,
+                                             Cy_ModuleAgent* agent)
+{
+    if (!record || !global)
+        return 0;
+    const BuildingGuard guard(record);
+    if (!guard.Entered())
+        return 0;
+    m_rows = new Cy_DummyClassRows();
+    if (!m_rows)
+        return 0;
+    // Every text below points into the document.
+    m_rows->Keep(record->GetDocument());
+
+    const Cy_XmlNode element(record->GetElement());
+    SetClassName(AttrOf(element, "id"));
+    SetModuleAgent(agent);
+    SetComponentType(CY_COMPTYPE_BIN);
+    SetOwningManager(&global->GetClassObjectManager());
+
+    const Cy_XmlNode info = FirstChild(element, "ObjectInfo");
+    if (!info.IsNull()) {
+        SetAccessWord(std::strcmp(AttrOf(info, "group"), "UIComponent") == 0 ? 1 : 0);
+        if (*AttrOf(info, "typename"))
+            SetClassName(AttrOf(info, "typename"));
+        m_cssTypeName = AttrOf(info, "csstypename");
+        Cy_XString styleName(AttrOf(info, "csscontrolname"));
+        if (styleName.IsEmpty()) {
+            styleName = GetClassName();
+            styleName += "Control";
+        }
+        SetStyleName(styleName);
+        const char* inheritance = AttrOf(info, "inheritance");
+        if (*inheritance)
+            SetBaseClassObject(global->GetClassObjectManager().Request(
+                inheritance, global->GetTypeDefinitionName().GetString(), 0));
+    }
+
+    if (!agent || element.IsNull())
+        return 1;
+    m_properties = new Cy_ObjectMapObject();
+    m_methods = new Cy_ObjectMapObject();
+    if (!m_properties || !m_methods)
+        return 1;
+    ForEachNamedChild(FirstChild(element, "PropertyInfo"), "Property",
+                      [&](const Cy_XmlNode& child) { BuildProperty(child, global); });
+    ForEachNamedChild(FirstChild(element, "MethodInfo"), "Method",
+                      [&](const Cy_XmlNode& child) { BuildMethod(child); });
+    ForEachNamedChild(FirstChild(element, "EventHandlerInfo"), "EventHandler",
+                      [&](const Cy_XmlNode& child) { BuildEvent(child); });
+
+    const Cy_XmlNode pseudoInfo = FirstChild(element, "PseudoInfo");
+    if (!pseudoInfo.IsNull())
+        BuildPseudoStates(pseudoInfo);
+    return 1;
+}
+
+// Rows carry no accessors: the placeholder instance classes that answer
+// them are not part of this library yet, so the rows describe members that
+// the instances cannot be asked for.
+void Cy_DummyClassObject::BuildProperty(const Cy_XmlNode& element, Cy_PlatformGlobal* global)
+{
+    const char* name = AttrOf(element, "name");
+    if (!*name || m_properties->FindRow(name))
+        return;
+    _MAP_OBJPROP_INFO* row = m_rows->NewProperty();
+    row->item = {CY_MAP_PROPERTY, name};
+    _OBJECTPROPINFO& info = row->info;
+    info.callKind = 2;
+    info.propertyId = -1;
+    info.designFlag = RequirementMask(element);
+
+    uint32_t flags = LifecycleFlags(element);
+    if (IsTrue(element, "readonly"))
+        flags |= CY_PROPFLAG_READONLY;
+    if (IsTrue(element, "initonly"))
+        flags |= CY_PROPFLAG_INITONLY;
+    if (IsTrue(element, "hidden"))
+        flags |= CY_PROPFLAG_HIDDEN;
+    if (IsTrue(element, "control"))
+        flags |= CY_PROPFLAG_CONTROL;
+    if (IsTrue(element, "expr"))
+        flags |= CY_PROPFLAG_EXPR;
+    if (IsTrue(element, "bind"))
+        flags |= CY_PROPFLAG_BIND;
+    const bool style = IsTrue(element, "style");
+    if (style)
+        flags |= CY_PROPFLAG_STYLE;
+
+    info.typeCode = CyObjectInfoTypeCode(element.GetAttrStr("type"));
+    if (info.typeCode == 107)
+        flags |= CY_PROPFLAG_REFERENCE;
+    info.flags = flags;
+
+    const char* objectInfo = AttrOf(element, "objectinfo");
+    if (*objectInfo) {
+        const char* native = CyObjectInfoStyleTypeName(objectInfo);
+        info.typeName = native ? native : objectInfo;
+    }
+
+    // The unit table wins when both name a registered table.
+    Cy_ValueTableHolder* table = global->FindUnitInfo(AttrOf(element, "unitinfo"));
+    if (!table)
+        table = global->FindEnumInfo(AttrOf(element, "enuminfo"));
+    if (table) {
+        m_rows->Keep(table);
+        info.valueTable = table->GetTable();
+    }
+
+    info.defaultText = AttrOf(element, "defaultvalue");
+    info.helpText = AttrOf(element, "description");
+    const char* group = AttrOf(element, "group");
+    info.category = style ? kStyleGroup : CyObjectInfoGroupCode(group);
+    if (info.category == kOtherGroup)
+        info.categoryText = group;
+    (void)m_properties->AddRow(&row->item);
+}
+
+void Cy_DummyClassObject::BuildEvent(const Cy_XmlNode& element)
+{
+    const char* name = AttrOf(element, "name");
+    if (!*name || m_properties->FindRow(name))
+        return;
+    _MAP_OBJPROP_INFO* row = m_rows->NewProperty();
+    row->item = {CY_MAP_PROPERTY, name};
+    _OBJECTPROPINFO& info = row->info;
+    info.propertyId = -1;
+    info.designFlag = RequirementMask(element);
+    info.flags = CY_PROPFLAG_EVENT | LifecycleFlags(element);
+    info.typeCode = kEventTypeCode;
+    info.helpText = AttrOf(FirstChild(element, "Syntax"), "text");
+    info.category = kEventGroup;
+    (void)m_properties->AddRow(&row->item);
+}
+
+void Cy_DummyClassObject::BuildMethod(const Cy_XmlNode& element)
+{
+    const char* name = AttrOf(element, "name");
+    if (!*name || m_methods->FindRow(name))
+        return;
+    _MAP_OBJMETHOD_INFO* row = m_rows->NewMethod();
+    row->item = {CY_MAP_METHOD, name};
+    row->info.methodTag = -1;
+    row->info.methodFlag = RequirementMask(element);
+    row->info.accessFlags = LifecycleFlags(element);
+    (void)m_methods->AddRow(&row->item);
+}
+
+int Cy_DummyClassObject::AddPseudo(const char* name, const char* text)
+{
+    if (m_pseudos->FindRow(name))
+        return 0;
+    _MAP_OBJPSEUDO_INFO* row = m_rows->NewPseudo();
+    row->item = {CY_MAP_PSEUDO, name};
+    row->pseudoValue = CyPseudoCodeOf(name);
+    row->pseudoText = text;
+    return m_pseudos->AddRow(&row->item) >= 0 ? 1 : 0;
+}
+
+void Cy_DummyClassObject::BuildPseudoStates(const Cy_XmlNode& pseudoInfo)
+{
+    m_pseudos = new Cy_ObjectMapObject();
+    if (!m_pseudos)
+        return;
+    // The base states: those of an instance of the base class when it is a
+    // component, else those of a plain component.
+    if (Cy_ClassObjectBase* base = GetBaseClassObject()) {
+        // A base instance answers its states only through the component
+        // classes, which this library does not have yet: it gives none.
+        Cy_ObjectPtr instance = base->CreateInstanceObject();
+    } else {
+        for (const char* state : kComponentPseudoStates)
+            (void)AddPseudo(*state ? state : "enabled", state);
+    }
+
+    ForEachNamedChild(pseudoInfo, "Pseudo", [&](const Cy_XmlNode& child) {
+        const char* name = AttrOf(child, "name");
+        if (CyPseudoCodeOf(name) < 0)
+            return;
+        if (IsTrue(child, "unused"))
+            (void)m_pseudos->Remove(name);
+        else
+            (void)AddPseudo(name, name);
+    });
+}
+
+Cy_DummyClassObject* Cy_DummyClassObject::GetClassObjectFromObjectInfo(const Cy_XmlComponent* component,
+                                                                       Cy_PlatformGlobal* global,
+                                                                       Cy_ModuleAgent* agent)
+{
+    if (!component || !global)
+        return nullptr;
+    const Cy_ObjectInfoRecord* record =
+        global->GetObjectInfoManager().FindObject(component->GetClassName().GetString());
+    if (!record)
+        return nullptr;
+    // Handed on unheld (count 0): the caller takes the first reference.
+    Cy_DummyClassObject* placeholder = new Cy_DummyClassObject();
+    if (placeholder && !placeholder->BuildFromObjectInfo(record, global, agent)) {
+        delete placeholder;
+        return nullptr;
+    }
+    return placeholder;
+}
+
+int Cy_DummyClassObject::PublishClassName(Cy_PlatformGlobal* global)
+{
+    const char* name = GetClassName();
+    if (!global || !name)
+        return 0;
+    Cy_XStrArrayBase parts;
+    if (parts.Parse(name, -1, ".", 0, 0, 0, 0, 1, 0) <= 0)
+        return 0;
+    Cy_ClassNameSpace* nameSpace = global->GetNameSpaceObject();
+    if (!nameSpace)
+        return 0;
+    nameSpace->AddClassInfo(name, this);
+    return 1;
+}
