@@ -234,6 +234,10 @@ Cy_Cookie* Cy_CookieManager::FindHost(const Cy_XString& host)
 
 Cy_Cookie* Cy_CookieManager::FindOrAddHost(const Cy_XString& host)
 {
+    // A URL without a readable host gets no cookies: they would all share
+    // one key.
+    if (host.IsEmpty())
+        return nullptr;
     if (Cy_Cookie* cookie = FindHost(host))
         return cookie;
     if (!m_domains && !(m_domains = new Cy_CookieArrayObject))

@@ -314,7 +314,8 @@ TEST(CookieUrlTest, HostAndPage)
         {"http://h/?q=/a/b", "h", "/", "/"},
         {"http://h?q=/a/b", "h", "/", "/"},
         {"http://u:p@h:1/a/b", "h", "/a/b", "/a"},
-        {"http://a@b@h/", "h", "/", "/"},
+        // Two "@" make the authority malformed: no host at all.
+        {"http://a@b@h/", "", "/", "/"},
         {"http://[::1]:80/a/b", "[::1]", "/a/b", "/a"},
         {"h.corp/x?u=http://evil/", "h.corp", "/x", ""},
     };
@@ -323,6 +324,10 @@ TEST(CookieUrlTest, HostAndPage)
         EXPECT_STREQ(lumnet::CookieUrlPage(c.url).GetString(), c.page) << c.url;
         EXPECT_STREQ(lumnet::CookieDirectory(c.url).GetString(), c.directory) << c.url;
     }
+    // A URL without a readable host stores nothing.
+    Cy_CookieManager store;
+    store.SaveCookie("http://a@b@h/", "s=1");
+    EXPECT_STREQ(store.LoadCookie("http://h/").GetString(), "");
     EXPECT_TRUE(lumnet::CookieUrlIsHttps("HTTPS://h/"));
     EXPECT_FALSE(lumnet::CookieUrlIsHttps("http://h/"));
     EXPECT_FALSE(lumnet::CookieUrlIsHttps("x/https://h/"));
