@@ -138,6 +138,14 @@ TEST(NtlmTest, KeysAndResponsesOfThePublishedExample)
     EXPECT_EQ(Hex(message), Hex(FromHex(kAuthenticate)));
 }
 
+TEST(NtlmTest, UserNamesAreUpperCasedBeyondAscii)
+{
+    // The key is made from the upper-cased name: "\xc3\xbc" (u-umlaut) must
+    // become U+00DC, and "\xc3\x9f" (sharp s) has no one-unit capital.
+    EXPECT_EQ(Hex(ToUtf16Le("j\xc3\xbcrg-\xc3\x9f", -1, true)), "4a00dc00520047002d00df00");
+    EXPECT_EQ(Hex(ToUtf16Le("j\xc3\xbcrg", -1, false)), "6a00fc0072006700");
+}
+
 TEST(NtlmTest, NegotiateMessage)
 {
     // Unicode, OEM, request target, sign, seal, NTLM, always sign, extended
