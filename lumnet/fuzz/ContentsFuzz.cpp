@@ -1,5 +1,5 @@
 // Fuzzes the message contents as the request engine and the communication
-// code drive them: arbitrary bytes appended in pieces, the head found and
+// code drive them: arbitrary bytes appended in chunks, the head found and
 // its fields read at the front, the front cut away, the length fixed and
 // the body decoded. Hunts for crashes, reads past the data, undefined
 // behaviour and leaks, and aborts when a law breaks:
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t arg = next();
         switch (op & 7) {
         case 0:
-        case 1: { // a piece of arriving bytes
+        case 1: { // a chunk of arriving bytes
             const size_t length = arg < size - pos ? arg : size - pos;
             Check(contents.AddContents(data + pos, int32_t(length)));
             shadow.append(reinterpret_cast<const char*>(data + pos), length);
