@@ -91,7 +91,18 @@ std::vector<std::string> SplitServerList(View list)
     return entries;
 }
 
-// "host[:port]" or "[literal][:port]"; false when the host is empty or the
+// A proxy host goes into request lines and the CONNECT line, so control
+// characters, blanks and NUL in it must never reach the wire.
+bool IsCleanHost(View host)
+{
+    for (unsigned char c : host) {
+        if (c <= 0x20 || c == 0x7F)
+            return false;
+    }
+    return !host.empty();
+}
+
+// "host[:port]" or "[literal][:port]"; false when the host is empty or unclean or the
 // port is not a valid one.
 bool SplitServer(View server, const Cy_XString& scheme, Cy_XString& host, int& port)
 {
@@ -109,7 +120,7 @@ bool SplitServer(View server, const Cy_XString& scheme, Cy_XString& host, int& p
         colon = server.find(':');
     }
     const View name = server.substr(0, colon);
-    if (name.empty())
+    if (!IsCleanHost(name))
         return false;
     int number = SameNoCase(AsView(scheme), "http") ? 80 : 443;
     if (colon != View::npos) {
@@ -262,8 +273,12 @@ int Cy_ProxySettings::ParsePacAnswer(const Cy_XString& answer, Cy_XString& host,
     }
     if (port == 0)
         port = 80;
+    if (!IsCleanHost(name)) {
+        port = 0;
+        return 0;
+    }
     host = ToText(name);
-    return host.IsEmpty() ? 0 : 1;
+    return 1;
 }
 
 int Cy_ProxySettings::Refresh(const Environment& env)

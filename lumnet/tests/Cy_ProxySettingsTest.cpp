@@ -46,6 +46,9 @@ TEST(Cy_ProxySettingsTest, ServerListChoosesTheSchemesEntry)
         {"http=p:65536", "http", 0, "", 0},
         {"http=p:80x", "http", 0, "", 0},
         {"http=:80", "http", 0, "", 0},
+        // An escaped blank or a control byte never reaches a request line.
+        {"http=a\\ b:1", "http", 0, "", 0},
+        {"http=a\r\nX:1", "http", 0, "", 0},
         {"", "http", 0, "", 0},
     };
     for (const ServerListRow& row : rows) {
@@ -106,7 +109,8 @@ TEST(Cy_ProxySettingsTest, PacAnswerNamesTheFirstProxy)
         {"PROXY p; PROXY q:82", 1, "p", 80},
         // A later "DIRECT" before the first entry ends means direct.
         {"PROXY DIRECT", 0, "", 0},
-        {"PROXY ;", 0, "", 80},
+        {"PROXY ;", 0, "", 0},
+        {"PROXY p\r\nX:1", 0, "", 0},
         // Without "PROXY" the whole answer is read as a host.
         {"p:8080", 1, "p", 8080},
     };
