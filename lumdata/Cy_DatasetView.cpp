@@ -230,3 +230,16 @@ int Cy_DatasetView::ExchangeRow(int a, int b, int)
     m_index.ElementAt(rowB).value = a;
     return 1;
 }
+
+// --- aggregates and lookups ---------------------------------------------------------------
+
+int Cy_DatasetView::LookupDataRowNF(int, const Cy_XString&, int, int, int) const { return -1; }
+int Cy_DatasetView::GetCountNF(int, int) const { return 0; }
+int Cy_DatasetView::GetSumNF(int, int, int, Cy_Variant&, int) const { return 0; }
+int Cy_DatasetView::GetMaxNF(int, int, int, Cy_Variant&, int) const { return 0; }
+int Cy_DatasetView::GetMinNF(int, int, int, Cy_Variant&, int) const { return 0; }
+int Cy_DatasetView::GetAvgNF(int, int, int, Cy_Variant&, int) const { return 0; }
+int Cy_DatasetView::GetExprSumNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
+int Cy_DatasetView::GetExprMaxNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
+int Cy_DatasetView::GetExprMinNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
+int Cy_DatasetView::GetExprAvgNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }

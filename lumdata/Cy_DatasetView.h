@@ -60,6 +60,20 @@ public:
     using Cy_Dataset::ExchangeRow;
     using Cy_Dataset::MoveRow;
 
+    // --- aggregates and lookups over the source's rows ----------------------------------
+    // The dataset core has no range aggregates yet, so every view answers as
+    // one over no rows: counts 0, lookups -1, and out left as it is.
+    int LookupDataRowNF(int col, const Cy_XString& value, int start, int end, int pivot) const;
+    int GetCountNF(int col, int ignored) const;
+    int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
+    int GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
+    int GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
+    int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
+    int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
+    int GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
+    int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
+    int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
+
 protected:
     Cy_DatasetView() = default;
     ~Cy_DatasetView() override;

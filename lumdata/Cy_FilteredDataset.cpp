@@ -518,32 +518,12 @@ int Cy_FilteredDataset::SetColumnNF(int raw, int col, const Cy_Variant& value, i
 }
 
 // --- aggregates ----------------------------------------------------------------------------
-// The dataset core has no range aggregates yet: a bound view answers as an
-// unbound one, the results over no rows.
-
-int Cy_FilteredDataset::LookupDataRowNF(int, const Cy_XString&, int, int, int) const
-{
-    return -1;
-}
-
-int Cy_FilteredDataset::GetCountNF(int, int) const
-{
-    return 0;
-}
+// The dataset core has no range aggregates yet: a bound view answers as one
+// over no rows.
 
 int Cy_FilteredDataset::GetSumNF(int, int, int, Cy_Variant& out, int) const
 {
     out = 0.0;
-    return 0;
-}
-
-int Cy_FilteredDataset::GetMaxNF(int, int, int, Cy_Variant&, int) const
-{
-    return 0;
-}
-
-int Cy_FilteredDataset::GetMinNF(int, int, int, Cy_Variant&, int) const
-{
     return 0;
 }
 
@@ -556,16 +536,6 @@ int Cy_FilteredDataset::GetAvgNF(int, int, int, Cy_Variant& out, int) const
 int Cy_FilteredDataset::GetExprSumNF(const Cy_XString&, int, int, Cy_Variant& out, int) const
 {
     out = 0.0;
-    return 0;
-}
-
-int Cy_FilteredDataset::GetExprMaxNF(const Cy_XString&, int, int, Cy_Variant&, int) const
-{
-    return 0;
-}
-
-int Cy_FilteredDataset::GetExprMinNF(const Cy_XString&, int, int, Cy_Variant&, int) const
-{
     return 0;
 }
 

@@ -67,17 +67,11 @@ public:
     int SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot) override;
 
     // --- aggregates over the source's visible rows ------------------------------------
-    // Unbound: counts 0, sums DOUBLE 0, averages DOUBLE +infinity, maximum
-    // and minimum leave out as it is, lookups -1.
-    int LookupDataRowNF(int col, const Cy_XString& value, int start, int end, int pivot) const;
-    int GetCountNF(int col, int ignored) const;
+    // Over no rows sums give DOUBLE 0 and averages DOUBLE +infinity; the
+    // other aggregates and lookups are the view's.
     int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
     int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
     int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
     int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
 
     // --- whole view ---------------------------------------------------------------------

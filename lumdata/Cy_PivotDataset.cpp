@@ -220,28 +220,6 @@ int Cy_PivotDataset::SetColumnNF(int raw, int col, const Cy_Variant& value, int 
     return m_source ? m_source->SetColumnNF(raw, col, value, pivot) : -1;
 }
 
-// The dataset core has no aggregates or lookups over stored rows yet: a
-// bound view answers as an unbound one.
-
-int Cy_PivotDataset::LookupDataRowNF(int, const Cy_XString&, int, int, int) const
-{
-    return -1;
-}
-
-int Cy_PivotDataset::GetCountNF(int, int) const
-{
-    return 0;
-}
-
-int Cy_PivotDataset::GetSumNF(int, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_PivotDataset::GetMaxNF(int, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_PivotDataset::GetMinNF(int, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_PivotDataset::GetAvgNF(int, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_PivotDataset::GetExprSumNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_PivotDataset::GetExprMaxNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_PivotDataset::GetExprMinNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_PivotDataset::GetExprAvgNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
-
 // --- whole view ------------------------------------------------------------------------------
 
 int Cy_PivotDataset::Copy(const Cy_Dataset* src, int)

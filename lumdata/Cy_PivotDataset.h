@@ -42,20 +42,10 @@ public:
     const Cy_VariableArray& GetConsts() const override;
 
     // --- the source's own operations over its stored rows --------------------------------
-    // Unbound: 0 for GetCountNF and GetColumnNF, -1 for SetColumnNF and the
-    // lookup; the aggregates leave out as it is.
+    // Unbound: 0 for GetColumnNF, -1 for SetColumnNF; the aggregates are
+    // the view's.
     int GetColumnNF(int raw, int col, Cy_Variant& out, int pivot) const override;
     int SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot) override;
-    int LookupDataRowNF(int col, const Cy_XString& value, int start, int end, int pivot) const;
-    int GetCountNF(int col, int ignored) const;
-    int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
 
     // --- whole view ---------------------------------------------------------------------
     // Takes another pivot view's id (when this one has none), its key and
