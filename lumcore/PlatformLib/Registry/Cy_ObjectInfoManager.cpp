@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -303,29 +304,31 @@ int32_t Cy_ObjectInfoManager::LoadObject(const Cy_XmlNode& element, Cy_XmlDoc* d
     return objects->Add(id.GetString(), record.Get()) >= 0 ? 1 : 0;
 }
 
-int32_t Cy_ObjectInfoManager::LoadEnumInfo(const Cy_XmlNode& element, Cy_XmlDoc*, const Cy_XString& url)
+int32_t Cy_ObjectInfoManager::LoadValueTable(const Cy_XmlNode& element, const char* kind, const char* entry,
+                                             const Cy_XString& url, Cy_ValueTableHolder* holder,
+                                             const std::function<void(const Cy_XmlNode&)>& addEntry,
+                                             int32_t (Cy_PlatformGlobal::*store)(const char*, Cy_ValueTableHolder*))
 {
     const Cy_XString id(AttrOf(element, "id"));
     if (id.IsEmpty()) {
-        FailMissingId("EnumInfo", url);
+        FailMissingId(kind, url);
         return 0;
     }
-    Cy_EnumInfo* table = new Cy_EnumInfo(0);
-    Cy_ObjectPtrT<Cy_ValueTableHolder> holder = new Cy_ValueTableHolder(table);
-    if (!holder) {
-        delete table;
+    if (!holder)
         return 0;
-    }
-    // Values count every Enum child, repeated names included.
-    int position = 0;
+    // Values count every entry child, repeated names included.
+    int entries = 0;
     for (Cy_XmlNode child(element.GetFirstChild()); !child.IsNull(); child.SetNode(child.GetNext())) {
-        if (!IsNamed(child, "Enum"))
+        if (!IsNamed(child, entry))
             continue;
-        (void)table->Add(AttrOf(child, "name"), position, 0);
-        ++position;
+        addEntry(child);
+        ++entries;
     }
-    if (position == 0) {
-        Cy_XString where("Enum (EnumInfo id=");
+    if (entries == 0) {
+        Cy_XString where(entry);
+        where += " (";
+        where += kind;
+        where += " id=";
         where += id;
         where += ")";
         const Cy_FmtArg args[] = {where};
@@ -333,44 +336,38 @@ int32_t Cy_ObjectInfoManager::LoadEnumInfo(const Cy_XmlNode& element, Cy_XmlDoc*
         return 0;
     }
     if (m_owner)
-        (void)m_owner->SetEnumInfo(id.GetString(), holder.Get());
+        (void)(m_owner->*store)(id.GetString(), holder);
     return 0;
+}
+
+int32_t Cy_ObjectInfoManager::LoadEnumInfo(const Cy_XmlNode& element, Cy_XmlDoc*, const Cy_XString& url)
+{
+    Cy_EnumInfo* table = new Cy_EnumInfo(0);
+    Cy_ObjectPtrT<Cy_ValueTableHolder> holder = new Cy_ValueTableHolder(table);
+    if (!holder)
+        delete table;
+    int position = 0;
+    return LoadValueTable(
+        element, "EnumInfo", "Enum", url, holder.Get(),
+        [&](const Cy_XmlNode& child) { (void)table->Add(AttrOf(child, "name"), position++, 0); },
+        &Cy_PlatformGlobal::SetEnumInfo);
 }
 
 int32_t Cy_ObjectInfoManager::LoadUnitInfo(const Cy_XmlNode& element, Cy_XmlDoc*, const Cy_XString& url)
 {
-    const Cy_XString id(AttrOf(element, "id"));
-    if (id.IsEmpty()) {
-        FailMissingId("UnitInfo", url);
-        return 0;
-    }
     Cy_UnitInfo* table = new Cy_UnitInfo(0);
     Cy_ObjectPtrT<Cy_ValueTableHolder> holder = new Cy_ValueTableHolder(table);
-    if (!holder) {
+    if (!holder)
         delete table;
-        return 0;
-    }
     const auto number = [](const Cy_XmlNode& node, const char* name) {
         const Cy_XString text(AttrOf(node, name));
         return text.IsEmpty() ? 0.0 : text.ToDouble();
     };
-    int units = 0;
-    for (Cy_XmlNode child(element.GetFirstChild()); !child.IsNull(); child.SetNode(child.GetNext())) {
-        if (!IsNamed(child, "Unit"))
-            continue;
-        ++units;
-        (void)table->Add(AttrOf(child, "symbol"), number(child, "minlimit"), number(child, "maxlimit"),
-                         number(child, "transrate"), 0);
-    }
-    if (units == 0) {
-        Cy_XString where("Unit (UnitInfo id=");
-        where += id;
-        where += ")";
-        const Cy_FmtArg args[] = {where};
-        Fail(url, CY_ERR_TAG_NOT_FOUND, args);
-        return 0;
-    }
-    if (m_owner)
-        (void)m_owner->SetUnitInfo(id.GetString(), holder.Get());
-    return 0;
+    return LoadValueTable(
+        element, "UnitInfo", "Unit", url, holder.Get(),
+        [&](const Cy_XmlNode& child) {
+            (void)table->Add(AttrOf(child, "symbol"), number(child, "minlimit"), number(child, "maxlimit"),
+                             number(child, "transrate"), 0);
+        },
+        &Cy_PlatformGlobal::SetUnitInfo);
 }

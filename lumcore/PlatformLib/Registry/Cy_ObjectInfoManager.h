@@ -19,6 +19,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 class Cy_EnumInfo;
@@ -100,6 +101,11 @@ public:
     int32_t LoadObject(const Cy_XmlNode& element, Cy_XmlDoc* document, const Cy_XString& url);
     int32_t LoadEnumInfo(const Cy_XmlNode& element, Cy_XmlDoc* document, const Cy_XString& url);
     int32_t LoadUnitInfo(const Cy_XmlNode& element, Cy_XmlDoc* document, const Cy_XString& url);
+    // What both table kinds share: the id, one addEntry per entry child, a
+    // report when there is none, and the table stored on the owner.
+    int32_t LoadValueTable(const Cy_XmlNode& element, const char* kind, const char* entry, const Cy_XString& url,
+                           Cy_ValueTableHolder* holder, const std::function<void(const Cy_XmlNode&)>& addEntry,
+                           int32_t (Cy_PlatformGlobal::*store)(const char*, Cy_ValueTableHolder*));
 
     // The record registered under exactly id, or null.
     Cy_ObjectInfoRecord* FindObject(const char* id) const;
