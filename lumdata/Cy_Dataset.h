@@ -390,6 +390,21 @@ protected:
     // A summary row's cell.
     int GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) const;
 
+    // Which rows the writers take. Save types 3 and the generic writers:
+    // a shown data row (normal, inserted or updated; never a group,
+    // summary, deleted or discarded row).
+    bool IsShownDataRow(int row) const
+    {
+        const int type = GetRowType(row);
+        return type == 1 || type == 2 || type == 4;
+    }
+    // The stored-row writers: never a discarded row; save type 0 leaves out
+    // deleted rows, save type 2 normal ones.
+    static bool IsSavedRow(int saveType, int32_t storedType)
+    {
+        return storedType != 0 && !(saveType == 0 && storedType == 8) && !(saveType == 2 && storedType == 1);
+    }
+
     // Parts of the writers; the row writers walk the rows as shown here
     // and the stored rows in a normal dataset.
     int SaveXMLHead(Cy_XString& out, int indent) const;

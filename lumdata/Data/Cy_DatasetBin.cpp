@@ -304,8 +304,7 @@ int Cy_Dataset::SaveBINData(Cy_Buffer& out, int saveType) const
     bool ok = true;
     const int rows = GetRowCount();
     for (int row = 0; ok && row < rows; ++row) {
-        const int type = GetRowType(row);
-        if (type != CY_ROWTYPE_NORMAL && type != CY_ROWTYPE_INSERT && type != CY_ROWTYPE_UPDATE)
+        if (!IsShownDataRow(row))
             continue;
         for (int col = 0; col < colCount; ++col)
             GetColumn(row, col, values[size_t(col)], -1);
@@ -326,8 +325,7 @@ int Cy_NormalDataset::SaveBINData(Cy_Buffer& out, int saveType) const
     const int rows = m_records.GetRowCount();
     for (int raw = 0; ok && raw < rows; ++raw) {
         const int32_t type = m_records.GetRowType(raw);
-        if (type == CY_ROWTYPE_NONE || (saveType == 0 && type == CY_ROWTYPE_DELETE) ||
-            (saveType == 2 && type == CY_ROWTYPE_NORMAL))
+        if (!IsSavedRow(saveType, type))
             continue;
         const uint32_t written = saveType == 0 ? uint32_t(CY_ROWTYPE_NORMAL) : uint32_t(type) & 0xFF;
         const Cy_RecordObject* record = m_records.GetRecord(raw);

@@ -463,12 +463,9 @@ int Cy_Dataset::SaveCSVData(Cy_XString& out, int) const
     for (int row = 0; row < rows; ++row) {
         // Only the data rows as shown: no group or summary rows, nothing
         // deleted or discarded.
-        if (GetIndexType(row) != 0)
+        if (!IsShownDataRow(row))
             continue;
         const int raw = GetRawIndex(row, -1);
-        const int type = GetRowType(row);
-        if (raw < 0 || type == CY_ROWTYPE_NONE || type == CY_ROWTYPE_DELETE)
-            continue;
         const int lineStart = text.Length();
         for (int col = 0; col < columns; ++col) {
             if (col > 0 && !text.Put(','))

@@ -221,8 +221,7 @@ int Cy_Dataset::SaveDOMData(Cy_XmlNode* element, int saveType) const
     Cy_Variant value;
     Cy_XString scratch;
     for (int row = 0; row < count; ++row) {
-        const int type = GetRowType(row);
-        if (type == CY_ROWTYPE_NONE || type >= CY_ROWTYPE_SUMMARY)
+        if (!IsShownDataRow(row))
             continue;
         Cy_XmlNode node(rows.AppendChild("Row"));
         if (node.IsNull())
@@ -258,11 +257,7 @@ int Cy_NormalDataset::SaveDOMData(Cy_XmlNode* element, int saveType) const
     for (int raw = 0; raw < count; ++raw) {
         const Cy_RecordObject* record = m_records.GetRecord(raw);
         const int32_t type = record ? record->GetType() : CY_ROWTYPE_NORMAL;
-        if (type == CY_ROWTYPE_NONE)
-            continue;
-        if (saveType == 0 && type == CY_ROWTYPE_DELETE)
-            continue;
-        if (saveType == 2 && type == CY_ROWTYPE_NORMAL)
+        if (!IsSavedRow(saveType, type))
             continue;
         Cy_XmlNode node(rows.AppendChild("Row"));
         if (node.IsNull())

@@ -668,8 +668,7 @@ int Cy_Dataset::SaveSSVData(Cy_XString& out, int saveType) const
     Cy_Variant value;
     for (int row = 0; row < rows; ++row) {
         // Data rows only: group and summary rows are the view's own.
-        const int type = GetRowType(row);
-        if (type != CY_ROWTYPE_NORMAL && type != CY_ROWTYPE_INSERT && type != CY_ROWTYPE_UPDATE)
+        if (!IsShownDataRow(row))
             continue;
         writer.Put('N');
         for (int col = 0; col < columns; ++col) {
@@ -713,17 +712,11 @@ int Cy_NormalDataset::SaveSSVData(Cy_XString& out, int saveType) const
     for (int raw = 0; raw < rows; ++raw) {
         const Cy_RecordObject* record = m_records.GetRecord(raw);
         const int type = record ? record->GetType() : CY_ROWTYPE_NORMAL;
-        if (type == CY_ROWTYPE_NONE)
+        if (!IsSavedRow(saveType, type))
             continue;
         char letter = 'N';
-        if (saveType == 0) {
-            if (type == CY_ROWTYPE_DELETE)
-                continue;
-        } else {
-            if (saveType == 2 && type != CY_ROWTYPE_INSERT && type != CY_ROWTYPE_UPDATE && type != CY_ROWTYPE_DELETE)
-                continue;
+        if (saveType != 0)
             letter = type == CY_ROWTYPE_INSERT ? 'I' : type == CY_ROWTYPE_UPDATE ? 'U' : type == CY_ROWTYPE_DELETE ? 'D' : 'N';
-        }
         writer.Put(letter);
         putCells(record);
         if (letter == 'U') {

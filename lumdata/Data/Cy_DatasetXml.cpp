@@ -445,8 +445,7 @@ int Cy_Dataset::SaveXMLData(Cy_XString& out, int saveType, int indent) const
     Cy_Variant value;
     Cy_XString scratch;
     for (int row = 0; row < rows; ++row) {
-        const int type = GetRowType(row);
-        if (type == CY_ROWTYPE_NONE || type >= CY_ROWTYPE_SUMMARY)
+        if (!IsShownDataRow(row))
             continue;
         RowOpen(sink, prefix, CY_ROWTYPE_NORMAL);
         for (int col = 0; col < cols; ++col) {
@@ -482,11 +481,7 @@ int Cy_NormalDataset::SaveXMLData(Cy_XString& out, int saveType, int indent) con
     for (int raw = 0; raw < rows; ++raw) {
         const Cy_RecordObject* record = m_records.GetRecord(raw);
         const int32_t type = record ? record->GetType() : CY_ROWTYPE_NORMAL;
-        if (type == CY_ROWTYPE_NONE)
-            continue;
-        if (saveType == 0 && type == CY_ROWTYPE_DELETE)
-            continue;
-        if (saveType == 2 && type == CY_ROWTYPE_NORMAL)
+        if (!IsSavedRow(saveType, type))
             continue;
         RowOpen(sink, prefix, typed ? type : CY_ROWTYPE_NORMAL);
         const int held = record ? (record->GetCount() < cols ? record->GetCount() : cols) : 0;
