@@ -262,37 +262,46 @@ void Cy_CookieManager::DropExpired(Cy_Cookie* cookie)
     }
 }
 
-Cy_XString Cy_CookieManager::LoadCookie(const Cy_XString& url)
+bool Cy_CookieManager::VisitCookies(const Cy_XString& url, bool scriptVisible,
+                                    const std::function<bool(const Cy_CookieItem&)>& visit)
 {
-    Cy_CriticalSectionLock lock(&m_lock);
-    Cy_XString header;
     Cy_Cookie* cookie = FindHost(lumnet::CookieUrlHost(url));
     if (!cookie)
-        return header;
+        return false;
     DropExpired(cookie);
     const Cy_XString directory = lumnet::CookieDirectory(url);
     const bool https = lumnet::CookieUrlIsHttps(url);
-    std::vector<const Cy_CookieItem*> sent;
     for (int p = 0; p < cookie->GetPathCount(); ++p) {
         const Cy_CookiePath* entry = cookie->GetPathAt(p);
         if (!lumnet::CookieDirectoryMatches(entry->path, entry->exact, directory))
             continue;
         for (int i = 0; i < entry->GetItemCount(); ++i) {
             const Cy_CookieItem* item = entry->GetItemAt(i);
-            if (item->secure && !https)
+            if ((item->secure && !https) || (scriptVisible && item->httpOnly))
                 continue;
-            bool seen = false;
-            for (const Cy_CookieItem* earlier : sent)
-                seen = seen || SameBytes(earlier->name, item->name);
-            if (seen)
-                continue;
-            sent.push_back(item);
-            header += item->name;
-            header += "=";
-            header += item->value;
-            header += "; ";
+            if (!visit(*item))
+                return true;
         }
     }
+    return true;
+}
+
+Cy_XString Cy_CookieManager::LoadCookie(const Cy_XString& url)
+{
+    Cy_CriticalSectionLock lock(&m_lock);
+    Cy_XString header;
+    std::vector<const Cy_CookieItem*> sent;
+    VisitCookies(url, false, [&](const Cy_CookieItem& item) {
+        for (const Cy_CookieItem* earlier : sent)
+            if (SameBytes(earlier->name, item.name))
+                return true;
+        sent.push_back(&item);
+        header += item.name;
+        header += "=";
+        header += item.value;
+        header += "; ";
+        return true;
+    });
     return header;
 }
 
@@ -409,48 +418,24 @@ int Cy_CookieManager::StoreFromHeader(const Cy_XString& host, const Cy_XString& 
 int32_t Cy_CookieManager::GetCookie(const Cy_XString& url, const Cy_XString& name, Cy_XString& value)
 {
     Cy_CriticalSectionLock lock(&m_lock);
-    Cy_Cookie* cookie = FindHost(lumnet::CookieUrlHost(url));
-    if (!cookie)
-        return 0;
-    DropExpired(cookie);
-    const Cy_XString directory = lumnet::CookieDirectory(url);
-    const bool https = lumnet::CookieUrlIsHttps(url);
-    for (int p = 0; p < cookie->GetPathCount(); ++p) {
-        const Cy_CookiePath* entry = cookie->GetPathAt(p);
-        if (!lumnet::CookieDirectoryMatches(entry->path, entry->exact, directory))
-            continue;
-        for (int i = 0; i < entry->GetItemCount(); ++i) {
-            const Cy_CookieItem* item = entry->GetItemAt(i);
-            if (item->httpOnly || (item->secure && !https) || !SameNoCase(item->name, name))
-                continue;
-            value = item->value;
-            return 1;
-        }
-    }
-    return 0;
+    int32_t found = 0;
+    VisitCookies(url, true, [&](const Cy_CookieItem& item) {
+        if (!SameNoCase(item.name, name))
+            return true;
+        value = item.value;
+        found = 1;
+        return false;
+    });
+    return found;
 }
 
 int32_t Cy_CookieManager::GetCookie(const Cy_XString& url, Cy_VariableArray& list)
 {
     Cy_CriticalSectionLock lock(&m_lock);
-    Cy_Cookie* cookie = FindHost(lumnet::CookieUrlHost(url));
-    if (!cookie)
-        return 0;
-    DropExpired(cookie);
-    const Cy_XString directory = lumnet::CookieDirectory(url);
-    const bool https = lumnet::CookieUrlIsHttps(url);
-    for (int p = 0; p < cookie->GetPathCount(); ++p) {
-        const Cy_CookiePath* entry = cookie->GetPathAt(p);
-        if (!lumnet::CookieDirectoryMatches(entry->path, entry->exact, directory))
-            continue;
-        for (int i = 0; i < entry->GetItemCount(); ++i) {
-            const Cy_CookieItem* item = entry->GetItemAt(i);
-            if (item->httpOnly || (item->secure && !https))
-                continue;
-            (void)list.Set(item->name, Cy_Variant(item->value));
-        }
-    }
-    return 1;
+    return VisitCookies(url, true, [&](const Cy_CookieItem& item) {
+        (void)list.Set(item.name, Cy_Variant(item.value));
+        return true;
+    }) ? 1 : 0;
 }
 
 int32_t Cy_CookieManager::AddCookie(const Cy_XString& url, const Cy_XString& name, const Cy_XString& value)

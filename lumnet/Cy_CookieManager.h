@@ -30,6 +30,7 @@
 class Cy_Cookie;
 class Cy_CookieArrayObject;
 class Cy_CookiePath;
+class Cy_CookieItem;
 struct Cy_CookieAttributes;
 
 class Cy_CookieManager {
@@ -88,6 +89,11 @@ private:
     // Drops the host's cookies past their expiry and the directories left
     // empty.
     void DropExpired(Cy_Cookie* cookie) LUM_REQUIRES(m_lock);
+    // Hands visit each live cookie that url may carry (over https only the
+    // Secure ones; with scriptVisible no HttpOnly ones), in store order,
+    // until visit answers false. False when the host has no cookies.
+    bool VisitCookies(const Cy_XString& url, bool scriptVisible,
+                      const std::function<bool(const Cy_CookieItem&)>& visit) LUM_REQUIRES(m_lock);
     // Stores (or, expired, deletes) one cookie of a Set-Cookie header; 0
     // when memory runs out.
     int StoreFromHeader(const Cy_XString& host, const Cy_XString& directory, int32_t exact, const Cy_XString& name,
