@@ -18,16 +18,6 @@ namespace lumnet {
 
 namespace {
 
-bool EqualNoCase(const char* a, int aLength, const char* b, int bLength)
-{
-    if (aLength != bLength)
-        return false;
-    for (int i = 0; i < aLength; ++i)
-        if (lum::AsciiLower(a[i]) != lum::AsciiLower(b[i]))
-            return false;
-    return true;
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -77,7 +67,7 @@ int MonthOf(const char* s, int n)
     if (n < 3)
         return 0;
     for (int m = 0; m < 12; ++m)
-        if (EqualNoCase(s, 3, months + 3 * m, 3))
+        if (lum::EqualNoCase(s, 3, months + 3 * m, 3))
             return m + 1;
     return 0;
 }
@@ -111,7 +101,7 @@ bool IsCookieAttributeName(const char* name, int length)
     static const char* const names[] = {"domain",   "path",     "secure",   "expires",
                                         "max-age",  "httponly", "samesite", "partitioned"};
     for (const char* attribute : names)
-        if (EqualNoCase(name, length, attribute, int(std::strlen(attribute))))
+        if (lum::EqualNoCase(name, length, attribute, int(std::strlen(attribute))))
             return true;
     return false;
 }
@@ -147,12 +137,12 @@ bool CookieDirectoryMatches(const Cy_XString& stored, int32_t exact, const Cy_XS
     const char* d = request.GetString();
     const int dLength = request.GetLength();
     if (exact)
-        return EqualNoCase(p, pLength, d, dLength);
+        return lum::EqualNoCase(p, pLength, d, dLength);
     if (pLength == 1 && p[0] == '/')
         return true;
     if (pLength == 0)
         return dLength == 0;
-    return dLength >= pLength && EqualNoCase(p, pLength, d, pLength) && (dLength == pLength || d[pLength] == '/');
+    return dLength >= pLength && lum::EqualNoCase(p, pLength, d, pLength) && (dLength == pLength || d[pLength] == '/');
 }
 
 bool ParseCookieDate(const char* text, int length, int64_t& seconds)

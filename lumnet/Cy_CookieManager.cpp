@@ -60,12 +60,7 @@ bool SameBytes(const Cy_XString& a, const Cy_XString& b)
 
 bool SameNoCase(const Cy_XString& a, const Cy_XString& b)
 {
-    if (a.GetLength() != b.GetLength())
-        return false;
-    for (int i = 0; i < a.GetLength(); ++i)
-        if (lum::AsciiLower(a.GetString()[i]) != lum::AsciiLower(b.GetString()[i]))
-            return false;
-    return true;
+    return lum::EqualNoCase(a.GetString(), size_t(a.GetLength()), b.GetString(), size_t(b.GetLength()));
 }
 
 // Byte order ignoring ASCII case; a text sorts after its own prefixes.

@@ -2,6 +2,7 @@
 // list parsers, and the reader of a proxy script's answer.
 #include "lumnet/Cy_ProxySettings.h"
 
+#include "lumbase/core/Cy_CString.h"
 #include "lumnet/Cy_Url.h"
 
 #include <cstdlib>
@@ -23,20 +24,9 @@ Cy_XString ToText(View text)
     return Cy_XString(text.data(), int(text.size()));
 }
 
-char Fold(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 bool SameNoCase(View a, View b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Fold(a[i]) != Fold(b[i]))
-            return false;
-    }
-    return true;
+    return lum::EqualNoCase(a.data(), a.size(), b.data(), b.size());
 }
 
 bool StartsNoCase(View text, size_t at, View word)

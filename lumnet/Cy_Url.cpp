@@ -2,6 +2,8 @@
 // length (a text may hold any byte, NUL included) and keeps no state.
 #include "lumnet/Cy_Url.h"
 
+#include "lumbase/core/Cy_CString.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -23,20 +25,9 @@ Cy_XString ToText(View part)
     return part.empty() ? Cy_XString() : Cy_XString(part.data(), int(part.size()));
 }
 
-char Fold(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 bool EqualNoCase(View a, View b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Fold(a[i]) != Fold(b[i]))
-            return false;
-    }
-    return true;
+    return lum::EqualNoCase(a.data(), a.size(), b.data(), b.size());
 }
 
 bool StartsWithNoCase(View text, View prefix)

@@ -26,6 +26,18 @@ inline char AsciiUpper(char c)
     return c >= 'a' && c <= 'z' ? char(c - 32) : c;
 }
 
+// Two byte runs of the given lengths equal but for ASCII letter case; zero
+// bytes are compared like any other, so texts read by length stay exact.
+inline bool EqualNoCase(const char* a, unsigned long aLength, const char* b, unsigned long bLength)
+{
+    if (aLength != bLength)
+        return false;
+    for (unsigned long i = 0; i < aLength; ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    return true;
+}
+
 // The value of a hexadecimal digit, either case; -1 for any other byte.
 inline int HexValue(char c)
 {
