@@ -39,41 +39,14 @@ bool SsvStartsWith(const char* p, size_t n, const char* keyword)
 
 namespace {
 
-// Scans text for sep outside quoted runs, handing each raw slice to add.
-template <class ADD>
-void ScanSlices(const char* text, int length, char sep, ADD add)
+// The first sep at or after start outside quoted runs, or length when there
+// is none; escaped tells whether the bytes before it held a quote or a
+// backslash.
+int NextRaw(const char* text, int length, int start, char sep, bool& escaped)
 {
-    int start = 0;
+    escaped = false;
     char quote = 0;
-    bool escaped = false;
-    for (int i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (quote) {
-            if (c == '\\')
-                ++i;
-            else if (c == quote)
-                quote = 0;
-        } else if (c == sep) {
-            add(SsvSlice{text + start, i - start, escaped});
-            start = i + 1;
-            escaped = false;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-            escaped = true;
-        } else if (c == '\\') {
-            escaped = true;
-        }
-    }
-    // A separator at the very end gives no unit after it.
-    if (start < length)
-        add(SsvSlice{text + start, length - start, escaped});
-}
-
-// The position of the first sep outside quoted runs, or -1.
-int FindRaw(const char* text, int length, char sep)
-{
-    char quote = 0;
-    for (int i = 0; i < length; ++i) {
+    for (int i = start; i < length; ++i) {
         const char c = text[i];
         if (quote) {
             if (c == '\\')
@@ -84,9 +57,33 @@ int FindRaw(const char* text, int length, char sep)
             return i;
         } else if (c == '"' || c == '\'') {
             quote = c;
+            escaped = true;
+        } else if (c == '\\') {
+            escaped = true;
         }
     }
-    return -1;
+    return length;
+}
+
+// Scans text for sep outside quoted runs, handing each raw slice to add.
+template <class ADD>
+void ScanSlices(const char* text, int length, char sep, ADD add)
+{
+    // A separator at the very end gives no unit after it.
+    for (int start = 0; start < length;) {
+        bool escaped = false;
+        const int end = NextRaw(text, length, start, sep, escaped);
+        add(SsvSlice{text + start, end - start, escaped});
+        start = end + 1;
+    }
+}
+
+// The position of the first sep outside quoted runs, or -1.
+int FindRaw(const char* text, int length, char sep)
+{
+    bool escaped = false;
+    const int at = NextRaw(text, length, 0, sep, escaped);
+    return at < length ? at : -1;
 }
 
 // Decodes into dst (room for length bytes); the decoded length.
