@@ -74,8 +74,6 @@ int Cy_Dataset::ReFilter(int /*fire*/)
     // Filter expressions are compiled by the expression engine of the
     // dataset's script side; until a filter is compiled every row stays
     // shown, which is also what a filter that does not compile gives.
-    if (!GetCompiledFilter())
-        return -1;
     return -1;
 }
 
