@@ -88,14 +88,16 @@ int CyXmlStreamSave(const Cy_VariableArray& variables, Cy_DatasetArray& datasets
     return output.GetLength();
 }
 
-int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const Cy_XString& text)
+namespace {
+
+// Both forms of the load: the arrays emptied, then the document read from
+// data, piece after piece of what the scanner consumes.
+int LoadXmlText(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const char* data, int length)
 {
     datasets.RemoveAll();
     variables.RemoveAll();
     Cy_DataSAXCtxHandler handler(nullptr, &variables, &datasets);
     Cy_SAXIterator scanner(&handler);
-    const char* data = text.GetString();
-    const int length = text.GetLength();
     int position = 0;
     while (position < length) {
         const int consumed = scanner.Parse(data + position, length - position);
@@ -104,6 +106,13 @@ int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, cons
         position += consumed;
     }
     return datasets.Get() ? datasets.Get()->GetCount() : 0;
+}
+
+}  // namespace
+
+int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const Cy_XString& text)
+{
+    return LoadXmlText(variables, datasets, text.GetString(), text.GetLength());
 }
 
 int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const Cy_Buffer& data)
@@ -115,10 +124,9 @@ int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, cons
         stream.AppendRawdata(data.GetData(), data.GetLength(), 0);
         stream.EndRawdata();
     }
-    if (stream.dataKind != CY_DSKIND_XML || stream.GetDataSize() <= 0) {
-        datasets.RemoveAll();
-        variables.RemoveAll();
-        return 0;
-    }
-    return CyXmlStreamLoad(variables, datasets, Cy_XString(stream.GetData(), stream.GetDataSize()));
+    // Data that is not XML loads nothing, but the arrays are emptied all
+    // the same.
+    if (stream.dataKind != CY_DSKIND_XML)
+        return LoadXmlText(variables, datasets, nullptr, 0);
+    return LoadXmlText(variables, datasets, stream.GetData(), stream.GetDataSize());
 }
