@@ -101,6 +101,21 @@ function(lum_fuzz name)
   set_tests_properties(fuzzwork.${name} PROPERTIES FIXTURES_SETUP fuzzwork.${name})
 endfunction()
 
+# lum_fuzz_set(<library> <name>:<Source> ...): one fuzz target per pair,
+# <library>_fuzz_<name> from fuzz/<Source>.cpp over fuzz/corpus/<name>,
+# linked to the library.
+function(lum_fuzz_set library)
+  foreach(pair ${ARGN})
+    string(REPLACE ":" ";" parts ${pair})
+    list(GET parts 0 name)
+    list(GET parts 1 source)
+    lum_fuzz(${library}_fuzz_${name}
+      SOURCE fuzz/${source}.cpp
+      CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name}
+      LINK ${library})
+  endforeach()
+endfunction()
+
 # lum_bench(name SOURCES ... LINK ...): a Google Benchmark program.
 function(lum_bench name)
   if(NOT LUM_BENCH)
