@@ -8,7 +8,8 @@ packages=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
   zlib1g-dev libxml2-dev libxml2-utils libpcre3-dev libsqlite3-dev duktape-dev sqlite3
-  nlohmann-json3-dev libssl-dev
+  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
+  python3 openssl nginx-light tinyproxy squid tzdata
   locales
 )
 
