@@ -13,6 +13,7 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_JArrayObject.cpp
   ScriptLib/Cy_JBooleanObject.cpp
   ScriptLib/Cy_JErrorObject.cpp
+  ScriptLib/Cy_ScriptErrors.cpp
 )
 
 # Run-side tests of the engine and the table-driven conformance suite over

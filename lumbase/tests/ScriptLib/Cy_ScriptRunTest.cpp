@@ -7,6 +7,7 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
@@ -290,6 +291,27 @@ TEST(ScriptRun, CreateErrorObjectNeedsTheGlobalError)
     EXPECT_EQ(Cy_ScriptModule::CreateErrorObject(owner, 1, Cy_XString("Error"), Cy_XString("m")), nullptr);
     owner->global = new Cy_JObjectObject;  // a global scope without "Error"
     EXPECT_EQ(Cy_ScriptModule::CreateErrorObject(owner, 1, Cy_XString("Error"), Cy_XString("m")), nullptr);
+}
+
+TEST(ScriptRun, AHostFindsEveryCodeAndItsTextInThePublicHeader)
+{
+    EXPECT_EQ(CY_E_SCRIPT_THROWN, int32_t(0x85000116));
+    struct Row {
+        int32_t code;
+        const char* text;
+    };
+    const Row rows[] = {
+        {CY_E_SCRIPT_THROWN, "Exception thrown and not caught. (line: %d)"},
+        {CY_E_SCRIPT_UNDEFINED, "'%s' is undefined identifier. (line: %d)"},
+        {CY_E_SCRIPT_URI_DECODE, "URI decode error."},
+        {CY_E_SCRIPT_REGEXP_RPAREN, "Expected ')' in regular expression. (line: %d)"},
+        {CY_E_SCRIPT_REGEXP_SYNTAX, "Syntax error in regular expression. (line: %d)"},
+        {CY_E_MORE_ARGUMENTS, "The '%s' Function requires more argument. (line: %d)"},
+        {CY_E_INTERNAL, "Internal error. (line: %d)"},  // shared with the compiler's table
+    };
+    for (const Row& row : rows)
+        EXPECT_STREQ(CyScriptErrorText(row.code), row.text) << std::hex << row.code;
+    EXPECT_EQ(CyScriptErrorText(0), nullptr);
 }
 
 // --- objects -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <unordered_set>
@@ -95,7 +96,8 @@ int ScriptTestHost::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, 
     return kind > 0 ? kind : Cy_Object::GetObjectByName(name, holder, info, relation);
 }
 
-void ScriptTestHost::Keep(int code, const Cy_Variant& thrown)
+void ScriptTestHost::Keep(int code, const Cy_XString& errorClass, const std::vector<Cy_FmtArg>& args,
+                          const Cy_Variant& thrown)
 {
     if (code == 0) {
         CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
@@ -105,27 +107,31 @@ void ScriptTestHost::Keep(int code, const Cy_Variant& thrown)
     if (keepValues) {
         if (code == CY_E_SCRIPT_THROWN) {
             value.SetValue(thrown);
-        } else if (Cy_JObjectObject* error = CyScriptNewError(m_global, code, Cy_XString("Error"),
-                                                                Cy_XString("error"))) {
-            value.SetObjectValue(error, 0);
+        } else {
+            // As a form does: the error object is of the class the report
+            // names, with the catalogue's message filled in.
+            const std::string message = CyFormatTyped(CyScriptErrorText(code), args);
+            if (Cy_JObjectObject* error =
+                    CyScriptNewError(m_global, code, errorClass, Cy_XString(message.c_str(), int(message.size()))))
+                value.SetObjectValue(error, 0);
         }
     }
     CySetLastManagedError(code, value);
 }
 
-void ScriptTestHost::OnScriptErrorV(int code, const char* file, int line, const Cy_XString& text, const Cy_Variant&,
-                                    int flags)
+void ScriptTestHost::OnScriptErrorV(int code, const char* file, int line, const Cy_XString& text,
+                                    const Cy_Variant& arg, int flags)
 {
     if (code != 0)
         reports.push_back({code, file ? file : "", line, text.GetString(), "", flags});
-    Keep(code, Cy_Variant::_CyNullVariant);
+    Keep(code, text, {Cy_FmtArg(arg.ToInt32())}, Cy_Variant::_CyNullVariant);
 }
 
 void ScriptTestHost::OnScriptErrorVV(int code, const char* file, int line, const Cy_XString& text,
-                                     const Cy_Variant& first, const Cy_Variant&, int flags)
+                                     const Cy_Variant& first, const Cy_Variant& second, int flags)
 {
     reports.push_back({code, file ? file : "", line, text.GetString(), first.ToString().GetString(), flags});
-    Keep(code, first);
+    Keep(code, text, {Cy_FmtArg(first.ToString()), Cy_FmtArg(second.ToInt32())}, first);
 }
 
 void ScriptTestHost::OnScriptErrorVA(int code, const char* file, int line, const Cy_XString& text,
@@ -138,7 +144,7 @@ void ScriptTestHost::OnScriptErrorVA(int code, const char* file, int line, const
         joined += args.GetAt(k).ToString().GetString();
     }
     reports.push_back({code, file ? file : "", line, text.GetString(), joined, flags});
-    Keep(code, Cy_Variant::_CyNullVariant);
+    Keep(code, text, CyFmtArgsFromVariants(args), Cy_Variant::_CyNullVariant);
 }
 
 int32_t ScriptTestHost::method_failWithInfo(const Cy_Variant* args, int argc, Cy_Variant& result)

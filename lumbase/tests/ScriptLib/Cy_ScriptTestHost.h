@@ -5,6 +5,7 @@
 // for `throw`, nothing for code 0).
 #pragma once
 
+#include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
@@ -68,7 +69,7 @@ public:
     bool keepValues = true;
 
 private:
-    void Keep(int code, const Cy_Variant& thrown);
+    void Keep(int code, const Cy_XString& errorClass, const std::vector<Cy_FmtArg>& args, const Cy_Variant& thrown);
     // Every script object made while the host lives is torn down with it.
     Cy_ScriptObjectTracker m_tracker;
     Cy_ScriptObjectTracker* m_previousTracker = nullptr;
