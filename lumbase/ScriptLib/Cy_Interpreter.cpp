@@ -235,6 +235,12 @@ bool IsCatalogueCode(int32_t code)
 
 bool IsWarning(int32_t code) { return code > 0 && code != CY_SCRIPT_STOP; }
 
+// What a member or element entry keeps of its base's constant bits. Only a
+// constant name (both bits) makes its members constant; a computed value
+// such as a call's result carries bit 0 alone and passes nothing on, so
+// `f().x = 5` stores into the object that f returned.
+uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CONST ? uint32_t(E_CONST) : 0u; }
+
 // The catalogue codes whose message has a "%s" for the name.
 bool CodeTakesName(int32_t code)
 {
@@ -1122,7 +1128,7 @@ int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
     }
     Cy_ScriptHold held(object);
     Cy_Object* caller = (base.flags & E_THIS) ? object : m_owner;
-    const uint32_t constBit = base.flags & 0x1;
+    const uint32_t constBit = ConstOfBase(base.flags);
     Cy_Variant value;
     Info info;
     const int kind = Lookup(caller, object, false, name, value, info);
@@ -1189,7 +1195,7 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
             return code;
     Cy_Variant base;
     base.SetValue(m_f.values[basePos]);
-    const uint32_t constBit = m_f.infos[basePos].flags & 0x1;
+    const uint32_t constBit = ConstOfBase(m_f.infos[basePos].flags);
     const Cy_Variant& b = m_f.values[basePos].Deref();
     const int first = basePos;
     if (b.GetTag() == CY_VT_ARRAY) {
