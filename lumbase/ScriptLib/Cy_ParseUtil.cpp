@@ -385,6 +385,14 @@ int Cy_ParseUtil::ScanNumber(int& length)
             return CY_E_SCRIPT_EXPECT_IDSTRNUM;
         m_numberKind = 1;
         m_numberInt = value;
+        if (value == INT32_MAX && t[0] == '0') {
+            // The 32-bit reading saturates; a larger literal is a number
+            // like a decimal one (0xFFFFFFFF is 4294967295), never 2^31-1.
+            double exact = 0;
+            for (const char* p = begin + 2; p < stop; ++p)
+                exact = exact * 16 + lum::HexValue(*p);
+            setDouble(exact);
+        }
         length = used;
         return CYEXPR_OP_NUMBER;
     }
