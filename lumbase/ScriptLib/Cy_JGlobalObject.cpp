@@ -9,6 +9,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/text/Cy_NumberScan.h"
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -372,7 +373,7 @@ int32_t Cy_JGlobalObject::method_decodeURI(const Cy_Variant* args, int argc, Cy_
     }
     Cy_XString decoded;
     const Cy_XString text = ValueOf(args[0]).ToString();
-    if (CyDecodeUrl(decoded, text.GetString(), text.GetLength(), 0) < 0)
+    if (CyDecodeUrl(decoded, text.GetString(), text.GetLength(), 0) == 0)
         return CY_E_SCRIPT_URI_DECODE;
     result.Set(decoded);
     return CY_OK;
@@ -457,9 +458,13 @@ int32_t Cy_JGlobalObject::method_parseFloat(const Cy_Variant* args, int argc, Cy
         result.Set(NaN());
         return CY_OK;
     }
-    Cy_XString text = ValueOf(args[0]).ToString();
-    text.Trim();
-    result.Set(text.ToDouble(0, 1));
+    // The classic strtod grammar: white space, sign, digits with one point,
+    // an exponent after e, E, d or D; the rest of the text is ignored.
+    const Cy_XString text = ValueOf(args[0]).ToString();
+    const char* begin = text.GetString();
+    const char* end = begin;
+    const double value = text.IsEmpty() ? 0 : CyScanDouble(begin, &end);
+    result.Set(end == begin ? NaN() : value);
     return CY_OK;
 }
 
@@ -470,41 +475,52 @@ int32_t Cy_JGlobalObject::method_parseInt(const Cy_Variant* args, int argc, Cy_V
         return CY_OK;
     }
     Cy_XString text = ValueOf(args[0]).ToString();
-    text.Trim();
-    int radix = argc > 1 ? args[1].ToInt32() : 0;
+    text.TrimLeft();
+    if (text.IsEmpty()) {
+        result.Set(NaN());
+        return CY_OK;
+    }
     const char* p = text.GetString();
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
-    if ((radix == 0 || radix == 16) && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        p += 2;
+    int32_t sign = 1;
+    if (*p == '-') {
+        sign = -1;
+        ++p;
+    } else if (*p == '+') {
+        ++p;
+    }
+    auto hexPrefix = [](const char* at) { return at[0] == '0' && (at[1] == 'x' || at[1] == 'X'); };
+    int radix;
+    if (argc > 1) {
+        radix = args[1].ToInt32();
+        if (radix == 0)
+            radix = hexPrefix(p) ? 16 : 10;
+        if (radix < 2 || radix > 36) {
+            result.Set(NaN());
+            return CY_OK;
+        }
+        if (radix == 16 && hexPrefix(p))
+            p += 2;
+    } else if (hexPrefix(p)) {
         radix = 16;
+        p += 2;
+    } else {
+        radix = p[0] == '0' && p[1] >= '0' && p[1] <= '7' ? 8 : 10;
     }
-    if (radix == 0)
-        radix = 10;
-    if (radix < 2 || radix > 36) {
+    // The C conversion reads its own sign (so "--5" is 5) and saturates at
+    // the 32-bit bounds.
+    const char* end = p;
+    int32_t value = CyScanLong(p, &end, radix);
+    if (end == p) {
         result.Set(NaN());
         return CY_OK;
     }
-    double value = 0;
-    int digits = 0;
-    for (; *p; ++p, ++digits) {
-        const char c = *p;
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 99;
-        if (digit >= radix)
-            break;
-        value = value * radix + digit;
-    }
-    if (digits == 0) {
-        result.Set(NaN());
+    // The sign was taken off before the conversion saturated: the magnitude
+    // of the lowest 32-bit number reads as one less unless looked at again.
+    if (sign < 0 && value == INT32_MAX && CyScanULong(p, nullptr, radix) >= 0x80000000u) {
+        result.Set(int32_t(INT32_MIN));
         return CY_OK;
     }
-    if (negative)
-        value = -value;
-    if (value >= -2147483648.0 && value <= 2147483647.0)
-        result.Set(int32_t(value));
-    else
-        result.Set(value);
+    result.Set(int32_t(uint32_t(sign) * uint32_t(value)));
     return CY_OK;
 }
 
