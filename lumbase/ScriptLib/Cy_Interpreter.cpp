@@ -2719,9 +2719,15 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
             value.SetValue(op.op_val);
         return Push(value, kValue);
     }
-    case CYEXPR_OP_REGEXP:
-        // Regular-expression objects are not built by this engine yet.
-        return Fatal(CY_E_SCRIPT_CREATE_OBJECT);
+    case CYEXPR_OP_REGEXP: {
+        if (const int32_t c = SettleTop())
+            return c;
+        // A new object on every evaluation; the compiled pattern is shared.
+        Cy_Variant regexp;
+        if (const int32_t c = CyScriptNewRegExp(m_owner->GetGlobalObject(), op.op_val.ToString(), regexp))
+            return Fatal(c);
+        return Push(regexp, kValue);
+    }
     case CYEXPR_OP_VAR:
         return PushName(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     case CYEXPR_OP_LOCALVAR:

@@ -20,6 +20,8 @@
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/ScriptLib/Cy_JBooleanObject.h"
 #include "lumbase/ScriptLib/Cy_JErrorObject.h"
+#include "lumbase/ScriptLib/Cy_JRegExpObject.h"
+#include "lumbase/ScriptLib/Cy_JStringObject.h"
 
 #include <cmath>
 #include <cstring>
@@ -257,7 +259,7 @@ void Cy_JGlobalObject::SetUpConstructors()
     };
     simple("Array", new Cy_JArrayObject);
     simple("Boolean", new Cy_JBooleanObject);
-    // Date, Number, RegExp and String keep plain prototype objects: their
+    // Date and Number keep plain prototype objects: their
     // value classes are not built by this engine yet.
     simple("Date", new Cy_JObjectObject);
     simple("Error", new Cy_JErrorObject);
@@ -287,7 +289,7 @@ void Cy_JGlobalObject::SetUpConstructors()
         }
         simple("Number", new Cy_JObjectObject);
     }
-    if (simple("RegExp", new Cy_JObjectObject)) {
+    if (simple("RegExp", new Cy_JRegExpObject)) {
         Cy_JFunctionObject* regexp = Constructor("RegExp");
         regexp->AddVariable(Cy_XString("index"), Cy_Variant(int32_t(-1)), kAttrConstant);
         regexp->AddVariable(Cy_XString("input"), Cy_Variant(Cy_XString()), kAttrConstant);
@@ -298,7 +300,14 @@ void Cy_JGlobalObject::SetUpConstructors()
         for (const char* name : kTexts)
             regexp->AddVariable(Cy_XString(name), Cy_Variant(Cy_XString()), kAttrConstant);
     }
-    simple("String", new Cy_JObjectObject);
+    if (Cy_JFunctionObject* string = simple("String", new Cy_JStringObject)) {
+        Cy_ObjectPtrT<Cy_JFunctionObject> fromCharCode(new Cy_JFunctionObject);
+        if (fromCharCode) {
+            fromCharCode->SetNativeFunction(&Cy_JStringObject::kFromCharCodeRow);
+            fromCharCode->LinkPrototype(function);
+            string->AddVariable(Cy_XString("fromCharCode"), ObjectValue(fromCharCode), kAttrHidden);
+        }
+    }
 }
 
 void Cy_JGlobalObject::OnDestroy()
@@ -590,7 +599,15 @@ int32_t Cy_JGlobalObject::method_Object(const Cy_Variant* args, int argc, Cy_Var
     }
     case CY_VT_INT32:
     case CY_VT_DOUBLE: linkTo = "Number"; break;
-    case CY_VT_STRING: linkTo = "String"; break;
+    case CY_VT_STRING: {
+        Cy_ObjectPtrT<Cy_JStringObject> string(new Cy_JStringObject);
+        if (!string)
+            return CY_NOT_FOUND;
+        string->SetText(value.GetStringRaw());
+        string->LinkPrototype(Constructor("String"));
+        result.SetObject(string, 0);
+        return CY_OK;
+    }
     default: break;
     }
     Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);
@@ -655,10 +672,38 @@ int32_t Cy_JGlobalObject::method_Date(const Cy_Variant*, int, Cy_Variant&)
     return CY_E_SCRIPT_CREATE_OBJECT;
 }
 
-int32_t Cy_JGlobalObject::method_RegExp(const Cy_Variant*, int, Cy_Variant&)
+int32_t Cy_JGlobalObject::method_RegExp(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    // Regular-expression objects are not built by this engine yet.
-    return CY_NOT_FOUND;
+    Cy_JFunctionObject* ctor = Constructor("RegExp");
+    if (!ctor)
+        return CY_NOT_FOUND;
+    if (!args)
+        argc = 0;
+    if (argc == 1) {
+        Cy_Object* given = ObjectOf(args[0]);
+        if (given && given->IsInstanceOf(Cy_JRegExpObject::_TypeCode())) {
+            result.SetObject(given, 0);
+            return CY_OK;
+        }
+    }
+    Cy_ObjectPtrT<Cy_JRegExpObject> regexp(new Cy_JRegExpObject);
+    if (!regexp)
+        return CY_E_INTERNAL;
+    regexp->LinkPrototype(ctor);
+    Cy_Variant compiled;
+    int32_t code;
+    if (argc >= 2) {
+        code = regexp->method_compile(args, 2, compiled);
+    } else {
+        const Cy_Variant pattern(argc == 1 ? args[0].ToString() : Cy_XString("//"));
+        code = regexp->method_compile(&pattern, 1, compiled);
+    }
+    if (code != CY_OK) {
+        result.SetNULL();
+        return code;
+    }
+    result.SetObject(regexp, 0);
+    return CY_OK;
 }
 
 int32_t Cy_JGlobalObject::method_Function(const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -60,6 +60,11 @@ int CyScriptArrayLength(const Cy_Object* array);
 Cy_JObjectObject* CyScriptNewError(Cy_Object* globalObject, int32_t code, const Cy_XString& name,
                                    const Cy_XString& message);
 bool CyScriptIsError(const Cy_Object* object);
+// A new regular expression from a literal's text ("/pattern/flags"), linked
+// to the prototype of the global "RegExp", into out: 0, CY_E_INTERNAL
+// without a global object, CY_E_SCRIPT_CREATE_OBJECT without "RegExp", or
+// the compile code.
+int32_t CyScriptNewRegExp(Cy_Object* globalObject, const Cy_XString& literal, Cy_Variant& out);
 
 // A reference that counts only objects somebody already counts. An object
 // whose count is 0 lives on its user's stack (a module or an expression scope

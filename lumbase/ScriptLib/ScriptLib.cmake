@@ -14,6 +14,9 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_JBooleanObject.cpp
   ScriptLib/Cy_JErrorObject.cpp
   ScriptLib/Cy_ScriptErrors.cpp
+  ScriptLib/Cy_JRegExpObject.cpp
+  ScriptLib/Cy_JStringObject.cpp
+  ScriptLib/Cy_JStringPatterns.cpp
 )
 
 # Run-side tests of the engine and the table-driven conformance suite over
@@ -23,6 +26,7 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_ScriptTestHost.cpp
     tests/ScriptLib/Cy_ScriptRunTest.cpp
     tests/ScriptLib/Cy_ScriptConformanceTest.cpp
+    tests/ScriptLib/Cy_JRegExpObjectTest.cpp
   LINK lumbase)
 lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)
 if(TARGET lumbase_script_tests)
