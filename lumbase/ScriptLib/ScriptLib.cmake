@@ -72,3 +72,7 @@ if(LUM_BENCH)
     message(STATUS "duktape not found: lumbase_script_bench is not built")
   endif()
 endif()
+
+# RegExp compile and exec, and the String pattern methods, on bytes from
+# outside.
+lum_fuzz_set(lumbase regexpexec:RegExpExecFuzz stringpatterns:StringPatternsFuzz)
