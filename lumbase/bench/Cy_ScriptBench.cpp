@@ -1,7 +1,9 @@
 // Speed of the script interpreter beside Duktape, an embeddable interpreter
 // of the same language family, running the same script texts in the same
 // process. Each workload stresses one road of the interpreter: recursion,
-// arithmetic loops, member get/set, array indexing, text append and calls.
+// arithmetic loops, member get/set, array indexing, text append, calls,
+// regular-expression exec and the String methods (split, replace, search and
+// the character methods).
 // Both engines compile a workload once, outside the timed loop, and then run
 // it again and again; before timing, both must agree on its result. A table
 // of the time ratios (ours / Duktape) closes the output.
@@ -47,6 +49,20 @@ const Workload kWorkloads[] = {
               "var s = 0;\n"
               "for (var i = 0; i < 20000; i++) s = add(s, i);\n"
               "s;\n"},
+    {"regexp", "var re = /(\\w+)@(\\w+)\\.com/;\n"
+               "var n = 0;\n"
+               "for (var i = 0; i < 2000; i++) {\n"
+               "  var m = re.exec(\"mail to user\" + (i % 10) + \"@host.com now\");\n"
+               "  if (m) n = n + m[1].length + m.index;\n"
+               "}\n"
+               "n;\n"},
+    {"strings", "var s = \"alpha,beta,gamma,delta\";\n"
+                "var n = 0;\n"
+                "for (var i = 0; i < 2000; i++) {\n"
+                "  n = n + s.split(\",\").length + s.indexOf(\"gamma\") + s.replace(/a/g, \"A\").charCodeAt(0)\n"
+                "        + s.substring(2, 5).toUpperCase().length + s.search(/ta/);\n"
+                "}\n"
+                "n;\n"},
 };
 
 // Our interpreter on a host owner: the module compiled and its declarations
