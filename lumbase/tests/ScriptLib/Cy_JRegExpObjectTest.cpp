@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Host = Cy_ObjectPtrT<ScriptTestHost>;
@@ -63,6 +65,21 @@ TEST(Cy_JRegExpObject, ASubjectThatIsNotUtf8MatchesNothing)
     ASSERT_EQ(regexp->Exec(Cy_XString("\xED\xA0\x80"), result), 0);
     EXPECT_FALSE(result.IsNull());
     result = Cy_Variant();
+    regexp->SetRunBaseObject(nullptr);
+}
+
+TEST(Cy_JRegExpObject, ARunawayPatternEndsWithoutAMatch)
+{
+    // Nested repetition over a near-miss backtracks exponentially; the
+    // bounds of every run end it as "no match".
+    Host host(new ScriptTestHost);
+    Cy_ObjectPtrT<Cy_JRegExpObject> regexp(new Cy_JRegExpObject);
+    regexp->SetRunBaseObject(host);
+    ASSERT_EQ(regexp->Compile(Cy_XString("(a+)+$"), Cy_XString()), 0);
+    const Cy_Variant subject(Cy_XString(std::string(40, 'a').append("b").c_str()));
+    Cy_Variant result;
+    EXPECT_EQ(regexp->method_test(&subject, 1, result), 0);
+    EXPECT_EQ(result.ToBoolean(), 0);
     regexp->SetRunBaseObject(nullptr);
 }
 
