@@ -58,16 +58,32 @@ void Cy_Dataset::OnSystemError(int, int32_t, const char*, int, const char*, cons
 
 int32_t Cy_Dataset::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
-    const int32_t result = Cy_Object::OnCreate(parent, node, args, argc);
-    m_parent = parent;
+    // Key and filter texts the definition sets are recorded, not applied,
+    // while the state is 1 (see set_keystring).
     m_creationState = 1;
-    return result;
+    m_parent = parent;
+    if (Cy_Object::OnCreate(parent, node, args, argc) != 0)
+        return -1;
+    // What the definition set is what a load in reset mode returns to.
+    SetDefaultKeyStr(GetCurrentKeyStr());
+    SetDefaultFilterStr(GetCurrentFilterStr());
+    return 0;
 }
 
 void Cy_Dataset::OnDestroy()
 {
-    m_creationState = 3;
     Clear();
+    m_creationState = 3;
+    m_parent = nullptr;
+    // A script may still hold the string objects: they must not reach back.
+    if (m_keyString) {
+        m_keyString->Destroy();
+        m_keyString->SetParentObject(nullptr);
+    }
+    if (m_filterString) {
+        m_filterString->Destroy();
+        m_filterString->SetParentObject(nullptr);
+    }
 }
 
 void Cy_Dataset::Clear()

@@ -200,6 +200,10 @@ public:
     // in loaded data, ...); a dataset alone reports nothing.
     virtual void OnSystemError(int flag, int32_t code, const char* source, int line, const char* arg1,
                                const char* arg2) const;
+    // The dataset's content as the children of a form definition element
+    // (its XML form's columns and rows); -1 without an element or when the
+    // XML form does not parse.
+    int32_t SerializeXML_Contents(Cy_XmlNode* element) override;
     Cy_Object* GetParentObject() const override { return m_parent; }
     void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
 
@@ -270,6 +274,10 @@ public:
     // A column after a description: added by AddRawColumn unless the id is
     // taken; fires the layout event.
     int AddColumn(const Cy_XString& id, const Cy_ColInfo* info);
+    // A constant column through AddRawConstColumn (its result); a column
+    // added fires the layout event.
+    int AddConstColumn(const Cy_XString& id, const Cy_Variant& value);
+    int AddConstColumn(const char* id, const Cy_Variant& value) { return AddConstColumn(Cy_XString(id), value); }
     int AppendColList(const Cy_ColArray& list);
     int DeleteColumn(int col);
     int UpdateColumnID(int col, const char* id);
@@ -337,6 +345,43 @@ public:
     int32_t method_getDeletedRowset(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_updateConstColID(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getConstColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- script members of identity, counts, clearing, loading and saving
+    // (Cy_DatasetScriptLoad.cpp); each returns 0 and answers through its
+    // result ----------------------------------------------------------------------------
+    int32_t get_name(Cy_Variant& out) const;
+    // Stores the value as it is: a value that is no text names the dataset
+    // "undefined".
+    int32_t set_name(const Cy_Variant& value);
+    int32_t get_rowposition(Cy_Variant& out) const;
+    int32_t get_updatecontrol(Cy_Variant& out) const;
+    int32_t set_updatecontrol(const Cy_Variant& value);
+    int32_t get_enableevent(Cy_Variant& out) const;
+    int32_t get_reversesubsum(Cy_Variant& out) const;
+    int32_t get_loadstatus(Cy_Variant& out) const;
+    // Columns and constant columns together.
+    int32_t get_colcount(Cy_Variant& out) const;
+    int32_t get_constcount(Cy_Variant& out) const;
+    int32_t get_rowcount(Cy_Variant& out) const;
+    int32_t get_colinfos(Cy_Variant& out) const;
+    int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clear(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clearData(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getColCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getConstCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRowCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_addConstColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_addColumnInfo(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The loads answer only on a concrete dataset; elsewhere, and with an
+    // argument count they do not take, they give 0 and change nothing.
+    int32_t method_loadXML(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_loadCSV(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_loadSSV(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_loadBIN(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_saveXML(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_saveCSV(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_saveSSV(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_saveBIN(const Cy_Variant* args, int argc, Cy_Variant& result);
 
 protected:
     // Creation state 1, the parent taken; OnDestroy: state 3 and cleared.
@@ -508,6 +553,9 @@ public:
     const Cy_VariableArray& GetVariables() const { return m_variables; }
     int GetUseClientLayout() const { return m_useClientLayout; }
     void SetUseClientLayout(int on) { m_useClientLayout = on ? 1 : 0; }
+    // Script property useclientlayout (Cy_DatasetScriptLoad.cpp).
+    int32_t get_useclientlayout(Cy_Variant& out) const;
+    int32_t set_useclientlayout(const Cy_Variant& value);
 
     // --- the load bracket (Cy_DatasetLoad.cpp) ------------------------------------------
     // Readers call StartLoad before the first row, ProgressLoad whenever they
