@@ -13,7 +13,6 @@ Cy_EnumInfo g_Enum_ColumnType(9, "STRING", 1, 0, "INT", 2, 0, "FLOAT", 3, 0, "DE
 Cy_EnumInfo g_Enum_ColumnProp(8, "NONE", 0x0000, 0, "COUNT", 0x1000, 0, "SUM", 0x2000, 0, "MAX", 0x3000, 0, "MIN",
                               0x4000, 0, "AVG", 0x5000, 0, "TEXT", 0x6000, 0, "KEY", 0x7000, 0);
 
-CY_IMPLEMENT_TYPE(Cy_ColInfo, Cy_Object, "Cy_ColInfo")
 
 namespace {
 
@@ -32,6 +31,7 @@ constexpr _MAP_OBJMETHOD_INFO kColInfoMethods[] = {
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ColInfo, Cy_Object, kColInfoProps, kColInfoMethods)
+CY_IMPLEMENT_CLASS_OBJECT(Cy_ColInfo, Cy_Object, 1)
 
 Cy_ColInfo::Cy_ColInfo(const Cy_XString& id, int16_t type, int16_t size, int16_t prop)
     : m_size(size), m_id(id), m_type(type), m_prop(prop)

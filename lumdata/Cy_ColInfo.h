@@ -42,8 +42,10 @@ enum : int16_t {
 extern Cy_EnumInfo g_Enum_ColumnType;
 extern Cy_EnumInfo g_Enum_ColumnProp;
 
+// The script class "ColumnInfo". Its type name is its class object's name:
+// "Cy_ColInfo" until the platform library registers the class.
 class Cy_ColInfo : public Cy_Object {
-    CY_DECLARE_TYPE()
+    CY_DECLARE_CLASS_OBJECT(Cy_ColInfo)
     CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_ColInfo() = default;

@@ -5,7 +5,7 @@
 
 #include "lumbase/object/Cy_ObjectMap.h"
 
-CY_IMPLEMENT_TYPE(Cy_Dataset, Cy_Object, "Cy_Dataset")
+CY_IMPLEMENT_TYPE(Cy_Dataset, Cy_Object, "Dataset")
 CY_IMPLEMENT_TYPE(Cy_NormalDataset, Cy_Dataset, "NormalDataset")
 
 Cy_Dataset::Cy_Dataset()

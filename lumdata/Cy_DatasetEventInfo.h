@@ -1,8 +1,12 @@
 // The event informations a dataset hands to its handlers: load, cell change,
 // row-position change and rowset change. Each is created per firing and
-// held by the firing operation while the handlers run.
+// held by the firing operation while the handlers run. Scripts create them
+// through their class objects ("DSLoadEventInfo" and so on once the
+// platform library registered them), whose names are also their type
+// names.
 #pragma once
 
+#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -18,7 +22,7 @@ public:
 };
 
 class Cy_DSLoadEventInfo : public Cy_DSEventInfo {
-    CY_DECLARE_TYPE()
+    CY_DECLARE_CLASS_OBJECT(Cy_DSLoadEventInfo)
 public:
     const char* GetTypeName() const override;
     int32_t reason = 0;
@@ -27,7 +31,7 @@ public:
 };
 
 class Cy_DSRowPosChangeEventInfo : public Cy_DSEventInfo {
-    CY_DECLARE_TYPE()
+    CY_DECLARE_CLASS_OBJECT(Cy_DSRowPosChangeEventInfo)
 public:
     const char* GetTypeName() const override;
     int32_t oldrow = -1;
@@ -36,7 +40,7 @@ public:
 };
 
 class Cy_DSRowsetChangeEventInfo : public Cy_DSEventInfo {
-    CY_DECLARE_TYPE()
+    CY_DECLARE_CLASS_OBJECT(Cy_DSRowsetChangeEventInfo)
 public:
     const char* GetTypeName() const override;
     int32_t reason = 0;
@@ -45,7 +49,7 @@ public:
 };
 
 class Cy_DSColChangeEventInfo : public Cy_DSEventInfo {
-    CY_DECLARE_TYPE()
+    CY_DECLARE_CLASS_OBJECT(Cy_DSColChangeEventInfo)
 public:
     const char* GetTypeName() const override;
     int32_t row = -1;

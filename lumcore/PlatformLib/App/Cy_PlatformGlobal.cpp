@@ -27,9 +27,10 @@ const char* Cy_PlatformGlobal::GetTypeName() const
     return _TypeName();
 }
 
-// The base library's table is read through its exports, as a component
-// module's is; the dataset library's classes and the platform library's own
-// are published by this library.
+// The core libraries' tables are read through their exports, as a
+// component module's is; the platform library's own is published by this
+// library. The modules stay loaded through this library's own link to
+// them, so the extra load reference is released at once.
 int32_t Cy_PlatformGlobal::InitClassRegistry()
 {
     m_closing = false;
@@ -38,13 +39,13 @@ int32_t Cy_PlatformGlobal::InitClassRegistry()
     m_userClasses.SetOwner(this);
 
     int32_t result = 0;
-    plat::ModuleHandle base = plat::LoadModule("lumbase.dll");
-    if (!base || RegisterInnerClasses(base) < 0)
-        result = -1;
-    if (base)
-        plat::FreeModule(base);
-    if (CyRegisterInnerClasses(m_classes, CyDatasetInnerClasses()) < 0)
-        result = -1;
+    for (const char* name : {"lumbase.dll", "lumdata.dll"}) {
+        plat::ModuleHandle module = plat::LoadModule(name);
+        if (!module || RegisterInnerClasses(module) < 0)
+            result = -1;
+        if (module)
+            plat::FreeModule(module);
+    }
     if (CyRegisterInnerClasses(m_classes, CyPlatformInnerClasses()) < 0)
         result = -1;
     return result;

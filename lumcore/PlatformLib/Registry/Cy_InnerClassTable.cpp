@@ -1,11 +1,10 @@
 // Registration of inner-class tables into a registry, the reading of a
 // loaded module's table, and the tables the platform library publishes: its
-// own, the dataset library's and the style value classes.
+// own and the style value classes.
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumdata/Cy_FilteredDataset.h"
 
 #include <array>
 
@@ -57,12 +56,6 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObject
 
 // Classes join these tables as their class objects are built.
 constexpr std::array<Cy_InnerClassRow, 0> kPlatformRows{};
-
-// The dataset library sits below this one and cannot reach the table
-// template, so its rows are published from here.
-constexpr std::array kDatasetRows = {
-    CY_INNER_CLASS_ROW("FilteredDataset", Cy_FilteredDataset, 0, CY_CLASSGROUP_DATASET),
-};
 
 constexpr std::array<Cy_InnerClassRow, 0> kStyleRows{};
 
@@ -117,12 +110,6 @@ int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerCla
 const Cy_InnerClassExports& CyPlatformInnerClasses()
 {
     static constexpr Cy_InnerClassExports exports = Cy_InnerClassTableT<kPlatformRows>::Exports();
-    return exports;
-}
-
-const Cy_InnerClassExports& CyDatasetInnerClasses()
-{
-    static constexpr Cy_InnerClassExports exports = Cy_InnerClassTableT<kDatasetRows>::Exports();
     return exports;
 }
 

@@ -1,15 +1,6 @@
-// Inner-class tables: how a class library publishes its script classes, and
-// how an application's registry takes them in.
-//
-// A library keeps one constant table of rows {script name, class object,
-// status, group} and exports five C functions over it (component libraries
-// a sixth, GetModuleVersion). Publishing a table takes one line:
-//
-//   constexpr std::array kRows = {
-//       CY_INNER_CLASS_ROW("Button", Cy_Button, 0x11, CY_CLASSGROUP_COMPONENT),
-//       ...
-//   };
-//   CY_EXPORT_INNER_CLASSES(kRows)
+// Inner-class registration: how an application's registry takes in the
+// tables that class libraries publish (lumbase/object/Cy_InnerClassTable.h
+// holds the table itself and its five exports).
 //
 // Registration of a table into a registry (CyRegisterInnerClasses):
 //   1. Without the count, name, create or group function the table is
@@ -34,32 +25,13 @@
 #pragma once
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_InnerClassTable.h"
 #include "lumbase/text/Cy_XString.h"
 #include "platform/module/Module.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 class Cy_ClassObjectManager;
-
-// Kinds of class (the group of a row).
-enum : int32_t {
-    CY_CLASSGROUP_OBJECT = 0,
-    CY_CLASSGROUP_DATASET = 1,
-    CY_CLASSGROUP_EVENTINFO = 2,
-    CY_CLASSGROUP_APPLICATION = 3,
-    CY_CLASSGROUP_FRAME = 4,
-    CY_CLASSGROUP_FORM = 5,
-    CY_CLASSGROUP_COMPONENT = 6,
-    CY_CLASSGROUP_SUBOBJECT = 7,
-    CY_CLASSGROUP_SUBCONTROL = 8,
-    CY_CLASSGROUP_SUBOBJECT9 = 9,
-    CY_CLASSGROUP_ANIMATION = 10,
-    CY_CLASSGROUP_STYLEVALUE = 11,
-    CY_CLASSGROUP_GRAPHICS = 12,
-    CY_CLASSGROUP_TEMPLATE = 13,
-};
 
 // What registration writes into a class object.
 enum : uint32_t {
@@ -68,104 +40,6 @@ enum : uint32_t {
     CY_CLASSFLAG_COMPONENT = 0x04,
     CY_CLASSFLAG_SUBOBJECT = 0x10,
 };
-
-struct Cy_InnerClassRow {
-    const char* name;
-    // The accessor of the library's class-object singleton.
-    Cy_ClassObjectBase* (*classObject)();
-    int32_t status;
-    int32_t group;
-};
-
-template <class Class>
-Cy_ClassObjectBase* CyInnerClassObjectOf()
-{
-    return Class::GetClassObject();
-}
-
-// A row for a class declared with CY_DECLARE_CLASS_OBJECT.
-#define CY_INNER_CLASS_ROW(name, Class, status, group) \
-    Cy_InnerClassRow { name, &CyInnerClassObjectOf<Class>, status, group }
-
-// The functions of a table as the loader sees them; getStatus may be null.
-struct Cy_InnerClassExports {
-    int32_t (*getCount)();
-    const char* (*getName)(int32_t index);
-    Cy_ClassObjectBase* (*create)(int32_t index);
-    int32_t (*getStatus)(int32_t index);
-    int32_t (*getGroup)(int32_t index);
-};
-
-// The functions over one constant table. Names and class objects take the
-// index as unsigned, so a negative one lies outside the table; status and
-// group answer -1 outside it, a value no row carries.
-template <const auto& Rows>
-struct Cy_InnerClassTableT {
-    static constexpr int32_t kCount = static_cast<int32_t>(std::size(Rows));
-
-    static const Cy_InnerClassRow* RowAt(int32_t index)
-    {
-        return static_cast<uint32_t>(index) < static_cast<uint32_t>(kCount) ? &Rows[static_cast<size_t>(index)]
-                                                                            : nullptr;
-    }
-    static int32_t GetCount() { return kCount; }
-    static const char* GetName(int32_t index)
-    {
-        const Cy_InnerClassRow* row = RowAt(index);
-        return row ? row->name : nullptr;
-    }
-    // The singleton itself: no new object, no reference for the caller.
-    static Cy_ClassObjectBase* Create(int32_t index)
-    {
-        const Cy_InnerClassRow* row = RowAt(index);
-        return row ? row->classObject() : nullptr;
-    }
-    static int32_t GetStatus(int32_t index)
-    {
-        const Cy_InnerClassRow* row = RowAt(index);
-        return row ? row->status : -1;
-    }
-    static int32_t GetGroup(int32_t index)
-    {
-        const Cy_InnerClassRow* row = RowAt(index);
-        return row ? row->group : -1;
-    }
-    // The first row whose name equals name exactly (null equal to empty),
-    // or -1.
-    static int32_t IndexOf(const char* name)
-    {
-        for (int32_t i = 0; i < kCount; ++i)
-            if (cy_strcmp(Rows[static_cast<size_t>(i)].name, name) == 0)
-                return i;
-        return -1;
-    }
-    static constexpr Cy_InnerClassExports Exports() { return {&GetCount, &GetName, &Create, &GetStatus, &GetGroup}; }
-};
-
-// The five exports of a library's table.
-#define CY_EXPORT_INNER_CLASSES(rows)                                                                                \
-    extern "C" {                                                                                                     \
-    __attribute__((visibility("default"))) int32_t GetInnerClassMapCount()                                           \
-    {                                                                                                                \
-        return Cy_InnerClassTableT<rows>::GetCount();                                                                \
-    }                                                                                                                \
-    __attribute__((visibility("default"))) const char* GetInnerClassName(int32_t index)                              \
-    {                                                                                                                \
-        return Cy_InnerClassTableT<rows>::GetName(index);                                                            \
-    }                                                                                                                \
-    __attribute__((visibility("default"))) Cy_ClassObjectBase* CreateInnerClass(int32_t index)                       \
-    {                                                                                                                \
-        return Cy_InnerClassTableT<rows>::Create(index);                                                             \
-    }                                                                                                                \
-    __attribute__((visibility("default"))) int32_t GetInnerClassStatEx(int32_t index)                                \
-    {                                                                                                                \
-        return Cy_InnerClassTableT<rows>::GetStatus(index);                                                          \
-    }                                                                                                                \
-    __attribute__((visibility("default"))) int32_t GetInnerClassGroup(int32_t index)                                 \
-    {                                                                                                                \
-        return Cy_InnerClassTableT<rows>::GetGroup(index);                                                           \
-    }                                                                                                                \
-    }
 
 // The version export of a component library: its file version as four
 // comma-separated numbers ("2015,3,5,1"); 0.
@@ -192,9 +66,6 @@ uint32_t CyInnerClassAccess(int32_t status, uint32_t access);
 
 // The platform library's own classes; exported as its inner-class table.
 const Cy_InnerClassExports& CyPlatformInnerClasses();
-// The dataset library's classes, which the platform library publishes for
-// it.
-const Cy_InnerClassExports& CyDatasetInnerClasses();
 
 // The style value classes. They are not registered: the style system finds
 // a style class by its type name.

@@ -6,6 +6,8 @@
 #include "lumbase/object/Cy_BufferedObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumdata/Cy_ColInfo.h"
+#include "lumdata/Cy_DatasetEventInfo.h"
 #include "lumdata/Cy_FilteredDataset.h"
 #include "tests/PlatformLib/Registry/RegistryTestSupport_p.h"
 
@@ -236,6 +238,18 @@ TEST(Cy_PlatformGlobal, RegistersTheCoreLibrariesClassesAndASecondGlobalChangesN
     EXPECT_EQ(GetStyleInnerClassbyID(first.Get(), "FilteredDataset"), filtered);
     EXPECT_EQ(GetStyleInnerClassbyID(nullptr, "FilteredDataset"), nullptr);
     EXPECT_EQ(classes.Request("lumetra.FilteredDataset", "", 1), filtered);
+    // The dataset library's other rows leave their access words as built.
+    Cy_ClassObjectBase* columns = classes.Find("ColumnInfo");
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(columns, Cy_ColInfo::GetClassObject());
+    EXPECT_STREQ(Cy_ColInfo::_TypeName(), "ColumnInfo");
+    EXPECT_EQ(columns->GetStatus(), 0u);
+    for (const char* name : {"DSRowsetChangeEventInfo", "DSLoadEventInfo", "DSColChangeEventInfo",
+                             "DSRowPosChangeEventInfo"}) {
+        ASSERT_NE(classes.Find(name), nullptr) << name;
+        EXPECT_EQ(classes.Find(name)->GetStatus(), 0u) << name;
+    }
+    EXPECT_STREQ(Cy_DSLoadEventInfo::_TypeName(), "DSLoadEventInfo");
 
     Cy_ObjectPtrT<Cy_PlatformGlobal> second(new Cy_PlatformGlobal);
     ASSERT_EQ(second->InitClassRegistry(), 0);
