@@ -102,7 +102,9 @@ void Cy_NormalDataset::ProgressLoad(Cy_Dataset* /*source*/)
     m_rowPosition = 0;
     if (m_loadStatus)
         return;
-    if (IsEventAllowed(CY_DSEVENT_ONROWPOSCHANGED) && HasHandlers(m_events[CY_DSEVENT_ONROWPOSCHANGED].Get())) {
+    // Outside a load the reader may run on another thread than the form:
+    // both events go through the callback hand-over.
+    if (IsEventAllowed(CY_DSEVENT_ONROWPOSCHANGED)) {
         Cy_ObjectPtrT<Cy_DSRowPosChangeEventInfo> info(new Cy_DSRowPosChangeEventInfo());
         if (info) {
             info->oldrow = -1;
@@ -110,7 +112,13 @@ void Cy_NormalDataset::ProgressLoad(Cy_Dataset* /*source*/)
             SendDatasetMessage(m_events[CY_DSEVENT_ONROWPOSCHANGED].Get(), info.Get(), 0);
         }
     }
-    FireValueChangedRow();
+    if (IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)) {
+        Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(new Cy_DSColChangeEventInfo());
+        if (info) {
+            info->row = 0;
+            SendDatasetMessage(m_events[CY_DSEVENT_ONVALUECHANGED].Get(), info.Get(), 0);
+        }
+    }
 }
 
 void Cy_NormalDataset::EndLoad(int32_t reason, int32_t errorCode, const Cy_XString& errorMsg)

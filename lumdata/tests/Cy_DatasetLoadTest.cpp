@@ -88,6 +88,30 @@ TEST(DatasetLoad, EndLoadSortsByTheKeyAndAnEmptyLoadKeepsNoPosition)
     EXPECT_EQ(empty->GetRowPosition(), -1);
 }
 
+// Progress reported outside a load moves onto the first row and hands both
+// notifications to the thread that owns the form.
+TEST(DatasetLoad, ProgressOutsideALoadSendsItsEventsThroughTheCallback)
+{
+    class CountingDataset : public Cy_NormalDataset {
+    public:
+        std::vector<std::string> sent;
+        int32_t SendCallbackMessage(int count, Cy_Variant* values) override
+        {
+            if (count == 4)
+                sent.push_back(static_cast<Cy_EventObject*>(values[1].ToObject())->GetName());
+            return -1;
+        }
+    };
+    auto ds = lumtest::MakeDataset<CountingDataset>({5, 6});
+    Cy_ObjectPtrT<lumtest::Listener> listener(new lumtest::Listener());
+    listener->Attach(*ds, CY_DSEVENT_ONROWPOSCHANGED);
+    listener->Attach(*ds, CY_DSEVENT_ONVALUECHANGED);
+    ds->ProgressLoad(nullptr);
+    EXPECT_EQ(ds->GetRowPosition(), 0);
+    EXPECT_EQ(ds->sent, (std::vector<std::string>{"onrowposchanged", "onvaluechanged"}));
+    EXPECT_TRUE(listener->events.empty());  // nothing fired on this thread
+}
+
 TEST(DatasetLoad, UnderResetModeALoadStartsFromTheDefaultKey)
 {
     auto ds = lumtest::MakeDataset({3, 1, 2});

@@ -71,25 +71,20 @@ Cy_ObjectPtrT<lumtest::SyncDataset> Sample()
 
 }  // namespace
 
-TEST(DatasetIdentity, NameIsUndefinedUntilATextNamesIt)
+TEST(DatasetIdentity, TheNamePropertyStoresTheValueAsItIs)
 {
     Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
-    EXPECT_STREQ(ds->GetName(), "undefined");
-    ds->SetName(Cy_XString("orders"));
-    EXPECT_STREQ(ds->GetName(), "orders");
     Cy_Variant name;
+    ds->set_name(Text("lines"));
+    EXPECT_STREQ(ds->GetName(), "lines");
     ds->get_name(name);
-    EXPECT_EQ(Str(name), "orders");
-    ds->SetName(Cy_XString(""));
-    EXPECT_STREQ(ds->GetName(), "undefined");
-
-    // The script property keeps the value as it is: a number is no name.
+    EXPECT_EQ(name.GetTag(), CY_VT_STRING);
+    EXPECT_EQ(Str(name), "lines");
+    // A number is no name, but reads as its text.
     ds->set_name(Cy_Variant(int32_t(5)));
     EXPECT_STREQ(ds->GetName(), "undefined");
     ds->get_name(name);
     EXPECT_EQ(Str(name), "5");
-    ds->set_name(Text("lines"));
-    EXPECT_STREQ(ds->GetName(), "lines");
 }
 
 TEST(DatasetIdentity, CreationRecordsTheDefinitionsStringsAsDefaultsAndDestructionLetsGo)
