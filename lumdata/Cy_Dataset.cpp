@@ -179,7 +179,7 @@ void Cy_Dataset::SetDefaultFilterStr(const Cy_XString& text)
 
 int Cy_Dataset::IsFilterCompiled() const
 {
-    return m_compiledFilter ? 1 : 0;
+    return m_compiledFilter && m_compiledFilter->IsCompiled() ? 1 : 0;
 }
 
 // --- columns ----------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
@@ -41,6 +42,8 @@
 #include "lumdata/Cy_Recordset.h"
 
 #include <cstdint>
+
+class Cy_ExprDataset;
 
 // One entry of the row index.
 struct Cy_IndexInfo {
@@ -168,6 +171,19 @@ public:
     // Raw row moves: negative on failure.
     virtual int MoveRow(int from, int to, int pivot) = 0;
     virtual int ExchangeRow(int a, int b, int pivot) = 0;
+    // Aggregates and lookups that ignore the row index: filtered-out rows
+    // count, summary rows do not exist and row numbers are raw. Views answer
+    // them through their source.
+    virtual int LookupDataRowNF(int col, const Cy_XString& value, int start, int end, int pivot) const = 0;
+    virtual int GetCountNF(int col, int ignored) const = 0;
+    virtual int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const = 0;
+    virtual int GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const = 0;
+    virtual int GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const = 0;
+    virtual int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const = 0;
+    virtual int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const = 0;
+    virtual int GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const = 0;
+    virtual int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const = 0;
+    virtual int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const = 0;
 
     // The stored cell for sorting: EMPTY and NULL read as the empty STRING.
     virtual int GetRawColumnNN(int raw, int col, int pivot, Cy_Variant& out) const = 0;
@@ -249,9 +265,76 @@ public:
     // Takes one visible data row out of the index (0), -1 for a group row
     // or outside the rows.
     int FilterRow(int row, int fire);
-    // Rebuilds the index under the current filter text; -1 when there is no
-    // compiled filter.
+    // Rebuilds the index from all rows under the current filter text (the
+    // compiled filter is kept until the text changes): the execution result
+    // of the last row tested (row 0), 0 without rows, -1 when no filter is
+    // compiled (empty text, or a text that does not compile).
     int ReFilter(int fire);
+
+    // --- expressions over rows (Cy_DatasetExpr.cpp) --------------------------------
+    // Compiles expr and runs it for row on a context of its own (whose
+    // parent is this dataset's parent); the compile result when it fails,
+    // else the execution result, the value in result.
+    int32_t GetExprValue(const Cy_XString& expr, int row, Cy_Variant& result, int pivot,
+                         const Cy_Object* thisObject, const Cy_Object* comp) const;
+    // Runs a compiled module for row; with a context, its rowidx and pivotidx
+    // are set (currow is kept) and it is used; without one a context is made
+    // for the call. -1 without a module.
+    int32_t GetExprValue(Cy_ScriptModule* module, Cy_ExprDataset* context, int row, Cy_Variant& result, int pivot,
+                         const Cy_Object* thisObject, const Cy_Object* comp) const;
+    // The cells of col over the group range of row, as a ColumnSet object
+    // in out; 1.
+    int GetColumnSet(int row, int col, Cy_Variant& out, int pivot = -1) const;
+    // The first visible row from start to end-1 (a counted row) for which
+    // expr is true, else -1; nothing is compiled for an empty range.
+    int LookupExprRow(const Cy_XString& expr, int start, int end, int pivot = -1) const;
+    // The first visible row from start to end-1 whose value of expr is a
+    // true BOOLEAN, a non-zero INT32 or the text "TRUE" in any case, as an
+    // INT32 in result (-1 for none); 0.
+    int32_t SearchRow(const Cy_XString& expr, Cy_Variant& result, int start, int end);
+
+    // --- aggregates and range lookups over visible rows (Cy_DatasetAggregate.cpp)
+    // A range is [start, end): a negative start is 0, an end that is
+    // negative or past the rows is the row count. Counted rows are normal,
+    // inserted, updated and group rows (never summary, deleted or missing
+    // rows); counted values are neither EMPTY, NULL nor the empty STRING.
+    // INT, FLOAT and BIGDECIMAL columns aggregate as numbers, every other
+    // column (and a column outside the data columns) as text.
+    int GetCount(int col, int start, int end, int pivot = -1) const;
+    // An empty range gives DOUBLE 0; INT an INT32 sum, FLOAT a DOUBLE sum,
+    // BIGDECIMAL a DECIMAL sum, any other column DOUBLE 0. 1.
+    int GetSum(int col, int start, int end, Cy_Variant& out, int pivot = -1) const;
+    // An empty range leaves out as it is (0); otherwise out gets the typed
+    // extreme (EMPTY when no value counted) and the result is 1.
+    int GetMax(int col, int start, int end, Cy_Variant& out, int pivot = -1) const;
+    int GetMin(int col, int start, int end, Cy_Variant& out, int pivot = -1) const;
+    // DOUBLE sum / count for INT and FLOAT, DECIMAL for BIGDECIMAL;
+    // DOUBLE +infinity over no counted value and for other columns. 1.
+    int GetAvg(int col, int start, int end, Cy_Variant& out, int pivot = -1) const;
+    int32_t GetSumInt32(int col, int start, int end, int pivot = -1) const;
+    double GetSumDouble(int col, int start, int end, int pivot = -1) const;
+    // A new decimal (never null unless memory runs out).
+    Cy_DecimalPtr GetSumDecimal(int col, int start, int end, int pivot = -1) const;
+    Cy_Variant GetMaxInt32(int col, int start, int end, int pivot = -1) const;
+    Cy_Variant GetMaxDouble(int col, int start, int end, int pivot = -1) const;
+    Cy_Variant GetMaxDecimal(int col, int start, int end, int pivot = -1) const;
+    Cy_Variant GetMaxString(int col, int start, int end, int pivot = -1) const;
+    Cy_Variant GetMinInt32(int col, int start, int end, int pivot = -1) const;
+    Cy_Variant GetMinDouble(int col, int start, int end, int pivot = -1) const;
+    Cy_Variant GetMinDecimal(int col, int start, int end, int pivot = -1) const;
+    Cy_Variant GetMinString(int col, int start, int end, int pivot = -1) const;
+    // Aggregates of an expression evaluated for every counted row; a text
+    // that does not compile gives the empty-range answer and leaves no
+    // error pending. The sums and maxima start from what out holds.
+    int GetExprSum(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot = -1) const;
+    int GetExprMax(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot = -1) const;
+    int GetExprMin(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot = -1) const;
+    int GetExprAvg(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot = -1) const;
+    // The first counted row of the range whose cell text equals value byte
+    // for byte (LookupDataRow) or begins with it (LookupDataRowAs; an empty
+    // value matches only an empty text), else -1.
+    int LookupDataRow(int col, const Cy_XString& value, int start, int end, int pivot = -1) const;
+    int LookupDataRowAs(int col, const Cy_XString& value, int start, int end, int pivot = -1) const;
 
     // --- option strings -------------------------------------------------------------
     Cy_DatasetKeyStringInfo* GetKeyStringInfo();
@@ -264,10 +347,12 @@ public:
     Cy_XString GetDefaultFilterStr() const;
     void SetCurrentFilterStr(const Cy_XString& text);
     void SetDefaultFilterStr(const Cy_XString& text);
+    // 1 when a compiled filter is held and its module compiled.
     int IsFilterCompiled() const;
-    // The compiled form of the current filter, kept by the filter code.
-    Cy_Object* GetCompiledFilter() const { return m_compiledFilter.Get(); }
-    void SetCompiledFilter(Cy_Object* filter) { m_compiledFilter = filter; }
+    // The module of the current filter text, kept by ReFilter until the
+    // text changes (also when it failed to compile).
+    Cy_ScriptModule* GetCompiledFilter() const { return m_compiledFilter.Get(); }
+    void SetCompiledFilter(Cy_ScriptModule* filter) { m_compiledFilter = filter; }
 
     // --- structure ------------------------------------------------------------------
     int AddColumn(const Cy_XString& id, int16_t type, int16_t size, int16_t flags);
@@ -434,6 +519,12 @@ protected:
     int DeleteAllGroupIndex();
     // A summary row's cell.
     int GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) const;
+    // ReFilter's row test over a fresh index: the rows the compiled filter
+    // rejects leave it; the execution result of row 0 (0 without rows).
+    int HideRejectedRows();
+    // ReFilter's end outside a load: keys applied, the event fired and the
+    // position put back on the raw row it showed.
+    void SettleAfterFilter(int fire, int position, int raw);
 
     // Which rows the writers take. Save types 3 and the generic writers:
     // a shown data row (normal, inserted or updated; never a group,
@@ -482,7 +573,7 @@ protected:
     int32_t m_creationState = 0;
     Cy_ObjectPtrT<Cy_DatasetFilterStringInfo> m_filterString;
     Cy_ObjectPtrT<Cy_DatasetKeyStringInfo> m_keyString;
-    Cy_ObjectPtr m_compiledFilter;
+    Cy_ObjectPtrT<Cy_ScriptModule> m_compiledFilter;
     int32_t m_indexed = 0;
     Cy_IndexArray m_index;
     ChangeContext m_context;
@@ -536,6 +627,22 @@ public:
     using Cy_Dataset::ExchangeRow;
     using Cy_Dataset::MoveRow;
     int GetRawColumnNN(int raw, int col, int pivot, Cy_Variant& out) const override;
+
+    // --- aggregates over the stored rows (Cy_DatasetAggregate.cpp) -------------------
+    // The record set's own aggregates: every live stored row counts, an end
+    // from 0 up to GetCountNF (-1, -1) is kept and any other end is that
+    // count. GetCountNF: live rows (col < 0), or those whose value in col is
+    // neither EMPTY nor NULL.
+    int LookupDataRowNF(int col, const Cy_XString& value, int start, int end, int pivot) const override;
+    int GetCountNF(int col, int ignored) const override;
+    int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
 
     // The stored cell itself (the shared EMPTY value outside), for readers
     // that compare or copy without a temporary.

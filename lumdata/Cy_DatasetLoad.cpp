@@ -3,6 +3,11 @@
 // row, ReFilter for the whole filter text.
 #include "lumdata/Cy_Dataset.h"
 
+#include "lumbase/error/Cy_LastError.h"
+#include "Cy_DatasetExpr_p.h"
+
+#include <vector>
+
 namespace {
 
 Cy_ObjectPtrT<Cy_DSLoadEventInfo> NewLoadInfo(int32_t reason, int32_t errorCode, const Cy_XString& errorMsg)
@@ -69,12 +74,119 @@ int Cy_Dataset::FilterRow(int row, int fire)
     return 0;
 }
 
-int Cy_Dataset::ReFilter(int /*fire*/)
+// The steps of a re-filter, in order:
+//   1. the loading flag is set, so that no event fires while rows are tested;
+//   2. the filter text is compiled once (a text that fails stays as the
+//      compiled filter, failed, until the text changes);
+//   3. the index is made again from every live row, the filter runs from the
+//      last row to the first, and the rows it rejects leave the index;
+//   4. unless the dataset was loading: the keys sort and group the rows, the
+//      loading flag goes, onrowsetchanged tells of the new rows and the
+//      position goes back to the row it was on (or as near as the rows
+//      allow);
+//   5. the loading flag is restored.
+int Cy_Dataset::ReFilter(int fire)
 {
-    // Filter expressions are compiled by the expression engine of the
-    // dataset's script side; until a filter is compiled every row stays
-    // shown, which is also what a filter that does not compile gives.
-    return -1;
+    const int wasLoading = m_loadStatus;
+    m_loadStatus = 1;
+    const Cy_XString text = GetCurrentFilterStr();
+    if (!m_compiledFilter && !text.IsEmpty()) {
+        m_compiledFilter = lumdata::NewExprModule(text);
+        if (m_compiledFilter && m_compiledFilter->ParseScript(nullptr) != 0)
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+    }
+
+    const int position = m_rowPosition;
+    const int raw = GetRawIndex(position, -1);
+    int result = -1;
+    if (IsFilterCompiled()) {
+        DropIndex();
+        CreateIndex();
+        ClearDeletedIndex();
+        result = HideRejectedRows();
+        m_rowPosition = position;
+        if (!wasLoading)
+            SettleAfterFilter(fire, position, raw);
+    } else if (!wasLoading) {
+        DropIndex();
+        CreateIndex();
+        ClearDeletedIndex();
+        SettleAfterFilter(fire, position, raw);
+    }
+    m_loadStatus = wasLoading;
+    return result;
+}
+
+int Cy_Dataset::HideRejectedRows()
+{
+    // The filter may be dropped by what it runs (a handler that sets a new
+    // filter text): the loop keeps its own reference.
+    const Cy_ObjectPtrT<Cy_ScriptModule> filter(m_compiledFilter);
+    const int count = m_index.GetCount();
+    if (count == 0)
+        return 0;
+    lumdata::ExprRowLoop loop(*this, -1, 1);
+    std::vector<uint8_t> rejected(size_t(count), 0);
+    int result = 0;
+    Cy_Variant value;
+    // From the last row to the first: a row tested sees every row before it
+    // where it stands, as it would if each rejected row left at once.
+    for (int i = count - 1; i >= 0; --i) {
+        result = loop.Run(*filter, i, value);
+        if (result != 0)
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+        if (!value.ToBoolean())
+            rejected[size_t(i)] = 1;
+    }
+    value.Clear();
+
+    // The rejected entries leave in one pass. Should the filter have added or
+    // removed rows itself, they leave one at a time from the last, as far
+    // as they still exist.
+    if (m_index.GetCount() == count) {
+        Cy_IndexInfo* entries = m_index.GetData();
+        int kept = 0;
+        for (int i = 0; i < count; ++i)
+            if (!rejected[size_t(i)])
+                entries[kept++] = entries[i];
+        if (kept < count)
+            m_index.RemoveAt(kept, count - kept);
+    } else {
+        for (int i = count - 1; i >= 0; --i)
+            if (rejected[size_t(i)])
+                FilterRow(i, 0);
+    }
+    return result;
+}
+
+void Cy_Dataset::SettleAfterFilter(int fire, int position, int raw)
+{
+    if (m_keyColumns.GetCount() > 0) {
+        SortIndex(&m_index, &m_keyColumns);
+        CalcGroupIndex(-1, -1);
+    }
+    m_loadStatus = 0;
+    if (fire && m_enableEvent)
+        FireRowsetChanged(CY_DSREASON_FILTER, -1, -1);
+    if (m_rowPosition != position)
+        return;
+    const int rows = GetRowCount();
+    int target;
+    if (raw >= 0)
+        target = m_indexed ? GetIndexFromRaw(raw) : raw;
+    else
+        target = position < 0 && rows > 0 ? 0 : -1;
+    if (!fire) {
+        m_rowPosition = target;
+        return;
+    }
+    if (target == m_rowPosition) {
+        // The same position may now show another row.
+        if (GetRawIndex(target, -1) != raw)
+            FireValueChangedRow();
+        return;
+    }
+    RefreshPosition(target, rows > 0 ? 1 : 0);
 }
 
 // --- the load bracket -------------------------------------------------------------------
@@ -127,8 +239,10 @@ void Cy_NormalDataset::EndLoad(int32_t reason, int32_t errorCode, const Cy_XStri
         return;
     m_loadStatus = 0;
     ParseKeyCols();
-    if (!GetCurrentFilterStr().IsEmpty() && ReFilter(0) >= 0) {
-        // ReFilter sorted and grouped the filtered rows.
+    if (!GetCurrentFilterStr().IsEmpty()) {
+        // ReFilter sorts and groups the rows it leaves, whether the filter
+        // compiled or not.
+        ReFilter(0);
     } else if (m_keyColumns.GetCount() > 0) {
         CreateIndex();
         SortIndex(&m_index, &m_keyColumns);

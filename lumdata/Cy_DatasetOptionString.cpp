@@ -123,7 +123,9 @@ int32_t Cy_DatasetKeyStringInfo::WriteCurrent(const Cy_XString& text)
 
 int32_t Cy_DatasetFilterStringInfo::WriteCurrent(const Cy_XString& text)
 {
-    if (m_dataset)
+    if (m_dataset) {
         m_dataset->SetCurrentFilterStr(text);
+        m_dataset->ReFilter(1);
+    }
     return 0;
 }

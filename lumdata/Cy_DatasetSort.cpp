@@ -503,8 +503,11 @@ int Cy_Dataset::SortOrGroup()
 void Cy_Dataset::ApplyKeysAndFilter()
 {
     ParseKeyCols();
-    if (!GetCurrentFilterStr().IsEmpty() && ReFilter(0) >= 0)
+    if (!GetCurrentFilterStr().IsEmpty()) {
+        // ReFilter applies the keys to the rows it leaves.
+        ReFilter(0);
         return;
+    }
     if (m_keyColumns.GetCount() == 0)
         return;
     if (m_indexed)

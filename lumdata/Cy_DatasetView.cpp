@@ -233,13 +233,56 @@ int Cy_DatasetView::ExchangeRow(int a, int b, int)
 
 // --- aggregates and lookups ---------------------------------------------------------------
 
-int Cy_DatasetView::LookupDataRowNF(int, const Cy_XString&, int, int, int) const { return -1; }
-int Cy_DatasetView::GetCountNF(int, int) const { return 0; }
-int Cy_DatasetView::GetSumNF(int, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_DatasetView::GetMaxNF(int, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_DatasetView::GetMinNF(int, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_DatasetView::GetAvgNF(int, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_DatasetView::GetExprSumNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_DatasetView::GetExprMaxNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_DatasetView::GetExprMinNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
-int Cy_DatasetView::GetExprAvgNF(const Cy_XString&, int, int, Cy_Variant&, int) const { return 0; }
+// A pivot view answers with its source's own stored-row operations; the
+// filtered view replaces all but the lookup with the source's visible-row
+// ones.
+
+int Cy_DatasetView::LookupDataRowNF(int col, const Cy_XString& value, int start, int end, int pivot) const
+{
+    return m_source ? m_source->LookupDataRow(col, value, start, end, pivot) : -1;
+}
+
+int Cy_DatasetView::GetCountNF(int col, int ignored) const
+{
+    return m_source ? m_source->GetCountNF(col, ignored) : 0;
+}
+
+int Cy_DatasetView::GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetSumNF(col, start, end, out, pivot) : 0;
+}
+
+int Cy_DatasetView::GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetMaxNF(col, start, end, out, pivot) : 0;
+}
+
+int Cy_DatasetView::GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetMinNF(col, start, end, out, pivot) : 0;
+}
+
+int Cy_DatasetView::GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetAvgNF(col, start, end, out, pivot) : 0;
+}
+
+int Cy_DatasetView::GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetExprSumNF(expr, start, end, out, pivot) : 0;
+}
+
+int Cy_DatasetView::GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetExprMaxNF(expr, start, end, out, pivot) : 0;
+}
+
+int Cy_DatasetView::GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetExprMinNF(expr, start, end, out, pivot) : 0;
+}
+
+int Cy_DatasetView::GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetExprAvgNF(expr, start, end, out, pivot) : 0;
+}

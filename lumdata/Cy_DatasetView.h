@@ -61,18 +61,18 @@ public:
     using Cy_Dataset::MoveRow;
 
     // --- aggregates and lookups over the source's rows ----------------------------------
-    // The dataset core has no range aggregates yet, so every view answers as
-    // one over no rows: counts 0, lookups -1, and out left as it is.
-    int LookupDataRowNF(int col, const Cy_XString& value, int start, int end, int pivot) const;
-    int GetCountNF(int col, int ignored) const;
-    int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
+    // Each view answers them through its source; unbound, counts are 0,
+    // lookups -1 and out is left as it is.
+    int LookupDataRowNF(int col, const Cy_XString& value, int start, int end, int pivot) const override;
+    int GetCountNF(int col, int ignored) const override;
+    int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
 
 protected:
     Cy_DatasetView() = default;

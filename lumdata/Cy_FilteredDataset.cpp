@@ -518,29 +518,62 @@ int Cy_FilteredDataset::SetColumnNF(int raw, int col, const Cy_Variant& value, i
 }
 
 // --- aggregates ----------------------------------------------------------------------------
-// The dataset core has no range aggregates yet: a bound view answers as one
+// Over the source's visible rows; an unbound view answers as the core does
 // over no rows.
 
-int Cy_FilteredDataset::GetSumNF(int, int, int, Cy_Variant& out, int) const
+int Cy_FilteredDataset::GetCountNF(int col, int) const
 {
+    return m_source ? m_source->GetCount(col, 0, -1, -1) : 0;
+}
+
+int Cy_FilteredDataset::GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const
+{
+    if (m_source)
+        return m_source->GetSum(col, start, end, out, pivot);
     out = 0.0;
     return 0;
 }
 
-int Cy_FilteredDataset::GetAvgNF(int, int, int, Cy_Variant& out, int) const
+int Cy_FilteredDataset::GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const
 {
+    return m_source ? m_source->GetMax(col, start, end, out, pivot) : 0;
+}
+
+int Cy_FilteredDataset::GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetMin(col, start, end, out, pivot) : 0;
+}
+
+int Cy_FilteredDataset::GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const
+{
+    if (m_source)
+        return m_source->GetAvg(col, start, end, out, pivot);
     out = std::numeric_limits<double>::infinity();
     return 0;
 }
 
-int Cy_FilteredDataset::GetExprSumNF(const Cy_XString&, int, int, Cy_Variant& out, int) const
+int Cy_FilteredDataset::GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const
 {
+    if (m_source)
+        return m_source->GetExprSum(expr, start, end, out, pivot);
     out = 0.0;
     return 0;
 }
 
-int Cy_FilteredDataset::GetExprAvgNF(const Cy_XString&, int, int, Cy_Variant& out, int) const
+int Cy_FilteredDataset::GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const
 {
+    return m_source ? m_source->GetExprMax(expr, start, end, out, pivot) : 0;
+}
+
+int Cy_FilteredDataset::GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const
+{
+    return m_source ? m_source->GetExprMin(expr, start, end, out, pivot) : 0;
+}
+
+int Cy_FilteredDataset::GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const
+{
+    if (m_source)
+        return m_source->GetExprAvg(expr, start, end, out, pivot);
     out = std::numeric_limits<double>::infinity();
     return 0;
 }

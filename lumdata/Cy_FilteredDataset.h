@@ -67,12 +67,18 @@ public:
     int SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot) override;
 
     // --- aggregates over the source's visible rows ------------------------------------
-    // Over no rows sums give DOUBLE 0 and averages DOUBLE +infinity; the
-    // other aggregates and lookups are the view's.
-    int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
-    int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const;
+    // The source's visible-row aggregates with the same arguments. Unbound:
+    // counts 0, sums DOUBLE 0, averages DOUBLE +infinity, and maxima and
+    // minima leave out as it is.
+    int GetCountNF(int col, int ignored) const override;
+    int GetSumNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetMaxNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetMinNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetAvgNF(int col, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprSumNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprMaxNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
+    int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
 
     // --- whole view ---------------------------------------------------------------------
     // Takes another view's id (when this one has none), its key and filter

@@ -169,7 +169,9 @@ TEST(OptionString, FilterTextDropsTheCompiledFilterOnlyWhenItChanges)
 {
     Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
     ds->SetCurrentFilterStr(Cy_XString("a > 1"));
-    Cy_ObjectPtr compiled(new Cy_DatasetOptionStringInfo());
+    Cy_ObjectPtrT<Cy_ScriptModule> compiled(new Cy_ScriptModule());
+    compiled->SetScriptInfo(Cy_XString(), "a > 1", 5, 0, 0);
+    ASSERT_EQ(compiled->ParseScript(nullptr), 0);
     ds->SetCompiledFilter(compiled.Get());
     ds->SetCurrentFilterStr(Cy_XString("a > 1"));
     EXPECT_TRUE(ds->IsFilterCompiled());
