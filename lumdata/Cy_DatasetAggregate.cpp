@@ -85,7 +85,7 @@ void VisitCells(const Cy_Dataset& ds, int col, int start, int end, int pivot, VI
     for (int i = start; i < end; ++i) {
         if (!IsCountedRowType(ds.GetRowType(i)))
             continue;
-        cell.Clear();
+        cell = Cy_Variant();
         if (!ds.GetColumn(i, col, cell, pivot))
             continue;
         visit(i, cell.Deref());
@@ -355,7 +355,7 @@ int FindRow(const Cy_Dataset& ds, int col, int start, int end, int pivot, MATCH 
     for (int i = start; i < end; ++i) {
         if (!IsCountedRowType(ds.GetRowType(i)))
             continue;
-        cell.Clear();
+        cell = Cy_Variant();
         if (ds.GetColumn(i, col, cell, pivot) && match(CellText(cell)))
             return i;
     }
@@ -503,7 +503,7 @@ int Cy_NormalDataset::LookupDataRowNF(int col, const Cy_XString& value, int star
     for (int raw = start; raw < end; ++raw) {
         if (!IsCountedRowType(GetRawRowType(raw)))
             continue;
-        cell.Clear();
+        cell = Cy_Variant();
         if (GetColumnNF(raw, col, cell, pivot) && EqualBytes(CellText(cell), value))
             return raw;
     }

@@ -50,7 +50,7 @@ int32_t ExprRowLoop::Run(int row, Cy_Variant& value)
 
 int32_t ExprRowLoop::Run(Cy_ScriptModule& module, int row, Cy_Variant& value)
 {
-    value.Clear();
+    value = Cy_Variant();
     if (!m_context)
         return CY_E_INTERNAL;
     m_context->SetRow(row);
@@ -211,7 +211,7 @@ int ExprAggregateOf(const Cy_Dataset& ds, ExprAggregate kind, const Cy_XString& 
             break;
         }
     }
-    r.Clear();
+    r = Cy_Variant();
     ClearLastError();
 
     const uint8_t at = acc.GetTag();

@@ -138,7 +138,7 @@ int Cy_Dataset::HideRejectedRows()
         if (!value.ToBoolean())
             rejected[size_t(i)] = 1;
     }
-    value.Clear();
+    value = Cy_Variant();
 
     // The rejected entries leave in one pass. Should the filter have added or
     // removed rows itself, they leave one at a time from the last, as far
@@ -161,6 +161,7 @@ int Cy_Dataset::HideRejectedRows()
 
 void Cy_Dataset::SettleAfterFilter(int fire, int position, int raw)
 {
+    ParseKeyCols();
     if (m_keyColumns.GetCount() > 0) {
         SortIndex(&m_index, &m_keyColumns);
         CalcGroupIndex(-1, -1);

@@ -282,13 +282,13 @@ const char* Cy_ExprColumn::GetTypeName() const
 
 int Cy_ExprColumn::ConvToValue(Cy_Variant& out) const
 {
-    out.Clear();
+    out = Cy_Variant();
     if (!m_dataset || m_col < 0)
         return 0;
     const int read = m_visibleIndex ? m_dataset->GetColumn(m_rowidx, m_col, out, m_pivotidx)
                                     : m_dataset->GetColumnNF(m_rowidx, m_col, out, m_pivotidx);
     if (!read) {
-        out.Clear();
+        out = Cy_Variant();
         return 0;
     }
     return 1;
@@ -298,7 +298,7 @@ int Cy_ExprColumn::ConvToNumber(Cy_Variant& out) const
 {
     Cy_Variant value;
     if (!ConvToValue(value)) {
-        out.Clear();
+        out = Cy_Variant();
         return 0;
     }
     out = value.ToDouble(0, 0);
@@ -463,7 +463,7 @@ int Cy_ColumnSet::ConvToValue(Cy_Variant& out) const
     Cy_XString joined;
     Cy_Variant cell;
     for (int i = first; i < end; ++i) {
-        cell.Clear();
+        cell = Cy_Variant();
         if (!m_dataset->GetColumn(i, m_col, cell, m_pivotidx))
             return 0;
         if (i > first)
@@ -478,7 +478,7 @@ int Cy_ColumnSet::ConvToNumber(Cy_Variant& out) const
 {
     Cy_Variant value;
     if (!ConvToValue(value)) {
-        out.Clear();
+        out = Cy_Variant();
         return 0;
     }
     out = value.ToDouble(0, 0);
