@@ -1,8 +1,10 @@
 // Dataset throughput on 1,000,000 rows of ten mixed columns, each workload
 // beside the same work on an in-memory SQLite table in the same run: append,
 // reading every cell, writing one column, sorting by one and by two keys,
-// grouping by one key. The ratios (dataset time / SQLite time) and the peak
-// resident memory are printed at the end.
+// grouping by one key, filtering by an expression, summing a column and
+// summing an expression. The ratios (dataset time / SQLite time) and the peak
+// resident memory are printed at the end; a workload whose answer differs
+// from SQLite's is reported as an error.
 #include "lumdata/Cy_Dataset.h"
 
 #include <benchmark/benchmark.h>
@@ -256,6 +258,92 @@ void Sqlite_GroupOneKey(benchmark::State& state)
         benchmark::DoNotOptimize(RunQuery("SELECT g, COUNT(*), SUM(i1), SUM(f0) FROM t GROUP BY g"));
 }
 
+// The filter, sum and expression workloads read only columns that no other
+// workload writes, over the rows in stored order without a key or filter.
+constexpr const char* kFilterText = "g < 100 && f0 > 100";
+constexpr const char* kFilterWhere = "g < 100 AND f0 > 100";
+
+void PlainDataset()
+{
+    g_dataset->SetCurrentKeyStr(Cy_XString(""));
+    g_dataset->SetCurrentFilterStr(Cy_XString(""));
+    g_dataset->SortOrGroup();
+    g_dataset->ReFilter(0);
+}
+
+int64_t QueryNumber(const char* sql)
+{
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(g_db, sql, -1, &query, nullptr);
+    int64_t value = -1;
+    if (sqlite3_step(query) == SQLITE_ROW)
+        value = sqlite3_column_int64(query, 0);
+    sqlite3_finalize(query);
+    return value;
+}
+
+void Dataset_Filter(benchmark::State& state)
+{
+    EnsureData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlainDataset();
+        state.ResumeTiming();
+        g_dataset->SetCurrentFilterStr(Cy_XString(kFilterText));
+        g_dataset->ReFilter(0);
+    }
+    const std::string count = std::string("SELECT COUNT(*) FROM t WHERE ") + kFilterWhere;
+    if (g_dataset->GetRowCount() != QueryNumber(count.c_str()))
+        state.SkipWithError("the filter left other rows than the WHERE clause");
+    state.counters["rows_shown"] = g_dataset->GetRowCount();
+}
+
+void Sqlite_Filter(benchmark::State& state)
+{
+    EnsureData();
+    const std::string sql = std::string("SELECT rowid FROM t WHERE ") + kFilterWhere;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunQuery(sql.c_str()));
+}
+
+void Dataset_GetSum(benchmark::State& state)
+{
+    EnsureData();
+    PlainDataset();
+    Cy_Variant sum;
+    for (auto _ : state)
+        g_dataset->GetSum(0, 0, -1, sum);
+    if (sum.GetTag() != CY_VT_INT32 || sum.GetInt32Raw() != int32_t(QueryNumber("SELECT SUM(i0) FROM t")))
+        state.SkipWithError("the sum differs from SQLite's");
+}
+
+void Sqlite_GetSum(benchmark::State& state)
+{
+    EnsureData();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QueryNumber("SELECT SUM(i0) FROM t"));
+}
+
+void Dataset_ExprSum(benchmark::State& state)
+{
+    EnsureData();
+    PlainDataset();
+    Cy_Variant sum;
+    for (auto _ : state) {
+        sum = Cy_Variant();
+        g_dataset->GetExprSum(Cy_XString("i0 * 2 + g"), 0, -1, sum);
+    }
+    if (sum.ToDouble() != double(QueryNumber("SELECT SUM(i0 * 2 + g) FROM t")))
+        state.SkipWithError("the expression sum differs from SQLite's");
+}
+
+void Sqlite_ExprSum(benchmark::State& state)
+{
+    EnsureData();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QueryNumber("SELECT SUM(i0 * 2 + g) FROM t"));
+}
+
 // Keeps each benchmark's time per iteration to print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -297,6 +385,12 @@ BENCHMARK(Dataset_SortTwoKeys)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sqlite_SortTwoKeys)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Dataset_GroupOneKey)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sqlite_GroupOneKey)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Dataset_Filter)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sqlite_Filter)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Dataset_GetSum)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sqlite_GetSum)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Dataset_ExprSum)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sqlite_ExprSum)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -304,7 +398,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio dataset / sqlite (time per iteration):\n");
-    for (const char* work : {"Append", "GetColumn", "SetColumn", "SortOneKey", "SortTwoKeys", "GroupOneKey"}) {
+    for (const char* work : {"Append", "GetColumn", "SetColumn", "SortOneKey", "SortTwoKeys", "GroupOneKey", "Filter",
+                             "GetSum", "ExprSum"}) {
         const std::string suffix = std::string(work) + "/iterations:";
         double ours = 0, theirs = 0;
         for (const auto& [name, time] : reporter.times) {
