@@ -189,6 +189,15 @@ TEST(DatasetExpr, ColumnMembersOverPlainAndSummaryRows)
     EXPECT_EQ(lumtest::IntAt(*ds, 1, 1), 60);
     EXPECT_EQ(set->SetVariable(Cy_XString("x"), Cy_Variant(int32_t(60))), -1);
 
+    // Scripts reach the set's members and items.
+    Cy_ObjectPtrT<FormScope> form(new FormScope());
+    form->names["set"] = setValue;
+    ds->SetParentObject(form.Get());
+    EXPECT_EQ(Eval(*ds, "set.length").ToInt32(), 3);
+    EXPECT_EQ(Eval(*ds, "set.get_item(2).value").ToInt32(), 3);
+    EXPECT_EQ(Eval(*ds, "set.sum").ToInt32(), 50 + 60 + 3);
+    ds->SetParentObject(nullptr);
+
     // A plain row's set holds that row only.
     ds->GetColumnSet(4, 1, setValue);
     set = static_cast<Cy_ColumnSet*>(setValue.ToObject());
