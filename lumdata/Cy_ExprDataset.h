@@ -12,8 +12,9 @@
 //
 // Cy_ExprColumn is one cell of that row with the aggregates of the row's
 // group range; Cy_ColumnSet is one column over a group range as an
-// indexable list. Each holds a counted reference to its dataset, so a
-// dataset outlives every expression object made from it.
+// indexable list. Each holds a counted reference to its dataset (see
+// Cy_ExprDatasetRef), so a dataset outlives every expression object made
+// from it.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
@@ -26,6 +27,41 @@
 #include <vector>
 
 class Cy_ExprColumn;
+
+// The dataset reference of the expression objects. It counts the dataset
+// only when somebody already counts it: a dataset that is still being built
+// (count 0, as when a view applies its filter during its creation) must not
+// be taken to 1 and back to 0 by an expression run, which would delete it.
+class Cy_ExprDatasetRef {
+public:
+    explicit Cy_ExprDatasetRef(Cy_Dataset* dataset)
+        : m_dataset(dataset), m_counted(dataset && dataset->GetRefCount() > 0)
+    {
+        if (m_counted)
+            m_dataset->AddRef();
+    }
+    Cy_ExprDatasetRef(const Cy_ExprDatasetRef&) = delete;
+    Cy_ExprDatasetRef& operator=(const Cy_ExprDatasetRef&) = delete;
+    ~Cy_ExprDatasetRef() { Release(); }
+
+    void Release()
+    {
+        Cy_Dataset* const old = m_dataset;
+        const bool counted = m_counted;
+        m_dataset = nullptr;
+        m_counted = false;
+        if (counted)
+            old->Release();
+    }
+    Cy_Dataset* Get() const { return m_dataset; }
+    Cy_Dataset* operator->() const { return m_dataset; }
+    Cy_Dataset& operator*() const { return *m_dataset; }
+    explicit operator bool() const { return m_dataset != nullptr; }
+
+private:
+    Cy_Dataset* m_dataset;
+    bool m_counted;
+};
 
 class Cy_ExprDataset : public Cy_Object {
     CY_DECLARE_TYPE()
@@ -89,7 +125,7 @@ private:
     // left as it is and a new one is made.
     Cy_ExprColumn* ColumnFor(int col) const;
 
-    Cy_ObjectPtrT<Cy_Dataset> m_dataset;
+    Cy_ExprDatasetRef m_dataset;
     int m_currow = -1;
     int m_rowidx = -1;
     int m_pivotidx = -1;
@@ -151,7 +187,7 @@ public:
     int32_t method_reserved(const Cy_Variant*, int, Cy_Variant&) { return 0; }
 
 private:
-    Cy_ObjectPtrT<Cy_Dataset> m_dataset;
+    Cy_ExprDatasetRef m_dataset;
     int m_col = -1;
     int m_currow = -1;
     int m_rowidx = -1;
@@ -222,7 +258,7 @@ private:
     static int IndexOfName(const Cy_XString& name);
     int32_t WriteItem(const Cy_Variant& index, const Cy_Variant& value);
 
-    Cy_ObjectPtrT<Cy_Dataset> m_dataset;
+    Cy_ExprDatasetRef m_dataset;
     int m_col = -1;
     int m_row = -1;
     int m_rawRow = -1;

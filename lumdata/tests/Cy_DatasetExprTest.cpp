@@ -118,6 +118,25 @@ TEST(DatasetExpr, ColumnObjectsAreReusedOnlyWhenNothingHoldsThem)
     EXPECT_EQ(value.ToInt32(), 10);
 }
 
+TEST(DatasetExpr, ADatasetNobodyCountsYetSurvivesItsExpressions)
+{
+    // A dataset still being built, as a view that filters during its
+    // creation: the expression objects must not free it.
+    auto* building = new Cy_NormalDataset();
+    building->AddColumn(Cy_XString("a"), CY_COLTYPE_INT, 4, 0);
+    for (int value : {1, 2, 3})
+        Store(*building, lumtest::AddRawRow(*building), 0, Cy_Variant(int32_t(value)));
+    ASSERT_EQ(building->GetRefCount(), 0);
+    building->SetCurrentFilterStr(Cy_XString("a > 1"));
+    EXPECT_EQ(building->ReFilter(0), 0);
+    Cy_Variant out;
+    building->GetExprSum(Cy_XString("a + 0"), 0, -1, out);
+    EXPECT_EQ(building->GetRefCount(), 0);
+    DatasetPtr held(building);
+    EXPECT_EQ(held->GetRowCount(), 2);
+    EXPECT_EQ(out.ToInt32(), 5);
+}
+
 TEST(DatasetExpr, ColumnMembersOverPlainAndSummaryRows)
 {
     DatasetPtr ds(new Cy_NormalDataset());
