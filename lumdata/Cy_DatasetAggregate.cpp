@@ -392,12 +392,16 @@ int Cy_Dataset::LookupDataRowAs(int col, const Cy_XString& value, int start, int
 
 namespace {
 
-// The end the NF column forms use: kept from 0 up to the live-row count,
-// anything else is that count.
-int StoredEnd(const Cy_NormalDataset& ds, int end)
+// The range the NF column forms hand to the record set: a negative start is
+// 0 (the record set would take more rows from it), an end from 0 up to the
+// live-row count is kept and anything else is that count.
+void StoredRange(const Cy_NormalDataset& ds, int& start, int& end)
 {
     const int live = ds.GetCountNF(-1, -1);
-    return end >= 0 && end <= live ? end : live;
+    if (start < 0)
+        start = 0;
+    if (end < 0 || end > live)
+        end = live;
 }
 
 }  // namespace
@@ -410,7 +414,7 @@ int Cy_NormalDataset::GetCountNF(int col, int) const
 int Cy_NormalDataset::GetSumNF(int col, int start, int end, Cy_Variant& out, int) const
 {
     const Cy_RecordsetObject* records = m_records.Get();
-    end = StoredEnd(*this, end);
+    StoredRange(*this, start, end);
     if (col < 0 || col >= GetRawColCount()) {
         out = 0.0;
         return 1;
@@ -431,7 +435,7 @@ int Cy_NormalDataset::GetMaxNF(int col, int start, int end, Cy_Variant& out, int
     const Cy_RecordsetObject* records = m_records.Get();
     if (!records || col < 0)
         return 0;
-    end = StoredEnd(*this, end);
+    StoredRange(*this, start, end);
     const Kind kind = col < GetRawColCount() ? KindOf(GetColType(col)) : Kind::String;
     switch (kind) {
     case Kind::Int: out = records->GetMaxInt32(col, start, end); break;
@@ -447,7 +451,7 @@ int Cy_NormalDataset::GetMinNF(int col, int start, int end, Cy_Variant& out, int
     const Cy_RecordsetObject* records = m_records.Get();
     if (!records || col < 0)
         return 0;
-    end = StoredEnd(*this, end);
+    StoredRange(*this, start, end);
     const Kind kind = col < GetRawColCount() ? KindOf(GetColType(col)) : Kind::String;
     switch (kind) {
     case Kind::Int: out = records->GetMinInt32(col, start, end); break;
@@ -467,7 +471,7 @@ int Cy_NormalDataset::GetAvgNF(int col, int start, int end, Cy_Variant& out, int
     const Kind kind = KindOf(GetColType(col));
     if (kind == Kind::String)
         return 1;
-    end = StoredEnd(*this, end);
+    StoredRange(*this, start, end);
     const int n = records ? records->GetCount(col, start, end) : 0;
     if (kind == Kind::Decimal) {
         Cy_DecimalPtr result = n > 0 ? records->GetSumDecimal(col, start, end) : Cy_DecimalPtr(new Cy_Decimal());

@@ -195,6 +195,11 @@ TEST(DatasetAggregate, StoredRowFormsSeeFilteredRows)
     EXPECT_EQ(out.GetInt32Raw(), 4);
     ds->GetAvgNF(0, 0, -1, out, -1);
     EXPECT_DOUBLE_EQ(out.GetDoubleRaw(), 7.0 / 3);
+    // A negative start is the first row, not more rows.
+    ds->GetSumNF(0, -5, 2, out, -1);
+    EXPECT_EQ(out.GetInt32Raw(), 3);
+    ds->GetMinNF(0, 1, 3, out, -1);
+    EXPECT_EQ(out.GetInt32Raw(), 2);
     EXPECT_EQ(ds->LookupDataRowNF(0, Cy_XString("4"), 0, -1, -1), 2);
     EXPECT_EQ(ds->LookupDataRowNF(-1, Cy_XString("4"), 0, -1, -1), -1);
 
