@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""A scripted HTTP peer for the request engine's tests.
+
+It listens on 127.0.0.1 (an ephemeral port, written to --port-file once
+listening), keeps every request it receives byte for byte in --capture
+(req-000.bin, req-001.bin, ... in arrival order) and answers each request
+with the next answer of the --script file, a JSON document:
+
+    {"answers": [
+        {"parts": [{"data": "HTTP/1.1 200 OK\\r\\n...", "delay": 0.1,
+                    "repeat": 1}],
+         "close": false},
+        ...
+    ]}
+
+Each part's data (text taken as Latin-1 bytes) is sent "repeat" times after
+waiting "delay" seconds; "close" ends the connection after the answer.
+Requests beyond the script get a 500 and the connection closes. A request
+is its head up to the empty line and, when the head names a
+Content-Length, that many body bytes.
+"""
+
+import argparse
+import json
+import os
+import socket
+import socketserver
+import threading
+import time
+
+lock = threading.Lock()
+state = {"next": 0, "captured": 0}
+
+
+def read_request(stream):
+    head = b""
+    while not head.endswith(b"\r\n\r\n") and not head.endswith(b"\n\n"):
+        byte = stream.read(1)
+        if not byte:
+            return None
+        head += byte
+        if len(head) > 1 << 20:
+            return None
+    length = 0
+    for line in head.split(b"\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value.strip() or b"0")
+    body = stream.read(length) if length else b""
+    return head + body
+
+
+class Handler(socketserver.StreamRequestHandler):
+    def handle(self):
+        while True:
+            request = read_request(self.rfile)
+            if request is None:
+                return
+            with lock:
+                index = state["captured"]
+                state["captured"] += 1
+                answer_index = state["next"]
+                state["next"] += 1
+            path = os.path.join(self.server.capture, "req-%03d.bin" % index)
+            with open(path + ".tmp", "wb") as out:
+                out.write(request)
+            os.replace(path + ".tmp", path)
+            answers = self.server.answers
+            if answer_index >= len(answers):
+                self.wfile.write(b"HTTP/1.1 500 Out Of Script\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+                return
+            answer = answers[answer_index]
+            try:
+                for part in answer.get("parts", []):
+                    if part.get("delay"):
+                        self.wfile.flush()
+                        time.sleep(part["delay"])
+                    data = part.get("data", "").encode("latin-1")
+                    for _ in range(part.get("repeat", 1)):
+                        self.wfile.write(data)
+                self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError):
+                return
+            if answer.get("close"):
+                try:
+                    self.connection.shutdown(socket.SHUT_WR)
+                except OSError:
+                    pass
+                return
+
+
+class Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--script", required=True)
+    parser.add_argument("--port-file", required=True)
+    parser.add_argument("--capture", required=True)
+    args = parser.parse_args()
+    with open(args.script, encoding="utf-8") as f:
+        answers = json.load(f)["answers"]
+    server = Server(("127.0.0.1", 0), Handler)
+    server.answers = answers
+    server.capture = args.capture
+    port = server.server_address[1]
+    with open(args.port_file + ".tmp", "w") as f:
+        f.write(str(port))
+    os.replace(args.port_file + ".tmp", args.port_file)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
