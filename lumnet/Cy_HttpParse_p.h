@@ -1,0 +1,9 @@
+// Parsing steps of the request engine that the fuzz targets reach directly.
+#pragma once
+
+#include <cstdint>
+
+// Reads a chunk-size line (with its line end): hexadecimal digits, optional
+// blanks and an optional extension after ";". The size, or -1 for any other
+// line or a size above limit.
+int32_t CyParseChunkSizeLine(const unsigned char* line, int32_t length, int32_t limit);
