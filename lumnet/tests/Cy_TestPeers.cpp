@@ -317,7 +317,7 @@ bool NginxPeer::Start(const Options& options, std::string& why)
         conf << "daemon off;\nmaster_process off;\nworker_processes 1;\npid " << temp << "/nginx.pid;\n"
              << "error_log " << temp << "/error.log warn;\n"
              << "events { worker_connections 64; }\n"
-             << "http {\n  access_log off;\n  default_type text/plain;\n  keepalive_timeout 30;\n"
+             << "http {\n  log_format peer '$connection $status $request';\n  access_log " << temp << "/access.log peer;\n  default_type text/plain;\n  keepalive_timeout 30;\n"
              << "  client_body_temp_path " << temp << "/body;\n  proxy_temp_path " << temp << "/proxy;\n"
              << "  fastcgi_temp_path " << temp << "/fastcgi;\n  uwsgi_temp_path " << temp << "/uwsgi;\n"
              << "  scgi_temp_path " << temp << "/scgi;\n"
@@ -328,6 +328,7 @@ bool NginxPeer::Start(const Options& options, std::string& why)
                  << ";\n";
         if (options.gzip)
             conf << "    gzip on;\n    gzip_min_length 1;\n    gzip_types text/plain;\n";
+        conf << options.extra;
         conf << "  }\n}\n";
         if (!m_dir.Write("nginx.conf", conf.str())) {
             why = "cannot write nginx.conf";

@@ -107,11 +107,15 @@ public:
         std::string certificate;  // PEM chain; TLS when set
         std::string key;
         bool gzip = false;        // compress text/plain answers
+        std::string extra;        // more directives for the server block
     };
 
     bool Start(const Options& options, std::string& why);
     void Stop() { m_process.Stop(); }
     int Port() const { return m_port; }
+    // The access log so far: one line per request served, "connection
+    // status request-line".
+    std::string AccessLog() const { return m_dir.Read("access.log"); }
 
 private:
     TempDir m_dir;
