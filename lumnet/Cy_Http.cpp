@@ -53,27 +53,6 @@ bool HasLineBreak(const Cy_XString& text)
     return false;
 }
 
-// A decimal number of at most 10 digits with nothing around it but blanks:
-// the value, or -1.
-int64_t ParseDecimal(const Cy_XString& text)
-{
-    const char* s = text.GetString();
-    int i = 0;
-    const int n = text.GetLength();
-    while (i < n && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    int64_t value = 0;
-    int digits = 0;
-    while (i < n && s[i] >= '0' && s[i] <= '9') {
-        if (++digits > 10)
-            return -1;
-        value = value * 10 + (s[i++] - '0');
-    }
-    while (i < n && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    return digits == 0 || i != n ? -1 : value;
-}
-
 int HexValue(unsigned char c)
 {
     if (c >= '0' && c <= '9')
@@ -111,6 +90,25 @@ const std::map<std::string, std::string>& MimeTable()
 }
 
 }  // namespace
+
+int64_t CyParseHttpDecimal(const Cy_XString& text)
+{
+    const char* s = text.GetString();
+    int i = 0;
+    const int n = text.GetLength();
+    while (i < n && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    int64_t value = 0;
+    int digits = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+        if (++digits > 10)
+            return -1;
+        value = value * 10 + (s[i++] - '0');
+    }
+    while (i < n && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    return digits == 0 || i != n ? -1 : value;
+}
 
 // Strict chunk-size line: hexadecimal digits, optional blanks, an optional
 // extension after ";", and the line end. The size, or -1 for anything else
@@ -783,7 +781,7 @@ void Cy_Http::BeginBody()
     if (length.IsEmpty()) {
         m_bodyRemaining = -1;
     } else {
-        m_bodyRemaining = ParseDecimal(length);
+        m_bodyRemaining = CyParseHttpDecimal(length);
         if (m_bodyRemaining < 0 || m_bodyRemaining > INT32_MAX)
             m_bodyInvalid = !m_chunked;
     }

@@ -1,0 +1,394 @@
+// Cy_HttpWininet: Open, Read, the download into a file, the credential
+// dialog and the handles of the Internet layer.
+#include "lumnet/Cy_HttpWininet.h"
+
+#include "Cy_HttpParse_p.h"
+#include "Cy_Inet_p.h"
+#include "lumnet/Cy_CookieManager.h"
+#include "lumnet/Cy_HttpAuth.h"
+
+#include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace lumnet::inet;
+
+CY_IMPLEMENT_TYPE(Cy_HttpWininet, Cy_Http, "HttpWininet")
+
+namespace {
+
+constexpr int32_t kReadPiece = 64 << 10;
+
+bool IsConnectionClose(const Cy_XString& value)
+{
+    return value.IsEmpty() || value.CompareNoCase("close") == 0;
+}
+
+}  // namespace
+
+Cy_HttpWininet::Cy_HttpWininet() = default;
+
+Cy_HttpWininet::Cy_HttpWininet(const Cy_XString& version) : m_wininetVersion(version) {}
+
+Cy_HttpWininet::~Cy_HttpWininet()
+{
+    Cy_HttpWininet::Close();
+}
+
+const char* Cy_HttpWininet::GetTypeName() const
+{
+    return _TypeName();
+}
+
+void Cy_HttpWininet::SetCertificateStore(const std::string& caFile, const std::string& revocationFile)
+{
+    lumnet::inet::SetCertificateStore(caFile, revocationFile);
+}
+
+void Cy_HttpWininet::CloseHandles()
+{
+    m_request.reset();
+    m_connection.reset();
+    m_internet.reset();
+    m_connected = 0;
+}
+
+int32_t Cy_HttpWininet::Close()
+{
+    if (m_scheme == "file") {
+        if (m_file.IsOpen())
+            m_file.Close();
+        return 0;
+    }
+    CloseHandles();
+    return 0;
+}
+
+void Cy_HttpWininet::ResetForReconnect()
+{
+    m_query.Release();
+    m_method.Release();
+    if (!m_request || IsConnectionClose(m_request->GetHeader("Connection")))
+        Close();
+    ClearHeader(1);
+    m_responseHead.Release();
+    m_contents.Clear();
+}
+
+int32_t Cy_HttpWininet::CredentialDialog(bool proxy)
+{
+    if (!authRequest || !m_request)
+        return kErrorCancelled;
+    const Cy_XString challenge = m_request->GetHeader(proxy ? "Proxy-Authenticate" : "WWW-Authenticate");
+    Cy_ObjectPtrT<Cy_HttpAuth> reader(new Cy_HttpAuthBasic);
+    Cy_XString realm;
+    if (reader && reader->SetResponseHeader(m_host, challenge))
+        realm = reader->GetParam("realm");
+    Cy_XString site;
+    site.Format("%s:%d", m_host.GetString(), m_port);
+    Cy_XString user;
+    Cy_XString password;
+    if (authRequest->Request(user, password, realm, site, proxy ? 1 : 0) == 0)
+        return kErrorCancelled;
+    // A Basic challenge is answered at once; other schemes are negotiated.
+    const bool basic = cy_strnicmp(challenge.GetString(), "Basic", 5) == 0;
+    m_request->SetCredentials(user, password, proxy, basic);
+    return kErrorForceRetry;
+}
+
+int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, const Cy_Buffer& body,
+                             int32_t attempts, int32_t timeout)
+{
+    if (transferKind == 16)
+        downloadPath.Set(reinterpret_cast<const char*>(body.GetData()), body.GetLength());
+    m_stepPending = 0;
+    m_lastError = 0;
+    if (timeout < 0)
+        timeout = m_httpTimeout;
+    const bool isGet = method.CompareNoCase("GET") == 0;
+    const bool isPost = method.CompareNoCase("POST") == 0;
+    // Uploads ("MULTI") have no sender on this transport yet.
+    if (!isGet && !isPost) {
+        m_returnCode = 405;
+        return -1;
+    }
+
+    bool newConnection = true;
+    if (m_keepAlive) {
+        Cy_Http probe;
+        probe.ParseUrl(url);
+        newConnection = probe.GetHostStr().CompareNoCase(GetHostStr()) != 0;
+    }
+    if (newConnection)
+        CloseHandles();
+
+    const int32_t parsed = ParseUrl(url);
+    if (parsed < 0) {
+        m_returnCode = 400;
+        return -1;
+    }
+    if (parsed == 0)
+        m_url = url;
+    if (m_host.IsEmpty()) {
+        m_returnCode = 400;
+        return -1;
+    }
+    m_method = isGet ? "GET" : "POST";
+    if (m_scheme == "file")
+        return OpenFile(url);
+    if (m_port < 0 || m_scheme.IsEmpty()) {
+        m_returnCode = 400;
+        return -1;
+    }
+
+    const int comma = m_wininetVersion.Find(',');
+    const Cy_XString major = comma < 0 ? m_wininetVersion : m_wininetVersion.Left(comma);
+    m_viaProxy = !m_wininetVersion.IsEmpty() && major.ToInt32(10, 0) <= 5 ? 1 : 0;
+    if (attempts < 0)
+        attempts = m_httpRetry;
+    int32_t dialogBudget = m_proxyRetry;
+    Cy_Buffer requestBody;
+    if (isPost && m_contents.GetContentsLength() > 0) {
+        requestBody = m_contents.GetContents();
+        m_contents.ClearContents();
+    }
+    const bool secure = m_scheme == "https";
+    int32_t previousError = 0;
+
+    for (;;) {
+        if (!HasHeader("Connection"))
+            AddHeader("Connection", m_keepAlive ? "Keep-Alive" : "Close", 0);
+        if (!m_connected || !m_internet) {
+            m_internet = std::make_unique<Cy_InetSession>(GetAgent(), timeout * 1000);
+            if (!m_internet->IsValid()) {
+                m_lastError = kErrorInternalError;
+                CloseHandles();
+                return -1;
+            }
+            m_connection = std::make_unique<Cy_InetConnection>();
+            m_connection->host = m_host;
+            m_connection->port = m_port;
+            m_connected = 1;
+        }
+        Cy_XString object = m_path;
+        if (!m_query.IsEmpty()) {
+            object += "?";
+            object += EncodeQueryStr();
+        }
+        m_request = std::make_unique<Cy_InetRequest>(*m_internet, *m_connection, m_method, object, secure);
+        if (!m_request->IsValid()) {
+            CloseHandles();
+            return -3;
+        }
+        Cy_XString block;
+        if (!m_host.IsEmpty())
+            block += "Host: " + GetHostStr() + "\r\n";
+        for (const auto& [name, value] : m_defaultHeaders)
+            block += name + ": " + value + "\r\n";
+        for (const auto& [name, value] : m_customHeaders)
+            block += name + ": " + value + "\r\n";
+        if (m_cookieManager) {
+            const Cy_XString cookies = m_cookieManager->LoadCookie(RequestUrl());
+            if (!cookies.IsEmpty())
+                block += "Cookie: " + cookies + "\r\n";
+        }
+        block += "\r\n";
+        if (!m_request->AddHeaders(block)) {
+            CloseHandles();
+            return -4;
+        }
+        m_contentLength = requestBody.GetLength();
+
+        bool sendAgain = true;
+        int32_t error = 0;
+        while (sendAgain) {
+            sendAgain = false;
+            error = m_request->Send(requestBody);
+            if (error != 0)
+                break;
+            m_returnCode = m_request->GetStatusCode();
+            m_responseHead = m_request->GetRawHeaders();
+            if (m_returnCode == 401 || m_returnCode == 407) {
+                const int32_t answer = CredentialDialog(m_returnCode == 407);
+                if (answer == kErrorForceRetry && dialogBudget > 0) {
+                    --dialogBudget;
+                    sendAgain = true;
+                    continue;
+                }
+                CloseHandles();
+                return -6;
+            }
+        }
+        if (error == 0)
+            break;
+
+        // The send failed. A certificate that is refused is never retried
+        // with a check switched off.
+        m_lastError = error;
+        if (error == kErrorTimeout) {
+            if (attempts > 0) {
+                --attempts;
+                previousError = error;
+                continue;
+            }
+            m_returnCode = 408;
+            CloseHandles();
+            return -5;
+        }
+        if (error == previousError) {
+            CloseHandles();
+            return -5;
+        }
+        previousError = error;
+        if (error == kErrorClientAuthCertNeeded) {
+            CloseHandles();
+            return -6;
+        }
+        CloseHandles();
+        if ((error == kErrorCannotConnect || error == kErrorConnectionReset || error == kErrorInvalidServerResponse) &&
+            attempts > 0) {
+            --attempts;
+            continue;
+        }
+        return -error;
+    }
+
+    if (m_returnCode == 200) {
+        m_contents.SetContentsType(m_request->GetHeader("Content-Type"));
+        m_contents.SetContentsEncodingType(m_request->GetHeader("Content-Encoding"));
+        const Cy_AString head = m_responseHead.ConvertCodePageTo(65001);
+        m_contents.SetContents(reinterpret_cast<const unsigned char*>(head.GetString()), head.GetLength());
+        ClearHeader(0);
+        ParseHeader(RequestUrl());
+        m_contents.ClearContents();
+        m_keepAlive = IsConnectionClose(m_request->GetHeader("Connection")) ? 0 : 1;
+    }
+    return 0;
+}
+
+int32_t Cy_HttpWininet::Read(int32_t)
+{
+    if (m_scheme == "file")
+        return ReadFileBody();
+    if (!m_request)
+        return -1;
+    if (transferKind == 16 && !downloadPath.IsEmpty())
+        return ReadDownload();
+
+    auto fail = [this](int32_t error) {
+        m_lastError = error;
+        if (error == kErrorTimeout) {
+            m_lastError = 408;
+            m_returnCode = 408;
+        }
+        CloseHandles();
+        return -1;
+    };
+    std::vector<unsigned char> piece(kReadPiece);
+    const int64_t length = CyParseHttpDecimal(m_request->GetHeader("Content-Length"));
+    if (length >= 0) {
+        int64_t missing = length;
+        while (missing > 0) {
+            if (cancelled) {
+                m_lastError = -1;
+                CloseHandles();
+                return -1;
+            }
+            int32_t error = 0;
+            const int32_t want = missing < kReadPiece ? int32_t(missing) : kReadPiece;
+            const int32_t n = m_request->ReadFile(piece.data(), want, error);
+            if (n < 0)
+                return fail(error);
+            if (n == 0)
+                break;
+            if (!m_contents.AddContents(piece.data(), n))
+                return fail(kErrorInternalError);
+            missing -= n;
+        }
+        return 0;
+    }
+    int32_t error = 0;
+    const int32_t n = m_request->ReadFile(piece.data(), kReadPiece, error);
+    if (n < 0)
+        return fail(error);
+    if (n == 0)
+        return 0;
+    if (!m_contents.AddContents(piece.data(), n))
+        return fail(kErrorInternalError);
+    return 1;
+}
+
+int32_t Cy_HttpWininet::ReadStep(int32_t timeout)
+{
+    return Read(timeout);
+}
+
+void Cy_HttpWininet::FireDownloadEvent(int32_t current, int32_t packetSize, int32_t fileSize)
+{
+    if (!m_downloadEvent || m_downloadEvent->GetHandlerCount() <= 0)
+        return;
+    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
+    if (!info)
+        return;
+    Cy_Variant value;
+    value.Set(current);
+    info->AddVariable("current", value, 0);
+    value.Set(packetSize);
+    info->AddVariable("packetsize", value, 0);
+    value.Set(fileSize);
+    info->AddVariable("filesize", value, 0);
+    m_downloadEvent->FireEvent(this, info, 0);
+}
+
+int32_t Cy_HttpWininet::ReadDownload()
+{
+    const int64_t total = CyParseHttpDecimal(m_request->GetHeader("Content-Length"));
+    Cy_File own;
+    Cy_File* target = downloadFile && downloadFile->IsOpen() ? downloadFile : &own;
+    if (target == &own) {
+        own.Open(downloadPath, "wb");
+        if (!own.IsOpen()) {
+            m_lastError = kErrorInternalError;
+            CloseHandles();
+            return -1;
+        }
+    }
+    auto fail = [&](int32_t error) {
+        m_lastError = error;
+        if (target == &own)
+            own.Close();
+        CloseHandles();
+        return -1;
+    };
+    std::vector<unsigned char> block(kDownloadBlock);
+    int64_t written = 0;
+    int32_t blocks = 0;
+    while (total < 0 || written < total) {
+        if (cancelled)
+            return fail(-1);
+        int32_t error = 0;
+        int32_t want = kDownloadBlock;
+        if (total >= 0 && total - written < want)
+            want = int32_t(total - written);
+        const int32_t n = m_request->ReadFile(block.data(), want, error);
+        if (n < 0)
+            return fail(error);
+        if (n == 0)
+            break;
+        if (target->Write(block.data(), n) != n)
+            return fail(kErrorInternalError);
+        written += n;
+        ++blocks;
+        if (blocks == 1 || (blocks - 1) % kDownloadEventBlocks == 0)
+            FireDownloadEvent(blocks, n, int32_t(written));
+    }
+    if (target == &own)
+        own.Close();
+    FireDownloadEvent(blocks, int32_t(written), int32_t(written));
+    m_contents.SetContents(reinterpret_cast<const unsigned char*>(downloadPath.GetString()), downloadPath.GetLength());
+    return 0;
+}

@@ -1,0 +1,524 @@
+// The Internet layer under Cy_HttpWininet, over libcurl's multi interface.
+//
+// A session is a multi handle (its connection cache is the session's pool of
+// open connections); a request is an easy handle added to it for each Send.
+// The caller pulls the body: bytes libcurl delivers wait in the request's
+// pending buffer, and the transfer is driven (and, when too much is
+// waiting, paused) only while the caller asks for more. A receive waits at
+// most the session's time-out without any byte arriving.
+#include "Cy_Inet_p.h"
+
+#include "lumbase/core/Cy_CString.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lumnet::inet {
+
+namespace {
+
+// Bytes that may wait unread before the transfer is paused.
+constexpr size_t kMaxPending = 4u << 20;
+constexpr int kMaxRedirects = 10;
+
+// Certificate verification results of the TLS library that matter here.
+constexpr long kVerifyUnableToGetCrl = 3;
+constexpr long kVerifyCertNotYetValid = 9;
+constexpr long kVerifyCertHasExpired = 10;
+constexpr long kVerifyCrlNotYetValid = 11;
+constexpr long kVerifyCrlHasExpired = 12;
+constexpr long kVerifyCertRevoked = 23;
+constexpr long kVerifyHostnameMismatch = 62;
+
+std::mutex g_storeLock;
+std::string g_caFile;
+std::string g_revocationFile;
+
+void GlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string Trim(const std::string& text)
+{
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && (text[first] == ' ' || text[first] == '\t'))
+        ++first;
+    while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t' || text[last - 1] == '\r' ||
+                            text[last - 1] == '\n'))
+        --last;
+    return text.substr(first, last - first);
+}
+
+int32_t MapError(CURLcode code, long verifyResult, const char* message)
+{
+    switch (code) {
+    case CURLE_OK:
+        return 0;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return kErrorNameNotResolved;
+    case CURLE_COULDNT_CONNECT:
+        return kErrorCannotConnect;
+    case CURLE_OPERATION_TIMEDOUT:
+        return kErrorTimeout;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return kErrorConnectionReset;
+    case CURLE_PARTIAL_FILE:
+        return kErrorConnectionAborted;
+    case CURLE_GOT_NOTHING:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_HTTP2:
+        return kErrorInvalidServerResponse;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return kErrorHttpsToHttpOnRedirect;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return kErrorRedirectFailed;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return kErrorOperationCancelled;
+    case CURLE_SSL_CONNECT_ERROR:
+        return kErrorSecurityChannel;
+    case CURLE_SSL_CACERT_BADFILE:
+        return kErrorInvalidCa;
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return kErrorCertRevocationFailed;
+    case CURLE_SSL_CERTPROBLEM:
+        return kErrorClientAuthCertNeeded;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        // The chain may be good and the name not: libcurl checks the name
+        // itself and says so in its message.
+        if (verifyResult == kVerifyHostnameMismatch || std::strstr(message, "target host name"))
+            return kErrorCertNameInvalid;
+        switch (verifyResult) {
+        case kVerifyCertNotYetValid:
+        case kVerifyCertHasExpired:
+            return kErrorCertDateInvalid;
+        case kVerifyCertRevoked:
+            return kErrorCertRevoked;
+        case kVerifyUnableToGetCrl:
+        case kVerifyCrlNotYetValid:
+        case kVerifyCrlHasExpired:
+            return kErrorCertRevocationFailed;
+        default:
+            return kErrorInvalidCa;
+        }
+    default:
+        return kErrorInternalError;
+    }
+}
+
+}  // namespace
+
+void SetCertificateStore(const std::string& caFile, const std::string& revocationFile)
+{
+    std::lock_guard<std::mutex> hold(g_storeLock);
+    g_caFile = caFile;
+    g_revocationFile = revocationFile;
+}
+
+// ----------------------------------------------------------------- session
+
+struct SessionState {
+    CURLM* multi = nullptr;
+    std::string agent;
+    int32_t timeoutMs = 0;
+    ~SessionState()
+    {
+        if (multi)
+            curl_multi_cleanup(multi);
+    }
+};
+
+Cy_InetSession::Cy_InetSession(const Cy_XString& agent, int32_t timeoutMs) : m_state(std::make_shared<SessionState>())
+{
+    GlobalInit();
+    m_state->multi = curl_multi_init();
+    m_state->agent = agent.GetString();
+    m_state->timeoutMs = timeoutMs > 0 ? timeoutMs : 0;
+}
+
+Cy_InetSession::~Cy_InetSession() = default;
+
+bool Cy_InetSession::IsValid() const
+{
+    return m_state && m_state->multi;
+}
+
+// ----------------------------------------------------------------- request
+
+struct RequestState {
+    std::shared_ptr<SessionState> session;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string url;
+    bool post = false;
+    bool secure = false;
+    bool added = false;
+
+    // The response being received.
+    std::string statusLine;
+    std::vector<std::string> lines;
+    std::string finalHead;
+    std::vector<std::string> finalLines;
+    int32_t status = 0;
+    bool headDone = false;
+    bool done = false;
+    bool paused = false;
+    CURLcode result = CURLE_OK;
+    std::string pending;
+    size_t pendingPos = 0;
+    int64_t lastActivity = 0;
+    bool timedOut = false;
+    char message[CURL_ERROR_SIZE] = {};
+
+    ~RequestState()
+    {
+        Detach();
+        if (easy)
+            curl_easy_cleanup(easy);
+        curl_slist_free_all(headerList);
+    }
+
+    void Detach()
+    {
+        if (added && session && session->multi)
+            curl_multi_remove_handle(session->multi, easy);
+        added = false;
+    }
+
+    void FinishHead()
+    {
+        headDone = true;
+        finalLines = lines;
+        finalHead = statusLine;
+        for (const std::string& line : lines)
+            finalHead += line;
+        finalHead += "\r\n";
+    }
+
+    size_t Available() const { return pending.size() - pendingPos; }
+
+    int32_t Error() const
+    {
+        if (timedOut)
+            return kErrorTimeout;
+        long verify = 0;
+        if (result == CURLE_PEER_FAILED_VERIFICATION)
+            curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verify);
+        return MapError(result, verify, message);
+    }
+
+    // Moves the transfer on, waiting at most waitMs for the network; false
+    // once it has ended or the idle limit has passed.
+    bool Drive(int waitMs)
+    {
+        if (done || timedOut)
+            return false;
+        int running = 0;
+        curl_multi_perform(session->multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(session->multi, &left)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+                done = true;
+                result = message->data.result;
+            }
+        }
+        if (done)
+            return false;
+        const int32_t limit = session->timeoutMs;
+        if (limit > 0 && NowMs() - lastActivity > limit) {
+            timedOut = true;
+            Detach();
+            return false;
+        }
+        int ready = 0;
+        curl_multi_poll(session->multi, nullptr, 0, waitMs, &ready);
+        return true;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self)
+    {
+        auto* state = static_cast<RequestState*>(self);
+        const size_t length = size * count;
+        std::string line(data, length);
+        state->lastActivity = NowMs();
+        if (line.rfind("HTTP/", 0) == 0) {
+            state->statusLine = line;
+            state->lines.clear();
+            const size_t space = line.find(' ');
+            state->status = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
+        } else if (line == "\r\n" || line == "\n") {
+            // The end of a head: interim heads and redirections that will be
+            // followed are not the answer.
+            bool location = false;
+            for (const std::string& field : state->lines)
+                location = location || cy_strnicmp(field.c_str(), "Location:", 9) == 0;
+            const bool interim = state->status >= 100 && state->status < 200;
+            const bool follows = location && state->status >= 300 && state->status < 400 && state->status != 304;
+            if (!interim && !follows)
+                state->FinishHead();
+        } else {
+            state->lines.push_back(line);
+        }
+        return length;
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* self)
+    {
+        auto* state = static_cast<RequestState*>(self);
+        const size_t length = size * count;
+        state->lastActivity = NowMs();
+        if (!state->headDone)
+            state->FinishHead();
+        if (state->Available() > kMaxPending) {
+            state->paused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        if (state->pendingPos == state->pending.size()) {
+            state->pending.clear();
+            state->pendingPos = 0;
+        }
+        state->pending.append(data, length);
+        return length;
+    }
+};
+
+Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConnection& connection,
+                               const Cy_XString& method, const Cy_XString& object, bool secure)
+    : m_state(std::make_unique<RequestState>())
+{
+    if (!session.IsValid())
+        return;
+    RequestState& state = *m_state;
+    state.session = session.State();
+    state.easy = curl_easy_init();
+    if (!state.easy)
+        return;
+    state.post = method.CompareNoCase("POST") == 0;
+    state.secure = secure;
+    Cy_XString host = connection.host;
+    if (host.Find(':') >= 0 && host.GetAt(0) != '[')
+        host = "[" + host + "]";
+    state.url = std::string(secure ? "https://" : "http://") + host.GetString() + ":" +
+                std::to_string(connection.port) + object.GetString();
+
+    CURL* easy = state.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, state.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state.message);
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Only https may follow https.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(kMaxRedirects));
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, state.session->agent.c_str());
+    if (state.session->timeoutMs > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(state.session->timeoutMs));
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &RequestState::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &state);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &RequestState::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
+    {
+        std::lock_guard<std::mutex> hold(g_storeLock);
+        if (!g_caFile.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, g_caFile.c_str());
+        if (!g_revocationFile.empty())
+            curl_easy_setopt(easy, CURLOPT_CRLFILE, g_revocationFile.c_str());
+    }
+}
+
+Cy_InetRequest::~Cy_InetRequest() = default;
+
+bool Cy_InetRequest::IsValid() const
+{
+    return m_state->easy != nullptr;
+}
+
+bool Cy_InetRequest::AddHeaders(const Cy_XString& block)
+{
+    const std::string text(block.GetString(), size_t(block.GetLength()));
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        const size_t colon = line.find(':');
+        if (colon == 0 || colon == std::string::npos || line.find('\0') != std::string::npos ||
+            line.find('\r') != std::string::npos)
+            return false;
+        const std::string name = line.substr(0, colon);
+        const std::string value = Trim(line.substr(colon + 1));
+        bool replaced = false;
+        for (auto& header : m_state->headers) {
+            if (cy_stricmp(header.first.c_str(), name.c_str()) == 0) {
+                header.second = value;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            m_state->headers.emplace_back(name, value);
+    }
+    return true;
+}
+
+void Cy_InetRequest::SetCredentials(const Cy_XString& user, const Cy_XString& password, bool proxy, bool basicOnly)
+{
+    CURL* easy = m_state->easy;
+    if (!easy)
+        return;
+    if (proxy) {
+        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, user.GetString());
+        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, password.GetString());
+        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, basicOnly ? long(CURLAUTH_BASIC) : long(CURLAUTH_ANY));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_USERNAME, user.GetString());
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, password.GetString());
+        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, basicOnly ? long(CURLAUTH_BASIC) : long(CURLAUTH_ANY));
+    }
+}
+
+int32_t Cy_InetRequest::Send(const Cy_Buffer& body)
+{
+    RequestState& state = *m_state;
+    if (!state.easy || !state.session || !state.session->multi)
+        return kErrorInternalError;
+    state.Detach();
+    state.statusLine.clear();
+    state.lines.clear();
+    state.finalHead.clear();
+    state.finalLines.clear();
+    state.status = 0;
+    state.headDone = false;
+    state.done = false;
+    state.paused = false;
+    state.timedOut = false;
+    state.result = CURLE_OK;
+    state.pending.clear();
+    state.pendingPos = 0;
+    state.message[0] = 0;
+
+    curl_slist_free_all(state.headerList);
+    state.headerList = nullptr;
+    bool hasType = false;
+    for (const auto& [name, value] : state.headers) {
+        hasType = hasType || cy_stricmp(name.c_str(), "Content-Type") == 0;
+        // "Name;" sends a field with an empty value; "Name:" would remove it.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        state.headerList = curl_slist_append(state.headerList, line.c_str());
+    }
+    // The body goes at once and carries no type the caller did not give.
+    state.headerList = curl_slist_append(state.headerList, "Expect:");
+    if (state.post && !hasType)
+        state.headerList = curl_slist_append(state.headerList, "Content-Type:");
+    curl_easy_setopt(state.easy, CURLOPT_HTTPHEADER, state.headerList);
+    if (state.post) {
+        curl_easy_setopt(state.easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(state.easy, CURLOPT_POSTFIELDSIZE, long(body.GetLength()));
+        curl_easy_setopt(state.easy, CURLOPT_COPYPOSTFIELDS,
+                         body.GetLength() ? reinterpret_cast<const char*>(body.GetData()) : "");
+    } else {
+        curl_easy_setopt(state.easy, CURLOPT_HTTPGET, 1L);
+    }
+
+    if (curl_multi_add_handle(state.session->multi, state.easy) != CURLM_OK)
+        return kErrorInternalError;
+    state.added = true;
+    state.lastActivity = NowMs();
+    while (!state.headDone && state.Drive(100)) {
+    }
+    if (state.timedOut)
+        return kErrorTimeout;
+    if (state.done && state.result != CURLE_OK)
+        return state.Error();
+    if (!state.headDone)
+        return kErrorInvalidServerResponse;
+    return 0;
+}
+
+int32_t Cy_InetRequest::GetStatusCode() const
+{
+    return m_state->headDone ? m_state->status : 0;
+}
+
+Cy_XString Cy_InetRequest::GetRawHeaders() const
+{
+    return Cy_XString(m_state->finalHead.c_str(), int(m_state->finalHead.size()));
+}
+
+Cy_XString Cy_InetRequest::GetHeader(const char* name) const
+{
+    const size_t length = std::strlen(name);
+    std::string value;
+    for (const std::string& line : m_state->finalLines)
+        if (line.size() > length && line[length] == ':' && cy_strnicmp(line.c_str(), name, int(length)) == 0)
+            value = Trim(line.substr(length + 1));
+    return Cy_XString(value.c_str(), int(value.size()));
+}
+
+int32_t Cy_InetRequest::QueryDataAvailable(int32_t& error)
+{
+    RequestState& state = *m_state;
+    error = 0;
+    while (state.Available() == 0) {
+        if (state.paused) {
+            state.paused = false;
+            curl_easy_pause(state.easy, CURLPAUSE_CONT);
+            continue;
+        }
+        if (state.done || state.timedOut || !state.added) {
+            if (state.timedOut || state.result != CURLE_OK) {
+                error = state.Error();
+                return -1;
+            }
+            return 0;
+        }
+        state.Drive(100);
+    }
+    return int32_t(state.Available() > INT32_MAX ? INT32_MAX : state.Available());
+}
+
+int32_t Cy_InetRequest::ReadFile(unsigned char* into, int32_t size, int32_t& error)
+{
+    const int32_t available = QueryDataAvailable(error);
+    if (available <= 0)
+        return available;
+    RequestState& state = *m_state;
+    const int32_t count = size < available ? size : available;
+    std::memcpy(into, state.pending.data() + state.pendingPos, size_t(count));
+    state.pendingPos += size_t(count);
+    if (state.pendingPos == state.pending.size()) {
+        state.pending.clear();
+        state.pendingPos = 0;
+    }
+    return count;
+}
+
+}  // namespace lumnet::inet

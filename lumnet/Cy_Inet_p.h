@@ -1,0 +1,115 @@
+// The Internet layer under Cy_HttpWininet: sessions, connections and
+// requests in the shape of the system Internet library the transport was
+// written for, with its error numbers, carried out by libcurl.
+//
+//   Cy_InetSession     agent, time-outs and the pool of open connections
+//                      (closing it closes them)
+//   Cy_InetConnection  host and port of one server (no network by itself)
+//   Cy_InetRequest     one request: headers, Send (the request, and the
+//                      response head), then Read of the body
+//
+// libcurl is pinned to what the transport's callers expect: HTTP/1.1 only;
+// the body comes as it was sent (no content decoding) and cookies are left
+// to the engine's own store; certificates and host names are always
+// checked; redirections are followed, but never from https to anything but
+// https. An error is one of the numbers below, 0 for none.
+#pragma once
+
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XString.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace lumnet::inet {
+
+enum : int32_t {
+    kErrorCancelled = 1223,
+    kErrorInternalError = 12004,
+    kErrorTimeout = 12002,
+    kErrorNameNotResolved = 12007,
+    kErrorOperationCancelled = 12017,
+    kErrorCannotConnect = 12029,
+    kErrorConnectionAborted = 12030,
+    kErrorConnectionReset = 12031,
+    kErrorForceRetry = 12032,
+    kErrorCertDateInvalid = 12037,
+    kErrorCertNameInvalid = 12038,
+    kErrorHttpsToHttpOnRedirect = 12042,
+    kErrorClientAuthCertNeeded = 12044,
+    kErrorInvalidCa = 12045,
+    kErrorCertErrors = 12055,
+    kErrorCertRevocationFailed = 12057,
+    kErrorInvalidServerResponse = 12152,
+    kErrorRedirectFailed = 12156,
+    kErrorSecurityChannel = 12157,
+    kErrorCertRevoked = 12170,
+};
+
+// The trusted roots and revocation lists that stand for the system's
+// certificate store: PEM files, empty for the system's own roots and no
+// revocation lists. Process-wide; read by every request sent afterwards.
+void SetCertificateStore(const std::string& caFile, const std::string& revocationFile);
+
+struct SessionState;
+
+class Cy_InetSession {
+public:
+    Cy_InetSession(const Cy_XString& agent, int32_t timeoutMs);
+    ~Cy_InetSession();
+    Cy_InetSession(const Cy_InetSession&) = delete;
+    Cy_InetSession& operator=(const Cy_InetSession&) = delete;
+    bool IsValid() const;
+    const std::shared_ptr<SessionState>& State() const { return m_state; }
+
+private:
+    std::shared_ptr<SessionState> m_state;
+};
+
+struct Cy_InetConnection {
+    Cy_XString host;
+    int32_t port = 0;
+};
+
+struct RequestState;
+
+class Cy_InetRequest {
+public:
+    Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConnection& connection, const Cy_XString& method,
+                   const Cy_XString& object, bool secure);
+    ~Cy_InetRequest();
+    Cy_InetRequest(const Cy_InetRequest&) = delete;
+    Cy_InetRequest& operator=(const Cy_InetRequest&) = delete;
+    bool IsValid() const;
+
+    // Adds CR LF separated header lines, each replacing one of its name.
+    // false for a line that is no header.
+    bool AddHeaders(const Cy_XString& block);
+    // Credentials to answer a server's (proxy's) challenge with on the next
+    // Send; basicOnly sends them at once without waiting for a challenge.
+    void SetCredentials(const Cy_XString& user, const Cy_XString& password, bool proxy, bool basicOnly);
+
+    // Sends the request with body and waits for the final response head
+    // (redirections followed). 0, or an error number.
+    int32_t Send(const Cy_Buffer& body);
+
+    int32_t GetStatusCode() const;
+    // The final response head: status line, fields, empty line, each line
+    // ended by CR LF.
+    Cy_XString GetRawHeaders() const;
+    // The last value of a field of the final response head (any case).
+    Cy_XString GetHeader(const char* name) const;
+
+    // Waits for body bytes: how many can be read at once (0 at the end), or
+    // -1 with error set.
+    int32_t QueryDataAvailable(int32_t& error);
+    // Reads up to size body bytes: the count (0 at the end), or -1 with
+    // error set.
+    int32_t ReadFile(unsigned char* into, int32_t size, int32_t& error);
+
+private:
+    std::unique_ptr<RequestState> m_state;
+};
+
+}  // namespace lumnet::inet
