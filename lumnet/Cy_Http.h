@@ -80,6 +80,7 @@ public:
     static constexpr int32_t kStepBytes = 1024000;
 
     // --- configuration (none touches the network) ---------------------------
+    using Cy_Object::Init;
     int32_t Init(int32_t keepAlive, int32_t httpTimeout, int32_t proxyTimeout, int32_t httpRetry, int32_t proxyRetry);
     int32_t SetHttpAuth(Cy_HttpAuthMap* map);
     int32_t SetCookieManager(Cy_CookieManager* manager);
