@@ -603,6 +603,8 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
     bool keptForExchange = false;
     int resends = 0;
     int interimHeads = 0;
+    bool serverAcceptedResent = false;
+    bool proxyAcceptedResent = false;
     bool chooseRoute = true;
 
     // A header preparation that gives up ends Open; the authenticator it
@@ -738,7 +740,8 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
                 return -4;
             }
             const bool server = m_returnCode == 401;
-            rc = server ? AnswerServerChallenge(url, heldServer) : AnswerProxyChallenge(heldProxy);
+            rc = server ? AnswerServerChallenge(url, heldServer, serverAcceptedResent)
+                        : AnswerProxyChallenge(heldProxy, proxyAcceptedResent);
             if (rc == 1) {
                 // Treated as the final answer.
                 BeginBody();

@@ -178,9 +178,11 @@ protected:
     // Drains the body of a 401 or 407 so that the connection can carry the
     // resend: 1 kept, 0 closed (the resend connects anew), -2 failure.
     int32_t DrainChallengeBody(int32_t timeout);
-    // The answers to a 401 and a 407: 0 to send again, else Open's result.
-    int32_t AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_HttpAuth>& held);
-    int32_t AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held);
+    // The answers to a 401 and a 407: 0 to send again, 1 to take the
+    // challenge as the answer, else Open's result. acceptedResent records
+    // for one Open that accepted credentials were sent again.
+    int32_t AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& acceptedResent);
+    int32_t AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& acceptedResent);
     // Sets up the body reading from the response headers.
     void BeginBody();
     int32_t OpenFile(const Cy_XString& url);

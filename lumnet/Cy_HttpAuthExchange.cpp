@@ -7,7 +7,9 @@
 //   new (0) --challenge--> first (1) --refused--> second (4) --refused-->
 //   third (5) --refused--> given up (6)
 //   any answer --a response other than the challenge--> accepted (2)
-//   accepted --challenged again--> first (1), so the count starts anew
+//   accepted --challenged--> accepted, sent again as it is (once per Open)
+//   accepted --challenged again in the same Open--> first (1), so the
+//     count starts anew
 //
 // Credentials are obtained (from the host's prompt) on the way into 1, 4
 // and 5; a cancelled prompt gives up at once. The next header preparation
@@ -35,12 +37,20 @@ bool IsAnswering(int32_t state)
 
 // Moves the attempt counter for one more challenge. 1 when credentials are
 // to be obtained, 0 when the resend goes without asking, -1 when the state
-// cannot answer.
-int AdvanceState(Cy_HttpAuth& auth)
+// cannot answer. An accepted authenticator is sent again as it is once per
+// Open (a proxy's first request never carries it); a second challenge in
+// the same Open refuses it.
+int AdvanceState(Cy_HttpAuth& auth, bool& acceptedResent)
 {
     switch (auth.state) {
-    case Cy_HttpAuth::kNew:
     case Cy_HttpAuth::kAccepted:
+        if (!acceptedResent) {
+            acceptedResent = true;
+            return 0;
+        }
+        auth.state = Cy_HttpAuth::kFirstAnswer;
+        return 1;
+    case Cy_HttpAuth::kNew:
         auth.state = Cy_HttpAuth::kFirstAnswer;
         return 1;
     case Cy_HttpAuth::kFirstAnswer:
@@ -141,7 +151,7 @@ int32_t Cy_Http::MakeProxyAuthHeader(const Cy_XString&, const Cy_XString& method
     return result;
 }
 
-int32_t Cy_Http::AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_HttpAuth>& held)
+int32_t Cy_Http::AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& acceptedResent)
 {
     const Cy_XString challenge = GetHeaderValue("WWW-Authenticate");
     Cy_HttpAuthPtr auth = held;
@@ -155,7 +165,7 @@ int32_t Cy_Http::AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_H
         if (!auth || auth->SetResponseHeader(m_host, challenge) == 0)
             return -4;
     }
-    const int ask = AdvanceState(*auth);
+    const int ask = AdvanceState(*auth, acceptedResent);
     if (ask < 0)
         return -4;
     if (ask > 0 && authRequest) {
@@ -173,7 +183,7 @@ int32_t Cy_Http::AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_H
     return 0;
 }
 
-int32_t Cy_Http::AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held)
+int32_t Cy_Http::AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& acceptedResent)
 {
     const Cy_XString challenge = GetHeaderValue("Proxy-Authenticate");
     const Cy_XString key = Cy_HttpAuthMap::ProxyKey(m_proxyHost, m_proxyPort);
@@ -200,7 +210,7 @@ int32_t Cy_Http::AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held)
 
     const bool handshakeStep = auth->kindName == "ProxyNTLM" && !auth->GetParam("String").IsEmpty();
     if (!handshakeStep) {
-        const int ask = AdvanceState(*auth);
+        const int ask = AdvanceState(*auth, acceptedResent);
         if (ask < 0) {
             auth->state = Cy_HttpAuth::kNew;
             return -4;

@@ -6,6 +6,7 @@
 #include "lumnet/Cy_Http.h"
 
 #include "lumnet/Cy_HttpAuth.h"
+#include "lumnet/Cy_ProxySettings.h"
 #include "tests/Cy_TestPeers.h"
 
 #include <gtest/gtest.h>
@@ -128,11 +129,13 @@ TEST(HttpAuthExchangeTest, RefusalsAreBounded)
 {
     // A server that refuses every answer: one request without credentials,
     // three with them, then Open gives up. Accepted credentials that are
-    // refused later start the count anew with a prompt.
+    // challenged later are sent once more as they are; refused again in the
+    // same Open, they start the count anew with a prompt.
     std::vector<std::string> answers;
     for (int i = 0; i < 4; ++i)
         answers.push_back(ScriptedHttpPeer::Answer(kChallenge, true));
     answers.push_back(ScriptedHttpPeer::Answer(Ok(), true));
+    answers.push_back(ScriptedHttpPeer::Answer(kChallenge, true));
     answers.push_back(ScriptedHttpPeer::Answer(kChallenge, true));
     answers.push_back(ScriptedHttpPeer::Answer(Ok(), true));
     ScriptedHttpPeer peer;
@@ -153,7 +156,9 @@ TEST(HttpAuthExchangeTest, RefusalsAreBounded)
     ASSERT_EQ(client.Open(peer, "/app/a"), 0);
     EXPECT_EQ(client.http->GetReturnCode(), 200);
     EXPECT_EQ(client.prompt->calls, 4);
-    EXPECT_TRUE(HasLine(peer.Request(6), "Authorization: Basic dXNlcjpuZXc="));
+    EXPECT_TRUE(HasLine(peer.Request(5), "Authorization: Basic dXNlcjpwYXNz"));
+    EXPECT_TRUE(HasLine(peer.Request(6), "Authorization: Basic dXNlcjpwYXNz"));
+    EXPECT_TRUE(HasLine(peer.Request(7), "Authorization: Basic dXNlcjpuZXc="));
 }
 
 TEST(HttpAuthExchangeTest, ChallengesThatAreNotAnswered)
@@ -213,6 +218,72 @@ TEST(HttpAuthExchangeTest, EmptyChallengeBodyOnAKeptConnection)
     ASSERT_EQ(client.Open(peer, "/k"), 0);
     EXPECT_EQ(client.http->GetReturnCode(), 200);
     EXPECT_TRUE(HasLine(peer.Request(1), "Authorization: Basic dXNlcjpwYXNz"));
+}
+
+}  // namespace
+
+namespace {
+
+// The scripted server stands in for a proxy named by the settings.
+class ScriptedProxy {
+public:
+    explicit ScriptedProxy(const std::string& proxyUrl)
+    {
+        Cy_ProxySettings::Instance().Refresh([proxyUrl](const char* name) {
+            return Cy_XString(std::string(name) == "http_proxy" ? proxyUrl.c_str() : "");
+        });
+    }
+    ~ScriptedProxy()
+    {
+        Cy_ProxySettings::Instance().Refresh([](const char*) { return Cy_XString(); });
+    }
+};
+
+TEST(HttpAuthExchangeTest, BasicProxyScopedByItsHostAndPort)
+{
+    const std::string challenge = "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
+                                  "realm=\"corp\"\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    ScriptedHttpPeer peer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({
+                                         ScriptedHttpPeer::Answer(challenge, true),
+                                         ScriptedHttpPeer::Answer(ok, true),
+                                         ScriptedHttpPeer::Answer(challenge, true),
+                                         ScriptedHttpPeer::Answer(ok, true),
+                                     }),
+                                     why),
+                          why);
+    const std::string port = std::to_string(peer.Port());
+    ScriptedProxy proxy("http://puser:ppass@127.0.0.1:" + port);
+    Client client;
+    ASSERT_EQ(client.http->Open("http://origin.example/app/x?q=1", "GET", Cy_Buffer(), 1, 5), 0);
+    EXPECT_EQ(client.http->GetReturnCode(), 200);
+    EXPECT_EQ(client.http->IsViaProxy(), 1);
+    const std::string first = peer.Request(0);
+    EXPECT_EQ(first.rfind("GET http://origin.example/app/x?q=1 HTTP/1.1\r\nHost: origin.example\r\n", 0), 0u)
+        << first;
+    EXPECT_TRUE(HasLine(first, "Proxy-Connection: Keep-Alive"));
+    EXPECT_EQ(first.find("Proxy-Authorization"), std::string::npos);
+    // The settings' credentials answer the first challenge; no prompt.
+    EXPECT_TRUE(HasLine(peer.Request(1), "Proxy-Authorization: Basic cHVzZXI6cHBhc3M=")) << peer.Request(1);
+    EXPECT_EQ(client.prompt->calls, 0);
+
+    Cy_HttpAuthPtr auth = Cy_HttpAuthMap::ProxyMap().Lookup(("ProxyBasic:127.0.0.1:" + port + ":corp").c_str());
+    ASSERT_TRUE(auth);
+    EXPECT_EQ(auth->state, Cy_HttpAuth::kAccepted);
+    EXPECT_EQ(Cy_HttpAuthMap::ProxyMap().FindByScope(("127.0.0.1:" + port).c_str()).size(), 1u);
+    EXPECT_EQ(Cy_HttpAuthMap::ProxyMap().FindByScope("origin.example").size(), 0u);
+
+    // The next Open starts without the header; the challenge finds the
+    // accepted authenticator, which is sent again without asking.
+    client.http->ResetForReconnect();
+    ASSERT_EQ(client.http->Open("http://origin.example/app/y", "GET", Cy_Buffer(), 1, 5), 0);
+    EXPECT_EQ(client.http->GetReturnCode(), 200);
+    EXPECT_EQ(peer.Request(2).find("Proxy-Authorization"), std::string::npos);
+    EXPECT_TRUE(HasLine(peer.Request(3), "Proxy-Authorization: Basic cHVzZXI6cHBhc3M="));
+    EXPECT_EQ(client.prompt->calls, 0);
+    Cy_HttpAuthMap::ProxyMap().Remove(auth->idString);
 }
 
 }  // namespace
