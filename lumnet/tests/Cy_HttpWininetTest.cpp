@@ -8,10 +8,14 @@
 
 #include "tests/Cy_TestPeers.h"
 
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/value/Cy_Variant.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -319,6 +323,23 @@ TEST(HttpNginxTest, KeepAliveAndGzipOnBothTransports)
     EXPECT_EQ(connections.size(), 2u);
 }
 
+// Records the values of each progress event.
+class ProgressListener : public Cy_Object {
+public:
+    int32_t OnProgress(const Cy_Object*, Cy_Object* info)
+    {
+        std::vector<int32_t> values;
+        for (const char* name : {"current", "packetsize", "filesize"}) {
+            Cy_Variant value;
+            info->GetVariable(name, value, 0);
+            values.push_back(value.ToInt32(10, 0));
+        }
+        events.push_back(values);
+        return 1;
+    }
+    std::vector<std::vector<int32_t>> events;
+};
+
 TEST(HttpNginxTest, DownloadIntoAFile)
 {
     lumtest::TempDir root;
@@ -331,6 +352,8 @@ TEST(HttpNginxTest, DownloadIntoAFile)
     LUM_SKIP_WITHOUT_PEER(nginx.Start(options, why), why);
 
     auto http = NewWininet();
+    Cy_ObjectPtrT<ProgressListener> listener(new ProgressListener);
+    http->GetDownloadEvent()->AddHandler(listener, CyEventHandler(&ProgressListener::OnProgress));
     http->transferKind = 16;
     const std::string target = root.File("saved.bin");
     const Cy_Buffer path(reinterpret_cast<const unsigned char*>(target.data()), int(target.size()));
@@ -340,6 +363,12 @@ TEST(HttpNginxTest, DownloadIntoAFile)
     EXPECT_EQ(http->Read(5), 0);
     EXPECT_EQ(Body(*http), target);
     EXPECT_EQ(root.Read("saved.bin"), bytes);
+    // After the first block, and once at the end with the whole size.
+    const int32_t size = int32_t(bytes.size());
+    const std::vector<std::vector<int32_t>> expected = {{1, Cy_HttpWininet::kDownloadBlock, Cy_HttpWininet::kDownloadBlock},
+                                                        {4, size, size}};
+    EXPECT_EQ(listener->events, expected);
+    http->GetDownloadEvent()->RemoveHandler(listener.Get());
 }
 
 }  // namespace
