@@ -609,12 +609,22 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
 
     // A header preparation that gives up ends Open; the authenticator it
     // held goes back to new.
-    auto endExchange = [&](int32_t result, Cy_ObjectPtrT<Cy_HttpAuth>& held) {
+    auto endExchange = [&](int32_t result, Cy_ObjectPtrT<Cy_HttpAuth>& held, Cy_HttpAuthMap* map) {
         if (keptForExchange)
             CloseSocket();
-        if (held)
+        if (held && map) {
+            Cy_CriticalSectionLock hold(&map->Section());
             held->state = Cy_HttpAuth::kNew;
+        }
         return result - 1;
+    };
+    // The authenticators a request carried are accepted by any answer other
+    // than their challenge.
+    auto markAccepted = [&](Cy_ObjectPtrT<Cy_HttpAuth>& held, Cy_HttpAuthMap* map, int32_t challenge) {
+        if (!held || !map || m_returnCode == challenge || m_returnCode == 407)
+            return;
+        Cy_CriticalSectionLock hold(&map->Section());
+        held->state = Cy_HttpAuth::kAccepted;
     };
 
     for (;;) {
@@ -636,11 +646,11 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
         // Credential headers.
         int32_t rc = MakeHttpAuthHeader(url, m_method, m_path, heldServer);
         if (rc == -2 || rc == -3)
-            return endExchange(rc, heldServer);
+            return endExchange(rc, heldServer, m_httpAuth);
         if (proxyChallenged) {
             rc = MakeProxyAuthHeader(url, m_method, m_path, heldProxy);
             if (rc == -2 || rc == -3)
-                return endExchange(rc, heldProxy);
+                return endExchange(rc, heldProxy, &Cy_HttpAuthMap::ProxyMap());
         }
 
         // Connection headers.
@@ -718,10 +728,8 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
             }
             m_responseHead.Append(reinterpret_cast<const char*>(m_contents.GetContents().GetData()), headLength);
             m_contents.CutContents(headLength);
-            if (heldServer && m_returnCode != 401 && m_returnCode != 407)
-                heldServer->state = Cy_HttpAuth::kAccepted;
-            if (heldProxy && m_returnCode != 407)
-                heldProxy->state = Cy_HttpAuth::kAccepted;
+            markAccepted(heldServer, m_httpAuth, 401);
+            markAccepted(heldProxy, &Cy_HttpAuthMap::ProxyMap(), 407);
             if (m_returnCode != 100)
                 break;
             if (++interimHeads > kMaxInterimHeads) {

@@ -149,6 +149,12 @@ public:
     // The process-wide map of proxy credentials, scoped by ProxyKey.
     static Cy_HttpAuthMap& ProxyMap();
 
+    // The map's lock. A request engine holds it while it reads and moves the
+    // states and credentials of the map's authenticators, so that requests
+    // on other threads see each step whole. Re-entrant: the operations
+    // above may be called under it.
+    Cy_CriticalSection& Section() LUM_RETURN_CAPABILITY(m_lock) { return m_lock; }
+
 private:
     struct NoCaseLess {
         bool operator()(const Cy_XString& a, const Cy_XString& b) const { return a.CompareNoCase(b) < 0; }

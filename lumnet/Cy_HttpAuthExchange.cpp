@@ -20,6 +20,10 @@
 // Proxy credentials live in the process-wide proxy map, scoped by the
 // proxy's "host:port" and named with it, so credentials given for one proxy
 // are never sent to another.
+//
+// Authenticators are shared by the requests of every thread that uses
+// their map: their states and credentials are read and changed only under
+// the map's lock, which is not held while the host's prompt is open.
 #include "lumnet/Cy_Http.h"
 
 #include "lumnet/Cy_HttpAuth.h"
@@ -83,6 +87,7 @@ int32_t Cy_Http::MakeHttpAuthHeader(const Cy_XString& url, const Cy_XString& met
     out.Release();
     if (!m_httpAuth)
         return 0;
+    Cy_CriticalSectionLock hold(&m_httpAuth->Section());
     int32_t result = 0;
     for (const Cy_HttpAuthPtr& auth : m_httpAuth->FindByScope(Cy_HttpAuthMap::ScopeOf(url))) {
         const int32_t state = auth->state;
@@ -118,7 +123,9 @@ int32_t Cy_Http::MakeProxyAuthHeader(const Cy_XString&, const Cy_XString& method
     out.Release();
     int32_t result = 0;
     const Cy_XString key = Cy_HttpAuthMap::ProxyKey(m_proxyHost, m_proxyPort);
-    for (const Cy_HttpAuthPtr& auth : Cy_HttpAuthMap::ProxyMap().FindByScope(key)) {
+    Cy_HttpAuthMap& proxyMap = Cy_HttpAuthMap::ProxyMap();
+    Cy_CriticalSectionLock hold(&proxyMap.Section());
+    for (const Cy_HttpAuthPtr& auth : proxyMap.FindByScope(key)) {
         const int32_t state = auth->state;
         if (state == Cy_HttpAuth::kNew) {
             result = -1;
@@ -155,32 +162,39 @@ int32_t Cy_Http::AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_H
 {
     const Cy_XString challenge = GetHeaderValue("WWW-Authenticate");
     Cy_HttpAuthPtr auth = held;
+    // Without a credential map nothing can be kept: the 401 is the answer.
+    if (!m_httpAuth)
+        return auth ? -4 : 1;
     if (!auth) {
-        // Without a credential map nothing can be kept: the 401 is the answer.
-        if (!m_httpAuth)
-            return 1;
         if (cy_strnicmp(challenge.GetString(), "BASIC", 5) != 0)
             return -4;
         auth = new Cy_HttpAuthBasic;
         if (!auth || auth->SetResponseHeader(m_host, challenge) == 0)
             return -4;
     }
-    const int ask = AdvanceState(*auth, acceptedResent);
+    Cy_XString realm;
+    int ask = 0;
+    {
+        Cy_CriticalSectionLock hold(&m_httpAuth->Section());
+        ask = AdvanceState(*auth, acceptedResent);
+        realm = auth->GetParam("realm");
+    }
     if (ask < 0)
         return -4;
+    Cy_XString user;
+    Cy_XString password;
+    int32_t confirmed = 1;
     if (ask > 0 && authRequest) {
-        Cy_XString user;
-        Cy_XString password;
         Cy_XString site;
         site.Format("%s:%d", m_host.GetString(), m_port);
-        if (authRequest->Request(user, password, auth->GetParam("realm"), site, 0) == 0)
-            auth->state = Cy_HttpAuth::kGivenUp;
-        else
-            StoreCredentials(*auth, user, password);
+        confirmed = authRequest->Request(user, password, realm, site, 0);
     }
-    if (!m_httpAuth || m_httpAuth->Add(Cy_HttpAuthMap::ScopeOf(url), auth) == 0)
-        return -4;
-    return 0;
+    Cy_CriticalSectionLock hold(&m_httpAuth->Section());
+    if (confirmed == 0)
+        auth->state = Cy_HttpAuth::kGivenUp;
+    else
+        StoreCredentials(*auth, user, password);
+    return m_httpAuth->Add(Cy_HttpAuthMap::ScopeOf(url), auth) == 0 ? -4 : 0;
 }
 
 int32_t Cy_Http::AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& acceptedResent)
@@ -188,6 +202,7 @@ int32_t Cy_Http::AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& ac
     const Cy_XString challenge = GetHeaderValue("Proxy-Authenticate");
     const Cy_XString key = Cy_HttpAuthMap::ProxyKey(m_proxyHost, m_proxyPort);
     Cy_HttpAuthMap& proxyMap = Cy_HttpAuthMap::ProxyMap();
+    Cy_CriticalSectionLock hold(&proxyMap.Section());
     Cy_HttpAuthPtr auth = held;
     if (!auth) {
         const std::vector<Cy_HttpAuthPtr> known = proxyMap.FindByScope(key);
@@ -207,39 +222,42 @@ int32_t Cy_Http::AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& ac
     // NTLM needs the proxy's token of every challenge.
     if (auth->SetResponseHeader(key, challenge) == 0)
         return -4;
-
-    const bool handshakeStep = auth->kindName == "ProxyNTLM" && !auth->GetParam("String").IsEmpty();
-    if (!handshakeStep) {
-        const int ask = AdvanceState(*auth, acceptedResent);
-        if (ask < 0) {
-            auth->state = Cy_HttpAuth::kNew;
-            return -4;
-        }
-        if (ask > 0) {
-            Cy_XString user;
-            Cy_XString password;
-            if (auth->state == Cy_HttpAuth::kFirstAnswer && !m_proxyCredentials.IsEmpty()) {
-                const int colon = m_proxyCredentials.Find(':');
-                user = colon < 0 ? m_proxyCredentials : m_proxyCredentials.Left(colon);
-                if (colon >= 0)
-                    password = m_proxyCredentials.Mid(colon + 1);
-                StoreCredentials(*auth, user, password);
-            } else if (authRequest) {
-                Cy_XString site;
-                site.Format("%s:%d", m_proxyHost.GetString(), m_proxyPort);
-                if (authRequest->Request(user, password, auth->GetParam("realm"), site, 1) == 0)
-                    auth->state = Cy_HttpAuth::kGivenUp;
-                else
-                    StoreCredentials(*auth, user, password);
-            } else {
-                auth->state = Cy_HttpAuth::kGivenUp;
-            }
-        }
-        if (proxyMap.Add(key, auth) == 0)
-            return -4;
-    }
     held = auth.Get();
-    return 0;
+    // An NTLM challenge with a token goes on with the same credentials.
+    if (auth->kindName == "ProxyNTLM" && !auth->GetParam("String").IsEmpty())
+        return 0;
+
+    const int ask = AdvanceState(*auth, acceptedResent);
+    if (ask < 0) {
+        auth->state = Cy_HttpAuth::kNew;
+        return -4;
+    }
+    if (ask > 0) {
+        Cy_XString user;
+        Cy_XString password;
+        if (auth->state == Cy_HttpAuth::kFirstAnswer && !m_proxyCredentials.IsEmpty()) {
+            const int colon = m_proxyCredentials.Find(':');
+            user = colon < 0 ? m_proxyCredentials : m_proxyCredentials.Left(colon);
+            if (colon >= 0)
+                password = m_proxyCredentials.Mid(colon + 1);
+            StoreCredentials(*auth, user, password);
+        } else if (authRequest) {
+            const Cy_XString realm = auth->GetParam("realm");
+            Cy_XString site;
+            site.Format("%s:%d", m_proxyHost.GetString(), m_proxyPort);
+            hold.Unlock();
+            const int32_t confirmed = authRequest->Request(user, password, realm, site, 1);
+            Cy_CriticalSectionLock again(&proxyMap.Section());
+            if (confirmed == 0)
+                auth->state = Cy_HttpAuth::kGivenUp;
+            else
+                StoreCredentials(*auth, user, password);
+            return proxyMap.Add(key, auth) == 0 ? -4 : 0;
+        } else {
+            auth->state = Cy_HttpAuth::kGivenUp;
+        }
+    }
+    return proxyMap.Add(key, auth) == 0 ? -4 : 0;
 }
 
 int32_t Cy_Http::DrainChallengeBody(int32_t timeout)
