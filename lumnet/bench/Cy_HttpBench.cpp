@@ -5,6 +5,8 @@
 //   internet   Cy_HttpWininet over the Internet layer, Read until 0
 //   curl       the curl command line writing to /dev/null (a process each)
 //   recv       a plain blocking recv loop into one 256 KiB buffer
+//   recv+keep  the same loop appending every byte to one growing string,
+//              the floor for a client that hands the whole body over
 //
 // Each round runs every workload once, interleaved; the best round counts.
 // Every transport's body is checked for its length before its time counts.
@@ -51,7 +53,7 @@ bool ThroughTransport(Cy_Http& http, const std::string& url, int64_t size)
     return whole;
 }
 
-bool RecvLoop(int port, const std::string& path, int64_t size)
+bool RecvLoop(int port, const std::string& path, int64_t size, bool keep)
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -64,12 +66,15 @@ bool RecvLoop(int port, const std::string& path, int64_t size)
     if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size()))
         return false;
     std::vector<char> buffer(256 << 10);
+    std::string kept;
     int64_t total = 0;
     for (;;) {
         const ssize_t n = recv(fd, buffer.data(), buffer.size(), 0);
         if (n <= 0)
             break;
         total += n;
+        if (keep)
+            kept.append(buffer.data(), size_t(n));
     }
     close(fd);
     return total > size;
@@ -115,7 +120,8 @@ int main(int argc, char** argv)
         {"socket", [&] { return ThroughTransport(*socketHttp, url, size); }},
         {"internet", [&] { return ThroughTransport(*inetHttp, url, size); }},
         {"curl", [&] { return !curl.empty() && lumtest::RunProgram({curl, "-sf", "-o", "/dev/null", url}, "") == 0; }},
-        {"recv", [&] { return RecvLoop(nginx.Port(), "/big.bin", size); }},
+        {"recv", [&] { return RecvLoop(nginx.Port(), "/big.bin", size, false); }},
+        {"recv+keep", [&] { return RecvLoop(nginx.Port(), "/big.bin", size, true); }},
     };
     for (int round = 0; round < rounds; ++round) {
         for (Workload& workload : workloads) {
