@@ -32,6 +32,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_CookieManager;
@@ -158,7 +159,8 @@ public:
     Cy_XString downloadPath;                  // the file a download writes
     Cy_File* downloadFile = nullptr;          // an open file to write instead (not owned)
     Cy_ObjectPtrT<Cy_AuthInfoRequest> authRequest;
-    volatile int32_t cancelled = 0;
+    // Set by CancelCommunication, which may come from another thread.
+    std::atomic<int32_t> cancelled{0};
 
 protected:
     // The status of a status line ("HTTP..." with a code after the first

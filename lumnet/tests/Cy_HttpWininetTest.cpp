@@ -369,6 +369,15 @@ TEST(HttpNginxTest, DownloadIntoAFile)
                                                         {4, size, size}};
     EXPECT_EQ(listener->events, expected);
     http->GetDownloadEvent()->RemoveHandler(listener.Get());
+
+    // A cancelled transfer stops at its next block.
+    http->ResetForReconnect();
+    ASSERT_EQ(http->Open(("http://127.0.0.1:" + std::to_string(nginx.Port()) + "/file.bin").c_str(), "GET", path, 0,
+                         5),
+              0);
+    http->CancelCommunication();
+    EXPECT_EQ(http->Read(5), -1);
+    EXPECT_EQ(http->GetLastError(), -1);
 }
 
 }  // namespace
