@@ -289,6 +289,16 @@ std::string ScriptedHttpPeer::Request(int index, int limitMs) const
     return {};
 }
 
+int ScriptedHttpPeer::RequestConnection(int index) const
+{
+    if (Request(index).empty())
+        return -1;
+    char name[32];
+    std::snprintf(name, sizeof name, "capture/req-%03d.conn", index);
+    const std::string text = m_dir.Read(name);
+    return text.empty() ? -1 : std::atoi(text.c_str());
+}
+
 int ScriptedHttpPeer::RequestCount() const
 {
     int count = 0;

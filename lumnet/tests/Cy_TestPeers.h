@@ -92,6 +92,9 @@ public:
     std::string Request(int index, int limitMs = 5000) const;
     // How many requests have arrived so far.
     int RequestCount() const;
+    // The number of the connection the i-th request came on (from 0, in the
+    // order connections were accepted); -1 when it has not arrived.
+    int RequestConnection(int index) const;
 
 private:
     TempDir m_dir;

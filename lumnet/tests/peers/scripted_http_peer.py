@@ -3,7 +3,8 @@
 
 It listens on 127.0.0.1 (an ephemeral port, written to --port-file once
 listening), keeps every request it receives byte for byte in --capture
-(req-000.bin, req-001.bin, ... in arrival order) and answers each request
+(req-000.bin, req-001.bin, ... in arrival order, each with the number of
+the connection it came on in req-NNN.conn) and answers each request
 with the next answer of the --script file, a JSON document:
 
     {"answers": [
@@ -29,7 +30,7 @@ import threading
 import time
 
 lock = threading.Lock()
-state = {"next": 0, "captured": 0}
+state = {"next": 0, "captured": 0, "connections": 0}
 
 
 def read_request(stream):
@@ -52,6 +53,9 @@ def read_request(stream):
 
 class Handler(socketserver.StreamRequestHandler):
     def handle(self):
+        with lock:
+            connection = state["connections"]
+            state["connections"] += 1
         while True:
             request = read_request(self.rfile)
             if request is None:
@@ -61,7 +65,10 @@ class Handler(socketserver.StreamRequestHandler):
                 state["captured"] += 1
                 answer_index = state["next"]
                 state["next"] += 1
-            path = os.path.join(self.server.capture, "req-%03d.bin" % index)
+            path = os.path.join(self.server.capture, "req-%03d" % index)
+            with open(path + ".conn", "w") as out:
+                out.write(str(connection))
+            path += ".bin"
             with open(path + ".tmp", "wb") as out:
                 out.write(request)
             os.replace(path + ".tmp", path)
