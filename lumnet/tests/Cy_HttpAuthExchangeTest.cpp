@@ -286,4 +286,52 @@ TEST(HttpAuthExchangeTest, BasicProxyScopedByItsHostAndPort)
     Cy_HttpAuthMap::ProxyMap().Remove(auth->idString);
 }
 
+TEST(HttpAuthExchangeTest, NtlmProxyHandshakeOnOneConnection)
+{
+    // A challenge message (type 2) for the domain "Domain", in Base64.
+    const unsigned char type2[] = {
+        0x4e, 0x54, 0x4c, 0x4d, 0x53, 0x53, 0x50, 0x00, 0x02, 0x00, 0x00, 0x00, 0x0c, 0x00, 0x0c, 0x00, 0x38, 0x00,
+        0x00, 0x00, 0x33, 0x82, 0x8a, 0xe2, 0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x24, 0x00, 0x24, 0x00, 0x44, 0x00, 0x00, 0x00, 0x06, 0x00, 0x70, 0x17, 0x00, 0x00,
+        0x00, 0x0f, 0x53, 0x00, 0x65, 0x00, 0x72, 0x00, 0x76, 0x00, 0x65, 0x00, 0x72, 0x00, 0x02, 0x00, 0x0c, 0x00,
+        0x44, 0x00, 0x6f, 0x00, 0x6d, 0x00, 0x61, 0x00, 0x69, 0x00, 0x6e, 0x00, 0x01, 0x00, 0x0c, 0x00, 0x53, 0x00,
+        0x65, 0x00, 0x72, 0x00, 0x76, 0x00, 0x65, 0x00, 0x72, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const std::string token = Cy_Buffer(type2, int(sizeof type2)).EncodeBase64().GetString();
+    const std::string kept = "Proxy-Connection: Keep-Alive\r\nContent-Length: 0\r\n\r\n";
+    ScriptedHttpPeer peer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(
+        peer.Start(ScriptedHttpPeer::Script({
+                       ScriptedHttpPeer::Answer("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                                "Proxy-Authenticate: NTLM\r\n" +
+                                                kept),
+                       ScriptedHttpPeer::Answer("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                                "Proxy-Authenticate: NTLM " +
+                                                token + "\r\n" + kept),
+                       ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"),
+                   }),
+                   why),
+        why);
+    const std::string port = std::to_string(peer.Port());
+    ScriptedProxy proxy("http://user:pass@127.0.0.1:" + port);
+    Client client;
+    ASSERT_EQ(client.http->Open("http://origin.example/n", "GET", Cy_Buffer(), 1, 5), 0);
+    EXPECT_EQ(client.http->GetReturnCode(), 200);
+    // Negotiate, then authenticate, on the connection of the first request,
+    // which is asked to stay open while the handshake is under way.
+    const std::string negotiate = peer.Request(1);
+    const std::string authenticate = peer.Request(2);
+    EXPECT_NE(negotiate.find("\r\nProxy-Authorization: NTLM TlRMTVNTUAAB"), std::string::npos) << negotiate;
+    EXPECT_NE(authenticate.find("\r\nProxy-Authorization: NTLM TlRMTVNTUAAD"), std::string::npos) << authenticate;
+    EXPECT_TRUE(HasLine(negotiate, "Proxy-Connection: Keep-Alive"));
+    EXPECT_TRUE(HasLine(negotiate, "Connection: Keep-Alive"));
+    EXPECT_EQ(peer.RequestConnection(1), peer.RequestConnection(0));
+    EXPECT_EQ(peer.RequestConnection(2), peer.RequestConnection(0));
+    EXPECT_EQ(client.prompt->calls, 0);
+    Cy_HttpAuthPtr auth = Cy_HttpAuthMap::ProxyMap().Lookup(("ProxyNTLM:127.0.0.1:" + port + ":").c_str());
+    ASSERT_TRUE(auth);
+    EXPECT_EQ(auth->state, Cy_HttpAuth::kAccepted);
+    Cy_HttpAuthMap::ProxyMap().Remove(auth->idString);
+}
+
 }  // namespace
