@@ -3,8 +3,8 @@
 // the cookie bridge. The credential exchange is in Cy_HttpAuthExchange.cpp.
 #include "lumnet/Cy_Http.h"
 
-#include "lumnet/Cy_CookieManager.h"
 #include "Cy_HttpParse_p.h"
+#include "lumnet/Cy_CookieManager.h"
 #include "lumnet/Cy_HttpAuth.h"
 #include "lumnet/Cy_ProxySettings.h"
 
@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 CY_IMPLEMENT_TYPE(Cy_Http, Cy_Object, "Http")
 CY_IMPLEMENT_TYPE(Cy_Https, Cy_Http, "Https")
@@ -993,13 +994,14 @@ int32_t Cy_Http::ReadFileBody()
 {
     if (!m_file.IsOpen())
         return 0;
-    char block[kBodyPiece];
+    // On the heap: request threads may run on small stacks.
+    std::vector<unsigned char> block(kBodyPiece);
     for (;;) {
-        int32_t count = int32_t(sizeof block);
-        m_file.Read(block, count);
+        int32_t count = kBodyPiece;
+        m_file.Read(block.data(), count);
         if (count <= 0)
             break;
-        if (!m_contents.AddContents(reinterpret_cast<const unsigned char*>(block), count))
+        if (!m_contents.AddContents(block.data(), count))
             return -1;
     }
     m_file.Close();
