@@ -311,7 +311,7 @@ TEST(HttpNginxTest, KeepAliveAndGzipOnBothTransports)
         }
     }
     // Two requests for each transport, on one connection each.
-    std::istringstream log(nginx.AccessLog());
+    std::istringstream log(nginx.WaitForAccessLog(4));
     std::set<std::string> connections;
     std::string line;
     int requests = 0;

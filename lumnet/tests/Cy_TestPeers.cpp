@@ -2,6 +2,7 @@
 // nginx and the test certificates.
 #include "tests/Cy_TestPeers.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -355,6 +356,16 @@ bool NginxPeer::Start(const Options& options, std::string& why)
     }
     why = "nginx did not start: " + m_dir.Read("error.log") + m_dir.Read("nginx.log");
     return false;
+}
+
+std::string NginxPeer::WaitForAccessLog(int lines, int limitMs) const
+{
+    std::string log = AccessLog();
+    for (int waited = 0; waited < limitMs && std::count(log.begin(), log.end(), '\n') < lines; waited += kPollMs) {
+        Pause();
+        log = AccessLog();
+    }
+    return log;
 }
 
 // ----------------------------------------------------------- certificates

@@ -119,6 +119,9 @@ public:
     // The access log so far: one line per request served, "connection
     // status request-line".
     std::string AccessLog() const { return m_dir.Read("access.log"); }
+    // The access log once it holds at least lines lines: nginx writes a
+    // line after the answer has gone out. Waits at most limitMs.
+    std::string WaitForAccessLog(int lines, int limitMs = 5000) const;
 
 private:
     TempDir m_dir;
