@@ -2,9 +2,15 @@
 // list parsers, and the reader of a proxy script's answer.
 #include "lumnet/Cy_ProxySettings.h"
 
+#include "Cy_AutoConfig_p.h"
+#include "Cy_PacRunner_p.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumnet/Cy_Url.h"
+#include "platform/clock/Clock.h"
+#include "platform/debug/DebugOutput.h"
+#include "platform/error/LastError.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -22,6 +28,21 @@ View AsView(const Cy_XString& text)
 Cy_XString ToText(View text)
 {
     return Cy_XString(text.data(), int(text.size()));
+}
+
+std::string Str(const Cy_XString& text)
+{
+    return std::string(AsView(text));
+}
+
+// How long and how many proxy script answers are kept.
+constexpr uint64_t kAnswerLifetimeMs = 5 * 60 * 1000;
+constexpr size_t kMaxCachedAnswers = 256;
+
+void Debug(const char* what, const std::string& url, const std::string& why)
+{
+    const std::string message = std::string("\n  proxy settings: ") + what + " " + url + " not used: " + why + "\n";
+    plat::OutputDebugStringA(message.c_str());
 }
 
 bool SameNoCase(View a, View b)
@@ -279,6 +300,20 @@ int Cy_ProxySettings::Refresh(const Environment& env)
 
 int Cy_ProxySettings::RefreshLocked(const Environment& env)
 {
+    m_serverList = Cy_XString();
+    m_credentials.clear();
+    m_bypassList.clear();
+    m_script.clear();
+    m_answers.clear();
+    m_fixedProxy = 0;
+    m_enabled = ReadEnvironment(env);
+    if (m_enabled != 1)
+        m_enabled = ReadSettingsFile(env);
+    return m_enabled;
+}
+
+int Cy_ProxySettings::ReadEnvironment(const Environment& env)
+{
     // HTTP_PROXY is left out on purpose: a CGI program finds a request's
     // "Proxy:" header there, and a client must not take it for its setting.
     struct Source {
@@ -290,7 +325,6 @@ int Cy_ProxySettings::RefreshLocked(const Environment& env)
         {"https", {"https_proxy", "HTTPS_PROXY"}},
     };
     Cy_XString list;
-    m_credentials.clear();
     for (const Source& source : sources) {
         for (const char* name : source.names) {
             if (!name)
@@ -310,40 +344,164 @@ int Cy_ProxySettings::RefreshLocked(const Environment& env)
             break;
         }
     }
+    if (list.IsEmpty())
+        return 0;
     m_serverList = list;
-    m_enabled = list.IsEmpty() ? 0 : 1;
-    if (m_enabled == 1)
-        m_fixedProxy = 1;
+    m_fixedProxy = 1;
 
-    m_bypassList.clear();
-    if (m_enabled == 1) {
-        Cy_XString noProxy = env("no_proxy");
-        if (noProxy.IsEmpty())
-            noProxy = env("NO_PROXY");
-        // "corp" and ".corp" both mean the domain and every host under it.
-        for (const Cy_XString& entry : SplitBypassList(noProxy)) {
-            View name = AsView(entry);
-            while (!name.empty() && name[0] == '.')
-                name.remove_prefix(1);
-            if (name.empty())
-                continue;
-            m_bypassList.push_back(ToText(name));
-            if (name != "*" && name.find('*') == View::npos && Cy_Url::IsDomain(ToText(name)) == 0)
-                m_bypassList.push_back(Cy_XString("*.") += ToText(name));
+    Cy_XString noProxy = env("no_proxy");
+    if (noProxy.IsEmpty())
+        noProxy = env("NO_PROXY");
+    // "corp" and ".corp" both mean the domain and every host under it.
+    for (const Cy_XString& entry : SplitBypassList(noProxy)) {
+        View name = AsView(entry);
+        while (!name.empty() && name[0] == '.')
+            name.remove_prefix(1);
+        if (name.empty())
+            continue;
+        m_bypassList.push_back(ToText(name));
+        if (name != "*" && name.find('*') == View::npos && Cy_Url::IsDomain(ToText(name)) == 0)
+            m_bypassList.push_back(Cy_XString("*.") += ToText(name));
+    }
+    return 1;
+}
+
+int Cy_ProxySettings::UseServerList(const Cy_XString& list)
+{
+    // A list counts when it names a proxy for either scheme a request uses.
+    Cy_XString host;
+    int port = 0;
+    if (!ParseServerList(list, Cy_XString("http"), host, port) &&
+        !ParseServerList(list, Cy_XString("https"), host, port))
+        return 0;
+    m_serverList = list;
+    m_fixedProxy = 1;
+    return 1;
+}
+
+int Cy_ProxySettings::ReadSettingsFile(const Environment& env)
+{
+    std::string folder = Str(env("XDG_CONFIG_HOME"));
+    if (folder.empty() || folder[0] != '/') {
+        const std::string home = Str(env("HOME"));
+        if (home.empty() || home[0] != '/')
+            return 0;
+        folder = home + "/.config";
+    }
+    std::string text;
+    if (!lumproxy::ReadLocalFile(folder + "/lumetra/proxy.ini", text))
+        return 0;
+    const lumproxy::IniText settings(text);
+
+    int result = 0;
+    const std::string server = settings.Get("Proxy", "ProxyServer");
+    if (settings.Get("Proxy", "ProxyEnable") == "1" && !server.empty())
+        result = UseServerList(ToText(server));
+    const std::string autoConfig = settings.Get("Proxy", "AutoConfigURL");
+    if (result == 0 && !autoConfig.empty())
+        result = UseAutoConfigUrl(autoConfig);
+    if (result != 0)
+        m_bypassList = SplitBypassList(ToText(settings.Get("Proxy", "ProxyOverride")));
+    return result;
+}
+
+int Cy_ProxySettings::UseAutoConfigUrl(const std::string& url)
+{
+    std::string scriptUrl = url;
+    const View withoutQuery = View(url).substr(0, url.find('?'));
+    std::string text;
+    std::string why;
+    if (withoutQuery.size() >= 4 && SameNoCase(withoutQuery.substr(withoutQuery.size() - 4), ".ins")) {
+        if (!lumproxy::FetchAutoConfig(url, text, why)) {
+            Debug("auto-configuration file", url, why);
+            return 0;
+        }
+        const lumproxy::IniText ins(text);
+        if (ins.Get("URL", "AutoConfig") == "1") {
+            scriptUrl = ins.Get("URL", "AutoConfigJSURL");
+            if (scriptUrl.empty())
+                scriptUrl = ins.Get("URL", "AutoConfigURL");
+            if (scriptUrl.empty())
+                return 0;
+        } else {
+            if (ins.Get("Proxy", "Proxy_Enable") != "1")
+                return 0;
+            std::string list = ins.Get("Proxy", "HTTP_Proxy_Server");
+            if (ins.Get("Proxy", "Use_Same_Proxy") != "0" || list.empty())
+                list = ins.Get("Proxy", "Proxy_Override");
+            return list.empty() ? 0 : UseServerList(ToText(list));
         }
     }
-    return m_enabled;
+    if (!lumproxy::FetchAutoConfig(scriptUrl, text, why)) {
+        Debug("proxy script", scriptUrl, why);
+        return 0;
+    }
+    if (text.size() > size_t(Cy_PacRunner::kMaxScript) || text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return 0;
+    m_script = std::move(text);
+    return 1;
+}
+
+Cy_ProxyAnswer Cy_ProxySettings::AskScript(const Cy_XString& host, const Cy_XString& url, const Cy_XString& scheme)
+{
+    // The script is asked about the request's origin only: one answer then
+    // serves every path of a host, and paths and queries stay out of it.
+    std::string origin = Str(scheme) + "://";
+    const View whole = AsView(url);
+    const size_t marker = whole.find("://");
+    const size_t start = marker == View::npos ? 0 : marker + 3;
+    View authority = whole.substr(start, whole.find_first_of("/?#", start) - start);
+    const size_t at = authority.rfind('@');
+    if (at != View::npos)
+        authority.remove_prefix(at + 1);
+    origin.append(authority.data(), authority.size());
+    origin += '/';
+
+    // The host is cut before a port, unless the ":" comes first.
+    View name = AsView(host);
+    const size_t colon = name.find(':');
+    if (colon != View::npos && colon > 0)
+        name = name.substr(0, colon);
+
+    const std::string key = origin;
+    const uint64_t now = plat::GetTickCount64();
+    auto cached = m_answers.find(key);
+    Cy_XString answer;
+    if (cached != m_answers.end() && cached->second.expires > now) {
+        answer = cached->second.answer;
+    } else {
+        if (Cy_PacRunner::Run(Cy_XString(m_script.data(), int(m_script.size())), ToText(origin), ToText(name),
+                              answer) == 0) {
+            char message[96];
+            std::snprintf(message, sizeof message, "\n  ERROR: InternetGetProxyInfo failed with error number %u.\n",
+                          unsigned(plat::GetLastError()));
+            plat::OutputDebugStringA(message);
+            answer = Cy_XString("DIRECT");
+        }
+        if (m_answers.size() >= kMaxCachedAnswers)
+            m_answers.clear();
+        m_answers[key] = CachedAnswer{answer, now + kAnswerLifetimeMs};
+    }
+    Cy_ProxyAnswer result;
+    result.useProxy = ParsePacAnswer(answer, result.host, result.port);
+    if (!result.useProxy)
+        result = Cy_ProxyAnswer();
+    return result;
 }
 
 Cy_ProxyAnswer Cy_ProxySettings::FindProxy(const Cy_XString& host, const Cy_XString& url, const Cy_XString& scheme)
 {
-    (void)url;
     plat::CriticalSectionLock hold(m_lock);
     if (m_enabled == -1)
         RefreshLocked(RealEnvironment);
     m_result = Cy_ProxyAnswer();
     if (m_enabled != 1 || IsBypassed(m_bypassList, host))
         return m_result;
+    if (m_fixedProxy == 0) {
+        if (!m_script.empty())
+            m_result = AskScript(host, url, scheme);
+        return m_result;
+    }
     Cy_ProxyAnswer answer;
     if (!ParseServerList(m_serverList, scheme, answer.host, answer.port))
         return m_result;

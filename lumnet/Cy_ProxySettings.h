@@ -1,8 +1,31 @@
 // Cy_ProxySettings: decides for each request whether it goes direct or
-// through a proxy, and through which. The settings come from the proxy
-// environment variables (http_proxy, https_proxy, no_proxy and their upper-case
-// forms, except HTTP_PROXY) read once and kept; a fixed server list names a
-// proxy per scheme, a bypass list names the hosts reached directly.
+// through a proxy, and through which. The settings are read once (and again
+// on Refresh), from the first of these sources that names a proxy:
+//
+//   1. the proxy environment variables http_proxy, https_proxy (or
+//      HTTPS_PROXY) and no_proxy (or NO_PROXY); HTTP_PROXY is never read;
+//   2. the user's settings file, $XDG_CONFIG_HOME/lumetra/proxy.ini
+//      (~/.config/lumetra/proxy.ini without XDG_CONFIG_HOME):
+//
+//        [Proxy]
+//        ProxyEnable=1                       ; 1: use ProxyServer
+//        ProxyServer=http=p1:8080;https=p2   ; a server list (below)
+//        ProxyOverride=<local>;*.corp        ; the bypass list (below)
+//        AutoConfigURL=https://h/proxy.pac   ; used when no ProxyServer is
+//                                            ; enabled; a proxy script, or an
+//                                            ; ".ins" file naming one or a list
+//
+//      Keys are matched without regard to case; lines starting with ";" or
+//      "#" are comments.
+//
+// An auto-configuration URL is used only when it is a local "file://" URL or
+// an "https://" one; the ".ins" file may name a script URL under
+// [URL] AutoConfig=1 (AutoConfigJSURL, else AutoConfigURL) or a server list
+// under [Proxy] Proxy_Enable=1 (HTTP_Proxy_Server, or Proxy_Override when
+// Use_Same_Proxy is not 0 or HTTP_Proxy_Server is empty). Proxy discovery on
+// the network is not done. A script runs in the helper process (see
+// Cy_PacRunner_p.h); its answers are kept per scheme, host and port for five
+// minutes, and a script that fails answers "direct".
 //
 // The text parsers are static so the settings and a proxy script's answers
 // can be checked without a process-wide object:
@@ -21,7 +44,10 @@
 #include "platform/sync/CriticalSection.h"
 #include "platform/sync/ThreadSafety.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,8 +75,9 @@ public:
     void Lock() LUM_ACQUIRE(m_lock) { m_lock.Enter(); }
     void Unlock() LUM_RELEASE(m_lock) { m_lock.Leave(); }
 
-    // Reads the settings again from env; the settings are otherwise read
-    // once, on the first FindProxy. Returns the new enabled state.
+    // Reads the settings again, the environment variables and the place of
+    // the settings file from env; the settings are otherwise read once, on
+    // the first FindProxy. Returns the new enabled state.
     int Refresh(const Environment& env);
 
     // The proxy for a request to host (without port) of the given scheme.
@@ -86,6 +113,17 @@ public:
 
 private:
     int RefreshLocked(const Environment& env) LUM_REQUIRES(m_lock);
+    int ReadEnvironment(const Environment& env) LUM_REQUIRES(m_lock);
+    int ReadSettingsFile(const Environment& env) LUM_REQUIRES(m_lock);
+    int UseAutoConfigUrl(const std::string& url) LUM_REQUIRES(m_lock);
+    int UseServerList(const Cy_XString& list) LUM_REQUIRES(m_lock);
+    Cy_ProxyAnswer AskScript(const Cy_XString& host, const Cy_XString& url, const Cy_XString& scheme)
+        LUM_REQUIRES(m_lock);
+
+    struct CachedAnswer {
+        Cy_XString answer;
+        uint64_t expires = 0;
+    };
 
     plat::CriticalSection m_lock;
     int m_enabled LUM_GUARDED_BY(m_lock) = -1;
@@ -94,5 +132,9 @@ private:
     // The user-info of each scheme's proxy variable, sent as its credentials.
     std::vector<std::pair<Cy_XString, Cy_XString>> m_credentials LUM_GUARDED_BY(m_lock);
     std::vector<Cy_XString> m_bypassList LUM_GUARDED_BY(m_lock);
+    // The proxy script, when the settings name one, and its recent answers
+    // keyed by "scheme://host[:port]/".
+    std::string m_script LUM_GUARDED_BY(m_lock);
+    std::map<std::string, CachedAnswer> m_answers LUM_GUARDED_BY(m_lock);
     Cy_ProxyAnswer m_result LUM_GUARDED_BY(m_lock);
 };

@@ -1,9 +1,15 @@
 // Proxy choice: server lists per scheme, bypass lists, the answers of proxy
-// scripts, and the settings the proxy environment variables give.
+// scripts, the settings the proxy environment variables give, and the
+// user's settings file with its auto-configuration sources.
 #include "lumnet/Cy_ProxySettings.h"
+
+#include "platform/debug/DebugOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -167,6 +173,166 @@ TEST(Cy_ProxySettingsTest, EnvironmentGivesTheSettings)
         EXPECT_EQ(Str(settings.GetProxyHost()), row.proxyHost) << label;
         EXPECT_EQ(settings.GetProxyPort(), row.proxyPort) << label;
     }
+}
+
+// A settings folder of its own for each test: XDG_CONFIG_HOME points at it,
+// and files written into it serve as settings, scripts and ".ins" files.
+class Cy_ProxySettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/lumproxyXXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        std::filesystem::create_directories(m_folder + "/lumetra");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const std::string path = m_folder + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    void WriteSettings(const std::string& text) { Write("lumetra/proxy.ini", text); }
+    std::string FileUrl(const std::string& name) { return "file://" + m_folder + "/" + name; }
+
+    int Refresh(std::map<std::string, std::string> env = {})
+    {
+        env["XDG_CONFIG_HOME"] = m_folder;
+        return m_settings.Refresh([&env](const char* name) {
+            const auto found = env.find(name);
+            return found == env.end() ? Cy_XString() : Cy_XString(found->second.c_str());
+        });
+    }
+    std::string Ask(const char* host, const char* url, const char* scheme = "http")
+    {
+        const Cy_ProxyAnswer answer = m_settings.FindProxy(host, url, scheme);
+        if (!answer.useProxy)
+            return "direct";
+        return Str(answer.host) + ":" + std::to_string(answer.port);
+    }
+
+    std::string m_folder;
+    Cy_ProxySettings m_settings;
+};
+
+TEST_F(Cy_ProxySettingsFileTest, ServerListAndBypassFromTheFile)
+{
+    WriteSettings("; the user's proxy\n[Proxy]\nproxyenable = 1\nProxyServer=proxy:3128\n"
+                  "ProxyOverride=<local>;*.corp\n");
+    EXPECT_EQ(Refresh(), 1);
+    EXPECT_EQ(Ask("h", "https://h/", "https"), "proxy:3128");
+    EXPECT_EQ(Ask("x.corp", "http://x.corp/"), "direct");
+    EXPECT_EQ(Ask("127.0.0.1", "http://127.0.0.1/"), "direct");
+
+    // A disabled server list is not used; nothing else names a proxy.
+    WriteSettings("[Proxy]\nProxyEnable=0\nProxyServer=proxy:3128\n");
+    EXPECT_EQ(Refresh(), 0);
+    EXPECT_EQ(Ask("h", "http://h/"), "direct");
+
+    // The environment comes first.
+    WriteSettings("[Proxy]\nProxyEnable=1\nProxyServer=proxy:3128\n");
+    EXPECT_EQ(Refresh({{"http_proxy", "http://envproxy:8080"}}), 1);
+    EXPECT_EQ(Ask("h", "http://h/"), "envproxy:8080");
+}
+
+TEST_F(Cy_ProxySettingsFileTest, ScriptAnswersThroughTheHelper)
+{
+    struct Row {
+        const char* answer;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"PROXY p:8080; DIRECT", "p:8080"},
+        {"PROXY p", "p:80"},
+        {"DIRECT; PROXY p:1", "p:1"},
+        {"DIRECT", "direct"},
+    };
+    for (const Row& row : rows) {
+        Write("proxy.pac", std::string("function FindProxyForURL(url, host) { return '") + row.answer + "'; }");
+        WriteSettings("[Proxy]\nAutoConfigURL=" + FileUrl("proxy.pac") + "\nProxyOverride=*.corp\n");
+        EXPECT_EQ(Refresh(), 1) << row.answer;
+        EXPECT_EQ(Ask("h", "http://h/a"), row.expected) << row.answer;
+        EXPECT_EQ(Ask("x.corp", "http://x.corp/"), "direct") << row.answer;
+    }
+}
+
+TEST_F(Cy_ProxySettingsFileTest, ScriptIsAskedAboutTheOriginOnce)
+{
+    // The script sees the scheme, host and port only; a random port shows
+    // whether an answer was computed again.
+    Write("proxy.pac",
+          "function FindProxyForURL(url, host) {\n"
+          "  if (url != 'https://h:8443/' || host != 'h') return 'PROXY wrong:1';\n"
+          "  return 'PROXY p:' + Math.floor(Math.random() * 60000 + 1);\n"
+          "}\n");
+    WriteSettings("[Proxy]\nAutoConfigURL=" + FileUrl("proxy.pac") + "\n");
+    ASSERT_EQ(Refresh(), 1);
+    const std::string first = Ask("h", "https://u@h:8443/a/b?secret=1#f", "https");
+    EXPECT_EQ(first.substr(0, 2), "p:");
+    EXPECT_EQ(Ask("h", "https://h:8443/other", "https"), first);
+}
+
+TEST_F(Cy_ProxySettingsFileTest, AutoConfigurationFiles)
+{
+    Write("proxy.pac", "function FindProxyForURL(url, host) { return 'PROXY script:81'; }");
+    struct Row {
+        const char* label;
+        std::string ins;
+        int enabled;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"script URL", "[URL]\nAutoConfig=1\nAutoConfigJSURL=" + FileUrl("proxy.pac") + "\n", 1, "script:81"},
+        {"second script key", "[URL]\nAutoConfig=1\nAutoConfigURL=" + FileUrl("proxy.pac") + "\n", 1, "script:81"},
+        {"server list", "[Proxy]\nProxy_Enable=1\nUse_Same_Proxy=0\nHTTP_Proxy_Server=ins:3128\n", 1, "ins:3128"},
+        {"same proxy", "[Proxy]\nProxy_Enable=1\nUse_Same_Proxy=1\nHTTP_Proxy_Server=ins:3128\nProxy_Override=ovr:1\n",
+         1, "ovr:1"},
+        {"invalid list", "[Proxy]\nProxy_Enable=1\nUse_Same_Proxy=0\nHTTP_Proxy_Server=a b\n", 0, "direct"},
+        {"nothing enabled", "[Proxy]\nProxy_Enable=0\nHTTP_Proxy_Server=ins:3128\n", 0, "direct"},
+        {"script over plain http", "[URL]\nAutoConfig=1\nAutoConfigJSURL=http://127.0.0.1:9/x.pac\n", 0, "direct"},
+        {"empty script URL", "[URL]\nAutoConfig=1\n", 0, "direct"},
+    };
+    for (const Row& row : rows) {
+        Write("cfg.ins", row.ins);
+        // The query does not count when the name is checked for ".ins".
+        WriteSettings("[Proxy]\nAutoConfigURL=" + FileUrl("cfg.ins") + "?x\n");
+        EXPECT_EQ(Refresh(), row.enabled) << row.label;
+        EXPECT_EQ(Ask("h", "http://h/"), row.expected) << row.label;
+    }
+}
+
+TEST_F(Cy_ProxySettingsFileTest, SourcesThatAreNotUsed)
+{
+    std::string debug;
+    const plat::DebugSink previous = plat::SetDebugSink([&debug](std::string_view text) { debug.append(text); });
+    const char* const urls[] = {
+        // Anyone on the network could forge these.
+        "http://127.0.0.1:9/proxy.pac",
+        "http://127.0.0.1:9/cfg.ins",
+        "ftp://127.0.0.1/proxy.pac",
+        // A missing file, another host's file and an empty script.
+        "file:///nonexistent/proxy.pac",
+        "file://otherhost/tmp/proxy.pac",
+    };
+    for (const char* url : urls) {
+        WriteSettings(std::string("[Proxy]\nAutoConfigURL=") + url + "\n");
+        EXPECT_EQ(Refresh(), 0) << url;
+        EXPECT_EQ(Ask("h", "http://h/"), "direct") << url;
+    }
+    Write("empty.pac", " \n");
+    WriteSettings("[Proxy]\nAutoConfigURL=" + FileUrl("empty.pac") + "\n");
+    EXPECT_EQ(Refresh(), 0);
+
+    // A script that fails to answer means a direct connection and one message.
+    Write("broken.pac", "function FindProxyForURL(url, host) { throw 1; }");
+    WriteSettings("[Proxy]\nAutoConfigURL=" + FileUrl("broken.pac") + "\n");
+    EXPECT_EQ(Refresh(), 1);
+    debug.clear();
+    EXPECT_EQ(Ask("h", "http://h/"), "direct");
+    EXPECT_EQ(debug, "\n  ERROR: InternetGetProxyInfo failed with error number 50.\n");
+    plat::SetDebugSink(previous);
 }
 
 }  // namespace
