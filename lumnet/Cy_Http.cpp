@@ -9,14 +9,12 @@
 #include "lumnet/Cy_ProxySettings.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_TextEscape.h"
 
 #include <cstring>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,29 +64,6 @@ int HexValue(unsigned char c)
 }
 
 // The extension table of the system (/etc/mime.types), read once.
-const std::map<std::string, std::string>& MimeTable()
-{
-    static const std::map<std::string, std::string> table = [] {
-        std::map<std::string, std::string> read;
-        std::ifstream in("/etc/mime.types");
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::istringstream words(line);
-            std::string type;
-            std::string extension;
-            words >> type;
-            while (words >> extension) {
-                for (char& c : extension)
-                    c = lum::AsciiLower(c);
-                read.emplace(extension, type);
-            }
-        }
-        return read;
-    }();
-    return table;
-}
 
 }  // namespace
 
@@ -556,7 +531,7 @@ int32_t Cy_Http::FailClosed()
     return -2;
 }
 
-int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_Buffer&, int32_t attempts,
+int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_Buffer& body, int32_t attempts,
                       int32_t timeout)
 {
     m_stepPending = 0;
@@ -565,8 +540,8 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
         timeout = m_httpTimeout;
     const bool isGet = method.CompareNoCase("GET") == 0;
     const bool isPost = method.CompareNoCase("POST") == 0;
-    // Uploads ("MULTI") have no sender on this transport yet.
-    if (!isGet && !isPost)
+    const bool isMulti = method.CompareNoCase("MULTI") == 0;
+    if (!isGet && !isPost && !isMulti)
         return -1;
 
     bool newConnection = true;
@@ -662,14 +637,32 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
         if (!HasHeader("Connection"))
             AddHeader("Connection", m_keepAlive ? "Keep-Alive" : "Close", 0);
 
+        if (isMulti) {
+            // Planned for every send, so a resend reads the files from their
+            // start and announces what they hold now. A file that cannot be
+            // read or named fails the upload before anything is sent.
+            if (m_multipart.Prepare(Cy_XString(reinterpret_cast<const char*>(body.GetData()), body.GetLength()),
+                                    uint32_t(m_fileNameCodePage)) != Cy_HttpMultipart::kReady)
+                return -1;
+            m_uploadFileCount = m_multipart.GetFileCount();
+            if (!HasHeader("Content-Type")) {
+                Cy_XString type("multipart/form-data; boundary=");
+                type += m_multipart.GetBoundary();
+                AddHeader("Content-Type", type, 0);
+            }
+        }
         if (isPost)
             m_contents.Set(requestBody);
-        const Cy_XString head = GetHeaderStr(m_method, m_viaProxy);
+        const Cy_XString head = GetHeaderStr(isMulti ? Cy_XString("MULTI") : m_method, m_viaProxy);
         if (head.IsEmpty())
             return -1;
         const Cy_AString headBytes = head.ConvertCodePageTo(65001);
         Cy_Buffer packet(reinterpret_cast<const unsigned char*>(headBytes.GetString()), headBytes.GetLength());
         if (isPost && !packet.Append(m_contents.GetContents().GetData(), m_contents.GetContentsLength()))
+            return -1;
+        // The upload's head stays open for its length; the first part's CR LF
+        // ends it.
+        if (isMulti && !Cy_HttpMultipart::SetContentLength(packet, m_multipart.GetContentLength()))
             return -1;
 
         // Connecting.
@@ -697,6 +690,13 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
                 chooseRoute = !m_keepAlive;
                 continue;
             }
+            return -2;
+        }
+        // Once the head is out, a failed part cannot be taken back: the
+        // connection goes and no retry is made.
+        if (isMulti && !SendUpload()) {
+            m_lastError = m_socket.GetLastError();
+            CloseSocket();
             return -2;
         }
 
@@ -1012,17 +1012,32 @@ int32_t Cy_Http::ReadFileBody()
 
 Cy_XString Cy_Http::FindMimeType(const Cy_XString& fileName)
 {
-    const int dot = fileName.ReverseFind('.');
-    if (dot >= 0) {
-        std::string extension(fileName.GetString() + dot + 1, size_t(fileName.GetLength() - dot - 1));
-        for (char& c : extension)
-            c = lum::AsciiLower(c);
-        const auto& table = MimeTable();
-        const auto it = table.find(extension);
-        if (it != table.end())
-            return Cy_XString(it->second.c_str());
-    }
-    return Cy_XString("application/octet-stream");
+    return Cy_HttpMultipart::FindMimeType(fileName);
+}
+
+bool Cy_Http::SendUpload()
+{
+    Cy_ObjectPtrT<Cy_EventInfo> info;
+    auto progress = [this, &info](int current, int packet, int fileSize) {
+        if (!m_uploadEvent || m_uploadEvent->GetHandlerCount() <= 0)
+            return;
+        const bool fresh = !info;
+        if (fresh)
+            info = new Cy_EventInfo;
+        if (!info)
+            return;
+        const std::pair<const char*, int> values[] = {
+            {"current", current}, {"packetsize", packet}, {"filesize", fileSize}};
+        for (const auto& [name, value] : values) {
+            if (fresh)
+                info->AddVariable(Cy_XString(name), Cy_Variant(int32_t(value)));
+            else
+                info->SetVariable(Cy_XString(name), Cy_Variant(int32_t(value)));
+        }
+        m_uploadEvent->FireEvent(this, info, 0);
+    };
+    auto send = [this](const unsigned char* data, int length) { return m_socket.SendPacket(data, length) >= 0; };
+    return m_multipart.Send(send, progress, [this] { return cancelled != 0; });
 }
 
 int32_t Cy_Http::AddSharedtoCookie(const Cy_XString& url, const Cy_VariableArray& values)

@@ -24,6 +24,7 @@
 
 #include "lumnet/Cy_AuthInfoRequest.h"
 #include "lumnet/Cy_HttpContents.h"
+#include "lumnet/Cy_HttpMultipart.h"
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/net/Cy_Socket.h"
@@ -130,9 +131,17 @@ public:
     // for a body, its type and length). Empty when a part of it would carry
     // CR, LF or NUL.
     Cy_XString GetHeaderStr(const Cy_XString& method, int32_t proxyForm) const;
-    // The content type the system's table gives a file's extension;
+    // The content type of a file's extension (Cy_HttpMultipart's table);
     // "application/octet-stream" when it has none.
     static Cy_XString FindMimeType(const Cy_XString& fileName);
+
+    // --- multipart upload ("MULTI") -------------------------------------------
+    // A new boundary from the system's random source: 1, or 0 when it fails.
+    // The caller names it in its "Content-Type" header; without one, Open
+    // adds "multipart/form-data; boundary=" and the boundary itself.
+    int32_t GenerateBoundary() { return m_multipart.GenerateBoundary(); }
+    Cy_XString GetBoundary() const { return m_multipart.GetBoundary(); }
+    int32_t GetUploadFileCount() const { return m_uploadFileCount; }
 
     // --- cookie bridge ---------------------------------------------------------
     int32_t AddSharedtoCookie(const Cy_XString& url, const Cy_VariableArray& values);
@@ -190,6 +199,9 @@ protected:
     int32_t OpenFile(const Cy_XString& url);
     int32_t ReadFileBody();
     bool HasHeader(const char* name) const;
+    // Sends the planned upload's parts after its head, firing the upload
+    // event; false when a send fails, a file changed or the caller cancelled.
+    bool SendUpload();
     void CloseSocket();
     // Keep the socket's error as the object's; FailClosed also closes the
     // socket and gives -2.
@@ -208,7 +220,8 @@ protected:
     Cy_XString m_scheme;
     int32_t m_port = 0;
     Cy_XString m_method;
-    Cy_XString m_boundary;
+    // The multipart upload of a MULTI request, planned anew for every send.
+    Cy_HttpMultipart m_multipart;
     int32_t m_uploadFileCount = 0;
     int32_t m_returnCode = 0;
     Cy_XString m_responseHead;

@@ -1,0 +1,163 @@
+// Multipart uploads through the socket transport to the scripted server:
+// the server reads exactly the announced bytes, progress reaches the upload
+// event, a credential resend uploads the files again, and an upload that
+// cannot be made sends nothing.
+#include "lumnet/Cy_Http.h"
+
+#include "lumnet/Cy_HttpAuth.h"
+#include "tests/Cy_TestPeers.h"
+
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/object/Cy_EventObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using lumtest::ScriptedHttpPeer;
+using lumtest::TempDir;
+
+std::string Str(const Cy_XString& text)
+{
+    return std::string(text.GetString(), size_t(text.GetLength()));
+}
+
+std::string Ok()
+{
+    return "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+}
+
+Cy_Buffer FileList(const std::string& text)
+{
+    return Cy_Buffer(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+}
+
+std::string BodyOf(const std::string& request)
+{
+    const size_t end = request.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : request.substr(end + 4);
+}
+
+// Records the values of every upload progress event.
+class ProgressRecorder : public Cy_Object {
+public:
+    int32_t OnProgress(const Cy_Object*, Cy_Object* info)
+    {
+        std::vector<int> values;
+        for (const char* name : {"current", "packetsize", "filesize"}) {
+            Cy_Variant value;
+            static_cast<Cy_EventInfo*>(info)->GetVariable(Cy_XString(name), value, 0);
+            values.push_back(value.ToInt32(10, 0));
+        }
+        events.push_back(values);
+        return 1;
+    }
+    std::vector<std::vector<int>> events;
+};
+
+TEST(HttpUploadTest, ServerReadsExactlyTheAnnouncedBody)
+{
+    ScriptedHttpPeer peer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(Ok(), true)}), why), why);
+    TempDir dir;
+    ASSERT_TRUE(dir.Write("data.txt", "0123456789"));
+
+    Cy_ObjectPtrT<Cy_Http> http(new Cy_Http);
+    http->Init(0, 5, 5, 1, 1);
+    ASSERT_EQ(http->GenerateBoundary(), 1);
+    const std::string boundary = Str(http->GetBoundary());
+    ASSERT_EQ(boundary.size(), 43u);
+    http->AddHeader("Content-Type", Cy_XString(("multipart/form-data; boundary=" + boundary).c_str()), 1);
+    Cy_ObjectPtrT<ProgressRecorder> recorder(new ProgressRecorder);
+    http->GetUploadEvent()->AddHandler(recorder, CyEventHandler(&ProgressRecorder::OnProgress));
+
+    ASSERT_EQ(http->Open(peer.Url("/up").c_str(), "MULTI", FileList(dir.File("data.txt") + ";"), 1, 5), 0);
+    EXPECT_EQ(http->GetReturnCode(), 200);
+    EXPECT_EQ(http->GetUploadFileCount(), 1);
+    EXPECT_EQ(http->GetMethod(), "POST");
+
+    const std::string request = peer.Request(0);
+    EXPECT_EQ(request.compare(0, 19, "POST /up HTTP/1.1\r\n"), 0) << request;
+    EXPECT_NE(request.find("\r\nContent-Length: 207\r\n"), std::string::npos) << request;
+    EXPECT_NE(request.find("\r\nContent-Type: multipart/form-data; boundary=" + boundary + "\r\n"), std::string::npos);
+    EXPECT_EQ(BodyOf(request), "--" + boundary +
+                                   "\r\nContent-Disposition: form-data; name=\"upfile0\"; filename=\"data.txt\"\r\n"
+                                   "Content-Type: text/plain\r\n\r\n0123456789\r\n--" +
+                                   boundary + "--\r\n\r\n");
+    // Nothing beyond the announced length reached the server.
+    EXPECT_EQ(peer.RequestCount(), 1);
+    EXPECT_EQ(recorder->events, (std::vector<std::vector<int>>{{10, 10, 10}}));
+}
+
+TEST(HttpUploadTest, CredentialResendUploadsTheFilesAgain)
+{
+    ScriptedHttpPeer peer;
+    std::string why;
+    const std::string challenge =
+        "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"r\"\r\nContent-Length: 4\r\n\r\nnope";
+    LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(challenge, true),
+                                                                ScriptedHttpPeer::Answer(Ok(), true)}),
+                                     why),
+                          why);
+    TempDir dir;
+    ASSERT_TRUE(dir.Write("a.csv", "x,y\r\n"));
+    ASSERT_TRUE(dir.Write("b.bin", std::string(5000, 'b')));
+
+    struct Prompt : Cy_AuthInfoRequest {
+        int32_t Request(Cy_XString& user, Cy_XString& password, const Cy_XString&, const Cy_XString&, int32_t) override
+        {
+            user = "u";
+            password = "p";
+            return 1;
+        }
+    };
+    Cy_HttpAuthMap map;
+    Cy_ObjectPtrT<Cy_Http> http(new Cy_Http);
+    http->Init(0, 5, 5, 1, 1);
+    http->SetHttpAuth(&map);
+    http->SetAuthRequest(new Prompt);
+    // Without a Content-Type of the caller's, the upload names its boundary.
+    ASSERT_EQ(http->Open(peer.Url("/up").c_str(), "MULTI",
+                         FileList(dir.File("a.csv") + ";" + dir.File("b.bin") + ";;ignored;"), 1, 5),
+              0);
+    EXPECT_EQ(http->GetReturnCode(), 200);
+    EXPECT_EQ(http->GetUploadFileCount(), 2);
+
+    const std::string first = peer.Request(0);
+    const std::string second = peer.Request(1);
+    EXPECT_EQ(first.find("Authorization:"), std::string::npos);
+    EXPECT_NE(second.find("\r\nAuthorization: Basic dTpw\r\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("\r\nContent-Type: multipart/form-data; boundary=" + Str(http->GetBoundary()) + "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(BodyOf(second), BodyOf(first));
+    EXPECT_NE(BodyOf(second).find("name=\"upfile1\"; filename=\"b.bin\""), std::string::npos);
+    EXPECT_EQ(BodyOf(second).find("ignored"), std::string::npos);
+    EXPECT_NE(second.find("\r\nContent-Length: " + std::to_string(BodyOf(second).size()) + "\r\n"),
+              std::string::npos);
+}
+
+TEST(HttpUploadTest, UploadThatCannotBeMadeSendsNothing)
+{
+    ScriptedHttpPeer peer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(Ok(), true)}), why), why);
+    TempDir dir;
+    ASSERT_TRUE(dir.Write("good.txt", "x"));
+    const std::string lists[] = {
+        dir.File("good.txt") + ";" + dir.File("missing.txt") + ";",
+        dir.File("bad\r\nname.txt") + ";",
+        "",
+    };
+    for (const std::string& list : lists) {
+        Cy_ObjectPtrT<Cy_Http> http(new Cy_Http);
+        http->Init(0, 5, 5, 1, 1);
+        EXPECT_EQ(http->Open(peer.Url("/up").c_str(), "MULTI", FileList(list), 1, 5), -1) << list;
+    }
+    EXPECT_EQ(peer.RequestCount(), 0);
+}
+
+}  // namespace
