@@ -1,7 +1,7 @@
 // The proxy authenticators against real proxies: Basic through tinyproxy and
 // the three-leg NTLM handshake through squid, over plain sockets, so what is
 // checked is only that the proxies accept the headers these objects make.
-#include "Cy_TestProxyPeers.h"
+#include "tests/Cy_TestProxyPeers.h"
 
 #include "lumnet/Cy_HttpAuth.h"
 #include "lumnet/Cy_HttpAuthProxyNTLM.h"
@@ -21,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using lumtest::ProxyPeer;
 
 std::string Str(const Cy_XString& text)
 {
@@ -162,10 +164,9 @@ std::string Exchange(int fd, const std::string& request)
 
 TEST(Cy_ProxyPeersTest, BasicCredentialsThroughTinyproxy)
 {
-    Cy_TestProxyPeer proxy;
-    const std::string why = proxy.StartTinyproxy({"alice", "s3cret"});
-    if (!why.empty())
-        GTEST_SKIP() << why;
+    ProxyPeer proxy;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(proxy.StartTinyproxy({"alice", "s3cret"}, why), why);
     Origin origin;
 
     int fd = ConnectTo(proxy.Port());
@@ -235,10 +236,9 @@ int NtlmHandshake(int proxyPort, int originPort, const char* password)
 
 TEST(Cy_ProxyPeersTest, NtlmHandshakeThroughSquid)
 {
-    Cy_TestProxyPeer proxy;
-    const std::string why = proxy.StartSquidNtlm("pw");
-    if (!why.empty())
-        GTEST_SKIP() << why;
+    ProxyPeer proxy;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(proxy.StartSquidNtlm("pw", why), why);
     Origin origin;
 
     EXPECT_EQ(NtlmHandshake(proxy.Port(), origin.Port(), "wrong"), 407);

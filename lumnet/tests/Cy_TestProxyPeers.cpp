@@ -1,72 +1,15 @@
-// Cy_TestProxyPeer: writes a peer's configuration, starts it with
-// posix_spawn and waits, within bounds, until its port accepts connections.
-#include "Cy_TestProxyPeers.h"
+// ProxyPeer: writes a proxy's configuration into its folder, starts it and
+// waits, within bounds, until its port accepts connections.
+#include "tests/Cy_TestProxyPeers.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
-extern char** environ;
+namespace lumtest {
 
 namespace {
-
-constexpr const char* kTinyproxy = "/usr/bin/tinyproxy";
-constexpr const char* kSquid = "/usr/sbin/squid";
-constexpr const char* kPython = "/usr/bin/python3";
-
-// A port the kernel has just handed out, so very likely still free.
-int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-}
-
-bool Accepts(int port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(uint16_t(port));
-    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return connected;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void Replace(std::string& text, const std::string& from, const std::string& to)
 {
@@ -76,10 +19,13 @@ void Replace(std::string& text, const std::string& from, const std::string& to)
 
 }  // namespace
 
-std::string Cy_TestProxyPeer::StartTinyproxy(const TinyproxyOptions& options)
+bool ProxyPeer::StartTinyproxy(const TinyproxyOptions& options, std::string& why)
 {
-    if (access(kTinyproxy, X_OK) != 0)
-        return std::string("not installed: ") + kTinyproxy;
+    const std::string tinyproxy = FindProgram("tinyproxy");
+    if (tinyproxy.empty()) {
+        why = "tinyproxy is not installed";
+        return false;
+    }
     std::string config =
         "Port @PORT@\n"
         "Listen 127.0.0.1\n"
@@ -87,16 +33,33 @@ std::string Cy_TestProxyPeer::StartTinyproxy(const TinyproxyOptions& options)
         "MaxClients 20\n"
         "Allow 127.0.0.1\n"
         "LogLevel Info\n"
-        "LogFile \"@DIR@/tinyproxy.log\"\n";
+        "LogFile \"@DIR@/proxy.log\"\n";
     if (!options.basicUser.empty())
         config += "BasicAuth " + options.basicUser + " " + options.basicPassword + "\n";
-    return Start(kTinyproxy, {"-d", "-c", "@DIR@/tinyproxy.conf"}, "tinyproxy.conf", config);
+    return Start({tinyproxy, "-d", "-c", "@DIR@/proxy.conf"}, "proxy.conf", config, why);
 }
 
-std::string Cy_TestProxyPeer::StartSquidNtlm(const std::string& password)
+bool ProxyPeer::StartSquidNtlm(const std::string& password, std::string& why)
 {
-    if (access(kSquid, X_OK) != 0 || access(kPython, X_OK) != 0)
-        return std::string("not installed: ") + kSquid + " or " + kPython;
+    const std::string squid = FindProgram("squid");
+    // The helper runs as squid's user, who may not reach an interpreter
+    // under another user's home: the system's one comes first.
+    const std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : FindProgram("python3");
+    if (squid.empty() || python.empty()) {
+        why = "squid or python3 is not installed";
+        return false;
+    }
+    // Squid started as root runs itself and its helpers as its own user,
+    // which must read the helper and write the logs here.
+    chmod(m_dir.Path().c_str(), 0777);
+    const std::string helper = m_dir.File("ntlm_test_auth.py");
+    std::error_code ec;
+    std::filesystem::copy_file(std::string(LUMNET_PEER_DIR) + "/ntlm_test_auth.py", helper, ec);
+    if (ec) {
+        why = "cannot copy the NTLM helper: " + ec.message();
+        return false;
+    }
+    chmod(helper.c_str(), 0755);
     const std::string config =
         "http_port 127.0.0.1:@PORT@\n"
         "pid_filename none\n"
@@ -107,126 +70,49 @@ std::string Cy_TestProxyPeer::StartSquidNtlm(const std::string& password)
         "coredump_dir @DIR@\n"
         "shutdown_lifetime 0 seconds\n"
         "auth_param ntlm program " +
-        std::string(kPython) + " @DIR@/ntlm_test_auth.py " + password +
-        " @DIR@/ntlm.log\n"
+        python + " " + helper + " " + password +
+        " @DIR@/proxy.log\n"
         "auth_param ntlm children 2\n"
         "auth_param ntlm keep_alive on\n"
         "acl authed proxy_auth REQUIRED\n"
         "http_access allow localhost authed\n"
         "http_access deny all\n";
-    // The helper runs as squid's own user: it gets a copy it can read.
-    return Start(kSquid, {"-N", "-f", "@DIR@/squid.conf"}, "squid.conf", config,
-                 std::string(LUM_NET_PEERS) + "/ntlm_test_auth.py");
+    return Start({squid, "-N", "-f", "@DIR@/proxy.conf"}, "proxy.conf", config, why);
 }
 
-std::string Cy_TestProxyPeer::Start(const std::string& program, const std::vector<std::string>& arguments,
-                                    const std::string& configName, const std::string& config,
-                                    const std::string& companion)
+bool ProxyPeer::Start(const std::vector<std::string>& argv, const std::string& configName,
+                      const std::string& config, std::string& why)
 {
-    Stop();
-    char pattern[] = "/tmp/lumproxypeerXXXXXX";
-    if (!mkdtemp(pattern))
-        return "cannot make a temporary folder";
-    m_folder = pattern;
-    // A peer started as root drops to its own user, which must still write
-    // its logs here.
-    chmod(m_folder.c_str(), 0777);
-    if (!companion.empty()) {
-        const std::string copy = m_folder + "/" + std::filesystem::path(companion).filename().string();
-        std::error_code ec;
-        if (!std::filesystem::copy_file(companion, copy, ec))
-            return "cannot copy " + companion;
-        chmod(copy.c_str(), 0755);
+    if (m_dir.Path().empty()) {
+        why = "cannot make a temporary folder";
+        return false;
     }
-
-    std::string why;
+    // A peer started as root may drop to its own user, which must still
+    // write its logs here.
+    chmod(m_dir.Path().c_str(), 0777);
     // The port may be taken between choosing and binding: a few tries.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int port = FreePort();
-        if (port == 0)
-            return "no free port";
+        const int port = FreeLoopbackPort();
         std::string text = config;
         Replace(text, "@PORT@", std::to_string(port));
-        Replace(text, "@DIR@", m_folder);
-        std::ofstream(m_folder + "/" + configName) << text;
-
-        std::vector<std::string> argv = {program};
-        for (std::string argument : arguments) {
-            Replace(argument, "@DIR@", m_folder);
-            argv.push_back(argument);
+        Replace(text, "@DIR@", m_dir.Path());
+        m_dir.Write(configName, text);
+        std::vector<std::string> command = argv;
+        for (std::string& argument : command)
+            Replace(argument, "@DIR@", m_dir.Path());
+        if (port > 0 && m_process.Start(command, m_dir.File("output.log")) && m_process.WaitForPort(port)) {
+            m_port = port;
+            return true;
         }
-        std::vector<char*> pointers;
-        for (std::string& argument : argv)
-            pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string output = m_folder + "/output.log";
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        pid_t pid = -1;
-        const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0)
-            return "cannot start " + program;
-
-        // Up to ten seconds for the port to accept, or until the peer quits.
-        for (int wait = 0; wait < 200; ++wait) {
-            if (Accepts(port)) {
-                m_pid = pid;
-                m_port = port;
-                return std::string();
-            }
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = -1;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        why = program + " did not start: " + ReadFile(output);
+        m_process.Stop();
     }
-    return why;
+    why = argv[0] + " did not start: " + m_dir.Read("output.log") + Log();
+    return false;
 }
 
-std::string Cy_TestProxyPeer::Log() const
+std::string ProxyPeer::Log() const
 {
-    if (m_folder.empty())
-        return std::string();
-    std::string text;
-    for (const char* name : {"tinyproxy.log", "access.log", "ntlm.log", "cache.log", "output.log"})
-        text += ReadFile(m_folder + "/" + name);
-    return text;
+    return m_dir.Read("proxy.log") + m_dir.Read("access.log") + m_dir.Read("cache.log");
 }
 
-void Cy_TestProxyPeer::Stop()
-{
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        bool gone = false;
-        for (int wait = 0; wait < 100 && !gone; ++wait) {
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid)
-                gone = true;
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (!gone) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    m_pid = -1;
-    m_port = 0;
-    if (!m_folder.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
-        m_folder.clear();
-    }
-}
+}  // namespace lumtest

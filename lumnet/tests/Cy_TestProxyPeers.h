@@ -1,53 +1,48 @@
-// Proxy servers for end-to-end tests: tinyproxy (absolute-form requests,
-// CONNECT tunnels, Basic proxy authentication) and squid asking for NTLM
-// (the three-leg NTLM proxy handshake).
+// Proxy servers for end-to-end tests, beside the peers of Cy_TestPeers.h:
+// tinyproxy (absolute-form requests, CONNECT tunnels, Basic proxy
+// authentication) and squid asking for NTLM (the three-leg NTLM proxy
+// handshake).
 //
-// Each peer runs on 127.0.0.1 at a free port, with its configuration and logs
-// in a temporary folder of its own, and is stopped when the object goes. A
-// test that needs a peer whose program is not installed skips with the reason
-// Start gave.
+// Each runs on 127.0.0.1 at a free port, with its configuration and logs in
+// a temporary folder of its own, and is stopped by its destructor; a missing
+// program makes Start give false with the reason (LUM_SKIP_WITHOUT_PEER).
 #pragma once
 
-#include <sys/types.h>
+#include "tests/Cy_TestPeers.h"
 
 #include <string>
-#include <vector>
 
-class Cy_TestProxyPeer {
+namespace lumtest {
+
+class ProxyPeer {
 public:
-    Cy_TestProxyPeer() = default;
-    ~Cy_TestProxyPeer() { Stop(); }
-    Cy_TestProxyPeer(const Cy_TestProxyPeer&) = delete;
-    Cy_TestProxyPeer& operator=(const Cy_TestProxyPeer&) = delete;
-
+    // Both set: every request must carry these Basic proxy credentials.
     struct TinyproxyOptions {
-        // Both set: every request must carry Basic proxy credentials.
         std::string basicUser;
         std::string basicPassword;
     };
 
-    // Start a peer. An empty text when it runs; otherwise why not (a missing
-    // program's text begins with "not installed").
-    std::string StartTinyproxy(const TinyproxyOptions& options = TinyproxyOptions());
+    bool StartTinyproxy(const TinyproxyOptions& options, std::string& why);
     // Squid asking every request for NTLM proxy credentials. Its helper
     // (tests/peers/ntlm_test_auth.py) sends a well-formed challenge and
     // accepts an NTLMv2 answer only when its proof matches password; it logs
     // "accepted DOMAIN\user" or "refused: <reason>". (The fake helper that
     // comes with squid sends a challenge whose target-name offset points
     // outside the message, which a careful client refuses.)
-    std::string StartSquidNtlm(const std::string& password);
+    bool StartSquidNtlm(const std::string& password, std::string& why);
+    void Stop() { m_process.Stop(); }
 
     int Port() const { return m_port; }
-    // The peer's logs so far (access and error logs), for checks on what it saw.
+    // The peer's logs so far, for checks on what it saw.
     std::string Log() const;
-    void Stop();
 
 private:
-    std::string Start(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& configName, const std::string& config,
-                      const std::string& companion = std::string());
+    bool Start(const std::vector<std::string>& argv, const std::string& configName, const std::string& config,
+               std::string& why);
 
-    pid_t m_pid = -1;
+    TempDir m_dir;
+    PeerProcess m_process;
     int m_port = 0;
-    std::string m_folder;
 };
+
+}  // namespace lumtest
