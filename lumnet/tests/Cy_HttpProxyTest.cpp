@@ -1,23 +1,27 @@
 // Requests through real proxies: the absolute form through tinyproxy, Basic
 // proxy credentials (from the proxy setting and from the prompt), a proxy
-// chosen by a proxy script, and the three-leg NTLM handshake through squid.
+// chosen by a proxy script, the three-leg NTLM handshake through squid, and
+// the TLS transport's CONNECT tunnel through tinyproxy to nginx.
 // The origin is the scripted server, named "localhost" so that the default
 // bypass entry 127.0.0.1 does not send it direct.
 #include "lumnet/Cy_Http.h"
 
 #include "lumnet/Cy_HttpAuth.h"
+#include "lumnet/Cy_HttpWininet.h"
 #include "lumnet/Cy_ProxySettings.h"
 #include "tests/Cy_TestPeers.h"
 #include "tests/Cy_TestProxyPeers.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 
 namespace {
 
+using lumtest::NginxPeer;
 using lumtest::ProxyPeer;
 using lumtest::ScriptedHttpPeer;
 using lumtest::TempDir;
@@ -190,6 +194,44 @@ TEST_F(HttpProxyTest, NtlmHandshakeThroughSquid)
     EXPECT_NE(proxy.Log().find("accepted CORP\\alice"), std::string::npos) << proxy.Log();
     EXPECT_EQ(origin.Request(0).rfind("GET /ntlm HTTP/1.1\r\n", 0), 0u) << origin.Request(0);
     Cy_HttpAuthMap::ProxyMap().Clear();
+}
+
+// The TLS transport takes its proxy from the process environment, as the
+// system's own proxy settings, and tunnels through it.
+TEST_F(HttpProxyTest, ConnectTunnelToTlsThroughTinyproxy)
+{
+    lumtest::TestCertificates certificates;
+    ProxyPeer proxy;
+    NginxPeer nginx;
+    TempDir root;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(certificates.Make(why), why);
+    LUM_SKIP_WITHOUT_PEER(proxy.StartTinyproxy({}, why), why);
+    ASSERT_TRUE(root.Write("index.txt", "secure hello"));
+    NginxPeer::Options options;
+    options.root = root.Path();
+    options.certificate = certificates.goodCertificate;
+    options.key = certificates.goodKey;
+    LUM_SKIP_WITHOUT_PEER(nginx.Start(options, why), why);
+
+    Cy_HttpWininet::SetCertificateStore(certificates.caCertificate, "");
+    setenv("https_proxy", ProxyUrl(proxy.Port()).c_str(), 1);
+    Cy_ObjectPtrT<Cy_HttpWininet> http(new Cy_HttpWininet);
+    http->Init(0, 5, 5, 1, 1);
+    const std::string authority = "localhost:" + std::to_string(nginx.Port());
+    const int32_t opened = http->Open(("https://" + authority + "/index.txt").c_str(), "GET", Cy_Buffer(), 1, 5);
+    std::string body;
+    while (opened == 0 && http->Read(5) == 1) {
+    }
+    const Cy_Buffer& contents = http->GetContents().GetContents();
+    body.assign(reinterpret_cast<const char*>(contents.GetData()), size_t(contents.GetLength()));
+    unsetenv("https_proxy");
+    Cy_HttpWininet::SetCertificateStore("", "");
+
+    ASSERT_EQ(opened, 0) << proxy.Log();
+    EXPECT_EQ(http->GetReturnCode(), 200);
+    EXPECT_EQ(body, "secure hello");
+    EXPECT_NE(proxy.Log().find("CONNECT " + authority), std::string::npos) << proxy.Log();
 }
 
 }  // namespace
