@@ -2,6 +2,7 @@
 // through libcurl) and reading INI text.
 #include "Cy_AutoConfig_p.h"
 
+#include "Cy_Inet_p.h"
 #include "lumbase/core/Cy_CString.h"
 
 #include <curl/curl.h>
@@ -85,6 +86,7 @@ bool FetchHttps(const std::string& url, std::string& text, std::string& why)
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "lumetra");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &text);
+    lumnet::inet::ApplyCertificateStore(curl);
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     if (code != CURLE_OK) {

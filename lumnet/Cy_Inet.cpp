@@ -132,6 +132,16 @@ void SetCertificateStore(const std::string& caFile, const std::string& revocatio
     g_revocationFile = revocationFile;
 }
 
+void ApplyCertificateStore(void* curlEasy)
+{
+    CURL* easy = static_cast<CURL*>(curlEasy);
+    std::lock_guard<std::mutex> hold(g_storeLock);
+    if (!g_caFile.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, g_caFile.c_str());
+    if (!g_revocationFile.empty())
+        curl_easy_setopt(easy, CURLOPT_CRLFILE, g_revocationFile.c_str());
+}
+
 // ----------------------------------------------------------------- session
 
 struct SessionState {
@@ -339,13 +349,7 @@ Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConne
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &state);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &RequestState::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
-    {
-        std::lock_guard<std::mutex> hold(g_storeLock);
-        if (!g_caFile.empty())
-            curl_easy_setopt(easy, CURLOPT_CAINFO, g_caFile.c_str());
-        if (!g_revocationFile.empty())
-            curl_easy_setopt(easy, CURLOPT_CRLFILE, g_revocationFile.c_str());
-    }
+    ApplyCertificateStore(easy);
 }
 
 Cy_InetRequest::~Cy_InetRequest() = default;

@@ -51,6 +51,9 @@ enum : int32_t {
 // certificate store: PEM files, empty for the system's own roots and no
 // revocation lists. Process-wide; read by every request sent afterwards.
 void SetCertificateStore(const std::string& caFile, const std::string& revocationFile);
+// Points a libcurl easy handle at that store; every TLS request of the
+// library goes through here, so all check against the same roots.
+void ApplyCertificateStore(void* curlEasy);
 
 struct SessionState;
 

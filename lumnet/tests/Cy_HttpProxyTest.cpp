@@ -1,7 +1,8 @@
 // Requests through real proxies: the absolute form through tinyproxy, Basic
 // proxy credentials (from the proxy setting and from the prompt), a proxy
-// chosen by a proxy script, the three-leg NTLM handshake through squid, and
-// the TLS transport's CONNECT tunnel through tinyproxy to nginx.
+// chosen by a proxy script (also one fetched over https), the three-leg NTLM
+// handshake through squid, and the TLS transport's CONNECT tunnel through
+// tinyproxy to nginx.
 // The origin is the scripted server, named "localhost" so that the default
 // bypass entry 127.0.0.1 does not send it direct.
 #include "lumnet/Cy_Http.h"
@@ -232,6 +233,43 @@ TEST_F(HttpProxyTest, ConnectTunnelToTlsThroughTinyproxy)
     EXPECT_EQ(http->GetReturnCode(), 200);
     EXPECT_EQ(body, "secure hello");
     EXPECT_NE(proxy.Log().find("CONNECT " + authority), std::string::npos) << proxy.Log();
+}
+
+// A script named by an https URL is used only when its certificate checks
+// out against the process's trusted roots.
+TEST_F(HttpProxyTest, ScriptOverHttpsNeedsATrustedCertificate)
+{
+    lumtest::TestCertificates certificates;
+    NginxPeer nginx;
+    TempDir root;
+    TempDir config;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(certificates.Make(why), why);
+    ASSERT_TRUE(root.Write("proxy.pac", "function FindProxyForURL(url, host) { return 'PROXY p:3128'; }"));
+    NginxPeer::Options options;
+    options.root = root.Path();
+    options.certificate = certificates.goodCertificate;
+    options.key = certificates.goodKey;
+    LUM_SKIP_WITHOUT_PEER(nginx.Start(options, why), why);
+    std::filesystem::create_directories(config.File("lumetra"));
+    ASSERT_TRUE(config.Write("lumetra/proxy.ini", "[Proxy]\nAutoConfigURL=https://localhost:" +
+                                                      std::to_string(nginx.Port()) + "/proxy.pac\n"));
+    const auto env = [&config](const char* name) {
+        return std::string(name) == "XDG_CONFIG_HOME" ? Cy_XString(config.Path().c_str()) : Cy_XString();
+    };
+
+    Cy_ProxySettings settings;
+    EXPECT_EQ(settings.Refresh(env), 0);
+    EXPECT_EQ(settings.FindProxy("h", "http://h/", "http").useProxy, 0);
+
+    Cy_HttpWininet::SetCertificateStore(certificates.caCertificate, "");
+    const int enabled = settings.Refresh(env);
+    const Cy_ProxyAnswer answer = settings.FindProxy("h", "http://h/", "http");
+    Cy_HttpWininet::SetCertificateStore("", "");
+    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(answer.useProxy, 1);
+    EXPECT_EQ(std::string(answer.host.GetString()), "p");
+    EXPECT_EQ(answer.port, 3128);
 }
 
 }  // namespace
