@@ -457,11 +457,12 @@ Cy_ProxyAnswer Cy_ProxySettings::AskScript(const Cy_XString& host, const Cy_XStr
     origin.append(authority.data(), authority.size());
     origin += '/';
 
-    // The host is cut before a port, unless the ":" comes first.
+    // The host is cut before a port, unless the ":" comes first or belongs
+    // to a bracketed IPv6 address.
     View name = AsView(host);
-    const size_t colon = name.find(':');
+    const size_t colon = name.find(name.rfind('[', 0) == 0 ? "]:" : ":");
     if (colon != View::npos && colon > 0)
-        name = name.substr(0, colon);
+        name = name.substr(0, name[colon] == ']' ? colon + 1 : colon);
 
     const std::string key = origin;
     const uint64_t now = plat::GetTickCount64();

@@ -264,14 +264,16 @@ TEST_F(Cy_ProxySettingsFileTest, ScriptIsAskedAboutTheOriginOnce)
     // whether an answer was computed again.
     Write("proxy.pac",
           "function FindProxyForURL(url, host) {\n"
+          "  if (url == 'http://[::1]:81/' && host == '[::1]') return 'PROXY v6:1';\n"
           "  if (url != 'https://h:8443/' || host != 'h') return 'PROXY wrong:1';\n"
           "  return 'PROXY p:' + Math.floor(Math.random() * 60000 + 1);\n"
           "}\n");
     WriteSettings("[Proxy]\nAutoConfigURL=" + FileUrl("proxy.pac") + "\n");
     ASSERT_EQ(Refresh(), 1);
-    const std::string first = Ask("h", "https://u@h:8443/a/b?secret=1#f", "https");
+    const std::string first = Ask("h:8443", "https://u@h:8443/a/b?secret=1#f", "https");
     EXPECT_EQ(first.substr(0, 2), "p:");
     EXPECT_EQ(Ask("h", "https://h:8443/other", "https"), first);
+    EXPECT_EQ(Ask("[::1]:81", "http://[::1]:81/x"), "v6:1");
 }
 
 TEST_F(Cy_ProxySettingsFileTest, AutoConfigurationFiles)
