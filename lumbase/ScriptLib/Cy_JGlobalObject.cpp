@@ -22,6 +22,8 @@
 #include "lumbase/ScriptLib/Cy_JErrorObject.h"
 #include "lumbase/ScriptLib/Cy_JRegExpObject.h"
 #include "lumbase/ScriptLib/Cy_JStringObject.h"
+#include "lumbase/ScriptLib/Cy_JMathObject.h"
+#include "lumbase/ScriptLib/Cy_JNumberObject.h"
 
 #include <cmath>
 #include <cstring>
@@ -259,10 +261,11 @@ void Cy_JGlobalObject::SetUpConstructors()
     };
     simple("Array", new Cy_JArrayObject);
     simple("Boolean", new Cy_JBooleanObject);
-    // Date and Number keep plain prototype objects: their
-    // value classes are not built by this engine yet.
+    // Date keeps a plain prototype object: its value class is not built
+    // by this engine yet.
     simple("Date", new Cy_JObjectObject);
     simple("Error", new Cy_JErrorObject);
+    SetUpMath(objectProto, function);
     if (Cy_JFunctionObject* number = Constructor("Number")) {
         const double max = std::numeric_limits<double>::max();
         number->AddVariable(Cy_XString("MAX_VALUE"), Cy_Variant(max), kAttrConstant);
@@ -287,7 +290,7 @@ void Cy_JGlobalObject::SetUpConstructors()
             Var_Sub(Cy_Variant(int32_t(0)), value, negative);
             number->AddVariable(Cy_XString("NEGATIVE_DECIMALMAX"), negative, kAttrConstant);
         }
-        simple("Number", new Cy_JObjectObject);
+        simple("Number", new Cy_JNumberObject);
     }
     if (simple("RegExp", new Cy_JRegExpObject)) {
         Cy_JFunctionObject* regexp = Constructor("RegExp");
@@ -307,6 +310,29 @@ void Cy_JGlobalObject::SetUpConstructors()
             fromCharCode->LinkPrototype(function);
             string->AddVariable(Cy_XString("fromCharCode"), ObjectValue(fromCharCode), kAttrHidden);
         }
+    }
+}
+
+void Cy_JGlobalObject::SetUpMath(Cy_JObjectObject* objectProto, const Cy_Object* functionCtor)
+{
+    // Math is no constructor: its functions are its own members and it has
+    // no prototype link.
+    Cy_ObjectPtrT<Cy_JMathObject> math(new Cy_JMathObject);
+    if (!math)
+        return;
+    AddVariable(Cy_XString("Math"), ObjectValue(math), 0);
+    math->AddVariable(Cy_XString("constructor"), ObjectValue(objectProto), kAttrHidden);
+    const int count = math->GetObjMethodMapCount();
+    for (int k = 0; k < count; ++k) {
+        const _MAP_OBJMETHOD_INFO* row = math->GetObjMethodInfo(k);
+        if (!row)
+            continue;
+        Cy_ObjectPtrT<Cy_JFunctionObject> method(new Cy_JFunctionObject);
+        if (!method)
+            continue;
+        method->SetNativeMethod(row, math->GetTypeName());
+        method->LinkPrototype(functionCtor);
+        math->AddVariable(Cy_XString(row->item.name), ObjectValue(method), kAttrHidden);
     }
 }
 
@@ -598,7 +624,18 @@ int32_t Cy_JGlobalObject::method_Object(const Cy_Variant* args, int argc, Cy_Var
         return CY_OK;
     }
     case CY_VT_INT32:
-    case CY_VT_DOUBLE: linkTo = "Number"; break;
+    case CY_VT_DOUBLE: {
+        Cy_Variant number;
+        if (method_Number(args, argc, number) != CY_OK)
+            return CY_NOT_FOUND;
+        Cy_ObjectPtrT<Cy_JNumberObject> wrapper(new Cy_JNumberObject);
+        if (!wrapper)
+            return CY_NOT_FOUND;
+        wrapper->SetValue(number);
+        wrapper->LinkPrototype(Constructor("Number"));
+        result.SetObject(wrapper, 0);
+        return CY_OK;
+    }
     case CY_VT_STRING: {
         Cy_ObjectPtrT<Cy_JStringObject> string(new Cy_JStringObject);
         if (!string)

@@ -61,6 +61,7 @@ protected:
 
 private:
     void SetUpConstructors();
+    void SetUpMath(Cy_JObjectObject* objectProto, const Cy_Object* functionCtor);
     // The function object held under name, or null.
     class Cy_JFunctionObject* Constructor(const char* name) const;
 };

@@ -17,6 +17,8 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_JRegExpObject.cpp
   ScriptLib/Cy_JStringObject.cpp
   ScriptLib/Cy_JStringPatterns.cpp
+  ScriptLib/Cy_JMathObject.cpp
+  ScriptLib/Cy_JNumberObject.cpp
 )
 
 # Run-side tests of the engine and the table-driven conformance suite over
