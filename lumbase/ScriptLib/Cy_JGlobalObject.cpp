@@ -19,6 +19,7 @@
 
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/ScriptLib/Cy_JBooleanObject.h"
+#include "lumbase/ScriptLib/Cy_JDateObject.h"
 #include "lumbase/ScriptLib/Cy_JErrorObject.h"
 #include "lumbase/ScriptLib/Cy_JRegExpObject.h"
 #include "lumbase/ScriptLib/Cy_JStringObject.h"
@@ -61,6 +62,13 @@ constexpr _MAP_OBJMETHOD_INFO kGlobalMethods[] = {
     CyMethodRow<&Cy_JGlobalObject::method_RegExp>("RegExp", "RegExp(strPattern[,strFlags])", 1028, 1),
     CyMethodRow<&Cy_JGlobalObject::method_String>("String", "String([strLiteral])", 1029, 1),
 };
+
+int32_t DateParse(Cy_Object*, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return cy_parse_date_text(args, argc, result);
+}
+
+constexpr _MAP_NATIVEFUNC_INFO kDateParse = {15, "parse", &DateParse, 1, "parse(dateVal)"};
 
 constexpr uint8_t kAttrHidden = 1;
 constexpr uint8_t kAttrConstant = 7;
@@ -261,9 +269,13 @@ void Cy_JGlobalObject::SetUpConstructors()
     };
     simple("Array", new Cy_JArrayObject);
     simple("Boolean", new Cy_JBooleanObject);
-    // Date keeps a plain prototype object: its value class is not built
-    // by this engine yet.
-    simple("Date", new Cy_JObjectObject);
+    if (Cy_JFunctionObject* date = simple("Date", new Cy_JDateObject)) {
+        Cy_ObjectPtrT<Cy_JFunctionObject> parse(new Cy_JFunctionObject);
+        if (parse && parse->SetNativeFunction(&kDateParse) == CY_OK) {
+            parse->LinkPrototype(function);
+            date->AddVariable(Cy_XString("parse"), ObjectValue(parse), kAttrHidden);
+        }
+    }
     simple("Error", new Cy_JErrorObject);
     SetUpMath(objectProto, function);
     if (Cy_JFunctionObject* number = Constructor("Number")) {
@@ -703,10 +715,65 @@ int32_t Cy_JGlobalObject::method_Error(const Cy_Variant* args, int argc, Cy_Vari
     return CY_OK;
 }
 
-int32_t Cy_JGlobalObject::method_Date(const Cy_Variant*, int, Cy_Variant&)
+int32_t Cy_JGlobalObject::method_Date(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    // Date objects are not built by this engine yet.
-    return CY_E_SCRIPT_CREATE_OBJECT;
+    Cy_JFunctionObject* ctor = Constructor("Date");
+    if (!ctor)
+        return CY_E_SCRIPT_CREATE_OBJECT;
+    if (!args)
+        argc = 0;
+    if (argc == 2) {
+        result.Set(NaN());
+        return CY_OK;
+    }
+    Cy_ObjectPtrT<Cy_JDateObject> date(new Cy_JDateObject);
+    if (!date)
+        return CY_E_SCRIPT_CREATE_OBJECT;
+    date->LinkPrototype(ctor);
+    const Cy_Variant& first = argc > 0 ? args[0].Deref() : Cy_Variant::_CyNullVariant;
+    if (argc == 0 || first.IsEmptyOrNull()) {
+        date->SetValue(Cy_DateTime::GetTickCount());
+    } else if (argc == 1) {
+        Cy_Object* object = ObjectOf(first);
+        if (object && object->IsInstanceOf(Cy_JDateObject::_TypeCode())) {
+            result.SetObject(object, 0);
+            return CY_OK;
+        }
+        switch (first.GetTag()) {
+        case CY_VT_STRING:
+        case CY_VT_OBJECT: {
+            Cy_Variant parsed;
+            cy_parse_date_text(&first, 1, parsed);
+            date->SetTime(parsed.ToDouble(0, 0));
+            break;
+        }
+        case CY_VT_INT32:
+        case CY_VT_DOUBLE:
+        case CY_VT_DECIMAL: date->SetTime(first.ToDouble(0, 0)); break;
+        case CY_VT_DATE:
+            if (const Cy_DateTime* value = first.GetDateTimeRaw())
+                date->SetValue(*value);
+            break;
+        default: result.Set(NaN()); return CY_OK;
+        }
+    } else {
+        // Year, month and day, then the time; the time fields that are not
+        // given are 0 (not the time of day of the starting value, which is
+        // not midnight in a zone off whole hours).
+        Cy_Variant ignored;
+        date->method_setYear(args, 1, ignored);
+        date->method_setMonth(args + 1, 2, ignored);
+        Cy_Variant time[4];
+        for (int k = 0; k < 4; ++k) {
+            if (3 + k < argc)
+                time[k].SetValue(args[3 + k]);
+            else
+                time[k].Set(int32_t(0));
+        }
+        date->method_setHours(time, 4, ignored);
+    }
+    result.SetObject(date, 0);
+    return CY_OK;
 }
 
 int32_t Cy_JGlobalObject::method_RegExp(const Cy_Variant* args, int argc, Cy_Variant& result)

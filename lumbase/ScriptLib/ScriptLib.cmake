@@ -12,6 +12,7 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_ScriptModuleContext.cpp
   ScriptLib/Cy_JArrayObject.cpp
   ScriptLib/Cy_JBooleanObject.cpp
+  ScriptLib/Cy_JDateObject.cpp
   ScriptLib/Cy_JErrorObject.cpp
   ScriptLib/Cy_ScriptErrors.cpp
   ScriptLib/Cy_JRegExpObject.cpp
@@ -29,6 +30,7 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_ScriptRunTest.cpp
     tests/ScriptLib/Cy_ScriptConformanceTest.cpp
     tests/ScriptLib/Cy_JRegExpObjectTest.cpp
+    tests/ScriptLib/Cy_JDateObjectTest.cpp
   LINK lumbase)
 lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)
 if(TARGET lumbase_script_tests)
