@@ -61,6 +61,12 @@ lum_fuzz(lumbase_fuzz_scriptcompile
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/scriptcompile
   LINK lumbase)
 
+# Date text as the script Date reads it: NaN or a finite number, never more.
+lum_fuzz(lumbase_fuzz_scriptdate
+  SOURCE fuzz/ScriptDateTextFuzz.cpp
+  CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/scriptdate
+  LINK lumbase)
+
 # The interpreter beside Duktape on the same script texts (Release builds
 # with -DLUM_BENCH=ON; Debian's duktape-dev).
 if(LUM_BENCH)
