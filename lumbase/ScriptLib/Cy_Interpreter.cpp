@@ -30,6 +30,8 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
+#include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_VariantOps.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
@@ -605,6 +607,11 @@ private:
     int32_t OpDeclare(const Cy_ExprOp& op);
     int32_t OpCatch(const Cy_ExprOp& op);
     int32_t OpThrow();
+    // The class pass (class declarations at run time).
+    int32_t OpClass(const Cy_ExprOp& op);
+    int32_t OpClassClause(const Cy_ExprOp& op);
+    int32_t OpClassMember(const Cy_ExprOp& op);
+    Cy_UserClassObject* DeclaringClass() const;
 
     // --- failures ---
     int32_t Fatal(int32_t code)
@@ -632,6 +639,10 @@ private:
     Cy_Variant m_failName;
     bool m_hasFailName = false;
     int m_which = 1;  // 1 main body, 2 setter body
+    // The class pass: the classes whose bodies are being declared, and
+    // whether the pass is inside a body (where every operation runs).
+    std::vector<Cy_ObjectPtr> m_classStack;
+    bool m_inClassBody = false;
 };
 
 int32_t Machine::Grow()
@@ -1086,6 +1097,21 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
         Cy_Object* super = m_this ? m_this->GetSuperObject() : nullptr;
         if (!super)
             return Fatal(CY_E_SCRIPT_NO_SUPER);
+        // Inside a constructor `super` is the base class's constructor,
+        // run on the base instance.
+        Cy_XString className;
+        if (dynamic_cast<Cy_UserInstanceObject*>(m_this) && m_function && m_this->ConvToString(className) &&
+            m_function->GetFunctionName() == className) {
+            auto* base = dynamic_cast<Cy_UserInstanceObject*>(super);
+            if (!base)
+                return Fatal(CY_E_SCRIPT_NO_SUPER);
+            auto* baseClass = dynamic_cast<Cy_UserClassObject*>(base->GetClassObjectBase());
+            Cy_Object* ctor = baseClass ? baseClass->GetUserObject(Cy_UserClassObject::kConstructorSlot) : nullptr;
+            if (!ctor)
+                return Fatal(CY_E_SCRIPT_NO_CONSTRUCTOR);
+            value.SetObjectValue(ctor, 0);
+            return Push(value, E_RESOLVED | E_THIS, base);
+        }
         value.SetObjectValue(super, 0);
         return Push(value, E_RESOLVED | E_THIS, super);
     }
@@ -2260,9 +2286,30 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
             return CY_E_SCRIPT_CREATE_OBJECT;
         }
         Cy_Variant ignored;
-        code = instance->CallMethod(Cy_XString("constructor"), args, n, ignored);
-        if (code == CY_NO_VARIABLE || code == CY_NO_MEMBER)
-            code = 0;
+        Cy_JFunctionObject* declaredCtor = nullptr;
+        if (auto* userClass = dynamic_cast<Cy_UserClassObject*>(classObject)) {
+            // Every script instance of the chain answers for the new one.
+            for (Cy_Object* link = instance; link; link = link->GetSuperObject())
+                if (auto* member = dynamic_cast<Cy_UserInstanceObject*>(link))
+                    member->SetOuterObject(instance);
+            instance->SetRunBaseObject(context);
+            code = instance->RunOnCreate(m_owner, nullptr, nullptr, 0);
+            instance->SetParentObject(nullptr);
+            if (code < 0) {
+                Report(code, nullptr);
+                return code;
+            }
+            declaredCtor = dynamic_cast<Cy_JFunctionObject*>(
+                userClass->GetUserObject(Cy_UserClassObject::kConstructorSlot));
+        }
+        if (declaredCtor) {
+            Cy_ScriptHold held(declaredCtor);
+            code = declaredCtor->CallMethod(m_owner, instance, nullptr, args, n, ignored);
+        } else {
+            code = instance->CallMethod(Cy_XString("constructor"), args, n, ignored);
+            if (code == CY_NO_VARIABLE || code == CY_NO_MEMBER)
+                code = 0;
+        }
         if (code != 0) {
             Report(code, nullptr);
             return code;
@@ -2273,6 +2320,166 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         return CY_E_SCRIPT_NO_CONSTRUCTOR;
     }
     SetValueAt(pos, made);
+    return 0;
+}
+
+// --- class declarations -------------------------------------------------------------------
+
+Cy_UserClassObject* Machine::DeclaringClass() const
+{
+    return m_classStack.empty() ? nullptr : dynamic_cast<Cy_UserClassObject*>(m_classStack.back().Get());
+}
+
+int32_t Machine::OpClass(const Cy_ExprOp& op)
+{
+    const Cy_XString name = op.op_val.ToString();
+    Cy_Variant value;
+    if (m_owner->GetVariable(name, value, 0) != CY_OK)
+        return Fatal(CY_E_INTERNAL);
+    Cy_Object* object = ObjectOf(value);
+    auto* declared = dynamic_cast<Cy_UserClassObject*>(object);
+    if (!declared) {
+        if (object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
+            const Cy_Variant named(name);
+            Report(CY_E_SCRIPT_CANNOT_REDECLARE, &named);
+            return Fatal(CY_E_SCRIPT_NATIVE_CLASS_NAME);
+        }
+        return Fatal(CY_E_SCRIPT_OBJECT_EXPECTED);
+    }
+    if (op.op_idx == 1 || op.op_idx == 2)
+        declared->SetBaseValue(op.op_idx);
+    m_classStack.emplace_back(declared);
+    m_inClassBody = true;
+    return 0;
+}
+
+int32_t Machine::OpClassClause(const Cy_ExprOp& op)
+{
+    Cy_UserClassObject* declared = DeclaringClass();
+    if (!declared)
+        return Fatal(CY_E_INTERNAL);
+    const Cy_XString name = op.op_val.ToString();
+    if (op.code == CYEXPR_RV_IMPLEMENTS) {
+        auto* names = dynamic_cast<Cy_XStrArrayObject*>(declared->GetUserObject(Cy_UserClassObject::kImplementsSlot));
+        if (!names) {
+            Cy_ObjectPtrT<Cy_XStrArrayObject> made(new Cy_XStrArrayObject);
+            if (!made)
+                return Fatal(CY_E_INTERNAL);
+            declared->SetUserObject(Cy_UserClassObject::kImplementsSlot, made);
+            names = made.Get();
+        }
+        return names->Add(name) < 0 ? Fatal(CY_E_INTERNAL) : 0;
+    }
+    // The base is found as any name of the owner is (its variables, then
+    // the global object's).
+    Cy_Variant value;
+    if (m_owner->GetVariable(name, value, 0) != CY_OK) {
+        Cy_Object* global = m_owner->GetGlobalObject();
+        if (!global || global->GetVariable(name, value, 0) != CY_OK)
+            return Fatal(CY_E_SCRIPT_TYPE_EXPECTED);
+    }
+    Cy_Object* object = ObjectOf(value);
+    if (!object || !object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode()))
+        return Fatal(CY_E_INTERNAL);
+    auto* base = static_cast<Cy_ClassObjectBase*>(object);
+    if (base->GetBaseValue() & 1 || base == declared) {
+        const Cy_Variant named(name);
+        Report(CY_E_SCRIPT_CANNOT_EXTEND, &named);
+        return 0;
+    }
+    declared->SetBaseClassObject(base);
+    return 0;
+}
+
+int32_t Machine::OpClassMember(const Cy_ExprOp& op)
+{
+    Cy_Variant value;
+    if (op.op_idx > 0) {
+        if (const int32_t c = NeedTopValue())
+            return c;
+        value.SetValue(m_f.values[m_f.top - 1]);
+        value.SetVarAttrib(0);
+        Pop();
+    }
+    Cy_UserClassObject* declared = DeclaringClass();
+    if (!declared)
+        return Fatal(CY_E_INTERNAL);
+    const Cy_XString name = op.op_val.ToString();
+    const uint8_t bits = op.code == CYEXPR_RV_CLASS_VAR ? 3 : op.code == CYEXPR_RV_CLASS_CONST ? 7 : 11;
+    Cy_VariableArray members(
+        dynamic_cast<Cy_VariableArrayObject*>(declared->GetUserObject(Cy_UserClassObject::kTemplateSlot)));
+    Cy_Variable* existing = members.Lookup(name.GetString());
+
+    if (Cy_JFunctionObject* function = FunctionOf(value)) {
+        if (op.code == CYEXPR_RV_CLASS_CTOR) {
+            if (declared->GetUserObject(Cy_UserClassObject::kConstructorSlot))
+                return Fatal(CY_E_SCRIPT_SECOND_CONSTRUCTOR);
+            declared->SetUserObject(Cy_UserClassObject::kConstructorSlot, function);
+            return 0;
+        }
+        if (op.code == CYEXPR_RV_CLASS_GET || op.code == CYEXPR_RV_CLASS_SET) {
+            const bool getter = op.code == CYEXPR_RV_CLASS_GET;
+            if (existing) {
+                Cy_JFunctionObject* present = FunctionOf(existing->value);
+                if (!present)
+                    return Fatal(CY_E_SCRIPT_ACCESSOR_MISMATCH);
+                const int32_t kind = present->GetFunctionKind();
+                if (kind == CY_JFUNC_ACCESSOR || kind == (getter ? CY_JFUNC_GETTER : CY_JFUNC_SETTER))
+                    return 0;
+                const int getterParams = getter ? function->GetMainParams().GetCount() : present->GetMainParams().GetCount();
+                const int setterParams = getter ? present->GetSetterParams().GetCount() : function->GetMainParams().GetCount();
+                if (kind == (getter ? CY_JFUNC_SETTER : CY_JFUNC_GETTER) && setterParams == getterParams + 1) {
+                    if (getter) {
+                        present->TakeGetterPart(*function);
+                    } else {
+                        function->MoveMainToSetter();
+                        present->TakeSetterPart(*function);
+                    }
+                    present->SetFunctionKind(CY_JFUNC_ACCESSOR);
+                    return 0;
+                }
+                const Cy_Variant named(name);
+                Report(CY_E_SCRIPT_ACCESSOR_MISMATCH, &named);
+                return 0;
+            }
+            if (getter) {
+                function->SetFunctionKind(CY_JFUNC_GETTER);
+            } else {
+                function->MoveMainToSetter();
+                function->SetFunctionKind(CY_JFUNC_SETTER);
+            }
+        }
+    }
+    // Static members live on the class object itself.
+    if (op.op_pos & CYEXPR_ACCESS_STATIC) {
+        Cy_Variant present;
+        if (declared->GetVariable(name, present, 0) == CY_OK)
+            return 0;
+        return declared->AddVariable(name, value, bits) == CY_OK ? 0 : Fatal(CY_E_INTERNAL);
+    }
+    if (op.op_pos == CYEXPR_RV_PROTOTYPE || existing)
+        return 0;
+    if (!members.Get()) {
+        if (!members.Create())
+            return Fatal(CY_E_INTERNAL);
+        declared->SetUserObject(Cy_UserClassObject::kTemplateSlot, members.Get());
+    }
+    const int index = members.Set(name.GetString(), value);
+    if (index < 0)
+        return Fatal(CY_E_INTERNAL);
+    members.GetAt(index)->value.SetVarAttrib(bits);
+    const int level = (op.op_pos & 3) == 3 ? 2 : (op.op_pos & 3) == 1 ? 1 : 0;
+    if (level > 0) {
+        Cy_VariableArray access(
+            dynamic_cast<Cy_VariableArrayObject*>(declared->GetUserObject(Cy_UserClassObject::kAccessSlot)));
+        if (!access.Get()) {
+            if (!access.Create())
+                return Fatal(CY_E_INTERNAL);
+            declared->SetUserObject(Cy_UserClassObject::kAccessSlot, access.Get());
+        }
+        if (access.Set(name.GetString(), Cy_Variant(int32_t(level))) < 0)
+            return Fatal(CY_E_INTERNAL);
+    }
     return 0;
 }
 
@@ -2940,6 +3147,22 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
         return OpThrow();
     case CYEXPR_RV_FUNCTION:
         return OpFunction(op);
+    case CYEXPR_RV_EXTENDS:
+    case CYEXPR_RV_IMPLEMENTS:
+        return OpClassClause(op);
+    case CYEXPR_RV_CLASS_VAR:
+    case CYEXPR_RV_CLASS_CONST:
+    case CYEXPR_RV_CLASS_FUNC:
+    case CYEXPR_RV_CLASS_GET:
+    case CYEXPR_RV_CLASS_SET:
+    case CYEXPR_RV_CLASS_CTOR:
+        return OpClassMember(op);
+    case CYEXPR_RV_CLASS_CREATE:
+        if (!m_inClassBody || m_classStack.empty())
+            return Fatal(CY_E_INTERNAL);
+        m_classStack.pop_back();
+        m_inClassBody = false;
+        return 0;
     case CYEXPR_RV_STRICT_TYPE_C:
         return 0;
     case CYEXPR_RV_STRICT_TYPE_V:
@@ -2977,13 +3200,19 @@ int32_t Machine::Run()
         if (*budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
         const Cy_ExprOp& op = m_ops[i];
-        if (classPass && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
+        if (classPass && !m_inClassBody && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
             continue;
         if (op.code == CYEXPR_RV_CLASS) {
-            // Script-defined classes are not built by this engine yet: the
-            // declaration is stepped over.
-            if (op.op_pos > i)
-                i = op.op_pos - 1;
+            if (m_function || m_inClassBody)
+                return CY_E_SCRIPT_CLASS_CONTEXT;
+            if (!classPass) {
+                // A normal run passes over the declaration.
+                if (op.op_pos > i)
+                    i = op.op_pos;
+                continue;
+            }
+            if (const int32_t code = OpClass(op))
+                return code;
             continue;
         }
 

@@ -21,6 +21,9 @@ inline constexpr int32_t CY_E_SCRIPT_TYPE_MISMATCH = CyEngineCode(0x85000001u);
 inline constexpr int32_t CY_E_SCRIPT_NOT_COLLECTION = CyEngineCode(0x85000005u);
 inline constexpr int32_t CY_E_SCRIPT_RETURN_OUTSIDE = CyEngineCode(0x85000012u);
 inline constexpr int32_t CY_E_SCRIPT_CLASS_CONTEXT = CyEngineCode(0x8500001Fu);
+inline constexpr int32_t CY_E_SCRIPT_SECOND_CONSTRUCTOR = CyEngineCode(0x85000027u);
+// A class declaration whose name belongs to a native class.
+inline constexpr int32_t CY_E_SCRIPT_NATIVE_CLASS_NAME = CyEngineCode(0x8500002Cu);
 inline constexpr int32_t CY_E_SCRIPT_THIS_INVALID = CyEngineCode(0x85000025u);
 inline constexpr int32_t CY_E_SCRIPT_NOT_ACCESSIBLE = CyEngineCode(0x85000026u);
 inline constexpr int32_t CY_E_SCRIPT_NO_SUPER = CyEngineCode(0x8500002Du);

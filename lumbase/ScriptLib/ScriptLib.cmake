@@ -13,6 +13,8 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_JArrayObject.cpp
   ScriptLib/Cy_JBooleanObject.cpp
   ScriptLib/Cy_JDateObject.cpp
+  ScriptLib/Cy_UserClassObject.cpp
+  ScriptLib/Cy_UserInstanceObject.cpp
   ScriptLib/Cy_JErrorObject.cpp
   ScriptLib/Cy_ScriptErrors.cpp
   ScriptLib/Cy_JRegExpObject.cpp

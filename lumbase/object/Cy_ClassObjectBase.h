@@ -127,6 +127,25 @@ public:
     void SetUserObject(int which, Cy_Object* object);
     static constexpr int kUserObjectCount = 5;
 
+    // --- the behaviour the script engine gives it (ScriptLib/Cy_UserClassObject.cpp)
+    // The slots: the constructor function, the instance-member template, the
+    // implemented names, the access map (member name to level 1 protected or
+    // 2 private) and the static members.
+    enum : int { kConstructorSlot, kTemplateSlot, kImplementsSlot, kAccessSlot, kStaticSlot };
+    void FromObject(const Cy_Object* other) override;
+    // The class name.
+    int ConvToString(Cy_XString& out) const override;
+    int CanAccess(const Cy_XString& name, CY_OBJECT_RELATION relation) const override;
+    Cy_Object* CreateInstanceObject() const override;
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    using Cy_ClassObjectBase::AddVariable;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    int32_t DelVariable(const Cy_XString& name) override;
+
 protected:
     Cy_ObjectPtr m_userObjects[kUserObjectCount];
 };

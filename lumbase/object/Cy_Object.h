@@ -279,6 +279,12 @@ public:
 
     // Owners tear objects down through these (see the protocol above).
     void Destroy() { OnDestroy(); }
+    // Owners that make an object themselves (`new` of a script class, a
+    // script instance making its super object) set it up through this.
+    int32_t RunOnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
+    {
+        return OnCreate(parent, node, args, argc);
+    }
 
     // Dispatches a numeric message to its message row's method, or else to
     // MessageProc; the handler's answer lands in result. Always 0.

@@ -194,5 +194,8 @@ int32_t ScriptTestHost::Run(const std::string& text, Cy_Variant& result, const c
         return code;
     if (const int32_t code = module->RegisterLocalVariables(this))
         return code;
+    // Classes are declared before the global code runs, as the platform does.
+    if (const int32_t code = module->ExecuteClassScript(this))
+        return code;
     return module->ExecuteScript(this, this, nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL);
 }

@@ -241,7 +241,14 @@ TEST(Cy_ClassObjectBase, DefaultScriptClassObject)
     EXPECT_EQ(created->GetStyleTypeName(), name);
     EXPECT_EQ(created->GetClassFlags(), 0u);
     EXPECT_EQ(created->GetStatus(), 0u);
-    EXPECT_EQ(created->CreateInstanceObject(), nullptr);
+    {
+        // The script engine gives it instances of the script class.
+        Cy_ObjectPtr instance(created->CreateInstanceObject());
+        ASSERT_NE(instance.Get(), nullptr);
+        EXPECT_STREQ(instance->GetTypeName(), "UserInstanceObject");
+        EXPECT_EQ(instance->GetClassObjectBase(), created);
+        instance->Destroy();
+    }
     EXPECT_EQ(created->CreateComponentInstance(nullptr, nullptr, nullptr, nullptr), -1);
     EXPECT_EQ(CyObjMapCount(created->GetInstanceObjPropertyMap()), 0);
 
