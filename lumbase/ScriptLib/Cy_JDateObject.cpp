@@ -187,13 +187,23 @@ public:
             int offset = 0;
             m_code[k] = pcre_compile2(kPatternTexts[k].text, kPatternTexts[k].options, &errorCode, &error, &offset,
                                       nullptr);
-            m_extra[k].flags = PCRE_EXTRA_MATCH_LIMIT | PCRE_EXTRA_MATCH_LIMIT_RECURSION;
-            m_extra[k].match_limit = 100000;
-            m_extra[k].match_limit_recursion = 2000;
+            if (!m_code[k])
+                continue;
+            // Studying finds the bytes a match can start with, which spares
+            // most of the start positions of these unanchored searches.
+            m_studied[k] = pcre_study(m_code[k], 0, &error);
+            pcre_extra* extra = m_studied[k] ? m_studied[k] : &m_plain[k];
+            extra->flags |= PCRE_EXTRA_MATCH_LIMIT | PCRE_EXTRA_MATCH_LIMIT_RECURSION;
+            extra->match_limit = 100000;
+            extra->match_limit_recursion = 2000;
+            m_extra[k] = extra;
         }
     }
     ~DatePatterns()
     {
+        for (pcre_extra* studied : m_studied)
+            if (studied)
+                pcre_free_study(studied);
         for (pcre* code : m_code)
             pcre_free(code);
     }
@@ -205,14 +215,16 @@ public:
     {
         if (!m_code[k] || text.size() > size_t(std::numeric_limits<int>::max()))
             return false;
-        const int rc = pcre_exec(m_code[k], &m_extra[k], text.data(), int(text.size()), start,
+        const int rc = pcre_exec(m_code[k], m_extra[k], text.data(), int(text.size()), start,
                                  PCRE_NOTEMPTY | PCRE_NO_UTF8_CHECK | PCRE_NEWLINE_ANY, ovector, 30);
-        return rc > 0 || rc == 0;
+        return rc >= 0;
     }
 
 private:
     pcre* m_code[kPatternCount] = {};
-    mutable pcre_extra m_extra[kPatternCount] = {};
+    pcre_extra* m_studied[kPatternCount] = {};
+    pcre_extra m_plain[kPatternCount] = {};
+    pcre_extra* m_extra[kPatternCount] = {};
 };
 
 const DatePatterns& Patterns()

@@ -2,8 +2,8 @@
 // of the same language family, running the same script texts in the same
 // process. Each workload stresses one road of the interpreter: recursion,
 // arithmetic loops, member get/set, array indexing, text append, calls,
-// regular-expression exec and the String methods (split, replace, search and
-// the character methods).
+// regular-expression exec, the String methods (split, replace, search and
+// the character methods) and date-text parsing.
 // Both engines compile a workload once, outside the timed loop, and then run
 // it again and again; before timing, both must agree on its result. A table
 // of the time ratios (ours / Duktape) closes the output.
@@ -63,6 +63,12 @@ const Workload kWorkloads[] = {
                 "        + s.substring(2, 5).toUpperCase().length + s.search(/ta/);\n"
                 "}\n"
                 "n;\n"},
+    // Date text in the one form both parsers read.
+    {"dateparse", "var t = new Array(\"2024-03-05 13:45:00\", \"1999-12-31 23:59:59\",\n"
+                  "                  \"2024-02-29 00:00:00.250\", \"2000-01-01 12:00:00\");\n"
+                  "var s = 0;\n"
+                  "for (var i = 0; i < 2000; i++) s = (s + Date.parse(t[i % 4]) / 250) % 1000003;\n"
+                  "s;\n"},
 };
 
 // Our interpreter on a host owner: the module compiled and its declarations
