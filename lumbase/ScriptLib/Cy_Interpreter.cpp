@@ -33,10 +33,12 @@
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_VariantOps.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -612,6 +614,9 @@ private:
     int32_t OpClassClause(const Cy_ExprOp& op);
     int32_t OpClassMember(const Cy_ExprOp& op);
     Cy_UserClassObject* DeclaringClass() const;
+    // Declared types: a typed declaration, and a store into a variable.
+    int32_t OpStrictType(const Cy_ExprOp& op);
+    int32_t StoreVariable(Cy_Variant& variable, const Cy_Variant& value);
 
     // --- failures ---
     int32_t Fatal(int32_t code)
@@ -643,6 +648,14 @@ private:
     // whether the pass is inside a body (where every operation runs).
     std::vector<Cy_ObjectPtr> m_classStack;
     bool m_inClassBody = false;
+    // A function with a declared result type: the index of its
+    // TYPED_RETURN while the body runs (-1 once a return goes to the check).
+    int m_typedReturn = -1;
+    // A class-typed declaration whose initial value follows: the variable
+    // and its class, checked by the store that comes next. (A value holds
+    // no class of its own, so later stores check for an object only.)
+    Cy_Variant* m_classTypedVariable = nullptr;
+    Cy_ObjectPtr m_variableClass;
 };
 
 int32_t Machine::Grow()
@@ -1662,8 +1675,7 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
             Cy_Variant& variable = target.Deref();
             if (variable.GetVarAttrib() & 0x04)
                 return 0;
-            variable.SetValue(value);
-            return 0;
+            return StoreVariable(variable, value);
         }
         Cy_Object* holder = info.holder.Get();
         if (!holder)
@@ -2483,6 +2495,217 @@ int32_t Machine::OpClassMember(const Cy_ExprOp& op)
     return 0;
 }
 
+// --- declared types ------------------------------------------------------------------------
+
+// Whether value's class chain (its class objects and those of its super
+// objects, with their base classes) holds a class of that name.
+bool IsOfClass(Cy_Object* value, const char* className)
+{
+    for (Cy_Object* link = value; link; link = link->GetSuperObject())
+        for (Cy_ClassObjectBase* c = link->GetClassObjectBase(); c; c = c->GetBaseClassObject())
+            if (cy_strcmp(c->GetClassName(), className) == 0)
+                return true;
+    return value && value->IsDerivedFrom(className);
+}
+
+bool IsObjectOfType(Cy_Object* object, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (object && object->IsInstanceOf(name))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int32_t CyScriptConvertDeclared(const Cy_Variant& given, Cy_Variant& target)
+{
+    const Cy_Variant& value = given.Deref();
+    if (value.GetVarKind() != 0)
+        return CY_NOT_FOUND;
+    const uint8_t attributes = target.GetVarAttrib();
+    const uint8_t kind = attributes & 0xF0;
+    Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+    Cy_Variant stored;
+    switch (kind) {
+    case 0x00: stored.SetValue(value); break;
+    case CY_SCRIPT_TYPE_PRIMITIVE:
+        switch (target.GetTag()) {
+        case CY_VT_BOOLEAN:
+            stored.SetBoolean(CyScriptTruth(value) ? 1 : 0);
+            break;
+        case CY_VT_INT32: {
+            const double number = value.ToDouble(0, 0);
+            if (!std::isfinite(number))
+                return CY_E_SCRIPT_CONVERSION;
+            stored.Set(value.ToInt32());
+            break;
+        }
+        case CY_VT_DOUBLE:
+            if (value.GetTag() == CY_VT_OBJECT && !IsObjectOfType(object, {"JNumberObject", "Decimal"}))
+                return CY_E_SCRIPT_CONVERSION;
+            stored.Set(value.ToDouble(0, 0));
+            break;
+        case CY_VT_STRING:
+            if (value.GetTag() == CY_VT_OBJECT && !IsObjectOfType(object, {"JStringObject"}))
+                return CY_E_SCRIPT_CONVERSION;
+            stored.Set(value.ToString());
+            break;
+        case CY_VT_DECIMAL: {
+            if (value.GetTag() == CY_VT_OBJECT && !IsObjectOfType(object, {"JNumberObject", "Decimal"}))
+                return CY_E_SCRIPT_CONVERSION;
+            Cy_DecimalPtr decimal(value.ToDecimal());
+            stored.Set(decimal.Get());
+            break;
+        }
+        default: return CY_E_SCRIPT_TYPE_EXPECTED;
+        }
+        break;
+    case CY_SCRIPT_TYPE_NUMBER: stored.Set(value.ToDouble(0, 0)); break;
+    case CY_SCRIPT_TYPE_OBJECT:
+        if (value.GetTag() == CY_VT_NULL || (value.GetTag() == CY_VT_OBJECT && !object))
+            stored.SetNULL();
+        else if (object)
+            stored.SetValue(value);
+        else
+            return CY_E_SCRIPT_TYPE_MISMATCH;
+        break;
+    case CY_SCRIPT_TYPE_FUNCTION:
+        if (value.GetTag() == CY_VT_NULL || (value.GetTag() == CY_VT_OBJECT && !object))
+            stored.SetNULL();
+        else if (FunctionOf(value))
+            stored.SetValue(value);
+        else
+            return CY_E_SCRIPT_TYPE_MISMATCH;
+        break;
+    default: return 0;
+    }
+    target = stored;
+    target.SetVarAttrib(attributes);
+    return 0;
+}
+
+namespace {
+
+int32_t Machine::StoreVariable(Cy_Variant& variable, const Cy_Variant& value)
+{
+    if (&variable == m_classTypedVariable) {
+        m_classTypedVariable = nullptr;
+        const auto* classObject = static_cast<Cy_ClassObjectBase*>(m_variableClass.Get());
+        m_variableClass.Release();
+        if (!value.Deref().IsEmptyOrNull() && !IsOfClass(ObjectOf(value), classObject->GetClassName()))
+            return CY_E_SCRIPT_TYPE_MISMATCH;
+    }
+    if (variable.GetVarKind() == 0) {
+        variable.SetValue(value);
+        return 0;
+    }
+    const int32_t code = CyScriptConvertDeclared(value, variable);
+    return code == CY_NOT_FOUND ? 0 : code;
+}
+
+int32_t Machine::OpStrictType(const Cy_ExprOp& op)
+{
+    if (const int32_t c = NeedTopValue())
+        return c;
+    Cy_Variant type;
+    type.SetValue(m_f.values[m_f.top - 1]);
+    type.SetVarAttrib(m_f.values[m_f.top - 1].Deref().GetVarAttrib());
+    Pop();
+
+    // The typed variable.
+    Cy_Variant* variable = nullptr;
+    Cy_Variant found;
+    if (op.code == CYEXPR_RV_STRICT_TYPE_L) {
+        if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
+            return Fatal(CY_E_INVALID_ASSIGNMENT);
+        variable = &m_f.blockVars[size_t(op.op_pos)];
+    } else if (op.op_idx == 2) {
+        if (m_f.top < 1)
+            return Fatal(CY_E_INTERNAL);
+        variable = &m_f.values[m_f.top - 1].Deref();
+    } else if (m_function) {
+        Cy_Variant* slot = LocalSlot(op.op_pos);
+        if (!slot)
+            return Fatal(CY_E_INVALID_ASSIGNMENT);
+        variable = &slot->Deref();
+    } else {
+        Info info;
+        const Cy_XString name = op.op_val.ToString();
+        const int kind = Lookup(m_owner, m_owner, true, name, found, info);
+        if (kind < 0) {
+            m_failName = Cy_Variant(name);
+            m_hasFailName = true;
+            return CY_E_SCRIPT_OBJECT_EXPECTED;
+        }
+        if (found.GetTag() != CY_VT_BYREF)
+            return CY_E_INTERNAL;
+        variable = &found.Deref();
+    }
+    const bool initialised = op.op_idx != 0;
+    const uint8_t low = variable->GetVarAttrib() & 0x0F;
+    Cy_Variant current;
+    current.SetValue(*variable);
+
+    Cy_Object* typeObject = ObjectOf(type);
+    if (typeObject && typeObject->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
+        // An object of that class (or of a class derived from it).
+        const auto* classObject = static_cast<Cy_ClassObjectBase*>(typeObject);
+        const char* className = classObject->GetClassName();
+        if (!current.IsEmptyOrNull()) {
+            if (!IsOfClass(ObjectOf(current), className))
+                return CY_E_SCRIPT_TYPE_MISMATCH;
+        } else {
+            variable->SetNULL();
+        }
+        variable->SetVarAttrib(uint8_t(low | CY_SCRIPT_TYPE_OBJECT));
+        if (!initialised && op.code != CYEXPR_RV_STRICT_TYPE_L) {
+            m_classTypedVariable = variable;
+            m_variableClass = typeObject;
+        }
+        return 0;
+    }
+
+    Cy_Variant initial;
+    if (Cy_JFunctionObject* ctor = FunctionOf(type)) {
+        Cy_Object* global = m_owner->GetGlobalObject();
+        auto is = [&](const char* name) {
+            Cy_Variant held;
+            return global && global->GetVariable(Cy_XString(name), held, 0) == CY_OK && FunctionOf(held) == ctor;
+        };
+        uint8_t kind = 0;
+        if (is("Boolean")) {
+            initial.SetBoolean(0);
+            kind = CY_SCRIPT_TYPE_PRIMITIVE;
+        } else if (is("Number")) {
+            initial.Set(int32_t(0));
+            kind = CY_SCRIPT_TYPE_NUMBER;
+        } else if (is("Object")) {
+            initial.SetNULL();
+            kind = CY_SCRIPT_TYPE_OBJECT;
+        } else if (is("String")) {
+            initial.Set(Cy_XString());
+            kind = CY_SCRIPT_TYPE_PRIMITIVE;
+        } else if (is("Function")) {
+            initial.SetNULL();
+            kind = CY_SCRIPT_TYPE_FUNCTION;
+        } else {
+            return CY_E_SCRIPT_TYPE_MISMATCH;
+        }
+        initial.SetVarAttrib(uint8_t(low | kind));
+    } else if ((type.GetVarAttrib() & 0xF0) == CY_SCRIPT_TYPE_PRIMITIVE) {
+        initial.SetValue(type);
+        initial.SetVarAttrib(uint8_t(low | CY_SCRIPT_TYPE_PRIMITIVE));
+    } else {
+        return CY_E_SCRIPT_TYPE_MISMATCH;
+    }
+    *variable = initial;
+    if (!initialised || current.IsEmpty())
+        return 0;
+    const int32_t code = CyScriptConvertDeclared(current, *variable);
+    return code == CY_NOT_FOUND ? 0 : code;
+}
+
 int32_t Machine::OpFunction(const Cy_ExprOp& op)
 {
     // Declarations (kind 0) and accessor declarations are bound when the
@@ -2665,8 +2888,14 @@ int32_t Machine::OpLet(const Cy_ExprOp& op)
     }
     if (op.op_pos < 0 || size_t(op.op_pos) >= m_f.blockVars.size())
         return Fatal(CY_E_INTERNAL);
-    m_f.blockVars[size_t(op.op_pos)].SetValue(value);
-    m_f.blockVars[size_t(op.op_pos)].SetVarAttrib(0);
+    Cy_Variant& variable = m_f.blockVars[size_t(op.op_pos)];
+    if (variable.GetVarKind() != 0 && op.op_idx == CYEXPR_IDX_INITIALISED) {
+        if (const int32_t code = StoreVariable(variable, value))
+            return code;
+    } else {
+        variable.SetValue(value);
+        variable.SetVarAttrib(0);
+    }
     if (m_module.UsesEval()) {
         if (m_f.blockNames.size() <= size_t(op.op_pos))
             m_f.blockNames.resize(size_t(op.op_pos) + 1);
@@ -2788,6 +3017,21 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
     }
     m_resultSet = true;
     PopTo(0);
+    // A declared result type: the value goes through the check that
+    // follows TYPED_RETURN once, and the check's own return ends the run.
+    if (m_typedReturn >= 0) {
+        const int check = m_typedReturn;
+        m_typedReturn = -1;
+        const bool voidCheck = check + 1 < m_ops.GetCount() && m_ops[check + 1].code == CYEXPR_RV_STRICT_TYPE_V;
+        if (!voidCheck && op.op_idx == CYEXPR_IDX_RETURN_VALUE) {
+            Cy_Variant value;
+            value.SetValue(m_result);
+            if (const int32_t code = Push(value, kValue))
+                return code;
+            i = check;
+            return 0;
+        }
+    }
     if (m_function)
         m_function->SetCurrentArguments(nullptr);
     // Finally blocks between here and the end of the body run first.
@@ -2822,19 +3066,15 @@ int32_t Machine::OpDeclare(const Cy_ExprOp& op)
     Pop();
     const Cy_XString name = op.op_val.ToString();
     if (m_function || m_type == CYEXPR_EXEC_WATCH) {
-        if (Cy_Variant* slot = m_function ? LocalSlot(op.op_pos) : nullptr) {
-            slot->Deref().SetValue(value);
-            return 0;
-        }
+        if (Cy_Variant* slot = m_function ? LocalSlot(op.op_pos) : nullptr)
+            return StoreVariable(slot->Deref(), value);
     }
     // Global code (and eval of global code): the declaration lives on the owner.
     Cy_Variant found;
     Info info;
     const int kind = Lookup(m_owner, m_owner, true, name, found, info);
-    if ((kind == 1 || kind == 2) && info.holder.Get() == m_owner && found.GetTag() == CY_VT_BYREF) {
-        found.Deref().SetValue(value);
-        return 0;
-    }
+    if ((kind == 1 || kind == 2) && info.holder.Get() == m_owner && found.GetTag() == CY_VT_BYREF)
+        return StoreVariable(found.Deref(), value);
     if (kind > 0 && kind != 20) {
         Report(CY_E_INTERNAL, nullptr);
         return CY_E_INTERNAL;
@@ -3167,12 +3407,9 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
         return 0;
     case CYEXPR_RV_STRICT_TYPE_V:
     case CYEXPR_RV_STRICT_TYPE_L:
-        // Declared types are not checked by this engine yet: the type
-        // expression is dropped and the declaration stays untyped.
-        if (m_f.top > 0)
-            Pop();
-        return 0;
+        return OpStrictType(op);
     case CYEXPR_RV_TYPED_RETURN:
+        m_typedReturn = i;
         i = op.op_pos - 1;
         return 0;
     case CYEXPR_RV_BOOLEAN:
@@ -3181,9 +3418,29 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
     case CYEXPR_RV_UINT:
     case CYEXPR_RV_DECIMAL:
     case CYEXPR_RV_STRING:
+    {
         if (const int32_t c = SettleTop())
             return c;
-        return Push(op.op_val, kValue);
+        // A type constant: the type's zero value, marked as a primitive type.
+        Cy_Variant constant;
+        switch (op.code) {
+        case CYEXPR_RV_DOUBLE: constant.Set(0.0); break;
+        case CYEXPR_RV_INT:
+        case CYEXPR_RV_UINT: constant.Set(int32_t(0)); break;
+        case CYEXPR_RV_DECIMAL: {
+            Cy_DecimalPtr zero(new Cy_Decimal);
+            if (!zero)
+                return Fatal(CY_E_INTERNAL);
+            zero->SetInt32(0);
+            constant.Set(zero.Get());
+            break;
+        }
+        case CYEXPR_RV_BOOLEAN: constant.SetBoolean(0); break;
+        default: constant.Set(Cy_XString()); break;
+        }
+        constant.SetVarAttrib(CY_SCRIPT_TYPE_PRIMITIVE);
+        return Push(constant, kValue);
+    }
     default:
         return Fatal(CY_E_INTERNAL);
     }

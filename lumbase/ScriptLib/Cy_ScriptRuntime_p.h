@@ -16,6 +16,21 @@ inline constexpr int CY_SCRIPT_STACK_LIMIT = 65280;
 inline constexpr int CY_SCRIPT_MAX_APPLY_ARGS = 65280;
 inline constexpr int CY_SCRIPT_MAX_INCLUDE_DEPTH = 32;
 
+// Declared types of variables: the high four bits of a variable's attribute
+// byte.
+inline constexpr uint8_t CY_SCRIPT_TYPE_PRIMITIVE = 0x10;  // the variable's own tag
+inline constexpr uint8_t CY_SCRIPT_TYPE_NUMBER = 0x20;     // DOUBLE
+inline constexpr uint8_t CY_SCRIPT_TYPE_OBJECT = 0x30;
+inline constexpr uint8_t CY_SCRIPT_TYPE_FUNCTION = 0x40;
+
+// Stores value into a variable with a declared type, converting it to that
+// type: 0, CY_E_SCRIPT_CONVERSION (a number that is not finite into an
+// int, a wrong object into a primitive), CY_E_SCRIPT_TYPE_MISMATCH (no
+// object into an object or function variable), CY_E_SCRIPT_TYPE_EXPECTED
+// (an unknown primitive), or -1 for a value that is itself a type (nothing
+// is stored). The declared type stays with the variable.
+int32_t CyScriptConvertDeclared(const Cy_Variant& value, Cy_Variant& target);
+
 // A primitive value as the wrapper object of its kind (Boolean, Number,
 // String, Date), made with the global constructor of context's global
 // object; objects and values without a wrapper are copied as they are.
