@@ -30,6 +30,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
@@ -43,6 +44,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -656,6 +658,10 @@ private:
     // no class of its own, so later stores check for an object only.)
     Cy_Variant* m_classTypedVariable = nullptr;
     Cy_ObjectPtr m_variableClass;
+
+public:
+    // The debugger this run reports its lines to, or null.
+    Cy_ScriptDebugContext* m_debug = nullptr;
 };
 
 int32_t Machine::Grow()
@@ -2335,6 +2341,26 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
     return 0;
 }
 
+// What a watch expression may not do: it reads the stopped script's state
+// and never changes it.
+bool ChangesState(int code)
+{
+    switch (code) {
+    case CYEXPR_OP_NEW:
+    case CYEXPR_OP_DELETE:
+    case CYEXPR_OP_FUNCCALL:
+    case CYEXPR_OP_PROP_SET:
+    case CYEXPR_RV_VAR:
+    case CYEXPR_RV_CONST:
+    case CYEXPR_RV_LET:
+    case CYEXPR_RV_CLASS:
+    case CYEXPR_RV_THROW: return true;
+    default:
+        // Assignments of every kind, and increments and decrements.
+        return (code >> 8) == 0x36 || (code >> 8) == 0x3B;
+    }
+}
+
 // --- class declarations -------------------------------------------------------------------
 
 Cy_UserClassObject* Machine::DeclaringClass() const
@@ -3331,6 +3357,15 @@ int32_t Machine::StepStatement(const Cy_ExprOp& op, int& i)
         i = op.op_pos - 1;
         return 0;
     case CYEXPR_RV_LINEMARK:
+        if (m_debug && !m_module.GetFileName().IsEmpty()) {
+            // The debugger holds the script here until it says go on.
+            m_debug->Lock();
+            m_debug->SetLastLine(op.op_pos + 1);
+            if (m_debug->DebugGo())
+                while (m_debug->WaitEvent(0) == CY_DEBUGWAIT_SERVED) {
+                }
+            m_debug->Unlock();
+        }
         m_f.line = op.op_pos + 1;
         return 0;
     case CYEXPR_RV_SET_MARK:
@@ -3459,6 +3494,8 @@ int32_t Machine::Run()
         const Cy_ExprOp& op = m_ops[i];
         if (classPass && !m_inClassBody && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
             continue;
+        if ((m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL) && ChangesState(op.code))
+            return Fatal(CY_E_SCRIPT_SYNTAX);
         if (op.code == CYEXPR_RV_CLASS) {
             if (m_function || m_inClassBody)
                 return CY_E_SCRIPT_CLASS_CONTEXT;
@@ -3599,6 +3636,81 @@ void ReleaseFrame(Frame* frame)
 // Modules whose global code is running on this thread, for include cycles.
 thread_local std::vector<const Cy_ScriptModule*> t_globalRuns;
 
+// Set while a watch expression runs: nothing it calls reports to the
+// debugger or waits for it.
+thread_local bool t_watchRun = false;
+
+// A run's entry on the debugger's call stack, from its start to its end
+// (error exits included); a function's entry and exit are reported.
+class DebugFrame {
+public:
+    DebugFrame(Cy_ScriptDebugContext* debug, Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject,
+               Cy_JFunctionObject* function, const Cy_Variant* args, int argc)
+        : m_debug(debug)
+    {
+        if (!m_debug)
+            return;
+        Cy_ObjectPtrT<Cy_ScriptCallStackInfo> info(new Cy_ScriptCallStackInfo);
+        if (!info) {
+            m_debug = nullptr;
+            return;
+        }
+        info->fileName = module.GetFileName();
+        info->line = module.GetLineBase();
+        info->owner = owner;
+        info->function = function;
+        info->thisObject = thisObject;
+        if (function)
+            info->description = Describe(module, *function, args, argc);
+        m_debug->Lock();
+        m_debug->PushFrame(info);
+        if (function)
+            m_debug->DebugStepInto();
+        m_debug->Unlock();
+    }
+    ~DebugFrame()
+    {
+        if (!m_debug)
+            return;
+        m_debug->Lock();
+        Cy_ScriptCallStackInfo* innermost = m_debug->Innermost();
+        if (innermost && !innermost->description.IsEmpty())
+            m_debug->DebugStepOut();
+        m_debug->PopFrame();
+        m_debug->Unlock();
+    }
+    DebugFrame(const DebugFrame&) = delete;
+    DebugFrame& operator=(const DebugFrame&) = delete;
+
+private:
+    // "get name(a=1, b=undefined)".
+    static Cy_XString Describe(Cy_ScriptModule& module, Cy_JFunctionObject& function, const Cy_Variant* args,
+                               int argc)
+    {
+        const bool setterBody = function.GetSetterBody() == &module;
+        std::string text;
+        if (function.GetFunctionKind() >= CY_JFUNC_GETTER && function.GetFunctionKind() <= CY_JFUNC_ACCESSOR)
+            text = setterBody ? "set " : "get ";
+        text += function.GetFunctionName().GetString();
+        text += "(";
+        const Cy_XStrArray& params = setterBody ? function.GetSetterParams() : function.GetMainParams();
+        for (int k = 0; k < params.GetCount(); ++k) {
+            if (k > 0)
+                text += ", ";
+            text += params.GetAt(k).GetString();
+            text += "=";
+            text += args && k < argc ? args[k].ToString().GetString() : "undefined";
+            // The debugger shows at most a few hundred bytes of it.
+            if (text.size() > 1024)
+                break;
+        }
+        text += ")";
+        return Cy_XString(text.c_str(), int(text.size()));
+    }
+
+    Cy_ScriptDebugContext* m_debug;
+};
+
 }  // namespace
 
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
@@ -3643,8 +3755,15 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
     Cy_ScriptHold heldThis(thisObject);
     Cy_ScriptHold heldModule(this);
     int32_t code = 0;
+    // The class pass declares and runs nothing the debugger could show; a
+    // watch must never report or wait.
+    const bool debugged = type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
+    Cy_ScriptDebugContext* const debug =
+        debugged && !t_watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
+    DebugFrame debugFrame(debug, *this, owner, thisObject, function, args, argc);
     try {
         Machine machine(*this, owner, thisObject, function, type, *frame, result);
+        machine.m_debug = debug;
         if (function && type <= CYEXPR_EXEC_EVAL)
             code = machine.Bind(args, argc);
         if (code == 0) {
@@ -3671,8 +3790,24 @@ int32_t Cy_ScriptModule::ExecuteClassScript(Cy_Object* owner)
     return ExecuteScript(owner, nullptr, nullptr, nullptr, 0, ignored, CYEXPR_EXEC_CLASS);
 }
 
-int32_t Cy_ScriptModule::ExecuteGetWatchScript(Cy_Variant&)
+int32_t Cy_ScriptModule::ExecuteGetWatchScript(Cy_Variant& result)
 {
-    // No debug context is ever installed by this engine.
-    return CY_NOT_FOUND;
+    Cy_ScriptDebugContext* debug = Cy_ScriptDebugContext::GetDebugContext();
+    if (!debug)
+        return CY_NOT_FOUND;
+    debug->Lock();
+    Cy_ObjectPtrT<Cy_ScriptCallStackInfo> frame(debug->GetActiveCallStack());
+    debug->Unlock();
+    if (!frame || !frame->owner)
+        return CY_NOT_FOUND;
+    // The stopped script's pending error is its own: the watch leaves it.
+    const int32_t pending = CyLastManagedError();
+    const Cy_Variant pendingValue = CyLastManagedErrorValue();
+    const bool wasWatching = t_watchRun;
+    t_watchRun = true;
+    const int32_t code =
+        ExecuteScript(frame->owner, frame->thisObject, frame->function, nullptr, 0, result, CYEXPR_EXEC_WATCH);
+    t_watchRun = wasWatching;
+    CySetLastManagedError(pending, pendingValue);
+    return code;
 }

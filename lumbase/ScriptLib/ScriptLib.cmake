@@ -14,6 +14,7 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_JBooleanObject.cpp
   ScriptLib/Cy_JDateObject.cpp
   ScriptLib/Cy_UserClassObject.cpp
+  ScriptLib/Cy_ScriptDebugContext.cpp
   ScriptLib/Cy_UserInstanceObject.cpp
   ScriptLib/Cy_JErrorObject.cpp
   ScriptLib/Cy_ScriptErrors.cpp
@@ -33,6 +34,7 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_ScriptConformanceTest.cpp
     tests/ScriptLib/Cy_JRegExpObjectTest.cpp
     tests/ScriptLib/Cy_JDateObjectTest.cpp
+    tests/ScriptLib/Cy_ScriptDebugTest.cpp
   LINK lumbase)
 lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)
 if(TARGET lumbase_script_tests)
