@@ -68,6 +68,44 @@ int32_t Cy_UserInstanceObject::SetOverrideMethods(Cy_Object* source)
     return m_super ? m_super->SetOverrideMethods(source) : 0;
 }
 
+const char* Cy_UserInstanceObject::GetName() const
+{
+    Cy_Variant value;
+    if (GetProperty(Cy_XString("name"), value) != CY_OK)
+        return nullptr;
+    m_name = value.ToString();
+    return m_name.GetString();
+}
+
+void Cy_UserInstanceObject::SetName(const char* name)
+{
+    SetProperty(Cy_XString("name"), Cy_Variant(Cy_XString(name)));
+}
+
+Cy_BindEvent* Cy_UserInstanceObject::GetBindEvent() const
+{
+    return m_super ? m_super->GetBindEvent() : m_bindEvent;
+}
+
+void Cy_UserInstanceObject::SetBindEvent(const Cy_BindEvent* bind)
+{
+    if (m_super)
+        m_super->SetBindEvent(bind);
+    else
+        m_bindEvent = const_cast<Cy_BindEvent*>(bind);
+}
+
+int Cy_UserInstanceObject::NotifyBindColumn(Cy_XString columnId, Cy_Object* source, int a, int b, int c)
+{
+    return m_super ? m_super->NotifyBindColumn(columnId, source, a, b, c)
+                   : Cy_Object::NotifyBindColumn(columnId, source, a, b, c);
+}
+
+Cy_Variant Cy_UserInstanceObject::GetBindableProperties()
+{
+    return m_super ? m_super->GetBindableProperties() : Cy_Object::GetBindableProperties();
+}
+
 Cy_Object* Cy_UserInstanceObject::GetGlobalObject() const
 {
     Cy_Object* from = m_runBase == this ? GetParentObject() : m_runBase;
@@ -260,6 +298,7 @@ void Cy_UserInstanceObject::OnDestroy()
         super->Destroy();
         super->SetParentObject(nullptr);
     }
+    m_bindEvent = nullptr;
     m_class.Release();
     m_runBase = nullptr;
     m_outer = nullptr;

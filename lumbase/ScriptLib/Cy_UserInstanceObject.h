@@ -57,6 +57,15 @@ public:
     Cy_Object* GetGlobalObject() const override;
     int GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const override;
     int32_t SetOverrideMethods(Cy_Object* source) override;
+    // The member or property "name" as text (kept until the next call);
+    // null when the instance has none.
+    const char* GetName() const override;
+    void SetName(const char* name) override;
+    // Data binding belongs to the super object when there is one.
+    Cy_BindEvent* GetBindEvent() const override;
+    void SetBindEvent(const Cy_BindEvent* bind) override;
+    int NotifyBindColumn(Cy_XString columnId, Cy_Object* source, int a, int b, int c) override;
+    Cy_Variant GetBindableProperties() override;
     // Makes the own members from the class's template (methods as new
     // function objects bound to this instance), then creates the super
     // object's members the same way.
@@ -78,4 +87,7 @@ private:
     Cy_Object* m_moduleContext = nullptr;  // not counted
     Cy_Object* m_derived = nullptr;        // not counted
     Cy_Object* m_parent = nullptr;         // not counted
+    // Used only without a super object; the binding layer owns it.
+    Cy_BindEvent* m_bindEvent = nullptr;
+    mutable Cy_XString m_name;
 };
