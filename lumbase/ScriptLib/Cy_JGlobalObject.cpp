@@ -11,6 +11,7 @@
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/text/Cy_NumberScan.h"
 #include "lumbase/text/Cy_TextEscape.h"
+#include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantOps.h"
@@ -69,6 +70,25 @@ int32_t DateParse(Cy_Object*, const Cy_Variant* args, int argc, Cy_Variant& resu
 }
 
 constexpr _MAP_NATIVEFUNC_INFO kDateParse = {15, "parse", &DateParse, 1, "parse(dateVal)"};
+
+// Milliseconds of a UTC date from its parts; years 0-99 are 1900-1999.
+int32_t DateUTC(Cy_Object*, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!args || argc < 3)
+        return -1;
+    int32_t parts[7] = {0, 0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 7 && k < argc; ++k)
+        parts[k] = args[k].ToInt32();
+    if (parts[0] >= 0 && parts[0] <= 99)
+        parts[0] += 1900;
+    Cy_DateTime date;
+    date.SetDateTime(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]);
+    result.Set(date.ToDouble());
+    return CY_OK;
+}
+
+constexpr _MAP_NATIVEFUNC_INFO kDateUTC = {16, "UTC", &DateUTC, 3,
+                                           "UTC(year, month, day[, hours[, minutes[, seconds[, ms]]]])"};
 
 constexpr uint8_t kAttrHidden = 1;
 constexpr uint8_t kAttrConstant = 7;
@@ -274,6 +294,11 @@ void Cy_JGlobalObject::SetUpConstructors()
         if (parse && parse->SetNativeFunction(&kDateParse) == CY_OK) {
             parse->LinkPrototype(function);
             date->AddVariable(Cy_XString("parse"), ObjectValue(parse), kAttrHidden);
+        }
+        Cy_ObjectPtrT<Cy_JFunctionObject> utc(new Cy_JFunctionObject);
+        if (utc && utc->SetNativeFunction(&kDateUTC) == CY_OK) {
+            utc->LinkPrototype(function);
+            date->AddVariable(Cy_XString("UTC"), ObjectValue(utc), kAttrHidden);
         }
     }
     simple("Error", new Cy_JErrorObject);
