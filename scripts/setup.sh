@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   zlib1g-dev libxml2-dev libxml2-utils libpcre3-dev libsqlite3-dev duktape-dev sqlite3
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
-  python3 openssl nginx-light tinyproxy squid tzdata
+  python3 python3-tinycss2 openssl nginx-light tinyproxy squid tzdata libmujs-dev
   locales
 )
 
