@@ -184,6 +184,15 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             CloseHandles();
             return -3;
         }
+        m_proxyHost = m_request->ProxyHost();
+        m_proxyPort = m_request->ProxyPort();
+
+        Cy_XString cookieLine;
+        if (m_cookieManager) {
+            const Cy_XString cookies = m_cookieManager->LoadCookie(RequestUrl());
+            if (!cookies.IsEmpty())
+                cookieLine = "Cookie: " + cookies + "\r\n";
+        }
         Cy_XString block;
         if (!m_host.IsEmpty())
             block += "Host: " + GetHostStr() + "\r\n";
@@ -191,11 +200,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             block += name + ": " + value + "\r\n";
         for (const auto& [name, value] : m_customHeaders)
             block += name + ": " + value + "\r\n";
-        if (m_cookieManager) {
-            const Cy_XString cookies = m_cookieManager->LoadCookie(RequestUrl());
-            if (!cookies.IsEmpty())
-                block += "Cookie: " + cookies + "\r\n";
-        }
+        block += cookieLine;
         block += "\r\n";
         if (!m_request->AddHeaders(block)) {
             CloseHandles();
@@ -203,25 +208,21 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         }
         m_contentLength = requestBody.GetLength();
 
-        bool sendAgain = true;
         int32_t error = 0;
-        while (sendAgain) {
-            sendAgain = false;
+        for (;;) {
             error = m_request->Send(requestBody);
             if (error != 0)
                 break;
             m_returnCode = m_request->GetStatusCode();
             m_responseHead = m_request->GetRawHeaders();
-            if (m_returnCode == 401 || m_returnCode == 407) {
-                const int32_t answer = CredentialDialog(m_returnCode == 407);
-                if (answer == kErrorForceRetry && dialogBudget > 0) {
-                    --dialogBudget;
-                    sendAgain = true;
-                    continue;
-                }
+            if (m_returnCode != 401 && m_returnCode != 407)
+                break;
+            const int32_t answer = CredentialDialog(m_returnCode == 407);
+            if (answer != kErrorForceRetry || dialogBudget <= 0) {
                 CloseHandles();
                 return -6;
             }
+            --dialogBudget;
         }
         if (error == 0)
             break;

@@ -8,6 +8,8 @@
 // most the session's time-out without any byte arriving.
 #include "Cy_Inet_p.h"
 
+#include "lumnet/Cy_ProxySettings.h"
+
 #include "lumbase/core/Cy_CString.h"
 
 #include <curl/curl.h>
@@ -182,6 +184,10 @@ struct RequestState {
     bool secure = false;
     bool added = false;
 
+    // The proxy chosen for this request (an empty host: direct).
+    Cy_XString proxyHost;
+    int32_t proxyPort = 0;
+
     // The response being received.
     std::string statusLine;
     std::vector<std::string> lines;
@@ -211,6 +217,21 @@ struct RequestState {
         if (added && session && session->multi)
             curl_multi_remove_handle(session->multi, easy);
         added = false;
+    }
+
+    // Drives the transfer until the final response head: 0, or an error.
+    int32_t WaitForHead()
+    {
+        lastActivity = NowMs();
+        while (!headDone && Drive(100)) {
+        }
+        if (timedOut)
+            return kErrorTimeout;
+        if (done && result != CURLE_OK)
+            return Error();
+        if (!headDone)
+            return kErrorInvalidServerResponse;
+        return 0;
     }
 
     void FinishHead()
@@ -308,6 +329,10 @@ struct RequestState {
         state->pending.append(data, length);
         return length;
     }
+
+    // Resets the response state, gives libcurl the headers and the body
+    // and starts the transfer.
+    int32_t Start(const Cy_Buffer& body);
 };
 
 Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConnection& connection,
@@ -328,6 +353,12 @@ Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConne
         host = "[" + host + "]";
     state.url = std::string(secure ? "https://" : "http://") + host.GetString() + ":" +
                 std::to_string(connection.port) + object.GetString();
+    // The proxy settings see the URL as the caller would write it.
+    const bool defaultPort = connection.port == (secure ? 443 : 80);
+    const std::string shownUrl = std::string(secure ? "https://" : "http://") + host.GetString() +
+                                 (defaultPort ? "" : ":" + std::to_string(connection.port)) + object.GetString();
+    const Cy_ProxyAnswer proxy = Cy_ProxySettings::Instance().FindProxy(
+        connection.host, Cy_XString(shownUrl.c_str()), Cy_XString(secure ? "https" : "http"));
 
     CURL* easy = state.easy;
     curl_easy_setopt(easy, CURLOPT_URL, state.url.c_str());
@@ -350,6 +381,29 @@ Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConne
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &RequestState::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
     ApplyCertificateStore(easy);
+
+    // An empty proxy text keeps libcurl from reading the environment.
+    std::string proxyUrl;
+    if (proxy.useProxy && !proxy.host.IsEmpty() && proxy.port > 0) {
+        state.proxyHost = proxy.host;
+        state.proxyPort = proxy.port;
+        const bool bare6 = proxy.host.Find(':') >= 0 && proxy.host.GetAt(0) != '[';
+        proxyUrl = std::string("http://") + (bare6 ? "[" : "") + proxy.host.GetString() + (bare6 ? "]" : "") + ":" +
+                   std::to_string(proxy.port);
+    }
+    curl_easy_setopt(easy, CURLOPT_PROXY, proxyUrl.c_str());
+    if (proxyUrl.empty())
+        return;
+    curl_easy_setopt(easy, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+    if (!proxy.credentials.IsEmpty()) {
+        // The user-info of the proxy setting, offered to any challenge.
+        const int colon = proxy.credentials.Find(':');
+        const Cy_XString user = colon < 0 ? proxy.credentials : proxy.credentials.Left(colon);
+        const Cy_XString password = colon < 0 ? Cy_XString() : proxy.credentials.Mid(colon + 1);
+        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, user.GetString());
+        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, password.GetString());
+        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, long(CURLAUTH_ANY));
+    }
 }
 
 Cy_InetRequest::~Cy_InetRequest() = default;
@@ -357,6 +411,21 @@ Cy_InetRequest::~Cy_InetRequest() = default;
 bool Cy_InetRequest::IsValid() const
 {
     return m_state->easy != nullptr;
+}
+
+bool Cy_InetRequest::IsProxied() const
+{
+    return !m_state->proxyHost.IsEmpty();
+}
+
+const Cy_XString& Cy_InetRequest::ProxyHost() const
+{
+    return m_state->proxyHost;
+}
+
+int32_t Cy_InetRequest::ProxyPort() const
+{
+    return m_state->proxyPort;
 }
 
 bool Cy_InetRequest::AddHeaders(const Cy_XString& block)
@@ -409,62 +478,59 @@ void Cy_InetRequest::SetCredentials(const Cy_XString& user, const Cy_XString& pa
     }
 }
 
-int32_t Cy_InetRequest::Send(const Cy_Buffer& body)
+int32_t RequestState::Start(const Cy_Buffer& body)
 {
-    RequestState& state = *m_state;
-    if (!state.easy || !state.session || !state.session->multi)
+    if (!easy || !session || !session->multi)
         return kErrorInternalError;
-    state.Detach();
-    state.statusLine.clear();
-    state.lines.clear();
-    state.finalHead.clear();
-    state.finalLines.clear();
-    state.status = 0;
-    state.headDone = false;
-    state.done = false;
-    state.paused = false;
-    state.timedOut = false;
-    state.result = CURLE_OK;
-    state.pending.clear();
-    state.pendingPos = 0;
-    state.message[0] = 0;
+    Detach();
+    statusLine.clear();
+    lines.clear();
+    finalHead.clear();
+    finalLines.clear();
+    status = 0;
+    headDone = false;
+    done = false;
+    paused = false;
+    timedOut = false;
+    result = CURLE_OK;
+    pending.clear();
+    pendingPos = 0;
+    message[0] = 0;
 
-    curl_slist_free_all(state.headerList);
-    state.headerList = nullptr;
+    curl_slist_free_all(headerList);
+    headerList = nullptr;
     bool hasType = false;
-    for (const auto& [name, value] : state.headers) {
+    for (const auto& [name, value] : headers) {
         hasType = hasType || cy_stricmp(name.c_str(), "Content-Type") == 0;
         // "Name;" sends a field with an empty value; "Name:" would remove it.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        state.headerList = curl_slist_append(state.headerList, line.c_str());
+        headerList = curl_slist_append(headerList, line.c_str());
     }
     // The body goes at once and carries no type the caller did not give.
-    state.headerList = curl_slist_append(state.headerList, "Expect:");
-    if (state.post && !hasType)
-        state.headerList = curl_slist_append(state.headerList, "Content-Type:");
-    curl_easy_setopt(state.easy, CURLOPT_HTTPHEADER, state.headerList);
-    if (state.post) {
-        curl_easy_setopt(state.easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(state.easy, CURLOPT_POSTFIELDSIZE, long(body.GetLength()));
-        curl_easy_setopt(state.easy, CURLOPT_COPYPOSTFIELDS,
+    headerList = curl_slist_append(headerList, "Expect:");
+    if (post && !hasType)
+        headerList = curl_slist_append(headerList, "Content-Type:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+    if (post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(body.GetLength()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS,
                          body.GetLength() ? reinterpret_cast<const char*>(body.GetData()) : "");
     } else {
-        curl_easy_setopt(state.easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
 
-    if (curl_multi_add_handle(state.session->multi, state.easy) != CURLM_OK)
+    if (curl_multi_add_handle(session->multi, easy) != CURLM_OK)
         return kErrorInternalError;
-    state.added = true;
-    state.lastActivity = NowMs();
-    while (!state.headDone && state.Drive(100)) {
-    }
-    if (state.timedOut)
-        return kErrorTimeout;
-    if (state.done && state.result != CURLE_OK)
-        return state.Error();
-    if (!state.headDone)
-        return kErrorInvalidServerResponse;
+    added = true;
+    lastActivity = NowMs();
     return 0;
+}
+
+int32_t Cy_InetRequest::Send(const Cy_Buffer& body)
+{
+    const int32_t error = m_state->Start(body);
+    return error != 0 ? error : m_state->WaitForHead();
 }
 
 int32_t Cy_InetRequest::GetStatusCode() const

@@ -8,6 +8,12 @@
 //   Cy_InetRequest     one request: headers, Send (the request, and the
 //                      response head), then Read of the body
 //
+// Like the system library opened with its preconfigured settings, the layer
+// picks the proxy of every request itself, from Cy_ProxySettings (the same
+// answer the socket transport gets), and hands libcurl that choice
+// explicitly: libcurl never reads the proxy environment on its own, so the
+// settings file, proxy scripts and bypass rules always apply.
+//
 // libcurl is pinned to what the transport's callers expect: HTTP/1.1 only;
 // the body comes as it was sent (no content decoding) and cookies are left
 // to the engine's own store; certificates and host names are always
@@ -85,6 +91,12 @@ public:
     Cy_InetRequest(const Cy_InetRequest&) = delete;
     Cy_InetRequest& operator=(const Cy_InetRequest&) = delete;
     bool IsValid() const;
+
+    // The proxy this request goes through; an empty host for a direct
+    // connection.
+    bool IsProxied() const;
+    const Cy_XString& ProxyHost() const;
+    int32_t ProxyPort() const;
 
     // Adds CR LF separated header lines, each replacing one of its name.
     // false for a line that is no header.

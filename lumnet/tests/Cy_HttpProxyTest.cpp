@@ -1,8 +1,9 @@
 // Requests through real proxies: the absolute form through tinyproxy, Basic
 // proxy credentials (from the proxy setting and from the prompt), a proxy
-// chosen by a proxy script (also one fetched over https), the three-leg NTLM
-// handshake through squid, and the TLS transport's CONNECT tunnel through
-// tinyproxy to nginx.
+// chosen by the settings file or a proxy script for both transports (also a
+// script fetched over https), the three-leg NTLM handshake through squid,
+// and the TLS transport's CONNECT tunnel through tinyproxy to nginx where
+// the settings, and their bypass rules, say.
 // The origin is the scripted server, named "localhost" so that the default
 // bypass entry 127.0.0.1 does not send it direct.
 #include "lumnet/Cy_Http.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,10 @@ std::string Ok()
 
 class Prompt : public Cy_AuthInfoRequest {
 public:
-    Prompt(const char* user, const char* password) : m_user(user), m_password(password) {}
+    Prompt(const char* user, const char* password, int32_t answer = 1)
+        : m_user(user), m_password(password), m_answer(answer)
+    {
+    }
     int32_t Request(Cy_XString& user, Cy_XString& password, const Cy_XString&, const Cy_XString& site,
                     int32_t isProxy) override
     {
@@ -43,7 +48,7 @@ public:
         lastIsProxy = isProxy;
         user = m_user.c_str();
         password = m_password.c_str();
-        return 1;
+        return m_answer;
     }
     int calls = 0;
     std::string lastSite;
@@ -52,7 +57,48 @@ public:
 private:
     std::string m_user;
     std::string m_password;
+    int32_t m_answer;
 };
+
+// nginx over TLS on localhost with a test authority the TLS transport
+// trusts while the object lives.
+class TlsOrigin {
+public:
+    bool Start(std::string& why, const std::string& extra = "")
+    {
+        if (!m_certificates.Make(why) || !m_root.Write("index.txt", "secure hello"))
+            return false;
+        NginxPeer::Options options;
+        options.root = m_root.Path();
+        options.certificate = m_certificates.goodCertificate;
+        options.key = m_certificates.goodKey;
+        options.extra = extra;
+        if (!m_nginx.Start(options, why))
+            return false;
+        Cy_HttpWininet::SetCertificateStore(m_certificates.caCertificate, "");
+        return true;
+    }
+    ~TlsOrigin() { Cy_HttpWininet::SetCertificateStore("", ""); }
+    std::string Authority() const { return "localhost:" + std::to_string(m_nginx.Port()); }
+    std::string Url() const { return "https://" + Authority() + "/index.txt"; }
+    std::string AccessLog(int lines) const { return m_nginx.WaitForAccessLog(lines); }
+
+private:
+    lumtest::TestCertificates m_certificates;
+    TempDir m_root;
+    NginxPeer m_nginx;
+};
+
+// Opens url and reads the whole body: Open's result, the body in body.
+int32_t Fetch(Cy_Http& http, const std::string& url, std::string& body)
+{
+    const int32_t opened = http.Open(url.c_str(), "GET", Cy_Buffer(), 1, 5);
+    for (int i = 0; opened == 0 && i < 100000 && http.Read(5) == 1; ++i) {
+    }
+    const Cy_Buffer& contents = http.GetContents().GetContents();
+    body.assign(reinterpret_cast<const char*>(contents.GetData()), size_t(contents.GetLength()));
+    return opened;
+}
 
 // The process-wide proxy settings come from the environment each test
 // gives, and go back to none afterwards.
@@ -81,6 +127,12 @@ protected:
         Cy_ObjectPtrT<Cy_Http> http(new Cy_Http);
         http->Init(0, 5, 5, 1, 1);
         http->SetHttpAuth(&m_map);
+        return http;
+    }
+    static Cy_ObjectPtrT<Cy_Http> NewInet(int32_t dialogs = 1)
+    {
+        Cy_ObjectPtrT<Cy_Http> http(new Cy_HttpWininet);
+        http->Init(0, 5, 5, 1, dialogs);
         return http;
     }
 
@@ -153,28 +205,41 @@ TEST_F(HttpProxyTest, BasicProxyCredentialsFromTheSettingOrThePrompt)
     Cy_HttpAuthMap::ProxyMap().Clear();
 }
 
-TEST_F(HttpProxyTest, ProxyChosenByAScript)
+// Both transports take the proxy that the settings file names, directly or
+// through a proxy script.
+TEST_F(HttpProxyTest, ProxyFromTheSettingsFileOrAScript)
 {
     ProxyPeer proxy;
     ScriptedHttpPeer origin;
     std::string why;
     LUM_SKIP_WITHOUT_PEER(proxy.StartTinyproxy({}, why), why);
-    LUM_SKIP_WITHOUT_PEER(origin.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(Ok(), true)}), why), why);
+    LUM_SKIP_WITHOUT_PEER(origin.Start(ScriptedHttpPeer::Script(std::vector<std::string>(
+                                           4, ScriptedHttpPeer::Answer(Ok(), true))),
+                                       why),
+                          why);
     TempDir config;
+    const std::string proxyAddress = "127.0.0.1:" + std::to_string(proxy.Port());
     ASSERT_TRUE(config.Write("proxy.pac", "function FindProxyForURL(url, host) {\n"
-                                          "  if (dnsDomainIs(host, 'localhost')) return 'PROXY 127.0.0.1:" +
-                                              std::to_string(proxy.Port()) + "; DIRECT';\n"
-                                              "  return 'DIRECT';\n}\n"));
+                                          "  if (dnsDomainIs(host, 'localhost')) return 'PROXY " +
+                                              proxyAddress + "; DIRECT';\n  return 'DIRECT';\n}\n"));
     std::filesystem::create_directories(config.File("lumetra"));
-    ASSERT_TRUE(config.Write("lumetra/proxy.ini", "[Proxy]\nAutoConfigURL=file://" + config.File("proxy.pac") + "\n"));
-    UseSettings({{"XDG_CONFIG_HOME", config.Path()}});
-
-    Cy_ObjectPtrT<Cy_Http> http = NewHttp();
-    const std::string url = OriginUrl(origin, "/pac");
-    ASSERT_EQ(http->Open(url.c_str(), "GET", Cy_Buffer(), 1, 5), 0);
-    EXPECT_EQ(http->GetReturnCode(), 200);
-    EXPECT_EQ(http->IsViaProxy(), 1);
-    EXPECT_NE(proxy.Log().find("GET " + url + " HTTP/1.1"), std::string::npos) << proxy.Log();
+    const struct {
+        const char* name;
+        std::string settings;
+    } sources[] = {
+        {"script", "[Proxy]\nAutoConfigURL=file://" + config.File("proxy.pac") + "\n"},
+        {"list", "[Proxy]\nProxyEnable=1\nProxyServer=http=" + proxyAddress + "\n"},
+    };
+    for (const auto& source : sources) {
+        ASSERT_TRUE(config.Write("lumetra/proxy.ini", source.settings));
+        UseSettings({{"XDG_CONFIG_HOME", config.Path()}});
+        for (Cy_ObjectPtrT<Cy_Http> http : {NewHttp(), NewInet()}) {
+            const std::string url = OriginUrl(origin, std::string("/") + source.name + "/" + http->GetTypeName());
+            ASSERT_EQ(http->Open(url.c_str(), "GET", Cy_Buffer(), 1, 5), 0) << url;
+            EXPECT_EQ(http->GetReturnCode(), 200) << url;
+            EXPECT_NE(proxy.Log().find("GET " + url + " HTTP/1.1"), std::string::npos) << url << proxy.Log();
+        }
+    }
 }
 
 TEST_F(HttpProxyTest, NtlmHandshakeThroughSquid)
@@ -197,42 +262,36 @@ TEST_F(HttpProxyTest, NtlmHandshakeThroughSquid)
     Cy_HttpAuthMap::ProxyMap().Clear();
 }
 
-// The TLS transport takes its proxy from the process environment, as the
-// system's own proxy settings, and tunnels through it.
-TEST_F(HttpProxyTest, ConnectTunnelToTlsThroughTinyproxy)
+// The TLS transport tunnels through the proxy the settings choose, and only
+// through it: the proxy variables of the process itself are never read.
+TEST_F(HttpProxyTest, TunnelOnlyWhereTheSettingsSay)
 {
-    lumtest::TestCertificates certificates;
+    TlsOrigin origin;
     ProxyPeer proxy;
-    NginxPeer nginx;
-    TempDir root;
     std::string why;
-    LUM_SKIP_WITHOUT_PEER(certificates.Make(why), why);
+    LUM_SKIP_WITHOUT_PEER(origin.Start(why), why);
     LUM_SKIP_WITHOUT_PEER(proxy.StartTinyproxy({}, why), why);
-    ASSERT_TRUE(root.Write("index.txt", "secure hello"));
-    NginxPeer::Options options;
-    options.root = root.Path();
-    options.certificate = certificates.goodCertificate;
-    options.key = certificates.goodKey;
-    LUM_SKIP_WITHOUT_PEER(nginx.Start(options, why), why);
-
-    Cy_HttpWininet::SetCertificateStore(certificates.caCertificate, "");
-    setenv("https_proxy", ProxyUrl(proxy.Port()).c_str(), 1);
-    Cy_ObjectPtrT<Cy_HttpWininet> http(new Cy_HttpWininet);
-    http->Init(0, 5, 5, 1, 1);
-    const std::string authority = "localhost:" + std::to_string(nginx.Port());
-    const int32_t opened = http->Open(("https://" + authority + "/index.txt").c_str(), "GET", Cy_Buffer(), 1, 5);
-    std::string body;
-    while (opened == 0 && http->Read(5) == 1) {
+    const std::string proxyUrl = ProxyUrl(proxy.Port());
+    setenv("https_proxy", proxyUrl.c_str(), 1);
+    setenv("HTTPS_PROXY", proxyUrl.c_str(), 1);
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> settings;
+        bool tunnel;
+    } rows[] = {
+        {"no proxy set", {}, false},
+        {"bypassed", {{"https_proxy", proxyUrl}, {"no_proxy", "localhost"}}, false},
+        {"proxied", {{"https_proxy", proxyUrl}}, true},
+    };
+    for (const auto& row : rows) {
+        UseSettings(row.settings);
+        std::string body;
+        EXPECT_EQ(Fetch(*NewInet(), origin.Url(), body), 0) << row.name << proxy.Log();
+        EXPECT_EQ(body, "secure hello") << row.name;
+        EXPECT_EQ(proxy.Log().find("CONNECT " + origin.Authority()) != std::string::npos, row.tunnel) << row.name;
     }
-    const Cy_Buffer& contents = http->GetContents().GetContents();
-    body.assign(reinterpret_cast<const char*>(contents.GetData()), size_t(contents.GetLength()));
     unsetenv("https_proxy");
-    Cy_HttpWininet::SetCertificateStore("", "");
-
-    ASSERT_EQ(opened, 0) << proxy.Log();
-    EXPECT_EQ(http->GetReturnCode(), 200);
-    EXPECT_EQ(body, "secure hello");
-    EXPECT_NE(proxy.Log().find("CONNECT " + authority), std::string::npos) << proxy.Log();
+    unsetenv("HTTPS_PROXY");
 }
 
 // A script named by an https URL is used only when its certificate checks
