@@ -88,15 +88,18 @@ int32_t Cy_HttpWininet::CredentialDialog(bool proxy)
     Cy_XString realm;
     if (reader && reader->SetResponseHeader(m_host, challenge))
         realm = reader->GetParam("realm");
+    // A proxy's dialog names the proxy, a server's the server.
     Cy_XString site;
-    site.Format("%s:%d", m_host.GetString(), m_port);
+    if (proxy)
+        site.Format("%s:%d", m_request->ProxyHost().GetString(), m_request->ProxyPort());
+    else
+        site.Format("%s:%d", m_host.GetString(), m_port);
     Cy_XString user;
     Cy_XString password;
     if (authRequest->Request(user, password, realm, site, proxy ? 1 : 0) == 0)
         return kErrorCancelled;
-    // A Basic challenge is answered at once; other schemes are negotiated.
-    const bool basic = cy_strnicmp(challenge.GetString(), "Basic", 5) == 0;
-    m_request->SetCredentials(user, password, proxy, basic);
+    m_request->SetCredentials(user, password, proxy, challenge);
+    m_given[proxy ? 1 : 0] = GivenCredentials{true, user, password, challenge};
     return kErrorForceRetry;
 }
 
@@ -158,6 +161,8 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
     }
     const bool secure = m_scheme == "https";
     int32_t previousError = 0;
+    m_given[0] = GivenCredentials();
+    m_given[1] = GivenCredentials();
 
     for (;;) {
         if (!HasHeader("Connection"))
@@ -186,6 +191,11 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         }
         m_proxyHost = m_request->ProxyHost();
         m_proxyPort = m_request->ProxyPort();
+        for (int side = 0; side < 2; ++side) {
+            const GivenCredentials& given = m_given[side];
+            if (given.given)
+                m_request->SetCredentials(given.user, given.password, side == 1, given.challenge);
+        }
 
         Cy_XString cookieLine;
         if (m_cookieManager) {
@@ -215,9 +225,11 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
                 break;
             m_returnCode = m_request->GetStatusCode();
             m_responseHead = m_request->GetRawHeaders();
-            if (m_returnCode != 401 && m_returnCode != 407)
+            // A 407 is a proxy's only when the request went through one.
+            const bool proxyChallenge = m_returnCode == 407 && m_request->IsProxied();
+            if (m_returnCode != 401 && !proxyChallenge)
                 break;
-            const int32_t answer = CredentialDialog(m_returnCode == 407);
+            const int32_t answer = CredentialDialog(proxyChallenge);
             if (answer != kErrorForceRetry || dialogBudget <= 0) {
                 CloseHandles();
                 return -6;

@@ -45,7 +45,9 @@ public:
     // file that does not open; -2 no connection; -3 no request; -4 headers
     // refused; -5 a send that timed out with no attempt left (status 408)
     // or failed twice alike; -6 credentials not given or refused; any other
-    // negative value is the negated error of the Internet layer.
+    // negative value is the negated error of the Internet layer. A 407 asks
+    // for proxy credentials only when the request went through a proxy;
+    // from a server it is an answer.
     int32_t Open(const Cy_XString& url, const Cy_XString& method, const Cy_Buffer& body, int32_t attempts,
                  int32_t timeout) override;
     // 1 more may come, 0 complete, -1 failure (status and last error 408
@@ -73,5 +75,14 @@ protected:
     std::unique_ptr<lumnet::inet::Cy_InetSession> m_internet;
     std::unique_ptr<lumnet::inet::Cy_InetConnection> m_connection;
     int32_t m_connected = 0;
+    // The credentials the dialogs of this Open gave (server, proxy), handed
+    // to every request handle a new attempt opens.
+    struct GivenCredentials {
+        bool given = false;
+        Cy_XString user;
+        Cy_XString password;
+        Cy_XString challenge;
+    };
+    GivenCredentials m_given[2];
     Cy_XString m_wininetVersion;
 };

@@ -8,6 +8,7 @@
 // most the session's time-out without any byte arriving.
 #include "Cy_Inet_p.h"
 
+#include "lumnet/Cy_HttpAuth.h"
 #include "lumnet/Cy_ProxySettings.h"
 
 #include "lumbase/core/Cy_CString.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -41,6 +43,30 @@ constexpr long kVerifyHostnameMismatch = 62;
 std::mutex g_storeLock;
 std::string g_caFile;
 std::string g_revocationFile;
+
+// Credentials a proxy accepted, by its "host:port" key, for every later
+// request of the process through it.
+struct ProxyCredential {
+    std::string user;
+    std::string password;
+    long schemes = 0;
+};
+std::mutex g_proxyCredentialLock;
+std::map<std::string, ProxyCredential> g_proxyCredentials;
+
+// The libcurl schemes that answer a challenge: Basic goes out at once, the
+// others are negotiated.
+long SchemesFor(const Cy_XString& challenge)
+{
+    const char* text = challenge.GetString();
+    if (cy_strnicmp(text, "Basic", 5) == 0)
+        return long(CURLAUTH_BASIC);
+    if (cy_strnicmp(text, "NTLM", 4) == 0)
+        return long(CURLAUTH_NTLM);
+    if (cy_strnicmp(text, "Digest", 6) == 0)
+        return long(CURLAUTH_DIGEST);
+    return long(CURLAUTH_ANY);
+}
 
 void GlobalInit()
 {
@@ -184,9 +210,16 @@ struct RequestState {
     bool secure = false;
     bool added = false;
 
-    // The proxy chosen for this request (an empty host: direct).
+    // The proxy chosen for this request (an empty host: direct), and the
+    // credentials given for it, kept once the proxy accepts them.
     Cy_XString proxyHost;
     int32_t proxyPort = 0;
+    std::string proxyKey;
+    ProxyCredential proxyOffered;
+    bool proxyOfferedSet = false;
+    // A negotiated scheme (NTLM and the like) runs its legs on one
+    // connection, which the request must then not ask to close.
+    bool negotiating = false;
 
     // The response being received.
     std::string statusLine;
@@ -219,6 +252,30 @@ struct RequestState {
         added = false;
     }
 
+    // A proxy that refuses the tunnel ends the transfer with an error; its
+    // answer (kept by libcurl, not passed to the header callback) becomes
+    // the request's answer, so the caller can ask for credentials. No server
+    // was reached, so a proxy that refuses with 401 and WWW-Authenticate (as
+    // some do for wrong credentials) is taken as the 407 it stands for.
+    bool TakeTunnelRefusal()
+    {
+        long connectCode = 0;
+        curl_easy_getinfo(easy, CURLINFO_HTTP_CONNECTCODE, &connectCode);
+        if (connectCode != 407 && connectCode != 401)
+            return false;
+        statusLine = "HTTP/1.1 407 Proxy Authentication Required\r\n";
+        lines.clear();
+        for (curl_header* field = nullptr; (field = curl_easy_nextheader(easy, CURLH_CONNECT, -1, field));) {
+            const bool challenge = cy_stricmp(field->name, "WWW-Authenticate") == 0;
+            lines.push_back(std::string(challenge ? "Proxy-Authenticate" : field->name) + ": " + field->value +
+                            "\r\n");
+        }
+        status = 407;
+        result = CURLE_OK;
+        FinishHead();
+        return true;
+    }
+
     // Drives the transfer until the final response head: 0, or an error.
     int32_t WaitForHead()
     {
@@ -227,10 +284,20 @@ struct RequestState {
         }
         if (timedOut)
             return kErrorTimeout;
+        if (!headDone && done && result != CURLE_OK)
+            TakeTunnelRefusal();
+        // A challenge that libcurl did not answer again, and that carried no
+        // body, is the answer.
+        if (!headDone && done && result == CURLE_OK && (status == 401 || status == 407) && !statusLine.empty())
+            FinishHead();
         if (done && result != CURLE_OK)
             return Error();
         if (!headDone)
             return kErrorInvalidServerResponse;
+        if (proxyOfferedSet && status != 407 && !proxyKey.empty()) {
+            std::lock_guard<std::mutex> hold(g_proxyCredentialLock);
+            g_proxyCredentials[proxyKey] = proxyOffered;
+        }
         return 0;
     }
 
@@ -303,7 +370,11 @@ struct RequestState {
                 location = location || cy_strnicmp(field.c_str(), "Location:", 9) == 0;
             const bool interim = state->status >= 100 && state->status < 200;
             const bool follows = location && state->status >= 300 && state->status < 400 && state->status != 304;
-            if (!interim && !follows)
+            // A challenge may be answered by libcurl itself (a negotiated
+            // scheme's next leg): it is the answer only once its body
+            // arrives or the transfer ends without another head.
+            const bool challenge = state->status == 401 || state->status == 407;
+            if (!interim && !follows && !challenge)
                 state->FinishHead();
         } else {
             state->lines.push_back(line);
@@ -387,6 +458,7 @@ Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConne
     if (proxy.useProxy && !proxy.host.IsEmpty() && proxy.port > 0) {
         state.proxyHost = proxy.host;
         state.proxyPort = proxy.port;
+        state.proxyKey = Cy_HttpAuthMap::ProxyKey(proxy.host, proxy.port).GetString();
         const bool bare6 = proxy.host.Find(':') >= 0 && proxy.host.GetAt(0) != '[';
         proxyUrl = std::string("http://") + (bare6 ? "[" : "") + proxy.host.GetString() + (bare6 ? "]" : "") + ":" +
                    std::to_string(proxy.port);
@@ -395,14 +467,29 @@ Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConne
     if (proxyUrl.empty())
         return;
     curl_easy_setopt(easy, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
-    if (!proxy.credentials.IsEmpty()) {
+    // The tunnel's answers are not the server's: a refusal is taken from
+    // libcurl's store of them (TakeTunnelRefusal).
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    ProxyCredential known;
+    {
+        std::lock_guard<std::mutex> hold(g_proxyCredentialLock);
+        const auto found = g_proxyCredentials.find(state.proxyKey);
+        if (found != g_proxyCredentials.end())
+            known = found->second;
+    }
+    if (known.schemes == 0 && !proxy.credentials.IsEmpty()) {
         // The user-info of the proxy setting, offered to any challenge.
         const int colon = proxy.credentials.Find(':');
-        const Cy_XString user = colon < 0 ? proxy.credentials : proxy.credentials.Left(colon);
-        const Cy_XString password = colon < 0 ? Cy_XString() : proxy.credentials.Mid(colon + 1);
-        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, user.GetString());
-        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, password.GetString());
-        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, long(CURLAUTH_ANY));
+        known.user = (colon < 0 ? proxy.credentials : proxy.credentials.Left(colon)).GetString();
+        if (colon >= 0)
+            known.password = proxy.credentials.Mid(colon + 1).GetString();
+        known.schemes = long(CURLAUTH_ANY);
+    }
+    if (known.schemes != 0) {
+        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, known.user.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, known.password.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, known.schemes);
+        state.negotiating = known.schemes != long(CURLAUTH_BASIC);
     }
 }
 
@@ -462,19 +549,24 @@ bool Cy_InetRequest::AddHeaders(const Cy_XString& block)
     return true;
 }
 
-void Cy_InetRequest::SetCredentials(const Cy_XString& user, const Cy_XString& password, bool proxy, bool basicOnly)
+void Cy_InetRequest::SetCredentials(const Cy_XString& user, const Cy_XString& password, bool proxy,
+                                    const Cy_XString& challenge)
 {
     CURL* easy = m_state->easy;
     if (!easy)
         return;
+    const long schemes = SchemesFor(challenge);
+    m_state->negotiating = m_state->negotiating || schemes != long(CURLAUTH_BASIC);
     if (proxy) {
         curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, user.GetString());
         curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, password.GetString());
-        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, basicOnly ? long(CURLAUTH_BASIC) : long(CURLAUTH_ANY));
+        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, schemes);
+        m_state->proxyOffered = ProxyCredential{user.GetString(), password.GetString(), schemes};
+        m_state->proxyOfferedSet = true;
     } else {
         curl_easy_setopt(easy, CURLOPT_USERNAME, user.GetString());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, password.GetString());
-        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, basicOnly ? long(CURLAUTH_BASIC) : long(CURLAUTH_ANY));
+        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, schemes);
     }
 }
 
@@ -503,7 +595,9 @@ int32_t RequestState::Start(const Cy_Buffer& body)
     for (const auto& [name, value] : headers) {
         hasType = hasType || cy_stricmp(name.c_str(), "Content-Type") == 0;
         // "Name;" sends a field with an empty value; "Name:" would remove it.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        if (negotiating && cy_stricmp(name.c_str(), "Connection") == 0)
+            line = "Connection: Keep-Alive";
         headerList = curl_slist_append(headerList, line.c_str());
     }
     // The body goes at once and carries no type the caller did not give.

@@ -12,7 +12,11 @@
 // picks the proxy of every request itself, from Cy_ProxySettings (the same
 // answer the socket transport gets), and hands libcurl that choice
 // explicitly: libcurl never reads the proxy environment on its own, so the
-// settings file, proxy scripts and bypass rules always apply.
+// settings file, proxy scripts and bypass rules always apply. A proxy's
+// refusal of a tunnel (407 to CONNECT) comes back as the request's answer,
+// so the caller can ask for credentials; credentials a proxy accepted are
+// kept for the process, by proxy host and port, and sent again on every
+// later request through that proxy.
 //
 // libcurl is pinned to what the transport's callers expect: HTTP/1.1 only;
 // the body comes as it was sent (no content decoding) and cookies are left
@@ -102,8 +106,9 @@ public:
     // false for a line that is no header.
     bool AddHeaders(const Cy_XString& block);
     // Credentials to answer a server's (proxy's) challenge with on the next
-    // Send; basicOnly sends them at once without waiting for a challenge.
-    void SetCredentials(const Cy_XString& user, const Cy_XString& password, bool proxy, bool basicOnly);
+    // send, in the scheme that challenge names: a Basic challenge is
+    // answered at once, NTLM and others are negotiated.
+    void SetCredentials(const Cy_XString& user, const Cy_XString& password, bool proxy, const Cy_XString& challenge);
 
     // Sends the request with body and waits for the final response head
     // (redirections followed). 0, or an error number.

@@ -2,8 +2,8 @@
 // proxy credentials (from the proxy setting and from the prompt), a proxy
 // chosen by the settings file or a proxy script for both transports (also a
 // script fetched over https), the three-leg NTLM handshake through squid,
-// and the TLS transport's CONNECT tunnel through tinyproxy to nginx where
-// the settings, and their bypass rules, say.
+// and the TLS transport's CONNECT tunnel through tinyproxy and squid to
+// nginx: bypass rules, and the prompt answering a proxy's 407.
 // The origin is the scripted server, named "localhost" so that the default
 // bypass entry 127.0.0.1 does not send it direct.
 #include "lumnet/Cy_Http.h"
@@ -248,17 +248,23 @@ TEST_F(HttpProxyTest, NtlmHandshakeThroughSquid)
     ScriptedHttpPeer origin;
     std::string why;
     LUM_SKIP_WITHOUT_PEER(proxy.StartSquidNtlm("pw", why), why);
-    LUM_SKIP_WITHOUT_PEER(origin.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(Ok(), true)}), why), why);
+    LUM_SKIP_WITHOUT_PEER(origin.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(Ok(), true),
+                                                                  ScriptedHttpPeer::Answer(Ok(), true)}),
+                                       why),
+                          why);
     UseSettings({{"http_proxy", ProxyUrl(proxy.Port())}});
 
-    Cy_ObjectPtrT<Cy_Http> http = NewHttp();
-    Cy_ObjectPtrT<Prompt> prompt(new Prompt("CORP\\alice", "pw"));
-    http->SetAuthRequest(prompt);
-    ASSERT_EQ(http->Open(OriginUrl(origin, "/ntlm").c_str(), "GET", Cy_Buffer(), 1, 5), 0);
-    EXPECT_EQ(http->GetReturnCode(), 200);
-    EXPECT_EQ(prompt->calls, 1);
+    int index = 0;
+    for (Cy_ObjectPtrT<Cy_Http> http : {NewHttp(), NewInet()}) {
+        Cy_ObjectPtrT<Prompt> prompt(new Prompt("CORP\\alice", "pw"));
+        http->SetAuthRequest(prompt);
+        const std::string path = std::string("/ntlm/") + http->GetTypeName();
+        ASSERT_EQ(http->Open(OriginUrl(origin, path).c_str(), "GET", Cy_Buffer(), 1, 5), 0) << path;
+        EXPECT_EQ(http->GetReturnCode(), 200) << path;
+        EXPECT_EQ(prompt->calls, 1) << path;
+        EXPECT_EQ(origin.Request(index++).rfind("GET " + path + " HTTP/1.1\r\n", 0), 0u) << path;
+    }
     EXPECT_NE(proxy.Log().find("accepted CORP\\alice"), std::string::npos) << proxy.Log();
-    EXPECT_EQ(origin.Request(0).rfind("GET /ntlm HTTP/1.1\r\n", 0), 0u) << origin.Request(0);
     Cy_HttpAuthMap::ProxyMap().Clear();
 }
 
@@ -292,6 +298,70 @@ TEST_F(HttpProxyTest, TunnelOnlyWhereTheSettingsSay)
     }
     unsetenv("https_proxy");
     unsetenv("HTTPS_PROXY");
+}
+
+// A proxy that refuses the tunnel with 407 is answered through the prompt,
+// within the dialog budget; credentials it accepted serve later requests
+// through that proxy without asking again.
+TEST_F(HttpProxyTest, TunnelCredentialsFromThePrompt)
+{
+    TlsOrigin origin;
+    ProxyPeer proxy;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(origin.Start(why), why);
+    LUM_SKIP_WITHOUT_PEER(proxy.StartTinyproxy({"alice", "s3cret"}, why), why);
+    UseSettings({{"https_proxy", ProxyUrl(proxy.Port())}});
+    const struct {
+        const char* name;
+        const char* password;
+        int32_t confirm;
+        int32_t open;
+        int calls;
+    } rows[] = {
+        // A refused answer is asked once more, then the budget of one is spent.
+        {"refused", "wrong", 1, -6, 2},
+        {"cancelled", "s3cret", 0, -6, 1},
+        {"accepted", "s3cret", 1, 0, 1},
+    };
+    for (const auto& row : rows) {
+        Cy_ObjectPtrT<Cy_Http> http = NewInet();
+        Cy_ObjectPtrT<Prompt> prompt(new Prompt("alice", row.password, row.confirm));
+        http->SetAuthRequest(prompt);
+        std::string body;
+        EXPECT_EQ(Fetch(*http, origin.Url(), body), row.open) << row.name;
+        EXPECT_EQ(prompt->calls, row.calls) << row.name;
+        EXPECT_EQ(prompt->lastIsProxy, 1) << row.name;
+        EXPECT_EQ(prompt->lastSite, "127.0.0.1:" + std::to_string(proxy.Port())) << row.name;
+        if (row.open == 0) {
+            EXPECT_EQ(body, "secure hello");
+        }
+    }
+    Cy_ObjectPtrT<Cy_Http> later = NewInet();
+    Cy_ObjectPtrT<Prompt> prompt(new Prompt("nobody", "wrong"));
+    later->SetAuthRequest(prompt);
+    std::string body;
+    EXPECT_EQ(Fetch(*later, origin.Url(), body), 0);
+    EXPECT_EQ(body, "secure hello");
+    EXPECT_EQ(prompt->calls, 0);
+}
+
+TEST_F(HttpProxyTest, TunnelThroughAnNtlmProxy)
+{
+    TlsOrigin origin;
+    ProxyPeer proxy;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(origin.Start(why), why);
+    LUM_SKIP_WITHOUT_PEER(proxy.StartSquidNtlm("pw", why), why);
+    UseSettings({{"https_proxy", ProxyUrl(proxy.Port())}});
+    Cy_ObjectPtrT<Cy_Http> http = NewInet();
+    Cy_ObjectPtrT<Prompt> prompt(new Prompt("CORP\\alice", "pw"));
+    http->SetAuthRequest(prompt);
+    std::string body;
+    ASSERT_EQ(Fetch(*http, origin.Url(), body), 0) << proxy.Log();
+    EXPECT_EQ(http->GetReturnCode(), 200);
+    EXPECT_EQ(body, "secure hello");
+    EXPECT_EQ(prompt->calls, 1);
+    EXPECT_NE(proxy.Log().find("accepted CORP\\alice"), std::string::npos) << proxy.Log();
 }
 
 // A script named by an https URL is used only when its certificate checks

@@ -1,9 +1,10 @@
 // Tests of the Internet transport: requests to the scripted server (the
-// head it sends, statuses, the credential dialog and its budget), TLS from
-// nginx with a test authority (a good certificate; untrusted, wrong-name,
-// expired and unverifiable ones failing with nothing sent), redirections
-// that would leave https, keep-alive and gzip bodies decoded under the
-// output limit, and downloads into a file. Both transports meet nginx.
+// head it sends, statuses, the credential dialog and its budget, a 407 that
+// comes from no proxy), TLS from nginx with a test authority (a good
+// certificate; untrusted, wrong-name, expired and unverifiable ones failing
+// with nothing sent), redirections that would leave https, keep-alive and
+// gzip bodies decoded under the output limit, and downloads into a file.
+// Both transports meet nginx.
 #include "lumnet/Cy_HttpWininet.h"
 
 #include "tests/Cy_TestPeers.h"
@@ -168,6 +169,10 @@ TEST(HttpWininetTest, CredentialDialogAndItsBudget)
                                          ScriptedHttpPeer::Answer(challenge, true),
                                          ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true),
                                          ScriptedHttpPeer::Answer(challenge, true),
+                                         ScriptedHttpPeer::Answer("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                                                  "Proxy-Authenticate: Basic realm=\"P\"\r\n"
+                                                                  "Content-Length: 0\r\n\r\n",
+                                                                  true),
                                      }),
                                      why),
                           why);
@@ -186,6 +191,13 @@ TEST(HttpWininetTest, CredentialDialogAndItsBudget)
     EXPECT_EQ(spent->Open(peer.Url("/a").c_str(), "GET", Cy_Buffer(), 0, 5), -6);
     EXPECT_EQ(prompt->calls, 2);
     EXPECT_EQ(peer.RequestCount(), 3);
+
+    // A 407 from a server reached directly is its answer: no proxy asked.
+    auto direct = NewWininet();
+    direct->SetAuthRequest(prompt);
+    EXPECT_EQ(direct->Open(peer.Url("/a").c_str(), "GET", Cy_Buffer(), 0, 5), 0);
+    EXPECT_EQ(direct->GetReturnCode(), 407);
+    EXPECT_EQ(prompt->calls, 2);
 }
 
 TEST(HttpWininetTest, SlowAnswerTimesOut)
