@@ -694,7 +694,9 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
         }
         // Once the head is out, a failed part cannot be taken back: the
         // connection goes and no retry is made.
-        if (isMulti && !SendUpload()) {
+        if (isMulti && !SendUpload([this](const unsigned char* data, int length) {
+                return m_socket.SendPacket(data, length) >= 0;
+            })) {
             m_lastError = m_socket.GetLastError();
             CloseSocket();
             return -2;
@@ -1015,7 +1017,7 @@ Cy_XString Cy_Http::FindMimeType(const Cy_XString& fileName)
     return Cy_HttpMultipart::FindMimeType(fileName);
 }
 
-bool Cy_Http::SendUpload()
+bool Cy_Http::SendUpload(const Cy_HttpMultipart::Sender& send)
 {
     Cy_ObjectPtrT<Cy_EventInfo> info;
     auto progress = [this, &info](int current, int packet, int fileSize) {
@@ -1036,7 +1038,6 @@ bool Cy_Http::SendUpload()
         }
         m_uploadEvent->FireEvent(this, info, 0);
     };
-    auto send = [this](const unsigned char* data, int length) { return m_socket.SendPacket(data, length) >= 0; };
     return m_multipart.Send(send, progress, [this] { return cancelled != 0; });
 }
 

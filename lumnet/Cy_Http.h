@@ -199,9 +199,9 @@ protected:
     int32_t OpenFile(const Cy_XString& url);
     int32_t ReadFileBody();
     bool HasHeader(const char* name) const;
-    // Sends the planned upload's parts after its head, firing the upload
+    // Sends the planned upload's parts through send, firing the upload
     // event; false when a send fails, a file changed or the caller cancelled.
-    bool SendUpload();
+    bool SendUpload(const Cy_HttpMultipart::Sender& send);
     void CloseSocket();
     // Keep the socket's error as the object's; FailClosed also closes the
     // socket and gives -2.

@@ -103,6 +103,74 @@ int32_t Cy_HttpWininet::CredentialDialog(bool proxy)
     return kErrorForceRetry;
 }
 
+bool Cy_HttpWininet::PlanUpload(const Cy_XString& fileList)
+{
+    if (m_multipart.Prepare(fileList, uint32_t(m_fileNameCodePage)) != Cy_HttpMultipart::kReady)
+        return false;
+    m_uploadFileCount = m_multipart.GetFileCount();
+    return true;
+}
+
+int32_t Cy_HttpWininet::SendMultipart(int32_t& failed)
+{
+    failed = 0;
+    const int64_t length = m_multipart.GetContentLength();
+    int32_t error = m_request->BeginUpload(length);
+    if (error != 0)
+        return error;
+    // The head travels on its own, so the CR LF that would end it is not
+    // part of the body.
+    int skip = 2;
+    bool transferEnded = false;
+    int64_t given = 0;
+    auto write = [&](const unsigned char* data, int count) {
+        const int cut = count < skip ? count : skip;
+        data += cut;
+        count -= cut;
+        skip -= cut;
+        if (count == 0)
+            return true;
+        if (!m_request->WriteData(data, count)) {
+            transferEnded = true;
+            return false;
+        }
+        given += count;
+        return true;
+    };
+    if (SendUpload(write))
+        return m_request->EndRequest();
+    if (transferEnded) {
+        // The server or the proxy answered, or the connection failed, before
+        // the body was out: a challenge is answered, a failure retried.
+        error = m_request->EndRequest();
+        if (error != 0)
+            return error;
+        const int32_t status = m_request->GetStatusCode();
+        if (status == 401 || (status == 407 && m_request->IsProxied()))
+            return 0;
+    }
+    // "\r\n--" boundary "--\r\n\r\n" closes the body.
+    const int64_t closing = 10 + m_multipart.GetBoundary().GetLength();
+    failed = transferEnded && given >= length - closing ? -7 : -6;
+    return 0;
+}
+
+void Cy_HttpWininet::SendBodilessFirst()
+{
+    // Old Internet libraries lost the cookies of an upload's answer; the
+    // upload was preceded by the same request without a body.
+    if (m_request->Send(Cy_Buffer()) != 0)
+        return;
+    std::vector<unsigned char> drain(kReadPiece);
+    int32_t error = 0;
+    while (m_request->ReadFile(drain.data(), kReadPiece, error) > 0) {
+    }
+    if (m_request->GetStatusCode() != 200 || !m_cookieManager)
+        return;
+    for (const Cy_XString& value : m_request->GetHeaders("Set-Cookie"))
+        m_cookieManager->SaveCookie(RequestUrl(), value);
+}
+
 int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, const Cy_Buffer& body,
                              int32_t attempts, int32_t timeout)
 {
@@ -114,8 +182,8 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         timeout = m_httpTimeout;
     const bool isGet = method.CompareNoCase("GET") == 0;
     const bool isPost = method.CompareNoCase("POST") == 0;
-    // Uploads ("MULTI") have no sender on this transport yet.
-    if (!isGet && !isPost) {
+    const bool isMulti = method.CompareNoCase("MULTI") == 0;
+    if (!isGet && !isPost && !isMulti) {
         m_returnCode = 405;
         return -1;
     }
@@ -159,6 +227,8 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         requestBody = m_contents.GetContents();
         m_contents.ClearContents();
     }
+    const Cy_XString fileList =
+        isMulti ? Cy_XString(reinterpret_cast<const char*>(body.GetData()), body.GetLength()) : Cy_XString();
     const bool secure = m_scheme == "https";
     int32_t previousError = 0;
     m_given[0] = GivenCredentials();
@@ -197,30 +267,48 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
                 m_request->SetCredentials(given.user, given.password, side == 1, given.challenge);
         }
 
+        // Every file is opened and sized before anything is sent, so the
+        // announced length is met and an unreadable file sends nothing.
+        if (isMulti) {
+            if (!PlanUpload(fileList)) {
+                CloseHandles();
+                return -6;
+            }
+            if (!HasHeader("Content-Type"))
+                AddHeader("Content-Type", "multipart/form-data; boundary=" + m_multipart.GetBoundary(), 0);
+        }
         Cy_XString cookieLine;
         if (m_cookieManager) {
             const Cy_XString cookies = m_cookieManager->LoadCookie(RequestUrl());
             if (!cookies.IsEmpty())
                 cookieLine = "Cookie: " + cookies + "\r\n";
         }
-        Cy_XString block;
+        Cy_XString block = isMulti ? cookieLine : Cy_XString();
         if (!m_host.IsEmpty())
             block += "Host: " + GetHostStr() + "\r\n";
         for (const auto& [name, value] : m_defaultHeaders)
             block += name + ": " + value + "\r\n";
         for (const auto& [name, value] : m_customHeaders)
             block += name + ": " + value + "\r\n";
-        block += cookieLine;
+        if (!isMulti)
+            block += cookieLine;
         block += "\r\n";
         if (!m_request->AddHeaders(block)) {
             CloseHandles();
             return -4;
         }
-        m_contentLength = requestBody.GetLength();
+        if (isMulti && m_viaProxy)
+            SendBodilessFirst();
+        m_contentLength = isMulti ? m_multipart.GetContentLength() : requestBody.GetLength();
 
         int32_t error = 0;
         for (;;) {
-            error = m_request->Send(requestBody);
+            int32_t failed = 0;
+            error = isMulti ? SendMultipart(failed) : m_request->Send(requestBody);
+            if (failed != 0) {
+                CloseHandles();
+                return failed;
+            }
             if (error != 0)
                 break;
             m_returnCode = m_request->GetStatusCode();
@@ -230,7 +318,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             if (m_returnCode != 401 && !proxyChallenge)
                 break;
             const int32_t answer = CredentialDialog(proxyChallenge);
-            if (answer != kErrorForceRetry || dialogBudget <= 0) {
+            if (answer != kErrorForceRetry || dialogBudget <= 0 || (isMulti && !PlanUpload(fileList))) {
                 CloseHandles();
                 return -6;
             }
@@ -248,7 +336,8 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
                 previousError = error;
                 continue;
             }
-            m_returnCode = 408;
+            if (!isMulti)
+                m_returnCode = 408;
             CloseHandles();
             return -5;
         }
@@ -257,7 +346,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             return -5;
         }
         previousError = error;
-        if (error == kErrorClientAuthCertNeeded) {
+        if (error == kErrorClientAuthCertNeeded && !isMulti) {
             CloseHandles();
             return -6;
         }
@@ -267,7 +356,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             --attempts;
             continue;
         }
-        return -error;
+        return isMulti ? -5 : -error;
     }
 
     if (m_returnCode == 200) {

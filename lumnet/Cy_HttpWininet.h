@@ -40,14 +40,18 @@ public:
 
     const char* GetTypeName() const override;
 
+    // method: "GET", "POST", or "MULTI" to upload the files listed in body
+    // (each path followed by ";").
     // Results: 0 a response (any status) or an opened file; -1 bad method
     // (status 405), empty host or unusable URL (status 400), no session, a
     // file that does not open; -2 no connection; -3 no request; -4 headers
-    // refused; -5 a send that timed out with no attempt left (status 408)
-    // or failed twice alike; -6 credentials not given or refused; any other
-    // negative value is the negated error of the Internet layer. A 407 asks
-    // for proxy credentials only when the request went through a proxy;
-    // from a server it is an answer.
+    // refused; -5 a send that timed out with no attempt left (status 408
+    // but for uploads), failed twice alike, or an upload that failed to go
+    // out; -6 credentials not given or refused, an upload file that cannot
+    // be read or named, a part not written; -7 the upload's end not
+    // written; any other negative value is the negated error of the
+    // Internet layer. A 407 asks for proxy credentials only when the
+    // request went through a proxy; from a server it is an answer.
     int32_t Open(const Cy_XString& url, const Cy_XString& method, const Cy_Buffer& body, int32_t attempts,
                  int32_t timeout) override;
     // 1 more may come, 0 complete, -1 failure (status and last error 408
@@ -67,6 +71,16 @@ protected:
     // gives the request its answer. kErrorForceRetry when the user gave
     // credentials to send, else kErrorCancelled.
     int32_t CredentialDialog(bool proxy);
+    // Opens and sizes the listed files for the upload; false when one
+    // cannot be read or named.
+    bool PlanUpload(const Cy_XString& fileList);
+    // Sends the planned upload and waits for the answer: 0 or an error of
+    // the Internet layer, as Send gives; failed -6 when a part could not be
+    // written, -7 when the closing delimiter could not.
+    int32_t SendMultipart(int32_t& failed);
+    // The bodiless request that precedes an upload for old Internet
+    // libraries; its answer's cookies are kept.
+    void SendBodilessFirst();
     int32_t ReadDownload();
     void FireDownloadEvent(int32_t current, int32_t packetSize, int32_t fileSize);
     void CloseHandles();

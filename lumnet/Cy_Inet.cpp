@@ -5,7 +5,9 @@
 // The caller pulls the body: bytes libcurl delivers wait in the request's
 // pending buffer, and the transfer is driven (and, when too much is
 // waiting, paused) only while the caller asks for more. A receive waits at
-// most the session's time-out without any byte arriving.
+// most the session's time-out without any byte arriving. An upload is
+// pushed the other way: the caller's bytes wait in the request's outgoing
+// buffer and libcurl's read callback takes them, pausing while none wait.
 #include "Cy_Inet_p.h"
 
 #include "lumnet/Cy_HttpAuth.h"
@@ -29,6 +31,8 @@ namespace {
 
 // Bytes that may wait unread before the transfer is paused.
 constexpr size_t kMaxPending = 4u << 20;
+// Upload bytes that may wait unsent before WriteData waits for the network.
+constexpr size_t kMaxQueued = 256u << 10;
 constexpr int kMaxRedirects = 10;
 
 // Certificate verification results of the TLS library that matter here.
@@ -106,6 +110,9 @@ int32_t MapError(CURLcode code, long verifyResult, const char* message)
         return kErrorTimeout;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
+    // A kept connection that died under an upload, which cannot be wound
+    // back: the caller sends it again.
+    case CURLE_SEND_FAIL_REWIND:
         return kErrorConnectionReset;
     case CURLE_PARTIAL_FILE:
         return kErrorConnectionAborted;
@@ -221,6 +228,14 @@ struct RequestState {
     // connection, which the request must then not ask to close.
     bool negotiating = false;
 
+    // The upload being written: bytes handed over and not yet taken.
+    bool upload = false;
+    std::string outgoing;
+    size_t outgoingPos = 0;
+    int64_t uploadLength = 0;
+    int64_t uploadTaken = 0;
+    bool readPaused = false;
+
     // The response being received.
     std::string statusLine;
     std::vector<std::string> lines;
@@ -250,6 +265,16 @@ struct RequestState {
         if (added && session && session->multi)
             curl_multi_remove_handle(session->multi, easy);
         added = false;
+    }
+
+    size_t Queued() const { return outgoing.size() - outgoingPos; }
+
+    void ResumeUpload()
+    {
+        if (readPaused && added) {
+            readPaused = false;
+            curl_easy_pause(easy, CURLPAUSE_CONT);
+        }
     }
 
     // A proxy that refuses the tunnel ends the transfer with an error; its
@@ -401,9 +426,32 @@ struct RequestState {
         return length;
     }
 
+    static size_t OnRead(char* into, size_t size, size_t count, void* self)
+    {
+        auto* state = static_cast<RequestState*>(self);
+        const size_t room = size * count;
+        const size_t queued = state->Queued();
+        if (queued == 0) {
+            if (state->uploadTaken >= state->uploadLength)
+                return 0;
+            state->readPaused = true;
+            return CURL_READFUNC_PAUSE;
+        }
+        const size_t taken = queued < room ? queued : room;
+        std::memcpy(into, state->outgoing.data() + state->outgoingPos, taken);
+        state->outgoingPos += taken;
+        state->uploadTaken += int64_t(taken);
+        state->lastActivity = NowMs();
+        if (state->outgoingPos == state->outgoing.size()) {
+            state->outgoing.clear();
+            state->outgoingPos = 0;
+        }
+        return taken;
+    }
+
     // Resets the response state, gives libcurl the headers and the body
-    // and starts the transfer.
-    int32_t Start(const Cy_Buffer& body);
+    // (uploadLength >= 0: an upload written later) and starts the transfer.
+    int32_t Start(const Cy_Buffer* body, int64_t length);
 };
 
 Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConnection& connection,
@@ -451,6 +499,8 @@ Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConne
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &state);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &RequestState::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, &RequestState::OnRead);
+    curl_easy_setopt(easy, CURLOPT_READDATA, &state);
     ApplyCertificateStore(easy);
 
     // An empty proxy text keeps libcurl from reading the environment.
@@ -570,7 +620,7 @@ void Cy_InetRequest::SetCredentials(const Cy_XString& user, const Cy_XString& pa
     }
 }
 
-int32_t RequestState::Start(const Cy_Buffer& body)
+int32_t RequestState::Start(const Cy_Buffer* body, int64_t length)
 {
     if (!easy || !session || !session->multi)
         return kErrorInternalError;
@@ -588,12 +638,20 @@ int32_t RequestState::Start(const Cy_Buffer& body)
     pending.clear();
     pendingPos = 0;
     message[0] = 0;
+    upload = body == nullptr;
+    outgoing.clear();
+    outgoingPos = 0;
+    uploadLength = upload ? length : 0;
+    uploadTaken = 0;
+    readPaused = false;
 
     curl_slist_free_all(headerList);
     headerList = nullptr;
     bool hasType = false;
+    bool closing = false;
     for (const auto& [name, value] : headers) {
         hasType = hasType || cy_stricmp(name.c_str(), "Content-Type") == 0;
+        closing = closing || (cy_stricmp(name.c_str(), "Connection") == 0 && cy_stricmp(value.c_str(), "close") == 0);
         // "Name;" sends a field with an empty value; "Name:" would remove it.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         if (negotiating && cy_stricmp(name.c_str(), "Connection") == 0)
@@ -602,14 +660,22 @@ int32_t RequestState::Start(const Cy_Buffer& body)
     }
     // The body goes at once and carries no type the caller did not give.
     headerList = curl_slist_append(headerList, "Expect:");
-    if (post && !hasType)
+    if ((post || upload) && !hasType)
         headerList = curl_slist_append(headerList, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
-    if (post) {
+    // A connection the request asked to close is not used again, even when
+    // the server keeps it open for a moment.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, closing && !negotiating ? 1L : 0L);
+    if (upload) {
+        // No fields: the body comes from OnRead, exactly length bytes.
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(body.GetLength()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(length));
+    } else if (post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(body->GetLength()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS,
-                         body.GetLength() ? reinterpret_cast<const char*>(body.GetData()) : "");
+                         body->GetLength() ? reinterpret_cast<const char*>(body->GetData()) : "");
     } else {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
@@ -623,8 +689,42 @@ int32_t RequestState::Start(const Cy_Buffer& body)
 
 int32_t Cy_InetRequest::Send(const Cy_Buffer& body)
 {
-    const int32_t error = m_state->Start(body);
+    const int32_t error = m_state->Start(&body, 0);
     return error != 0 ? error : m_state->WaitForHead();
+}
+
+int32_t Cy_InetRequest::BeginUpload(int64_t length)
+{
+    if (length < 0)
+        return kErrorInternalError;
+    return m_state->Start(nullptr, length);
+}
+
+bool Cy_InetRequest::WriteData(const unsigned char* data, int32_t length)
+{
+    RequestState& state = *m_state;
+    const auto ended = [&state] { return !state.added || state.done || state.timedOut || state.headDone; };
+    if (!state.upload || ended() || length < 0 ||
+        state.uploadTaken + int64_t(state.Queued()) + length > state.uploadLength)
+        return false;
+    state.outgoing.append(reinterpret_cast<const char*>(data), size_t(length));
+    state.ResumeUpload();
+    while (state.Queued() > kMaxQueued) {
+        state.Drive(100);
+        if (ended())
+            return false;
+        state.ResumeUpload();
+    }
+    return !ended();
+}
+
+int32_t Cy_InetRequest::EndRequest()
+{
+    RequestState& state = *m_state;
+    if (!state.upload)
+        return kErrorInternalError;
+    state.ResumeUpload();
+    return state.WaitForHead();
 }
 
 int32_t Cy_InetRequest::GetStatusCode() const
@@ -635,6 +735,19 @@ int32_t Cy_InetRequest::GetStatusCode() const
 Cy_XString Cy_InetRequest::GetRawHeaders() const
 {
     return Cy_XString(m_state->finalHead.c_str(), int(m_state->finalHead.size()));
+}
+
+std::vector<Cy_XString> Cy_InetRequest::GetHeaders(const char* name) const
+{
+    const size_t length = std::strlen(name);
+    std::vector<Cy_XString> values;
+    for (const std::string& line : m_state->finalLines) {
+        if (line.size() > length && line[length] == ':' && cy_strnicmp(line.c_str(), name, int(length)) == 0) {
+            const std::string value = Trim(line.substr(length + 1));
+            values.emplace_back(value.c_str(), int(value.size()));
+        }
+    }
+    return values;
 }
 
 Cy_XString Cy_InetRequest::GetHeader(const char* name) const

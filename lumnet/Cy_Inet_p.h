@@ -6,7 +6,9 @@
 //                      (closing it closes them)
 //   Cy_InetConnection  host and port of one server (no network by itself)
 //   Cy_InetRequest     one request: headers, Send (the request, and the
-//                      response head), then Read of the body
+//                      response head) or an upload whose body is written
+//                      in steps (BeginUpload, WriteData, EndRequest), then
+//                      Read of the body
 //
 // Like the system library opened with its preconfigured settings, the layer
 // picks the proxy of every request itself, from Cy_ProxySettings (the same
@@ -31,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lumnet::inet {
 
@@ -114,7 +117,18 @@ public:
     // (redirections followed). 0, or an error number.
     int32_t Send(const Cy_Buffer& body);
 
+    // An upload of exactly length body bytes: BeginUpload starts the
+    // request, WriteData hands over the bytes in order (false once the
+    // transfer has ended or answered early: EndRequest then tells how),
+    // EndRequest waits for the response head as Send does. A resend starts
+    // again with BeginUpload.
+    int32_t BeginUpload(int64_t length);
+    bool WriteData(const unsigned char* data, int32_t length);
+    int32_t EndRequest();
+
     int32_t GetStatusCode() const;
+    // Every value of a field of the final response head, in order.
+    std::vector<Cy_XString> GetHeaders(const char* name) const;
     // The final response head: status line, fields, empty line, each line
     // ended by CR LF.
     Cy_XString GetRawHeaders() const;

@@ -345,6 +345,31 @@ TEST_F(HttpProxyTest, TunnelCredentialsFromThePrompt)
     EXPECT_EQ(prompt->calls, 0);
 }
 
+// An upload whose tunnel is refused sends nothing until the prompt has
+// answered, then goes out whole.
+TEST_F(HttpProxyTest, UploadThroughATunnelAskingForCredentials)
+{
+    TlsOrigin origin;
+    ProxyPeer proxy;
+    TempDir files;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(origin.Start(why, "    location = /up { return 200 \"ok\"; }\n"), why);
+    LUM_SKIP_WITHOUT_PEER(proxy.StartTinyproxy({"alice", "s3cret"}, why), why);
+    ASSERT_TRUE(files.Write("a.txt", std::string(70000, 'a')));
+    UseSettings({{"https_proxy", ProxyUrl(proxy.Port())}});
+    Cy_ObjectPtrT<Cy_Http> http = NewInet();
+    Cy_ObjectPtrT<Prompt> prompt(new Prompt("alice", "s3cret"));
+    http->SetAuthRequest(prompt);
+    const std::string list = files.File("a.txt") + ";";
+    const std::string url = "https://" + origin.Authority() + "/up";
+    ASSERT_EQ(http->Open(url.c_str(), "MULTI",
+                         Cy_Buffer(reinterpret_cast<const unsigned char*>(list.data()), int(list.size())), 1, 5),
+              0);
+    EXPECT_EQ(http->GetReturnCode(), 200);
+    EXPECT_EQ(prompt->calls, 1);
+    EXPECT_NE(origin.AccessLog(1).find(" 200 POST /up HTTP/1.1"), std::string::npos) << origin.AccessLog(1);
+}
+
 TEST_F(HttpProxyTest, TunnelThroughAnNtlmProxy)
 {
     TlsOrigin origin;

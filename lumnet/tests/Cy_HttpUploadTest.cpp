@@ -1,10 +1,13 @@
-// Multipart uploads through the socket transport to the scripted server:
-// the server reads exactly the announced bytes, progress reaches the upload
+// Multipart uploads through both transports to the scripted server: the
+// server reads exactly the announced bytes, progress reaches the upload
 // event, a credential resend uploads the files again, and an upload that
-// cannot be made sends nothing.
+// cannot be made sends nothing. Over an old Internet library the TLS
+// transport sends the request once without a body first.
 #include "lumnet/Cy_Http.h"
 
+#include "lumnet/Cy_CookieManager.h"
 #include "lumnet/Cy_HttpAuth.h"
+#include "lumnet/Cy_HttpWininet.h"
 #include "tests/Cy_TestPeers.h"
 
 #include "lumbase/object/Cy_EventInfo.h"
@@ -58,7 +61,23 @@ public:
     std::vector<std::vector<int>> events;
 };
 
-TEST(HttpUploadTest, ServerReadsExactlyTheAnnouncedBody)
+// Runs each test on the socket transport (false) and the TLS one (true).
+class HttpUploadTest : public ::testing::TestWithParam<bool> {
+protected:
+    static Cy_ObjectPtrT<Cy_Http> NewHttp()
+    {
+        Cy_ObjectPtrT<Cy_Http> http(GetParam() ? static_cast<Cy_Http*>(new Cy_HttpWininet) : new Cy_Http);
+        http->Init(0, 5, 5, 1, 1);
+        return http;
+    }
+    // Open's result for an upload refused before sending.
+    static int32_t Refused() { return GetParam() ? -6 : -1; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Transports, HttpUploadTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Inet" : "Socket"; });
+
+TEST_P(HttpUploadTest, ServerReadsExactlyTheAnnouncedBody)
 {
     ScriptedHttpPeer peer;
     std::string why;
@@ -66,8 +85,7 @@ TEST(HttpUploadTest, ServerReadsExactlyTheAnnouncedBody)
     TempDir dir;
     ASSERT_TRUE(dir.Write("data.txt", "0123456789"));
 
-    Cy_ObjectPtrT<Cy_Http> http(new Cy_Http);
-    http->Init(0, 5, 5, 1, 1);
+    Cy_ObjectPtrT<Cy_Http> http = NewHttp();
     ASSERT_EQ(http->GenerateBoundary(), 1);
     const std::string boundary = Str(http->GetBoundary());
     ASSERT_EQ(boundary.size(), 43u);
@@ -93,7 +111,7 @@ TEST(HttpUploadTest, ServerReadsExactlyTheAnnouncedBody)
     EXPECT_EQ(recorder->events, (std::vector<std::vector<int>>{{10, 10, 10}}));
 }
 
-TEST(HttpUploadTest, CredentialResendUploadsTheFilesAgain)
+TEST_P(HttpUploadTest, CredentialResendUploadsTheFilesAgain)
 {
     ScriptedHttpPeer peer;
     std::string why;
@@ -105,7 +123,8 @@ TEST(HttpUploadTest, CredentialResendUploadsTheFilesAgain)
                           why);
     TempDir dir;
     ASSERT_TRUE(dir.Write("a.csv", "x,y\r\n"));
-    ASSERT_TRUE(dir.Write("b.bin", std::string(5000, 'b')));
+    // Larger than what the TLS transport queues before waiting for the network.
+    ASSERT_TRUE(dir.Write("b.bin", std::string(600000, 'b')));
 
     struct Prompt : Cy_AuthInfoRequest {
         int32_t Request(Cy_XString& user, Cy_XString& password, const Cy_XString&, const Cy_XString&, int32_t) override
@@ -116,8 +135,7 @@ TEST(HttpUploadTest, CredentialResendUploadsTheFilesAgain)
         }
     };
     Cy_HttpAuthMap map;
-    Cy_ObjectPtrT<Cy_Http> http(new Cy_Http);
-    http->Init(0, 5, 5, 1, 1);
+    Cy_ObjectPtrT<Cy_Http> http = NewHttp();
     http->SetHttpAuth(&map);
     http->SetAuthRequest(new Prompt);
     // Without a Content-Type of the caller's, the upload names its boundary.
@@ -140,7 +158,7 @@ TEST(HttpUploadTest, CredentialResendUploadsTheFilesAgain)
               std::string::npos);
 }
 
-TEST(HttpUploadTest, UploadThatCannotBeMadeSendsNothing)
+TEST_P(HttpUploadTest, UploadThatCannotBeMadeSendsNothing)
 {
     ScriptedHttpPeer peer;
     std::string why;
@@ -153,11 +171,39 @@ TEST(HttpUploadTest, UploadThatCannotBeMadeSendsNothing)
         "",
     };
     for (const std::string& list : lists) {
-        Cy_ObjectPtrT<Cy_Http> http(new Cy_Http);
-        http->Init(0, 5, 5, 1, 1);
-        EXPECT_EQ(http->Open(peer.Url("/up").c_str(), "MULTI", FileList(list), 1, 5), -1) << list;
+        Cy_ObjectPtrT<Cy_Http> http = NewHttp();
+        EXPECT_EQ(http->Open(peer.Url("/up").c_str(), "MULTI", FileList(list), 1, 5), Refused()) << list;
     }
     EXPECT_EQ(peer.RequestCount(), 0);
+}
+
+// An Internet library of major version 5 or lower loses the cookies of an
+// upload's answer: the upload is preceded by the request without a body,
+// whose cookies are kept.
+TEST(HttpUploadOldLibraryTest, BodilessRequestFirst)
+{
+    ScriptedHttpPeer peer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(
+        peer.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nSet-Cookie: pre=1\r\n"
+                                                                      "Content-Length: 2\r\n\r\nok",
+                                                                      true),
+                                             ScriptedHttpPeer::Answer(Ok(), true)}),
+                   why),
+        why);
+    TempDir dir;
+    ASSERT_TRUE(dir.Write("data.txt", "0123456789"));
+    Cy_CookieManager cookies;
+    Cy_ObjectPtrT<Cy_HttpWininet> http(new Cy_HttpWininet("5,0,2600,0"));
+    http->Init(0, 5, 5, 1, 1);
+    http->SetCookieManager(&cookies);
+    ASSERT_EQ(http->Open(peer.Url("/up").c_str(), "MULTI", FileList(dir.File("data.txt") + ";"), 1, 5), 0);
+    EXPECT_EQ(http->GetReturnCode(), 200);
+    const std::string first = peer.Request(0);
+    EXPECT_NE(first.find("\r\nContent-Length: 0\r\n"), std::string::npos) << first;
+    EXPECT_EQ(BodyOf(first), "");
+    EXPECT_NE(BodyOf(peer.Request(1)).find("0123456789"), std::string::npos);
+    EXPECT_EQ(Str(cookies.LoadCookie(peer.Url("/up").c_str())), "pre=1; ");
 }
 
 }  // namespace
