@@ -391,6 +391,69 @@ public:
     // --- sort and group -------------------------------------------------------------
     int SortOrGroup();
 
+    // --- script properties and methods of events, columns, cells, rows and
+    // searches (Cy_DatasetScript.cpp, Cy_DatasetScriptMethods.cpp,
+    // Cy_DatasetScriptSearch.cpp); each returns 0 unless it reports a missing
+    // column or missing arguments --------------------------------------------------
+    int32_t set_rowposition(const Cy_Variant& value);
+    int32_t set_enableevent(const Cy_Variant& value);
+    int32_t set_reversesubsum(const Cy_Variant& value);
+    // The event object of a slot, created on first reading.
+    template <int Slot>
+    int32_t get_event(Cy_Variant& out) const;
+
+    int32_t method_addColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getColID(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getConstColID(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getColumnInfo(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_updateColID(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_moveRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_exchangeRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_selectRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_filterRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getColumnSet(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getOrgColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getDeletedColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setConstColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setColumn(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_copyRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_filter(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_updateSortGroup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSum(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getMin(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getMax(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getAvg(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_lookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_lookupAs(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_lookupExpr(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_findRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_findRowAs(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_findRowExpr(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCaseCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCaseSum(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCaseMin(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCaseMax(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCaseAvg(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCountNF(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSumNF(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getMinNF(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getMaxNF(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getAvgNF(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The row operations of a normal dataset; on any other dataset the
+    // result becomes Fallback as INT32 (left alone for CY_DS_KEEP_RESULT).
+    template <auto Handler, int Fallback>
+    int32_t NormalOnly(const Cy_Variant* args, int argc, Cy_Variant& result);
+    static constexpr int CY_DS_KEEP_RESULT = 0x7fffffff;
+
+    // A column argument: a STRING is a column id (data columns, then
+    // constants), any other value an index over the same range; -1 when it
+    // names no column.
+    int ColumnArgument(const Cy_Variant& value) const;
+    // Data columns plus constant columns.
+    int GetTotalColCount() const { return GetRawColCount() + GetConstCount(); }
+
     int GetNextEnumerable(int index, Cy_XString& name, int skipHidden) const override;
 
     // --- serialisations (lumdata/Data) -----------------------------------------------
@@ -706,6 +769,13 @@ public:
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
     int32_t DelVariable(const Cy_XString& name) override;
     using Cy_Dataset::AddVariable;
+    // Members of the maps first, then the named variables (a reference to
+    // the stored value, answer 1).
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    // A named variable (a reference with byReference set, else a copy), else
+    // what the object answers.
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
 
     // --- whole-dataset fills (defined in Cy_DatasetMerge.cpp) -------------------------
     // Each returns the row count afterwards (0 without a source).

@@ -52,10 +52,8 @@ void Cy_Dataset::FireRowsetChanged(int32_t reason, int32_t row, int32_t count)
 // A notification about the current row as a whole, not about one cell.
 static Cy_ObjectPtrT<Cy_DSColChangeEventInfo> NewRowNotification(int row)
 {
-    Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(new Cy_DSColChangeEventInfo());
-    if (info)
-        info->row = row;
-    return info;
+    return Cy_ObjectPtrT<Cy_DSColChangeEventInfo>(
+        new Cy_DSColChangeEventInfo(row, -1, -1, Cy_XString(), Cy_Variant(), Cy_Variant()));
 }
 
 void Cy_Dataset::FireValueChangedRow()

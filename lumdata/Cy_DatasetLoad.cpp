@@ -226,9 +226,9 @@ void Cy_NormalDataset::ProgressLoad(Cy_Dataset* /*source*/)
         }
     }
     if (IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)) {
-        Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(new Cy_DSColChangeEventInfo());
+        Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(
+            new Cy_DSColChangeEventInfo(0, -1, -1, Cy_XString(), Cy_Variant(), Cy_Variant()));
         if (info) {
-            info->row = 0;
             SendDatasetMessage(m_events[CY_DSEVENT_ONVALUECHANGED].Get(), info.Get(), 0);
         }
     }
@@ -262,9 +262,9 @@ void Cy_NormalDataset::EndLoad(int32_t reason, int32_t errorCode, const Cy_XStri
         // Bound components learn that there is no current row; the script
         // hears only onload.
         if (IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)) {
-            Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(new Cy_DSColChangeEventInfo());
+            Cy_ObjectPtrT<Cy_DSColChangeEventInfo> info(
+                new Cy_DSColChangeEventInfo(-1, -1, -1, Cy_XString(), Cy_Variant(), Cy_Variant()));
             if (info) {
-                info->row = -1;
                 m_events[CY_DSEVENT_ONVALUECHANGED]->FireMemberHandler(this, info.Get(), 0);
             }
         }

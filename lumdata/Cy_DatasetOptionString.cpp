@@ -10,9 +10,19 @@ CY_IMPLEMENT_TYPE(Cy_DatasetOptionStringInfo, Cy_Object, "DatasetOptionStringInf
 
 namespace {
 
+// Text properties of group 8 with the default "0"; unlike the dataset's
+// rows they are not marked for the designer.
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO OptionProp(const char* name)
+{
+    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, 0, 0x20, name, "0", 8);
+    row.info.typeCode = 1;
+    return row;
+}
+
 constexpr _MAP_OBJPROP_INFO kOptionStringProps[] = {
-    CyPropRow<&Cy_DatasetOptionStringInfo::get_default, &Cy_DatasetOptionStringInfo::set_default>("default", 0),
-    CyPropRow<&Cy_DatasetOptionStringInfo::get_current, &Cy_DatasetOptionStringInfo::set_current>("current", 0),
+    OptionProp<&Cy_DatasetOptionStringInfo::get_default, &Cy_DatasetOptionStringInfo::set_default>("default"),
+    OptionProp<&Cy_DatasetOptionStringInfo::get_current, &Cy_DatasetOptionStringInfo::set_current>("current"),
 };
 
 }  // namespace

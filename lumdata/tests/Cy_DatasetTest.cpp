@@ -34,7 +34,7 @@ TEST(DatasetStructure, ColumnsAndConstantsShareOneNumbering)
     ds->AddVariable(Cy_XString("v"), Cy_Variant(int32_t(1)), 0);
     Cy_XString name;
     EXPECT_EQ(ds->GetNextEnumerable(-1, name, 0), 0);
-    EXPECT_EQ(name, Cy_XString("keystring"));
+    EXPECT_EQ(name, Cy_XString("useclientlayout"));
     const int properties = ds->GetObjPropMapCount();
     EXPECT_EQ(ds->GetNextEnumerable(properties - 1, name, 0), properties);
     EXPECT_EQ(name, Cy_XString("v"));
@@ -593,13 +593,13 @@ TEST(DatasetScript, KeyAndFilterProperties)
     ds->GetProperty(Cy_XString("loadfiltermode"), value);
     EXPECT_EQ(value.ToString(), Cy_XString(""));
 
-    // Once created, a new key sorts; the same key again does not.
+    // While the form definition is applied the key is only recorded.
     Cy_ObjectPtrT<Cy_NormalDataset> parent(new Cy_NormalDataset());
     ds->OnCreate(parent.Get(), nullptr, nullptr, 0);
     ds->SetProperty(Cy_XString("keystring"), Cy_Variant(Cy_XString("S:a")));
-    ds->SetProperty(Cy_XString("keystring"), Cy_Variant(Cy_XString("S:a")));
-    EXPECT_EQ(listener.Count(CY_DSEVENT_ONROWSETCHANGED), 1);
-    EXPECT_EQ(IntAt(*ds, 0, 0), 1);
+    EXPECT_EQ(listener.Count(CY_DSEVENT_ONROWSETCHANGED), 0);
+    EXPECT_EQ(IntAt(*ds, 0, 0), 2);
+    EXPECT_EQ(ds->GetCurrentKeyStr(), Cy_XString("S:a"));
     ds->GetProperty(Cy_XString("keystring"), value);
     EXPECT_EQ(value.ToObject(), ds->GetKeyStringInfo());
 
