@@ -259,6 +259,8 @@ TEST(DatasetScriptRun, PropertiesEventsAndHandlers)
 
     // The key and filter objects, and the named variables of the dataset.
     EXPECT_EQ(bench.Text("var key = ds.keystring; key.current = 'S:a'; ds.keystring.current"), "S:a");
+    EXPECT_EQ(bench.Text("ds.keystring.current = 'S:b'; ds.keystring.current"), "S:b");
+    EXPECT_EQ(bench.Text("ds.keystring['current'] = 'S:a'; ds.keystring.current"), "S:a");
     EXPECT_EQ(bench.Text("ds.getColumn(0, 'a') + ',' + ds.getColumn(1, 'a') + ',' + ds.getColumn(2, 'a')"), "2,5,9");
     ds.AddVariable(Cy_XString("extra"), Cy_Variant(int32_t(41)), 0);
     EXPECT_EQ(bench.Text("ds.extra + 1"), "42");
