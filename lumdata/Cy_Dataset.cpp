@@ -215,9 +215,8 @@ int Cy_Dataset::AddColumn(const Cy_XString& id, int16_t type, int16_t size, int1
 
 int Cy_Dataset::AddColumn(const Cy_XString& id, const Cy_ColInfo* info)
 {
-    const int existing = GetColIndex(id.GetString());
-    if (existing >= 0)
-        return existing;
+    // An id already taken is the raw add's refusal (-1), unlike the typed
+    // form above, which answers with the existing column.
     const int col = AddRawColumn(id.GetString(), info);
     if (col >= 0)
         FireRowsetChanged(CY_DSREASON_LAYOUT, -1, -1);

@@ -188,6 +188,11 @@ TEST(DatasetScriptLoad, AddColumnInfoTakesTheIdOfItsFirstArgument)
     EXPECT_EQ(ds->GetRawColFind("amount"), 0);
     EXPECT_EQ(ds->GetColType(0), CY_COLTYPE_INT);
     EXPECT_EQ(ds->GetRawColFind("old"), -1);
+
+    // A second column of the same id is refused, not answered with the first.
+    ds->method_addColumnInfo(named, 2, result);
+    EXPECT_EQ(result.ToInt32(), -1);
+    EXPECT_EQ(ds->GetRawColCount(), 1);
 }
 
 TEST(DatasetScriptLoad, LoadWithoutRowsEndsTheLoadAsFailed)
