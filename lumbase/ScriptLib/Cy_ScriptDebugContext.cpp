@@ -96,6 +96,8 @@ unsigned char* Cy_ScriptDebugContextImpl::Block() const
 void Cy_ScriptDebugContextImpl::PutInt(int offset, int32_t value)
 {
     unsigned char* block = Block();
+    if (!block)
+        return;
     const uint32_t bits = uint32_t(value);
     for (int k = 0; k < 4; ++k)
         block[offset + k] = uint8_t(bits >> (8 * k));
@@ -104,6 +106,8 @@ void Cy_ScriptDebugContextImpl::PutInt(int offset, int32_t value)
 int32_t Cy_ScriptDebugContextImpl::GetInt(int offset) const
 {
     const unsigned char* block = Block();
+    if (!block)
+        return 0;
     uint32_t bits = 0;
     for (int k = 0; k < 4; ++k)
         bits |= uint32_t(block[offset + k]) << (8 * k);
