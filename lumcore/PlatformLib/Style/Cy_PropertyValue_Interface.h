@@ -1,0 +1,116 @@
+// The base of every typed style value and the pattern the value classes
+// follow.
+//
+// A value turns a style text into typed fields (Load), prints them back
+// (Save), knows its default state (SetDefault, ChkDefault) and, when it has
+// an owner, tells that visual object to repaint or re-lay itself out after a
+// script changed one of its parts (SubPropertyRedraw with a redraw kind).
+// Values are shared by counted reference between rules, holders and
+// scripts; the owner is a plain pointer used only for those notices.
+//
+// Every value class declares itself with CY_DECLARE_STYLE_VALUE and defines
+// itself with CY_IMPLEMENT_STYLE_VALUE: a nested class object whose name is
+// "Cy_" plus the class name (the value's type name), and a counted
+// reference to that class object of the class's own (so a derived value
+// class leaves its base part's reference null).
+#pragma once
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/text/Cy_XString.h"
+
+#include <cstdint>
+
+class Cy_Variant;
+class Cy_Buffer;
+class Cy_VisualObject;
+class Cy_StyleEnumInfo;
+
+using EnumPropEnable = int;
+
+// What a sub-property setter answers for a text its part rejects.
+constexpr int32_t CY_STYLE_E_BADVALUE = 0x05000003;
+
+class Cy_PropertyValue_Interface : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    Cy_PropertyValue_Interface() = default;
+    ~Cy_PropertyValue_Interface() override;
+
+    const char* GetTypeName() const override;
+    // The Save text as a string variant (also for an empty text); 1.
+    int ConvToValue(Cy_Variant& out) const override;
+    // The Save text; 1.
+    int ConvToString(Cy_XString& out) const override;
+    int ConvToLocaleString(Cy_XString& out, const char* locale) const override;
+    // The bytes of the Save text, without a terminator; 1.
+    int ConvToStream(Cy_Buffer& out) const override;
+
+    using Cy_Object::Load;
+    using Cy_Object::Save;
+
+    virtual Cy_XString GetValueStr() const;
+    // The separator that applies to the named sub-value: " ".
+    virtual void GetDilimiterStr(const Cy_XString& name, Cy_XString& out) const;
+    virtual EnumPropEnable CheckPropEnable(const Cy_XString& name);
+    // The visual object that owns the value; null here.
+    virtual Cy_Object* GetPropertyParent() const;
+    virtual int ReservedMethod(int, void*, int, void**);
+};
+
+// --- shared pieces of the value classes ------------------------------------------
+
+// The owner when it is a visual object, else null.
+Cy_Object* CyStylePropertyParent(Cy_Object* owner);
+// Passes a redraw kind to the owner when it is a visual object; nothing for
+// no owner.
+void CyStyleSubPropertyRedraw(Cy_Object* owner, int kind);
+
+// Splits a value text into its parts. The separator text is the set of
+// separator characters; quotes group text and are removed; with collapse a
+// run of separators separates once; with escape the backslash escapes
+// inside quotes and is dropped outside. The number of parts.
+int CyStyleSplit(const Cy_XString& text, const Cy_XString& separators, bool collapse, bool escape,
+                 Cy_XStrArray& parts);
+
+// The text of a variant by script rules.
+Cy_XString CyStyleVariantText(const Cy_Variant& value);
+
+// A sub-property row of a value class: Getter and Setter are members of the
+// class; typeCode is the row's value type (21 keyword, 9 colour, 100 value
+// object, ...), table its keyword or unit table.
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO CyStylePropRow(const char* name, int32_t typeCode, const void* table,
+                                           const char* defaultText, const char* helpText, int32_t flag = 1)
+{
+    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, -1, 0, helpText, defaultText, 2);
+    row.info.designFlag = flag;
+    row.info.typeCode = typeCode;
+    row.info.valueTable = table;
+    return row;
+}
+
+// In the body of a value class.
+#define CY_DECLARE_STYLE_VALUE(Class)                                            \
+    CY_DECLARE_CLASS_OBJECT(Class)                                               \
+public:                                                                          \
+    const char* GetTypeName() const override;                                    \
+    Cy_ClassObjectBase* GetClassObjectBase() const override;                     \
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;     \
+                                                                                 \
+private:                                                                         \
+    Cy_ClassObjectBasePtr m_classObject##Class;                                  \
+                                                                                 \
+public:
+
+// In one source file; Base is the direct base value class.
+#define CY_IMPLEMENT_STYLE_VALUE(Class, Base)                                           \
+    CY_IMPLEMENT_CLASS_OBJECT(Class, Base, 0)                                           \
+    const char* Class::GetTypeName() const { return _TypeName(); }                      \
+    Cy_ClassObjectBase* Class::GetClassObjectBase() const { return m_classObject##Class; } \
+    void Class::SetClassObjectBase(const Cy_ClassObjectBase* classObject)               \
+    {                                                                                   \
+        m_classObject##Class = const_cast<Cy_ClassObjectBase*>(classObject);            \
+    }

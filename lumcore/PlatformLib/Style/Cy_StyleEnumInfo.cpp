@@ -1,0 +1,40 @@
+// Exact-match keyword tables of the style values.
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+
+Cy_StyleEnumInfo::Cy_StyleEnumInfo(std::initializer_list<Entry> entries) : m_entries(entries)
+{
+    m_index.reserve(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        m_index.emplace(std::string_view(m_entries[i].name ? m_entries[i].name : ""), static_cast<int>(i));
+}
+
+const Cy_StyleEnumInfo::Entry* Cy_StyleEnumInfo::GetAt(int index) const
+{
+    return index >= 0 && index < GetCount() ? &m_entries[static_cast<size_t>(index)] : nullptr;
+}
+
+int Cy_StyleEnumInfo::Find(const char* name) const
+{
+    auto it = m_index.find(std::string_view(name ? name : ""));
+    return it == m_index.end() ? -1 : it->second;
+}
+
+int Cy_StyleEnumInfo::FindValue(int32_t value) const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].value == value)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int32_t Cy_StyleEnumInfo::ConvToValue(const char* name, int32_t fallback) const
+{
+    const Entry* entry = GetAt(Find(name));
+    return entry ? entry->value : fallback;
+}
+
+const char* Cy_StyleEnumInfo::ConvToName(int32_t value) const
+{
+    const Entry* entry = GetAt(FindValue(value));
+    return entry ? entry->name : "";
+}

@@ -1,0 +1,57 @@
+// Cy_StyleProperty: the holder through which a visual object keeps one
+// style value. The held object is shared by counted reference (several
+// holders, rules and scripts may hold the same value); a holder never
+// copies a value. The reference component, when set, is the component the
+// owner's style lookup asks first through this holder.
+#pragma once
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+
+#include <cstdint>
+
+class Cy_Variant;
+class Cy_VisualObject;
+class Cy_PropertyValue_Interface;
+
+class Cy_StyleProperty {
+public:
+    Cy_StyleProperty() = default;
+    virtual ~Cy_StyleProperty();
+    Cy_StyleProperty(const Cy_StyleProperty&) = delete;
+    Cy_StyleProperty& operator=(const Cy_StyleProperty&) = delete;
+
+    // Both release the held object; the reference component stays.
+    virtual void Destroy();
+    virtual void SetNull();
+
+    // Holds value when it is not null (the owner already gave it its owner);
+    // the held object.
+    Cy_Object* InitNewObject(Cy_VisualObject* owner, Cy_PropertyValue_Interface* value);
+    // Holds a new value of the style class registered under typeName (exact
+    // name); null, holder unchanged, for a name the style table lacks.
+    Cy_Object* InitNewObject(Cy_VisualObject* owner, const Cy_XString& typeName);
+    // Shares object with whoever else holds it.
+    Cy_Object* InitRefObject(Cy_VisualObject* owner, Cy_Object* object);
+    Cy_Object* InitRefComponent(Cy_VisualObject* component);
+
+    // Loads the variant's text, XML references decoded, into the held value:
+    // its Load result; -1 when nothing or no value is held. Notifies nobody.
+    int32_t SetValue(const Cy_Variant& value);
+
+    Cy_Object* GetObject() const { return m_object.Get(); }
+    const Cy_Object* GetConstObject() const { return m_object.Get(); }
+    const Cy_ObjectPtr& GetObjectPtr() const { return m_object; }
+    Cy_PropertyValue_Interface* GetPropertyValueObjPtr() const;
+    Cy_PropertyValue_Interface* PROPOBJPTR() const { return GetPropertyValueObjPtr(); }
+    bool IsNull() const { return m_object.IsNull(); }
+    bool IsNotNull() const { return !m_object.IsNull(); }
+    bool IsRefComp() const { return m_refComponent != nullptr; }
+    bool IsNotRefComp() const { return m_refComponent == nullptr; }
+    Cy_VisualObject* GetRefObject() const { return m_refComponent; }
+    const Cy_VisualObject* GetConstRefObject() const { return m_refComponent; }
+
+private:
+    Cy_ObjectPtr m_object;
+    Cy_VisualObject* m_refComponent = nullptr;
+};
