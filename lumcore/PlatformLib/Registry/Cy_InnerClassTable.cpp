@@ -5,6 +5,8 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
 
 #include <array>
 
@@ -57,7 +59,13 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObject
 // Classes join these tables as their class objects are built.
 constexpr std::array<Cy_InnerClassRow, 0> kPlatformRows{};
 
-constexpr std::array<Cy_InnerClassRow, 0> kStyleRows{};
+// The style value classes by style type name, in lookup order: a name
+// listed twice makes the first row's class.
+constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
+    CY_INNER_CLASS_ROW("Boolean", Cy_Boolean, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Enum", Cy_Enum, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Text", Cy_Text, 0, CY_CLASSGROUP_STYLEVALUE),
+});
 
 using StyleTable = Cy_InnerClassTableT<kStyleRows>;
 

@@ -1,0 +1,12 @@
+// Keyword tables shared by several style values and the components that
+// use them.
+#pragma once
+
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+
+// Line styles: "none" 6, "solid" 1, "double" 10, "dotted" 5, "dashed" 2 and
+// the five 3-D styles (flag 1) "groove" 11 to "outset" 15.
+extern const Cy_StyleEnumInfo g_Enum_BorderType;
+
+// The separator between the keywords of a keyword set.
+extern const char __EnumMultiDil[];
