@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 #include <array>
 
@@ -66,6 +67,9 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Boolean", Cy_Boolean, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Color", Cy_Color, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Enum", Cy_Enum, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Scalar", Cy_Scalar, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Scalar2", Cy_Scalar2, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Scalar2List", Cy_Scalar2List, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Text", Cy_Text, 0, CY_CLASSGROUP_STYLEVALUE),
 });
 
