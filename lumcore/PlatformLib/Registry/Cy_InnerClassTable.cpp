@@ -6,6 +6,8 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
@@ -65,6 +67,9 @@ constexpr std::array<Cy_InnerClassRow, 0> kPlatformRows{};
 // listed twice makes the first row's class.
 constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Boolean", Cy_Boolean, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("LineType", Cy_LineType, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Border", Cy_Border, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("BorderType", Cy_BorderType, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Color", Cy_Color, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Enum", Cy_Enum, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar", Cy_Scalar, 0, CY_CLASSGROUP_STYLEVALUE),

@@ -1,0 +1,628 @@
+// Line and border values.
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+
+namespace {
+
+const Cy_StyleEnumInfo g_Enum_BorderCollapse{{"separate", 0, 0}, {"collapse", 1, 0}};
+
+template <class T>
+Cy_ObjectPtrT<T> MakePart()
+{
+    return Cy_ObjectPtrT<T>(new T);
+}
+
+// Tears a part down as an owner does and drops it.
+template <class T>
+void DropPart(Cy_ObjectPtrT<T>& part)
+{
+    if (T* object = part.Get()) {
+        object->Destroy();
+        object->SetParentObject(nullptr);
+    }
+    part.Release();
+}
+
+Cy_XString TextOf(const Cy_Object* part)
+{
+    Cy_XString text;
+    if (part)
+        part->Save(text);
+    return text;
+}
+
+int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
+{
+    out.SetObject(part, 0);
+    return 0;
+}
+
+}  // namespace
+
+CY_IMPLEMENT_STYLE_VALUE(Cy_LineType, Cy_PropertyValue_Interface)
+CY_IMPLEMENT_STYLE_VALUE(Cy_Border, Cy_LineType)
+
+namespace {
+
+constexpr _MAP_OBJPROP_INFO kLineRows[] = {
+    CyStylePropRow<&Cy_LineType::get_style, &Cy_LineType::set_style>("style", 21, &g_Enum_BorderType, "",
+                                                                       "style Property"),
+    CyStylePropRow<&Cy_LineType::get_width, &Cy_LineType::set_width>("width", 0, nullptr, "", "width Property"),
+    CyStylePropRow<&Cy_LineType::get_color, &Cy_LineType::set_color>("color", 9, nullptr, "", "color Property"),
+    CyStylePropRow<&Cy_LineType::get_color2, &Cy_LineType::set_color2>("color2", 9, nullptr, "", "color2 Property"),
+};
+
+constexpr _MAP_OBJPROP_INFO WithFlags(_MAP_OBJPROP_INFO row, uint32_t flags)
+{
+    row.info.flags = flags;
+    return row;
+}
+
+constexpr _MAP_OBJPROP_INFO kLineRowsFlagged[] = {
+    WithFlags(kLineRows[0], 0x80),
+    WithFlags(kLineRows[1], 0x80),
+    WithFlags(kLineRows[2], 0x80),
+    WithFlags(kLineRows[3], 0x80),
+};
+
+constexpr _MAP_OBJPROP_INFO kBorderRows[] = {
+    kLineRows[0],
+    kLineRows[1],
+    kLineRows[2],
+    WithFlags(CyStylePropRow<&Cy_Border::get_left, &Cy_Border::set_left>("left", 0, nullptr, "",
+                                                                         "Left Border Property"),
+              0x20),
+    WithFlags(CyStylePropRow<&Cy_Border::get_top, &Cy_Border::set_top>("top", 0, nullptr, "", "Top Border Property"),
+              0x20),
+    WithFlags(CyStylePropRow<&Cy_Border::get_right, &Cy_Border::set_right>("right", 0, nullptr, "",
+                                                                           "Right Border Property"),
+              0x20),
+    WithFlags(CyStylePropRow<&Cy_Border::get_bottom, &Cy_Border::set_bottom>("bottom", 0, nullptr, "",
+                                                                              "Bottom Border Property"),
+              0x20),
+};
+
+constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_LineType, Cy_PropertyValue_Interface, kLineRowsFlagged, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Border, Cy_LineType, kBorderRows, kNoMethods)
+
+// --- Cy_LineType -------------------------------------------------------------------
+
+Cy_LineType::Cy_LineType(Cy_VisualObject* owner)
+    : m_style(new Cy_Enum(nullptr, &g_Enum_BorderType)),
+      m_width(MakePart<Cy_Scalar>()),
+      m_color(MakePart<Cy_Color>()),
+      m_color2(MakePart<Cy_Color>()),
+      m_owner(owner)
+{
+}
+
+Cy_LineType::~Cy_LineType() = default;
+
+void Cy_LineType::OnDestroy()
+{
+    DropPart(m_style);
+    DropPart(m_width);
+    DropPart(m_color);
+    DropPart(m_color2);
+}
+
+void Cy_LineType::ClearObject()
+{
+    m_style.Release();
+    m_width.Release();
+    m_color.Release();
+    m_color2.Release();
+    SetClassObjectBase(nullptr);
+}
+
+void Cy_LineType::Init()
+{
+    SetDefault();
+}
+
+void Cy_LineType::SetDefault()
+{
+    if (m_style)
+        m_style->SetDefault();
+    if (m_width)
+        m_width->SetDefault();
+    if (m_color)
+        m_color->SetDefault();
+    if (m_color2)
+        m_color2->SetDefault();
+}
+
+int Cy_LineType::ChkDefault() const
+{
+    const Cy_PropertyValue_Interface* parts[] = {m_style, m_width, m_color, m_color2};
+    for (const Cy_PropertyValue_Interface* part : parts)
+        if (part && !part->ChkDefault())
+            return 0;
+    return 1;
+}
+
+int32_t Cy_LineType::Load(const Cy_XString& text, const Cy_XString& separator)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return 0;
+    if (!m_style || !m_width || !m_color || !m_color2)
+        return -1;
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(text, separator, false, true, parts);
+    if (count == 0)
+        return -1;
+    bool width = false;
+    bool style = false;
+    bool color = false;
+    bool color2 = false;
+    for (int i = 0; i < count; ++i) {
+        Cy_XString part = parts.GetAt(i);
+        part.Trim();
+        if (!width && m_width->Load(part) == 0)
+            width = true;
+        else if (!style && m_style->Load(part) == 0)
+            style = true;
+        else if (!color && m_color->Load(part) == 0)
+            color = true;
+        else if (!color2 && m_color2->Load(part) == 0)
+            color2 = true;
+    }
+    if (!style)
+        m_style->Load(Cy_XString("solid"));
+    return 0;
+}
+
+// A part that failed to read may be left null rather than default; it
+// prints nothing and so takes the fallback text too.
+int32_t Cy_LineType::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    if (ChkDefault())
+        return 0;
+    Cy_XString width = TextOf(m_width);
+    Cy_XString style = TextOf(m_style);
+    Cy_XString color = TextOf(m_color);
+    Cy_XString text = width.IsEmpty() ? Cy_XString("1") : width;
+    text += separator;
+    text += style.IsEmpty() ? Cy_XString("solid") : style;
+    text += separator;
+    text += color.IsEmpty() ? Cy_XString("#808080") : color;
+    text += separator;
+    text += TextOf(m_color2);
+    out = text;
+    return 0;
+}
+
+Cy_Object* Cy_LineType::GetPropertyParent() const
+{
+    return CyStylePropertyParent(m_owner);
+}
+
+void Cy_LineType::Init(const Cy_LineType& other)
+{
+    if (&other == this || !m_style || !m_width || !m_color || !m_color2)
+        return;
+    m_width->Init(other.m_width ? other.m_width->GetValue().ToInt32() : 0);
+    m_style->SetEnum(other.m_style ? other.m_style->GetCurValue() : -1);
+    m_color->Init(other.m_color ? other.m_color->GetColorref() : Cy_Colorref());
+    m_color2->Init(other.m_color2 ? other.m_color2->GetColorref() : Cy_Colorref());
+}
+
+void Cy_LineType::Init(const Cy_XString& text)
+{
+    Load(text);
+}
+
+int32_t Cy_LineType::SubPropertyRedraw(int kind)
+{
+    CyStyleSubPropertyRedraw(m_owner, kind);
+    return 0;
+}
+
+void Cy_LineType::SetRedrawFlag(int kind)
+{
+    m_redrawKind = kind;
+}
+
+int32_t Cy_LineType::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value, int kind)
+{
+    if (!part || part->Load(CyStyleVariantText(value)) != 0)
+        return CY_STYLE_E_BADVALUE;
+    SubPropertyRedraw(kind);
+    return 0;
+}
+
+int32_t Cy_LineType::get_style(Cy_Variant& out) const
+{
+    return StoreObject(out, m_style);
+}
+
+int32_t Cy_LineType::set_style(const Cy_Variant& value)
+{
+    return SetPart(m_style, value, 1);
+}
+
+int32_t Cy_LineType::get_width(Cy_Variant& out) const
+{
+    return StoreObject(out, m_width);
+}
+
+int32_t Cy_LineType::set_width(const Cy_Variant& value)
+{
+    return SetPart(m_width, value, 16);
+}
+
+int32_t Cy_LineType::get_color(Cy_Variant& out) const
+{
+    return StoreObject(out, m_color);
+}
+
+int32_t Cy_LineType::set_color(const Cy_Variant& value)
+{
+    return SetPart(m_color, value, 1);
+}
+
+int32_t Cy_LineType::get_color2(Cy_Variant& out) const
+{
+    return StoreObject(out, m_color2);
+}
+
+int32_t Cy_LineType::set_color2(const Cy_Variant& value)
+{
+    return SetPart(m_color2, value, 1);
+}
+
+// --- Cy_Border ---------------------------------------------------------------------
+
+Cy_Border::Cy_Border(Cy_VisualObject* owner)
+    : Cy_LineType(owner),
+      m_bottom(new Cy_LineType(owner)),
+      m_left(new Cy_LineType(owner)),
+      m_top(new Cy_LineType(owner)),
+      m_right(new Cy_LineType(owner)),
+      m_collapse(new Cy_Enum(nullptr, &g_Enum_BorderCollapse))
+{
+    if (m_collapse)
+        m_collapse->Load(Cy_XString("separate"));
+}
+
+Cy_Border::~Cy_Border() = default;
+
+void Cy_Border::OnDestroy()
+{
+    Cy_LineType::OnDestroy();
+    DropPart(m_bottom);
+    DropPart(m_left);
+    DropPart(m_top);
+    DropPart(m_right);
+    DropPart(m_collapse);
+}
+
+void Cy_Border::SetDefault()
+{
+    Cy_LineType::SetDefault();
+    for (Cy_LineType* side : {m_bottom.Get(), m_left.Get(), m_top.Get(), m_right.Get()})
+        if (side)
+            side->SetDefault();
+}
+
+int Cy_Border::ChkDefault() const
+{
+    if (!Cy_LineType::ChkDefault())
+        return 0;
+    for (const Cy_LineType* side : {m_bottom.Get(), m_left.Get(), m_top.Get(), m_right.Get()})
+        if (side && !side->ChkDefault())
+            return 0;
+    return 1;
+}
+
+int32_t Cy_Border::Load(const Cy_XString& text, const Cy_XString& separator)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return 0;
+    if (text.Find(',') < 0) {
+        Cy_LineType::Load(text, separator);
+        return 0;
+    }
+    if (!m_bottom || !m_left || !m_top || !m_right)
+        return 0;
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(text, Cy_XString(","), false, true, parts);
+    Cy_XString part[4];
+    for (int i = 0; i < count && i < 4; ++i) {
+        part[i] = parts.GetAt(i);
+        part[i].Trim();
+    }
+    if (count == 2) {
+        m_top->Load(part[0], separator);
+        m_bottom->Load(part[0], separator);
+        m_left->Load(part[1], separator);
+        m_right->Load(part[1], separator);
+    } else if (count == 3) {
+        m_top->Load(part[0], separator);
+        m_left->Load(part[1], separator);
+        m_right->Load(part[1], separator);
+        m_bottom->Load(part[2], separator);
+    } else if (count >= 4) {
+        m_top->Load(part[0], separator);
+        m_right->Load(part[1], separator);
+        m_bottom->Load(part[2], separator);
+        m_left->Load(part[3], separator);
+    }
+    return 0;
+}
+
+int32_t Cy_Border::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    if (ChkDefault())
+        return 0;
+    if (ChkWidthDefault() && ChkStyleDefault() && ChkColorDefault() && ChkColor2Default())
+        return Cy_LineType::Save(out, separator);
+    Cy_XString side[4];  // top, right, bottom, left
+    const Cy_LineType* lines[4] = {m_top, m_right, m_bottom, m_left};
+    for (int i = 0; i < 4; ++i) {
+        if (lines[i])
+            lines[i]->Save(side[i], separator);
+        side[i].Trim();
+    }
+    Cy_XString text = side[0];
+    if (side[0] != side[2] || side[3] != side[1]) {
+        for (int i = 1; i < 4; ++i) {
+            text += ",";
+            text += side[i];
+        }
+    } else if (side[0] != side[3]) {
+        text += ",";
+        text += side[1];
+    }
+    out = text;
+    return 0;
+}
+
+void Cy_Border::Init(const Cy_XString& text)
+{
+    Load(text);
+}
+
+Cy_PropertyValue_Interface* Cy_Border::PartOf(const Cy_LineType* line, Part part)
+{
+    if (!line)
+        return nullptr;
+    switch (part) {
+    case Width:
+        return line->GetWidth();
+    case Style:
+        return line->GetStyle();
+    case Color:
+        return line->GetColor();
+    case Color2:
+        return line->GetColor2();
+    }
+    return nullptr;
+}
+
+int Cy_Border::ChkPartDefault(Part part) const
+{
+    for (const Cy_LineType* side : {m_bottom.Get(), m_left.Get(), m_top.Get(), m_right.Get()}) {
+        const Cy_PropertyValue_Interface* value = PartOf(side, part);
+        if (value && !value->ChkDefault())
+            return 0;
+    }
+    return 1;
+}
+
+int Cy_Border::ChkWidthDefault() const
+{
+    return ChkPartDefault(Width);
+}
+
+int Cy_Border::ChkStyleDefault() const
+{
+    return ChkPartDefault(Style);
+}
+
+int Cy_Border::ChkColorDefault() const
+{
+    return ChkPartDefault(Color);
+}
+
+int Cy_Border::ChkColor2Default() const
+{
+    return ChkPartDefault(Color2);
+}
+
+int32_t Cy_Border::SetSides(Part part, const Cy_XString& text)
+{
+    int32_t result = -1;
+    for (const Cy_LineType* side : {m_bottom.Get(), m_top.Get(), m_right.Get(), m_left.Get()})
+        if (Cy_PropertyValue_Interface* value = PartOf(side, part))
+            result = value->Load(text);
+    SubPropertyRedraw(part == Width ? GetRedrawKind() : 1);
+    return result;  // the left side's, loaded last
+}
+
+int32_t Cy_Border::SetWidth(const Cy_XString& text)
+{
+    return SetSides(Width, text);
+}
+
+int32_t Cy_Border::SetStyle(const Cy_XString& text)
+{
+    return SetSides(Style, text);
+}
+
+int32_t Cy_Border::SetColor(const Cy_XString& text)
+{
+    return SetSides(Color, text);
+}
+
+int32_t Cy_Border::SetColor2(const Cy_XString& text)
+{
+    return SetSides(Color2, text);
+}
+
+int32_t Cy_Border::LoadPart(Part part, const Cy_XString& text)
+{
+    if (text.IsEmpty())
+        return -1;
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(text, Cy_XString(" "), true, true, parts);
+    if (count == 1)
+        return SetSides(part, parts.GetAt(0));
+    if (count < 2 || count > 4) {
+        SubPropertyRedraw(part == Width ? GetRedrawKind() : 1);
+        return -1;
+    }
+    // Which of the texts each side takes: top, right, bottom, left.
+    static constexpr int kPick[3][4] = {{0, 1, 0, 1}, {0, 1, 2, 1}, {0, 1, 2, 3}};
+    const int* pick = kPick[count - 2];
+    const Cy_LineType* sides[4] = {m_top, m_right, m_bottom, m_left};
+    int32_t result = -1;
+    for (int i = 0; i < 4; ++i)
+        if (Cy_PropertyValue_Interface* value = PartOf(sides[i], part))
+            result = value->Load(parts.GetAt(pick[i]));
+    return result;  // the left side's
+}
+
+int32_t Cy_Border::LoadWidth(const Cy_XString& text)
+{
+    return LoadPart(Width, text);
+}
+
+int32_t Cy_Border::LoadStyle(const Cy_XString& text)
+{
+    return LoadPart(Style, text);
+}
+
+int32_t Cy_Border::LoadColor(const Cy_XString& text)
+{
+    return LoadPart(Color, text);
+}
+
+int32_t Cy_Border::LoadColor2(const Cy_XString& text)
+{
+    return LoadPart(Color2, text);
+}
+
+int32_t Cy_Border::SaveWidth(Cy_XString&) const
+{
+    return -2;
+}
+
+int32_t Cy_Border::SaveStyle(Cy_XString&) const
+{
+    return -2;
+}
+
+int32_t Cy_Border::SaveColor(Cy_XString&) const
+{
+    return -2;
+}
+
+int32_t Cy_Border::SaveColor2(Cy_XString&) const
+{
+    return -2;
+}
+
+const Cy_LineType* Cy_Border::DrawValue(const Cy_LineType* side) const
+{
+    return side && !side->ChkDefault() ? side : this;
+}
+
+const Cy_LineType* Cy_Border::GetLeftDrawValue() const
+{
+    return DrawValue(m_left);
+}
+
+const Cy_LineType* Cy_Border::GetTopDrawValue() const
+{
+    return DrawValue(m_top);
+}
+
+const Cy_LineType* Cy_Border::GetRightDrawValue() const
+{
+    return DrawValue(m_right);
+}
+
+const Cy_LineType* Cy_Border::GetBottomDrawValue() const
+{
+    return DrawValue(m_bottom);
+}
+
+namespace {
+
+int WidthOf(const Cy_LineType* line)
+{
+    return line && line->GetWidth() ? line->GetWidth()->GetValue().ToInt32() : 0;
+}
+
+}  // namespace
+
+int Cy_Border::GetWidthLeft() const
+{
+    return WidthOf(GetLeftDrawValue());
+}
+
+int Cy_Border::GetWidthTop() const
+{
+    return WidthOf(GetTopDrawValue());
+}
+
+int Cy_Border::GetWidthRight() const
+{
+    return WidthOf(GetRightDrawValue());
+}
+
+int Cy_Border::GetWidthBottom() const
+{
+    return WidthOf(GetBottomDrawValue());
+}
+
+int32_t Cy_Border::get_left(Cy_Variant& out) const
+{
+    return StoreObject(out, m_left);
+}
+
+int32_t Cy_Border::set_left(const Cy_Variant& value)
+{
+    return SetPart(m_left, value, GetRedrawKind());
+}
+
+int32_t Cy_Border::get_top(Cy_Variant& out) const
+{
+    return StoreObject(out, m_top);
+}
+
+int32_t Cy_Border::set_top(const Cy_Variant& value)
+{
+    return SetPart(m_top, value, GetRedrawKind());
+}
+
+int32_t Cy_Border::get_right(Cy_Variant& out) const
+{
+    return StoreObject(out, m_right);
+}
+
+int32_t Cy_Border::set_right(const Cy_Variant& value)
+{
+    return SetPart(m_right, value, GetRedrawKind());
+}
+
+int32_t Cy_Border::get_bottom(Cy_Variant& out) const
+{
+    return StoreObject(out, m_bottom);
+}
+
+int32_t Cy_Border::set_bottom(const Cy_Variant& value)
+{
+    return SetPart(m_bottom, value, GetRedrawKind());
+}

@@ -1,0 +1,249 @@
+// The border-corner value.
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+
+CY_IMPLEMENT_STYLE_VALUE(Cy_BorderType, Cy_PropertyValue_Interface)
+
+namespace {
+
+const Cy_StyleEnumInfo g_Enum_BorderCorner{{"normal", -1, 0}, {"round", 0, 0}};
+
+const char* const kCornerNames[4] = {"lefttop", "righttop", "leftbottom", "rightbottom"};
+
+// Every part change asks for a repaint of this kind.
+constexpr int kRedrawKind = 32;
+
+constexpr _MAP_OBJPROP_INFO kRows[] = {
+    CyStylePropRow<&Cy_BorderType::get_type, &Cy_BorderType::set_type>("type", 21, &g_Enum_BorderCorner, "0",
+                                                                       "type Property"),
+    CyStylePropRow<&Cy_BorderType::get_radiusx, &Cy_BorderType::set_radiusx>("radiusx", 0, nullptr, "0",
+                                                                              "radiusx Property"),
+    CyStylePropRow<&Cy_BorderType::get_radiusy, &Cy_BorderType::set_radiusy>("radiusy", 0, nullptr, "0",
+                                                                              "radiusy Property"),
+    CyStylePropRow<&Cy_BorderType::get_lefttop, &Cy_BorderType::set_lefttop>("lefttop", 2, nullptr, "",
+                                                                             "lefttop Property"),
+    CyStylePropRow<&Cy_BorderType::get_righttop, &Cy_BorderType::set_righttop>("righttop", 2, nullptr, "",
+                                                                               "rightop Property"),
+    CyStylePropRow<&Cy_BorderType::get_leftbottom, &Cy_BorderType::set_leftbottom>("leftbottom", 2, nullptr, "",
+                                                                                   "leftbottom Property"),
+    CyStylePropRow<&Cy_BorderType::get_rightbottom, &Cy_BorderType::set_rightbottom>("rightbottom", 2, nullptr, "",
+                                                                                     "rightbottom Property"),
+};
+
+constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
+
+template <class T>
+void DropPart(Cy_ObjectPtrT<T>& part)
+{
+    if (T* object = part.Get()) {
+        object->Destroy();
+        object->SetParentObject(nullptr);
+    }
+    part.Release();
+}
+
+Cy_XString TextOf(const Cy_Object* part)
+{
+    Cy_XString text;
+    if (part)
+        part->Save(text);
+    return text;
+}
+
+bool IsTrue(const Cy_Boolean* corner)
+{
+    if (!corner)
+        return false;
+    const Cy_Variant& value = corner->GetValue();
+    return value.GetTag() == CY_VT_BOOLEAN && value.GetInt32Raw() != 0;
+}
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_BorderType, Cy_PropertyValue_Interface, kRows, kNoMethods)
+
+Cy_BorderType::Cy_BorderType(Cy_VisualObject* owner)
+    : m_type(new Cy_Enum(nullptr, &g_Enum_BorderCorner)),
+      m_radiusX(new Cy_Scalar),
+      m_radiusY(new Cy_Scalar),
+      m_owner(owner)
+{
+    for (auto& corner : m_corners)
+        corner = new Cy_Boolean;
+}
+
+Cy_BorderType::~Cy_BorderType() = default;
+
+void Cy_BorderType::OnDestroy()
+{
+    DropPart(m_type);
+    DropPart(m_radiusX);
+    DropPart(m_radiusY);
+    for (auto& corner : m_corners)
+        DropPart(corner);
+}
+
+void Cy_BorderType::ClearObject()
+{
+    m_type.Release();
+    m_radiusX.Release();
+    m_radiusY.Release();
+    for (auto& corner : m_corners)
+        corner.Release();
+    SetClassObjectBase(nullptr);
+}
+
+Cy_Boolean* Cy_BorderType::GetCorner(int corner) const
+{
+    return corner >= 0 && corner < 4 ? m_corners[corner].Get() : nullptr;
+}
+
+void Cy_BorderType::Init()
+{
+    SetDefault();
+}
+
+void Cy_BorderType::SetDefault()
+{
+    const Cy_PropertyValue_Interface* parts[] = {m_type, m_radiusX, m_radiusY, m_corners[0],
+                                                 m_corners[1], m_corners[2], m_corners[3]};
+    for (const Cy_PropertyValue_Interface* part : parts)
+        if (part)
+            const_cast<Cy_PropertyValue_Interface*>(part)->SetDefault();
+}
+
+int Cy_BorderType::ChkDefault() const
+{
+    const Cy_PropertyValue_Interface* parts[] = {m_type, m_radiusX, m_radiusY, m_corners[0],
+                                                 m_corners[1], m_corners[2], m_corners[3]};
+    for (const Cy_PropertyValue_Interface* part : parts)
+        if (part && !part->ChkDefault())
+            return 0;
+    return 1;
+}
+
+int32_t Cy_BorderType::Load(const Cy_XString& text, const Cy_XString& separator)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return 0;
+    Cy_XString trimmed(text);
+    trimmed.Trim();
+    if (trimmed.IsEmpty() || !m_type || !m_radiusX || !m_radiusY)
+        return -1;
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(trimmed, separator, false, false, parts);
+    if (count == 0)
+        return -1;
+    bool type = false;
+    bool radiusX = false;
+    bool radiusY = false;
+    for (int i = 0; i < count; ++i) {
+        Cy_XString part = parts.GetAt(i);
+        part.Trim();
+        if (!type && m_type->Load(part) == 0) {
+            type = true;
+            continue;
+        }
+        if (!radiusX && m_radiusX->Load(part) == 0) {
+            radiusX = true;
+            continue;
+        }
+        if (!radiusY && m_radiusY->Load(part) == 0) {
+            radiusY = true;
+            continue;
+        }
+        for (int corner = 0; corner < 4; ++corner)
+            if (m_corners[corner] && part.CompareNoCase(kCornerNames[corner]) == 0)
+                m_corners[corner]->Init(1);
+    }
+    return 0;
+}
+
+// A radius that failed to read is null rather than default; it prints
+// nothing and takes the fallback too.
+int32_t Cy_BorderType::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    if (ChkDefault())
+        return 0;
+    const Cy_XString type = TextOf(m_type);
+    const Cy_XString radiusX = TextOf(m_radiusX);
+    const Cy_XString radiusY = TextOf(m_radiusY);
+    Cy_XString text = type.IsEmpty() ? Cy_XString("normal") : type;
+    text += separator;
+    text += radiusX.IsEmpty() ? Cy_XString("0") : radiusX;
+    text += separator;
+    text += radiusY.IsEmpty() ? Cy_XString("0") : radiusY;
+    text += separator;
+    for (int corner = 0; corner < 4; ++corner) {
+        if (IsTrue(m_corners[corner])) {
+            text += separator;
+            text += kCornerNames[corner];
+        }
+    }
+    out = text;
+    return 0;
+}
+
+EnumPropEnable Cy_BorderType::CheckPropEnable(const Cy_XString& name)
+{
+    if (name != "radiusx" && name != "radiusy")
+        return 0;
+    const int value = m_type ? m_type->GetCurValue() : -1;
+    return value == 11 || value == 12 || value == -1 ? 1 : 0;
+}
+
+Cy_Object* Cy_BorderType::GetPropertyParent() const
+{
+    return CyStylePropertyParent(m_owner);
+}
+
+void Cy_BorderType::Init(const Cy_StyleEnumInfo* table, const Cy_XString& text)
+{
+    if (m_type)
+        m_type->Init(table, text);
+    Load(text);
+}
+
+void Cy_BorderType::Init(const Cy_XString& text)
+{
+    Load(text);
+}
+
+int32_t Cy_BorderType::SubPropertyRedraw(int kind)
+{
+    CyStyleSubPropertyRedraw(m_owner, kind);
+    return 0;
+}
+
+int32_t Cy_BorderType::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value)
+{
+    if (!part || part->Load(CyStyleVariantText(value)) != 0)
+        return CY_STYLE_E_BADVALUE;
+    SubPropertyRedraw(kRedrawKind);
+    return 0;
+}
+
+int32_t Cy_BorderType::GetPart(const Cy_Object* part, Cy_Variant& out) const
+{
+    out.SetObject(part, 0);
+    return 0;
+}
+
+int32_t Cy_BorderType::get_type(Cy_Variant& out) const { return GetPart(m_type, out); }
+int32_t Cy_BorderType::set_type(const Cy_Variant& value) { return SetPart(m_type, value); }
+int32_t Cy_BorderType::get_radiusx(Cy_Variant& out) const { return GetPart(m_radiusX, out); }
+int32_t Cy_BorderType::set_radiusx(const Cy_Variant& value) { return SetPart(m_radiusX, value); }
+int32_t Cy_BorderType::get_radiusy(Cy_Variant& out) const { return GetPart(m_radiusY, out); }
+int32_t Cy_BorderType::set_radiusy(const Cy_Variant& value) { return SetPart(m_radiusY, value); }
+int32_t Cy_BorderType::get_lefttop(Cy_Variant& out) const { return GetPart(m_corners[0], out); }
+int32_t Cy_BorderType::set_lefttop(const Cy_Variant& value) { return SetPart(m_corners[0], value); }
+int32_t Cy_BorderType::get_righttop(Cy_Variant& out) const { return GetPart(m_corners[1], out); }
+int32_t Cy_BorderType::set_righttop(const Cy_Variant& value) { return SetPart(m_corners[1], value); }
+int32_t Cy_BorderType::get_leftbottom(Cy_Variant& out) const { return GetPart(m_corners[2], out); }
+int32_t Cy_BorderType::set_leftbottom(const Cy_Variant& value) { return SetPart(m_corners[2], value); }
+int32_t Cy_BorderType::get_rightbottom(Cy_Variant& out) const { return GetPart(m_corners[3], out); }
+int32_t Cy_BorderType::set_rightbottom(const Cy_Variant& value) { return SetPart(m_corners[3], value); }
