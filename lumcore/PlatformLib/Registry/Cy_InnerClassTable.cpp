@@ -5,6 +5,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
@@ -66,6 +67,10 @@ constexpr std::array<Cy_InnerClassRow, 0> kPlatformRows{};
 // The style value classes by style type name, in lookup order: a name
 // listed twice makes the first row's class.
 constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
+    CY_INNER_CLASS_ROW("Align", Cy_Align, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("EditAlign", Cy_EditAlign, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("ImageTextAlign", Cy_ImageTextAlign, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("IconTextAlign", Cy_IconTextAlign, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Boolean", Cy_Boolean, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("LineType", Cy_LineType, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Border", Cy_Border, 0, CY_CLASSGROUP_STYLEVALUE),
