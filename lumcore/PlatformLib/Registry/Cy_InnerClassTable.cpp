@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
@@ -77,6 +78,8 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("BorderType", Cy_BorderType, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Color", Cy_Color, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Enum", Cy_Enum, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Margin", Cy_Margin, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Padding", Cy_Padding, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar", Cy_Scalar, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar2", Cy_Scalar2, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar2List", Cy_Scalar2List, 0, CY_CLASSGROUP_STYLEVALUE),
