@@ -60,7 +60,7 @@ public:
     virtual int ReservedMethod(int, void*, int, void**);
 };
 
-// --- shared pieces of the value classes ------------------------------------------
+// --- what the value classes share ---------------------------------------------------
 
 // The owner when it is a visual object, else null.
 Cy_Object* CyStylePropertyParent(Cy_Object* owner);
