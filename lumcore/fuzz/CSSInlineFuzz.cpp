@@ -2,8 +2,8 @@
 // by pseudo-state rules) over the bytes as a zero-terminated text, hunting
 // for crashes, leaks and undefined behaviour. It aborts when a law breaks:
 //   - the result is -1 exactly for an empty text, 0 otherwise;
-//   - every declaration name is non-empty and no name appears twice in a
-//     rule (the first value is kept);
+//   - no declaration name appears twice in a rule (the first value is
+//     kept; a name of dashes alone reads as the empty name);
 //   - reading the same text again into the sheet doubles its rules.
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Cy_NamedStrArrayObject* decls = css.GetRule(r)->declarations.Get();
         for (int i = 0; decls && i < decls->GetCount(); ++i) {
             const char* name = decls->GetAt(i).name.GetString();
-            if (!*name || decls->IndexOf(name) != i)
+            if (decls->IndexOf(name) != i)
                 std::abort();
         }
     }
