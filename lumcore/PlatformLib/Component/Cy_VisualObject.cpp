@@ -9,8 +9,6 @@ std::atomic<int> g_designMode{0};
 
 CY_IMPLEMENT_TYPE(Cy_VisualObject, Cy_Object, "VisualObject")
 
-Cy_VisualObject::~Cy_VisualObject() = default;
-
 const char* Cy_VisualObject::GetTypeName() const
 {
     return _TypeName();

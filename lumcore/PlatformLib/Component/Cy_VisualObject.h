@@ -1,17 +1,38 @@
-// The least of the visual object that the style values rely on: type
+// The least of the visual object that the style system relies on: type
 // identity ("VisualObject"), the repaint hook a value calls when one of its
-// parts changes, and the process-wide design-mode switch some values print
-// by. Components build on this class; until they exist it stands alone.
+// parts changes, the process-wide design-mode switch some values print by,
+// and the style side: the facts rule matching reads (CSS type, name,
+// classes, parent, style use and link types), the four rule lists with
+// their insert and clear operations, the three style objects and the
+// object's own style values. Own values and the style value types of
+// properties are reached through three hooks (OwnStyleValue,
+// SetOwnStyleText, NewStyleValue) that a concrete class answers from its
+// property map. Components build on this class.
 #pragma once
 
+#include "lumcore/PlatformLib/Style/Cy_StyleItemPtrList.h"
+
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
+#include <vector>
+
+class Cy_StyleObject;
+class Cy_LinkStyleObject;
+class Cy_CurrentStyleObject;
+
+// Style link type bits: where the linked style stands beside the inline one.
+enum : int {
+    CY_STYLELINK_INLINE = 1,         // the inline style first
+    CY_STYLELINK_LINKED_AFTER = 2,   // the linked style after it
+    CY_STYLELINK_LINKED_BEFORE = 4,  // the linked style before everything
+};
 
 class Cy_VisualObject : public Cy_Object {
     CY_DECLARE_TYPE()
 public:
-    Cy_VisualObject() = default;
+    Cy_VisualObject();
     ~Cy_VisualObject() override;
 
     const char* GetTypeName() const override;
@@ -19,6 +40,77 @@ public:
     // Called by an owned value after a script changed one of its parts; a
     // plain visual object has nothing to redraw. Components act on the kind.
     virtual int32_t SubPropertyRedraw(int kind);
+
+    Cy_Object* GetParentObject() const override { return m_parent; }
+    void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
+    const char* GetName() const override { return m_name.GetString(); }
+    void SetName(const char* name) override { m_name.Set(name ? name : ""); }
+
+    // The class code and name that type matching uses: by default the
+    // address and text of the class's type name.
+    virtual uintptr_t GetClassTypeCode() const { return reinterpret_cast<uintptr_t>(GetTypeName()); }
+    uintptr_t GetCSSObjTypeCode() const;
+    Cy_XString GetCSSObjTypeName() const;
+    int GetStyleUseType() const { return m_styleUseType; }
+    void SetStyleUseType(int type) { m_styleUseType = static_cast<int16_t>(type); }
+    int GetStyleLinkType() const { return m_styleLinkType; }
+    void SetStyleLinkType(int type) { m_styleLinkType = type; }
+
+    // The cssclass text, split at ",".
+    void SetCssClass(const char* text);
+    bool HasCssClass(const char* name) const;
+
+    Cy_StyleItemPtrList& InlineList() { return m_inline; }
+    Cy_StyleItemPtrList& ParentList() { return m_parentList; }
+    Cy_StyleItemPtrList& LinkedList() { return m_linked; }
+    Cy_StyleItemPtrList& TreeList() { return m_tree; }
+
+    // Each builds the rule's values first. The inline pair, given a rule
+    // without pseudo state, sets its declarations as own values instead.
+    int InsPriStyleTree(int priority, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int InsertStyleInline(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int MergeStyleInline(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int MergeStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int AddStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int ClearStyleInline();
+    int ClearStyleLink();
+    int ClearStyleTree();
+    virtual void ClearStyleProperty() {}
+    // Builds the rule's values table once: each declaration naming a style
+    // property of this object becomes a value of that property's type; other
+    // names are dropped.
+    void ConfirmStyleVariables(Cy_StyleSheetItem* rule);
+
+    virtual int CanApplyReadonlyPseudo() const { return 0; }
+    int GetCurPseudo() const { return m_curPseudo; }
+    void SetCurPseudo(int code) { m_curPseudo = code; }
+
+    // The object's own value of a style property, null when it holds none.
+    virtual Cy_Object* OwnStyleValue(const char* name) const;
+    // Sets an own style property from text; false when name is none.
+    virtual bool SetOwnStyleText(const char* name, const char* text);
+    // A new value of the style type of property name (this object as
+    // owner), or null when name is not a style property of this object.
+    virtual Cy_Object* NewStyleValue(const char* name);
+
+    Cy_StyleObject* GetStyleObject() const;
+    Cy_LinkStyleObject* GetLinkStyleObject() const;
+    Cy_CurrentStyleObject* GetCurrentStyleObject() const;
+
+private:
+    Cy_Object* m_parent = nullptr;
+    Cy_XString m_name;
+    std::vector<Cy_XString> m_classes;
+    int16_t m_styleUseType = 1;
+    int m_styleLinkType = 0;
+    int m_curPseudo = 0;
+    Cy_StyleItemPtrList m_inline;
+    Cy_StyleItemPtrList m_parentList;
+    Cy_StyleItemPtrList m_linked;
+    Cy_StyleItemPtrList m_tree;
+    Cy_Object* m_styleObject = nullptr;
+    Cy_Object* m_linkStyleObject = nullptr;
+    Cy_Object* m_currentStyleObject = nullptr;
 };
 
 // Whether the process runs in design mode (the IDE). Off unless the
