@@ -28,6 +28,7 @@ public:
     ~Cy_StyleObject() override = default;
 
     const char* GetTypeName() const override { return _TypeName(); }
+    using Cy_Object::Init;
     void Init(Cy_VisualObject* object) { m_object = object; }
     Cy_VisualObject* GetVisualObject() const { return m_object; }
 
@@ -69,6 +70,7 @@ public:
 
 class Cy_CurrentStyleObject : public Cy_Object {
 public:
+    using Cy_Object::Init;
     void Init(Cy_VisualObject* object) { m_object = object; }
     Cy_VisualObject* GetVisualObject() const { return m_object; }
 
