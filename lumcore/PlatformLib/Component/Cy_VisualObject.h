@@ -19,6 +19,7 @@
 #include <vector>
 
 class Cy_StyleObject;
+class Cy_Variant;
 class Cy_LinkStyleObject;
 class Cy_CurrentStyleObject;
 
@@ -82,6 +83,9 @@ public:
     void ConfirmStyleVariables(Cy_StyleSheetItem* rule);
 
     virtual int CanApplyReadonlyPseudo() const { return 0; }
+    // Told after a script changed a style property through the style
+    // object; the repaint it asks for belongs to the drawing side.
+    virtual int32_t OnChangeStyleValue(const char* name, const Cy_Variant& value, int flag);
     int GetCurPseudo() const { return m_curPseudo; }
     void SetCurPseudo(int code) { m_curPseudo = code; }
 

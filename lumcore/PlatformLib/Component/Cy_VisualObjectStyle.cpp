@@ -72,6 +72,11 @@ Cy_Object* Cy_VisualObject::NewStyleValue(const char*)
     return nullptr;
 }
 
+int32_t Cy_VisualObject::OnChangeStyleValue(const char*, const Cy_Variant&, int)
+{
+    return 0;
+}
+
 uintptr_t Cy_VisualObject::GetCSSObjTypeCode() const
 {
     switch (m_styleUseType) {

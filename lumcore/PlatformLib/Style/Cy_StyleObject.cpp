@@ -14,7 +14,9 @@
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/text/Cy_TextEscape.h"
+#include "lumbase/value/Cy_Variant.h"
 
 CY_IMPLEMENT_TYPE(Cy_StyleObject, Cy_Object, "StyleObject")
 CY_IMPLEMENT_TYPE(Cy_LinkStyleObject, Cy_StyleObject, "LinkStyleObject")
@@ -85,6 +87,23 @@ int Cy_StyleObject::GetStyleValue(uint32_t hash, const char* name, Cy_ObjectPtr&
     }
     out = m_object->OwnStyleValue(name);
     return 0;
+}
+
+int32_t Cy_StyleObject::GetProperty(const Cy_XString& name, Cy_Variant& out) const
+{
+    if (m_object && m_object->FindObjPropInfo(name.GetString()))
+        return m_object->GetProperty(name, out);
+    return CY_NO_MEMBER;
+}
+
+int32_t Cy_StyleObject::SetProperty(const Cy_XString& name, const Cy_Variant& value)
+{
+    if (!m_object || !m_object->FindObjPropInfo(name.GetString()))
+        return CY_NO_MEMBER;
+    const int32_t result = m_object->SetProperty(name, value);
+    if (result == 0)
+        (void)m_object->OnChangeStyleValue(name.GetString(), value, 0);
+    return result;
 }
 
 // --- linked style ------------------------------------------------------------------------
@@ -181,6 +200,18 @@ int Cy_CurrentStyleObject::GetStyleValue(uint32_t hash, const char* name, Cy_Obj
     }
     out = nullptr;
     return -1;
+}
+
+int32_t Cy_CurrentStyleObject::GetProperty(const Cy_XString& name, Cy_Variant& out) const
+{
+    if (Cy_Object::FindObjPropInfo(name.GetString()))
+        return Cy_Object::GetProperty(name, out);
+    if (!m_object || !m_object->FindObjPropInfo(name.GetString()))
+        return CY_NO_MEMBER;
+    Cy_ObjectPtr value;
+    (void)GetStyleValue(name.GetString(), value, m_object->GetCurPseudo(), 1);
+    out.SetObject(value.Get(), 0);
+    return 0;
 }
 
 // --- name hashes -------------------------------------------------------------------------

@@ -51,6 +51,11 @@ public:
     virtual int SetStyleValue(uint32_t, const char*, Cy_Object*, int) { return 0; }
     virtual int ReservedMethod() { return 0; }
 
+    // Script access to the names of the visual object (-5 for any other
+    // name); a set that succeeds is reported to the object.
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
+    int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;
+
     const Cy_CSSObject& GetSheet() const { return m_sheet; }
 
 protected:
@@ -87,6 +92,10 @@ public:
         (void)GetStyleValue(name, out, pseudo, flag);
         return out;
     }
+
+    // A property of the visual object is read as its current value in the
+    // object's current state; -5 for a name that is none.
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
 
 private:
     Cy_VisualObject* m_object = nullptr;

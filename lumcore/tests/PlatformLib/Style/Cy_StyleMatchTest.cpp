@@ -11,6 +11,9 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -67,7 +70,29 @@ public:
     void ClearStyleProperty() override { m_own.clear(); }
     void Redraw(int kind) override { redraws += kind; }
 
+    // The two style properties as script properties.
+    _MAP_OBJPROP_INFO* FindObjPropInfo(const char* name) const override
+    {
+        static _MAP_OBJPROP_INFO row{};
+        return std::strcmp(name, "color") == 0 || std::strcmp(name, "backgroundColor") == 0 ? &row : nullptr;
+    }
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override
+    {
+        out.SetObject(OwnStyleValue(name.GetString()), 0);
+        return 0;
+    }
+    int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override
+    {
+        return SetOwnStyleText(name.GetString(), value.ToString().GetString()) ? 0 : -1;
+    }
+    int32_t OnChangeStyleValue(const char* name, const Cy_Variant&, int) override
+    {
+        changed += name;
+        return 0;
+    }
+
     int redraws = 0;
+    std::string changed;
 
 private:
     const char* m_type;
@@ -390,6 +415,33 @@ TEST(Cy_StyleResolveTest, ObjectsWithoutOwnerOrVisualObject)
     EXPECT_EQ(style->SetStyleProperty("color:red"), -1);
     EXPECT_EQ(style->GetStyleValue("color", out, 0, 0), -1);
     EXPECT_EQ(Make<Cy_LinkStyleObject>()->IsInstanceOf("StyleObject"), 1);
+}
+
+TEST(Cy_StyleResolveTest, ScriptAccessThroughStyleObjects)
+{
+    Tree t;
+    Cy_CSSObject css = t.Sheet("Button:focused{backgroundColor:blue}");
+    css.InitComponents(t.button, "");
+    Cy_StyleObject* style = t.button->GetStyleObject();
+    Cy_Variant value;
+    value.SetStr("red", 3);
+    EXPECT_EQ(style->SetProperty(Cy_XString("color"), value), 0);
+    EXPECT_EQ(t.button->changed, "color");
+    EXPECT_EQ(style->SetProperty(Cy_XString("nothing"), value), -5);
+    Cy_Variant out;
+    EXPECT_EQ(style->GetProperty(Cy_XString("color"), out), 0);
+    EXPECT_EQ(Saved(out.ToObject()), ColorText("red"));
+    EXPECT_EQ(style->GetProperty(Cy_XString("nothing"), out), -5);
+
+    // The current style object reads in the object's current state.
+    const Cy_CurrentStyleObject* current = t.button->GetCurrentStyleObject();
+    t.button->SetCurPseudo(12);
+    EXPECT_EQ(current->GetProperty(Cy_XString("backgroundColor"), out), 0);
+    EXPECT_EQ(Saved(out.ToObject()), ColorText("blue"));
+    t.button->SetCurPseudo(0);
+    EXPECT_EQ(current->GetProperty(Cy_XString("backgroundColor"), out), 0);
+    EXPECT_EQ(out.ToObject(), nullptr);
+    EXPECT_EQ(current->GetProperty(Cy_XString("nothing"), out), -5);
 }
 
 TEST(Cy_StyleResolveTest, PropHashTable)
