@@ -1,0 +1,23 @@
+// The builds of the span routines, one table of slots per SIMD level and
+// alpha mode. Only the surface's slot selection reads them.
+#pragma once
+
+#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+
+struct Cy_VGSpanSlots {
+    Cy_VGBlendRectFn BlendRect;
+    Cy_VGBlendSpanFn BlendSpan;
+    Cy_VGBlendSpanOpacityFn BlendSpanOpacity;
+    Cy_VGBlendSpanFn BlendPremulSpan;
+    Cy_VGBlendSpanOpacityFn BlendPremulSpanOpacity;
+    Cy_VGBlendColorMaskFn BlendColorMask;
+    Cy_VGBlendSpanMaskFn BlendSpanMask;
+    Cy_VGBlendSpanMaskFn BlendPremulSpanMask;
+};
+
+// Portable builds of levels 0 and 1 (Cy_VGSpanPortable.cpp).
+const Cy_VGSpanSlots& Cy_VGSpanSlotsPortable(int level, bool keepAlpha);
+
+// The 128-bit build of slots 1 to 5 (Cy_VGSpanSSE2.cpp); null when the
+// compiler targets no SSE2, in which case level 2 runs the level-1 build.
+const Cy_VGSpanSlots* Cy_VGSpanSlotsSSE2(bool keepAlpha);

@@ -1,0 +1,229 @@
+// The 128-bit build of span slots 1 to 5: the level-1 weights and formulas
+// (all four bytes through the colour formula, the alpha byte then replaced
+// in keep-alpha mode), two pixels per step after one single pixel aligns the
+// destination to 8 bytes. Each pixel's channels are widened to 16 bits and
+// interleaved with the source's, so one multiply-add gives
+// d * (weight of d) + s * (weight of s) per channel in 32 bits, which also
+// keeps the premultiplied formulas exact up to the final saturation.
+// BlendSpan decides by pairs: both source alphas 0 skips the pair, both 255
+// copies it, anything else blends both; the aligning pixel and an odd last
+// pixel are blended without these shortcuts.
+#include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
+
+#if defined(__SSE2__)
+
+#include <cstring>
+
+#include <emmintrin.h>
+
+namespace {
+
+inline __m128i LoadPair(const uint32_t* p)
+{
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+}
+
+inline __m128i LoadOne(uint32_t word)
+{
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(word)), _mm_setzero_si128());
+}
+
+// Per pixel: (d * wd + s * ws) >> 8 on every channel, then to bytes with
+// unsigned saturation. d and s hold two pixels of 16-bit channels.
+inline __m128i MulAdd(__m128i d, __m128i s, int wd0, int ws0, int wd1, int ws1)
+{
+    const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(d, s), _mm_set1_epi32(int((uint32_t(ws0) << 16) | uint32_t(wd0))));
+    const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(d, s), _mm_set1_epi32(int((uint32_t(ws1) << 16) | uint32_t(wd1))));
+    const __m128i words = _mm_packs_epi32(_mm_srli_epi32(lo, 8), _mm_srli_epi32(hi, 8));
+    return _mm_packus_epi16(words, words);
+}
+
+// Per pixel: ((d * wd) >> 8) + s with saturation at 255.
+inline __m128i ScaleAdd(__m128i d, __m128i s, int wd0, int wd1)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(d, zero), _mm_set1_epi32(wd0));
+    const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(d, zero), _mm_set1_epi32(wd1));
+    const __m128i words = _mm_adds_epu16(_mm_packs_epi32(_mm_srli_epi32(lo, 8), _mm_srli_epi32(hi, 8)), s);
+    return _mm_packus_epi16(words, words);
+}
+
+inline void StorePair(uint32_t* dst, __m128i bytes) { _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), bytes); }
+
+inline uint32_t FirstWord(__m128i bytes) { return uint32_t(_mm_cvtsi128_si32(bytes)); }
+
+inline uint32_t WithAlpha(uint32_t word, uint32_t alpha) { return (word & 0x00FFFFFFu) | (alpha << 24); }
+
+inline uint32_t TableAlpha(uint32_t d, uint32_t w) { return g_VGAlphaTable.entry[d >> 24][w]; }
+
+inline bool Misaligned(const uint32_t* dst) { return (reinterpret_cast<uintptr_t>(dst) & 7u) != 0; }
+
+template <bool Keep>
+struct Wide {
+    static uint32_t RectAlpha(uint32_t d, uint32_t w) { return ((d >> 24) * (256 - w) + w * 256 - 255) >> 8; }
+
+    static void BlendRect(uint32_t* dst, const uint32_t* colour, int weight, int rows, int run, int skip)
+    {
+        const uint32_t w = uint32_t(weight);
+        const __m128i c = LoadOne(*colour);
+        const __m128i cc = _mm_unpacklo_epi64(c, c);
+        const int wd = 256 - weight;
+        for (int y = 0; y < rows; ++y) {
+            int x = 0;
+            auto single = [&](uint32_t* p) {
+                uint32_t out = FirstWord(MulAdd(LoadOne(*p), cc, wd, weight, wd, weight));
+                if (Keep)
+                    out = WithAlpha(out, RectAlpha(*p, w));
+                *p = out;
+            };
+            if (run > 0 && Misaligned(dst)) {
+                single(dst);
+                x = 1;
+            }
+            for (; x + 1 < run; x += 2) {
+                uint32_t* p = dst + x;
+                const uint32_t d0 = p[0], d1 = p[1];
+                const __m128i out = MulAdd(LoadPair(p), cc, wd, weight, wd, weight);
+                if (!Keep) {
+                    StorePair(p, out);
+                    continue;
+                }
+                uint32_t pair[2];
+                StorePair(reinterpret_cast<uint32_t*>(pair), out);
+                p[0] = WithAlpha(pair[0], RectAlpha(d0, w));
+                p[1] = WithAlpha(pair[1], RectAlpha(d1, w));
+            }
+            if (x < run)
+                single(dst + x);
+            dst += run + skip;
+        }
+    }
+
+    // Writes the two blended words of a pair, giving each the alpha of its
+    // mode and leaving pixels of weight 0 untouched when asked to.
+    static void PutPair(uint32_t* p, __m128i out, uint32_t w0, uint32_t w1, bool skipZero)
+    {
+        uint32_t pair[2];
+        StorePair(reinterpret_cast<uint32_t*>(pair), out);
+        if (Keep) {
+            pair[0] = WithAlpha(pair[0], TableAlpha(p[0], w0));
+            pair[1] = WithAlpha(pair[1], TableAlpha(p[1], w1));
+        }
+        if (!skipZero || w0 != 0)
+            p[0] = pair[0];
+        if (!skipZero || w1 != 0)
+            p[1] = pair[1];
+    }
+
+    static void PutOne(uint32_t* p, __m128i out, uint32_t w, bool skipZero)
+    {
+        if (skipZero && w == 0)
+            return;
+        uint32_t word = FirstWord(out);
+        if (Keep)
+            word = WithAlpha(word, TableAlpha(*p, w));
+        *p = word;
+    }
+
+    static void BlendSpan(uint32_t* dst, int count, const uint32_t* src)
+    {
+        auto single = [&](int x) {
+            const uint32_t w = src[x] >> 24;
+            PutOne(dst + x, MulAdd(LoadOne(dst[x]), LoadOne(src[x]), 256 - int(w), int(w), 0, 0), w, false);
+        };
+        int x = 0;
+        if (Misaligned(dst)) {
+            single(0);
+            x = 1;
+        }
+        for (; x + 1 < count; x += 2) {
+            const uint32_t w0 = src[x] >> 24, w1 = src[x + 1] >> 24;
+            if ((w0 | w1) == 0)
+                continue;
+            if ((w0 & w1) == 255) {
+                std::memcpy(dst + x, src + x, 8);
+                continue;
+            }
+            PutPair(dst + x, MulAdd(LoadPair(dst + x), LoadPair(src + x), 256 - int(w0), int(w0), 256 - int(w1), int(w1)), w0, w1, false);
+        }
+        if (x < count)
+            single(x);
+    }
+
+    static void BlendSpanOpacity(uint32_t* dst, int count, const uint32_t* src, int opacity)
+    {
+        const uint32_t k = uint32_t(opacity) + 1;
+        auto weight = [&](int x) { return (k * (src[x] >> 24)) >> 8; };
+        int x = 0;
+        if (Misaligned(dst)) {
+            const uint32_t w = weight(0);
+            PutOne(dst, MulAdd(LoadOne(dst[0]), LoadOne(src[0]), 256 - int(w), int(w), 0, 0), w, true);
+            x = 1;
+        }
+        for (; x + 1 < count; x += 2) {
+            const uint32_t w0 = weight(x), w1 = weight(x + 1);
+            PutPair(dst + x, MulAdd(LoadPair(dst + x), LoadPair(src + x), 256 - int(w0), int(w0), 256 - int(w1), int(w1)), w0, w1, true);
+        }
+        if (x < count) {
+            const uint32_t w = weight(x);
+            PutOne(dst + x, MulAdd(LoadOne(dst[x]), LoadOne(src[x]), 256 - int(w), int(w), 0, 0), w, true);
+        }
+    }
+
+    static void BlendPremulSpan(uint32_t* dst, int count, const uint32_t* src)
+    {
+        auto single = [&](int x) {
+            const uint32_t w = src[x] >> 24;
+            PutOne(dst + x, ScaleAdd(LoadOne(dst[x]), LoadOne(src[x]), 255 - int(w), 0), w, true);
+        };
+        int x = 0;
+        if (Misaligned(dst)) {
+            single(0);
+            x = 1;
+        }
+        for (; x + 1 < count; x += 2) {
+            const uint32_t w0 = src[x] >> 24, w1 = src[x + 1] >> 24;
+            PutPair(dst + x, ScaleAdd(LoadPair(dst + x), LoadPair(src + x), 255 - int(w0), 255 - int(w1)), w0, w1, true);
+        }
+        if (x < count)
+            single(x);
+    }
+
+    static void BlendPremulSpanOpacity(uint32_t* dst, int count, const uint32_t* src, int opacity)
+    {
+        const int k = opacity + 1;
+        auto weight = [&](int x) { return (uint32_t(k) * (src[x] >> 24)) >> 8; };
+        int x = 0;
+        if (Misaligned(dst)) {
+            const uint32_t w = weight(0);
+            PutOne(dst, MulAdd(LoadOne(dst[0]), LoadOne(src[0]), 255 - int(w), k, 0, 0), w, true);
+            x = 1;
+        }
+        for (; x + 1 < count; x += 2) {
+            const uint32_t w0 = weight(x), w1 = weight(x + 1);
+            PutPair(dst + x, MulAdd(LoadPair(dst + x), LoadPair(src + x), 255 - int(w0), k, 255 - int(w1), k), w0, w1, true);
+        }
+        if (x < count) {
+            const uint32_t w = weight(x);
+            PutOne(dst + x, MulAdd(LoadOne(dst[x]), LoadOne(src[x]), 255 - int(w), k, 0, 0), w, true);
+        }
+    }
+
+    static constexpr Cy_VGSpanSlots kSlots = {
+        &BlendRect, &BlendSpan, &BlendSpanOpacity, &BlendPremulSpan, &BlendPremulSpanOpacity,
+        nullptr, nullptr, nullptr,
+    };
+};
+
+}  // namespace
+
+const Cy_VGSpanSlots* Cy_VGSpanSlotsSSE2(bool keepAlpha)
+{
+    return keepAlpha ? &Wide<true>::kSlots : &Wide<false>::kSlots;
+}
+
+#else
+
+const Cy_VGSpanSlots* Cy_VGSpanSlotsSSE2(bool) { return nullptr; }
+
+#endif

@@ -1,0 +1,80 @@
+// The surface binding, the alpha table and the one place where the SIMD
+// level is probed and the span build chosen.
+#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+
+#include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
+
+#include <atomic>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
+namespace {
+
+int ProbeSimdLevel()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(0, &eax, &ebx, &ecx, &edx) == 0 || eax < 1)
+        return 0;
+    __cpuid(1, eax, ebx, ecx, edx);
+    if (edx & (1u << 26))
+        return 2;
+    if (edx & (1u << 23))
+        return 1;
+#endif
+    return 0;
+}
+
+std::atomic<int> g_simdOverride{-1};
+
+}  // namespace
+
+alignas(64) constinit const Cy_VGAlphaTable g_VGAlphaTable = Cy_VGInitAlphaTable();
+
+int CyGetSimdLevel()
+{
+    const int forced = g_simdOverride.load(std::memory_order_relaxed);
+    if (forced >= 0)
+        return forced;
+    // A function-local static is initialised once, even when several threads
+    // ask first at the same time.
+    static const int probed = ProbeSimdLevel();
+    return probed;
+}
+
+void CySetSimdLevel(int level)
+{
+    g_simdOverride.store(level < 0 ? -1 : (level > 2 ? 2 : level), std::memory_order_relaxed);
+}
+
+void Cy_VGSurface::Bind(uint32_t* newPixels, int32_t newWidth, int32_t newHeight, bool newKeepAlpha)
+{
+    pixels = newPixels;
+    if (newPixels) {
+        width = newWidth;
+        height = newHeight;
+    }
+    keepAlpha = newKeepAlpha ? 1 : 0;
+    SelectSpanFunctions();
+}
+
+void Cy_VGSurface::SelectSpanFunctions()
+{
+    const int level = CyGetSimdLevel();
+    const bool keep = keepAlpha != 0;
+    // Level 2 has 128-bit builds of slots 1 to 5 only; slots 6 to 8 stay
+    // with level 1.
+    const Cy_VGSpanSlots& base = Cy_VGSpanSlotsPortable(level >= 1 ? 1 : 0, keep);
+    const Cy_VGSpanSlots* wide = level >= 2 ? Cy_VGSpanSlotsSSE2(keep) : nullptr;
+    const Cy_VGSpanSlots& first = wide ? *wide : base;
+    BlendRect = first.BlendRect;
+    BlendSpan = first.BlendSpan;
+    BlendSpanOpacity = first.BlendSpanOpacity;
+    BlendPremulSpan = first.BlendPremulSpan;
+    BlendPremulSpanOpacity = first.BlendPremulSpanOpacity;
+    BlendColorMask = base.BlendColorMask;
+    BlendSpanMask = base.BlendSpanMask;
+    BlendPremulSpanMask = base.BlendPremulSpanMask;
+}

@@ -1,0 +1,75 @@
+// The target surface of the rasteriser: a block of 32-bit pixels (bytes
+// blue, green, red, alpha in memory order; rows width pixels apart) and the
+// eight span routines that blend colours into it. The routines are picked
+// from the build for the processor's SIMD level and the surface's alpha
+// mode each time a target is bound, so drawing never decides per call.
+#pragma once
+
+#include <cstdint>
+
+// Span routines. dst is the first pixel to change, count (at least 1) the
+// pixels of the run, src count source colours, colour one colour word and
+// coverage count coverage bytes. The routines check nothing: callers clip
+// every run to the surface first.
+using Cy_VGBlendRectFn = void (*)(uint32_t* dst, const uint32_t* colour, int weight, int rows, int run, int skip);
+using Cy_VGBlendSpanFn = void (*)(uint32_t* dst, int count, const uint32_t* src);
+using Cy_VGBlendSpanOpacityFn = void (*)(uint32_t* dst, int count, const uint32_t* src, int opacity);
+using Cy_VGBlendColorMaskFn = void (*)(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage);
+using Cy_VGBlendSpanMaskFn = void (*)(uint32_t* dst, int count, const uint32_t* src, const uint8_t* coverage);
+
+struct Cy_VGSurface {
+    uint32_t* pixels = nullptr;  // null: no target bound, nothing may be drawn
+    int32_t width = 0;           // pixels per row, also the stride
+    int32_t height = 0;
+    uint8_t keepAlpha = 0;       // the target's alpha is used later (layered, bitmaps)
+
+    // Slots 1 to 8.
+    Cy_VGBlendRectFn BlendRect = nullptr;
+    Cy_VGBlendSpanFn BlendSpan = nullptr;
+    Cy_VGBlendSpanOpacityFn BlendSpanOpacity = nullptr;
+    Cy_VGBlendSpanFn BlendPremulSpan = nullptr;
+    Cy_VGBlendSpanOpacityFn BlendPremulSpanOpacity = nullptr;
+    Cy_VGBlendColorMaskFn BlendColorMask = nullptr;
+    Cy_VGBlendSpanMaskFn BlendSpanMask = nullptr;
+    Cy_VGBlendSpanMaskFn BlendPremulSpanMask = nullptr;
+
+    Cy_VGSurface() { SelectSpanFunctions(); }
+
+    // Binds a target: width and height are taken only with pixels, as the
+    // painter rebinds a null buffer without forgetting the last size.
+    void Bind(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha);
+
+    // Fills the eight slots for the current SIMD level and alpha mode.
+    void SelectSpanFunctions();
+};
+
+// Alpha of a pixel of alpha d after a colour was blended in at weight w:
+// entry[d][w] = d + w - ((d * w + 255) >> 8). Built at compile time, so no
+// thread ever sees it half filled.
+struct Cy_VGAlphaTable {
+    uint8_t entry[256][256];
+};
+extern const Cy_VGAlphaTable g_VGAlphaTable;
+
+// Fills a table by walking each row d with a running value that starts at
+// 255 and grows by d per step, so no entry needs a multiplication.
+constexpr Cy_VGAlphaTable Cy_VGInitAlphaTable()
+{
+    Cy_VGAlphaTable table{};
+    for (int d = 0; d < 256; ++d) {
+        int running = 255;
+        for (int w = 0; w < 256; ++w) {
+            table.entry[d][w] = uint8_t(d + w - (running >> 8));
+            running += d;
+        }
+    }
+    return table;
+}
+
+// SIMD level: 0 plain integers, 1 64-bit packed integers, 2 128-bit packed
+// integers. The first call probes the processor once.
+int CyGetSimdLevel();
+
+// Overrides the probed level (tests run every build); -1 returns to the
+// probed level. Surfaces pick the new level at their next binding.
+void CySetSimdLevel(int level);
