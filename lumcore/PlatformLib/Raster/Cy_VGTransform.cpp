@@ -1,0 +1,204 @@
+// The rasteriser matrix: normalising, mapping, inverting and composing.
+#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kEpsilon = 1e-14;
+
+void Snap(double& v, double target)
+{
+    if (std::fabs(v - target) <= kEpsilon)
+        v = target;
+}
+
+// Product of two matrices given as row-major 3x3 arrays.
+void Product(const double l[9], const double r[9], double out[9])
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            out[i * 3 + j] = l[i * 3] * r[j] + l[i * 3 + 1] * r[3 + j] + l[i * 3 + 2] * r[6 + j];
+}
+
+void ToArray(const Cy_VGTransform& t, double m[9])
+{
+    m[0] = t.a; m[1] = t.b; m[2] = t.w0;
+    m[3] = t.c; m[4] = t.d; m[5] = t.w1;
+    m[6] = t.tx; m[7] = t.ty; m[8] = t.w2;
+}
+
+void FromArray(Cy_VGTransform& t, const double m[9])
+{
+    t.a = m[0]; t.b = m[1]; t.w0 = m[2];
+    t.c = m[3]; t.d = m[4]; t.w1 = m[5];
+    t.tx = m[6]; t.ty = m[7]; t.w2 = m[8];
+}
+
+}  // namespace
+
+Cy_VGTransform Cy_VGTransform::Translation(double x, double y)
+{
+    Cy_VGTransform t;
+    t.tx = x;
+    t.ty = y;
+    t.Normalize();
+    return t;
+}
+
+Cy_VGTransform Cy_VGTransform::Scaling(double sx, double sy)
+{
+    Cy_VGTransform t;
+    t.a = sx;
+    t.d = sy;
+    t.Normalize();
+    return t;
+}
+
+void Cy_VGTransform::Normalize()
+{
+    Snap(a, 1);
+    Snap(d, 1);
+    Snap(w2, 1);
+    Snap(b, 0);
+    Snap(w0, 0);
+    Snap(c, 0);
+    Snap(w1, 0);
+    Snap(tx, 0);
+    Snap(ty, 0);
+    if (w0 != 0 || w1 != 0 || w2 != 1)
+        kind = kPerspective;
+    else if (a == 1 && d == 1 && b == 0 && c == 0)
+        kind = (tx == 0 && ty == 0) ? kIdentity
+               : (tx == std::trunc(tx) && ty == std::trunc(ty)) ? kTranslate
+                                                                : kAffine;
+    else
+        kind = kAffine;
+}
+
+void Cy_VGTransform::TransformPoint(double& x, double& y) const
+{
+    if (kind == kIdentity)
+        return;
+    const double nx = a * x + c * y + tx;
+    const double ny = b * x + d * y + ty;
+    if (kind == kPerspective) {
+        const double divisor = w0 * x + w1 * y + w2;
+        if (std::fabs(divisor) <= kEpsilon) {
+            x = 0;
+            y = 0;
+            return;
+        }
+        x = nx / divisor;
+        y = ny / divisor;
+        return;
+    }
+    x = nx;
+    y = ny;
+}
+
+Cy_VGRect Cy_VGTransform::GetBounds(const Cy_VGRect& rect) const
+{
+    const double xs[4] = {double(rect.left), double(rect.right), double(rect.right), double(rect.left)};
+    const double ys[4] = {double(rect.top), double(rect.top), double(rect.bottom), double(rect.bottom)};
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        double x = xs[i], y = ys[i];
+        TransformPoint(x, y);
+        if (i == 0 || x < minX) minX = x;
+        if (i == 0 || y < minY) minY = y;
+        if (i == 0 || x > maxX) maxX = x;
+        if (i == 0 || y > maxY) maxY = y;
+    }
+    // Far or undefined corners are held to the 32-bit range so the
+    // conversion stays defined.
+    auto toInt = [](double v) -> int32_t {
+        if (!(v == v))
+            return 0;
+        if (v <= -2147483647.0)
+            return -2147483647;
+        if (v >= 2147483647.0)
+            return 2147483647;
+        return int32_t(v);
+    };
+    return Cy_VGRect{toInt(std::trunc(minX)), toInt(std::trunc(minY)), toInt(std::ceil(maxX)), toInt(std::ceil(maxY))};
+}
+
+void Cy_VGTransform::Invert()
+{
+    double m[9];
+    ToArray(*this, m);
+    const double c00 = m[4] * m[8] - m[5] * m[7];
+    const double c01 = m[5] * m[6] - m[3] * m[8];
+    const double c02 = m[3] * m[7] - m[4] * m[6];
+    const double det = m[0] * c00 + m[1] * c01 + m[2] * c02;
+    double inv[9] = {};
+    if (det != 0 && std::isfinite(det)) {
+        inv[0] = c00 / det;
+        inv[1] = (m[2] * m[7] - m[1] * m[8]) / det;
+        inv[2] = (m[1] * m[5] - m[2] * m[4]) / det;
+        inv[3] = c01 / det;
+        inv[4] = (m[0] * m[8] - m[2] * m[6]) / det;
+        inv[5] = (m[2] * m[3] - m[0] * m[5]) / det;
+        inv[6] = c02 / det;
+        inv[7] = (m[1] * m[6] - m[0] * m[7]) / det;
+        inv[8] = (m[0] * m[4] - m[1] * m[3]) / det;
+    }
+    FromArray(*this, inv);
+}
+
+void Cy_VGTransform::Multiply(const Cy_VGTransform& other)
+{
+    double l[9], r[9], out[9];
+    ToArray(*this, l);
+    ToArray(other, r);
+    Product(l, r, out);
+    FromArray(*this, out);
+    Normalize();
+}
+
+void Cy_VGTransform::PreMultiply(const Cy_VGTransform& other)
+{
+    double l[9], r[9], out[9];
+    ToArray(other, l);
+    ToArray(*this, r);
+    Product(l, r, out);
+    FromArray(*this, out);
+    Normalize();
+}
+
+bool Cy_VGTransform::SetRectToQuad(double left, double top, double right, double bottom, const double q[8])
+{
+    *this = Cy_VGTransform();
+    if (right == left || bottom == top) {
+        double zero[9] = {};
+        FromArray(*this, zero);
+        kind = kAffine;
+        return false;
+    }
+    // The unit square onto the quad, then the rectangle onto the unit square
+    // in front of it.
+    const double x0 = q[0], y0 = q[1], x1 = q[2], y1 = q[3], x2 = q[4], y2 = q[5], x3 = q[6], y3 = q[7];
+    const double dx3 = x0 - x1 + x2 - x3, dy3 = y0 - y1 + y2 - y3;
+    double sq[9];
+    if (dx3 == 0 && dy3 == 0) {
+        const double m[9] = {x1 - x0, y1 - y0, 0, x2 - x1, y2 - y1, 0, x0, y0, 1};
+        for (int i = 0; i < 9; ++i)
+            sq[i] = m[i];
+    } else {
+        const double dx1 = x1 - x2, dx2 = x3 - x2, dy1 = y1 - y2, dy2 = y3 - y2;
+        const double det = dx1 * dy2 - dx2 * dy1;
+        const double g = det != 0 ? (dx3 * dy2 - dx2 * dy3) / det : 0;
+        const double h = det != 0 ? (dx1 * dy3 - dx3 * dy1) / det : 0;
+        const double m[9] = {x1 - x0 + g * x1, y1 - y0 + g * y1, g, x3 - x0 + h * x3, y3 - y0 + h * y3, h, x0, y0, 1};
+        for (int i = 0; i < 9; ++i)
+            sq[i] = m[i];
+    }
+    const double sx = 1.0 / (right - left), sy = 1.0 / (bottom - top);
+    const double unit[9] = {sx, 0, 0, 0, sy, 0, -left * sx, -top * sy, 1};
+    double out[9];
+    Product(unit, sq, out);
+    FromArray(*this, out);
+    Normalize();
+    return true;
+}
