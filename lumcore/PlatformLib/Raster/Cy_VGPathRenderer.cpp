@@ -1,0 +1,524 @@
+// Polygon scan conversion with 8 bits of sub-pixel precision: clipping in
+// 24.8 fixed point, the cell walk of each edge, sorting cells by row and
+// column, and the sweep that turns a row's cells into spans.
+#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kShift = 8;
+constexpr int64_t kScale = 1 << kShift;
+constexpr int64_t kMask = kScale - 1;
+// Edges wider than this many pixels are halved before the cell walk, so
+// the walk's products stay small.
+constexpr int64_t kDxLimit = int64_t(16384) << kShift;
+
+// round(a * b / c), halves away from zero; c is never 0 at the callers.
+int64_t MulDiv(int64_t a, int64_t b, int64_t c)
+{
+    const double v = double(a) * double(b) / double(c);
+    return int64_t(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+// Cover and area wrap instead of overflowing when a pathological path
+// piles millions of edges into one cell.
+void Accumulate(int32_t& field, int64_t delta)
+{
+    field = int32_t(uint32_t(field) + uint32_t(int32_t(delta)));
+}
+
+int32_t ClampPixel(int32_t v)
+{
+    constexpr int32_t limit = 1 << 22;
+    return v < -limit ? -limit : (v > limit ? limit : v);
+}
+
+}  // namespace
+
+int32_t Cy_VGPathRenderer::ToSubpixel(double v)
+{
+    if (!(v == v))
+        return 0;
+    v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit) * double(kScale);
+    return int32_t(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+}
+
+void Cy_VGPathRenderer::Reset()
+{
+    cells_.clear();
+    current_ = Cy_VGCell{2147483647, 2147483647, 0, 0};
+    minX_ = minY_ = 2147483647;
+    maxX_ = maxY_ = -2147483647;
+    sorted_ = false;
+    status_ = 0;
+    const int32_t l = ClampPixel(clipBox.left), r = ClampPixel(clipBox.right);
+    const int32_t t = ClampPixel(clipBox.top), b = ClampPixel(clipBox.bottom);
+    clipX1_ = int64_t(std::min(l, r)) * kScale;
+    clipX2_ = int64_t(std::max(l, r)) * kScale;
+    clipY1_ = int64_t(std::min(t, b)) * kScale;
+    clipY2_ = int64_t(std::max(t, b)) * kScale;
+}
+
+void Cy_VGPathRenderer::AddVertex(double x, double y, uint32_t command)
+{
+    if (command == kMoveTo || (command >= 2 && command <= kLineToLast)) {
+        if (matrix)
+            matrix->TransformPoint(x, y);
+        const int32_t sx = ToSubpixel(x), sy = ToSubpixel(y);
+        if (command == kMoveTo) {
+            MoveToClipped(sx, sy);
+        } else {
+            LineToClipped(sx, sy);
+            status_ = 2;
+        }
+        return;
+    }
+    if ((command & ~0x30u) == kEndPolyClose && status_ == 2) {
+        LineToClipped(startX_, startY_);
+        status_ = 3;
+    }
+}
+
+void Cy_VGPathRenderer::MoveToClipped(int32_t x, int32_t y)
+{
+    // A fresh store takes the clip box as it is now; a swept one starts over.
+    if (sorted_ || (cells_.empty() && current_.cover == 0 && current_.area == 0 && status_ == 0))
+        Reset();
+    startX_ = lastX_ = x;
+    startY_ = lastY_ = y;
+    lastFlags_ = ClipFlags(x, y);
+    status_ = 1;
+}
+
+int32_t Cy_VGPathRenderer::ClipFlagsY(int64_t y) const
+{
+    return (y > clipY2_ ? 2 : 0) | (y < clipY1_ ? 8 : 0);
+}
+
+int32_t Cy_VGPathRenderer::ClipFlags(int64_t x, int64_t y) const
+{
+    return (x > clipX2_ ? 1 : 0) | (x < clipX1_ ? 4 : 0) | ClipFlagsY(y);
+}
+
+void Cy_VGPathRenderer::ClipY(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int32_t f1, int32_t f2)
+{
+    f1 &= 10;
+    f2 &= 10;
+    if ((f1 | f2) == 0) {
+        LineToCells(x1, y1, x2, y2);
+        return;
+    }
+    if (f1 == f2)  // both beyond the same horizontal edge
+        return;
+    int64_t tx1 = x1, ty1 = y1, tx2 = x2, ty2 = y2;
+    if (f1 & 8) {
+        tx1 = x1 + MulDiv(clipY1_ - y1, x2 - x1, y2 - y1);
+        ty1 = clipY1_;
+    }
+    if (f1 & 2) {
+        tx1 = x1 + MulDiv(clipY2_ - y1, x2 - x1, y2 - y1);
+        ty1 = clipY2_;
+    }
+    if (f2 & 8) {
+        tx2 = x1 + MulDiv(clipY1_ - y1, x2 - x1, y2 - y1);
+        ty2 = clipY1_;
+    }
+    if (f2 & 2) {
+        tx2 = x1 + MulDiv(clipY2_ - y1, x2 - x1, y2 - y1);
+        ty2 = clipY2_;
+    }
+    LineToCells(tx1, ty1, tx2, ty2);
+}
+
+void Cy_VGPathRenderer::LineToClipped(int32_t x2i, int32_t y2i)
+{
+    const int64_t x1 = lastX_, y1 = lastY_, x2 = x2i, y2 = y2i;
+    const int32_t f1 = lastFlags_;
+    const int32_t f2 = ClipFlags(x2, y2);
+    if ((f1 & 10) == (f2 & 10) && (f1 & 10) != 0) {
+        lastX_ = x2i;
+        lastY_ = y2i;
+        lastFlags_ = f2;
+        return;
+    }
+    // Pieces beyond a vertical edge slide onto it, keeping their y range.
+    switch (((f1 & 5) << 1) | (f2 & 5)) {
+    case 0:
+        ClipY(x1, y1, x2, y2, f1, f2);
+        break;
+    case 1: {  // x2 right of the box
+        const int64_t y3 = y1 + MulDiv(clipX2_ - x1, y2 - y1, x2 - x1);
+        const int32_t f3 = ClipFlagsY(y3);
+        ClipY(x1, y1, clipX2_, y3, f1, f3);
+        ClipY(clipX2_, y3, clipX2_, y2, f3, f2);
+        break;
+    }
+    case 2: {  // x1 right of the box
+        const int64_t y3 = y1 + MulDiv(clipX2_ - x1, y2 - y1, x2 - x1);
+        const int32_t f3 = ClipFlagsY(y3);
+        ClipY(clipX2_, y1, clipX2_, y3, f1, f3);
+        ClipY(clipX2_, y3, x2, y2, f3, f2);
+        break;
+    }
+    case 3:
+        ClipY(clipX2_, y1, clipX2_, y2, f1, f2);
+        break;
+    case 4: {  // x2 left of the box
+        const int64_t y3 = y1 + MulDiv(clipX1_ - x1, y2 - y1, x2 - x1);
+        const int32_t f3 = ClipFlagsY(y3);
+        ClipY(x1, y1, clipX1_, y3, f1, f3);
+        ClipY(clipX1_, y3, clipX1_, y2, f3, f2);
+        break;
+    }
+    case 6: {  // right to left
+        const int64_t y3 = y1 + MulDiv(clipX2_ - x1, y2 - y1, x2 - x1);
+        const int64_t y4 = y1 + MulDiv(clipX1_ - x1, y2 - y1, x2 - x1);
+        const int32_t f3 = ClipFlagsY(y3), f4 = ClipFlagsY(y4);
+        ClipY(clipX2_, y1, clipX2_, y3, f1, f3);
+        ClipY(clipX2_, y3, clipX1_, y4, f3, f4);
+        ClipY(clipX1_, y4, clipX1_, y2, f4, f2);
+        break;
+    }
+    case 8: {  // x1 left of the box
+        const int64_t y3 = y1 + MulDiv(clipX1_ - x1, y2 - y1, x2 - x1);
+        const int32_t f3 = ClipFlagsY(y3);
+        ClipY(clipX1_, y1, clipX1_, y3, f1, f3);
+        ClipY(clipX1_, y3, x2, y2, f3, f2);
+        break;
+    }
+    case 9: {  // left to right
+        const int64_t y3 = y1 + MulDiv(clipX1_ - x1, y2 - y1, x2 - x1);
+        const int64_t y4 = y1 + MulDiv(clipX2_ - x1, y2 - y1, x2 - x1);
+        const int32_t f3 = ClipFlagsY(y3), f4 = ClipFlagsY(y4);
+        ClipY(clipX1_, y1, clipX1_, y3, f1, f3);
+        ClipY(clipX1_, y3, clipX2_, y4, f3, f4);
+        ClipY(clipX2_, y4, clipX2_, y2, f4, f2);
+        break;
+    }
+    case 12:
+        ClipY(clipX1_, y1, clipX1_, y2, f1, f2);
+        break;
+    default:
+        break;
+    }
+    lastX_ = x2i;
+    lastY_ = y2i;
+    lastFlags_ = f2;
+}
+
+void Cy_VGPathRenderer::SetCurrentCell(int64_t x, int64_t y)
+{
+    if (current_.x == x && current_.y == y)
+        return;
+    if ((current_.cover | current_.area) != 0 && int32_t(cells_.size()) < kMaxCells)
+        cells_.push_back(current_);
+    current_ = Cy_VGCell{int32_t(x), int32_t(y), 0, 0};
+}
+
+// The part of an edge inside row ey, y1 and y2 being sub-pixel heights
+// within the row (0 to 256).
+void Cy_VGPathRenderer::RenderHLine(int64_t ey, int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    int64_t ex1 = x1 >> kShift;
+    const int64_t ex2 = x2 >> kShift;
+    const int64_t fx1 = x1 & kMask;
+    const int64_t fx2 = x2 & kMask;
+
+    if (y1 == y2) {
+        SetCurrentCell(ex2, ey);
+        return;
+    }
+    if (ex1 == ex2) {
+        const int64_t delta = y2 - y1;
+        Accumulate(current_.cover, delta);
+        Accumulate(current_.area, (fx1 + fx2) * delta);
+        return;
+    }
+    // Crossing cells: the first and last cells get their partial heights,
+    // the cells between equal shares distributed by error accumulation.
+    int64_t p = (kScale - fx1) * (y2 - y1);
+    int64_t first = kScale;
+    int64_t incr = 1;
+    int64_t dx = x2 - x1;
+    if (dx < 0) {
+        p = fx1 * (y2 - y1);
+        first = 0;
+        incr = -1;
+        dx = -dx;
+    }
+    int64_t delta = p / dx;
+    int64_t mod = p % dx;
+    if (mod < 0) {
+        --delta;
+        mod += dx;
+    }
+    Accumulate(current_.cover, delta);
+    Accumulate(current_.area, (fx1 + first) * delta);
+    ex1 += incr;
+    SetCurrentCell(ex1, ey);
+    y1 += delta;
+    if (ex1 != ex2) {
+        p = kScale * (y2 - y1 + delta);
+        int64_t lift = p / dx;
+        int64_t rem = p % dx;
+        if (rem < 0) {
+            --lift;
+            rem += dx;
+        }
+        mod -= dx;
+        while (ex1 != ex2) {
+            delta = lift;
+            mod += rem;
+            if (mod >= 0) {
+                mod -= dx;
+                ++delta;
+            }
+            Accumulate(current_.cover, delta);
+            Accumulate(current_.area, kScale * delta);
+            y1 += delta;
+            ex1 += incr;
+            SetCurrentCell(ex1, ey);
+        }
+    }
+    delta = y2 - y1;
+    Accumulate(current_.cover, delta);
+    Accumulate(current_.area, (fx2 + kScale - first) * delta);
+}
+
+void Cy_VGPathRenderer::LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    int64_t dx = x2 - x1;
+    if (dx >= kDxLimit || dx <= -kDxLimit) {
+        const int64_t cx = (x1 + x2) >> 1;
+        const int64_t cy = (y1 + y2) >> 1;
+        LineToCells(x1, y1, cx, cy);
+        LineToCells(cx, cy, x2, y2);
+        return;
+    }
+    int64_t dy = y2 - y1;
+    const int64_t ex1 = x1 >> kShift;
+    const int64_t ex2 = x2 >> kShift;
+    int64_t ey1 = y1 >> kShift;
+    const int64_t ey2 = y2 >> kShift;
+    const int64_t fy1 = y1 & kMask;
+    const int64_t fy2 = y2 & kMask;
+
+    minX_ = int32_t(std::min<int64_t>({minX_, ex1, ex2}));
+    maxX_ = int32_t(std::max<int64_t>({maxX_, ex1, ex2}));
+    minY_ = int32_t(std::min<int64_t>({minY_, ey1, ey2}));
+    maxY_ = int32_t(std::max<int64_t>({maxY_, ey1, ey2}));
+
+    SetCurrentCell(ex1, ey1);
+    if (ey1 == ey2) {
+        RenderHLine(ey1, x1, fy1, x2, fy2);
+        return;
+    }
+
+    int64_t incr = 1;
+    if (dx == 0) {
+        // Vertical: one cell per row, all with the same area factor.
+        const int64_t ex = x1 >> kShift;
+        const int64_t twoFx = (x1 - (ex << kShift)) << 1;
+        int64_t first = kScale;
+        if (dy < 0) {
+            first = 0;
+            incr = -1;
+        }
+        int64_t delta = first - fy1;
+        Accumulate(current_.cover, delta);
+        Accumulate(current_.area, twoFx * delta);
+        ey1 += incr;
+        SetCurrentCell(ex, ey1);
+        delta = first + first - kScale;
+        const int64_t area = twoFx * delta;
+        while (ey1 != ey2) {
+            current_.cover = int32_t(delta);
+            current_.area = int32_t(area);
+            ey1 += incr;
+            SetCurrentCell(ex, ey1);
+        }
+        delta = fy2 - kScale + first;
+        Accumulate(current_.cover, delta);
+        Accumulate(current_.area, twoFx * delta);
+        return;
+    }
+
+    int64_t p = (kScale - fy1) * dx;
+    int64_t first = kScale;
+    if (dy < 0) {
+        p = fy1 * dx;
+        first = 0;
+        incr = -1;
+        dy = -dy;
+    }
+    int64_t delta = p / dy;
+    int64_t mod = p % dy;
+    if (mod < 0) {
+        --delta;
+        mod += dy;
+    }
+    int64_t xFrom = x1 + delta;
+    RenderHLine(ey1, x1, fy1, xFrom, first);
+    ey1 += incr;
+    SetCurrentCell(xFrom >> kShift, ey1);
+    if (ey1 != ey2) {
+        p = kScale * dx;
+        int64_t lift = p / dy;
+        int64_t rem = p % dy;
+        if (rem < 0) {
+            --lift;
+            rem += dy;
+        }
+        mod -= dy;
+        while (ey1 != ey2) {
+            delta = lift;
+            mod += rem;
+            if (mod >= 0) {
+                mod -= dy;
+                ++delta;
+            }
+            const int64_t xTo = xFrom + delta;
+            RenderHLine(ey1, xFrom, kScale - first, xTo, first);
+            xFrom = xTo;
+            ey1 += incr;
+            SetCurrentCell(xFrom >> kShift, ey1);
+        }
+    }
+    RenderHLine(ey1, xFrom, kScale - first, x2, fy2);
+}
+
+void Cy_VGPathRenderer::SortCells()
+{
+    if (sorted_)
+        return;
+    if ((current_.cover | current_.area) != 0 && int32_t(cells_.size()) < kMaxCells)
+        cells_.push_back(current_);
+    current_ = Cy_VGCell{2147483647, 2147483647, 0, 0};
+    if (cells_.empty())
+        return;
+    const size_t rows = size_t(int64_t(maxY_) - minY_ + 1);
+    rowCount_.assign(rows, 0);
+    rowStart_.assign(rows, 0);
+    for (const Cy_VGCell& c : cells_)
+        ++rowCount_[size_t(c.y - minY_)];
+    int32_t running = 0;
+    for (size_t r = 0; r < rows; ++r) {
+        rowStart_[r] = running;
+        running += rowCount_[r];
+    }
+    sortedCells_.assign(cells_.size(), nullptr);
+    std::vector<int32_t> fill(rowStart_);
+    for (const Cy_VGCell& c : cells_)
+        sortedCells_[size_t(fill[size_t(c.y - minY_)]++)] = &c;
+    for (size_t r = 0; r < rows; ++r) {
+        auto first = sortedCells_.begin() + rowStart_[r];
+        std::sort(first, first + rowCount_[r], [](const Cy_VGCell* a, const Cy_VGCell* b) { return a->x < b->x; });
+    }
+    sorted_ = true;
+}
+
+bool Cy_VGPathRenderer::Rewind()
+{
+    SortCells();
+    if (cells_.empty())
+        return false;
+    currentRow = minY_;
+    regionRow = 0;
+    // Coverage within one pixel column or one pixel row draws nothing.
+    return maxX_ > minX_ && maxY_ > minY_ && clipBox.bottom >= clipBox.top;
+}
+
+int32_t Cy_VGPathRenderer::Coverage(int64_t value) const
+{
+    int64_t c = value >> (kShift + 1);
+    if (c < 0)
+        c = -c;
+    if (fillRule == kEvenOdd) {
+        c &= 511;
+        if (c > 256)
+            c = 512 - c;
+    }
+    return int32_t(c > 255 ? 255 : c);
+}
+
+void Cy_VGPathRenderer::SweepRow(Cy_VGScanline& out, const Cy_VGScanline* region)
+{
+    const size_t row = size_t(currentRow - minY_);
+    const int32_t count = rowCount_[row];
+    const Cy_VGCell* const* cells = sortedCells_.data() + rowStart_[row];
+    const int64_t clipRight = clipX2_ >> kShift;
+    int64_t cover = 0;
+    int32_t regionIndex = 0;
+    int32_t i = 0;
+    while (i < count) {
+        int32_t x = cells[i]->x;
+        int64_t area = 0;
+        while (i < count && cells[i]->x == x) {
+            cover += cells[i]->cover;
+            area += cells[i]->area;
+            ++i;
+        }
+        if (!region && x >= clipRight)
+            break;
+        if (area != 0) {
+            const int32_t c = Coverage(cover * 512 - area);
+            if (c != 0) {
+                if (!region) {
+                    out.AddCell(x, c);
+                } else {
+                    const int32_t m = region->CoverageAt(x, regionIndex);
+                    if (m == 255)
+                        out.AddCell(x, c);
+                    else if (m != 0)
+                        out.AddCell(x, ((c + 1) * m) >> 8);
+                }
+            }
+            ++x;
+        }
+        if (i < count && cells[i]->x > x) {
+            const int32_t c = Coverage(cover * 512);
+            if (c != 0) {
+                if (region)
+                    out.AddRunWithinRegion(*region, regionIndex, x, cells[i]->x, c);
+                else
+                    out.AddRun(x, cells[i]->x, c);
+            }
+        }
+    }
+}
+
+bool Cy_VGPathRenderer::Sweep(Cy_VGScanline& out)
+{
+    out.Reset();
+    if (!sorted_)
+        return false;
+    for (;;) {
+        if (currentRow > maxY_)
+            return false;
+        const Cy_VGScanline* region = nullptr;
+        if (HasRegion()) {
+            const auto& rows = clipRegion->rows;
+            while (size_t(regionRow) < rows.size() && rows[size_t(regionRow)].endRow <= currentRow)
+                ++regionRow;
+            if (size_t(regionRow) >= rows.size())
+                return false;
+            if (rows[size_t(regionRow)].firstRow > currentRow) {
+                // A gap of the region: nothing until its next row.
+                currentRow = rows[size_t(regionRow)].firstRow;
+                continue;
+            }
+            region = &rows[size_t(regionRow)];
+        }
+        out.Reset();
+        SweepRow(out, region);
+        if (!out.spans.empty()) {
+            out.firstRow = currentRow;
+            out.endRow = currentRow + 1;
+            ++currentRow;
+            return true;
+        }
+        ++currentRow;
+    }
+}

@@ -1,0 +1,91 @@
+// The renderer of arbitrary polygons: vertices in, anti-aliased coverage
+// out. Each edge is clipped against the clip box and walked through the
+// pixel cells it crosses; each cell keeps the edge's signed height inside
+// it (cover) and that height times the edge's horizontal position (area),
+// in 1/256 pixel. Sweeping a row sums the cells from left to right: the
+// running cover gives the coverage of the columns between cells, and a cell
+// with area gives the partial coverage of its own column.
+//
+// Path states: 0 initial, 1 after a move-to, 2 after a line-to, 3 after a
+// close; a close acts only in state 2. The first move-to after a sweep
+// starts a new path; move-tos without a sweep between add sub-paths filled
+// as one shape under the fill rule.
+#pragma once
+
+#include "lumcore/PlatformLib/Raster/Cy_VGRenderer.h"
+
+#include <cstdint>
+#include <vector>
+
+struct Cy_VGCell {
+    int32_t x;
+    int32_t y;
+    int32_t cover;
+    int32_t area;
+};
+
+class Cy_VGPathRenderer : public Cy_VGRenderer {
+public:
+    enum FillRule : int32_t { kNonZero = 0, kEvenOdd = 1 };
+    enum Command : uint32_t { kMoveTo = 1, kLineToLast = 14, kEndPolyClose = 0x4F };
+
+    // A path keeps at most this many cells; the rest of a larger path is
+    // dropped rather than growing without bound.
+    static constexpr int32_t kMaxCells = 1 << 22;
+    // Mapped vertices are held to this many pixels from the origin, so the
+    // 24.8 coordinates and their differences stay defined.
+    static constexpr double kCoordinateLimit = double(1 << 22);
+
+    void AddVertex(double x, double y, uint32_t command) override;
+    bool Rewind() override;
+    bool Sweep(Cy_VGScanline& out) override;
+
+    // The clipper's entry points, in 24.8 fixed point.
+    void MoveToClipped(int32_t x, int32_t y);
+    void LineToClipped(int32_t x, int32_t y);
+
+    // Empties the cells and takes the clip box anew.
+    void Reset();
+
+    // 24.8 coordinate of a pixel coordinate: rounded half away from zero,
+    // undefined values as 0, far values held to the coordinate limit.
+    static int32_t ToSubpixel(double v);
+
+    int32_t regionRow = 0;
+    int32_t currentRow = 0;
+    const Cy_VGTransform* matrix = nullptr;  // applied to every vertex; not owned
+    int32_t fillRule = kEvenOdd;
+
+    // Bounds of the cells' columns and rows (after Rewind).
+    int32_t minX() const { return minX_; }
+    int32_t minY() const { return minY_; }
+    int32_t maxX() const { return maxX_; }
+    int32_t maxY() const { return maxY_; }
+    int32_t CellCount() const { return int32_t(cells_.size()); }
+
+private:
+    void SortCells();
+    void SetCurrentCell(int64_t x, int64_t y);
+    void LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    void RenderHLine(int64_t ey, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    void ClipY(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int32_t f1, int32_t f2);
+    int32_t ClipFlags(int64_t x, int64_t y) const;
+    int32_t ClipFlagsY(int64_t y) const;
+    int32_t Coverage(int64_t value) const;
+    void SweepRow(Cy_VGScanline& out, const Cy_VGScanline* regionRow);
+
+    std::vector<Cy_VGCell> cells_;
+    Cy_VGCell current_{2147483647, 2147483647, 0, 0};
+    int32_t minX_ = 2147483647, minY_ = 2147483647;
+    int32_t maxX_ = -2147483647, maxY_ = -2147483647;
+    std::vector<const Cy_VGCell*> sortedCells_;
+    std::vector<int32_t> rowStart_;  // per row from minY_: first index into sortedCells_
+    std::vector<int32_t> rowCount_;
+    bool sorted_ = false;
+
+    int64_t clipX1_ = 0, clipY1_ = 0, clipX2_ = 16384 * 256, clipY2_ = 16384 * 256;
+    int32_t startX_ = 0, startY_ = 0;
+    int32_t status_ = 0;
+    int32_t lastX_ = 0, lastY_ = 0;
+    int32_t lastFlags_ = 0;
+};

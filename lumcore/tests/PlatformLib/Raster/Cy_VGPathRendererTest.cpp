@@ -1,0 +1,338 @@
+// Scan conversion of paths: exact coverage of pixel-aligned shapes, the
+// degenerate-box rule, fill rules, path states, clipping to the box and to
+// a region, the halving of very wide edges, and the blend loop drawing the
+// result into a surface. Also the scan-line building blocks the renderers
+// share.
+#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
+
+#include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::map<int, std::map<int, int>>;  // row -> column -> coverage
+
+Rows Collect(Cy_VGRenderer& r)
+{
+    Rows rows;
+    if (!r.Rewind())
+        return rows;
+    Cy_VGScanline band;
+    while (r.Sweep(band)) {
+        EXPECT_FALSE(band.spans.empty());
+        for (int y = band.firstRow; y < band.endRow; ++y)
+            for (const Cy_VGSpan& s : band.spans)
+                for (int x = s.x0; x < s.x1; ++x)
+                    rows[y][x] = s.At(x);
+    }
+    return rows;
+}
+
+void Polygon(Cy_VGPathRenderer& p, std::initializer_list<std::pair<double, double>> pts, bool close = true)
+{
+    bool first = true;
+    for (auto [x, y] : pts) {
+        p.AddVertex(x, y, first ? uint32_t(Cy_VGPathRenderer::kMoveTo) : 2u);
+        first = false;
+    }
+    if (close)
+        p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+}
+
+void Rect(Cy_VGPathRenderer& p, double l, double t, double r, double b)
+{
+    Polygon(p, {{l, t}, {r, t}, {r, b}, {l, b}});
+}
+
+TEST(PathRenderer, PixelAlignedRectangleIsExact)
+{
+    Cy_VGPathRenderer p;
+    Rect(p, 10.0, 5.0, 20.0, 8.0);
+    ASSERT_TRUE(p.Rewind());
+    Cy_VGScanline band;
+    for (int y = 5; y < 8; ++y) {
+        ASSERT_TRUE(p.Sweep(band));
+        EXPECT_EQ(band.firstRow, y);
+        EXPECT_EQ(band.endRow, y + 1);
+        ASSERT_EQ(band.SpanCount(), 1);
+        EXPECT_EQ(band.spans[0].x0, 10);
+        EXPECT_EQ(band.spans[0].x1, 20);
+        EXPECT_EQ(band.spans[0].cover, 255);
+    }
+    EXPECT_FALSE(p.Sweep(band));
+}
+
+TEST(PathRenderer, ThinShapesAndPartialCoverage)
+{
+    Cy_VGPathRenderer p;
+    Rect(p, 10.2, 0, 10.8, 10);  // inside one pixel column
+    EXPECT_FALSE(p.Rewind());
+    Rect(p, 0, 3.25, 10, 3.75);  // inside one pixel row
+    EXPECT_FALSE(p.Rewind());
+
+    // Half-pixel edges: columns 10 and 19 half covered, rows likewise.
+    Rect(p, 10.5, 2.5, 19.5, 6);
+    const Rows rows = Collect(p);
+    EXPECT_EQ(rows.at(3).at(10), 128);
+    EXPECT_EQ(rows.at(3).at(11), 255);
+    EXPECT_EQ(rows.at(3).at(19), 128);
+    EXPECT_EQ(rows.at(2).at(11), 128);
+    EXPECT_EQ(rows.at(2).at(10), 64);
+    EXPECT_EQ(rows.count(6), 0u);
+}
+
+TEST(PathRenderer, FillRules)
+{
+    for (int rule : {Cy_VGPathRenderer::kEvenOdd, Cy_VGPathRenderer::kNonZero}) {
+        Cy_VGPathRenderer p;
+        p.fillRule = rule;
+        Rect(p, 0, 0, 10, 10);
+        Rect(p, 0, 0, 10, 10);  // a second sub-path before any sweep
+        const Rows rows = Collect(p);
+        if (rule == Cy_VGPathRenderer::kEvenOdd) {
+            EXPECT_TRUE(rows.empty());
+        } else {
+            ASSERT_EQ(rows.size(), 10u);
+            EXPECT_EQ(rows.at(4).at(4), 255);
+        }
+    }
+    // A sweep ends the path: the next move-to starts over.
+    Cy_VGPathRenderer p;
+    Rect(p, 0, 0, 10, 10);
+    Collect(p);
+    Rect(p, 20, 0, 30, 10);
+    const Rows rows = Collect(p);
+    EXPECT_EQ(rows.at(0).count(5), 0u);
+    EXPECT_EQ(rows.at(0).at(25), 255);
+}
+
+TEST(PathRenderer, LineToAfterCloseContinuesFromTheStart)
+{
+    Cy_VGPathRenderer p;
+    p.AddVertex(0, 0, Cy_VGPathRenderer::kMoveTo);
+    p.AddVertex(10, 0, 2);
+    p.AddVertex(10, 10, 2);
+    p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose | 0x10);
+    p.AddVertex(0, 10, 2);  // from (0, 0), not from (10, 10)
+    p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+    const Rows rows = Collect(p);
+    EXPECT_EQ(rows.at(8).count(2), 0u);  // below the diagonal: not covered
+    EXPECT_EQ(rows.at(2).at(8), 255);
+    // A close without a line-to since the move-to does nothing.
+    Cy_VGPathRenderer q;
+    q.AddVertex(5, 5, Cy_VGPathRenderer::kMoveTo);
+    q.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+    EXPECT_FALSE(q.Rewind());
+}
+
+TEST(PathRenderer, ClipBox)
+{
+    Cy_VGPathRenderer p;
+    p.clipBox = Cy_VGRect{0, 0, 50, 50};
+    Rect(p, 60, 10, 80, 20);  // wholly right of the box
+    EXPECT_TRUE(Collect(p).empty());
+
+    // Crossing every edge: cut to the box, the inside full.
+    Rect(p, -20, -10, 70, 80);
+    const Rows rows = Collect(p);
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_EQ(rows.begin()->first, 0);
+    for (const auto& [y, cols] : rows) {
+        ASSERT_EQ(cols.size(), 50u) << y;
+        EXPECT_EQ(cols.begin()->first, 0);
+        EXPECT_EQ(cols.begin()->second, 255);
+    }
+
+    // Clipping keeps the slope of a clipped edge: a triangle cut by the box
+    // covers what it covers unclipped, inside the box.
+    Cy_VGPathRenderer whole, cut;
+    whole.clipBox = Cy_VGRect{0, 0, 200, 200};
+    cut.clipBox = Cy_VGRect{0, 0, 40, 40};
+    Polygon(whole, {{3.3, 1.7}, {120.2, 30.1}, {17.6, 90.4}});
+    Polygon(cut, {{3.3, 1.7}, {120.2, 30.1}, {17.6, 90.4}});
+    Rows a = Collect(whole), b = Collect(cut);
+    for (auto& [y, cols] : a)
+        for (auto [x, c] : cols)
+            if (x < 39 && y < 40) {
+                ASSERT_TRUE(b.count(y) && b.at(y).count(x)) << x << "," << y;
+                EXPECT_NEAR(b.at(y).at(x), c, 1) << x << "," << y;
+            }
+}
+
+TEST(PathRenderer, VeryWideEdgeIsWalkedAsItsTwoHalves)
+{
+    Cy_VGPathRenderer once, split;
+    once.clipBox = split.clipBox = Cy_VGRect{0, 0, 32768, 200};
+    Polygon(once, {{0, 0}, {20000, 8}, {0, 8}});
+    Polygon(split, {{0, 0}, {10000, 4}, {20000, 8}, {0, 8}});
+    EXPECT_EQ(Collect(once), Collect(split));
+}
+
+// A region of two bands: rows [0, 10) at coverage 128 over [0, 100) and
+// rows [20, 30) full.
+Cy_VGRegion TwoBandRegion()
+{
+    Cy_VGRegion region;
+    region.noRows = 0;
+    Cy_VGScanline a;
+    a.firstRow = 0;
+    a.endRow = 10;
+    a.AddRun(0, 100, 128);
+    Cy_VGScanline b;
+    b.firstRow = 20;
+    b.endRow = 30;
+    b.AddRun(0, 100, 255);
+    region.rows = {a, b};
+    return region;
+}
+
+TEST(PathRenderer, ClipRegion)
+{
+    const Cy_VGRegion region = TwoBandRegion();
+    Cy_VGPathRenderer p;
+    p.clipRegion = &region;
+    Rect(p, 10.5, 0, 20, 30);
+    const Rows rows = Collect(p);
+    for (int y = 10; y < 20; ++y)
+        EXPECT_EQ(rows.count(y), 0u) << y;
+    EXPECT_EQ(rows.at(5).at(15), 128);             // run: 128 × 256 >> 8
+    EXPECT_EQ(rows.at(5).at(10), (129 * 128) >> 8);  // cell of coverage 128
+    EXPECT_EQ(rows.at(25).at(10), 128);              // region 255 keeps the cell
+    EXPECT_EQ(rows.at(25).at(15), 255);
+    EXPECT_EQ(rows.rbegin()->first, 29);
+}
+
+TEST(PathRenderer, UndefinedAndFarVertices)
+{
+    EXPECT_EQ(Cy_VGPathRenderer::ToSubpixel(NAN), 0);
+    EXPECT_EQ(Cy_VGPathRenderer::ToSubpixel(1e300), 1 << 30);
+    EXPECT_EQ(Cy_VGPathRenderer::ToSubpixel(-INFINITY), -(1 << 30));
+    EXPECT_EQ(Cy_VGPathRenderer::ToSubpixel(-1.5 / 256), -2);
+    Cy_VGPathRenderer p;
+    Polygon(p, {{NAN, 5}, {1e300, -1e300}, {-INFINITY, 40}, {30, 30}});
+    Collect(p);
+    Cy_VGTransform scale = Cy_VGTransform::Scaling(1e200, 1e200);
+    p.matrix = &scale;
+    Rect(p, 1, 1, 2, 2);  // every corner held at the same far point
+    EXPECT_TRUE(Collect(p).empty());
+}
+
+TEST(PathRenderer, MatrixAppliesToEveryVertex)
+{
+    Cy_VGTransform t = Cy_VGTransform::Scaling(2, 2);
+    t.Multiply(Cy_VGTransform::Translation(3, 1));
+    Cy_VGPathRenderer p;
+    p.matrix = &t;
+    Rect(p, 1, 1, 4, 3);
+    const Rows rows = Collect(p);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows.begin()->first, 3);
+    EXPECT_EQ(rows.at(3).begin()->first, 5);
+    EXPECT_EQ(rows.at(3).rbegin()->first, 10);
+}
+
+TEST(Scanline, AddCellAndRunMerging)
+{
+    Cy_VGScanline s;
+    s.AddCell(3, 10);
+    s.AddCell(4, 20);   // extends the per-column span
+    s.AddCell(2, 99);   // left of the last span's end: ignored
+    s.AddCell(5, 0);    // nothing
+    s.AddRun(6, 9, 40);
+    s.AddRun(9, 12, 40);  // same coverage, adjacent: merged
+    s.AddCell(12, 40);    // a run of the same coverage grows
+    s.AddRun(13, 13, 50); // empty
+    ASSERT_EQ(s.SpanCount(), 2);
+    EXPECT_EQ(s.spans[0].x0, 3);
+    EXPECT_EQ(s.spans[0].x1, 5);
+    EXPECT_EQ(s.spans[0].covers[1], 20);
+    EXPECT_EQ(s.spans[1].x1, 13);
+    EXPECT_EQ(s.spans[1].cover, 40);
+
+    // A per-column span holds at most 50 columns.
+    Cy_VGScanline t;
+    for (int x = 0; x < 60; ++x)
+        t.AddCell(x, 7);
+    ASSERT_EQ(t.SpanCount(), 2);
+    EXPECT_EQ(t.spans[0].x1, 50);
+
+    // Within a region row: runs scaled by the region's coverage.
+    Cy_VGScanline region;
+    region.AddRun(0, 5, 128);
+    region.AddCell(5, 64);
+    region.AddRun(10, 20, 255);
+    Cy_VGScanline out;
+    int32_t index = 0;
+    out.AddRunWithinRegion(region, index, 3, 15, 255);
+    ASSERT_EQ(out.SpanCount(), 3);
+    EXPECT_EQ(out.spans[0].cover, 128);
+    EXPECT_EQ(out.spans[1].covers[0], 64);
+    EXPECT_EQ(out.spans[2].x0, 10);
+    EXPECT_EQ(out.spans[2].x1, 15);
+}
+
+TEST(Region, CloneCompareAndOrder)
+{
+    const Cy_VGRegion region = TwoBandRegion();
+    const auto copy = Cy_VGCloneRegion(region);
+    ASSERT_EQ(copy->rows.size(), 2u);
+    EXPECT_EQ(copy->noRows, 0);
+    EXPECT_EQ(copy->box.right, 16384);
+    EXPECT_EQ(copy->rows[1].firstRow, 20);
+    EXPECT_EQ(copy->rows[0].spans[0].cover, 128);
+    EXPECT_EQ(Cy_VGCloneRegion(Cy_VGRegion())->noRows, 1);
+
+    const uint8_t a[] = {1, 2, 3, 4, 5, 6}, b[] = {1, 2, 3, 4, 5, 7}, zero[] = {0};
+    struct Row {
+        const void* a;
+        const void* b;
+        int length;
+        int result;
+    };
+    const Row rows[] = {
+        {a, b, 6, -1}, {b, a, 6, 1}, {a, b, 5, 0}, {a, b, 0, 0},
+        {nullptr, a, 6, -1}, {nullptr, zero, 1, 0}, {a, nullptr, 6, 1}, {zero, nullptr, 1, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Cy_VGCompareBytes(r.a, r.b, r.length), r.result);
+
+    const int32_t left3[2] = {3, 100}, left5[2] = {5, 0};
+    EXPECT_TRUE(Cy_VGLessFirst(left3, left5));
+    EXPECT_FALSE(Cy_VGLessFirst(left5, left3));
+}
+
+TEST(RenderLoop, ColourAndSourceIntoTheSurface)
+{
+    std::vector<uint32_t> px(16 * 8, 0xFF000000u);
+    Cy_VGSurface s;
+    s.Bind(px.data(), 16, 8, false);
+    Cy_VGPathRenderer p;
+    // Wider than the surface: the loop cuts to it.
+    Rect(p, 2.5, -3, 40, 4);
+    Cy_VGRenderColor(s, p, 0xFFFFFFFFu);
+    EXPECT_EQ(px[1 * 16 + 1], 0xFF000000u);
+    EXPECT_EQ(px[1 * 16 + 2] & 0xFF, 128u * 255 >> 8);  // weight 128 over black
+    EXPECT_EQ(px[1 * 16 + 3], 0xFFFFFFFFu);               // weight 255 stores the word
+    EXPECT_EQ(px[4 * 16 + 3], 0xFF000000u);
+
+    Cy_VGGradientColorSource g;
+    ASSERT_TRUE(g.Init(Cy_VGTransform(), Cy_VGGradientColorSource::kHorizontal, 0, 0, 16, 0, 0xFF000000u, 0xFF0000FFu,
+                       nullptr, 0));
+    Rect(p, 0, 5, 16, 8);
+    Cy_VGRenderSource(s, p, g);
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(px[6 * 16 + x], g.ramp[x]);
+
+    Cy_VGColorSource solid(0xFF00FF00u);
+    Rect(p, 0, 4, 16, 5);
+    Cy_VGRenderSource(s, p, solid);
+    EXPECT_EQ(px[4 * 16 + 9], 0xFF00FF00u);
+}
+
+}  // namespace
