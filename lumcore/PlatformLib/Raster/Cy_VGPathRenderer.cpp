@@ -81,11 +81,20 @@ void Cy_VGPathRenderer::AddVertex(double x, double y, uint32_t command)
     }
 }
 
+bool Cy_VGPathRenderer::StartIfNeeded()
+{
+    // A fresh store takes the clip box as it is now; a swept one starts over,
+    // so no vertex is ever added to cells that were already sorted.
+    if (sorted_ || (cells_.empty() && current_.cover == 0 && current_.area == 0 && status_ == 0)) {
+        Reset();
+        return true;
+    }
+    return false;
+}
+
 void Cy_VGPathRenderer::MoveToClipped(int32_t x, int32_t y)
 {
-    // A fresh store takes the clip box as it is now; a swept one starts over.
-    if (sorted_ || (cells_.empty() && current_.cover == 0 && current_.area == 0 && status_ == 0))
-        Reset();
+    StartIfNeeded();
     startX_ = lastX_ = x;
     startY_ = lastY_ = y;
     lastFlags_ = ClipFlags(x, y);
@@ -134,6 +143,8 @@ void Cy_VGPathRenderer::ClipY(int64_t x1, int64_t y1, int64_t x2, int64_t y2, in
 
 void Cy_VGPathRenderer::LineToClipped(int32_t x2i, int32_t y2i)
 {
+    if (StartIfNeeded())
+        lastFlags_ = ClipFlags(lastX_, lastY_);
     const int64_t x1 = lastX_, y1 = lastY_, x2 = x2i, y2 = y2i;
     const int32_t f1 = lastFlags_;
     const int32_t f2 = ClipFlags(x2, y2);

@@ -64,6 +64,7 @@ public:
     int32_t CellCount() const { return int32_t(cells_.size()); }
 
 private:
+    bool StartIfNeeded();
     void SortCells();
     void SetCurrentCell(int64_t x, int64_t y);
     void LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2);

@@ -192,6 +192,26 @@ Cy_VGRegion TwoBandRegion()
     return region;
 }
 
+// Line-tos without a move-to take the clip box as it is now, and after a
+// sweep start a new path instead of adding to the sorted cells.
+TEST(PathRenderer, LineToWithoutMoveTo)
+{
+    Cy_VGPathRenderer p;
+    p.clipBox = Cy_VGRect{0, 20, 40, 40};
+    p.AddVertex(30, 0, 2);
+    p.AddVertex(30, 30, 2);
+    p.AddVertex(0, 30, 2);
+    p.AddVertex(0, 0, 2);
+    Rows rows = Collect(p);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.begin()->first, 20);
+
+    for (int i = 0; i < 200; ++i)
+        p.AddVertex(i % 37, (i * 7) % 31, 2);
+    rows = Collect(p);
+    EXPECT_FALSE(rows.empty());
+}
+
 TEST(PathRenderer, ClipRegion)
 {
     const Cy_VGRegion region = TwoBandRegion();

@@ -1,0 +1,191 @@
+// Fuzzes path scan conversion and the blend loop, hunting for writes and
+// reads out of bounds, undefined arithmetic and hangs. The input picks a
+// small surface (exactly sized, so the sanitizer sees any write past it), a
+// clip box, a matrix (plain, whole-pixel, affine, perspective, singular,
+// undefined or huge entries), a path of up to 256 vertices with raw
+// commands and coordinates, optionally a clip region built from a second
+// path, and a solid colour or a gradient with raw points and stops. It
+// aborts when a law breaks:
+//   - every band has spans, rows in the clip box's rows and spans in column
+//     order inside the clip box's columns (without a region);
+#include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Reader {
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+
+    template <typename T>
+    T Take()
+    {
+        T v{};
+        if (pos + sizeof(T) <= size) {
+            std::memcpy(&v, data + pos, sizeof(T));
+            pos += sizeof(T);
+        } else {
+            pos = size;
+        }
+        return v;
+    }
+    uint8_t Byte() { return Take<uint8_t>(); }
+    bool More() const { return pos < size; }
+
+    // Mostly small coordinates, sometimes raw doubles (NaN, infinities,
+    // huge values).
+    double Coordinate()
+    {
+        const uint8_t how = Byte();
+        if (how < 200)
+            return double(Take<int16_t>()) / 64.0;
+        if (how < 240)
+            return double(Take<int32_t>()) / 16.0;
+        return Take<double>();
+    }
+};
+
+Cy_VGTransform Matrix(Reader& in)
+{
+    Cy_VGTransform t;
+    switch (in.Byte() % 7) {
+    case 0: break;
+    case 1: t = Cy_VGTransform::Translation(in.Take<int8_t>(), in.Take<int8_t>()); break;
+    case 2:
+        t.a = in.Take<int8_t>() / 16.0;
+        t.b = in.Take<int8_t>() / 16.0;
+        t.c = in.Take<int8_t>() / 16.0;
+        t.d = in.Take<int8_t>() / 16.0;
+        t.tx = in.Take<int8_t>() / 4.0;
+        t.ty = in.Take<int8_t>() / 4.0;
+        break;
+    case 3:
+        t.w0 = in.Take<int8_t>() / 1024.0;
+        t.w1 = in.Take<int8_t>() / 1024.0;
+        t.a = 1 + in.Take<int8_t>() / 64.0;
+        break;
+    case 4: t.a = t.b = t.c = t.d = 0; break;
+    default:
+        for (double* e : {&t.a, &t.b, &t.w0, &t.c, &t.d, &t.w1, &t.tx, &t.ty, &t.w2})
+            *e = in.Take<double>();
+        break;
+    }
+    t.Normalize();
+    return t;
+}
+
+void AddPath(Reader& in, Cy_VGPathRenderer& p, int count)
+{
+    for (int i = 0; i < count && in.More(); ++i) {
+        const uint8_t c = in.Byte();
+        const uint32_t command = c < 40 ? 1u : c < 230 ? 2u : c < 250 ? uint32_t(Cy_VGPathRenderer::kEndPolyClose) : c;
+        const double x = in.Coordinate();
+        const double y = in.Coordinate();
+        p.AddVertex(x, y, command);
+    }
+}
+
+bool CheckBand(const Cy_VGScanline& band, const Cy_VGRect& clip, bool region)
+{
+    if (band.spans.empty() || band.endRow <= band.firstRow)
+        return false;
+    int32_t last = -2147483647;
+    for (const Cy_VGSpan& s : band.spans) {
+        if (s.x1 <= s.x0 || s.x0 < last)
+            return false;
+        if (s.cover == 0 && s.x1 - s.x0 > Cy_VGSpan::kMaxCovers)
+            return false;
+        if (!region && (s.x0 < clip.left || s.x1 > clip.right))
+            return false;
+        last = s.x1;
+    }
+    return region || (band.firstRow >= clip.top && band.endRow <= clip.bottom);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 8192)
+        return 0;
+    Reader in{data, size};
+    const int width = 1 + in.Byte() % 64;
+    const int height = 1 + in.Byte() % 64;
+    const uint8_t mode = in.Byte();
+    CySetSimdLevel(mode % 3);
+
+    Cy_VGRect clip{in.Take<int8_t>(), in.Take<int8_t>(), width + in.Take<int8_t>(), height + in.Take<int8_t>()};
+    const bool ordered = clip.left <= clip.right && clip.top <= clip.bottom;
+    const Cy_VGTransform matrix = Matrix(in);
+
+    std::unique_ptr<Cy_VGRegion> region;
+    if (mode & 8) {
+        Cy_VGPathRenderer shape;
+        shape.clipBox = clip;
+        shape.fillRule = (mode >> 4) & 1;
+        AddPath(in, shape, 1 + in.Byte() % 16);
+        region = Cy_VGRegionFromRenderer(shape);
+    }
+
+    Cy_VGPathRenderer path;
+    path.clipBox = clip;
+    path.clipRegion = region.get();
+    path.matrix = &matrix;
+    path.fillRule = (mode >> 5) & 1;
+    const size_t pathAt = in.pos;
+    AddPath(in, path, 1 + in.Byte());
+
+    // The bands themselves, then the same path drawn into the surface.
+    if (ordered && path.Rewind()) {
+        Cy_VGScanline band;
+        int32_t lastRow = -2147483647;
+        while (path.Sweep(band)) {
+            if (!CheckBand(band, clip, region != nullptr) || band.firstRow < lastRow) {
+                fprintf(stderr, "clip %d %d %d %d band %d %d\n", clip.left, clip.top, clip.right, clip.bottom, band.firstRow, band.endRow);
+                for (auto& s : band.spans) fprintf(stderr, " [%d %d %d]", s.x0, s.x1, s.cover);
+                fprintf(stderr, "\n");
+                std::abort();
+            }
+            lastRow = band.endRow;
+        }
+    }
+
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height), 0x5A5A5A5Au);
+    Cy_VGSurface surface;
+    surface.Bind(pixels.data(), width, height, (mode & 4) != 0);
+    // A sweep ends the path, so give it again for drawing.
+    Cy_VGPathRenderer drawn;
+    drawn.clipBox = clip;
+    drawn.clipRegion = region.get();
+    drawn.matrix = &matrix;
+    drawn.fillRule = path.fillRule;
+    Reader again{data, size, pathAt};
+    AddPath(again, drawn, 1 + again.Byte());
+    if (mode & 64) {
+        Cy_VGGradientColorSource gradient;
+        Cy_VGGradientStop stops[4];
+        const int stopCount = in.Byte() % 5;
+        for (int i = 0; i < stopCount; ++i)
+            stops[i] = Cy_VGGradientStop{in.Take<float>(), in.Take<uint32_t>()};
+        gradient.Init(Matrix(in), in.Byte() % 5, in.Take<int32_t>(), in.Take<int32_t>(), in.Take<int32_t>(),
+                      in.Take<int32_t>(), in.Take<uint32_t>(), in.Take<uint32_t>(), stopCount ? stops : nullptr,
+                      stopCount);
+        Cy_VGRenderSource(surface, drawn, gradient);
+    } else {
+        Cy_VGRenderColor(surface, drawn, in.Take<uint32_t>());
+    }
+    CySetSimdLevel(-1);
+    return 0;
+}
