@@ -51,8 +51,6 @@ public:
     // undefined values as 0, far values held to the coordinate limit.
     static int32_t ToSubpixel(double v);
 
-    int32_t regionRow = 0;
-    int32_t currentRow = 0;
     const Cy_VGTransform* matrix = nullptr;  // applied to every vertex; not owned
     int32_t fillRule = kEvenOdd;
 

@@ -1,0 +1,110 @@
+// Corner tables, built once on first use: each pixel of a corner gets the
+// share of its area inside the corner's shape (16 × 16 samples), except for
+// the smallest corners, whose rows were tuned by eye and are kept as they
+// are.
+#include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct TunedRow {
+    int kind;  // 0 fill, 1 ring, 2 round frame, 3 bevel frame
+    int size;  // radius or width
+    int row;
+    std::vector<uint8_t> bytes;
+};
+
+const TunedRow kTunedRows[] = {
+    {0, 1, 0, {188}},
+    {0, 2, 0, {71, 224}},
+    {0, 2, 1, {218}},
+    {1, 1, 0, {126, 248}},
+    {1, 1, 1, {252, 23}},
+    {2, 1, 0, {238}},
+    {2, 2, 0, {193}},
+    {3, 1, 0, {224}},
+    {3, 2, 0, {128}},
+};
+
+class Tables {
+public:
+    Tables()
+    {
+        for (int r = 1; r <= 24; ++r)
+            fill_[r] = Build(0, r, r, r, [r](double x, double y) { return Inside(x, y, r, r); });
+        for (int r = 1; r <= 8; ++r)
+            ring_[r] = Build(1, r, r + 1, r + 1, [r](double x, double y) {
+                return Inside(x, y, r + 1, r + 1) && !Inside(x, y, r + 1, r);
+            });
+        for (int w = 1; w <= 8; ++w) {
+            frame_[1][w] = Build(2, w, w, w, [w](double x, double y) { return Inside(x, y, w, w); });
+            frame_[2][w] = Build(3, w, w, w, [w](double x, double y) { return x + y >= w; });
+        }
+    }
+
+    const Cy_VGCornerTable* Fill(int r) const { return r >= 1 && r <= 24 ? &fill_[r] : nullptr; }
+    const Cy_VGCornerTable* Ring(int r) const { return r >= 1 && r <= 8 ? &ring_[r] : nullptr; }
+    const Cy_VGCornerTable* Frame(int join, int w) const
+    {
+        return (join == 1 || join == 2) && w >= 1 && w <= 8 ? &frame_[join][w] : nullptr;
+    }
+
+private:
+    // Inside the circle of the given radius whose centre is (centre, centre).
+    static bool Inside(double x, double y, int centre, int radius)
+    {
+        const double dx = x - centre, dy = y - centre;
+        return dx * dx + dy * dy <= double(radius) * radius;
+    }
+
+    Cy_VGCornerTable Build(int kind, int size, int rows, int columns, const std::function<bool(double, double)>& inside)
+    {
+        std::vector<Cy_VGCornerRow>& out = rows_.emplace_back();
+        for (int y = 0; y < rows; ++y) {
+            std::vector<uint8_t> cover(size_t(columns), 0);
+            for (int x = 0; x < columns; ++x) {
+                int hits = 0;
+                for (int sy = 0; sy < 16; ++sy)
+                    for (int sx = 0; sx < 16; ++sx)
+                        hits += inside(x + (sx + 0.5) / 16, y + (sy + 0.5) / 16) ? 1 : 0;
+                cover[size_t(x)] = uint8_t((hits * 255 + 128) / 256);
+            }
+            int first = 0;
+            while (first < columns && cover[size_t(first)] == 0)
+                ++first;
+            int end = columns;
+            while (end > first && cover[size_t(end - 1)] == 255)
+                --end;
+            std::vector<uint8_t> bytes(cover.begin() + first, cover.begin() + end);
+            for (const TunedRow& t : kTunedRows)
+                if (t.kind == kind && t.size == size && t.row == y) {
+                    first = 0;
+                    bytes = t.bytes;
+                }
+            const std::vector<uint8_t>& kept = bytes_.emplace_back(std::move(bytes));
+            out.push_back(Cy_VGCornerRow{first, int32_t(kept.size()), kept.data()});
+        }
+        return Cy_VGCornerTable{int32_t(out.size()), out.data()};
+    }
+
+    std::deque<std::vector<uint8_t>> bytes_;
+    std::deque<std::vector<Cy_VGCornerRow>> rows_;
+    Cy_VGCornerTable fill_[25] = {};
+    Cy_VGCornerTable ring_[9] = {};
+    Cy_VGCornerTable frame_[3][9] = {};
+};
+
+const Tables& TheTables()
+{
+    static const Tables tables;
+    return tables;
+}
+
+}  // namespace
+
+const Cy_VGCornerTable* Cy_VGRoundFillTable(int32_t radius) { return TheTables().Fill(radius); }
+const Cy_VGCornerTable* Cy_VGRingTable(int32_t radius) { return TheTables().Ring(radius); }
+const Cy_VGCornerTable* Cy_VGFrameTable(int32_t join, int32_t width) { return TheTables().Frame(join, width); }
