@@ -18,6 +18,6 @@ struct Cy_VGSpanSlots {
 // Portable builds of levels 0 and 1 (Cy_VGSpanPortable.cpp).
 const Cy_VGSpanSlots& Cy_VGSpanSlotsPortable(int level, bool keepAlpha);
 
-// The 128-bit build of slots 1 to 5 (Cy_VGSpanSSE2.cpp); null when the
-// compiler targets no SSE2, in which case level 2 runs the level-1 build.
+// The 128-bit build (Cy_VGSpanSSE2.cpp); null when the compiler targets no
+// SSE2, in which case level 2 runs the level-1 build.
 const Cy_VGSpanSlots* Cy_VGSpanSlotsSSE2(bool keepAlpha);

@@ -1,4 +1,4 @@
-// The 128-bit build of span slots 1 to 5: the level-1 weights and formulas
+// The 128-bit build of the span routines. Slots 1 to 5: the level-1 weights and formulas
 // (all four bytes through the colour formula, the alpha byte then replaced
 // in keep-alpha mode), two pixels per step after one single pixel aligns the
 // destination to 8 bytes. Each pixel's channels are widened to 16 bits and
@@ -7,7 +7,8 @@
 // keeps the premultiplied formulas exact up to the final saturation.
 // BlendSpan decides by pairs: both source alphas 0 skips the pair, both 255
 // copies it, anything else blends both; the aligning pixel and an odd last
-// pixel are blended without these shortcuts.
+// pixel are blended without these shortcuts. Slots 6 to 8 give exactly the
+// level-1 results, two pixels per step.
 #include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
 
 #if defined(__SSE2__)
@@ -209,9 +210,84 @@ struct Wide {
         }
     }
 
+    // Slots 6 to 8 compute the level-1 results: weight 255 copies and
+    // weight 0 skips, except that keep-alpha mode blends every pixel of
+    // slots 7 and 8.
+    static void Finish(uint32_t* p, uint32_t blended, uint32_t copy, uint32_t w, bool shortcuts)
+    {
+        if (shortcuts && w == 255) {
+            *p = copy;
+            return;
+        }
+        if (shortcuts && w == 0)
+            return;
+        *p = Keep ? WithAlpha(blended, TableAlpha(*p, w)) : blended;
+    }
+
+    template <typename Weight, typename Blend>
+    static void MaskLoop(uint32_t* dst, int count, const uint32_t* src, bool shortcuts, Weight weight, Blend blend)
+    {
+        int x = 0;
+        for (; x + 1 < count; x += 2) {
+            const uint32_t w0 = weight(x), w1 = weight(x + 1);
+            uint32_t pair[2];
+            StorePair(pair, blend(LoadPair(dst + x), x, w0, w1));
+            Finish(dst + x, pair[0], src[x], w0, shortcuts);
+            Finish(dst + x + 1, pair[1], src[x + 1], w1, shortcuts);
+        }
+        if (x < count) {
+            const uint32_t w = weight(x);
+            Finish(dst + x, FirstWord(blend(LoadOne(dst[x]), x, w, 0)), src[x], w, shortcuts);
+        }
+    }
+
+    static void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
+    {
+        const uint32_t c = *colour;
+        const uint32_t cA = c >> 24;
+        const __m128i one = LoadOne(c);
+        const __m128i cc = _mm_unpacklo_epi64(one, one);
+        const uint32_t copies[2] = {c, c};
+        int x = 0;
+        auto weight = [&](int i) { return cA == 255 ? uint32_t(coverage[i]) : (cA * (uint32_t(coverage[i]) + 1)) >> 8; };
+        for (; x + 1 < count; x += 2) {
+            const uint32_t w0 = weight(x), w1 = weight(x + 1);
+            uint32_t pair[2];
+            StorePair(pair, MulAdd(LoadPair(dst + x), cc, 256 - int(w0), int(w0), 256 - int(w1), int(w1)));
+            Finish(dst + x, pair[0], copies[0], w0, true);
+            Finish(dst + x + 1, pair[1], copies[1], w1, true);
+        }
+        if (x < count) {
+            const uint32_t w = weight(x);
+            Finish(dst + x, FirstWord(MulAdd(LoadOne(dst[x]), cc, 256 - int(w), int(w), 0, 0)), c, w, true);
+        }
+    }
+
+    static void BlendSpanMask(uint32_t* dst, int count, const uint32_t* src, const uint8_t* coverage)
+    {
+        MaskLoop(dst, count, src, !Keep,
+                 [&](int i) { return ((src[i] >> 24) * (uint32_t(coverage[i]) + 1)) >> 8; },
+                 [&](__m128i d, int i, uint32_t w0, uint32_t w1) {
+                     const __m128i s = i + 1 < count ? LoadPair(src + i) : LoadOne(src[i]);
+                     return MulAdd(d, s, 256 - int(w0), int(w0), 256 - int(w1), int(w1));
+                 });
+    }
+
+    static void BlendPremulSpanMask(uint32_t* dst, int count, const uint32_t* src, const uint8_t* coverage)
+    {
+        MaskLoop(dst, count, src, !Keep,
+                 [&](int i) { return ((uint32_t(coverage[i]) + 1) * (src[i] >> 24)) >> 8; },
+                 [&](__m128i d, int i, uint32_t w0, uint32_t w1) {
+                     const bool pair = i + 1 < count;
+                     const __m128i s = pair ? LoadPair(src + i) : LoadOne(src[i]);
+                     const int k0 = coverage[i] + 1, k1 = pair ? coverage[i + 1] + 1 : 0;
+                     return MulAdd(d, s, 255 - int(w0), k0, 255 - int(w1), k1);
+                 });
+    }
+
     static constexpr Cy_VGSpanSlots kSlots = {
         &BlendRect, &BlendSpan, &BlendSpanOpacity, &BlendPremulSpan, &BlendPremulSpanOpacity,
-        nullptr, nullptr, nullptr,
+        &BlendColorMask, &BlendSpanMask, &BlendPremulSpanMask,
     };
 };
 

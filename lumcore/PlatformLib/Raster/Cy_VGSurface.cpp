@@ -64,17 +64,16 @@ void Cy_VGSurface::SelectSpanFunctions()
 {
     const int level = CyGetSimdLevel();
     const bool keep = keepAlpha != 0;
-    // Level 2 has 128-bit builds of slots 1 to 5 only; slots 6 to 8 stay
-    // with level 1.
-    const Cy_VGSpanSlots& base = Cy_VGSpanSlotsPortable(level >= 1 ? 1 : 0, keep);
+    // Level 2 runs the 128-bit build: its own rules in slots 1 to 5, the
+    // level-1 results in slots 6 to 8.
     const Cy_VGSpanSlots* wide = level >= 2 ? Cy_VGSpanSlotsSSE2(keep) : nullptr;
-    const Cy_VGSpanSlots& first = wide ? *wide : base;
-    BlendRect = first.BlendRect;
-    BlendSpan = first.BlendSpan;
-    BlendSpanOpacity = first.BlendSpanOpacity;
-    BlendPremulSpan = first.BlendPremulSpan;
-    BlendPremulSpanOpacity = first.BlendPremulSpanOpacity;
-    BlendColorMask = base.BlendColorMask;
-    BlendSpanMask = base.BlendSpanMask;
-    BlendPremulSpanMask = base.BlendPremulSpanMask;
+    const Cy_VGSpanSlots& slots = wide ? *wide : Cy_VGSpanSlotsPortable(level >= 1 ? 1 : 0, keep);
+    BlendRect = slots.BlendRect;
+    BlendSpan = slots.BlendSpan;
+    BlendSpanOpacity = slots.BlendSpanOpacity;
+    BlendPremulSpan = slots.BlendPremulSpan;
+    BlendPremulSpanOpacity = slots.BlendPremulSpanOpacity;
+    BlendColorMask = slots.BlendColorMask;
+    BlendSpanMask = slots.BlendSpanMask;
+    BlendPremulSpanMask = slots.BlendPremulSpanMask;
 }
