@@ -1,0 +1,179 @@
+// Canvas bitmap storage and box resampling.
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
+Cy_CanvasOwnBitmap::~Cy_CanvasOwnBitmap()
+{
+    Free();
+}
+
+int64_t Cy_CanvasOwnBitmap::RowLength(int32_t w, int32_t f)
+{
+    const int64_t width64 = w;
+    switch (f) {
+    case 1: return (width64 + 3) & ~int64_t(3);
+    case 2: return 2 * width64 + ((width64 & 1) ? 2 : 0);
+    case 3: return (3 * width64 + 3) & ~int64_t(3);
+    default: return 4 * width64;
+    }
+}
+
+void Cy_CanvasOwnBitmap::Free()
+{
+    if (ownsPixels)
+        delete[] pixels;
+    pixels = nullptr;
+    ownsPixels = false;
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    lockState_ &= ~kLockAllocated;
+}
+
+bool Cy_CanvasOwnBitmap::SetFormat(int32_t newWidth, int32_t newHeight, int32_t newFormat)
+{
+    if (newWidth == width && newHeight == height && newFormat == format)
+        return false;
+    Free();
+    width = newWidth > 0 ? newWidth : 1;
+    height = newHeight > 0 ? newHeight : 1;
+    format = newFormat;
+    const int64_t row = RowLength(width, format);
+    // Row length and size are kept in 64 bits; a bitmap too large to
+    // allocate is still sized, and AllocPixels leaves it without pixels.
+    // Past the allocation limit the size only says "too large".
+    rowLength = row > INT32_MAX ? INT32_MAX : int32_t(row);
+    size = row > kMaxSize / height ? kMaxSize + 1 : row * height;
+    return true;
+}
+
+void Cy_CanvasOwnBitmap::AllocPixels()
+{
+    if (pixels)
+        return;
+    if (size > 0 && size <= kMaxSize)
+        pixels = new (std::nothrow) uint8_t[size_t(size)];
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock_);
+        lockState_ = (lockState_ & ~kLockClearedOnAlloc) | kLockAllocated;
+    }
+    ownsPixels = true;
+}
+
+bool Cy_CanvasOwnBitmap::Create(int32_t newWidth, int32_t newHeight, int32_t newFormat, uint32_t fill)
+{
+    if (!SetFormat(newWidth, newHeight, newFormat))
+        return false;
+    AllocPixels();
+    if (fill < 256 && pixels)
+        std::memset(pixels, int(fill), size_t(size));
+    return true;
+}
+
+uint32_t Cy_CanvasOwnBitmap::LockState() const
+{
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    return lockState_;
+}
+
+namespace {
+
+int64_t RoundStep(int32_t from, int32_t to)
+{
+    const double v = double(from) / double(to) * 65536.0;
+    return int64_t(std::floor(v + 0.5));
+}
+
+}  // namespace
+
+std::unique_ptr<Cy_CanvasOwnBitmap> Cy_VGResampleBitmap(const uint8_t* src, int32_t srcW, int32_t srcH,
+                                                        int32_t srcRow, int32_t width, int32_t height)
+{
+    if (!src || srcW <= 0 || srcH <= 0 || srcRow < 4 * int64_t(srcW))
+        return nullptr;
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    const int64_t sx = RoundStep(srcW, width), sy = RoundStep(srcH, height);
+    const int64_t u = sx >> 8, t = sy >> 8;
+    if (u < 1 || t < 1)
+        return nullptr;  // more than 256 times larger: no 8.8 step
+    auto out = std::make_unique<Cy_CanvasOwnBitmap>();
+    out->SetFormat(width, height, 4);
+    out->AllocPixels();
+    if (!out->pixels)
+        return nullptr;
+    const int64_t v = t * u;
+    auto srcByte = [&](int64_t row, int64_t col, int b) -> uint32_t {
+        return src[row * srcRow + col * 4 + b];
+    };
+
+    // Sums are 64-bit: a strong reduction adds up many rows.
+    std::vector<uint64_t> acc(size_t(srcW) * 4);
+    for (int32_t i = 0; i < height; ++i) {
+        const int64_t y = int64_t(i) * sy;
+        int64_t y0 = y >> 16;
+        const int64_t f0 = (y >> 8) & 255;
+        int64_t ye = ((y >> 8) + t) >> 8;
+        int64_t fe = ((y >> 8) + t) & 255;
+        if (fe == 0) {
+            --ye;
+            fe = 256;
+        }
+        // Rounded steps may reach one row past the source; read its last.
+        if (y0 > srcH - 1)
+            y0 = srcH - 1;
+        if (ye > srcH - 1) {
+            ye = srcH - 1;
+            fe = 256;
+        }
+        const bool rows = ye != y0;
+        for (int64_t col = 0; col < srcW; ++col)
+            for (int b = 0; b < 4; ++b) {
+                uint64_t sum;
+                if (!rows) {
+                    sum = srcByte(y0, col, b);
+                } else {
+                    sum = uint64_t(srcByte(y0, col, b)) * uint64_t(256 - f0);
+                    for (int64_t j = y0 + 1; j < ye; ++j)
+                        sum += uint64_t(srcByte(j, col, b)) * 256;
+                    sum += uint64_t(srcByte(ye, col, b)) * uint64_t(fe);
+                }
+                acc[size_t(col * 4 + b)] = sum;
+            }
+        uint8_t* dst = out->pixels + int64_t(i) * out->rowLength;
+        for (int32_t k = 0; k < width; ++k) {
+            const int64_t x = int64_t(k) * sx;
+            int64_t x0 = x >> 16;
+            const int64_t g0 = (x >> 8) & 255;
+            int64_t xe = ((x >> 8) + u) >> 8;
+            int64_t ge = ((x >> 8) + u) & 255;
+            if (ge == 0) {
+                --xe;
+                ge = 256;
+            }
+            if (x0 > srcW - 1)
+                x0 = srcW - 1;
+            if (xe > srcW - 1) {
+                xe = srcW - 1;
+                ge = 256;
+            }
+            const bool cols = xe != x0;
+            for (int b = 0; b < 4; ++b) {
+                int64_t value;
+                if (!cols) {
+                    value = int64_t(rows ? acc[size_t(x0 * 4 + b)] / uint64_t(t) : acc[size_t(x0 * 4 + b)]);
+                } else {
+                    int64_t sum = int64_t(acc[size_t(x0 * 4 + b)]) * (256 - g0);
+                    for (int64_t j = x0 + 1; j < xe; ++j)
+                        sum += int64_t(acc[size_t(j * 4 + b)]) * 256;
+                    sum += int64_t(acc[size_t(xe * 4 + b)]) * ge;
+                    value = sum / (rows ? v : u);
+                }
+                dst[k * 4 + b] = uint8_t(value > 255 ? 255 : value);
+            }
+        }
+    }
+    return out;
+}

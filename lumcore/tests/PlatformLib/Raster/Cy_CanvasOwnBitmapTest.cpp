@@ -1,0 +1,153 @@
+// Canvas bitmap sizing per format, allocation and its lock state, creating
+// and filling, and box resampling down, up and at the same size.
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CanvasOwnBitmap, SetFormatSizesByFormat)
+{
+    struct Row {
+        int w, h, format, width, height, rowLength, size;
+    };
+    const Row rows[] = {
+        {0, 0, 4, 1, 1, 4, 4},
+        {3, 2, 2, 3, 2, 8, 16},
+        {5, 1, 3, 5, 1, 16, 16},
+        {5, 1, 1, 5, 1, 8, 8},
+        {4, 3, 2, 4, 3, 8, 24},
+        {-7, 2, 4, 1, 2, 4, 8},
+    };
+    for (const Row& r : rows) {
+        Cy_CanvasOwnBitmap b;
+        EXPECT_TRUE(b.SetFormat(r.w, r.h, r.format));
+        EXPECT_EQ(b.width, r.width);
+        EXPECT_EQ(b.height, r.height);
+        EXPECT_EQ(b.rowLength, r.rowLength) << r.w << "x" << r.h << " format " << r.format;
+        EXPECT_EQ(b.size, r.size);
+    }
+}
+
+TEST(CanvasOwnBitmap, AllocationAndLockState)
+{
+    Cy_CanvasOwnBitmap b;
+    ASSERT_TRUE(b.SetFormat(8, 8, 4));
+    b.AllocPixels();
+    ASSERT_NE(b.pixels, nullptr);
+    EXPECT_TRUE(b.ownsPixels);
+    EXPECT_EQ(b.LockState(), Cy_CanvasOwnBitmap::kLockAllocated);
+    uint8_t* first = b.pixels;
+    b.AllocPixels();  // has pixels: nothing changes
+    EXPECT_EQ(b.pixels, first);
+    EXPECT_FALSE(b.SetFormat(8, 8, 4));  // same size and format keeps them
+    EXPECT_EQ(b.pixels, first);
+    EXPECT_TRUE(b.SetFormat(8, 9, 4));
+    EXPECT_EQ(b.pixels, nullptr);
+    EXPECT_EQ(b.LockState(), 0u);
+
+    // Too large to allocate: sized, recorded, without pixels.
+    Cy_CanvasOwnBitmap huge;
+    ASSERT_TRUE(huge.SetFormat(2000000000, 2000000000, 4));
+    EXPECT_GT(huge.size, Cy_CanvasOwnBitmap::kMaxSize);
+    huge.AllocPixels();
+    EXPECT_EQ(huge.pixels, nullptr);
+    EXPECT_EQ(huge.LockState(), Cy_CanvasOwnBitmap::kLockAllocated);
+}
+
+TEST(CanvasOwnBitmap, CreateFills)
+{
+    Cy_CanvasOwnBitmap b;
+    ASSERT_TRUE(b.Create(10, 10, 1, 0));
+    EXPECT_EQ(b.rowLength, 12);
+    ASSERT_EQ(b.size, 120);
+    for (int i = 0; i < 120; ++i)
+        ASSERT_EQ(b.pixels[i], 0) << i;
+    b.pixels[5] = 9;
+    EXPECT_FALSE(b.Create(10, 10, 1, 0));  // no change: not refilled
+    EXPECT_EQ(b.pixels[5], 9);
+
+    Cy_CanvasOwnBitmap c;
+    ASSERT_TRUE(c.Create(32, 32, 4, 256));
+    EXPECT_EQ(c.size, 4096);
+    EXPECT_NE(c.pixels, nullptr);
+}
+
+std::vector<uint8_t> Pixels(std::initializer_list<uint32_t> words)
+{
+    std::vector<uint8_t> out;
+    for (uint32_t w : words)
+        for (int b = 0; b < 4; ++b)
+            out.push_back(uint8_t(w >> (8 * b)));
+    return out;
+}
+
+uint32_t At(const Cy_CanvasOwnBitmap& b, int x, int y)
+{
+    uint32_t w;
+    std::memcpy(&w, b.pixels + y * b.rowLength + x * 4, 4);
+    return w;
+}
+
+TEST(Resample, ReduceEnlargeAndCopy)
+{
+    // 4 x 4 to 2 x 2: each 2 x 2 block averaged, every byte on its own.
+    const auto src = Pixels({0x00000000, 0x04080C10, 0xFF000000, 0xFF000004,  //
+                             0x08101820, 0x0C182430, 0xFF000008, 0xFF00000C,  //
+                             0x10203040, 0x10203040, 0x00FF0000, 0x00FF0000,  //
+                             0x10203040, 0x10203044, 0x00FF0000, 0x00FF0000});
+    auto half = Cy_VGResampleBitmap(src.data(), 4, 4, 16, 2, 2);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->format, 4);
+    EXPECT_EQ(At(*half, 0, 0), 0x060C1218u);
+    EXPECT_EQ(At(*half, 1, 0), 0xFF000006u);
+    EXPECT_EQ(At(*half, 0, 1), 0x10203041u);
+    EXPECT_EQ(At(*half, 1, 1), 0x00FF0000u);
+
+    // 2 x 1 to 4 x 1: columns duplicated.
+    const auto two = Pixels({0x11223344, 0x55667788});
+    auto wide = Cy_VGResampleBitmap(two.data(), 2, 1, 8, 4, 1);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(At(*wide, 0, 0), 0x11223344u);
+    EXPECT_EQ(At(*wide, 1, 0), 0x11223344u);
+    EXPECT_EQ(At(*wide, 2, 0), 0x55667788u);
+    EXPECT_EQ(At(*wide, 3, 0), 0x55667788u);
+
+    // Same size: unchanged (rows of the source may be padded).
+    std::vector<uint8_t> padded(3 * 20);
+    for (size_t i = 0; i < padded.size(); ++i)
+        padded[i] = uint8_t(i * 7 + 3);
+    auto same = Cy_VGResampleBitmap(padded.data(), 4, 3, 20, 4, 3);
+    ASSERT_NE(same, nullptr);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(std::memcmp(same->pixels + y * 16, padded.data() + y * 20, 16), 0) << y;
+
+    // A requested side of 0 gives 1: the whole source averaged.
+    auto one = Cy_VGResampleBitmap(two.data(), 2, 1, 8, 0, 0);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->width, 1);
+    EXPECT_EQ(At(*one, 0, 0), 0x33445566u);
+}
+
+TEST(Resample, OutOfRange)
+{
+    const auto two = Pixels({0x11223344, 0x55667788});
+    EXPECT_EQ(Cy_VGResampleBitmap(two.data(), 2, 1, 8, 600, 1), nullptr);  // 300 times wider
+    EXPECT_NE(Cy_VGResampleBitmap(two.data(), 2, 1, 8, 512, 1), nullptr);
+    EXPECT_EQ(Cy_VGResampleBitmap(two.data(), 0, 1, 8, 4, 4), nullptr);
+    EXPECT_EQ(Cy_VGResampleBitmap(nullptr, 2, 1, 8, 4, 4), nullptr);
+    EXPECT_EQ(Cy_VGResampleBitmap(two.data(), 2, 1, 4, 4, 4), nullptr);  // rows shorter than the width
+    // Odd ratios never read past the source.
+    std::vector<uint8_t> src(7 * 5 * 4, 200);
+    for (int w : {1, 2, 3, 6, 9, 13, 100})
+        for (int h : {1, 4, 7, 11}) {
+            auto r = Cy_VGResampleBitmap(src.data(), 7, 5, 28, w, h);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->pixels[0], 200) << w << "x" << h;
+        }
+}
+
+}  // namespace
