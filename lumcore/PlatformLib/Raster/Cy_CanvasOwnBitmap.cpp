@@ -78,6 +78,18 @@ uint32_t Cy_CanvasOwnBitmap::LockState() const
     return lockState_;
 }
 
+void Cy_CanvasOwnBitmap::MarkInUse()
+{
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    lockState_ = (lockState_ & ~kLockClearedOnUse) | kLockImageSource;
+}
+
+void Cy_CanvasOwnBitmap::Unlock()
+{
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    lockState_ &= ~kLockImageSource;
+}
+
 namespace {
 
 int64_t RoundStep(int32_t from, int32_t to)

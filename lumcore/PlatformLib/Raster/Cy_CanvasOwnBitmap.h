@@ -16,6 +16,7 @@ public:
     static constexpr uint32_t kLockAllocated = 0x01;
     static constexpr uint32_t kLockImageSource = 0x10;
     static constexpr uint32_t kLockClearedOnAlloc = 0x0E;
+    static constexpr uint32_t kLockClearedOnUse = 0xE0;
     // Buffers above this many bytes are not allocated (the pixels stay
     // null, as after any failed allocation).
     static constexpr int64_t kMaxSize = int64_t(1) << 30;
@@ -43,6 +44,10 @@ public:
     void Free();
 
     uint32_t LockState() const;
+    // Marks the pixels in use by an image source (bit 0x10 set, bits 0xE0
+    // cleared) and releases them again.
+    void MarkInUse();
+    void Unlock();
 
     int32_t format = 0;  // none yet: any first SetFormat sizes the bitmap
     int32_t width = 0;

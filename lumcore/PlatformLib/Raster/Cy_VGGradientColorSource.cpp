@@ -350,8 +350,10 @@ bool Cy_VGGradientColorSource::GenerateSpan(int32_t y0, int32_t y1, int32_t x0, 
         void Start(const std::vector<int64_t>& s, size_t k, int64_t i)
         {
             const int64_t s0 = s[k], s1 = s[k + 1], s2 = s[k + 2];
+            // The quadratic through the three samples: its first forward
+            // difference (b + c for s0 + b x + c x²) and its second (2c).
             u = (s0 + s2 - 2 * s1) >> 8;
-            t = (124 * s1 - 31 * s2 - 93 * s0) >> 10;
+            t = (124 * s1 - 30 * s2 - 94 * s0) >> 10;
             p = s0 + i * t + ((u * (i - 1) * i) >> 1);
             t += i * u;
         }

@@ -61,45 +61,58 @@ void Cy_VGRenderSource(Cy_VGSurface& s, Cy_VGRenderer& renderer, Cy_VGColorSourc
     const bool premultiplied = source.IsPremultiplied();
     ForEachSpan(s, renderer, [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
         Cy_VGSpanColors answer;
+        // A source that keeps the caller's ranges (the solid one) answers
+        // for all the columns and rows asked; others may narrow them.
+        auto ask = [&](int32_t y, int32_t yEnd) {
+            answer = Cy_VGSpanColors{y, yEnd, x0, x1, 0, nullptr};
+            return source.GenerateSpan(y, yEnd, x0, x1, answer);
+        };
         if (span.cover) {
             for (int32_t y = y0; y < y1;) {
-                // A source that keeps the caller's ranges (the solid one)
-                // answers for all the rows asked.
-                answer.y0 = y;
-                answer.y1 = y1;
-                const bool buffer = source.GenerateSpan(y, y1, x0, x1, answer);
+                const bool buffer = ask(y, y1);
                 const int32_t end = std::clamp(answer.y1, y + 1, y1);
-                if (!buffer) {
-                    BlendUniform(s, x0, x1, y, end, answer.colour, span.cover);
+                const int32_t a0 = std::max(answer.x0, x0), a1 = std::min(answer.x1, x1);
+                if (a0 >= a1 || (buffer && !answer.colours)) {
                     y = end;
                     continue;
                 }
+                if (!buffer) {
+                    BlendUniform(s, a0, a1, y, end, answer.colour, span.cover);
+                    y = end;
+                    continue;
+                }
+                const uint32_t* colours = answer.colours + (a0 - answer.x0);
                 for (; y < end; ++y) {
-                    uint32_t* dst = s.pixels + int64_t(y) * s.width + x0;
+                    uint32_t* dst = s.pixels + int64_t(y) * s.width + a0;
                     if (premultiplied) {
                         if (span.cover == 255)
-                            s.BlendPremulSpan(dst, x1 - x0, answer.colours);
+                            s.BlendPremulSpan(dst, a1 - a0, colours);
                         else
-                            s.BlendPremulSpanOpacity(dst, x1 - x0, answer.colours, span.cover);
+                            s.BlendPremulSpanOpacity(dst, a1 - a0, colours, span.cover);
                     } else if (span.cover == 255) {
-                        s.BlendSpan(dst, x1 - x0, answer.colours);
+                        s.BlendSpan(dst, a1 - a0, colours);
                     } else {
-                        s.BlendSpanOpacity(dst, x1 - x0, answer.colours, span.cover);
+                        s.BlendSpanOpacity(dst, a1 - a0, colours, span.cover);
                     }
                 }
             }
             return;
         }
-        const uint8_t* covers = span.covers + (x0 - span.x0);
         for (int32_t y = y0; y < y1; ++y) {
-            uint32_t* dst = s.pixels + int64_t(y) * s.width + x0;
-            if (source.GenerateSpan(y, y + 1, x0, x1, answer)) {
+            const bool buffer = ask(y, y + 1);
+            const int32_t a0 = std::max(answer.x0, x0), a1 = std::min(answer.x1, x1);
+            if (a0 >= a1 || (buffer && !answer.colours))
+                continue;
+            uint32_t* dst = s.pixels + int64_t(y) * s.width + a0;
+            const uint8_t* covers = span.covers + (a0 - span.x0);
+            if (buffer) {
+                const uint32_t* colours = answer.colours + (a0 - answer.x0);
                 if (premultiplied)
-                    s.BlendPremulSpanMask(dst, x1 - x0, answer.colours, covers);
+                    s.BlendPremulSpanMask(dst, a1 - a0, colours, covers);
                 else
-                    s.BlendSpanMask(dst, x1 - x0, answer.colours, covers);
+                    s.BlendSpanMask(dst, a1 - a0, colours, covers);
             } else if ((answer.colour >> 24) != 0) {
-                s.BlendColorMask(dst, x1 - x0, &answer.colour, covers);
+                s.BlendColorMask(dst, a1 - a0, &answer.colour, covers);
             }
         }
     });

@@ -1,0 +1,276 @@
+// Image runs: direct rows, nearest and bilinear samples under affine and
+// perspective mappings.
+#include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
+
+#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Mapped coordinates are held to a range in which the 16.16 values and
+// their differences stay within 64 bits.
+double Clamp(double v)
+{
+    constexpr double limit = double(1 << 24);
+    if (!(v == v))
+        return -limit;
+    return v < -limit ? -limit : (v > limit ? limit : v);
+}
+
+int64_t Fixed(double v)
+{
+    v = Clamp(v) * 65536.0;
+    return int64_t(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+}
+
+uint32_t Byte(uint32_t w, int i) { return (w >> (8 * i)) & 255u; }
+
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t f)
+{
+    uint32_t out = 0;
+    for (int i = 0; i < 4; ++i)
+        out |= ((Byte(a, i) * (256 - f) + Byte(b, i) * f) >> 8) << (8 * i);
+    return out;
+}
+
+}  // namespace
+
+Cy_VGImageSource::~Cy_VGImageSource()
+{
+    Destroy();
+}
+
+void Cy_VGImageSource::Destroy()
+{
+    if (bitmap)
+        bitmap->Unlock();
+    bitmap = nullptr;
+    usable_ = false;
+    samplesU_.clear();
+    samplesV_.clear();
+}
+
+void Cy_VGImageSource::Attach(const Cy_VGTransform& current, Cy_CanvasOwnBitmap* newBitmap, const Cy_VGRect& source,
+                              const Cy_VGRect& target, bool newPremultiplied, int32_t newMode, bool newFlipVertical,
+                              bool newFlipHorizontal)
+{
+    if (bitmap && bitmap != newBitmap)
+        bitmap->Unlock();
+    bitmap = newBitmap;
+    if (bitmap)
+        bitmap->MarkInUse();
+    premultiplied = newPremultiplied;
+    mode = newMode;
+    flipVertical = newFlipVertical;
+    flipHorizontal = newFlipHorizontal;
+    twoStageBilinear_ = CyGetSimdLevel() != 0;
+    SetGeometry(current, source, target);
+    xStepU = xStepV = 0;
+    usable_ = bitmap && bitmap->pixels && bitmap->format != 1 && bitmap->format != 2 && bitmap->format != 3;
+    if (!usable_)
+        return;
+    sourceRect.left = std::max(sourceRect.left, 0);
+    sourceRect.top = std::max(sourceRect.top, 0);
+    sourceRect.right = std::min(sourceRect.right, bitmap->width);
+    sourceRect.bottom = std::min(sourceRect.bottom, bitmap->height);
+    if (inverse.kind == Cy_VGTransform::kIdentity || inverse.kind == Cy_VGTransform::kTranslate) {
+        mode = kDirect;
+    } else if (inverse.kind == Cy_VGTransform::kAffine) {
+        double u0 = source.left, v0 = source.top, u1 = source.right, v1 = source.top;
+        inverse.TransformPoint(u0, v0);
+        inverse.TransformPoint(u1, v1);
+        Flip(u0, v0);
+        Flip(u1, v1);
+        const int64_t d = int64_t(source.right) - source.left;
+        if (d > 0) {
+            xStepU = int32_t(std::clamp<int64_t>(Fixed(u1 - u0) / d, INT32_MIN, INT32_MAX));
+            xStepV = int32_t(std::clamp<int64_t>(Fixed(v1 - v0) / d, INT32_MIN, INT32_MAX));
+        }
+    }
+}
+
+void Cy_VGImageSource::Flip(double& u, double& v) const
+{
+    if (flipHorizontal)
+        u = bitmap->width - u;
+    if (flipVertical)
+        v = bitmap->height - v;
+}
+
+uint32_t Cy_VGImageSource::Pixel(int64_t column, int64_t row) const
+{
+    uint32_t w;
+    std::memcpy(&w, bitmap->pixels + row * bitmap->rowLength + column * 4, 4);
+    return w;
+}
+
+// One sample at 16.16 coordinates, already moved back by half a pixel in
+// bilinear mode. The outermost half pixel round the source rectangle repeats
+// its edge pixels; farther out the source colour shows.
+uint32_t Cy_VGImageSource::Sample(int64_t u, int64_t v) const
+{
+    const int64_t c = u >> 16, r = v >> 16;
+    const int64_t l = sourceRect.left, t = sourceRect.top, rt = sourceRect.right, b = sourceRect.bottom;
+    if (mode == kNearest)
+        return c >= l && c < rt && r >= t && r < b ? Pixel(c, r) : colour;
+    const uint32_t fx = uint32_t((u >> 8) & 255), fy = uint32_t((v >> 8) & 255);
+    // Row and column kinds: -1 outside, 0 single (edge), 1 blended.
+    int64_t rowA = r, colA = c;
+    int rowKind = -1, colKind = -1;
+    if (r == t - 1) {
+        rowKind = 0;
+        rowA = t;
+    } else if (r >= t && r <= b - 2) {
+        rowKind = 1;
+    } else if (r == b - 1) {
+        rowKind = 0;
+    }
+    if (c == l - 1) {
+        colKind = 0;
+        colA = l;
+    } else if (c >= l && c <= rt - 2) {
+        colKind = 1;
+    } else if (c == rt - 1) {
+        colKind = 0;
+    }
+    if (rowKind < 0 || colKind < 0)
+        return colour;
+    if (rowKind == 0 && colKind == 0)
+        return Pixel(colA, rowA);
+    if (rowKind == 0)
+        return Mix(Pixel(colA, rowA), Pixel(colA + 1, rowA), fx);
+    if (colKind == 0)
+        return Mix(Pixel(colA, rowA), Pixel(colA, rowA + 1), fy);
+    const uint32_t p00 = Pixel(c, r), p10 = Pixel(c + 1, r), p01 = Pixel(c, r + 1), p11 = Pixel(c + 1, r + 1);
+    if (twoStageBilinear_)
+        return Mix(Mix(p00, p10, fx), Mix(p01, p11, fx), fy);
+    uint32_t out = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t top = Byte(p00, i) * (256 - fx) + Byte(p10, i) * fx;
+        const uint32_t bottom = Byte(p01, i) * (256 - fx) + Byte(p11, i) * fx;
+        out |= ((top * (256 - fy) + bottom * fy) >> 16) << (8 * i);
+    }
+    return out;
+}
+
+bool Cy_VGImageSource::Direct(int32_t y0, int32_t y1, int32_t x0, int32_t x1, Cy_VGSpanColors& answer)
+{
+    const int64_t tx = inverse.kind ? int64_t(Clamp(std::trunc(inverse.tx))) : 0;
+    const int64_t ty = inverse.kind ? int64_t(Clamp(std::trunc(inverse.ty))) : 0;
+    const int64_t c0 = x0 + tx, c1 = x1 + tx, r = y0 + ty;
+    answer.x0 = answer.x1 = x1;
+    answer.y0 = y0;
+    answer.y1 = y1;
+    if (r < sourceRect.top) {
+        answer.y1 = int32_t(std::clamp<int64_t>(sourceRect.top - ty, y0 + 1, std::max(y1, y0 + 1)));
+        return false;
+    }
+    if (r >= sourceRect.bottom || c1 <= sourceRect.left || c0 >= sourceRect.right)
+        return false;
+    const int64_t a = std::max<int64_t>(c0, sourceRect.left), e = std::min<int64_t>(c1, sourceRect.right);
+    answer.x0 = int32_t(a - tx);
+    answer.x1 = int32_t(e - tx);
+    answer.y1 = y0 + 1;
+    const int64_t row = flipVertical ? bitmap->height - 1 - r : r;
+    if (!flipHorizontal) {
+        answer.colours = reinterpret_cast<const uint32_t*>(bitmap->pixels + row * bitmap->rowLength) + a;
+        return true;
+    }
+    uint32_t* out = SpanBuffer(int32_t(e - a));
+    for (int64_t c = a; c < e; ++c)
+        out[c - a] = Pixel(bitmap->width - 1 - c, row);
+    answer.colours = out;
+    return true;
+}
+
+bool Cy_VGImageSource::GenerateSpan(int32_t y0, int32_t y1, int32_t x0, int32_t x1, Cy_VGSpanColors& answer)
+{
+    answer.colours = nullptr;
+    const int32_t n = x1 - x0;
+    const bool empty = sourceRect.left >= sourceRect.right || sourceRect.top >= sourceRect.bottom;
+    if (!usable_ || empty || n <= 0 || mode < kDirect || mode > kBilinear) {
+        answer.x0 = answer.x1 = x1;
+        answer.y0 = y0;
+        answer.y1 = y1;
+        return false;
+    }
+    if (mode == kDirect)
+        return Direct(y0, y1, x0, x1, answer);
+
+    answer.x0 = x0;
+    answer.x1 = x1;
+    answer.y0 = y0;
+    answer.y1 = y0 + 1;
+    uint32_t* out = SpanBuffer(n);
+    const int64_t back = mode == kBilinear ? 0x8000 : 0;
+    if (inverse.kind != Cy_VGTransform::kPerspective) {
+        double u = x0 + 0.5, v = y0 + 0.5;
+        inverse.TransformPoint(u, v);
+        Flip(u, v);
+        int64_t fu = Fixed(u) - back, fv = Fixed(v) - back;
+        for (int32_t i = 0; i < n; ++i, fu += xStepU, fv += xStepV)
+            out[i] = Sample(fu, fv);
+        answer.colours = out;
+        return true;
+    }
+
+    // Perspective: exact samples every 16 pixels (4 for narrow targets),
+    // quadratic forward differencing between them.
+    const bool wide = int64_t(deviceBounds.right) - deviceBounds.left > 16;
+    const int shift = wide ? 4 : 2;
+    const int64_t spacing = int64_t(1) << shift;
+    const int64_t left = deviceBounds.left;
+    const int64_t firstBlock = (int64_t(x0) - left) >> shift;
+    const int64_t lastBlock = (int64_t(x1) - left + 2 * spacing - 1) >> shift;
+    const size_t blocks = size_t(lastBlock - firstBlock + 1);
+    if (samplesU_.size() < blocks) {
+        samplesU_.resize(blocks);
+        samplesV_.resize(blocks);
+    }
+    for (size_t k = 0; k < blocks; ++k) {
+        double u = double(left + (firstBlock + int64_t(k)) * spacing) + 0.5, v = y0 + 0.5;
+        inverse.TransformPoint(u, v);
+        Flip(u, v);
+        samplesU_[k] = Fixed(u);
+        samplesV_[k] = Fixed(v);
+    }
+    struct Walker {
+        int64_t p, t, d;
+        void Start(const std::vector<int64_t>& s, size_t k, int64_t i, bool wide)
+        {
+            const int64_t s0 = s[k], s1 = s[k + 1], s2 = s[k + 2];
+            // The quadratic through the three samples: its first forward
+            // difference (b + c for s0 + b x + c x²) and its second (2c).
+            if (wide) {
+                d = (s0 + s2 - 2 * s1) >> 8;
+                t = (124 * s1 - 30 * s2 - 94 * s0) >> 10;
+            } else {
+                d = (s0 + s2 - 2 * s1) >> 4;
+                t = (28 * s1 - 22 * s0 - 6 * s2) >> 6;
+            }
+            p = s0 + i * t + ((d * (i - 1) * i) >> 1);
+            t += i * d;
+        }
+        int64_t Next()
+        {
+            const int64_t v = p;
+            p += t;
+            t += d;
+            return v;
+        }
+    };
+    Walker wu{}, wv{};
+    int64_t i = (int64_t(x0) - left) - (firstBlock << shift);
+    size_t k = 0;
+    for (int32_t x = x0; x < x1; ++k, i = 0) {
+        wu.Start(samplesU_, k, i, wide);
+        wv.Start(samplesV_, k, i, wide);
+        for (; i < spacing && x < x1; ++i, ++x)
+            out[x - x0] = Sample(wu.Next() - back, wv.Next() - back);
+    }
+    answer.colours = out;
+    return true;
+}
