@@ -4,14 +4,20 @@
 // clip box, a matrix (plain, whole-pixel, affine, perspective, singular,
 // undefined or huge entries), a path of up to 256 vertices with raw
 // commands and coordinates, optionally a clip region built from a second
-// path, and a solid colour or a gradient with raw points and stops. It
+// path, and a solid colour, a gradient with raw points and stops or an
+// image with a raw source rectangle; after the path, any of the pixel-
+// aligned shape renderers with a raw box, width and radius. It
 // aborts when a law breaks:
 //   - every band has spans, rows in the clip box's rows and spans in column
 //     order inside the clip box's columns (without a region);
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <cstddef>
@@ -114,6 +120,76 @@ bool CheckBand(const Cy_VGScanline& band, const Cy_VGRect& clip, bool region)
     return region || (band.firstRow >= clip.top && band.endRow <= clip.bottom);
 }
 
+// A small bitmap drawn through the image source.
+struct Cy_VGCanvasFuzzImage {
+    Cy_CanvasOwnBitmap bitmap;
+    void Draw(Reader& in, Cy_VGSurface& surface, Cy_VGRenderer& renderer)
+    {
+        bitmap.Create(1 + in.Byte() % 16, 1 + in.Byte() % 16, in.Byte() % 5, in.Byte());
+        Cy_VGImageSource source;
+        const Cy_VGRect from{in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>()};
+        const Cy_VGRect to{in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>()};
+        const uint8_t flags = in.Byte();
+        source.Attach(Matrix(in), &bitmap, from, to, flags & 1, (flags >> 1) % 4, flags & 8, flags & 16);
+        source.colour = in.Take<uint32_t>();
+        Cy_VGRenderSource(surface, renderer, source);
+    }
+};
+
+void DrawShape(Reader& in, Cy_VGSurface& surface, const Cy_VGRect& clip, const Cy_VGRegion* region)
+{
+    if (!in.More())
+        return;
+    const uint8_t kind = in.Byte() % 7;
+    const int32_t l = in.Take<int16_t>() % 200, t = in.Take<int16_t>() % 200;
+    const int32_t r = in.Take<int16_t>() % 200, b = in.Take<int16_t>() % 200;
+    const int32_t w = in.Take<int8_t>(), radius = in.Take<int8_t>();
+    Cy_VGRectRenderer rect;
+    Cy_VGFrameRenderer frame;
+    Cy_VGRoundRectRenderer round;
+    Cy_VGRoundFrameRenderer roundFrame;
+    Cy_VGDashFrameRenderer dash;
+    Cy_VGDotGridRenderer dots;
+    Cy_VGRegionRenderer stored;
+    Cy_VGDashPattern pattern;
+    Cy_VGRenderer* chosen = nullptr;
+    switch (kind) {
+    case 0:
+        rect.SetRect(l, t, r, b);
+        rect.SetExcludedRect(Cy_VGRect{in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>()});
+        chosen = &rect;
+        break;
+    case 1: frame.SetBox(l, t, r, b, w, nullptr, 0); chosen = &frame; break;
+    case 2: round.SetBox(l, t, r, b, 0, Cy_VGRoundFillTable(radius), radius); chosen = &round; break;
+    case 3:
+        roundFrame.SetBox(l, t, r, b, w, in.Byte() & 1 ? Cy_VGRingTable(radius) : Cy_VGFrameTable(1 + (radius & 1), w),
+                          radius);
+        chosen = &roundFrame;
+        break;
+    case 4:
+        pattern.count = in.Byte() % 5;
+        pattern.start = in.Take<int16_t>();
+        for (int i = 0; i < pattern.count; ++i)
+            pattern.lengths[i] = in.Take<int8_t>();
+        dash.SetBox(l, t, r, b, w, nullptr, 0);
+        dash.SetPattern(&pattern);
+        chosen = &dash;
+        break;
+    case 5:
+        dots.SetBox(l, t, r, b, w, nullptr, 0);
+        dots.secondValue = in.Take<int8_t>();
+        chosen = &dots;
+        break;
+    default:
+        stored.region = region;
+        chosen = &stored;
+        break;
+    }
+    chosen->clipBox = clip;
+    chosen->clipRegion = kind == 6 ? nullptr : region;
+    Cy_VGRenderColor(surface, *chosen, in.Take<uint32_t>());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -173,7 +249,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     drawn.fillRule = path.fillRule;
     Reader again{data, size, pathAt};
     AddPath(again, drawn, 1 + again.Byte());
-    if (mode & 64) {
+    Cy_VGCanvasFuzzImage image;
+    if ((mode & 64) && (mode & 2)) {
+        image.Draw(in, surface, drawn);
+    } else if (mode & 64) {
         Cy_VGGradientColorSource gradient;
         Cy_VGGradientStop stops[4];
         const int stopCount = in.Byte() % 5;
@@ -186,6 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         Cy_VGRenderColor(surface, drawn, in.Take<uint32_t>());
     }
+    DrawShape(in, surface, clip, region.get());
     CySetSimdLevel(-1);
     return 0;
 }
