@@ -105,7 +105,7 @@ public:
     // The other's value and kind (the default for a null other); the copy
     // starts unheld (count 0).
     explicit Cy_DateTime(const Cy_DateTime* other);
-    Cy_DateTime(const Cy_DateTime& other) : Cy_Object(other), m_value(other.m_value), m_kind(other.m_kind) {}
+    Cy_DateTime(const Cy_DateTime& other) : Cy_Object(other), m_kind(other.m_kind), m_value(other.m_value) {}
     // seconds × 1000, a date-time.
     explicit Cy_DateTime(long long seconds);
     // A date-time, a date and a time of day on 0000-01-01, from parts.
@@ -252,8 +252,11 @@ private:
     Cy_DateTimePtr ConvToKind(int32_t kind) const;
     Cy_DateTime WithSpan(int64_t spanSeconds) const;
 
-    double m_value = 0.0;
+    // The kind first: it fills the base object's tail padding, so a date
+    // takes 24 bytes (one 32-byte heap block) instead of 32 (a 48-byte one);
+    // every date cell of a dataset holds one.
     int32_t m_kind = kDateTime;
+    double m_value = 0.0;
 };
 
 // The pattern of a one-letter standard date format for an LCID ("d" short
