@@ -12,7 +12,9 @@
 // (this program run again with --peak dataset|sqlite), so neither store's
 // pages nor the other's allocator state show in the other's figure.
 //
-// Usage: lumdata_bench [--rounds N] [--rows N]
+// Usage: lumdata_bench [--rounds N] [--rows N] [--only WORKLOAD]
+// (--only runs one workload, without the append and memory figures, for a
+// profiler.)
 #include "lumdata/Cy_Dataset.h"
 
 #include <benchmark/benchmark.h>
@@ -576,6 +578,7 @@ int main(int argc, char** argv)
 {
     int rounds = 5;
     const char* peakStore = nullptr;
+    const char* only = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--rounds") == 0)
             rounds = std::max(1, std::atoi(argv[i + 1]));
@@ -583,13 +586,21 @@ int main(int argc, char** argv)
             g_rows = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--peak") == 0)
             peakStore = argv[i + 1];
+        else if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
     }
     if (peakStore)
         return PeakChild(peakStore);
+    if (only) {
+        g_dataset.Build();
+        g_sqlite.Build();
+    }
 
     std::printf("%d rows x %d columns, %d rounds, the stores alternating which goes first\n\n", g_rows, kColumns,
                 rounds);
     for (const char* store : {"dataset", "sqlite"}) {
+        if (only)
+            break;
         long baseline = 0, peak = 0;
         if (!MeasurePeak(store, baseline, peak))
             Fail("peak", std::string("the child for ") + store + " failed");
@@ -602,7 +613,7 @@ int main(int argc, char** argv)
     // Append: each round builds both stores anew; the results are checked
     // through the reads below.
     Times ours, theirs;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < rounds && !only; ++round) {
         if (round % 2 == 0) {
             ours.seconds.push_back(g_dataset.Build());
             theirs.seconds.push_back(g_sqlite.Build());
@@ -611,9 +622,12 @@ int main(int argc, char** argv)
             ours.seconds.push_back(g_dataset.Build());
         }
     }
-    PrintRow("Append", ours, theirs);
+    if (!only)
+        PrintRow("Append", ours, theirs);
 
     for (const Workload& work : Workloads()) {
+        if (only && std::strcmp(only, work.name) != 0)
+            continue;
         Times dsTimes, sqlTimes;
         for (int round = 0; round < rounds; ++round) {
             std::string dsResult, sqlResult;
