@@ -387,13 +387,50 @@ int Cy_Dataset::CalcGroupIndex(int start, int shift)
     const Cy_NormalDataset* normal =
         IsInstanceOf(Cy_NormalDataset::_TypeCode()) ? static_cast<const Cy_NormalDataset*>(this) : nullptr;
     const int rawColumns = GetRawColCount();
+
+    // A plain dataset's group key cells are read once, in stored order, into
+    // the sort's compact form. The index below is in key order, far from the
+    // stored one, and following each entry to its record and value block
+    // would miss the cache twice a row. When memory is short the cells are
+    // read as they are.
+    struct GroupKey {
+        KeyForm form = KeyForm::None;
+        std::vector<KeySlot> slots;  // by raw row; empty when not extracted
+    };
+    std::vector<GroupKey> extracted;
+    const int rawCount = normal ? GetRawCount() : 0;
+    if (normal) {
+        try {
+            extracted.resize(size_t(keyCount));
+            for (int k = 0; k < keyCount; ++k) {
+                const Cy_KeyColumn& key = m_keyColumns.GetAt(k);
+                if (key.level <= 0 || key.col < 0 || key.col >= rawColumns)
+                    continue;
+                KeyForm form = KeyForm::None;
+                for (int raw = 0; raw < rawCount && form != KeyForm::Cell; ++raw)
+                    form = FormOf(normal->RawCell(raw, key.col), form);
+                GroupKey& group = extracted[size_t(k)];
+                group.form = form == KeyForm::None ? KeyForm::Int : form;
+                group.slots.resize(size_t(rawCount));
+                for (int raw = 0; raw < rawCount; ++raw)
+                    group.slots[size_t(raw)] = SlotOf(normal->RawCell(raw, key.col), group.form);
+            }
+        } catch (const std::bad_alloc&) {
+            extracted.clear();
+        }
+    }
+    auto inStore = [rawCount](int raw) { return raw >= 0 && raw < rawCount; };
+
     auto breakLevel = [&](int prev, int raw) {
         for (int k = keyCount - 1; k >= 0; --k) {
             const Cy_KeyColumn& key = m_keyColumns.GetAt(k);
             if (key.level <= 0)
                 continue;
             int order;
-            if (normal && key.col < rawColumns) {
+            const GroupKey* group = size_t(k) < extracted.size() ? &extracted[size_t(k)] : nullptr;
+            if (group && !group->slots.empty() && inStore(prev) && inStore(raw)) {
+                order = CompareSlots(group->slots[size_t(prev)], group->slots[size_t(raw)], group->form);
+            } else if (normal && key.col < rawColumns) {
                 order = CompareCells(normal->RawCell(prev, key.col), normal->RawCell(raw, key.col));
             } else {
                 Cy_Variant a;

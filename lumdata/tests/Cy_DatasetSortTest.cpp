@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -111,6 +112,43 @@ TEST(DatasetGroup, TwoLevelsAfterAndBefore)
     // Before its group, a summary covers rows up to the next one of its level.
     EXPECT_EQ(ds->GetRangeCount(1), 1);
     EXPECT_EQ(ds->GetRangeCount(3), 1);
+}
+
+// Group breaks follow the sort's cell equality whatever the cells hold:
+// texts that differ only after their first eight bytes, the three kinds of
+// "no value" (alike), INT and DOUBLE cells of one number (alike). Cells are
+// placed straight in the store so that one column can hold several kinds.
+TEST(DatasetGroup, BreaksFollowCellEquality)
+{
+    auto text = [](const char* t) { return Cy_Variant(Cy_XString(t)); };
+    Cy_Variant null;
+    null.SetNULL();
+    struct Case {
+        const char* name;
+        std::vector<Cy_Variant> cells;
+        std::vector<int> groupSizes;  // sorted
+    };
+    const Case cases[] = {
+        {"long texts", {text("abcdefgh1"), text("abcdefgh2"), text("abcdefgh1")}, {1, 2}},
+        {"no value", {text(""), Cy_Variant(), null, text("b")}, {1, 3}},
+        {"numbers", {Cy_Variant(int32_t(2)), Cy_Variant(2.0), Cy_Variant(2.5)}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
+        ds->AddColumn(Cy_XString("a"), CY_COLTYPE_STRING, 8, 0);
+        for (const Cy_Variant& cell : c.cells) {
+            const int raw = AddRawRow(*ds);
+            ASSERT_TRUE(ds->GetRecordset().WritableRecord(raw)->SetColumnValue(0, cell)) << c.name;
+        }
+        ds->SetCurrentKeyStr(Cy_XString("G:a"));
+        ds->SortOrGroup();
+        std::vector<int> sizes;
+        for (int row = 0; row < ds->GetRowCount(); ++row)
+            if (ds->GetIndexType(row) == 3)
+                sizes.push_back(ds->GetRangeCount(row));
+        std::sort(sizes.begin(), sizes.end());
+        EXPECT_EQ(sizes, c.groupSizes) << c.name;
+    }
 }
 
 TEST(DatasetGroup, SortOnlyDescendingAndBackToRawOrder)
