@@ -1,10 +1,12 @@
 // The least of the component that the style system works against: the
 // super object (the composite component that contains this one), the state
 // word that shows "enabled" as "readonly", and the repaint hooks a style
-// change calls.
+// change calls, and the holders of the component's own whole style values
+// of the kinds built so far.
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>
 
@@ -21,7 +23,26 @@ public:
     virtual void Redraw(int) {}
     virtual void ApplyCanvasStyleAll() {}
 
+    // The getter makes the value (this component as owner) on first read
+    // and gives the held value itself, so a script changes it in place; the
+    // border is read with redraw kind 16, as a change of its width moves
+    // the client area. The setter drops the value for a NULL variant, else
+    // loads the text into it, and repaints.
+#define CY_COMPONENT_STYLE_PROPERTIES(X) \
+    X(bordertype) X(border) X(focusborder) X(margin) X(padding) X(color) X(align) X(cursor) X(opacity)
+#define CY_DECLARE_COMPONENT_STYLE_ACCESSORS(name)       \
+    int32_t get_##name(Cy_Variant& out) override;        \
+    int32_t set_##name(const Cy_Variant& value) override;
+    CY_COMPONENT_STYLE_PROPERTIES(CY_DECLARE_COMPONENT_STYLE_ACCESSORS)
+#undef CY_DECLARE_COMPONENT_STYLE_ACCESSORS
+
 private:
+    enum StyleSlot { BorderType, Border, FocusBorder, Margin, Padding, Color, Align, Cursor, Opacity, SlotCount };
+    Cy_Object* HeldStyleValue(StyleSlot slot);
+    int32_t GetStyleSlot(StyleSlot slot, Cy_Variant& out);
+    int32_t SetStyleSlot(StyleSlot slot, const Cy_Variant& value);
+
+    Cy_StyleProperty m_styleProps[SlotCount];
     Cy_Object* m_super = nullptr;
     uint16_t m_state = 0;
 };

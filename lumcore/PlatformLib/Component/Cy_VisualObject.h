@@ -30,6 +30,12 @@ enum : int {
     CY_STYLELINK_LINKED_BEFORE = 4,  // the linked style before everything
 };
 
+// The whole style values a script reaches by name, each with a getter and a
+// setter on the visual object.
+#define CY_VISUAL_STYLE_PROPERTIES(X)                                                                         \
+    X(background) X(bordertype) X(border) X(focusborder) X(margin) X(padding) X(color) X(font) X(align) \
+        X(cursor) X(opacity) X(shadow) X(blur) X(glow) X(gradation) X(transformation)
+
 class Cy_VisualObject : public Cy_Object {
     CY_DECLARE_TYPE()
 public:
@@ -96,6 +102,15 @@ public:
     // A new value of the style type of property name (this object as
     // owner), or null when name is not a style property of this object.
     virtual Cy_Object* NewStyleValue(const char* name);
+
+    // Whole style values: a plain visual object holds none, so its getters
+    // leave the out value as it is and its setters keep nothing; both
+    // answer 0. Components hold the values.
+#define CY_DECLARE_STYLE_ACCESSORS(name)                 \
+    virtual int32_t get_##name(Cy_Variant& out);         \
+    virtual int32_t set_##name(const Cy_Variant& value);
+    CY_VISUAL_STYLE_PROPERTIES(CY_DECLARE_STYLE_ACCESSORS)
+#undef CY_DECLARE_STYLE_ACCESSORS
 
     Cy_StyleObject* GetStyleObject() const;
     Cy_LinkStyleObject* GetLinkStyleObject() const;

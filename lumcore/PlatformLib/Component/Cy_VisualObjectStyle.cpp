@@ -77,6 +77,12 @@ int32_t Cy_VisualObject::OnChangeStyleValue(const char*, const Cy_Variant&, int)
     return 0;
 }
 
+#define CY_DEFINE_STYLE_ACCESSORS(name)                                  \
+    int32_t Cy_VisualObject::get_##name(Cy_Variant&) { return 0; }       \
+    int32_t Cy_VisualObject::set_##name(const Cy_Variant&) { return 0; }
+CY_VISUAL_STYLE_PROPERTIES(CY_DEFINE_STYLE_ACCESSORS)
+#undef CY_DEFINE_STYLE_ACCESSORS
+
 uintptr_t Cy_VisualObject::GetCSSObjTypeCode() const
 {
     switch (m_styleUseType) {

@@ -38,6 +38,7 @@ public:
     Cy_Scalar* GetBottom() const { return m_sides[2]; }
     Cy_Scalar* GetLeft() const { return m_sides[3]; }
     int GetRedrawKind() const { return m_redrawKind; }
+    Cy_Object* GetOwner() const { return m_owner; }
 
     int32_t get_top(Cy_Variant& out) const;
     int32_t set_top(const Cy_Variant& value);

@@ -6,4 +6,19 @@ const Cy_StyleEnumInfo g_Enum_BorderType{
     {"groove", 11, 1},  {"ridge", 12, 1}, {"inset", 13, 1},  {"window-inset", 14, 1}, {"outset", 15, 1},
 };
 
+const Cy_StyleEnumInfo g_Enum_CursorType{
+    {"auto", -1, 0},         {"default", 32512, 0},   {"arrow", 104, 0},       {"pointer", 32649, 0},
+    {"crosshair", 32515, 0}, {"hand", 32649, 0},      {"text", 32513, 0},      {"wait", 32514, 0},
+    {"arrowwait", 32650, 0}, {"help", 32651, 0},      {"copy", 105, 256},      {"move", 32646, 0},
+    {"no", 106, 0},          {"e-resize", 32644, 0},  {"w-resize", 32644, 0},  {"n-resize", 32645, 0},
+    {"s-resize", 32645, 0},  {"ne-resize", 32643, 0}, {"nw-resize", 32642, 0}, {"se-resize", 32642, 0},
+    {"sw-resize", 32643, 0},
+};
+
+const Cy_StyleEnumInfo g_Enum_BackgroundRepeat{
+    {"repeat", 3, 0}, {"repeat-x", 1, 0}, {"repeat-y", 2, 0}, {"no-repeat", 0, 0}, {"stretch", 16, 0}, {"quad", 256, 0},
+};
+
+const Cy_StyleEnumInfo g_Enum_BackgroundAttachment{{"scroll", 0, 0}, {"fixed", 1, 0}};
+
 const char __EnumMultiDil[] = ",";
