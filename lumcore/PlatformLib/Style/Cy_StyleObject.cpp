@@ -91,6 +91,8 @@ int Cy_StyleObject::GetStyleValue(uint32_t hash, const char* name, Cy_ObjectPtr&
 
 int32_t Cy_StyleObject::GetProperty(const Cy_XString& name, Cy_Variant& out) const
 {
+    if (FindObjPropInfo(name.GetString()))
+        return Cy_Object::GetProperty(name, out);
     if (m_object && m_object->FindObjPropInfo(name.GetString()))
         return m_object->GetProperty(name, out);
     return CY_NO_MEMBER;
@@ -98,10 +100,14 @@ int32_t Cy_StyleObject::GetProperty(const Cy_XString& name, Cy_Variant& out) con
 
 int32_t Cy_StyleObject::SetProperty(const Cy_XString& name, const Cy_Variant& value)
 {
-    if (!m_object || !m_object->FindObjPropInfo(name.GetString()))
+    int32_t result;
+    if (FindObjPropInfo(name.GetString()))
+        result = Cy_Object::SetProperty(name, value);
+    else if (m_object && m_object->FindObjPropInfo(name.GetString()))
+        result = m_object->SetProperty(name, value);
+    else
         return CY_NO_MEMBER;
-    const int32_t result = m_object->SetProperty(name, value);
-    if (result == 0)
+    if (result == 0 && m_object)
         (void)m_object->OnChangeStyleValue(name.GetString(), value, 0);
     return result;
 }

@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ bool CyIsStyleValueSet(const Cy_Object* value);
 
 class Cy_StyleObject : public Cy_Object {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_StyleObject() = default;
     ~Cy_StyleObject() override = default;
@@ -51,14 +53,28 @@ public:
     virtual int SetStyleValue(uint32_t, const char*, Cy_Object*, int) { return 0; }
     virtual int ReservedMethod() { return 0; }
 
-    // Script access to the names of the visual object (-5 for any other
-    // name); a set that succeeds is reported to the object.
+    // Script access: the style object's own properties first, then the
+    // names of the visual object (-5 for any other name); a set that
+    // succeeds is reported to the object.
     int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
     int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;
+
+    // The handlers of the own property rows, one pair per row of the table
+    // in the source file. A whole-value row forwards to the visual object's
+    // accessor; a part row reads or loads one part of the visual object's
+    // background, border, margin or padding in place. -1 without a visual
+    // object.
+    template <int Row>
+    int32_t GetRowProperty(Cy_Variant& out) const;
+    template <int Row>
+    int32_t SetRowProperty(const Cy_Variant& value);
 
     const Cy_CSSObject& GetSheet() const { return m_sheet; }
 
 protected:
+    int32_t GetRowValue(int row, Cy_Variant& out) const;
+    int32_t SetRowValue(int row, const Cy_Variant& value);
+
     Cy_VisualObject* m_object = nullptr;
     Cy_XString m_text;
     Cy_CSSObject m_sheet;

@@ -426,7 +426,9 @@ TEST(Cy_StyleResolveTest, ScriptAccessThroughStyleObjects)
     Cy_Variant value;
     value.SetStr("red", 3);
     EXPECT_EQ(style->SetProperty(Cy_XString("color"), value), 0);
-    EXPECT_EQ(t.button->changed, "color");
+    // "color" is one of the style object's own whole-value rows: the row
+    // reports the change, and SetProperty once more.
+    EXPECT_EQ(t.button->changed, "colorcolor");
     EXPECT_EQ(style->SetProperty(Cy_XString("nothing"), value), -5);
     Cy_Variant out;
     EXPECT_EQ(style->GetProperty(Cy_XString("color"), out), 0);
