@@ -1,0 +1,79 @@
+// Cy_Painter: the drawing interface every component, canvas and style
+// routine draws through, and the drawing state all of them obey: a group
+// opacity (mirrored into the process-wide master alpha), a clip box, a
+// stack of clip regions, a stack of matrices and an image filter mode. A
+// window owns one painter with a back buffer for its life; measuring code
+// makes painters that never get a buffer.
+//
+// Clip, transform and opacity calls nest last in, first out: every
+// SetClippingRect or SetClippingRoundRect sits inside BeginClipping and
+// EndClipping, every BeginTransform has its EndTransform, and EndOpacity
+// takes the value its BeginOpacity returned.
+#pragma once
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
+
+#include <cstdint>
+
+class Cy_PainterContext;
+struct Cy_VGTransform;
+
+class Cy_Painter : public Cy_Object {
+public:
+    CY_DECLARE_TYPE()
+
+    Cy_Painter();
+    ~Cy_Painter() override;
+
+    // Opens an opacity group at percent (held to 0..100) of the opacity in
+    // force and returns that opacity for EndOpacity.
+    double BeginOpacity(int percent);
+    void EndOpacity(double saved);
+
+    void BeginClipping();
+    void EndClipping();
+    // Narrow the clip to the shape intersected with the clip in force.
+    void SetClippingRect(const Cy_Rect& rect);
+    // corners: 1 top-left, 2 top-right, 4 bottom-left, 8 bottom-right, 0 or
+    // 15 all four; each radius is held to half the shorter side.
+    void SetClippingRoundRect(const Cy_Rect& rect, int32_t rx, int32_t ry, int32_t corners);
+    void GetClipBox(Cy_Rect* out) const;
+    // Clips by rect alone, dropping the current clip region.
+    void SetClipBox(const Cy_Rect& rect);
+
+    // Pushes the current matrix and composes matrix in front of it (null
+    // composes nothing but still pushes).
+    void BeginTransform(const Cy_VGTransform* matrix);
+    void EndTransform();
+
+    void EnableBilinearFilter(bool enable) { m_imageFilter = enable ? 2 : 1; }
+    int32_t GetImageFilter() const { return m_imageFilter; }
+    double GetOpacity() const { return m_opacity; }
+
+    static uint8_t GetMasterAlpha();
+    static void SetMasterAlpha(uint8_t alpha);
+
+    virtual long ReservedMethod(int, void*, int, void**) { return 0; }
+
+    Cy_WindowImageBitmap& GetWindowImageBitmap() { return m_backBuffer; }
+    // The context drawing goes to; canvas code points it at the auxiliary
+    // one for off-screen effects and back at the primary one after.
+    Cy_PainterContext* GetCurrentRasterizer() const { return m_current; }
+    void SetCurrentRasterizer(Cy_PainterContext* context) { m_current = context; }
+    Cy_PainterContext* GetPrimaryRasterizer() const { return m_primary; }
+    Cy_PainterContext* GetAuxiliaryRasterizer() const { return m_auxiliary; }
+    Cy_VGGradientColorSource& GetGradientSource() { return m_gradientSource; }
+
+private:
+    double m_opacity = 1.0;
+    Cy_Rect m_clipBox;
+    int32_t m_imageFilter = 2;  // 2 bilinear, 1 nearest pixel
+    Cy_VGGradientColorSource m_gradientSource;
+    Cy_PainterContext* m_current = nullptr;
+    Cy_PainterContext* m_primary = nullptr;
+    Cy_PainterContext* m_auxiliary = nullptr;
+    Cy_WindowImageBitmap m_backBuffer{this};
+};

@@ -1,0 +1,107 @@
+// The window back buffer: allocation with a checked size, the clear and
+// pass preparation, and presenting through the window's presenter.
+#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+
+#include <algorithm>
+#include <new>
+
+int Cy_WindowImageBitmap::Init(int32_t width, int32_t height)
+{
+    if (m_pixels || width <= 0 || height <= 0)
+        return 1;
+    if (width > kMaxSide || height > kMaxSide || int64_t(width) * int64_t(height) * 4 > kMaxBytes)
+        return 0;
+    m_pixels.reset(new (std::nothrow) uint32_t[size_t(width) * size_t(height)]);
+    if (!m_pixels) {
+        Finalize();
+        return 0;
+    }
+    m_width = width;
+    m_height = height;
+    return 1;
+}
+
+int Cy_WindowImageBitmap::Resize(int32_t width, int32_t height)
+{
+    Finalize();
+    return Init(width, height);
+}
+
+void Cy_WindowImageBitmap::Finalize()
+{
+    m_pixels.reset();
+    m_width = 0;
+    m_height = 0;
+}
+
+int Cy_WindowImageBitmap::Draw(Cy_WindowPresenter* window, const Cy_Rect& rect)
+{
+    Cy_Rect source = rect;
+    if (!window || !m_pixels || !source.Intersect(Cy_Rect(0, 0, m_width, m_height)))
+        return 1;
+    Cy_WindowPresentBlock block{m_pixels.get(), m_width, m_height, source, source.left, source.top,
+                                int32_t(source.Width()), int32_t(source.Height())};
+    window->Blit(block);
+    return 1;
+}
+
+int Cy_WindowImageBitmap::DrawStretched(Cy_WindowPresenter* window, const Cy_Rect& rect)
+{
+    if (!window || !m_pixels)
+        return 1;
+    Cy_WindowPresentBlock block{m_pixels.get(), m_width,  m_height, Cy_Rect(0, 0, m_width, m_height), 0, 0,
+                                int32_t(rect.Width()), int32_t(rect.Height())};
+    window->Blit(block);
+    return 1;
+}
+
+int Cy_WindowImageBitmap::DrawLayeredWnd(Cy_WindowPresenter* window, const Cy_Rect& rect)
+{
+    if (!window)
+        return 1;
+    int32_t x = 0, y = 0;
+    window->ClientOrigin(x, y);
+    return DrawLayeredWnd(window, x, y, int32_t(rect.Width()), int32_t(rect.Height()));
+}
+
+int Cy_WindowImageBitmap::DrawLayeredWnd(Cy_WindowPresenter* window, int32_t x, int32_t y, int32_t width,
+                                         int32_t height)
+{
+    if (!window || !m_pixels)
+        return 1;
+    // The layered window shows the buffer from its origin; a size past the
+    // buffer would read beyond it.
+    width = std::clamp(width, 0, m_width);
+    height = std::clamp(height, 0, m_height);
+    Cy_WindowPresentBlock block{m_pixels.get(), m_width, m_height, Cy_Rect(0, 0, width, height), x, y,
+                                width,          height};
+    window->PushLayered(block);
+    return 1;
+}
+
+long Cy_WindowImageBitmap::CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha)
+{
+    if (!m_pixels || !m_owner || !rect)
+        return -1;
+    Cy_PainterContext* context = m_owner->GetCurrentRasterizer();
+    if (!context)
+        return -1;
+
+    context->BindSurface(m_pixels.get(), m_width, m_height, keepAlpha != 0);
+    const Cy_VGRect pass{rect->left, rect->top, rect->right, rect->bottom};
+    context->PreparePass(pass);
+
+    Cy_Rect clear = *rect;
+    if (clear.Intersect(Cy_Rect(0, 0, m_width, m_height))) {
+        const uint32_t word = color.GetValue();
+        for (int32_t y = clear.top; y < clear.bottom; ++y) {
+            uint32_t* row = m_pixels.get() + int64_t(y) * m_width;
+            std::fill(row + clear.left, row + clear.right, word);
+        }
+    }
+    m_owner->SetClipBox(*rect);
+    return 0;
+}
