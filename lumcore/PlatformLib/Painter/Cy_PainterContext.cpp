@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -157,10 +158,15 @@ void Cy_PainterContext::AddRectPath(const Cy_VGRect& rect)
 bool Cy_PainterContext::ClipToRect(const Cy_VGRect& rect)
 {
     if (matrix.kind == Cy_VGTransform::kIdentity || matrix.kind == Cy_VGTransform::kTranslate) {
-        const int32_t dx = int32_t(std::clamp(matrix.tx, -16384.0, 16384.0));
-        const int32_t dy = int32_t(std::clamp(matrix.ty, -16384.0, 16384.0));
+        // Whole pixels of the translation; edges moved in 64 bits and held to
+        // the 32-bit range, so no rectangle or offset can wrap.
+        auto whole = [](double v) { return std::isfinite(v) ? int64_t(std::clamp(v, -32768.0, 32768.0)) : 0; };
+        auto moved = [](int32_t edge, int64_t by) {
+            return int32_t(std::clamp<int64_t>(edge + by, INT32_MIN, INT32_MAX));
+        };
+        const int64_t dx = whole(matrix.tx), dy = whole(matrix.ty);
         ConfigureRenderer(rectRenderer);
-        rectRenderer.SetRect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
+        rectRenderer.SetRect(moved(rect.left, dx), moved(rect.top, dy), moved(rect.right, dx), moved(rect.bottom, dy));
         rectRenderer.SetExcludedRect(Cy_VGRect{});
         return AdoptClipRegion(Cy_VGRegionFromRenderer(rectRenderer));
     }

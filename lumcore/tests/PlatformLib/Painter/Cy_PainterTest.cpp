@@ -215,6 +215,11 @@ TEST_F(PainterTest, TransformsMoveClipsAndUnwind)
     painter->SetClippingRect(Cy_Rect(0, 0, 2, 2));
     EXPECT_EQ(Shape(), Box(3, 4, 5, 6));
     painter->EndClipping();
+    // Edges at the ends of the 32-bit range stay there when moved.
+    painter->BeginClipping();
+    painter->SetClippingRect(Cy_Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX));
+    EXPECT_EQ(Shape(), Box(0, 0, kWidth, kHeight));
+    painter->EndClipping();
     painter->EndTransform();
     EXPECT_EQ(painter->GetCurrentRasterizer()->matrix.kind, Cy_VGTransform::kIdentity);
 
