@@ -10,6 +10,7 @@ packages=(
   zlib1g-dev libxml2-dev libxml2-utils libpcre3-dev libsqlite3-dev duktape-dev sqlite3
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   python3 python3-tinycss2 openssl nginx-light tinyproxy squid tzdata libmujs-dev
+  libagg-dev libcairo2-dev
   locales
 )
 
