@@ -72,48 +72,50 @@ bool HasValue(const Cy_Variant& value)
 
 // --- aggregates over visible rows ----------------------------------------------------------------
 
+namespace {
+
+using ColumnAggregate = int (Cy_Dataset::*)(int, int, int, Cy_Variant&, int) const;
+using ExprAggregate = int (Cy_Dataset::*)(const Cy_XString&, int, int, Cy_Variant&, int) const;
+
+// The aggregate over [start, end) (arguments 1 and 2) of the column the
+// first argument names or, when it names none, of it as an expression.
+void Aggregate(const Cy_Dataset& ds, const Cy_Variant* args, int argc, int defaultEnd, ColumnAggregate ofColumn,
+               int columnPivot, ExprAggregate ofExpr, int exprPivot, Cy_Variant& result)
+{
+    const int start = IntArg(args, argc, 1, 0);
+    const int end = IntArg(args, argc, 2, defaultEnd);
+    const int col = ds.ColumnArgument(args[0]);
+    if (col >= 0)
+        (ds.*ofColumn)(col, start, end, result, columnPivot);
+    else
+        (ds.*ofExpr)(args[0].ToString(), start, end, result, exprPivot);
+}
+
+}  // namespace
+
 int32_t Cy_Dataset::method_getSum(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     if (argc < 1) {
         result = 0.0;
         return 0;
     }
-    const int start = IntArg(args, argc, 1, 0);
-    const int end = IntArg(args, argc, 2, GetRowCount());
     const int pivot = IntArg(args, argc, 3, -1);
-    const int col = ColumnArgument(args[0]);
-    if (col >= 0)
-        GetSum(col, start, end, result, pivot);
-    else
-        GetExprSum(args[0].ToString(), start, end, result, pivot);
+    Aggregate(*this, args, argc, GetRowCount(), &Cy_Dataset::GetSum, pivot, &Cy_Dataset::GetExprSum, pivot, result);
     return 0;
 }
 
 int32_t Cy_Dataset::method_getMin(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc < 1)
-        return 0;
-    const int start = IntArg(args, argc, 1, 0);
-    const int end = IntArg(args, argc, 2, GetRowCount());
-    const int col = ColumnArgument(args[0]);
-    if (col >= 0)
-        GetMin(col, start, end, result, -1);
-    else
-        GetExprMin(args[0].ToString(), start, end, result, -1);
+    if (argc >= 1)
+        Aggregate(*this, args, argc, GetRowCount(), &Cy_Dataset::GetMin, -1, &Cy_Dataset::GetExprMin, -1, result);
     return 0;
 }
 
 int32_t Cy_Dataset::method_getMax(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc < 1)
-        return 0;
-    const int start = IntArg(args, argc, 1, 0);
-    const int end = IntArg(args, argc, 2, GetRowCount());
-    const int col = ColumnArgument(args[0]);
-    if (col >= 0)
-        GetMax(col, start, end, result, IntArg(args, argc, 3, -1));
-    else
-        GetExprMax(args[0].ToString(), start, end, result, -1);
+    if (argc >= 1)
+        Aggregate(*this, args, argc, GetRowCount(), &Cy_Dataset::GetMax, IntArg(args, argc, 3, -1),
+                  &Cy_Dataset::GetExprMax, -1, result);
     return 0;
 }
 
@@ -123,13 +125,8 @@ int32_t Cy_Dataset::method_getAvg(const Cy_Variant* args, int argc, Cy_Variant& 
         result = kInfinity;
         return 0;
     }
-    const int start = IntArg(args, argc, 1, 0);
-    const int end = IntArg(args, argc, 2, GetRowCount());
-    const int col = ColumnArgument(args[0]);
-    if (col >= 0)
-        GetAvg(col, start, end, result, IntArg(args, argc, 3, -1));
-    else
-        GetExprAvg(args[0].ToString(), start, end, result, -1);
+    Aggregate(*this, args, argc, GetRowCount(), &Cy_Dataset::GetAvg, IntArg(args, argc, 3, -1),
+              &Cy_Dataset::GetExprAvg, -1, result);
     return 0;
 }
 
@@ -155,41 +152,21 @@ int32_t Cy_Dataset::method_getSumNF(const Cy_Variant* args, int argc, Cy_Variant
         result = 0.0;
         return 0;
     }
-    const int start = IntArg(args, argc, 1, 0);
-    const int end = IntArg(args, argc, 2, -1);
-    const int col = ColumnArgument(args[0]);
-    if (col >= 0)
-        GetSumNF(col, start, end, result, -1);
-    else
-        GetExprSumNF(args[0].ToString(), start, end, result, -1);
+    Aggregate(*this, args, argc, -1, &Cy_Dataset::GetSumNF, -1, &Cy_Dataset::GetExprSumNF, -1, result);
     return 0;
 }
 
 int32_t Cy_Dataset::method_getMinNF(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc < 1)
-        return 0;
-    const int start = IntArg(args, argc, 1, 0);
-    const int end = IntArg(args, argc, 2, -1);
-    const int col = ColumnArgument(args[0]);
-    if (col >= 0)
-        GetMinNF(col, start, end, result, -1);
-    else
-        GetExprMinNF(args[0].ToString(), start, end, result, -1);
+    if (argc >= 1)
+        Aggregate(*this, args, argc, -1, &Cy_Dataset::GetMinNF, -1, &Cy_Dataset::GetExprMinNF, -1, result);
     return 0;
 }
 
 int32_t Cy_Dataset::method_getMaxNF(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc < 1)
-        return 0;
-    const int start = IntArg(args, argc, 1, 0);
-    const int end = IntArg(args, argc, 2, -1);
-    const int col = ColumnArgument(args[0]);
-    if (col >= 0)
-        GetMaxNF(col, start, end, result, -1);
-    else
-        GetExprMaxNF(args[0].ToString(), start, end, result, -1);
+    if (argc >= 1)
+        Aggregate(*this, args, argc, -1, &Cy_Dataset::GetMaxNF, -1, &Cy_Dataset::GetExprMaxNF, -1, result);
     return 0;
 }
 
@@ -199,42 +176,40 @@ int32_t Cy_Dataset::method_getAvgNF(const Cy_Variant* args, int argc, Cy_Variant
         result = kInfinity;
         return 0;
     }
-    const int start = IntArg(args, argc, 1, 0);
-    const int end = IntArg(args, argc, 2, -1);
-    const int col = ColumnArgument(args[0]);
-    if (col >= 0)
-        GetAvgNF(col, start, end, result, -1);
-    else
-        GetExprAvgNF(args[0].ToString(), start, end, result, -1);
+    Aggregate(*this, args, argc, -1, &Cy_Dataset::GetAvgNF, -1, &Cy_Dataset::GetExprAvgNF, -1, result);
     return 0;
 }
 
 // --- searches ------------------------------------------------------------------------------------
 
-int32_t Cy_Dataset::method_findRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+namespace {
+
+using RowLookup = int (Cy_Dataset::*)(int, const Cy_XString&, int, int, int) const;
+
+// findRow and findRowAs: column, value, start, end, pivot.
+int32_t FindRow(const Cy_Dataset& ds, const Cy_Variant* args, int argc, RowLookup lookup, Cy_Variant& result)
 {
     result = int32_t(-1);
     if (argc < 2 || argc > 5)
         return 0;
-    const int col = ColumnArgument(args[0]);
+    const int col = ds.ColumnArgument(args[0]);
     if (col < 0)
         return MissingColumn(result, args[0]);
-    result = int32_t(LookupDataRow(col, args[1].ToString(), IntArg(args, argc, 2, 0),
-                                   IntArg(args, argc, 3, GetRowCount()), IntArg(args, argc, 4, -1)));
+    result = int32_t((ds.*lookup)(col, args[1].ToString(), IntArg(args, argc, 2, 0),
+                                  IntArg(args, argc, 3, ds.GetRowCount()), IntArg(args, argc, 4, -1)));
     return 0;
+}
+
+}  // namespace
+
+int32_t Cy_Dataset::method_findRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return FindRow(*this, args, argc, &Cy_Dataset::LookupDataRow, result);
 }
 
 int32_t Cy_Dataset::method_findRowAs(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    result = int32_t(-1);
-    if (argc < 2 || argc > 5)
-        return 0;
-    const int col = ColumnArgument(args[0]);
-    if (col < 0)
-        return MissingColumn(result, args[0]);
-    result = int32_t(LookupDataRowAs(col, args[1].ToString(), IntArg(args, argc, 2, 0),
-                                     IntArg(args, argc, 3, GetRowCount()), IntArg(args, argc, 4, -1)));
-    return 0;
+    return FindRow(*this, args, argc, &Cy_Dataset::LookupDataRowAs, result);
 }
 
 int32_t Cy_Dataset::method_findRowExpr(const Cy_Variant* args, int argc, Cy_Variant& result)
@@ -270,33 +245,31 @@ void LookupOutput(const Cy_Dataset& ds, int row, const Cy_Variant& output, int p
         ClearLastError();
 }
 
+// lookup and lookupAs: column, value, output, pivot.
+void Lookup(const Cy_Dataset& ds, const Cy_Variant* args, int argc, RowLookup lookup, Cy_Variant& result)
+{
+    if (argc != 3 && argc != 4)
+        return;
+    const int col = ds.ColumnArgument(args[0]);
+    if (col < 0)
+        return;
+    const int pivot = IntArg(args, argc, 3, -1);
+    const int row = (ds.*lookup)(col, args[1].ToString(), 0, ds.GetRowCount(), pivot);
+    if (row >= 0)
+        LookupOutput(ds, row, args[2], pivot, &ds, result);
+}
+
 }  // namespace
 
 int32_t Cy_Dataset::method_lookup(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc != 3 && argc != 4)
-        return 0;
-    const int col = ColumnArgument(args[0]);
-    if (col < 0)
-        return 0;
-    const int pivot = IntArg(args, argc, 3, -1);
-    const int row = LookupDataRow(col, args[1].ToString(), 0, GetRowCount(), pivot);
-    if (row >= 0)
-        LookupOutput(*this, row, args[2], pivot, this, result);
+    Lookup(*this, args, argc, &Cy_Dataset::LookupDataRow, result);
     return 0;
 }
 
 int32_t Cy_Dataset::method_lookupAs(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc != 3 && argc != 4)
-        return 0;
-    const int col = ColumnArgument(args[0]);
-    if (col < 0)
-        return 0;
-    const int pivot = IntArg(args, argc, 3, -1);
-    const int row = LookupDataRowAs(col, args[1].ToString(), 0, GetRowCount(), pivot);
-    if (row >= 0)
-        LookupOutput(*this, row, args[2], pivot, this, result);
+    Lookup(*this, args, argc, &Cy_Dataset::LookupDataRowAs, result);
     return 0;
 }
 
