@@ -150,6 +150,36 @@ Cy_XString CellText(const Cy_Variant& value)
     return v.IsEmptyOrNull() ? Cy_XString() : v.ToString();
 }
 
+// The number and the text of an object's value (ConvToValue); nothing
+// when it has none.
+int NumberOfValue(const Cy_Object& object, Cy_Variant& out)
+{
+    Cy_Variant value;
+    if (!object.ConvToValue(value)) {
+        out = Cy_Variant();
+        return 0;
+    }
+    out = value.ToDouble(0, 0);
+    return 1;
+}
+
+int TextOfValue(const Cy_Object& object, Cy_XString& out)
+{
+    Cy_Variant value;
+    if (!object.ConvToValue(value)) {
+        out.Release();
+        return 0;
+    }
+    value.ToString(out);
+    return 1;
+}
+
+// The column object of one row of a column set.
+Cy_ObjectPtrT<Cy_ExprColumn> ItemColumn(Cy_Dataset* ds, int col, int row, int pivot)
+{
+    return Cy_ObjectPtrT<Cy_ExprColumn>(new Cy_ExprColumn(ds, col, row, row, pivot, 1));
+}
+
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ExprDataset, Cy_Object, kExprDatasetProps, {})
@@ -296,24 +326,12 @@ int Cy_ExprColumn::ConvToValue(Cy_Variant& out) const
 
 int Cy_ExprColumn::ConvToNumber(Cy_Variant& out) const
 {
-    Cy_Variant value;
-    if (!ConvToValue(value)) {
-        out = Cy_Variant();
-        return 0;
-    }
-    out = value.ToDouble(0, 0);
-    return 1;
+    return NumberOfValue(*this, out);
 }
 
 int Cy_ExprColumn::ConvToString(Cy_XString& out) const
 {
-    Cy_Variant value;
-    if (!ConvToValue(value)) {
-        out.Release();
-        return 0;
-    }
-    value.ToString(out);
-    return 1;
+    return TextOfValue(*this, out);
 }
 
 int Cy_ExprColumn::CompareObject(const Cy_Object* other) const
@@ -476,24 +494,12 @@ int Cy_ColumnSet::ConvToValue(Cy_Variant& out) const
 
 int Cy_ColumnSet::ConvToNumber(Cy_Variant& out) const
 {
-    Cy_Variant value;
-    if (!ConvToValue(value)) {
-        out = Cy_Variant();
-        return 0;
-    }
-    out = value.ToDouble(0, 0);
-    return 1;
+    return NumberOfValue(*this, out);
 }
 
 int Cy_ColumnSet::ConvToString(Cy_XString& out) const
 {
-    Cy_Variant value;
-    if (!ConvToValue(value)) {
-        out.Release();
-        return 0;
-    }
-    value.ToString(out);
-    return 1;
+    return TextOfValue(*this, out);
 }
 
 bool Cy_ColumnSet::NumberOfName(const Cy_XString& name, int& number)
@@ -526,7 +532,7 @@ int Cy_ColumnSet::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _I
     if (row < 0)
         return -1;
     if (holder) {
-        Cy_ObjectPtrT<Cy_ExprColumn> column(new Cy_ExprColumn(m_dataset.Get(), m_col, row, row, m_pivotidx, 1));
+        const Cy_ObjectPtrT<Cy_ExprColumn> column = ItemColumn(m_dataset.Get(), m_col, row, m_pivotidx);
         holder->SetObjectValue(column.Get(), 0);
     }
     return 1;
@@ -539,7 +545,7 @@ int32_t Cy_ColumnSet::GetVariable(const Cy_XString& name, Cy_Variant& out, int f
     const int row = ItemRow(IndexOfName(name));
     if (row < 0)
         return -1;
-    Cy_ObjectPtrT<Cy_ExprColumn> column(new Cy_ExprColumn(m_dataset.Get(), m_col, row, row, m_pivotidx, 1));
+    const Cy_ObjectPtrT<Cy_ExprColumn> column = ItemColumn(m_dataset.Get(), m_col, row, m_pivotidx);
     out.SetObjectValue(column.Get(), 0);
     return 0;
 }
@@ -586,7 +592,7 @@ int32_t Cy_ColumnSet::method_get_item(const Cy_Variant* args, int argc, Cy_Varia
     const int row = ItemRow(args[0].ToInt32());
     if (row < 0)
         return 0;
-    Cy_ObjectPtrT<Cy_ExprColumn> column(new Cy_ExprColumn(m_dataset.Get(), m_col, row, row, m_pivotidx, 1));
+    const Cy_ObjectPtrT<Cy_ExprColumn> column = ItemColumn(m_dataset.Get(), m_col, row, m_pivotidx);
     result.SetObjectValue(column.Get(), 0);
     return 0;
 }
