@@ -285,32 +285,68 @@ Cy_Variant Cy_Dataset::GetMinString(int col, int start, int end, int pivot) cons
     return StringExtreme(*this, col, start, end, pivot, -1);
 }
 
+namespace {
+
+// The four typed extremes of one direction (greatest or smallest) of a
+// dataset (with a pivot) or of a record store (without).
+template <class SOURCE, class... PIVOT>
+struct TypedExtremes {
+    using Form = Cy_Variant (SOURCE::*)(int, int, int, PIVOT...) const;
+    Form ofInt;
+    Form ofDouble;
+    Form ofDecimal;
+    Form ofString;
+
+    Form For(Kind kind) const
+    {
+        switch (kind) {
+        case Kind::Int: return ofInt;
+        case Kind::Double: return ofDouble;
+        case Kind::Decimal: return ofDecimal;
+        case Kind::String: break;
+        }
+        return ofString;
+    }
+};
+
+constexpr TypedExtremes<Cy_Dataset, int> kVisibleMax{&Cy_Dataset::GetMaxInt32, &Cy_Dataset::GetMaxDouble,
+                                                     &Cy_Dataset::GetMaxDecimal, &Cy_Dataset::GetMaxString};
+constexpr TypedExtremes<Cy_Dataset, int> kVisibleMin{&Cy_Dataset::GetMinInt32, &Cy_Dataset::GetMinDouble,
+                                                     &Cy_Dataset::GetMinDecimal, &Cy_Dataset::GetMinString};
+constexpr TypedExtremes<Cy_RecordsetObject> kStoredMax{&Cy_RecordsetObject::GetMaxInt32,
+                                                       &Cy_RecordsetObject::GetMaxDouble,
+                                                       &Cy_RecordsetObject::GetMaxDecimal,
+                                                       &Cy_RecordsetObject::GetMaxString};
+constexpr TypedExtremes<Cy_RecordsetObject> kStoredMin{&Cy_RecordsetObject::GetMinInt32,
+                                                       &Cy_RecordsetObject::GetMinDouble,
+                                                       &Cy_RecordsetObject::GetMinDecimal,
+                                                       &Cy_RecordsetObject::GetMinString};
+
+// A column past the raw columns (or none) compares as text.
+Kind ExtremeKind(const Cy_Dataset& ds, int col)
+{
+    return col >= 0 && col < ds.GetRawColCount() ? KindOf(ds.GetColType(col)) : Kind::String;
+}
+
+int VisibleExtreme(const Cy_Dataset& ds, const TypedExtremes<Cy_Dataset, int>& forms, int col, int start, int end,
+                   Cy_Variant& out, int pivot)
+{
+    if (IsEmptyRange(ds, start, end))
+        return 0;
+    out = (ds.*forms.For(ExtremeKind(ds, col)))(col, start, end, pivot);
+    return 1;
+}
+
+}  // namespace
+
 int Cy_Dataset::GetMax(int col, int start, int end, Cy_Variant& out, int pivot) const
 {
-    if (IsEmptyRange(*this, start, end))
-        return 0;
-    const Kind kind = col >= 0 && col < GetRawColCount() ? KindOf(GetColType(col)) : Kind::String;
-    switch (kind) {
-    case Kind::Int: out = GetMaxInt32(col, start, end, pivot); break;
-    case Kind::Double: out = GetMaxDouble(col, start, end, pivot); break;
-    case Kind::Decimal: out = GetMaxDecimal(col, start, end, pivot); break;
-    case Kind::String: out = GetMaxString(col, start, end, pivot); break;
-    }
-    return 1;
+    return VisibleExtreme(*this, kVisibleMax, col, start, end, out, pivot);
 }
 
 int Cy_Dataset::GetMin(int col, int start, int end, Cy_Variant& out, int pivot) const
 {
-    if (IsEmptyRange(*this, start, end))
-        return 0;
-    const Kind kind = col >= 0 && col < GetRawColCount() ? KindOf(GetColType(col)) : Kind::String;
-    switch (kind) {
-    case Kind::Int: out = GetMinInt32(col, start, end, pivot); break;
-    case Kind::Double: out = GetMinDouble(col, start, end, pivot); break;
-    case Kind::Decimal: out = GetMinDecimal(col, start, end, pivot); break;
-    case Kind::String: out = GetMinString(col, start, end, pivot); break;
-    }
-    return 1;
+    return VisibleExtreme(*this, kVisibleMin, col, start, end, out, pivot);
 }
 
 int Cy_Dataset::GetAvg(int col, int start, int end, Cy_Variant& out, int pivot) const
@@ -430,36 +466,28 @@ int Cy_NormalDataset::GetSumNF(int col, int start, int end, Cy_Variant& out, int
     return 1;
 }
 
-int Cy_NormalDataset::GetMaxNF(int col, int start, int end, Cy_Variant& out, int) const
+namespace {
+
+int StoredExtreme(const Cy_NormalDataset& ds, const Cy_RecordsetObject* records,
+                  const TypedExtremes<Cy_RecordsetObject>& forms, int col, int start, int end, Cy_Variant& out)
 {
-    const Cy_RecordsetObject* records = m_records.Get();
     if (!records || col < 0)
         return 0;
-    StoredRange(*this, start, end);
-    const Kind kind = col < GetRawColCount() ? KindOf(GetColType(col)) : Kind::String;
-    switch (kind) {
-    case Kind::Int: out = records->GetMaxInt32(col, start, end); break;
-    case Kind::Double: out = records->GetMaxDouble(col, start, end); break;
-    case Kind::Decimal: out = records->GetMaxDecimal(col, start, end); break;
-    case Kind::String: out = records->GetMaxString(col, start, end); break;
-    }
+    StoredRange(ds, start, end);
+    out = (records->*forms.For(ExtremeKind(ds, col)))(col, start, end);
     return 1;
+}
+
+}  // namespace
+
+int Cy_NormalDataset::GetMaxNF(int col, int start, int end, Cy_Variant& out, int) const
+{
+    return StoredExtreme(*this, m_records.Get(), kStoredMax, col, start, end, out);
 }
 
 int Cy_NormalDataset::GetMinNF(int col, int start, int end, Cy_Variant& out, int) const
 {
-    const Cy_RecordsetObject* records = m_records.Get();
-    if (!records || col < 0)
-        return 0;
-    StoredRange(*this, start, end);
-    const Kind kind = col < GetRawColCount() ? KindOf(GetColType(col)) : Kind::String;
-    switch (kind) {
-    case Kind::Int: out = records->GetMinInt32(col, start, end); break;
-    case Kind::Double: out = records->GetMinDouble(col, start, end); break;
-    case Kind::Decimal: out = records->GetMinDecimal(col, start, end); break;
-    case Kind::String: out = records->GetMinString(col, start, end); break;
-    }
-    return 1;
+    return StoredExtreme(*this, m_records.Get(), kStoredMin, col, start, end, out);
 }
 
 int Cy_NormalDataset::GetAvgNF(int col, int start, int end, Cy_Variant& out, int) const
