@@ -15,6 +15,8 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdata/Data/Cy_DatasetBin.h"
 
+#include <type_traits>
+
 namespace {
 
 enum class Format { Xml, Csv, Ssv, Bin };
@@ -99,6 +101,22 @@ int32_t ScriptLoad(Cy_Dataset& dataset, Format format, const Cy_Variant* args, i
 Cy_XString SaveIdOf(const Cy_Variant* args, int argc)
 {
     return argc >= 1 ? args[0].ToString() : Cy_XString();
+}
+
+// A script save: under the id of the first argument, or as the dataset's
+// own without one; own and as take the same trailing arguments.
+template <class OUT, class... EXTRA>
+void ScriptSave(const Cy_Dataset& ds, const Cy_Variant* args, int argc, Format format,
+                int (Cy_Dataset::*own)(OUT&, int, EXTRA...) const,
+                int (Cy_Dataset::*as)(const Cy_XString&, OUT&, int, EXTRA...) const, OUT& out,
+                std::type_identity_t<EXTRA>... extra)
+{
+    const Cy_XString id = SaveIdOf(args, argc);
+    const int saveType = SaveTypeOf(args, argc, format);
+    if (id.IsEmpty())
+        (ds.*own)(out, saveType, extra...);
+    else
+        (ds.*as)(id, out, saveType, extra...);
 }
 
 }  // namespace
@@ -285,52 +303,33 @@ int32_t Cy_Dataset::method_loadBIN(const Cy_Variant* args, int argc, Cy_Variant&
 
 int32_t Cy_Dataset::method_saveXML(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    const Cy_XString id = SaveIdOf(args, argc);
-    const int saveType = SaveTypeOf(args, argc, Format::Xml);
     Cy_XString text;
-    if (id.IsEmpty())
-        SaveXml(text, saveType, 0);
-    else
-        SaveXmlAs(id, text, saveType, 0);
+    ScriptSave(*this, args, argc, Format::Xml, &Cy_Dataset::SaveXml, &Cy_Dataset::SaveXmlAs, text, 0);
     result = text;
     return 0;
 }
 
 int32_t Cy_Dataset::method_saveCSV(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    const Cy_XString id = SaveIdOf(args, argc);
-    const int saveType = SaveTypeOf(args, argc, Format::Csv);
     Cy_XString text;
-    if (id.IsEmpty())
-        SaveCSV(text, saveType, 65001);
-    else
-        SaveCSVAs(id, text, saveType, 65001);
+    ScriptSave(*this, args, argc, Format::Csv, &Cy_Dataset::SaveCSV, &Cy_Dataset::SaveCSVAs, text, 65001);
     result = text;
     return 0;
 }
 
 int32_t Cy_Dataset::method_saveSSV(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    const Cy_XString id = SaveIdOf(args, argc);
-    const int saveType = SaveTypeOf(args, argc, Format::Ssv);
     Cy_XString text;
-    if (id.IsEmpty())
-        SaveSSV(text, saveType, 65001, 1);
-    else
-        SaveSSVAs(id, text, saveType, 65001, 1);
+    ScriptSave(*this, args, argc, Format::Ssv, &Cy_Dataset::SaveSSV, &Cy_Dataset::SaveSSVAs, text, 65001, 1);
     result = text;
     return 0;
 }
 
 int32_t Cy_Dataset::method_saveBIN(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    const Cy_XString id = SaveIdOf(args, argc);
-    const int saveType = SaveTypeOf(args, argc, Format::Bin);
     Cy_Buffer bytes;
-    if (id.IsEmpty())
-        SaveBin(bytes, saveType, CY_DSBIN_VERSION);
-    else
-        SaveBinAs(id, bytes, saveType, CY_DSBIN_VERSION);
+    ScriptSave(*this, args, argc, Format::Bin, &Cy_Dataset::SaveBin, &Cy_Dataset::SaveBinAs, bytes,
+               CY_DSBIN_VERSION);
     result.SetBinary(bytes);
     return 0;
 }
