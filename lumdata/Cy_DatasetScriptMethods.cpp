@@ -175,32 +175,35 @@ int32_t Cy_Dataset::method_updateColID(const Cy_Variant* args, int argc, Cy_Vari
 
 // --- cells ---------------------------------------------------------------------------------------
 
-int32_t Cy_Dataset::method_getColumn(const Cy_Variant* args, int argc, Cy_Variant& result)
+namespace {
+
+using CellRead = int (Cy_Dataset::*)(int, int, Cy_Variant&, int) const;
+
+// getColumn and getOrgColumn: row, column, pivot.
+int32_t ReadCell(const Cy_Dataset& ds, const Cy_Variant* args, int argc, CellRead read, Cy_Variant& result)
 {
     if (argc < 2)
         return 0;
     const int row = args[0].ToInt32();
-    if (row < 0 || row >= GetRowCount())
+    if (row < 0 || row >= ds.GetRowCount())
         return 0;
-    const int col = ColumnArgument(args[1]);
+    const int col = ds.ColumnArgument(args[1]);
     if (col < 0)
         return MissingColumn(result, args[1]);
-    GetColumn(row, col, result, argc >= 3 ? args[2].ToInt32() : -1);
+    (ds.*read)(row, col, result, argc >= 3 ? args[2].ToInt32() : -1);
     return 0;
+}
+
+}  // namespace
+
+int32_t Cy_Dataset::method_getColumn(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ReadCell(*this, args, argc, &Cy_Dataset::GetColumn, result);
 }
 
 int32_t Cy_Dataset::method_getOrgColumn(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc < 2)
-        return 0;
-    const int row = args[0].ToInt32();
-    if (row < 0 || row >= GetRowCount())
-        return 0;
-    const int col = ColumnArgument(args[1]);
-    if (col < 0)
-        return MissingColumn(result, args[1]);
-    GetOrgColumn(row, col, result, argc >= 3 ? args[2].ToInt32() : -1);
-    return 0;
+    return ReadCell(*this, args, argc, &Cy_Dataset::GetOrgColumn, result);
 }
 
 int32_t Cy_Dataset::method_getDeletedColumn(const Cy_Variant* args, int argc, Cy_Variant& result)
