@@ -948,17 +948,26 @@ int32_t Cy_Http::Close()
             m_file.Close();
         return 0;
     }
-    CloseSocket();
+    CloseConnection();
     return 0;
+}
+
+void Cy_Http::CloseConnection()
+{
+    CloseSocket();
+}
+
+bool Cy_Http::ConnectionEnds() const
+{
+    return (m_viaProxy && GetHeaderValue("Proxy-Connection").CompareNoCase("Close") == 0) ||
+           GetHeaderValue("Connection").CompareNoCase("Close") == 0;
 }
 
 void Cy_Http::ResetForReconnect()
 {
     m_query.Release();
     m_method.Release();
-    if (m_viaProxy && GetHeaderValue("Proxy-Connection").CompareNoCase("Close") == 0)
-        Close();
-    if (GetHeaderValue("Connection").CompareNoCase("Close") == 0)
+    if (ConnectionEnds())
         Close();
     ClearHeader(1);
     m_responseHead.Release();

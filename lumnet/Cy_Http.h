@@ -203,6 +203,11 @@ protected:
     // event; false when a send fails, a file changed or the caller cancelled.
     bool SendUpload(const Cy_HttpMultipart::Sender& send);
     void CloseSocket();
+    // What Close ends for a network URL (the socket here) and whether the
+    // last response ends the kept connection, so that ResetForReconnect
+    // closes it; a client over another transport answers both.
+    virtual void CloseConnection();
+    virtual bool ConnectionEnds() const;
     // Keep the socket's error as the object's; FailClosed also closes the
     // socket and gives -2.
     int32_t Fail(int32_t result);

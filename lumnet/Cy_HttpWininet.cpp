@@ -57,26 +57,14 @@ void Cy_HttpWininet::CloseHandles()
     m_connected = 0;
 }
 
-int32_t Cy_HttpWininet::Close()
+void Cy_HttpWininet::CloseConnection()
 {
-    if (m_scheme == "file") {
-        if (m_file.IsOpen())
-            m_file.Close();
-        return 0;
-    }
     CloseHandles();
-    return 0;
 }
 
-void Cy_HttpWininet::ResetForReconnect()
+bool Cy_HttpWininet::ConnectionEnds() const
 {
-    m_query.Release();
-    m_method.Release();
-    if (!m_request || IsConnectionClose(m_request->GetHeader("Connection")))
-        Close();
-    ClearHeader(1);
-    m_responseHead.Release();
-    m_contents.Clear();
+    return !m_request || IsConnectionClose(m_request->GetHeader("Connection"));
 }
 
 int32_t Cy_HttpWininet::CredentialDialog(bool proxy)

@@ -57,8 +57,6 @@ public:
     // 1 more may come, 0 complete, -1 failure (status and last error 408
     // for a time-out). The time-out argument is not used.
     int32_t Read(int32_t timeout) override;
-    int32_t Close() override;
-    void ResetForReconnect() override;
     int32_t ReadStep(int32_t timeout) override;
 
     // The trusted roots and revocation lists (PEM files) all requests of
@@ -67,6 +65,8 @@ public:
     static void SetCertificateStore(const std::string& caFile, const std::string& revocationFile);
 
 protected:
+    void CloseConnection() override;
+    bool ConnectionEnds() const override;
     // Stands for the system's credential dialog: asks the host's prompt and
     // gives the request its answer. kErrorForceRetry when the user gave
     // credentials to send, else kErrorCancelled.
