@@ -68,6 +68,29 @@ Cy_XString Piece(const Cy_XString& text, int from, int to)
 
 bool TooLong(const std::string& out) { return out.size() > CyScriptTextLimit(); }
 
+// The next match of a global scan, its offsets in ovector. False when the
+// scan ends: code 0 when no match is left, else the code to answer (a
+// failed search also empties failed, where given; a script out of steps
+// stops).
+bool NextMatch(Cy_JRegExpObject& regexp, const Cy_XString& text, int safeUtf8, std::unique_ptr<int[]>& ovector,
+               Cy_Variant* failed, int32_t& code)
+{
+    bool found = false;
+    code = regexp.ExecOffsets(text, found, ovector, safeUtf8);
+    if (code != 0) {
+        if (failed)
+            failed->Set(Cy_Variant());
+        return false;
+    }
+    if (!found)
+        return false;
+    if (!CyScriptChargeSteps(1)) {
+        code = CY_SCRIPT_STOP;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Cy_Object* Cy_JStringObject::ContextGlobal() const
@@ -122,16 +145,13 @@ int32_t Cy_JStringObject::method_match(const Cy_Variant* args, int argc, Cy_Vari
     Cy_ObjectPtrT<Cy_JObjectObject> array;
     int count = 0, lastStart = 0, lastIndex = 0;
     for (;;) {
-        bool found = false;
         std::unique_ptr<int[]> ovector;
-        if (const int32_t code = regexp->ExecOffsets(m_text, found, ovector, safeUtf8)) {
-            result.Set(Cy_Variant());
-            return code;
-        }
-        if (!found)
+        int32_t code = 0;
+        if (!NextMatch(*regexp, m_text, safeUtf8, ovector, &result, code)) {
+            if (code != 0)
+                return code;
             break;
-        if (!CyScriptChargeSteps(1))
-            return CY_SCRIPT_STOP;
+        }
         if (!array) {
             array = CyScriptNewArray(global);
             if (!array)
@@ -198,14 +218,13 @@ int32_t Cy_JStringObject::method_split(const Cy_Variant* args, int argc, Cy_Vari
         const int safeUtf8 = lum::CyIsPcreSafeUtf8(m_text.GetString(), m_text.GetLength()) ? 1 : 0;
         int from = 0;
         while (room()) {
-            bool found = false;
             std::unique_ptr<int[]> ovector;
-            if (const int32_t code = regexp->ExecOffsets(m_text, found, ovector, safeUtf8))
-                return code;
-            if (!found)
+            int32_t code = 0;
+            if (!NextMatch(*regexp, m_text, safeUtf8, ovector, nullptr, code)) {
+                if (code != 0)
+                    return code;
                 break;
-            if (!CyScriptChargeSteps(1))
-                return CY_SCRIPT_STOP;
+            }
             add(Piece(m_text, from, ovector[0]));
             from = Boundary(m_text, regexp->GetLastIndexBytes());
         }
@@ -290,16 +309,13 @@ int32_t Cy_JStringObject::ReplaceMatches(Cy_JRegExpObject* regexp, const Cy_Vari
     std::string out;
     int copied = 0;  // bytes of the text already in out
     for (;;) {
-        bool found = false;
         std::unique_ptr<int[]> ovector;
-        if (const int32_t code = regexp->ExecOffsets(m_text, found, ovector, safeUtf8)) {
-            result.Set(Cy_Variant());
-            return code;
-        }
-        if (!found)
+        int32_t code = 0;
+        if (!NextMatch(*regexp, m_text, safeUtf8, ovector, &result, code)) {
+            if (code != 0)
+                return code;
             break;
-        if (!CyScriptChargeSteps(1))
-            return CY_SCRIPT_STOP;
+        }
         const int start = ovector[0], end = ovector[1];
         // An empty match stands for the character after it where the
         // replacement quotes it.
