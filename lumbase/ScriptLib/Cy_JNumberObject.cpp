@@ -198,18 +198,30 @@ int Cy_JNumberObject::ConvToLocaleString(Cy_XString& out, const char* locale) co
 
 void Cy_JNumberObject::OnDestroy() { Cy_JObjectObject::OnDestroy(); }
 
+namespace {
+
+// toFixed's text: from 1e22 up a number keeps its own text, below it takes
+// format(text, x).
+template <class FORMAT>
+Cy_XString FixedText(const Cy_Object& number, double x, FORMAT format)
+{
+    Cy_XString text;
+    if (!std::isnan(x) && !std::isinf(x) && std::fabs(x) >= 1e22)
+        number.ConvToString(text);
+    else
+        format(text, x);
+    return text;
+}
+
+}  // namespace
+
 int32_t Cy_JNumberObject::method_toFixed(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     int decimals = 0;
     if (!DigitCount(args, argc, 0, 20, 0, decimals))
         return kDigitsOutOfRange;
-    const double x = m_value.ToDouble(0, 0);
-    Cy_XString text;
-    if (!std::isnan(x) && !std::isinf(x) && std::fabs(x) >= 1e22)
-        ConvToString(text);
-    else
-        SetMaskFixed(text, x, decimals);
-    result.Set(text);
+    result.Set(FixedText(*this, m_value.ToDouble(0, 0),
+                         [&](Cy_XString& text, double x) { SetMaskFixed(text, x, decimals); }));
     return CY_OK;
 }
 
@@ -220,13 +232,9 @@ int32_t Cy_JNumberObject::method_toFixedLocaleString(const Cy_Variant* args, int
     const Cy_XString locale = args && argc > 1 ? args[1].ToString() : Cy_XString();
     if (!inRange)
         return kDigitsOutOfRange;
-    const double x = m_value.ToDouble(0, 0);
-    Cy_XString text;
-    if (!std::isnan(x) && !std::isinf(x) && std::fabs(x) >= 1e22)
-        ConvToString(text);
-    else
+    result.Set(FixedText(*this, m_value.ToDouble(0, 0), [&](Cy_XString& text, double x) {
         SetMaskFixedLocale(text, x, decimals, locale.GetString());
-    result.Set(text);
+    }));
     return CY_OK;
 }
 
