@@ -827,11 +827,7 @@ int32_t Cy_JDateObject::method_toLocaleTimeString(const Cy_Variant* a, int n, Cy
 
 int32_t Cy_JDateObject::method_toLocaleString(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    const Cy_XString locale = args && argc > 0 ? args[0].ToString() : Cy_XString();
-    Cy_XString text;
-    ConvToLocaleString(text, locale.GetString());
-    result.Set(text);
-    return CY_OK;
+    return OwnLocaleString(args, argc, result);
 }
 
 int32_t Cy_JDateObject::method_toFormatString(const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -260,11 +260,7 @@ int32_t Cy_JNumberObject::method_toPrecision(const Cy_Variant* args, int argc, C
 
 int32_t Cy_JNumberObject::method_toLocaleString(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    const Cy_XString locale = args && argc > 0 ? args[0].ToString() : Cy_XString();
-    Cy_XString text;
-    ConvToLocaleString(text, locale.GetString());
-    result.Set(text);
-    return CY_OK;
+    return OwnLocaleString(args, argc, result);
 }
 
 int32_t Cy_JNumberObject::method_valueOf(const Cy_Variant*, int, Cy_Variant& result)

@@ -466,6 +466,15 @@ int32_t Cy_JObjectObject::method_toLocaleString(const Cy_Variant* args, int argc
     return CY_OK;
 }
 
+int32_t Cy_JObjectObject::OwnLocaleString(const Cy_Variant* args, int argc, Cy_Variant& result) const
+{
+    const Cy_XString locale = args && argc > 0 ? args[0].ToString() : Cy_XString();
+    Cy_XString text;
+    ConvToLocaleString(text, locale.GetString());
+    result.Set(text);
+    return CY_OK;
+}
+
 int32_t Cy_JObjectObject::method_toString(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     Cy_Variant value;

@@ -122,6 +122,9 @@ public:
 
 protected:
     void OnDestroy() override;
+    // toLocaleString of an object with a locale text of its own
+    // (ConvToLocaleString), for the locale the first argument names.
+    int32_t OwnLocaleString(const Cy_Variant* args, int argc, Cy_Variant& result) const;
 
     Cy_VariableArray m_members;
     Cy_ObjectPtrT<Cy_JObjectObject> m_prototype;
