@@ -53,6 +53,19 @@ int InsertPosition(const T* elements, int count, const char* name)
     return low;
 }
 
+// Adds an element of that name to a sorted list at its place; null when the
+// list cannot grow.
+template <class LIST, class NAME>
+auto InsertNamed(LIST& list, const NAME& name) -> decltype(list.GetPtrAt(0))
+{
+    const int at = list.InsertAt(InsertPosition(list.GetData(), list.GetCount(), name));
+    if (at < 0)
+        return nullptr;
+    auto* element = list.GetPtrAt(at);
+    element->name = name;
+    return element;
+}
+
 } // namespace
 
 int SplitJThemePath(const char* path, Cy_XStrArrayBase& parts)
@@ -79,12 +92,7 @@ CJThemeItemGroup* CJThemeItemGroup::AddJThemeGroup(const char* groupName)
 {
     if (!groupName || !*groupName)
         return nullptr;
-    const int at = children.InsertAt(InsertPosition(children.GetData(), children.GetCount(), groupName));
-    if (at < 0)
-        return nullptr;
-    CJThemeItemGroup* group = children.GetPtrAt(at);
-    group->name = groupName;
-    return group;
+    return InsertNamed(children, groupName);
 }
 
 CJThemeItem* CJThemeItemGroup::AddJThemeItem(const char* path)
@@ -105,13 +113,7 @@ CJThemeItem* CJThemeItemGroup::AddJThemeItem(const char* path)
         if (!current)
             return nullptr;
     }
-    const Cy_XString& leaf = parts.GetAt(count - 1);
-    const int at = current->items.InsertAt(InsertPosition(current->items.GetData(), current->items.GetCount(), leaf));
-    if (at < 0)
-        return nullptr;
-    CJThemeItem* item = current->items.GetPtrAt(at);
-    item->name = leaf;
-    return item;
+    return InsertNamed(current->items, parts.GetAt(count - 1));
 }
 
 CJThemeItemGroup* CJThemeItemGroup::GetJThemeGroup(const char* groupName)
