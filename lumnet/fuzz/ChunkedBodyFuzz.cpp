@@ -6,21 +6,13 @@
 // a law breaks:
 //   - every call gives 1, 0 or -2, and nothing is read after 0 or -2;
 //   - the body never holds more bytes than the input carried.
+#include "FuzzLaws_p.h"
 #include "HttpFuzzPeer_p.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
-namespace {
-
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
-
-}  // namespace
+using lumfuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

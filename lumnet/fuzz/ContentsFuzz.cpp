@@ -12,34 +12,21 @@
 //
 // The first byte picks the head limit; then each operation is one byte
 // (its low three bits the operation) followed by its argument bytes.
+#include "FuzzLaws_p.h"
 #include "lumnet/Cy_HttpContents.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+
+using lumfuzz::Check;
+using lumfuzz::Clean;
 
 namespace {
 
 const char* const kEncodings[] = {"", "gzip", "deflate", "identity", "x-gzip", "br", " GZIP ", "gzip, deflate"};
 const char* const kNames[] = {"Content-Type", "content-length", "X", "Set-Cookie", "", "Transfer-Encoding"};
-
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
-
-bool Clean(const Cy_XString& text)
-{
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text.GetString()[i];
-        if (c == '\r' || c == '\n' || c == '\0')
-            return false;
-    }
-    return true;
-}
 
 bool Same(const Cy_HttpContents& contents, const std::string& shadow)
 {

@@ -7,19 +7,15 @@
 //   - a bypass list is never empty and holds no empty entry.
 // The first byte picks the scheme ("http" when even, "https" when odd); the
 // rest is read as all three texts.
+#include "FuzzLaws_p.h"
 #include "lumnet/Cy_ProxySettings.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+
+using lumfuzz::Check;
 
 namespace {
-
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
 
 void CheckProxy(int result, const Cy_XString& host, int port)
 {

@@ -6,33 +6,16 @@
 // breaks:
 //   - a parsed head lies within what was received and ends with LF;
 //   - no header name or value the engine keeps holds CR, LF or NUL.
+#include "FuzzLaws_p.h"
 #include "HttpFuzzPeer_p.h"
 
 #include "lumnet/Cy_CookieManager.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
-namespace {
-
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
-
-bool Clean(const Cy_XString& text)
-{
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text.GetString()[i];
-        if (c == '\r' || c == '\n' || c == '\0')
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
+using lumfuzz::Check;
+using lumfuzz::Clean;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -12,23 +12,19 @@
 //     without wildcards all labels are equal.
 // The first byte chooses wildcards; the rest is the pattern, a line feed and
 // the URL (or one text used as both).
+#include "FuzzLaws_p.h"
 #include "lumnet/Cy_Url.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
+
+using lumfuzz::Check;
 
 namespace {
 
 using View = std::string_view;
-
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
 
 View AsView(const Cy_XString& text)
 {
