@@ -71,34 +71,46 @@ Cy_Variant DecimalValue(const Cy_DecimalPtr& decimal)
 
 namespace {
 
-// Calls visit (cell) for every counted row of [start, end) whose cell in
-// col could be read; the range is clamped as every aggregate clamps it.
-template <class VISIT>
-void VisitCells(const Cy_Dataset& ds, int col, int start, int end, int pivot, VISIT visit)
+// A start below 0 is 0; an end below 0 or past rows is rows.
+void ClampRange(int& start, int& end, int rows)
 {
-    const int rows = ds.GetRowCount();
     if (start < 0)
         start = 0;
     if (end < 0 || end > rows)
         end = rows;
+}
+
+// Calls stop (row, cell) for every counted row of [start, end) whose cell
+// in col could be read, until stop answers true: that row, else -1. The
+// range is clamped as every aggregate and lookup clamps it.
+template <class STOP>
+int WalkCells(const Cy_Dataset& ds, int col, int start, int end, int pivot, STOP stop)
+{
+    ClampRange(start, end, ds.GetRowCount());
     Cy_Variant cell;
     for (int i = start; i < end; ++i) {
         if (!IsCountedRowType(ds.GetRowType(i)))
             continue;
         cell = Cy_Variant();
-        if (!ds.GetColumn(i, col, cell, pivot))
-            continue;
-        visit(i, cell.Deref());
+        if (ds.GetColumn(i, col, cell, pivot) && stop(i, cell.Deref()))
+            return i;
     }
+    return -1;
+}
+
+// Calls visit (row, cell) for every cell WalkCells reaches.
+template <class VISIT>
+void VisitCells(const Cy_Dataset& ds, int col, int start, int end, int pivot, VISIT visit)
+{
+    WalkCells(ds, col, start, end, pivot, [&](int row, const Cy_Variant& cell) {
+        visit(row, cell);
+        return false;
+    });
 }
 
 bool IsEmptyRange(const Cy_Dataset& ds, int start, int end)
 {
-    const int rows = ds.GetRowCount();
-    if (start < 0)
-        start = 0;
-    if (end < 0 || end > rows)
-        end = rows;
+    ClampRange(start, end, ds.GetRowCount());
     return start >= end;
 }
 
@@ -382,20 +394,7 @@ namespace {
 template <class MATCH>
 int FindRow(const Cy_Dataset& ds, int col, int start, int end, int pivot, MATCH match)
 {
-    const int rows = ds.GetRowCount();
-    if (start < 0)
-        start = 0;
-    if (end < 0 || end > rows)
-        end = rows;
-    Cy_Variant cell;
-    for (int i = start; i < end; ++i) {
-        if (!IsCountedRowType(ds.GetRowType(i)))
-            continue;
-        cell = Cy_Variant();
-        if (ds.GetColumn(i, col, cell, pivot) && match(CellText(cell)))
-            return i;
-    }
-    return -1;
+    return WalkCells(ds, col, start, end, pivot, [&](int, const Cy_Variant& cell) { return match(CellText(cell)); });
 }
 
 bool EqualBytes(const Cy_XString& text, const Cy_XString& value)
@@ -433,11 +432,7 @@ namespace {
 // live-row count is kept and anything else is that count.
 void StoredRange(const Cy_NormalDataset& ds, int& start, int& end)
 {
-    const int live = ds.GetCountNF(-1, -1);
-    if (start < 0)
-        start = 0;
-    if (end < 0 || end > live)
-        end = live;
+    ClampRange(start, end, ds.GetCountNF(-1, -1));
 }
 
 }  // namespace
