@@ -544,14 +544,7 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
     if (!isGet && !isPost && !isMulti)
         return -1;
 
-    bool newConnection = true;
-    if (m_keepAlive) {
-        Cy_Http probe;
-        probe.ParseUrl(url);
-        newConnection = probe.GetHostStr().CompareNoCase(GetHostStr()) != 0;
-    }
-    if (newConnection)
-        CloseSocket();
+    bool newConnection = CloseUnlessKeptFor(url);
 
     const int32_t parsed = ParseUrl(url);
     if (parsed < 0)
@@ -955,6 +948,19 @@ int32_t Cy_Http::Close()
 void Cy_Http::CloseConnection()
 {
     CloseSocket();
+}
+
+bool Cy_Http::CloseUnlessKeptFor(const Cy_XString& url)
+{
+    bool newConnection = true;
+    if (m_keepAlive) {
+        Cy_Http probe;
+        probe.ParseUrl(url);
+        newConnection = probe.GetHostStr().CompareNoCase(GetHostStr()) != 0;
+    }
+    if (newConnection)
+        CloseConnection();
+    return newConnection;
 }
 
 bool Cy_Http::ConnectionEnds() const

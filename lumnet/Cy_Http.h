@@ -208,6 +208,9 @@ protected:
     // closes it; a client over another transport answers both.
     virtual void CloseConnection();
     virtual bool ConnectionEnds() const;
+    // Before a request to url: closes the connection unless it is kept
+    // alive and goes to the same host; true when it closed it.
+    bool CloseUnlessKeptFor(const Cy_XString& url);
     // Keep the socket's error as the object's; FailClosed also closes the
     // socket and gives -2.
     int32_t Fail(int32_t result);

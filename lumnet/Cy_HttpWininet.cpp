@@ -176,14 +176,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         return -1;
     }
 
-    bool newConnection = true;
-    if (m_keepAlive) {
-        Cy_Http probe;
-        probe.ParseUrl(url);
-        newConnection = probe.GetHostStr().CompareNoCase(GetHostStr()) != 0;
-    }
-    if (newConnection)
-        CloseHandles();
+    CloseUnlessKeptFor(url);
 
     const int32_t parsed = ParseUrl(url);
     if (parsed < 0) {
