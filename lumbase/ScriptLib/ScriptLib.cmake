@@ -72,19 +72,22 @@ lum_fuzz(lumbase_fuzz_scriptdate
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/scriptdate
   LINK lumbase)
 
-# The interpreter beside Duktape on the same script texts (Release builds
-# with -DLUM_BENCH=ON; Debian's duktape-dev).
+# The interpreter beside Duktape and MuJS on the same script texts (Release
+# builds with -DLUM_BENCH=ON; Debian's duktape-dev and libmujs-dev; node, when
+# present, runs in its own process).
 if(LUM_BENCH)
   find_library(LUM_DUKTAPE_LIBRARY duktape)
   find_path(LUM_DUKTAPE_INCLUDE duktape.h)
-  if(LUM_DUKTAPE_LIBRARY AND LUM_DUKTAPE_INCLUDE)
+  find_library(LUM_MUJS_LIBRARY mujs)
+  find_path(LUM_MUJS_INCLUDE mujs.h)
+  if(LUM_DUKTAPE_LIBRARY AND LUM_DUKTAPE_INCLUDE AND LUM_MUJS_LIBRARY AND LUM_MUJS_INCLUDE)
     lum_bench(lumbase_script_bench
       SOURCES bench/Cy_ScriptBench.cpp tests/ScriptLib/Cy_ScriptTestHost.cpp
-      LINK lumbase ${LUM_DUKTAPE_LIBRARY})
+      LINK lumbase ${LUM_DUKTAPE_LIBRARY} ${LUM_MUJS_LIBRARY} m)
     target_include_directories(lumbase_script_bench PRIVATE
-      ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib ${LUM_DUKTAPE_INCLUDE})
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib ${LUM_DUKTAPE_INCLUDE} ${LUM_MUJS_INCLUDE})
   else()
-    message(STATUS "duktape not found: lumbase_script_bench is not built")
+    message(STATUS "duktape or mujs not found: lumbase_script_bench is not built")
   endif()
 endif()
 

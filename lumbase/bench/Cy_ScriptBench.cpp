@@ -1,21 +1,41 @@
-// Speed of the script interpreter beside Duktape, an embeddable interpreter
-// of the same language family, running the same script texts in the same
-// process. Each workload stresses one road of the interpreter: recursion,
-// arithmetic loops, member get/set, array indexing, text append, calls,
-// regular-expression exec, the String methods (split, replace, search and
-// the character methods) and date-text parsing.
-// Both engines compile a workload once, outside the timed loop, and then run
-// it again and again; before timing, both must agree on its result. A table
-// of the time ratios (ours / Duktape) closes the output.
+// Speed of the script interpreter beside other embeddable interpreters of
+// the same language family, on the same script texts.
+//
+// By default it runs six whole programs (Cy_ScriptBenchPrograms.h), each
+// once at the top level and once inside a function, on our interpreter,
+// Duktape, MuJS and, when `node` is on the path, node --jitless (a process
+// of its own). All engines must print the same checksum before any timing;
+// then the engines take turns, one run each per round, and the table shows
+// the minimum and median processor time per run and ours / Duktape.
+//   --rounds=N         rounds (default 7)
+//   --instructions     the same table in instructions, each engine counted
+//                      under callgrind (valgrind on the path), node left out
+//   --count=ENGINE:PROGRAM:PLACE  one run counted (what --instructions runs)
+//   --micro [...]      the small workloads below under Google Benchmark:
+//                      recursion, arithmetic loops, member get/set, array
+//                      indexing, text append, calls, regular-expression
+//                      exec, the String methods and date-text parsing.
 #include "Cy_ScriptTestHost.h"
 
+#include "Cy_ScriptBenchPrograms.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 
 #include <benchmark/benchmark.h>
 #include <duktape.h>
+#include <mujs.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -280,10 +300,450 @@ private:
     std::map<std::string, Timing> m_times;
 };
 
+
+// ---- Whole programs -------------------------------------------------------
+
+// A program placed at the top level, or inside a function so that its
+// variables are locals; either way the last statement yields the checksum.
+std::string ProgramText(const ScriptBenchProgram& program, bool inFunction)
+{
+    std::string text = program.helpers;
+    if (inFunction)
+        text += "function benchMain() {\n" + std::string(program.body) + "return check;\n}\nbenchMain();\n";
+    else
+        text += std::string(program.body) + "check;\n";
+    return text;
+}
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// One engine with one program compiled: each Run is one whole run.
+class ProgramEngine {
+public:
+    virtual ~ProgramEngine() = default;
+    // An empty text when compiled; else why not.
+    virtual std::string Prepare(const std::string& text) = 0;
+    // One run and its result as text; false with the reason in text.
+    virtual bool Run(std::string& text) = 0;
+};
+
+class OurEngine : public ProgramEngine {
+public:
+    std::string Prepare(const std::string& text) override
+    {
+        m_text = text;
+        m_runner = std::make_unique<OurRunner>(m_text.c_str());
+        return m_runner->CompileCode() ? "compile failed: " + HexCode(m_runner->CompileCode()) : std::string();
+    }
+    bool Run(std::string& text) override
+    {
+        Cy_Variant result;
+        if (const int32_t code = m_runner->Run(result)) {
+            text = "run failed: " + HexCode(code);
+            return false;
+        }
+        text = result.ToString().GetString();
+        return true;
+    }
+
+private:
+    std::string m_text;
+    std::unique_ptr<OurRunner> m_runner;
+};
+
+class DuktapeEngine : public ProgramEngine {
+public:
+    std::string Prepare(const std::string& text) override
+    {
+        m_runner = std::make_unique<DuktapeRunner>(text.c_str());
+        return m_runner->Ready() ? std::string() : "compile failed: " + m_runner->Error();
+    }
+    bool Run(std::string& text) override
+    {
+        if (m_runner->Run(&text))
+            return true;
+        text = "run failed: " + m_runner->Error();
+        return false;
+    }
+
+private:
+    std::unique_ptr<DuktapeRunner> m_runner;
+};
+
+// MuJS keeps the compiled program on its stack; each run calls a copy.
+class MujsEngine : public ProgramEngine {
+public:
+    ~MujsEngine() override
+    {
+        if (m_state)
+            js_freestate(m_state);
+    }
+    std::string Prepare(const std::string& text) override
+    {
+        m_state = js_newstate(nullptr, nullptr, 0);
+        if (!m_state)
+            return "no state";
+        if (js_ploadstring(m_state, "bench", text.c_str())) {
+            std::string error = js_trystring(m_state, -1, "?");
+            js_pop(m_state, 1);
+            return "compile failed: " + error;
+        }
+        return {};
+    }
+    bool Run(std::string& text) override
+    {
+        js_copy(m_state, -1);
+        js_pushundefined(m_state);
+        const bool ok = js_pcall(m_state, 0) == 0;
+        text = js_trystring(m_state, -1, "?");
+        js_pop(m_state, 1);
+        if (!ok)
+            text = "run failed: " + text;
+        return ok;
+    }
+
+private:
+    js_State* m_state = nullptr;
+};
+
+// node --jitless in a process of its own: each round starts one that runs
+// the program once untimed and then `runs` times timed by its own clock.
+class NodeEngine {
+public:
+    static bool Present() { return std::system("node --jitless -e 0 >/dev/null 2>&1") == 0; }
+
+    explicit NodeEngine(const std::string& text)
+    {
+        char pattern[] = "/tmp/lumbench-XXXXXX";
+        const int fd = mkstemp(pattern);
+        if (fd < 0)
+            return;
+        close(fd);
+        m_path = pattern;
+        std::ofstream out(m_path);
+        out << "const vm = require('vm');\n"
+               "const script = new vm.Script("
+            << JsonText(text)
+            << ");\n"
+               "const runs = Number(process.argv[2]);\n"
+               "console.log(String(script.runInThisContext()));\n"
+               "for (let k = 0; k < runs; k++) {\n"
+               "  const start = process.cpuUsage();\n"
+               "  script.runInThisContext();\n"
+               "  const used = process.cpuUsage(start);\n"
+               "  console.log((used.user + used.system) / 1e6);\n"
+               "}\n";
+    }
+    ~NodeEngine()
+    {
+        if (!m_path.empty())
+            unlink(m_path.c_str());
+    }
+    NodeEngine(const NodeEngine&) = delete;
+    NodeEngine& operator=(const NodeEngine&) = delete;
+
+    // The result and the seconds of each timed run; false when it failed.
+    bool Run(int runs, std::string& result, std::vector<double>& seconds) const
+    {
+        if (m_path.empty())
+            return false;
+        const std::string command = "node --jitless " + m_path + " " + std::to_string(runs) + " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return false;
+        std::string output;
+        char buffer[4096];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, n);
+        const bool ok = pclose(pipe) == 0;
+        std::istringstream lines(output);
+        std::getline(lines, result);
+        if (!ok)
+            return false;
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count)
+            seconds.push_back(std::strtod(line.c_str(), nullptr));
+        return count == runs;
+    }
+
+private:
+    static std::string JsonText(const std::string& text)
+    {
+        std::string out = "\"";
+        for (const char c : text) {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            if (c == '\n') {
+                out += "\\n";
+                continue;
+            }
+            out += c;
+        }
+        return out + "\"";
+    }
+    std::string m_path;
+};
+
+enum { kOurs, kDuktape, kMujs, kInProcessEngines };
+const char* const kEngineNames[] = {"ours", "duktape", "mujs", "node"};
+
+std::unique_ptr<ProgramEngine> MakeEngine(int engine)
+{
+    if (engine == kOurs)
+        return std::make_unique<OurEngine>();
+    if (engine == kDuktape)
+        return std::make_unique<DuktapeEngine>();
+    return std::make_unique<MujsEngine>();
+}
+
+struct Figures {
+    bool valid = false;
+    double min = 0;
+    double median = 0;
+};
+
+Figures Summarise(std::vector<double> values)
+{
+    Figures figures;
+    if (values.empty())
+        return figures;
+    std::sort(values.begin(), values.end());
+    figures.valid = true;
+    figures.min = values.front();
+    const size_t half = values.size() / 2;
+    figures.median = values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+    return figures;
+}
+
+struct Row {
+    std::string name;
+    Figures engines[4];
+    std::string failure;
+};
+
+void PrintTable(const std::vector<Row>& rows, bool instructions, bool withNode)
+{
+    const char* unit = instructions ? "Minstr" : "ms";
+    const double scale = instructions ? 1e-6 : 1e3;
+    std::printf("\n%-20s", "program");
+    for (int e = 0; e < (withNode ? 4 : 3); ++e)
+        std::printf(" %9s %-6s", kEngineNames[e], unit);
+    std::printf(" %13s\n", instructions ? "ours/duktape" : "ours/duk med");
+    double logSum = 0;
+    int logCount = 0;
+    for (const Row& row : rows) {
+        std::printf("%-20s", row.name.c_str());
+        if (!row.failure.empty()) {
+            std::printf(" %s\n", row.failure.c_str());
+            continue;
+        }
+        for (int e = 0; e < (withNode ? 4 : 3); ++e) {
+            const Figures& f = row.engines[e];
+            if (!f.valid)
+                std::printf(" %16s", "-");
+            else if (instructions)
+                std::printf(" %16.1f", f.median * scale);
+            else
+                std::printf(" %7.1f/%-8.1f", f.min * scale, f.median * scale);
+        }
+        const Figures& ours = row.engines[kOurs];
+        const Figures& duk = row.engines[kDuktape];
+        if (ours.valid && duk.valid && duk.median > 0) {
+            const double ratio = ours.median / duk.median;
+            logSum += std::log(ratio);
+            ++logCount;
+            std::printf(" %13.2f", ratio);
+        }
+        std::printf("\n");
+    }
+    if (logCount)
+        std::printf("%-20s %*s %13.2f\n", "geometric mean", withNode ? 67 : 50, "", std::exp(logSum / logCount));
+    if (!instructions)
+        std::printf("(processor time per run: min/median)\n");
+}
+
+// Every engine's answer for every program and placement, compared with
+// Duktape's: a program the engines disagree on is not timed.
+std::string CheckAnswers(const std::string& text, std::unique_ptr<ProgramEngine> (&engines)[kInProcessEngines])
+{
+    std::string expected;
+    for (int e = 0; e < kInProcessEngines; ++e) {
+        engines[e] = MakeEngine(e);
+        std::string answer = engines[e]->Prepare(text);
+        if (!answer.empty())
+            return std::string(kEngineNames[e]) + ": " + answer;
+        if (!engines[e]->Run(answer))
+            return std::string(kEngineNames[e]) + ": " + answer;
+        if (e == 0)
+            expected = answer;
+        else if (answer != expected)
+            return std::string("results differ: ours ") + expected + ", " + kEngineNames[e] + " " + answer;
+    }
+    return {};
+}
+
+int RunPrograms(int rounds)
+{
+    const bool withNode = NodeEngine::Present();
+    std::vector<Row> rows;
+    for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
+        for (const bool inFunction : {false, true}) {
+            Row row;
+            row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
+            const std::string text = ProgramText(program, inFunction);
+            std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
+            row.failure = CheckAnswers(text, engines);
+            std::string expected;
+            if (row.failure.empty())
+                engines[kDuktape]->Run(expected);
+            std::unique_ptr<NodeEngine> node;
+            if (row.failure.empty() && withNode)
+                node = std::make_unique<NodeEngine>(text);
+            std::vector<double> seconds[4];
+            for (int round = 0; round < rounds && row.failure.empty(); ++round) {
+                // Engines take turns, each round starting with the next one,
+                // so that a slow spell of the machine is shared out.
+                for (int turn = 0; turn < 4 && row.failure.empty(); ++turn) {
+                    const int e = (round + turn) % 4;
+                    if (e == 3) {
+                        std::string answer;
+                        if (!node)
+                            continue;
+                        if (!node->Run(1, answer, seconds[3]) || answer != expected)
+                            row.failure = "node: " + answer;
+                        continue;
+                    }
+                    std::string answer;
+                    const double start = CpuSeconds();
+                    const bool ok = engines[e]->Run(answer);
+                    seconds[e].push_back(CpuSeconds() - start);
+                    if (!ok)
+                        row.failure = std::string(kEngineNames[e]) + ": " + answer;
+                }
+            }
+            for (int e = 0; e < 4; ++e)
+                row.engines[e] = Summarise(seconds[e]);
+            std::fprintf(stderr, "%s done\n", row.name.c_str());
+            rows.push_back(row);
+        }
+    }
+    PrintTable(rows, false, withNode);
+    return 0;
+}
+
+// --count: the program run once uninstrumented (and checked), then once with
+// callgrind's instrumentation on.
+int CountOne(const std::string& spec)
+{
+    const size_t first = spec.find(':');
+    const size_t second = spec.find(':', first + 1);
+    if (first == std::string::npos || second == std::string::npos)
+        return 2;
+    const std::string engineName = spec.substr(0, first);
+    const std::string programName = spec.substr(first + 1, second - first - 1);
+    const bool inFunction = spec.substr(second + 1) == "function";
+    int engine = -1;
+    for (int e = 0; e < kInProcessEngines; ++e)
+        if (engineName == kEngineNames[e])
+            engine = e;
+    for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
+        if (engine < 0 || programName != program.name)
+            continue;
+        std::unique_ptr<ProgramEngine> runner = MakeEngine(engine);
+        std::string answer = runner->Prepare(ProgramText(program, inFunction));
+        if (!answer.empty() || !runner->Run(answer)) {
+            std::fprintf(stderr, "%s\n", answer.c_str());
+            return 1;
+        }
+        CALLGRIND_START_INSTRUMENTATION;
+        const bool ok = runner->Run(answer);
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::printf("%s\n", answer.c_str());
+        return ok ? 0 : 1;
+    }
+    return 2;
+}
+
+// The instructions of one counted run, read from callgrind's totals.
+bool CountInstructions(const char* self, const std::string& spec, double& instructions)
+{
+    char pattern[] = "/tmp/lumbench-cg-XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0)
+        return false;
+    close(fd);
+    const std::string command = std::string("valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=") +
+                                pattern + " " + self + " --count=" + spec + " >/dev/null 2>&1";
+    bool ok = std::system(command.c_str()) == 0;
+    std::ifstream in(pattern);
+    ok = false;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
+            instructions = std::strtod(line.c_str() + line.find(':') + 1, nullptr);
+            ok = true;
+        }
+    unlink(pattern);
+    return ok;
+}
+
+int RunInstructions(const char* self)
+{
+    std::vector<Row> rows;
+    for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
+        for (const bool inFunction : {false, true}) {
+            Row row;
+            row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
+            std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
+            row.failure = CheckAnswers(ProgramText(program, inFunction), engines);
+            for (int e = 0; e < kInProcessEngines && row.failure.empty(); ++e) {
+                const std::string spec =
+                    std::string(kEngineNames[e]) + ":" + program.name + ":" + (inFunction ? "function" : "top");
+                double count = 0;
+                if (!CountInstructions(self, spec, count)) {
+                    row.failure = "callgrind failed for " + spec;
+                    break;
+                }
+                row.engines[e] = {true, count, count};
+            }
+            std::fprintf(stderr, "%s done\n", row.name.c_str());
+            rows.push_back(row);
+        }
+    }
+    PrintTable(rows, true, false);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    int rounds = 7;
+    bool micro = false;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg.rfind("--count=", 0) == 0)
+            return CountOne(arg.substr(8));
+        if (arg == "--instructions")
+            return RunInstructions(argv[0]);
+        if (arg.rfind("--rounds=", 0) == 0)
+            rounds = std::max(1, std::atoi(arg.c_str() + 9));
+        if (arg == "--micro")
+            micro = true;
+    }
+    if (!micro)
+        return RunPrograms(rounds);
+    // Google Benchmark reads its own flags; --micro is not one of them.
+    std::vector<char*> args;
+    for (int k = 0; k < argc; ++k)
+        if (std::strcmp(argv[k], "--micro") != 0)
+            args.push_back(argv[k]);
+    argc = int(args.size());
+    argv = args.data();
     RatioReporter reporter;
     for (const Workload& workload : kWorkloads) {
         const std::string duk = std::string("Duktape/") + workload.name;
