@@ -148,7 +148,12 @@ struct Cy_NameKeyT {
     static const char* GetKey(const ITEM& item) { return item.name.GetString(); }
     static void SetKey(ITEM& item, const char* name) { item.name = name; }
     static uint32_t Hash(const char* name) { return CyHashName(name); }
-    static bool Equal(const char* a, const char* b) { return cy_strcmp(a, b) == 0; }
+    // Called only once the hashes matched, so nearly always for equal names;
+    // names copied from one text share its bytes. Null reads as "".
+    static bool Equal(const char* a, const char* b)
+    {
+        return a == b || std::strcmp(a ? a : "", b ? b : "") == 0;
+    }
 };
 
 // The same names compared and hashed without regard to ASCII case.

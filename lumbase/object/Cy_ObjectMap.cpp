@@ -233,10 +233,12 @@ const Cy_ObjectMapPtr& Cy_MemberMapSlot::BuildRows(std::span<const ROW> rows, Cy
     // A map missing rows would answer "no such member" for good: when
     // memory runs out it is left empty, to be built again on the next request.
     bool complete = true;
+    bool baseFinal = true;
     for (const ROW& row : rows)
         complete = complete && m_map->AddRow(&row.item) != -2;
     if (complete && base) {
         const Cy_ObjectMapPtr& baseMap = base();
+        baseFinal = baseMap && baseMap->IsFinal();
         if (baseMap && baseMap.Get() != m_map.Get())
             complete = m_map->MergeMap(*baseMap);
     }
@@ -244,10 +246,12 @@ const Cy_ObjectMapPtr& Cy_MemberMapSlot::BuildRows(std::span<const ROW> rows, Cy
         m_map->RemoveAll();
         return m_map;
     }
-    // A class with no rows anywhere keeps an empty map and builds again on
-    // the next request.
-    if (m_map->GetCount() > 0)
+    // An empty map is final only when its base's map is: an empty base may
+    // be one that memory ran out for, to be built again.
+    if (m_map->GetCount() > 0 || baseFinal) {
+        m_map->MarkFinal();
         m_final.store(true, std::memory_order_release);
+    }
     return m_map;
 }
 

@@ -32,8 +32,10 @@
 //   2. The base class's map is merged in its order; names the class already
 //      has keep the class's row, so a derived row overrides a base row.
 //   3. Building runs under the map's own critical section. A map that holds an
-//      item is final: it is never changed again, and from then on requests and
-//      lookups read it without taking the lock.
+//      item, or that is empty with its base's map final (or no base), is
+//      final: it is never changed again, and from then on requests and
+//      lookups read it without taking the lock. Only a map left empty because
+//      memory ran out is built again.
 #pragma once
 
 #include "lumbase/object/Cy_ArrayObjectBase.h"
@@ -41,6 +43,7 @@
 #include "platform/sync/CriticalSection.h"
 
 #include <atomic>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -299,7 +302,7 @@ struct Cy_ObjectMapKey {
     // The name lives in the row, which the caller stores right after.
     static void SetKey(const _MAP_OBJITEM_INFO*&, const char*) {}
     static uint32_t Hash(const char* name) { return CyHashName(name); }
-    static bool Equal(const char* a, const char* b) { return cy_strcmp(a, b) == 0; }
+    static bool Equal(const char* a, const char* b) { return a == b || std::strcmp(a ? a : "", b ? b : "") == 0; }
 };
 
 class Cy_ObjectMapBase : public Cy_HashArrayT<const _MAP_OBJITEM_INFO*, Cy_ObjectMapKey> {
@@ -321,6 +324,13 @@ class Cy_ObjectMapObject : public Cy_HashArrayObjectT<const _MAP_OBJITEM_INFO*, 
     CY_DECLARE_TYPE()
 public:
     const char* GetTypeName() const override;
+    // Set once the map holds all its rows and its base's for good; a derived
+    // class's map may only be final when its base's map is.
+    bool IsFinal() const { return m_final.load(std::memory_order_acquire); }
+    void MarkFinal() { m_final.store(true, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_final{false};
 };
 
 // Lookups on a map holder (0 / null for an empty holder, an index outside the
