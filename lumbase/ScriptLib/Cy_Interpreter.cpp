@@ -42,7 +42,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
-#include <mutex>
+#include <atomic>
 #include <new>
 #include <string>
 #include <utility>
@@ -153,27 +153,34 @@ struct Frame {
 
 // --- the frame pool ------------------------------------------------------------------------
 
+// Runs at once are counted for the whole process; the frames themselves are
+// kept per thread, since a frame is taken and given back on the thread that
+// runs it: a call costs one atomic count each way and no lock.
+std::atomic<int> g_framesInUse{0};
+
 class FramePool {
 public:
     Frame* Take()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_inUse >= CY_SCRIPT_MAX_FRAMES)
+        if (g_framesInUse.fetch_add(1, std::memory_order_relaxed) >= CY_SCRIPT_MAX_FRAMES) {
+            g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
             return nullptr;
-        ++m_inUse;
+        }
         if (!m_free.empty()) {
             Frame* frame = m_free.back();
             m_free.pop_back();
             return frame;
         }
-        return new (std::nothrow) Frame;
+        Frame* frame = new (std::nothrow) Frame;
+        if (!frame)
+            g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
+        return frame;
     }
 
     void Give(Frame* frame)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        --m_inUse;
-        if (m_free.size() < 64)
+        g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
+        if (m_free.size() < 64 && AddFree())
             m_free.push_back(frame);
         else
             delete frame;
@@ -186,14 +193,21 @@ public:
     }
 
 private:
-    std::mutex m_mutex;
+    bool AddFree()
+    {
+        try {
+            m_free.reserve(64);
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
     std::vector<Frame*> m_free;
-    int m_inUse = 0;
 };
 
 FramePool& Pool()
 {
-    static FramePool pool;
+    thread_local FramePool pool;
     return pool;
 }
 
@@ -212,6 +226,39 @@ struct BudgetSlots {
 [[gnu::noinline]] BudgetSlots ThreadBudget() { return {&t_budgeted, &t_stepBudget}; }
 
 // --- small helpers -----------------------------------------------------------------------------
+
+// Array elements are members named by their index, and a loop over an array
+// would otherwise format and allocate the same decimal names again and
+// again: small non-negative integer indexes take their name from a table the
+// thread fills as it goes (the names are shared, copy-on-write texts).
+constexpr int kCachedIndexNames = 65536;
+
+Cy_XString IndexName(const Cy_Variant& index)
+{
+    int k = -1;
+    if (index.GetTag() == CY_VT_INT32)
+        k = index.GetInt32Raw();
+    else if (index.GetTag() == CY_VT_DOUBLE) {
+        const double d = index.GetDoubleRaw();
+        // -0 keeps its own road, whatever its text.
+        if (d >= 1 && d < kCachedIndexNames && d == double(int(d)))
+            k = int(d);
+    }
+    if (k < 0 || k >= kCachedIndexNames)
+        return index.ToString();
+    thread_local std::vector<Cy_XString> names;
+    if (size_t(k) >= names.size()) {
+        try {
+            names.resize(std::min(size_t(kCachedIndexNames), std::max(size_t(k) + 1, names.size() * 2)));
+        } catch (const std::bad_alloc&) {
+            return index.ToString();
+        }
+    }
+    Cy_XString& name = names[size_t(k)];
+    if (name.IsEmpty())
+        name = index.ToString();
+    return name;
+}
 
 Cy_Object* ObjectOf(const Cy_Variant& value)
 {
@@ -519,7 +566,14 @@ private:
         while (m_f.top > count) {
             --m_f.top;
             m_f.values[m_f.top] = Cy_Variant();
-            m_f.infos[m_f.top].Clear();
+            Info& info = m_f.infos[m_f.top];
+            info.flags = 0;
+            info.row = nullptr;
+            // Most entries hold neither: skip the calls.
+            if (info.holder.Get())
+                info.holder.Release();
+            if (info.pending)
+                info.pending.reset();
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
@@ -1295,7 +1349,7 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
         PopTo(first);
         return Push(index, E_MARKED | 0x1, object);
     }
-    const Cy_XString name = index.ToString();
+    const Cy_XString name = IndexName(index);
     Cy_Variant value;
     Info info;
     Cy_Object* caller = (m_f.infos[basePos].flags & E_THIS) ? object : m_owner;

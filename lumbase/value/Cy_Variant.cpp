@@ -42,44 +42,11 @@ Cy_Variant::Cy_Variant(const Cy_Variant& other) : Cy_Variant()
     CopyFrom(other);
 }
 
-Cy_Variant::Cy_Variant(Cy_Variant&& other) noexcept
-    : m_tag(other.m_tag),
-      m_varAttrib(other.m_varAttrib),
-      m_ownsObject(other.m_ownsObject),
-      m_typedNull(other.m_typedNull),
-      m_reserved(0),
-      m_payload(other.m_payload)
-{
-    // The value moves whole, ownership included.
-    other.m_tag = CY_VT_EMPTY;
-    other.m_ownsObject = 0;
-    other.m_typedNull = 0;
-    other.m_payload.bits = 0;
-}
-
 Cy_Variant& Cy_Variant::operator=(const Cy_Variant& other)
 {
     if (this != &other) {
         Cy_Variant copy(other);
         *this = std::move(copy);
-    }
-    return *this;
-}
-
-Cy_Variant& Cy_Variant::operator=(Cy_Variant&& other) noexcept
-{
-    if (this != &other) {
-        if (m_tag & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT))
-            Clear();
-        m_tag = other.m_tag;
-        m_varAttrib = other.m_varAttrib;
-        m_ownsObject = other.m_ownsObject;
-        m_typedNull = other.m_typedNull;
-        m_payload = other.m_payload;
-        other.m_tag = CY_VT_EMPTY;
-        other.m_ownsObject = 0;
-        other.m_typedNull = 0;
-        other.m_payload.bits = 0;
     }
     return *this;
 }

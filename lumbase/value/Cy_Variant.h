@@ -63,11 +63,41 @@ public:
 
     Cy_Variant() : m_tag(CY_VT_EMPTY), m_varAttrib(0), m_ownsObject(0), m_typedNull(0), m_reserved(0) { m_payload.bits = 0; }
     Cy_Variant(const Cy_Variant& other);
-    Cy_Variant(Cy_Variant&& other) noexcept;
+    // The value moves whole, ownership included (inline: the interpreter's
+    // value stack moves values on every operation).
+    Cy_Variant(Cy_Variant&& other) noexcept
+        : m_tag(other.m_tag),
+          m_varAttrib(other.m_varAttrib),
+          m_ownsObject(other.m_ownsObject),
+          m_typedNull(other.m_typedNull),
+          m_reserved(0),
+          m_payload(other.m_payload)
+    {
+        other.m_tag = CY_VT_EMPTY;
+        other.m_ownsObject = 0;
+        other.m_typedNull = 0;
+        other.m_payload.bits = 0;
+    }
     // A copy of the other's words and resources (a BYREF stays a BYREF);
     // the copy never owns an object.
     Cy_Variant& operator=(const Cy_Variant& other);
-    Cy_Variant& operator=(Cy_Variant&& other) noexcept;
+    Cy_Variant& operator=(Cy_Variant&& other) noexcept
+    {
+        if (this != &other) {
+            if (m_tag & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT))
+                Clear();
+            m_tag = other.m_tag;
+            m_varAttrib = other.m_varAttrib;
+            m_ownsObject = other.m_ownsObject;
+            m_typedNull = other.m_typedNull;
+            m_payload = other.m_payload;
+            other.m_tag = CY_VT_EMPTY;
+            other.m_ownsObject = 0;
+            other.m_typedNull = 0;
+            other.m_payload.bits = 0;
+        }
+        return *this;
+    }
     ~Cy_Variant()
     {
         if (m_tag & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT))

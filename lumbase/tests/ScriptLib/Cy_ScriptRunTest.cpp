@@ -351,6 +351,34 @@ TEST(ScriptObjects, EnumerationSkipsHiddenAndShadowedMembers)
     EXPECT_EQ(names, "x;z;");
 }
 
+// Elements are members named by the index's text, whatever form the index
+// takes, and the names stay right past the small indexes the interpreter
+// keeps ready-made, on every run that reads them again.
+TEST(ScriptObjects, EveryFormOfAnIndexNamesTheSameMember)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"var a = new Array(); a[3] = 'i'; var r = a[3.0] + a['3'] + a[1 + 2]; r;", "iii"},
+        {"var a = new Array(); a[2.5] = 'h'; a['2.5'];", "h"},
+        {"var a = new Array(); a[65535] = 'e'; a[65536] = 'f'; a[70000.0] = 'g';\n"
+         "var r = a['65535'] + a['65536'] + a['70000'] + a.length; r;",
+         "efg70001"},
+        {"var o = new Object(); o[12] = 1; o[1.5e1] = 2; var r = ''; for (var k in o) r += ',' + k; r;", ",12,15"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run(c.text, result), 0);
+            EXPECT_STREQ(result.ToString().GetString(), c.expected);
+        }
+    }
+}
+
 TEST(ScriptObjects, ToStringInARadix)
 {
     // An object whose value is a number, as the Number wrapper would be.
