@@ -37,9 +37,12 @@ void DropShare(char* data)
 
 // --- life cycle ---------------------------------------------------------------
 
-Cy_Variant::Cy_Variant(const Cy_Variant& other) : Cy_Variant()
+void Cy_Variant::RetainHeld()
 {
-    CopyFrom(other);
+    if (m_tag & CY_VT_BLOCK_BIT)
+        AddShare(m_payload.data);
+    else if (Cy_Object* object = HeldObject())
+        object->AddRef();
 }
 
 Cy_Variant& Cy_Variant::operator=(const Cy_Variant& other)
@@ -265,9 +268,8 @@ Cy_Object* Cy_Variant::ToObject() const
 
 // --- setters ------------------------------------------------------------------
 
-Cy_Variant* Cy_Variant::SetValue(const Cy_Variant& value)
+Cy_Variant* Cy_Variant::SetValueCounted(const Cy_Variant& source)
 {
-    const Cy_Variant& source = value.Deref();
     if (&source == this || (m_tag == CY_VT_BYREF && m_payload.ref == &source))
         return this;
     const uint8_t attrib = m_varAttrib;

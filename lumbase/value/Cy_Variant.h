@@ -62,7 +62,17 @@ public:
     using _InvokeFuncInfo = Cy_Object::_InvokeFuncInfo;
 
     Cy_Variant() : m_tag(CY_VT_EMPTY), m_varAttrib(0), m_ownsObject(0), m_typedNull(0), m_reserved(0) { m_payload.bits = 0; }
-    Cy_Variant(const Cy_Variant& other);
+    Cy_Variant(const Cy_Variant& other)
+        : m_tag(other.m_tag),
+          m_varAttrib(other.m_varAttrib),
+          m_ownsObject(0),
+          m_typedNull(other.m_typedNull),
+          m_reserved(0),
+          m_payload(other.m_payload)
+    {
+        if (m_tag & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT))
+            RetainHeld();
+    }
     // The value moves whole, ownership included (inline: the interpreter's
     // value stack moves values on every operation).
     Cy_Variant(Cy_Variant&& other) noexcept
@@ -203,7 +213,21 @@ public:
     Cy_Variant* SetObjMethod(_InvokeFuncInfo info);
 
     // --- direct setters (replace this value itself) --------------------------
-    Cy_Variant* SetValue(const Cy_Variant& value);
+    Cy_Variant* SetValue(const Cy_Variant& value)
+    {
+        // Numbers, booleans and other plain words copy in place; texts and
+        // objects take the counted road.
+        const Cy_Variant& source = value.Deref();
+        if (!((source.m_tag | m_tag) & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && &source != this &&
+            !(m_tag == CY_VT_BYREF && m_payload.ref == &source)) {
+            m_tag = source.m_tag;
+            m_ownsObject = 0;
+            m_typedNull = source.m_typedNull;
+            m_payload = source.m_payload;
+            return this;
+        }
+        return SetValueCounted(source);
+    }
     Cy_Variant* SetObjectValue(const Cy_Object* object, int owned);
     Cy_Variant* SetStrValue(const char* text, int length);
     Cy_Variant* SetBooleanValue(const char* text);
@@ -261,6 +285,9 @@ private:
     Cy_Object* HeldObject() const { return (m_tag & CY_VT_OBJECT_BIT) && !m_typedNull ? m_payload.object : nullptr; }
     // Release, then store a scalar; varAttrib is left to the caller.
     void SetScalar(uint8_t tag, int32_t value);
+    // The counted halves of the copy and of SetValue.
+    void RetainHeld();
+    Cy_Variant* SetValueCounted(const Cy_Variant& source);
     // Replace by tag + payload taking a share or reference; keeps varAttrib.
     void Replace(uint8_t tag, Payload payload, bool owned);
     void ReplaceWithBlock(uint8_t tag, char* data);
