@@ -155,6 +155,10 @@ const _MAP_OBJITEM_INFO* Cy_ObjectMapBase::GetRow(int index) const
 
 const _MAP_OBJITEM_INFO* Cy_ObjectMapBase::FindRow(const char* name) const
 {
+    // Script objects ask their (empty) native map on every member lookup:
+    // no need to hash the name for that.
+    if (IsEmpty())
+        return nullptr;
     const _MAP_OBJITEM_INFO* const* row = Lookup(name);
     return row ? *row : nullptr;
 }
