@@ -1214,6 +1214,11 @@ int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
     Cy_Object* object = nullptr;
     if ((base.flags & E_THIS) && m_f.values[pos].IsEmpty()) {
         object = base.holder.Get();
+    } else if (const Cy_Variant& direct = m_f.values[pos].Deref();
+               direct.GetTag() == CY_VT_OBJECT || direct.GetTag() == CY_VT_ARRAY) {
+        // An object needs no wrapper and no copy: the entry keeps it alive
+        // until the hold below counts it.
+        object = direct.GetObjectRaw();
     } else {
         CyScriptBoxValue(m_owner, m_f.values[pos], boxed);
         const Cy_Variant& b = boxed.Deref();
