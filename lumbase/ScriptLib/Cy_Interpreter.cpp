@@ -1297,10 +1297,11 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
     if (!Resolved(basePos))
         if (const int32_t code = EvalAt(basePos))
             return code;
-    Cy_Variant base;
-    base.SetValue(m_f.values[basePos]);
+    // Read in place: nothing is pushed before the hold below counts the
+    // object, and the entry is popped only after that.
+    const Cy_Variant& base = m_f.values[basePos];
     const uint32_t constBit = ConstOfBase(m_f.infos[basePos].flags);
-    const Cy_Variant& b = m_f.values[basePos].Deref();
+    const Cy_Variant& b = base.Deref();
     const int first = basePos;
     if (b.GetTag() == CY_VT_ARRAY) {
         Cy_VariantArrayObject* array = b.GetArrayRaw();
@@ -1316,11 +1317,14 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
         return Push(element, E_VARIABLE | E_RESOLVED | constBit);
     }
     Cy_Variant boxed;
-    if (op.op_pos < 2)
-        CyScriptBoxValue(m_owner, base, boxed);
-    else
-        boxed.SetValue(base);
-    Cy_Object* object = ObjectOf(boxed);
+    Cy_Object* object = ObjectOf(b);
+    if (!object) {
+        if (op.op_pos < 2)
+            CyScriptBoxValue(m_owner, base, boxed);
+        else
+            boxed.SetValue(base);
+        object = ObjectOf(boxed);
+    }
     if (!object && (m_f.infos[basePos].flags & E_THIS))
         object = m_f.infos[basePos].holder.Get();
     if (!object) {
