@@ -638,15 +638,15 @@ int RunPrograms(int rounds)
 
 // --count: the program run once uninstrumented (and checked), then once with
 // callgrind's instrumentation on.
-int CountOne(const std::string& spec)
+int CountOne(const std::string& request)
 {
-    const size_t first = spec.find(':');
-    const size_t second = spec.find(':', first + 1);
+    const size_t first = request.find(':');
+    const size_t second = request.find(':', first + 1);
     if (first == std::string::npos || second == std::string::npos)
         return 2;
-    const std::string engineName = spec.substr(0, first);
-    const std::string programName = spec.substr(first + 1, second - first - 1);
-    const bool inFunction = spec.substr(second + 1) == "function";
+    const std::string engineName = request.substr(0, first);
+    const std::string programName = request.substr(first + 1, second - first - 1);
+    const bool inFunction = request.substr(second + 1) == "function";
     int engine = -1;
     for (int e = 0; e < kInProcessEngines; ++e)
         if (engineName == kEngineNames[e])
@@ -670,7 +670,7 @@ int CountOne(const std::string& spec)
 }
 
 // The instructions of one counted run, read from callgrind's totals.
-bool CountInstructions(const char* self, const std::string& spec, double& instructions)
+bool CountInstructions(const char* self, const std::string& request, double& instructions)
 {
     char pattern[] = "/tmp/lumbench-cg-XXXXXX";
     const int fd = mkstemp(pattern);
@@ -678,17 +678,17 @@ bool CountInstructions(const char* self, const std::string& spec, double& instru
         return false;
     close(fd);
     const std::string command = std::string("valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=") +
-                                pattern + " " + self + " --count=" + spec + " >/dev/null 2>&1";
-    bool ok = std::system(command.c_str()) == 0;
+                                pattern + " " + self + " --count=" + request + " >/dev/null 2>&1";
+    const bool ran = std::system(command.c_str()) == 0;
     std::ifstream in(pattern);
-    ok = false;
+    bool ok = false;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
             instructions = std::strtod(line.c_str() + line.find(':') + 1, nullptr);
             ok = true;
         }
     unlink(pattern);
-    return ok;
+    return ran && ok;
 }
 
 int RunInstructions(const char* self)
@@ -701,11 +701,11 @@ int RunInstructions(const char* self)
             std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
             row.failure = CheckAnswers(ProgramText(program, inFunction), engines);
             for (int e = 0; e < kInProcessEngines && row.failure.empty(); ++e) {
-                const std::string spec =
+                const std::string request =
                     std::string(kEngineNames[e]) + ":" + program.name + ":" + (inFunction ? "function" : "top");
                 double count = 0;
-                if (!CountInstructions(self, spec, count)) {
-                    row.failure = "callgrind failed for " + spec;
+                if (!CountInstructions(self, request, count)) {
+                    row.failure = "callgrind failed for " + request;
                     break;
                 }
                 row.engines[e] = {true, count, count};
