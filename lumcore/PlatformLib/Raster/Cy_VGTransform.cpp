@@ -57,6 +57,10 @@ Cy_VGTransform Cy_VGTransform::Scaling(double sx, double sy)
 
 void Cy_VGTransform::Normalize()
 {
+    // The scales snap to 0 as well: a right-angle rotation leaves cosines
+    // of about 6e-17 there, and the matrix should then be exact.
+    Snap(a, 0);
+    Snap(d, 0);
     Snap(a, 1);
     Snap(d, 1);
     Snap(w2, 1);
@@ -124,7 +128,7 @@ Cy_VGRect Cy_VGTransform::GetBounds(const Cy_VGRect& rect) const
     return Cy_VGRect{toInt(std::trunc(minX)), toInt(std::trunc(minY)), toInt(std::ceil(maxX)), toInt(std::ceil(maxY))};
 }
 
-void Cy_VGTransform::Invert()
+bool Cy_VGTransform::Invert()
 {
     double m[9];
     ToArray(*this, m);
@@ -145,6 +149,7 @@ void Cy_VGTransform::Invert()
         inv[8] = (m[0] * m[4] - m[1] * m[3]) / det;
     }
     FromArray(*this, inv);
+    return det != 0 && std::isfinite(det);
 }
 
 void Cy_VGTransform::Multiply(const Cy_VGTransform& other)
@@ -201,4 +206,160 @@ bool Cy_VGTransform::SetRectToQuad(double left, double top, double right, double
     FromArray(*this, out);
     Normalize();
     return true;
+}
+
+void Cy_VGTransform::TransformAffine(double& x, double& y) const
+{
+    if (kind == kIdentity)
+        return;
+    const double nx = a * x + c * y + tx;
+    y = b * x + d * y + ty;
+    x = nx;
+}
+
+void Cy_VGTransform::TransformVector(double& x, double& y) const
+{
+    if (kind == kIdentity)
+        return;
+    const double nx = a * x + c * y;
+    y = b * x + d * y;
+    x = nx;
+}
+
+void Cy_VGTransform::InverseTransformPoint(double& x, double& y) const
+{
+    if (kind == kIdentity)
+        return;
+    Cy_VGTransform inverse = *this;
+    if (inverse.Invert())
+        inverse.TransformPoint(x, y);
+}
+
+void Cy_VGTransform::GetScaleXY(double& sx, double& sy) const
+{
+    if (kind == kIdentity)
+        return;
+    sx = std::sqrt(a * a + c * c);
+    sy = std::sqrt(b * b + d * d);
+}
+
+double Cy_VGTransform::GetAverageScale() const
+{
+    constexpr double kHalfRoot2 = 0.7071067811865476;
+    const double p = (d + b) * kHalfRoot2;
+    const double q = (c + a) * kHalfRoot2;
+    return std::sqrt(p * p + q * q);
+}
+
+double Cy_VGTransform::ScaleLength(double length) const
+{
+    double x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    TransformPoint(x0, y0);
+    TransformPoint(x1, y1);
+    return std::hypot(x1 - x0, y1 - y0) * 0.7071067811865476 * length;
+}
+
+double Cy_VGTransform::GetRotation() const
+{
+    double x0 = 0, y0 = 0, x1 = 1, y1 = 0;
+    TransformPoint(x0, y0);
+    TransformPoint(x1, y1);
+    return std::atan2(y1 - y0, x1 - x0);
+}
+
+void Cy_VGTransform::GetScaling(double& dx, double& dy) const
+{
+    const double angle = -GetRotation();
+    Cy_VGTransform unrotated = *this;
+    Cy_VGTransform rotation;
+    rotation.a = std::cos(angle);
+    rotation.b = std::sin(angle);
+    rotation.c = -std::sin(angle);
+    rotation.d = std::cos(angle);
+    rotation.Normalize();
+    unrotated.Multiply(rotation);
+    double x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    unrotated.TransformPoint(x0, y0);
+    unrotated.TransformPoint(x1, y1);
+    dx = x1 - x0;
+    dy = y1 - y0;
+}
+
+bool Cy_VGTransform::SquareToQuad(const double q[8])
+{
+    const double x0 = q[0], y0 = q[1], x1 = q[2], y1 = q[3], x2 = q[4], y2 = q[5], x3 = q[6], y3 = q[7];
+    const double dx = x0 - x1 + x2 - x3, dy = y0 - y1 + y2 - y3;
+    if (dx == 0 && dy == 0) {
+        const double m[9] = {x1 - x0, y1 - y0, 0, x2 - x1, y2 - y1, 0, x0, y0, 1};
+        FromArray(*this, m);
+        return true;
+    }
+    const double dx1 = x1 - x2, dy1 = y1 - y2, dx2 = x3 - x2, dy2 = y3 - y2;
+    const double den = dx1 * dy2 - dx2 * dy1;
+    if (den == 0) {
+        const double zero[9] = {};
+        FromArray(*this, zero);
+        return false;
+    }
+    const double u = (dx * dy2 - dy * dx2) / den;
+    const double v = (dy * dx1 - dx * dy1) / den;
+    const double m[9] = {x1 - x0 + u * x1, y1 - y0 + u * y1, u, x3 - x0 + v * x3, y3 - y0 + v * y3, v, x0, y0, 1};
+    FromArray(*this, m);
+    return true;
+}
+
+bool Cy_VGTransform::QuadToSquare(const double q[8])
+{
+    return SquareToQuad(q) && Invert();
+}
+
+bool Cy_VGTransform::QuadToQuad(const double from[8], const double to[8])
+{
+    Cy_VGTransform onto;
+    if (!QuadToSquare(from) || !onto.SquareToQuad(to))
+        return false;
+    Multiply(onto);
+    return true;
+}
+
+bool Cy_VGTransform::RectToQuad(double x0, double y0, double x1, double y1, const double q[8])
+{
+    const double rect[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    return QuadToQuad(rect, q);
+}
+
+bool Cy_VGTransform::QuadToRect(const double q[8], double x0, double y0, double x1, double y1)
+{
+    const double rect[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    return QuadToQuad(q, rect);
+}
+
+bool Cy_VGTransform::ParlToParl(const double from[6], const double to[6])
+{
+    // A parallelogram is the image of the unit square under the affine map
+    // whose axes are its two edges from the first corner.
+    auto fromCorners = [](Cy_VGTransform& t, const double p[6]) {
+        const double m[9] = {p[2] - p[0], p[3] - p[1], 0, p[4] - p[0], p[5] - p[1], 0, p[0], p[1], 1};
+        FromArray(t, m);
+        t.kind = kAffine;
+    };
+    fromCorners(*this, from);
+    Invert();
+    Cy_VGTransform onto;
+    fromCorners(onto, to);
+    onto.Normalize();
+    Multiply(onto);
+    return true;
+}
+
+bool Cy_VGTransform::RectToParl(double x0, double y0, double x1, double y1, const double p[6])
+{
+    const double rect[6] = {x0, y0, x1, y0, x1, y1};
+    return ParlToParl(rect, p);
+}
+
+bool Cy_VGTransform::ParlToRect(const double p[6], double x0, double y0, double x1, double y1)
+{
+    const double rect[6] = {x0, y0, x1, y0, x1, y1};
+    return ParlToParl(p, rect);
 }

@@ -32,9 +32,38 @@ struct Cy_VGTransform {
     // Bounding box of the mapped rectangle: left and top truncated, right
     // and bottom rounded up.
     Cy_VGRect GetBounds(const Cy_VGRect& rect) const;
-    // Adjugate over determinant; a singular matrix becomes all zeros. The
-    // kind is left as it was.
-    void Invert();
+    // Adjugate over determinant; a singular matrix becomes all zeros and
+    // the answer is false. The kind is left as it was.
+    bool Invert();
+    // The affine part only (perspective ignored); nothing for the identity.
+    void TransformAffine(double& x, double& y) const;
+    // The linear part only: a direction, not a position.
+    void TransformVector(double& x, double& y) const;
+    // Maps by an inverted copy; the point stays when the matrix is singular.
+    void InverseTransformPoint(double& x, double& y) const;
+    void TransformRectBounds(const Cy_VGRect& in, Cy_VGRect* out) const { *out = GetBounds(in); }
+
+    // Lengths of the images of the unit axes; nothing for the identity.
+    void GetScaleXY(double& sx, double& sy) const;
+    double GetAverageScale() const;
+    // A length d along the diagonal, as drawn.
+    double ScaleLength(double d) const;
+    // Angle of the image of the x axis, in radians.
+    double GetRotation() const;
+    // The scale left once the rotation is taken out: the image of (1, 1).
+    void GetScaling(double& dx, double& dy) const;
+
+    // Quads are four corners x0, y0 .. x3, y3 in order around the shape;
+    // parallelograms three corners. A degenerate quad gives all zeros and
+    // false. SquareToQuad neither normalises nor touches the kind.
+    bool SquareToQuad(const double q[8]);
+    bool QuadToSquare(const double q[8]);
+    bool QuadToQuad(const double from[8], const double to[8]);
+    bool RectToQuad(double x0, double y0, double x1, double y1, const double q[8]);
+    bool QuadToRect(const double q[8], double x0, double y0, double x1, double y1);
+    bool ParlToParl(const double from[6], const double to[6]);
+    bool RectToParl(double x0, double y0, double x1, double y1, const double p[6]);
+    bool ParlToRect(const double p[6], double x0, double y0, double x1, double y1);
     // this = this × other (this mapping first), then Normalize.
     void Multiply(const Cy_VGTransform& other);
     // this = other × this (other first), then Normalize.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(VGTransform, KindsAfterNormalize)
@@ -54,14 +56,15 @@ TEST(VGTransform, InvertAndBounds)
     Cy_VGTransform t = Cy_VGTransform::Scaling(2, 4);
     t.Multiply(Cy_VGTransform::Translation(1, 1));
     Cy_VGTransform inv = t;
-    inv.Invert();
+    EXPECT_TRUE(inv.Invert());
     double x = 5, y = 9;
     inv.TransformPoint(x, y);
     EXPECT_DOUBLE_EQ(x, 2);
     EXPECT_DOUBLE_EQ(y, 2);
 
     Cy_VGTransform singular = Cy_VGTransform::Scaling(0, 1);
-    singular.Invert();
+    EXPECT_FALSE(singular.Invert());
+    EXPECT_EQ(singular.kind, Cy_VGTransform::kAffine);
     EXPECT_EQ(singular.a, 0);
     EXPECT_EQ(singular.d, 0);
     EXPECT_EQ(singular.w2, 0);
@@ -98,6 +101,110 @@ TEST(VGTransform, RectToQuadMapsTheFourCorners)
         EXPECT_NEAR(y, quad[2 * i + 1], 1e-9) << i;
     }
     EXPECT_FALSE(t.SetRectToQuad(0, 0, 0, 50, quad));
+}
+
+TEST(VGTransform, RectBoundsTruncateLowAndCeilHigh)
+{
+    // Corners from -0.5 to 10.2: the low edge truncates toward zero.
+    Cy_VGTransform t = Cy_VGTransform::Scaling(10.7 / 10, 1);
+    t.Multiply(Cy_VGTransform::Translation(-0.5, 0));
+    Cy_VGRect out;
+    t.TransformRectBounds(Cy_VGRect{0, 0, 10, 4}, &out);
+    EXPECT_EQ(out.left, 0);
+    EXPECT_EQ(out.right, 11);
+    EXPECT_EQ(out.top, 0);
+    EXPECT_EQ(out.bottom, 4);
+}
+
+TEST(VGTransform, RotationSnapsAndPartialMaps)
+{
+    Cy_VGTransform r;
+    const double angle = 90 * 0.017453292519943295;
+    r.a = std::cos(angle);
+    r.b = std::sin(angle);
+    r.c = -std::sin(angle);
+    r.d = std::cos(angle);
+    r.Normalize();
+    EXPECT_EQ(r.a, 0);
+    EXPECT_EQ(r.d, 0);
+    EXPECT_EQ(r.kind, Cy_VGTransform::kAffine);
+    EXPECT_NEAR(r.GetRotation(), angle, 1e-12);
+
+    r.Multiply(Cy_VGTransform::Translation(5, 7));
+    double x = 1, y = 0;
+    r.TransformVector(x, y);  // the translation does not move a direction
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 1);
+    x = 1, y = 0;
+    r.TransformAffine(x, y);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 8);
+    r.InverseTransformPoint(x, y);
+    EXPECT_NEAR(x, 1, 1e-12);
+    EXPECT_NEAR(y, 0, 1e-12);
+
+    Cy_VGTransform s = Cy_VGTransform::Scaling(3, 4);
+    double sx = 0, sy = 0;
+    s.GetScaleXY(sx, sy);
+    EXPECT_EQ(sx, 3);
+    EXPECT_EQ(sy, 4);
+    EXPECT_NEAR(s.ScaleLength(2), 5 * 0.7071067811865476 * 2, 1e-12);  // image of (1, 1) is 5 long
+    s.Multiply(r);  // a rotation after the scale leaves the scaling
+    double dx = 0, dy = 0;
+    s.GetScaling(dx, dy);
+    EXPECT_NEAR(dx, 3, 1e-9);
+    EXPECT_NEAR(dy, 4, 1e-9);
+
+    // A perspective divisor of 1e-15 maps to the origin.
+    Cy_VGTransform p;
+    p.w0 = 1;
+    p.w2 = 0.5e-15;
+    p.kind = Cy_VGTransform::kPerspective;
+    x = 0.5e-15, y = 3;
+    p.TransformPoint(x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+}
+
+TEST(VGTransform, QuadAndParallelogramMaps)
+{
+    // A parallelogram takes the affine branch.
+    const double parl[8] = {0, 0, 10, 0, 15, 5, 5, 5};
+    Cy_VGTransform sq;
+    ASSERT_TRUE(sq.SquareToQuad(parl));
+    EXPECT_EQ(sq.w0, 0);
+    EXPECT_EQ(sq.w1, 0);
+    EXPECT_EQ(sq.w2, 1);
+
+    const double degenerate[8] = {0, 5, 1, 1, 2, 2, 3, 3};
+    Cy_VGTransform bad;
+    EXPECT_FALSE(bad.SquareToQuad(degenerate));
+    EXPECT_EQ(bad.a, 0);
+    EXPECT_EQ(bad.w2, 0);
+
+    const double quad[8] = {10, 10, 50, 20, 45, 60, 5, 40};
+    Cy_VGTransform toQuad, back;
+    ASSERT_TRUE(toQuad.RectToQuad(0, 0, 100, 50, quad));
+    ASSERT_TRUE(back.QuadToRect(quad, 0, 0, 100, 50));
+    const double corners[8] = {0, 0, 100, 0, 100, 50, 0, 50};
+    for (int i = 0; i < 4; ++i) {
+        double x = corners[2 * i], y = corners[2 * i + 1];
+        toQuad.TransformPoint(x, y);
+        EXPECT_NEAR(x, quad[2 * i], 1e-9) << i;
+        EXPECT_NEAR(y, quad[2 * i + 1], 1e-9) << i;
+        back.TransformPoint(x, y);
+        EXPECT_NEAR(x, corners[2 * i], 1e-9) << i;
+        EXPECT_NEAR(y, corners[2 * i + 1], 1e-9) << i;
+    }
+
+    const double p[6] = {10, 10, 30, 10, 40, 20};
+    Cy_VGTransform parlMap;
+    ASSERT_TRUE(parlMap.RectToParl(0, 0, 2, 1, p));
+    EXPECT_EQ(parlMap.kind, Cy_VGTransform::kAffine);
+    double x = 2, y = 1;
+    parlMap.TransformPoint(x, y);
+    EXPECT_NEAR(x, 40, 1e-12);
+    EXPECT_NEAR(y, 20, 1e-12);
 }
 
 }  // namespace
