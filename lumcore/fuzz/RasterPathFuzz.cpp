@@ -15,7 +15,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
@@ -123,7 +123,7 @@ bool CheckBand(const Cy_VGScanline& band, const Cy_VGRect& clip, bool region)
 // A small bitmap drawn through the image source.
 struct Cy_VGCanvasFuzzImage {
     Cy_CanvasOwnBitmap bitmap;
-    void Draw(Reader& in, Cy_VGSurface& surface, Cy_VGRenderer& renderer)
+    void Draw(Reader& in, Cy_VGRasterizer& surface, Cy_VGRenderer& renderer)
     {
         bitmap.Create(1 + in.Byte() % 16, 1 + in.Byte() % 16, in.Byte() % 5, in.Byte());
         Cy_VGImageSource source;
@@ -132,11 +132,11 @@ struct Cy_VGCanvasFuzzImage {
         const uint8_t flags = in.Byte();
         source.Attach(Matrix(in), &bitmap, from, to, flags & 1, (flags >> 1) % 4, flags & 8, flags & 16);
         source.colour = in.Take<uint32_t>();
-        Cy_VGRenderSource(surface, renderer, source);
+        surface.FillBandsWithSource(&renderer, &source);
     }
 };
 
-void DrawShape(Reader& in, Cy_VGSurface& surface, const Cy_VGRect& clip, const Cy_VGRegion* region)
+void DrawShape(Reader& in, Cy_VGRasterizer& surface, const Cy_VGRect& clip, const Cy_VGRegion* region)
 {
     if (!in.More())
         return;
@@ -187,7 +187,7 @@ void DrawShape(Reader& in, Cy_VGSurface& surface, const Cy_VGRect& clip, const C
     }
     chosen->clipBox = clip;
     chosen->clipRegion = kind == 6 ? nullptr : region;
-    Cy_VGRenderColor(surface, *chosen, in.Take<uint32_t>());
+    surface.FillBandsWithColor(chosen, in.Take<uint32_t>());
 }
 
 }  // namespace
@@ -239,8 +239,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     std::vector<uint32_t> pixels(size_t(width) * size_t(height), 0x5A5A5A5Au);
-    Cy_VGSurface surface;
-    surface.Bind(pixels.data(), width, height, (mode & 4) != 0);
+    Cy_VGRasterizer surface;
+    surface.AttachTarget(pixels.data(), width, height, (mode & 4) != 0);
     // A sweep ends the path, so give it again for drawing.
     Cy_VGPathRenderer drawn;
     drawn.clipBox = clip;
@@ -261,9 +261,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gradient.Init(Matrix(in), in.Byte() % 5, in.Take<int32_t>(), in.Take<int32_t>(), in.Take<int32_t>(),
                       in.Take<int32_t>(), in.Take<uint32_t>(), in.Take<uint32_t>(), stopCount ? stops : nullptr,
                       stopCount);
-        Cy_VGRenderSource(surface, drawn, gradient);
+        surface.FillBandsWithSource(&drawn, &gradient);
     } else {
-        Cy_VGRenderColor(surface, drawn, in.Take<uint32_t>());
+        surface.FillBandsWithColor(&drawn, in.Take<uint32_t>());
     }
     DrawShape(in, surface, clip, region.get());
     CySetSimdLevel(-1);

@@ -4,7 +4,7 @@
 // in-use mark.
 #include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 
 #include <cmath>
@@ -141,15 +141,15 @@ TEST(ImageSource, DrawnThroughTheBlendLoop)
     // Level 0 copies every opaque pixel (the 128-bit build blends its edge
     // pixels at weight 255).
     CySetSimdLevel(0);
-    Cy_VGSurface s;
-    s.Bind(px.data(), 10, 4, false);
+    Cy_VGRasterizer s;
+    s.AttachTarget(px.data(), 10, 4, false);
     CySetSimdLevel(-1);
     Cy_VGImageSource src;
     src.Attach(Cy_VGTransform::Translation(3, 1), bmp.get(), Cy_VGRect{0, 0, 4, 2}, Cy_VGRect{0, 0, 4, 2}, false,
                Cy_VGImageSource::kBilinear, false, false);
     Cy_VGRectRenderer r;
     r.SetRect(0, 0, 10, 4);  // wider than the image: only the image's pixels change
-    Cy_VGRenderSource(s, r, src);
+    s.FillBandsWithSource(&r, &src);
     EXPECT_EQ(px[0], 0xFF0000FFu);
     EXPECT_EQ(px[1 * 10 + 3], 0xFF000000u);
     EXPECT_EQ(px[2 * 10 + 6], 0xFF000103u);
@@ -161,7 +161,7 @@ TEST(ImageSource, DrawnThroughTheBlendLoop)
     plane.Create(4, 4, 1, 7);
     src.Attach(Cy_VGTransform(), &plane, Cy_VGRect{0, 0, 4, 4}, Cy_VGRect{0, 0, 4, 4}, false,
                Cy_VGImageSource::kNearest, false, false);
-    Cy_VGRenderSource(s, r, src);
+    s.FillBandsWithSource(&r, &src);
     EXPECT_EQ(px[0], 0xFF0000FFu);
 }
 

@@ -6,7 +6,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include <cmath>
 #include <map>
@@ -327,15 +327,15 @@ TEST(Region, CloneCompareAndOrder)
     EXPECT_FALSE(Cy_VGLessFirst(left5, left3));
 }
 
-TEST(RenderLoop, ColourAndSourceIntoTheSurface)
+TEST(VGRasterizerFill, ColourAndSourceIntoTheSurface)
 {
     std::vector<uint32_t> px(16 * 8, 0xFF000000u);
-    Cy_VGSurface s;
-    s.Bind(px.data(), 16, 8, false);
+    Cy_VGRasterizer s;
+    s.AttachTarget(px.data(), 16, 8, false);
     Cy_VGPathRenderer p;
     // Wider than the surface: the loop cuts to it.
     Rect(p, 2.5, -3, 40, 4);
-    Cy_VGRenderColor(s, p, 0xFFFFFFFFu);
+    s.FillBandsWithColor(&p, 0xFFFFFFFFu);
     EXPECT_EQ(px[1 * 16 + 1], 0xFF000000u);
     EXPECT_EQ(px[1 * 16 + 2] & 0xFF, 128u * 255 >> 8);  // weight 128 over black
     EXPECT_EQ(px[1 * 16 + 3], 0xFFFFFFFFu);               // weight 255 stores the word
@@ -345,13 +345,13 @@ TEST(RenderLoop, ColourAndSourceIntoTheSurface)
     ASSERT_TRUE(g.Init(Cy_VGTransform(), Cy_VGGradientColorSource::kHorizontal, 0, 0, 16, 0, 0xFF000000u, 0xFF0000FFu,
                        nullptr, 0));
     Rect(p, 0, 5, 16, 8);
-    Cy_VGRenderSource(s, p, g);
+    s.FillBandsWithSource(&p, &g);
     for (int x = 0; x < 16; ++x)
         EXPECT_EQ(px[6 * 16 + x], g.ramp[x]);
 
     Cy_VGColorSource solid(0xFF00FF00u);
     Rect(p, 0, 4, 16, 5);
-    Cy_VGRenderSource(s, p, solid);
+    s.FillBandsWithSource(&p, &solid);
     EXPECT_EQ(px[4 * 16 + 9], 0xFF00FF00u);
 }
 

@@ -1,0 +1,246 @@
+// The rasteriser context: construction, target binding, clip distribution,
+// the two fill loops and folding a transform into the current matrix.
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+
+#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+uint8_t Cy_VGOpacity = 255;
+
+namespace {
+
+void SetSourceClip(Cy_VGRenderer& r, const Cy_VGRect& box, const Cy_VGRegion* region)
+{
+    r.clipBox = box;
+    r.clipRegion = region;
+}
+
+void SetSourceBound(Cy_VGRenderer& r, const Cy_VGRect& bound, const Cy_VGRegion*)
+{
+    r.deviceBox = bound;
+    r.clipBox = bound;
+    r.clipRegion = nullptr;
+}
+
+// A run of one colour at a solid cover over rows [y0, y1).
+void FillSolid(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour, int32_t cover)
+{
+    const int32_t alpha = int32_t(((colour >> 24) * uint32_t(cover + 1)) >> 8);
+    if (alpha == 0)
+        return;
+    const int32_t run = x1 - x0;
+    uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
+    if (alpha == 255) {
+        for (int32_t y = y0; y < y1; ++y, dst += s.width)
+            std::fill(dst, dst + run, colour);
+        return;
+    }
+    s.BlendRect(dst, &colour, alpha, y1 - y0, run, s.width - run);
+}
+
+void FillCovers(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour,
+                const uint8_t* covers)
+{
+    if ((colour >> 24) == 0)
+        return;
+    for (int32_t y = y0; y < y1; ++y)
+        s.BlendColorMask(s.pixels + int64_t(y) * s.width + x0, x1 - x0, &colour, covers);
+}
+
+void ScaleCovers(Cy_VGScanline& band, uint32_t opacity)
+{
+    for (Cy_VGSpan& span : band.spans) {
+        if (span.cover) {
+            const uint32_t c = (span.cover * (opacity + 1)) >> 8;
+            span.cover = uint8_t(c ? c : 1);  // a solid span stays solid
+            continue;
+        }
+        for (int32_t i = 0; i < span.x1 - span.x0; ++i)
+            span.covers[i] = uint8_t((span.covers[i] * (opacity + 1)) >> 8);
+    }
+}
+
+}  // namespace
+
+Cy_VGRasterizer::Cy_VGRasterizer()
+{
+    cellRasterizer.matrix = &matrix;
+}
+
+void Cy_VGRasterizer::ForEachBandSource(void (*set)(Cy_VGRenderer&, const Cy_VGRect&, const Cy_VGRegion*))
+{
+    Cy_VGRenderer* sources[] = {&cellRasterizer, &rectSource, &cornerRectSource, &frameSource, &dotGridSource};
+    for (Cy_VGRenderer* r : sources)
+        set(*r, clipBox, clipRegion);
+}
+
+void Cy_VGRasterizer::AttachTarget(uint32_t* pixels, int32_t width, int32_t height, bool destinationAlpha)
+{
+    surface.Bind(pixels, width, height, destinationAlpha);
+    bound = Cy_VGRect{0, 0, std::max(surface.width, 0), std::max(surface.height, 0)};
+    clipBox = bound;
+    skipRegion.Reset();
+    skipRegion.bound = bound;
+    ForEachBandSource(SetSourceBound);
+    ForEachBandSource(SetSourceClip);
+    cellRasterizer.Reset();
+}
+
+void Cy_VGRasterizer::SetClip(const Cy_VGRect& box, const Cy_VGRegion* region)
+{
+    clipBox = Cy_VGRect{std::max(box.left, bound.left), std::max(box.top, bound.top),
+                        std::min(box.right, bound.right), std::min(box.bottom, bound.bottom)};
+    clipRegion = region;
+    ForEachBandSource(SetSourceClip);
+}
+
+int Cy_VGRasterizer::FillBands(Cy_VGRenderer* source, const uint32_t* colour, Cy_VGColorSource* colourSource)
+{
+    if (Cy_VGOpacity == 0)
+        return 0;
+    if (colourSource)
+        return FillBandsWithSource(source, colourSource);
+    return colour ? FillBandsWithColor(source, *colour) : 0;
+}
+
+template <typename DrawPiece>
+int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawPiece draw)
+{
+    Cy_VGSurface& s = surface;
+    const bool permit = skipRegion.RectCount() > 0;
+    if (permit)
+        skipRegion.Build();
+    if (!source || !s.pixels || s.width <= 0 || s.height <= 0)
+        return 0;
+    if (permit && skipRegion.Bands().empty())
+        return 0;
+    if (!source->Rewind())
+        return 0;
+    const auto& permits = skipRegion.Bands();
+    size_t first = 0;  // first permit band that may overlap the current band
+    // Cuts a piece to the target before it reaches the span routines.
+    auto piece = [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, s.width);
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, s.height);
+        if (x0 < x1 && y0 < y1)
+            draw(span, x0, x1, y0, y1);
+    };
+    while (source->Sweep(band_)) {
+        const uint8_t opacity = Cy_VGOpacity;
+        if (opacity != 255)
+            ScaleCovers(band_, opacity);
+        if (!permit) {
+            for (const Cy_VGSpan& span : band_.spans)
+                piece(span, span.x0, span.x1, band_.firstRow, band_.endRow);
+            continue;
+        }
+        while (first < permits.size() && permits[first].y1 <= band_.firstRow)
+            ++first;
+        for (size_t p = first; p < permits.size() && permits[p].y0 < band_.endRow; ++p) {
+            const int32_t y0 = std::max(band_.firstRow, permits[p].y0);
+            const int32_t y1 = std::min(band_.endRow, permits[p].y1);
+            size_t k = 0;
+            const auto& intervals = permits[p].intervals;
+            for (const Cy_VGSpan& span : band_.spans) {
+                while (k < intervals.size() && intervals[k].x1 <= span.x0)
+                    ++k;
+                for (size_t j = k; j < intervals.size() && intervals[j].x0 < span.x1; ++j)
+                    piece(span, std::max(span.x0, intervals[j].x0), std::min(span.x1, intervals[j].x1), y0, y1);
+            }
+        }
+    }
+    band_.Reset();
+    return 1;
+}
+
+int Cy_VGRasterizer::FillBandsWithColor(Cy_VGRenderer* source, uint32_t colour)
+{
+    Cy_VGSurface& s = surface;
+    return Fill(source, [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+        if (span.cover)
+            FillSolid(s, x0, x1, y0, y1, colour, span.cover);
+        else
+            FillCovers(s, x0, x1, y0, y1, colour, span.covers + (x0 - span.x0));
+    });
+}
+
+int Cy_VGRasterizer::FillBandsWithSource(Cy_VGRenderer* source, Cy_VGColorSource* colourSource)
+{
+    if (!colourSource)
+        return 0;
+    Cy_VGSurface& s = surface;
+    Cy_VGColorSource& cs = *colourSource;
+    return Fill(source, [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+        // Rows are asked for in blocks: a source whose colours do not change
+        // down the block answers all of them at once.
+        for (int32_t y = y0; y < y1;) {
+            Cy_VGSpanColors block{y, y1, x0, x1, 0, nullptr};
+            const bool pixels = cs.GenerateSpan(y, y1, x0, x1, block);
+            const int32_t end = std::clamp(block.y1, y + 1, y1);
+            const int32_t a0 = std::max(block.x0, x0), a1 = std::min(block.x1, x1);
+            if (a0 >= a1 || (pixels && !block.colours)) {
+                y = end;
+                continue;
+            }
+            const uint8_t* covers = span.covers + (a0 - span.x0);
+            if (!pixels) {
+                if (span.cover)
+                    FillSolid(s, a0, a1, y, end, block.colour, span.cover);
+                else
+                    FillCovers(s, a0, a1, y, end, block.colour, covers);
+                y = end;
+                continue;
+            }
+            const bool premultiplied = cs.IsPremultiplied();
+            const uint32_t* colours = block.colours + (a0 - block.x0);
+            for (; y < end; ++y) {
+                uint32_t* dst = s.pixels + int64_t(y) * s.width + a0;
+                const int32_t n = a1 - a0;
+                if (!span.cover)
+                    premultiplied ? s.BlendPremulSpanMask(dst, n, colours, covers) : s.BlendSpanMask(dst, n, colours, covers);
+                else if (span.cover == 255)
+                    premultiplied ? s.BlendPremulSpan(dst, n, colours) : s.BlendSpan(dst, n, colours);
+                else
+                    premultiplied ? s.BlendPremulSpanOpacity(dst, n, colours, span.cover)
+                                  : s.BlendSpanOpacity(dst, n, colours, span.cover);
+            }
+        }
+    });
+}
+
+void Cy_VGRasterizer::ApplyTransform(const Cy_Transform* t)
+{
+    if (!t || t->IsUnitMatrix())
+        return;
+    constexpr double kRadians = 0.017453292519943295;
+    const double angle = t->GetRotate() * kRadians;
+    Cy_VGTransform rotation;
+    rotation.a = std::cos(angle);
+    rotation.b = std::sin(angle);
+    rotation.c = -std::sin(angle);
+    rotation.d = std::cos(angle);
+    rotation.Normalize();
+    Cy_VGTransform skew;
+    skew.b = std::tan(t->GetSkewY() * kRadians);
+    skew.c = std::tan(t->GetSkewX() * kRadians);
+    skew.Normalize();
+
+    const Cy_VGTransform steps[] = {
+        Cy_VGTransform::Translation(t->GetOriginX(), t->GetOriginY()),
+        Cy_VGTransform::Translation(t->GetTranslateX(), t->GetTranslateY()),
+        rotation,
+        Cy_VGTransform::Scaling(t->GetScaleX(), t->GetScaleY()),
+        skew,
+    };
+    for (const Cy_VGTransform& step : steps)
+        matrix.PreMultiply(step);
+    if (t->GetFlipX() == 1)
+        matrix.PreMultiply(Cy_VGTransform::Scaling(1, -1));
+    if (t->GetFlipY() == 1)
+        matrix.PreMultiply(Cy_VGTransform::Scaling(-1, 1));
+    matrix.PreMultiply(Cy_VGTransform::Translation(-t->GetOriginX(), -t->GetOriginY()));
+}

@@ -1,0 +1,83 @@
+// Building the paint-permit bands: the rows are cut at every skip
+// rectangle's top and bottom; within each cut the rectangles, in order of
+// their left edges, leave the gaps between them as permitted intervals.
+#include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
+
+#include <algorithm>
+
+void Cy_VGSkipRegion::Reset()
+{
+    bands_.clear();
+    rects_.clear();
+    built_ = false;
+}
+
+void Cy_VGSkipRegion::AddRect(const Cy_VGRect& rect)
+{
+    const Cy_VGRect cut{std::max(rect.left, bound.left), std::max(rect.top, bound.top),
+                        std::min(rect.right, bound.right), std::min(rect.bottom, bound.bottom)};
+    if (cut.left >= cut.right || cut.top >= cut.bottom)
+        return;
+    rects_.push_back(cut);
+    built_ = false;
+}
+
+int Cy_VGSkipRegion::Build()
+{
+    if (built_)
+        return int(bands_.size());
+    bands_.clear();
+    built_ = true;
+    if (rects_.empty()) {
+        if (bound.top < bound.bottom && bound.left < bound.right)
+            bands_.push_back(Cy_VGSkipBand{bound.top, bound.bottom, {{bound.left, bound.right}}});
+        return int(bands_.size());
+    }
+    breaks_.clear();
+    for (const Cy_VGRect& r : rects_) {
+        breaks_.push_back(r.top);
+        breaks_.push_back(r.bottom);
+    }
+    breaks_.push_back(bound.bottom);
+    std::sort(breaks_.begin(), breaks_.end());
+    std::sort(rects_.begin(), rects_.end(), [](const Cy_VGRect& a, const Cy_VGRect& b) { return a.left < b.left; });
+
+    int32_t c = bound.top;
+    for (int32_t d : breaks_) {
+        if (d <= c)
+            continue;
+        if (d >= bound.top && c < bound.bottom) {
+            const int32_t y0 = std::max(c, bound.top), y1 = std::min(d, bound.bottom);
+            if (y1 > y0) {
+                Cy_VGSkipBand band{y0, y1, {}};
+                int32_t g = bound.left;
+                for (const Cy_VGRect& r : rects_) {
+                    if (r.top > y0 || y0 >= r.bottom)
+                        continue;
+                    if (g < r.left) {
+                        band.intervals.push_back({g, r.left});
+                        g = r.right;
+                    } else {
+                        g = std::max(g, r.right);
+                    }
+                }
+                if (g < bound.right)
+                    band.intervals.push_back({g, bound.right});
+                if (!band.intervals.empty()) {
+                    Cy_VGSkipBand* last = bands_.empty() ? nullptr : &bands_.back();
+                    const auto same = [](const Cy_VGSkipBand::Interval& a, const Cy_VGSkipBand::Interval& b) {
+                        return a.x0 == b.x0 && a.x1 == b.x1;
+                    };
+                    if (last && last->y1 == y0 && last->intervals.size() == band.intervals.size() &&
+                        std::equal(last->intervals.begin(), last->intervals.end(), band.intervals.begin(), same))
+                        last->y1 = y1;
+                    else
+                        bands_.push_back(std::move(band));
+                }
+            }
+        }
+        c = d;
+    }
+    breaks_.clear();
+    return int(bands_.size());
+}

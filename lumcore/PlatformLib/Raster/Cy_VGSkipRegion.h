@@ -1,0 +1,42 @@
+// The paint-permit region of a rasteriser context: components list skip
+// rectangles (areas that opaque children will cover anyway), and Build turns
+// them into bands of the columns that may still be painted. The fill loop
+// consults the bands only while at least one skip rectangle is listed.
+#pragma once
+
+#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
+
+#include <cstdint>
+#include <vector>
+
+struct Cy_VGSkipBand {
+    struct Interval {
+        int32_t x0, x1;
+    };
+    int32_t y0 = 0;
+    int32_t y1 = 0;
+    std::vector<Interval> intervals;  // sorted by x0, not overlapping
+};
+
+class Cy_VGSkipRegion {
+public:
+    // Bands are rebuilt only after a change; answers the band count. Rows
+    // that skip rectangles cover from side to side get no band at all.
+    int Build();
+    // Frees the bands, forgets the rectangles and clears the built flag.
+    void Reset();
+    // Lists a rectangle, cut to the bound; an empty one is not listed.
+    void AddRect(const Cy_VGRect& rect);
+
+    int RectCount() const { return int(rects_.size()); }
+    bool IsBuilt() const { return built_; }
+    const std::vector<Cy_VGSkipBand>& Bands() const { return bands_; }
+
+    Cy_VGRect bound{0, 0, 16384, 16384};
+
+private:
+    std::vector<Cy_VGRect> rects_;
+    std::vector<int32_t> breaks_;
+    std::vector<Cy_VGSkipBand> bands_;
+    bool built_ = false;
+};

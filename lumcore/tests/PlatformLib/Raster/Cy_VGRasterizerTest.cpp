@@ -1,0 +1,257 @@
+// The rasteriser context: its initial state, the matrix stack's RemoveAt,
+// the paint-permit bands, the fill loop (opacity scaling, permit clipping,
+// how often colour sources are asked) and folding a transform.
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+
+#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Hands out fixed bands and counts how often it was started.
+class BandList : public Cy_VGRenderer {
+public:
+    std::vector<Cy_VGScanline> bands;
+    int starts = 0;
+
+    bool Rewind() override
+    {
+        ++starts;
+        next_ = 0;
+        return !bands.empty();
+    }
+    bool Sweep(Cy_VGScanline& out) override
+    {
+        if (next_ >= bands.size())
+            return false;
+        out = bands[next_++];
+        return true;
+    }
+
+private:
+    size_t next_ = 0;
+};
+
+Cy_VGScanline Band(int32_t y0, int32_t y1, std::initializer_list<Cy_VGSpan> spans)
+{
+    Cy_VGScanline b;
+    b.firstRow = y0;
+    b.endRow = y1;
+    for (const Cy_VGSpan& s : spans)
+        b.AddRun(s.x0, s.x1, s.cover);
+    return b;
+}
+
+Cy_VGSpan Solid(int32_t x0, int32_t x1, uint8_t cover)
+{
+    Cy_VGSpan s;
+    s.x0 = x0;
+    s.x1 = x1;
+    s.cover = cover;
+    return s;
+}
+
+struct OpacityScope {
+    explicit OpacityScope(uint8_t o) { Cy_VGOpacity = o; }
+    ~OpacityScope() { Cy_VGOpacity = 255; }
+};
+
+TEST(VGRasterizer, NewContextAndMatrixStack)
+{
+    Cy_VGRasterizer ctx;
+    EXPECT_EQ(ctx.bound.right, 16384);
+    EXPECT_EQ(ctx.clipBox.bottom, 16384);
+    EXPECT_EQ(ctx.baseClipBox.right, 0);
+    EXPECT_EQ(ctx.surface.pixels, nullptr);
+    EXPECT_EQ(ctx.matrix.kind, Cy_VGTransform::kIdentity);
+    EXPECT_EQ(ctx.matrixStack.GetCount(), 0);
+    EXPECT_EQ(ctx.clipRegion, nullptr);
+    EXPECT_TRUE(ctx.clipRegionStack.empty());
+    EXPECT_EQ(ctx.cellRasterizer.matrix, &ctx.matrix);
+
+    struct Row {
+        int index, count, answer, left;
+    };
+    const Row rows[] = {{1, 5, 1, 1}, {3, 1, 0, 3}, {0, 0, 0, 3}, {0, 1, 1, 2}};
+    for (const Row& r : rows) {
+        Cy_ArrayT<Cy_VGTransform>& stack = ctx.matrixStack;
+        stack.RemoveAll();
+        for (double tx : {1.0, 2.0, 3.0})
+            ASSERT_GE(stack.Add(Cy_VGTransform::Translation(tx, 0)), 0);
+        EXPECT_EQ(stack.RemoveAt(r.index, r.count), r.answer) << r.index << "," << r.count;
+        EXPECT_EQ(stack.GetCount(), r.left);
+        EXPECT_EQ(stack[0].tx, r.index == 0 && r.count == 1 ? 2.0 : 1.0);
+    }
+}
+
+TEST(VGRasterizer, PermitBands)
+{
+    struct Expect {
+        int32_t y0, y1;
+        std::vector<Cy_VGSkipBand::Interval> intervals;
+    };
+    struct Row {
+        std::vector<Cy_VGRect> skips;
+        std::vector<Expect> bands;
+    };
+    const Row rows[] = {
+        {{}, {{0, 100, {{0, 100}}}}},
+        {{{10, 10, 20, 20}}, {{0, 10, {{0, 100}}}, {10, 20, {{0, 10}, {20, 100}}}, {20, 100, {{0, 100}}}}},
+        // Overlapping on the same rows: one gap.
+        {{{10, 0, 30, 100}, {20, 0, 40, 100}}, {{0, 100, {{0, 10}, {40, 100}}}}},
+        // Side to side: those rows have no band.
+        {{{-5, 40, 200, 60}}, {{0, 40, {{0, 100}}}, {60, 100, {{0, 100}}}}},
+    };
+    for (const Row& r : rows) {
+        Cy_VGSkipRegion region;
+        region.bound = Cy_VGRect{0, 0, 100, 100};
+        for (const Cy_VGRect& s : r.skips)
+            region.AddRect(s);
+        EXPECT_FALSE(region.IsBuilt());
+        ASSERT_EQ(region.Build(), int(r.bands.size()));
+        EXPECT_TRUE(region.IsBuilt());
+        for (size_t i = 0; i < r.bands.size(); ++i) {
+            const Cy_VGSkipBand& b = region.Bands()[i];
+            EXPECT_EQ(b.y0, r.bands[i].y0);
+            EXPECT_EQ(b.y1, r.bands[i].y1);
+            ASSERT_EQ(b.intervals.size(), r.bands[i].intervals.size());
+            for (size_t k = 0; k < b.intervals.size(); ++k) {
+                EXPECT_EQ(b.intervals[k].x0, r.bands[i].intervals[k].x0);
+                EXPECT_EQ(b.intervals[k].x1, r.bands[i].intervals[k].x1);
+            }
+        }
+    }
+}
+
+TEST(VGRasterizer, OpacityScalesCovers)
+{
+    std::vector<uint32_t> px(8, 0xFFFFFFFFu);
+    CySetSimdLevel(0);
+    Cy_VGRasterizer ctx;
+    ctx.AttachTarget(px.data(), 8, 1, false);
+    CySetSimdLevel(-1);
+    BandList source;
+    source.bands.push_back(Band(0, 1, {Solid(0, 2, 1), Solid(2, 4, 255)}));
+    {
+        OpacityScope zero(0);
+        EXPECT_EQ(ctx.FillBands(&source, nullptr, nullptr), 0);
+        const uint32_t black = 0xFF000000u;
+        EXPECT_EQ(ctx.FillBands(&source, &black, nullptr), 0);
+        EXPECT_EQ(source.starts, 0);
+    }
+    OpacityScope half(128);
+    const uint32_t black = 0xFF000000u;
+    ctx.FillBands(&source, &black, nullptr);
+    // Cover 1 stays a solid cover of 1 (alpha 1 of black over white gives
+    // 254); 255 becomes 128 (alpha 128, 127).
+    EXPECT_EQ(px[0] & 0xFF, 254u);
+    EXPECT_EQ(px[2] & 0xFF, 127u);
+    EXPECT_EQ(px[4], 0xFFFFFFFFu);
+}
+
+TEST(VGRasterizer, OpaqueColoursAndSkipRectangles)
+{
+    std::vector<uint32_t> px(6 * 4, 0);
+    Cy_VGRasterizer ctx;
+    ctx.AttachTarget(px.data(), 6, 4, true);
+    ctx.rectSource.SetRect(0, 0, 6, 4);
+    ctx.skipRegion.AddRect(Cy_VGRect{2, 1, 4, 3});
+    EXPECT_EQ(ctx.FillBandsWithColor(&ctx.rectSource, 0xFF123456u), 1);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool skipped = x >= 2 && x < 4 && y >= 1 && y < 3;
+            EXPECT_EQ(px[size_t(y * 6 + x)], skipped ? 0u : 0xFF123456u) << x << "," << y;
+        }
+
+    // A skip rectangle over everything leaves no permit band: the source
+    // is not even started.
+    BandList source;
+    source.bands.push_back(Band(0, 4, {Solid(0, 6, 255)}));
+    ctx.skipRegion.AddRect(Cy_VGRect{0, 0, 6, 4});
+    EXPECT_EQ(ctx.FillBandsWithColor(&source, 0xFFFFFFFFu), 0);
+    EXPECT_EQ(source.starts, 0);
+
+    // Colour alpha 0 changes nothing, however covered.
+    ctx.AttachTarget(px.data(), 6, 4, true);
+    EXPECT_EQ(ctx.skipRegion.RectCount(), 0);
+    std::vector<uint32_t> before = px;
+    Cy_VGScanline pixels;
+    pixels.endRow = 4;
+    for (int x = 0; x < 6; ++x)
+        pixels.AddCell(x, 40 * x + 1);
+    source.bands = {pixels};
+    ctx.FillBandsWithColor(&source, 0x00FFFFFFu);
+    EXPECT_EQ(px, before);
+}
+
+// Counts its questions; answers either one row at a time or every row.
+class CountingSource : public Cy_VGColorSource {
+public:
+    explicit CountingSource(bool oneRow) : Cy_VGColorSource(0xFF0000FFu), oneRow_(oneRow) {}
+    bool GenerateSpan(int32_t y0, int32_t y1, int32_t x0, int32_t x1, Cy_VGSpanColors& answer) override
+    {
+        ++asked;
+        row_.assign(size_t(x1 - x0), 0xFF00FF00u);
+        answer = Cy_VGSpanColors{y0, oneRow_ ? y0 + 1 : y1, x0, x1, 0, row_.data()};
+        return true;
+    }
+    int asked = 0;
+
+private:
+    bool oneRow_;
+    std::vector<uint32_t> row_;
+};
+
+TEST(VGRasterizer, ColourSourcesAreAskedPerBlock)
+{
+    std::vector<uint32_t> px(5 * 4, 0);
+    Cy_VGRasterizer ctx;
+    ctx.AttachTarget(px.data(), 5, 4, false);
+    BandList source;
+    source.bands.push_back(Band(0, 4, {Solid(1, 4, 255)}));
+    for (bool oneRow : {true, false}) {
+        CountingSource colours(oneRow);
+        ctx.FillBands(&source, nullptr, &colours);
+        EXPECT_EQ(colours.asked, oneRow ? 4 : 1);
+    }
+    EXPECT_EQ(px[3 * 5 + 1], 0xFF00FF00u);
+    EXPECT_EQ(px[3 * 5 + 4], 0u);
+}
+
+TEST(VGRasterizer, ApplyTransformUsesExactRadians)
+{
+    Cy_Transform t;
+    t.SetOrigin(5, 7);
+    t.SetRotate(90);
+    t.SetTranslate(3, 4);
+    t.SetScale(2, 3);
+    t.SetFlip(1, 1);
+    Cy_VGRasterizer ctx;
+    ctx.ApplyTransform(&t);
+    for (double px : {0.0, 11.0, -6.5}) {
+        double x = px, y = 2, ex = px, ey = 2;
+        ctx.matrix.TransformPoint(x, y);
+        t.GetTransformedPoint(ex, ey);
+        EXPECT_NEAR(x, ex, 1e-12);
+        EXPECT_NEAR(y, ey, 1e-12);
+    }
+
+    // 45.5 degrees stays 45.5 here, where the whole-degree tables use 45.
+    Cy_Transform half;
+    half.SetRotate(45.5);
+    Cy_VGRasterizer exact;
+    exact.ApplyTransform(&half);
+    EXPECT_NEAR(exact.matrix.GetRotation(), 45.5 * 0.017453292519943295, 1e-12);
+
+    Cy_VGRasterizer still;
+    still.ApplyTransform(nullptr);
+    Cy_Transform unit;
+    still.ApplyTransform(&unit);
+    EXPECT_EQ(still.matrix.kind, Cy_VGTransform::kIdentity);
+}
+
+}  // namespace
