@@ -10,12 +10,19 @@
 // aborts when a law breaks:
 //   - every band has spans, rows in the clip box's rows and spans in column
 //     order inside the clip box's columns (without a region);
+//   - region intersections, unions and differences keep their bands in row
+//     order, without overlaps or empty bands.
+// With the top mode bit the drawing also runs under a raw opacity byte and
+// skip rectangles, the regions are combined and drawn into a mask, and a
+// transform with raw parameters is folded into the context's matrix.
+#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
@@ -190,6 +197,59 @@ void DrawShape(Reader& in, Cy_VGRasterizer& surface, const Cy_VGRect& clip, cons
     surface.FillBandsWithColor(chosen, in.Take<uint32_t>());
 }
 
+bool CheckRegion(const Cy_VGRegion& r)
+{
+    int32_t last = -2147483647;
+    for (const Cy_VGScanline& band : r.rows) {
+        if (band.spans.empty() || band.firstRow >= band.endRow || band.firstRow < last)
+            return false;
+        last = band.endRow;
+    }
+    return r.noRows == (r.rows.empty() ? 1 : 0);
+}
+
+// Regions combined with a raw rectangle, drawn into a mask of raw size, and
+// a transform of raw parameters folded into the context and inverted.
+void Extras(Reader& in, Cy_VGRasterizer& context, const Cy_VGRegion* region)
+{
+    Cy_VGRectRenderer box;
+    box.SetRect(in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>());
+    const auto other = Cy_VGRegionFromRenderer(box);
+    const Cy_VGRegion empty;
+    const Cy_VGRegion& first = region ? *region : empty;
+    Cy_CanvasOwnBitmap mask;
+    mask.Create(1 + in.Byte() % 32, 1 + in.Byte() % 32, 1, 0);
+    for (auto op : {&Cy_VGRegionOps::Intersect, &Cy_VGRegionOps::Unite, &Cy_VGRegionOps::Subtract}) {
+        const auto out = op(first, *other);
+        const auto back = op(*other, first);
+        if (!CheckRegion(*out) || !CheckRegion(*back))
+            std::abort();
+        Cy_VGRegionOps::RenderToMask(*out, &mask);
+    }
+
+    Cy_Transform t;
+    t.SetOrigin(in.Coordinate(), in.Coordinate());
+    t.SetRotate(in.Coordinate());
+    t.SetTranslate(in.Coordinate(), in.Coordinate());
+    t.SetScale(in.Coordinate(), in.Coordinate());
+    t.SetSkew(in.Take<int32_t>(), in.Take<int32_t>());
+    t.SetFlip(in.Byte() & 1, in.Byte() & 1);
+    double l = in.Coordinate(), tp = in.Coordinate(), r = in.Coordinate(), b = in.Coordinate();
+    t.GetTransformedBoundRect(l, tp, r, b);
+    context.ApplyTransform(&t);
+    Cy_VGRect bounds;
+    context.matrix.TransformRectBounds(Cy_VGRect{in.Take<int8_t>(), in.Take<int8_t>(), 40, 40}, &bounds);
+    double x = in.Coordinate(), y = in.Coordinate();
+    context.matrix.InverseTransformPoint(x, y);
+    double sx = 0, sy = 0;
+    context.matrix.GetScaling(sx, sy);
+    const double quad[8] = {in.Coordinate(), in.Coordinate(), in.Coordinate(), in.Coordinate(),
+                            in.Coordinate(), in.Coordinate(), in.Coordinate(), in.Coordinate()};
+    Cy_VGTransform q;
+    q.RectToQuad(0, 0, in.Coordinate(), in.Coordinate(), quad);
+    q.QuadToRect(quad, 0, 0, 1, 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -241,6 +301,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint32_t> pixels(size_t(width) * size_t(height), 0x5A5A5A5Au);
     Cy_VGRasterizer surface;
     surface.AttachTarget(pixels.data(), width, height, (mode & 4) != 0);
+    if (mode & 128) {
+        Cy_VGOpacity = in.Byte();
+        for (int i = in.Byte() % 4; i > 0; --i)
+            surface.skipRegion.AddRect(Cy_VGRect{in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>(), in.Take<int8_t>()});
+    }
     // A sweep ends the path, so give it again for drawing.
     Cy_VGPathRenderer drawn;
     drawn.clipBox = clip;
@@ -266,6 +331,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         surface.FillBandsWithColor(&drawn, in.Take<uint32_t>());
     }
     DrawShape(in, surface, clip, region.get());
+    if (mode & 128)
+        Extras(in, surface, region.get());
+    Cy_VGOpacity = 255;
     CySetSimdLevel(-1);
     return 0;
 }

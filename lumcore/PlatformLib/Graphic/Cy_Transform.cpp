@@ -166,7 +166,8 @@ void Scale(double m[16], double x, double y)
     Apply(m, step);
 }
 
-void Skew(double m[16], int x, int y)
+// Doubles, so that negating the most negative angle stays defined.
+void Skew(double m[16], double x, double y)
 {
     double step[16];
     Cy_Transform::InitUnitMatrix(step, 4);
@@ -302,7 +303,7 @@ void Cy_Transform::UpdateInverseMatrix()
     if (m_scaleX != 1 || m_scaleY != 1)
         Scale(m, 1 / m_scaleX, 1 / m_scaleY);
     if (m_skewX != 0 || m_skewY != 0)
-        Skew(m, -m_skewX, -m_skewY);
+        Skew(m, -double(m_skewX), -double(m_skewY));
     if (m_flipY == 1)
         Mirror(m, 0);
     if (m_flipX == 1)

@@ -186,7 +186,8 @@ int Cy_VGRasterizer::FillBandsWithSource(Cy_VGRenderer* source, Cy_VGColorSource
                 y = end;
                 continue;
             }
-            const uint8_t* covers = span.covers + (a0 - span.x0);
+            // Only per-pixel spans have covers to offset into.
+            const uint8_t* covers = span.cover ? nullptr : span.covers + (a0 - span.x0);
             if (!pixels) {
                 if (span.cover)
                     FillSolid(s, a0, a1, y, end, block.colour, span.cover);
