@@ -14,7 +14,8 @@
 //     order, without overlaps or empty bands.
 // With the top mode bit the drawing also runs under a raw opacity byte and
 // skip rectangles, the regions are combined and drawn into a mask, and a
-// transform with raw parameters is folded into the context's matrix.
+// transform with raw parameters is folded into the context's matrix; the
+// surface is then blurred with a raw radius.
 #include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
@@ -25,6 +26,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <cstddef>
@@ -331,8 +333,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         surface.FillBandsWithColor(&drawn, in.Take<uint32_t>());
     }
     DrawShape(in, surface, clip, region.get());
-    if (mode & 128)
+    if (mode & 128) {
         Extras(in, surface, region.get());
+        Cy_VGStackBlur(pixels.data(), width, height, in.Take<int16_t>());
+    }
     Cy_VGOpacity = 255;
     CySetSimdLevel(-1);
     return 0;
