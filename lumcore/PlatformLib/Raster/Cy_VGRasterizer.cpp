@@ -105,8 +105,8 @@ int Cy_VGRasterizer::FillBands(Cy_VGRenderer* source, const uint32_t* colour, Cy
     return colour ? FillBandsWithColor(source, *colour) : 0;
 }
 
-template <typename DrawPiece>
-int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawPiece draw)
+template <typename DrawSegment>
+int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawSegment draw)
 {
     Cy_VGSurface& s = surface;
     const bool permit = skipRegion.RectCount() > 0;
@@ -120,8 +120,8 @@ int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawPiece draw)
         return 0;
     const auto& permits = skipRegion.Bands();
     size_t first = 0;  // first permit band that may overlap the current band
-    // Cuts a piece to the target before it reaches the span routines.
-    auto piece = [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+    // Cuts a segment to the target before it reaches the span routines.
+    auto segment = [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, s.width);
         y0 = std::max(y0, 0);
@@ -135,7 +135,7 @@ int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawPiece draw)
             ScaleCovers(band_, opacity);
         if (!permit) {
             for (const Cy_VGSpan& span : band_.spans)
-                piece(span, span.x0, span.x1, band_.firstRow, band_.endRow);
+                segment(span, span.x0, span.x1, band_.firstRow, band_.endRow);
             continue;
         }
         while (first < permits.size() && permits[first].y1 <= band_.firstRow)
@@ -149,7 +149,7 @@ int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawPiece draw)
                 while (k < intervals.size() && intervals[k].x1 <= span.x0)
                     ++k;
                 for (size_t j = k; j < intervals.size() && intervals[j].x0 < span.x1; ++j)
-                    piece(span, std::max(span.x0, intervals[j].x0), std::min(span.x1, intervals[j].x1), y0, y1);
+                    segment(span, std::max(span.x0, intervals[j].x0), std::min(span.x1, intervals[j].x1), y0, y1);
             }
         }
     }

@@ -10,9 +10,9 @@
 //      reused band record;
 //   3. below full opacity the band's covers are scaled by (opacity + 1) >> 8,
 //      a solid cover never dropping below 1;
-//   4. each span piece is drawn over all rows of the band, or, with skip
+//   4. each span segment is drawn over all rows of the band, or, with skip
 //      rectangles, only where it overlaps the permit bands' intervals.
-// Pieces are also cut to the target, so no source can write outside it.
+// Segments are also cut to the target, so no source can write outside it.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGColorSource.h"
@@ -82,8 +82,8 @@ public:
     Cy_VGDotGridRenderer dotGridSource;
 
 private:
-    template <typename DrawPiece>
-    int Fill(Cy_VGRenderer* source, DrawPiece draw);
+    template <typename DrawSegment>
+    int Fill(Cy_VGRenderer* source, DrawSegment draw);
     void ForEachBandSource(void (*set)(Cy_VGRenderer&, const Cy_VGRect&, const Cy_VGRegion*));
 
     Cy_VGScanline band_;

@@ -63,7 +63,7 @@ int CombineCovers(Mode mode, int a, int b)
 }
 
 // Walks both span lists in column order, cutting at every span edge, and
-// appends each piece's combined cover. A piece solid in both (or solid in
+// appends each segment's combined cover. A segment solid in both (or solid in
 // one and absent in the other) stays one run; anything else goes column by
 // column.
 void CombineSpans(Mode mode, const Cy_VGScanline& a, const Cy_VGScanline& b, Cy_VGScanline& out)
@@ -117,8 +117,8 @@ void CombineBands(Mode mode, const Cy_VGScanline& a, const Cy_VGScanline& b, Cy_
     }
 }
 
-// The same walk over rows: pieces of rows where only one region has a band,
-// and pieces where both have, each produce one band.
+// The same walk over rows: segments of rows where only one region has a band,
+// and segments where both have, each produce one band.
 std::unique_ptr<Cy_VGRegion> Combine(Mode mode, const Cy_VGRegion& a, const Cy_VGRegion& b)
 {
     auto result = std::make_unique<Cy_VGRegion>();
