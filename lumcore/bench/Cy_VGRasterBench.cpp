@@ -3,7 +3,7 @@
 // words, the memory-bandwidth floor it should come close to (80% or
 // better). Each span routine then runs at each SIMD level over rows of 1024
 // pixels with mixed source alphas and coverages, for both alpha modes.
-#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
@@ -23,13 +23,13 @@ constexpr int kRows = 64;
 void BM_OpaqueFill(benchmark::State& state)
 {
     std::vector<uint32_t> pixels(size_t(kFillSide) * kFillSide, 0);
-    Cy_VGSurface surface;
-    surface.Bind(pixels.data(), kFillSide, kFillSide, false);
+    Cy_VGRasterizer context;
+    context.AttachTarget(pixels.data(), kFillSide, kFillSide, false);
     Cy_VGRectRenderer rect;
     rect.SetRect(0, 0, kFillSide, kFillSide);
     uint32_t colour = 0xFF204080u;
     for (auto _ : state) {
-        Cy_VGRenderColor(surface, rect, colour);
+        context.FillBandsWithColor(&rect, colour);
         colour ^= 0x00010101u;
         benchmark::DoNotOptimize(pixels.data());
     }

@@ -2,7 +2,7 @@
 // regions, matrices and the master-alpha scaling of every band drawn.
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -263,14 +263,30 @@ void Cy_PainterContext::ApplyMatrix(const Cy_VGTransform& m)
     matrix.PreMultiply(m);
 }
 
+namespace {
+
+// The rasteriser context that composites what the painter's renderers
+// produce, one per thread (painting happens on window threads), bound to the
+// painter's surface for each fill.
+Cy_VGRasterizer& BoundRasterizer(const Cy_VGSurface& surface)
+{
+    thread_local Cy_VGRasterizer rasterizer;
+    rasterizer.AttachTarget(surface.pixels, surface.width, surface.height, surface.keepAlpha != 0);
+    return rasterizer;
+}
+
+}  // namespace
+
 void Cy_PainterContext::Render(Cy_VGRenderer& renderer, uint32_t colour)
 {
-    WithMasterAlpha(renderer, [&](Cy_VGRenderer& r) { Cy_VGRenderColor(surface, r, colour); });
+    WithMasterAlpha(renderer,
+                    [&](Cy_VGRenderer& r) { BoundRasterizer(surface).FillBandsWithColor(&r, colour); });
 }
 
 void Cy_PainterContext::Render(Cy_VGRenderer& renderer, Cy_VGColorSource& source)
 {
-    WithMasterAlpha(renderer, [&](Cy_VGRenderer& r) { Cy_VGRenderSource(surface, r, source); });
+    WithMasterAlpha(renderer,
+                    [&](Cy_VGRenderer& r) { BoundRasterizer(surface).FillBandsWithSource(&r, &source); });
 }
 
 void Cy_PainterContext::FillRect(const Cy_VGRect& rect, uint32_t colour)

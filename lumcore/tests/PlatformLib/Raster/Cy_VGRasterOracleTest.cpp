@@ -6,7 +6,7 @@
 // Each comparison skips when its library was not found at configure time.
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <cmath>
@@ -183,14 +183,14 @@ TEST(RasterOracle, AntiAliasedShapesAgreeWithCairo)
         const std::vector<Point>& pts = shapes[shape];
 
         std::vector<uint32_t> ours(kSize * kSize, 0xFF000000u);
-        Cy_VGSurface surface;
-        surface.Bind(ours.data(), kSize, kSize, false);
+        Cy_VGRasterizer context;
+        context.AttachTarget(ours.data(), kSize, kSize, false);
         Cy_VGPathRenderer r;
         r.clipBox = Cy_VGRect{0, 0, kSize, kSize};
         r.fillRule = Cy_VGPathRenderer::kNonZero;
         r.Reset();
         AddPolygon(r, pts);
-        Cy_VGRenderColor(surface, r, 0xFFFFFFFFu);
+        context.FillBandsWithColor(&r, 0xFFFFFFFFu);
 
         cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
         cairo_t* cr = cairo_create(target);
