@@ -129,6 +129,7 @@ TEST(Resample, ReduceEnlargeAndCopy)
     auto one = Cy_VGResampleBitmap(two.data(), 2, 1, 8, 0, 0);
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->width, 1);
+    EXPECT_EQ(one->height, 1);
     EXPECT_EQ(At(*one, 0, 0), 0x33445566u);
 }
 

@@ -52,6 +52,16 @@ TEST(GradientRamp, LengthAndDirectionByKind)
     ASSERT_TRUE(g.Init(Cy_VGTransform(), Cy_VGGradientColorSource::kDiagonal, 0, 0, 100, 50, kBlack, kWhite, nullptr, 0));
     EXPECT_EQ(g.length, 110);
     EXPECT_FALSE(g.antiDiagonal);
+    {
+        // The bottom-right corner lies past 110 along the ramp: last colour.
+        Cy_VGSpanColors corner;
+        if (g.GenerateSpan(49, 50, 90, 100, corner)) {
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(corner.colours[i], kWhite) << i;
+        } else {
+            EXPECT_EQ(corner.colour, kWhite);
+        }
+    }
     ASSERT_TRUE(g.Init(Cy_VGTransform(), Cy_VGGradientColorSource::kDiagonal, 0, 50, 100, 0, kBlack, kWhite, nullptr, 0));
     EXPECT_TRUE(g.antiDiagonal);
     EXPECT_EQ(g.rampStart, int64_t(110 - 100) << 16);

@@ -99,7 +99,11 @@ TEST(PathRenderer, FillRules)
             EXPECT_TRUE(rows.empty());
         } else {
             ASSERT_EQ(rows.size(), 10u);
-            EXPECT_EQ(rows.at(4).at(4), 255);
+            for (const auto& [y, cols] : rows) {
+                ASSERT_EQ(cols.size(), 10u) << y;
+                for (auto [x, c] : cols)
+                    EXPECT_EQ(c, 255) << x << "," << y;
+            }
         }
     }
     // A sweep ends the path: the next move-to starts over.
