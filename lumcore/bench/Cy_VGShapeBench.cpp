@@ -6,7 +6,7 @@
 // pixman's linear and radial gradients composited over the same pixels.
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
@@ -92,8 +92,8 @@ void BM_ShapesOurs(benchmark::State& state)
     const int kind = int(state.range(0));
     const std::vector<Polygon> shapes = MakeShapes(kind);
     std::vector<uint32_t> pixels(size_t(kSide) * kSide, 0xFF000000u);
-    Cy_VGSurface surface;
-    surface.Bind(pixels.data(), kSide, kSide, false);
+    Cy_VGRasterizer context;
+    context.AttachTarget(pixels.data(), kSide, kSide, false);
     Cy_VGPathRenderer path;
     path.clipBox = Cy_VGRect{0, 0, kSide, kSide};
     path.fillRule = Cy_VGPathRenderer::kNonZero;
@@ -103,7 +103,7 @@ void BM_ShapesOurs(benchmark::State& state)
             for (size_t i = 0; i < pts.size(); ++i)
                 path.AddVertex(pts[i].x, pts[i].y, i == 0 ? uint32_t(Cy_VGPathRenderer::kMoveTo) : 2u);
             path.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
-            Cy_VGRenderColor(surface, path, 0xC0F08040u);
+            context.FillBandsWithColor(&path, 0xC0F08040u);
         }
         benchmark::DoNotOptimize(pixels.data());
     }
@@ -176,8 +176,8 @@ void BM_GradientOurs(benchmark::State& state)
 {
     const int which = int(state.range(0));
     std::vector<uint32_t> pixels(size_t(kGradW) * kGradH, 0xFF000000u);
-    Cy_VGSurface surface;
-    surface.Bind(pixels.data(), kGradW, kGradH, false);
+    Cy_VGRasterizer context;
+    context.AttachTarget(pixels.data(), kGradW, kGradH, false);
     Cy_VGRectRenderer rect;
     rect.SetRect(0, 0, kGradW, kGradH);
     const int kind = which == 0 ? Cy_VGGradientColorSource::kHorizontal
@@ -190,7 +190,7 @@ void BM_GradientOurs(benchmark::State& state)
                    nullptr, 0);
         else
             g.Init(Cy_VGTransform(), kind, 0, 0, kGradW, kGradH, 0xFF102030u, 0xFFF0E0D0u, nullptr, 0);
-        Cy_VGRenderSource(surface, rect, g);
+        context.FillBandsWithSource(&rect, &g);
         benchmark::DoNotOptimize(pixels.data());
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kGradW * kGradH);

@@ -5,9 +5,8 @@
 
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGRenderLoop.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <zlib.h>
 
@@ -72,7 +71,7 @@ private:
     bool Numbers(const std::vector<std::string>& w, size_t first, size_t count, double* out) const;
 
     Cy_Scene& scene_;
-    Cy_VGSurface surface_;
+    Cy_VGRasterizer context_;
     Cy_VGPathRenderer path_;
     uint32_t colour_ = 0xFF000000u;
     bool pathOpen_ = false;
@@ -102,7 +101,7 @@ std::string SceneReader::Surface(const std::vector<std::string>& w)
     scene_.width = width;
     scene_.height = height;
     scene_.pixels.assign(size_t(width) * size_t(height), background | 0xFF000000u);
-    surface_.Bind(scene_.pixels.data(), width, height, false);
+    context_.AttachTarget(scene_.pixels.data(), width, height, false);
     path_.clipBox = Cy_VGRect{0, 0, width, height};
     path_.fillRule = Cy_VGPathRenderer::kNonZero;
     path_.Reset();
@@ -133,7 +132,7 @@ std::string SceneReader::Gradient(const std::vector<std::string>& w)
         return "the gradient has no extent";
     Cy_VGRectRenderer rect;
     rect.SetRect(v[4], v[5], v[6], v[7]);
-    Cy_VGRenderSource(surface_, rect, source);
+    context_.FillBandsWithSource(&rect, &source);
     return {};
 }
 
@@ -155,7 +154,7 @@ std::string SceneReader::Command(const std::vector<std::string>& w)
             return "expected: rect L T R B (whole numbers)";
         Cy_VGRectRenderer rect;
         rect.SetRect(r[0], r[1], r[2], r[3]);
-        Cy_VGRenderColor(surface_, rect, colour_);
+        context_.FillBandsWithColor(&rect, colour_);
     } else if (name == "move" || name == "line") {
         if (!Numbers(w, 1, 2, n))
             return "expected: " + name + " X Y";
@@ -171,7 +170,7 @@ std::string SceneReader::Command(const std::vector<std::string>& w)
         if (!pathOpen_)
             return "no path to fill";
         path_.fillRule = w.size() == 2 && w[1] == "evenodd" ? Cy_VGPathRenderer::kEvenOdd : Cy_VGPathRenderer::kNonZero;
-        Cy_VGRenderColor(surface_, path_, colour_);
+        context_.FillBandsWithColor(&path_, colour_);
         pathOpen_ = false;
     } else if (name == "ellipse") {
         if (!Numbers(w, 1, 4, n) || n[2] <= 0 || n[3] <= 0)
@@ -188,7 +187,7 @@ std::string SceneReader::Command(const std::vector<std::string>& w)
         }
         path_.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
         path_.fillRule = Cy_VGPathRenderer::kNonZero;
-        Cy_VGRenderColor(surface_, path_, colour_);
+        context_.FillBandsWithColor(&path_, colour_);
     } else if (name == "gradient") {
         return Gradient(w);
     } else {
