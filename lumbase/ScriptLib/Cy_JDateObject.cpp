@@ -467,8 +467,12 @@ double CyParseDateText(const char* source, size_t length)
         year = -year;
 
     const Cy_DateTime fields(year, month, day, hour, minute, second, ms);
-    if (zoneGiven)
-        return fields.ToDouble() + offset * 1000.0;
+    if (zoneGiven) {
+        // A zone offset of hundreds of digits reads as an infinite number of
+        // seconds; such a text names no date.
+        const double value = fields.ToDouble() + offset * 1000.0;
+        return std::isfinite(value) ? value : NaN();
+    }
     return cy_local_to_utc(fields).ToDouble();
 }
 

@@ -136,6 +136,9 @@ TEST(JDateParse, ZoneOffsets)
         SCOPED_TRACE(row.digits);
         EXPECT_EQ(cy_parse_zone_offset(row.sign, row.digits, std::strlen(row.digits)), row.seconds);
     }
+    // An offset too long to be a number of seconds names no date.
+    const std::string huge = " GMT+1" + std::string(400, '0');
+    EXPECT_TRUE(std::isnan(CyParseDateText(huge.data(), huge.size())));
 }
 
 TEST(JDateParse, DeeplyNestedRemarksEndAsNoDate)
