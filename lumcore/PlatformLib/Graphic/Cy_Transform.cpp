@@ -340,6 +340,27 @@ void Cy_Transform::GetTransformedBoundRect(double& left, double& top, double& ri
     bottom = maxY;
 }
 
+const Cy_PointF Cy_Transform::GetTransformedPoint(const Cy_PointF& point) const
+{
+    Cy_PointF out = point;
+    Map(m_matrix, out.x, out.y);
+    return out;
+}
+
+const Cy_PointF Cy_Transform::GetInversedPoint(const Cy_PointF& point) const
+{
+    Cy_PointF out = point;
+    Map(m_inverse, out.x, out.y);
+    return out;
+}
+
+const Cy_RectF Cy_Transform::GetTransformedBoundRect(const Cy_RectF& rect) const
+{
+    Cy_RectF out = rect;
+    GetTransformedBoundRect(out.left, out.top, out.right, out.bottom);
+    return out;
+}
+
 int Cy_Transform::IsUnitMatrix() const
 {
     for (int i = 0; i < 16; ++i)

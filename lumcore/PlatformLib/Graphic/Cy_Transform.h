@@ -9,6 +9,9 @@
 // radians instead.
 #pragma once
 
+#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+
 #include <cstdint>
 
 extern const double _Cy_Sin[360];
@@ -62,6 +65,10 @@ public:
     // place. The extremes start at 9999 and -9999, so an edge whose corners
     // all lie beyond them reports that limit.
     void GetTransformedBoundRect(double& left, double& top, double& right, double& bottom) const;
+    // The same on point and rectangle values.
+    const Cy_PointF GetTransformedPoint(const Cy_PointF& point) const;
+    const Cy_PointF GetInversedPoint(const Cy_PointF& point) const;
+    const Cy_RectF GetTransformedBoundRect(const Cy_RectF& rect) const;
 
     // 1 when the transform matrix is exactly the identity.
     int IsUnitMatrix() const;

@@ -73,6 +73,7 @@ TEST(Transform, PointsFlipsSkewAndScale)
         t.GetTransformedPoint(x, y);
         EXPECT_NEAR(x, r.wantX, 1e-9);
         EXPECT_NEAR(y, r.wantY, 1e-9);
+        EXPECT_EQ(t.GetTransformedPoint(Cy_PointF(r.x, r.y)), Cy_PointF(x, y));
     }
 
     Cy_Transform s;
@@ -98,6 +99,9 @@ TEST(Transform, InverseUndoesEveryStep)
         t.GetInversedPoint(x, y);
         EXPECT_NEAR(x, px, 1e-3);
         EXPECT_NEAR(y, 9, 1e-3);
+        const Cy_PointF back = t.GetInversedPoint(t.GetTransformedPoint(Cy_PointF(px, 9)));
+        EXPECT_NEAR(back.x, px, 1e-3);
+        EXPECT_NEAR(back.y, 9, 1e-3);
     }
 }
 
@@ -110,6 +114,7 @@ TEST(Transform, BoundRectStartsAtTheLimits)
     EXPECT_EQ(tp, 9999);
     EXPECT_EQ(r, 20010);
     EXPECT_EQ(b, 20010);
+    EXPECT_EQ(t.GetTransformedBoundRect(Cy_RectF(20000, 20000, 20010, 20010)), Cy_RectF(9999, 9999, 20010, 20010));
 
     t.SetRotate(90);
     l = 0, tp = 0, r = 10, b = 4;
@@ -118,6 +123,7 @@ TEST(Transform, BoundRectStartsAtTheLimits)
     EXPECT_EQ(tp, 0);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(b, 10);
+    EXPECT_EQ(t.GetTransformedBoundRect(Cy_RectF(0, 0, 10, 4)), Cy_RectF(-4, 0, 0, 10));
 }
 
 }  // namespace
