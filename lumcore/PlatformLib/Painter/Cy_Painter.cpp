@@ -2,7 +2,6 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <algorithm>
 #include <new>
@@ -107,13 +106,12 @@ void Cy_Painter::SetClipBox(const Cy_Rect& rect)
         m_current->SetClipRectangle(ToVG(rect));
 }
 
-void Cy_Painter::BeginTransform(const Cy_VGTransform* matrix)
+void Cy_Painter::BeginTransform(Cy_Transform* transform)
 {
     if (!m_current)
         return;
     m_current->PushMatrix();
-    if (matrix)
-        m_current->ApplyMatrix(*matrix);
+    m_current->ApplyTransform(transform);
 }
 
 void Cy_Painter::EndTransform()

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 class Cy_PainterContext;
-struct Cy_VGTransform;
+class Cy_Transform;
 
 class Cy_Painter : public Cy_Object {
 public:
@@ -44,9 +44,9 @@ public:
     // Clips by rect alone, dropping the current clip region.
     void SetClipBox(const Cy_Rect& rect);
 
-    // Pushes the current matrix and composes matrix in front of it (null
-    // composes nothing but still pushes).
-    void BeginTransform(const Cy_VGTransform* matrix);
+    // Pushes the current matrix and folds the transform, about its origin,
+    // in front of it (null or identity folds nothing but still pushes).
+    void BeginTransform(Cy_Transform* transform);
     void EndTransform();
 
     void EnableBilinearFilter(bool enable) { m_imageFilter = enable ? 2 : 1; }

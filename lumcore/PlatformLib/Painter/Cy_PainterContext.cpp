@@ -1,19 +1,13 @@
-// The painter's drawing state over the rasteriser: pass preparation, clip
-// regions, matrices and the master-alpha scaling of every band drawn.
+// The painter's drawing state over the rasteriser context: pass
+// preparation, clip regions (built and owned here, held by the context),
+// the matrix stack and the fills through the context's band loop.
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 
-#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
-
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
 
 namespace {
-
-// Shared by all painters without a lock; opacity groups must not interleave
-// between threads. Relaxed atomics keep concurrent reads defined.
-std::atomic<uint8_t> g_masterAlpha{255};
 
 Cy_VGRect Intersect(const Cy_VGRect& a, const Cy_VGRect& b)
 {
@@ -24,57 +18,16 @@ Cy_VGRect Intersect(const Cy_VGRect& a, const Cy_VGRect& b)
     return r;
 }
 
-// Passes a renderer's bands through with every coverage scaled by the
-// master alpha.
-class MasterAlphaRenderer : public Cy_VGRenderer {
-public:
-    MasterAlphaRenderer(Cy_VGRenderer& inner, uint8_t alpha) : inner_(inner), factor_(int32_t(alpha) + 1) {}
-
-    bool Rewind() override { return inner_.Rewind(); }
-    bool Sweep(Cy_VGScanline& out) override
-    {
-        if (!inner_.Sweep(out))
-            return false;
-        for (Cy_VGSpan& span : out.spans) {
-            if (span.cover) {
-                span.cover = uint8_t(std::max((int32_t(span.cover) * factor_) >> 8, 1));
-                continue;
-            }
-            for (int32_t i = 0; i < span.x1 - span.x0 && i < Cy_VGSpan::kMaxCovers; ++i)
-                span.covers[i] = uint8_t((int32_t(span.covers[i]) * factor_) >> 8);
-        }
-        return true;
-    }
-
-private:
-    Cy_VGRenderer& inner_;
-    int32_t factor_;
-};
-
-template <typename Draw>
-void WithMasterAlpha(Cy_VGRenderer& renderer, Draw draw)
-{
-    const uint8_t alpha = CyGetMasterAlpha();
-    if (alpha == 0)
-        return;
-    if (alpha == 255) {
-        draw(renderer);
-        return;
-    }
-    MasterAlphaRenderer scaled(renderer, alpha);
-    draw(scaled);
-}
-
 }  // namespace
 
 uint8_t CyGetMasterAlpha()
 {
-    return g_masterAlpha.load(std::memory_order_relaxed);
+    return Cy_VGOpacity;
 }
 
 void CySetMasterAlpha(uint8_t alpha)
 {
-    g_masterAlpha.store(alpha, std::memory_order_relaxed);
+    Cy_VGOpacity = alpha;
 }
 
 Cy_PainterContext::Cy_PainterContext()
@@ -82,67 +35,70 @@ Cy_PainterContext::Cy_PainterContext()
     pathRenderer.fillRule = Cy_VGPathRenderer::kEvenOdd;
 }
 
-template <typename Each>
-void Cy_PainterContext::ForEachRenderer(Each each)
+Cy_PainterContext::~Cy_PainterContext()
 {
-    Cy_VGRenderer* all[] = {&pathRenderer,           &rectRenderer,           &frameRenderer,
-                            &roundRectRenderer,      &roundFrameRenderers[0], &roundFrameRenderers[1],
-                            &dashFrameRenderer,      &dotGridRenderer,        &regionRenderer};
-    for (Cy_VGRenderer* renderer : all)
-        each(*renderer);
+    delete clipRegion;
+    for (const Cy_VGRegion* saved : clipRegionStack)
+        delete saved;
+}
+
+void Cy_PainterContext::DistributeClip(const Cy_VGRect& box, const Cy_VGRegion* region)
+{
+    SetClip(box, region);
+    Cy_VGRenderer* own[] = {&frameRenderer, &roundRectRenderer, &roundFrameRenderers[0], &roundFrameRenderers[1],
+                            &regionRenderer};
+    for (Cy_VGRenderer* r : own) {
+        r->clipBox = Intersect(clipBox, r->deviceBox);
+        r->clipRegion = region;
+    }
 }
 
 void Cy_PainterContext::BindSurface(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha)
 {
-    surface.Bind(pixels, width, height, keepAlpha);
+    AttachTarget(pixels, width, height, keepAlpha);
 }
 
 void Cy_PainterContext::PreparePass(const Cy_VGRect& rect)
 {
-    deviceRect = Cy_VGRect{0, 0, surface.width, surface.height};
-    clipRect = deviceRect;
-    ForEachRenderer([&](Cy_VGRenderer& r) {
-        r.deviceBox = deviceRect;
-        r.clipBox = deviceRect;
-    });
-    skipRegion.rows.clear();
-    skipRegion.noRows = 1;
-    skipRegion.box = deviceRect;
+    bound = Cy_VGRect{0, 0, std::max(surface.width, 0), std::max(surface.height, 0)};
+    Cy_VGRenderer* all[] = {&cellRasterizer,         &rectSource,        &cornerRectSource,
+                            &frameSource,            &dotGridSource,     &frameRenderer,
+                            &roundRectRenderer,      &roundFrameRenderers[0], &roundFrameRenderers[1],
+                            &regionRenderer};
+    for (Cy_VGRenderer* r : all)
+        r->deviceBox = bound;
+    skipRegion.Reset();
+    skipRegion.bound = bound;
 
     double x0 = 0, y0 = 0, x1 = 1, y1 = 1;
     matrix.TransformPoint(x0, y0);
     matrix.TransformPoint(x1, y1);
     approximationScale = std::hypot(x1 - x0, y1 - y0) / std::sqrt(2.0) * 2.0;
 
-    passRect = Intersect(rect, deviceRect);
+    DistributeClip(bound, clipRegion);
+    baseClipBox = Intersect(rect, bound);
 }
 
 void Cy_PainterContext::SetClipRectangle(const Cy_VGRect& rect)
 {
-    clipRect = Intersect(rect, deviceRect);
-    clipRegion.reset();
-    ForEachRenderer([&](Cy_VGRenderer& r) {
-        r.clipBox = Intersect(clipRect, r.deviceBox);
-        r.clipRegion = nullptr;
-    });
+    delete clipRegion;
+    clipRegion = nullptr;
+    DistributeClip(Intersect(rect, bound), nullptr);
 }
 
 void Cy_PainterContext::ConfigureRenderer(Cy_VGRenderer& renderer) const
 {
-    renderer.clipRegion = clipRegion.get();
-    renderer.clipBox = Intersect(clipRect, renderer.deviceBox);
+    renderer.clipRegion = clipRegion;
+    renderer.clipBox = Intersect(clipBox, renderer.deviceBox);
 }
 
 bool Cy_PainterContext::AdoptClipRegion(std::unique_ptr<Cy_VGRegion> region)
 {
     if (!region)
         return false;
-    clipRegion = std::move(region);
-    clipRect = Intersect(clipRegion->box, deviceRect);
-    ForEachRenderer([&](Cy_VGRenderer& r) {
-        r.clipRegion = clipRegion.get();
-        r.clipBox = Intersect(clipRect, r.deviceBox);
-    });
+    delete clipRegion;
+    clipRegion = region.release();
+    DistributeClip(Intersect(clipRegion->box, bound), clipRegion);
     return true;
 }
 
@@ -171,7 +127,6 @@ bool Cy_PainterContext::ClipToRect(const Cy_VGRect& rect)
         return AdoptClipRegion(Cy_VGRegionFromRenderer(rectRenderer));
     }
     ConfigureRenderer(pathRenderer);
-    pathRenderer.matrix = &matrix;
     pathRenderer.fillRule = Cy_VGPathRenderer::kEvenOdd;
     pathRenderer.Reset();
     AddRectPath(rect);
@@ -183,7 +138,6 @@ bool Cy_PainterContext::ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32
     if (corners == 0)
         corners = 15;
     ConfigureRenderer(pathRenderer);
-    pathRenderer.matrix = &matrix;
     pathRenderer.fillRule = Cy_VGPathRenderer::kEvenOdd;
     pathRenderer.Reset();
 
@@ -222,71 +176,50 @@ bool Cy_PainterContext::ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32
 
 void Cy_PainterContext::PushClip()
 {
-    clipStack.push_back(std::move(clipRegion));
-    ForEachRenderer([&](Cy_VGRenderer& r) { r.clipRegion = nullptr; });
+    clipRegionStack.push_back(clipRegion);
+    clipRegion = nullptr;
+    DistributeClip(clipBox, nullptr);
 }
 
 void Cy_PainterContext::PopClip()
 {
-    clipRegion.reset();
-    if (!clipStack.empty()) {
-        std::unique_ptr<Cy_VGRegion> saved = std::move(clipStack.back());
-        clipStack.pop_back();
+    delete clipRegion;
+    clipRegion = nullptr;
+    if (!clipRegionStack.empty()) {
+        std::unique_ptr<Cy_VGRegion> saved(const_cast<Cy_VGRegion*>(clipRegionStack.back()));
+        clipRegionStack.pop_back();
         if (saved) {
             AdoptClipRegion(std::move(saved));
             return;
         }
     }
     // Nothing was in force before: the clip returns to the pass rectangle.
-    clipRect = passRect;
-    ForEachRenderer([&](Cy_VGRenderer& r) {
-        r.clipRegion = nullptr;
-        r.clipBox = Intersect(clipRect, r.deviceBox);
-    });
+    DistributeClip(baseClipBox, nullptr);
 }
 
 void Cy_PainterContext::PushMatrix()
 {
-    matrixStack.push_back(matrix);
+    // Out of memory the matrix is simply not saved.
+    (void)matrixStack.Add(matrix);
 }
 
 void Cy_PainterContext::PopMatrix()
 {
-    if (matrixStack.empty())
+    const int n = matrixStack.GetCount();
+    if (n == 0)
         return;
-    matrix = matrixStack.back();
-    matrixStack.pop_back();
+    matrix = matrixStack[n - 1];
+    matrixStack.RemoveAt(n - 1, 1);
 }
-
-void Cy_PainterContext::ApplyMatrix(const Cy_VGTransform& m)
-{
-    matrix.PreMultiply(m);
-}
-
-namespace {
-
-// The rasteriser context that composites what the painter's renderers
-// produce, one per thread (painting happens on window threads), bound to the
-// painter's surface for each fill.
-Cy_VGRasterizer& BoundRasterizer(const Cy_VGSurface& surface)
-{
-    thread_local Cy_VGRasterizer rasterizer;
-    rasterizer.AttachTarget(surface.pixels, surface.width, surface.height, surface.keepAlpha != 0);
-    return rasterizer;
-}
-
-}  // namespace
 
 void Cy_PainterContext::Render(Cy_VGRenderer& renderer, uint32_t colour)
 {
-    WithMasterAlpha(renderer,
-                    [&](Cy_VGRenderer& r) { BoundRasterizer(surface).FillBandsWithColor(&r, colour); });
+    FillBands(&renderer, &colour, nullptr);
 }
 
 void Cy_PainterContext::Render(Cy_VGRenderer& renderer, Cy_VGColorSource& source)
 {
-    WithMasterAlpha(renderer,
-                    [&](Cy_VGRenderer& r) { BoundRasterizer(surface).FillBandsWithSource(&r, &source); });
+    FillBands(&renderer, nullptr, &source);
 }
 
 void Cy_PainterContext::FillRect(const Cy_VGRect& rect, uint32_t colour)

@@ -3,6 +3,7 @@
 // stack, observed through what a fill of the whole buffer leaves behind.
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
+#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 
@@ -40,11 +41,17 @@ protected:
         uint32_t* pixels = painter->GetWindowImageBitmap().GetPixels();
         std::fill(pixels, pixels + kWidth * kHeight, 0xFF000000u);
     }
-    // Fills the whole buffer with opaque white through the clip in force
-    // and returns each pixel's blue byte, which is then its coverage.
-    std::vector<uint8_t> Coverage()
+    // Fills the whole buffer with white (opaque unless told) through the
+    // clip in force and returns each pixel's blue byte, which is then its
+    // coverage.
+    std::vector<uint8_t> Coverage(uint32_t colour = 0xFFFFFFFFu)
     {
-        painter->GetCurrentRasterizer()->FillRect(Cy_VGRect{0, 0, kWidth, kHeight}, 0xFFFFFFFFu);
+        painter->GetCurrentRasterizer()->FillRect(Cy_VGRect{0, 0, kWidth, kHeight}, colour);
+        return Take();
+    }
+    // The blue bytes of the buffer, which is then cleared.
+    std::vector<uint8_t> Take()
+    {
         const uint32_t* pixels = painter->GetWindowImageBitmap().GetPixels();
         std::vector<uint8_t> out(kWidth * kHeight);
         for (int i = 0; i < kWidth * kHeight; ++i)
@@ -114,6 +121,56 @@ TEST_F(PainterTest, MasterAlphaScalesOrSuppressesDrawing)
     EXPECT_LT(c[0], 150);
     EXPECT_EQ(c[0], c[kWidth * kHeight - 1]);
     EXPECT_EQ(Shape(), Box(0, 0, kWidth, kHeight));
+}
+
+TEST_F(PainterTest, MasterAlphaIsTheRasterizerOpacityAppliedOnce)
+{
+    Cy_VGOpacity = 40;
+    EXPECT_EQ(Cy_Painter::GetMasterAlpha(), 40);
+    Cy_Painter::SetMasterAlpha(255);
+    EXPECT_EQ(Cy_VGOpacity, 255);
+
+    // A group at half opacity draws exactly what a colour of half alpha
+    // draws at full opacity; scaling the coverage twice would draw less.
+    const std::vector<uint8_t> halfColour = Coverage(0x7FFFFFFFu);
+    const double saved = painter->BeginOpacity(50);
+    EXPECT_EQ(Cy_VGOpacity, 127);
+    const std::vector<uint8_t> halfGroup = Coverage();
+    painter->EndOpacity(saved);
+    EXPECT_EQ(Cy_VGOpacity, 255);
+    EXPECT_EQ(halfGroup, halfColour);
+}
+
+TEST_F(PainterTest, ClipAndMatrixStacksAreTheRasterizers)
+{
+    Cy_VGRasterizer& context = *painter->GetCurrentRasterizer();
+    painter->BeginClipping();
+    painter->SetClippingRect(Cy_Rect(2, 2, 12, 8));
+    ASSERT_NE(context.clipRegion, nullptr);
+    EXPECT_EQ(context.clipRegionStack.size(), 1u);
+    // A fill through the context's own band source obeys the painter's clip.
+    context.rectSource.SetRect(0, 0, kWidth, kHeight);
+    context.rectSource.SetExcludedRect(Cy_VGRect{});
+    EXPECT_EQ(context.FillBandsWithColor(&context.rectSource, 0xFFFFFFFFu), 1);
+    const std::vector<uint8_t> drawn = Take();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            EXPECT_EQ(drawn[y * kWidth + x], x >= 2 && x < 12 && y >= 2 && y < 8 ? 255 : 0) << x << "," << y;
+    painter->EndClipping();
+    EXPECT_EQ(context.clipRegion, nullptr);
+    EXPECT_TRUE(context.clipRegionStack.empty());
+    EXPECT_EQ(context.clipBox.right, kWidth);
+    EXPECT_EQ(context.clipBox.bottom, kHeight);
+
+    Cy_Transform move;
+    move.SetTranslate(3, 4);
+    painter->BeginTransform(&move);
+    EXPECT_EQ(context.matrixStack.GetCount(), 1);
+    EXPECT_EQ(context.matrix.tx, 3);
+    EXPECT_EQ(context.matrix.ty, 4);
+    painter->EndTransform();
+    EXPECT_EQ(context.matrixStack.GetCount(), 0);
+    EXPECT_EQ(context.matrix.kind, Cy_VGTransform::kIdentity);
 }
 
 TEST_F(PainterTest, ClippingRectsIntersectAndEndClippingRestores)
@@ -200,8 +257,10 @@ TEST_F(PainterTest, TransformsMoveClipsAndUnwind)
     painter->EndTransform();
     EXPECT_EQ(painter->GetCurrentRasterizer()->matrix.kind, Cy_VGTransform::kIdentity);
 
-    const Cy_VGTransform move = Cy_VGTransform::Translation(3, 4);
-    const Cy_VGTransform scale = Cy_VGTransform::Scaling(2, 2);
+    Cy_Transform move;
+    move.SetTranslate(3, 4);
+    Cy_Transform scale;
+    scale.SetScale(2, 2);
     painter->BeginTransform(&move);
     painter->BeginTransform(&scale);
     painter->BeginClipping();
