@@ -11,21 +11,6 @@
 
 namespace {
 
-bool EqualSpans(const Cy_VGScanline& a, const Cy_VGScanline& b)
-{
-    if (a.spans.size() != b.spans.size())
-        return false;
-    for (size_t i = 0; i < a.spans.size(); ++i) {
-        const Cy_VGSpan& s = a.spans[i];
-        const Cy_VGSpan& t = b.spans[i];
-        if (s.x0 != t.x0 || s.x1 != t.x1 || s.cover != t.cover)
-            return false;
-        if (s.cover == 0 && std::memcmp(s.covers, t.covers, size_t(s.x1 - s.x0)) != 0)
-            return false;
-    }
-    return true;
-}
-
 // Appends a finished band: empty bands are dropped, and a band continuing
 // the last one with equal spans only lengthens it.
 void Append(Cy_VGRegion& region, Cy_VGScanline&& band)
@@ -34,7 +19,7 @@ void Append(Cy_VGRegion& region, Cy_VGScanline&& band)
         return;
     if (!region.rows.empty()) {
         Cy_VGScanline& last = region.rows.back();
-        if (last.endRow == band.firstRow && EqualSpans(last, band)) {
+        if (last.endRow == band.firstRow && last.HasSameSpans(band)) {
             last.endRow = band.endRow;
             return;
         }

@@ -11,13 +11,15 @@ namespace {
 
 int32_t Clamp255(int32_t c) { return c > 255 ? 255 : c; }
 
-bool SameSpans(const Cy_VGScanline& a, const Cy_VGScanline& b)
+}  // namespace
+
+bool Cy_VGScanline::HasSameSpans(const Cy_VGScanline& other) const
 {
-    if (a.spans.size() != b.spans.size())
+    if (spans.size() != other.spans.size())
         return false;
-    for (size_t i = 0; i < a.spans.size(); ++i) {
-        const Cy_VGSpan& s = a.spans[i];
-        const Cy_VGSpan& t = b.spans[i];
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const Cy_VGSpan& s = spans[i];
+        const Cy_VGSpan& t = other.spans[i];
         if (s.x0 != t.x0 || s.x1 != t.x1 || s.cover != t.cover)
             return false;
         if (s.cover == 0 && Cy_VGCompareBytes(s.covers, t.covers, s.x1 - s.x0) != 0)
@@ -25,8 +27,6 @@ bool SameSpans(const Cy_VGScanline& a, const Cy_VGScanline& b)
     }
     return true;
 }
-
-}  // namespace
 
 void Cy_VGScanline::AddCell(int32_t x, int32_t c)
 {
@@ -180,7 +180,7 @@ std::unique_ptr<Cy_VGRegion> Cy_VGRegionFromRenderer(Cy_VGRenderer& renderer)
                 continue;
             if (!region->rows.empty()) {
                 Cy_VGScanline& last = region->rows.back();
-                if (last.endRow == band.firstRow && SameSpans(last, band)) {
+                if (last.endRow == band.firstRow && last.HasSameSpans(band)) {
                     last.endRow = band.endRow;
                     continue;
                 }

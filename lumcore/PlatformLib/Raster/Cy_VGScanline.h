@@ -32,6 +32,9 @@ public:
 
     void Reset() { spans.clear(); }
     int32_t SpanCount() const { return int32_t(spans.size()); }
+    // The same runs with the same coverage (rows aside): two such bands in a
+    // row of a region are one band.
+    bool HasSameSpans(const Cy_VGScanline& other) const;
 
     // One column of coverage c: extends the last span when it ends at x,
     // ignores a column left of the last span's end.
