@@ -219,12 +219,7 @@ void Cy_VGRasterizer::ApplyTransform(const Cy_Transform* t)
         return;
     constexpr double kRadians = 0.017453292519943295;
     const double angle = t->GetRotate() * kRadians;
-    Cy_VGTransform rotation;
-    rotation.a = std::cos(angle);
-    rotation.b = std::sin(angle);
-    rotation.c = -std::sin(angle);
-    rotation.d = std::cos(angle);
-    rotation.Normalize();
+    const Cy_VGTransform rotation = Cy_VGTransform::Rotation(angle);
     Cy_VGTransform skew;
     skew.b = std::tan(t->GetSkewY() * kRadians);
     skew.c = std::tan(t->GetSkewX() * kRadians);

@@ -55,6 +55,17 @@ Cy_VGTransform Cy_VGTransform::Scaling(double sx, double sy)
     return t;
 }
 
+Cy_VGTransform Cy_VGTransform::Rotation(double radians)
+{
+    Cy_VGTransform t;
+    t.a = std::cos(radians);
+    t.b = std::sin(radians);
+    t.c = -std::sin(radians);
+    t.d = std::cos(radians);
+    t.Normalize();
+    return t;
+}
+
 void Cy_VGTransform::Normalize()
 {
     // The scales snap to 0 as well: a right-angle rotation leaves cosines
@@ -271,12 +282,7 @@ void Cy_VGTransform::GetScaling(double& dx, double& dy) const
 {
     const double angle = -GetRotation();
     Cy_VGTransform unrotated = *this;
-    Cy_VGTransform rotation;
-    rotation.a = std::cos(angle);
-    rotation.b = std::sin(angle);
-    rotation.c = -std::sin(angle);
-    rotation.d = std::cos(angle);
-    rotation.Normalize();
+    const Cy_VGTransform rotation = Rotation(angle);
     unrotated.Multiply(rotation);
     double x0 = 0, y0 = 0, x1 = 1, y1 = 1;
     unrotated.TransformPoint(x0, y0);

@@ -24,6 +24,8 @@ struct Cy_VGTransform {
 
     static Cy_VGTransform Translation(double x, double y);
     static Cy_VGTransform Scaling(double sx, double sy);
+    // A turn by the angle in radians (positive turns x towards y).
+    static Cy_VGTransform Rotation(double radians);
 
     // Snaps entries within 1e-14 of 1 (a, d, w2) or 0 (the others) and
     // derives the kind.
