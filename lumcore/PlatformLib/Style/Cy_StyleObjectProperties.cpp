@@ -57,7 +57,7 @@ enum class Part {
 
 enum Side { Top, Right, Bottom, Left };
 
-struct RowSpec {
+struct StyleRow {
     const char* name;
     int32_t flag;
     int32_t typeCode;
@@ -71,12 +71,12 @@ struct RowSpec {
 constexpr const char* kHelp = "Background Property";
 
 #define WHOLE(name, flag, code, table) \
-    RowSpec{#name, flag, code, table, &Cy_VisualObject::get_##name, &Cy_VisualObject::set_##name, Part::Whole, 0}
+    StyleRow{#name, flag, code, table, &Cy_VisualObject::get_##name, &Cy_VisualObject::set_##name, Part::Whole, 0}
 #define PART(name, whole, flag, code, table, part, side)                                                         \
-    RowSpec{name, flag, code, table, &Cy_VisualObject::get_##whole, &Cy_VisualObject::set_##whole, Part::part, \
+    StyleRow{name, flag, code, table, &Cy_VisualObject::get_##whole, &Cy_VisualObject::set_##whole, Part::part, \
             side}
 
-constexpr RowSpec kSpecs[] = {
+constexpr StyleRow kStyleRows[] = {
     WHOLE(background, 2, 15, nullptr),
     PART("backgroundColor", background, 1, 9, nullptr, BgColor, 0),
     PART("backgroundImage", background, 1, 7, nullptr, BgImage, 0),
@@ -131,7 +131,7 @@ constexpr RowSpec kSpecs[] = {
 #undef WHOLE
 #undef PART
 
-constexpr int kRowCount = static_cast<int>(std::size(kSpecs));
+constexpr int kRowCount = static_cast<int>(std::size(kStyleRows));
 static_assert(kRowCount == 49);
 
 constexpr const char* HelpText(const char* name)
@@ -149,10 +149,10 @@ constexpr const char* HelpText(const char* name)
 template <int Row>
 constexpr _MAP_OBJPROP_INFO MakeRow()
 {
-    const RowSpec& spec = kSpecs[Row];
-    const std::string_view name(spec.name);
+    const StyleRow& entry = kStyleRows[Row];
+    const std::string_view name(entry.name);
     return CyStylePropRow<&Cy_StyleObject::GetRowProperty<Row>, &Cy_StyleObject::SetRowProperty<Row>>(
-        spec.name, spec.typeCode, spec.table, name == "cursor" ? "default" : "-1", HelpText(spec.name), spec.flag);
+        entry.name, entry.typeCode, entry.table, name == "cursor" ? "default" : "-1", HelpText(entry.name), entry.flag);
 }
 
 template <int... Rows>
@@ -239,10 +239,10 @@ bool NotifiesThroughValue(Part part)
 
 // The visual object's whole value of a row, read through its getter: a
 // counted reference so it outlives the variant.
-Cy_ObjectPtr ReadWhole(Cy_VisualObject* object, const RowSpec& spec)
+Cy_ObjectPtr ReadWhole(Cy_VisualObject* object, const StyleRow& entry)
 {
     Cy_Variant whole;
-    (void)(object->*spec.get)(whole);
+    (void)(object->*entry.get)(whole);
     return Cy_ObjectPtr(whole.ToObject());
 }
 
@@ -268,21 +268,21 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_StyleObject, Cy_Object, kRows, kNoMethods)
 
 int32_t Cy_StyleObject::GetRowValue(int row, Cy_Variant& out) const
 {
-    const RowSpec& spec = kSpecs[row];
+    const StyleRow& entry = kStyleRows[row];
     if (!m_object)
         return -1;
-    if (spec.part == Part::Whole || spec.part == Part::WholeQuiet)
-        return (m_object->*spec.get)(out);
+    if (entry.part == Part::Whole || entry.part == Part::WholeQuiet)
+        return (m_object->*entry.get)(out);
 
-    const Cy_ObjectPtr whole = ReadWhole(m_object, spec);
+    const Cy_ObjectPtr whole = ReadWhole(m_object, entry);
     Cy_XString text;
-    if (IsBorderPart(spec.part)) {
+    if (IsBorderPart(entry.part)) {
         const auto* border = dynamic_cast<const Cy_Border*>(whole.Get());
         if (!border) {
             out = text;
             return 0;
         }
-        switch (spec.part) {
+        switch (entry.part) {
         case Part::BorderColor:
             if (border->ChkColorDefault() == 0 && border->SaveColor(text) != 0)
                 text = SidesText(*border, Part::SideColor);
@@ -300,20 +300,20 @@ int32_t Cy_StyleObject::GetRowValue(int row, Cy_Variant& out) const
                 text = SidesText(*border, Part::SideStyle);
             break;
         case Part::SideLine:
-            if (const Cy_LineType* line = SideOf(*border, spec.side); line && line->ChkDefault() == 0) {
+            if (const Cy_LineType* line = SideOf(*border, entry.side); line && line->ChkDefault() == 0) {
                 out.SetObject(line, 0);
                 return 0;
             }
             break;
         default:
-            if (const Cy_PropertyValue_Interface* part = PartOf(SideOf(*border, spec.side), spec.part);
+            if (const Cy_PropertyValue_Interface* part = PartOf(SideOf(*border, entry.side), entry.part);
                 part && part->ChkDefault() == 0)
                 (void)part->Save(text);
             break;
         }
-    } else if (spec.part == Part::BoxSide) {
+    } else if (entry.part == Part::BoxSide) {
         if (const auto* box = dynamic_cast<const Cy_BoxValue*>(whole.Get()))
-            if (const Cy_Scalar* side = SideOf(*box, spec.side); side && side->ChkDefault() == 0)
+            if (const Cy_Scalar* side = SideOf(*box, entry.side); side && side->ChkDefault() == 0)
                 (void)side->Save(text);
     }
     // Background parts read as not set until the background value exists.
@@ -323,20 +323,20 @@ int32_t Cy_StyleObject::GetRowValue(int row, Cy_Variant& out) const
 
 int32_t Cy_StyleObject::SetRowValue(int row, const Cy_Variant& value)
 {
-    const RowSpec& spec = kSpecs[row];
+    const StyleRow& entry = kStyleRows[row];
     if (!m_object)
         return -1;
-    if (spec.part == Part::WholeQuiet)
-        return (m_object->*spec.set)(value);
-    if (spec.part == Part::Whole) {
-        (void)(m_object->*spec.set)(value);
-        (void)m_object->OnChangeStyleValue(spec.name, value, 0);
+    if (entry.part == Part::WholeQuiet)
+        return (m_object->*entry.set)(value);
+    if (entry.part == Part::Whole) {
+        (void)(m_object->*entry.set)(value);
+        (void)m_object->OnChangeStyleValue(entry.name, value, 0);
         return 0;
     }
 
-    const Cy_ObjectPtr whole = ReadWhole(m_object, spec);
+    const Cy_ObjectPtr whole = ReadWhole(m_object, entry);
     // Background parts keep nothing until the background value exists.
-    if (IsBackgroundPart(spec.part))
+    if (IsBackgroundPart(entry.part))
         return 0;
     const Cy_XString text = CyStyleVariantText(value);
     int32_t loaded = 0;
@@ -344,25 +344,25 @@ int32_t Cy_StyleObject::SetRowValue(int row, const Cy_Variant& value)
     Cy_BoxValue* wholeBox = nullptr;
     if (auto* border = dynamic_cast<Cy_Border*>(whole.Get())) {
         wholeBorder = border;
-        switch (spec.part) {
+        switch (entry.part) {
         case Part::BorderColor: loaded = border->LoadColor(text); break;
         case Part::BorderColor2: loaded = border->LoadColor2(text); break;
         case Part::BorderWidth: loaded = border->LoadWidth(text); break;
         case Part::BorderStyle: loaded = border->LoadStyle(text); break;
         case Part::SideLine: {
-            Cy_LineType* line = SideOf(*border, spec.side);
+            Cy_LineType* line = SideOf(*border, entry.side);
             loaded = line ? line->Load(text) : -1;
             break;
         }
         default: {
-            Cy_PropertyValue_Interface* part = PartOf(SideOf(*border, spec.side), spec.part);
+            Cy_PropertyValue_Interface* part = PartOf(SideOf(*border, entry.side), entry.part);
             loaded = part ? part->Load(text) : -1;
             break;
         }
         }
-    } else if (auto* box = dynamic_cast<Cy_BoxValue*>(whole.Get()); box && spec.part == Part::BoxSide) {
+    } else if (auto* box = dynamic_cast<Cy_BoxValue*>(whole.Get()); box && entry.part == Part::BoxSide) {
         wholeBox = box;
-        Cy_Scalar* side = SideOf(*box, spec.side);
+        Cy_Scalar* side = SideOf(*box, entry.side);
         loaded = side ? side->Load(text) : -1;
     } else {
         // A visual object without the whole value has nothing to change.
@@ -371,12 +371,12 @@ int32_t Cy_StyleObject::SetRowValue(int row, const Cy_Variant& value)
     if (loaded != 0)
         return CY_STYLE_E_BADVALUE;
 
-    if (NotifiesThroughValue(spec.part) && wholeBorder && wholeBorder->GetOwner()) {
+    if (NotifiesThroughValue(entry.part) && wholeBorder && wholeBorder->GetOwner()) {
         (void)wholeBorder->SubPropertyRedraw(wholeBorder->GetRedrawKind());
-    } else if (NotifiesThroughValue(spec.part) && wholeBox && wholeBox->GetOwner()) {
+    } else if (NotifiesThroughValue(entry.part) && wholeBox && wholeBox->GetOwner()) {
         (void)wholeBox->SubPropertyRedraw(wholeBox->GetRedrawKind());
     } else {
-        (void)m_object->OnChangeStyleValue(spec.name, value, 0);
+        (void)m_object->OnChangeStyleValue(entry.name, value, 0);
     }
     return 0;
 }
