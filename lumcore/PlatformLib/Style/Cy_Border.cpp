@@ -14,25 +14,6 @@ Cy_ObjectPtrT<T> MakePart()
     return Cy_ObjectPtrT<T>(new T);
 }
 
-// Tears a part down as an owner does and drops it.
-template <class T>
-void DropPart(Cy_ObjectPtrT<T>& part)
-{
-    if (T* object = part.Get()) {
-        object->Destroy();
-        object->SetParentObject(nullptr);
-    }
-    part.Release();
-}
-
-Cy_XString TextOf(const Cy_Object* part)
-{
-    Cy_XString text;
-    if (part)
-        part->Save(text);
-    return text;
-}
-
 int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
 {
     out.SetObject(part, 0);
@@ -106,10 +87,10 @@ Cy_LineType::~Cy_LineType() = default;
 
 void Cy_LineType::OnDestroy()
 {
-    DropPart(m_style);
-    DropPart(m_width);
-    DropPart(m_color);
-    DropPart(m_color2);
+    CyDropStylePart(m_style);
+    CyDropStylePart(m_width);
+    CyDropStylePart(m_color);
+    CyDropStylePart(m_color2);
 }
 
 void Cy_LineType::ClearObject()
@@ -186,16 +167,16 @@ int32_t Cy_LineType::Save(Cy_XString& out, const Cy_XString& separator) const
     out = "";
     if (ChkDefault())
         return 0;
-    Cy_XString width = TextOf(m_width);
-    Cy_XString style = TextOf(m_style);
-    Cy_XString color = TextOf(m_color);
+    Cy_XString width = CyStylePartText(m_width);
+    Cy_XString style = CyStylePartText(m_style);
+    Cy_XString color = CyStylePartText(m_color);
     Cy_XString text = width.IsEmpty() ? Cy_XString("1") : width;
     text += separator;
     text += style.IsEmpty() ? Cy_XString("solid") : style;
     text += separator;
     text += color.IsEmpty() ? Cy_XString("#808080") : color;
     text += separator;
-    text += TextOf(m_color2);
+    text += CyStylePartText(m_color2);
     out = text;
     return 0;
 }
@@ -298,11 +279,11 @@ Cy_Border::~Cy_Border() = default;
 void Cy_Border::OnDestroy()
 {
     Cy_LineType::OnDestroy();
-    DropPart(m_bottom);
-    DropPart(m_left);
-    DropPart(m_top);
-    DropPart(m_right);
-    DropPart(m_collapse);
+    CyDropStylePart(m_bottom);
+    CyDropStylePart(m_left);
+    CyDropStylePart(m_top);
+    CyDropStylePart(m_right);
+    CyDropStylePart(m_collapse);
 }
 
 void Cy_Border::SetDefault()

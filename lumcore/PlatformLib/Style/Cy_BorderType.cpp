@@ -34,24 +34,6 @@ constexpr _MAP_OBJPROP_INFO kRows[] = {
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
-template <class T>
-void DropPart(Cy_ObjectPtrT<T>& part)
-{
-    if (T* object = part.Get()) {
-        object->Destroy();
-        object->SetParentObject(nullptr);
-    }
-    part.Release();
-}
-
-Cy_XString TextOf(const Cy_Object* part)
-{
-    Cy_XString text;
-    if (part)
-        part->Save(text);
-    return text;
-}
-
 bool IsTrue(const Cy_Boolean* corner)
 {
     if (!corner)
@@ -78,11 +60,11 @@ Cy_BorderType::~Cy_BorderType() = default;
 
 void Cy_BorderType::OnDestroy()
 {
-    DropPart(m_type);
-    DropPart(m_radiusX);
-    DropPart(m_radiusY);
+    CyDropStylePart(m_type);
+    CyDropStylePart(m_radiusX);
+    CyDropStylePart(m_radiusY);
     for (auto& corner : m_corners)
-        DropPart(corner);
+        CyDropStylePart(corner);
 }
 
 void Cy_BorderType::ClearObject()
@@ -169,9 +151,9 @@ int32_t Cy_BorderType::Save(Cy_XString& out, const Cy_XString& separator) const
     out = "";
     if (ChkDefault())
         return 0;
-    const Cy_XString type = TextOf(m_type);
-    const Cy_XString radiusX = TextOf(m_radiusX);
-    const Cy_XString radiusY = TextOf(m_radiusY);
+    const Cy_XString type = CyStylePartText(m_type);
+    const Cy_XString radiusX = CyStylePartText(m_radiusX);
+    const Cy_XString radiusY = CyStylePartText(m_radiusY);
     Cy_XString text = type.IsEmpty() ? Cy_XString("normal") : type;
     text += separator;
     text += radiusX.IsEmpty() ? Cy_XString("0") : radiusX;

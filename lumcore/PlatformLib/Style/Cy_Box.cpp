@@ -38,13 +38,8 @@ Cy_BoxValue::~Cy_BoxValue() = default;
 
 void Cy_BoxValue::OnDestroy()
 {
-    for (auto& side : m_sides) {
-        if (Cy_Scalar* scalar = side.Get()) {
-            scalar->Destroy();
-            scalar->SetParentObject(nullptr);
-        }
-        side.Release();
-    }
+    for (auto& side : m_sides)
+        CyDropStylePart(side);
 }
 
 void Cy_BoxValue::Init()

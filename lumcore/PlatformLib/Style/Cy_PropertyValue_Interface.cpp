@@ -95,3 +95,11 @@ Cy_XString CyStyleVariantText(const Cy_Variant& value)
     value.ToString(text);
     return text;
 }
+
+Cy_XString CyStylePartText(const Cy_Object* part)
+{
+    Cy_XString text;
+    if (part)
+        part->Save(text);
+    return text;
+}

@@ -78,6 +78,22 @@ int CyStyleSplit(const Cy_XString& text, const Cy_XString& separators, bool coll
 // The text of a variant by script rules.
 Cy_XString CyStyleVariantText(const Cy_Variant& value);
 
+// The printed text of a part of a composite value; empty for no part.
+Cy_XString CyStylePartText(const Cy_Object* part);
+
+// Tears a part of a composite value down as its owner does (the part may
+// still be shared by a script, which then holds an unowned value) and drops
+// the composite's reference.
+template <class T>
+void CyDropStylePart(Cy_ObjectPtrT<T>& part)
+{
+    if (T* object = part.Get()) {
+        object->Destroy();
+        object->SetParentObject(nullptr);
+    }
+    part.Release();
+}
+
 // A sub-property row of a value class: Getter and Setter are members of the
 // class; typeCode is the row's value type (21 keyword, 9 colour, 100 value
 // object, ...), table its keyword or unit table.
