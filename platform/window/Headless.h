@@ -1,0 +1,79 @@
+// Test control of the headless window back end: injected input, the virtual
+// clock, what a thread does when it would block, read-back of what windows
+// presented, and a reset between tests.
+//
+// The headless back end keeps time on a virtual clock that moves only when
+// a test moves it or a blocked thread skips to its next timer. When a UI
+// thread would block with an empty queue it takes, in this order:
+// 1. the next scripted step (ScriptWhenBlocked), run on that thread;
+// 2. its next timer: the clock jumps to when it falls due;
+// 3. a real wait for another thread's post or send, up to the block grace;
+// 4. otherwise the failure hook is called and the blocking call fails
+//    (GetMessageW answers -1, WaitMessage FALSE).
+//
+// Threads: any thread may call these; injected input is queued for the
+// thread that owns the target window.
+#pragma once
+
+#include "platform/window/WinDef.h"
+#include "platform/window/WinMessages.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat::headless {
+
+// Screen size of the headless back end (one monitor at the origin).
+inline constexpr int kScreenWidth = 1920;
+inline constexpr int kScreenHeight = 1080;
+
+// Destroys every window, kills every timer, empties every queue and
+// registered class, clears key state, capture, focus, scripts and images,
+// sets the clock back to kClockStart and restores the default hooks. Call
+// between tests, with no other thread using the layer.
+void Reset();
+inline constexpr uint64_t kClockStart = 1'000'000;
+
+// The virtual clock in milliseconds.
+uint64_t Now();
+// Moves the clock forward; timers falling due post their WM_TIMER on the
+// next message retrieval of their thread.
+void AdvanceClock(uint32_t ms);
+
+// Injected input, as a user at the screen would give it (see
+// plat::window_input for what each becomes).
+void MouseMove(int x, int y);
+void MouseDown(int x, int y, int button = VK_LBUTTON);
+void MouseUp(int x, int y, int button = VK_LBUTTON);
+// Down and up at one point.
+void Click(int x, int y, int button = VK_LBUTTON);
+void MouseWheel(int x, int y, int delta);
+void KeyDown(UINT virtualKey);
+void KeyUp(UINT virtualKey);
+void Characters(const std::u16string& text);
+// Blocking. Steps run in the order given, each once, on the thread that
+// would block.
+void ScriptWhenBlocked(std::function<void()> step);
+// How long a blocked thread waits (real time) for another thread before it
+// fails; 2000 ms by default.
+void SetBlockGrace(uint32_t ms);
+// Called with a description when a blocking call fails; the default writes
+// it to the debug output. Null restores the default.
+using FailureHook = void (*)(const char* what);
+void SetFailureHook(FailureHook hook);
+
+// What a window presented: width x height BGRA pixels, top-down, 4 bytes a
+// pixel with no row padding. Empty before the first present.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> bgra;
+};
+// False with ERROR_INVALID_WINDOW_HANDLE for a bad handle.
+bool GetWindowImage(HWND hwnd, Image* out);
+// Writes the window's image as a PNG file (RGBA, 8 bits a channel).
+bool SaveWindowPng(HWND hwnd, const std::string& path);
+
+}  // namespace plat::headless

@@ -1,0 +1,735 @@
+// Win32's message numbers and the constants that travel with them: virtual
+// keys, hit-test codes, styles, show and position flags, window-long
+// offsets, class styles, key-state bits, mouse tracking, system metrics and
+// parameters. The numbers are Windows' own, because callers store, compare
+// and pass them on by number.
+#pragma once
+
+#include "platform/window/WinDef.h"
+
+// Window messages.
+enum : UINT {
+    WM_NULL = 0x0000,
+    WM_CREATE = 0x0001,
+    WM_DESTROY = 0x0002,
+    WM_MOVE = 0x0003,
+    WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006,
+    WM_SETFOCUS = 0x0007,
+    WM_KILLFOCUS = 0x0008,
+    WM_ENABLE = 0x000A,
+    WM_SETREDRAW = 0x000B,
+    WM_SETTEXT = 0x000C,
+    WM_GETTEXT = 0x000D,
+    WM_GETTEXTLENGTH = 0x000E,
+    WM_PAINT = 0x000F,
+    WM_CLOSE = 0x0010,
+    WM_QUERYENDSESSION = 0x0011,
+    WM_QUIT = 0x0012,
+    WM_ERASEBKGND = 0x0014,
+    WM_SYSCOLORCHANGE = 0x0015,
+    WM_ENDSESSION = 0x0016,
+    WM_SHOWWINDOW = 0x0018,
+    WM_SETTINGCHANGE = 0x001A,
+    WM_ACTIVATEAPP = 0x001C,
+    WM_CANCELMODE = 0x001F,
+    WM_SETCURSOR = 0x0020,
+    WM_MOUSEACTIVATE = 0x0021,
+    WM_CHILDACTIVATE = 0x0022,
+    WM_GETMINMAXINFO = 0x0024,
+    WM_SETFONT = 0x0030,
+    WM_GETFONT = 0x0031,
+    WM_WINDOWPOSCHANGING = 0x0046,
+    WM_WINDOWPOSCHANGED = 0x0047,
+    WM_COPYDATA = 0x004A,
+    WM_NOTIFY = 0x004E,
+    WM_INPUTLANGCHANGEREQUEST = 0x0050,
+    WM_INPUTLANGCHANGE = 0x0051,
+    WM_HELP = 0x0053,
+    WM_CONTEXTMENU = 0x007B,
+    WM_STYLECHANGING = 0x007C,
+    WM_STYLECHANGED = 0x007D,
+    WM_DISPLAYCHANGE = 0x007E,
+    WM_GETICON = 0x007F,
+    WM_SETICON = 0x0080,
+    WM_NCCREATE = 0x0081,
+    WM_NCDESTROY = 0x0082,
+    WM_NCCALCSIZE = 0x0083,
+    WM_NCHITTEST = 0x0084,
+    WM_NCPAINT = 0x0085,
+    WM_NCACTIVATE = 0x0086,
+    WM_GETDLGCODE = 0x0087,
+    WM_SYNCPAINT = 0x0088,
+    WM_GETOBJECT = 0x003D,
+    WM_NCMOUSEMOVE = 0x00A0,
+    WM_NCLBUTTONDOWN = 0x00A1,
+    WM_NCLBUTTONUP = 0x00A2,
+    WM_NCLBUTTONDBLCLK = 0x00A3,
+    WM_NCRBUTTONDOWN = 0x00A4,
+    WM_NCRBUTTONUP = 0x00A5,
+    WM_NCRBUTTONDBLCLK = 0x00A6,
+    WM_NCMBUTTONDOWN = 0x00A7,
+    WM_NCMBUTTONUP = 0x00A8,
+    WM_NCMBUTTONDBLCLK = 0x00A9,
+    WM_NCXBUTTONDOWN = 0x00AB,
+    WM_NCXBUTTONUP = 0x00AC,
+    WM_NCXBUTTONDBLCLK = 0x00AD,
+    WM_KEYFIRST = 0x0100,
+    WM_KEYDOWN = 0x0100,
+    WM_KEYUP = 0x0101,
+    WM_CHAR = 0x0102,
+    WM_DEADCHAR = 0x0103,
+    WM_SYSKEYDOWN = 0x0104,
+    WM_SYSKEYUP = 0x0105,
+    WM_SYSCHAR = 0x0106,
+    WM_SYSDEADCHAR = 0x0107,
+    WM_UNICHAR = 0x0109,
+    WM_KEYLAST = 0x0109,
+    WM_IME_STARTCOMPOSITION = 0x010D,
+    WM_IME_ENDCOMPOSITION = 0x010E,
+    WM_IME_COMPOSITION = 0x010F,
+    WM_IME_KEYLAST = 0x010F,
+    WM_INITDIALOG = 0x0110,
+    WM_COMMAND = 0x0111,
+    WM_SYSCOMMAND = 0x0112,
+    WM_TIMER = 0x0113,
+    WM_HSCROLL = 0x0114,
+    WM_VSCROLL = 0x0115,
+    WM_INITMENU = 0x0116,
+    WM_INITMENUPOPUP = 0x0117,
+    WM_MENUSELECT = 0x011F,
+    WM_MENUCHAR = 0x0120,
+    WM_ENTERIDLE = 0x0121,
+    WM_MOUSEFIRST = 0x0200,
+    WM_MOUSEMOVE = 0x0200,
+    WM_LBUTTONDOWN = 0x0201,
+    WM_LBUTTONUP = 0x0202,
+    WM_LBUTTONDBLCLK = 0x0203,
+    WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+    WM_RBUTTONDBLCLK = 0x0206,
+    WM_MBUTTONDOWN = 0x0207,
+    WM_MBUTTONUP = 0x0208,
+    WM_MBUTTONDBLCLK = 0x0209,
+    WM_MOUSEWHEEL = 0x020A,
+    WM_XBUTTONDOWN = 0x020B,
+    WM_XBUTTONUP = 0x020C,
+    WM_XBUTTONDBLCLK = 0x020D,
+    WM_MOUSEHWHEEL = 0x020E,
+    WM_MOUSELAST = 0x020E,
+    WM_PARENTNOTIFY = 0x0210,
+    WM_ENTERMENULOOP = 0x0211,
+    WM_EXITMENULOOP = 0x0212,
+    WM_CAPTURECHANGED = 0x0215,
+    WM_MOVING = 0x0216,
+    WM_ENTERSIZEMOVE = 0x0231,
+    WM_EXITSIZEMOVE = 0x0232,
+    WM_TOUCH = 0x0240,
+    WM_IME_SETCONTEXT = 0x0281,
+    WM_IME_NOTIFY = 0x0282,
+    WM_IME_CONTROL = 0x0283,
+    WM_IME_COMPOSITIONFULL = 0x0284,
+    WM_IME_SELECT = 0x0285,
+    WM_IME_CHAR = 0x0286,
+    WM_IME_REQUEST = 0x0288,
+    WM_IME_KEYDOWN = 0x0290,
+    WM_IME_KEYUP = 0x0291,
+    WM_NCMOUSEHOVER = 0x02A0,
+    WM_MOUSEHOVER = 0x02A1,
+    WM_NCMOUSELEAVE = 0x02A2,
+    WM_MOUSELEAVE = 0x02A3,
+    WM_CUT = 0x0300,
+    WM_COPY = 0x0301,
+    WM_PASTE = 0x0302,
+    WM_CLEAR = 0x0303,
+    WM_UNDO = 0x0304,
+    WM_RENDERFORMAT = 0x0305,
+    WM_RENDERALLFORMATS = 0x0306,
+    WM_DESTROYCLIPBOARD = 0x0307,
+    WM_HOTKEY = 0x0312,
+    WM_PRINT = 0x0317,
+    WM_PRINTCLIENT = 0x0318,
+    WM_APP = 0x8000,
+    WM_USER = 0x0400,
+};
+
+// RegisterWindowMessageW hands out numbers from here to 0xFFFF.
+inline constexpr UINT kFirstRegisteredMessage = 0xC000;
+
+// Virtual keys.
+enum : BYTE {
+    VK_LBUTTON = 0x01,
+    VK_RBUTTON = 0x02,
+    VK_CANCEL = 0x03,
+    VK_MBUTTON = 0x04,
+    VK_XBUTTON1 = 0x05,
+    VK_XBUTTON2 = 0x06,
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_CLEAR = 0x0C,
+    VK_RETURN = 0x0D,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
+    VK_MENU = 0x12,
+    VK_PAUSE = 0x13,
+    VK_CAPITAL = 0x14,
+    VK_KANA = 0x15,
+    VK_HANGUL = 0x15,
+    VK_JUNJA = 0x17,
+    VK_FINAL = 0x18,
+    VK_HANJA = 0x19,
+    VK_KANJI = 0x19,
+    VK_ESCAPE = 0x1B,
+    VK_CONVERT = 0x1C,
+    VK_NONCONVERT = 0x1D,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_SELECT = 0x29,
+    VK_PRINT = 0x2A,
+    VK_SNAPSHOT = 0x2C,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_HELP = 0x2F,
+    // '0'-'9' and 'A'-'Z' are their ASCII codes.
+    VK_LWIN = 0x5B,
+    VK_RWIN = 0x5C,
+    VK_APPS = 0x5D,
+    VK_NUMPAD0 = 0x60,
+    VK_NUMPAD1 = 0x61,
+    VK_NUMPAD2 = 0x62,
+    VK_NUMPAD3 = 0x63,
+    VK_NUMPAD4 = 0x64,
+    VK_NUMPAD5 = 0x65,
+    VK_NUMPAD6 = 0x66,
+    VK_NUMPAD7 = 0x67,
+    VK_NUMPAD8 = 0x68,
+    VK_NUMPAD9 = 0x69,
+    VK_MULTIPLY = 0x6A,
+    VK_ADD = 0x6B,
+    VK_SEPARATOR = 0x6C,
+    VK_SUBTRACT = 0x6D,
+    VK_DECIMAL = 0x6E,
+    VK_DIVIDE = 0x6F,
+    VK_F1 = 0x70,
+    VK_F2 = 0x71,
+    VK_F3 = 0x72,
+    VK_F4 = 0x73,
+    VK_F5 = 0x74,
+    VK_F6 = 0x75,
+    VK_F7 = 0x76,
+    VK_F8 = 0x77,
+    VK_F9 = 0x78,
+    VK_F10 = 0x79,
+    VK_F11 = 0x7A,
+    VK_F12 = 0x7B,
+    VK_NUMLOCK = 0x90,
+    VK_SCROLL = 0x91,
+    VK_LSHIFT = 0xA0,
+    VK_RSHIFT = 0xA1,
+    VK_LCONTROL = 0xA2,
+    VK_RCONTROL = 0xA3,
+    VK_LMENU = 0xA4,
+    VK_RMENU = 0xA5,
+    VK_OEM_1 = 0xBA,
+    VK_OEM_PLUS = 0xBB,
+    VK_OEM_COMMA = 0xBC,
+    VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE,
+    VK_OEM_2 = 0xBF,
+    VK_OEM_3 = 0xC0,
+    VK_OEM_4 = 0xDB,
+    VK_OEM_5 = 0xDC,
+    VK_OEM_6 = 0xDD,
+    VK_OEM_7 = 0xDE,
+    VK_PROCESSKEY = 0xE5,
+    VK_PACKET = 0xE7,
+};
+
+// MapVirtualKeyW's translations.
+enum : UINT {
+    MAPVK_VK_TO_VSC = 0,
+    MAPVK_VSC_TO_VK = 1,
+    MAPVK_VK_TO_CHAR = 2,
+    MAPVK_VSC_TO_VK_EX = 3,
+};
+
+// Hit-test codes (WM_NCHITTEST's answer, WM_SETCURSOR's low word).
+enum : int {
+    HTERROR = -2,
+    HTTRANSPARENT = -1,
+    HTNOWHERE = 0,
+    HTCLIENT = 1,
+    HTCAPTION = 2,
+    HTSYSMENU = 3,
+    HTGROWBOX = 4,
+    HTSIZE = 4,
+    HTMENU = 5,
+    HTHSCROLL = 6,
+    HTVSCROLL = 7,
+    HTMINBUTTON = 8,
+    HTMAXBUTTON = 9,
+    HTLEFT = 10,
+    HTRIGHT = 11,
+    HTTOP = 12,
+    HTTOPLEFT = 13,
+    HTTOPRIGHT = 14,
+    HTBOTTOM = 15,
+    HTBOTTOMLEFT = 16,
+    HTBOTTOMRIGHT = 17,
+    HTBORDER = 18,
+    HTCLOSE = 20,
+    HTHELP = 21,
+};
+
+// Window styles.
+enum : DWORD {
+    WS_OVERLAPPED = 0x00000000,
+    WS_POPUP = 0x80000000,
+    WS_CHILD = 0x40000000,
+    WS_MINIMIZE = 0x20000000,
+    WS_VISIBLE = 0x10000000,
+    WS_DISABLED = 0x08000000,
+    WS_CLIPSIBLINGS = 0x04000000,
+    WS_CLIPCHILDREN = 0x02000000,
+    WS_MAXIMIZE = 0x01000000,
+    WS_CAPTION = 0x00C00000,
+    WS_BORDER = 0x00800000,
+    WS_DLGFRAME = 0x00400000,
+    WS_VSCROLL = 0x00200000,
+    WS_HSCROLL = 0x00100000,
+    WS_SYSMENU = 0x00080000,
+    WS_THICKFRAME = 0x00040000,
+    WS_GROUP = 0x00020000,
+    WS_TABSTOP = 0x00010000,
+    WS_MINIMIZEBOX = 0x00020000,
+    WS_MAXIMIZEBOX = 0x00010000,
+    WS_OVERLAPPEDWINDOW = 0x00CF0000,
+    WS_POPUPWINDOW = 0x80880000,
+};
+
+// Extended window styles.
+enum : DWORD {
+    WS_EX_DLGMODALFRAME = 0x00000001,
+    WS_EX_NOPARENTNOTIFY = 0x00000004,
+    WS_EX_TOPMOST = 0x00000008,
+    WS_EX_ACCEPTFILES = 0x00000010,
+    WS_EX_TRANSPARENT = 0x00000020,
+    WS_EX_TOOLWINDOW = 0x00000080,
+    WS_EX_WINDOWEDGE = 0x00000100,
+    WS_EX_CLIENTEDGE = 0x00000200,
+    WS_EX_APPWINDOW = 0x00040000,
+    WS_EX_LAYERED = 0x00080000,
+    WS_EX_NOACTIVATE = 0x08000000,
+};
+
+// Class styles.
+enum : UINT {
+    CS_VREDRAW = 0x0001,
+    CS_HREDRAW = 0x0002,
+    CS_DBLCLKS = 0x0008,
+    CS_OWNDC = 0x0020,
+    CS_CLASSDC = 0x0040,
+    CS_PARENTDC = 0x0080,
+    CS_NOCLOSE = 0x0200,
+    CS_SAVEBITS = 0x0800,
+    CS_GLOBALCLASS = 0x4000,
+    CS_DROPSHADOW = 0x00020000,
+};
+
+// ShowWindow commands.
+enum : int {
+    SW_HIDE = 0,
+    SW_SHOWNORMAL = 1,
+    SW_NORMAL = 1,
+    SW_SHOWMINIMIZED = 2,
+    SW_SHOWMAXIMIZED = 3,
+    SW_MAXIMIZE = 3,
+    SW_SHOWNOACTIVATE = 4,
+    SW_SHOW = 5,
+    SW_MINIMIZE = 6,
+    SW_SHOWMINNOACTIVE = 7,
+    SW_SHOWNA = 8,
+    SW_RESTORE = 9,
+    SW_SHOWDEFAULT = 10,
+};
+
+// SetWindowPos flags.
+enum : UINT {
+    SWP_NOSIZE = 0x0001,
+    SWP_NOMOVE = 0x0002,
+    SWP_NOZORDER = 0x0004,
+    SWP_NOREDRAW = 0x0008,
+    SWP_NOACTIVATE = 0x0010,
+    SWP_FRAMECHANGED = 0x0020,
+    SWP_SHOWWINDOW = 0x0040,
+    SWP_HIDEWINDOW = 0x0080,
+    SWP_NOCOPYBITS = 0x0100,
+    SWP_NOOWNERZORDER = 0x0200,
+    SWP_NOSENDCHANGING = 0x0400,
+    SWP_DEFERERASE = 0x2000,
+    SWP_ASYNCWINDOWPOS = 0x4000,
+};
+
+// SetWindowPos's insert-after values.
+inline HWND const HWND_TOP = nullptr;
+inline HWND const HWND_BOTTOM = reinterpret_cast<HWND>(1);
+inline HWND const HWND_TOPMOST = reinterpret_cast<HWND>(-1);
+inline HWND const HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);
+// CreateWindowExW's parent for a message-only window.
+inline HWND const HWND_MESSAGE = reinterpret_cast<HWND>(-3);
+
+// CreateWindowExW's "let the system choose" position and size.
+inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
+
+// Offsets for Get/SetWindowLongW and Get/SetWindowLongPtrW; non-negative
+// offsets index the window's extra bytes.
+enum : int {
+    GWL_WNDPROC = -4,
+    GWLP_WNDPROC = -4,
+    GWLP_HINSTANCE = -6,
+    GWLP_HWNDPARENT = -8,
+    GWL_STYLE = -16,
+    GWL_EXSTYLE = -20,
+    GWL_USERDATA = -21,
+    GWLP_USERDATA = -21,
+    GWL_ID = -12,
+    GWLP_ID = -12,
+};
+
+// Offsets for GetClassLongPtrW.
+enum : int {
+    GCLP_HICON = -14,
+    GCLP_HCURSOR = -12,
+    GCL_STYLE = -26,
+    GCLP_WNDPROC = -24,
+    GCL_CBWNDEXTRA = -18,
+    GCLP_HICONSM = -34,
+};
+
+// GetWindow relations.
+enum : UINT {
+    GW_HWNDFIRST = 0,
+    GW_HWNDLAST = 1,
+    GW_HWNDNEXT = 2,
+    GW_HWNDPREV = 3,
+    GW_OWNER = 4,
+    GW_CHILD = 5,
+    GW_ENABLEDPOPUP = 6,
+};
+
+// GetAncestor relations.
+enum : UINT {
+    GA_PARENT = 1,
+    GA_ROOT = 2,
+    GA_ROOTOWNER = 3,
+};
+
+// Key and button bits of a mouse message's wParam.
+enum : WPARAM {
+    MK_LBUTTON = 0x0001,
+    MK_RBUTTON = 0x0002,
+    MK_SHIFT = 0x0004,
+    MK_CONTROL = 0x0008,
+    MK_MBUTTON = 0x0010,
+    MK_XBUTTON1 = 0x0020,
+    MK_XBUTTON2 = 0x0040,
+};
+
+// The X button named in the high word of WM_XBUTTON* messages.
+enum : WORD {
+    XBUTTON1 = 0x0001,
+    XBUTTON2 = 0x0002,
+};
+
+// One notch of a mouse wheel.
+inline constexpr int WHEEL_DELTA = 120;
+
+// TrackMouseEvent.
+enum : DWORD {
+    TME_HOVER = 0x00000001,
+    TME_LEAVE = 0x00000002,
+    TME_NONCLIENT = 0x00000010,
+    TME_QUERY = 0x40000000,
+    TME_CANCEL = 0x80000000,
+};
+inline constexpr DWORD HOVER_DEFAULT = 0xFFFFFFFF;
+
+// WM_ACTIVATE's low word.
+enum : WORD {
+    WA_INACTIVE = 0,
+    WA_ACTIVE = 1,
+    WA_CLICKACTIVE = 2,
+};
+
+// WM_MOUSEACTIVATE's answers.
+enum : LRESULT {
+    MA_ACTIVATE = 1,
+    MA_ACTIVATEANDEAT = 2,
+    MA_NOACTIVATE = 3,
+    MA_NOACTIVATEANDEAT = 4,
+};
+
+// WM_SIZE's kinds.
+enum : WPARAM {
+    SIZE_RESTORED = 0,
+    SIZE_MINIMIZED = 1,
+    SIZE_MAXIMIZED = 2,
+    SIZE_MAXSHOW = 3,
+    SIZE_MAXHIDE = 4,
+};
+
+// WM_SYSCOMMAND's commands.
+enum : WPARAM {
+    SC_SIZE = 0xF000,
+    SC_MOVE = 0xF010,
+    SC_MINIMIZE = 0xF020,
+    SC_MAXIMIZE = 0xF030,
+    SC_NEXTWINDOW = 0xF040,
+    SC_PREVWINDOW = 0xF050,
+    SC_CLOSE = 0xF060,
+    SC_KEYMENU = 0xF100,
+    SC_RESTORE = 0xF120,
+};
+
+// WM_GETDLGCODE's answers.
+enum : LRESULT {
+    DLGC_WANTARROWS = 0x0001,
+    DLGC_WANTTAB = 0x0002,
+    DLGC_WANTALLKEYS = 0x0004,
+    DLGC_WANTMESSAGE = 0x0004,
+    DLGC_HASSETSEL = 0x0008,
+    DLGC_WANTCHARS = 0x0080,
+};
+
+// WM_SETICON / WM_GETICON sizes.
+enum : WPARAM {
+    ICON_SMALL = 0,
+    ICON_BIG = 1,
+    ICON_SMALL2 = 2,
+};
+
+// WM_GETOBJECT's object identifiers.
+enum : LONG {
+    OBJID_WINDOW = 0,
+    OBJID_CLIENT = -4,
+    OBJID_CURSOR = -9,
+};
+
+// PeekMessageW.
+enum : UINT {
+    PM_NOREMOVE = 0x0000,
+    PM_REMOVE = 0x0001,
+    PM_NOYIELD = 0x0002,
+};
+
+// InSendMessageEx's answers.
+enum : DWORD {
+    ISMEX_NOSEND = 0x00000000,
+    ISMEX_SEND = 0x00000001,
+    ISMEX_REPLIED = 0x00000008,
+};
+
+// GetQueueStatus / MsgWaitForMultipleObjects kinds.
+enum : UINT {
+    QS_KEY = 0x0001,
+    QS_MOUSEMOVE = 0x0002,
+    QS_MOUSEBUTTON = 0x0004,
+    QS_POSTMESSAGE = 0x0008,
+    QS_TIMER = 0x0010,
+    QS_PAINT = 0x0020,
+    QS_SENDMESSAGE = 0x0040,
+    QS_HOTKEY = 0x0080,
+    QS_MOUSE = QS_MOUSEMOVE | QS_MOUSEBUTTON,
+    QS_INPUT = QS_MOUSE | QS_KEY,
+    QS_ALLINPUT = QS_INPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_HOTKEY | QS_SENDMESSAGE,
+};
+
+// RedrawWindow flags.
+enum : UINT {
+    RDW_INVALIDATE = 0x0001,
+    RDW_INTERNALPAINT = 0x0002,
+    RDW_ERASE = 0x0004,
+    RDW_VALIDATE = 0x0008,
+    RDW_NOINTERNALPAINT = 0x0010,
+    RDW_NOERASE = 0x0020,
+    RDW_NOCHILDREN = 0x0040,
+    RDW_ALLCHILDREN = 0x0080,
+    RDW_UPDATENOW = 0x0100,
+    RDW_ERASENOW = 0x0200,
+    RDW_FRAME = 0x0400,
+    RDW_NOFRAME = 0x0800,
+};
+
+// UpdateLayeredWindow / SetLayeredWindowAttributes.
+enum : DWORD {
+    ULW_COLORKEY = 0x00000001,
+    ULW_ALPHA = 0x00000002,
+    ULW_OPAQUE = 0x00000004,
+    LWA_COLORKEY = 0x00000001,
+    LWA_ALPHA = 0x00000002,
+};
+enum : BYTE {
+    AC_SRC_OVER = 0x00,
+    AC_SRC_ALPHA = 0x01,
+};
+
+// GetSystemMetrics indices.
+enum : int {
+    SM_CXSCREEN = 0,
+    SM_CYSCREEN = 1,
+    SM_CXVSCROLL = 2,
+    SM_CYHSCROLL = 3,
+    SM_CYCAPTION = 4,
+    SM_CXBORDER = 5,
+    SM_CYBORDER = 6,
+    SM_CXDLGFRAME = 7,
+    SM_CYDLGFRAME = 8,
+    SM_CXICON = 11,
+    SM_CYICON = 12,
+    SM_CXCURSOR = 13,
+    SM_CYCURSOR = 14,
+    SM_CYMENU = 15,
+    SM_CXFULLSCREEN = 16,
+    SM_CYFULLSCREEN = 17,
+    SM_MOUSEPRESENT = 19,
+    SM_SWAPBUTTON = 23,
+    SM_CXMIN = 28,
+    SM_CYMIN = 29,
+    SM_CXSIZE = 30,
+    SM_CYSIZE = 31,
+    SM_CXFRAME = 32,
+    SM_CYFRAME = 33,
+    SM_CXSIZEFRAME = 32,
+    SM_CYSIZEFRAME = 33,
+    SM_CXDOUBLECLK = 36,
+    SM_CYDOUBLECLK = 37,
+    SM_CXSMICON = 49,
+    SM_CYSMICON = 50,
+    SM_CXDRAG = 68,
+    SM_CYDRAG = 69,
+    SM_CXMAXIMIZED = 61,
+    SM_CYMAXIMIZED = 62,
+    SM_XVIRTUALSCREEN = 76,
+    SM_YVIRTUALSCREEN = 77,
+    SM_CXVIRTUALSCREEN = 78,
+    SM_CYVIRTUALSCREEN = 79,
+    SM_CMONITORS = 80,
+    SM_DIGITIZER = 94,
+    SM_MAXIMUMTOUCHES = 95,
+};
+
+// SystemParametersInfoW actions.
+enum : UINT {
+    SPI_GETWORKAREA = 0x0030,
+    SPI_GETDRAGFULLWINDOWS = 0x0026,
+    SPI_SETDRAGFULLWINDOWS = 0x0025,
+    SPI_GETWHEELSCROLLLINES = 0x0068,
+    SPI_SETWHEELSCROLLLINES = 0x0069,
+    SPI_GETWHEELSCROLLCHARS = 0x006C,
+    SPI_GETMOUSEHOVERWIDTH = 0x0062,
+    SPI_GETMOUSEHOVERHEIGHT = 0x0064,
+    SPI_GETMOUSEHOVERTIME = 0x0066,
+    SPI_GETKEYBOARDDELAY = 0x0016,
+    SPI_GETKEYBOARDSPEED = 0x000A,
+};
+// How many lines one wheel notch scrolls when the answer is "a page".
+inline constexpr UINT WHEEL_PAGESCROLL = 0xFFFFFFFF;
+
+// MonitorFromWindow / MonitorFromPoint fall-backs.
+enum : DWORD {
+    MONITOR_DEFAULTTONULL = 0,
+    MONITOR_DEFAULTTOPRIMARY = 1,
+    MONITOR_DEFAULTTONEAREST = 2,
+};
+inline constexpr DWORD MONITORINFOF_PRIMARY = 1;
+
+// Standard cursors for LoadCursorW (numbers as resource names).
+enum : uintptr_t {
+    IDC_ARROW_ID = 32512,
+    IDC_IBEAM_ID = 32513,
+    IDC_WAIT_ID = 32514,
+    IDC_CROSS_ID = 32515,
+    IDC_UPARROW_ID = 32516,
+    IDC_SIZENWSE_ID = 32642,
+    IDC_SIZENESW_ID = 32643,
+    IDC_SIZEWE_ID = 32644,
+    IDC_SIZENS_ID = 32645,
+    IDC_SIZEALL_ID = 32646,
+    IDC_NO_ID = 32648,
+    IDC_HAND_ID = 32649,
+    IDC_APPSTARTING_ID = 32650,
+    IDC_HELP_ID = 32651,
+};
+#define IDC_ARROW MAKEINTRESOURCEW(IDC_ARROW_ID)
+#define IDC_IBEAM MAKEINTRESOURCEW(IDC_IBEAM_ID)
+#define IDC_WAIT MAKEINTRESOURCEW(IDC_WAIT_ID)
+#define IDC_CROSS MAKEINTRESOURCEW(IDC_CROSS_ID)
+#define IDC_UPARROW MAKEINTRESOURCEW(IDC_UPARROW_ID)
+#define IDC_SIZENWSE MAKEINTRESOURCEW(IDC_SIZENWSE_ID)
+#define IDC_SIZENESW MAKEINTRESOURCEW(IDC_SIZENESW_ID)
+#define IDC_SIZEWE MAKEINTRESOURCEW(IDC_SIZEWE_ID)
+#define IDC_SIZENS MAKEINTRESOURCEW(IDC_SIZENS_ID)
+#define IDC_SIZEALL MAKEINTRESOURCEW(IDC_SIZEALL_ID)
+#define IDC_NO MAKEINTRESOURCEW(IDC_NO_ID)
+#define IDC_HAND MAKEINTRESOURCEW(IDC_HAND_ID)
+#define IDC_APPSTARTING MAKEINTRESOURCEW(IDC_APPSTARTING_ID)
+#define IDC_HELP MAKEINTRESOURCEW(IDC_HELP_ID)
+
+// LoadImageW.
+enum : UINT {
+    IMAGE_BITMAP = 0,
+    IMAGE_ICON = 1,
+    IMAGE_CURSOR = 2,
+    LR_DEFAULTCOLOR = 0x0000,
+    LR_LOADTRANSPARENT = 0x0020,
+    LR_DEFAULTSIZE = 0x0040,
+    LR_SHARED = 0x8000,
+};
+
+// AppendMenuW flags and system-menu items.
+enum : UINT {
+    MF_STRING = 0x0000,
+    MF_GRAYED = 0x0001,
+    MF_DISABLED = 0x0002,
+    MF_CHECKED = 0x0008,
+    MF_POPUP = 0x0010,
+    MF_SEPARATOR = 0x0800,
+    MF_BYCOMMAND = 0x0000,
+    MF_BYPOSITION = 0x0400,
+};
+
+// GetSysColor indices.
+enum : int {
+    COLOR_WINDOW = 5,
+    COLOR_WINDOWTEXT = 8,
+    COLOR_HIGHLIGHT = 13,
+    COLOR_HIGHLIGHTTEXT = 14,
+    COLOR_BTNFACE = 15,
+    COLOR_GRAYTEXT = 17,
+    COLOR_BTNTEXT = 18,
+};
+
+// Flags of the high word of a key message's lParam.
+enum : WORD {
+    KF_EXTENDED = 0x0100,
+    KF_DLGMODE = 0x0800,
+    KF_MENUMODE = 0x1000,
+    KF_ALTDOWN = 0x2000,
+    KF_REPEAT = 0x4000,
+    KF_UP = 0x8000,
+};
+
+// WM_SHOWWINDOW's lParam when another window caused the change.
+enum : LPARAM {
+    SW_PARENTCLOSING = 1,
+    SW_OTHERZOOM = 2,
+    SW_PARENTOPENING = 3,
+    SW_OTHERUNZOOM = 4,
+};

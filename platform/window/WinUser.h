@@ -1,0 +1,227 @@
+// The window layer's USER32 calls: window classes, windows, message queues,
+// timers, input state, capture, focus, activation, painting and the present
+// call that puts a window's pixels on screen.
+//
+// Names, signatures and results are Win32's (the W forms), so window code
+// reads as it would on Windows. A call given a handle that names no live
+// window answers Win32's failure result and sets the last error to
+// ERROR_INVALID_WINDOW_HANDLE (1400), read through plat::GetLastError. No
+// exception leaves a call.
+//
+// Threads:
+// 1. A window belongs to the thread that created it; its window procedure
+//    runs only on that thread. Each thread that creates a window or calls a
+//    message function has its own queue.
+// 2. Any thread may call the query functions, PostMessageW,
+//    PostThreadMessageW, SendMessageW, InvalidateRect, SetTimer/KillTimer for
+//    its own windows, and the geometry calls. SendMessageW to another
+//    thread's window waits until that thread handles the message in one of
+//    its GetMessageW, PeekMessageW or WaitMessage calls (or the window dies:
+//    the send then answers 0).
+// 3. Calls that change a window's state and send it messages (ShowWindow,
+//    SetWindowPos, MoveWindow, DestroyWindow, SetFocus, SetActiveWindow,
+//    SetCapture, EnableWindow, UpdateWindow, BeginPaint) belong on the
+//    window's thread.
+#pragma once
+
+#include "platform/window/WinDef.h"
+#include "platform/window/WinMessages.h"
+
+#include <string>
+
+struct HACCEL__;
+using HACCEL = HACCEL__*;
+
+// Window classes.
+ATOM RegisterClassExW(const WNDCLASSEXW* wc);
+BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance);
+BOOL GetClassInfoExW(HINSTANCE instance, LPCWSTR className, WNDCLASSEXW* out);
+ULONG_PTR GetClassLongPtrW(HWND hwnd, int index);
+int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount);
+
+// Windows.
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+BOOL DestroyWindow(HWND hwnd);
+BOOL IsWindow(HWND hwnd);
+BOOL IsChild(HWND parent, HWND hwnd);
+HWND GetParent(HWND hwnd);
+HWND SetParent(HWND hwnd, HWND newParent);
+HWND GetWindow(HWND hwnd, UINT cmd);
+HWND GetAncestor(HWND hwnd, UINT flags);
+HWND GetDesktopWindow();
+HWND GetLastActivePopup(HWND hwnd);
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
+// The id of the window's thread; *processId (when given) receives this
+// process's id.
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
+DWORD GetCurrentThreadId();
+DWORD GetCurrentProcessId();
+
+// Window data. Non-negative offsets address the class's extra bytes
+// (cbWndExtra); a read or write that does not fit in them fails with
+// ERROR_INVALID_INDEX (1413).
+LONG_PTR GetWindowLongPtrW(HWND hwnd, int index);
+LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value);
+LONG GetWindowLongW(HWND hwnd, int index);
+LONG SetWindowLongW(HWND hwnd, int index, LONG value);
+BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
+int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount);
+int GetWindowTextLengthW(HWND hwnd);
+
+// Showing and state.
+BOOL ShowWindow(HWND hwnd, int cmdShow);
+BOOL IsWindowVisible(HWND hwnd);
+BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
+BOOL EnableWindow(HWND hwnd, BOOL enable);
+BOOL IsWindowEnabled(HWND hwnd);
+BOOL BringWindowToTop(HWND hwnd);
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
+
+// Geometry. Window rectangles are in screen coordinates; a child's origin
+// is its parent's client origin plus its position. Windows here have no
+// frame: the client area is the whole window.
+BOOL GetClientRect(HWND hwnd, RECT* rect);
+BOOL GetWindowRect(HWND hwnd, RECT* rect);
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL ClientToScreen(HWND hwnd, POINT* point);
+BOOL ScreenToClient(HWND hwnd, POINT* point);
+int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
+HWND WindowFromPoint(POINT point);
+HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
+BOOL GetCursorPos(POINT* point);
+BOOL SetCursorPos(int x, int y);
+
+// Monitors: the headless screen is one monitor.
+HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags);
+HMONITOR MonitorFromPoint(POINT point, DWORD flags);
+BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info);
+
+// Messages.
+LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostThreadMessageW(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(int exitCode);
+// 1 for a message, 0 for WM_QUIT, -1 for a bad window handle or filter.
+BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessageW(const MSG* msg);
+LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+int TranslateAcceleratorW(HWND hwnd, HACCEL accel, MSG* msg);
+// Numbers from 0xC000; the same name (compared without case) gives the same
+// number for the life of the process. 0 for a null or empty name.
+UINT RegisterWindowMessageW(LPCWSTR name);
+BOOL InSendMessage();
+DWORD InSendMessageEx(LPVOID reserved);
+BOOL ReplyMessage(LRESULT result);
+BOOL WaitMessage();
+DWORD GetQueueStatus(UINT flags);
+LONG GetMessageTime();
+DWORD GetMessagePos();
+
+// Timers. With a window the timer belongs to (window, id) and a second
+// SetTimer with the same pair re-arms it; without a window the layer picks
+// an id. WM_TIMER is not queued but made when the queue is otherwise empty,
+// at most one per timer, however many periods have passed.
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT_PTR id);
+
+// Capture, focus and activation; all per thread, as on Windows.
+HWND SetCapture(HWND hwnd);
+BOOL ReleaseCapture();
+HWND GetCapture();
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+HWND SetActiveWindow(HWND hwnd);
+HWND GetActiveWindow();
+BOOL SetForegroundWindow(HWND hwnd);
+HWND GetForegroundWindow();
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
+
+// Key state, kept from the input the layer has seen. The high bit (0x8000
+// as SHORT, 0x80 in the array) means down; bit 0 is the toggle state.
+SHORT GetKeyState(int virtualKey);
+SHORT GetAsyncKeyState(int virtualKey);
+BOOL GetKeyboardState(BYTE* keyState);
+UINT MapVirtualKeyW(UINT code, UINT mapType);
+
+// Cursors and icons. The standard cursors (IDC_*) are shared handles;
+// other resources are not available and give null.
+HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
+HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+BOOL DestroyIcon(HICON icon);
+
+// Menus: windows here have no menu bar; the system menu exists so that
+// callers adding items to it keep working.
+HMENU GetSystemMenu(HWND hwnd, BOOL revert);
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
+
+// Painting. The update region is kept as its bounding rectangle.
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+BOOL ValidateRect(HWND hwnd, const RECT* rect);
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
+BOOL UpdateWindow(HWND hwnd);
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags);
+HDC GetDC(HWND hwnd);
+int ReleaseDC(HWND hwnd, HDC dc);
+DWORD GetSysColor(int index);
+
+// Layered windows. The pixels themselves go through plat::PresentWindow;
+// these keep the window's constant alpha and colour key.
+BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags);
+BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
+
+// System settings.
+int GetSystemMetrics(int index);
+BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT winIni);
+UINT GetDoubleClickTime();
+BOOL SetDoubleClickTime(UINT ms);
+// The layer's millisecond clock: the virtual clock in the headless back end,
+// the monotonic clock otherwise. Message times come from it.
+DWORD GetTickCount();
+
+namespace plat {
+
+// Last error of a call given a handle that names no live window.
+inline constexpr uint32_t ERROR_INVALID_WINDOW_HANDLE = 1400;
+inline constexpr uint32_t ERROR_INVALID_MENU_HANDLE = 1401;
+inline constexpr uint32_t ERROR_CANNOT_FIND_WND_CLASS = 1407;
+inline constexpr uint32_t ERROR_WINDOW_OF_OTHER_THREAD = 1408;
+inline constexpr uint32_t ERROR_CLASS_ALREADY_EXISTS = 1410;
+inline constexpr uint32_t ERROR_CLASS_DOES_NOT_EXIST = 1411;
+inline constexpr uint32_t ERROR_CLASS_HAS_WINDOWS = 1412;
+inline constexpr uint32_t ERROR_INVALID_INDEX = 1413;
+inline constexpr uint32_t ERROR_TLW_WITH_WSCHILD = 1406;
+
+// Puts a window's pixels on screen (the role of SetDIBitsToDevice and
+// UpdateLayeredWindow). `bgra` is a top-down buffer of width x height pixels,
+// 4 bytes each in B, G, R, A order, `stride` bytes a row. For a plain window
+// the part of the buffer inside `area` (client coordinates, clipped to the
+// buffer and the window) replaces the same part of the window's image. For
+// a layered window (`layeredWithAlpha`) `area` is ignored: the whole buffer
+// becomes the window's image with its per-pixel alpha (premultiplied), and
+// the window takes the buffer's size. Call on the window's thread. False
+// with ERROR_INVALID_WINDOW_HANDLE or ERROR_INVALID_PARAMETER (null buffer,
+// negative size, stride below width x 4).
+bool PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
+                   bool layeredWithAlpha);
+
+// The input-method module (which owns the IME calls) installs this hook.
+// DefWindowProcW hands it each WM_IME_COMPOSITION whose lParam carries
+// GCS_RESULTSTR; the hook answers the window's result string, and
+// DefWindowProcW sends the window one WM_IME_CHAR per UTF-16 unit, in order.
+// Without a hook, or for an empty answer, nothing is sent. Null removes it.
+using ImeResultHook = std::u16string (*)(HWND hwnd);
+void SetImeResultHook(ImeResultHook hook);
+
+}  // namespace plat

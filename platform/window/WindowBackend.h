@@ -1,0 +1,117 @@
+// The seam between the window layer and what shows its windows: the
+// headless back end (memory images, the default) or the GTK 3 plug-in.
+//
+// The layer keeps every window's state (tree, geometry, styles, queues,
+// timers, focus); a back end only mirrors windows natively, puts pixels on
+// screen, keeps time and waits for native events. Native input and paint
+// requests come back through the plat::window_input calls, which queue
+// them as the matching window messages.
+//
+// Threads: CreateNativeWindow, DestroyNativeWindow, the Move/Show/Title/
+// Cursor/Capture calls, Present and WaitForEvents run on the window's (or
+// the waiting) thread; WakeThread and NowMs may be called from any thread.
+#pragma once
+
+#include "platform/window/WinDef.h"
+
+#include <string>
+
+namespace plat {
+
+// What a back end needs to know of a window when it is made.
+struct NativeWindowInfo {
+    HWND parent;      // null for a top-level window
+    DWORD style;      // WS_* bits
+    DWORD exStyle;    // WS_EX_* bits
+    RECT screenRect;  // where the window is, in screen coordinates
+};
+
+class WindowBackend {
+public:
+    virtual ~WindowBackend() = default;
+
+    // "headless" or "gtk".
+    virtual const char* Name() const = 0;
+
+    // Window mirror. A back end may mirror child windows inside their
+    // parent's native window; it must accept every call for any window.
+    virtual bool CreateNativeWindow(HWND hwnd, const NativeWindowInfo& info) = 0;
+    virtual void DestroyNativeWindow(HWND hwnd) = 0;
+    virtual void MoveNativeWindow(HWND hwnd, const RECT& screenRect) = 0;
+    virtual void ShowNativeWindow(HWND hwnd, bool show, bool activate) = 0;
+    virtual void SetNativeTitle(HWND hwnd, const std::u16string& title) = 0;
+    virtual void SetNativeCursor(HWND hwnd, HCURSOR cursor) = 0;
+    // Null releases the native pointer grab.
+    virtual void SetNativeCapture(HWND hwnd) = 0;
+    virtual void SetNativeLayered(HWND hwnd, bool layered, BYTE constantAlpha) = 0;
+
+    // The pixels of plat::PresentWindow, already checked by the layer.
+    virtual bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
+                         bool layeredWithAlpha) = 0;
+
+    // Milliseconds of the layer's clock.
+    virtual uint64_t NowMs() = 0;
+    // The screen, in screen coordinates.
+    virtual RECT ScreenRect() = 0;
+    virtual void SetCursorPos(POINT screenPoint) = 0;
+
+    // Called by a thread whose queue has nothing to give it. timeoutMs is
+    // how long until its next timer falls due (INFINITE_WAIT: no timer).
+    // Returns true when the thread should look at its queue again (native
+    // events delivered, time moved, a wake-up), false when the wait failed
+    // and the blocking call must fail.
+    virtual bool WaitForEvents(DWORD threadId, uint32_t timeoutMs) = 0;
+    // Ends or pre-empts the wait of a thread whose queue got something.
+    virtual void WakeThread(DWORD threadId) = 0;
+};
+
+inline constexpr uint32_t INFINITE_WAIT = 0xFFFFFFFF;
+
+// The back end in use: chosen once, on first use, from the environment
+// variable LUM_WINDOW_BACKEND ("gtk" loads the plug-in module
+// kGtkWindowModule through plat::LoadModule and calls its entry point
+// kWindowBackendEntry; unset, empty or "headless" gives the headless back
+// end). A plug-in that cannot be loaded falls back to headless and says so
+// on the debug output.
+WindowBackend& CurrentWindowBackend();
+
+inline constexpr const char* kGtkWindowModule = "lumwindowgtk";
+// extern "C" plat::WindowBackend* LumCreateWindowBackend(); the layer owns
+// the object it returns.
+inline constexpr const char* kWindowBackendEntry = "LumCreateWindowBackend";
+using CreateWindowBackendFn = WindowBackend* (*)();
+
+}  // namespace plat
+
+// What back ends deliver into the layer. Each call queues the matching
+// messages on the thread that owns the window concerned, as Windows does
+// with hardware input; any thread may call them.
+namespace plat::window_input {
+
+enum class MouseButton { Left, Right, Middle, X1, X2 };
+
+// Pointer events at a screen point. The layer finds the window under the
+// point (or the capture window), its hit-test and client coordinates.
+void MouseMove(POINT screenPoint);
+void MouseButtonDown(MouseButton button, POINT screenPoint);
+void MouseButtonUp(MouseButton button, POINT screenPoint);
+// delta in WHEEL_DELTA units of 120 per notch; positive is away from the user.
+void MouseWheel(POINT screenPoint, int delta);
+// The pointer left every window of the layer.
+void MouseLeftScreen();
+
+// Keys go to the focus window of the active window's thread. scanCode 0
+// takes the key's usual scan code.
+void KeyDown(UINT virtualKey, UINT scanCode, bool extended);
+void KeyUp(UINT virtualKey, UINT scanCode, bool extended);
+// Characters with no key behind them (input methods, paste as typing): one
+// WM_CHAR per UTF-16 unit.
+void Characters(const std::u16string& text);
+
+// Native requests about a window.
+void PaintRequested(HWND hwnd, const RECT& clientArea);
+void CloseRequested(HWND hwnd);
+void ActivateRequested(HWND hwnd);
+void MovedNatively(HWND hwnd, const RECT& screenRect);
+
+}  // namespace plat::window_input
