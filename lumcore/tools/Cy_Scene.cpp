@@ -1,14 +1,13 @@
 // Reading scene commands, drawing them through the path, rectangle and
-// gradient renderers, and the PNG encoding of the result (one IDAT chunk,
-// unfiltered rows, compressed with zlib).
+// gradient renderers, and the PNG encoding of the result (through the
+// platform's encoder).
 #include "tools/Cy_Scene.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
-
-#include <zlib.h>
+#include "platform/image/PngWrite.h"
 
 #include <algorithm>
 #include <cctype>
@@ -196,22 +195,6 @@ std::string SceneReader::Command(const std::vector<std::string>& w)
     return {};
 }
 
-void PutBig32(std::string& out, uint32_t v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(char((v >> shift) & 255));
-}
-
-void PutChunk(std::string& out, const char* type, const std::string& data)
-{
-    PutBig32(out, uint32_t(data.size()));
-    const size_t start = out.size();
-    out.append(type, 4);
-    out += data;
-    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), uInt(out.size() - start));
-    PutBig32(out, uint32_t(crc));
-}
-
 }  // namespace
 
 bool Cy_DrawScene(std::string_view text, Cy_Scene& scene, std::string& error)
@@ -243,33 +226,7 @@ std::string Cy_EncodeScenePNG(const Cy_Scene& scene)
 {
     if (scene.pixels.empty() || scene.pixels.size() != size_t(scene.width) * size_t(scene.height))
         return {};
-    // Each row: filter byte 0, then red, green, blue per pixel.
-    const size_t rowBytes = 1 + size_t(scene.width) * 3;
-    std::string raw(rowBytes * size_t(scene.height), '\0');
-    for (int32_t y = 0; y < scene.height; ++y) {
-        char* row = raw.data() + size_t(y) * rowBytes + 1;
-        const uint32_t* px = scene.pixels.data() + size_t(y) * size_t(scene.width);
-        for (int32_t x = 0; x < scene.width; ++x) {
-            row[3 * x] = char((px[x] >> 16) & 255);
-            row[3 * x + 1] = char((px[x] >> 8) & 255);
-            row[3 * x + 2] = char(px[x] & 255);
-        }
-    }
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-                  uLong(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
-        return {};
-    packed.resize(packedSize);
-
-    std::string header;
-    PutBig32(header, uint32_t(scene.width));
-    PutBig32(header, uint32_t(scene.height));
-    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter set, no interlace
-
-    std::string out("\x89PNG\r\n\x1a\n", 8);
-    PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", packed);
-    PutChunk(out, "IEND", {});
-    return out;
+    // 0xAARRGGBB words lie in memory as B, G, R, A bytes.
+    return plat::EncodePng(scene.pixels.data(), scene.width, scene.height, scene.width * 4, plat::PixelOrder::BGRA,
+                           false);
 }
