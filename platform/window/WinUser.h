@@ -202,6 +202,7 @@ inline constexpr uint32_t ERROR_CLASS_DOES_NOT_EXIST = 1411;
 inline constexpr uint32_t ERROR_CLASS_HAS_WINDOWS = 1412;
 inline constexpr uint32_t ERROR_INVALID_INDEX = 1413;
 inline constexpr uint32_t ERROR_TLW_WITH_WSCHILD = 1406;
+inline constexpr uint32_t ERROR_INVALID_THREAD_ID = 1444;
 
 // Puts a window's pixels on screen (the role of SetDIBitsToDevice and
 // UpdateLayeredWindow). `bgra` is a top-down buffer of width x height pixels,

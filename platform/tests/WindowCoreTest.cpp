@@ -1,0 +1,204 @@
+// Windows and classes: handles that never come back once stale, the extra
+// bytes, creation and destruction messages in Windows' order, and the
+// failure results and last errors of bad handles.
+#include "WindowTestSupport.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+using namespace wintest;
+
+namespace {
+
+class WindowCore : public WindowTest {};
+
+TEST_F(WindowCore, StaleHandlesAreNeverReused)
+{
+    HWND first = Top(0, 0, 10, 10);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(DestroyWindow(first));
+    EXPECT_FALSE(IsWindow(first));
+
+    // The freed slot is taken again, under a handle of its own.
+    std::set<HWND> seen{first};
+    for (int i = 0; i < 50; ++i) {
+        HWND h = Top(0, 0, 10, 10);
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(seen.insert(h).second) << "handle " << h << " came back";
+        ASSERT_TRUE(DestroyWindow(h));
+    }
+    HWND live = Top(0, 0, 10, 10);
+    plat::SetLastError(0);
+    EXPECT_EQ(GetWindowLongPtrW(first, 8), 0);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
+    EXPECT_TRUE(IsWindow(live));
+}
+
+TEST_F(WindowCore, ExtraBytesHoldAMarkerAndAPointer)
+{
+    HWND h = Top(0, 0, 10, 10);
+    int object = 0;
+    EXPECT_EQ(SetWindowLongW(h, 0, 0x12345678), 0);
+    EXPECT_EQ(SetWindowLongPtrW(h, 8, reinterpret_cast<LONG_PTR>(&object)), 0);
+    EXPECT_EQ(GetWindowLongW(h, 0), 0x12345678);
+    EXPECT_EQ(GetWindowLongPtrW(h, 8), reinterpret_cast<LONG_PTR>(&object));
+
+    // Sixteen bytes: a pointer at 9 or 16 does not fit.
+    for (int index : {9, 16, -100}) {
+        plat::SetLastError(0);
+        EXPECT_EQ(SetWindowLongPtrW(h, index, 1), 0) << index;
+        EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_INDEX) << index;
+    }
+    EXPECT_EQ(GetWindowLongPtrW(h, 8), reinterpret_cast<LONG_PTR>(&object));
+
+    EXPECT_EQ(SetWindowLongPtrW(h, GWLP_USERDATA, 42), 0);
+    EXPECT_EQ(GetWindowLongPtrW(h, GWLP_USERDATA), 42);
+    EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE), static_cast<LONG>(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS));
+}
+
+TEST_F(WindowCore, ClassErrors)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = RecordingProc;
+    wc.lpszClassName = u"layertestwindow";  // the same name in another case
+    EXPECT_EQ(RegisterClassExW(&wc), 0);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_CLASS_ALREADY_EXISTS);
+
+    wc.lpszClassName = u"LayerTestShortRecord";
+    wc.cbSize = 48;  // a 32-bit record size
+    EXPECT_EQ(RegisterClassExW(&wc), 0);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+
+    EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_CANNOT_FIND_WND_CLASS);
+
+    HWND h = Top(0, 0, 10, 10);
+    EXPECT_FALSE(UnregisterClassW(kClass, nullptr));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_CLASS_HAS_WINDOWS);
+    EXPECT_TRUE(IsWindow(h));
+
+    EXPECT_EQ(Child(nullptr, 0, 0, 1, 1), nullptr);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_TLW_WITH_WSCHILD);
+}
+
+TEST_F(WindowCore, CreationAndDestructionFollowWindowsOrder)
+{
+    HWND parent = Top(0, 0, 100, 100, WS_POPUP);
+    HWND child = Child(parent, 10, 10, 50, 50);
+    HWND grandchild = Child(child, 1, 1, 5, 5);
+    const std::set<UINT> lifecycle{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE,
+                                   WM_MOVE,     WM_DESTROY,    WM_NCDESTROY};
+    const std::vector<Msg> created = Log().Take(lifecycle);
+    ASSERT_EQ(created.size(), 15u);
+    EXPECT_EQ((std::vector<UINT>{created[0].message, created[1].message, created[2].message, created[3].message,
+                                 created[4].message}),
+              (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
+    EXPECT_EQ(created[3].lParam, MAKELPARAM(100, 100));
+    EXPECT_EQ(created[9].lParam, MAKELPARAM(10, 10));  // the child's WM_MOVE, in its parent's client area
+
+    std::vector<std::pair<UINT, HWND>> destroyed;
+    std::vector<bool> aliveAtNcDestroy;
+    CurrentHandler() = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT&) {
+        if (m == WM_DESTROY || m == WM_NCDESTROY) {
+            destroyed.emplace_back(m, h);
+        }
+        if (m == WM_NCDESTROY) {
+            aliveAtNcDestroy.push_back(IsWindow(grandchild) != FALSE);
+        }
+        return false;
+    };
+    ASSERT_TRUE(DestroyWindow(parent));
+    const std::vector<std::pair<UINT, HWND>> expected{
+        {WM_DESTROY, parent},      {WM_DESTROY, child},      {WM_DESTROY, grandchild},
+        {WM_NCDESTROY, grandchild}, {WM_NCDESTROY, child}, {WM_NCDESTROY, parent}};
+    EXPECT_EQ(destroyed, expected);
+    // Children die before their parent's WM_NCDESTROY.
+    EXPECT_EQ(aliveAtNcDestroy, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(IsWindow(parent) || IsWindow(child) || IsWindow(grandchild));
+}
+
+TEST_F(WindowCore, FailedCreationAndCloseDestroy)
+{
+    CurrentHandler() = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& result) {
+        if (m == WM_CREATE) {
+            result = -1;
+            return true;
+        }
+        return false;
+    };
+    EXPECT_EQ(Top(0, 0, 10, 10), nullptr);
+    EXPECT_EQ(Log().Numbers({WM_CREATE, WM_DESTROY, WM_NCDESTROY}),
+              (std::vector<UINT>{WM_CREATE, WM_DESTROY, WM_NCDESTROY}));
+
+    CurrentHandler() = nullptr;
+    HWND h = Top(0, 0, 10, 10);
+    HWND owned = Top(0, 0, 5, 5, WS_POPUP, kClass, h);
+    EXPECT_EQ(GetWindow(owned, GW_OWNER), h);
+    EXPECT_EQ(GetParent(owned), h);  // a popup's parent is its owner
+    EXPECT_EQ(SendMessageW(h, WM_CLOSE, 0, 0), 0);
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_FALSE(IsWindow(owned));  // owned windows go first
+}
+
+TEST_F(WindowCore, BadHandlesFailWithInvalidWindowHandle)
+{
+    HWND stale = Top(0, 0, 10, 10);
+    DestroyWindow(stale);
+    RECT r{};
+    POINT p{};
+    MSG m{};
+    const std::vector<std::pair<const char*, std::function<bool()>>> calls{
+        {"GetClientRect", [&] { return GetClientRect(stale, &r) == FALSE; }},
+        {"GetWindowRect", [&] { return GetWindowRect(stale, &r) == FALSE; }},
+        {"ClientToScreen", [&] { return ClientToScreen(stale, &p) == FALSE; }},
+        {"SendMessageW", [&] { return SendMessageW(stale, WM_USER, 0, 0) == 0; }},
+        {"PostMessageW", [&] { return PostMessageW(stale, WM_USER, 0, 0) == FALSE; }},
+        {"SetWindowLongPtrW", [&] { return SetWindowLongPtrW(stale, GWLP_USERDATA, 1) == 0; }},
+        {"DestroyWindow", [&] { return DestroyWindow(stale) == FALSE; }},
+        {"ShowWindow", [&] { return ShowWindow(stale, SW_SHOW) == FALSE; }},
+        {"SetWindowPos", [&] { return SetWindowPos(stale, nullptr, 0, 0, 1, 1, 0) == FALSE; }},
+        {"SetTimer", [&] { return SetTimer(stale, 1, 10, nullptr) == 0; }},
+        {"InvalidateRect", [&] { return InvalidateRect(stale, nullptr, FALSE) == FALSE; }},
+        {"GetMessageW", [&] { return GetMessageW(&m, stale, 0, 0) == -1; }},
+        {"GetWindowThreadProcessId", [&] { return GetWindowThreadProcessId(stale, nullptr) == 0; }},
+        {"EnableWindow", [&] { return EnableWindow(stale, FALSE) == FALSE; }},
+        {"PresentWindow", [&] {
+             const uint32_t px = 0;
+             return !plat::PresentWindow(stale, RECT{0, 0, 1, 1}, &px, 4, 1, 1, false);
+         }},
+    };
+    for (const auto& [name, failed] : calls) {
+        plat::SetLastError(0);
+        EXPECT_TRUE(failed()) << name;
+        EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE) << name;
+    }
+}
+
+TEST_F(WindowCore, GeometryAndTree)
+{
+    HWND top = Top(100, 50, 300, 200);
+    HWND child = Child(top, 10, 20, 50, 40);
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(child, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{110, 70, 160, 110}));
+    POINT p{5, 5};
+    ClientToScreen(child, &p);
+    EXPECT_EQ(p.x, 115);
+    EXPECT_EQ(p.y, 75);
+    EXPECT_EQ(WindowFromPoint(POINT{115, 75}), child);
+    EXPECT_EQ(WindowFromPoint(POINT{105, 55}), top);
+    EXPECT_EQ(WindowFromPoint(POINT{5, 5}), nullptr);
+    EXPECT_EQ(GetAncestor(child, GA_ROOT), top);
+    EXPECT_EQ(GetParent(child), top);
+    EXPECT_TRUE(IsChild(top, child));
+
+    Log().Take();
+    ASSERT_TRUE(MoveWindow(top, 0, 0, 400, 300, TRUE));
+    EXPECT_EQ(Log().Take({WM_MOVE, WM_SIZE}),
+              (std::vector<Msg>{{top, WM_MOVE, 0, MAKELPARAM(0, 0)}, {top, WM_SIZE, SIZE_RESTORED, MAKELPARAM(400, 300)}}));
+    EXPECT_EQ(WindowFromPoint(POINT{15, 25}), child);
+}
+
+}  // namespace

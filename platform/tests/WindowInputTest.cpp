@@ -1,0 +1,273 @@
+// Input: double clicks, the order of activation, focus and capture
+// messages, a click on a disabled window, mouse tracking, key state and the
+// characters keys make.
+#include "WindowTestSupport.h"
+
+using namespace wintest;
+
+namespace {
+
+class WindowInput : public WindowTest {};
+
+std::vector<UINT> ButtonMessages(const std::vector<MSG>& taken)
+{
+    std::vector<UINT> out;
+    for (const MSG& m : taken) {
+        if (m.message >= WM_LBUTTONDOWN && m.message <= WM_MBUTTONDBLCLK) {
+            out.push_back(m.message);
+        }
+    }
+    return out;
+}
+
+TEST_F(WindowInput, DoubleClicksNeedTheClassStyleTimeAndDistance)
+{
+    struct Row {
+        const char* name;
+        const char16_t* cls;
+        uint32_t gap;  // ms between the clicks
+        int dx;        // pixels between the clicks
+        UINT second;   // what the second press becomes
+    };
+    const Row rows[] = {
+        {"quick and still", kDblClass, 100, 0, WM_LBUTTONDBLCLK},
+        {"at the time limit", kDblClass, 500, 0, WM_LBUTTONDBLCLK},
+        {"too slow", kDblClass, 501, 0, WM_LBUTTONDOWN},
+        {"within half the box", kDblClass, 100, 2, WM_LBUTTONDBLCLK},
+        {"moved too far", kDblClass, 100, 3, WM_LBUTTONDOWN},
+        {"class without CS_DBLCLKS", kClass, 100, 0, WM_LBUTTONDOWN},
+    };
+    for (const Row& row : rows) {
+        plat::headless::Reset();
+        HWND h = Top(100, 100, 100, 100, WS_POPUP | WS_VISIBLE, row.cls);
+        Pump();
+        plat::headless::Click(150, 150);
+        plat::headless::AdvanceClock(row.gap);
+        plat::headless::Click(150 + row.dx, 150);
+        EXPECT_EQ(ButtonMessages(Pump()), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, row.second, WM_LBUTTONUP}))
+            << row.name;
+        DestroyWindow(h);
+    }
+
+    // The press after a double click starts over.
+    Top(100, 100, 100, 100, WS_POPUP | WS_VISIBLE, kDblClass);
+    Pump();
+    for (int i = 0; i < 3; ++i) {
+        plat::headless::Click(150, 150);
+    }
+    EXPECT_EQ(ButtonMessages(Pump()), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                                                        WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}
+
+TEST_F(WindowInput, MouseMessagesCarryClientPointsAndKeys)
+{
+    HWND h = Top(100, 100, 100, 100);
+    Pump();
+    plat::headless::KeyDown(VK_CONTROL);
+    plat::headless::MouseDown(130, 140, VK_RBUTTON);
+    plat::headless::MouseWheel(130, 140, -120);
+    std::vector<MSG> taken = Pump();
+    ASSERT_GE(taken.size(), 3u);
+    const MSG& press = taken[taken.size() - 2];
+    EXPECT_EQ(press.hwnd, h);
+    EXPECT_EQ(press.message, static_cast<UINT>(WM_RBUTTONDOWN));
+    EXPECT_EQ(press.wParam, static_cast<WPARAM>(MK_RBUTTON | MK_CONTROL));
+    EXPECT_EQ(press.lParam, MAKELPARAM(30, 40));
+    const MSG& wheel = taken.back();
+    EXPECT_EQ(wheel.message, static_cast<UINT>(WM_MOUSEWHEEL));
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheel.wParam), -120);
+    EXPECT_EQ(GET_KEYSTATE_WPARAM(wheel.wParam), MK_RBUTTON | MK_CONTROL);
+    EXPECT_EQ(wheel.lParam, MAKELPARAM(130, 140));  // wheel positions are screen points
+
+    // Outside the client area (the window answers the hit test) the press
+    // is a non-client one at its screen point.
+    CurrentHandler() = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& result) {
+        result = HTCAPTION;
+        return m == WM_NCHITTEST;
+    };
+    plat::headless::MouseUp(130, 140, VK_RBUTTON);
+    plat::headless::MouseMove(131, 141);
+    taken = Pump();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1].message, static_cast<UINT>(WM_NCMOUSEMOVE));
+    EXPECT_EQ(taken[1].wParam, static_cast<WPARAM>(HTCAPTION));
+    EXPECT_EQ(taken[1].lParam, MAKELPARAM(131, 141));
+}
+
+TEST_F(WindowInput, ActivationAndFocusMessagesComeInOrder)
+{
+    HWND a = Top(0, 0, 100, 100, WS_POPUP);
+    HWND fieldA = Child(a, 0, 0, 10, 10);
+    HWND b = Top(200, 0, 100, 100, WS_POPUP);
+    HWND fieldB = Child(b, 0, 0, 10, 10);
+    const std::set<UINT> focus{WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS};
+    Log().Take();
+
+    EXPECT_EQ(SetFocus(fieldA), nullptr);
+    EXPECT_EQ(Log().Take(focus), (std::vector<Msg>{
+                                     {a, WM_NCACTIVATE, TRUE, 0},
+                                     {a, WM_ACTIVATE, WA_ACTIVE, 0},
+                                     {a, WM_SETFOCUS, 0, 0},
+                                     {a, WM_KILLFOCUS, reinterpret_cast<WPARAM>(fieldA), 0},
+                                     {fieldA, WM_SETFOCUS, reinterpret_cast<WPARAM>(a), 0},
+                                 }));
+
+    EXPECT_EQ(SetFocus(fieldB), fieldA);
+    const auto w = [](HWND h) { return reinterpret_cast<WPARAM>(h); };
+    const auto l = [](HWND h) { return reinterpret_cast<LPARAM>(h); };
+    EXPECT_EQ(Log().Take(focus), (std::vector<Msg>{
+                                     {a, WM_NCACTIVATE, FALSE, 0},
+                                     {a, WM_ACTIVATE, WA_INACTIVE, l(b)},
+                                     {b, WM_NCACTIVATE, TRUE, 0},
+                                     {b, WM_ACTIVATE, WA_ACTIVE, l(a)},
+                                     {fieldA, WM_KILLFOCUS, w(b), 0},
+                                     {b, WM_SETFOCUS, w(fieldA), 0},
+                                     {b, WM_KILLFOCUS, w(fieldB), 0},
+                                     {fieldB, WM_SETFOCUS, w(b), 0},
+                                 }));
+    EXPECT_EQ(GetActiveWindow(), b);
+    EXPECT_EQ(GetFocus(), fieldB);
+    EXPECT_EQ(GetForegroundWindow(), b);
+
+    // A click on the inactive window activates it as a click.
+    ShowWindow(a, SW_SHOWNA);
+    Pump();
+    Log().Take();
+    plat::headless::Click(50, 50);
+    Pump();
+    const std::vector<Msg> clicked = Log().Take({WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
+    ASSERT_EQ(clicked.size(), 4u);
+    EXPECT_EQ(clicked[0].message, static_cast<UINT>(WM_MOUSEACTIVATE));
+    EXPECT_EQ(clicked[1], (Msg{b, WM_ACTIVATE, WA_INACTIVE, l(a)}));
+    EXPECT_EQ(clicked[2], (Msg{a, WM_ACTIVATE, WA_CLICKACTIVE, l(b)}));
+    EXPECT_EQ(clicked[3].message, static_cast<UINT>(WM_LBUTTONDOWN));
+}
+
+TEST_F(WindowInput, CaptureRoutesTheMouseAndReportsItsLoss)
+{
+    HWND a = Top(0, 0, 100, 100);
+    HWND b = Top(200, 0, 100, 100);
+    Pump();
+    Log().Take();
+    EXPECT_EQ(SetCapture(a), nullptr);
+    EXPECT_EQ(GetCapture(), a);
+    plat::headless::MouseMove(250, 10);  // over b, but a holds the capture
+    const std::vector<MSG> taken = Pump();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].hwnd, a);
+    EXPECT_EQ(taken[0].message, static_cast<UINT>(WM_MOUSEMOVE));
+    EXPECT_EQ(taken[0].lParam, MAKELPARAM(250, 10));
+
+    EXPECT_EQ(SetCapture(b), a);
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Log().Take({WM_CAPTURECHANGED}), (std::vector<Msg>{{a, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(b)},
+                                                                {b, WM_CAPTURECHANGED, 0, 0}}));
+}
+
+TEST_F(WindowInput, AClickOnADisabledWindowIsOnlyASetCursorWithHtError)
+{
+    HWND owner = Top(0, 0, 100, 100);
+    HWND modal = Top(300, 300, 50, 50, WS_POPUP | WS_VISIBLE, kClass, owner);
+    EnableWindow(owner, FALSE);
+    Pump();
+    Log().Take();
+    plat::headless::Click(50, 50);
+    Pump();
+    const std::vector<Msg> seen = Log().Take({WM_SETCURSOR, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEACTIVATE, WM_ACTIVATE});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], (Msg{owner, WM_SETCURSOR, reinterpret_cast<WPARAM>(owner),
+                            MAKELPARAM(static_cast<WORD>(HTERROR), WM_LBUTTONDOWN)}));
+    EXPECT_EQ(GetActiveWindow(), modal);
+    EXPECT_EQ(GetLastActivePopup(owner), modal);
+}
+
+TEST_F(WindowInput, TrackMouseEventReportsLeaveAndHover)
+{
+    HWND a = Top(0, 0, 100, 100);
+    Pump();
+    plat::headless::MouseMove(50, 50);
+    Pump();
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE | TME_HOVER, a, HOVER_DEFAULT};
+    ASSERT_TRUE(TrackMouseEvent(&track));
+    Log().Take();
+
+    plat::headless::AdvanceClock(399);
+    Pump();
+    EXPECT_TRUE(Log().Take({WM_MOUSEHOVER}).empty());
+    plat::headless::AdvanceClock(1);
+    Pump();
+    EXPECT_EQ(Log().Take({WM_MOUSEHOVER}), (std::vector<Msg>{{a, WM_MOUSEHOVER, 0, MAKELPARAM(50, 50)}}));
+
+    plat::headless::MouseMove(500, 500);
+    Pump();
+    EXPECT_EQ(Log().Numbers({WM_MOUSELEAVE}), (std::vector<UINT>{WM_MOUSELEAVE}));
+    plat::headless::MouseMove(50, 50);
+    plat::headless::MouseMove(600, 600);
+    Pump();
+    EXPECT_TRUE(Log().Take({WM_MOUSELEAVE}).empty());  // reported once per call
+
+    // Asked while the pointer is elsewhere, the leave comes at once.
+    ASSERT_TRUE(TrackMouseEvent(&track));
+    Pump();
+    EXPECT_EQ(Log().Numbers({WM_MOUSELEAVE}), (std::vector<UINT>{WM_MOUSELEAVE}));
+}
+
+TEST_F(WindowInput, KeysGiveStateAndCharacters)
+{
+    HWND h = Top(0, 0, 100, 100);
+    Pump();
+    Log().Take();
+    struct Row {
+        std::vector<UINT> held;
+        UINT key;
+        std::vector<UINT> messages;  // from the key press on, after TranslateMessage
+        WPARAM character;
+    };
+    const Row rows[] = {
+        {{}, 'A', {WM_KEYDOWN, WM_CHAR}, u'a'},
+        {{VK_SHIFT}, 'A', {WM_KEYDOWN, WM_CHAR}, u'A'},
+        {{VK_SHIFT}, '1', {WM_KEYDOWN, WM_CHAR}, u'!'},
+        {{VK_CONTROL}, VK_RETURN, {WM_KEYDOWN, WM_CHAR}, u'\n'},
+        {{}, VK_RETURN, {WM_KEYDOWN, WM_CHAR}, u'\r'},
+        {{VK_MENU}, 'X', {WM_SYSKEYDOWN, WM_SYSCHAR}, u'x'},
+        {{}, VK_F5, {WM_KEYDOWN}, 0},
+    };
+    for (const Row& row : rows) {
+        for (UINT k : row.held) {
+            plat::headless::KeyDown(k);
+        }
+        Pump();
+        Log().Take();
+        plat::headless::KeyDown(row.key);
+        Pump();
+        const std::vector<Msg> got = Log().Take({WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR, WM_SYSCHAR});
+        std::vector<UINT> numbers;
+        for (const Msg& m : got) {
+            numbers.push_back(m.message);
+        }
+        EXPECT_EQ(numbers, row.messages) << row.key;
+        if (got.size() == 2) {
+            EXPECT_EQ(got[1].wParam, row.character) << row.key;
+        }
+        EXPECT_LT(GetKeyState(static_cast<int>(row.key)), 0);
+        EXPECT_NE(GetAsyncKeyState(static_cast<int>(row.key)), 0);
+        plat::headless::KeyUp(row.key);
+        for (UINT k : row.held) {
+            plat::headless::KeyUp(k);
+        }
+        Pump();
+        EXPECT_EQ(GetKeyState(static_cast<int>(row.key)) & 0x8000, 0);
+    }
+
+    // Key messages carry the scan code; VK_PROCESSKEY's scan code maps back
+    // to the key behind it.
+    plat::headless::KeyDown(VK_RETURN);
+    MSG m{};
+    ASSERT_TRUE(PeekMessageW(&m, h, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    EXPECT_EQ(m.lParam, 0x001C0001);
+    EXPECT_EQ(MapVirtualKeyW((static_cast<UINT>(m.lParam) >> 16) & 0xFF, MAPVK_VSC_TO_VK), VK_RETURN);
+    EXPECT_EQ(MapVirtualKeyW(VK_HANGUL, MAPVK_VK_TO_VSC), 0x72u);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// Painting and presenting: WM_PAINT while the update region is not empty,
+// what BeginPaint hands over, the present call's image in the headless back
+// end, and that image saved as PNG and read back.
+#include "WindowTestSupport.h"
+
+#include "platform/image/PngWrite.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <zlib.h>
+
+using namespace wintest;
+
+namespace {
+
+class WindowPaint : public WindowTest {};
+
+int CountPaints(const std::vector<MSG>& taken)
+{
+    int n = 0;
+    for (const MSG& m : taken) {
+        n += m.message == WM_PAINT;
+    }
+    return n;
+}
+
+TEST_F(WindowPaint, PaintComesWhileTheUpdateRegionIsNotEmpty)
+{
+    HWND h = Top(0, 0, 100, 100);
+    EXPECT_EQ(CountPaints(Pump()), 1);  // shown: painted once, DefWindowProcW validates
+    EXPECT_EQ(CountPaints(Pump()), 0);
+
+    const RECT a{0, 0, 10, 10};
+    const RECT b{5, 5, 15, 15};
+    InvalidateRect(h, &a, FALSE);
+    InvalidateRect(h, &b, TRUE);
+    RECT update{};
+    EXPECT_TRUE(GetUpdateRect(h, &update, FALSE));
+    EXPECT_EQ((std::vector<LONG>{update.left, update.top, update.right, update.bottom}),
+              (std::vector<LONG>{0, 0, 15, 15}));
+
+    // A window that does not validate gets WM_PAINT again.
+    RECT painted{};
+    BOOL erase = FALSE;
+    int unvalidated = 1;
+    CurrentHandler() = [&](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT& result) {
+        if (m != WM_PAINT) {
+            return false;
+        }
+        result = 0;
+        if (unvalidated-- > 0) {
+            return true;
+        }
+        PAINTSTRUCT ps{};
+        EXPECT_NE(BeginPaint(hwnd, &ps), nullptr);
+        painted = ps.rcPaint;
+        erase = ps.fErase;
+        EndPaint(hwnd, &ps);
+        return true;
+    };
+    MSG m{};
+    ASSERT_TRUE(PeekMessageW(&m, h, WM_PAINT, WM_PAINT, PM_REMOVE));
+    DispatchMessageW(&m);
+    EXPECT_TRUE(GetUpdateRect(h, nullptr, FALSE));
+    EXPECT_EQ(CountPaints(Pump()), 1);
+    EXPECT_EQ(painted.right, 15);
+    EXPECT_EQ(painted.bottom, 15);
+    EXPECT_TRUE(erase);  // WM_ERASEBKGND went unanswered
+    EXPECT_FALSE(GetUpdateRect(h, nullptr, FALSE));
+
+    // Outside the client area, or while hidden, nothing is painted.
+    const RECT outside{200, 200, 300, 300};
+    InvalidateRect(h, &outside, FALSE);
+    EXPECT_FALSE(GetUpdateRect(h, nullptr, FALSE));
+    ShowWindow(h, SW_HIDE);
+    InvalidateRect(h, nullptr, FALSE);
+    EXPECT_EQ(CountPaints(Pump()), 0);
+    ShowWindow(h, SW_SHOW);
+    EXPECT_EQ(CountPaints(Pump()), 1);
+}
+
+std::vector<uint8_t> Pixels(int width, int height, uint8_t seed)
+{
+    std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 0; i < px.size(); ++i) {
+        px[i] = static_cast<uint8_t>(seed + i * 7);
+    }
+    return px;
+}
+
+TEST_F(WindowPaint, PresentFillsTheWindowImage)
+{
+    HWND h = Top(0, 0, 4, 3);
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(h, &image));
+    EXPECT_EQ(image.width, 0);  // nothing presented yet
+
+    const std::vector<uint8_t> first = Pixels(4, 3, 1);
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, first.data(), 16, 4, 3, false));
+    ASSERT_TRUE(plat::headless::GetWindowImage(h, &image));
+    EXPECT_EQ(image.width, 4);
+    EXPECT_EQ(image.height, 3);
+    EXPECT_EQ(image.bgra, first);
+
+    // Only the given area changes; the buffer's stride is honoured.
+    std::vector<uint8_t> wide(8 * 4 * 3, 0xEE);
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{1, 1, 3, 2}, wide.data(), 32, 8, 3, false));
+    ASSERT_TRUE(plat::headless::GetWindowImage(h, &image));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool inside = y == 1 && (x == 1 || x == 2);
+            const size_t at = (static_cast<size_t>(y) * 4 + static_cast<size_t>(x)) * 4;
+            EXPECT_EQ(image.bgra[at], inside ? 0xEE : first[at]) << x << "," << y;
+        }
+    }
+
+    // A layered window takes the whole buffer, alpha and all.
+    const std::vector<uint8_t> layered = Pixels(2, 2, 9);
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{}, layered.data(), 8, 2, 2, true));
+    ASSERT_TRUE(plat::headless::GetWindowImage(h, &image));
+    EXPECT_EQ(image.width, 2);
+    EXPECT_EQ(image.bgra, layered);
+
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, nullptr, 16, 4, 3, false));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+    EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, first.data(), 15, 4, 3, false));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+}
+
+uint32_t Big32(const std::string& s, size_t at)
+{
+    return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) |
+           (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
+}
+
+TEST_F(WindowPaint, SavedPngReadsBackAsThePresentedPixels)
+{
+    HWND h = Top(0, 0, 3, 2);
+    // B, G, R, A per pixel.
+    const std::vector<uint8_t> bgra{
+        0x00, 0x00, 0xFF, 0xFF,  0x00, 0xFF, 0x00, 0x80,  0xFF, 0x00, 0x00, 0x00,
+        0x10, 0x20, 0x30, 0x40,  0x50, 0x60, 0x70, 0x80,  0x90, 0xA0, 0xB0, 0xC0,
+    };
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{0, 0, 3, 2}, bgra.data(), 12, 3, 2, false));
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("window-layer-" + std::to_string(GetCurrentProcessId()) + ".png")).string();
+    ASSERT_TRUE(plat::headless::SaveWindowPng(h, path));
+    std::ifstream file(path, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+
+    ASSERT_GT(png.size(), 8u + 25u + 12u + 12u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(Big32(png, 8), 13u);
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(Big32(png, 16), 3u);
+    EXPECT_EQ(Big32(png, 20), 2u);
+    EXPECT_EQ(png.substr(24, 5), std::string("\x08\x06\x00\x00\x00", 5));  // 8-bit RGBA
+    const uint32_t idatLength = Big32(png, 33);
+    ASSERT_EQ(png.substr(37, 4), "IDAT");
+    const uint32_t crc = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(png.data() + 37), static_cast<uInt>(4 + idatLength)));
+    EXPECT_EQ(Big32(png, 41 + idatLength), crc);
+
+    std::vector<uint8_t> raw(2 * (1 + 3 * 4));
+    uLongf rawSize = static_cast<uLongf>(raw.size());
+    ASSERT_EQ(uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(png.data() + 41), idatLength), Z_OK);
+    ASSERT_EQ(rawSize, raw.size());
+    const std::vector<uint8_t> expected{
+        0, 0xFF, 0x00, 0x00, 0xFF,  0x00, 0xFF, 0x00, 0x80,  0x00, 0x00, 0xFF, 0x00,
+        0, 0x30, 0x20, 0x10, 0x40,  0x70, 0x60, 0x50, 0x80,  0xB0, 0xA0, 0x90, 0xC0,
+    };
+    EXPECT_EQ(raw, expected);
+    EXPECT_EQ(png.substr(png.size() - 12), std::string("\x00\x00\x00\x00IEND\xAE\x42\x60\x82", 12));
+
+    // Nothing presented: nothing to save.
+    HWND blank = Top(0, 0, 3, 2);
+    EXPECT_FALSE(plat::headless::SaveWindowPng(blank, path));
+    EXPECT_TRUE(plat::EncodePng(bgra.data(), 3, 2, 11, plat::PixelOrder::BGRA, true).empty());
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Message queues: retrieval order, WM_QUIT, registered messages, sends
+// across threads (also to a window that dies first), timers on the virtual
+// clock, and what a thread that would block gets.
+#include "WindowTestSupport.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+using namespace wintest;
+
+namespace {
+
+class WindowQueue : public WindowTest {};
+
+// Waits (without a fixed sleep) until the calling thread has a send queued.
+void WaitForIncomingSend()
+{
+    while ((GetQueueStatus(QS_SENDMESSAGE) & QS_SENDMESSAGE) == 0) {
+        std::this_thread::yield();
+    }
+}
+
+TEST_F(WindowQueue, MessagesComeInWindowsOrder)
+{
+    HWND h = Top(0, 0, 50, 50);
+    SetFocus(h);
+    Pump();
+    Log().Take();
+
+    ASSERT_NE(SetTimer(h, 7, 10, nullptr), 0u);
+    plat::headless::AdvanceClock(100);  // ten periods: still one WM_TIMER
+    InvalidateRect(h, nullptr, FALSE);
+    plat::headless::KeyDown(VK_F5);
+    PostMessageW(h, WM_USER + 1, 0, 0);
+    PostMessageW(h, WM_USER + 2, 0, 0);
+
+    LRESULT sendResult = 0;
+    std::thread sender([&] { sendResult = SendMessageW(h, WM_USER + 9, 0, 0); });
+    WaitForIncomingSend();
+
+    std::vector<UINT> order;
+    MSG m{};
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+        order.push_back(m.message);
+        DispatchMessageW(&m);
+    }
+    sender.join();
+    // The send is handled inside the first retrieval and never returned.
+    EXPECT_EQ(order, (std::vector<UINT>{WM_USER + 1, WM_USER + 2, WM_KEYDOWN, WM_PAINT, WM_TIMER}));
+    EXPECT_EQ(Log().Numbers({WM_USER + 9, WM_USER + 1}), (std::vector<UINT>{WM_USER + 9, WM_USER + 1}));
+
+    // The timer was re-armed a full period after its message.
+    EXPECT_FALSE(PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE));
+    plat::headless::AdvanceClock(10);
+    EXPECT_TRUE(PeekMessageW(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 7u);
+}
+
+TEST_F(WindowQueue, QuitComesAfterPostedMessages)
+{
+    PostQuitMessage(3);
+    PostThreadMessageW(GetCurrentThreadId(), WM_USER, 0, 0);
+    MSG m{};
+    EXPECT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_USER));
+    EXPECT_EQ(GetMessageW(&m, nullptr, 0, 0), FALSE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(m.wParam, 3u);
+
+    // A posted WM_QUIT (as a modal loop passes it on) ends an outer loop too.
+    PostMessageW(nullptr, WM_QUIT, 0, 0);
+    EXPECT_EQ(GetMessageW(&m, nullptr, 0, 0), FALSE);
+}
+
+TEST_F(WindowQueue, RegisteredMessagesStartAt0xC000)
+{
+    const UINT a = RegisterWindowMessageW(u"LayerTest_CONTROL_MESSAGE");
+    const UINT b = RegisterWindowMessageW(u"LayerTest_CONTROL_MESSAGE_EX");
+    EXPECT_GE(a, 0xC000u);
+    EXPECT_LE(a, 0xFFFFu);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(RegisterWindowMessageW(u"layertest_control_message"), a);
+    EXPECT_EQ(RegisterWindowMessageW(u""), 0u);
+    EXPECT_EQ(RegisterWindowMessageW(nullptr), 0u);
+}
+
+TEST_F(WindowQueue, CrossThreadSendIsServedInTheReceiversLoop)
+{
+    HWND h = Top(0, 0, 10, 10);
+    std::atomic<bool> inSend{false};
+    std::atomic<DWORD> handlerThread{0};
+    CurrentHandler() = [&](HWND, UINT m, WPARAM w, LPARAM, LRESULT& result) {
+        if (m != WM_USER) {
+            return false;
+        }
+        handlerThread = GetCurrentThreadId();
+        inSend = InSendMessage() != FALSE;
+        result = static_cast<LRESULT>(w * 2);
+        return true;
+    };
+    LRESULT answer = 0;
+    std::thread sender([&] { answer = SendMessageW(h, WM_USER, 21, 0); });
+    WaitForIncomingSend();
+    EXPECT_EQ(answer, 0);  // still waiting for the receiver
+    MSG m{};
+    PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+    sender.join();
+    EXPECT_EQ(answer, 42);
+    EXPECT_EQ(handlerThread.load(), GetCurrentThreadId());
+    EXPECT_TRUE(inSend);
+
+    // On the window's own thread a send is a plain call.
+    inSend = true;
+    EXPECT_EQ(SendMessageW(h, WM_USER, 5, 0), 10);
+    EXPECT_FALSE(inSend);
+}
+
+TEST_F(WindowQueue, SendToAWindowThatDiesFirstCompletesWithZero)
+{
+    HWND h = Top(0, 0, 10, 10);
+    CurrentHandler() = [](HWND, UINT m, WPARAM, LPARAM, LRESULT& result) {
+        result = 99;
+        return m == WM_USER;
+    };
+    LRESULT answer = -1;
+    std::thread sender([&] { answer = SendMessageW(h, WM_USER, 0, 0); });
+    WaitForIncomingSend();
+    ASSERT_TRUE(DestroyWindow(h));
+    sender.join();
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(Log().Take({WM_USER}).empty());
+}
+
+TEST_F(WindowQueue, SendToAThreadThatEndsCompletesWithZero)
+{
+    std::atomic<HWND> h{nullptr};
+    std::atomic<bool> release{false};
+    std::thread owner([&] {
+        h = Top(0, 0, 10, 10);
+        while ((GetQueueStatus(QS_SENDMESSAGE) & QS_SENDMESSAGE) == 0) {
+            std::this_thread::yield();
+        }
+        release = true;
+        // Ends without pumping: its window dies with it.
+    });
+    while (h.load() == nullptr) {
+        std::this_thread::yield();
+    }
+    const LRESULT answer = SendMessageW(h, WM_USER, 0, 0);
+    owner.join();
+    EXPECT_TRUE(release);
+    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(IsWindow(h));
+}
+
+TEST_F(WindowQueue, TimersRunOnTheVirtualClock)
+{
+    HWND h = Top(0, 0, 10, 10);
+    Pump();
+    const uint64_t start = plat::headless::Now();
+    SetTimer(h, 1, 100, nullptr);
+    SetTimer(h, 2, 250, nullptr);
+    MSG m{};
+    plat::headless::AdvanceClock(99);
+    EXPECT_FALSE(PeekMessageW(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+
+    // A thread with nothing else to do skips the clock to its next timer.
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(m.wParam, 1u);
+    EXPECT_EQ(plat::headless::Now(), start + 100);
+    EXPECT_EQ(m.time, static_cast<DWORD>(start + 100));
+    EXPECT_EQ(GetTickCount(), static_cast<DWORD>(start + 100));
+
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.wParam, 1u);
+    EXPECT_EQ(plat::headless::Now(), start + 200);
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.wParam, 2u);
+    EXPECT_EQ(plat::headless::Now(), start + 250);
+
+    // Setting a timer again re-arms it; a killed one never fires.
+    SetTimer(h, 1, 1000, nullptr);
+    EXPECT_TRUE(KillTimer(h, 2));
+    EXPECT_FALSE(KillTimer(h, 2));
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.wParam, 1u);
+    EXPECT_EQ(plat::headless::Now(), start + 1250);
+}
+
+UINT_PTR g_procTimer = 0;
+void CALLBACK_TimerProc(HWND, UINT message, UINT_PTR id, DWORD)
+{
+    if (message == WM_TIMER) {
+        g_procTimer = id;
+    }
+}
+
+TEST_F(WindowQueue, ThreadTimerWithProcedureRunsOnDispatch)
+{
+    const UINT_PTR id = SetTimer(nullptr, 0, 50, CALLBACK_TimerProc);
+    ASSERT_NE(id, 0u);
+    g_procTimer = 0;
+    MSG m{};
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.hwnd, nullptr);
+    DispatchMessageW(&m);
+    EXPECT_EQ(g_procTimer, id);
+    EXPECT_TRUE(KillTimer(nullptr, id));
+}
+
+const char* g_failure = nullptr;
+
+TEST_F(WindowQueue, ABlockedThreadTakesScriptedStepsElseFails)
+{
+    HWND h = Top(0, 0, 10, 10);
+    Pump();
+    plat::headless::ScriptWhenBlocked([h] { PostMessageW(h, WM_USER + 3, 0, 0); });
+    MSG m{};
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_USER + 3));
+
+    g_failure = nullptr;
+    plat::headless::SetBlockGrace(0);
+    plat::headless::SetFailureHook([](const char* what) { g_failure = what; });
+    EXPECT_EQ(GetMessageW(&m, nullptr, 0, 0), -1);
+    ASSERT_NE(g_failure, nullptr);
+    EXPECT_NE(std::string(g_failure).find("block"), std::string::npos);
+    EXPECT_FALSE(WaitMessage());
+}
+
+TEST_F(WindowQueue, ABlockedThreadWakesForAnotherThreadsPost)
+{
+    HWND h = Top(0, 0, 10, 10);
+    Pump();
+    plat::headless::SetBlockGrace(60'000);
+    std::thread poster([h] { PostMessageW(h, WM_USER + 4, 0, 0); });
+    MSG m{};
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_USER + 4));
+    poster.join();
+}
+
+}  // namespace

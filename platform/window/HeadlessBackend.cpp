@@ -1,0 +1,381 @@
+// The headless window back end (memory images, a virtual clock, scripted
+// waits), the test controls over it, and the choice of back end.
+//
+// Lock order: the layer's lock may be held when this back end's lock is
+// taken (WakeThread), never the other way round; scripted steps run with
+// neither held.
+#include "platform/window/Headless.h"
+
+#include "platform/debug/DebugOutput.h"
+#include "platform/error/LastError.h"
+#include "platform/image/PngWrite.h"
+#include "platform/module/Module.h"
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+#include "window/WindowState_p.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace plat {
+
+namespace {
+
+constexpr uint32_t kDefaultGrace = 2000;
+
+void DefaultFailure(const char* what)
+{
+    OutputDebugStringA(what);
+}
+
+class HeadlessBackend final : public WindowBackend {
+public:
+    const char* Name() const override { return "headless"; }
+
+    bool CreateNativeWindow(HWND, const NativeWindowInfo&) override { return true; }
+
+    void DestroyNativeWindow(HWND hwnd) override
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        images_.erase(hwnd);
+    }
+
+    void MoveNativeWindow(HWND, const RECT&) override {}
+    void ShowNativeWindow(HWND, bool, bool) override {}
+    void SetNativeTitle(HWND, const std::u16string&) override {}
+    void SetNativeCursor(HWND, HCURSOR) override {}
+    void SetNativeCapture(HWND) override {}
+    void SetNativeLayered(HWND, bool, BYTE) override {}
+
+    bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
+                 bool layeredWithAlpha) override
+    {
+        RECT client{};
+        if (!GetClientRect(hwnd, &client)) {
+            return false;
+        }
+        const auto* src = static_cast<const uint8_t*>(bgra);
+        std::lock_guard<std::mutex> held(lock_);
+        headless::Image& image = images_[hwnd];
+        if (layeredWithAlpha) {
+            image.width = width;
+            image.height = height;
+            image.bgra.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+            for (int y = 0; y < height; ++y) {
+                std::memcpy(image.bgra.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4,
+                            src + static_cast<size_t>(y) * static_cast<size_t>(stride),
+                            static_cast<size_t>(width) * 4);
+            }
+            return true;
+        }
+        if (image.width != client.right || image.height != client.bottom) {
+            // A window whose size changed starts from a blank image.
+            image.width = client.right;
+            image.height = client.bottom;
+            image.bgra.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
+        }
+        const RECT r = win::Intersect(win::Intersect(area, RECT{0, 0, width, height}),
+                                      RECT{0, 0, image.width, image.height});
+        if (win::IsEmptyRect(r)) {
+            return true;
+        }
+        const size_t rowBytes = static_cast<size_t>(r.right - r.left) * 4;
+        for (int y = r.top; y < r.bottom; ++y) {
+            std::memcpy(image.bgra.data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
+                                             static_cast<size_t>(r.left)) * 4,
+                        src + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(r.left) * 4,
+                        rowBytes);
+        }
+        return true;
+    }
+
+    uint64_t NowMs() override { return clock_.load(); }
+
+    RECT ScreenRect() override { return RECT{0, 0, headless::kScreenWidth, headless::kScreenHeight}; }
+
+    void SetCursorPos(POINT) override {}
+
+    bool WaitForEvents(DWORD threadId, uint32_t timeoutMs) override
+    {
+        std::unique_lock<std::mutex> held(lock_);
+        if (woken_.erase(threadId) > 0) {
+            return true;
+        }
+        if (!steps_.empty()) {
+            std::function<void()> step = std::move(steps_.front());
+            steps_.pop_front();
+            held.unlock();
+            try {
+                step();
+            } catch (...) {
+                // A failing step must not leave the layer through a wait.
+            }
+            return true;
+        }
+        if (timeoutMs != INFINITE_WAIT) {
+            clock_ += timeoutMs;
+            return true;
+        }
+        const bool woken = cond_.wait_for(held, std::chrono::milliseconds(grace_),
+                                          [&] { return woken_.count(threadId) > 0; });
+        if (woken) {
+            woken_.erase(threadId);
+            return true;
+        }
+        headless::FailureHook hook = hook_;
+        held.unlock();
+        hook("headless window layer: a thread would block forever (no scripted input, no timer, nothing "
+             "from another thread)");
+        return false;
+    }
+
+    void WakeThread(DWORD threadId) override
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        woken_.insert(threadId);
+        cond_.notify_all();
+    }
+
+    // Test controls.
+    void Reset()
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        images_.clear();
+        steps_.clear();
+        woken_.clear();
+        clock_ = headless::kClockStart;
+        grace_ = kDefaultGrace;
+        hook_ = DefaultFailure;
+    }
+
+    void Advance(uint32_t ms) { clock_ += ms; }
+
+    void AddStep(std::function<void()> step)
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        steps_.push_back(std::move(step));
+    }
+
+    void SetGrace(uint32_t ms)
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        grace_ = ms;
+    }
+
+    void SetHook(headless::FailureHook hook)
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        hook_ = hook != nullptr ? hook : DefaultFailure;
+    }
+
+    bool Image(HWND hwnd, headless::Image* out)
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        auto at = images_.find(hwnd);
+        *out = at != images_.end() ? at->second : headless::Image{};
+        return true;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable cond_;
+    std::atomic<uint64_t> clock_{headless::kClockStart};
+    std::map<HWND, headless::Image> images_;
+    std::deque<std::function<void()>> steps_;
+    std::set<DWORD> woken_;
+    uint32_t grace_ = kDefaultGrace;
+    headless::FailureHook hook_ = DefaultFailure;
+};
+
+HeadlessBackend& Headless()
+{
+    // Never destroyed: threads may leave the layer while the process exits.
+    static HeadlessBackend* backend = new HeadlessBackend;
+    return *backend;
+}
+
+WindowBackend* ChooseBackend()
+{
+    const char* wanted = std::getenv("LUM_WINDOW_BACKEND");
+    if (wanted == nullptr || wanted[0] == 0 || std::strcmp(wanted, "headless") == 0) {
+        return &Headless();
+    }
+    if (std::strcmp(wanted, "gtk") == 0) {
+        if (ModuleHandle module = LoadModule(kGtkWindowModule)) {
+            auto create = reinterpret_cast<CreateWindowBackendFn>(GetProcAddress(module, kWindowBackendEntry));
+            WindowBackend* backend = nullptr;
+            if (create != nullptr) {
+                try {
+                    backend = create();
+                } catch (...) {
+                    backend = nullptr;
+                }
+            }
+            if (backend != nullptr) {
+                // The module stays loaded for the life of the process.
+                return backend;
+            }
+            FreeModule(module);
+        }
+        OutputDebugStringA("window layer: the GTK back end could not be loaded; using the headless back end");
+        return &Headless();
+    }
+    OutputDebugStringA("window layer: unknown LUM_WINDOW_BACKEND; using the headless back end");
+    return &Headless();
+}
+
+}  // namespace
+
+WindowBackend& CurrentWindowBackend()
+{
+    static WindowBackend* chosen = ChooseBackend();
+    return *chosen;
+}
+
+namespace win {
+
+uint64_t NowMs()
+{
+    return CurrentWindowBackend().NowMs();
+}
+
+}  // namespace win
+
+}  // namespace plat
+
+namespace plat::headless {
+
+void Reset()
+{
+    win::ResetAll();
+    Headless().Reset();
+}
+
+uint64_t Now()
+{
+    return Headless().NowMs();
+}
+
+void AdvanceClock(uint32_t ms)
+{
+    Headless().Advance(ms);
+}
+
+namespace {
+
+window_input::MouseButton ButtonOf(int button)
+{
+    switch (button) {
+    case VK_RBUTTON:
+        return window_input::MouseButton::Right;
+    case VK_MBUTTON:
+        return window_input::MouseButton::Middle;
+    case VK_XBUTTON1:
+        return window_input::MouseButton::X1;
+    case VK_XBUTTON2:
+        return window_input::MouseButton::X2;
+    default:
+        return window_input::MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+void MouseMove(int x, int y)
+{
+    window_input::MouseMove(POINT{x, y});
+}
+
+void MouseDown(int x, int y, int button)
+{
+    window_input::MouseButtonDown(ButtonOf(button), POINT{x, y});
+}
+
+void MouseUp(int x, int y, int button)
+{
+    window_input::MouseButtonUp(ButtonOf(button), POINT{x, y});
+}
+
+void Click(int x, int y, int button)
+{
+    MouseDown(x, y, button);
+    MouseUp(x, y, button);
+}
+
+void MouseWheel(int x, int y, int delta)
+{
+    window_input::MouseWheel(POINT{x, y}, delta);
+}
+
+void KeyDown(UINT virtualKey)
+{
+    window_input::KeyDown(virtualKey, 0, false);
+}
+
+void KeyUp(UINT virtualKey)
+{
+    window_input::KeyUp(virtualKey, 0, false);
+}
+
+void Characters(const std::u16string& text)
+{
+    window_input::Characters(text);
+}
+
+void ScriptWhenBlocked(std::function<void()> step)
+{
+    Headless().AddStep(std::move(step));
+}
+
+void SetBlockGrace(uint32_t ms)
+{
+    Headless().SetGrace(ms);
+}
+
+void SetFailureHook(FailureHook hook)
+{
+    Headless().SetHook(hook);
+}
+
+bool GetWindowImage(HWND hwnd, Image* out)
+{
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if (out == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    return Headless().Image(hwnd, out);
+}
+
+bool SaveWindowPng(HWND hwnd, const std::string& path)
+{
+    Image image;
+    if (!GetWindowImage(hwnd, &image)) {
+        return false;
+    }
+    const std::string png =
+        EncodePng(image.bgra.data(), image.width, image.height, image.width * 4, PixelOrder::BGRA, true);
+    if (png.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file.write(png.data(), static_cast<std::streamsize>(png.size())) || !file.flush()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat::headless

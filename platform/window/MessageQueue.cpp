@@ -1,0 +1,796 @@
+// Per-thread message queues: sending and posting, retrieval in Windows'
+// order, dispatch, the default window procedure and registered messages.
+//
+// A thread's messages come out in this order:
+// 1. messages other threads sent to its windows (handled inside the
+//    retrieving call, never returned);
+// 2. posted messages, first in first out;
+// 3. WM_QUIT, once the posted messages are gone;
+// 4. input (mouse and keyboard), turned into messages as it is taken;
+// 5. WM_PAINT for a visible window whose update region is not empty;
+// 6. WM_TIMER (and WM_MOUSEHOVER) for timers that have fallen due, one per
+//    timer however many periods have passed.
+#include "window/WindowState_p.h"
+
+#include "platform/error/LastError.h"
+#include "platform/thread/Thread.h"
+
+#include <cstring>
+
+namespace plat::win {
+
+namespace {
+
+// The sends this thread is handling, innermost last; null marks a send from
+// the thread itself.
+thread_local std::vector<std::shared_ptr<SentMessage>> t_handling;
+
+void Complete(SentMessage& sent, LRESULT result)
+{
+    if (!sent.done) {
+        sent.result = result;
+        sent.done = true;
+        S().changed.notify_all();
+    }
+}
+
+// Runs a send from another thread on this one (no lock held).
+void Serve(const std::shared_ptr<SentMessage>& sent)
+{
+    WNDPROC proc = nullptr;
+    {
+        std::lock_guard<std::mutex> held(S().lock);
+        Window* w = Find(sent->hwnd);
+        if (w == nullptr) {
+            Complete(*sent, 0);
+            return;
+        }
+        proc = w->proc;
+    }
+    t_handling.push_back(sent);
+    const LRESULT result = CallProc(proc, sent->hwnd, sent->message, sent->wParam, sent->lParam);
+    t_handling.pop_back();
+    std::lock_guard<std::mutex> held(S().lock);
+    Complete(*sent, result);
+}
+
+// Serves one pending incoming send; false when there is none.
+bool ServeOne(std::unique_lock<std::mutex>& held, ThreadQueue& q)
+{
+    if (q.sends.empty()) {
+        return false;
+    }
+    auto sent = q.sends.front();
+    q.sends.pop_front();
+    held.unlock();
+    Serve(sent);
+    held.lock();
+    return true;
+}
+
+bool Matches(const MSG& m, HWND filter, UINT minMsg, UINT maxMsg)
+{
+    if (filter == reinterpret_cast<HWND>(-1)) {
+        if (m.hwnd != nullptr) {
+            return false;
+        }
+    } else if (filter != nullptr && m.hwnd != filter) {
+        return false;
+    }
+    return (minMsg == 0 && maxMsg == 0) || (m.message >= minMsg && m.message <= maxMsg);
+}
+
+DWORD PackedPos(POINT p)
+{
+    return MAKELONG(static_cast<uint32_t>(p.x), static_cast<uint32_t>(p.y));
+}
+
+MSG MakeMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return MSG{hwnd, message, wParam, lParam, static_cast<DWORD>(NowMs()), S().cursor};
+}
+
+void NoteRetrieved(ThreadQueue& q, const MSG& m)
+{
+    q.lastMessageTime = m.time;
+    q.lastMessagePos = PackedPos(m.pt);
+}
+
+// Input seen without taking it (PM_NOREMOVE): the message it would become,
+// without the hit-test and activation steps.
+MSG PreviewInput(const InputEvent& ev)
+{
+    MSG m{ev.hwnd, ev.message, ev.wParam, ev.lParam, ev.time, ev.pt};
+    if (ev.kind == InputEvent::Mouse && ev.message != WM_MOUSEWHEEL) {
+        if (Window* w = Find(ev.hwnd)) {
+            const POINT o = ClientOrigin(w);
+            m.lParam = MAKELPARAM(static_cast<uint32_t>(ev.pt.x - o.x), static_cast<uint32_t>(ev.pt.y - o.y));
+        }
+    }
+    return m;
+}
+
+enum class Got { Message, Quit, Nothing, Failed };
+
+Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool wait)
+{
+    State& s = S();
+    std::unique_lock<std::mutex> held(s.lock);
+    if (filter != nullptr && filter != reinterpret_cast<HWND>(-1) && FindOrFail(filter) == nullptr) {
+        return Got::Failed;
+    }
+    const bool take = (remove & PM_REMOVE) != 0;
+    for (;;) {
+        ThreadQueue& q = Current();
+        if (ServeOne(held, q)) {
+            continue;
+        }
+        for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
+            if (it->message == WM_QUIT || Matches(*it, filter, minMsg, maxMsg)) {
+                *out = *it;
+                if (take) {
+                    q.posted.erase(it);
+                }
+                NoteRetrieved(q, *out);
+                return out->message == WM_QUIT ? Got::Quit : Got::Message;
+            }
+        }
+        if (q.quitPending) {
+            *out = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
+            if (take) {
+                q.quitPending = false;
+            }
+            NoteRetrieved(q, *out);
+            return Got::Quit;
+        }
+        bool cooked = false;
+        for (auto it = q.input.begin(); it != q.input.end(); ++it) {
+            const MSG preview = PreviewInput(*it);
+            // A filter names the message the input becomes; a press may
+            // turn into a double click (two numbers further on).
+            const bool mayBeDouble = preview.message == WM_LBUTTONDOWN || preview.message == WM_RBUTTONDOWN ||
+                                     preview.message == WM_MBUTTONDOWN || preview.message == WM_XBUTTONDOWN;
+            if (!Matches(preview, filter, minMsg, maxMsg) &&
+                !(mayBeDouble && Matches(MSG{preview.hwnd, preview.message + 2, 0, 0, 0, {}}, filter, minMsg, maxMsg))) {
+                continue;
+            }
+            if (!take) {
+                *out = preview;
+                return Got::Message;
+            }
+            const InputEvent ev = *it;
+            q.input.erase(it);
+            held.unlock();
+            MSG m{};
+            const bool produced = CookInput(ev, &m);
+            held.lock();
+            if (produced) {
+                ThreadQueue& again = Current();
+                NoteRetrieved(again, m);
+                *out = m;
+                return Got::Message;
+            }
+            cooked = true;
+            break;
+        }
+        if (cooked) {
+            continue;
+        }
+        if ((minMsg == 0 && maxMsg == 0) || (WM_PAINT >= minMsg && WM_PAINT <= maxMsg)) {
+            if (HWND h = FindPaintWindow(q, filter)) {
+                *out = MakeMsg(h, WM_PAINT, 0, 0);
+                NoteRetrieved(q, *out);
+                return Got::Message;
+            }
+        }
+        if (TakeTimerMessage(q, filter, minMsg, maxMsg, take, out)) {
+            NoteRetrieved(q, *out);
+            return Got::Message;
+        }
+        if (!wait) {
+            return Got::Nothing;
+        }
+        const uint64_t due = NextDue(q.id);
+        const uint64_t now = NowMs();
+        const uint32_t timeout = due == UINT64_MAX || due <= now ? INFINITE_WAIT
+                                 : due - now >= INFINITE_WAIT    ? INFINITE_WAIT - 1
+                                                                 : static_cast<uint32_t>(due - now);
+        const DWORD id = q.id;
+        held.unlock();
+        const bool progressed = CurrentWindowBackend().WaitForEvents(id, timeout);
+        held.lock();
+        if (!progressed) {
+            SetLastError(ERROR_TIMEOUT);
+            return Got::Failed;
+        }
+    }
+}
+
+}  // namespace
+
+void Wake(ThreadQueue& q)
+{
+    S().changed.notify_all();
+    CurrentWindowBackend().WakeThread(q.id);
+}
+
+bool PostToThread(ThreadQueue& q, const MSG& msg)
+{
+    if (!q.alive) {
+        return false;
+    }
+    q.posted.push_back(msg);
+    Wake(q);
+    return true;
+}
+
+void ForgetWindow(HWND hwnd)
+{
+    State& s = S();
+    for (auto& [id, q] : s.threads) {
+        for (auto it = q->sends.begin(); it != q->sends.end();) {
+            if ((*it)->hwnd == hwnd) {
+                // The sender gets 0, as from a window that died while it
+                // waited.
+                Complete(**it, 0);
+                it = q->sends.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::erase_if(q->posted, [&](const MSG& m) { return m.hwnd == hwnd; });
+        std::erase_if(q->input, [&](const InputEvent& e) { return e.hwnd == hwnd; });
+        if (q->focus == hwnd) {
+            q->focus = nullptr;
+        }
+        if (q->active == hwnd) {
+            q->active = nullptr;
+        }
+    }
+    std::erase_if(s.timers, [&](const Timer& t) { return t.hwnd == hwnd; });
+    if (s.capture == hwnd) {
+        s.capture = nullptr;
+    }
+    if (s.foreground == hwnd) {
+        s.foreground = nullptr;
+    }
+    if (s.mouseWindow == hwnd) {
+        s.mouseWindow = nullptr;
+    }
+    if (s.tracking.hwnd == hwnd) {
+        s.tracking = MouseTracking{};
+    }
+    if (s.lastClick.hwnd == hwnd) {
+        s.lastClick = ClickMemory{};
+    }
+    s.changed.notify_all();
+}
+
+HWND FindPaintWindow(const ThreadQueue& q, HWND filter)
+{
+    for (auto& slot : S().slots) {
+        Window* w = slot.get();
+        if (w == nullptr || w->threadId != q.id || w->destroying || (filter != nullptr && filter != w->hwnd)) {
+            continue;
+        }
+        if ((!IsEmptyRect(w->update) || w->internalPaint) && IsReallyVisible(w)) {
+            return w->hwnd;
+        }
+    }
+    return nullptr;
+}
+
+LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    State& s = S();
+    std::unique_lock<std::mutex> held(s.lock);
+    Window* w = FindOrFail(hwnd);
+    if (w == nullptr) {
+        return 0;
+    }
+    if (w->threadId == plat::CurrentThreadId()) {
+        WNDPROC proc = w->proc;
+        held.unlock();
+        t_handling.push_back(nullptr);
+        const LRESULT result = CallProc(proc, hwnd, message, wParam, lParam);
+        t_handling.pop_back();
+        return result;
+    }
+    std::shared_ptr<ThreadQueue> receiver = w->thread;
+    if (!receiver->alive) {
+        return 0;
+    }
+    auto sent = std::make_shared<SentMessage>(SentMessage{hwnd, message, wParam, lParam});
+    receiver->sends.push_back(sent);
+    Wake(*receiver);
+    // Sends to this thread are served while it waits, so two threads
+    // sending to each other do not lock up.
+    ThreadQueue& self = Current();
+    while (!sent->done) {
+        if (!ServeOne(held, self)) {
+            s.changed.wait(held);
+        }
+    }
+    return sent->result;
+}
+
+}  // namespace plat::win
+
+using namespace plat::win;
+using plat::SetLastError;
+using plat::CurrentWindowBackend;
+using plat::INFINITE_WAIT;
+using plat::ImeResultHook;
+using plat::WindowBackend;
+using plat::NativeWindowInfo;
+
+LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Send(hwnd, message, wParam, lParam);
+}
+
+namespace {
+HWND const kBroadcast = reinterpret_cast<HWND>(uintptr_t{0xFFFF});
+}
+
+BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (hwnd == nullptr) {
+        return PostThreadMessageW(plat::CurrentThreadId(), message, wParam, lParam);
+    }
+    State& s = S();
+    std::lock_guard<std::mutex> held(s.lock);
+    if (hwnd == kBroadcast) {
+        for (HWND h : s.topLevel) {
+            if (Window* w = Find(h)) {
+                PostToThread(*w->thread, MakeMsg(h, message, wParam, lParam));
+            }
+        }
+        return TRUE;
+    }
+    Window* w = FindOrFail(hwnd);
+    if (w == nullptr) {
+        return FALSE;
+    }
+    if (!PostToThread(*w->thread, MakeMsg(hwnd, message, wParam, lParam))) {
+        SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL PostThreadMessageW(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    State& s = S();
+    std::lock_guard<std::mutex> held(s.lock);
+    if (threadId == plat::CurrentThreadId()) {
+        Current();
+    }
+    auto at = s.threads.find(threadId);
+    if (at == s.threads.end() || !PostToThread(*at->second, MakeMsg(nullptr, message, wParam, lParam))) {
+        SetLastError(plat::ERROR_INVALID_THREAD_ID);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    ThreadQueue& q = Current();
+    q.quitPending = true;
+    q.quitCode = exitCode;
+    Wake(q);
+}
+
+BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
+{
+    if (msg == nullptr) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    switch (Retrieve(msg, hwnd, filterMin, filterMax, PM_REMOVE, true)) {
+    case Got::Message:
+        return TRUE;
+    case Got::Quit:
+        return FALSE;
+    default:
+        return -1;
+    }
+}
+
+BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags)
+{
+    if (msg == nullptr) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const Got got = Retrieve(msg, hwnd, filterMin, filterMax, removeFlags, false);
+    return got == Got::Message || got == Got::Quit;
+}
+
+BOOL WaitMessage()
+{
+    State& s = S();
+    std::unique_lock<std::mutex> held(s.lock);
+    for (;;) {
+        ThreadQueue& q = Current();
+        if (ServeOne(held, q)) {
+            continue;
+        }
+        MSG m{};
+        if (!q.posted.empty() || q.quitPending || !q.input.empty() || FindPaintWindow(q, nullptr) != nullptr ||
+            TakeTimerMessage(q, nullptr, 0, 0, false, &m)) {
+            return TRUE;
+        }
+        const uint64_t due = NextDue(q.id);
+        const uint64_t now = NowMs();
+        const uint32_t timeout = due == UINT64_MAX || due <= now ? INFINITE_WAIT
+                                 : due - now >= INFINITE_WAIT    ? INFINITE_WAIT - 1
+                                                                 : static_cast<uint32_t>(due - now);
+        const DWORD id = q.id;
+        held.unlock();
+        const bool progressed = CurrentWindowBackend().WaitForEvents(id, timeout);
+        held.lock();
+        if (!progressed) {
+            SetLastError(plat::ERROR_TIMEOUT);
+            return FALSE;
+        }
+    }
+}
+
+DWORD GetQueueStatus(UINT flags)
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    ThreadQueue& q = Current();
+    DWORD status = 0;
+    if (!q.sends.empty()) {
+        status |= QS_SENDMESSAGE;
+    }
+    if (!q.posted.empty() || q.quitPending) {
+        status |= QS_POSTMESSAGE;
+    }
+    for (const InputEvent& e : q.input) {
+        status |= e.kind == InputEvent::Mouse ? (e.message == WM_MOUSEMOVE ? QS_MOUSEMOVE : QS_MOUSEBUTTON) : QS_KEY;
+    }
+    if (FindPaintWindow(q, nullptr) != nullptr) {
+        status |= QS_PAINT;
+    }
+    MSG m{};
+    if (TakeTimerMessage(q, nullptr, 0, 0, false, &m)) {
+        status |= QS_TIMER;
+    }
+    status &= flags;
+    return MAKELONG(status, status);
+}
+
+LONG GetMessageTime()
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    return static_cast<LONG>(Current().lastMessageTime);
+}
+
+DWORD GetMessagePos()
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    return Current().lastMessagePos;
+}
+
+BOOL InSendMessage()
+{
+    return !t_handling.empty() && t_handling.back() != nullptr;
+}
+
+DWORD InSendMessageEx(LPVOID)
+{
+    if (!InSendMessage()) {
+        return ISMEX_NOSEND;
+    }
+    std::lock_guard<std::mutex> held(S().lock);
+    return ISMEX_SEND | (t_handling.back()->done ? DWORD{ISMEX_REPLIED} : DWORD{0});
+}
+
+BOOL ReplyMessage(LRESULT result)
+{
+    if (!InSendMessage()) {
+        return FALSE;
+    }
+    std::lock_guard<std::mutex> held(S().lock);
+    SentMessage& sent = *t_handling.back();
+    if (sent.done) {
+        return FALSE;
+    }
+    sent.result = result;
+    sent.done = true;
+    S().changed.notify_all();
+    return TRUE;
+}
+
+LRESULT DispatchMessageW(const MSG* msg)
+{
+    if (msg == nullptr) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (msg->message == WM_TIMER && msg->lParam != 0) {
+        // A timer with a procedure runs it instead of the window procedure.
+        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+        try {
+            proc(msg->hwnd, WM_TIMER, static_cast<UINT>(msg->wParam), GetTickCount());
+        } catch (...) {
+        }
+        return 0;
+    }
+    if (msg->hwnd == nullptr) {
+        return 0;
+    }
+    WNDPROC proc;
+    {
+        std::lock_guard<std::mutex> held(S().lock);
+        Window* w = FindOrFail(msg->hwnd);
+        if (w == nullptr) {
+            return 0;
+        }
+        if (w->threadId != plat::CurrentThreadId()) {
+            SetLastError(plat::ERROR_WINDOW_OF_OTHER_THREAD);
+            return 0;
+        }
+        proc = w->proc;
+    }
+    return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallProc(proc, hwnd, message, wParam, lParam);
+}
+
+int TranslateAcceleratorW(HWND, HACCEL, MSG*)
+{
+    // No accelerator tables exist here: nothing is ever translated.
+    return 0;
+}
+
+UINT RegisterWindowMessageW(LPCWSTR name)
+{
+    if (name == nullptr || name[0] == 0) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::u16string key(name);
+    for (char16_t& c : key) {
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+    }
+    State& s = S();
+    std::lock_guard<std::mutex> held(s.lock);
+    auto at = s.registeredMessages.find(key);
+    if (at != s.registeredMessages.end()) {
+        return at->second;
+    }
+    if (s.nextRegisteredMessage > 0xFFFF) {
+        SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
+    const UINT number = s.nextRegisteredMessage++;
+    s.registeredMessages.emplace(std::move(key), number);
+    return number;
+}
+
+void plat::SetImeResultHook(ImeResultHook hook)
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    S().imeHook = hook;
+}
+
+// ---- The default window procedure ------------------------------------------
+
+namespace {
+
+// Child windows pass some messages up to their parent first.
+HWND ParentOfChild(HWND hwnd)
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    Window* w = Find(hwnd);
+    return w != nullptr ? w->parent : nullptr;
+}
+
+}  // namespace
+
+LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCCREATE: {
+        auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        std::lock_guard<std::mutex> held(S().lock);
+        if (Window* w = Find(hwnd); w != nullptr && cs != nullptr && cs->lpszName != nullptr) {
+            w->text = cs->lpszName;
+        }
+        return TRUE;
+    }
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_NCACTIVATE:
+        return TRUE;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_NCHITTEST: {
+        RECT r{};
+        const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        return GetWindowRect(hwnd, &r) && PtIn(r, p) ? HTCLIENT : HTNOWHERE;
+    }
+    case WM_SETCURSOR: {
+        if (HWND parent = ParentOfChild(hwnd)) {
+            if (Send(parent, WM_SETCURSOR, wParam, lParam) != 0) {
+                return TRUE;
+            }
+        }
+        if (static_cast<SHORT>(LOWORD(static_cast<uintptr_t>(lParam))) == HTCLIENT) {
+            HCURSOR cursor = nullptr;
+            {
+                std::lock_guard<std::mutex> held(S().lock);
+                if (Window* w = Find(hwnd)) {
+                    cursor = w->cls->wc.hCursor;
+                }
+            }
+            if (cursor != nullptr) {
+                SetCursor(cursor);
+            }
+        }
+        return FALSE;
+    }
+    case WM_MOUSEACTIVATE:
+        if (HWND parent = ParentOfChild(hwnd)) {
+            if (const LRESULT r = Send(parent, WM_MOUSEACTIVATE, wParam, lParam); r != 0) {
+                return r;
+            }
+        }
+        return MA_ACTIVATE;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+    case WM_CONTEXTMENU:
+        if (HWND parent = ParentOfChild(hwnd)) {
+            return Send(parent, message, wParam, lParam);
+        }
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
+            SetFocus(hwnd);
+        }
+        return 0;
+    case WM_SETTEXT: {
+        std::u16string text;
+        if (lParam != 0) {
+            text = reinterpret_cast<LPCWSTR>(lParam);
+        }
+        {
+            std::lock_guard<std::mutex> held(S().lock);
+            Window* w = Find(hwnd);
+            if (w == nullptr) {
+                return FALSE;
+            }
+            w->text = text;
+        }
+        CurrentWindowBackend().SetNativeTitle(hwnd, text);
+        return TRUE;
+    }
+    case WM_GETTEXT: {
+        std::lock_guard<std::mutex> held(S().lock);
+        Window* w = Find(hwnd);
+        auto* buffer = reinterpret_cast<LPWSTR>(lParam);
+        const int maxCount = static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFF));
+        if (w == nullptr || buffer == nullptr || maxCount <= 0) {
+            return 0;
+        }
+        const int n = std::min<int>(static_cast<int>(w->text.size()), maxCount - 1);
+        std::copy(w->text.begin(), w->text.begin() + n, buffer);
+        buffer[n] = 0;
+        return n;
+    }
+    case WM_GETTEXTLENGTH: {
+        std::lock_guard<std::mutex> held(S().lock);
+        Window* w = Find(hwnd);
+        return w == nullptr ? 0 : static_cast<LRESULT>(w->text.size());
+    }
+    case WM_SETICON:
+    case WM_GETICON: {
+        std::lock_guard<std::mutex> held(S().lock);
+        Window* w = Find(hwnd);
+        if (w == nullptr) {
+            return 0;
+        }
+        HICON& slot = wParam == ICON_BIG ? w->bigIcon : w->smallIcon;
+        HICON old = slot;
+        if (message == WM_SETICON) {
+            slot = reinterpret_cast<HICON>(lParam);
+        }
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case WM_WINDOWPOSCHANGED: {
+        auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (pos == nullptr) {
+            return 0;
+        }
+        if ((pos->flags & SWP_NOMOVE) == 0) {
+            Send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<uint32_t>(pos->x), static_cast<uint32_t>(pos->y)));
+        }
+        if ((pos->flags & SWP_NOSIZE) == 0) {
+            const WPARAM kind = IsZoomed(hwnd) ? SIZE_MAXIMIZED : IsIconic(hwnd) ? SIZE_MINIMIZED : SIZE_RESTORED;
+            Send(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<uint32_t>(pos->cx), static_cast<uint32_t>(pos->cy)));
+        }
+        return 0;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps{};
+        if (BeginPaint(hwnd, &ps) != nullptr) {
+            EndPaint(hwnd, &ps);
+        }
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        std::lock_guard<std::mutex> held(S().lock);
+        Window* w = Find(hwnd);
+        return w != nullptr && w->cls->wc.hbrBackground != nullptr ? 1 : 0;
+    }
+    case WM_CANCELMODE:
+        if (GetCapture() == hwnd) {
+            ReleaseCapture();
+        }
+        return 0;
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+            Send(hwnd, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(hwnd, SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+            break;
+        case SC_RESTORE:
+            ShowWindow(hwnd, SW_RESTORE);
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4 && (HIWORD(static_cast<uintptr_t>(lParam)) & KF_ALTDOWN)) {
+            Send(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+        return 0;
+    case WM_IME_COMPOSITION: {
+        // The result string of a composition comes back as characters.
+        constexpr LPARAM kResultString = 0x0800;
+        ImeResultHook hook;
+        {
+            std::lock_guard<std::mutex> held(S().lock);
+            hook = S().imeHook;
+        }
+        if (hook == nullptr || (lParam & kResultString) == 0) {
+            return 0;
+        }
+        std::u16string result;
+        try {
+            result = hook(hwnd);
+        } catch (...) {
+            return 0;
+        }
+        for (char16_t unit : result) {
+            if (!IsWindow(hwnd)) {
+                break;
+            }
+            Send(hwnd, WM_IME_CHAR, unit, 1);
+        }
+        return 0;
+    }
+    case WM_IME_CHAR:
+        PostMessageW(hwnd, WM_CHAR, wParam, lParam);
+        return 0;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,267 @@
+// The window layer's process-wide state: the handle table, window classes,
+// per-thread queues, timers, input state and the lock that guards them all.
+//
+// Locking protocol:
+// 1. One mutex (State::lock) guards every table here. It is never held
+//    while a window procedure, a timer procedure, a hook or the back end
+//    runs, so procedures may call back into the layer from any thread.
+// 2. Code that must call out takes what it needs under the lock, lets go,
+//    calls, and looks the window up again afterwards: the window may be
+//    gone by then, which the handle's generation tells.
+// 3. A thread waiting for the reply to a cross-thread send waits on
+//    State::changed, which is notified whenever a send is queued or
+//    completed.
+#pragma once
+
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace plat::win {
+
+struct ThreadQueue;
+
+struct WindowClass {
+    std::u16string name;  // as registered
+    std::u16string key;   // lower case, for lookup
+    ATOM atom = 0;
+    WNDCLASSEXW wc{};
+    int windowCount = 0;
+};
+
+struct Window {
+    HWND hwnd = nullptr;
+    std::shared_ptr<WindowClass> cls;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = nullptr;  // WS_CHILD windows only
+    HWND owner = nullptr;   // top-level windows created with a parent handle
+    std::vector<HWND> children;  // z-order, topmost first
+    RECT rect{};                 // parent's client coordinates; screen for top-level
+    RECT normalRect{};           // the rectangle to restore after minimise or maximise
+    std::u16string text;
+    LONG_PTR userData = 0;
+    LONG_PTR id = 0;
+    HINSTANCE instance = nullptr;
+    std::vector<uint8_t> extra;
+    DWORD threadId = 0;
+    std::shared_ptr<ThreadQueue> thread;
+    bool destroying = false;
+    bool minimized = false;
+    bool maximized = false;
+    bool sizeMoveSent = false;
+    // Update region, kept as its bounding rectangle.
+    RECT update{};
+    bool erasePending = false;
+    bool internalPaint = false;
+    HWND lastActivePopup = nullptr;
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+    COLORREF layeredKey = 0;
+    BYTE layeredAlpha = 255;
+    DWORD layeredFlags = 0;
+};
+
+// A message sent to another thread's window, waiting for its reply.
+struct SentMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    LRESULT result = 0;
+    bool done = false;
+};
+
+// Hardware input as it arrives, turned into messages when the owning
+// thread retrieves it.
+struct InputEvent {
+    enum Kind { Mouse, Key, Char } kind;
+    UINT message;   // WM_MOUSEMOVE, WM_LBUTTONDOWN... / WM_KEYDOWN, WM_KEYUP / WM_CHAR
+    HWND hwnd;      // target at injection time
+    POINT pt;       // screen point
+    WPARAM wParam;  // key or character; mouse: MK_ state (and X button / wheel delta)
+    LPARAM lParam;  // key messages' flags
+    DWORD time;
+    bool captured;  // the target holds the capture
+    std::array<BYTE, 256> keys;  // key state once this input has happened
+};
+
+struct Timer {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT elapse;
+    TIMERPROC proc;
+    uint64_t due;
+    DWORD threadId;
+};
+
+struct ThreadQueue {
+    DWORD id = 0;
+    bool alive = true;
+    std::deque<std::shared_ptr<SentMessage>> sends;
+    std::deque<MSG> posted;
+    std::deque<InputEvent> input;
+    bool quitPending = false;
+    int quitCode = 0;
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    DWORD lastMessageTime = 0;
+    DWORD lastMessagePos = 0;
+    // Key state as of the last input message this thread retrieved.
+    std::array<BYTE, 256> keyState{};
+};
+
+struct MouseTracking {
+    HWND hwnd = nullptr;
+    DWORD flags = 0;
+    DWORD hoverTime = 0;
+    uint64_t hoverDue = 0;
+    RECT hoverRect{};  // screen
+};
+
+struct ClickMemory {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    DWORD time = 0;
+    POINT pt{};
+};
+
+struct State {
+    std::mutex lock;
+    std::condition_variable changed;
+
+    // Handle table. A handle packs a slot number (low 24 bits) with the
+    // slot's generation; freeing a slot bumps its generation, so a stale
+    // handle never names a later window.
+    std::vector<std::unique_ptr<Window>> slots;
+    std::vector<uint32_t> generations;
+    std::vector<uint32_t> freeSlots;
+    std::vector<HWND> topLevel;  // z-order, topmost first
+
+    std::vector<std::shared_ptr<WindowClass>> classes;
+    ATOM nextAtom = 0xC000;
+    std::map<std::u16string, UINT> registeredMessages;
+    UINT nextRegisteredMessage = kFirstRegisteredMessage;
+
+    std::map<DWORD, std::shared_ptr<ThreadQueue>> threads;
+
+    std::vector<Timer> timers;
+    UINT_PTR nextThreadTimerId = 0x7FF0;
+
+    HWND capture = nullptr;
+    HWND foreground = nullptr;
+    HWND mouseWindow = nullptr;  // window under the pointer
+    POINT cursor{};
+    HCURSOR cursorShape = nullptr;
+    std::array<BYTE, 256> asyncKeys{};
+    MouseTracking tracking;
+    ClickMemory lastClick;
+    UINT doubleClickTime = 500;
+    UINT wheelLines = 3;
+    BOOL dragFullWindows = TRUE;
+
+    ImeResultHook imeHook = nullptr;
+};
+
+State& S();
+
+// Handle table, all with the lock held.
+Window* Find(HWND hwnd);
+// As Find, setting ERROR_INVALID_WINDOW_HANDLE when there is no window.
+Window* FindOrFail(HWND hwnd);
+uint32_t SlotOf(HWND hwnd);
+
+// The calling thread's queue, made on first use (lock held).
+ThreadQueue& Current();
+std::shared_ptr<ThreadQueue> CurrentShared();
+
+// The window's top-level ancestor (lock held).
+Window* TopLevelOf(Window* w);
+// Client origin in screen coordinates (lock held).
+POINT ClientOrigin(const Window* w);
+// Visible with all its ancestors (lock held).
+bool IsReallyVisible(const Window* w);
+
+// Calls a window procedure with no lock held; no exception escapes.
+LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Queues a posted message on a thread and wakes it (lock held). False when
+// the thread has no queue.
+bool PostToThread(ThreadQueue& q, const MSG& msg);
+// Wakes a thread that may be waiting for its queue (lock held).
+void Wake(ThreadQueue& q);
+
+// Ends every send waiting on a window with result 0, and drops its posted
+// messages, input and timers (lock held). Used when the window dies.
+void ForgetWindow(HWND hwnd);
+
+// The next time (virtual ms) one of the thread's timers or hover tracking
+// falls due, or UINT64_MAX (lock held).
+uint64_t NextDue(DWORD threadId);
+// Makes the next WM_TIMER or WM_MOUSEHOVER for the thread that matches the
+// filter and has fallen due (lock held).
+bool TakeTimerMessage(ThreadQueue& q, HWND filter, UINT minMsg, UINT maxMsg, bool remove, MSG* out);
+
+// Turns one queued input event into its message, running the hit-test,
+// cursor and activation steps on the calling thread (no lock held). False
+// when the event yields no message (eaten by activation or a disabled
+// window).
+bool CookInput(const InputEvent& ev, MSG* out);
+
+// Whether the thread has a window needing WM_PAINT that matches the filter
+// (lock held).
+HWND FindPaintWindow(const ThreadQueue& q, HWND filter);
+
+// The window under a screen point (lock held): the topmost visible
+// top-level window holding it, then its deepest visible, enabled child.
+HWND WindowAt(POINT screen);
+
+// Millisecond clock of the back end in use.
+uint64_t NowMs();
+
+// Destroys every window and empties every queue without sending any message
+// (headless reset).
+void ResetAll();
+
+// Sends with the lock released; the window may be of any thread.
+LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Puts a top-level window ahead of its z-order group (lock held).
+void RaiseLocked(Window* w);
+
+// Geometry helpers shared by several files.
+inline bool IsEmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+inline RECT Intersect(const RECT& a, const RECT& b)
+{
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (IsEmptyRect(r)) {
+        return RECT{};
+    }
+    return r;
+}
+inline RECT Union(const RECT& a, const RECT& b)
+{
+    if (IsEmptyRect(a)) {
+        return b;
+    }
+    if (IsEmptyRect(b)) {
+        return a;
+    }
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+inline bool PtIn(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+}  // namespace plat::win
