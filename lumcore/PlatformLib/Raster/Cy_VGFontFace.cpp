@@ -1,0 +1,443 @@
+// Font faces: the cache, opening a face through fontconfig and FreeType,
+// the fallback search for characters a face lacks, and glyph rendering.
+#include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
+
+#include "PlatformLib/Raster/Cy_VGFontFace_p.h"
+#include "lumbase/text/Cy_XStrArray.h"
+
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <unordered_map>
+
+namespace {
+
+std::atomic<int32_t> g_logPixelsY{96};
+
+// FreeType's library object; opening and closing faces on it is serialised
+// by the library lock.
+struct Library {
+    std::mutex lock;
+    FT_Library library = nullptr;
+    bool tried = false;
+
+    FT_Library Get()  // under lock
+    {
+        if (!tried) {
+            tried = true;
+            if (FT_Init_FreeType(&library) != 0)
+                library = nullptr;
+        }
+        return library;
+    }
+    ~Library()
+    {
+        if (library)
+            FT_Done_FreeType(library);
+    }
+};
+
+Library& TheLibrary()
+{
+    static Library library;
+    return library;
+}
+
+bool SameDescription(const Cy_VGFontInfo& a, const Cy_VGFontInfo& b)
+{
+    return a.size == b.size && a.style == b.style && std::strcmp(a.faceName.GetString(), b.faceName.GetString()) == 0;
+}
+
+struct FontCache {
+    std::shared_mutex lock;
+    std::unordered_multimap<uint32_t, std::unique_ptr<Cy_VGFontFace>> faces;
+
+    Cy_VGFontFace* Lookup(const Cy_VGFontInfo& info, uint32_t hash) const
+    {
+        auto [first, last] = faces.equal_range(hash);
+        for (auto it = first; it != last; ++it)
+            if (SameDescription(it->second->info, info))
+                return it->second.get();
+        return nullptr;
+    }
+    ~FontCache()
+    {
+        std::unique_lock guard(lock);
+        faces.clear();
+    }
+};
+
+FontCache& TheCache()
+{
+    // The library is constructed first, so it is destroyed after the faces.
+    TheLibrary();
+    static FontCache cache;
+    return cache;
+}
+
+// Opens a font file at the face's size; null when FreeType cannot.
+FT_Face OpenFile(const char* file, int index, const Cy_VGFontFaceData& data)
+{
+    Library& lib = TheLibrary();
+    std::lock_guard guard(lib.lock);
+    FT_Library library = lib.Get();
+    FT_Face face = nullptr;
+    if (!library || FT_New_Face(library, file, index, &face) != 0)
+        return nullptr;
+    FT_Size_RequestRec request{};
+    request.type = data.cellHeight > 0 ? FT_SIZE_REQUEST_TYPE_REAL_DIM : FT_SIZE_REQUEST_TYPE_NOMINAL;
+    request.height = FT_Long(data.cellHeight > 0 ? data.cellHeight : data.em) << 6;
+    if (FT_Request_Size(face, &request) != 0 && (face->num_fixed_sizes == 0 || FT_Select_Size(face, 0) != 0)) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    return face;
+}
+
+void CloseFace(FT_Face face)
+{
+    if (!face)
+        return;
+    Library& lib = TheLibrary();
+    std::lock_guard guard(lib.lock);
+    FT_Done_Face(face);
+}
+
+// The fontconfig pattern of a face name with the description's weight,
+// slant and size, substituted and defaulted for matching.
+FcPattern* MakePattern(const char* name, const Cy_VGFontInfo& info, int32_t em)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return nullptr;
+    if (name && *name)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+    FcPatternAddInteger(pattern, FC_WEIGHT, (info.style & Cy_VGFontInfo::kBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, (info.style & Cy_VGFontInfo::kItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, double(em));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    return pattern;
+}
+
+// Opens the file a matched pattern names, once per face.
+Cy_VGSizedFont* OpenMatched(FcPattern* match, const Cy_VGFontInfo& info, Cy_VGFontFaceData& data)
+{
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file)
+        return nullptr;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    std::string key = reinterpret_cast<const char*>(file);
+    key += '#';
+    key += std::to_string(index);
+    auto found = data.openFiles.find(key);
+    if (found != data.openFiles.end())
+        return found->second.get();
+    auto font = std::make_unique<Cy_VGSizedFont>();
+    font->face = OpenFile(reinterpret_cast<const char*>(file), index, data);
+    if (font->face) {
+        int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        font->embolden = (info.style & Cy_VGFontInfo::kBold) && weight < FC_WEIGHT_DEMIBOLD;
+        font->oblique = (info.style & Cy_VGFontInfo::kItalic) && slant == FC_SLANT_ROMAN;
+    }
+    Cy_VGSizedFont* result = font.get();
+    data.openFiles.emplace(std::move(key), std::move(font));
+    return result->face ? result : nullptr;
+}
+
+Cy_VGSizedFont* OpenByName(const char* name, const Cy_VGFontInfo& info, Cy_VGFontFaceData& data)
+{
+    FcPattern* pattern = MakePattern(name, info, data.em);
+    if (!pattern)
+        return nullptr;
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return nullptr;
+    Cy_VGSizedFont* font = OpenMatched(match, info, data);
+    FcPatternDestroy(match);
+    return font;
+}
+
+bool HasChar(const Cy_VGSizedFont* font, uint32_t codePoint)
+{
+    return font && font->face && FT_Get_Char_Index(font->face, codePoint) != 0;
+}
+
+uint32_t CodePointOf(uint32_t character)
+{
+    const uint32_t lead = character >> 16, trail = character & 0xFFFF;
+    if (lead >= 0xD800 && lead <= 0xDBFF && trail >= 0xDC00 && trail <= 0xDFFF)
+        return 0x10000 + ((lead - 0xD800) << 10) + (trail - 0xDC00);
+    return character;
+}
+
+}  // namespace
+
+std::shared_mutex& Cy_VGGlyphLock()
+{
+    static std::shared_mutex lock;
+    return lock;
+}
+
+uint32_t Cy_VGFontKeyHash(const Cy_VGFontInfo& info)
+{
+    uint32_t h = 5381;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(info.faceName.GetString()); *p; ++p)
+        h = h * 33 + *p;
+    h = h * 33;  // the terminating zero
+    return h + ((info.style << 4) | uint32_t(info.size));
+}
+
+Cy_VGFontFaceData::~Cy_VGFontFaceData()
+{
+    // The primary font is one of the opened files when it came from a match.
+    for (auto& [key, font] : openFiles)
+        CloseFace(font->face);
+    if (sortedSet)
+        FcFontSetDestroy(sortedSet);
+}
+
+Cy_VGFontFace::Cy_VGFontFace(const Cy_VGFontInfo& description) : info(description) {}
+
+Cy_VGFontFace::~Cy_VGFontFace() = default;
+
+int32_t Cy_VGFontFace::GdiHeight(int32_t size)
+{
+    if (size <= 0)
+        return size;
+    // MulDiv: rounded half away from zero in 64 bits.
+    const int64_t product = int64_t(size) * GetLogPixelsY();
+    return -int32_t((product + 36) / 72);
+}
+
+void Cy_VGFontFace::SetLogPixelsY(int32_t dpi)
+{
+    if (dpi > 0)
+        g_logPixelsY.store(dpi);
+}
+
+int32_t Cy_VGFontFace::GetLogPixelsY()
+{
+    return g_logPixelsY.load();
+}
+
+Cy_VGFontFace* Cy_VGFontFace::Find(const Cy_VGFontInfo& description)
+{
+    FontCache& cache = TheCache();
+    const uint32_t hash = Cy_VGFontKeyHash(description);
+    {
+        std::shared_lock guard(cache.lock);
+        if (Cy_VGFontFace* face = cache.Lookup(description, hash))
+            return face;
+    }
+    std::unique_lock guard(cache.lock);
+    if (Cy_VGFontFace* face = cache.Lookup(description, hash))
+        return face;
+    std::unique_ptr<Cy_VGFontFace> face(new (std::nothrow) Cy_VGFontFace(description));
+    if (!face)
+        return nullptr;
+    try {
+        face->Open();
+        return cache.faces.emplace(hash, std::move(face))->second.get();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+bool Cy_VGFontFace::Open()
+{
+    data_ = std::make_unique<Cy_VGFontFaceData>();
+    int32_t h = GdiHeight(info.size);
+    if (h == 0)
+        h = GdiHeight(12);  // the screen's default text height
+    if (h < 0)
+        data_->em = std::min(-int64_t(h), int64_t(kMaxEmPixels));
+    else
+        data_->cellHeight = std::min(h, kMaxEmPixels);
+    if (data_->em == 0)
+        data_->em = data_->cellHeight;
+    const Cy_XString name = GetFaceName(0);
+    Cy_VGSizedFont* font = OpenByName(name.GetString(), info, *data_);
+    if (!font)
+        return false;
+    data_->primary = *font;
+    const FT_Size_Metrics& m = font->face->size->metrics;
+    ascent = int32_t((m.ascender + 63) >> 6);
+    descent = int32_t((-m.descender + 63) >> 6);
+    height = ascent + descent;
+    if (data_->cellHeight > 0)
+        data_->em = int32_t((m.y_ppem));
+    return true;
+}
+
+bool Cy_VGFontFace::IsOpen() const
+{
+    return data_ && data_->primary.face;
+}
+
+int32_t Cy_VGFontFace::EmPixels() const
+{
+    return IsOpen() ? int32_t(data_->primary.face->size->metrics.y_ppem) : 0;
+}
+
+Cy_XString Cy_VGFontFace::GetFaceName(int index) const
+{
+    const char* name = info.faceName.GetString();
+    if (!name[0] || !std::strchr(name + 1, ','))
+        return info.faceName;
+    Cy_XStrArray parts;
+    if (parts.Parse(name, -1, ",", 0, 0, 0, 0, 1, 0) <= 0)
+        return index == 0 ? info.faceName : Cy_XString();
+    Cy_XString part = parts.GetAt(index);
+    part.Trim(" \t");
+    return part;
+}
+
+const Cy_VGSizedFont* Cy_VGFindFontForChar(Cy_VGFontFace& face, uint32_t codePoint)
+{
+    Cy_VGFontFaceData* data = face.Data();
+    if (!data || !data->primary.face)
+        return nullptr;
+    if (HasChar(&data->primary, codePoint))
+        return &data->primary;
+    const char* name = face.info.faceName.GetString();
+    if (name[0] && std::strchr(name + 1, ',')) {
+        if (!data->listOpened) {
+            data->listOpened = true;
+            for (int i = 0;; ++i) {
+                const Cy_XString listName = face.GetFaceName(i);
+                if (listName.GetLength() == 0)
+                    break;
+                data->listFonts.push_back(OpenByName(listName.GetString(), face.info, *data));
+            }
+        }
+        for (const Cy_VGSizedFont* font : data->listFonts)
+            if (HasChar(font, codePoint))
+                return font;
+    }
+    if (!data->sortedSearched) {
+        data->sortedSearched = true;
+        const Cy_XString first = face.GetFaceName(0);
+        if (FcPattern* pattern = MakePattern(first.GetString(), face.info, data->em)) {
+            FcResult result = FcResultNoMatch;
+            data->sortedSet = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+            FcPatternDestroy(pattern);
+        }
+    }
+    if (!data->sortedSet)
+        return nullptr;
+    for (int i = 0; i < data->sortedSet->nfont; ++i) {
+        FcPattern* candidate = data->sortedSet->fonts[i];
+        FcCharSet* chars = nullptr;
+        if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, codePoint))
+            continue;
+        const Cy_VGSizedFont* font = OpenMatched(candidate, face.info, *data);
+        if (HasChar(font, codePoint))
+            return font;
+    }
+    return nullptr;
+}
+
+bool Cy_VGRenderFontGlyph(const Cy_VGSizedFont& font, uint32_t glyphIndex, bool antialias, Cy_VGGlyphEntry& out)
+{
+    FT_Face face = font.face;
+    const FT_Int32 load = FT_LOAD_DEFAULT | (antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+    if (!face || FT_Load_Glyph(face, glyphIndex, load) != 0)
+        return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (font.embolden)
+        FT_GlyphSlot_Embolden(slot);
+    if (font.oblique)
+        FT_GlyphSlot_Oblique(slot);
+    Cy_VGGlyph& g = out.glyph;
+    g = Cy_VGGlyph{};
+    out.bits.reset();
+    out.present = true;
+    const int64_t advance = (int64_t(slot->advance.x) + 32) >> 6;
+    g.advanceX = int16_t(std::clamp<int64_t>(advance, -32768, 32767));
+
+    // The bitmap's size is known from the outline before FreeType allocates
+    // it; glyphs beyond the limit keep their metrics only.
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        const int64_t w = ((int64_t(box.xMax) + 63) >> 6) - (int64_t(box.xMin) >> 6) + 2;
+        const int64_t h = ((int64_t(box.yMax) + 63) >> 6) - (int64_t(box.yMin) >> 6) + 2;
+        if (w * h > Cy_VGFontFace::kMaxGlyphBytes)
+            return true;
+    }
+    // Blank outlines (spaces) render as one empty pixel: keep no bitmap.
+    const bool blank = slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points == 0;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
+        FT_Render_Glyph(slot, antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+        return true;
+    const FT_Bitmap& bm = slot->bitmap;
+    g.originX = slot->bitmap_left;
+    g.originY = slot->bitmap_top;
+    if (blank || bm.width == 0 || bm.rows == 0 || !bm.buffer)
+        return true;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO)
+        return true;  // colour bitmaps are not coverage
+    const int64_t stride = (int64_t(bm.width) + 3) & ~int64_t(3);
+    if (stride * bm.rows > Cy_VGFontFace::kMaxGlyphBytes)
+        return true;
+    out.bits.reset(new (std::nothrow) uint8_t[size_t(stride * bm.rows)]());
+    if (!out.bits)
+        return true;
+    g.blackBoxX = bm.width;
+    g.blackBoxY = bm.rows;
+    for (unsigned row = 0; row < bm.rows; ++row) {
+        const unsigned char* src = bm.buffer + int64_t(row) * bm.pitch;
+        uint8_t* dst = out.bits.get() + row * stride;
+        if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            const int levels = bm.num_grays > 1 ? bm.num_grays - 1 : 255;
+            for (unsigned x = 0; x < bm.width; ++x)
+                dst[x] = levels == 255 ? src[x] : uint8_t((src[x] * 255 + levels / 2) / levels);
+        } else {
+            for (unsigned x = 0; x < bm.width; ++x)
+                dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+        }
+    }
+    g.bitmap = out.bits.get();
+    return true;
+}
+
+const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t character)
+{
+    if (!IsOpen())
+        return nullptr;
+    std::shared_mutex& lock = Cy_VGGlyphLock();
+    {
+        std::shared_lock guard(lock);
+        auto found = data_->glyphs.find(character);
+        if (found != data_->glyphs.end())
+            return found->second.present ? &found->second.glyph : nullptr;
+    }
+    std::unique_lock guard(lock);
+    auto found = data_->glyphs.find(character);
+    if (found != data_->glyphs.end())
+        return found->second.present ? &found->second.glyph : nullptr;
+    try {
+        Cy_VGGlyphEntry entry;
+        const uint32_t codePoint = CodePointOf(character);
+        if (const Cy_VGSizedFont* font = Cy_VGFindFontForChar(*this, codePoint))
+            Cy_VGRenderFontGlyph(*font, FT_Get_Char_Index(font->face, codePoint),
+                                 (info.style & Cy_VGFontInfo::kAntialias) != 0, entry);
+        auto inserted = data_->glyphs.emplace(character, std::move(entry)).first;
+        inserted->second.glyph.bitmap = inserted->second.bits.get();
+        return inserted->second.present ? &inserted->second.glyph : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}

@@ -1,0 +1,147 @@
+// Font faces and glyphs over the bundled DejaVu fonts: sizes and metrics,
+// the cache's keys, coverage of both rendering modes, fallback through the
+// face list and the sorted set, the bitmap size limit, and concurrent use.
+#include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
+
+#include "Cy_FontTestFixture.h"
+
+#include <atomic>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Cy_VGFontFaceTest : public Cy_FontTest {};
+
+TEST_F(Cy_VGFontFaceTest, SizeBecomesCharacterHeight)
+{
+    struct Row {
+        int32_t size, height, em;
+    };
+    const Row rows[] = {{12, -16, 16}, {9, -12, 12}, {-20, -20, 20}, {0, 0, 16}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.size);
+        EXPECT_EQ(Cy_VGFontFace::GdiHeight(row.size), row.height);
+        Cy_VGFontFace* face = Face("DejaVu Sans", row.size);
+        ASSERT_NE(face, nullptr);
+        ASSERT_TRUE(face->IsOpen());
+        EXPECT_EQ(face->EmPixels(), row.em);
+        EXPECT_GT(face->ascent, face->descent);
+        EXPECT_GT(face->descent, 0);
+        EXPECT_EQ(face->height, face->ascent + face->descent);
+    }
+    // A positive height is the cell: ascent plus descent.
+    Cy_VGFontFace* cell = Face("DejaVu Sans", 0, 0);
+    Cy_VGFontFace* positive = Cy_VGFontFace::Find(Cy_VGFontInfo("DejaVu Sans", 0, 0));
+    EXPECT_EQ(cell, positive);
+}
+
+TEST_F(Cy_VGFontFaceTest, CacheKeys)
+{
+    // 5381 × 33 + 'A', × 33 for the terminator, plus (style << 4) | size.
+    EXPECT_EQ(Cy_VGFontKeyHash(Cy_VGFontInfo("A", 0, 0)), 5862054u);
+    EXPECT_EQ(Cy_VGFontKeyHash(Cy_VGFontInfo("A", 2, 1)), 5862054u + 18u);
+    EXPECT_EQ(Cy_VGFontKeyHash(Cy_VGFontInfo("", 0, 0)), 5381u * 33u);
+
+    Cy_VGFontFace* plain = Face("DejaVu Sans", 10);
+    EXPECT_EQ(Face("DejaVu Sans", 10), plain);
+    EXPECT_NE(Face("DejaVu Sans", 11), plain);
+    EXPECT_NE(Face("DejaVu Sans", 10, 16), plain);
+    EXPECT_NE(Face("DejaVu Serif", 10), plain);
+    // Style 16 changes the rendering, not the font.
+    EXPECT_EQ(Face("DejaVu Sans", 10, 16)->height, plain->height);
+}
+
+TEST_F(Cy_VGFontFaceTest, FaceListNames)
+{
+    Cy_VGFontFace* face = Face("DejaVu Sans Mono, DejaVu Serif", 12);
+    EXPECT_STREQ(face->GetFaceName(0).GetString(), "DejaVu Sans Mono");
+    EXPECT_STREQ(face->GetFaceName(1).GetString(), "DejaVu Serif");
+    EXPECT_STREQ(face->GetFaceName(2).GetString(), "");
+    EXPECT_STREQ(Face(",Lead", 12)->GetFaceName(0).GetString(), ",Lead");
+    // The first name is the face proper: its glyphs are monospaced.
+    EXPECT_EQ(face->GetGlyph('i')->advanceX, face->GetGlyph('W')->advanceX);
+}
+
+TEST_F(Cy_VGFontFaceTest, CoverageByRenderingMode)
+{
+    const Cy_VGGlyph* mono = Face("DejaVu Sans", 24)->GetGlyph('A');
+    const Cy_VGGlyph* smooth = Face("DejaVu Sans", 24, 16)->GetGlyph('A');
+    ASSERT_TRUE(mono && mono->bitmap && smooth && smooth->bitmap);
+    auto levels = [](const Cy_VGGlyph* g) {
+        std::set<int> seen;
+        for (uint32_t y = 0; y < g->blackBoxY; ++y)
+            for (uint32_t x = 0; x < g->blackBoxX; ++x)
+                seen.insert(g->bitmap[y * g->Stride() + x]);
+        return seen;
+    };
+    EXPECT_EQ(levels(mono), (std::set<int>{0, 255}));
+    EXPECT_GT(levels(smooth).size(), 8u);
+    EXPECT_EQ(levels(smooth).count(255), 1u);
+    EXPECT_EQ(smooth->Stride() % 4, 0);
+    EXPECT_GT(smooth->originY, 0);
+    EXPECT_GT(smooth->advanceX, 0);
+    // A space has an advance and no pixels; a character no font has is no glyph.
+    const Cy_VGGlyph* space = Face("DejaVu Sans", 24)->GetGlyph(' ');
+    ASSERT_NE(space, nullptr);
+    EXPECT_EQ(space->bitmap, nullptr);
+    EXPECT_GT(space->advanceX, 0);
+    EXPECT_EQ(Face("DejaVu Sans", 24)->GetGlyph(0xE000), nullptr);
+}
+
+TEST_F(Cy_VGFontFaceTest, FallbackFindsOtherFonts)
+{
+    // Mathematical bold A, a surrogate pair, is only in the math font of the
+    // set: the sorted set finds it.
+    Cy_VGFontFace* face = Face("DejaVu Sans", 16, 16);
+    const Cy_VGGlyph* pair = face->GetGlyph((0xD835u << 16) | 0xDC00u);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_NE(pair->bitmap, nullptr);
+    // An unpaired surrogate is a unit of its own that no font draws.
+    EXPECT_EQ(face->GetGlyph(0xD835), nullptr);
+}
+
+TEST_F(Cy_VGFontFaceTest, HugeFontKeepsMetricsOnly)
+{
+    // A 10,000-pixel em would need 100 MB for one glyph.
+    Cy_VGFontFace* face = Face("DejaVu Sans", -10000, 16);
+    ASSERT_TRUE(face->IsOpen());
+    const Cy_VGGlyph* w = face->GetGlyph('W');
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->bitmap, nullptr);
+    EXPECT_GT(w->advanceX, 5000);
+    // Small glyphs of the same face still draw.
+    const Cy_VGGlyph* dot = face->GetGlyph('.');
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->bitmap != nullptr, int64_t(dot->Stride()) * dot->blackBoxY <= Cy_VGFontFace::kMaxGlyphBytes);
+}
+
+TEST_F(Cy_VGFontFaceTest, ThreadsShareFacesAndGlyphs)
+{
+    // Every thread creates faces and glyphs the others read at the same
+    // time; the answers must be the same objects.
+    constexpr int kThreads = 6;
+    std::vector<std::vector<const Cy_VGGlyph*>> seen(kThreads);
+    std::vector<std::thread> threads;
+    std::atomic<int> ready{0};
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            ready.fetch_add(1);
+            while (ready.load() < kThreads) {
+            }
+            for (int size = 30; size < 34; ++size) {
+                Cy_VGFontFace* face = Cy_VGFontFace::Find(Cy_VGFontInfo("DejaVu Serif", size, 16));
+                for (uint32_t c = 0x20; c < 0x180; ++c)
+                    seen[size_t(t)].push_back(face->GetGlyph(c));
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 1; t < kThreads; ++t)
+        EXPECT_EQ(seen[size_t(t)], seen[0]);
+}
+
+}  // namespace
