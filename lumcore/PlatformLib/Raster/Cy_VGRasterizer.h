@@ -16,6 +16,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGColorSource.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGMaskRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
@@ -80,6 +81,9 @@ public:
     Cy_VGRectRenderer cornerRectSource;
     Cy_VGDashFrameRenderer frameSource;
     Cy_VGDotGridRenderer dotGridSource;
+    // Coverage masks (glyphs, shadows) through the rectangle or the cell
+    // rasteriser above, by the matrix.
+    Cy_VGMaskRenderer maskSource{&matrix, &rectSource, &cellRasterizer};
 
 private:
     template <typename DrawSegment>
