@@ -6,6 +6,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 
 #include FT_OUTLINE_H
+#include <hb-ft.h>
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
@@ -98,15 +99,6 @@ FT_Face OpenFile(const char* file, int index, const Cy_VGFontFaceData& data)
         return nullptr;
     }
     return face;
-}
-
-void CloseFace(FT_Face face)
-{
-    if (!face)
-        return;
-    Library& lib = TheLibrary();
-    std::lock_guard guard(lib.lock);
-    FT_Done_Face(face);
 }
 
 // The fontconfig pattern of a face name with the description's weight,
@@ -202,8 +194,14 @@ uint32_t Cy_VGFontKeyHash(const Cy_VGFontInfo& info)
 Cy_VGFontFaceData::~Cy_VGFontFaceData()
 {
     // The primary font is one of the opened files when it came from a match.
-    for (auto& [key, font] : openFiles)
-        CloseFace(font->face);
+    for (auto& [key, font] : openFiles) {
+        Library& lib = TheLibrary();
+        std::lock_guard guard(lib.lock);
+        if (font->shaper)
+            hb_font_destroy(font->shaper);  // drops its reference to the face
+        if (font->face)
+            FT_Done_Face(font->face);
+    }
     if (sortedSet)
         FcFontSetDestroy(sortedSet);
 }
@@ -440,4 +438,114 @@ const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t character)
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+bool Cy_VGIsMark(uint32_t codePoint)
+{
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), codePoint)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Cy_VGNeedsShaping(uint32_t codePoint)
+{
+    if (codePoint < 0x300)
+        return false;  // Latin and its punctuation never need it
+    if (Cy_VGIsMark(codePoint))
+        return true;
+    switch (hb_unicode_script(hb_unicode_funcs_get_default(), codePoint)) {
+    case HB_SCRIPT_ARABIC:
+    case HB_SCRIPT_HEBREW:
+    case HB_SCRIPT_SYRIAC:
+    case HB_SCRIPT_THAANA:
+    case HB_SCRIPT_NKO:
+    case HB_SCRIPT_DEVANAGARI:
+    case HB_SCRIPT_BENGALI:
+    case HB_SCRIPT_GURMUKHI:
+    case HB_SCRIPT_GUJARATI:
+    case HB_SCRIPT_ORIYA:
+    case HB_SCRIPT_TAMIL:
+    case HB_SCRIPT_TELUGU:
+    case HB_SCRIPT_KANNADA:
+    case HB_SCRIPT_MALAYALAM:
+    case HB_SCRIPT_SINHALA:
+    case HB_SCRIPT_THAI:
+    case HB_SCRIPT_LAO:
+    case HB_SCRIPT_TIBETAN:
+    case HB_SCRIPT_MYANMAR:
+    case HB_SCRIPT_KHMER:
+    case HB_SCRIPT_MONGOLIAN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Cy_VGShapeRun(Cy_VGFontFace& face, const uint32_t* codePoints, int32_t count,
+                   std::vector<Cy_VGPlacedGlyph>& out)
+{
+    if (!face.IsOpen() || count <= 0)
+        return false;
+    std::unique_lock guard(Cy_VGGlyphLock());
+    Cy_VGFontFaceData& data = *face.Data();
+    // The run's font is the one that has its first letter (not a mark).
+    int32_t first = 0;
+    while (first + 1 < count && Cy_VGIsMark(codePoints[first]))
+        ++first;
+    Cy_VGSizedFont* font = const_cast<Cy_VGSizedFont*>(Cy_VGFindFontForChar(face, codePoints[first]));
+    if (!font)
+        return false;
+    if (font == &data.primary) {
+        // The primary record is a copy of an opened file's: use the original,
+        // which owns the shaper.
+        for (auto& [key, opened] : data.openFiles)
+            if (opened->face == font->face)
+                font = opened.get();
+    }
+    if (font->slot < 0) {
+        if (data.shapingFonts.size() >= 4096)
+            return false;
+        font->slot = int32_t(data.shapingFonts.size());
+        data.shapingFonts.push_back(font);
+    }
+    if (!font->shaper) {
+        Library& lib = TheLibrary();
+        std::lock_guard libGuard(lib.lock);
+        font->shaper = hb_ft_font_create_referenced(font->face);
+        const bool antialias = (face.info.style & Cy_VGFontInfo::kAntialias) != 0;
+        hb_ft_font_set_load_flags(font->shaper, FT_LOAD_DEFAULT | (antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO));
+    }
+    std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> owned(hb_buffer_create(), hb_buffer_destroy);
+    hb_buffer_t* buffer = owned.get();
+    hb_buffer_add_utf32(buffer, codePoints, count, 0, count);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font->shaper, buffer, nullptr, 0);
+    unsigned n = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &n);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const bool antialias = (face.info.style & Cy_VGFontInfo::kAntialias) != 0;
+    bool ok = hb_buffer_allocation_successful(buffer);
+    for (unsigned i = 0; ok && i < n; ++i) {
+        const uint32_t gid = infos[i].codepoint & 0xFFFF;
+        const uint32_t key = 0xF0000000u | (uint32_t(font->slot) << 16) | gid;
+        auto found = data.glyphs.find(key);
+        if (found == data.glyphs.end()) {
+            Cy_VGGlyphEntry entry;
+            Cy_VGRenderFontGlyph(*font, gid, antialias, entry);
+            found = data.glyphs.emplace(key, std::move(entry)).first;
+            found->second.glyph.bitmap = found->second.bits.get();
+        }
+        Cy_VGPlacedGlyph placed;
+        placed.glyph = found->second.present ? &found->second.glyph : nullptr;
+        placed.dx = int32_t((int64_t(positions[i].x_offset) + 32) >> 6);
+        placed.dy = int32_t((int64_t(positions[i].y_offset) + 32) >> 6);
+        placed.advance = int32_t((int64_t(positions[i].x_advance) + 32) >> 6);
+        out.push_back(placed);
+    }
+    return ok;
 }

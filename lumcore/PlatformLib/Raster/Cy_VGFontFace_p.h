@@ -8,6 +8,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <fontconfig/fontconfig.h>
+#include <hb.h>
 
 #include <cstdint>
 #include <map>
@@ -22,6 +23,8 @@ struct Cy_VGSizedFont {
     FT_Face face = nullptr;
     bool embolden = false;  // bold asked for, the file is not
     bool oblique = false;   // italic asked for, the file is upright
+    hb_font_t* shaper = nullptr;  // made on the first run shaped with this font
+    int32_t slot = -1;            // index in the face's shaping fonts
 };
 
 struct Cy_VGGlyphEntry {
@@ -43,7 +46,10 @@ struct Cy_VGFontFaceData {
     bool sortedSearched = false;
     std::map<std::string, std::unique_ptr<Cy_VGSizedFont>> openFiles;
 
+    // Glyphs by character, and glyphs of shaped runs by font and glyph
+    // index (keys from 0xF0000000 up, beyond every character code).
     std::unordered_map<uint32_t, Cy_VGGlyphEntry> glyphs;
+    std::vector<Cy_VGSizedFont*> shapingFonts;
 
     ~Cy_VGFontFaceData();
 };
@@ -59,3 +65,22 @@ bool Cy_VGRenderFontGlyph(const Cy_VGSizedFont& font, uint32_t glyphIndex, bool 
 
 // The process-wide glyph lock (shared to read glyph tables).
 std::shared_mutex& Cy_VGGlyphLock();
+
+// Whether a character is drawn through the shaper: combining marks and the
+// characters of scripts whose letters join, reorder or stack.
+bool Cy_VGNeedsShaping(uint32_t codePoint);
+bool Cy_VGIsMark(uint32_t codePoint);
+
+// One glyph of a shaped run, placed relative to the pen.
+struct Cy_VGPlacedGlyph {
+    const Cy_VGGlyph* glyph = nullptr;
+    int32_t dx = 0;  // right of the pen
+    int32_t dy = 0;  // above the baseline
+    int32_t advance = 0;
+};
+
+// Shapes a run of code points with the font that has its first character
+// and appends its glyphs in visual order; false when no font has it. Takes
+// the glyph lock itself.
+bool Cy_VGShapeRun(Cy_VGFontFace& face, const uint32_t* codePoints, int32_t count,
+                   std::vector<Cy_VGPlacedGlyph>& out);

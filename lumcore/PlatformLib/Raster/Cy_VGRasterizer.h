@@ -28,6 +28,7 @@
 #include <vector>
 
 class Cy_Transform;
+class Cy_VGFontFace;
 
 // The process-wide opacity applied to every band, 255 at start; painters
 // set it around their opacity scopes. Touched on window threads only.
@@ -61,6 +62,21 @@ public:
     // scaled, rotated, translated and moved back, then mapped by the matrix
     // that was current before. Null and identity transforms change nothing.
     void ApplyTransform(const Cy_Transform* transform);
+
+    // One line of engine text with its baseline starting at (x, y), through
+    // the matrix: each character's glyph is drawn as a coverage mask with
+    // the colour word or the source, and the pen moves by its advance; runs
+    // of combining marks and of joining or reordering scripts are shaped
+    // first. Underline and strike-out of the face's style are filled in the
+    // colour (never the source). A character without a glyph draws nothing
+    // and does not advance.
+    void DrawText(Cy_VGFontFace* face, int32_t x, int32_t y, const char* text, int32_t length, uint32_t colour,
+                  Cy_VGColorSource* source);
+    // out = (0, 0, sum of the advances, face height). The result is the
+    // first character's advance minus its left bearing minus its bitmap
+    // width, -1 when that character has no glyph; -1 with out untouched for
+    // no text or no face.
+    static int32_t MeasureText(Cy_VGFontFace* face, const char* text, int32_t length, Cy_VGRect* out);
 
     Cy_VGRect bound{0, 0, 16384, 16384};
     Cy_VGRect clipBox{0, 0, 16384, 16384};
