@@ -12,7 +12,9 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 
@@ -58,6 +60,33 @@ public:
 
     virtual long ReservedMethod(int, void*, int, void**) { return 0; }
 
+    // Text (engine text, UTF-8). The point form draws one line with its
+    // baseline starting at (x, y); nothing for an empty text or a font
+    // without a face.
+    void CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour, int x, int y, const Cy_XString& text);
+    // Text in a rectangle. align: 4 centre, 8 right, 1 middle, 2 bottom.
+    // flags: 1 clip, 2 character ellipsis, 4 word ellipsis, 16/32/64/128/
+    // 256 multi-line modes, 4096 tabs as four spaces.
+    void CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour, const Cy_Rect& rect, const Cy_XString& text,
+                    unsigned align, unsigned flags, int lineSpacing);
+    // The whole text as one line: out = (0, 0, width, line height) and the
+    // rasteriser's measure result; -1 with out untouched for an empty text
+    // or a font without a face.
+    int GetTextExtent(const Cy_VGFontInfo& font, Cy_Rect* out, const Cy_XString& text);
+    int GetTextExtent(const Cy_VGFontInfo& font, Cy_RectF* out, const Cy_XString& text);
+    // Multi-line extent within rect's width: (0, 0, widest line, total
+    // height). Returns 1, or 0 when the font has no face.
+    int GetTextExtent(const Cy_VGFontInfo& font, const Cy_Rect* rect, Cy_Rect* out, const Cy_XString& text,
+                      unsigned flags, int lineSpacing);
+    // Height, ascent and descent of the font: 1, or 0 with the outputs
+    // untouched when the font has no face.
+    int GetTextLineHeight(const Cy_VGFontInfo& font, double* height, double* ascent, double* descent);
+    int GetTextLineHeight(const Cy_VGFontInfo& font, int* height, int* ascent, int* descent);
+    // Wraps one paragraph: its line count, maxWidth raised to its widest
+    // line (set to the paragraph's width with flag 16).
+    int GetTextExtentSubLine(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& rect, int& maxWidth,
+                             unsigned flags, int, int);
+
     Cy_WindowImageBitmap& GetWindowImageBitmap() { return m_backBuffer; }
     // The context drawing goes to; canvas code points it at the auxiliary
     // one for off-screen effects and back at the primary one after.
@@ -66,6 +95,15 @@ public:
     Cy_PainterContext* GetPrimaryRasterizer() const { return m_primary; }
     Cy_PainterContext* GetAuxiliaryRasterizer() const { return m_auxiliary; }
     Cy_VGGradientColorSource& GetGradientSource() { return m_gradientSource; }
+
+protected:
+    void CyDrawTextMultiLine(const Cy_VGFontInfo& font, const Cy_Colorref& colour, Cy_Rect rect,
+                             const Cy_XString& text, unsigned align, unsigned flags, int lineSpacing);
+    // Wraps one paragraph and, unless measureOnly, draws its lines from
+    // rect's top moved by yOffset; returns the line count.
+    int CyDrawTextSubLine(const Cy_VGFontInfo& font, const Cy_Colorref& colour, const Cy_XString& text,
+                          const Cy_Rect& rect, double yOffset, int measureOnly, unsigned flags, unsigned align,
+                          int lineHeight, int lineSpacing);
 
 private:
     double m_opacity = 1.0;
