@@ -102,6 +102,18 @@ TEST_F(Cy_VGFontFaceTest, FallbackFindsOtherFonts)
     EXPECT_NE(pair->bitmap, nullptr);
     // An unpaired surrogate is a unit of its own that no font draws.
     EXPECT_EQ(face->GetGlyph(0xD835), nullptr);
+
+    // U+01C4 is in the sans and serif faces but not the monospaced one: a
+    // face list takes it from its next name before the sorted set is asked.
+    auto bytes = [](const Cy_VGGlyph* g) {
+        return std::vector<uint8_t>(g->bitmap, g->bitmap + g->Stride() * g->blackBoxY);
+    };
+    const Cy_VGGlyph* listed = Face("DejaVu Sans Mono, DejaVu Serif", -20, 16)->GetGlyph(0x1C4);
+    const Cy_VGGlyph* serif = Face("DejaVu Serif", -20, 16)->GetGlyph(0x1C4);
+    const Cy_VGGlyph* sans = Face("DejaVu Sans", -20, 16)->GetGlyph(0x1C4);
+    ASSERT_TRUE(listed && serif && sans && listed->bitmap && serif->bitmap && sans->bitmap);
+    EXPECT_EQ(bytes(listed), bytes(serif));
+    EXPECT_NE(bytes(listed), bytes(sans));
 }
 
 TEST_F(Cy_VGFontFaceTest, HugeFontKeepsMetricsOnly)
