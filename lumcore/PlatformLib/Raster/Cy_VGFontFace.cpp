@@ -442,6 +442,8 @@ const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t character)
 
 bool Cy_VGIsMark(uint32_t codePoint)
 {
+    if (codePoint < 0x300)
+        return false;
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), codePoint)) {
     case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -146,8 +147,30 @@ void Cy_VGMaskRenderer::CopyRow(Cy_VGScanline& out, int32_t y)
 {
     if (y < maskBox.top || y >= maskBox.bottom)
         return;
+    const uint8_t* bytes = mask + int64_t(y - maskBox.top) * stride;
     int32_t index = 0;
-    out.AddBytesWithinRegion(*row_, index, maskBox.left, maskBox.right, mask + int64_t(y - maskBox.top) * stride);
+    for (const Cy_VGSpan& span : row_->spans) {
+        int32_t a = std::max(span.x0, maskBox.left), b = std::min(span.x1, maskBox.right);
+        if (a >= b)
+            continue;
+        if (span.cover != 255) {
+            out.AddBytesWithinRegion(*row_, index, a, b, bytes + (a - maskBox.left));
+            continue;
+        }
+        // Fully covered columns take the mask bytes as they are: whole
+        // per-column spans, without a cell per column.
+        while (a < b && bytes[a - maskBox.left] == 0)
+            ++a;
+        while (b > a && bytes[b - 1 - maskBox.left] == 0)
+            --b;
+        for (int32_t x = a; x < b; x += Cy_VGSpan::kMaxCovers) {
+            Cy_VGSpan& chunk = out.spans.emplace_back();
+            chunk.x0 = x;
+            chunk.x1 = std::min(b, x + Cy_VGSpan::kMaxCovers);
+            chunk.cover = 0;
+            std::memcpy(chunk.covers, bytes + (x - maskBox.left), size_t(chunk.x1 - x));
+        }
+    }
 }
 
 void Cy_VGMaskRenderer::Position(int32_t x, int32_t y, int64_t& sx, int64_t& sy) const

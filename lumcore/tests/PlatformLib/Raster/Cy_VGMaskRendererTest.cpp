@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,8 @@ Coverage Sweep(Cy_VGRasterizer& context)
         EXPECT_EQ(line.endRow, line.firstRow + 1);
         for (const Cy_VGSpan& span : line.spans)
             for (int x = span.x0; x < span.x1; ++x)
-                out[{x, line.firstRow}] = span.At(x);
+                if (span.At(x))  // columns of coverage 0 draw nothing
+                    out[{x, line.firstRow}] = span.At(x);
     }
     return out;
 }
@@ -57,7 +59,8 @@ protected:
 
 TEST_F(Cy_VGMaskRendererTest, WholePixelPlacementsCopyTheBytes)
 {
-    const Mask mask(10, 6, [](int x, int y) { return 1 + x * 25 + y; });
+    // Zero columns at both edges and inside.
+    const Mask mask(10, 6, [](int x, int y) { return x == 0 || x == 4 || x == 9 ? 0 : x * 25 + y; });
     struct Row {
         double tx, ty;
         int left, top;
@@ -70,7 +73,8 @@ TEST_F(Cy_VGMaskRendererTest, WholePixelPlacementsCopyTheBytes)
         Coverage want;
         for (int y = 0; y < mask.height; ++y)
             for (int x = 0; x < mask.width; ++x)
-                want[{row.left + x, row.top + y}] = mask.At(x, y);
+                if (mask.At(x, y))
+                    want[{row.left + x, row.top + y}] = mask.At(x, y);
         EXPECT_EQ(got, want);
     }
 }
@@ -94,6 +98,34 @@ TEST_F(Cy_VGMaskRendererTest, ExcludedRectangleAndClipCutTheMask)
     got = Sweep(context);
     EXPECT_EQ(got.size(), 32u);
     EXPECT_EQ(got.rbegin()->first.first, 8);
+}
+
+TEST_F(Cy_VGMaskRendererTest, ClipRegionScalesTheBytes)
+{
+    // A triangle's anti-aliased region: an opaque mask takes the region's
+    // coverage column by column.
+    Cy_VGPathRenderer triangle;
+    triangle.AddVertex(4, 4, Cy_VGPathRenderer::kMoveTo);
+    triangle.AddVertex(30, 6, 2);
+    triangle.AddVertex(8, 25, 2);
+    triangle.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+    const std::unique_ptr<Cy_VGRegion> region = Cy_VGRegionFromRenderer(triangle);
+    context.SetClip(Cy_VGRect{0, 0, 64, 64}, region.get());
+    const Mask mask(40, 40, [](int, int) { return 255; });
+    context.maskSource.SetMask(0, 0, 40, 40, nullptr, mask.bytes.data());
+    const Coverage got = Sweep(context);
+    Coverage want;
+    for (const Cy_VGScanline& band : region->rows)
+        for (int y = band.firstRow; y < band.endRow; ++y)
+            for (const Cy_VGSpan& span : band.spans)
+                for (int x = span.x0; x < span.x1; ++x)
+                    if (span.At(x))
+                        want[{x, y}] = span.At(x);
+    EXPECT_EQ(got, want);
+    int partial = 0;
+    for (const auto& [at, value] : got)
+        partial += value < 255;
+    EXPECT_GT(partial, 10);
 }
 
 TEST_F(Cy_VGMaskRendererTest, HalfPixelShiftSamplesBilinearly)
