@@ -199,6 +199,18 @@ TEST_F(WindowCore, GeometryAndTree)
     EXPECT_EQ(Log().Take({WM_MOVE, WM_SIZE}),
               (std::vector<Msg>{{top, WM_MOVE, 0, MAKELPARAM(0, 0)}, {top, WM_SIZE, SIZE_RESTORED, MAKELPARAM(400, 300)}}));
     EXPECT_EQ(WindowFromPoint(POINT{15, 25}), child);
+
+    // A deferred batch moves its windows when it ends; a dead window in it
+    // ends the batch.
+    HDWP batch = BeginDeferWindowPos(2);
+    batch = DeferWindowPos(batch, top, nullptr, 5, 6, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    batch = DeferWindowPos(batch, child, nullptr, 1, 2, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    ASSERT_TRUE(EndDeferWindowPos(batch));
+    ASSERT_TRUE(GetWindowRect(child, &r));
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{6, 8, 56, 48}));
+    HWND gone = Top(0, 0, 1, 1);
+    DestroyWindow(gone);
+    EXPECT_EQ(DeferWindowPos(BeginDeferWindowPos(1), gone, nullptr, 0, 0, 1, 1, 0), nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct HTOUCHINPUT__;
 struct HMONITOR__;
 struct HBRUSH__;
 struct HBITMAP__;
+struct HDWP__;
 
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
@@ -38,6 +39,7 @@ using HTOUCHINPUT = HTOUCHINPUT__*;
 using HMONITOR = HMONITOR__*;
 using HBRUSH = HBRUSH__*;
 using HBITMAP = HBITMAP__*;
+using HDWP = HDWP__*;
 using HANDLE = void*;
 
 using BOOL = int32_t;
@@ -112,6 +114,7 @@ using LPMSG = MSG*;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+using MONITORENUMPROC = BOOL (*)(HMONITOR, HDC, RECT*, LPARAM);
 
 struct WNDCLASSEXW {
     UINT cbSize;

@@ -7,6 +7,7 @@
 #include "platform/thread/Thread.h"
 
 #include <cstring>
+#include <new>
 #include <unistd.h>
 
 namespace plat::win {
@@ -1387,6 +1388,53 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     return TRUE;
 }
 
+struct HDWP__ {
+    std::vector<WINDOWPOS> moves;
+};
+
+HDWP BeginDeferWindowPos(int count)
+{
+    if (count < 0) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto* batch = new (std::nothrow) HDWP__;
+    if (batch == nullptr) {
+        SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
+    }
+    return batch;
+}
+
+HDWP DeferWindowPos(HDWP batch, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    if (batch == nullptr) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (!IsWindow(hwnd)) {
+        // As on Windows, a failed step ends the batch.
+        SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        delete batch;
+        return nullptr;
+    }
+    batch->moves.push_back(WINDOWPOS{hwnd, insertAfter, x, y, cx, cy, flags});
+    return batch;
+}
+
+BOOL EndDeferWindowPos(HDWP batch)
+{
+    if (batch == nullptr) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    BOOL ok = TRUE;
+    for (const WINDOWPOS& p : batch->moves) {
+        ok = SetWindowPos(p.hwnd, p.hwndInsertAfter, p.x, p.y, p.cx, p.cy, p.flags) && ok;
+    }
+    delete batch;
+    return ok;
+}
+
 BOOL ClientToScreen(HWND hwnd, POINT* point)
 {
     std::lock_guard<std::mutex> held(S().lock);
@@ -1558,6 +1606,24 @@ BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info)
     }
     info->rcMonitor = info->rcWork = CurrentWindowBackend().ScreenRect();
     info->dwFlags = MONITORINFOF_PRIMARY;
+    return TRUE;
+}
+
+BOOL EnumDisplayMonitors(HDC, const RECT* clip, MONITORENUMPROC proc, LPARAM data)
+{
+    if (proc == nullptr) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    RECT screen = CurrentWindowBackend().ScreenRect();
+    if (clip != nullptr && IsEmptyRect(Intersect(*clip, screen))) {
+        return TRUE;
+    }
+    try {
+        proc(kMonitor, nullptr, &screen, data);
+    } catch (...) {
+        return FALSE;
+    }
     return TRUE;
 }
 
