@@ -142,6 +142,43 @@ TEST_F(WindowCore, FailedCreationAndCloseDestroy)
     EXPECT_FALSE(IsWindow(owned));  // owned windows go first
 }
 
+std::u16string ImeResult(HWND)
+{
+    return u"\uD55C\uAE00";
+}
+
+TEST_F(WindowCore, DefaultProcedureTurnsAnImeResultIntoCharacters)
+{
+    HWND h = Top(0, 0, 10, 10);
+    Pump();
+    Log().Take();
+    constexpr LPARAM kResultString = 0x0800;  // GCS_RESULTSTR
+    constexpr LPARAM kCompositionString = 0x0008;  // GCS_COMPSTR
+
+    // Without the input-method module nothing is produced.
+    SendMessageW(h, WM_IME_COMPOSITION, 0, kResultString);
+    EXPECT_TRUE(Log().Take({WM_IME_CHAR}).empty());
+
+    plat::SetImeResultHook(ImeResult);
+    SendMessageW(h, WM_IME_COMPOSITION, 0, kCompositionString);
+    EXPECT_TRUE(Log().Take({WM_IME_CHAR}).empty());
+    SendMessageW(h, WM_IME_COMPOSITION, 0, kResultString | kCompositionString);
+    Pump();
+    EXPECT_EQ(Log().Take({WM_IME_CHAR, WM_CHAR}), (std::vector<Msg>{{h, WM_IME_CHAR, 0xD55C, 1},
+                                                                   {h, WM_IME_CHAR, 0xAE00, 1},
+                                                                   {h, WM_CHAR, 0xD55C, 1},
+                                                                   {h, WM_CHAR, 0xAE00, 1}}));
+    plat::SetImeResultHook(nullptr);
+
+    EXPECT_TRUE(SetWindowTextW(h, u"Title"));
+    char16_t text[4] = {};
+    EXPECT_EQ(GetWindowTextW(h, text, 4), 3);
+    EXPECT_EQ(std::u16string(text), u"Tit");
+    EXPECT_EQ(GetWindowTextLengthW(h), 5);
+    SendMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(h));
+}
+
 TEST_F(WindowCore, BadHandlesFailWithInvalidWindowHandle)
 {
     HWND stale = Top(0, 0, 10, 10);

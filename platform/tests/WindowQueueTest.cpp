@@ -154,6 +154,39 @@ TEST_F(WindowQueue, SendToAThreadThatEndsCompletesWithZero)
     EXPECT_FALSE(IsWindow(h));
 }
 
+TEST_F(WindowQueue, ThreadsSendingToEachOtherServeEachOther)
+{
+    HWND mine = Top(0, 0, 10, 10);
+    std::atomic<HWND> theirs{nullptr};
+    CurrentHandler() = [&](HWND h, UINT m, WPARAM w, LPARAM, LRESULT& result) {
+        if (m == WM_USER && h == theirs.load()) {
+            // Handled on the worker, which asks back while the main thread
+            // still waits for this answer.
+            result = SendMessageW(mine, WM_USER + 1, w, 0) + 1;
+            PostQuitMessage(0);
+            return true;
+        }
+        if (m == WM_USER + 1 && h == mine) {
+            result = static_cast<LRESULT>(w * 10);
+            return true;
+        }
+        return false;
+    };
+    std::thread worker([&] {
+        theirs = Top(0, 0, 10, 10, WS_POPUP);
+        MSG m{};
+        while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+            DispatchMessageW(&m);
+        }
+        DestroyWindow(theirs);
+    });
+    while (theirs.load() == nullptr) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(SendMessageW(theirs, WM_USER, 4, 0), 41);
+    worker.join();
+}
+
 TEST_F(WindowQueue, TimersRunOnTheVirtualClock)
 {
     HWND h = Top(0, 0, 10, 10);

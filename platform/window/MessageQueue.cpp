@@ -329,10 +329,6 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return Send(hwnd, message, wParam, lParam);
 }
 
-namespace {
-HWND const kBroadcast = reinterpret_cast<HWND>(uintptr_t{0xFFFF});
-}
-
 BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (hwnd == nullptr) {
@@ -340,7 +336,7 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     State& s = S();
     std::lock_guard<std::mutex> held(s.lock);
-    if (hwnd == kBroadcast) {
+    if (hwnd == HWND_BROADCAST) {
         for (HWND h : s.topLevel) {
             if (Window* w = Find(h)) {
                 PostToThread(*w->thread, MakeMsg(h, message, wParam, lParam));

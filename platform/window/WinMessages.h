@@ -384,6 +384,8 @@ inline HWND const HWND_TOPMOST = reinterpret_cast<HWND>(-1);
 inline HWND const HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);
 // CreateWindowExW's parent for a message-only window.
 inline HWND const HWND_MESSAGE = reinterpret_cast<HWND>(-3);
+// PostMessageW to every top-level window.
+inline HWND const HWND_BROADCAST = reinterpret_cast<HWND>(0xFFFF);
 
 // CreateWindowExW's "let the system choose" position and size.
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
@@ -447,6 +449,10 @@ enum : WORD {
     XBUTTON1 = 0x0001,
     XBUTTON2 = 0x0002,
 };
+
+// SetTimer's period is clamped to this range.
+inline constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;
+inline constexpr UINT USER_TIMER_MAXIMUM = 0x7FFFFFFF;
 
 // One notch of a mouse wheel.
 inline constexpr int WHEEL_DELTA = 120;

@@ -77,7 +77,8 @@ WindowBackend& CurrentWindowBackend();
 
 inline constexpr const char* kGtkWindowModule = "lumwindowgtk";
 // extern "C" plat::WindowBackend* LumCreateWindowBackend(); the layer owns
-// the object it returns.
+// the object it returns. It runs before the layer's first call completes,
+// so it must not call the layer itself.
 inline constexpr const char* kWindowBackendEntry = "LumCreateWindowBackend";
 using CreateWindowBackendFn = WindowBackend* (*)();
 

@@ -17,6 +17,10 @@ State& S()
     // Never destroyed: threads may still leave the layer while the process
     // exits.
     static State* state = new State;
+    // The back end is chosen before any lock is taken, because the layer
+    // calls it with its lock held (to wake threads and read the clock).
+    static const bool chosen = (CurrentWindowBackend(), true);
+    (void)chosen;
     return *state;
 }
 

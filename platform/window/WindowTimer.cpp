@@ -14,9 +14,6 @@ namespace plat::win {
 
 namespace {
 
-constexpr UINT kMinimumElapse = 10;  // USER_TIMER_MINIMUM
-constexpr UINT kMaximumElapse = 0x7FFFFFFF;
-
 bool InRange(UINT message, UINT minMsg, UINT maxMsg)
 {
     return (minMsg == 0 && maxMsg == 0) || (message >= minMsg && message <= maxMsg);
@@ -118,7 +115,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
     } else {
         Current();
     }
-    elapse = std::clamp(elapse, kMinimumElapse, kMaximumElapse);
+    elapse = std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     const uint64_t due = NowMs() + elapse;
     if (hwnd == nullptr) {
         // A thread timer named by an id this thread already has is re-armed;
