@@ -64,7 +64,7 @@ void BM_LabelsCairo(benchmark::State& state)
     const std::vector<Label> labels = MakeLabels();
     std::vector<uint32_t> pixels(size_t(kSide) * kSide, 0xFFFFFFFF);
     Cy_VGFontFace* face = BenchFace();
-    FT_Face ft = face->Data()->primary.face;
+    FT_Face ft = face->Data()->primary->face;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                                                    CAIRO_FORMAT_ARGB32, kSide, kSide, kSide * 4);
     cairo_t* cr = cairo_create(surface);

@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     static const int32_t kSizes[] = {9, 12, -16, -7, 0, 30, -1, -64};
     static const char* const kFaces[] = {"DejaVu Sans", "DejaVu Sans Mono, DejaVu Serif", "", "No Such Face,DejaVu Sans"};
-    const Cy_VGFontInfo font(kFaces[data[0] & 3], kSizes[(data[0] >> 2) & 7], data[1] & 31);
+    // Few distinct faces: every face stays cached with its fallback fonts.
+    static const uint32_t kStyles[] = {0, 16, 1 | 2 | 16, 4 | 8};
+    const Cy_VGFontInfo font(kFaces[data[0] & 3], kSizes[(data[0] >> 2) & 7], kStyles[data[1] & 3]);
     const Cy_Rect rect(int8_t(data[2]) / 4, int8_t(data[3]) / 8, int8_t(data[2]) / 4 + (data[4] & 127),
                        int8_t(data[3]) / 8 + (data[5] & 63));
     const unsigned align = data[6] & 15;

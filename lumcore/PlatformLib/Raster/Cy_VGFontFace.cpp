@@ -13,6 +13,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <string>
 #include <mutex>
 #include <new>
 #include <unordered_map>
@@ -21,12 +23,14 @@ namespace {
 
 std::atomic<int32_t> g_logPixelsY{96};
 
-// FreeType's library object; opening and closing faces on it is serialised
-// by the library lock.
+// FreeType's library object and the sized fonts opened on it, by file,
+// size and style; opening fonts and making shapers is serialised by the
+// library lock.
 struct Library {
     std::mutex lock;
     FT_Library library = nullptr;
     bool tried = false;
+    std::map<std::string, std::unique_ptr<Cy_VGSizedFont>> fonts;
 
     FT_Library Get()  // under lock
     {
@@ -39,6 +43,12 @@ struct Library {
     }
     ~Library()
     {
+        for (auto& [key, font] : fonts) {
+            if (font->shaper)
+                hb_font_destroy(font->shaper);  // drops its reference to the face
+            if (font->face)
+                FT_Done_Face(font->face);
+        }
         if (library)
             FT_Done_FreeType(library);
     }
@@ -82,12 +92,10 @@ FontCache& TheCache()
     return cache;
 }
 
-// Opens a font file at the face's size; null when FreeType cannot.
-FT_Face OpenFile(const char* file, int index, const Cy_VGFontFaceData& data)
+// Opens a font file at the face's size; null when FreeType cannot. Under
+// the library lock.
+FT_Face OpenFile(FT_Library library, const char* file, int index, const Cy_VGFontFaceData& data)
 {
-    Library& lib = TheLibrary();
-    std::lock_guard guard(lib.lock);
-    FT_Library library = lib.Get();
     FT_Face face = nullptr;
     if (!library || FT_New_Face(library, file, index, &face) != 0)
         return nullptr;
@@ -118,7 +126,8 @@ FcPattern* MakePattern(const char* name, const Cy_VGFontInfo& info, int32_t em)
     return pattern;
 }
 
-// Opens the file a matched pattern names, once per face.
+// The sized font of the file a matched pattern names, opened once per
+// size and style in the process.
 Cy_VGSizedFont* OpenMatched(FcPattern* match, const Cy_VGFontInfo& info, Cy_VGFontFaceData& data)
 {
     FcChar8* file = nullptr;
@@ -126,24 +135,27 @@ Cy_VGSizedFont* OpenMatched(FcPattern* match, const Cy_VGFontInfo& info, Cy_VGFo
     if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file)
         return nullptr;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    const bool embolden = (info.style & Cy_VGFontInfo::kBold) && weight < FC_WEIGHT_DEMIBOLD;
+    const bool oblique = (info.style & Cy_VGFontInfo::kItalic) && slant == FC_SLANT_ROMAN;
+    const bool antialias = (info.style & Cy_VGFontInfo::kAntialias) != 0;
     std::string key = reinterpret_cast<const char*>(file);
-    key += '#';
-    key += std::to_string(index);
-    auto found = data.openFiles.find(key);
-    if (found != data.openFiles.end())
-        return found->second.get();
-    auto font = std::make_unique<Cy_VGSizedFont>();
-    font->face = OpenFile(reinterpret_cast<const char*>(file), index, data);
-    if (font->face) {
-        int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-        font->embolden = (info.style & Cy_VGFontInfo::kBold) && weight < FC_WEIGHT_DEMIBOLD;
-        font->oblique = (info.style & Cy_VGFontInfo::kItalic) && slant == FC_SLANT_ROMAN;
+    key += '#' + std::to_string(index) + (data.cellHeight > 0 ? "#c" : "#e") +
+           std::to_string(data.cellHeight > 0 ? data.cellHeight : data.em) + char('0' + embolden) +
+           char('0' + oblique) + char('0' + antialias);
+    Library& lib = TheLibrary();
+    std::lock_guard guard(lib.lock);
+    auto found = lib.fonts.find(key);
+    if (found == lib.fonts.end()) {
+        auto font = std::make_unique<Cy_VGSizedFont>();
+        font->face = OpenFile(lib.Get(), reinterpret_cast<const char*>(file), index, data);
+        font->embolden = embolden;
+        font->oblique = oblique;
+        found = lib.fonts.emplace(std::move(key), std::move(font)).first;
     }
-    Cy_VGSizedFont* result = font.get();
-    data.openFiles.emplace(std::move(key), std::move(font));
-    return result->face ? result : nullptr;
+    return found->second->face ? found->second.get() : nullptr;
 }
 
 Cy_VGSizedFont* OpenByName(const char* name, const Cy_VGFontInfo& info, Cy_VGFontFaceData& data)
@@ -193,15 +205,6 @@ uint32_t Cy_VGFontKeyHash(const Cy_VGFontInfo& info)
 
 Cy_VGFontFaceData::~Cy_VGFontFaceData()
 {
-    // The primary font is one of the opened files when it came from a match.
-    for (auto& [key, font] : openFiles) {
-        Library& lib = TheLibrary();
-        std::lock_guard guard(lib.lock);
-        if (font->shaper)
-            hb_font_destroy(font->shaper);  // drops its reference to the face
-        if (font->face)
-            FT_Done_Face(font->face);
-    }
     if (sortedSet)
         FcFontSetDestroy(sortedSet);
 }
@@ -269,7 +272,7 @@ bool Cy_VGFontFace::Open()
     Cy_VGSizedFont* font = OpenByName(name.GetString(), info, *data_);
     if (!font)
         return false;
-    data_->primary = *font;
+    data_->primary = font;
     const FT_Size_Metrics& m = font->face->size->metrics;
     ascent = int32_t((m.ascender + 63) >> 6);
     descent = int32_t((-m.descender + 63) >> 6);
@@ -281,12 +284,12 @@ bool Cy_VGFontFace::Open()
 
 bool Cy_VGFontFace::IsOpen() const
 {
-    return data_ && data_->primary.face;
+    return data_ && data_->primary && data_->primary->face;
 }
 
 int32_t Cy_VGFontFace::EmPixels() const
 {
-    return IsOpen() ? int32_t(data_->primary.face->size->metrics.y_ppem) : 0;
+    return IsOpen() ? int32_t(data_->primary->face->size->metrics.y_ppem) : 0;
 }
 
 Cy_XString Cy_VGFontFace::GetFaceName(int index) const
@@ -305,10 +308,10 @@ Cy_XString Cy_VGFontFace::GetFaceName(int index) const
 const Cy_VGSizedFont* Cy_VGFindFontForChar(Cy_VGFontFace& face, uint32_t codePoint)
 {
     Cy_VGFontFaceData* data = face.Data();
-    if (!data || !data->primary.face)
+    if (!data || !data->primary)
         return nullptr;
-    if (HasChar(&data->primary, codePoint))
-        return &data->primary;
+    if (HasChar(data->primary, codePoint))
+        return data->primary;
     const char* name = face.info.faceName.GetString();
     if (name[0] && std::strchr(name + 1, ',')) {
         if (!data->listOpened) {
@@ -502,17 +505,10 @@ bool Cy_VGShapeRun(Cy_VGFontFace& face, const uint32_t* codePoints, int32_t coun
     Cy_VGSizedFont* font = const_cast<Cy_VGSizedFont*>(Cy_VGFindFontForChar(face, codePoints[first]));
     if (!font)
         return false;
-    if (font == &data.primary) {
-        // The primary record is a copy of an opened file's: use the original,
-        // which owns the shaper.
-        for (auto& [key, opened] : data.openFiles)
-            if (opened->face == font->face)
-                font = opened.get();
-    }
-    if (font->slot < 0) {
-        if (data.shapingFonts.size() >= 4096)
+    size_t slot = std::find(data.shapingFonts.begin(), data.shapingFonts.end(), font) - data.shapingFonts.begin();
+    if (slot == data.shapingFonts.size()) {
+        if (slot >= 4096)
             return false;
-        font->slot = int32_t(data.shapingFonts.size());
         data.shapingFonts.push_back(font);
     }
     if (!font->shaper) {
@@ -534,7 +530,7 @@ bool Cy_VGShapeRun(Cy_VGFontFace& face, const uint32_t* codePoints, int32_t coun
     bool ok = hb_buffer_allocation_successful(buffer);
     for (unsigned i = 0; ok && i < n; ++i) {
         const uint32_t gid = infos[i].codepoint & 0xFFFF;
-        const uint32_t key = 0xF0000000u | (uint32_t(font->slot) << 16) | gid;
+        const uint32_t key = 0xF0000000u | (uint32_t(slot) << 16) | gid;
         auto found = data.glyphs.find(key);
         if (found == data.glyphs.end()) {
             Cy_VGGlyphEntry entry;

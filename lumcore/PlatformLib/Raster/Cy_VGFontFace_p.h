@@ -11,20 +11,21 @@
 #include <hb.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-// One font file opened at the face's size.
+// One font file opened at one size. Sized fonts are shared by every face
+// that needs that file at that size and style, and live until the library
+// is unloaded; FreeType is only used on them under the glyph lock (or the
+// font-cache lock while a face opens).
 struct Cy_VGSizedFont {
     FT_Face face = nullptr;
     bool embolden = false;  // bold asked for, the file is not
     bool oblique = false;   // italic asked for, the file is upright
     hb_font_t* shaper = nullptr;  // made on the first run shaped with this font
-    int32_t slot = -1;            // index in the face's shaping fonts
 };
 
 struct Cy_VGGlyphEntry {
@@ -34,20 +35,20 @@ struct Cy_VGGlyphEntry {
 };
 
 struct Cy_VGFontFaceData {
-    Cy_VGSizedFont primary;
+    Cy_VGSizedFont* primary = nullptr;
     int32_t em = 0;            // em in pixels (nominal request)
     int32_t cellHeight = 0;    // when above 0, the request is for this cell height instead
 
     // Fallback fonts, opened on first need: the fonts of the face list by
-    // index, then fontconfig's sorted set; each file is opened once.
+    // index, then fontconfig's sorted set.
     std::vector<Cy_VGSizedFont*> listFonts;
     bool listOpened = false;
     FcFontSet* sortedSet = nullptr;
     bool sortedSearched = false;
-    std::map<std::string, std::unique_ptr<Cy_VGSizedFont>> openFiles;
 
-    // Glyphs by character, and glyphs of shaped runs by font and glyph
-    // index (keys from 0xF0000000 up, beyond every character code).
+    // Glyphs by character, and glyphs of shaped runs by font (its index in
+    // shapingFonts) and glyph index: keys from 0xF0000000 up, beyond every
+    // character code.
     std::unordered_map<uint32_t, Cy_VGGlyphEntry> glyphs;
     std::vector<Cy_VGSizedFont*> shapingFonts;
 

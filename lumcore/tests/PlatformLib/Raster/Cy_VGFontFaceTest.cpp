@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
 
 #include "Cy_FontTestFixture.h"
+#include "PlatformLib/Raster/Cy_VGFontFace_p.h"
 
 #include <atomic>
 #include <set>
@@ -53,6 +54,22 @@ TEST_F(Cy_VGFontFaceTest, CacheKeys)
     EXPECT_NE(Face("DejaVu Serif", 10), plain);
     // Style 16 changes the rendering, not the font.
     EXPECT_EQ(Face("DejaVu Sans", 10, 16)->height, plain->height);
+}
+
+TEST_F(Cy_VGFontFaceTest, StyleChoosesWeightAndSlant)
+{
+    struct Row {
+        uint32_t style;
+        bool bold, italic;
+    };
+    for (const Row& row : {Row{0, false, false}, Row{1 | 8, true, false}, Row{2, false, true}, Row{3, true, true},
+                           Row{16, false, false}}) {
+        SCOPED_TRACE(row.style);
+        FT_Face ft = Face("DejaVu Sans", 12, row.style)->Data()->primary->face;
+        ASSERT_NE(ft, nullptr);
+        EXPECT_EQ((ft->style_flags & FT_STYLE_FLAG_BOLD) != 0, row.bold);
+        EXPECT_EQ((ft->style_flags & FT_STYLE_FLAG_ITALIC) != 0, row.italic);
+    }
 }
 
 TEST_F(Cy_VGFontFaceTest, FaceListNames)

@@ -175,7 +175,7 @@ TEST_F(Cy_VGRasterizerTextTest, GlyphsMatchCairo)
         std::fill(pixels.begin(), pixels.end(), kWhite);
         Draw(face, 4, 30, text);
 
-        FT_Face ft = face->Data()->primary.face;
+        FT_Face ft = face->Data()->primary->face;
         std::vector<uint32_t> theirs(W * H, kWhite);
         cairo_surface_t* surface = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(theirs.data()), CAIRO_FORMAT_ARGB32, W, H, W * 4);
