@@ -431,8 +431,15 @@ const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t character)
         return found->second.present ? &found->second.glyph : nullptr;
     try {
         Cy_VGGlyphEntry entry;
-        const uint32_t codePoint = CodePointOf(character);
-        if (const Cy_VGSizedFont* font = Cy_VGFindFontForChar(*this, codePoint))
+        uint32_t codePoint = CodePointOf(character);
+        const Cy_VGSizedFont* font = Cy_VGFindFontForChar(*this, codePoint);
+        if (!font && character == '\t') {
+            // Fonts rarely map the tab: it measures as a space, as the
+            // painter draws it when tabs are expanded.
+            codePoint = ' ';
+            font = Cy_VGFindFontForChar(*this, codePoint);
+        }
+        if (font)
             Cy_VGRenderFontGlyph(*font, FT_Get_Char_Index(font->face, codePoint),
                                  (info.style & Cy_VGFontInfo::kAntialias) != 0, entry);
         auto inserted = data_->glyphs.emplace(character, std::move(entry)).first;

@@ -62,7 +62,8 @@ public:
 
     // The glyph of a character (a UTF-16 unit, or a surrogate pair packed
     // as (lead << 16) | trail), rendered on first use; null when no font of
-    // the face's list or fallback set has it.
+    // the face's list or fallback set has it. A tab no font maps is a
+    // space.
     const Cy_VGGlyph* GetGlyph(uint32_t character);
 
     // The list name at index (an empty text past the end); the whole name

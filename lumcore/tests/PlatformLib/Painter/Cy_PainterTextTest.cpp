@@ -144,6 +144,11 @@ TEST_F(Cy_PainterTextTest, TabsAsFourSpaces)
 {
     const Cy_Rect rect(0, 0, W, H);
     EXPECT_EQ(InRect(rect, "a\tb", 0, 4096), AtPoint(0, Baseline(rect), "a    b"));
+    // Wrapped measuring counts the tab four times, as drawn.
+    Canvas c;
+    Cy_Rect out;
+    c.painter->GetTextExtent(font, &rect, &out, Cy_XString("a\tb"), 32 | 4096, 0);
+    EXPECT_EQ(out.right, Width("a    b"));
 }
 
 TEST_F(Cy_PainterTextTest, BottomAlignment)

@@ -107,6 +107,12 @@ TEST_F(Cy_VGFontFaceTest, CoverageByRenderingMode)
     EXPECT_EQ(space->bitmap, nullptr);
     EXPECT_GT(space->advanceX, 0);
     EXPECT_EQ(Face("DejaVu Sans", 24)->GetGlyph(0xE000), nullptr);
+    EXPECT_EQ(Face("DejaVu Sans", 24)->GetGlyph('\r'), nullptr);
+    // No font maps the tab: it measures as a space.
+    const Cy_VGGlyph* tab = Face("DejaVu Sans", 24)->GetGlyph('\t');
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->advanceX, space->advanceX);
+    EXPECT_EQ(tab->bitmap, nullptr);
 }
 
 TEST_F(Cy_VGFontFaceTest, FallbackFindsOtherFonts)
