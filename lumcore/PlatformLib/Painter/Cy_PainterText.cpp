@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kEllipsis = "...";
 
-// Width of a piece of text as one line; 0 for none.
+// Width of some text as one line; 0 for none.
 int64_t WidthOf(Cy_VGFontFace* face, std::string_view text)
 {
     Cy_VGRect r;
