@@ -21,11 +21,15 @@
 #include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
 #include "platform/module/Module.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
+class Cy_Canvas;
 class Cy_ClassObjectBase;
 class Cy_ModuleAgent;
+class Cy_Window;
 class Cy_TypeDefinitionContext;
 
 // Where public visual classes are offered to scripts as constructors.
@@ -163,6 +167,58 @@ public:
     virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
                                    std::span<const Cy_FmtArg> args) const;
 
+    // --- window state shared by all windows of the application ------------------
+    // One captured and one focused canvas for the whole application; the
+    // windows and canvases keep the system capture and focus in step.
+    Cy_Canvas* GetGlobalCapturedWindow() const { return m_capturedCanvas; }
+    void SetGlobalCapturedWindow(Cy_Canvas* canvas) { m_capturedCanvas = canvas; }
+    Cy_Canvas* GetGlobalFocusedWindow() const { return m_focusedCanvas; }
+    void SetGlobalFocusedWindow(Cy_Canvas* canvas) { m_focusedCanvas = canvas; }
+    Cy_Canvas* GetPendingFocusCanvas() const { return m_pendingFocusCanvas; }
+    void SetPendingFocusCanvas(Cy_Canvas* canvas) { m_pendingFocusCanvas = canvas; }
+    // The current modal window and the running modal windows, the most
+    // recent first. Not counted: a window takes itself out when destroyed.
+    Cy_Window* GetModalWindow() const { return m_modalWindow; }
+    void SetModalWindow(Cy_Window* window) { m_modalWindow = window; }
+    std::vector<Cy_Window*>& GetModalWindowList() { return m_modalWindows; }
+    void InsertModalWindow(Cy_Window* window) { m_modalWindows.insert(m_modalWindows.begin(), window); }
+    void RemoveModalWindow(Cy_Window* window)
+    {
+        m_modalWindows.erase(std::remove(m_modalWindows.begin(), m_modalWindows.end(), window), m_modalWindows.end());
+    }
+    // Drops the current modal window from the list; the most recently
+    // added one left becomes current, or none.
+    void SetLastModalAfterRemove()
+    {
+        if (!m_modalWindow)
+            return;
+        RemoveModalWindow(m_modalWindow);
+        m_modalWindow = m_modalWindows.empty() ? nullptr : m_modalWindows.front();
+    }
+    // The focus change under way: (null, 1) during a system focus loss,
+    // (window, 3) while a focus-loss control message is dispatched.
+    Cy_Window* GetFocusChangeWindow() const { return m_focusChangeWindow; }
+    int32_t GetFocusChangeCode() const { return m_focusChangeCode; }
+    void SetFocusChangeContext(Cy_Window* window, int32_t code)
+    {
+        m_focusChangeWindow = window;
+        m_focusChangeCode = code;
+    }
+    // 2: focus loss to a foreign top-level window is ignored.
+    int32_t GetFocusModeValue() const { return m_focusMode; }
+    void SetFocusModeValue(int32_t mode) { m_focusMode = mode; }
+    // The application object's pointer delays (milliseconds; 500 unset)
+    // and flags (0x11: the wheel goes to the focused canvas).
+    int32_t GetMouseHoverTime() const { return m_mouseHoverTime; }
+    void SetMouseHoverTime(int32_t ms) { m_mouseHoverTime = ms; }
+    int32_t GetMousePushTime() const { return m_mousePushTime; }
+    void SetMousePushTime(int32_t ms) { m_mousePushTime = ms; }
+    uint32_t GetApplicationFlags() const { return m_applicationFlags; }
+    void SetApplicationFlags(uint32_t flags) { m_applicationFlags = flags; }
+    // Extension slot 3, cleared around every right-button release.
+    void* GetExtensionSlot3() const { return m_extensionSlot3; }
+    void SetExtensionSlot3(void* value) { m_extensionSlot3 = value; }
+
 private:
     Cy_ObjectInfoManager m_objectInfo;
     Cy_ObjectHashArray m_enumInfos;
@@ -179,6 +235,19 @@ private:
     int m_loadWaitMs = kDefaultLoadWaitMs;
     bool m_designMode = false;
     bool m_closing = false;
+
+    Cy_Canvas* m_capturedCanvas = nullptr;
+    Cy_Canvas* m_focusedCanvas = nullptr;
+    Cy_Canvas* m_pendingFocusCanvas = nullptr;
+    Cy_Window* m_modalWindow = nullptr;
+    std::vector<Cy_Window*> m_modalWindows;
+    Cy_Window* m_focusChangeWindow = nullptr;
+    int32_t m_focusChangeCode = 0;
+    int32_t m_focusMode = 0;
+    int32_t m_mouseHoverTime = 500;
+    int32_t m_mousePushTime = 500;
+    uint32_t m_applicationFlags = 0;
+    void* m_extensionSlot3 = nullptr;
 };
 
 // The process-wide application: one per process, shared by every platform

@@ -2,13 +2,16 @@
 // super object (the composite component that contains this one), the state
 // word that shows "enabled" as "readonly", and the repaint hooks a style
 // change calls, and the holders of the component's own whole style values
-// of the kinds built so far.
+// of the kinds built so far, and the application state the windows reach
+// through it.
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>
+
+class Cy_PlatformGlobal;
 
 class Cy_Component : public Cy_VisualObject {
     CY_DECLARE_TYPE()
@@ -21,6 +24,12 @@ public:
     int CanApplyReadonlyPseudo() const override { return m_state == 132 ? 1 : 0; }
     void SetStateWord(uint16_t state) { m_state = state; }
     virtual void Redraw(int) {}
+    // The application state this component belongs to; none until the
+    // application layer sets it.
+    virtual Cy_PlatformGlobal* GetPlatformGlobal() { return m_global; }
+    void SetPlatformGlobal(Cy_PlatformGlobal* global) { m_global = global; }
+    // The component that stands for this one (a sub-control's owner).
+    virtual Cy_Component* GetComponent() { return this; }
     virtual void ApplyCanvasStyleAll() {}
 
     // The getter makes the value (this component as owner) on first read
@@ -44,5 +53,6 @@ private:
 
     Cy_StyleProperty m_styleProps[SlotCount];
     Cy_Object* m_super = nullptr;
+    Cy_PlatformGlobal* m_global = nullptr;
     uint16_t m_state = 0;
 };
