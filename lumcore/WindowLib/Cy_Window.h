@@ -19,6 +19,7 @@
 
 #include "lumcore/PlatformLib/Graphic/Cy_Point.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
 #include "lumbase/object/Cy_Object.h"
 #include "platform/sync/CriticalSection.h"
@@ -27,20 +28,11 @@
 #include <cstdint>
 #include <vector>
 
-class Cy_Canvas;
 class Cy_InputHandler;
 class Cy_Painter;
 class Cy_PlatformGlobal;
 class Cy_Variant;
 class Cy_XString;
-
-// What GetWindowType answers: a plain canvas 0, a container canvas 1, a
-// window 2.
-enum _CYWINDOWTYPE : int32_t {
-    CY_WINDOWTYPE_CANVAS = 0,
-    CY_WINDOWTYPE_CONTAINER = 1,
-    CY_WINDOWTYPE_WINDOW = 2,
-};
 
 // Creation flags: Windows style bits and engine options mixed.
 enum : DWORD {
@@ -92,6 +84,7 @@ public:
     // --- the window's own virtual operations, in slot order ---------------------
     virtual void Destroy();
     virtual LRESULT ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, int& handled);
+    // 2 (CY_WINDOWTYPE_WINDOW); the canvas header holds the kinds.
     virtual _CYWINDOWTYPE GetWindowType() const;
     virtual int SetVisible(int visible);
     virtual int CanAcceptFocus();
