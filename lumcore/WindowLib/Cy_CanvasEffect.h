@@ -1,0 +1,54 @@
+// Cy_CanvasEffect: a canvas's shadow, blur and glow settings and their
+// cached images. The component core writes the settings from its style
+// values; the canvas owns the block and its images and frees them when it
+// is destroyed. An effect is on when its size (the blur radius for the
+// blur) is above 0.
+#pragma once
+
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+
+#include <cstdint>
+
+class Cy_CanvasEffect {
+public:
+    Cy_CanvasEffect() = default;
+    ~Cy_CanvasEffect() { FreeImages(); }
+    Cy_CanvasEffect(const Cy_CanvasEffect&) = delete;
+    Cy_CanvasEffect& operator=(const Cy_CanvasEffect&) = delete;
+
+    void FreeShadowImage()
+    {
+        delete shadowImage;
+        shadowImage = nullptr;
+    }
+    void FreeGlowImage()
+    {
+        delete glowImage;
+        glowImage = nullptr;
+    }
+    void FreeBlurImage()
+    {
+        delete blurImage;
+        blurImage = nullptr;
+    }
+    void FreeImages()
+    {
+        FreeBlurImage();
+        FreeShadowImage();
+        FreeGlowImage();
+    }
+    // 1 when any of the three effects is on.
+    int HasEffect() const { return blur > 0 || shadowSize > 0 || glowSize > 0 ? 1 : 0; }
+
+    int32_t shadowType = 0;  // 0 drop, 1 outer, other inner
+    int32_t shadowOffsetX = 0;
+    int32_t shadowOffsetY = 0;
+    uint32_t shadowColor = 0xFF000000;
+    int32_t shadowSize = 0;
+    Cy_CanvasOwnBitmap* shadowImage = nullptr;
+    int32_t blur = 0;
+    Cy_CanvasOwnBitmap* blurImage = nullptr;
+    int32_t glowSize = 0;
+    uint32_t glowColor = 0xFF000000;
+    Cy_CanvasOwnBitmap* glowImage = nullptr;
+};
