@@ -205,11 +205,18 @@ public:
     static LRESULT PostMessageX(HWND hwnd, UINT message, UINT wParam, LPARAM lParam);
     static LRESULT SendMessageX(HWND hwnd, UINT message, UINT wParam, LPARAM lParam);
     LRESULT SetText(const Cy_XString& text);
-    // Posts or sends a ready record (target set by the caller) as the
-    // given registered message; used by the canvas's own control
-    // messages. Same answers as the window's forms.
-    int PostControlRecord(CY_WINDOW_CONTROL_RECORD* record, UINT message);
-    int SendControlRecord(CY_WINDOW_CONTROL_RECORD* record, UINT message);
+    // Control records for a window handle, shared with the canvas's own
+    // control messages. Create answers null when memory runs out. Post and
+    // Send take the record over: 0 when it was delivered, -1 (record freed)
+    // when there is no window or the post failed. A send from the window's
+    // thread is a SendMessageW; from another thread it waits until the
+    // window has dispatched the record, or died without taking it.
+    static CY_WINDOW_CONTROL_RECORD* CreateControlRecord(Cy_Canvas* target, UINT code, int parameter,
+                                                         Cy_Variant* arguments, Cy_Variant* result,
+                                                         CY_WINDOW_MESSAGE_CALLBACK callback);
+    static void FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record);
+    static int PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
+    static int SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // The registered message numbers ("WM_Quintavela_CONTROL_MESSAGE" and
     // its "_EX" twin), registered on first use.
     static UINT GetControlMessage();
@@ -237,6 +244,13 @@ private:
         UINT callerId;
     };
 
+    void DetachAfterDestroy();
+    static int IsProcessKey(UINT key);
+    static bool IsPrimaryButtonDown();
+    void SetupDialog(HWND hwnd);
+    LRESULT PaintWindow();
+    void KillCanvasTimers(Cy_Canvas* canvas);
+    bool FindTimer(UINT systemId, Cy_Canvas** canvas, UINT* callerId);
     LRESULT ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, int& handled);
     int RunWindowMessageMaps(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled);
     void KineticTick();
@@ -251,8 +265,9 @@ private:
     void EndEngineDrag();
     long ProcessMouseLeaveMessage(CY_WINMSG_MOUSE_ARG* record);
     Cy_Canvas* LocateDropCanvas(CY_WINMSG_MOUSE_ARG* record, Cy_Window** where);
-    int PostControl(UINT message, CY_WINDOW_CONTROL_RECORD* record);
-    int SendControl(UINT message, CY_WINDOW_CONTROL_RECORD* record);
+    // Drops the text copies PostMessageX made for a window: the one at
+    // text once its message was handled, or all of them (text null).
+    static void ReleasePostedTexts(HWND hwnd, const void* text);
     void CompleteControlRecord(CY_WINDOW_CONTROL_RECORD* record, bool dispatched);
     void CompletePendingControlMessages();
     void UnlinkFromHandle(HWND hwnd);
@@ -303,4 +318,7 @@ private:
     // Slot 0 given by ReservedMethod kind 0, slot 1 the deferred-hide flag
     // (a Cy_Boolean), slot 2 the show state (a heap int), slot 3 free.
     void* m_extension[4] = {};
+    // Set while WM_DESTROY tears the object down: the system window is
+    // already on its way out and must not be destroyed again.
+    bool m_systemWindowDying = false;
 };
