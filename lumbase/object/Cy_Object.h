@@ -285,6 +285,9 @@ public:
     {
         return OnCreate(parent, node, args, argc);
     }
+    // Tells an object that it and its canvas exist (a window attaching its
+    // root canvas asks this of the canvas's object).
+    int32_t RunOnCreated() { return OnCreated(); }
 
     // Dispatches a numeric message to its message row's method, or else to
     // MessageProc; the handler's answer lands in result. Always 0.
