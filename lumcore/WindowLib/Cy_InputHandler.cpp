@@ -10,5 +10,5 @@ const char* Cy_InputHandler::GetTypeName() const
 
 int Cy_InputHandler::IsInputMessage(HWND, CY_WINDOW_MESSAGE_ARGUMENT*)
 {
-    return 0;
+    return 1;
 }

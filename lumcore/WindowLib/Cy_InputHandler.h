@@ -21,7 +21,8 @@ public:
     void Init(Cy_Window* window) { m_window = window; }
     void Init(Cy_Canvas* canvas) { m_canvas = canvas; }
     Cy_Window* GetWindow() const { return m_window; }
-    // 1 when the handler consumed the message.
+    // 1: the window goes on with its dispatch; 0: the handler consumed the
+    // message.
     virtual int IsInputMessage(HWND hwnd, CY_WINDOW_MESSAGE_ARGUMENT* record);
     virtual long ReservedMethod(int, void*, int, void**) { return 0; }
 

@@ -18,6 +18,7 @@
 // send waits on a completion nothing will signal.
 #include "lumcore/WindowLib/Cy_Window.h"
 
+#include "lummempool/CyMemPool.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/sync/Event.h"
@@ -122,9 +123,10 @@ CY_WINDOW_CONTROL_RECORD* Cy_Window::CreateControlRecord(Cy_Canvas* target, UINT
                                                          Cy_Variant* arguments, Cy_Variant* result,
                                                          CY_WINDOW_MESSAGE_CALLBACK callback)
 {
-    auto* record = new (std::nothrow) CY_WINDOW_CONTROL_RECORD;
-    if (!record)
+    void* block = CyMemAlloc(sizeof(CY_WINDOW_CONTROL_RECORD));
+    if (!block)
         return nullptr;
+    auto* record = new (block) CY_WINDOW_CONTROL_RECORD{};
     record->target = target;
     record->code = code;
     record->parameter = parameter;
@@ -136,7 +138,7 @@ CY_WINDOW_CONTROL_RECORD* Cy_Window::CreateControlRecord(Cy_Canvas* target, UINT
 
 void Cy_Window::FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record)
 {
-    delete record;
+    CyMemFree(record);
 }
 
 int Cy_Window::PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record)

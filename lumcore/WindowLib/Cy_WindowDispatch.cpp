@@ -154,7 +154,7 @@ long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& h
     CY_WINMSG_MOUSE_ARG dragCopy;
     std::memcpy(static_cast<void*>(&dragCopy), record, std::min<size_t>(record->size, sizeof(CY_WINMSG_MOUSE_ARG)));
 
-    if (m_inputHandler && m_inputHandler->IsInputMessage(m_hwnd, record)) {
+    if (m_inputHandler && !m_inputHandler->IsInputMessage(m_hwnd, record)) {
         handled = 1;
         return 0;
     }

@@ -251,7 +251,9 @@ using CY_WINDOW_MESSAGE_CALLBACK = void (*)(int parameter, Cy_Variant* arguments
 // handled (or the window went away first); defined by the window.
 struct CY_WINDOW_MESSAGE_COMPLETION;
 
-// The heap record whose address is the lParam of a control message. A
+// The heap record whose address is the lParam of a control message; it
+// comes from the memory pool (CyMemAlloc, as Cy_Window::CreateControlRecord
+// makes it) and is freed with CyMemFree. A
 // posted record belongs to the window from delivery and is freed by it
 // after dispatch (callback first); a record sent from another thread
 // carries a completion and goes back to the sender once that is set.
