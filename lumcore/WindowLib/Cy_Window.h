@@ -105,6 +105,15 @@ public:
     virtual void ClearWindowQueueMessageEx(const Cy_Object* object);
     virtual long ReservedMethod(int kind, void* p, int a, void** out);
 
+    // Stores whether the back buffer is out of date; answers the previous
+    // value. Canvas invalidation marks it with 1.
+    int ExchangeUpdateBitmap(int outOfDate)
+    {
+        const int previous = m_backBufferOutOfDate;
+        m_backBufferOutOfDate = outOfDate;
+        return previous;
+    }
+
     // --- creation and the window procedure --------------------------------------
     // 1 when the system window exists (for a modal window: once its loop
     // ended), 0 when it or the input handler could not be made; with the
@@ -175,6 +184,7 @@ public:
     int GetCommonBaseCanvas(Cy_Canvas* oldCanvas, Cy_Canvas* newCanvas, Cy_Canvas** common);
     long ProcessMouseHover(CY_WINMSG_MOUSE_ARG* record);
     Cy_Canvas* GetPointerCanvas() const { return m_pointerCanvas; }
+    void SetPointerCanvas(Cy_Canvas* canvas) { m_pointerCanvas = canvas; }
     // 1 while the system reports the left button down.
     static int CyGetKeyStateLButton();
 
