@@ -119,6 +119,25 @@ enum : int32_t {
     CY_CANVASPOS_BOTTOM = 0x7FFF,
 };
 
+class Cy_WinMsgEventInfo;
+
+// A canvas class's message maps (_GetMessageMap, _GetMessageMap2): one row
+// per engine code from 1024 to 6142, indexed by code - 1024. A row is used
+// when its flag is non-zero and its handler set; the handler is a member
+// of the class, called with the message's target canvas and an event info
+// around the record. First-map handlers are notifications (the message
+// counts as handled); second-map handlers answer whether they handled it,
+// and a message nobody handled bubbles to the parent container's component.
+using CY_CANVAS_MSGMAP_HANDLER = int32_t (Cy_Canvas::*)(Cy_Canvas* target, Cy_WinMsgEventInfo* info);
+struct CY_CANVAS_MSGMAP_ROW {
+    uint32_t used = 0;
+    CY_CANVAS_MSGMAP_HANDLER handler = nullptr;
+    uint32_t reserved = 0;
+};
+constexpr uint32_t CY_CANVAS_MSGMAP_FIRST = 1024;
+constexpr uint32_t CY_CANVAS_MSGMAP_LAST = 6142;
+constexpr int CY_CANVAS_MSGMAP_ROWS = int(CY_CANVAS_MSGMAP_LAST - CY_CANVAS_MSGMAP_FIRST + 1);
+
 // The ordered children of a canvas, index 0 at the bottom of the z-order.
 class Cy_CanvasArrayObject
     : public Cy_ArrayObjectT<Cy_ObjectPtrT<Cy_Canvas>, Cy_ObjectPtrArrayT<Cy_Canvas>> {
@@ -360,8 +379,6 @@ public:
 
     // Script methods.
     int32_t method_getPainter(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_getCanvasRect(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_getClientRect(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t get_reserved(Cy_Variant&) const { return 0; }
     int32_t set_reserved(const Cy_Variant&) { return 0; }
     int32_t method_reserved(const Cy_Variant*, int, Cy_Variant&) { return 0; }

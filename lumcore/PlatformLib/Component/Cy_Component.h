@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class Cy_Canvas;
 class Cy_PlatformGlobal;
 
 class Cy_Component : public Cy_VisualObject {
@@ -30,6 +31,20 @@ public:
     void SetPlatformGlobal(Cy_PlatformGlobal* global) { m_global = global; }
     // The component that stands for this one (a sub-control's owner).
     virtual Cy_Component* GetComponent() { return this; }
+    // What canvases ask of the component that owns them. The least
+    // component keeps no canvas or creation object, is a tab stop and takes
+    // no container-only focus; the component core answers for real.
+    virtual Cy_Canvas* GetComponentCanvas() { return nullptr; }
+    virtual Cy_Object* GetCreateObject() const { return nullptr; }
+    virtual int GetTabStop() const { return 1; }
+    virtual int CanHaveContainerOnlyFocus() const { return 0; }
+    virtual int HaveContainerOnlyFocus() const { return 0; }
+    // -9 applies the component's own current cursor again.
+    virtual void SetMouseCursor(int cursorType, void* data)
+    {
+        (void)cursorType;
+        (void)data;
+    }
     virtual void ApplyCanvasStyleAll() {}
 
     // The getter makes the value (this component as owner) on first read

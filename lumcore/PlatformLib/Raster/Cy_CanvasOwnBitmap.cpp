@@ -1,6 +1,7 @@
 // Canvas bitmap storage and box resampling.
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -70,6 +71,51 @@ bool Cy_CanvasOwnBitmap::Create(int32_t newWidth, int32_t newHeight, int32_t new
     if (fill < 256 && pixels)
         std::memset(pixels, int(fill), size_t(size));
     return true;
+}
+
+void Cy_CanvasOwnBitmap::Init(int32_t newWidth, int32_t newHeight)
+{
+    Free();
+    m_requestedWidth = newWidth;
+    m_requestedHeight = newHeight;
+    // Free keeps the recorded size, so SetFormat must not see "no change".
+    format = 0;
+    SetFormat(newWidth, newHeight, m_cacheFormat);
+    AllocPixels();
+}
+
+void Cy_CanvasOwnBitmap::Resize()
+{
+    const int32_t w = m_requestedWidth > 0 ? m_requestedWidth : 1;
+    const int32_t h = m_requestedHeight > 0 ? m_requestedHeight : 1;
+    if (w != width || h != height || !pixels)
+        Init(m_requestedWidth, m_requestedHeight);
+}
+
+void Cy_CanvasOwnBitmap::ExpandUpdateRect(const Cy_Rect& r)
+{
+    if (m_updateRect == Cy_Rect::CyEmptyRect) {
+        m_updateRect = r;
+        return;
+    }
+    m_updateRect = Cy_Rect(std::min(m_updateRect.left, r.left), std::min(m_updateRect.top, r.top),
+                           std::max(m_updateRect.right, r.right), std::max(m_updateRect.bottom, r.bottom));
+}
+
+std::unique_ptr<Cy_CanvasOwnBitmap> Cy_CanvasOwnBitmap::Clone() const
+{
+    std::unique_ptr<Cy_CanvasOwnBitmap> copy(new (std::nothrow) Cy_CanvasOwnBitmap);
+    if (!copy)
+        return nullptr;
+    copy->Init(width, height);
+    if (!copy->pixels)
+        return nullptr;
+    if (pixels && format == copy->format && size == copy->size)
+        std::memcpy(copy->pixels, pixels, size_t(size));
+    copy->m_updateRect = m_updateRect;
+    copy->m_snapshotLock = m_snapshotLock;
+    copy->m_updateComplete = m_updateComplete;
+    return copy;
 }
 
 uint32_t Cy_CanvasOwnBitmap::LockState() const

@@ -2,9 +2,13 @@
 // (a 32-bit layer and an 8-bit alpha plane) and image sources. This holds
 // the storage side: sizing a buffer for its pixel format, allocating it and
 // recording that in the lock state, creating and filling it, and the box
-// resampler that makes a 32-bit bitmap of another size. The canvas's own
-// drawing state joins it with the window layer.
+// resampler that makes a 32-bit bitmap of another size. A canvas's cached
+// drawing keeps its bookkeeping here too: the size the next Resize gives,
+// the area invalidated since the last complete render, whether the cache is
+// up to date, and the snapshot lock of a running transition.
 #pragma once
+
+#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +47,37 @@ public:
     // Drops the pixels and their lock-state bit.
     void Free();
 
+    // --- a canvas's cache ---------------------------------------------------
+    // Frees the pixels, records width × height as the requested size and
+    // allocates them (not cleared) in the cache format: 4 (32-bit) unless
+    // SetCacheFormat chose 1 (8-bit masks).
+    void Init(int32_t width, int32_t height);
+    void SetCacheFormat(int32_t format) { m_cacheFormat = format; }
+    void RequestResize(int32_t width, int32_t height)
+    {
+        m_requestedWidth = width;
+        m_requestedHeight = height;
+    }
+    // Re-initialises when the requested size differs from the allocated one.
+    void Resize();
+    int32_t RequestedWidth() const { return m_requestedWidth; }
+    int32_t RequestedHeight() const { return m_requestedHeight; }
+    void RequestUpdate() { m_updateComplete = 0; }
+    void CompleteUpdate() { m_updateComplete = 1; }
+    int IsUpdateComplete() const { return m_updateComplete; }
+    void ClearUpdateRect() { m_updateRect = Cy_Rect::CyEmptyRect; }
+    // The union of the update rectangle and r; an empty (all-zero) update
+    // rectangle is replaced by r.
+    void ExpandUpdateRect(const Cy_Rect& r);
+    const Cy_Rect* GetUpdateRect() const { return &m_updateRect; }
+    // Non-zero while a transition takes a snapshot: the cache is then not
+    // re-rendered.
+    void SetLockState(int lock) { m_snapshotLock = lock; }
+    int GetSnapshotLock() const { return m_snapshotLock; }
+    // A 32-bit copy: same size, pixels, update rectangle, lock and flag;
+    // null when memory runs out.
+    std::unique_ptr<Cy_CanvasOwnBitmap> Clone() const;
+
     uint32_t LockState() const;
     // Marks the pixels in use by an image source (bit 0x10 set, bits 0xE0
     // cleared) and releases them again.
@@ -60,6 +95,12 @@ public:
 private:
     mutable std::recursive_mutex lock_;
     uint32_t lockState_ = 0;
+    int32_t m_cacheFormat = 4;
+    int32_t m_requestedWidth = 0;
+    int32_t m_requestedHeight = 0;
+    Cy_Rect m_updateRect;
+    int32_t m_updateComplete = 0;
+    int32_t m_snapshotLock = 0;
 };
 
 // A new 32-bit bitmap of width × height (0 counts as 1) with the 32-bit

@@ -1,0 +1,930 @@
+// The canvas core: construction and lifecycle, the tree links and plain
+// children list, the status word, basic geometry, invalidation and the
+// notifications sent to the attached object. Coordinates and hit testing
+// live in Cy_CanvasCoord.cpp, messages, focus and capture in
+// Cy_CanvasMessage.cpp, the paint hooks in Cy_CanvasPaint.cpp.
+#include "lumcore/WindowLib/Cy_Canvas.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumcore/WindowLib/Cy_CanvasEffect.h"
+#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "platform/window/WinUser.h"
+
+#include <array>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+CY_IMPLEMENT_ARRAY_TYPE(Cy_CanvasArrayObject, "CanvasArray")
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_Canvas, Cy_Object, 0)
+
+namespace {
+
+constexpr std::array<_MAP_OBJPROP_INFO, 0> kCanvasPropRows{};
+constexpr auto kCanvasMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
+    CyMethodRow<&Cy_Canvas::method_getPainter>("getPainter", "getPainter()"),
+});
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Canvas, Cy_Object, kCanvasPropRows, kCanvasMethodRows)
+
+UINT Cy_Canvas::WM_WINDOW_MESSAGE = 0;
+UINT Cy_Canvas::WM_WINDOW_MESSAGE_EX = 0;
+
+void Cy_Canvas::RegisterControlMessages()
+{
+    if (!WM_WINDOW_MESSAGE)
+        WM_WINDOW_MESSAGE = RegisterWindowMessageW(u"WM_Quintavela_CONTROL_MESSAGE");
+    if (!WM_WINDOW_MESSAGE_EX)
+        WM_WINDOW_MESSAGE_EX = RegisterWindowMessageW(u"WM_Quintavela_CONTROL_MESSAGE_EX");
+}
+
+Cy_Canvas::Cy_Canvas()
+{
+    // The full address: a pointer is never cut to 32 bits.
+    char text[2 * sizeof(void*) + 1];
+    std::snprintf(text, sizeof text, "%08" PRIxPTR, reinterpret_cast<uintptr_t>(this));
+    m_name = text;
+    RegisterControlMessages();
+}
+
+Cy_Canvas::~Cy_Canvas()
+{
+    ForgetCapturingDialog();
+    delete m_ownBitmap;
+    m_ownBitmap = nullptr;
+    delete m_effect;
+    m_effect = nullptr;
+    m_children.Release();
+    m_inputController.Release();
+    m_animationEvent.Release();
+}
+
+const char* Cy_Canvas::GetTypeName() const { return _TypeName(); }
+Cy_Object* Cy_Canvas::GetParentObject() const { return m_parent; }
+int Cy_Canvas::GetChildCount() const { return m_children ? m_children->GetCount() : 0; }
+const char* Cy_Canvas::GetName() const { return m_name.GetString() ? m_name.GetString() : ""; }
+Cy_ClassObjectBase* Cy_Canvas::GetClassObjectBase() const { return m_classObject.Get(); }
+
+void Cy_Canvas::SetClassObjectBase(const Cy_ClassObjectBase* classObject)
+{
+    m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
+}
+
+void* Cy_Canvas::_GetMessageMap() const { return nullptr; }
+void* Cy_Canvas::_GetMessageMap2() const { return nullptr; }
+
+int32_t Cy_Canvas::OnCreateCanvas(Cy_Object*, Cy_Object*) { return 0; }
+int32_t Cy_Canvas::OnCreateSubCanvas(Cy_Object*, Cy_Object*) { return 0; }
+int32_t Cy_Canvas::OnDestroyCanvas(Cy_Object*) { return 0; }
+int32_t Cy_Canvas::OnDestroySubCanvas(Cy_Object*) { return 0; }
+
+// --- notifications ----------------------------------------------------------------
+
+int32_t Cy_Canvas::SendNotify(uint32_t code, intptr_t lParam, int* handledOut, int32_t* resultOut)
+{
+    if (!m_attachedObject)
+        return 0;
+    alignas(16) unsigned char buffer[kNotifyBufferSize] = {};
+    static_assert(sizeof(CY_WINDOW_MESSAGE_ARGUMENT) <= kNotifyBufferSize);
+    auto* record = new (buffer) CY_WINDOW_MESSAGE_ARGUMENT{};
+    record->size = sizeof(CY_WINDOW_MESSAGE_ARGUMENT);
+    record->code = code;
+    record->target = this;
+    record->lParam = lParam;
+    int handled = 0;
+    const int32_t result = m_attachedObject->ProcessMessageMap(record, handled);
+    if (handledOut)
+        *handledOut = handled;
+    if (resultOut)
+        *resultOut = int32_t(record->result);
+    return result;
+}
+
+// --- lifecycle -----------------------------------------------------------------------
+
+int32_t Cy_Canvas::Create(Cy_Object* object, Cy_Canvas* parent, Cy_Object* createParam, Cy_Rect rect, int position,
+                          int flags)
+{
+    SetStateMachine(CY_CANVAS_STATE_CREATING);
+    m_rect = rect;
+    m_parent = parent;
+    if (Cy_ContainerCanvas* container = parent ? parent->ContainerCanvas() : nullptr)
+        container->AddChildCanvas(this, position);
+    // Bit 4 is left to SetHasOwnBitmap, which makes the bitmap the flag
+    // stands for; copied along with the other bits it would find the flag
+    // already set and make none.
+    m_status = uint32_t(flags) & 0xFFFF & ~CY_CANVAS_OWNBITMAP;
+    m_createFlag12 = (flags & 0x1000) ? 1 : 0;
+    m_ncChild = position == CY_CANVASPOS_NONCLIENT ? 1 : 0;
+    SetHasOwnBitmap(flags & 0x10);
+    SetDisableDblClick(flags & 0x0F000000);
+
+    m_attachedObject = object;
+    if (object) {
+        SendNotify(1792, reinterpret_cast<intptr_t>(createParam));
+        if (m_status & CY_CANVAS_DISABLED)
+            SendNotify(1683, 0);
+    } else {
+        const int32_t result = OnCreateCanvas(this, createParam);
+        if (result < 0)
+            return result;
+    }
+    SetStateMachine(CY_CANVAS_STATE_CREATED);
+    return 0;
+}
+
+void Cy_Canvas::OnDestroy()
+{
+    // Leaving the parent's list may drop the last reference; the canvas
+    // stays alive until this ends.
+    Cy_ObjectPtrT<Cy_Canvas> keep(GetRefCount() > 0 ? this : nullptr);
+    if (Cy_PlatformGlobal* global = GetPlatformGlobal()) {
+        if (global->GetGlobalCapturedWindow() == this)
+            global->SetGlobalCapturedWindow(nullptr);
+        if (global->GetGlobalFocusedWindow() == this)
+            global->SetGlobalFocusedWindow(nullptr);
+    }
+    m_status = (m_status & ~CY_CANVAS_STATEMASK) | CY_CANVAS_STATE_DESTROYING;
+    if (m_attachedObject) {
+        SendNotify(1793, 0);
+    } else if (OnDestroyCanvas(this) < 0) {
+        return;
+    }
+    m_attachedObject = nullptr;
+    delete m_effect;
+    m_effect = nullptr;
+    // The window keeps plain pointers to canvases (key-down canvas, timer
+    // entries, pending focus, pointer canvas) and other canvases may name
+    // this one as their capturing dialog: none of them may outlive it.
+    if (Cy_Window* window = GetRootWindow())
+        window->OnCanvasDestroyed(this);
+    ForgetCapturingDialog();
+    DeleteCanvasInfo(this);
+    m_status &= ~CY_CANVAS_STATEMASK;
+}
+
+void Cy_Canvas::SetStateMachine(int stateBits)
+{
+    m_status = (m_status & ~CY_CANVAS_STATEMASK) | (uint32_t(stateBits) & CY_CANVAS_STATEMASK);
+    if ((m_status & CY_CANVAS_STATEMASK) == CY_CANVAS_STATE_CREATED)
+        InvalidateWindow();
+}
+
+// --- attached object and tree ---------------------------------------------------------
+
+void Cy_Canvas::AttachObject(Cy_Object* object)
+{
+    m_attachedObject = object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? object : nullptr;
+}
+
+Cy_Component* Cy_Canvas::GetComponent() const
+{
+    if (!m_attachedObject || !m_attachedObject->IsInstanceOf(Cy_Component::_TypeCode()))
+        return nullptr;
+    Cy_Component* own = static_cast<Cy_Component*>(m_attachedObject)->GetComponent();
+    return own && own->IsInstanceOf(Cy_Component::_TypeCode()) ? own : nullptr;
+}
+
+Cy_PlatformGlobal* Cy_Canvas::GetPlatformGlobal() const
+{
+    Cy_Component* component = GetComponent();
+    return component ? component->GetPlatformGlobal() : nullptr;
+}
+
+Cy_ContainerCanvas* Cy_Canvas::ContainerCanvas()
+{
+    return IsInstanceOf(Cy_ContainerCanvas::_TypeCode()) ? static_cast<Cy_ContainerCanvas*>(this) : nullptr;
+}
+
+const Cy_ContainerCanvas* Cy_Canvas::ContainerCanvas() const
+{
+    return const_cast<Cy_Canvas*>(this)->ContainerCanvas();
+}
+
+Cy_ContainerCanvas* Cy_Canvas::GetContainerParent() const
+{
+    return m_parent ? m_parent->ContainerCanvas() : nullptr;
+}
+
+Cy_Canvas* Cy_Canvas::GetParentBaseCanvas()
+{
+    Cy_Canvas* canvas = this;
+    while (canvas && (canvas->m_status & CY_CANVAS_SUBWINDOW))
+        canvas = canvas->m_parent;
+    return canvas;
+}
+
+int Cy_Canvas::IsChild(const Cy_Canvas* ancestor, const Cy_Canvas* canvas)
+{
+    if (!ancestor)
+        return 0;
+    for (; canvas; canvas = canvas->m_parent)
+        if (canvas == ancestor)
+            return 1;
+    return 0;
+}
+
+int Cy_Canvas::IsSameParentBase(const Cy_Canvas* a, const Cy_Canvas* b)
+{
+    if (!a || !b)
+        return 0;
+    a = const_cast<Cy_Canvas*>(a)->GetParentBaseCanvas();
+    b = const_cast<Cy_Canvas*>(b)->GetParentBaseCanvas();
+    if (!a || !b)
+        return 0;
+    return a->m_attachedObject == b->m_attachedObject ? 1 : 0;
+}
+
+Cy_Canvas* Cy_Canvas::GetRootCanvas()
+{
+    Cy_Canvas* canvas = this;
+    while (Cy_ContainerCanvas* parent = canvas->GetContainerParent())
+        canvas = parent;
+    return canvas;
+}
+
+Cy_Window* Cy_Canvas::GetRootWindow() const
+{
+    for (const Cy_Canvas* canvas = this; canvas; canvas = canvas->GetContainerParent())
+        if (canvas->m_rootWindow)
+            return canvas->m_rootWindow;
+    return nullptr;
+}
+
+void Cy_Canvas::SetRootWindow(Cy_Window* window) { m_rootWindow = window; }
+
+Cy_Canvas* Cy_Canvas::QueryCanvas(Cy_Canvas* canvas, _CYQRYWINTYPE kind)
+{
+    if (!canvas)
+        return nullptr;
+    Cy_ContainerCanvas* parent = canvas->GetContainerParent();
+    switch (kind) {
+    case CY_QRY_FIRSTSIBLING:
+        return parent ? parent->GetChildCanvas(0) : canvas;
+    case CY_QRY_LASTSIBLING:
+        return parent ? parent->GetChildCanvas(parent->GetChildCount() - 1) : canvas;
+    case CY_QRY_NEXTSIBLING:
+    case CY_QRY_PREVSIBLING: {
+        if (!parent)
+            return nullptr;
+        const int index = parent->GetChildWindowPos(canvas);
+        if (index < 0)
+            return nullptr;
+        return parent->GetChildCanvas(kind == CY_QRY_NEXTSIBLING ? index + 1 : index - 1);
+    }
+    case CY_QRY_PARENT:
+        return parent;
+    case CY_QRY_FIRSTCHILD:
+        return canvas->ContainerCanvas() ? canvas->GetChildCanvas(0) : nullptr;
+    case CY_QRY_DEEPFIRSTCHILD:
+    case CY_QRY_DEEPLASTCHILD:
+        while (canvas->ContainerCanvas() && canvas->GetChildCount() > 0) {
+            Cy_Canvas* next = canvas->GetChildCanvas(kind == CY_QRY_DEEPFIRSTCHILD ? 0 : canvas->GetChildCount() - 1);
+            if (!next)
+                break;
+            canvas = next;
+        }
+        return canvas;
+    }
+    return nullptr;
+}
+
+// --- children of a plain canvas -------------------------------------------------------
+
+Cy_CanvasArrayObject* Cy_Canvas::ChildList()
+{
+    if (!m_children)
+        m_children = new Cy_CanvasArrayObject;
+    return m_children.Get();
+}
+
+int Cy_Canvas::AddChildCanvas(Cy_Canvas* child, int position)
+{
+    Cy_CanvasArrayObject* list = ChildList();
+    if (!list || !child)
+        return -1;
+    if (position == CY_CANVASPOS_BOTTOM)
+        return list->InsertAt(0, Cy_ObjectPtrT<Cy_Canvas>(child));
+    return list->Add(Cy_ObjectPtrT<Cy_Canvas>(child));
+}
+
+void Cy_Canvas::DelChildCanvas(Cy_Canvas* child)
+{
+    if (Cy_Window* window = GetRootWindow()) {
+        // This canvas going with the child (it is the child or below it)
+        // takes the window's pointers along.
+        const bool selfGoes = IsChild(child, this) != 0;
+        if (selfGoes || window->GetPendingFocusCanvas() == child)
+            window->SetPendingFocusCanvas(nullptr);
+        if (selfGoes || window->GetPointerCanvas() == child)
+            window->SetPointerCanvas(nullptr);
+    }
+    if (Cy_CanvasArrayObject* list = m_children.Get()) {
+        const int index = list->IndexOfObject(child);
+        if (index >= 0)
+            list->RemoveAt(index);
+    }
+}
+
+Cy_Canvas* Cy_Canvas::GetChildCanvas(int index) const
+{
+    return m_children ? m_children->GetObjectAt(index) : nullptr;
+}
+
+int Cy_Canvas::GetChildWindowPos(const Cy_Canvas* child) const
+{
+    return m_children ? m_children->IndexOfObject(child) : -1;
+}
+
+int Cy_Canvas::GetNCChildCount() const { return 0; }
+
+int Cy_Canvas::MoveChild(int from, int to)
+{
+    Cy_CanvasArrayObject* list = m_children.Get();
+    if (!list || from < 0 || to < 0 || from >= list->GetCount() || to >= list->GetCount())
+        return 0;
+    if (from == to)
+        return 1;
+    Cy_ObjectPtrT<Cy_Canvas> moving = list->GetAt(from);
+    list->RemoveAt(from);
+    if (list->InsertAt(to, moving) < 0) {
+        // Memory ran out: put the child back where it was.
+        (void)list->InsertAt(from, moving);
+        return 0;
+    }
+    return 1;
+}
+
+int Cy_Canvas::BringChildToPrev(Cy_Canvas* child)
+{
+    const int index = GetChildWindowPos(child);
+    return index > 0 ? MoveChild(index, index - 1) : 0;
+}
+
+int Cy_Canvas::BringChildToNext(Cy_Canvas* child)
+{
+    const int index = GetChildWindowPos(child);
+    return index >= 0 && index < GetChildCount() - 1 ? MoveChild(index, index + 1) : 0;
+}
+
+int Cy_Canvas::BringChildToBack(Cy_Canvas* child)
+{
+    const int index = GetChildWindowPos(child);
+    return index > 0 ? MoveChild(index, 0) : 0;
+}
+
+int Cy_Canvas::BringChildToFront(Cy_Canvas* child)
+{
+    const int index = GetChildWindowPos(child);
+    return index >= 0 && index < GetChildCount() - 1 ? MoveChild(index, GetChildCount() - 1) : 0;
+}
+
+int Cy_Canvas::BringToPrev()
+{
+    Cy_ContainerCanvas* parent = GetContainerParent();
+    return parent ? parent->BringChildToPrev(this) : 0;
+}
+
+int Cy_Canvas::BringToNext()
+{
+    Cy_ContainerCanvas* parent = GetContainerParent();
+    return parent ? parent->BringChildToNext(this) : 0;
+}
+
+int Cy_Canvas::BringToBack()
+{
+    Cy_ContainerCanvas* parent = GetContainerParent();
+    return parent ? parent->BringChildToBack(this) : 0;
+}
+
+int Cy_Canvas::BringToFront()
+{
+    Cy_ContainerCanvas* parent = GetContainerParent();
+    return parent ? parent->BringChildToFront(this) : 0;
+}
+
+Cy_Canvas* Cy_Canvas::AttachCanvas(Cy_Canvas* parent, int position)
+{
+    if (!parent)
+        return nullptr;
+    if (parent == this)
+        return m_parent;
+    Cy_Canvas* previous = m_parent;
+    m_parent = parent;
+    if (Cy_ContainerCanvas* container = parent->ContainerCanvas())
+        container->AddChildCanvas(this, position);
+    return previous;
+}
+
+int Cy_Canvas::DetachCanvas()
+{
+    if (Cy_ContainerCanvas* parent = GetContainerParent())
+        parent->DelChildCanvas(this);
+    m_parent = nullptr;
+    return 0;
+}
+
+void Cy_Canvas::DeleteCanvasInfo(Cy_Canvas* canvas)
+{
+    if (!canvas)
+        return;
+    if (Cy_Window* window = GetRootWindow()) {
+        Cy_Canvas* pointer = window->GetPointerCanvas();
+        if (pointer && (pointer == canvas || IsChild(this, canvas)))
+            window->SetPointerCanvas(nullptr);
+    }
+    if (Cy_ContainerCanvas* parent = GetContainerParent()) {
+        // The parent's list may hold the last reference: nothing of this
+        // canvas is touched after the removal.
+        m_parent = nullptr;
+        parent->DelChildCanvas(this);
+    }
+}
+
+// --- status -------------------------------------------------------------------------------
+
+namespace {
+
+bool AnyAncestorHas(const Cy_Canvas* canvas, uint32_t bit)
+{
+    for (const Cy_Canvas* p = canvas->GetParent(); p; p = p->GetParent())
+        if (p->GetStatus() & bit)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int Cy_Canvas::SetEnable(int enable, int redraw)
+{
+    const int enabled = (m_status & CY_CANVAS_DISABLED) ? 0 : 1;
+    if ((enable ? 1 : 0) != enabled) {
+        if (enable)
+            m_status &= ~CY_CANVAS_DISABLED;
+        else
+            m_status |= CY_CANVAS_DISABLED;
+        if (IsCreated() && redraw)
+            InvalidateWindow();
+        SendNotify(1683, enable);
+    }
+    return 1;
+}
+
+int Cy_Canvas::IsEnabledState() const
+{
+    return IsCreated() && !(m_status & CY_CANVAS_DISABLED) && !AnyAncestorHas(this, CY_CANVAS_DISABLED) ? 1 : 0;
+}
+
+int Cy_Canvas::SetVisible(int visible, int redraw)
+{
+    const int shown = (m_status & CY_CANVAS_HIDDEN) ? 0 : 1;
+    if ((visible ? 1 : 0) == shown)
+        return 1;
+    const bool repaint = IsCreated() && redraw;
+    if (repaint)
+        InvalidateWindow();
+    if (visible)
+        m_status &= ~CY_CANVAS_HIDDEN;
+    else
+        m_status |= CY_CANVAS_HIDDEN;
+    if (repaint)
+        InvalidateWindow();
+    SendNotify(1682, visible);
+    if (GetRootCanvas() == this && !(m_status & CY_CANVAS_ROOTVISIBLEMASK))
+        if (Cy_Window* window = GetRootWindow()) {
+            if (!IsWindowVisible(window->GetWindowHandle())) {
+                window->SetVisible(1);
+                window->UpdateWindow();
+            }
+            window->SetVisible(visible);
+        }
+    return 1;
+}
+
+int Cy_Canvas::IsVisibleState() const
+{
+    return IsCreated() && !(m_status & CY_CANVAS_HIDDEN) && !AnyAncestorHas(this, CY_CANVAS_HIDDEN) ? 1 : 0;
+}
+
+int Cy_Canvas::ShowCanvas(int show)
+{
+    SetVisible(show, 1);
+    return 0;
+}
+
+int Cy_Canvas::SetTabStop(int tabStop)
+{
+    const bool on = tabStop != 0;
+    if (on != ((m_status & CY_CANVAS_TABSTOP) != 0)) {
+        m_status ^= CY_CANVAS_TABSTOP;
+        if (IsCreated())
+            InvalidateWindow();
+    }
+    return 1;
+}
+
+int Cy_Canvas::IsTabStopState() const
+{
+    if (!IsCreated() || !(m_status & CY_CANVAS_TABSTOP))
+        return 0;
+    for (const Cy_Canvas* p = m_parent; p; p = p->m_parent)
+        if (!(p->m_status & CY_CANVAS_TABSTOP))
+            return 0;
+    return 1;
+}
+
+int Cy_Canvas::SetFocusAcceptable(int accept)
+{
+    const bool on = accept != 0;
+    if (on != ((m_status & CY_CANVAS_FOCUSACCEPT) != 0)) {
+        m_status ^= CY_CANVAS_FOCUSACCEPT;
+        if (IsCreated())
+            InvalidateWindow();
+    }
+    return 1;
+}
+
+int Cy_Canvas::CanAcceptFocus() const
+{
+    return IsVisibleState() && IsEnabledState() && (m_status & CY_CANVAS_FOCUSACCEPT) ? 1 : 0;
+}
+
+void Cy_Canvas::SetDisableDblClick(int bits)
+{
+    m_status = (m_status & ~CY_CANVAS_DBLCLKMASK) | (uint32_t(bits) & CY_CANVAS_DBLCLKMASK);
+}
+
+int Cy_Canvas::SetEventAcceptable(int accept)
+{
+    if (accept)
+        m_status &= ~CY_CANVAS_NOEVENT;
+    else
+        m_status |= CY_CANVAS_NOEVENT;
+    return 1;
+}
+
+int Cy_Canvas::CanAcceptEvent() const
+{
+    return IsVisibleState() && IsEnabledState() && !(m_status & CY_CANVAS_NOEVENT) ? 1 : 0;
+}
+
+int Cy_Canvas::SetClientClipping(int clip)
+{
+    if (clip)
+        m_status &= ~CY_CANVAS_NOCLIP;
+    else
+        m_status |= CY_CANVAS_NOCLIP;
+    return 1;
+}
+
+int Cy_Canvas::SetHasOwnBitmap(int own)
+{
+    const bool on = own != 0;
+    if (on == ((m_status & CY_CANVAS_OWNBITMAP) != 0))
+        return 1;
+    if (on) {
+        m_status |= CY_CANVAS_OWNBITMAP;
+        if (!m_ownBitmap)
+            m_ownBitmap = new (std::nothrow) Cy_CanvasOwnBitmap;
+        if (m_ownBitmap)
+            m_ownBitmap->Init(int32_t(m_rect.Width()), int32_t(m_rect.Height()));
+        else
+            m_status &= ~CY_CANVAS_OWNBITMAP;  // the flag says a bitmap is there
+    } else {
+        m_status &= ~CY_CANVAS_OWNBITMAP;
+        delete m_ownBitmap;
+        m_ownBitmap = nullptr;
+    }
+    RedrawCanvas(4);
+    return 1;
+}
+
+int Cy_Canvas::SetInAnimation(int inAnimation)
+{
+    if (inAnimation)
+        m_status |= CY_CANVAS_INANIMATION;
+    else
+        m_status &= ~CY_CANVAS_INANIMATION;
+    return 1;
+}
+
+void Cy_Canvas::SetVisibleStateRootWindow(int bits)
+{
+    m_status = (m_status & ~CY_CANVAS_ROOTVISIBLEMASK) | (uint32_t(bits) & CY_CANVAS_ROOTVISIBLEMASK);
+}
+
+void Cy_Canvas::SetWindowType(int bits) { m_status |= uint32_t(bits); }
+_CYWINDOWTYPE Cy_Canvas::GetWindowType() const { return CY_WINDOWTYPE_CANVAS; }
+
+int Cy_Canvas::SetStatusInit(int) { return 0; }
+int Cy_Canvas::SetStatusEnable(int) { return 0; }
+int Cy_Canvas::SetStatusRedraw(int) { return 0; }
+int Cy_Canvas::SetStatusVisible(int) { return 0; }
+int Cy_Canvas::SetStatusTabStop(int) { return 0; }
+int Cy_Canvas::SetStatusEventAcceptable(int) { return 0; }
+
+int32_t Cy_Canvas::SetTabOrder(int order)
+{
+    m_tabOrder = order;
+    return 0;
+}
+
+// --- basic geometry -------------------------------------------------------------------
+
+int Cy_Canvas::GetLeftTop(Cy_Point& point) const
+{
+    point = Cy_Point(m_rect.left, m_rect.top);
+    return 1;
+}
+
+int Cy_Canvas::GetCanvasSize(Cy_Size& size) const
+{
+    size = Cy_Size(int32_t(m_rect.Width()), int32_t(m_rect.Height()));
+    return 1;
+}
+
+int Cy_Canvas::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom) const
+{
+    leftTop = Cy_Size();
+    rightBottom = Cy_Size();
+    return 1;
+}
+
+int Cy_Canvas::GetClientSize(Cy_Size& size) const
+{
+    Cy_Size lt, rb;
+    GetNonClientSize(lt, rb);
+    size = Cy_Size(int32_t(m_rect.Width()) - lt.cx - rb.cx, int32_t(m_rect.Height()) - lt.cy - rb.cy);
+    return 1;
+}
+
+void Cy_Canvas::ResetNCSize(int keep)
+{
+    for (int32_t& size : m_ncSize)
+        size = keep ? -1 : -9;
+}
+
+Cy_Rect Cy_Canvas::GetCanvasRect() const { return m_rect; }
+Cy_Rect Cy_Canvas::GetCanvasCoord() const { return m_rect; }
+
+int Cy_Canvas::SetCanvasRect(const Cy_Rect& rect)
+{
+    m_rect = rect;
+    return 1;
+}
+
+Cy_Point Cy_Canvas::GetRootCanvasOffset() const { return m_rootCanvasOffset; }
+
+int32_t Cy_Canvas::UpdateOpacity(int opacity)
+{
+    m_opacity = opacity;
+    return 0;
+}
+
+int32_t Cy_Canvas::UpdateTransform(Cy_Transform* transform)
+{
+    m_transform = transform;
+    return 0;
+}
+
+int Cy_Canvas::CreateCanvasEffectProp()
+{
+    // A new block replaces the pointer; the older one is freed rather than
+    // leaked, so its images go with it.
+    Cy_CanvasEffect* block = new (std::nothrow) Cy_CanvasEffect;
+    if (!block)
+        return 0;
+    delete m_effect;
+    m_effect = block;
+    return 1;
+}
+
+int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
+{
+    const bool sizeChanged = rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height();
+    const bool moved = rect.left != m_rect.left || rect.top != m_rect.top;
+    if (sizeChanged || moved)
+        InvalidateRect(nullptr);
+    m_rect = rect;
+    if (sizeChanged) {
+        if (m_ownBitmap)
+            m_ownBitmap->RequestResize(int32_t(rect.Width()), int32_t(rect.Height()));
+        SendNotify(1668, 0);
+    }
+    if (moved)
+        SendNotify(1798, 0);
+    return 0;
+}
+
+// --- invalidation -------------------------------------------------------------------------
+
+void Cy_Canvas::InvalidateCanvas(int keepOwn) { InvalidateAll(keepOwn); }
+
+void Cy_Canvas::InvalidateAll(int keepOwn)
+{
+    InvalidateSelf(keepOwn);
+    InvalidateChild(keepOwn);
+}
+
+void Cy_Canvas::InvalidateSelf(int keepOwn)
+{
+    m_dirty = 1;
+    if (m_ownBitmap && !keepOwn) {
+        m_ownBitmap->RequestUpdate();
+        m_ownBitmap->ExpandUpdateRect(Cy_Rect(0, 0, int32_t(m_rect.Width()), int32_t(m_rect.Height())));
+    }
+    for (Cy_Canvas* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
+        if (!ancestor->m_ownBitmap)
+            continue;
+        ancestor->m_ownBitmap->RequestUpdate();
+        Cy_Rect area;
+        GetCanvasRect(area, CY_COORD_ROOTWINDOW, ancestor, nullptr);
+        ancestor->m_ownBitmap->ExpandUpdateRect(area);
+    }
+}
+
+namespace {
+
+// The child walks visit created, shown children that do not keep to
+// themselves (creation flag 12).
+bool VisitedByChildWalk(const Cy_Canvas* child)
+{
+    return child && child->IsCreated() && !(child->GetStatus() & CY_CANVAS_HIDDEN) && !child->GetCreateFlag12();
+}
+
+}  // namespace
+
+void Cy_Canvas::InvalidateChild(int keepOwn)
+{
+    for (int i = 0; i < GetChildCount(); ++i) {
+        Cy_Canvas* child = GetChildCanvas(i);
+        if (VisitedByChildWalk(child))
+            child->InvalidateAll(keepOwn);
+    }
+}
+
+void Cy_Canvas::InvalidateNCChild(int keepOwn)
+{
+    for (int i = 0; i < GetChildCount(); ++i) {
+        Cy_Canvas* child = GetChildCanvas(i);
+        if (VisitedByChildWalk(child) && child->IsNCChild())
+            child->InvalidateAll(keepOwn);
+    }
+}
+
+void Cy_Canvas::InvalidateWindow() { InvalidateRect(nullptr); }
+
+void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
+{
+    Cy_Window* window = GetRootWindow();
+    if (!window)
+        return;
+    window->ExchangeUpdateBitmap(1);
+    Cy_Rect area;
+    if (rect) {
+        area = *rect;
+    } else {
+        GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+        InflateRectWithEffectArea(area);
+    }
+    m_dirty = 1;
+    bool inNonClient = false;
+    for (const Cy_Canvas* c = this; c; c = c->m_parent)
+        if (c->m_ncChild) {
+            inNonClient = true;
+            break;
+        }
+    for (Cy_Canvas* parent = m_parent; parent; parent = parent->m_parent) {
+        if (parent->m_effect && parent->m_effect->HasEffect())
+            parent->m_dirty = 1;
+        Cy_Rect bounds;
+        if (inNonClient)
+            parent->GetCanvasRect(bounds, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+        else
+            parent->GetClientRect(bounds, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+        // Touching edges count as overlapping.
+        if (bounds.right < area.left || bounds.bottom < area.top || bounds.left > area.right ||
+            bounds.top > area.bottom)
+            return;
+        area = Cy_Rect(std::max(area.left, bounds.left), std::max(area.top, bounds.top),
+                       std::min(area.right, bounds.right), std::min(area.bottom, bounds.bottom));
+    }
+    window->InvalidateRect(&area, (m_status & CY_CANVAS_INANIMATION) ? 0 : 1);
+}
+
+void Cy_Canvas::ValidateSelf() { m_dirty = 0; }
+
+void Cy_Canvas::ValidateChild()
+{
+    for (int i = 0; i < GetChildCount(); ++i) {
+        Cy_Canvas* child = GetChildCanvas(i);
+        if (VisitedByChildWalk(child))
+            child->ValidateAll();
+    }
+}
+
+void Cy_Canvas::ValidateAll()
+{
+    ValidateSelf();
+    ValidateChild();
+}
+
+namespace {
+
+void InvalidateByKind(Cy_Canvas& canvas, int kind)
+{
+    const int keepOwn = kind >= 5 ? 1 : 0;
+    switch (kind) {
+    case 1:
+    case 5: canvas.InvalidateSelf(keepOwn); break;
+    case 2:
+    case 6: canvas.InvalidateChild(keepOwn); break;
+    case 3:
+    case 7: canvas.InvalidateNCChild(keepOwn); break;
+    case 4:
+    case 8: canvas.InvalidateCanvas(keepOwn); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+int32_t Cy_Canvas::RedrawCanvas(int kind)
+{
+    InvalidateByKind(*this, kind);
+    InvalidateRect(nullptr);
+    return 0;
+}
+
+int32_t Cy_Canvas::RedrawCanvasRect(const Cy_Rect& rect, int kind)
+{
+    InvalidateByKind(*this, kind);
+    InvalidateRect(&rect);
+    return 0;
+}
+
+// --- effect margins ---------------------------------------------------------------------
+
+void Cy_Canvas::GetEffectAreaMargin(int* left, int* top, int* right, int* bottom) const
+{
+    // The effects' own reach is worked out with the effect drawing; until it
+    // is, no effect widens an area.
+    if (left)
+        *left = 0;
+    if (top)
+        *top = 0;
+    if (right)
+        *right = 0;
+    if (bottom)
+        *bottom = 0;
+}
+
+void Cy_Canvas::InflateRectWithEffectArea(Cy_Rect& rect) const
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    GetEffectAreaMargin(&left, &top, &right, &bottom);
+    rect.left -= left;
+    rect.top -= top;
+    rect.right += right;
+    rect.bottom += bottom;
+}
+
+// --- script members -----------------------------------------------------------------
+
+int32_t Cy_Canvas::method_getPainter(const Cy_Variant*, int, Cy_Variant& result)
+{
+    Cy_Window* window = GetRootWindow();
+    if (Cy_Painter* painter = window ? window->GetPainter() : nullptr)
+        result.SetObject(painter, 0);
+    return 0;
+}
+
+// --- inert members ---------------------------------------------------------------------
+
+int Cy_Canvas::GetHScrollPos() const { return 0; }
+void Cy_Canvas::SetHScrollPos(int) {}
+int Cy_Canvas::GetVScrollPos() const { return 0; }
+void Cy_Canvas::SetVScrollPos(int) {}
+void Cy_Canvas::OnHScrollPos(int) {}
+void Cy_Canvas::OnVScrollPos(int) {}
+int Cy_Canvas::GetHScrollPosRootWindow() const { return 0; }
+int Cy_Canvas::GetVScrollPosRootWindow() const { return 0; }
+double Cy_Canvas::GetScaleFactor() const { return 1.0; }
+void Cy_Canvas::SetScaleFactor(double) {}
+Cy_Canvas* Cy_Canvas::HitTestCanvases(Cy_Point, int) { return nullptr; }
+Cy_Canvas* Cy_Canvas::HitTestCanvass(Cy_Point) { return nullptr; }
+Cy_Canvas* Cy_Canvas::SearchFocusedWindow() { return this; }
+int Cy_Canvas::PreTranslateMessage(CY_WINDOW_MESSAGE_ARGUMENT*) { return 0; }
+LRESULT Cy_Canvas::ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, int&) { return 0; }
+int Cy_Canvas::CheckSetFocusToRootWindow() { return 1; }
+int32_t Cy_Canvas::ReservedMethod(int, void*, int, void**) { return 0; }

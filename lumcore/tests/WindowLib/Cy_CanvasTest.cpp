@@ -1,0 +1,365 @@
+// The canvas core: construction, creation and destruction with their
+// notifications, the status word, the tree links and queries, the plain
+// children list, the own bitmap and moving.
+#include "lumcore/WindowLib/Cy_Canvas.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "tests/doubles/Cy_TestComponent.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CanvasPtr = Cy_ObjectPtrT<Cy_Canvas>;
+using ContainerPtr = Cy_ObjectPtrT<Cy_ContainerCanvas>;
+using ComponentPtr = Cy_ObjectPtrT<Cy_TestComponent>;
+
+// A plain canvas whose creation hook fails, as a canvas without object
+// whose class refuses to be created.
+class RefusingCanvas : public Cy_Canvas {
+public:
+    int32_t OnCreateCanvas(Cy_Object*, Cy_Object*) override { return -5; }
+};
+
+}  // namespace
+
+TEST(Cy_CanvasTest, FreshCanvas)
+{
+    CanvasPtr canvas(new Cy_Canvas);
+    EXPECT_EQ(canvas->IsDirty(), 1);
+    EXPECT_EQ(canvas->GetOpacity(), 100);
+    EXPECT_EQ(canvas->GetChildCount(), 0);
+    EXPECT_EQ(canvas->GetStatus(), 0u);
+    EXPECT_EQ(canvas->GetRootCanvasOffset(), Cy_Point(0, 0));
+    EXPECT_STREQ(canvas->GetTypeName(), "Cy_Canvas");
+    EXPECT_EQ(canvas->GetWindowType(), CY_WINDOWTYPE_CANVAS);
+    // The name is the address in lower-case hexadecimal, at least eight
+    // digits and never cut to 32 bits.
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%08" PRIxPTR, reinterpret_cast<uintptr_t>(canvas.Get()));
+    EXPECT_STREQ(canvas->GetName(), expected);
+    EXPECT_GE(std::strlen(canvas->GetName()), 8u);
+
+    ContainerPtr container(new Cy_ContainerCanvas);
+    EXPECT_STREQ(container->GetTypeName(), "ContainerCanvas");
+    EXPECT_TRUE(container->IsInstanceOf("ContainerCanvas"));
+    EXPECT_TRUE(container->IsInstanceOf(Cy_Canvas::_TypeCode()));
+    EXPECT_FALSE(canvas->IsInstanceOf("ContainerCanvas"));
+    EXPECT_EQ(container->GetWindowType(), CY_WINDOWTYPE_CONTAINER);
+    EXPECT_EQ(container->GetScaleFactor(), 1.0);
+}
+
+TEST(Cy_CanvasTest, CreateNotifiesAndJoinsParent)
+{
+    ComponentPtr component(new Cy_TestComponent);
+    ContainerPtr parent(new Cy_ContainerCanvas);
+    ASSERT_EQ(parent->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 100), 0, 0), 0);
+
+    CanvasPtr canvas(new Cy_Canvas);
+    Cy_Object* createParam = component.Get();
+    // 0x2002: an inner canvas that starts disabled and is no base canvas.
+    ASSERT_EQ(canvas->Create(component, parent, createParam, Cy_Rect(1, 2, 11, 12), 0, 0x2002), 0);
+    EXPECT_EQ(component->Codes(), (std::vector<uint32_t>{1792, 1683}));
+    EXPECT_EQ(component->calls[0].lParam, reinterpret_cast<intptr_t>(createParam));
+    EXPECT_EQ(component->calls[0].target, canvas.Get());
+    EXPECT_EQ(component->calls[1].lParam, 0);
+    EXPECT_EQ(canvas->GetLifeState(), uint32_t(CY_CANVAS_STATE_CREATED));
+    EXPECT_EQ(canvas->GetStatus() & 0xFFFF, 0x2002u);
+    EXPECT_EQ(canvas->GetParent(), parent.Get());
+    EXPECT_EQ(parent->GetChildCanvas(0), canvas.Get());
+    EXPECT_EQ(canvas->GetAttachedObject(), component.Get());
+    EXPECT_EQ(canvas->IsEnabledState(), 0);
+    EXPECT_EQ(canvas->GetParentBaseCanvas(), parent.Get());
+
+    // A refused creation returns the hook's answer and leaves the canvas
+    // in its parent's list, not created.
+    Cy_ObjectPtrT<RefusingCanvas> refused(new RefusingCanvas);
+    EXPECT_EQ(refused->Create(nullptr, parent, nullptr, Cy_Rect(), 0, 0), -5);
+    EXPECT_EQ(parent->GetChildWindowPos(refused), 1);
+    EXPECT_EQ(refused->IsCreated(), 0);
+}
+
+TEST(Cy_CanvasTest, CreationFlagsSetUpTheCanvas)
+{
+    ContainerPtr parent(new Cy_ContainerCanvas);
+    parent->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 100), 0, 0);
+    CanvasPtr canvas(new Cy_Canvas);
+    canvas->Create(nullptr, parent, nullptr, Cy_Rect(0, 0, 30, 20), -2, 0x0100101F | 0x1000);
+    // The own-bitmap flag comes with its bitmap, sized to the canvas.
+    ASSERT_NE(canvas->GetOwnBitmap(), nullptr);
+    EXPECT_EQ(canvas->GetOwnBitmap()->width, 30);
+    EXPECT_EQ(canvas->GetOwnBitmap()->height, 20);
+    EXPECT_TRUE(canvas->GetStatus() & CY_CANVAS_OWNBITMAP);
+    EXPECT_EQ(canvas->GetCreateFlag12(), 1);
+    EXPECT_EQ(canvas->IsNCChild(), 1);
+    EXPECT_EQ(canvas->GetStatus() & CY_CANVAS_DBLCLKMASK, 0x01000000u);
+}
+
+TEST(Cy_CanvasTest, StatusChangesNotifyOnlyOnChange)
+{
+    ComponentPtr component(new Cy_TestComponent);
+    CanvasPtr canvas(new Cy_Canvas);
+    canvas->Create(component, nullptr, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+    component->calls.clear();
+
+    canvas->SetEnable(1, 1);  // already enabled
+    canvas->SetVisible(1, 1);  // already visible
+    EXPECT_TRUE(component->calls.empty());
+    canvas->SetEnable(0, 1);
+    canvas->SetVisible(0, 1);
+    ASSERT_EQ(component->Codes(), (std::vector<uint32_t>{1683, 1682}));
+    EXPECT_EQ(component->calls[0].lParam, 0);
+    EXPECT_EQ(component->calls[1].lParam, 0);
+    EXPECT_EQ(canvas->GetStatus() & (CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED), 3u);
+    EXPECT_EQ(canvas->IsVisibleState(), 0);
+
+    // Tab stop and focus acceptance are separate bits.
+    canvas->SetFocusAcceptable(1);
+    canvas->SetTabStop(1);
+    canvas->SetTabStop(0);
+    EXPECT_FALSE(canvas->GetStatus() & CY_CANVAS_TABSTOP);
+    EXPECT_TRUE(canvas->GetStatus() & CY_CANVAS_FOCUSACCEPT);
+}
+
+TEST(Cy_CanvasTest, StateRequiresCreatedCanvasAndAncestors)
+{
+    ContainerPtr parent(new Cy_ContainerCanvas);
+    CanvasPtr child(new Cy_Canvas);
+    // Before creation nothing counts as enabled or visible.
+    EXPECT_EQ(child->IsEnabledState(), 0);
+    parent->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 50, 50), 0, CY_CANVAS_TABSTOP);
+    child->Create(nullptr, parent, nullptr, Cy_Rect(0, 0, 10, 10), 0, CY_CANVAS_FOCUSACCEPT | CY_CANVAS_TABSTOP);
+    EXPECT_EQ(child->CanAcceptFocus(), 1);
+    EXPECT_EQ(child->IsTabStopState(), 1);
+    parent->SetEnable(0, 0);
+    EXPECT_EQ(child->IsEnabledState(), 0);
+    EXPECT_EQ(child->CanAcceptFocus(), 0);
+    EXPECT_EQ(child->CanAcceptEvent(), 0);
+    parent->SetEnable(1, 0);
+    parent->SetTabStop(0);
+    EXPECT_EQ(child->IsTabStopState(), 0);
+    child->SetEventAcceptable(0);
+    EXPECT_EQ(child->CanAcceptEvent(), 0);
+}
+
+TEST(Cy_CanvasTest, OwnBitmapFollowsTheFlag)
+{
+    CanvasPtr canvas(new Cy_Canvas);
+    canvas->SetCanvasRect(Cy_Rect(0, 0, 8, 4));
+    canvas->SetHasOwnBitmap(1);
+    Cy_CanvasOwnBitmap* first = canvas->GetOwnBitmap();
+    ASSERT_NE(first, nullptr);
+    canvas->SetHasOwnBitmap(1);
+    EXPECT_EQ(canvas->GetOwnBitmap(), first);
+    canvas->SetHasOwnBitmap(0);
+    EXPECT_EQ(canvas->GetOwnBitmap(), nullptr);
+    EXPECT_FALSE(canvas->GetStatus() & CY_CANVAS_OWNBITMAP);
+}
+
+TEST(Cy_CanvasTest, InvalidateSelfUpdatesOwnBitmaps)
+{
+    ContainerPtr root(new Cy_ContainerCanvas);
+    root->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 200), 0, 0x10);
+    CanvasPtr child(new Cy_Canvas);
+    child->Create(nullptr, root, nullptr, Cy_Rect(10, 20, 40, 30), 0, 0x10);
+    root->GetOwnBitmap()->CompleteUpdate();
+    root->GetOwnBitmap()->ClearUpdateRect();
+    child->ValidateSelf();
+
+    child->InvalidateSelf(0);
+    EXPECT_EQ(child->IsDirty(), 1);
+    EXPECT_EQ(child->GetOwnBitmap()->IsUpdateComplete(), 0);
+    EXPECT_EQ(*child->GetOwnBitmap()->GetUpdateRect(), Cy_Rect(0, 0, 30, 10));
+    // The ancestor's cache gets the child's area relative to itself.
+    EXPECT_EQ(root->GetOwnBitmap()->IsUpdateComplete(), 0);
+    EXPECT_EQ(*root->GetOwnBitmap()->GetUpdateRect(), Cy_Rect(10, 20, 40, 30));
+
+    // Keeping the own bitmap leaves the child's cache alone.
+    child->GetOwnBitmap()->CompleteUpdate();
+    child->InvalidateSelf(1);
+    EXPECT_EQ(child->GetOwnBitmap()->IsUpdateComplete(), 1);
+}
+
+TEST(Cy_CanvasTest, ChildWalksSkipHiddenAndFlag12Children)
+{
+    ContainerPtr root(new Cy_ContainerCanvas);
+    root->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 100), 0, 0);
+    CanvasPtr shown(new Cy_Canvas), hidden(new Cy_Canvas), own(new Cy_Canvas), nc(new Cy_Canvas);
+    shown->Create(nullptr, root, nullptr, Cy_Rect(), 0, 0);
+    hidden->Create(nullptr, root, nullptr, Cy_Rect(), 0, CY_CANVAS_HIDDEN);
+    own->Create(nullptr, root, nullptr, Cy_Rect(), 0, 0x1000);
+    nc->Create(nullptr, root, nullptr, Cy_Rect(), -2, 0);
+    root->ValidateAll();
+    EXPECT_EQ(root->IsDirty(), 0);
+    EXPECT_EQ(shown->IsDirty(), 0);
+    EXPECT_EQ(hidden->IsDirty(), 1);
+    EXPECT_EQ(own->IsDirty(), 1);
+
+    root->ValidateAll();
+    root->InvalidateNCChild(0);
+    EXPECT_EQ(nc->IsDirty(), 1);
+    EXPECT_EQ(shown->IsDirty(), 0);
+    root->InvalidateChild(0);
+    EXPECT_EQ(shown->IsDirty(), 1);
+    EXPECT_EQ(root->IsDirty(), 0);
+}
+
+TEST(Cy_CanvasTest, MovePositionNotifiesWhatChanged)
+{
+    struct Case {
+        const char* name;
+        Cy_Rect to;
+        std::vector<uint32_t> codes;
+    };
+    const Case cases[] = {
+        {"same", Cy_Rect(10, 10, 50, 30), {}},
+        {"move", Cy_Rect(20, 15, 60, 35), {1798}},
+        {"resize", Cy_Rect(10, 10, 70, 40), {1668}},
+        {"both", Cy_Rect(0, 0, 10, 10), {1668, 1798}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComponentPtr component(new Cy_TestComponent);
+        CanvasPtr canvas(new Cy_Canvas);
+        canvas->Create(component, nullptr, nullptr, Cy_Rect(10, 10, 50, 30), 0, 0x10);
+        component->calls.clear();
+        EXPECT_EQ(canvas->MovePosition(c.to), 0);
+        EXPECT_EQ(component->Codes(), c.codes);
+        EXPECT_EQ(canvas->GetCanvasRect(), c.to);
+        EXPECT_EQ(canvas->GetOwnBitmap()->RequestedWidth(), int32_t(c.to.Width()));
+    }
+}
+
+TEST(Cy_CanvasTest, DestroyNotifiesLeavesParentAndForgetsFocusAndCapture)
+{
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
+    ComponentPtr component(new Cy_TestComponent);
+    component->SetPlatformGlobal(global);
+    ContainerPtr parent(new Cy_ContainerCanvas);
+    parent->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 100), 0, 0);
+    CanvasPtr canvas(new Cy_Canvas);
+    canvas->Create(component, parent, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+    canvas->CreateCanvasEffectProp();
+    global->SetGlobalFocusedWindow(canvas);
+    global->SetGlobalCapturedWindow(canvas);
+    component->calls.clear();
+
+    canvas->OnDestroy();
+    EXPECT_EQ(component->Codes(), std::vector<uint32_t>{1793});
+    EXPECT_EQ(global->GetGlobalFocusedWindow(), nullptr);
+    EXPECT_EQ(global->GetGlobalCapturedWindow(), nullptr);
+    EXPECT_EQ(canvas->GetAttachedObject(), nullptr);
+    EXPECT_EQ(canvas->GetCanvasEffectProp(), nullptr);
+    EXPECT_EQ(canvas->GetParent(), nullptr);
+    EXPECT_EQ(parent->GetChildCount(), 0);
+    EXPECT_EQ(canvas->GetLifeState(), 0u);
+}
+
+TEST(Cy_CanvasTest, DestroyWhenTheParentHeldTheLastReference)
+{
+    ContainerPtr parent(new Cy_ContainerCanvas);
+    parent->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 100), 0, 0);
+    Cy_Canvas* canvas = new Cy_Canvas;
+    canvas->Create(nullptr, parent, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+    ASSERT_EQ(canvas->GetRefCount(), 1);
+    canvas->OnDestroy();  // the sanitizer catches any use after the removal
+    EXPECT_EQ(parent->GetChildCount(), 0);
+}
+
+TEST(Cy_CanvasTest, ParentBaseWalksPastSubWindowCanvases)
+{
+    ComponentPtr owner(new Cy_TestComponent), other(new Cy_TestComponent);
+    ContainerPtr base(new Cy_ContainerCanvas), popup(new Cy_ContainerCanvas), inner(new Cy_ContainerCanvas);
+    CanvasPtr leaf(new Cy_Canvas), stranger(new Cy_Canvas);
+    base->Create(owner, nullptr, nullptr, Cy_Rect(), 0, 0);
+    popup->Create(other, base, nullptr, Cy_Rect(), 0, CY_CANVAS_SUBWINDOW);
+    inner->Create(other, popup, nullptr, Cy_Rect(), 0, CY_CANVAS_SUBWINDOW);
+    leaf->Create(other, inner, nullptr, Cy_Rect(), 0, CY_CANVAS_SUBWINDOW);
+    stranger->Create(other, nullptr, nullptr, Cy_Rect(), 0, 0);
+    EXPECT_EQ(leaf->GetParentBaseCanvas(), base.Get());
+    EXPECT_EQ(Cy_Canvas::IsSameParentBase(leaf, popup), 1);
+    EXPECT_EQ(Cy_Canvas::IsSameParentBase(leaf, base), 1);
+    EXPECT_EQ(Cy_Canvas::IsSameParentBase(leaf, stranger), 0);
+    EXPECT_EQ(Cy_Canvas::IsSameParentBase(leaf, nullptr), 0);
+    EXPECT_EQ(Cy_Canvas::IsChild(base, leaf), 1);
+    EXPECT_EQ(Cy_Canvas::IsChild(leaf, base), 0);
+    EXPECT_EQ(Cy_Canvas::IsChild(nullptr, leaf), 0);
+    EXPECT_EQ(leaf->GetRootCanvas(), base.Get());
+}
+
+TEST(Cy_CanvasTest, QueryCanvas)
+{
+    ContainerPtr root(new Cy_ContainerCanvas), middle(new Cy_ContainerCanvas);
+    CanvasPtr first(new Cy_Canvas), last(new Cy_Canvas), leaf(new Cy_Canvas);
+    root->Create(nullptr, nullptr, nullptr, Cy_Rect(), 0, 0);
+    first->Create(nullptr, root, nullptr, Cy_Rect(), 0, 0);
+    middle->Create(nullptr, root, nullptr, Cy_Rect(), 0, 0);
+    last->Create(nullptr, root, nullptr, Cy_Rect(), 0, 0);
+    leaf->Create(nullptr, middle, nullptr, Cy_Rect(), 0, 0);
+
+    struct Case {
+        Cy_Canvas* canvas;
+        int kind;
+        Cy_Canvas* expected;
+    };
+    const Case cases[] = {
+        {middle, 1, first},         {middle, 2, last},           {middle, 3, last},
+        {last, 3, nullptr},         {middle, 4, first},          {first, 4, nullptr},
+        {middle, 5, root},          {root, 5, nullptr},          {root, 1, root},
+        {root, 6, first},           {first, 6, nullptr},         {root, 7, first},
+        {root, 8, last},            {middle, 8, leaf},           {leaf, 7, leaf},
+        {root, 9, nullptr},         {nullptr, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(Cy_Canvas::QueryCanvas(c.canvas, _CYQRYWINTYPE(c.kind)), c.expected);
+    }
+}
+
+TEST(Cy_CanvasTest, PlainChildrenListAndMoves)
+{
+    CanvasPtr parent(new Cy_Canvas);
+    CanvasPtr a(new Cy_Canvas), b(new Cy_Canvas), c(new Cy_Canvas);
+    parent->AddChildCanvas(a, 0);
+    parent->AddChildCanvas(b, -1);
+    parent->AddChildCanvas(c, 0x7FFF);  // the bottom
+    EXPECT_EQ(parent->GetChildCanvas(0), c.Get());
+    EXPECT_EQ(parent->GetChildCanvas(2), b.Get());
+    EXPECT_EQ(parent->GetChildCanvas(3), nullptr);
+    EXPECT_EQ(parent->MoveChild(0, 2), 1);  // c a b -> a b c
+    EXPECT_EQ(parent->GetChildCanvas(2), c.Get());
+    EXPECT_EQ(parent->MoveChild(1, 1), 1);
+    EXPECT_EQ(parent->MoveChild(3, 0), 0);
+    EXPECT_EQ(parent->BringChildToBack(c), 1);
+    EXPECT_EQ(parent->GetChildWindowPos(c), 0);
+    EXPECT_EQ(parent->BringChildToBack(c), 0);
+    EXPECT_EQ(parent->BringChildToFront(c), 1);
+    EXPECT_EQ(parent->GetChildWindowPos(c), 2);
+    // A plain parent is not a container: its children cannot bring
+    // themselves forward.
+    EXPECT_EQ(c->BringToBack(), 0);
+    parent->DelChildCanvas(a);
+    EXPECT_EQ(parent->GetChildWindowPos(a), -1);
+    EXPECT_EQ(parent->GetChildCount(), 2);
+}
+
+TEST(Cy_CanvasTest, AttachAndDetach)
+{
+    ContainerPtr first(new Cy_ContainerCanvas), second(new Cy_ContainerCanvas);
+    CanvasPtr canvas(new Cy_Canvas);
+    EXPECT_EQ(canvas->AttachCanvas(nullptr, 0), nullptr);
+    EXPECT_EQ(canvas->AttachCanvas(first, 0), nullptr);
+    EXPECT_EQ(canvas->AttachCanvas(canvas, 0), first.Get());
+    EXPECT_EQ(canvas->AttachCanvas(second, 0), first.Get());
+    // Attaching elsewhere leaves the old parent's list as it was.
+    EXPECT_EQ(first->GetChildCount(), 1);
+    EXPECT_EQ(canvas->DetachCanvas(), 0);
+    EXPECT_EQ(second->GetChildCount(), 0);
+    EXPECT_EQ(canvas->GetParent(), nullptr);
+}
