@@ -1,6 +1,7 @@
 // A component for canvas tests: it records every engine message its canvas
 // hands it (code, lParam, target and the canvas the message bubbled to),
-// answers the non-client measure and the caret queries from fields the
+// appends it to a log shared with other components, answers the
+// non-client measure and the caret queries from fields the
 // test sets, and can run a test's own reaction to a message.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class Cy_TestComponent : public Cy_Component {
@@ -26,6 +28,8 @@ public:
     {
         auto* record = static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message);
         calls.push_back({record->code, intptr_t(record->lParam), record->target, record->bubbleCanvas});
+        if (log)
+            log->push_back(name + " " + std::to_string(record->code));
         handled = 0;
         if (record->code == CYWM_NCMEASURE_FOR_TEST) {
             auto* margins = reinterpret_cast<int32_t*>(record->lParam);
@@ -64,6 +68,9 @@ public:
     static constexpr uint32_t CYWM_NCMEASURE_FOR_TEST = 1672;
 
     std::vector<Call> calls;
+    // A log shared by several components, as "name code" lines.
+    std::vector<std::string>* log = nullptr;
+    std::string name;
     std::vector<int> cursors;
     std::function<void(CY_WINDOW_MESSAGE_ARGUMENT*, int&)> onMessage;
     int32_t nc[4] = {0, 0, 0, 0};
