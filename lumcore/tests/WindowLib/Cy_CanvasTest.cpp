@@ -1,11 +1,13 @@
 // The canvas core: construction, creation and destruction with their
 // notifications, the status word, the tree links and queries, the plain
-// children list, the own bitmap and moving.
+// children list, the own bitmap, moving, and the repaint areas a canvas
+// hands its window.
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/WindowLib/Cy_Window.h"
 #include "tests/doubles/Cy_TestComponent.h"
 
 #include <cinttypes>
@@ -362,4 +364,73 @@ TEST(Cy_CanvasTest, AttachAndDetach)
     EXPECT_EQ(canvas->DetachCanvas(), 0);
     EXPECT_EQ(second->GetChildCount(), 0);
     EXPECT_EQ(canvas->GetParent(), nullptr);
+}
+
+namespace {
+
+// A window that only records the areas it is asked to repaint.
+class RecordingWindow : public Cy_Window {
+public:
+    void InvalidateRect(const Cy_Rect* rect, int notify) override
+    {
+        areas.push_back(rect ? *rect : Cy_Rect(-1, -1, -1, -1));
+        notifies.push_back(notify);
+    }
+    std::vector<Cy_Rect> areas;
+    std::vector<int> notifies;
+};
+
+}  // namespace
+
+TEST(Cy_CanvasTest, InvalidateRectClipsToTheParentsAndDropsWhatIsOutside)
+{
+    Cy_ObjectPtrT<RecordingWindow> window(new RecordingWindow);
+    ComponentPtr rootComponent(new Cy_TestComponent);
+    rootComponent->nc[0] = rootComponent->nc[1] = rootComponent->nc[2] = rootComponent->nc[3] = 10;
+    ContainerPtr root(new Cy_ContainerCanvas);
+    root->Create(rootComponent, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0);
+    CanvasPtr child(new Cy_Canvas), nc(new Cy_Canvas);
+    child->Create(nullptr, root, nullptr, Cy_Rect(100, 50, 300, 120), 0, 0);
+    nc->Create(nullptr, root, nullptr, Cy_Rect(0, 0, 200, 10), -2, 0);
+    root->SetRootWindow(window);
+    EXPECT_EQ(child->GetRootWindow(), window.Get());
+
+    struct Case {
+        const char* name;
+        Cy_Canvas* canvas;
+        int vscroll;
+        bool inAnimation;
+        std::vector<Cy_Rect> areas;
+        std::vector<int> notifies;
+    };
+    const Case cases[] = {
+        // Cut to the root's client area (10, 10)-(190, 90).
+        {"clipped", child, 0, false, {Cy_Rect(110, 60, 190, 90)}, {1}},
+        {"in animation", child, 0, true, {Cy_Rect(110, 60, 190, 90)}, {0}},
+        // Scrolled wholly above the client area: nothing is asked.
+        {"scrolled out", child, 200, false, {}, {}},
+        // A non-client child is bounded by the whole canvas, not the client.
+        {"non-client", nc, 0, false, {Cy_Rect(0, 0, 200, 10)}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->areas.clear();
+        window->notifies.clear();
+        root->SetVScrollPos(c.vscroll);
+        c.canvas->SetInAnimation(c.inAnimation);
+        c.canvas->ValidateSelf();
+        c.canvas->InvalidateWindow();
+        EXPECT_EQ(c.canvas->IsDirty(), 1);
+        EXPECT_EQ(window->areas, c.areas);
+        EXPECT_EQ(window->notifies, c.notifies);
+        c.canvas->SetInAnimation(0);
+    }
+
+    // A given area is taken as it is, then clipped the same way.
+    window->areas.clear();
+    root->SetVScrollPos(0);
+    const Cy_Rect area(0, 0, 50, 50);
+    child->RedrawCanvasRect(area, 0);
+    EXPECT_EQ(window->areas, std::vector<Cy_Rect>{Cy_Rect(10, 10, 50, 50)});
+    root->SetRootWindow(nullptr);
 }
