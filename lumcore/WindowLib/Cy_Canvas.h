@@ -392,6 +392,10 @@ protected:
     // Drops this canvas's link to its capturing dialog and clears the
     // capturing dialog of every canvas that names this one.
     void ForgetCapturingDialog();
+    // Every change of the parent goes through here; a canvas being freed
+    // clears the links of the children that still name it.
+    void SetParentLink(Cy_Canvas* parent);
+    void ForgetParentLinks();
     static void SetCapturingDialog(Cy_Canvas* canvas, Cy_Canvas* dialog);
     // The children list, created on first use; null when memory ran out.
     Cy_CanvasArrayObject* ChildList();
