@@ -20,7 +20,9 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 
 CY_IMPLEMENT_ARRAY_TYPE(Cy_CanvasArrayObject, "CanvasArray")
 
@@ -60,6 +62,7 @@ Cy_Canvas::Cy_Canvas()
 Cy_Canvas::~Cy_Canvas()
 {
     ForgetCapturingDialog();
+    ForgetParentLinks();
     delete m_ownBitmap;
     m_ownBitmap = nullptr;
     delete m_effect;
@@ -117,7 +120,7 @@ int32_t Cy_Canvas::Create(Cy_Object* object, Cy_Canvas* parent, Cy_Object* creat
 {
     SetStateMachine(CY_CANVAS_STATE_CREATING);
     m_rect = rect;
-    m_parent = parent;
+    SetParentLink(parent);
     if (Cy_ContainerCanvas* container = parent ? parent->ContainerCanvas() : nullptr)
         container->AddChildCanvas(this, position);
     // Bit 4 is left to SetHasOwnBitmap, which makes the bitmap the flag
@@ -181,6 +184,63 @@ void Cy_Canvas::SetStateMachine(int stateBits)
 }
 
 // --- attached object and tree ---------------------------------------------------------
+
+namespace {
+
+// Which canvases name which parent. A container lets its children go when
+// it is destroyed but leaves their parent links, which its children's own
+// destruction still walks; when the container itself is freed first, those
+// links are cleared here instead of left dangling. Canvases of several UI
+// threads may meet here.
+struct ParentLinks {
+    std::mutex lock;
+    std::unordered_multimap<Cy_Canvas*, Cy_Canvas*> byParent;  // parent -> child
+};
+
+ParentLinks& Parents()
+{
+    static ParentLinks* links = new ParentLinks;  // outlives every canvas
+    return *links;
+}
+
+void UnlinkChild(ParentLinks& links, Cy_Canvas* parent, Cy_Canvas* child)
+{
+    auto range = links.byParent.equal_range(parent);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == child) {
+            links.byParent.erase(it);
+            return;
+        }
+}
+
+}  // namespace
+
+void Cy_Canvas::SetParentLink(Cy_Canvas* parent)
+{
+    if (m_parent == parent)
+        return;
+    ParentLinks& links = Parents();
+    std::lock_guard<std::mutex> guard(links.lock);
+    if (m_parent)
+        UnlinkChild(links, m_parent, this);
+    m_parent = parent;
+    if (parent)
+        links.byParent.emplace(parent, this);
+}
+
+void Cy_Canvas::ForgetParentLinks()
+{
+    ParentLinks& links = Parents();
+    std::lock_guard<std::mutex> guard(links.lock);
+    if (m_parent) {
+        UnlinkChild(links, m_parent, this);
+        m_parent = nullptr;
+    }
+    auto range = links.byParent.equal_range(this);
+    for (auto it = range.first; it != range.second; ++it)
+        it->second->m_parent = nullptr;
+    links.byParent.erase(this);
+}
 
 void Cy_Canvas::AttachObject(Cy_Object* object)
 {
@@ -420,7 +480,7 @@ Cy_Canvas* Cy_Canvas::AttachCanvas(Cy_Canvas* parent, int position)
     if (parent == this)
         return m_parent;
     Cy_Canvas* previous = m_parent;
-    m_parent = parent;
+    SetParentLink(parent);
     if (Cy_ContainerCanvas* container = parent->ContainerCanvas())
         container->AddChildCanvas(this, position);
     return previous;
@@ -430,7 +490,7 @@ int Cy_Canvas::DetachCanvas()
 {
     if (Cy_ContainerCanvas* parent = GetContainerParent())
         parent->DelChildCanvas(this);
-    m_parent = nullptr;
+    SetParentLink(nullptr);
     return 0;
 }
 
@@ -446,7 +506,7 @@ void Cy_Canvas::DeleteCanvasInfo(Cy_Canvas* canvas)
     if (Cy_ContainerCanvas* parent = GetContainerParent()) {
         // The parent's list may hold the last reference: nothing of this
         // canvas is touched after the removal.
-        m_parent = nullptr;
+        SetParentLink(nullptr);
         parent->DelChildCanvas(this);
     }
 }

@@ -23,7 +23,7 @@ int32_t Cy_ContainerCanvas::Create(Cy_Object* object, Cy_Canvas* parent, Cy_Obje
                                    int position, int flags)
 {
     m_rect = rect;
-    m_parent = parent;
+    SetParentLink(parent);
     if (object) {
         // The object is not attached yet: it hears of the sub-canvas directly.
         Cy_Object* attached = m_attachedObject;

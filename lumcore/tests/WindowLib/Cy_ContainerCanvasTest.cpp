@@ -372,3 +372,17 @@ TEST(Cy_ContainerCanvasTest, CreateTellsTheObjectOfTheSubCanvasFirst)
     EXPECT_EQ(container->GetChildCount(), 0);
     EXPECT_EQ(child->GetParent(), container.Get());  // the link stays
 }
+
+TEST(Cy_ContainerCanvasTest, ChildOutlivingItsFreedContainerForgetsIt)
+{
+    CanvasPtr child(new Cy_Canvas);
+    {
+        ContainerPtr container(new Cy_ContainerCanvas);
+        child->Create(nullptr, container, nullptr, Cy_Rect(), 0, 0);
+        container->OnDestroy();
+        EXPECT_EQ(child->GetParent(), container.Get());  // kept while the container lives
+    }
+    EXPECT_EQ(child->GetParent(), nullptr);
+    child->OnDestroy();  // walks up no further than itself
+    EXPECT_EQ(child->GetRootCanvas(), child.Get());
+}
