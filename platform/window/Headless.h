@@ -29,10 +29,12 @@ namespace plat::headless {
 inline constexpr int kScreenWidth = 1920;
 inline constexpr int kScreenHeight = 1080;
 
-// Destroys every window, kills every timer, empties every queue and
-// registered class, clears key state, capture, focus, scripts and images,
-// sets the clock back to kClockStart and restores the default hooks. Call
-// between tests, with no other thread using the layer.
+// Destroys every window without sending it messages, kills every timer,
+// empties every queue, clears key state, capture, focus, activation, mouse
+// tracking, scripts and images, sets the clock back to kClockStart and
+// restores the block grace and the failure hook. Window classes and
+// registered message numbers stay, as code registers them once a process.
+// Call between tests, with no other thread using the layer.
 void Reset();
 inline constexpr uint64_t kClockStart = 1'000'000;
 
