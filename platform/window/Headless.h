@@ -61,8 +61,11 @@ void ScriptWhenBlocked(std::function<void()> step);
 // How long a blocked thread waits (real time) for another thread before it
 // fails; 2000 ms by default.
 void SetBlockGrace(uint32_t ms);
-// Called with a description when a blocking call fails; the default writes
-// it to the debug output. Null restores the default.
+// Called with a description when a blocking call would block forever. The
+// default writes the description to stderr and aborts the process (the
+// test fails rather than hangs in a loop that ignores GetMessageW's -1); a
+// hook that returns lets the blocking call fail instead. Null restores the
+// default.
 using FailureHook = void (*)(const char* what);
 void SetFailureHook(FailureHook hook);
 

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -31,9 +32,13 @@ namespace {
 
 constexpr uint32_t kDefaultGrace = 2000;
 
-void DefaultFailure(const char* what)
+// A message loop that treats GetMessageW's -1 as a message would wait
+// forever, so by default the process stops, saying why.
+[[noreturn]] void DefaultFailure(const char* what)
 {
-    OutputDebugStringA(what);
+    std::fprintf(stderr, "%s\n", what);
+    std::fflush(stderr);
+    std::abort();
 }
 
 class HeadlessBackend final : public WindowBackend {
