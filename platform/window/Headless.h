@@ -59,7 +59,7 @@ void Characters(const std::u16string& text);
 // would block.
 void ScriptWhenBlocked(std::function<void()> step);
 // How long a blocked thread waits (real time) for another thread before it
-// fails; 2000 ms by default.
+// fails; 10 s by default, long enough for a loaded machine.
 void SetBlockGrace(uint32_t ms);
 // Called with a description when a blocking call would block forever. The
 // default writes the description to stderr and aborts the process (the

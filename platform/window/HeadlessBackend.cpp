@@ -30,7 +30,7 @@ namespace plat {
 
 namespace {
 
-constexpr uint32_t kDefaultGrace = 2000;
+constexpr uint32_t kDefaultGrace = 10000;
 
 // A message loop that treats GetMessageW's -1 as a message would wait
 // forever, so by default the process stops, saying why.
