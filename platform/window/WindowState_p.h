@@ -60,7 +60,6 @@ struct Window {
     bool destroying = false;
     bool minimized = false;
     bool maximized = false;
-    bool sizeMoveSent = false;
     // Update region, kept as its bounding rectangle.
     RECT update{};
     bool erasePending = false;
