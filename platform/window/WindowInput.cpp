@@ -499,18 +499,18 @@ void MouseMove(POINT screenPoint)
 
 void MouseButtonDown(MouseButton button, POINT screenPoint)
 {
-    UINT message;
-    UINT vk;
-    WPARAM high;
+    UINT message = 0;
+    UINT vk = 0;
+    WPARAM high = 0;
     ButtonCodes(button, true, &message, &vk, &high);
     QueueMouse(message, screenPoint, high, vk, true);
 }
 
 void MouseButtonUp(MouseButton button, POINT screenPoint)
 {
-    UINT message;
-    UINT vk;
-    WPARAM high;
+    UINT message = 0;
+    UINT vk = 0;
+    WPARAM high = 0;
     ButtonCodes(button, false, &message, &vk, &high);
     QueueMouse(message, screenPoint, high, vk, false);
 }

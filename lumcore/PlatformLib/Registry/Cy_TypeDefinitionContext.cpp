@@ -342,7 +342,8 @@ Cy_XString Cy_TypeDefinitionContext::ComponentFolder(Cy_PlatformGlobal* global)
     Cy_XString folder;
     if (global && !global->GetBaseLibPath().IsEmpty()) {
         folder = global->GetBaseLibPath();
-        if (folder.GetString()[folder.GetLength() - 1] != '\\')
+        const int32_t length = folder.GetLength();
+        if (length > 0 && folder.GetString()[length - 1] != '\\')
             folder += "\\";
         folder += "component\\";
         return folder;
