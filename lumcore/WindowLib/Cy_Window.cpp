@@ -582,14 +582,31 @@ LRESULT Cy_Window::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, 
 
 int Cy_Window::IsProcessKey(UINT key)
 {
-    // Keys an IME keeps as composition input stay VK_PROCESSKEY: Enter,
-    // and a letter typed with Ctrl held (which the IME turns into a
-    // command); a plain letter carries its key.
-    if (key == VK_RETURN)
+    // Keys an IME reports while composing that stay VK_PROCESSKEY: the
+    // editing and moving keys, and the clipboard and undo letters with Ctrl.
+    switch (key) {
+    case VK_RETURN:
+    case VK_SPACE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_INSERT:
         return 1;
-    if (key >= 'A' && key <= 'Z')
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Y':
+    case 'Z':
         return (GetKeyState(VK_CONTROL) & 0x8000) ? 1 : 0;
-    return 0;
+    default:
+        return 0;
+    }
 }
 
 void Cy_Window::SetupDialog(HWND hwnd)

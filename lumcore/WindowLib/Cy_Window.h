@@ -175,6 +175,8 @@ public:
     int ConverToMouseMessage(CY_WINDOW_MESSAGE_ARGUMENT* record);
     int ConvertToInputMessage(CY_WINDOW_MESSAGE_ARGUMENT* record);
     Cy_Canvas* GetKeyDownCanvas() const { return m_keyDownCanvas; }
+    // 1 for the keys an IME keeps as VK_PROCESSKEY while composing.
+    static int IsProcessKey(UINT virtualKey);
 
     // --- dispatch, pointer enter and leave ----------------------------------------
     Cy_Canvas* GetHitTestCanvases(Cy_Point point) const { return HitTestCanvases(point); }
@@ -255,7 +257,6 @@ private:
     };
 
     void DetachAfterDestroy();
-    static int IsProcessKey(UINT key);
     static bool IsPrimaryButtonDown();
     void SetupDialog(HWND hwnd);
     LRESULT PaintWindow();

@@ -171,6 +171,16 @@ TEST_F(Cy_WindowTest, ProcessKeyKeepsOrCarriesTheMappedKey)
         EXPECT_EQ(record.size, sizeof(CY_WINMSG_KEY_ARG));
         EXPECT_EQ(record.wParam, static_cast<WPARAM>(row.virtualKey));
     }
+    // The keys kept: editing and moving keys always, some letters with Ctrl.
+    EXPECT_EQ(Cy_Window::IsProcessKey(VK_HOME), 1);
+    EXPECT_EQ(Cy_Window::IsProcessKey('C'), 0);
+    plat::headless::KeyDown(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(Cy_Window::IsProcessKey('C'), 1);
+    EXPECT_EQ(Cy_Window::IsProcessKey('B'), 0);
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+
     const size_t received = m_log.size();
     SendMessageW(window->GetWindowHandle(), WM_KEYDOWN, 0, 0);
     SendMessageW(window->GetWindowHandle(), WM_CHAR, 0, 0);
