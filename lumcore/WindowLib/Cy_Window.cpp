@@ -673,6 +673,10 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
             ::SetTimer(m_hwnd, CY_TIMER_HOVER, HoverDelay(false), nullptr);
     }
 
+    // An ActiveX host canvas lets the system see the move as well. Asked
+    // before dispatch: a handler may free the canvas.
+    const bool overActiveXHost =
+        message == WM_MOUSEMOVE && record->target && record->target->IsInstanceOf("AxCanvas");
     Cy_ObjectPtrT<Cy_Window> hold(this);
     DispatchWindowMessage(record, handled);
 
@@ -686,6 +690,12 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
     }
     if (message == WM_RBUTTONUP && global)
         global->SetExtensionSlot3(nullptr);
+    // Touch input handles are closed by the touch binding, which is not
+    // loaded; the message counts as handled all the same.
+    if (message == WM_TOUCH)
+        handled = 1;
+    if (overActiveXHost)
+        handled = 0;
     if (focusLossControl && global)
         global->SetFocusChangeContext(nullptr, 0);
     const LRESULT result = record->result;
