@@ -257,6 +257,10 @@ void Cy_Window::Destroy()
 
 void Cy_Window::DetachAfterDestroy()
 {
+    // The system destroys child windows after their parent, when the
+    // parent's object no longer answers for the handle: they cannot take
+    // themselves out of this list any more.
+    m_childWindows.clear();
     if (m_rootCanvas)
         m_rootCanvas->SetRootWindow(nullptr);
     m_pointerCanvas = nullptr;

@@ -54,6 +54,26 @@ TEST_F(Cy_WindowTest, DestroyedHandleNeverLeadsToTheObject)
     window->Destroy();  // nothing left to do
 }
 
+// Child windows join their parent's list and leave it when they go; a
+// parent destroyed first takes its children with it and keeps no list.
+TEST_F(Cy_WindowTest, ChildWindowsFollowTheirParent)
+{
+    Cy_ObjectPtrT<Cy_Window> parent(MakeWindow("parent", 0, 0, 200, 100));
+    Cy_ObjectPtrT<Cy_Window> first(new Cy_Window());
+    Cy_ObjectPtrT<Cy_Window> second(new Cy_Window());
+    ASSERT_EQ(first->Create(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, parent->GetWindowHandle()), 1);
+    ASSERT_EQ(second->Create(WS_CHILD | WS_VISIBLE, 60, 0, 50, 50, parent->GetWindowHandle()), 1);
+    EXPECT_EQ(parent->GetChildWindows(), (std::vector<Cy_Window*>{first.Get(), second.Get()}));
+    first->Destroy();
+    EXPECT_EQ(parent->GetChildWindows(), (std::vector<Cy_Window*>{second.Get()}));
+
+    HWND secondHandle = second->GetWindowHandle();
+    DestroyWindow(parent->GetWindowHandle());
+    EXPECT_TRUE(parent->GetChildWindows().empty());
+    EXPECT_EQ(second->GetWindowHandle(), nullptr);
+    EXPECT_FALSE(IsWindow(secondHandle));
+}
+
 namespace {
 
 struct ConversionRow {
