@@ -847,6 +847,7 @@ void Cy_Window::OnCanvasDestroyed(Cy_Canvas* canvas)
     if (m_rootCanvas == canvas)
         m_rootCanvas = nullptr;
     KillCanvasTimers(canvas);
+    ForgetCanvasInQueuedRecords(canvas);
     {
         plat::CriticalSectionLock lock(m_listLock);
         const bool had = std::find(m_kineticList.begin(), m_kineticList.end(), canvas) != m_kineticList.end();

@@ -276,6 +276,9 @@ private:
     void EndEngineDrag();
     long ProcessMouseLeaveMessage(CY_WINMSG_MOUSE_ARG* record);
     Cy_Canvas* LocateDropCanvas(CY_WINMSG_MOUSE_ARG* record, Cy_Window** where);
+    // Takes a canvas that is going away out of the control records still
+    // queued for it.
+    static void ForgetCanvasInQueuedRecords(Cy_Canvas* canvas);
     // Drops the text copies PostMessageX made for a window: the one at
     // text once its message was handled, or all of them (text null).
     static void ReleasePostedTexts(HWND hwnd, const void* text);

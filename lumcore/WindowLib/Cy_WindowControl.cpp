@@ -24,6 +24,7 @@
 #include "platform/sync/Event.h"
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -31,6 +32,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // The completion of a record sent from another thread. The window marks it
 // taken before it starts on the record and done when it has finished; the
@@ -61,6 +63,41 @@ bool IsExCode(uint32_t code)
 bool ClearsWithQueue(uint32_t code)
 {
     return (code >= 2848 && code <= 2852) || (code >= 3840 && code <= 4607);
+}
+
+// Records aimed at a canvas that are on their way through a queue. A
+// canvas that goes away before its record arrives is taken out of the
+// record, which then reaches no canvas instead of a freed one.
+std::mutex& QueuedMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::vector<CY_WINDOW_CONTROL_RECORD*>& QueuedRecords()
+{
+    static std::vector<CY_WINDOW_CONTROL_RECORD*> records;
+    return records;
+}
+
+void ForgetQueued(CY_WINDOW_CONTROL_RECORD* record)
+{
+    auto& records = QueuedRecords();
+    auto found = std::find(records.begin(), records.end(), record);
+    if (found != records.end())
+        records.erase(found);
+}
+
+// Posts a record, noting it as queued when it names a canvas; the note is
+// made under the lock the receiver takes, so it is there before delivery.
+bool PostNoted(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record)
+{
+    if (!record->target)
+        return PostMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record)) != 0;
+    std::lock_guard<std::mutex> lock(QueuedMutex());
+    if (!PostMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record)))
+        return false;
+    QueuedRecords().push_back(record);
+    return true;
 }
 
 void MarkTaken(CY_WINDOW_CONTROL_RECORD* record)
@@ -145,7 +182,7 @@ int Cy_Window::PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
 {
     if (!record)
         return -1;
-    if (!hwnd || !PostMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record))) {
+    if (!hwnd || !PostNoted(hwnd, message, record)) {
         FreeControlRecord(record);
         return -1;
     }
@@ -170,7 +207,7 @@ int Cy_Window::SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
     record->completion = &completion;
     bool posted = false;
     for (int attempt = 0; attempt <= 100 && !posted; ++attempt) {
-        posted = PostMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record)) != 0;
+        posted = PostNoted(hwnd, message, record);
         if (!posted) {
             if (!IsWindow(hwnd))
                 break;
@@ -187,6 +224,8 @@ int Cy_Window::SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
             // The window died without taking the record: its queue is
             // gone, and nothing will ever complete it.
             if (!completion.taken && !IsWindow(hwnd)) {
+                std::lock_guard<std::mutex> queuedLock(QueuedMutex());
+                ForgetQueued(record);
                 posted = false;
                 break;
             }
@@ -227,6 +266,12 @@ int Cy_Window::ConvertControlMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
     if (!control)
         return 0;
     MarkTaken(control);
+    Cy_Canvas* target = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(QueuedMutex());
+        ForgetQueued(control);
+        target = control->target;
+    }
     const CY_WINDOW_MESSAGE_ARGUMENT saved = *header;
     if (control->code == CYWM_SETFOCUS || control->code == CYWM_KILLFOCUS) {
         auto* focus = static_cast<CY_WINMSG_FOCUS_ARG*>(header);
@@ -254,14 +299,26 @@ int Cy_Window::ConvertControlMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
         form->resultValue = control->result;
     }
     header->code = control->code;
-    header->target = control->target;
+    header->target = target;
     return 1;
+}
+
+void Cy_Window::ForgetCanvasInQueuedRecords(Cy_Canvas* canvas)
+{
+    std::lock_guard<std::mutex> lock(QueuedMutex());
+    for (CY_WINDOW_CONTROL_RECORD* record : QueuedRecords())
+        if (record->target == canvas)
+            record->target = nullptr;
 }
 
 void Cy_Window::CompleteControlRecord(CY_WINDOW_CONTROL_RECORD* record, bool)
 {
     if (!record)
         return;
+    {
+        std::lock_guard<std::mutex> lock(QueuedMutex());
+        ForgetQueued(record);
+    }
     if (CY_WINDOW_MESSAGE_COMPLETION* completion = record->completion) {
         // From here on the record is the sender's again.
         std::lock_guard<std::mutex> lock(CompletionMutex());
@@ -293,8 +350,11 @@ void Cy_Window::ClearWindowQueueMessageEx(const Cy_Object*)
             keep.push_back(msg);
     }
     for (const MSG& kept : keep) {
-        if (!PostMessageW(m_hwnd, kept.message, kept.wParam, kept.lParam) && kept.lParam)
-            CompleteControlRecord(reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(kept.lParam), false);
+        auto* control = reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(kept.lParam);
+        if (!control)
+            PostMessageW(m_hwnd, kept.message, kept.wParam, 0);
+        else if (!PostNoted(m_hwnd, kept.message, control))
+            CompleteControlRecord(control, false);
     }
 }
 

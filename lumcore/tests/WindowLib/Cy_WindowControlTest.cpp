@@ -207,3 +207,31 @@ TEST_F(Cy_WindowControlTest, TextMessagesKeepTheirTextUntilHandled)
     m_window->SetText(Cy_XString("x"));
     EXPECT_EQ(seen, u"x");
 }
+
+// A canvas freed while a record for it waits in the queue: the record
+// arrives aimed at no canvas, and its callback still runs.
+TEST_F(Cy_WindowControlTest, RecordForAFreedCanvasReachesNoCanvas)
+{
+    Cy_Canvas* canvas = new Cy_ContainerCanvas();
+    canvas->AddRef();
+    Cy_ObjectPtrT<LogComponent> component(Component("gone"));
+    canvas->Create(component, m_window->GetAttachedCanvas(), nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+    HWND hwnd = m_window->GetWindowHandle();
+    ASSERT_EQ(Cy_Window::PostControlRecord(hwnd, Cy_Window::GetControlMessage(),
+                                           Cy_Window::CreateControlRecord(canvas, 2860, 4, nullptr, nullptr,
+                                                                          &RecordCallback)),
+              0);
+    ASSERT_EQ(Cy_Window::PostControlRecord(hwnd, Cy_Window::GetControlMessageEx(),
+                                           Cy_Window::CreateControlRecord(canvas, 2861, 5, nullptr, nullptr,
+                                                                          nullptr)),
+              0);
+    m_window->ClearWindowQueueMessageEx(nullptr);  // takes the "_EX" one out and back in
+    canvas->Destroy();
+    canvas->AttachObject(nullptr);
+    canvas->Release();
+    m_log.clear();
+    Pump();
+    EXPECT_TRUE(CodesOf("gone").empty());
+    EXPECT_EQ(g_callbackParameter, 4);
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "callback"), 1);
+}
