@@ -77,9 +77,15 @@ void Cy_Window::OnWinKillFocus(HWND newFocus, int& handled)
         if (!canvas->GetParent() || !canvas->GetParent()->IsInstanceOf("ContainerCanvas"))
             break;
     }
-    // No component holds a creation object yet, so the boundary of the
-    // old focus is the chain's first canvas.
+    // The boundary of the old focus: from the focused canvas up, while the
+    // canvas's component was created with a creation object.
     Cy_Canvas* boundary = chain.front();
+    while (boundary->GetParent()) {
+        Cy_Component* component = boundary->GetComponent();
+        if (!component || !component->GetCreateObject())
+            break;
+        boundary = boundary->GetParent();
+    }
 
     Cy_Variant* arguments = Cy_Canvas::CreatePostMessageArgs(4);
     if (arguments) {

@@ -69,9 +69,18 @@ TEST_F(Cy_WindowFocusTest, FocusLossToForeignWindowTellsTheChain)
     SendMessageW(window->GetWindowHandle(), WM_KILLFOCUS, 0, 0);
     EXPECT_EQ(Only({CYWM_KILLFOCUS}),
               (std::vector<LogEntry>{{"button", 1537}, {"panel", 1537}, {"A", 1537}}));
-    EXPECT_EQ(ComponentOf(button)->last.size, sizeof(CY_WINMSG_FOCUS_ARG));
+    const CY_WINMSG_FOCUS_ARG& focus = ComponentOf(button)->lastFocus;
+    EXPECT_EQ(focus.oldFocus, button);
+    EXPECT_EQ(focus.oldBoundary, button);
+    EXPECT_EQ(focus.focusRequest, nullptr);
     EXPECT_EQ(m_global->GetGlobalFocusedWindow(), nullptr);
     EXPECT_EQ(window->GetFocusPhase(), 1);
+
+    // A button made with a creation object puts the boundary at its parent.
+    ComponentOf(button)->createObject = ComponentOf(panel);
+    m_global->SetGlobalFocusedWindow(button);
+    SendMessageW(window->GetWindowHandle(), WM_KILLFOCUS, 0, 0);
+    EXPECT_EQ(ComponentOf(button)->lastFocus.oldBoundary, panel);
 
     // Mode 2 ignores focus going to a foreign top-level window.
     m_global->SetGlobalFocusedWindow(button);

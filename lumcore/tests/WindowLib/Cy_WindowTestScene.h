@@ -47,6 +47,8 @@ public:
         last = *record;
         if (record->size >= sizeof(CY_WINMSG_DRAG_ARG))
             lastDrag = *static_cast<CY_WINMSG_DRAG_ARG*>(record);
+        if (record->size == sizeof(CY_WINMSG_FOCUS_ARG))
+            lastFocus = *static_cast<CY_WINMSG_FOCUS_ARG*>(record);
         if (onMessage)
             onMessage(record, handled);
         return 0;
@@ -56,6 +58,9 @@ public:
     std::function<void(CY_WINDOW_MESSAGE_ARGUMENT*, int&)> onMessage;
     CY_WINDOW_MESSAGE_ARGUMENT last;
     CY_WINMSG_DRAG_ARG lastDrag;  // the last record in the drag form
+    CY_WINMSG_FOCUS_ARG lastFocus;  // the last record in the focus form
+    Cy_Object* GetCreateObject() const override { return createObject; }
+    Cy_Object* createObject = nullptr;
 
 private:
     std::string m_name;
