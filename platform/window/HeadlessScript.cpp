@@ -1,0 +1,9 @@
+// The reset of every window service's per-process state.
+#include "platform/window/HeadlessScript.h"
+
+#include "window/ServiceState_p.h"
+
+void plat::headless::ResetServices()
+{
+    services::ResetClipboard();
+}

@@ -1,0 +1,9 @@
+// What the window services keep per process, reset between tests by
+// plat::headless::ResetServices.
+#pragma once
+
+namespace plat::services {
+
+void ResetClipboard();
+
+}  // namespace plat::services
