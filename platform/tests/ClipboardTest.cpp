@@ -1,12 +1,14 @@
 // Global memory blocks and the clipboard: lock counting and handle kinds,
 // the open/empty/set/close protocol across threads, the two text formats
 // made from one another (also from foreign blocks without a terminator or
-// with an odd UTF-16 length), and ownership of the blocks handed over.
+// with an odd UTF-16 length), ownership of the blocks handed over, the
+// clipboard's owner window and registered format names.
 #include "platform/window/Clipboard.h"
 
 #include "platform/error/LastError.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/HeadlessScript.h"
+#include "WindowTestSupport.h"
 
 #include <cstring>
 #include <string>
@@ -210,4 +212,43 @@ TEST_F(ClipboardTest, OneThreadAtATimeAndOnlyWhileOpen)
     }).join();
     EXPECT_TRUE(otherOpened);
     GlobalFree(block);
+}
+
+namespace {
+
+class ClipboardWindowTest : public wintest::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        plat::headless::ResetServices();
+    }
+    void TearDown() override
+    {
+        plat::headless::ResetServices();
+        WindowTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(ClipboardWindowTest, OwnerIsTheWindowThatEmptiedIt)
+{
+    HWND hwnd = wintest::Top(0, 0, 10, 10);
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    EXPECT_EQ(GetClipboardOwner(), nullptr);
+    EmptyClipboard();
+    EXPECT_EQ(GetClipboardOwner(), hwnd);
+    CloseClipboard();
+    EXPECT_EQ(GetClipboardOwner(), hwnd);
+    DestroyWindow(hwnd);
+    EXPECT_EQ(GetClipboardOwner(), nullptr);
+    EXPECT_FALSE(OpenClipboard(hwnd));
+
+    // Format names share the numbers of registered messages.
+    UINT csv = RegisterClipboardFormatW(u"CF_CSV");
+    EXPECT_GE(csv, 0xC000u);
+    EXPECT_EQ(RegisterClipboardFormatW(u"cf_csv"), csv);
+    EXPECT_EQ(RegisterWindowMessageW(u"CF_CSV"), csv);
+    EXPECT_EQ(RegisterClipboardFormatW(u""), 0u);
 }

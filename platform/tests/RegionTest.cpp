@@ -1,10 +1,12 @@
 // GDI regions: the shapes each constructor makes (drawn as rows of '#'),
 // the combination modes and their result kinds, canonical band form (equal
 // shapes compare equal however they were built), the corner shaping window
-// code does with squares, ellipses and triangles, bad handles and limits.
+// code does with squares, ellipses and triangles, bad handles and limits,
+// and a window's own region.
 #include "platform/window/WinGdi.h"
 
 #include "platform/error/LastError.h"
+#include "WindowTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -295,4 +297,35 @@ TEST(Region, BadHandlesAndLimits)
     const POINT bigSquare[] = {{0, 0}, {100000000, 0}, {100000000, 100000000}, {0, 100000000}};
     Rgn big(CreatePolygonRgn(bigSquare, 4, WINDING));
     EXPECT_TRUE(big.h);
+}
+
+namespace {
+
+class WindowRegionTest : public wintest::WindowTest {};
+
+}  // namespace
+
+TEST_F(WindowRegionTest, TheWindowOwnsItsRegion)
+{
+    HWND hwnd = wintest::Top(0, 0, 50, 40);
+    Rgn probe(CreateRectRgn(0, 0, 0, 0));
+    EXPECT_EQ(GetWindowRgn(hwnd, probe), RGN_ERROR);
+
+    HRGN shape = CreateEllipticRgn(0, 0, 50, 40);
+    ASSERT_TRUE(SetWindowRgn(hwnd, shape, TRUE));
+    EXPECT_FALSE(DeleteObject(shape));  // no longer the caller's
+    EXPECT_EQ(GetWindowRgn(hwnd, probe), COMPLEXREGION);
+    Rgn same(CreateEllipticRgn(0, 0, 50, 40));
+    EXPECT_TRUE(EqualRgn(probe, same));
+    RECT update{};
+    EXPECT_TRUE(GetUpdateRect(hwnd, &update, FALSE));  // redrawn
+
+    EXPECT_FALSE(SetWindowRgn(hwnd, shape, FALSE));  // a handle given away is gone
+    ASSERT_TRUE(SetWindowRgn(hwnd, nullptr, FALSE));
+    EXPECT_EQ(GetWindowRgn(hwnd, probe), RGN_ERROR);
+
+    HRGN kept = CreateRectRgn(0, 0, 5, 5);
+    DestroyWindow(hwnd);
+    EXPECT_FALSE(SetWindowRgn(hwnd, kept, FALSE));
+    EXPECT_TRUE(DeleteObject(kept));  // still the caller's after a refusal
 }
