@@ -6,4 +6,5 @@
 void plat::headless::ResetServices()
 {
     services::ResetClipboard();
+    services::ResetIme();
 }

@@ -1,17 +1,50 @@
 // Test control of the window services in the headless back end: the
-// clipboard, scripted message-box answers, the scripted input method and
-// injected touch input.
+// clipboard and the scripted input method.
 //
 // Threads: any thread may call these unless said otherwise.
 #pragma once
 
+#include "platform/window/Imm.h"
 #include "platform/window/WinDef.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace plat::headless {
 
-// Empties the clipboard (closing it), drops scripted answers and input
-// method state, and closes every touch-input handle. Call between tests,
-// with no other thread using the layer.
+// Empties the clipboard (closing it) and drops input method state.
+// Call between tests, with no other thread using the layer.
 void ResetServices();
+
+// The input method. The keyboard layout GetKeyboardLayout answers for every
+// thread (0x04090409 until set; Korean is 0x04120412), and what the Korean
+// IME answers to a Hanja escape (0 until set).
+void SetKeyboardLayout(HKL layout);
+void SetImeHanjaAnswer(LRESULT answer);
+
+// A user working the IME of a window: each call changes the context the
+// window uses and sends the window what the IME sends (see Imm.h), before
+// it returns. Call on the window's thread. Text is UTF-8 (the engine's
+// 3-byte surrogates pass through as lone units; invalid bytes become '?').
+// False, with nothing sent, when the window is not a window or uses no
+// context, and for typing into a closed IME.
+//
+// Opening or closing the IME, switching its conversion mode: a
+// WM_IME_NOTIFY when the value changes.
+bool ImeSetOpen(HWND hwnd, bool open);
+bool ImeSetConversion(HWND hwnd, DWORD conversion);
+// The composition becomes `text`, with the attribute bytes and cursor given
+// (taken as given, even when they do not fit the text; by default one
+// ATTR_INPUT per unit and the cursor at the end). Empty text ends it.
+bool ImeCompose(HWND hwnd, std::string_view text, std::optional<std::vector<BYTE>> attributes = std::nullopt,
+                std::optional<LONG> cursor = std::nullopt);
+// Only the attributes and cursor change (GCS_COMPATTR | GCS_CURSORPOS);
+// false when nothing is being composed.
+bool ImeChangeAttributes(HWND hwnd, std::vector<BYTE> attributes, LONG cursor);
+// `result` is committed; a non-empty `next` is the composition that goes on
+// (one message carries both), else the composition ends.
+bool ImeCommit(HWND hwnd, std::string_view result, std::string_view next = {});
 
 }  // namespace plat::headless

@@ -5,5 +5,6 @@
 namespace plat::services {
 
 void ResetClipboard();
+void ResetIme();
 
 }  // namespace plat::services
