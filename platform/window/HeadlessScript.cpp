@@ -7,4 +7,5 @@ void plat::headless::ResetServices()
 {
     services::ResetClipboard();
     services::ResetIme();
+    services::ResetMessageBoxes();
 }

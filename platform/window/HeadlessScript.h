@@ -1,5 +1,5 @@
 // Test control of the window services in the headless back end: the
-// clipboard and the scripted input method.
+// clipboard, scripted message-box answers and the scripted input method.
 //
 // Threads: any thread may call these unless said otherwise.
 #pragma once
@@ -7,6 +7,7 @@
 #include "platform/window/Imm.h"
 #include "platform/window/WinDef.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +15,25 @@
 
 namespace plat::headless {
 
-// Empties the clipboard (closing it) and drops input method state.
+// Empties the clipboard (closing it), drops scripted answers and input
+// method state.
 // Call between tests, with no other thread using the layer.
 void ResetServices();
+
+// Message boxes. A box shown (MessageBoxW) takes the next scripted answer;
+// `whileShown`, when given, runs on the box's thread while it shows (owner
+// disabled, box active), after the messages queued by then were dispatched.
+struct MessageBoxShown {
+    HWND owner = nullptr;
+    HWND box = nullptr;  // null for a box that failed before it showed
+    std::u16string text;
+    std::u16string caption;
+    UINT type = 0;
+    int answer = 0;  // 0: the box failed
+};
+void AnswerMessageBox(int answer, std::function<void(const MessageBoxShown&)> whileShown = {});
+// The boxes shown since the last reset, oldest first.
+std::vector<MessageBoxShown> MessageBoxesShown();
 
 // The input method. The keyboard layout GetKeyboardLayout answers for every
 // thread (0x04090409 until set; Korean is 0x04120412), and what the Korean

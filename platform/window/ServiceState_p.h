@@ -6,5 +6,6 @@ namespace plat::services {
 
 void ResetClipboard();
 void ResetIme();
+void ResetMessageBoxes();
 
 }  // namespace plat::services

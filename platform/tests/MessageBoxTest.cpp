@@ -1,0 +1,123 @@
+// Message boxes: the scripted answer and the buttons each type allows, the
+// modal manner (owner disabled and inactive while the box shows, messages
+// still dispatched, owner back afterwards, capture given up), and boxes
+// that fail: no answer scripted, WM_QUIT while showing.
+#include "platform/window/MessageBox.h"
+
+#include "platform/debug/DebugOutput.h"
+#include "platform/window/HeadlessScript.h"
+#include "WindowTestSupport.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using wintest::Log;
+
+namespace {
+
+class MessageBoxTest : public wintest::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        plat::headless::ResetServices();
+        owner = wintest::Top(10, 10, 200, 100);
+        ASSERT_TRUE(owner);
+        SetActiveWindow(owner);
+        previousSink = plat::SetDebugSink([this](std::string_view text) { debug += text; });
+    }
+    void TearDown() override
+    {
+        plat::SetDebugSink(previousSink);
+        plat::headless::ResetServices();
+        WindowTest::TearDown();
+    }
+
+    HWND owner = nullptr;
+    std::string debug;
+    plat::DebugSink previousSink;
+};
+
+}  // namespace
+
+TEST_F(MessageBoxTest, AnswersTheScriptedButton)
+{
+    struct Case {
+        UINT type;
+        int answer;
+        int result;  // 0: not a button of the box
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK, IDOK},
+        {MB_OK, IDCANCEL, 0},
+        {MB_OKCANCEL | MB_ICONQUESTION, IDCANCEL, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, IDIGNORE, IDIGNORE},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO, IDNO},
+        {MB_YESNO, IDCANCEL, 0},
+        {MB_RETRYCANCEL, IDRETRY, IDRETRY},
+        {MB_CANCELTRYCONTINUE, IDCONTINUE, IDCONTINUE},
+        {0x7, IDOK, 0},
+    };
+    for (const Case& c : cases) {
+        plat::headless::AnswerMessageBox(c.answer);
+        EXPECT_EQ(MessageBoxW(owner, u"Save changes?", u"Form", c.type), c.result) << c.type << " " << c.answer;
+    }
+    auto shown = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(shown.size(), std::size(cases));
+    EXPECT_EQ(shown[2].text, u"Save changes?");
+    EXPECT_EQ(shown[2].caption, u"Form");
+    EXPECT_EQ(shown[2].type, UINT(MB_OKCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(shown[2].owner, owner);
+    EXPECT_EQ(shown[1].answer, 0);
+    EXPECT_NE(debug.find("not a button of the box"), std::string::npos);
+}
+
+TEST_F(MessageBoxTest, RunsModallyOverItsOwner)
+{
+    HWND child = wintest::Child(owner, 0, 0, 50, 50);
+    SetCapture(owner);
+    PostMessageW(owner, WM_USER + 1, 0, 0);
+    bool checked = false;
+    plat::headless::AnswerMessageBox(IDYES, [&](const plat::headless::MessageBoxShown& box) {
+        // Shown from a child: its top-level window is the one disabled.
+        EXPECT_FALSE(IsWindowEnabled(owner));
+        EXPECT_TRUE(IsWindow(box.box));
+        EXPECT_EQ(GetActiveWindow(), box.box);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(Log().Numbers({WM_USER + 1}), std::vector<UINT>{WM_USER + 1});  // dispatched meanwhile
+        checked = true;
+    });
+    EXPECT_EQ(MessageBoxW(child, nullptr, nullptr, MB_YESNO), IDYES);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_FALSE(IsWindow(plat::headless::MessageBoxesShown().at(0).box));
+    EXPECT_EQ(plat::headless::MessageBoxesShown().at(0).text, u"");
+
+    // An owner that was disabled already stays so.
+    EnableWindow(owner, FALSE);
+    plat::headless::AnswerMessageBox(IDOK);
+    EXPECT_EQ(MessageBoxW(owner, u"x", u"y", MB_OK), IDOK);
+    EXPECT_FALSE(IsWindowEnabled(owner));
+}
+
+TEST_F(MessageBoxTest, FailsClearlyWithoutAnAnswerAndEndsOnQuit)
+{
+    EXPECT_EQ(MessageBoxW(owner, u"Unexpected", u"t", MB_OK), 0);
+    EXPECT_NE(debug.find("MessageBoxW: no answer scripted"), std::string::npos);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+
+    // WM_QUIT ends the box and is posted again for the caller's loop.
+    PostQuitMessage(3);
+    plat::headless::AnswerMessageBox(IDOK);
+    EXPECT_EQ(MessageBoxW(owner, u"q", u"t", MB_OK), 0);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 3u);
+
+    EXPECT_EQ(MessageBoxW(reinterpret_cast<HWND>(uintptr_t(0x999990)), u"", u"", MB_OK), 0);
+}
