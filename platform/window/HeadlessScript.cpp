@@ -8,4 +8,5 @@ void plat::headless::ResetServices()
     services::ResetClipboard();
     services::ResetIme();
     services::ResetMessageBoxes();
+    services::ResetTouch();
 }

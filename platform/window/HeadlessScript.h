@@ -1,10 +1,12 @@
 // Test control of the window services in the headless back end: the
-// clipboard, scripted message-box answers and the scripted input method.
+// clipboard, scripted message-box answers, the scripted input method and
+// injected touch input.
 //
 // Threads: any thread may call these unless said otherwise.
 #pragma once
 
 #include "platform/window/Imm.h"
+#include "platform/window/Touch.h"
 #include "platform/window/WinDef.h"
 
 #include <functional>
@@ -16,7 +18,7 @@
 namespace plat::headless {
 
 // Empties the clipboard (closing it), drops scripted answers and input
-// method state.
+// method state, and closes every touch-input handle.
 // Call between tests, with no other thread using the layer.
 void ResetServices();
 
@@ -63,5 +65,10 @@ bool ImeChangeAttributes(HWND hwnd, std::vector<BYTE> attributes, LONG cursor);
 // `result` is committed; a non-empty `next` is the composition that goes on
 // (one message carries both), else the composition ends.
 bool ImeCommit(HWND hwnd, std::string_view result, std::string_view next = {});
+
+// Touch points for a touch window: posts it WM_TOUCH with a new input
+// handle. False for a window not registered (RegisterTouchWindow), no
+// points, or more than 65535.
+bool InjectTouch(HWND hwnd, const std::vector<TOUCHINPUT>& points);
 
 }  // namespace plat::headless

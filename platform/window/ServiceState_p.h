@@ -7,5 +7,6 @@ namespace plat::services {
 void ResetClipboard();
 void ResetIme();
 void ResetMessageBoxes();
+void ResetTouch();
 
 }  // namespace plat::services
