@@ -7,6 +7,7 @@ void plat::headless::ResetServices()
 {
     services::ResetClipboard();
     services::ResetIme();
+    services::ResetMenus();
     services::ResetMessageBoxes();
     services::ResetTouch();
 }

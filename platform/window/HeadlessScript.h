@@ -17,8 +17,8 @@
 
 namespace plat::headless {
 
-// Empties the clipboard (closing it), drops scripted answers and input
-// method state, and closes every touch-input handle.
+// Empties the clipboard (closing it), drops scripted answers, input
+// method state and menu item states, and closes every touch-input handle.
 // Call between tests, with no other thread using the layer.
 void ResetServices();
 

@@ -6,6 +6,7 @@ namespace plat::services {
 
 void ResetClipboard();
 void ResetIme();
+void ResetMenus();
 void ResetMessageBoxes();
 void ResetTouch();
 
