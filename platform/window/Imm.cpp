@@ -673,6 +673,31 @@ bool plat::headless::ImeCommit(HWND hwnd, std::string_view result, std::string_v
     }
 }
 
+bool plat::ime_input::AcceptsComposition(HWND hwnd)
+{
+    return ScriptStep(hwnd, [](Context& c, std::vector<Message>&) { return c.open != FALSE; });
+}
+
+bool plat::ime_input::Compose(HWND hwnd, std::u16string text, std::vector<BYTE> attributes, LONG cursor)
+{
+    return ScriptStep(hwnd, [&](Context& c, std::vector<Message>& out) {
+        if (!c.open)
+            return false;
+        ::Compose(c, hwnd, std::move(text), std::move(attributes), cursor, std::u16string(), out);
+        return true;
+    });
+}
+
+bool plat::ime_input::Commit(HWND hwnd, std::u16string result)
+{
+    return ScriptStep(hwnd, [&](Context& c, std::vector<Message>& out) {
+        if (!c.open)
+            return false;
+        ::Commit(c, hwnd, std::move(result), std::u16string(), out);
+        return true;
+    });
+}
+
 void plat::services::ResetIme()
 {
     ImeState& s = State();

@@ -27,6 +27,7 @@
 #include "platform/window/WinDef.h"
 
 #include <string>
+#include <vector>
 
 struct HKL__;
 using HKL = HKL__*;
@@ -238,3 +239,19 @@ struct ImeContextState {
 bool GetImeContextState(HIMC himc, ImeContextState* out);
 
 }  // namespace plat
+
+// What a native input method delivers into the layer (back ends with one).
+// Each call acts on the context the window uses and sends the window what
+// the IME sends, before it returns; call on the window's thread or the
+// back end's. False, with nothing sent, when the window uses no context or
+// its context is closed.
+namespace plat::ime_input {
+
+// Whether typing into the window goes through an IME now: it uses a
+// context and the context is open.
+bool AcceptsComposition(HWND hwnd);
+// The composition becomes `text` (empty ends it).
+bool Compose(HWND hwnd, std::u16string text, std::vector<BYTE> attributes, LONG cursor);
+bool Commit(HWND hwnd, std::u16string result);
+
+}  // namespace plat::ime_input

@@ -1,0 +1,140 @@
+// The GTK back end on a real display (run under xvfb-run; skipped without
+// one): it is the back end chosen, a presented image is on screen pixel
+// for pixel, and key events GDK reports for a window reach it as key and
+// character messages.
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+
+#include <gdk/gdk.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The back end is chosen once, on the layer's first use.
+const bool kChosen = setenv("LUM_WINDOW_BACKEND", "gtk", 1) == 0;
+
+std::vector<UINT> g_seen;
+
+LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN || message == WM_CHAR)
+        g_seen.push_back(message == WM_CHAR ? UINT(wParam) : 0x10000 | UINT(wParam));
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+class GtkBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display";
+        ASSERT_TRUE(kChosen);
+        static bool registered = [] {
+            WNDCLASSEXW wc{};
+            wc.cbSize = sizeof wc;
+            wc.lpfnWndProc = &Proc;
+            wc.lpszClassName = u"GtkBackendTest";
+            return RegisterClassExW(&wc) != 0;
+        }();
+        ASSERT_TRUE(registered);
+    }
+
+    // Lets the back end serve the display for a while: a timer wakes the
+    // wait now and then, and each message is dispatched.
+    static void Serve(HWND hwnd, int rounds)
+    {
+        SetTimer(hwnd, 7, 10, nullptr);
+        MSG msg{};
+        for (int i = 0; i < rounds && GetMessageW(&msg, nullptr, 0, 0) > 0; ++i) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        KillTimer(hwnd, 7);
+    }
+
+    static GdkWindow* NativeAt(int x, int y)
+    {
+        GList* all = gdk_screen_get_toplevel_windows(gdk_screen_get_default());
+        GdkWindow* found = nullptr;
+        for (GList* it = all; it; it = it->next) {
+            int wx = 0, wy = 0;
+            gdk_window_get_origin(GDK_WINDOW(it->data), &wx, &wy);
+            if (wx == x && wy == y && gdk_window_is_visible(GDK_WINDOW(it->data)))
+                found = GDK_WINDOW(it->data);
+        }
+        g_list_free(all);
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(GtkBackendTest, PresentedPixelsAreOnScreen)
+{
+    EXPECT_STREQ(plat::CurrentWindowBackend().Name(), "gtk");
+    const int w = 64, h = 48;
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"present", WS_POPUP | WS_VISIBLE, 40, 30, w, h, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    std::vector<uint8_t> bgra(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &bgra[(size_t(y) * w + x) * 4];
+            p[0] = uint8_t(x * 4);    // blue
+            p[1] = uint8_t(y * 5);    // green
+            p[2] = uint8_t(255 - x);  // red
+            p[3] = 255;
+        }
+    Serve(hwnd, 20);
+    ASSERT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, w, h}, bgra.data(), w * 4, w, h, false));
+    Serve(hwnd, 20);
+
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), 40, 30, w, h);
+    ASSERT_TRUE(shot);
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const int channels = gdk_pixbuf_get_n_channels(shot);
+    const guchar* px = gdk_pixbuf_get_pixels(shot);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const guchar* s = px + y * stride + x * channels;
+            const uint8_t* p = &bgra[(size_t(y) * w + x) * 4];
+            if (s[0] != p[2] || s[1] != p[1] || s[2] != p[0])
+                ++wrong;
+        }
+    g_object_unref(shot);
+    EXPECT_EQ(wrong, 0);
+    DestroyWindow(hwnd);
+}
+
+TEST_F(GtkBackendTest, KeyEventsReachTheWindow)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"keys", WS_POPUP | WS_VISIBLE, 200, 100, 50, 50, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    SetActiveWindow(hwnd);
+    SetFocus(hwnd);
+    Serve(hwnd, 20);
+    GdkWindow* native = NativeAt(200, 100);
+    ASSERT_TRUE(native);
+    g_seen.clear();
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        GdkEvent* key = gdk_event_new(type);
+        key->key.window = GDK_WINDOW(g_object_ref(native));
+        key->key.send_event = TRUE;
+        key->key.keyval = GDK_KEY_a;
+        key->key.hardware_keycode = 38;
+        gdk_event_set_device(key, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+        gdk_event_put(key);
+        gdk_event_free(key);
+    }
+    Serve(hwnd, 20);
+    EXPECT_EQ(g_seen, (std::vector<UINT>{0x10000 | 'A', 'a'}));
+    DestroyWindow(hwnd);
+}

@@ -1,0 +1,705 @@
+// The GTK 3 window back end, a plug-in module (liblumwindowgtk.so) the
+// window layer loads when LUM_WINDOW_BACKEND is "gtk": top-level windows
+// mirrored as GDK windows (X11 or Wayland), pixels presented through cairo
+// (an ARGB visual for layered windows), pointer and key input fed back into
+// the layer, and GtkIMContext preedit and commit fed into the window's
+// input context as the IME's composition and result.
+//
+// Threads:
+// 1. GDK and GTK are used on one thread only, the GTK thread: the first
+//    thread that reaches this back end. It serves GDK's events whenever it
+//    waits for its own queue (WaitForEvents).
+// 2. Calls made on another thread are handed to the GTK thread as idle
+//    sources of the default main context, copying what they need (Present
+//    copies the pixels) before they return; such a thread waits for its
+//    queue on a condition variable.
+// Child windows have no native window: they are drawn into their
+// top-level window's image at their place.
+#include "platform/window/WindowBackend.h"
+
+#include "platform/codepage/CodePage.h"
+#include "platform/window/Imm.h"
+#include "platform/window/WinUser.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using plat::window_input::MouseButton;
+
+std::u16string ToUtf16(const char* utf8)
+{
+    std::u16string out;
+    if (!utf8 || !*utf8)
+        return out;
+    int size = int(std::strlen(utf8));
+    int n = plat::MultiByteToWideChar(plat::CP_UTF8, utf8, size, nullptr, 0);
+    out.resize(size_t(n > 0 ? n : 0));
+    if (n > 0)
+        plat::MultiByteToWideChar(plat::CP_UTF8, utf8, size, out.data(), n);
+    return out;
+}
+
+std::string ToUtf8(const std::u16string& text)
+{
+    std::string out;
+    if (text.empty())
+        return out;
+    int n = plat::WideCharToMultiByte(plat::CP_UTF8, text.data(), int(text.size()), nullptr, 0);
+    out.resize(size_t(n > 0 ? n : 0));
+    if (n > 0)
+        plat::WideCharToMultiByte(plat::CP_UTF8, text.data(), int(text.size()), out.data(), n);
+    return out;
+}
+
+// Virtual keys of the keys whose characters the layer makes itself
+// (TranslateMessage, from the US layout) or that make none. Keys not listed
+// here reach the window as their characters only.
+UINT VirtualKeyOf(guint keyval)
+{
+    if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z)
+        return 'A' + (keyval - GDK_KEY_a);
+    if (keyval >= GDK_KEY_A && keyval <= GDK_KEY_Z)
+        return 'A' + (keyval - GDK_KEY_A);
+    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9)
+        return '0' + (keyval - GDK_KEY_0);
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24)
+        return VK_F1 + (keyval - GDK_KEY_F1);
+    switch (keyval) {
+    case GDK_KEY_space: return VK_SPACE;
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: return VK_RETURN;
+    case GDK_KEY_Escape: return VK_ESCAPE;
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab: return VK_TAB;
+    case GDK_KEY_BackSpace: return VK_BACK;
+    case GDK_KEY_Delete: return VK_DELETE;
+    case GDK_KEY_Insert: return VK_INSERT;
+    case GDK_KEY_Home: return VK_HOME;
+    case GDK_KEY_End: return VK_END;
+    case GDK_KEY_Page_Up: return VK_PRIOR;
+    case GDK_KEY_Page_Down: return VK_NEXT;
+    case GDK_KEY_Left: return VK_LEFT;
+    case GDK_KEY_Right: return VK_RIGHT;
+    case GDK_KEY_Up: return VK_UP;
+    case GDK_KEY_Down: return VK_DOWN;
+    case GDK_KEY_Shift_L:
+    case GDK_KEY_Shift_R: return VK_SHIFT;
+    case GDK_KEY_Control_L:
+    case GDK_KEY_Control_R: return VK_CONTROL;
+    case GDK_KEY_Alt_L:
+    case GDK_KEY_Alt_R: return VK_MENU;
+    case GDK_KEY_Caps_Lock: return VK_CAPITAL;
+    case GDK_KEY_Hangul: return VK_HANGUL;
+    case GDK_KEY_Hangul_Hanja: return VK_HANJA;
+    default: return 0;
+    }
+}
+
+// GDK's cursor names for the standard cursors (the handles the layer gives
+// for IDC_*); anything else shows the default pointer.
+const char* CursorName(HCURSOR cursor)
+{
+    switch (reinterpret_cast<uintptr_t>(cursor) & 0xFFFF) {
+    case IDC_IBEAM_ID: return "text";
+    case IDC_WAIT_ID: return "wait";
+    case IDC_CROSS_ID: return "crosshair";
+    case IDC_SIZENWSE_ID: return "nwse-resize";
+    case IDC_SIZENESW_ID: return "nesw-resize";
+    case IDC_SIZEWE_ID: return "ew-resize";
+    case IDC_SIZENS_ID: return "ns-resize";
+    case IDC_SIZEALL_ID: return "move";
+    case IDC_NO_ID: return "not-allowed";
+    case IDC_HAND_ID: return "pointer";
+    case IDC_APPSTARTING_ID: return "progress";
+    case IDC_HELP_ID: return "help";
+    default: return "default";
+    }
+}
+
+struct Native {
+    HWND hwnd = nullptr;
+    GdkWindow* gdk = nullptr;
+    cairo_surface_t* image = nullptr;  // what the window shows
+    GtkIMContext* im = nullptr;
+    bool layered = false;
+    bool pendingPreeditEnd = false;
+};
+
+class GtkBackend final : public plat::WindowBackend {
+public:
+    GtkBackend() = default;
+    ~GtkBackend() override = default;
+
+    const char* Name() const override { return "gtk"; }
+
+    bool CreateNativeWindow(HWND hwnd, const plat::NativeWindowInfo& info) override
+    {
+        if (info.parent)
+            return true;
+        OnGtk([this, hwnd, info] { Create(hwnd, info); });
+        return true;
+    }
+
+    void DestroyNativeWindow(HWND hwnd) override
+    {
+        OnGtk([this, hwnd] { Destroy(hwnd); });
+    }
+
+    void MoveNativeWindow(HWND hwnd, const RECT& r) override
+    {
+        OnGtk([this, hwnd, r] {
+            if (Native* n = Find(hwnd))
+                gdk_window_move_resize(n->gdk, r.left, r.top, std::max<LONG>(1, r.right - r.left),
+                                       std::max<LONG>(1, r.bottom - r.top));
+        });
+    }
+
+    void ShowNativeWindow(HWND hwnd, bool show, bool activate) override
+    {
+        OnGtk([this, hwnd, show, activate] {
+            Native* n = Find(hwnd);
+            if (!n)
+                return;
+            if (!show)
+                gdk_window_hide(n->gdk);
+            else if (activate)
+                gdk_window_show(n->gdk);
+            else
+                gdk_window_show_unraised(n->gdk);
+        });
+    }
+
+    void SetNativeTitle(HWND hwnd, const std::u16string& title) override
+    {
+        std::string text = ToUtf8(title);
+        OnGtk([this, hwnd, text] {
+            if (Native* n = Find(hwnd))
+                gdk_window_set_title(n->gdk, text.c_str());
+        });
+    }
+
+    void SetNativeCursor(HWND hwnd, HCURSOR cursor) override
+    {
+        HWND root = GetAncestor(hwnd, GA_ROOT);
+        OnGtk([this, root, cursor] {
+            Native* n = Find(root);
+            if (!n)
+                return;
+            GdkCursor* c = gdk_cursor_new_from_name(gdk_window_get_display(n->gdk), CursorName(cursor));
+            gdk_window_set_cursor(n->gdk, c);
+            if (c)
+                g_object_unref(c);
+        });
+    }
+
+    void SetNativeCapture(HWND hwnd) override
+    {
+        HWND root = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
+        OnGtk([this, root] {
+            GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+            if (!root) {
+                gdk_seat_ungrab(seat);
+                return;
+            }
+            if (Native* n = Find(root))
+                gdk_seat_grab(seat, n->gdk, GDK_SEAT_CAPABILITY_POINTER, TRUE, nullptr, nullptr, nullptr, nullptr);
+        });
+    }
+
+    void SetNativeLayered(HWND hwnd, bool layered, BYTE constantAlpha) override
+    {
+        OnGtk([this, hwnd, layered, constantAlpha] {
+            Native* n = Find(hwnd);
+            if (!n)
+                return;
+            if (layered && !n->layered) {
+                // The visual is fixed when a GDK window is made: a window
+                // becoming layered is made again with the ARGB visual.
+                RECT r{};
+                GetWindowRect(hwnd, &r);
+                bool visible = gdk_window_is_visible(n->gdk);
+                Destroy(hwnd);
+                Create(hwnd, plat::NativeWindowInfo{nullptr, 0, WS_EX_LAYERED, r});
+                n = Find(hwnd);
+                if (n && visible)
+                    gdk_window_show(n->gdk);
+            }
+            if (n)
+                gdk_window_set_opacity(n->gdk, constantAlpha / 255.0);
+        });
+    }
+
+    bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
+                 bool layeredWithAlpha) override
+    {
+        HWND root = GetAncestor(hwnd, GA_ROOT);
+        POINT offset{0, 0};
+        if (root != hwnd)
+            MapWindowPoints(hwnd, root, &offset, 1);
+        RECT r = layeredWithAlpha ? RECT{0, 0, width, height} : area;
+        r.left = std::max<LONG>(r.left, 0);
+        r.top = std::max<LONG>(r.top, 0);
+        r.right = std::min<LONG>(r.right, width);
+        r.bottom = std::min<LONG>(r.bottom, height);
+        if (r.left >= r.right || r.top >= r.bottom)
+            return true;
+        // The rows are copied now: the caller's buffer is not ours after
+        // this returns.
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        auto rows = std::make_shared<std::vector<uint8_t>>(size_t(w) * size_t(h) * 4);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(rows->data() + size_t(y) * size_t(w) * 4,
+                        static_cast<const uint8_t*>(bgra) + size_t(r.top + y) * size_t(stride) + size_t(r.left) * 4,
+                        size_t(w) * 4);
+        RECT client{};
+        GetClientRect(root, &client);
+        if (layeredWithAlpha)
+            client = RECT{0, 0, width, height};
+        const RECT target{r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
+        OnGtk([this, root, rows, target, client, layeredWithAlpha] {
+            Native* n = Find(root);
+            if (!n)
+                return;
+            Blit(*n, *rows, target, client, layeredWithAlpha);
+        });
+        return true;
+    }
+
+    uint64_t NowMs() override { return uint64_t(g_get_monotonic_time() / 1000); }
+
+    RECT ScreenRect() override
+    {
+        RECT out{0, 0, 1920, 1080};
+        OnGtkAndWait([&] {
+            GdkMonitor* m = gdk_display_get_primary_monitor(gdk_display_get_default());
+            if (!m)
+                m = gdk_display_get_monitor(gdk_display_get_default(), 0);
+            if (!m)
+                return;
+            GdkRectangle g{};
+            gdk_monitor_get_geometry(m, &g);
+            out = RECT{g.x, g.y, g.x + g.width, g.y + g.height};
+        });
+        return out;
+    }
+
+    void SetCursorPos(POINT p) override
+    {
+        OnGtk([p] {
+            GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+            GdkDevice* pointer = gdk_seat_get_pointer(seat);
+            if (pointer)
+                gdk_device_warp(pointer, gdk_display_get_default_screen(gdk_display_get_default()), p.x, p.y);
+        });
+    }
+
+    bool WaitForEvents(DWORD threadId, uint32_t timeoutMs) override
+    {
+        if (!EnsureGtk())
+            return false;
+        if (std::this_thread::get_id() != gtkThread_) {
+            std::unique_lock lock(mutex_);
+            auto woken = [&] { return woken_.count(threadId) > 0; };
+            if (timeoutMs == plat::INFINITE_WAIT)
+                cond_.wait(lock, woken);
+            else
+                cond_.wait_for(lock, std::chrono::milliseconds(timeoutMs), woken);
+            woken_.erase(threadId);
+            return true;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            gtkThreadId_ = threadId;
+            if (woken_.erase(threadId))
+                return true;
+        }
+        // A timer source ends the wait when the thread's next timer falls
+        // due; destroying it after it fired is harmless.
+        GSource* timer = nullptr;
+        if (timeoutMs != plat::INFINITE_WAIT) {
+            timer = g_timeout_source_new(timeoutMs);
+            g_source_set_callback(timer, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+            g_source_attach(timer, nullptr);
+        }
+        g_main_context_iteration(nullptr, TRUE);
+        if (timer) {
+            g_source_destroy(timer);
+            g_source_unref(timer);
+        }
+        std::lock_guard lock(mutex_);
+        woken_.erase(threadId);
+        return true;
+    }
+
+    void WakeThread(DWORD threadId) override
+    {
+        std::lock_guard lock(mutex_);
+        woken_.insert(threadId);
+        cond_.notify_all();
+        if (threadId == gtkThreadId_)
+            g_main_context_wakeup(nullptr);
+    }
+
+private:
+    // GTK is started by the first thread that needs it; that thread is the
+    // GTK thread from then on.
+    bool EnsureGtk()
+    {
+        std::call_once(init_, [this] {
+            gtkThread_ = std::this_thread::get_id();
+            ok_ = gtk_init_check(nullptr, nullptr);
+            if (ok_)
+                gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
+        });
+        return ok_;
+    }
+
+    void OnGtk(std::function<void()> fn)
+    {
+        if (!EnsureGtk())
+            return;
+        if (std::this_thread::get_id() == gtkThread_) {
+            fn();
+            return;
+        }
+        auto* call = new std::function<void()>(std::move(fn));
+        GSource* source = g_idle_source_new();
+        g_source_set_callback(
+            source,
+            [](gpointer data) -> gboolean {
+                (*static_cast<std::function<void()>*>(data))();
+                return G_SOURCE_REMOVE;
+            },
+            call, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+        g_source_attach(source, nullptr);
+        g_source_unref(source);
+        g_main_context_wakeup(nullptr);
+    }
+
+    // For the few answers another thread needs from GDK: without the GTK
+    // thread's help the default answer stands.
+    void OnGtkAndWait(const std::function<void()>& fn)
+    {
+        if (EnsureGtk() && std::this_thread::get_id() == gtkThread_)
+            fn();
+    }
+
+    Native* Find(HWND hwnd)
+    {
+        auto it = windows_.find(hwnd);
+        return it == windows_.end() ? nullptr : &it->second;
+    }
+
+    void Create(HWND hwnd, const plat::NativeWindowInfo& info)
+    {
+        GdkWindowAttr attr{};
+        attr.window_type = GDK_WINDOW_TOPLEVEL;
+        attr.wclass = GDK_INPUT_OUTPUT;
+        attr.x = info.screenRect.left;
+        attr.y = info.screenRect.top;
+        attr.width = std::max<LONG>(1, info.screenRect.right - info.screenRect.left);
+        attr.height = std::max<LONG>(1, info.screenRect.bottom - info.screenRect.top);
+        attr.event_mask = GDK_EXPOSURE_MASK | GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK
+                        | GDK_BUTTON_RELEASE_MASK | GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK
+                        | GDK_LEAVE_NOTIFY_MASK | GDK_FOCUS_CHANGE_MASK | GDK_STRUCTURE_MASK;
+        gint mask = GDK_WA_X | GDK_WA_Y;
+        const bool layered = (info.exStyle & WS_EX_LAYERED) != 0;
+        GdkVisual* rgba = gdk_screen_get_rgba_visual(gdk_screen_get_default());
+        if (layered && rgba) {
+            attr.visual = rgba;
+            mask |= GDK_WA_VISUAL;
+        }
+        if (info.style & WS_POPUP) {
+            attr.type_hint = GDK_WINDOW_TYPE_HINT_UTILITY;
+            mask |= GDK_WA_TYPE_HINT;
+        }
+        GdkWindow* gdk = gdk_window_new(nullptr, &attr, mask);
+        if (!gdk)
+            return;
+        Native& n = windows_[hwnd];
+        n.hwnd = hwnd;
+        n.gdk = gdk;
+        n.layered = layered;
+        byGdk_[gdk] = hwnd;
+        n.im = gtk_im_multicontext_new();
+        gtk_im_context_set_client_window(n.im, gdk);
+        gtk_im_context_set_use_preedit(n.im, TRUE);
+        g_signal_connect(n.im, "commit", G_CALLBACK(&GtkBackend::OnCommit), hwnd);
+        g_signal_connect(n.im, "preedit-changed", G_CALLBACK(&GtkBackend::OnPreeditChanged), hwnd);
+        g_signal_connect(n.im, "preedit-end", G_CALLBACK(&GtkBackend::OnPreeditEnd), hwnd);
+    }
+
+    void Destroy(HWND hwnd)
+    {
+        Native* n = Find(hwnd);
+        if (!n)
+            return;
+        if (n->im) {
+            gtk_im_context_set_client_window(n->im, nullptr);
+            g_object_unref(n->im);
+        }
+        if (n->image)
+            cairo_surface_destroy(n->image);
+        byGdk_.erase(n->gdk);
+        gdk_window_destroy(n->gdk);
+        windows_.erase(hwnd);
+    }
+
+    // Copies presented rows into the window's image and asks GDK to show
+    // them. A window whose size changed starts from a blank image.
+    void Blit(Native& n, const std::vector<uint8_t>& rows, const RECT& target, const RECT& client, bool withAlpha)
+    {
+        const int cw = client.right - client.left, ch = client.bottom - client.top;
+        if (cw <= 0 || ch <= 0)
+            return;
+        const cairo_format_t format = withAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+        if (!n.image || cairo_image_surface_get_width(n.image) != cw || cairo_image_surface_get_height(n.image) != ch
+            || cairo_image_surface_get_format(n.image) != format) {
+            if (n.image)
+                cairo_surface_destroy(n.image);
+            n.image = cairo_image_surface_create(format, cw, ch);
+        }
+        cairo_surface_flush(n.image);
+        uint8_t* dst = cairo_image_surface_get_data(n.image);
+        const int dstStride = cairo_image_surface_get_stride(n.image);
+        const int w = target.right - target.left;
+        const int x0 = std::max<LONG>(target.left, 0), x1 = std::min<LONG>(target.right, cw);
+        for (int y = std::max<LONG>(target.top, 0); y < std::min<LONG>(target.bottom, ch) && x0 < x1; ++y)
+            std::memcpy(dst + size_t(y) * size_t(dstStride) + size_t(x0) * 4,
+                        rows.data() + (size_t(y - target.top) * size_t(w) + size_t(x0 - target.left)) * 4,
+                        size_t(x1 - x0) * 4);
+        cairo_surface_mark_dirty(n.image);
+        GdkRectangle dirty{int(target.left), int(target.top), w, int(target.bottom - target.top)};
+        gdk_window_invalidate_rect(n.gdk, &dirty, FALSE);
+    }
+
+    void Expose(Native& n, const cairo_region_t* region)
+    {
+        GdkDrawingContext* dc = gdk_window_begin_draw_frame(n.gdk, region);
+        cairo_t* cr = gdk_drawing_context_get_cairo_context(dc);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        if (n.image)
+            cairo_set_source_surface(cr, n.image, 0, 0);
+        else
+            cairo_set_source_rgba(cr, 0, 0, 0, n.layered ? 0 : 1);
+        cairo_paint(cr);
+        gdk_window_end_draw_frame(n.gdk, dc);
+    }
+
+    // The window keys go to: the focus window of the window's thread when
+    // it lies inside this top-level window, else the window itself.
+    static HWND KeyTarget(HWND root)
+    {
+        HWND focus = GetFocus();
+        return focus && (focus == root || IsChild(root, focus)) ? focus : root;
+    }
+
+    static void OnEvent(GdkEvent* event, gpointer data)
+    {
+        static_cast<GtkBackend*>(data)->Handle(event);
+    }
+
+    void Handle(GdkEvent* event)
+    {
+        GdkWindow* gdk = event->any.window;
+        auto it = gdk ? byGdk_.find(gdk) : byGdk_.end();
+        if (it == byGdk_.end())
+            return;
+        HWND hwnd = it->second;
+        Native* n = Find(hwnd);
+        if (!n)
+            return;
+        switch (event->type) {
+        case GDK_EXPOSE: Expose(*n, event->expose.region); break;
+        case GDK_MOTION_NOTIFY:
+            plat::window_input::MouseMove(POINT{LONG(event->motion.x_root), LONG(event->motion.y_root)});
+            break;
+        case GDK_BUTTON_PRESS:
+        case GDK_BUTTON_RELEASE: {
+            MouseButton button;
+            switch (event->button.button) {
+            case 1: button = MouseButton::Left; break;
+            case 2: button = MouseButton::Middle; break;
+            case 3: button = MouseButton::Right; break;
+            case 8: button = MouseButton::X1; break;
+            case 9: button = MouseButton::X2; break;
+            default: return;
+            }
+            POINT p{LONG(event->button.x_root), LONG(event->button.y_root)};
+            if (event->type == GDK_BUTTON_PRESS)
+                plat::window_input::MouseButtonDown(button, p);
+            else
+                plat::window_input::MouseButtonUp(button, p);
+            break;
+        }
+        case GDK_SCROLL: {
+            POINT p{LONG(event->scroll.x_root), LONG(event->scroll.y_root)};
+            if (event->scroll.direction == GDK_SCROLL_UP)
+                plat::window_input::MouseWheel(p, 120);
+            else if (event->scroll.direction == GDK_SCROLL_DOWN)
+                plat::window_input::MouseWheel(p, -120);
+            else if (event->scroll.direction == GDK_SCROLL_SMOOTH && event->scroll.delta_y != 0)
+                plat::window_input::MouseWheel(p, int(-event->scroll.delta_y * 120));
+            break;
+        }
+        case GDK_LEAVE_NOTIFY:
+            if (event->crossing.detail != GDK_NOTIFY_INFERIOR)
+                plat::window_input::MouseLeftScreen();
+            break;
+        case GDK_FOCUS_CHANGE:
+            if (event->focus_change.in) {
+                plat::window_input::ActivateRequested(hwnd);
+                gtk_im_context_focus_in(n->im);
+            } else {
+                gtk_im_context_focus_out(n->im);
+            }
+            break;
+        case GDK_DELETE: plat::window_input::CloseRequested(hwnd); break;
+        case GDK_CONFIGURE: {
+            RECT r{event->configure.x, event->configure.y, event->configure.x + event->configure.width,
+                   event->configure.y + event->configure.height};
+            plat::window_input::MovedNatively(hwnd, r);
+            break;
+        }
+        case GDK_KEY_PRESS:
+        case GDK_KEY_RELEASE: Key(*n, &event->key); break;
+        default: break;
+        }
+    }
+
+    void Key(Native& n, GdkEventKey* key)
+    {
+        const bool press = key->type == GDK_KEY_PRESS;
+        HWND target = KeyTarget(n.hwnd);
+        // The input method sees the keys only while the window's context
+        // is open, as a closed IME on Windows lets keys through.
+        if (plat::ime_input::AcceptsComposition(target) && gtk_im_context_filter_keypress(n.im, key)) {
+            // Keys the IME takes reach the window as VK_PROCESSKEY.
+            if (press)
+                plat::window_input::KeyDown(VK_PROCESSKEY, key->hardware_keycode > 8 ? key->hardware_keycode - 8 : 0,
+                                            false);
+            return;
+        }
+        const UINT vk = VirtualKeyOf(key->keyval);
+        const UINT scan = key->hardware_keycode > 8 ? key->hardware_keycode - 8 : 0;
+        if (vk) {
+            if (press)
+                plat::window_input::KeyDown(vk, scan, false);
+            else
+                plat::window_input::KeyUp(vk, scan, false);
+            return;
+        }
+        const gunichar c = gdk_keyval_to_unicode(key->keyval);
+        if (press && c >= 0x20 && c != 0x7F) {
+            char utf8[8] = {};
+            g_unichar_to_utf8(c, utf8);
+            plat::window_input::Characters(ToUtf16(utf8));
+        }
+    }
+
+    static HWND TargetOf(gpointer data)
+    {
+        return KeyTarget(static_cast<HWND>(data));
+    }
+
+    static void OnCommit(GtkIMContext*, gchar* text, gpointer data)
+    {
+        plat::ime_input::Commit(TargetOf(data), ToUtf16(text));
+    }
+
+    // Preedit text as the IME's composition: highlighted units (with a
+    // background) are the target clause, the rest input. An empty preedit
+    // ends the composition only when no commit follows (see EndSoon).
+    static void OnPreeditChanged(GtkIMContext* im, gpointer data)
+    {
+        gchar* text = nullptr;
+        PangoAttrList* attrs = nullptr;
+        gint cursor = 0;
+        gtk_im_context_get_preedit_string(im, &text, &attrs, &cursor);
+        const std::string utf8 = text ? text : "";
+        g_free(text);
+        std::u16string units = ToUtf16(utf8.c_str());
+        std::vector<BYTE> attributes(units.size(), ATTR_INPUT);
+        if (attrs) {
+            PangoAttrIterator* iter = pango_attr_list_get_iterator(attrs);
+            do {
+                gint start = 0, end = 0;
+                pango_attr_iterator_range(iter, &start, &end);
+                if (!pango_attr_iterator_get(iter, PANGO_ATTR_BACKGROUND))
+                    continue;
+                // Byte offsets to UTF-16 units.
+                const size_t from = std::min(size_t(std::max(start, 0)), utf8.size());
+                const size_t to = std::min(size_t(std::max(end, 0)), utf8.size());
+                const size_t first = ToUtf16(utf8.substr(0, from).c_str()).size();
+                const size_t last = ToUtf16(utf8.substr(0, std::max(from, to)).c_str()).size();
+                for (size_t i = first; i < last && i < attributes.size(); ++i)
+                    attributes[i] = ATTR_TARGET_CONVERTED;
+            } while (pango_attr_iterator_next(iter));
+            pango_attr_iterator_destroy(iter);
+            pango_attr_list_unref(attrs);
+        }
+        if (units.empty()) {
+            EndSoon(data);
+            return;
+        }
+        // The cursor comes in characters; the units before it count.
+        const char* at = g_utf8_offset_to_pointer(utf8.c_str(), std::max(cursor, 0));
+        const size_t bytes = std::min(size_t(at - utf8.c_str()), utf8.size());
+        plat::ime_input::Compose(TargetOf(data), units, attributes, LONG(ToUtf16(utf8.substr(0, bytes).c_str()).size()));
+    }
+
+    static void OnPreeditEnd(GtkIMContext*, gpointer data)
+    {
+        EndSoon(data);
+    }
+
+    // Input methods empty and end the preedit before they commit; on
+    // Windows the result itself ends the composition. So the composition
+    // is ended once the events at hand are handled, when no commit did it.
+    static void EndSoon(gpointer data)
+    {
+        g_idle_add(
+            [](gpointer d) -> gboolean {
+                HWND target = TargetOf(d);
+                HIMC himc = ImmGetContext(target);
+                if (himc && ImmGetCompositionStringW(himc, GCS_COMPSTR, nullptr, 0) > 0)
+                    plat::ime_input::Compose(target, std::u16string(), {}, 0);
+                if (himc)
+                    ImmReleaseContext(target, himc);
+                return G_SOURCE_REMOVE;
+            },
+            data);
+    }
+
+    std::once_flag init_;
+    bool ok_ = false;
+    std::thread::id gtkThread_;
+    DWORD gtkThreadId_ = 0;
+    std::mutex mutex_;
+    std::condition_variable cond_;
+    std::set<DWORD> woken_;
+    std::map<HWND, Native> windows_;       // GTK thread only
+    std::map<GdkWindow*, HWND> byGdk_;     // GTK thread only
+};
+
+}  // namespace
+
+extern "C" plat::WindowBackend* LumCreateWindowBackend()
+{
+    return new (std::nothrow) GtkBackend;
+}
