@@ -252,3 +252,49 @@ TEST_F(ClipboardWindowTest, OwnerIsTheWindowThatEmptiedIt)
     EXPECT_EQ(RegisterWindowMessageW(u"CF_CSV"), csv);
     EXPECT_EQ(RegisterClipboardFormatW(u""), 0u);
 }
+
+namespace {
+
+// The desktop's clipboard of a back end that shares one.
+struct FakeDesktop : plat::NativeClipboard {
+    void PublishText(const std::u16string& t) override
+    {
+        text = t;
+        ++published;
+    }
+    bool FetchText(std::u16string* out) override
+    {
+        *out = text;
+        return !text.empty();
+    }
+    std::u16string text;
+    int published = 0;
+};
+
+}  // namespace
+
+TEST_F(ClipboardTest, TextIsSharedWithTheDesktopsClipboard)
+{
+    FakeDesktop desktop;
+    plat::SetNativeClipboard(&desktop);
+
+    // Text set here is published once the clipboard closes, also when it
+    // was set as CF_TEXT.
+    Put(CF_TEXT, std::string("mine\0", 5));
+    EXPECT_EQ(desktop.text, u"mine");
+    EXPECT_EQ(desktop.published, 1);
+    // Opening again does not take our own text back (the CF_TEXT block
+    // stays as it was set); only reading leaves nothing to publish.
+    EXPECT_EQ(Get(CF_TEXT), std::string("mine\0", 5));
+    EXPECT_EQ(desktop.published, 1);
+
+    // Text another program put there replaces what is here.
+    desktop.text = u"theirs";
+    EXPECT_EQ(Get(CF_UNICODETEXT), U16(std::u16string(u"theirs\0", 7)));
+    EXPECT_EQ(Get(CF_TEXT), std::string("theirs\0", 7));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_EQ(GetClipboardOwner(), nullptr);
+    CloseClipboard();
+
+    plat::SetNativeClipboard(nullptr);
+}

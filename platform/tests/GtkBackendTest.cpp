@@ -1,11 +1,14 @@
 // The GTK back end on a real display (run under xvfb-run; skipped without
 // one): it is the back end chosen, a presented image is on screen pixel
-// for pixel, and key events GDK reports for a window reach it as key and
-// character messages.
+// for pixel, key events GDK reports for a window reach it as key and
+// character messages, and text goes both ways through the desktop's
+// clipboard.
+#include "platform/window/Clipboard.h"
+#include "platform/window/GlobalMemory.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
-#include <gdk/gdk.h>
+#include <gtk/gtk.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -136,5 +139,36 @@ TEST_F(GtkBackendTest, KeyEventsReachTheWindow)
     }
     Serve(hwnd, 20);
     EXPECT_EQ(g_seen, (std::vector<UINT>{0x10000 | 'A', 'a'}));
+    DestroyWindow(hwnd);
+}
+
+TEST_F(GtkBackendTest, TextGoesBothWaysThroughTheDesktopsClipboard)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"clip", WS_POPUP | WS_VISIBLE, 300, 100, 20, 20, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    Serve(hwnd, 5);
+    GtkClipboard* desktop = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+
+    const char16_t mine[] = u"from the layer";
+    HGLOBAL block = GlobalAlloc(GHND, sizeof mine);
+    std::memcpy(GlobalLock(block), mine, sizeof mine);
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+    gchar* text = gtk_clipboard_wait_for_text(desktop);
+    ASSERT_TRUE(text);
+    EXPECT_STREQ(text, "from the layer");
+    g_free(text);
+
+    gtk_clipboard_set_text(desktop, "from the desktop", -1);
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    HANDLE got = GetClipboardData(CF_TEXT);
+    std::string bytes;
+    ASSERT_TRUE(plat::CopyGlobalBlock(static_cast<HGLOBAL>(got), bytes));
+    EXPECT_EQ(bytes, std::string("from the desktop\0", 17));
+    CloseClipboard();
     DestroyWindow(hwnd);
 }

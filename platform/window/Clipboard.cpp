@@ -30,6 +30,9 @@ struct ClipboardState {
     HWND openWindow = nullptr;
     HWND owner = nullptr;
     std::vector<Entry> entries;
+    plat::NativeClipboard* native = nullptr;
+    bool changed = false;       // emptied since it was opened
+    std::u16string published;   // the text last published to, or taken from, the desktop
 
     Entry* Find(UINT format)
     {
@@ -142,6 +145,18 @@ bool NotOpenHere(const ClipboardState& s)
     return true;
 }
 
+// The text a text block holds, up to its terminator or its size.
+std::u16string TextOf(HGLOBAL unicodeText)
+{
+    std::string bytes;
+    if (!plat::CopyGlobalBlock(unicodeText, bytes))
+        return std::u16string();
+    std::u16string units(bytes.size() / 2, u'\0');
+    std::memcpy(units.data(), bytes.data(), units.size() * 2);
+    units.resize(std::min(units.size(), units.find(u'\0')));
+    return units;
+}
+
 }  // namespace
 
 BOOL OpenClipboard(HWND hwnd)
@@ -149,25 +164,68 @@ BOOL OpenClipboard(HWND hwnd)
     if (hwnd && !IsWindow(hwnd))
         return FALSE;
     ClipboardState& s = State();
+    plat::NativeClipboard* native = nullptr;
+    {
+        std::lock_guard lock(s.mutex);
+        native = s.native;
+    }
+    // Asked before the lock is taken: the desktop may take a while.
+    std::u16string desktop;
+    const bool haveDesktop = native && native->FetchText(&desktop);
     std::lock_guard lock(s.mutex);
     if (s.open && s.openThread != std::this_thread::get_id()) {
         plat::SetLastError(plat::ERROR_ACCESS_DENIED);
         return FALSE;
     }
+    if (haveDesktop && s.native == native && desktop != s.published) {
+        try {
+            desktop.push_back(u'\0');
+            HGLOBAL block = BlockOf(desktop.data(), desktop.size() * 2);
+            desktop.pop_back();
+            if (block) {
+                s.FreeAll();
+                s.entries.push_back(Entry{CF_UNICODETEXT, block, false});
+                s.RefreshSynthesized();
+                s.owner = nullptr;
+                s.published = desktop;
+            }
+        } catch (const std::bad_alloc&) {
+            // The layer's own contents stay.
+        }
+    }
     s.open = true;
     s.openThread = std::this_thread::get_id();
     s.openWindow = hwnd;
+    s.changed = false;
     return TRUE;
 }
 
 BOOL CloseClipboard()
 {
     ClipboardState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (NotOpenHere(s))
-        return FALSE;
-    s.open = false;
-    s.openWindow = nullptr;
+    plat::NativeClipboard* native = nullptr;
+    std::u16string text;
+    {
+        std::lock_guard lock(s.mutex);
+        if (NotOpenHere(s))
+            return FALSE;
+        s.open = false;
+        s.openWindow = nullptr;
+        if (s.changed && s.native) {
+            Entry* e = s.Find(CF_UNICODETEXT);
+            if (e && !e->block && e->synthesized)
+                if (Entry* src = s.Find(CF_TEXT))
+                    e->block = ConvertText(CF_UNICODETEXT, src->block);
+            if (e && e->block) {
+                text = TextOf(e->block);
+                native = s.native;
+                s.published = text;
+            }
+        }
+        s.changed = false;
+    }
+    if (native)
+        native->PublishText(text);
     return TRUE;
 }
 
@@ -179,6 +237,7 @@ BOOL EmptyClipboard()
         return FALSE;
     s.FreeAll();
     s.owner = s.openWindow;
+    s.changed = true;
     return TRUE;
 }
 
@@ -215,6 +274,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
         plat::SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
+    s.changed = true;
     return data;
 }
 
@@ -275,6 +335,14 @@ HWND GetClipboardOwner()
     return s.owner;
 }
 
+void plat::SetNativeClipboard(NativeClipboard* native)
+{
+    ClipboardState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.native = native;
+    s.published.clear();
+}
+
 void plat::services::ResetClipboard()
 {
     ClipboardState& s = State();
@@ -283,4 +351,6 @@ void plat::services::ResetClipboard()
     s.open = false;
     s.openWindow = nullptr;
     s.owner = nullptr;
+    s.native = nullptr;
+    s.published.clear();
 }

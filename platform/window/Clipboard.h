@@ -9,6 +9,9 @@
 //    the clipboard frees it when it is emptied or the format is replaced.
 // 3. GetClipboardData answers a block the clipboard keeps owning.
 // 4. CloseClipboard ends it.
+// With a back end that shares the desktop's clipboard (NativeClipboard),
+// text placed here is published there when the clipboard is closed, and text
+// someone else put there replaces what is here when it is opened.
 // Text is offered in both text formats: CF_TEXT (in the process code page,
 // plat::GetACP) is made from CF_UNICODETEXT on demand and the other way
 // round. Blocks from other programs are read only up to their size, whether
@@ -16,6 +19,8 @@
 #pragma once
 
 #include "platform/window/WinDef.h"
+
+#include <string>
 
 enum : UINT {
     CF_TEXT = 1,
@@ -49,5 +54,18 @@ HWND GetClipboardOwner();
 namespace plat {
 
 inline constexpr uint32_t ERROR_CLIPBOARD_NOT_OPEN = 1418;
+
+// The desktop's clipboard, as a back end offers it (text only).
+class NativeClipboard {
+public:
+    virtual ~NativeClipboard() = default;
+    // Called by the thread closing the clipboard after changing it.
+    virtual void PublishText(const std::u16string& text) = 0;
+    // The desktop's text; false when there is none or this thread cannot
+    // have it.
+    virtual bool FetchText(std::u16string* text) = 0;
+};
+// Null removes it; the caller keeps the object alive while it is set.
+void SetNativeClipboard(NativeClipboard* native);
 
 }  // namespace plat

@@ -17,7 +17,7 @@
 
 namespace plat::headless {
 
-// Empties the clipboard (closing it), drops scripted answers, input
+// Empties the clipboard (closing it and leaving the desktop's), drops scripted answers, input
 // method state and menu item states, and closes every touch-input handle.
 // Call between tests, with no other thread using the layer.
 void ResetServices();

@@ -2,8 +2,9 @@
 // window layer loads when LUM_WINDOW_BACKEND is "gtk": top-level windows
 // mirrored as GDK windows (X11 or Wayland), pixels presented through cairo
 // (an ARGB visual for layered windows), pointer and key input fed back into
-// the layer, and GtkIMContext preedit and commit fed into the window's
-// input context as the IME's composition and result.
+// the layer, GtkIMContext preedit and commit fed into the window's input
+// context as the IME's composition and result, and the desktop's clipboard
+// shared for text.
 //
 // Threads:
 // 1. GDK and GTK are used on one thread only, the GTK thread: the first
@@ -18,6 +19,7 @@
 #include "platform/window/WindowBackend.h"
 
 #include "platform/codepage/CodePage.h"
+#include "platform/window/Clipboard.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
 
@@ -140,10 +142,23 @@ struct Native {
     bool pendingPreeditEnd = false;
 };
 
+class GtkBackend;
+
+// The desktop's clipboard (CLIPBOARD selection) for the layer's text.
+class DesktopClipboard final : public plat::NativeClipboard {
+public:
+    explicit DesktopClipboard(GtkBackend& backend) : backend_(backend) {}
+    void PublishText(const std::u16string& text) override;
+    bool FetchText(std::u16string* text) override;
+
+private:
+    GtkBackend& backend_;
+};
+
 class GtkBackend final : public plat::WindowBackend {
 public:
-    GtkBackend() = default;
-    ~GtkBackend() override = default;
+    GtkBackend() { plat::SetNativeClipboard(&clipboard_); }
+    ~GtkBackend() override { plat::SetNativeClipboard(nullptr); }
 
     const char* Name() const override { return "gtk"; }
 
@@ -355,20 +370,7 @@ public:
             g_main_context_wakeup(nullptr);
     }
 
-private:
-    // GTK is started by the first thread that needs it; that thread is the
-    // GTK thread from then on.
-    bool EnsureGtk()
-    {
-        std::call_once(init_, [this] {
-            gtkThread_ = std::this_thread::get_id();
-            ok_ = gtk_init_check(nullptr, nullptr);
-            if (ok_)
-                gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
-        });
-        return ok_;
-    }
-
+    // Runs `fn` on the GTK thread: at once on it, later from another.
     void OnGtk(std::function<void()> fn)
     {
         if (!EnsureGtk())
@@ -389,6 +391,22 @@ private:
         g_source_attach(source, nullptr);
         g_source_unref(source);
         g_main_context_wakeup(nullptr);
+    }
+
+    bool OnGtkThread() { return EnsureGtk() && std::this_thread::get_id() == gtkThread_; }
+
+private:
+    // GTK is started by the first thread that needs it; that thread is the
+    // GTK thread from then on.
+    bool EnsureGtk()
+    {
+        std::call_once(init_, [this] {
+            gtkThread_ = std::this_thread::get_id();
+            ok_ = gtk_init_check(nullptr, nullptr);
+            if (ok_)
+                gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
+        });
+        return ok_;
     }
 
     // For the few answers another thread needs from GDK: without the GTK
@@ -518,8 +536,12 @@ private:
     {
         GdkWindow* gdk = event->any.window;
         auto it = gdk ? byGdk_.find(gdk) : byGdk_.end();
-        if (it == byGdk_.end())
+        if (it == byGdk_.end()) {
+            // GTK's own windows (the clipboard's among them) keep their
+            // handling.
+            gtk_main_do_event(event);
             return;
+        }
         HWND hwnd = it->second;
         Native* n = Find(hwnd);
         if (!n)
@@ -686,6 +708,7 @@ private:
             data);
     }
 
+    DesktopClipboard clipboard_{*this};
     std::once_flag init_;
     bool ok_ = false;
     std::thread::id gtkThread_;
@@ -696,6 +719,26 @@ private:
     std::map<HWND, Native> windows_;       // GTK thread only
     std::map<GdkWindow*, HWND> byGdk_;     // GTK thread only
 };
+
+void DesktopClipboard::PublishText(const std::u16string& text)
+{
+    std::string utf8 = ToUtf8(text);
+    backend_.OnGtk([utf8] { gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), -1); });
+}
+
+// Only the GTK thread can ask the desktop (the answer may need a round of
+// its events); other threads keep the layer's own contents.
+bool DesktopClipboard::FetchText(std::u16string* text)
+{
+    if (!backend_.OnGtkThread())
+        return false;
+    gchar* utf8 = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    if (!utf8)
+        return false;
+    *text = ToUtf16(utf8);
+    g_free(utf8);
+    return true;
+}
 
 }  // namespace
 
