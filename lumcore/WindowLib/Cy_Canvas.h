@@ -433,4 +433,7 @@ protected:
     Cy_CanvasEffect* m_effect = nullptr;
     Cy_ObjectPtrT<Cy_CanvasArrayObject> m_children;
     double m_kineticVelocity[2] = {0, 0};
+    // The handle of the last window the canvas was found in, so that a
+    // canvas taken out of its tree can still tell that window it is gone.
+    mutable HWND m_lastWindowHandle = nullptr;
 };
