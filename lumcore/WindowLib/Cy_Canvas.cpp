@@ -169,7 +169,10 @@ void Cy_Canvas::OnDestroy()
     // The window keeps plain pointers to canvases (key-down canvas, timer
     // entries, pending focus, pointer canvas) and other canvases may name
     // this one as their capturing dialog: none of them may outlive it.
-    if (Cy_Window* window = GetRootWindow())
+    Cy_Window* window = GetRootWindow();
+    if (!window)
+        window = Cy_Window::GetWindowObject(m_lastWindowHandle);  // null once that window is gone
+    if (window)
         window->OnCanvasDestroyed(this);
     ForgetCapturingDialog();
     DeleteCanvasInfo(this);
@@ -316,8 +319,11 @@ Cy_Canvas* Cy_Canvas::GetRootCanvas()
 Cy_Window* Cy_Canvas::GetRootWindow() const
 {
     for (const Cy_Canvas* canvas = this; canvas; canvas = canvas->GetContainerParent())
-        if (canvas->m_rootWindow)
-            return canvas->m_rootWindow;
+        if (Cy_Window* window = canvas->m_rootWindow) {
+            if (window->GetWindowHandle())
+                m_lastWindowHandle = window->GetWindowHandle();
+            return window;
+        }
     return nullptr;
 }
 

@@ -526,3 +526,24 @@ TEST_F(CanvasWindowTest, DestroyedCanvasLeavesNothingBehind)
     EXPECT_EQ(popup->ReleaseCapture(), 1);
     EXPECT_EQ(m_global->GetGlobalCapturedWindow(), nullptr);
 }
+
+TEST_F(CanvasWindowTest, CanvasTakenOutOfItsTreeStillTellsItsWindow)
+{
+    Cy_ContainerCanvas* form = MakeWindow("form");
+    Cy_Canvas* field = Add("field", form);
+    Cy_Window* window = form->GetRootWindow();
+    field->SetFocus(1);
+    window->SetPointerCanvas(field);
+    form->DelChildCanvas(field);  // no way up to the window any more
+    window->SetPointerCanvas(field);
+    field->OnDestroy();
+    EXPECT_EQ(window->GetPointerCanvas(), nullptr);
+    EXPECT_EQ(window->GetPendingFocusCanvas(), nullptr);
+
+    // Once the window is gone, its handle no longer names it.
+    Cy_Canvas* late = Add("late", form);
+    late->InvalidateWindow();  // found in the window
+    form->DelChildCanvas(late);
+    window->Destroy();
+    late->OnDestroy();
+}
