@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <array>
 
@@ -63,7 +64,9 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObject
 // --- the platform library's tables -------------------------------------------------
 
 // Classes join these tables as their class objects are built.
-constexpr std::array<Cy_InnerClassRow, 0> kPlatformRows{};
+constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
+    CY_INNER_CLASS_ROW("Canvas", Cy_Canvas, 0, CY_CLASSGROUP_GRAPHICS),
+});
 
 // The style value classes by style type name, in lookup order: a name
 // listed twice makes the first row's class.

@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "tests/doubles/Cy_TestComponent.h"
 
 #include <cinttypes>
@@ -39,7 +40,8 @@ TEST(Cy_CanvasTest, FreshCanvas)
     EXPECT_EQ(canvas->GetChildCount(), 0);
     EXPECT_EQ(canvas->GetStatus(), 0u);
     EXPECT_EQ(canvas->GetRootCanvasOffset(), Cy_Point(0, 0));
-    EXPECT_STREQ(canvas->GetTypeName(), "Cy_Canvas");
+    // The class object's name: "Cy_Canvas" until a registry names it "Canvas".
+    EXPECT_STREQ(canvas->GetTypeName(), Cy_Canvas::_TypeName());
     EXPECT_EQ(canvas->GetWindowType(), CY_WINDOWTYPE_CANVAS);
     // The name is the address in lower-case hexadecimal, at least eight
     // digits and never cut to 32 bits.
@@ -433,4 +435,24 @@ TEST(Cy_CanvasTest, InvalidateRectClipsToTheParentsAndDropsWhatIsOutside)
     child->RedrawCanvasRect(area, 0);
     EXPECT_EQ(window->areas, std::vector<Cy_Rect>{Cy_Rect(10, 10, 50, 50)});
     root->SetRootWindow(nullptr);
+}
+
+TEST(Cy_CanvasTest, ScriptClassCanvas)
+{
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
+    ASSERT_EQ(global->InitClassRegistry(), 0);
+    Cy_ClassObjectBase* classObject = global->GetClassObjectManager().Find("Canvas");
+    ASSERT_NE(classObject, nullptr);
+    EXPECT_EQ(classObject, Cy_Canvas::GetClassObject());
+    Cy_ObjectPtr instance(classObject->CreateInstanceObject());
+    ASSERT_NE(instance.Get(), nullptr);
+    EXPECT_TRUE(instance->IsInstanceOf(Cy_Canvas::_TypeCode()));
+    EXPECT_EQ(instance->GetClassObjectBase(), classObject);
+    EXPECT_NE(instance->FindObjMethodInfo("getPainter"), nullptr);
+
+    // Outside a window there is no painter: the result stays as it was.
+    Cy_Variant result;
+    EXPECT_EQ(instance->CallMethod(Cy_XString("getPainter"), nullptr, 0, result), 0);
+    EXPECT_TRUE(result.IsEmpty());
+    global->Close();
 }
