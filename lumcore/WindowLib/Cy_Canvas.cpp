@@ -13,6 +13,7 @@
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/WindowLib/Util/Cy_TouchScrollManager.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
 
@@ -166,6 +167,7 @@ void Cy_Canvas::OnDestroy()
     m_attachedObject = nullptr;
     delete m_effect;
     m_effect = nullptr;
+    Cy_TouchScrollManager::EndKineticScroll(this);
     // The window keeps plain pointers to canvases (key-down canvas, timer
     // entries, pending focus, pointer canvas) and other canvases may name
     // this one as their capturing dialog: none of them may outlive it.
