@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -945,16 +946,30 @@ int32_t Cy_Canvas::RedrawCanvasRect(const Cy_Rect& rect, int kind)
 
 void Cy_Canvas::GetEffectAreaMargin(int* left, int* top, int* right, int* bottom) const
 {
-    // The effects' own reach is worked out with the effect drawing; until it
-    // is, no effect widens an area.
-    if (left)
-        *left = 0;
-    if (top)
-        *top = 0;
-    if (right)
-        *right = 0;
-    if (bottom)
-        *bottom = 0;
+    // Worked in 64 bits and clamped, so that no setting overflows.
+    int64_t margins[4] = {0, 0, 0, 0};  // left, top, right, bottom
+    if (const Cy_CanvasEffect* effect = m_effect) {
+        // The shadow's offset widens one side each way; the widest of the
+        // shadow, the blur and four times the glow widens all four.
+        int64_t m = effect->shadowSize;
+        if (m > 0) {
+            const int64_t x = effect->shadowOffsetX, y = effect->shadowOffsetY;
+            margins[x < 0 ? 0 : 2] += x < 0 ? -x : x;
+            margins[y < 0 ? 1 : 3] += y < 0 ? -y : y;
+        } else {
+            m = 0;
+        }
+        if (effect->blur > 0 && effect->blur >= m)
+            m = effect->blur;
+        if (effect->glowSize > 0 && 4 * int64_t(effect->glowSize) >= m)
+            m = 4 * int64_t(effect->glowSize);
+        for (int64_t& margin : margins)
+            margin += m;
+    }
+    int* out[4] = {left, top, right, bottom};
+    for (int i = 0; i < 4; ++i)
+        if (out[i])
+            *out[i] = int(std::min<int64_t>(margins[i], INT32_MAX / 4));
 }
 
 void Cy_Canvas::InflateRectWithEffectArea(Cy_Rect& rect) const

@@ -6,6 +6,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumcore/WindowLib/Cy_CanvasEffect.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -455,4 +456,41 @@ TEST(Cy_CanvasTest, ScriptClassCanvas)
     EXPECT_EQ(instance->CallMethod(Cy_XString("getPainter"), nullptr, 0, result), 0);
     EXPECT_TRUE(result.IsEmpty());
     global->Close();
+}
+
+TEST(Cy_CanvasTest, EffectMarginsWidenTheCanvas)
+{
+    struct Case {
+        int shadowSize, offsetX, offsetY, blur, glow;
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {0, 10, 10, 0, 0, 0, 0, 0, 0},   // a shadow of size 0 adds nothing
+        {3, 5, -2, 0, 2, 8, 10, 13, 8},  // four times the glow is the widest
+        {3, -4, 6, 5, 0, 9, 5, 5, 11},   // the blur is
+        {6, 0, 0, 5, 1, 6, 6, 6, 6},     // the shadow is
+    };
+    for (const Case& c : cases) {
+        CanvasPtr canvas(new Cy_Canvas);
+        int l = -1, t = -1, r = -1, b = -1;
+        canvas->GetEffectAreaMargin(&l, &t, &r, &b);
+        EXPECT_EQ(l + t + r + b, 0);  // no effect block
+        ASSERT_EQ(canvas->CreateCanvasEffectProp(), 1);
+        Cy_CanvasEffect* effect = canvas->GetCanvasEffectProp();
+        EXPECT_EQ(effect->shadowColor, 0xFF000000u);
+        EXPECT_EQ(effect->glowColor, 0xFF000000u);
+        effect->shadowSize = c.shadowSize;
+        effect->shadowOffsetX = c.offsetX;
+        effect->shadowOffsetY = c.offsetY;
+        effect->blur = c.blur;
+        effect->glowSize = c.glow;
+        canvas->GetEffectAreaMargin(&l, &t, &r, &b);
+        EXPECT_EQ(l, c.left);
+        EXPECT_EQ(t, c.top);
+        EXPECT_EQ(r, c.right);
+        EXPECT_EQ(b, c.bottom);
+        Cy_Rect area(100, 100, 200, 150);
+        canvas->InflateRectWithEffectArea(area);
+        EXPECT_EQ(area, Cy_Rect(100 - c.left, 100 - c.top, 200 + c.right, 150 + c.bottom));
+    }
 }
