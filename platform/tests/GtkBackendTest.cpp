@@ -1,15 +1,17 @@
 // The GTK back end on a real display (run under xvfb-run; skipped without
 // one): it is the back end chosen, a presented image is on screen pixel
 // for pixel, key events GDK reports for a window reach it as key and
-// character messages, and text goes both ways through the desktop's
-// clipboard.
+// character messages, GTK's input method composes as the IME does on
+// Windows, and text goes both ways through the desktop's clipboard.
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
+#include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,15 +21,22 @@
 
 namespace {
 
-// The back end is chosen once, on the layer's first use.
-const bool kChosen = setenv("LUM_WINDOW_BACKEND", "gtk", 1) == 0;
+// The back end is chosen once, on the layer's first use; GTK's own simple
+// input method is the one whose keys the tests know.
+const bool kChosen = setenv("LUM_WINDOW_BACKEND", "gtk", 1) == 0
+                  && setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1) == 0;
 
 std::vector<UINT> g_seen;
+std::vector<UINT> g_ime;
 
 LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_KEYDOWN || message == WM_CHAR)
         g_seen.push_back(message == WM_CHAR ? UINT(wParam) : 0x10000 | UINT(wParam));
+    if (message == WM_IME_STARTCOMPOSITION || message == WM_IME_ENDCOMPOSITION || message == WM_IME_CHAR)
+        g_ime.push_back(message == WM_IME_CHAR ? UINT(wParam) : message);
+    if (message == WM_IME_COMPOSITION)
+        g_ime.push_back((lParam & GCS_RESULTSTR) ? 0x20000 : 0x10000);
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -59,6 +68,19 @@ protected:
             DispatchMessageW(&msg);
         }
         KillTimer(hwnd, 7);
+    }
+
+    // A key as GDK reports it for a native window.
+    static void PutKey(GdkWindow* native, guint keyval, GdkModifierType state, bool press)
+    {
+        GdkEvent* key = gdk_event_new(press ? GDK_KEY_PRESS : GDK_KEY_RELEASE);
+        key->key.window = GDK_WINDOW(g_object_ref(native));
+        key->key.send_event = TRUE;
+        key->key.keyval = keyval;
+        key->key.state = state;
+        gdk_event_set_device(key, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+        gdk_event_put(key);
+        gdk_event_free(key);
     }
 
     static GdkWindow* NativeAt(int x, int y)
@@ -127,16 +149,8 @@ TEST_F(GtkBackendTest, KeyEventsReachTheWindow)
     GdkWindow* native = NativeAt(200, 100);
     ASSERT_TRUE(native);
     g_seen.clear();
-    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-        GdkEvent* key = gdk_event_new(type);
-        key->key.window = GDK_WINDOW(g_object_ref(native));
-        key->key.send_event = TRUE;
-        key->key.keyval = GDK_KEY_a;
-        key->key.hardware_keycode = 38;
-        gdk_event_set_device(key, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
-        gdk_event_put(key);
-        gdk_event_free(key);
-    }
+    PutKey(native, GDK_KEY_a, GdkModifierType(0), true);
+    PutKey(native, GDK_KEY_a, GdkModifierType(0), false);
     Serve(hwnd, 20);
     EXPECT_EQ(g_seen, (std::vector<UINT>{0x10000 | 'A', 'a'}));
     DestroyWindow(hwnd);
@@ -170,5 +184,46 @@ TEST_F(GtkBackendTest, TextGoesBothWaysThroughTheDesktopsClipboard)
     ASSERT_TRUE(plat::CopyGlobalBlock(static_cast<HGLOBAL>(got), bytes));
     EXPECT_EQ(bytes, std::string("from the desktop\0", 17));
     CloseClipboard();
+    DestroyWindow(hwnd);
+}
+
+// GTK's simple input method composes a character from its code after
+// Ctrl+Shift+U: the preedit comes as the IME's composition, the commit as its
+// result, which the window gets back as WM_IME_CHAR.
+TEST_F(GtkBackendTest, PreeditAndCommitComeAsTheImesComposition)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"ime", WS_POPUP | WS_VISIBLE, 400, 100, 50, 50, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    SetActiveWindow(hwnd);
+    SetFocus(hwnd);
+    Serve(hwnd, 10);
+    GdkWindow* native = NativeAt(400, 100);
+    ASSERT_TRUE(native);
+    HIMC himc = ImmGetContext(hwnd);
+    ASSERT_TRUE(himc);
+    ImmSetOpenStatus(himc, TRUE);
+    g_ime.clear();
+    g_seen.clear();
+    const auto shiftCtrl = GdkModifierType(GDK_CONTROL_MASK | GDK_SHIFT_MASK);
+    PutKey(native, GDK_KEY_U, shiftCtrl, true);
+    PutKey(native, GDK_KEY_U, shiftCtrl, false);
+    PutKey(native, GDK_KEY_Shift_L, shiftCtrl, false);
+    PutKey(native, GDK_KEY_Control_L, GDK_CONTROL_MASK, false);
+    for (guint key : {GDK_KEY_4, GDK_KEY_1, GDK_KEY_space}) {
+        PutKey(native, key, GdkModifierType(0), true);
+        PutKey(native, key, GdkModifierType(0), false);
+    }
+    Serve(hwnd, 20);
+    // Start, the preedit "u", "u4", "u41" as changes, the result (sent back
+    // as WM_IME_CHAR) and the end, with no end before the result.
+    EXPECT_EQ(g_ime, (std::vector<UINT>{WM_IME_STARTCOMPOSITION, 0x10000, 0x10000, 0x10000, 0x20000, 'A',
+                                        WM_IME_ENDCOMPOSITION}));
+    HIMC check = ImmGetContext(hwnd);
+    char16_t result[4] = {};
+    EXPECT_EQ(ImmGetCompositionStringW(check, GCS_RESULTSTR, result, sizeof result), 2);
+    EXPECT_EQ(result[0], u'A');
+    EXPECT_EQ(std::count(g_seen.begin(), g_seen.end(), 0x10000u | VK_PROCESSKEY), 4);
+    ImmReleaseContext(hwnd, himc);
     DestroyWindow(hwnd);
 }
