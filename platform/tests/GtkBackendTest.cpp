@@ -1,6 +1,6 @@
 // The GTK back end on a real display (run under xvfb-run; skipped without
 // one): it is the back end chosen, a presented image is on screen pixel
-// for pixel, key events GDK reports for a window reach it as key and
+// for pixel (a layered one whole, with its alpha), key events GDK reports for a window reach it as key and
 // character messages, GTK's input method composes as the IME does on
 // Windows, and text goes both ways through the desktop's clipboard.
 #include "platform/window/Clipboard.h"
@@ -121,6 +121,44 @@ TEST_F(GtkBackendTest, PresentedPixelsAreOnScreen)
     Serve(hwnd, 20);
 
     GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), 40, 30, w, h);
+    ASSERT_TRUE(shot);
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const int channels = gdk_pixbuf_get_n_channels(shot);
+    const guchar* px = gdk_pixbuf_get_pixels(shot);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const guchar* s = px + y * stride + x * channels;
+            const uint8_t* p = &bgra[(size_t(y) * w + x) * 4];
+            if (s[0] != p[2] || s[1] != p[1] || s[2] != p[0])
+                ++wrong;
+        }
+    g_object_unref(shot);
+    EXPECT_EQ(wrong, 0);
+    DestroyWindow(hwnd);
+}
+
+// A layered window shows its whole buffer with per-pixel alpha; with no
+// compositor on the display the premultiplied colours are what is seen.
+TEST_F(GtkBackendTest, LayeredWindowsShowTheirWholeBuffer)
+{
+    const int w = 32, h = 24;
+    HWND hwnd = CreateWindowExW(WS_EX_LAYERED, u"GtkBackendTest", u"layered", WS_POPUP | WS_VISIBLE, 120, 300, w, h,
+                                nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    std::vector<uint8_t> bgra(size_t(w) * h * 4);
+    for (int i = 0; i < w * h; ++i) {
+        const uint8_t alpha = uint8_t(i % 2 ? 255 : 128);
+        bgra[size_t(i) * 4 + 0] = uint8_t(alpha / 2);
+        bgra[size_t(i) * 4 + 1] = uint8_t(alpha / 4);
+        bgra[size_t(i) * 4 + 2] = alpha;
+        bgra[size_t(i) * 4 + 3] = alpha;
+    }
+    Serve(hwnd, 10);
+    // The area is ignored for a layered present.
+    ASSERT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, 1, 1}, bgra.data(), w * 4, w, h, true));
+    Serve(hwnd, 20);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), 120, 300, w, h);
     ASSERT_TRUE(shot);
     const int stride = gdk_pixbuf_get_rowstride(shot);
     const int channels = gdk_pixbuf_get_n_channels(shot);
