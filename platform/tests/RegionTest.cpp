@@ -203,7 +203,7 @@ TEST(Region, EllipsesAndRoundRectanglesLeaveOutLastRowAndColumn)
 }
 
 // The window code shapes a W x H window's corners by removing, per corner,
-// the part of a radius-sized square outside a quarter ellipse (square xor
+// what of a radius-sized square lies outside a quarter ellipse (square xor
 // ellipse, and square, then xor into the window rectangle); a border of
 // width 10 gives radius 5.
 TEST(Region, CornerShapingWithRadiusFive)
