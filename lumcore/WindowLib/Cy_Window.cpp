@@ -1,7 +1,7 @@
 // Cy_Window: construction, creation and destruction of the system window,
 // the handle-to-object link, the window procedure and its message step,
 // engine timers and the kinetic-scroll tick. Conversion, dispatch, focus
-// and capture, and control messages live in their own files.
+// and capture, control messages and painting live in their own files.
 //
 // The link between a system window and its object:
 //   1. Create writes the marker and the object into the window's extra
@@ -497,10 +497,10 @@ LRESULT Cy_Window::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, 
     switch (message) {
     case WM_SYNCPAINT:
         handled = 0;
-        return PaintWindow();
+        return OnPaintWnd();
     case WM_PAINT:
         handled = 1;
-        return PaintWindow();
+        return OnPaintWnd();
     case WM_NCACTIVATE:
         handled = 1;
         return 1;
@@ -890,54 +890,6 @@ Cy_Canvas* Cy_Window::HitTestCanvases(Cy_Point point) const
     return m_rootCanvas ? m_rootCanvas->HitTestCanvases(point, 1) : nullptr;
 }
 
-long Cy_Window::OnPaintBefore(Cy_Painter&)
-{
-    return 0;
-}
-
-long Cy_Window::OnPaint(Cy_Painter&)
-{
-    return 0;
-}
-
-long Cy_Window::OnPaintClient(Cy_Painter&)
-{
-    return 0;
-}
-
-void Cy_Window::InvalidateWindow()
-{
-    InvalidateRect(nullptr, 1);
-}
-
-void Cy_Window::InvalidateRect(const Cy_Rect* rect, int)
-{
-    if (!m_hwnd)
-        return;
-    if (rect) {
-        RECT r{rect->left, rect->top, rect->right, rect->bottom};
-        ::InvalidateRect(m_hwnd, &r, FALSE);
-    } else {
-        ::InvalidateRect(m_hwnd, nullptr, FALSE);
-    }
-}
-
-void Cy_Window::UpdateWindow()
-{
-    if (m_hwnd)
-        ::UpdateWindow(m_hwnd);
-}
-
-LRESULT Cy_Window::PaintWindow()
-{
-    if (!m_hwnd)
-        return 0;
-    PAINTSTRUCT ps{};
-    BeginPaint(m_hwnd, &ps);
-    EndPaint(m_hwnd, &ps);
-    return 0;
-}
-
 int Cy_Window::InitSystemDragDrop()
 {
     return g_DragDropMgr.RegisterDragDrop(this);
@@ -946,11 +898,6 @@ int Cy_Window::InitSystemDragDrop()
 int Cy_Window::DestroySystemDragDrop()
 {
     return g_DragDropMgr.RevokeDragDrop(this);
-}
-
-long Cy_Window::DrawLayeredWindow(int)
-{
-    return 0;
 }
 
 long Cy_Window::ReservedMethod(int kind, void* p, int a, void** out)

@@ -105,14 +105,23 @@ public:
     virtual void ClearWindowQueueMessageEx(const Cy_Object* object);
     virtual long ReservedMethod(int kind, void* p, int a, void** out);
 
+    // --- invalidation and painting (Cy_WindowPaint.cpp) --------------------------
     // Stores whether the back buffer is out of date; answers the previous
     // value. Canvas invalidation marks it with 1.
-    int ExchangeUpdateBitmap(int outOfDate)
-    {
-        const int previous = m_backBufferOutOfDate;
-        m_backBufferOutOfDate = outOfDate;
-        return previous;
-    }
+    int ExchangeUpdateBitmap(int outOfDate);
+    // Grows the invalidate rectangle by rect (the all-zero rectangle means
+    // nothing was invalidated yet).
+    void ExpandInvalidateRect(const Cy_Rect& rect);
+    // Merges rect into the dirty list; the caller holds the list lock.
+    void AddInvalidateRect(const Cy_Rect& rect);
+    Cy_Rect GetInvalidateRect();
+    void ClearInvalidateRect();
+    // A copy of the areas still to be rendered.
+    std::vector<Cy_Rect> GetDirtyList();
+    // The WM_PAINT and WM_SYNCPAINT road: renders what was invalidated into
+    // the back buffer and presents it. Answers 0.
+    LRESULT OnPaintWnd();
+    long OnEraseBKGND(HWND hwnd, HDC dc);
 
     // --- creation and the window procedure --------------------------------------
     // 1 when the system window exists (for a modal window: once its loop
@@ -259,7 +268,6 @@ private:
     void DetachAfterDestroy();
     static bool IsPrimaryButtonDown();
     void SetupDialog(HWND hwnd);
-    LRESULT PaintWindow();
     void KillCanvasTimers(Cy_Canvas* canvas);
     bool FindTimer(UINT systemId, Cy_Canvas** canvas, UINT* callerId);
     LRESULT ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, int& handled);
