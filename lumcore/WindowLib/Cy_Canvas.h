@@ -350,6 +350,9 @@ public:
     Cy_Transform* GetTransform() const { return m_transform; }
     int IsDirty() const { return m_dirty; }
     Cy_CanvasOwnBitmap* GetOwnBitmap() const { return m_ownBitmap; }
+    // Draws the own bitmap's pixels into (0, 0, width, height) of the
+    // painter's current coordinate space.
+    void RenderOwnBitmap(Cy_Painter& painter);
     int GetAnimationCount() const { return m_animationCount; }
     // The effect block: 1 when a new one was made, 0 when memory ran out.
     int CreateCanvasEffectProp();

@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "platform/window/WinUser.h"
@@ -415,20 +416,24 @@ int Cy_Canvas::HitTestCanvas(const Cy_Point& point, _CYCANVASCOORDINATE kind) co
 
 void Cy_Canvas::_CallVGPreTranslate(Cy_Painter& painter, double dx, double dy)
 {
-    (void)painter;
-    (void)dx;
-    (void)dy;
+    if (Cy_PainterContext* context = painter.GetCurrentRasterizer()) {
+        Cy_VGTransform translation = Cy_VGTransform::Translation(dx, dy);
+        translation.Normalize();
+        context->matrix.PreMultiply(translation);
+    }
 }
 
 void Cy_Canvas::_CallVGPreScale(Cy_Painter& painter, double sx, double sy)
 {
-    (void)painter;
-    (void)sx;
-    (void)sy;
+    if (Cy_PainterContext* context = painter.GetCurrentRasterizer()) {
+        Cy_VGTransform scaling = Cy_VGTransform::Scaling(sx, sy);
+        scaling.Normalize();
+        context->matrix.PreMultiply(scaling);
+    }
 }
 
 void Cy_Canvas::_CallVGApplyTransform(Cy_Painter& painter, Cy_Transform* transform)
 {
-    (void)painter;
-    (void)transform;
+    if (Cy_PainterContext* context = painter.GetCurrentRasterizer())
+        context->ApplyTransform(transform);
 }

@@ -433,6 +433,7 @@ TEST_F(CanvasWindowTest, ControlMessagesTravelThroughTheRootWindow)
 {
     Cy_ContainerCanvas* form = MakeWindow("form");
     Cy_Canvas* item = Add("item", form);
+    Pump();  // the paint the new canvas asked for, which measures margins
     HWND hwnd = form->GetRootWindow()->GetWindowHandle();
     auto pending = [&] {
         MSG msg{};
