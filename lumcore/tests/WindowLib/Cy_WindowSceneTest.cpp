@@ -1,0 +1,184 @@
+// Scenes: small windows with nested canvases whose components paint
+// rectangles and text, rendered through the paint road and compared pixel
+// for pixel with reference images kept beside this file (scenes/*.png).
+// When a scene differs, or its reference is missing, the image the window
+// presented is written to the working folder as <scene>-actual.png for
+// inspection; a reviewed actual image becomes the new reference.
+#include "tests/WindowLib/Cy_PaintScene.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace cy_paint_test;
+
+namespace {
+
+struct Rgba {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // RGBA rows, top-down
+};
+
+uint32_t Big32(const std::string& s, size_t at)
+{
+    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 | uint32_t(uint8_t(s[at + 2])) << 8 |
+           uint32_t(uint8_t(s[at + 3]));
+}
+
+int Paeth(int a, int b, int c)
+{
+    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// Reads an 8-bit RGBA PNG without interlace; false for anything else.
+bool ReadPng(const std::string& path, Rgba& out, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (png.size() < 8 || png.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0)
+        return error = "not a PNG file: " + path, false;
+    std::string idat, header;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = Big32(png, at);
+        if (length > png.size() - at - 12)
+            return error = "truncated chunk", false;
+        const std::string type = png.substr(at + 4, 4);
+        if (type == "IHDR")
+            header = png.substr(at + 8, length);
+        else if (type == "IDAT")
+            idat += png.substr(at + 8, length);
+        at += 12 + size_t(length);
+    }
+    if (header.size() != 13 || header.substr(8, 5) != std::string("\x08\x06\x00\x00\x00", 5))
+        return error = "not an 8-bit RGBA image without interlace", false;
+    out.width = int(Big32(header, 0));
+    out.height = int(Big32(header, 4));
+    if (out.width <= 0 || out.height <= 0 || out.width > 4096 || out.height > 4096)
+        return error = "unexpected size", false;
+    const size_t stride = size_t(out.width) * 4;
+    std::vector<uint8_t> raw((stride + 1) * size_t(out.height));
+    uLongf size = uLongf(raw.size());
+    if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(idat.data()), uLong(idat.size())) != Z_OK ||
+        size != raw.size())
+        return error = "bad image data", false;
+    out.pixels.assign(stride * size_t(out.height), 0);
+    for (int y = 0; y < out.height; ++y) {
+        const uint8_t filter = raw[size_t(y) * (stride + 1)];
+        const uint8_t* in = &raw[size_t(y) * (stride + 1) + 1];
+        uint8_t* row = &out.pixels[size_t(y) * stride];
+        const uint8_t* up = y ? row - stride : nullptr;
+        for (size_t i = 0; i < stride; ++i) {
+            const int a = i >= 4 ? row[i - 4] : 0, b = up ? up[i] : 0, c = up && i >= 4 ? up[i - 4] : 0;
+            int predicted = 0;
+            switch (filter) {
+            case 0: predicted = 0; break;
+            case 1: predicted = a; break;
+            case 2: predicted = b; break;
+            case 3: predicted = (a + b) / 2; break;
+            case 4: predicted = Paeth(a, b, c); break;
+            default: return error = "bad filter", false;
+            }
+            row[i] = uint8_t(in[i] + predicted);
+        }
+    }
+    return true;
+}
+
+class Cy_WindowSceneTest : public PaintScene {
+protected:
+    // Compares what the window presented with scenes/<name>.png.
+    void ExpectScene(const std::string& name)
+    {
+        const plat::headless::Image shown = Presented();
+        Rgba reference;
+        std::string error;
+        const std::string path = std::string(LUM_SCENE_TEST_DIR) + "/" + name + ".png";
+        bool same = ReadPng(path, reference, error);
+        if (same && (reference.width != shown.width || reference.height != shown.height)) {
+            same = false;
+            error = "size differs";
+        }
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; same && y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x) {
+                const uint8_t* s = &shown.bgra[(size_t(y) * shown.width + x) * 4];
+                const uint8_t* r = &reference.pixels[(size_t(y) * reference.width + x) * 4];
+                if (s[2] != r[0] || s[1] != r[1] || s[0] != r[2] || s[3] != r[3]) {
+                    if (!differing++) {
+                        firstX = x;
+                        firstY = y;
+                    }
+                }
+            }
+        if (same && differing == 0)
+            return;
+        const std::string actual = name + "-actual.png";
+        plat::headless::SaveWindowPng(Window()->GetWindowHandle(), actual);
+        if (!same)
+            ADD_FAILURE() << name << ": " << error << "; the window's image is in " << actual;
+        else
+            ADD_FAILURE() << name << ": " << differing << " pixels differ, the first at (" << firstX << ", " << firstY
+                          << "); the window's image is in " << actual;
+    }
+};
+
+constexpr uint32_t kPaper = 0xFFF4F1EA;
+constexpr uint32_t kFrame = 0xFF5A6470;
+constexpr uint32_t kPanel = 0xFFFFFFFF;
+constexpr uint32_t kAccent = 0xFF2B6CB0;
+constexpr uint32_t kWarm = 0xFFE0703A;
+
+}  // namespace
+
+// A form: a framed panel (non-client border) holding a button with a
+// label, a scrolled list whose rows run past its bottom, and a half
+// transparent badge over the panel's corner.
+TEST_F(Cy_WindowSceneTest, FormWithNestedCanvases)
+{
+    Cy_ContainerCanvas* root = MakeWindow(160, 100, kPaper);
+    Cy_ContainerCanvas* panel = Container(root, Cy_Rect(8, 8, 152, 92), kPanel);
+    Of(panel)->frame = kFrame;
+    std::fill(std::begin(Of(panel)->margins), std::end(Of(panel)->margins), 2);
+
+    Cy_ContainerCanvas* button = Container(panel, Cy_Rect(6, 6, 70, 26), kAccent);
+    Of(button)->text = "Save";
+    Of(button)->textColour = 0xFFFFFFFF;
+
+    Cy_ContainerCanvas* list = Container(panel, Cy_Rect(6, 32, 134, 78), 0xFFE8EDF2);
+    for (int i = 0; i < 5; ++i) {
+        Cy_ContainerCanvas* row = Container(list, Cy_Rect(2, 2 + i * 14, 126, 14 + i * 14), i % 2 ? kPanel : 0xFFD5DEE8);
+        Of(row)->text = "Row " + std::to_string(i + 1);
+        Of(row)->textColour = 0xFF1A202C;
+    }
+    list->SetVScrollPos(10);
+
+    Cy_ContainerCanvas* badge = Container(root, Cy_Rect(124, 2, 156, 22), kWarm, CY_CANVASPOS_TOPMOST);
+    Of(badge)->text = "3";
+    badge->UpdateOpacity(50);
+
+    PaintAll();
+    ExpectScene("form");
+}
+
+// A layered window: its background stays transparent where nothing is
+// drawn, and a half transparent canvas keeps half its alpha.
+TEST_F(Cy_WindowSceneTest, LayeredWindowKeepsItsAlpha)
+{
+    Cy_ContainerCanvas* root = MakeWindow(64, 40, 0, CY_WNDFLAG_LAYERED);
+    Cy_ContainerCanvas* card = Container(root, Cy_Rect(4, 4, 60, 36), kAccent);
+    Of(card)->text = "Tip";
+    Of(card)->textColour = 0xFFFFFFFF;
+    Cy_ContainerCanvas* glass = Container(root, Cy_Rect(40, 20, 64, 40), kWarm, CY_CANVASPOS_TOPMOST);
+    glass->UpdateOpacity(50);
+
+    PaintAll();
+    ExpectScene("layered");
+}
