@@ -121,6 +121,10 @@ public:
     // The WM_PAINT and WM_SYNCPAINT road: renders what was invalidated into
     // the back buffer and presents it. Answers 0.
     LRESULT OnPaintWnd();
+    // The rendering worker's pass: under the paint lock, renders the whole
+    // tree when the back buffer is out of date and copies the buffer to
+    // target's client area.
+    void RenderForRequest(HWND target);
     long OnEraseBKGND(HWND hwnd, HDC dc);
 
     // --- creation and the window procedure --------------------------------------

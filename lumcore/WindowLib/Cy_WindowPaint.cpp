@@ -273,3 +273,23 @@ LRESULT Cy_Window::OnPaintWnd()
     EndPaint(hwnd, &ps);
     return 0;
 }
+
+void Cy_Window::RenderForRequest(HWND target)
+{
+    Cy_ObjectPtrT<Cy_Window> hold(this);
+    plat::CriticalSectionLock paintLock(PaintLock());
+    Cy_ObjectPtrT<Cy_Painter> painter(m_painter);
+    if (!painter)
+        return;
+    Cy_WindowImageBitmap& buffer = painter->GetWindowImageBitmap();
+    if (ExchangeUpdateBitmap(0)) {
+        const Cy_Rect whole(0, 0, buffer.GetWidth(), buffer.GetHeight());
+        if (buffer.CopyBufferToImage(&whole, Cy_Colorref::FromValue(0x00FFFFFF), 0) == 0)
+            OnPaint(*painter);
+    }
+    RECT client{};
+    if (!target || !GetClientRect(target, &client))
+        return;
+    WindowHandlePresenter presenter(target);
+    buffer.Draw(&presenter, Cy_Rect(client.left, client.top, client.right, client.bottom));
+}
