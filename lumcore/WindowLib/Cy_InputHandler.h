@@ -18,6 +18,7 @@ public:
     const char* GetTypeName() const override;
     void OnDestroy() override { m_window = nullptr; }
 
+    using Cy_Object::Init;
     void Init(Cy_Window* window) { m_window = window; }
     void Init(Cy_Canvas* canvas) { m_canvas = canvas; }
     Cy_Window* GetWindow() const { return m_window; }
