@@ -431,6 +431,69 @@ bool Compare(uint16_t code, const Cy_Variant& left, const Cy_Variant& right, con
     }
 }
 
+// Two numbers (INT32 or DOUBLE) under an arithmetic or comparison code,
+// worked out here with the results the general operators give them (an
+// integer sum or difference stays INT32 while it fits, a product or quotient
+// of integers is a DOUBLE, an integer remainder by 0 is NaN): the loop
+// counters and sums of scripts take this road on every turn.
+enum class NumberResult { None, Value, Truth };
+
+inline NumberResult NumberOp(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, Cy_Variant& out, bool& truth)
+{
+    const bool ints = l.GetTag() == CY_VT_INT32 && r.GetTag() == CY_VT_INT32;
+    if (ints) {
+        const int32_t a = l.GetInt32Raw();
+        const int32_t b = r.GetInt32Raw();
+        auto exact = [&out](int64_t v) {
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                out = int32_t(v);
+            else
+                out = double(v);
+        };
+        switch (code) {
+        case CYEXPR_OP_ADD: exact(int64_t(a) + b); return NumberResult::Value;
+        case CYEXPR_OP_MIN: exact(int64_t(a) - b); return NumberResult::Value;
+        case CYEXPR_OP_MUL: out = double(a) * double(b); return NumberResult::Value;
+        case CYEXPR_OP_DIV: out = double(a) / double(b); return NumberResult::Value;
+        case CYEXPR_OP_MOD:
+            if (b == 0)
+                out = std::numeric_limits<double>::quiet_NaN();
+            else
+                out = int32_t(int64_t(a) % int64_t(b));
+            return NumberResult::Value;
+        case CYEXPR_OP_EQ:
+        case CYEXPR_OP_EXEQ: truth = a == b; return NumberResult::Truth;
+        case CYEXPR_OP_NTEQ:
+        case CYEXPR_OP_EXNTEQ: truth = a != b; return NumberResult::Truth;
+        case CYEXPR_OP_GT: truth = a > b; return NumberResult::Truth;
+        case CYEXPR_OP_GTEQ: truth = a >= b; return NumberResult::Truth;
+        case CYEXPR_OP_LT: truth = a < b; return NumberResult::Truth;
+        case CYEXPR_OP_LTEQ: truth = a <= b; return NumberResult::Truth;
+        default: return NumberResult::None;
+        }
+    }
+    const double a = l.GetTag() == CY_VT_INT32 ? double(l.GetInt32Raw()) : l.GetDoubleRaw();
+    const double b = r.GetTag() == CY_VT_INT32 ? double(r.GetInt32Raw()) : r.GetDoubleRaw();
+    // The strict operators also ask for the same tag: 1 === 1.0 is false.
+    const bool sameTag = l.GetTag() == r.GetTag();
+    switch (code) {
+    case CYEXPR_OP_ADD: out = a + b; return NumberResult::Value;
+    case CYEXPR_OP_MIN: out = a - b; return NumberResult::Value;
+    case CYEXPR_OP_MUL: out = a * b; return NumberResult::Value;
+    case CYEXPR_OP_DIV: out = a / b; return NumberResult::Value;
+    case CYEXPR_OP_MOD: out = std::fmod(a, b); return NumberResult::Value;
+    case CYEXPR_OP_EQ: truth = a == b; return NumberResult::Truth;
+    case CYEXPR_OP_NTEQ: truth = !(a == b); return NumberResult::Truth;
+    case CYEXPR_OP_EXEQ: truth = sameTag && a == b; return NumberResult::Truth;
+    case CYEXPR_OP_EXNTEQ: truth = !(sameTag && a == b); return NumberResult::Truth;
+    case CYEXPR_OP_GT: truth = a > b; return NumberResult::Truth;
+    case CYEXPR_OP_GTEQ: truth = a >= b; return NumberResult::Truth;
+    case CYEXPR_OP_LT: truth = a < b; return NumberResult::Truth;
+    case CYEXPR_OP_LTEQ: truth = a <= b; return NumberResult::Truth;
+    default: return NumberResult::None;
+    }
+}
+
 }  // namespace
 
 void CyScriptSetStepBudget(int64_t steps)
@@ -502,6 +565,54 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
 
 namespace {
 
+// --- dispatch ----------------------------------------------------------------------------
+
+// What a normal run does with an operation, by its code: the common ones
+// are told apart by one dense switch, everything else goes through Step.
+enum FastKind : uint8_t {
+    K_OTHER = 0,
+    K_LOCAL,
+    K_NUMBER,
+    K_JUMP,
+    K_LINEMARK,
+    K_NOTHING,
+    K_BINARY,
+    K_ASSIGN,
+    K_INCDEC,
+    K_OPERAND,
+    K_STATEMENT,
+};
+
+struct FastKindTable {
+    uint8_t kinds[65536];
+    constexpr FastKindTable() : kinds{}
+    {
+        kinds[CYEXPR_OP_LOCALVAR] = K_LOCAL;
+        kinds[CYEXPR_OP_NUMBER] = K_NUMBER;
+        kinds[CYEXPR_RV_JUMP] = K_JUMP;
+        kinds[CYEXPR_RV_LINEMARK] = K_LINEMARK;
+        for (uint16_t code : {CYEXPR_OP_PAREN, CYEXPR_OP_BRACKET, CYEXPR_OP_BRACE, CYEXPR_OP_QUESTION, CYEXPR_OP_TO})
+            kinds[code] = K_NOTHING;
+        for (uint16_t code : {CYEXPR_OP_ADD, CYEXPR_OP_MIN, CYEXPR_OP_MUL, CYEXPR_OP_DIV, CYEXPR_OP_MOD, CYEXPR_OP_EQ,
+                              CYEXPR_OP_NTEQ, CYEXPR_OP_GT, CYEXPR_OP_GTEQ, CYEXPR_OP_LT, CYEXPR_OP_LTEQ,
+                              CYEXPR_OP_EXEQ, CYEXPR_OP_EXNTEQ})
+            kinds[code] = K_BINARY;
+        for (uint16_t code : {CYEXPR_OP_SET, CYEXPR_OP_ADDSET, CYEXPR_OP_MINSET, CYEXPR_OP_MULSET, CYEXPR_OP_DIVSET,
+                              CYEXPR_OP_MODSET})
+            kinds[code] = K_ASSIGN;
+        for (uint16_t code : {CYEXPR_OP_SININC, CYEXPR_OP_SINDEC, CYEXPR_OP_SININC2, CYEXPR_OP_SINDEC2})
+            kinds[code] = K_INCDEC;
+        for (uint16_t code : {CYEXPR_OP_PROPERTY, CYEXPR_OP_ARRAYIDX, CYEXPR_OP_FUNCCALL, CYEXPR_OP_VAR, CYEXPR_OP_THIS,
+                              CYEXPR_OP_STRING, CYEXPR_OP_TRUE, CYEXPR_OP_FALSE, CYEXPR_OP_NULL})
+            kinds[code] = K_OPERAND;
+        for (uint16_t code :
+             {CYEXPR_RV_JUMPZ, CYEXPR_RV_JUMPNZ, CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
+            kinds[code] = K_STATEMENT;
+    }
+};
+
+constexpr FastKindTable kFastKinds;
+
 // --- the machine -----------------------------------------------------------------------------
 
 class Machine {
@@ -542,24 +653,45 @@ private:
         ++m_f.top;
         return 0;
     }
-    // Push of a reference to target, made in the slot itself.
+    // Push of a reference to target, made in the slot itself. Entries at
+    // and above the top are always clean (PopTo and the frame's release
+    // leave them so): only the flags need writing.
     int32_t PushRef(const Cy_Variant* target, uint32_t flags)
     {
         if (m_f.top >= int(m_f.values.size()))
             if (const int32_t code = Grow())
                 return code;
-        Cy_Variant& slot = m_f.values[m_f.top];
-        if (slot.GetTag() != CY_VT_EMPTY)
-            slot = Cy_Variant();
-        slot.SetVarAttrib(0);
-        slot.SetReference(target);
-        Info& info = m_f.infos[m_f.top];
-        info.flags = flags;
-        info.holder = nullptr;
-        info.row = nullptr;
-        info.pending.reset();
+        m_f.values[m_f.top].SetReference(target);
+        m_f.infos[m_f.top].flags = flags;
         ++m_f.top;
         return 0;
+    }
+    // Push of a plain word (a number, a boolean, null: no text, no object)
+    // onto the clean entry above the top.
+    int32_t PushScalar(const Cy_Variant& value)
+    {
+        if (m_f.top >= int(m_f.values.size()))
+            if (const int32_t code = Grow())
+                return code;
+        Cy_Variant& slot = m_f.values[m_f.top];
+        slot.SetValue(value);
+        slot.SetVarAttrib(0);
+        m_f.infos[m_f.top].flags = kValue;
+        ++m_f.top;
+        return 0;
+    }
+    // The entry at pos becomes the computed value (moved in). The cheap
+    // form of SetValueAt for a fresh value with no attribute bits.
+    void StoreValueAt(int pos, Cy_Variant&& value)
+    {
+        m_f.values[pos] = std::move(value);
+        Info& info = m_f.infos[pos];
+        info.flags = kValue;
+        info.row = nullptr;
+        if (info.holder.Get())
+            info.holder.Release();
+        if (info.pending)
+            info.pending.reset();
     }
     void PopTo(int count)
     {
@@ -611,7 +743,7 @@ private:
     int Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_XString& name, Cy_Variant& value,
                Info& info);
     int32_t PushName(const Cy_XString& name, uint32_t mark);
-    int32_t PushLocal(const Cy_ExprOp& op, int& index);
+    int32_t PushLocal(const Cy_ExprOp& op);
     int32_t PushMember(const Cy_XString& name, uint32_t mark);
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
@@ -1070,7 +1202,7 @@ found:
     return 0;
 }
 
-int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
+int32_t Machine::PushLocal(const Cy_ExprOp& op)
 {
     if (const int32_t code = SettleTop())
         return code;
@@ -1094,34 +1226,6 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op, int& i)
     if (!slot) {
         // The table and the body disagree (eval added names): by name.
         return PushName(NameOf(op), 0);
-    }
-    const int fused = uint16_t(op.op_idx) >> 8;
-    if (fused == CYEXPR_GROUP_SIGN && i + 1 < m_ops.GetCount()) {
-        Cy_Variant number = ToNumber(*slot);
-        double d = number.ToDouble();
-        if ((uint16_t(op.op_idx) & 0xFFFF) == CYEXPR_OP_SINNEG)
-            d = -d;
-        ++i;
-        return Push(Cy_Variant(d), kValue);
-    }
-    if (fused == CYEXPR_GROUP_INCDEC && i + 1 < m_ops.GetCount()) {
-        if (m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL)
-            return Fatal(CY_E_SCRIPT_SYNTAX);
-        Cy_Variant& target = slot->Deref();
-        if (target.GetTag() == CY_VT_INT32 && !(target.GetVarAttrib() & 0x04)) {
-            const uint16_t code = uint16_t(op.op_idx);
-            const Cy_ExprOp& next = m_ops[i + 1];
-            const bool increment = code == CYEXPR_OP_SININC || code == CYEXPR_OP_SININC2;
-            const int32_t old = target.GetInt32Raw();
-            Cy_Variant updated;
-            Var_Add(target, Cy_Variant(int32_t(increment ? 1 : -1)), updated);
-            target.SetValue(updated);
-            ++i;
-            if (next.op_idx & CYEXPR_IDX_DISCARD)
-                return 0;
-            const bool postfix = code == CYEXPR_OP_SININC2 || code == CYEXPR_OP_SINDEC2;
-            return Push(postfix ? Cy_Variant(old) : updated, kValue);
-        }
     }
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     if (slot->GetVarAttrib() & 0x04) {
@@ -1841,6 +1945,26 @@ int32_t Machine::OpIncDec(const Cy_ExprOp& op)
         return Fatal(CY_E_INTERNAL);
     const int pos = m_f.top - 1;
     Info& info = m_f.infos[pos];
+    if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && m_f.values[pos].GetTag() == CY_VT_BYREF) {
+        // A plain number variable (a loop counter): counted in place.
+        Cy_Variant& variable = m_f.values[pos].Deref();
+        if (variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable && IsNumberTag(variable)) {
+            const bool increment = op.code == CYEXPR_OP_SININC || op.code == CYEXPR_OP_SININC2;
+            Cy_Variant old;
+            old.SetValue(variable);
+            Cy_Variant updated;
+            bool unused = false;
+            NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, old, Cy_Variant(int32_t(1)), updated, unused);
+            variable.SetValue(updated);
+            if (op.op_idx == CYEXPR_IDX_DISCARD) {
+                Pop();
+                return 0;
+            }
+            const bool postfix = op.code == CYEXPR_OP_SININC2 || op.code == CYEXPR_OP_SINDEC2;
+            StoreValueAt(pos, postfix ? std::move(old) : std::move(updated));
+            return 0;
+        }
+    }
     Cy_Variant old;
     if (info.flags & E_RESOLVED) {
         if (m_f.values[pos].GetTag() != CY_VT_BYREF || (info.flags & E_THIS))
@@ -1958,6 +2082,36 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
         return Fatal(CY_E_INTERNAL);
     const int rightPos = m_f.top - 1;
     const int leftPos = immediate ? rightPos : rightPos - 1;
+    if (Resolved(leftPos) && (immediate || Resolved(rightPos))) {
+        // Two numbers: worked out in place, the result written over the
+        // left entry.
+        const Cy_Variant& l = m_f.values[leftPos].Deref();
+        const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
+        if (IsNumberTag(l) && IsNumberTag(r)) {
+            Cy_Variant result;
+            bool truth = false;
+            const NumberResult kind = NumberOp(op.code, l, r, result, truth);
+            if (kind != NumberResult::None) {
+                if (kind == NumberResult::Truth) {
+                    if (op.op_idx & CYEXPR_IDX_BRANCH) {
+                        PopTo(leftPos);
+                        if (!truth)
+                            i = op.op_pos - 1;
+                        return 0;
+                    }
+                    result = truth;
+                }
+                if (op.op_idx & CYEXPR_IDX_DISCARD) {
+                    PopTo(leftPos);
+                    return 0;
+                }
+                if (!immediate)
+                    PopTo(leftPos + 1);
+                StoreValueAt(leftPos, std::move(result));
+                return 0;
+            }
+        }
+    }
     if (!immediate && !Resolved(rightPos))
         if (const int32_t code = EvalAt(rightPos))
             return code;
@@ -2173,6 +2327,47 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         return Fatal(CY_E_INTERNAL);
     const int rightPos = m_f.top - 1;
     const int targetPos = immediate ? rightPos : rightPos - 1;
+    if ((m_f.infos[targetPos].flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) &&
+        (immediate || Resolved(rightPos)) && m_f.values[targetPos].GetTag() == CY_VT_BYREF) {
+        // A plain variable given a number or a text, or a number variable
+        // given a number by a compound operator: stored straight through
+        // the reference.
+        Cy_Variant& variable = m_f.values[targetPos].Deref();
+        const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
+        const uint8_t rt = r.GetTag();
+        const bool plainTarget = variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
+                                 !(variable.GetTag() & CY_VT_OBJECT_BIT);
+        if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING)) {
+            Cy_Variant value;
+            bool done = false;
+            if (op.code == CYEXPR_OP_SET) {
+                value.SetValue(r);
+                done = true;
+            } else if (IsNumberTag(variable) && IsNumberTag(r)) {
+                uint16_t arith = 0;
+                switch (op.code) {
+                case CYEXPR_OP_ADDSET: arith = CYEXPR_OP_ADD; break;
+                case CYEXPR_OP_MINSET: arith = CYEXPR_OP_MIN; break;
+                case CYEXPR_OP_MULSET: arith = CYEXPR_OP_MUL; break;
+                case CYEXPR_OP_DIVSET: arith = CYEXPR_OP_DIV; break;
+                case CYEXPR_OP_MODSET: arith = CYEXPR_OP_MOD; break;
+                default: break;
+                }
+                bool unused = false;
+                done = arith != 0 && NumberOp(arith, variable, r, value, unused) == NumberResult::Value;
+            }
+            if (done) {
+                variable.SetValue(value);
+                if (op.op_idx & CYEXPR_IDX_DISCARD) {
+                    PopTo(targetPos);
+                } else {
+                    PopTo(targetPos + 1);
+                    StoreValueAt(targetPos, std::move(value));
+                }
+                return 0;
+            }
+        }
+    }
     Cy_Variant right;
     if (immediate) {
         right.SetValue(op.op_val);
@@ -3267,7 +3462,7 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_VAR:
         return PushName(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     case CYEXPR_OP_LOCALVAR:
-        return PushLocal(op, i);
+        return PushLocal(op);
     case CYEXPR_OP_BLOCKVAR:
         return PushBlockVar(op);
     case CYEXPR_OP_FUNCCALL:
@@ -3551,62 +3746,104 @@ int32_t Machine::Run()
     const BudgetSlots slots = ThreadBudget();
     const bool* const budgeted = slots.budgeted;
     int64_t* const budget = slots.steps;
+    // The class pass and the debugger's watch runs check every operation
+    // before it runs; a normal run goes straight to the common operations.
+    const bool restricted = classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
+    Cy_VariableArray* const locals = RunningLocals();
     for (int i = 0; i < count; ++i) {
         if (*budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
         const Cy_ExprOp& op = m_ops[i];
-        if (classPass && !m_inClassBody && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
-            continue;
-        if ((m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL) && ChangesState(op.code))
-            return Fatal(CY_E_SCRIPT_SYNTAX);
-        if (op.code == CYEXPR_RV_CLASS) {
-            if (m_function || m_inClassBody)
-                return CY_E_SCRIPT_CLASS_CONTEXT;
-            if (!classPass) {
-                // A normal run passes over the declaration.
-                if (op.op_pos > i)
-                    i = op.op_pos;
+        int32_t code = 0;
+        bool done = false;
+        if (!restricted) {
+            done = true;
+            switch (kFastKinds.kinds[op.code]) {
+            case K_LOCAL: {
+                // A function's own variable, with nothing above it waiting
+                // to be evaluated and no `with` object in the way.
+                Cy_Variable* variable = locals && m_f.withs.empty() ? locals->GetAt(op.op_pos) : nullptr;
+                if (variable && !(variable->value.GetVarAttrib() & 0x04) &&
+                    (m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED))))
+                    code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
+                else
+                    code = PushLocal(op);
+                break;
+            }
+            case K_NUMBER:
+                code = SettleTop();
+                if (code == 0)
+                    code = PushScalar(op.op_val);
+                break;
+            case K_JUMP: i = op.op_pos - 1; break;
+            case K_LINEMARK:
+                if (m_debug)
+                    done = false;
+                else
+                    m_f.line = op.op_pos + 1;
+                break;
+            case K_NOTHING: break;
+            case K_BINARY: code = OpBinary(op, i); break;
+            case K_ASSIGN: code = OpAssign(op); break;
+            case K_INCDEC: code = OpIncDec(op); break;
+            case K_OPERAND: code = StepOperand(op, i); break;
+            case K_STATEMENT: code = StepStatement(op, i); break;
+            default: done = false; break;
+            }
+        }
+        if (!done) {
+            if (classPass && !m_inClassBody && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
+                continue;
+            if ((m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL) && ChangesState(op.code))
+                return Fatal(CY_E_SCRIPT_SYNTAX);
+            if (op.code == CYEXPR_RV_CLASS) {
+                if (m_function || m_inClassBody)
+                    return CY_E_SCRIPT_CLASS_CONTEXT;
+                if (!classPass) {
+                    // A normal run passes over the declaration.
+                    if (op.op_pos > i)
+                        i = op.op_pos;
+                    continue;
+                }
+                if (const int32_t failed = OpClass(op))
+                    return failed;
                 continue;
             }
-            if (const int32_t code = OpClass(op))
-                return code;
-            continue;
-        }
 
-        int32_t code = 0;
-        bool ended = false;
-        if (op.code == CYEXPR_RV_RETURN) {
-            code = OpReturn(op, i, ended);
-            if (code == 0 && ended)
-                return 0;
-        } else if (op.code == CYEXPR_RV_TRYEND) {
-            if (!m_f.tries.empty())
-                m_f.tries.pop_back();
-            if (m_f.carried != 0) {
-                code = m_f.carried;
-                m_f.carried = 0;
-                if (Dispatch(code, i))
-                    continue;
-                return code;
-            }
-            // A `return` goes on through the next enclosing finally.
-            if (m_f.returning && !ReturnThroughFinally(i))
-                return 0;
-            continue;
-        } else {
-            code = Step(op, i);
-            if (code == 0 && (op.op_idx & CYEXPR_IDX_DISCARD) && m_f.top > 0) {
-                switch (op.code) {
-                case CYEXPR_OP_NOT:
-                case CYEXPR_OP_BNOT:
-                case CYEXPR_OP_TYPEOF:
-                case CYEXPR_OP_VOID:
-                case CYEXPR_OP_DELETE:
-                case CYEXPR_OP_NEW:
-                    Pop();  // an expression statement: the value is not wanted
-                    break;
-                default:
-                    break;
+            bool ended = false;
+            if (op.code == CYEXPR_RV_RETURN) {
+                code = OpReturn(op, i, ended);
+                if (code == 0 && ended)
+                    return 0;
+            } else if (op.code == CYEXPR_RV_TRYEND) {
+                if (!m_f.tries.empty())
+                    m_f.tries.pop_back();
+                if (m_f.carried != 0) {
+                    code = m_f.carried;
+                    m_f.carried = 0;
+                    if (Dispatch(code, i))
+                        continue;
+                    return code;
+                }
+                // A `return` goes on through the next enclosing finally.
+                if (m_f.returning && !ReturnThroughFinally(i))
+                    return 0;
+                continue;
+            } else {
+                code = Step(op, i);
+                if (code == 0 && (op.op_idx & CYEXPR_IDX_DISCARD) && m_f.top > 0) {
+                    switch (op.code) {
+                    case CYEXPR_OP_NOT:
+                    case CYEXPR_OP_BNOT:
+                    case CYEXPR_OP_TYPEOF:
+                    case CYEXPR_OP_VOID:
+                    case CYEXPR_OP_DELETE:
+                    case CYEXPR_OP_NEW:
+                        Pop();  // an expression statement: the value is not wanted
+                        break;
+                    default:
+                        break;
+                    }
                 }
             }
         }
