@@ -205,25 +205,28 @@ private:
     std::vector<Frame*> m_free;
 };
 
-FramePool& Pool()
+// What the runs of one thread share: the frame pool, the innermost frame,
+// the step budget and whether a watch expression is running. One
+// thread-local record, reached once per run: in a shared library every
+// thread-local's address is a call, and a script call would otherwise pay
+// for several.
+struct ThreadRuns {
+    FramePool pool;
+    Frame* current = nullptr;
+    int64_t stepBudget = 0;  // 0: unlimited
+    bool budgeted = false;
+    // Set while a watch expression runs: nothing it calls reports to the
+    // debugger or waits for it.
+    bool watchRun = false;
+};
+
+[[gnu::noinline]] ThreadRuns& Runs()
 {
-    thread_local FramePool pool;
-    return pool;
+    thread_local ThreadRuns runs;
+    return runs;
 }
 
-thread_local Frame* t_currentFrame = nullptr;
-thread_local int64_t t_stepBudget = 0;  // 0: unlimited
-thread_local bool t_budgeted = false;
 thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
-
-// The thread's budget, for a run to reach once. Not inlined: the compiler
-// would otherwise recompute a thread-local's address, a call in a shared
-// library, at every use inside the run's loop.
-struct BudgetSlots {
-    bool* budgeted;
-    int64_t* steps;
-};
-[[gnu::noinline]] BudgetSlots ThreadBudget() { return {&t_budgeted, &t_stepBudget}; }
 
 // --- small helpers -----------------------------------------------------------------------------
 
@@ -498,16 +501,18 @@ inline NumberResult NumberOp(uint16_t code, const Cy_Variant& l, const Cy_Varian
 
 void CyScriptSetStepBudget(int64_t steps)
 {
-    t_stepBudget = steps > 0 ? steps : 0;
-    t_budgeted = steps > 0;
+    ThreadRuns& runs = Runs();
+    runs.stepBudget = steps > 0 ? steps : 0;
+    runs.budgeted = steps > 0;
 }
 
 bool CyScriptChargeSteps(int64_t n)
 {
-    if (!t_budgeted)
+    ThreadRuns& runs = Runs();
+    if (!runs.budgeted)
         return true;
-    t_stepBudget -= n;
-    return t_stepBudget > 0;
+    runs.stepBudget -= n;
+    return runs.stepBudget > 0;
 }
 
 size_t CyScriptSetTextLimit(size_t bytes)
@@ -518,6 +523,12 @@ size_t CyScriptSetTextLimit(size_t bytes)
 }
 
 size_t CyScriptTextLimit() { return t_textLimit; }
+
+const CyScriptNames& CyScriptCommonNames()
+{
+    static const CyScriptNames names;
+    return names;
+}
 
 bool CyScriptTruth(const Cy_Variant& value)
 {
@@ -530,14 +541,15 @@ bool CyScriptTruth(const Cy_Variant& value)
 void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& out)
 {
     const Cy_Variant& v = value.Deref();
-    const char* ctorName = nullptr;
+    const CyScriptNames& names = CyScriptCommonNames();
+    const Cy_XString* ctorName = nullptr;
     switch (v.GetTag()) {
-    case CY_VT_BOOLEAN: ctorName = "Boolean"; break;
+    case CY_VT_BOOLEAN: ctorName = &names.boolean; break;
     case CY_VT_INT32:
     case CY_VT_DOUBLE:
-    case CY_VT_DECIMAL: ctorName = "Number"; break;
-    case CY_VT_STRING: ctorName = "String"; break;
-    case CY_VT_DATE: ctorName = "Date"; break;
+    case CY_VT_DECIMAL: ctorName = &names.number; break;
+    case CY_VT_STRING: ctorName = &names.string; break;
+    case CY_VT_DATE: ctorName = &names.date; break;
     default: break;
     }
     if (!ctorName) {
@@ -548,7 +560,7 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
     Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
     Cy_Variant ctor;
     Cy_JFunctionObject* function = nullptr;
-    if (ctorName && global && global->GetVariable(Cy_XString(ctorName), ctor, 0) == CY_OK)
+    if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
         function = FunctionOf(ctor);
     if (function) {
         Cy_Variant made;
@@ -618,9 +630,9 @@ constexpr FastKindTable kFastKinds;
 class Machine {
 public:
     Machine(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
-            _CYEXPR_EXECTYPE type, Frame& frame, Cy_Variant& result)
+            _CYEXPR_EXECTYPE type, Frame& frame, Cy_Variant& result, ThreadRuns& thread)
         : m_module(module), m_ops(module.GetOpList()), m_owner(owner), m_this(thisObject), m_function(function),
-          m_type(type), m_f(frame), m_result(result)
+          m_type(type), m_f(frame), m_result(result), m_thread(thread)
     {
     }
 
@@ -650,6 +662,27 @@ private:
         info.holder = holder;
         info.row = nullptr;
         info.pending.reset();
+        ++m_f.top;
+        return 0;
+    }
+    // The same for a value the caller no longer needs: moved into the
+    // slot, so an object or a text is not counted once more and released.
+    int32_t Push(Cy_Variant&& value, uint32_t flags, Cy_Object* holder = nullptr)
+    {
+        // A reference is made afresh and an owned object stays with its
+        // owner, as the copying push does.
+        if (value.GetTag() == CY_VT_BYREF || value.OwnsObject())
+            return Push(static_cast<const Cy_Variant&>(value), flags, holder);
+        if (m_f.top >= int(m_f.values.size()))
+            if (const int32_t code = Grow())
+                return code;
+        Cy_Variant& slot = m_f.values[m_f.top];
+        slot = std::move(value);
+        slot.SetVarAttrib(0);
+        Info& info = m_f.infos[m_f.top];
+        info.flags = flags;
+        if (holder)
+            info.holder = holder;
         ++m_f.top;
         return 0;
     }
@@ -827,7 +860,10 @@ private:
     _CYEXPR_EXECTYPE m_type;
     Frame& m_f;
     Cy_Variant& m_result;
+    ThreadRuns& m_thread;
     bool m_resultSet = false;
+    // The value of a counted `this`, made on its first use.
+    Cy_Variant m_thisValue;
     // The name a failing operation names (its %s), when it has one.
     Cy_Variant m_failName;
     bool m_hasFailName = false;
@@ -1193,7 +1229,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark)
     info.holder = m_this ? m_this : m_owner;
     info.row = nullptr;
 found:
-    if (const int32_t code = Push(value, info.flags | mark))
+    if (const int32_t code = Push(std::move(value), info.flags | mark))
         return code;
     // The holder moves into the entry rather than being counted again.
     Info& pushed = m_f.infos[m_f.top - 1];
@@ -1267,9 +1303,14 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
         // An object nobody counts lives on its user's stack: a value would
         // count it and then delete it. The entry keeps it as its holder
         // only, which is all member access needs.
-        if (m_this->GetRefCount() > 0)
-            value.SetObjectValue(m_this, 0);
-        return Push(value, E_RESOLVED | E_THIS, m_this);
+        if (m_this->GetRefCount() > 0) {
+            // Counted, it stays counted for the whole run (the run holds
+            // it): its value is made once and copied for each use.
+            if (m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY)
+                m_thisValue.SetObjectValue(m_this, 0);
+            return Push(m_thisValue, E_RESOLVED | E_THIS, m_this);
+        }
+        return Push(std::move(value), E_RESOLVED | E_THIS, m_this);
     case CYEXPR_OP_SUPER: {
         Cy_Object* super = m_this ? m_this->GetSuperObject() : nullptr;
         if (!super)
@@ -1593,7 +1634,7 @@ int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XS
 int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out)
 {
     const int n = call.count - 1;
-    if (function->GetFunctionName() == "eval" && function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD)
+    if (function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
         return Eval(call, out);
     Cy_ScriptHold held(function);
     return function->CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
@@ -1683,13 +1724,14 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
     } else if (flags & E_RESOLVED) {
         Cy_Object* object = ObjectOf(callee);
-        failName = callee.ToString();
         if (Cy_JFunctionObject* function = FunctionOf(callee)) {
             failName = function->GetFunctionName();
             code = CallFunction(function, holder, call, out);
         } else if (IsNativeArray(object)) {
+            failName = callee.ToString();
             code = IndexNativeArray(object, call, out, indexed);
         } else {
+            failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
         }
     } else {
@@ -1733,7 +1775,7 @@ int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
     if (!global)
         return CY_E_INTERNAL;
     Cy_Variant arrayCtor;
-    if (global->GetVariable(Cy_XString("Array"), arrayCtor, 0) != CY_OK)
+    if (global->GetVariable(CyScriptCommonNames().array, arrayCtor, 0) != CY_OK)
         return CY_E_SCRIPT_CREATE_OBJECT;
     Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArray(global));
     if (!array)
@@ -2251,7 +2293,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
         if (l && r) {
             if (IsScriptObject(l) && r->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
                 Cy_Variant prototype;
-                if (r->GetVariable(Cy_XString("prototype"), prototype, 0) == CY_OK) {
+                if (r->GetVariable(CyScriptCommonNames().prototype, prototype, 0) == CY_OK) {
                     Cy_Object* wanted = ObjectOf(prototype);
                     const Cy_JObjectObject* walk = static_cast<Cy_JObjectObject*>(l)->GetPrototype();
                     for (int depth = 0; walk && depth < 4096; ++depth) {
@@ -2297,7 +2339,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
                 truth = true;
             } else if (const Cy_JObjectObject* proto = static_cast<Cy_JObjectObject*>(l)->GetPrototype()) {
                 Cy_Variant c;
-                truth = proto->GetVariable(Cy_XString("constructor"), c, 0) == CY_OK && ObjectOf(c) == ctor;
+                truth = proto->GetVariable(CyScriptCommonNames().constructor, c, 0) == CY_OK && ObjectOf(c) == ctor;
             }
         } else if (r && r->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
             Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
@@ -2999,8 +3041,8 @@ int32_t Machine::OpFunction(const Cy_ExprOp& op)
     Cy_JFunctionObject* declaration = FunctionOf(op.op_val);
     Cy_Object* global = m_owner->GetGlobalObject();
     Cy_Variant functionCtor, objectCtor;
-    if (!declaration || !global || global->GetVariable(Cy_XString("Function"), functionCtor, 0) != CY_OK ||
-        global->GetVariable(Cy_XString("Object"), objectCtor, 0) != CY_OK)
+    if (!declaration || !global || global->GetVariable(CyScriptCommonNames().function, functionCtor, 0) != CY_OK ||
+        global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) != CY_OK)
         return CY_E_INTERNAL;
     if (const int32_t code = SettleTop())
         return code;
@@ -3058,7 +3100,7 @@ int32_t Machine::OpObjectLiteral(const Cy_ExprOp& op)
             return CY_E_INTERNAL;
         Cy_Object* global = m_owner->GetGlobalObject();
         Cy_Variant objectCtor;
-        if (global && global->GetVariable(Cy_XString("Object"), objectCtor, 0) == CY_OK)
+        if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
             object->LinkPrototype(ObjectOf(objectCtor));
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }
@@ -3086,7 +3128,7 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
         if (!object)
             return CY_E_INTERNAL;
         Cy_Variant objectCtor;
-        if (global && global->GetVariable(Cy_XString("Object"), objectCtor, 0) == CY_OK)
+        if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
             object->LinkPrototype(ObjectOf(objectCtor));
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }
@@ -3348,11 +3390,11 @@ int32_t Machine::OpDeclare(const Cy_ExprOp& op)
     value.SetValue(m_f.values[m_f.top - 1]);
     value.SetVarAttrib(0);
     Pop();
-    const Cy_XString name = op.op_val.ToString();
     if (m_function || m_type == CYEXPR_EXEC_WATCH) {
         if (Cy_Variant* slot = m_function ? LocalSlot(op.op_pos) : nullptr)
             return StoreVariable(slot->Deref(), value);
     }
+    const Cy_XString name = op.op_val.ToString();
     // Global code (and eval of global code): the declaration lives on the owner.
     Cy_Variant found;
     Info info;
@@ -3743,9 +3785,8 @@ int32_t Machine::Run()
 {
     const int count = m_ops.GetCount();
     const bool classPass = m_type == CYEXPR_EXEC_CLASS;
-    const BudgetSlots slots = ThreadBudget();
-    const bool* const budgeted = slots.budgeted;
-    int64_t* const budget = slots.steps;
+    const bool* const budgeted = &m_thread.budgeted;
+    int64_t* const budget = &m_thread.stepBudget;
     // The class pass and the debugger's watch runs check every operation
     // before it runs; a normal run goes straight to the common operations.
     const bool restricted = classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
@@ -3883,7 +3924,7 @@ int32_t Machine::Run()
 
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds.
-void ReleaseFrame(Frame* frame)
+void ReleaseFrame(Frame* frame, FramePool& pool)
 {
     if (frame->swappedFunction) {
         Cy_VariableArray& locals = frame->swappedWhich == 2 ? frame->swappedFunction->GetSetterLocals()
@@ -3930,15 +3971,12 @@ void ReleaseFrame(Frame* frame)
     frame->returning = false;
     frame->carried = 0;
     frame->fatal = false;
-    Pool().Give(frame);
+    pool.Give(frame);
 }
 
 // Modules whose global code is running on this thread, for include cycles.
 thread_local std::vector<const Cy_ScriptModule*> t_globalRuns;
 
-// Set while a watch expression runs: nothing it calls reports to the
-// debugger or waits for it.
-thread_local bool t_watchRun = false;
 
 // A run's entry on the debugger's call stack, from its start to its end
 // (error exits included); a function's entry and exit are reported.
@@ -4039,15 +4077,16 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
         result.SetNULL();
         return 0;
     }
-    Frame* frame = Pool().Take();
+    ThreadRuns& runs = Runs();
+    Frame* frame = runs.pool.Take();
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;
     frame->blockVars.assign(size_t(GetBlockVarMark() > 0 ? GetBlockVarMark() : 0), Cy_Variant());
     frame->line = GetLineBase();
     frame->evalFlag = type == CYEXPR_EXEC_EVAL;
-    frame->caller = t_currentFrame;
-    Frame* const outerFrame = t_currentFrame;
-    t_currentFrame = frame;
+    frame->caller = runs.current;
+    Frame* const outerFrame = runs.current;
+    runs.current = frame;
 
     // Owner, `this` and the module may live on their user's stack: held
     // only when somebody counts them already.
@@ -4059,10 +4098,10 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
     // watch must never report or wait.
     const bool debugged = type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
     Cy_ScriptDebugContext* const debug =
-        debugged && !t_watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
+        debugged && !runs.watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
     DebugFrame debugFrame(debug, *this, owner, thisObject, function, args, argc);
     try {
-        Machine machine(*this, owner, thisObject, function, type, *frame, result);
+        Machine machine(*this, owner, thisObject, function, type, *frame, result, runs);
         machine.m_debug = debug;
         if (function && type <= CYEXPR_EXEC_EVAL)
             code = machine.Bind(args, argc);
@@ -4079,8 +4118,8 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
         // run are the host's code: no exception leaves the library.
         code = CY_E_INTERNAL;
     }
-    t_currentFrame = outerFrame;
-    ReleaseFrame(frame);
+    runs.current = outerFrame;
+    ReleaseFrame(frame, runs.pool);
     return code;
 }
 
@@ -4103,11 +4142,12 @@ int32_t Cy_ScriptModule::ExecuteGetWatchScript(Cy_Variant& result)
     // The stopped script's pending error is its own: the watch leaves it.
     const int32_t pending = CyLastManagedError();
     const Cy_Variant pendingValue = CyLastManagedErrorValue();
-    const bool wasWatching = t_watchRun;
-    t_watchRun = true;
+    ThreadRuns& runs = Runs();
+    const bool wasWatching = runs.watchRun;
+    runs.watchRun = true;
     const int32_t code =
         ExecuteScript(frame->owner, frame->thisObject, frame->function, nullptr, 0, result, CYEXPR_EXEC_WATCH);
-    t_watchRun = wasWatching;
+    runs.watchRun = wasWatching;
     CySetLastManagedError(pending, pendingValue);
     return code;
 }

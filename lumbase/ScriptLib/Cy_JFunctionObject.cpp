@@ -326,14 +326,14 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     if (m_kind == CY_JFUNC_NATIVE_FUNCTION)
         return CY_E_INTERNAL;
     Cy_Variant functionCtor;
-    for (int depth = 0; scope && scope->GetVariable(Cy_XString("Function"), functionCtor, 0) != CY_OK; ++depth) {
+    for (int depth = 0; scope && scope->GetVariable(CyScriptCommonNames().function, functionCtor, 0) != CY_OK; ++depth) {
         Cy_Object* next = scope->GetGlobalObject();
         scope = next == scope || depth > 64 ? nullptr : next;
     }
     if (!scope)
         return CY_E_INTERNAL;
     Cy_Variant objectCtor;
-    if (scope->GetVariable(Cy_XString("Object"), objectCtor, 0) != CY_OK)
+    if (scope->GetVariable(CyScriptCommonNames().object, objectCtor, 0) != CY_OK)
         return CY_E_INTERNAL;
 
     Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);
@@ -485,10 +485,10 @@ Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, C
     }
 
     Cy_Variant functionCtor, objectCtor, objectProto;
-    if (globalObject && globalObject->GetVariable(Cy_XString("Function"), functionCtor, 0) == CY_OK &&
-        globalObject->GetVariable(Cy_XString("Object"), objectCtor, 0) == CY_OK) {
+    if (globalObject && globalObject->GetVariable(CyScriptCommonNames().function, functionCtor, 0) == CY_OK &&
+        globalObject->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK) {
         if (Cy_Object* objectFn = objectCtor.Deref().GetObjectRaw())
-            objectFn->GetVariable(Cy_XString("prototype"), objectProto, 0);
+            objectFn->GetVariable(CyScriptCommonNames().prototype, objectProto, 0);
         Cy_ObjectPtrT<Cy_JObjectObject> prototype(new Cy_JObjectObject);
         if (prototype) {
             Cy_Object* protoObject = objectProto.Deref().GetObjectRaw();
@@ -497,7 +497,7 @@ Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, C
             prototype->SetConstructor(&declaration);
             Cy_Variant value;
             value.SetObjectValue(prototype, 0);
-            made->AddVariable(Cy_XString("prototype"), value, 1);
+            made->AddVariable(CyScriptCommonNames().prototype, value, 1);
         }
         made->LinkPrototype(functionCtor.Deref().GetObjectRaw());
     }

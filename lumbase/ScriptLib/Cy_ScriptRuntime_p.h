@@ -56,6 +56,21 @@ size_t CyScriptSetTextLimit(size_t bytes);
 // The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
 size_t CyScriptTextLimit();
 
+// The names the engine itself looks up on every `new`, call or literal,
+// made once and shared (texts count their sharers atomically).
+struct CyScriptNames {
+    Cy_XString function{"Function"};
+    Cy_XString object{"Object"};
+    Cy_XString array{"Array"};
+    Cy_XString prototype{"prototype"};
+    Cy_XString constructor{"constructor"};
+    Cy_XString boolean{"Boolean"};
+    Cy_XString number{"Number"};
+    Cy_XString string{"String"};
+    Cy_XString date{"Date"};
+};
+const CyScriptNames& CyScriptCommonNames();
+
 // The truth value scripts see: a text is true when not empty.
 bool CyScriptTruth(const Cy_Variant& value);
 

@@ -89,39 +89,6 @@ void Cy_Variant::Clear()
     m_typedNull = 0;
 }
 
-void Cy_Variant::SetScalar(uint8_t tag, int32_t value)
-{
-    if (m_tag & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT))
-        Clear();
-    m_tag = tag;
-    m_ownsObject = 0;
-    m_typedNull = 0;
-    m_payload.bits = 0;
-    m_payload.i = value;
-}
-
-Cy_Variant& Cy_Variant::operator=(int32_t value)
-{
-    SetScalar(CY_VT_INT32, value);
-    m_varAttrib = 0;
-    return *this;
-}
-
-Cy_Variant& Cy_Variant::operator=(bool value)
-{
-    SetScalar(CY_VT_BOOLEAN, value ? 1 : 0);
-    m_varAttrib = 0;
-    return *this;
-}
-
-Cy_Variant& Cy_Variant::operator=(double value)
-{
-    SetScalar(CY_VT_DOUBLE, 0);
-    m_payload.d = value;
-    m_varAttrib = 0;
-    return *this;
-}
-
 Cy_Variant& Cy_Variant::operator=(const Cy_XString& text)
 {
     ReplaceWithBlock(CY_VT_STRING, text.GetDataPointer());
@@ -441,18 +408,6 @@ Cy_Variant* Cy_Variant::SetNULL()
     } else {
         target.SetScalar(CY_VT_NULL, 0);
     }
-    return this;
-}
-
-Cy_Variant* Cy_Variant::SetReference(const Cy_Variant* target)
-{
-    if (!target)
-        return this;
-    const Cy_Variant* to = target->m_tag == CY_VT_BYREF && target->m_payload.ref ? target->m_payload.ref : target;
-    if (to == this)
-        return this;  // a reference to itself would loop
-    SetScalar(CY_VT_BYREF, 0);
-    m_payload.ref = const_cast<Cy_Variant*>(to);
     return this;
 }
 

@@ -119,9 +119,27 @@ public:
     Cy_Variant(double value) : Cy_Variant() { *this = value; }
     Cy_Variant(const Cy_XString& text) : Cy_Variant() { *this = text; }
     Cy_Variant(const Cy_Buffer& bytes) : Cy_Variant() { *this = bytes; }
-    Cy_Variant& operator=(int32_t value);
-    Cy_Variant& operator=(bool value);
-    Cy_Variant& operator=(double value);
+    // Numbers and booleans are set inline: the interpreter stores them on
+    // nearly every operation.
+    Cy_Variant& operator=(int32_t value)
+    {
+        SetScalar(CY_VT_INT32, value);
+        m_varAttrib = 0;
+        return *this;
+    }
+    Cy_Variant& operator=(bool value)
+    {
+        SetScalar(CY_VT_BOOLEAN, value ? 1 : 0);
+        m_varAttrib = 0;
+        return *this;
+    }
+    Cy_Variant& operator=(double value)
+    {
+        SetScalar(CY_VT_DOUBLE, 0);
+        m_payload.d = value;
+        m_varAttrib = 0;
+        return *this;
+    }
     Cy_Variant& operator=(const Cy_XString& text);
     Cy_Variant& operator=(const Cy_Buffer& bytes);
 
@@ -234,7 +252,19 @@ public:
     Cy_Variant* SetInt32Value(const char* text);
     Cy_Variant* SetDoubleValue(const char* text);
     Cy_Variant* SetDecimalValue(const char* text);
-    Cy_Variant* SetReference(const Cy_Variant* target);
+    // A reference to target (to the end of target's own reference); a
+    // reference to itself is refused.
+    Cy_Variant* SetReference(const Cy_Variant* target)
+    {
+        if (!target)
+            return this;
+        const Cy_Variant* to = target->m_tag == CY_VT_BYREF && target->m_payload.ref ? target->m_payload.ref : target;
+        if (to == this)
+            return this;  // a reference to itself would loop
+        SetScalar(CY_VT_BYREF, 0);
+        m_payload.ref = const_cast<Cy_Variant*>(to);
+        return this;
+    }
     Cy_Variant* SetObjPropValue(_InvokeFuncInfo info);
     Cy_Variant* SetObjMethodValue(_InvokeFuncInfo info);
 
@@ -284,7 +314,16 @@ private:
 
     Cy_Object* HeldObject() const { return (m_tag & CY_VT_OBJECT_BIT) && !m_typedNull ? m_payload.object : nullptr; }
     // Release, then store a scalar; varAttrib is left to the caller.
-    void SetScalar(uint8_t tag, int32_t value);
+    void SetScalar(uint8_t tag, int32_t value)
+    {
+        if (m_tag & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT))
+            Clear();
+        m_tag = tag;
+        m_ownsObject = 0;
+        m_typedNull = 0;
+        m_payload.bits = 0;
+        m_payload.i = value;
+    }
     // The counted halves of the copy and of SetValue.
     void RetainHeld();
     Cy_Variant* SetValueCounted(const Cy_Variant& source);
