@@ -441,7 +441,8 @@ bool Compare(uint16_t code, const Cy_Variant& left, const Cy_Variant& right, con
 // counters and sums of scripts take this road on every turn.
 enum class NumberResult { None, Value, Truth };
 
-inline NumberResult NumberOp(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, Cy_Variant& out, bool& truth)
+[[gnu::always_inline]] inline NumberResult NumberOp(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, Cy_Variant& out,
+                                                    bool& truth)
 {
     const bool ints = l.GetTag() == CY_VT_INT32 && r.GetTag() == CY_VT_INT32;
     if (ints) {
@@ -591,6 +592,11 @@ enum FastKind : uint8_t {
     K_BINARY,
     K_ASSIGN,
     K_INCDEC,
+    K_NAME,
+    K_MEMBER,
+    K_CALL,
+    K_THIS,
+    K_BRANCH,
     K_OPERAND,
     K_STATEMENT,
 };
@@ -614,11 +620,15 @@ struct FastKindTable {
             kinds[code] = K_ASSIGN;
         for (uint16_t code : {CYEXPR_OP_SININC, CYEXPR_OP_SINDEC, CYEXPR_OP_SININC2, CYEXPR_OP_SINDEC2})
             kinds[code] = K_INCDEC;
-        for (uint16_t code : {CYEXPR_OP_PROPERTY, CYEXPR_OP_ARRAYIDX, CYEXPR_OP_FUNCCALL, CYEXPR_OP_VAR, CYEXPR_OP_THIS,
-                              CYEXPR_OP_STRING, CYEXPR_OP_TRUE, CYEXPR_OP_FALSE, CYEXPR_OP_NULL})
+        kinds[CYEXPR_OP_VAR] = K_NAME;
+        kinds[CYEXPR_OP_PROPERTY] = K_MEMBER;
+        kinds[CYEXPR_OP_FUNCCALL] = K_CALL;
+        kinds[CYEXPR_OP_THIS] = K_THIS;
+        kinds[CYEXPR_RV_JUMPZ] = K_BRANCH;
+        kinds[CYEXPR_RV_JUMPNZ] = K_BRANCH;
+        for (uint16_t code : {CYEXPR_OP_ARRAYIDX, CYEXPR_OP_STRING, CYEXPR_OP_TRUE, CYEXPR_OP_FALSE, CYEXPR_OP_NULL})
             kinds[code] = K_OPERAND;
-        for (uint16_t code :
-             {CYEXPR_RV_JUMPZ, CYEXPR_RV_JUMPNZ, CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
+        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
             kinds[code] = K_STATEMENT;
     }
 };
@@ -3804,11 +3814,67 @@ int32_t Machine::Run()
                 // A function's own variable, with nothing above it waiting
                 // to be evaluated and no `with` object in the way.
                 Cy_Variable* variable = locals && m_f.withs.empty() ? locals->GetAt(op.op_pos) : nullptr;
-                if (variable && !(variable->value.GetVarAttrib() & 0x04) &&
-                    (m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED))))
-                    code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
-                else
+                if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
+                    !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
                     code = PushLocal(op);
+                    break;
+                }
+                // A number variable against a literal (`i < 10`, `n + 1`):
+                // worked out at once, with no reference pushed. The
+                // operator is still charged its own step.
+                const Cy_Variant& value = variable->value;
+                const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
+                if (next && kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE) &&
+                    IsNumberTag(value) && IsNumberTag(next->op_val) && (!*budgeted || *budget > 0)) {
+                    Cy_Variant result;
+                    bool truth = false;
+                    const NumberResult kind = NumberOp(next->code, value, next->op_val, result, truth);
+                    if (kind != NumberResult::None) {
+                        if (*budgeted)
+                            --*budget;
+                        ++i;
+                        if (kind == NumberResult::Truth) {
+                            if (next->op_idx & CYEXPR_IDX_BRANCH) {
+                                if (!truth)
+                                    i = next->op_pos - 1;
+                                break;
+                            }
+                            result = truth;
+                        }
+                        if (!(next->op_idx & CYEXPR_IDX_DISCARD))
+                            code = PushScalar(result);
+                        break;
+                    }
+                }
+                // Two number variables (`a < b`, `x * y`): the same, the
+                // second variable and the operator charged a step each.
+                const Cy_ExprOp* third = i + 2 < count ? &m_ops[i + 2] : nullptr;
+                if (next && third && next->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[third->code] == K_BINARY &&
+                    !(third->op_idx & CYEXPR_IDX_IMMEDIATE) && IsNumberTag(value) && (!*budgeted || *budget > 1)) {
+                    const Cy_Variable* other = locals->GetAt(next->op_pos);
+                    if (other && !(other->value.GetVarAttrib() & 0x04) && IsNumberTag(other->value)) {
+                        Cy_Variant result;
+                        bool truth = false;
+                        const NumberResult kind = NumberOp(third->code, value, other->value, result, truth);
+                        if (kind != NumberResult::None) {
+                            if (*budgeted)
+                                *budget -= 2;
+                            i += 2;
+                            if (kind == NumberResult::Truth) {
+                                if (third->op_idx & CYEXPR_IDX_BRANCH) {
+                                    if (!truth)
+                                        i = third->op_pos - 1;
+                                    break;
+                                }
+                                result = truth;
+                            }
+                            if (!(third->op_idx & CYEXPR_IDX_DISCARD))
+                                code = PushScalar(result);
+                            break;
+                        }
+                    }
+                }
+                code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
                 break;
             }
             case K_NUMBER:
@@ -3827,6 +3893,29 @@ int32_t Machine::Run()
             case K_BINARY: code = OpBinary(op, i); break;
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
+            case K_NAME:
+                code = PushName(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+                break;
+            case K_MEMBER:
+                code = PushMember(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+                break;
+            case K_CALL: code = OpFuncCall(op, i); break;
+            case K_THIS: code = PushSelf(op); break;
+            case K_BRANCH: {
+                // A condition that is already a boolean needs no conversion.
+                const int top = m_f.top - 1;
+                const Cy_Variant* condition =
+                    top >= 0 && (m_f.infos[top].flags & E_RESOLVED) ? &m_f.values[top].Deref() : nullptr;
+                if (condition && condition->GetTag() == CY_VT_BOOLEAN && op.op_idx == 1) {
+                    const bool truth = condition->GetInt32Raw() != 0;
+                    PopTo(top);
+                    if (truth == (op.code == CYEXPR_RV_JUMPNZ))
+                        i = op.op_pos - 1;
+                } else {
+                    code = StepStatement(op, i);
+                }
+                break;
+            }
             case K_OPERAND: code = StepOperand(op, i); break;
             case K_STATEMENT: code = StepStatement(op, i); break;
             default: done = false; break;

@@ -182,6 +182,32 @@ TEST(ScriptRun, AStepBudgetStopsEndlessLoopsAtEveryLevel)
     EXPECT_TRUE(host->reports.empty());
 }
 
+TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
+{
+    // Where a budget ends a loop does not depend on how the interpreter
+    // takes the loop's test, steps and sums: each operation is one step.
+    const char* const againstLiteral = "var n = -1;\nfunction f() {\n  var s = 0;\n"
+                                       "  for (var i = 0; i < 1000000; i++) { s = s + 2; n = i; }\n}\nf();\n";
+    const char* const betweenLocals = "var n = -1;\nfunction f() {\n  var s = 0, limit = 1000000;\n"
+                                      "  for (var i = 0; i < limit; i++) { s = s + i; n = i; }\n}\nf();\n";
+    struct Case {
+        const char* text;
+        int64_t budget;
+        int reached;
+    };
+    for (const Case& c : {Case{againstLiteral, 200, 10}, Case{againstLiteral, 1001, 60},
+                          Case{againstLiteral, 5003, 310}, Case{betweenLocals, 200, 8},
+                          Case{betweenLocals, 1001, 53}, Case{betweenLocals, 5003, 275}}) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(c.budget);
+        EXPECT_EQ(host->Run(c.text, result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), c.reached) << c.text << "budget " << c.budget;
+    }
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
