@@ -284,6 +284,11 @@ public:
     int16_t op_idx = 0;
     int32_t op_pos = 0;
     Cy_Variant op_val;
+    // Member and index operations: where the member they named was found in
+    // the last object's own member list, tried first next time. Only a
+    // guess, always checked against the name; runs on several threads may
+    // share the operation, so it is read and written as a relaxed atomic.
+    mutable int32_t op_hint = 0;
 };
 
 class Cy_ExprOpList {

@@ -28,6 +28,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
@@ -39,6 +40,7 @@
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -236,7 +238,9 @@ thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
 // thread fills as it goes (the names are shared, copy-on-write texts).
 constexpr int kCachedIndexNames = 65536;
 
-Cy_XString IndexName(const Cy_Variant& index)
+// The table's name of index, or null when the index has none there (not a
+// small whole number, or no memory for the table).
+const Cy_XString* CachedIndexName(const Cy_Variant& index)
 {
     int k = -1;
     if (index.GetTag() == CY_VT_INT32)
@@ -248,19 +252,19 @@ Cy_XString IndexName(const Cy_Variant& index)
             k = int(d);
     }
     if (k < 0 || k >= kCachedIndexNames)
-        return index.ToString();
+        return nullptr;
     thread_local std::vector<Cy_XString> names;
     if (size_t(k) >= names.size()) {
         try {
             names.resize(std::min(size_t(kCachedIndexNames), std::max(size_t(k) + 1, names.size() * 2)));
         } catch (const std::bad_alloc&) {
-            return index.ToString();
+            return nullptr;
         }
     }
     Cy_XString& name = names[size_t(k)];
     if (name.IsEmpty())
         name = index.ToString();
-    return name;
+    return &name;
 }
 
 Cy_Object* ObjectOf(const Cy_Variant& value)
@@ -296,6 +300,97 @@ bool IsWarning(int32_t code) { return code > 0 && code != CY_SCRIPT_STOP; }
 // such as a call's result carries bit 0 alone and passes nothing on, so
 // `f().x = 5` stores into the object that f returned.
 uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CONST ? uint32_t(E_CONST) : 0u; }
+
+// Plain objects and arrays answer a name with their own member before
+// anything else, and hand that member out as it stands; other script
+// objects (functions, the global object, `arguments`, hosts) have their own
+// rules. The type text's address identifies the class.
+const char* const kPlainObjectType = Cy_JObjectObject::_TypeName();
+const char* const kPlainArrayType = Cy_JArrayObject::_TypeName();
+
+Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
+{
+    const char* type = object->GetTypeName();
+    return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
+}
+
+bool SameName(const Cy_XString& a, const Cy_XString& b)
+{
+    return a.GetString() == b.GetString() || std::strcmp(a.GetString(), b.GetString()) == 0;
+}
+
+// A site's hint: a position at or above 0 in the own members; kHintNotOwn
+// when the last object had no such own member (the next look goes the
+// whole way at once instead of searching the own members twice); at or
+// below kHintInherited, the position kHintInherited - hint in the
+// prototype's own members.
+constexpr int32_t kHintNotOwn = -1;
+constexpr int32_t kHintInherited = -2;
+
+// The own member of that name, tried first at guess (a member list keeps
+// insertion order, so objects built alike hold a name at one position, and
+// arrays filled in order hold element k at k); the site's hint follows what
+// was found. Null when the object has no such own member.
+Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const Cy_XString& name, int guess,
+                           std::atomic_ref<int32_t> hint)
+{
+    const Cy_VariableArray& members = object.GetMembers();
+    if (Cy_Variable* member = members.GetAt(guess); member && SameName(member->name, name))
+        return member;
+    const int index = members.IndexOf(name.GetString());
+    hint.store(index < 0 ? kHintNotOwn : index, std::memory_order_relaxed);
+    return index < 0 ? nullptr : members.GetAt(index);
+}
+
+// The prototype's own member of that name at position at, when the object
+// itself has neither a member nor a native property of that name; null
+// otherwise.
+Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const Cy_XString& name, int at)
+{
+    const Cy_JObjectObject* prototype = object.GetPrototype();
+    if (!prototype || prototype == &object)
+        return nullptr;
+    Cy_Variable* member = prototype->GetMembers().GetAt(at);
+    if (!member || !SameName(member->name, name))
+        return nullptr;
+    if (object.FindMember(name.GetString()) || object.FindObjPropInfo(name.GetString()))
+        return nullptr;
+    return member;
+}
+
+// What a site remembers of a lookup the long way on a plain object.
+void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int kind, std::atomic_ref<int32_t> hint)
+{
+    int32_t next = kHintNotOwn;
+    if (kind == 1) {
+        next = 0;
+    } else if (kind == 257) {
+        const Cy_JObjectObject* prototype = object.GetPrototype();
+        const int at = prototype ? prototype->GetMembers().IndexOf(name.GetString()) : -1;
+        if (at >= 0)
+            next = kHintInherited - at;
+    }
+    hint.store(next, std::memory_order_relaxed);
+}
+
+// The entry bits of an own member found by name, as the general lookup
+// gives them: an accessor is read through its function, another function
+// is a function value, the constant attribute makes the entry constant.
+uint32_t OwnMemberFlags(const Cy_Variant& member)
+{
+    uint32_t flags = E_VARIABLE | E_RESOLVED;
+    if (member.Deref().GetTag() == CY_VT_OBJECT)
+        if (Cy_JFunctionObject* function = FunctionOf(member)) {
+            const int32_t fk = function->GetFunctionKind();
+            if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
+                flags = E_PROPERTY | E_VARIABLE;
+            else
+                flags |= E_FUNCVALUE;
+        }
+    if (member.Deref().GetVarAttrib() & 0x04)
+        flags |= E_CONST;
+    return flags;
+}
 
 // The catalogue codes whose message has a "%s" for the name.
 bool CodeTakesName(int32_t code)
@@ -787,7 +882,7 @@ private:
                Info& info);
     int32_t PushName(const Cy_XString& name, uint32_t mark);
     int32_t PushLocal(const Cy_ExprOp& op);
-    int32_t PushMember(const Cy_XString& name, uint32_t mark);
+    int32_t PushMember(const Cy_ExprOp& op, uint32_t mark);
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
     // `this`, `super` and `arguments`.
@@ -1352,8 +1447,9 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
     }
 }
 
-int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
+int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
 {
+    const Cy_XString name = NameOf(op);
     if (m_f.top < 1)
         return Fatal(CY_E_INTERNAL);
     const int pos = m_f.top - 1;
@@ -1388,9 +1484,47 @@ int32_t Machine::PushMember(const Cy_XString& name, uint32_t mark)
     Cy_ScriptHold held(object);
     Cy_Object* caller = (base.flags & E_THIS) ? object : m_owner;
     const uint32_t constBit = ConstOfBase(base.flags);
+    Cy_JObjectObject* plain = PlainScriptObject(object);
+    std::atomic_ref<int32_t> hint(op.op_hint);
+    const int32_t guess = plain ? hint.load(std::memory_order_relaxed) : kHintNotOwn;
+    if (guess >= 0) {
+        if (Cy_Variable* member = FindOwnMember(*plain, name, guess, hint)) {
+            Cy_Variant& entry = m_f.values[pos];
+            entry = Cy_Variant();
+            entry.SetReference(&member->value);
+            base.flags = OwnMemberFlags(member->value) | constBit | mark;
+            base.holder = std::move(held);
+            base.row = nullptr;
+            base.pending.reset();
+            return 0;
+        }
+    } else if (guess <= kHintInherited) {
+        // An inherited member is named, not referenced, as the long way
+        // leaves it: a store must make an own member.
+        if (Cy_Variable* member = FindInheritedMember(*plain, name, kHintInherited - guess)) {
+            uint32_t flags = E_VARIABLE | E_BYNAME;
+            Cy_Variant value(name);
+            if (member->value.Deref().GetTag() == CY_VT_OBJECT)
+                if (Cy_JFunctionObject* function = FunctionOf(member->value)) {
+                    const int32_t fk = function->GetFunctionKind();
+                    if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
+                        value = member->value.Deref();
+                        flags = E_PROPERTY | E_VARIABLE;
+                    }
+                }
+            m_f.values[pos] = std::move(value);
+            base.flags = flags | constBit | mark;
+            base.holder = std::move(held);
+            base.row = nullptr;
+            base.pending.reset();
+            return 0;
+        }
+    }
     Cy_Variant value;
     Info info;
     const int kind = Lookup(caller, object, false, name, value, info);
+    if (plain)
+        RememberLookup(*plain, name, kind, hint);
     if (kind == CY_NO_VARIABLE) {
         m_failName = Cy_Variant(name);
         m_hasFailName = true;
@@ -1488,7 +1622,31 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
         return CY_E_SCRIPT_OBJECT_EXPECTED;
     }
     Cy_ScriptHold held(object);
-    if (IsNativeArray(object)) {
+    Cy_JObjectObject* plain = deleting ? nullptr : PlainScriptObject(object);
+    std::atomic_ref<int32_t> hint(op.op_hint);
+    const bool nativeArray = !plain && IsNativeArray(object);
+    // A small whole index reads its name from the table in place (the
+    // general road below, which may run code that grows the table, copies it).
+    const Cy_XString* cached = deleting || nativeArray ? nullptr : CachedIndexName(index);
+    Cy_XString name = deleting || nativeArray || cached ? Cy_XString() : index.ToString();
+    const Cy_XString& indexName = cached ? *cached : name;
+    if (int32_t guess = hint.load(std::memory_order_relaxed); plain && guess != kHintNotOwn) {
+        // An array filled in order holds element k at position k.
+        if (index.GetTag() == CY_VT_INT32 && index.GetInt32Raw() >= 0)
+            guess = index.GetInt32Raw();
+        if (Cy_Variable* member = FindOwnMember(*plain, indexName, guess, hint)) {
+            Cy_Variant element;
+            element.SetReference(&member->value);
+            const uint32_t flags = OwnMemberFlags(member->value) | constBit;
+            PopTo(first);
+            if (const int32_t code = Push(element, flags))
+                return code;
+            // The entry takes over this hold on the object.
+            m_f.infos[m_f.top - 1].holder = std::move(held);
+            return 0;
+        }
+    }
+    if (nativeArray) {
         if (deleting) {
             m_failName = Cy_Variant(index.ToString());
             m_hasFailName = true;
@@ -1513,11 +1671,14 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
         PopTo(first);
         return Push(index, E_MARKED | 0x1, object);
     }
-    const Cy_XString name = IndexName(index);
+    if (cached)
+        name = *cached;
     Cy_Variant value;
     Info info;
     Cy_Object* caller = (m_f.infos[basePos].flags & E_THIS) ? object : m_owner;
     const int kind = Lookup(caller, object, false, name, value, info);
+    if (plain && kind == 1)
+        hint.store(0, std::memory_order_relaxed);
     PopTo(first);
     if (kind == CY_NO_VARIABLE) {
         m_failName = Cy_Variant(name);
@@ -3520,7 +3681,7 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_FUNCCALL:
         return OpFuncCall(op, i);
     case CYEXPR_OP_PROPERTY:
-        return PushMember(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+        return PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     case CYEXPR_OP_ARRAYATOM: {
         if (const int32_t c = Push(Cy_Variant(op.op_pos != 0), E_ELEMENT | E_MARKED))
             return c;
@@ -3897,7 +4058,7 @@ int32_t Machine::Run()
                 code = PushName(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
                 break;
             case K_MEMBER:
-                code = PushMember(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+                code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
                 break;
             case K_CALL: code = OpFuncCall(op, i); break;
             case K_THIS: code = PushSelf(op); break;

@@ -224,9 +224,13 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
         }
     } else {
         const int32_t last = int32_t(std::min<int64_t>(n, int64_t(old) + kMaxMaterialised));
-        for (int32_t i = old; i < last; ++i)
-            if (!FindMember(IndexName(i).GetString()))
-                Cy_JObjectObject::AddVariable(IndexName(i), Cy_Variant::_CyNullVariant, 0);
+        // One search per element: an element already present keeps its value.
+        if (Cy_VariableArrayObject* members = last > old ? m_members.Create() : nullptr) {
+            (void)members->SetCapacity(members->GetCount() + (last - old));
+            for (int32_t i = old; i < last; ++i)
+                if (members->Add(IndexName(i).GetString(), Cy_Variant::_CyNullVariant) == -2)
+                    break;
+        }
     }
     return CY_OK;
 }
