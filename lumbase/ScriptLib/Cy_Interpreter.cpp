@@ -1481,7 +1481,10 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
         m_hasFailName = true;
         return CY_E_SCRIPT_OBJECT_EXPECTED;
     }
-    Cy_ScriptHold held(object);
+    // A base that already counts this object (`this.x`) keeps its hold; the
+    // entry takes it over instead of a second count on the object.
+    const bool baseHolds = base.holder.Get() == object && base.holder.IsCounted();
+    Cy_ScriptHold held(baseHolds ? nullptr : object);
     Cy_Object* caller = (base.flags & E_THIS) ? object : m_owner;
     const uint32_t constBit = ConstOfBase(base.flags);
     Cy_JObjectObject* plain = PlainScriptObject(object);
@@ -1493,7 +1496,8 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
             entry = Cy_Variant();
             entry.SetReference(&member->value);
             base.flags = OwnMemberFlags(member->value) | constBit | mark;
-            base.holder = std::move(held);
+            if (!baseHolds)
+                base.holder = std::move(held);
             base.row = nullptr;
             base.pending.reset();
             return 0;
@@ -1514,7 +1518,8 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
                 }
             m_f.values[pos] = std::move(value);
             base.flags = flags | constBit | mark;
-            base.holder = std::move(held);
+            if (!baseHolds)
+                base.holder = std::move(held);
             base.row = nullptr;
             base.pending.reset();
             return 0;
@@ -1538,7 +1543,10 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
     m_f.values[pos] = std::move(value);
     base.flags = info.flags | constBit | mark;
     // The lookup's own hold on the object moves into the entry.
-    base.holder = std::move(info.holder.Get() == object ? info.holder : held);
+    if (info.holder.Get() == object)
+        base.holder = std::move(info.holder);
+    else if (!baseHolds)
+        base.holder = std::move(held);
     base.row = info.row;
     base.pending.reset();
     return 0;

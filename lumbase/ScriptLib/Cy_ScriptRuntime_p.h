@@ -156,6 +156,8 @@ public:
             old->Release();
     }
     Cy_Object* Get() const { return m_object; }
+    // Whether this hold counts its object (false for an object at count 0).
+    bool IsCounted() const { return m_counted; }
     Cy_Object* operator->() const { return m_object; }
     operator Cy_Object*() const { return m_object; }
 

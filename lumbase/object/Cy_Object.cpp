@@ -10,7 +10,6 @@
 #include "lumbase/object/Cy_PropBinder.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lummempool/CyMemPool.h"
-#include "platform/sync/Interlocked.h"
 
 void* Cy_BufferItem::operator new(size_t size) noexcept
 {
@@ -31,24 +30,6 @@ const char* Cy_Object::_TypeName()
 uintptr_t Cy_Object::_TypeCode()
 {
     return reinterpret_cast<uintptr_t>(_TypeName());
-}
-
-int32_t Cy_Object::AddRef()
-{
-    return plat::InterlockedIncrement(&m_refCount);
-}
-
-int32_t Cy_Object::Release()
-{
-    const int32_t count = plat::InterlockedDecrement(&m_refCount);
-    if (count <= 0)
-        delete this;
-    return count;
-}
-
-int32_t Cy_Object::GetRefCount() const
-{
-    return plat::InterlockedRead(&m_refCount);
 }
 
 int Cy_Object::CompareName(const char* name) const

@@ -7,7 +7,10 @@
 //
 //   1. A constructor leaves the count at 0; the first holder takes it to 1.
 //   2. AddRef is a locked increment; Release a locked decrement, and the
-//      thread whose decrement reaches 0 or below deletes the object.
+//      thread whose decrement reaches 0 or below deletes the object. Both
+//      are inline: every holder in every library changes counts. An
+//      increment orders nothing; the decrement is acquire-release, so
+//      whatever any holder wrote happens before the deletion.
 //   3. An owner that tears an object down calls OnDestroy() and then
 //      SetParentObject(nullptr) before it drops its reference.
 //
@@ -109,9 +112,15 @@ public:
 
     // Locked count changes; Release deletes at 0 or below and returns the
     // count after the decrement.
-    int32_t AddRef();
-    int32_t Release();
-    int32_t GetRefCount() const;
+    int32_t AddRef() { return __atomic_add_fetch(&m_refCount, 1, __ATOMIC_RELAXED); }
+    int32_t Release()
+    {
+        const int32_t count = __atomic_sub_fetch(&m_refCount, 1, __ATOMIC_ACQ_REL);
+        if (count <= 0)
+            delete this;
+        return count;
+    }
+    int32_t GetRefCount() const { return __atomic_load_n(&m_refCount, __ATOMIC_ACQUIRE); }
 
     int CompareName(const char* name) const;
 
