@@ -50,6 +50,27 @@
 #include <utility>
 #include <vector>
 
+// Array elements are members named by their index; the names are shared,
+// copy-on-write texts.
+const Cy_XString* CyScriptIndexName(int32_t index)
+{
+    constexpr int32_t kCachedIndexNames = 65536;
+    if (index < 0 || index >= kCachedIndexNames)
+        return nullptr;
+    thread_local std::vector<Cy_XString> names;
+    if (size_t(index) >= names.size()) {
+        try {
+            names.resize(std::min(size_t(kCachedIndexNames), std::max(size_t(index) + 1, names.size() * 2)));
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    Cy_XString& name = names[size_t(index)];
+    if (name.IsEmpty())
+        name = Cy_XString::FromInteger(index);
+    return &name;
+}
+
 namespace {
 
 // Entry information bits.
@@ -232,39 +253,19 @@ thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
 
 // --- small helpers -----------------------------------------------------------------------------
 
-// Array elements are members named by their index, and a loop over an array
-// would otherwise format and allocate the same decimal names again and
-// again: small non-negative integer indexes take their name from a table the
-// thread fills as it goes (the names are shared, copy-on-write texts).
-constexpr int kCachedIndexNames = 65536;
-
-// The table's name of index, or null when the index has none there (not a
+// The table's name of an index value, or null when it has none there (not a
 // small whole number, or no memory for the table).
 const Cy_XString* CachedIndexName(const Cy_Variant& index)
 {
-    int k = -1;
     if (index.GetTag() == CY_VT_INT32)
-        k = index.GetInt32Raw();
-    else if (index.GetTag() == CY_VT_DOUBLE) {
+        return CyScriptIndexName(index.GetInt32Raw());
+    if (index.GetTag() == CY_VT_DOUBLE) {
         const double d = index.GetDoubleRaw();
         // -0 keeps its own road, whatever its text.
-        if (d >= 1 && d < kCachedIndexNames && d == double(int(d)))
-            k = int(d);
+        if (d >= 1 && d < 65536 && d == double(int(d)))
+            return CyScriptIndexName(int(d));
     }
-    if (k < 0 || k >= kCachedIndexNames)
-        return nullptr;
-    thread_local std::vector<Cy_XString> names;
-    if (size_t(k) >= names.size()) {
-        try {
-            names.resize(std::min(size_t(kCachedIndexNames), std::max(size_t(k) + 1, names.size() * 2)));
-        } catch (const std::bad_alloc&) {
-            return nullptr;
-        }
-    }
-    Cy_XString& name = names[size_t(k)];
-    if (name.IsEmpty())
-        name = index.ToString();
-    return &name;
+    return nullptr;
 }
 
 Cy_Object* ObjectOf(const Cy_Variant& value)

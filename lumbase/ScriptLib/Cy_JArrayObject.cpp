@@ -227,9 +227,13 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
         // One search per element: an element already present keeps its value.
         if (Cy_VariableArrayObject* members = last > old ? m_members.Create() : nullptr) {
             (void)members->SetCapacity(members->GetCount() + (last - old));
-            for (int32_t i = old; i < last; ++i)
-                if (members->Add(IndexName(i).GetString(), Cy_Variant::_CyNullVariant) == -2)
+            for (int32_t i = old; i < last; ++i) {
+                const Cy_XString* shared = CyScriptIndexName(i);
+                const int added = shared ? members->AddShared(*shared, Cy_Variant::_CyNullVariant)
+                                         : members->Add(IndexName(i).GetString(), Cy_Variant::_CyNullVariant);
+                if (added == -2)
                     break;
+            }
         }
     }
     return CY_OK;

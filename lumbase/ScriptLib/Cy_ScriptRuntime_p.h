@@ -74,6 +74,12 @@ const CyScriptNames& CyScriptCommonNames();
 // The truth value scripts see: a text is true when not empty.
 bool CyScriptTruth(const Cy_Variant& value);
 
+// The decimal name of a small non-negative array index (below 65536) from a
+// table the calling thread fills as it goes, so loops over arrays do not
+// format and allocate the same names again; null for other indexes or when
+// memory runs out. The entry stays valid until the thread's table grows.
+const Cy_XString* CyScriptIndexName(int32_t index);
+
 class Cy_JObjectObject;
 
 // A new array object linked to the global Array's prototype (when the

@@ -457,6 +457,18 @@ public:
         return InsertNode(name, hash);
     }
 
+    // AddKey for an item that takes its name some other way than the key
+    // rule's copy (sharing a text): set(item) gives the new item a name
+    // equal to name.
+    template <class SET>
+    [[nodiscard]] int AddKeyWith(const char* name, SET&& set)
+    {
+        const uint32_t hash = KEY::Hash(name);
+        if (FindNode(name, hash))
+            return -1;
+        return InsertNodeWith(hash, set);
+    }
+
     // The index of the name, appended when absent; -2 when memory runs out.
     [[nodiscard]] int FindOrAdd(const char* name)
     {
@@ -600,6 +612,12 @@ protected:
 
     int InsertNode(const char* name, uint32_t hash)
     {
+        return InsertNodeWith(hash, [name](ITEM& item) { KEY::SetKey(item, name); });
+    }
+
+    template <class SET>
+    int InsertNodeWith(uint32_t hash, SET&& setKey)
+    {
         if (m_nCount == INT32_MAX || !SetCapacity(m_nCount + 1))
             return -2;
         if (!m_pBuckets) {
@@ -617,7 +635,7 @@ protected:
         Node* node = new (block) Node();
         node->hash = hash;
         node->index = m_nCount;
-        KEY::SetKey(node->item, name);
+        setKey(node->item);
         Link(node);
         m_pItems[m_nCount] = node;
         return m_nCount++;

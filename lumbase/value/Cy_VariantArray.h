@@ -104,6 +104,15 @@ public:
             ElementAt(index).value = value;
         return index;
     }
+    // Add under a name that shares the given text instead of copying it
+    // (names made once and given to many lists).
+    [[nodiscard]] int AddShared(const Cy_XString& name, const Cy_Variant& value)
+    {
+        const int index = AddKeyWith(name.GetString(), [&name](Cy_Variable& item) { item.name = name; });
+        if (index >= 0)
+            ElementAt(index).value = value;
+        return index;
+    }
     // The value of name, or the static EMPTY value.
     const Cy_Variant& GetValue(const char* name) const
     {
