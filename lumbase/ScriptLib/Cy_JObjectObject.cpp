@@ -249,7 +249,9 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
     // take the copy before the list can change.
     Cy_Variant copy;
     copy.SetValue(value);
-    const int index = m_members.Set(name.GetString(), Cy_Variant::_CyNullVariant);
+    // The member shares the name's text: scripts add the same names to many
+    // objects, and the text is copied on write.
+    const int index = m_members.SetShared(name, Cy_Variant::_CyNullVariant);
     if (index < 0)
         return CY_NOT_FOUND;
     Cy_Variant& stored = m_members.GetAt(index)->value;

@@ -469,6 +469,16 @@ public:
         return InsertNodeWith(hash, set);
     }
 
+    // FindOrAdd whose new item takes its name through set, as AddKeyWith.
+    template <class SET>
+    [[nodiscard]] int FindOrAddWith(const char* name, SET&& set)
+    {
+        const uint32_t hash = KEY::Hash(name);
+        if (const Node* node = FindNode(name, hash))
+            return node->index;
+        return InsertNodeWith(hash, set);
+    }
+
     // The index of the name, appended when absent; -2 when memory runs out.
     [[nodiscard]] int FindOrAdd(const char* name)
     {

@@ -8,6 +8,7 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <cstring>
 
 // --- values ------------------------------------------------------------------------
 
@@ -85,6 +86,15 @@ struct Cy_TraitT<Cy_Variable> {
 };
 
 class Cy_VariableArrayBase : public Cy_HashArrayT<Cy_Variable> {
+    // A name is its text up to the first zero byte, as a copied name is.
+    static void ShareName(Cy_Variable& item, const Cy_XString& name)
+    {
+        if (std::strlen(name.GetString()) == size_t(name.GetLength()))
+            item.name = name;
+        else
+            item.name = name.GetString();
+    }
+
 public:
     // Finds or adds name and stores a copy of value: the index, or -2 when
     // memory runs out.
@@ -108,7 +118,15 @@ public:
     // (names made once and given to many lists).
     [[nodiscard]] int AddShared(const Cy_XString& name, const Cy_Variant& value)
     {
-        const int index = AddKeyWith(name.GetString(), [&name](Cy_Variable& item) { item.name = name; });
+        const int index = AddKeyWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
+        if (index >= 0)
+            ElementAt(index).value = value;
+        return index;
+    }
+    // SetValue whose new variable shares the given name's text.
+    [[nodiscard]] int SetShared(const Cy_XString& name, const Cy_Variant& value)
+    {
+        const int index = FindOrAddWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
         if (index >= 0)
             ElementAt(index).value = value;
         return index;
@@ -148,6 +166,13 @@ public:
     {
         Cy_VariableArrayObject* array = Create();
         return array ? array->SetValue(name, value) : -2;
+    }
+    // Set whose new variable shares the given name's text (a name that
+    // many lists take, such as a script's member names).
+    [[nodiscard]] int SetShared(const Cy_XString& name, const Cy_Variant& value)
+    {
+        Cy_VariableArrayObject* array = Create();
+        return array ? array->SetShared(name, value) : -2;
     }
     // Adds only a new name: the index, -1 when the name is present.
     [[nodiscard]] int Add(const char* name, const Cy_Variant& value)
