@@ -552,7 +552,10 @@ int Cy_NormalDataset::GetRawColumn(int raw, int col, int, Cy_Variant& out) const
 {
     if (!m_records || raw < 0 || raw >= m_records->GetRowCount())
         return 0;
-    out = m_records->GetColumn(raw, col);
+    if (const Cy_RecordObject* record = m_records->GetRecord(raw))
+        record->ReadAt(col, out);
+    else
+        out = Cy_Variant();
     return 1;
 }
 
@@ -615,10 +618,10 @@ int Cy_NormalDataset::ExchangeRow(int a, int b, int)
     return store && store->ExchangeRow(a, b, -1) ? 1 : -1;
 }
 
-const Cy_Variant& Cy_NormalDataset::GetDelColumn(int deletedRow, const char* id) const
+Cy_Variant Cy_NormalDataset::GetDelColumn(int deletedRow, const char* id) const
 {
     if (!m_records)
-        return Cy_Variant::_CyNullVariant;
+        return Cy_Variant();
     return m_records->GetDeletedColumn(deletedRow, m_columns.IndexOf(id));
 }
 

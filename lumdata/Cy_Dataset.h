@@ -707,12 +707,11 @@ public:
     int GetExprMinNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
     int GetExprAvgNF(const Cy_XString& expr, int start, int end, Cy_Variant& out, int pivot) const override;
 
-    // The stored cell itself (the shared EMPTY value outside), for readers
-    // that compare or copy without a temporary.
-    const Cy_Variant& RawCell(int raw, int col) const { return m_records.GetColumn(raw, col); }
+    // The stored cell's value (EMPTY outside the rows and values).
+    Cy_Variant RawCell(int raw, int col) const { return m_records.GetColumn(raw, col); }
 
     // --- deleted rows -----------------------------------------------------------------
-    const Cy_Variant& GetDelColumn(int deletedRow, const char* id) const;
+    Cy_Variant GetDelColumn(int deletedRow, const char* id) const;
     int GetDelRowCount() const { return m_records ? m_records->GetDeleteCount() : 0; }
     Cy_RecordsetPtr GetDeletedRecordset() const;
 

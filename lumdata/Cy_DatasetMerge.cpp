@@ -105,12 +105,13 @@ void NormaliseRows(Cy_RecordsetObject* store, int first)
 // of them when it holds no more).
 Cy_RecordPtr CopyValues(const Cy_RecordObject* source, int limit)
 {
-    Cy_RecordPtr record(new Cy_RecordObject);
-    if (!record || !source)
-        return record;
+    if (!source)
+        return Cy_RecordPtr(new Cy_RecordObject);
     const int n = source->GetCount() < limit ? source->GetCount() : limit;
-    if (n > 0 && record->Copy(*source, 0, n) != n)
-        return Cy_RecordPtr();
+    Cy_RecordPtr record = Cy_RecordObject::NewPacked(n);
+    for (int i = 0; record && i < n; ++i)
+        if (!record->SetColumnValue(i, source->GetAt(i)))
+            return Cy_RecordPtr();
     return record;
 }
 

@@ -9,6 +9,7 @@
 #include "lumbase/value/Cy_VariantOps.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -176,15 +177,18 @@ struct KeySlot {
     // Text: the first eight bytes, big-endian, zero-padded; most pairs of
     // texts differ there, so the text itself is rarely read.
     uint64_t prefix;
+    // Text: the bytes before the first NUL (the text as the value order
+    // reads it).
+    int32_t length;
 };
 
-uint64_t TextPrefix(const char* text)
+uint64_t TextPrefix(const char* text, int length)
 {
     uint64_t prefix = 0;
     int i = 0;
-    for (; i < 8 && text[i]; ++i)
+    for (; i < 8 && i < length; ++i)
         prefix = prefix << 8 | uint8_t(text[i]);
-    return prefix << (8 * (8 - i));
+    return i == 0 ? 0 : prefix << (8 * (8 - i));
 }
 
 // The form that holds every cell seen so far and this one; None until a
@@ -213,11 +217,29 @@ KeyForm FormOf(const Cy_Variant& value, KeyForm form)
     }
 }
 
+void SetTextSlot(KeySlot& slot, const char* text, int length)
+{
+    const void* nul = text ? std::memchr(text, 0, size_t(length)) : nullptr;
+    if (nul)
+        length = int(static_cast<const char*>(nul) - text);
+    if (!text || length <= 0) {
+        slot.text = nullptr;
+        slot.length = 0;
+        return;
+    }
+    slot.text = text;
+    slot.length = length;
+    slot.prefix = TextPrefix(text, length);
+}
+
+// The slot of a value that outlives the sort (a Cell form slot points at
+// the value itself).
 KeySlot SlotOf(const Cy_Variant& value, KeyForm form)
 {
     const Cy_Variant& v = value.Deref();
     KeySlot slot;
     slot.prefix = 0;
+    slot.length = 0;
     switch (form) {
     case KeyForm::Int: slot.number = IsNoValue(v) ? INT64_MIN : v.GetInt32Raw(); break;
     case KeyForm::Number:
@@ -225,13 +247,74 @@ KeySlot SlotOf(const Cy_Variant& value, KeyForm form)
                                  : (v.GetTag() == CY_VT_INT32 ? double(v.GetInt32Raw()) : v.GetDoubleRaw());
         break;
     case KeyForm::Text:
-        slot.text = IsNoValue(v) ? nullptr : v.GetStringRaw().GetString();
-        if (slot.text)
-            slot.prefix = TextPrefix(slot.text);
+        if (IsNoValue(v)) {
+            slot.text = nullptr;
+        } else {
+            const char* data = v.GetBlockRaw();
+            SetTextSlot(slot, data, data ? Cy_SharedBuffer::FromData(data)->length : 0);
+        }
         break;
     default: slot.cell = &value; break;
     }
     return slot;
+}
+
+// Key cells of a plain dataset read where they lie in its records, without
+// making a value for each; other cells are made once, into *made (when
+// given), which then outlives the sort.
+KeyForm FormOfCell(const Cy_RecordObject* record, int col, KeyForm form)
+{
+    if (!record)
+        return form;
+    const uint8_t tag = record->GetTagAt(col);
+    if (tag == CY_VT_EMPTY || tag == CY_VT_NULL)
+        return form;
+    if (tag == CY_VT_INT32)
+        return form == KeyForm::None ? KeyForm::Int : (form == KeyForm::Text ? KeyForm::Cell : form);
+    return FormOf(record->GetAt(col), form);
+}
+
+KeySlot SlotOfCell(const Cy_RecordObject* record, int col, KeyForm form, Cy_Variant* made)
+{
+    KeySlot slot;
+    slot.prefix = 0;
+    slot.length = 0;
+    int32_t i;
+    double d;
+    const char* text;
+    int length;
+    switch (form) {
+    case KeyForm::Int:
+        if (record && record->GetInt32At(col, i)) {
+            slot.number = i;
+            return slot;
+        }
+        break;
+    case KeyForm::Number:
+        if (record && record->GetInt32At(col, i)) {
+            slot.real = i;
+            return slot;
+        }
+        if (record && record->GetDoubleAt(col, d)) {
+            slot.real = d;
+            return slot;
+        }
+        break;
+    case KeyForm::Text:
+        if (record && record->GetTextAt(col, text, length)) {
+            SetTextSlot(slot, text, length);
+            return slot;
+        }
+        break;
+    default: break;
+    }
+    // Anything else is made: a number, or a text where a reference's target
+    // keeps it, is read at once; a Cell slot keeps pointing at the value
+    // made, so a Cell form always passes made.
+    Cy_Variant local;
+    Cy_Variant& value = made ? *made : local;
+    value = record ? record->GetAt(col) : Cy_Variant();
+    return SlotOf(value, form);
 }
 
 int CompareSlots(const KeySlot& a, const KeySlot& b, KeyForm form)
@@ -245,15 +328,19 @@ int CompareSlots(const KeySlot& a, const KeySlot& b, KeyForm form)
             return noneA == noneB ? 0 : (noneA ? -1 : 1);
         return (a.real > b.real) - (a.real < b.real);
     }
-    case KeyForm::Text:
+    case KeyForm::Text: {
         if (!a.text || !b.text)
             return a.text == b.text ? 0 : (a.text ? 1 : -1);
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix ? -1 : 1;
-        // Equal prefixes that end within eight bytes are equal texts.
-        if ((a.prefix & 0xFF) == 0)
-            return 0;
-        return cy_strcmp(a.text + 8, b.text + 8);
+        // Equal prefixes: the texts agree on their first eight bytes (or are
+        // equal, when one ends within them).
+        const int common = (a.length < b.length ? a.length : b.length) - 8;
+        const int order = common > 0 ? std::memcmp(a.text + 8, b.text + 8, size_t(common)) : 0;
+        if (order != 0)
+            return order < 0 ? -1 : 1;
+        return (a.length > b.length) - (a.length < b.length);
+    }
     default: return CompareCells(*a.cell, *b.cell);
     }
 }
@@ -272,27 +359,33 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     bool descending[N];
     KeyForm forms[N];
     const Cy_IndexInfo* entries = index.GetData();
+    const Cy_Recordset& records = ds.GetRecordset();
     for (int k = 0; k < N; ++k) {
         const Cy_KeyColumn& key = keys.GetAt(N - 1 - k);
         cols[k] = key.col;
         descending[k] = key.descending != 0;
         KeyForm form = KeyForm::None;
         for (int i = 0; i < count && form != KeyForm::Cell; ++i)
-            form = FormOf(ds.RawCell(entries[i].value, key.col), form);
+            form = FormOfCell(records.GetRecord(entries[i].value), key.col, form);
         // A column without any value compares as numbers that are all none.
         forms[k] = form == KeyForm::None ? KeyForm::Int : form;
     }
     std::vector<Item> items;
+    // Cells made for the keys that cannot be read in place, N per entry.
+    std::vector<Cy_Variant> made;
     try {
         items.resize(size_t(count));
+        if (std::find(forms, forms + N, KeyForm::Cell) != forms + N)
+            made.resize(size_t(count) * N);
     } catch (const std::bad_alloc&) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
         Item& item = items[size_t(i)];
         item.entry = entries[i];
+        const Cy_RecordObject* record = records.GetRecord(entries[i].value);
         for (int k = 0; k < N; ++k)
-            item.keys[k] = SlotOf(ds.RawCell(entries[i].value, cols[k]), forms[k]);
+            item.keys[k] = SlotOfCell(record, cols[k], forms[k], made.empty() ? nullptr : &made[size_t(i) * N + k]);
     }
     std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
         if (a.entry.value == b.entry.value)
@@ -396,6 +489,7 @@ int Cy_Dataset::CalcGroupIndex(int start, int shift)
     struct GroupKey {
         KeyForm form = KeyForm::None;
         std::vector<KeySlot> slots;  // by raw row; empty when not extracted
+        std::vector<Cy_Variant> made;  // the cells not read in place
     };
     std::vector<GroupKey> extracted;
     const int rawCount = normal ? GetRawCount() : 0;
@@ -406,14 +500,18 @@ int Cy_Dataset::CalcGroupIndex(int start, int shift)
                 const Cy_KeyColumn& key = m_keyColumns.GetAt(k);
                 if (key.level <= 0 || key.col < 0 || key.col >= rawColumns)
                     continue;
+                const Cy_Recordset& records = normal->GetRecordset();
                 KeyForm form = KeyForm::None;
                 for (int raw = 0; raw < rawCount && form != KeyForm::Cell; ++raw)
-                    form = FormOf(normal->RawCell(raw, key.col), form);
+                    form = FormOfCell(records.GetRecord(raw), key.col, form);
                 GroupKey& group = extracted[size_t(k)];
                 group.form = form == KeyForm::None ? KeyForm::Int : form;
                 group.slots.resize(size_t(rawCount));
+                if (group.form == KeyForm::Cell)
+                    group.made.resize(size_t(rawCount));
                 for (int raw = 0; raw < rawCount; ++raw)
-                    group.slots[size_t(raw)] = SlotOf(normal->RawCell(raw, key.col), group.form);
+                    group.slots[size_t(raw)] = SlotOfCell(records.GetRecord(raw), key.col, group.form,
+                                                          group.made.empty() ? nullptr : &group.made[size_t(raw)]);
             }
         } catch (const std::bad_alloc&) {
             extracted.clear();

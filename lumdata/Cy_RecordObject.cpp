@@ -3,13 +3,27 @@
 //
 // The original record exists only while the row is updated (type 4); a
 // reader may leave a type-4 row without one when the stream carries no
-// original values. Restoring the originals swaps the two value blocks, so a
-// roll-back copies no value.
+// original values. Restoring the originals swaps the two sets of values, so
+// a roll-back copies no value.
+//
+// A record keeps its values in one of two forms:
+//
+//   1. plain: the value array's own block of Cy_Variant values;
+//   2. packed: a fixed number of cells (Cy_RecordCells_p.h) right behind the
+//      object in its own block. Stores make their rows packed; a packed
+//      record turns plain for good when it must hold more values than it has
+//      cells, a value with no packed form, or when scripts index it.
+//
+// While packed, the value array's own block is empty.
 #include "lumdata/Cy_Recordset.h"
 
+#include "Cy_RecordCells_p.h"
 #include "lumbase/core/Cy_BigEndian.h"
 #include "lumbase/value/Cy_VariantOps.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
 #include <utility>
 
 CY_IMPLEMENT_TYPE(Cy_RecordObject, Cy_VariantArrayObject, "Record")
@@ -25,17 +39,21 @@ bool AppendU16(Cy_Buffer& out, uint32_t value)
 
 // Appends a 2-byte count and the values; false when a value cannot be
 // written or there are more than a 2-byte count can tell.
-bool AppendValues(Cy_Buffer& out, const Cy_Variant* values, int count)
+bool AppendValues(Cy_Buffer& out, const Cy_RecordObject* record)
 {
+    const int count = record ? record->GetCount() : 0;
     if (count < 0 || count > 0xFFFF)
         return false;
     if (!AppendU16(out, uint32_t(count)))
         return false;
     for (int i = 0; i < count; ++i)
-        if (values[i].Save(out) < 0)
+        if (record->GetAt(i).Save(out) < 0)
             return false;
     return true;
 }
+
+// Cells a packed record can hold: the count is kept in 16 bits.
+constexpr int kMaxCells = 0xFFFF;
 
 }  // namespace
 
@@ -59,7 +77,29 @@ int32_t CyRowTypeFromText(const char* text)
 Cy_RecordObject::~Cy_RecordObject()
 {
     m_pOrgRecord.Release();
-    RemoveAll();
+    DropCells();
+}
+
+Cy_RecordPtr Cy_RecordObject::NewPacked(int n)
+{
+    if (n <= 0 || n > kMaxCells)
+        return Cy_RecordPtr(new Cy_RecordObject);
+    void* block = Cy_BufferItem::operator new(sizeof(Cy_RecordObject) + size_t(n) * (sizeof(uint64_t) + 1));
+    if (!block)
+        return Cy_RecordPtr();
+    Cy_RecordPtr record(new (block) Cy_RecordObject);
+    record->m_nCells = uint16_t(n);
+    record->m_bPacked = 1;
+    std::memset(record->CellWords(), 0, size_t(n) * (sizeof(uint64_t) + 1));
+    return record;
+}
+
+Cy_RecordPtr Cy_RecordObject::Clone() const
+{
+    Cy_RecordPtr copy = m_bPacked ? NewPacked(m_nCells) : Cy_RecordPtr(new Cy_RecordObject);
+    if (!copy || !copy->CopyFrom(*this))
+        return Cy_RecordPtr();
+    return copy;
 }
 
 const char* Cy_RecordObject::GetTypeName() const
@@ -75,14 +115,135 @@ void Cy_RecordObject::FromObject(const Cy_Object* other)
     // what it held, or as much as CopyFrom made of it.
     if (const auto* record = dynamic_cast<const Cy_RecordObject*>(other))
         (void)CopyFrom(*record);
-    else if (const auto* values = dynamic_cast<const Cy_VariantArrayObject*>(other))
-        (void)Copy(*values);
+    else if (const auto* values = dynamic_cast<const Cy_VariantArrayObject*>(other); values && Unpack())
+        (void)Cy_VariantArrayObject::Copy(*values);
+}
+
+// --- values ---------------------------------------------------------------------------------
+
+Cy_Variant Cy_RecordObject::GetAt(int col) const
+{
+    if (m_bPacked)
+        return col >= 0 && col < m_nCells ? lumdata::CellValue(CellTags()[col], CellWords()[col]) : Cy_Variant();
+    return Cy_VariantArrayObject::GetAt(col);
+}
+
+void Cy_RecordObject::ReadAt(int col, Cy_Variant& out) const
+{
+    if (!m_bPacked)
+        out = Cy_VariantArrayObject::GetAt(col);
+    else if (col >= 0 && col < m_nCells)
+        lumdata::ReadCell(CellTags()[col], CellWords()[col], out);
+    else
+        out = Cy_Variant();
+}
+
+uint8_t Cy_RecordObject::GetTagAt(int col) const
+{
+    if (m_bPacked)
+        return col >= 0 && col < m_nCells ? lumdata::CellValueTag(CellTags()[col]) : uint8_t(CY_VT_EMPTY);
+    return Cy_VariantArrayObject::GetAt(col).GetTag();
+}
+
+bool Cy_RecordObject::GetInt32At(int col, int32_t& out) const
+{
+    if (m_bPacked)
+        return col >= 0 && col < m_nCells && lumdata::CellInt32(CellTags()[col], CellWords()[col], out);
+    const Cy_Variant& v = Cy_VariantArrayObject::GetAt(col);
+    if (v.GetTag() != CY_VT_INT32)
+        return false;
+    out = v.GetInt32Raw();
+    return true;
+}
+
+bool Cy_RecordObject::GetDoubleAt(int col, double& out) const
+{
+    if (m_bPacked)
+        return col >= 0 && col < m_nCells && lumdata::CellDouble(CellTags()[col], CellWords()[col], out);
+    const Cy_Variant& v = Cy_VariantArrayObject::GetAt(col);
+    if (v.GetTag() != CY_VT_DOUBLE)
+        return false;
+    out = v.GetDoubleRaw();
+    return true;
+}
+
+bool Cy_RecordObject::GetTextAt(int col, const char*& text, int& length) const
+{
+    if (m_bPacked)
+        return col >= 0 && col < m_nCells && lumdata::CellText(CellTags()[col], CellWords()[col], text, length);
+    const Cy_Variant& v = Cy_VariantArrayObject::GetAt(col);
+    if (v.GetTag() != CY_VT_STRING)
+        return false;
+    const char* data = v.GetBlockRaw();
+    text = data ? data : "";
+    length = data ? Cy_SharedBuffer::FromData(data)->length : 0;
+    return true;
+}
+
+int Cy_RecordObject::Unpack()
+{
+    if (!m_bPacked)
+        return 1;
+    const int n = m_nCells;
+    if (!AllocExact(n))
+        return 0;
+    uint64_t* words = CellWords();
+    uint8_t* tags = CellTags();
+    for (int i = 0; i < n; ++i)
+        m_pItems[i] = lumdata::CellValue(tags[i], words[i]);
+    DropCells();
+    return 1;
+}
+
+void Cy_RecordObject::DropCells()
+{
+    if (!m_bPacked)
+        return;
+    uint64_t* words = CellWords();
+    uint8_t* tags = CellTags();
+    for (int i = 0; i < m_nCells; ++i)
+        lumdata::ReleaseCell(tags[i], words[i]);
+    m_bPacked = 0;
+}
+
+int Cy_RecordObject::SetColumnValue(int col, const Cy_Variant& v)
+{
+    if (col < 0)
+        return 0;
+    if (m_bPacked && col < m_nCells) {
+        uint8_t tag;
+        uint64_t word;
+        if (lumdata::PackCell(v, tag, word)) {
+            lumdata::ReleaseCell(CellTags()[col], CellWords()[col]);
+            CellTags()[col] = tag;
+            CellWords()[col] = word;
+            return 1;
+        }
+    }
+    if (!Unpack() || (col >= m_nCount && !Cy_VariantArrayObject::SetSize(col + 1)))
+        return 0;
+    m_pItems[col] = v;
+    return 1;
+}
+
+int Cy_RecordObject::SetSize(int n)
+{
+    if (m_bPacked && n == m_nCells)
+        return 1;
+    return Unpack() ? Cy_VariantArrayObject::SetSize(n) : 0;
 }
 
 int Cy_RecordObject::SetSizeExact(int n)
 {
-    if (n <= 0 || m_nCapacity != 0 || n > INT32_MAX / int(sizeof(Cy_Variant)))
+    if (m_bPacked || n <= 0 || m_nCapacity != 0)
         return SetSize(n);
+    return AllocExact(n);
+}
+
+int Cy_RecordObject::AllocExact(int n)
+{
+    if (n <= 0 || m_nCapacity != 0 || n > INT32_MAX / int(sizeof(Cy_Variant)))
+        return Cy_VariantArrayObject::SetSize(n);
     void* block = CyMemAlloc(size_t(n) * sizeof(Cy_Variant));
     if (!block)
         return 0;
@@ -93,19 +254,52 @@ int Cy_RecordObject::SetSizeExact(int n)
     return 1;
 }
 
+int Cy_RecordObject::AssignValues(const Cy_RecordObject& source)
+{
+    const int n = source.GetCount();
+    if (m_bPacked && n == m_nCells) {
+        uint64_t* words = CellWords();
+        uint8_t* tags = CellTags();
+        int i = 0;
+        for (; i < n; ++i) {
+            uint8_t tag;
+            uint64_t word;
+            if (source.m_bPacked) {
+                tag = source.CellTags()[i];
+                word = lumdata::CopyCell(tag, source.CellWords()[i]);
+            } else if (!lumdata::PackCell(source.m_pItems[i], tag, word)) {
+                break;
+            }
+            lumdata::ReleaseCell(tags[i], words[i]);
+            tags[i] = tag;
+            words[i] = word;
+        }
+        if (i == n)
+            return 1;
+    }
+    if (!Unpack())
+        return 0;
+    if (!source.m_bPacked)
+        return SetSizeExact(n) && Cy_VariantArrayObject::Copy(source) == n ? 1 : 0;
+    if (!SetSizeExact(n) || !Cy_VariantArrayObject::SetSize(n))
+        return 0;
+    for (int i = 0; i < n; ++i)
+        m_pItems[i] = source.GetAt(i);
+    return 1;
+}
+
 int Cy_RecordObject::CopyFrom(const Cy_RecordObject& source)
 {
     if (&source == this)
         return 1;
-    if (!SetSizeExact(source.m_nCount) || Copy(source) != source.m_nCount)
+    if (!AssignValues(source))
         return 0;
     m_nType = source.m_nType;
     m_pOrgRecord.Release();
     if (const Cy_RecordObject* org = source.m_pOrgRecord.Get()) {
-        Cy_RecordPtr copy(new Cy_RecordObject);
-        if (!copy || !copy->SetSizeExact(org->m_nCount) || copy->Copy(*org) != org->m_nCount)
+        Cy_RecordPtr copy = org->Clone();
+        if (!copy)
             return 0;
-        copy->m_nType = org->m_nType;
         m_pOrgRecord = copy;
     }
     return 1;
@@ -115,8 +309,8 @@ void Cy_RecordObject::SaveOldData()
 {
     if (m_pOrgRecord)
         return;
-    Cy_RecordPtr org(new Cy_RecordObject);
-    if (!org || !org->SetSizeExact(m_nCount) || org->Copy(*this) < 0)
+    Cy_RecordPtr org = m_bPacked ? NewPacked(m_nCells) : Cy_RecordPtr(new Cy_RecordObject);
+    if (!org || !org->AssignValues(*this))
         return;
     org->m_nType = m_nType;
     m_pOrgRecord = org;
@@ -127,9 +321,17 @@ void Cy_RecordObject::RestoreOldData()
     Cy_RecordObject* org = m_pOrgRecord.Get();
     if (!org)
         return;
-    std::swap(m_nCapacity, org->m_nCapacity);
-    std::swap(m_nCount, org->m_nCount);
-    std::swap(m_pItems, org->m_pItems);
+    if (m_bPacked && org->m_bPacked && m_nCells == org->m_nCells) {
+        std::swap_ranges(CellWords(), CellWords() + m_nCells, org->CellWords());
+        std::swap_ranges(CellTags(), CellTags() + m_nCells, org->CellTags());
+    } else {
+        // Mixed forms meet in the plain one.
+        if (!Unpack() || !org->Unpack())
+            return;
+        std::swap(m_nCapacity, org->m_nCapacity);
+        std::swap(m_nCount, org->m_nCount);
+        std::swap(m_pItems, org->m_pItems);
+    }
     m_pOrgRecord.Release();
 }
 
@@ -151,7 +353,7 @@ int Cy_RecordObject::CheckOrgState(int col) const
     const Cy_RecordObject* org = m_pOrgRecord.Get();
     if (m_nType != CY_ROWTYPE_UPDATE || !org)
         return 0;
-    const int n = m_nCount > org->m_nCount ? m_nCount : org->m_nCount;
+    const int n = GetCount() > org->GetCount() ? GetCount() : org->GetCount();
     for (int i = 0; i < n; ++i)
         if (i != col && CyVariantCompare(GetAt(i), org->GetAt(i)) != 0)
             return 0;
@@ -179,20 +381,33 @@ int Cy_RecordObject::UpdateColumnValue(int col, const Cy_Variant& v)
 
 int Cy_RecordObject::DeleteColumn(int col)
 {
-    if (!IsValidIndex(col))
+    if (!IsValidIndex(col) || !Unpack())
         return 0;
-    RemoveAt(col);
+    Cy_VariantArrayObject::RemoveAt(col);
     // The originals keep the same column positions as the values, or a later
     // roll-back would shift every value after col.
-    if (m_pOrgRecord)
-        m_pOrgRecord->RemoveAt(col);
+    if (Cy_RecordObject* org = m_pOrgRecord.Get(); org && org->Unpack())
+        org->Cy_VariantArrayObject::RemoveAt(col);
     return 1;
 }
 
 void Cy_RecordObject::Clear()
 {
     m_pOrgRecord.Release();
-    RemoveAll();
+    DropCells();
+    RemovePlain();
+}
+
+int32_t Cy_RecordObject::method_get_item(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    (void)Unpack();
+    return Cy_VariantArrayObject::method_get_item(args, argc, result);
+}
+
+int32_t Cy_RecordObject::method_set_item(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    (void)Unpack();
+    return Cy_VariantArrayObject::method_set_item(args, argc, result);
 }
 
 int Cy_RecordObject::SetType(int32_t t)
@@ -279,11 +494,9 @@ int Cy_RecordObject::Save(Cy_Buffer& out, int type) const
 
     bool ok = AppendU16(out, 0);  // the length prefix, filled in below
     const int bodyStart = out.GetLength();
-    ok = ok && AppendU16(out, written) && AppendValues(out, m_pItems, m_nCount);
-    if (ok && written == CY_ROWTYPE_UPDATE) {
-        const Cy_RecordObject* org = m_pOrgRecord.Get();
-        ok = org ? AppendValues(out, org->m_pItems, org->m_nCount) : AppendValues(out, nullptr, 0);
-    }
+    ok = ok && AppendU16(out, written) && AppendValues(out, this);
+    if (ok && written == CY_ROWTYPE_UPDATE)
+        ok = AppendValues(out, m_pOrgRecord.Get());
     const int64_t length = int64_t(out.GetLength()) - bodyStart;
     if (!ok || length > 0x7FFFFFFF) {
         out.Delete(before, out.GetLength() - before);
@@ -333,13 +546,14 @@ int Cy_RecordObject::Load(const unsigned char* p, int len)
 
     m_pOrgRecord.Release();
     m_nType = type;
-    if (m_nCount < n && !SetSize(n))
+    if (GetCount() < n && !SetSize(n))
         return fail();
     for (int i = 0; i < n; ++i) {
         if (end - at < 2)
             return fail();
-        const int used = m_pItems[i].Load(at, int(end - at));
-        if (used < 0)
+        Cy_Variant value;
+        const int used = value.Load(at, int(end - at));
+        if (used < 0 || !SetColumnValue(i, value))
             return fail();
         at += used;
     }
@@ -356,8 +570,9 @@ int Cy_RecordObject::Load(const unsigned char* p, int len)
             for (int i = 0; i < m; ++i) {
                 if (end - at < 2)
                     return fail();
-                const int used = org->m_pItems[i].Load(at, int(end - at));
-                if (used < 0)
+                Cy_Variant value;
+                const int used = value.Load(at, int(end - at));
+                if (used < 0 || !org->SetColumnValue(i, value))
                     return fail();
                 at += used;
             }

@@ -99,8 +99,8 @@ Cy_RecordObject* Cy_RecordsetObject::GetWritableRecord(int row)
     auto* record = static_cast<Cy_RecordObject*>(m_pItems[row].Get());
     if (record && record->GetRefCount() <= 1)
         return record;
-    Cy_RecordPtr copy(new Cy_RecordObject);
-    if (!copy || (record && !copy->CopyFrom(*record)))
+    Cy_RecordPtr copy = record ? record->Clone() : Cy_RecordPtr(new Cy_RecordObject);
+    if (!copy)
         return nullptr;
     m_pItems[row] = copy.Get();
     return copy.Get();
@@ -135,14 +135,14 @@ void Cy_RecordsetObject::RecalcRowCounts()
 
 // --- reading ------------------------------------------------------------------------
 
-const Cy_Variant& Cy_RecordsetObject::GetDeletedColumn(int n, int col) const
+Cy_Variant Cy_RecordsetObject::GetDeletedColumn(int n, int col) const
 {
     if (n < 0 || n >= m_nDeleteCount)
-        return Cy_Variant::_CyNullVariant;
+        return Cy_Variant();
     for (int i = 0; i < m_nCount; ++i)
         if (GetRowType(i) == CY_ROWTYPE_DELETE && n-- == 0)
             return GetColumn(i, col);
-    return Cy_Variant::_CyNullVariant;
+    return Cy_Variant();
 }
 
 Cy_RecordsetPtr Cy_RecordsetObject::GetDeletedRecordset() const
@@ -152,9 +152,14 @@ Cy_RecordsetPtr Cy_RecordsetObject::GetDeletedRecordset() const
     Cy_RecordsetPtr deleted(new Cy_RecordsetObject);
     if (!deleted)
         return deleted;
-    for (int i = 0; i < m_nCount; ++i)
-        if (GetRowType(i) == CY_ROWTYPE_DELETE && deleted->AddRecord(GetRecord(i)) < 0)
+    // The store goes to scripts, which index its records' plain values.
+    for (int i = 0; i < m_nCount; ++i) {
+        if (GetRowType(i) != CY_ROWTYPE_DELETE)
+            continue;
+        Cy_RecordObject* record = GetRecord(i);
+        if ((record && !record->Unpack()) || deleted->AddRecord(record) < 0)
             return Cy_RecordsetPtr();
+    }
     return deleted;
 }
 
@@ -162,8 +167,8 @@ Cy_RecordsetPtr Cy_RecordsetObject::GetDeletedRecordset() const
 
 int Cy_RecordsetObject::AppendRow(int colCount, int32_t type)
 {
-    Cy_RecordPtr record(new Cy_RecordObject);
-    if (!record || (colCount > 0 && !record->SetSizeExact(colCount)))
+    Cy_RecordPtr record = Cy_RecordObject::NewPacked(colCount);
+    if (!record || (colCount > 0 && record->GetCount() != colCount && !record->SetSizeExact(colCount)))
         return -1;
     record->SetType(type);
     const int row = Add(Cy_ObjectPtr(record.Get()));

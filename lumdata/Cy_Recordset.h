@@ -2,10 +2,13 @@
 // of records (Cy_RecordsetObject) and the dataset's counted handle on it
 // (Cy_Recordset).
 //
-// A record is one stored row: its values (one Cy_Variant per column, fewer
-// allowed: a missing value reads as the shared EMPTY value), its row type and,
-// for an updated row, a second record holding the values before the first
-// change. Row types:
+// A record is one stored row: its values (one per column, fewer allowed: a
+// missing value reads as EMPTY), its row type and, for an updated row, a
+// second record holding the values before the first change. A store's rows
+// keep their values as packed cells in the record's own block (about half
+// the memory of one Cy_Variant per column, and no heap object for a short
+// text, decimal or date); values are read as Cy_Variant copies either way.
+// Row types:
 //
 //   1 normal, 2 inserted, 4 updated (has an original record), 8 deleted,
 //   0 discarded (an inserted row deleted again).
@@ -62,6 +65,15 @@ public:
     Cy_RecordObject() = default;
     ~Cy_RecordObject() override;
 
+    // A record of n EMPTY values held as packed cells (see Cy_RecordCells.cpp)
+    // in the record's own block: the form a store's rows take. n <= 0 or
+    // more cells than a packed record holds give a plain empty record. Null
+    // when memory runs out.
+    static Cy_RecordPtr NewPacked(int n);
+    // A new record with this record's values, type and a private copy of its
+    // originals, packed when this one is; null when memory runs out.
+    Cy_RecordPtr Clone() const;
+
     const char* GetTypeName() const override;
     // Copies the values of another value array; from another record also its
     // row type and a private copy of its original record.
@@ -73,28 +85,48 @@ public:
     int32_t GetType() const { return m_nType; }
     // The record of the values before the first change, or null.
     Cy_RecordObject* GetOrgRecord() const { return m_pOrgRecord.Get(); }
-    // The value at col, or the shared EMPTY value beyond the values held.
-    const Cy_Variant& GetValue(int col) const { return GetAt(col); }
+
+    // --- values: every reader and writer of a record goes through these, so
+    // packed and plain records read alike.
+    int GetCount() const override { return m_bPacked ? int(m_nCells) : m_nCount; }
+    bool IsValidIndex(int col) const { return col >= 0 && col < GetCount(); }
+    // The value at col, or EMPTY beyond the values held.
+    Cy_Variant GetAt(int col) const;
+    Cy_Variant GetValue(int col) const { return GetAt(col); }
+    // GetAt into out, reusing the text block or object out holds alone
+    // where it can (the read loops of a dataset read into one value).
+    void ReadAt(int col, Cy_Variant& out) const;
     // The original value at col when an original record exists, else the
     // current one.
-    const Cy_Variant& GetOrgValue(int col) const
-    {
-        return m_pOrgRecord ? m_pOrgRecord->GetAt(col) : GetAt(col);
-    }
+    Cy_Variant GetOrgValue(int col) const { return m_pOrgRecord ? m_pOrgRecord->GetAt(col) : GetAt(col); }
+    // The tag of the value at col without making the value (EMPTY beyond the
+    // values held).
+    uint8_t GetTagAt(int col) const;
+    // Number readers for the sort, group and sum paths: the INT32 or DOUBLE
+    // at col, false for any other tag (the caller converts a value then).
+    bool GetInt32At(int col, int32_t& out) const;
+    bool GetDoubleAt(int col, double& out) const;
+    // The bytes of a STRING at col where they lie (no copy), false for any
+    // other tag; an empty text gives length 0.
+    bool GetTextAt(int col, const char*& text, int& length) const;
+    // 1 when the record keeps its values as packed cells.
+    int IsPacked() const { return m_bPacked; }
+    // Turns packed cells into plain values (the form scripts index); 0 when
+    // memory runs out, the record unchanged.
+    [[nodiscard]] int Unpack();
 
     // Stores v at col without change tracking, growing the values to col + 1;
     // 1, or 0 for a negative col or when memory runs out.
-    [[nodiscard]] int SetColumnValue(int col, const Cy_Variant& v)
-    {
-        if (col < 0 || (col >= m_nCount && !SetSize(col + 1)))
-            return 0;
-        m_pItems[col] = v;
-        return 1;
-    }
+    [[nodiscard]] int SetColumnValue(int col, const Cy_Variant& v);
     // Stores v with change tracking: a normal row keeps its values as the
     // originals and becomes updated; an updated row set back to all its
     // originals becomes normal again. 1, or 0 as SetColumnValue.
     int UpdateColumnValue(int col, const Cy_Variant& v);
+    // Takes the values of source (type and originals stay); the value count,
+    // or -1 when memory runs out.
+    [[nodiscard]] int Copy(const Cy_RecordObject& source) { return AssignValues(source) ? GetCount() : -1; }
+    // Count n: values past n go, new ones are EMPTY; 0 when memory runs out.
+    [[nodiscard]] int SetSize(int n);
     // An empty record gets n EMPTY values in a block of exactly n slots: a
     // row rarely grows past its column count, and the growth rule's spare
     // slots would cost every row of a large store. A record that holds
@@ -138,17 +170,51 @@ public:
     using Cy_Object::Load;
     using Cy_Object::Save;
 
+    // Script indexing reaches the plain values, so it unpacks first.
+    int32_t method_get_item(const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int32_t method_set_item(const Cy_Variant* args, int argc, Cy_Variant& result) override;
+
+    // The value array's own element access would pass packed cells by; a
+    // record is read and written through the members above.
+    const Cy_Variant* GetPtrAt(int) const = delete;
+    Cy_Variant* GetPtrAt(int) = delete;
+    Cy_Variant& ElementAt(int) = delete;
+    int SetAt(int, const Cy_Variant&) = delete;
+    int Add(const Cy_Variant&) = delete;
+    int InsertAt(int, const Cy_Variant&) = delete;
+    int RemoveAt(int, int) = delete;
+    void RemoveAll() = delete;
+    const Cy_Variant* GetData() const = delete;
+    const Cy_Variant* begin() const = delete;
+    const Cy_Variant* end() const = delete;
+    const Cy_Variant& operator[](int) const = delete;
+
 protected:
     // Saves the current values and type as the original record, unless one
     // exists.
     void SaveOldData();
 
 private:
-    // Takes the original values back (swapping the two value blocks) and
-    // drops the original record.
+    // Takes the original values back and drops the original record.
     void RestoreOldData();
+    // The packed cells: n payload words, then n tag bytes, right behind the
+    // object in its own block.
+    uint64_t* CellWords() const { return reinterpret_cast<uint64_t*>(const_cast<Cy_RecordObject*>(this) + 1); }
+    uint8_t* CellTags() const { return reinterpret_cast<uint8_t*>(CellWords() + m_nCells); }
+    // Releases what the packed cells hold and leaves the record plain and
+    // empty (the cell space stays unused).
+    void DropCells();
+    // This record's values become source's (type and originals untouched);
+    // 0 when memory runs out.
+    int AssignValues(const Cy_RecordObject& source);
+    // Gives an empty plain record n EMPTY values in a block of exactly n.
+    int AllocExact(int n);
+    // Removes every plain value.
+    void RemovePlain() { Cy_VariantArrayObject::RemoveAll(); }
 
     int32_t m_nType = CY_ROWTYPE_NORMAL;
+    uint16_t m_nCells = 0;
+    uint8_t m_bPacked = 0;
     Cy_RecordPtr m_pOrgRecord;
 };
 
@@ -196,21 +262,21 @@ public:
     // Counts the row types again; for code that filled the array directly.
     void RecalcRowCounts();
 
-    // The current value, or the shared EMPTY value outside the rows and
-    // beyond the values held.
-    const Cy_Variant& GetColumn(int row, int col) const
+    // The current value, or EMPTY outside the rows and beyond the values
+    // held.
+    Cy_Variant GetColumn(int row, int col) const
     {
         const Cy_RecordObject* record = GetRecord(row);
-        return record ? record->GetAt(col) : Cy_Variant::_CyNullVariant;
+        return record ? record->GetAt(col) : Cy_Variant();
     }
     // The original value of an updated row, else the current one.
-    const Cy_Variant& GetOrgColumn(int row, int col) const
+    Cy_Variant GetOrgColumn(int row, int col) const
     {
         const Cy_RecordObject* record = GetRecord(row);
-        return record ? record->GetOrgValue(col) : Cy_Variant::_CyNullVariant;
+        return record ? record->GetOrgValue(col) : Cy_Variant();
     }
     // The value at col of the n-th deleted row in stored order.
-    const Cy_Variant& GetDeletedColumn(int n, int col) const;
+    Cy_Variant GetDeletedColumn(int n, int col) const;
     // The deleted rows as a store of their own (the same records, counts 0);
     // null when there is no deleted row or memory runs out.
     Cy_RecordsetPtr GetDeletedRecordset() const;
@@ -309,14 +375,8 @@ public:
 
     int GetRowCount() const { return Get() ? Get()->GetRowCount() : 0; }
     Cy_RecordObject* GetRecord(int row) const { return Get() ? Get()->GetRecord(row) : nullptr; }
-    const Cy_Variant& GetColumn(int row, int col) const
-    {
-        return Get() ? Get()->GetColumn(row, col) : Cy_Variant::_CyNullVariant;
-    }
-    const Cy_Variant& GetOrgColumn(int row, int col) const
-    {
-        return Get() ? Get()->GetOrgColumn(row, col) : Cy_Variant::_CyNullVariant;
-    }
+    Cy_Variant GetColumn(int row, int col) const { return Get() ? Get()->GetColumn(row, col) : Cy_Variant(); }
+    Cy_Variant GetOrgColumn(int row, int col) const { return Get() ? Get()->GetOrgColumn(row, col) : Cy_Variant(); }
     int32_t GetRowType(int row) const { return Get() ? Get()->GetRowType(row) : -1; }
 
     // Forwarded to a private store; the stored row count afterwards.

@@ -172,8 +172,12 @@ bool Cy_CSVIterator::ReadRow(const char* data, int begin, int end)
     const int filled = std::min(m_splitter->Count(), columns);
     for (int col = 0; col < filled; ++col) {
         const CsvItem& item = m_splitter->Item(col);
-        if (item.length > 0)
-            StoreCsvCell(m_types[size_t(col)], item.text, item.length, record->ElementAt(col));
+        if (item.length == 0)
+            continue;
+        Cy_Variant cell;
+        StoreCsvCell(m_types[size_t(col)], item.text, item.length, cell);
+        if (!record->SetColumnValue(col, cell))
+            return false;
     }
     return true;
 }

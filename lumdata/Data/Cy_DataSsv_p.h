@@ -99,7 +99,7 @@ public:
     static bool IsOriginals(const SsvUnits& units);
 
 private:
-    void Fill(Cy_Variant* cells, int count, const SsvUnits& units) const;
+    bool Fill(Cy_RecordObject& row, int count, const SsvUnits& units) const;
     std::vector<int16_t> m_types;
 };
 

@@ -840,7 +840,8 @@ void Cy_DataSAXCtxHandler::StoreCellChunk(const char* text, int length, int chun
     if (length < 0 || (length > 0 && !text))
         return;
     const int type = info->GetColType();
-    const Cy_Variant& current = m_record->GetValue(m_colIndex).Deref();
+    const Cy_Variant held = m_record->GetValue(m_colIndex);
+    const Cy_Variant& current = held.Deref();
     const bool holdsValue = !current.IsEmptyOrNull();
 
     if (!IsConvertedType(type)) {

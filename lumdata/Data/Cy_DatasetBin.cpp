@@ -157,23 +157,32 @@ bool PutValue(ByteSink& sink, const Cy_Variant& value)
     }
 }
 
-bool PutValues(ByteSink& sink, const Cy_Variant* values, int count)
+// The values of one row block: a value array, or the first count values of
+// a record.
+struct RowValues {
+    const Cy_Variant* values = nullptr;
+    const Cy_RecordObject* record = nullptr;
+    int count = 0;
+
+    bool IsNull() const { return !values && !record; }
+};
+
+bool PutValues(ByteSink& sink, const RowValues& row)
 {
     unsigned char* p = sink.Room(2);
     if (!p)
         return false;
-    PutU16(p, uint32_t(count));
+    PutU16(p, uint32_t(row.count));
     sink.Advance(2);
-    for (int i = 0; i < count; ++i)
-        if (!PutValue(sink, values[i]))
+    for (int i = 0; i < row.count; ++i)
+        if (!(row.record ? PutValue(sink, row.record->GetAt(i)) : PutValue(sink, row.values[i])))
             return false;
     return true;
 }
 
-// One row block. An updated row carries its originals (orgValues null: it
-// has none, and its current values stand for them).
-bool PutRow(ByteSink& sink, uint32_t type, const Cy_Variant* values, int count, const Cy_Variant* orgValues,
-            int orgCount)
+// One row block. An updated row carries its originals (org null: it has
+// none, and its current values stand for them).
+bool PutRow(ByteSink& sink, uint32_t type, const RowValues& values, const RowValues& org)
 {
     const size_t lengthAt = sink.Pos();
     unsigned char* p = sink.Room(4);
@@ -182,10 +191,9 @@ bool PutRow(ByteSink& sink, uint32_t type, const Cy_Variant* values, int count, 
     PutU16(p, 0);
     PutU16(p + 2, type);
     sink.Advance(4);
-    if (!PutValues(sink, values, count))
+    if (!PutValues(sink, values))
         return false;
-    if (type == CY_ROWTYPE_UPDATE &&
-        !(orgValues ? PutValues(sink, orgValues, orgCount) : PutValues(sink, values, count)))
+    if (type == CY_ROWTYPE_UPDATE && !PutValues(sink, org.IsNull() ? values : org))
         return false;
 
     const size_t body = sink.Pos() - lengthAt - 2;
@@ -308,7 +316,7 @@ int Cy_Dataset::SaveBINData(Cy_Buffer& out, int saveType) const
             continue;
         for (int col = 0; col < colCount; ++col)
             GetColumn(row, col, values[size_t(col)], -1);
-        ok = PutRow(sink, CY_ROWTYPE_NORMAL, values.data(), colCount, nullptr, 0);
+        ok = PutRow(sink, CY_ROWTYPE_NORMAL, RowValues{values.data(), nullptr, colCount}, RowValues{});
     }
     return sink.Finish(ok);
 }
@@ -330,8 +338,8 @@ int Cy_NormalDataset::SaveBINData(Cy_Buffer& out, int saveType) const
         const uint32_t written = saveType == 0 ? uint32_t(CY_ROWTYPE_NORMAL) : uint32_t(type) & 0xFF;
         const Cy_RecordObject* record = m_records.GetRecord(raw);
         const Cy_RecordObject* org = record ? record->GetOrgRecord() : nullptr;
-        ok = PutRow(sink, written, record ? record->GetData() : nullptr, ValueCount(record, colCount),
-                    org ? org->GetData() : nullptr, ValueCount(org, colCount));
+        ok = PutRow(sink, written, RowValues{nullptr, record, ValueCount(record, colCount)},
+                    RowValues{nullptr, org, ValueCount(org, colCount)});
     }
     return sink.Finish(ok);
 }
@@ -399,17 +407,20 @@ void ConvertLoaded(int16_t colType, Cy_Variant& slot)
     slot = std::move(converted);
 }
 
-bool ReadValues(Cy_Variant* slots, int count, const int16_t* types, const unsigned char*& at,
+bool ReadValues(Cy_RecordObject& row, int count, const int16_t* types, const unsigned char*& at,
                 const unsigned char* end)
 {
     for (int i = 0; i < count; ++i) {
         if (end - at < 2)
             return false;
-        const int used = slots[i].Load(at, int(end - at));
+        Cy_Variant value;
+        const int used = value.Load(at, int(end - at));
         if (used < 0)
             return false;
         at += used;
-        ConvertLoaded(types[i], slots[i]);
+        ConvertLoaded(types[i], value);
+        if (!row.SetColumnValue(i, value))
+            return false;
     }
     return true;
 }
@@ -438,7 +449,7 @@ int BinRowReader::Read(Cy_RecordObject* row, const unsigned char* data, size_t l
     const int colCount = GetColCount();
     if (count > colCount || (row->GetCount() < count && !row->SetSize(count)))
         return fail();
-    if (!ReadValues(row->GetData(), count, m_types.data(), at, end))
+    if (!ReadValues(*row, count, m_types.data(), at, end))
         return fail();
     row->ClearOldData();
     if (type == CY_ROWTYPE_UPDATE) {
@@ -449,7 +460,7 @@ int BinRowReader::Read(Cy_RecordObject* row, const unsigned char* data, size_t l
         if (orgCount > 0) {
             if (orgCount > colCount || row->AllocOldData(orgCount) < 0 || !row->GetOrgRecord())
                 return fail();
-            if (!ReadValues(row->GetOrgRecord()->GetData(), orgCount, m_types.data(), at, end))
+            if (!ReadValues(*row->GetOrgRecord(), orgCount, m_types.data(), at, end))
                 return fail();
         }
     }

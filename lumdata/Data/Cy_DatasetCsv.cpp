@@ -470,14 +470,13 @@ int Cy_Dataset::SaveCSVData(Cy_XString& out, int) const
         for (int col = 0; col < columns; ++col) {
             if (col > 0 && !text.Put(','))
                 return -1;
-            const Cy_Variant* value = &cell;
             if (normal) {
-                value = &normal->RawCell(raw, col);
+                cell = normal->RawCell(raw, col);
             } else {
                 cell.Clear();
                 GetColumn(row, col, cell, -1);
             }
-            if (!PutCell(text, types[size_t(col)], *value, scratch))
+            if (!PutCell(text, types[size_t(col)], cell, scratch))
                 return -1;
         }
         if (text.Length() == lineStart && !text.Put("\"\"", 2))
@@ -606,8 +605,12 @@ int Cy_NormalDataset::LoadCSVData(const char* text, int length, int start)
         const int filled = std::min(splitter.Count(), columns);
         for (int col = 0; col < filled; ++col) {
             const CsvItem& item = splitter.Item(col);
-            if (item.length > 0)
-                StoreCsvCell(types[size_t(col)], item.text, item.length, record->ElementAt(col));
+            if (item.length == 0)
+                continue;
+            Cy_Variant cell;
+            StoreCsvCell(types[size_t(col)], item.text, item.length, cell);
+            if (!record->SetColumnValue(col, cell))
+                return -1;
         }
         pos = lineEnd < length ? lineEnd + 1 : length;
     }

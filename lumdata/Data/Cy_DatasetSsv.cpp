@@ -301,15 +301,18 @@ bool SsvRowBuilder::IsOriginals(const SsvUnits& units)
     return first.length == 1 && (first.p[0] == 'O' || first.p[0] == 'o');
 }
 
-void SsvRowBuilder::Fill(Cy_Variant* cells, int count, const SsvUnits& units) const
+bool SsvRowBuilder::Fill(Cy_RecordObject& row, int count, const SsvUnits& units) const
 {
     for (int col = 0; col < count; ++col) {
         const SsvSlice unit = units.At(col + 1);
         if (unit.length == 0)
             continue;
+        Cy_Variant cell;
         const int type = m_types[size_t(col)];
         if (type == CY_COLTYPE_STRING) {
-            cells[col].SetStrValue(unit.p, unit.length);
+            cell.SetStrValue(unit.p, unit.length);
+            if (!row.SetColumnValue(col, cell))
+                return false;
             continue;
         }
         if (type == CY_COLTYPE_INT && unit.length <= 10) {
@@ -326,17 +329,22 @@ void SsvRowBuilder::Fill(Cy_Variant* cells, int count, const SsvUnits& units) co
                     number = number * 10 + (p[i] - '0');
             }
             if (plain) {
-                cells[col] = Cy_Variant(p[0] == '-' ? -number : number);
+                if (!row.SetColumnValue(col, Cy_Variant(p[0] == '-' ? -number : number)))
+                    return false;
                 continue;
             }
         }
-        ConvertCellText(type, unit.p, unit.length, cells[col]);
+        ConvertCellText(type, unit.p, unit.length, cell);
+        if (!row.SetColumnValue(col, cell))
+            return false;
     }
+    return true;
 }
 
 Cy_RecordPtr SsvRowBuilder::MakeRow(const SsvUnits& units) const
 {
-    Cy_RecordPtr row(new Cy_RecordObject);
+    const int count = int(m_types.size());
+    Cy_RecordPtr row = Cy_RecordObject::NewPacked(count);
     if (!row)
         return row;
     const int type = RowType(units);
@@ -346,10 +354,10 @@ Cy_RecordPtr SsvRowBuilder::MakeRow(const SsvUnits& units) const
         row->SetType(type);
         row->ClearOldData();
     }
-    const int count = int(m_types.size());
-    if (count > 0 && !row->SetSizeExact(count))
+    if (count > 0 && row->GetCount() != count && !row->SetSizeExact(count))
         return Cy_RecordPtr();
-    Fill(row->GetData(), count, units);
+    if (!Fill(*row, count, units))
+        return Cy_RecordPtr();
     return row;
 }
 
@@ -359,8 +367,7 @@ bool SsvRowBuilder::FillOriginals(Cy_RecordObject& row, const SsvUnits& units) c
     row.ClearOldData();
     if (row.AllocOldData(count) < 0 || !row.GetOrgRecord())
         return false;
-    Fill(row.GetOrgRecord()->GetData(), count, units);
-    return true;
+    return Fill(*row.GetOrgRecord(), count, units);
 }
 
 // --- writing ------------------------------------------------------------------------
