@@ -455,10 +455,34 @@ int Cy_Dataset::GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) c
     Cy_DecimalPtr sumDecimal;
     Cy_Variant best;
     Cy_Variant cell;
+    // A plain dataset's row types and numbers are read where they lie in its
+    // records, one visit per row.
+    const Cy_Recordset* records = IsInstanceOf(Cy_NormalDataset::_TypeCode())
+                                      ? &static_cast<const Cy_NormalDataset*>(this)->GetRecordset()
+                                      : nullptr;
+    const bool sums = prop != CY_COLPROP_MAX && prop != CY_COLPROP_MIN;
     for (int i = start < 0 ? 0 : start; i < end && i < GetRowCount(); ++i) {
         const int raw = GetRawIndex(i, pivot);
-        if (raw < 0 || GetRawRowType(raw) == CY_ROWTYPE_DELETE || GetRawRowType(raw) == CY_ROWTYPE_NONE)
+        if (raw < 0)
             continue;
+        const Cy_RecordObject* record = records ? records->GetRecord(raw) : nullptr;
+        const int rowType = record ? (record->GetType() < 0 ? 0 : record->GetType()) : GetRawRowType(raw);
+        if (rowType == CY_ROWTYPE_DELETE || rowType == CY_ROWTYPE_NONE)
+            continue;
+        if (record && sums) {
+            int32_t whole;
+            double real;
+            if (type == CY_COLTYPE_INT && record->GetInt32At(col, whole)) {
+                ++count;
+                sumInt += whole;
+                continue;
+            }
+            if (type == CY_COLTYPE_FLOAT && record->GetDoubleAt(col, real)) {
+                ++count;
+                sumDouble += real;
+                continue;
+            }
+        }
         if (!GetRawColumn(raw, col, pivot, cell) || HasNoValue(cell))
             continue;
         ++count;

@@ -177,10 +177,13 @@ struct KeySlot {
     // Text: the first eight bytes, big-endian, zero-padded; most pairs of
     // texts differ there, so the text itself is rarely read.
     uint64_t prefix;
-    // Text: the bytes before the first NUL (the text as the value order
-    // reads it).
-    int32_t length;
 };
+
+// The text of a Text slot whose text ends within its prefix: the prefix
+// says it all, and the text itself (which may lie in a record's cell without
+// a terminating NUL) is never read. Longer texts point at their NUL-ended
+// block.
+const char kEndsInPrefix[] = "";
 
 uint64_t TextPrefix(const char* text, int length)
 {
@@ -219,17 +222,16 @@ KeyForm FormOf(const Cy_Variant& value, KeyForm form)
 
 void SetTextSlot(KeySlot& slot, const char* text, int length)
 {
-    const void* nul = text ? std::memchr(text, 0, size_t(length)) : nullptr;
+    // Only whether the text ends within the prefix matters past here.
+    const void* nul = text ? std::memchr(text, 0, size_t(length < 9 ? length : 9)) : nullptr;
     if (nul)
         length = int(static_cast<const char*>(nul) - text);
     if (!text || length <= 0) {
         slot.text = nullptr;
-        slot.length = 0;
         return;
     }
-    slot.text = text;
-    slot.length = length;
     slot.prefix = TextPrefix(text, length);
+    slot.text = length <= 8 ? kEndsInPrefix : text;
 }
 
 // The slot of a value that outlives the sort (a Cell form slot points at
@@ -239,7 +241,6 @@ KeySlot SlotOf(const Cy_Variant& value, KeyForm form)
     const Cy_Variant& v = value.Deref();
     KeySlot slot;
     slot.prefix = 0;
-    slot.length = 0;
     switch (form) {
     case KeyForm::Int: slot.number = IsNoValue(v) ? INT64_MIN : v.GetInt32Raw(); break;
     case KeyForm::Number:
@@ -278,7 +279,6 @@ KeySlot SlotOfCell(const Cy_RecordObject* record, int col, KeyForm form, Cy_Vari
 {
     KeySlot slot;
     slot.prefix = 0;
-    slot.length = 0;
     int32_t i;
     double d;
     const char* text;
@@ -328,19 +328,16 @@ int CompareSlots(const KeySlot& a, const KeySlot& b, KeyForm form)
             return noneA == noneB ? 0 : (noneA ? -1 : 1);
         return (a.real > b.real) - (a.real < b.real);
     }
-    case KeyForm::Text: {
+    case KeyForm::Text:
         if (!a.text || !b.text)
             return a.text == b.text ? 0 : (a.text ? 1 : -1);
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix ? -1 : 1;
-        // Equal prefixes: the texts agree on their first eight bytes (or are
-        // equal, when one ends within them).
-        const int common = (a.length < b.length ? a.length : b.length) - 8;
-        const int order = common > 0 ? std::memcmp(a.text + 8, b.text + 8, size_t(common)) : 0;
-        if (order != 0)
-            return order < 0 ? -1 : 1;
-        return (a.length > b.length) - (a.length < b.length);
-    }
+        // Equal prefixes: a text that ends within them is the shorter one,
+        // or both are equal.
+        if (a.text == kEndsInPrefix || b.text == kEndsInPrefix)
+            return a.text == b.text ? 0 : (a.text == kEndsInPrefix ? -1 : 1);
+        return cy_strcmp(a.text + 8, b.text + 8);
     default: return CompareCells(*a.cell, *b.cell);
     }
 }

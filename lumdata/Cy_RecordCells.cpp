@@ -135,8 +135,9 @@ bool PackText(const Cy_Variant& v, uint8_t& tag, uint64_t& word)
         word = 0;
         return true;
     }
-    const Cy_XString text = v.GetStringRaw();
-    const int length = text.GetLength();
+    // Read through the block itself: a short text is copied out and needs
+    // no share of it.
+    const int length = Cy_SharedBuffer::FromData(data)->length;
     if (length > 0 && length <= kShortTextMax && !std::memchr(data, 0, size_t(length))) {
         tag = uint8_t(kCellShortText + length);
         word = 0;
@@ -144,7 +145,7 @@ bool PackText(const Cy_Variant& v, uint8_t& tag, uint64_t& word)
         return true;
     }
     tag = kCellText;
-    new (&word) Cy_XString(text);
+    new (&word) Cy_XString(v.GetStringRaw());
     return true;
 }
 
@@ -267,6 +268,22 @@ Cy_Variant CellValue(uint8_t tag, uint64_t word)
 
 void ReadCell(uint8_t tag, uint64_t word, Cy_Variant& out)
 {
+    switch (tag) {
+    case CY_VT_EMPTY:
+        out = Cy_Variant();
+        return;
+    case CY_VT_INT32:
+        out = int32_t(uint32_t(word));
+        return;
+    case CY_VT_DOUBLE: {
+        double d;
+        std::memcpy(&d, &word, sizeof d);
+        out = d;
+        return;
+    }
+    default:
+        break;
+    }
     const uint8_t held = out.GetTag();
     if (tag > kCellShortText && held == CY_VT_STRING && out.GetVarAttrib() == 0) {
         const int length = tag - kCellShortText;
@@ -358,22 +375,6 @@ uint8_t CellValueTag(uint8_t tag)
     if (tag == kCellDecimal || tag == kCellDecimalInline)
         return CY_VT_DECIMAL;
     return CY_VT_DATE;
-}
-
-bool CellInt32(uint8_t tag, uint64_t word, int32_t& out)
-{
-    if (tag != CY_VT_INT32)
-        return false;
-    out = int32_t(uint32_t(word));
-    return true;
-}
-
-bool CellDouble(uint8_t tag, uint64_t word, double& out)
-{
-    if (tag != CY_VT_DOUBLE)
-        return false;
-    std::memcpy(&out, &word, sizeof out);
-    return true;
 }
 
 bool CellText(uint8_t tag, const uint64_t& word, const char*& text, int& length)

@@ -32,9 +32,6 @@ uint64_t CopyCell(uint8_t tag, uint64_t word);
 void ReleaseCell(uint8_t& tag, uint64_t& word);
 // The value tag (CY_VT_*) the cell's value has.
 uint8_t CellValueTag(uint8_t tag);
-// The raw number of an INT32 or DOUBLE cell; false for any other cell.
-bool CellInt32(uint8_t tag, uint64_t word, int32_t& out);
-bool CellDouble(uint8_t tag, uint64_t word, double& out);
 // The bytes of a text cell where they lie; false for any other cell.
 bool CellText(uint8_t tag, const uint64_t& word, const char*& text, int& length);
 

@@ -84,19 +84,23 @@ Cy_RecordPtr Cy_RecordObject::NewPacked(int n)
 {
     if (n <= 0 || n > kMaxCells)
         return Cy_RecordPtr(new Cy_RecordObject);
-    void* block = Cy_BufferItem::operator new(sizeof(Cy_RecordObject) + size_t(n) * (sizeof(uint64_t) + 1));
+    // The block's size follows the object's layout, which only an object
+    // can tell: a record on the stack measures it once.
+    static const size_t tagOffset = Cy_RecordObject().TagOffset();
+    const size_t size = WordsOffset(tagOffset, n) + size_t(n) * sizeof(uint64_t);
+    void* block = Cy_BufferItem::operator new(size < sizeof(Cy_RecordObject) ? sizeof(Cy_RecordObject) : size);
     if (!block)
         return Cy_RecordPtr();
     Cy_RecordPtr record(new (block) Cy_RecordObject);
     record->m_nCells = uint16_t(n);
-    record->m_bPacked = 1;
-    std::memset(record->CellWords(), 0, size_t(n) * (sizeof(uint64_t) + 1));
+    std::memset(record->CellTags(), 0, size_t(reinterpret_cast<char*>(record->CellWords() + n) -
+                                              reinterpret_cast<char*>(record->CellTags())));
     return record;
 }
 
 Cy_RecordPtr Cy_RecordObject::Clone() const
 {
-    Cy_RecordPtr copy = m_bPacked ? NewPacked(m_nCells) : Cy_RecordPtr(new Cy_RecordObject);
+    Cy_RecordPtr copy = m_nCells ? NewPacked(m_nCells) : Cy_RecordPtr(new Cy_RecordObject);
     if (!copy || !copy->CopyFrom(*this))
         return Cy_RecordPtr();
     return copy;
@@ -123,14 +127,14 @@ void Cy_RecordObject::FromObject(const Cy_Object* other)
 
 Cy_Variant Cy_RecordObject::GetAt(int col) const
 {
-    if (m_bPacked)
+    if (m_nCells)
         return col >= 0 && col < m_nCells ? lumdata::CellValue(CellTags()[col], CellWords()[col]) : Cy_Variant();
     return Cy_VariantArrayObject::GetAt(col);
 }
 
 void Cy_RecordObject::ReadAt(int col, Cy_Variant& out) const
 {
-    if (!m_bPacked)
+    if (!m_nCells)
         out = Cy_VariantArrayObject::GetAt(col);
     else if (col >= 0 && col < m_nCells)
         lumdata::ReadCell(CellTags()[col], CellWords()[col], out);
@@ -140,15 +144,13 @@ void Cy_RecordObject::ReadAt(int col, Cy_Variant& out) const
 
 uint8_t Cy_RecordObject::GetTagAt(int col) const
 {
-    if (m_bPacked)
+    if (m_nCells)
         return col >= 0 && col < m_nCells ? lumdata::CellValueTag(CellTags()[col]) : uint8_t(CY_VT_EMPTY);
     return Cy_VariantArrayObject::GetAt(col).GetTag();
 }
 
-bool Cy_RecordObject::GetInt32At(int col, int32_t& out) const
+bool Cy_RecordObject::PlainInt32At(int col, int32_t& out) const
 {
-    if (m_bPacked)
-        return col >= 0 && col < m_nCells && lumdata::CellInt32(CellTags()[col], CellWords()[col], out);
     const Cy_Variant& v = Cy_VariantArrayObject::GetAt(col);
     if (v.GetTag() != CY_VT_INT32)
         return false;
@@ -156,10 +158,8 @@ bool Cy_RecordObject::GetInt32At(int col, int32_t& out) const
     return true;
 }
 
-bool Cy_RecordObject::GetDoubleAt(int col, double& out) const
+bool Cy_RecordObject::PlainDoubleAt(int col, double& out) const
 {
-    if (m_bPacked)
-        return col >= 0 && col < m_nCells && lumdata::CellDouble(CellTags()[col], CellWords()[col], out);
     const Cy_Variant& v = Cy_VariantArrayObject::GetAt(col);
     if (v.GetTag() != CY_VT_DOUBLE)
         return false;
@@ -169,7 +169,7 @@ bool Cy_RecordObject::GetDoubleAt(int col, double& out) const
 
 bool Cy_RecordObject::GetTextAt(int col, const char*& text, int& length) const
 {
-    if (m_bPacked)
+    if (m_nCells)
         return col >= 0 && col < m_nCells && lumdata::CellText(CellTags()[col], CellWords()[col], text, length);
     const Cy_Variant& v = Cy_VariantArrayObject::GetAt(col);
     if (v.GetTag() != CY_VT_STRING)
@@ -182,7 +182,7 @@ bool Cy_RecordObject::GetTextAt(int col, const char*& text, int& length) const
 
 int Cy_RecordObject::Unpack()
 {
-    if (!m_bPacked)
+    if (!m_nCells)
         return 1;
     const int n = m_nCells;
     if (!AllocExact(n))
@@ -197,20 +197,20 @@ int Cy_RecordObject::Unpack()
 
 void Cy_RecordObject::DropCells()
 {
-    if (!m_bPacked)
+    if (!m_nCells)
         return;
     uint64_t* words = CellWords();
     uint8_t* tags = CellTags();
     for (int i = 0; i < m_nCells; ++i)
         lumdata::ReleaseCell(tags[i], words[i]);
-    m_bPacked = 0;
+    m_nCells = 0;
 }
 
 int Cy_RecordObject::SetColumnValue(int col, const Cy_Variant& v)
 {
     if (col < 0)
         return 0;
-    if (m_bPacked && col < m_nCells) {
+    if (m_nCells && col < m_nCells) {
         uint8_t tag;
         uint64_t word;
         if (lumdata::PackCell(v, tag, word)) {
@@ -228,14 +228,14 @@ int Cy_RecordObject::SetColumnValue(int col, const Cy_Variant& v)
 
 int Cy_RecordObject::SetSize(int n)
 {
-    if (m_bPacked && n == m_nCells)
+    if (m_nCells && n == m_nCells)
         return 1;
     return Unpack() ? Cy_VariantArrayObject::SetSize(n) : 0;
 }
 
 int Cy_RecordObject::SetSizeExact(int n)
 {
-    if (m_bPacked || n <= 0 || m_nCapacity != 0)
+    if (m_nCells || n <= 0 || m_nCapacity != 0)
         return SetSize(n);
     return AllocExact(n);
 }
@@ -257,14 +257,14 @@ int Cy_RecordObject::AllocExact(int n)
 int Cy_RecordObject::AssignValues(const Cy_RecordObject& source)
 {
     const int n = source.GetCount();
-    if (m_bPacked && n == m_nCells) {
+    if (m_nCells && n == m_nCells) {
         uint64_t* words = CellWords();
         uint8_t* tags = CellTags();
         int i = 0;
         for (; i < n; ++i) {
             uint8_t tag;
             uint64_t word;
-            if (source.m_bPacked) {
+            if (source.m_nCells) {
                 tag = source.CellTags()[i];
                 word = lumdata::CopyCell(tag, source.CellWords()[i]);
             } else if (!lumdata::PackCell(source.m_pItems[i], tag, word)) {
@@ -279,7 +279,7 @@ int Cy_RecordObject::AssignValues(const Cy_RecordObject& source)
     }
     if (!Unpack())
         return 0;
-    if (!source.m_bPacked)
+    if (!source.m_nCells)
         return SetSizeExact(n) && Cy_VariantArrayObject::Copy(source) == n ? 1 : 0;
     if (!SetSizeExact(n) || !Cy_VariantArrayObject::SetSize(n))
         return 0;
@@ -309,7 +309,7 @@ void Cy_RecordObject::SaveOldData()
 {
     if (m_pOrgRecord)
         return;
-    Cy_RecordPtr org = m_bPacked ? NewPacked(m_nCells) : Cy_RecordPtr(new Cy_RecordObject);
+    Cy_RecordPtr org = m_nCells ? NewPacked(m_nCells) : Cy_RecordPtr(new Cy_RecordObject);
     if (!org || !org->AssignValues(*this))
         return;
     org->m_nType = m_nType;
@@ -321,7 +321,7 @@ void Cy_RecordObject::RestoreOldData()
     Cy_RecordObject* org = m_pOrgRecord.Get();
     if (!org)
         return;
-    if (m_bPacked && org->m_bPacked && m_nCells == org->m_nCells) {
+    if (m_nCells && org->m_nCells && m_nCells == org->m_nCells) {
         std::swap_ranges(CellWords(), CellWords() + m_nCells, org->CellWords());
         std::swap_ranges(CellTags(), CellTags() + m_nCells, org->CellTags());
     } else {

@@ -39,6 +39,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
+#include <cstring>
 
 enum : int32_t {
     CY_ROWTYPE_NONE = 0,
@@ -88,7 +89,7 @@ public:
 
     // --- values: every reader and writer of a record goes through these, so
     // packed and plain records read alike.
-    int GetCount() const override { return m_bPacked ? int(m_nCells) : m_nCount; }
+    int GetCount() const override { return m_nCells ? int(m_nCells) : m_nCount; }
     bool IsValidIndex(int col) const { return col >= 0 && col < GetCount(); }
     // The value at col, or EMPTY beyond the values held.
     Cy_Variant GetAt(int col) const;
@@ -104,13 +105,30 @@ public:
     uint8_t GetTagAt(int col) const;
     // Number readers for the sort, group and sum paths: the INT32 or DOUBLE
     // at col, false for any other tag (the caller converts a value then).
-    bool GetInt32At(int col, int32_t& out) const;
-    bool GetDoubleAt(int col, double& out) const;
+    // Packed number cells keep the value's own tag and payload word.
+    bool GetInt32At(int col, int32_t& out) const
+    {
+        if (!m_nCells)
+            return PlainInt32At(col, out);
+        if (col < 0 || col >= m_nCells || CellTags()[col] != CY_VT_INT32)
+            return false;
+        out = int32_t(uint32_t(CellWords()[col]));
+        return true;
+    }
+    bool GetDoubleAt(int col, double& out) const
+    {
+        if (!m_nCells)
+            return PlainDoubleAt(col, out);
+        if (col < 0 || col >= m_nCells || CellTags()[col] != CY_VT_DOUBLE)
+            return false;
+        std::memcpy(&out, CellWords() + col, sizeof out);
+        return true;
+    }
     // The bytes of a STRING at col where they lie (no copy), false for any
     // other tag; an empty text gives length 0.
     bool GetTextAt(int col, const char*& text, int& length) const;
     // 1 when the record keeps its values as packed cells.
-    int IsPacked() const { return m_bPacked; }
+    int IsPacked() const { return m_nCells ? 1 : 0; }
     // Turns packed cells into plain values (the form scripts index); 0 when
     // memory runs out, the record unchanged.
     [[nodiscard]] int Unpack();
@@ -197,10 +215,20 @@ protected:
 private:
     // Takes the original values back and drops the original record.
     void RestoreOldData();
-    // The packed cells: n payload words, then n tag bytes, right behind the
-    // object in its own block.
-    uint64_t* CellWords() const { return reinterpret_cast<uint64_t*>(const_cast<Cy_RecordObject*>(this) + 1); }
-    uint8_t* CellTags() const { return reinterpret_cast<uint8_t*>(CellWords() + m_nCells); }
+    // The packed cells, in the record's own block: n tag bytes from
+    // m_tagHead on (running past the object), then, at the next 8-byte
+    // boundary, n payload words.
+    uint8_t* CellTags() const { return const_cast<uint8_t*>(m_tagHead); }
+    size_t TagOffset() const
+    {
+        return size_t(reinterpret_cast<const char*>(m_tagHead) - reinterpret_cast<const char*>(this));
+    }
+    static size_t WordsOffset(size_t tagOffset, int n) { return (tagOffset + size_t(n) + 7) & ~size_t(7); }
+    uint64_t* CellWords() const
+    {
+        return reinterpret_cast<uint64_t*>(reinterpret_cast<char*>(const_cast<Cy_RecordObject*>(this)) +
+                                           WordsOffset(TagOffset(), m_nCells));
+    }
     // Releases what the packed cells hold and leaves the record plain and
     // empty (the cell space stays unused).
     void DropCells();
@@ -209,13 +237,18 @@ private:
     int AssignValues(const Cy_RecordObject& source);
     // Gives an empty plain record n EMPTY values in a block of exactly n.
     int AllocExact(int n);
+    bool PlainInt32At(int col, int32_t& out) const;
+    bool PlainDoubleAt(int col, double& out) const;
     // Removes every plain value.
     void RemovePlain() { Cy_VariantArrayObject::RemoveAll(); }
 
-    int32_t m_nType = CY_ROWTYPE_NORMAL;
-    uint16_t m_nCells = 0;
-    uint8_t m_bPacked = 0;
     Cy_RecordPtr m_pOrgRecord;
+    int32_t m_nType = CY_ROWTYPE_NORMAL;
+    // Packed cells held (0: the record is plain).
+    uint16_t m_nCells = 0;
+    // The first tag bytes fill the object's tail; the rest follow it. Keep
+    // this member last.
+    uint8_t m_tagHead[2] = {};
 };
 
 // --- the store --------------------------------------------------------------------

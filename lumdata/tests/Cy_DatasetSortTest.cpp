@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -170,6 +171,47 @@ TEST(DatasetGroup, SortOnlyDescendingAndBackToRawOrder)
     ds->SetCurrentKeyStr(Cy_XString("S:nosuch,zz"));
     ds->SortOrGroup();
     EXPECT_EQ(ds->GetKeyColumns().GetCount(), 0);
+}
+
+// Texts are ranked by their first eight bytes first; the ones that agree
+// there are told apart by length and by the bytes after, whether the text
+// lies in a record's cell (up to eight bytes) or in a block of its own, and
+// whether the record is packed or plain. A text reads up to its first NUL.
+TEST(DatasetSort, TextKeysAroundTheEightBytePrefix)
+{
+    const std::vector<std::string> texts = {
+        "n0123456", "n01234567", "n0123455", "n012345", "", "n0123456", "n01234567z", "n0123456 ",
+        std::string("n0123456\0zz", 11), std::string("n01\0b", 5), "n01234567", "z", "n0123456",
+    };
+    for (const char* key : {"S:b", "S:-b"}) {
+        Cy_ObjectPtrT<Cy_NormalDataset> ds = MakeDataset({});
+        ds->SetLoadStatus(1);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const int raw = AddRawRow(*ds);
+            ds->SetColumn(raw, 0, Cy_Variant(int32_t(i)));
+            ds->SetColumn(raw, 1, Cy_Variant(Cy_XString(texts[i].data(), int(texts[i].size()))));
+            // Every third row plain.
+            if (i % 3 == 2) {
+                ASSERT_TRUE(ds->GetRecordset().WritableRecord(raw)->Unpack());
+            }
+        }
+        ds->SetLoadStatus(0);
+        ds->SetCurrentKeyStr(Cy_XString(key));
+        ds->SortOrGroup();
+
+        const bool descending = key[2] == '-';
+        std::vector<int> expected(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i)
+            expected[i] = int(i);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int order = std::strcmp(texts[size_t(a)].c_str(), texts[size_t(b)].c_str());
+            return descending ? order > 0 : order < 0;
+        });
+        std::vector<int> got;
+        for (int row = 0; row < ds->GetRowCount(); ++row)
+            got.push_back(IntAt(*ds, row, 0));
+        EXPECT_EQ(got, expected) << key;
+    }
 }
 
 TEST(DatasetGroup, ManyGroupSectionsStayInsideTheTables)
