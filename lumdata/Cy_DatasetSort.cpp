@@ -342,6 +342,47 @@ int CompareSlots(const KeySlot& a, const KeySlot& b, KeyForm form)
     }
 }
 
+// A stable sort of items by one Int key (a 32-bit number, or none, which
+// comes first): three counting passes of 11 bits over the key mapped to 33
+// unsigned bits, in the order the comparison sort gives. False when the
+// buffer cannot be had (the caller sorts by comparison).
+template <class ITEM, class KEY>
+bool RadixSortByIntKey(std::vector<ITEM>& items, KEY keyOf, bool descending)
+{
+    constexpr int kBits = 11;
+    constexpr size_t kBuckets = size_t(1) << kBits;
+    auto digits = [&](const ITEM& item) {
+        const int64_t number = keyOf(item);
+        const uint64_t key = number == INT64_MIN ? 0 : uint64_t(number + (int64_t(1) << 31) + 1);
+        return descending ? ((uint64_t(1) << 33) - 1 - key) : key;
+    };
+    std::vector<ITEM> buffer;
+    try {
+        buffer.resize(items.size());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    std::vector<ITEM>* from = &items;
+    std::vector<ITEM>* to = &buffer;
+    for (int shift = 0; shift < 33; shift += kBits) {
+        size_t starts[kBuckets] = {};
+        for (const ITEM& item : *from)
+            ++starts[(digits(item) >> shift) & (kBuckets - 1)];
+        size_t at = 0;
+        for (size_t& start : starts) {
+            const size_t n = start;
+            start = at;
+            at += n;
+        }
+        for (const ITEM& item : *from)
+            (*to)[starts[(digits(item) >> shift) & (kBuckets - 1)]++] = item;
+        std::swap(from, to);
+    }
+    if (from != &items)
+        items.swap(*from);
+    return true;
+}
+
 // The index entries of a plain dataset sorted through N extracted keys.
 template <int N>
 bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, const Cy_KeyColumnArray& keys)
@@ -384,16 +425,23 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         for (int k = 0; k < N; ++k)
             item.keys[k] = SlotOfCell(record, cols[k], forms[k], made.empty() ? nullptr : &made[size_t(i) * N + k]);
     }
-    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        if (a.entry.value == b.entry.value)
+    bool sorted = false;
+    if constexpr (N == 1) {
+        if (forms[0] == KeyForm::Int)
+            sorted = RadixSortByIntKey(items, [&](const Item& item) { return item.keys[0].number; }, descending[0]);
+    }
+    if (!sorted) {
+        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+            if (a.entry.value == b.entry.value)
+                return false;
+            for (int k = 0; k < N; ++k) {
+                const int order = CompareSlots(a.keys[k], b.keys[k], forms[k]);
+                if (order != 0)
+                    return (descending[k] ? -order : order) < 0;
+            }
             return false;
-        for (int k = 0; k < N; ++k) {
-            const int order = CompareSlots(a.keys[k], b.keys[k], forms[k]);
-            if (order != 0)
-                return (descending[k] ? -order : order) < 0;
-        }
-        return false;
-    });
+        });
+    }
     Cy_IndexInfo* out = index.GetData();
     for (int i = 0; i < count; ++i)
         out[i] = items[size_t(i)].entry;

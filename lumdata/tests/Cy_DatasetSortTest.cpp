@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -210,6 +211,45 @@ TEST(DatasetSort, TextKeysAroundTheEightBytePrefix)
         std::vector<int> got;
         for (int row = 0; row < ds->GetRowCount(); ++row)
             got.push_back(IntAt(*ds, row, 0));
+        EXPECT_EQ(got, expected) << key;
+    }
+}
+
+// One integer key across its whole range, with cells that hold no value
+// (first ascending, last descending) and ties that keep their stored order.
+TEST(DatasetSort, IntegerKeyAcrossItsRange)
+{
+    const std::vector<std::optional<int32_t>> values = {
+        5, std::nullopt, -1, INT32_MAX, 0, INT32_MIN, 5, std::nullopt, -2048, 2047, 2048, -1, 1 << 22, -(1 << 22), 5,
+    };
+    for (const char* key : {"S:a", "S:-a"}) {
+        Cy_ObjectPtrT<Cy_NormalDataset> ds = MakeDataset({});
+        ds->SetLoadStatus(1);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int raw = AddRawRow(*ds);
+            if (values[i])
+                ds->SetColumn(raw, 0, Cy_Variant(*values[i]));
+            ds->SetColumn(raw, 1, Cy_Variant(Cy_XString(std::to_string(i).c_str())));
+        }
+        ds->SetLoadStatus(0);
+        ds->SetCurrentKeyStr(Cy_XString(key));
+        ds->SortOrGroup();
+
+        const bool descending = key[2] == '-';
+        std::vector<int> expected(values.size());
+        for (size_t i = 0; i < values.size(); ++i)
+            expected[i] = int(i);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int64_t x = values[size_t(a)] ? *values[size_t(a)] : INT64_MIN;
+            const int64_t y = values[size_t(b)] ? *values[size_t(b)] : INT64_MIN;
+            return descending ? x > y : x < y;
+        });
+        std::vector<int> got;
+        for (int row = 0; row < ds->GetRowCount(); ++row) {
+            Cy_Variant id;
+            ds->GetColumn(row, 1, id);
+            got.push_back(std::atoi(id.ToString().GetString()));
+        }
         EXPECT_EQ(got, expected) << key;
     }
 }
