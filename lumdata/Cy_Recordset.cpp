@@ -357,12 +357,18 @@ void Cy_RecordsetObject::VisitWindow(int col, int start, int end, VISIT visit) c
     // The counter starts at start and counts live rows taken, so at most
     // end - start rows are taken from stored position start on.
     int64_t taken = start;
+    // One value read into again and again: no value is made per row.
+    Cy_Variant value;
     for (int i = start < 0 ? 0 : start; i < m_nCount && taken < end; ++i) {
         const Cy_RecordObject* record = GetRecord(i);
         if (record && !IsLive(record->GetType()))
             continue;
         ++taken;
-        visit(record ? record->GetAt(col) : Cy_Variant::_CyNullVariant);
+        if (record)
+            record->ReadAt(col, value);
+        else
+            value = Cy_Variant();
+        visit(std::as_const(value));
     }
 }
 
