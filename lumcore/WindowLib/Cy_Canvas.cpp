@@ -63,6 +63,13 @@ Cy_Canvas::Cy_Canvas()
 
 Cy_Canvas::~Cy_Canvas()
 {
+    // A canvas freed without being destroyed first (a child let go of with
+    // its container) must not stay behind in its window either.
+    Cy_Window* window = GetRootWindow();
+    if (!window)
+        window = Cy_Window::GetWindowObject(m_lastWindowHandle);
+    if (window)
+        window->OnCanvasDestroyed(this);
     ForgetCapturingDialog();
     ForgetParentLinks();
     delete m_ownBitmap;

@@ -28,6 +28,16 @@ struct Margins {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Measuring margins asks the component (notification 1672), whose handler
+// may destroy canvases and let them go. A walk keeps the canvas it stands
+// on alive until it has moved on; one that was never counted is nobody's
+// to free.
+Cy_ObjectPtrT<Cy_Canvas> Hold(const Cy_Canvas* canvas)
+{
+    auto* c = const_cast<Cy_Canvas*>(canvas);
+    return Cy_ObjectPtrT<Cy_Canvas>(c && c->GetRefCount() > 0 ? c : nullptr);
+}
+
 Margins MarginsOf(const Cy_Canvas& canvas)
 {
     Cy_Size lt, rb;
@@ -121,6 +131,7 @@ Cy_Rect Cy_Canvas::ClientRectInParent() const
 void Cy_Canvas::WalkAbsolute(Cy_Rect& out, const Cy_Canvas* stop) const
 {
     for (const Cy_ContainerCanvas* a = GetContainerParent(); a && a != stop; a = a->GetContainerParent()) {
+        const auto hold = Hold(a);
         const Margins m = MarginsOf(*a);
         out.Offset(m.left, m.top);
         out.Offset(a->m_rect.left, a->m_rect.top);
@@ -130,6 +141,7 @@ void Cy_Canvas::WalkAbsolute(Cy_Rect& out, const Cy_Canvas* stop) const
 void Cy_Canvas::WalkToRootWindow(Cy_Rect& out, const Cy_Canvas* stop) const
 {
     const Cy_ContainerCanvas* p = GetContainerParent();
+    auto holdP = Hold(p);
     if (m_ncChild) {
         if (!p)
             return;
@@ -143,6 +155,7 @@ void Cy_Canvas::WalkToRootWindow(Cy_Rect& out, const Cy_Canvas* stop) const
         out.Offset(m.left - p->GetHScrollPos(), m.top - p->GetVScrollPos());
         if (p->m_ncChild && p->m_parent) {
             const Cy_Canvas* q = p->m_parent;
+            const auto holdQ = Hold(q);
             const Margins qm = MarginsOf(*q);
             out.Offset(q->GetHScrollPos() - qm.left, q->GetVScrollPos() - qm.top);
         }
@@ -153,11 +166,13 @@ void Cy_Canvas::WalkToRootWindow(Cy_Rect& out, const Cy_Canvas* stop) const
         if (p == stop)
             return;
         p = p->GetContainerParent();
+        holdP = Hold(p);
     }
 }
 
 int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const
 {
+    const auto self = Hold(this);
     out = m_rect;
     if (sub) {
         out = *sub;
@@ -189,6 +204,7 @@ int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Ca
 
 int Cy_Canvas::GetClientRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const
 {
+    const auto self = Hold(this);
     const Cy_Rect client = ClientRectInParent();
     out = client;
     if (sub) {

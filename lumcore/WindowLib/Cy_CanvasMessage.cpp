@@ -272,6 +272,13 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     Cy_PVOIDArray oldChain, newChain;
     MakeParentList(old, oldChain, 1);
     MakeParentList(target, newChain, 1);
+    // The focus handlers may destroy and let go of canvases of either
+    // chain; the chains stay walkable until the change is done.
+    std::vector<Cy_ObjectPtrT<Cy_Canvas>> chainHold;
+    for (const Cy_PVOIDArray* chain : {&oldChain, &newChain})
+        for (int i = 0; i < chain->GetCount(); ++i)
+            if (Cy_Canvas* canvas = ChainAt(*chain, i); canvas && canvas->GetRefCount() > 0)
+                chainHold.emplace_back(canvas);
 
     if (arguments) {
         if (old)

@@ -5,6 +5,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include <algorithm>
 #include <climits>
 
 CY_IMPLEMENT_TYPE(Cy_ContainerCanvas, Cy_Canvas, "ContainerCanvas")
@@ -247,6 +248,9 @@ int Cy_ContainerCanvas::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom)
         return 1;
     }
     int32_t measured[4] = {0, 0, 0, 0};
+    // The component's handler may let this canvas go; the measure is
+    // stored before it is freed.
+    Cy_ObjectPtrT<Cy_Canvas> keep(GetRefCount() > 0 ? const_cast<Cy_ContainerCanvas*>(this) : nullptr);
     if (m_attachedObject)
         const_cast<Cy_ContainerCanvas*>(this)->SendNotify(1672, reinterpret_cast<intptr_t>(measured));
     leftTop = Cy_Size(measured[0], measured[1]);
@@ -338,24 +342,44 @@ void Cy_ContainerCanvas::SetScaleFactor(double factor) { m_scaleFactor = factor;
 
 // --- hit testing and focus --------------------------------------------------------------
 
+namespace {
+
+// Whether a canvas held by the hit test is still part of a tree: created,
+// and held by something besides the test (a canvas never counted is
+// nobody's to free).
+bool StillInTree(const Cy_Canvas* canvas, bool counted)
+{
+    return canvas->IsCreated() && (!counted || canvas->GetRefCount() > 1);
+}
+
+}  // namespace
+
 Cy_Canvas* Cy_ContainerCanvas::HitTestCanvases(Cy_Point point, int)
 {
+    // Measuring margins runs component handlers, which may destroy canvases
+    // of this tree and let them go: the container is held while it is
+    // tested, and one that was destroyed or let go meanwhile is never
+    // handed back.
+    const bool counted = GetRefCount() > 0;
+    Cy_ObjectPtrT<Cy_Canvas> self(counted ? this : nullptr);
     const int where = PtInCanvas(point, CY_COORD_ROOTWINDOW);
-    if (where != 1 && where != 3)
+    if ((where != 1 && where != 3) || !StillInTree(this, counted))
         return nullptr;
     const int n = GetChildCount();
     const int c = m_ncChildCount;
     const int first = where == 1 ? n - c - 1 : n - 1;
     const int last = where == 1 ? 0 : n - c;
-    for (int i = first; i >= last; --i) {
+    for (int i = std::min(first, GetChildCount() - 1); i >= last; i = std::min(i - 1, GetChildCount() - 1)) {
         Cy_Canvas* child = GetChildCanvas(i);
         if (!child || !child->IsCreated() ||
             (child->GetStatus() & (CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED | CY_CANVAS_NOEVENT)))
             continue;
         if (Cy_Canvas* hit = child->HitTestCanvases(point, 1))
             return hit;
+        if (!StillInTree(this, counted))
+            return nullptr;
     }
-    return this;
+    return StillInTree(this, counted) ? this : nullptr;
 }
 
 Cy_Canvas* Cy_ContainerCanvas::SearchFocusedWindow()

@@ -131,12 +131,12 @@ Cy_Canvas* Cy_Window::LocateDropCanvas(CY_WINMSG_MOUSE_ARG* record, Cy_Window** 
 {
     POINT point{GET_X_LPARAM(record->lParam), GET_Y_LPARAM(record->lParam)};
     if (m_hwnd)
-        ClientToScreen(m_hwnd, &point);
+        ::ClientToScreen(m_hwnd, &point);
     Cy_Window* window = GetWindowObject(Cy_Point(point.x, point.y));
     if (!window)
         window = this;
     if (window->m_hwnd)
-        ScreenToClient(window->m_hwnd, &point);
+        ::ScreenToClient(window->m_hwnd, &point);
     record->x = point.x;
     record->y = point.y;
     if (where)
@@ -146,6 +146,11 @@ Cy_Canvas* Cy_Window::LocateDropCanvas(CY_WINMSG_MOUSE_ARG* record, Cy_Window** 
 
 long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
 {
+    // Handlers reached before the target's own turn (the maps, enter and
+    // leave, drag start and over) may destroy the target and let it go: it
+    // is held to the end, and a target destroyed meanwhile gets nothing.
+    Cy_Canvas* const firstTarget = record->target;
+    Cy_ObjectPtrT<Cy_Canvas> holdTarget(firstTarget && firstTarget->GetRefCount() > 0 ? firstTarget : nullptr);
     ProcessMessageMap(record, handled);
     if (handled || m_canvasDispatchBlocked)
         return 0;
@@ -278,7 +283,7 @@ long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& h
                 stop = true;
         }
     }
-    if (stop)
+    if (stop || (record->target == firstTarget && !firstTarget->IsCreated()))
         return 0;
 
     Cy_ObjectPtrT<Cy_Canvas> hold(record->target);
@@ -308,7 +313,7 @@ long Cy_Window::ProcessMouseLeaveMessage(CY_WINMSG_MOUSE_ARG*)
         m_pointerCanvas = pointer;
         POINT client = cursor;
         if (m_hwnd)
-            ScreenToClient(m_hwnd, &client);
+            ::ScreenToClient(m_hwnd, &client);
         Cy_Canvas* under = HitTestCanvases(Cy_Point(client.x, client.y));
         if (g_DragDropMgr.GetDragMode() && !under)
             SendEnterLeave(pointer, &leave, CYWM_DRAGLEAVE);
@@ -316,7 +321,7 @@ long Cy_Window::ProcessMouseLeaveMessage(CY_WINMSG_MOUSE_ARG*)
         m_pointerCanvas = nullptr;
     }
     RECT rect{};
-    if (m_hwnd && GetWindowRect(m_hwnd, &rect) &&
+    if (m_hwnd && ::GetWindowRect(m_hwnd, &rect) &&
         (cursor.x < rect.left || cursor.x >= rect.right || cursor.y < rect.top || cursor.y >= rect.bottom)) {
         ::KillTimer(m_hwnd, CY_TIMER_PUSH);
         ::KillTimer(m_hwnd, CY_TIMER_HOVER);

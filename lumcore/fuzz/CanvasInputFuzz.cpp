@@ -9,8 +9,10 @@
 // moves, presses and clicks, keys and characters, clock steps (hover and
 // push timers), focus, capture and dialog capturing, direct destruction
 // and the status, move and zone operations. The message queue is drained
-// after every step. A handler's destruction lets go of the canvas after
-// the step, as a component that is still inside its handler would.
+// after every step. A handler that destroys its own canvas lets go of it
+// after the step, as a component that is still inside its handler would;
+// any other canvas it destroys is freed at once, while the window may be
+// in the middle of walking the tree through it.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
@@ -57,13 +59,13 @@ struct Scene {
     // owner lets go, from a handler only once the handler has returned (a
     // canvas that is notifying its component is still running). The root
     // canvas is left to the window's teardown.
-    void Destroy(int index, bool fromHandler)
+    void Destroy(int index, bool fromHandler, int handlerIndex = -1)
     {
         Cy_Canvas* canvas = At(index);
         if (!canvas || index == 0)
             return;
         Cy_ObjectPtrT<Cy_Canvas> keep(canvas);
-        if (fromHandler)
+        if (fromHandler && index == handlerIndex)
             released.push_back(canvas);
         canvases[size_t(index)].Release();
         canvas->OnDestroy();
@@ -121,9 +123,10 @@ void Build(Scene& scene, Input& in)
         const uint32_t code = kCodes[in.Range(int(sizeof kCodes / sizeof kCodes[0]))];
         const int victim = in.Range(int(scene.canvases.size()));
         Scene* s = &scene;
-        scene.components[i]->onMessage = [s, code, victim](CY_WINDOW_MESSAGE_ARGUMENT* record, int&) {
+        const int own = int(i);
+        scene.components[i]->onMessage = [s, code, victim, own](CY_WINDOW_MESSAGE_ARGUMENT* record, int&) {
             if (record->code == code)
-                s->Destroy(victim, true);
+                s->Destroy(victim, true, own);
         };
     }
     Pump();
@@ -136,6 +139,8 @@ void Step(Scene& scene, Input& in)
     const int a = in.Range(int(scene.canvases.size()));
     const int b = in.Range(int(scene.canvases.size()));
     Cy_Canvas* canvas = scene.At(a);
+    // A caller holds the canvas it calls, whatever its handlers free.
+    Cy_ObjectPtrT<Cy_Canvas> hold(canvas);
     Cy_ContainerCanvas* container = canvas ? canvas->ContainerCanvas() : nullptr;
     switch (in.Range(16)) {
     case 0: plat::headless::MouseMove(x, y); break;

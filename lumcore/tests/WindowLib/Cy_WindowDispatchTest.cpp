@@ -169,3 +169,36 @@ TEST_F(Cy_WindowDispatchTest, RefusedDragStartDropsNothing)
     EXPECT_EQ(Only({CYWM_DRAGSTART, CYWM_DROP}), (std::vector<LogEntry>{{"a", 1217}}));
     EXPECT_EQ(CodesOf("b").back(), uint32_t(CYWM_LBUTTONUP));
 }
+
+// A measure handler that destroys and lets go of the container being
+// measured (and with it its child) in the middle of a hit test: the press
+// reaches neither, and the window keeps no pointer to them.
+TEST_F(Cy_WindowDispatchTest, HandlerFreeingACanvasDuringAHitTestLeavesNothingBehind)
+{
+    Cy_Window* window = MakeWindow("form", 0, 0, 200, 100);
+    auto* root = static_cast<Cy_ContainerCanvas*>(window->GetAttachedCanvas());
+    // Held by the tree alone, as a component core lets them be once built.
+    auto* panel = new Cy_ContainerCanvas();
+    panel->Create(Component("panel"), root, nullptr, Cy_Rect(10, 10, 150, 90), 0, CY_CANVAS_FOCUSACCEPT);
+    auto* field = new Cy_Canvas();
+    field->Create(Component("field"), panel, nullptr, Cy_Rect(10, 10, 100, 50), 0, CY_CANVAS_FOCUSACCEPT);
+    Move(40, 40);
+    ASSERT_TRUE(window->GetPointerCanvas() == panel || window->GetPointerCanvas() == field);
+    ComponentOf(panel)->onMessage = [&](CY_WINDOW_MESSAGE_ARGUMENT* record, int&) {
+        if (record->code != 1672 || !panel)
+            return;
+        Cy_ContainerCanvas* dying = panel;
+        panel = nullptr;
+        dying->OnDestroy();
+        root->DelChildCanvas(dying);
+    };
+    root->ResetNCSize(1);  // measured again on the next hit test
+    m_log.clear();
+    Down(40, 40);
+    for (const LogEntry& press : Only({CYWM_LBUTTONDOWN}))
+        EXPECT_EQ(press.canvas, "form");
+    EXPECT_TRUE(CodesOf("field").empty());
+    EXPECT_EQ(panel, nullptr);
+    EXPECT_EQ(window->GetPointerCanvas(), nullptr);
+    EXPECT_EQ(root->GetChildCount(), 0);
+}
