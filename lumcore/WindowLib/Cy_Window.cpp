@@ -152,7 +152,7 @@ int Cy_Window::Create(DWORD flags, int x, int y, int width, int height, HWND par
         m_layeredStyleApplied = 1;
     }
     if (!m_modal && (flags & CY_WNDFLAG_TOPMOST))
-        SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 
     if (auto* painter = new Cy_Painter()) {
         painter->AddRef();
@@ -179,11 +179,11 @@ int Cy_Window::Create(DWORD flags, int x, int y, int width, int height, HWND par
             int handled = 0;
             object->ProcessMessageMap(&notice, handled);
         }
-        if (parent && IsIconic(parent)) {
+        if (parent && ::IsIconic(parent)) {
             SendMessageW(parent, WM_SYSCOMMAND, SC_RESTORE, 0);
-            ShowWindow(parent, SW_RESTORE);
+            ::ShowWindow(parent, SW_RESTORE);
         }
-        ShowWindow(hwnd, SW_SHOW);
+        ::ShowWindow(hwnd, SW_SHOW);
         if (m_layered)
             InvalidateWindow();
         else
@@ -192,6 +192,8 @@ int Cy_Window::Create(DWORD flags, int x, int y, int width, int height, HWND par
     if (m_dragDropWanted)
         InitSystemDragDrop();
     // Touch registration (flags 0x2 and 0x4) waits for the touch binding.
+    if (m_modal)
+        RunModalWindow();
     return 1;
 }
 
@@ -217,6 +219,7 @@ void Cy_Window::Destroy()
             siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         }
         if (m_modal) {
+            UndoModalDisabling();
             if (Cy_PlatformGlobal* global = GetPlatformGlobal()) {
                 if (global->GetModalWindow() == this)
                     global->SetLastModalAfterRemove();
@@ -226,7 +229,7 @@ void Cy_Window::Destroy()
             if (windowAlive) {
                 if (GetActiveWindow() == m_hwnd && m_parentHwnd)
                     SetActiveWindow(m_parentHwnd);
-                SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0,
+                ::SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0,
                              SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
             }
         }
@@ -578,6 +581,18 @@ LRESULT Cy_Window::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, 
         break;
     case WM_IME_SETCONTEXT:
         return 0;
+    case WM_SETCURSOR:
+        // The system's answer to a press on a disabled window.
+        if (LOWORD(static_cast<uintptr_t>(lParam)) == static_cast<WORD>(HTERROR)) {
+            const UINT mouse = HIWORD(static_cast<uintptr_t>(lParam));
+            if ((mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN ||
+                 mouse == WM_XBUTTONDOWN) &&
+                ActivateForDisabledClick()) {
+                handled = 1;
+                return 0;
+            }
+        }
+        break;
     default:
         break;
     }
@@ -641,7 +656,7 @@ void Cy_Window::SetupDialog(HWND hwnd)
         }
     }
     SetWindowLongW(hwnd, GWL_STYLE, GetWindowLongW(hwnd, GWL_STYLE) | WS_SYSMENU | WS_THICKFRAME);
-    SetWindowPos(hwnd, nullptr, m_canvasRect.left, m_canvasRect.top, width, height,
+    ::SetWindowPos(hwnd, nullptr, m_canvasRect.left, m_canvasRect.top, width, height,
                  SWP_SHOWWINDOW | SWP_FRAMECHANGED);
 }
 
@@ -875,7 +890,7 @@ int Cy_Window::SetVisible(int visible)
 {
     if (!m_hwnd)
         return 0;
-    ShowWindow(m_hwnd, visible ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(m_hwnd, visible ? SW_SHOW : SW_HIDE);
     return 1;
 }
 
@@ -920,14 +935,14 @@ long Cy_Window::ReservedMethod(int kind, void* p, int a, void** out)
         break;
     case 2:
         if (m_hwnd)
-            SetWindowPos(m_hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+            ::SetWindowPos(m_hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
         break;
     case 3:
         if (m_hwnd) {
             const UINT f = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-            SetWindowPos(m_hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, f);
-            SetWindowPos(m_hwnd, GetParent(m_hwnd), 0, 0, 0, 0, f);
-            SetWindowPos(m_hwnd, HWND_TOP, 0, 0, 0, 0, f);
+            ::SetWindowPos(m_hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, f);
+            ::SetWindowPos(m_hwnd, GetParent(m_hwnd), 0, 0, 0, 0, f);
+            ::SetWindowPos(m_hwnd, HWND_TOP, 0, 0, 0, 0, f);
         }
         break;
     default:

@@ -261,6 +261,28 @@ public:
     int IsLeftPressDispatching() const { return m_leftPressDispatching; }
     void SetReleaseCaptureAfterPress(int release) { m_releaseCaptureAfterPress = release; }
     void** GetExtensionSlots() { return m_extension; }
+    int IsStrictModal() const { return m_strictModal; }
+    int IsHotkeyConsumed() const { return m_hotkeyConsumed; }
+
+    // --- modal windows and message loops (Cy_WindowModal.cpp) ---------------------
+    // The loop of a window made with the modal flag; 1.
+    int RunModalWindow();
+    // The loop of a tracked popup: 0 when the window went away or a quit
+    // arrived, -1 when a close-form or exit request (posted again) ended it.
+    int RunModalLoop(DWORD flags);
+    // The engine's own look at a message before the system translates it:
+    // canvas pre-translation and frame hotkeys; 1 when it was consumed.
+    int WalkPreTranslateTree(MSG& msg);
+    // The attached component's accelerators; -1 without a component.
+    int TranslateAcceleratorW(MSG& msg);
+    // Enabling counted per caller kind: modal windows and the asynchronous
+    // modal forms each hold their own count, and the window is enabled
+    // only when both are back to 0.
+    void SetEnableByRef(int enable);
+    int SetEnable(int enable);
+    int GetEnable();
+    // The window a modal window over this one disables and enables.
+    Cy_Window* GetOwnerRoot();
 
 private:
     struct TimerEntry {
@@ -298,6 +320,15 @@ private:
     void CompletePendingControlMessages();
     void UnlinkFromHandle(HWND hwnd);
     UINT HoverDelay(bool push);
+    void DisableForModal(Cy_Window* except);
+    void EnableForModal(Cy_Window* except);
+    void LockAllFrames();
+    void UndoModalDisabling();
+    bool IsForeignToModal(HWND hwnd);
+    int PreTranslateForLoop(MSG& msg);
+    // A button press on this disabled window: 1 when a modal window was
+    // activated in its place.
+    int ActivateForDisabledClick();
 
     void* m_dialogParam = nullptr;
     int32_t m_hotkeyConsumed = 0;
@@ -347,4 +378,9 @@ private:
     // Set while WM_DESTROY tears the object down: the system window is
     // already on its way out and must not be destroyed again.
     bool m_systemWindowDying = false;
+    // What RunModalWindow disabled, by handle, for Destroy to undo: the
+    // owner root and the frame windows of the "all" lock.
+    HWND m_modalOwnerRoot = nullptr;
+    std::vector<HWND> m_lockedFrames;
+    bool m_modalDisabled = false;
 };

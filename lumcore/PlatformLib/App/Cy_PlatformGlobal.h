@@ -28,6 +28,7 @@
 
 class Cy_Canvas;
 class Cy_ClassObjectBase;
+class Cy_FrameBase;
 class Cy_ModuleAgent;
 class Cy_Window;
 class Cy_TypeDefinitionContext;
@@ -218,6 +219,14 @@ public:
     // Extension slot 3, cleared around every right-button release.
     void* GetExtensionSlot3() const { return m_extensionSlot3; }
     void SetExtensionSlot3(void* value) { m_extensionSlot3 = value; }
+    // The application's "modallockmode" ("default" 0, "all" 1: a modal
+    // window locks every frame) and its frames: the main frame and the
+    // frame list, in order. Not counted: the application layer keeps them.
+    int32_t GetModalLockMode() const { return m_modalLockMode; }
+    void SetModalLockMode(int32_t mode) { m_modalLockMode = mode; }
+    Cy_FrameBase* GetMainFrame() const { return m_mainFrame; }
+    void SetMainFrame(Cy_FrameBase* frame) { m_mainFrame = frame; }
+    std::vector<Cy_FrameBase*>& GetFrameList() { return m_frames; }
 
 private:
     Cy_ObjectInfoManager m_objectInfo;
@@ -248,6 +257,9 @@ private:
     int32_t m_mousePushTime = 500;
     uint32_t m_applicationFlags = 0;
     void* m_extensionSlot3 = nullptr;
+    int32_t m_modalLockMode = 0;
+    Cy_FrameBase* m_mainFrame = nullptr;
+    std::vector<Cy_FrameBase*> m_frames;
 };
 
 // The process-wide application: one per process, shared by every platform

@@ -13,6 +13,7 @@
 
 class Cy_Canvas;
 class Cy_PlatformGlobal;
+struct MSG;
 
 class Cy_Component : public Cy_VisualObject {
     CY_DECLARE_TYPE()
@@ -46,6 +47,13 @@ public:
         (void)data;
     }
     virtual void ApplyCanvasStyleAll() {}
+    // The component's keyboard accelerators for a system message bound for
+    // one of its windows: 1 when the message was taken.
+    virtual int TranslateAcceleratorW(MSG& msg)
+    {
+        (void)msg;
+        return 0;
+    }
 
     // The getter makes the value (this component as owner) on first read
     // and gives the held value itself, so a script changes it in place; the

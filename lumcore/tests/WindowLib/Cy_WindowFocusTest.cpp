@@ -28,14 +28,22 @@ TEST_F(Cy_WindowFocusTest, FocusToModalWindowReleasesCapture)
         window->SetCapture();
         ASSERT_EQ(GetCapture(), window->GetWindowHandle());
         ASSERT_EQ(window->GetCapture(), window->GetAttachedCanvas());
-        Cy_Window* other = MakeWindow("other", 300, 0, 100, 100, row.flags);
-        int handled = 0;
-        window->OnWinKillFocus(other->GetWindowHandle(), handled);
-        EXPECT_EQ(handled, 1);
-        EXPECT_EQ(GetCapture() == nullptr, row.released);
-        EXPECT_EQ(m_global->GetGlobalCapturedWindow() == nullptr, row.released);
-        EXPECT_TRUE(Only({CYWM_KILLFOCUS}).empty());  // the gaining window does the focus work
-        other->Destroy();
+        auto check = [&](Cy_Window* other) {
+            int handled = 0;
+            window->OnWinKillFocus(other->GetWindowHandle(), handled);
+            EXPECT_EQ(handled, 1);
+            EXPECT_EQ(GetCapture() == nullptr, row.released);
+            EXPECT_EQ(m_global->GetGlobalCapturedWindow() == nullptr, row.released);
+            EXPECT_TRUE(Only({CYWM_KILLFOCUS}).empty());  // the gaining window does the focus work
+            other->Destroy();
+        };
+        if (row.flags & CY_WNDFLAG_MODAL) {
+            // A modal window's loop runs inside its creation.
+            plat::headless::ScriptWhenBlocked([&] { check(m_global->GetModalWindow()); });
+            MakeWindow("other", 300, 0, 100, 100, row.flags);
+        } else {
+            check(MakeWindow("other", 300, 0, 100, 100, row.flags));
+        }
         window->ReleaseCapture();
     }
 }

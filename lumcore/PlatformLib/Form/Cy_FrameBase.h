@@ -1,0 +1,58 @@
+// The least of forms and frames that engine windows work against until the
+// form layer exists: a form's hotkey handling and owner frame, and a
+// frame's window, main form, lock-all flag, wait-window state and the kind
+// of window it opens. The base answers are those of a form or frame that
+// takes no hotkey and shows no wait window.
+#pragma once
+
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include <cstdint>
+
+class Cy_FrameBase;
+class Cy_Window;
+
+class Cy_FormBase : public Cy_Component {
+    CY_DECLARE_TYPE()
+public:
+    const char* GetTypeName() const override { return _TypeName(); }
+    // 1 with handled 1 when the key of the engine record was taken.
+    virtual int ProcessHotKey(void* record, int& handled)
+    {
+        (void)record;
+        handled = 0;
+        return 0;
+    }
+    // The frame that owns this form's frame (1: the next owner up).
+    virtual Cy_FrameBase* GetOwnerFrame(int level)
+    {
+        (void)level;
+        return nullptr;
+    }
+};
+
+class Cy_FrameBase : public Cy_FormBase {
+    CY_DECLARE_TYPE()
+public:
+    const char* GetTypeName() const override { return _TypeName(); }
+    virtual Cy_FormBase* GetMainForm() { return nullptr; }
+    // The kind of window the frame opens; 8 marks the frames among which a
+    // click on a disabled window looks for an enabled window.
+    virtual int GetNewFrameType() const { return m_newFrameType; }
+    void SetNewFrameType(int type) { m_newFrameType = type; }
+
+    Cy_Window* GetWindow() const { return m_window; }
+    void SetWindow(Cy_Window* window) { m_window = window; }
+    // Set for the application's built-in alert and confirm dialogs: their
+    // modal window locks every frame of the application.
+    int IsLockAll() const { return m_lockAll; }
+    void SetLockAll(int lockAll) { m_lockAll = lockAll; }
+    int IsWaitWindowShown() const { return m_waitWindowShown; }
+    void SetWaitWindowShown(int shown) { m_waitWindowShown = shown; }
+
+private:
+    Cy_Window* m_window = nullptr;  // not counted
+    int32_t m_lockAll = 0;
+    int32_t m_waitWindowShown = 0;
+    int32_t m_newFrameType = 0;
+};
