@@ -886,20 +886,6 @@ void Cy_Window::OnCanvasDestroyed(Cy_Canvas* canvas)
 // ---------------------------------------------------------------------------
 // Operations whose work belongs to other parts of the window
 
-int Cy_Window::SetVisible(int visible)
-{
-    if (!m_hwnd)
-        return 0;
-    ::ShowWindow(m_hwnd, visible ? SW_SHOW : SW_HIDE);
-    return 1;
-}
-
-int Cy_Window::SetCanvasRect(const Cy_Rect& rect)
-{
-    m_canvasRect = rect;
-    return 1;
-}
-
 Cy_Canvas* Cy_Window::HitTestCanvases(Cy_Point point) const
 {
     return m_rootCanvas ? m_rootCanvas->HitTestCanvases(point, 1) : nullptr;

@@ -284,6 +284,56 @@ public:
     // The window a modal window over this one disables and enables.
     Cy_Window* GetOwnerRoot();
 
+    // --- window services (Cy_WindowServices.cpp) ------------------------------------
+    int GetClientRect(Cy_Rect& rect);
+    int GetWindowRect(Cy_Rect& rect);
+    static int32_t GetWindowPos(HWND hwnd, Cy_Rect& rect);
+    int ClientToScreen(Cy_Point& point);
+    int ScreenToClient(Cy_Point& point);
+    static int IsChild(HWND parent, HWND child);
+    int GetShowStatus();
+    // 90 normal, 91 minimised, 92 maximised.
+    int GetWindowPlacement();
+    int IsIconic();
+    void MoveWindow(int x, int y, int cx, int cy);
+    void MoveWindow(int x, int y);
+    void ResizeWindow(int cx, int cy);
+    int SetWindowPos(Cy_Window* after, int x, int y, int cx, int cy, UINT flags);
+    // 0 when every window moved (or grew) in one batch, -1 when a step failed.
+    static int MoveWindows(int dx, int dy, const std::vector<Cy_Window*>& windows);
+    static int ResizeWindows(int dw, int dh, const std::vector<Cy_Window*>& windows);
+    int BringWindowToTop();
+    int SetBorderType(int, int, int, int) { return 0; }
+    int IsVisible();
+    int ShowWindow(int cmd);
+    int ModifyStyle(DWORD remove, DWORD add, UINT swpFlags);
+    void SendSysCommand(DWORD command);
+    HMENU GetSystemMenu(int revert);
+    BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
+    BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id);
+    BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
+    static HWND FindWindowW(const Cy_XString& className, const Cy_XString& title);
+    HICON SetIcon(HICON icon, UINT kind);
+    HICON SetDefaultIcon(UINT kind);
+    static HCURSOR SetCursor(HCURSOR cursor);
+    static HCURSOR GetCursor();
+    HCURSOR SetCursor(int cursorType);
+    void SetNcHittestCursor(int hitTest);
+    static int CyGetCurrentMousePoint(Cy_Point* point);
+    // Text on the clipboard: format 13 (UTF-16) or 1 (the locale's code
+    // page) from or into a Cy_XString; other formats answer 0.
+    static int CySetClipBoardData(UINT format, void* text);
+    static int CyGetClipBoardData(UINT format, void* text);
+    static int GetSystemMetrics(int index);
+    static DWORD GetSysColor(int index);
+    int MessageBoxX(const char* text, const char* caption, UINT type);
+    static int MessageBoxW(Cy_Window* owner, const char* text, const char* caption, UINT type);
+    void SetWindowRegion(Cy_Rect area, int redraw);
+    void RecalcWindowRegion(const Cy_Object* border, const Cy_Object* borderType);
+    // The module instance the library's own icons and cursors load from;
+    // none until the host records it.
+    static void SetModuleInstance(HINSTANCE instance);
+
 private:
     struct TimerEntry {
         UINT systemId;

@@ -44,7 +44,7 @@ bool IsKeyDown(int key)
 
 bool Cy_Window::IsPrimaryButtonDown()
 {
-    const int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    const int button = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     return GetAsyncKeyState(button) != 0;
 }
 
@@ -122,7 +122,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         POINT cursor{};
         GetCursorPos(&cursor);
         RECT rect{};
-        GetWindowRect(m_hwnd, &rect);
+        ::GetWindowRect(m_hwnd, &rect);
         if (Cy_Canvas* hit = HitTestCanvases(Cy_Point(cursor.x - rect.left, cursor.y - rect.top)))
             record->target = hit;
         return 1;
@@ -191,7 +191,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         }
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (m_hwnd)
-            ScreenToClient(m_hwnd, &point);
+            ::ScreenToClient(m_hwnd, &point);
         if (Cy_Canvas* hit = HitTestCanvases(Cy_Point(point.x, point.y)))
             record->target = hit;
         return 1;
@@ -234,7 +234,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         POINT cursor{};
         GetCursorPos(&cursor);
         if (m_hwnd)
-            ScreenToClient(m_hwnd, &cursor);
+            ::ScreenToClient(m_hwnd, &cursor);
         if (Cy_Canvas* hit = HitTestCanvases(Cy_Point(cursor.x, cursor.y)))
             record->target = hit;
         return 1;
@@ -292,13 +292,13 @@ int Cy_Window::ConverToMouseMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
 
     RECT windowRect{};
     if (m_hwnd)
-        GetWindowRect(m_hwnd, &windowRect);
+        ::GetWindowRect(m_hwnd, &windowRect);
     if (message == WM_NCMOUSEMOVE) {
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         record->screenX = point.x;
         record->screenY = point.y;
         if (m_hwnd)
-            ScreenToClient(m_hwnd, &point);
+            ::ScreenToClient(m_hwnd, &point);
         record->x = point.x;
         record->y = point.y;
         record->code = CYWM_MOUSEMOVE;
@@ -353,7 +353,7 @@ int Cy_Window::ConverToMouseMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
         record->screenX = point.x;
         record->screenY = point.y;
         if (m_hwnd)
-            ScreenToClient(m_hwnd, &point);
+            ::ScreenToClient(m_hwnd, &point);
         record->x = point.x;
         record->y = point.y;
         record->wheelDelta = static_cast<int16_t>(HIWORD(wParam));
