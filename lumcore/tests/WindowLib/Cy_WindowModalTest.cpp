@@ -7,6 +7,7 @@
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "platform/window/Headless.h"
 
 #include <functional>
@@ -207,6 +208,43 @@ TEST_F(Cy_WindowModalTest, PressOnDisabledOwnerActivatesTheModalWindow)
                  EXPECT_EQ(GetActiveWindow(), modal->GetWindowHandle());
                  modal->Destroy();
              }});
+}
+
+// The popup loop ends for a close-form request naming a component above
+// its window (the request is left for the outer loop), not for another
+// component's; it ends with 0 once its window is hidden.
+TEST_F(Cy_WindowModalTest, PopupLoopEndsForItsOwnFormAndWhenHidden)
+{
+    Cy_Window* popup = MakeWindow("popup", 0, 0, 100, 100);
+    LogComponent* form = Component("form");
+    LogComponent* elsewhere = Component("elsewhere");
+    ComponentOf(popup->GetAttachedCanvas())->SetParentObject(form);
+    const HWND hwnd = popup->GetWindowHandle();
+    Cy_Variant other, own;
+    other.SetObjectValue(elsewhere, 0);
+    own.SetObjectValue(form, 0);
+    auto closeForm = [&](Cy_Variant* argument) {
+        Cy_Window::PostControlRecord(hwnd, Cy_Window::GetControlMessage(),
+                                     Cy_Window::CreateControlRecord(popup->GetAttachedCanvas(), CYWM_CLOSEFORM, 0, argument,
+                                                                     nullptr, nullptr));
+    };
+    plat::headless::ScriptWhenBlocked([&] { closeForm(&other); });
+    plat::headless::ScriptWhenBlocked([&] { closeForm(&own); });
+    m_log.clear();
+    EXPECT_EQ(popup->RunModalLoop(0), -1);
+    EXPECT_EQ(CodesOf("popup"), std::vector<uint32_t>{CYWM_CLOSEFORM});  // the other form's request
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageW(&msg, hwnd, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, Cy_Window::GetControlMessage());
+    DispatchMessageW(&msg);
+    EXPECT_EQ(CodesOf("popup").size(), 2u);
+
+    plat::headless::ScriptWhenBlocked([&] {
+        ::ShowWindow(hwnd, SW_HIDE);
+        PostMessageW(hwnd, WM_NULL, 0, 0);
+    });
+    EXPECT_EQ(popup->RunModalLoop(0), 0);
+    ComponentOf(popup->GetAttachedCanvas())->SetParentObject(nullptr);
 }
 
 }  // namespace
