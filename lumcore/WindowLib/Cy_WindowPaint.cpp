@@ -58,7 +58,7 @@ public:
     void ClientOrigin(int32_t& x, int32_t& y) override
     {
         POINT origin{0, 0};
-        ClientToScreen(m_hwnd, &origin);
+        ::ClientToScreen(m_hwnd, &origin);
         x = origin.x;
         y = origin.y;
     }
@@ -288,7 +288,7 @@ void Cy_Window::RenderForRequest(HWND target)
             OnPaint(*painter);
     }
     RECT client{};
-    if (!target || !GetClientRect(target, &client))
+    if (!target || !::GetClientRect(target, &client))
         return;
     WindowHandlePresenter presenter(target);
     buffer.Draw(&presenter, Cy_Rect(client.left, client.top, client.right, client.bottom));
