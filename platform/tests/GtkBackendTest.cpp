@@ -1,6 +1,7 @@
 // The GTK back end on a real display (run under xvfb-run; skipped without
 // one): it is the back end chosen, a presented image is on screen pixel
-// for pixel (a layered one whole, with its alpha), key events GDK reports for a window reach it as key and
+// for pixel (a layered one whole, with its alpha) and the layer's read-back
+// answers the screen, key events GDK reports for a window reach it as key and
 // character messages, GTK's input method composes as the IME does on
 // Windows, and text goes both ways through the desktop's clipboard.
 #include "platform/window/Clipboard.h"
@@ -174,6 +175,42 @@ TEST_F(GtkBackendTest, LayeredWindowsShowTheirWholeBuffer)
     g_object_unref(shot);
     EXPECT_EQ(wrong, 0);
     DestroyWindow(hwnd);
+}
+
+// The layer's read-back serves the display itself until the present is on
+// screen, then answers the screen: every byte of a plain window, the
+// premultiplied colours of a layered one with no alpha kept.
+TEST_F(GtkBackendTest, ReadWindowPixelsAnswersTheScreen)
+{
+    for (const bool layered : {false, true}) {
+        SCOPED_TRACE(layered ? "layered" : "plain");
+        const int w = 24, h = 16;
+        HWND hwnd = CreateWindowExW(layered ? DWORD(WS_EX_LAYERED) : 0u, u"GtkBackendTest", u"read", WS_POPUP | WS_VISIBLE,
+                                    200, 100, w, h, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(hwnd);
+        plat::WindowPixels shown;
+        ASSERT_TRUE(plat::ReadWindowPixels(hwnd, &shown));
+        EXPECT_EQ(shown.width, 0);  // nothing presented yet
+
+        std::vector<uint8_t> bgra(size_t(w) * h * 4);
+        for (int i = 0; i < w * h; ++i) {
+            const uint8_t alpha = uint8_t(layered && i % 3 ? 96 : 255);
+            bgra[size_t(i) * 4 + 0] = uint8_t(i * 7 % alpha);
+            bgra[size_t(i) * 4 + 1] = uint8_t(i * 3 % alpha);
+            bgra[size_t(i) * 4 + 2] = uint8_t(i % alpha);
+            bgra[size_t(i) * 4 + 3] = alpha;
+        }
+        ASSERT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, w, h}, bgra.data(), w * 4, w, h, layered));
+        ASSERT_TRUE(plat::ReadWindowPixels(hwnd, &shown));
+        ASSERT_EQ(shown.width, w);
+        ASSERT_EQ(shown.height, h);
+        EXPECT_EQ(shown.alphaKept, !layered);
+        int wrong = 0;
+        for (size_t i = 0; i < bgra.size(); ++i)
+            wrong += shown.bgra[i] != (i % 4 == 3 ? 255 : bgra[i]);
+        EXPECT_EQ(wrong, 0);
+        DestroyWindow(hwnd);
+    }
 }
 
 TEST_F(GtkBackendTest, KeyEventsReachTheWindow)

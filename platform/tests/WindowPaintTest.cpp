@@ -1,6 +1,7 @@
 // Painting and presenting: WM_PAINT while the update region is not empty,
 // what BeginPaint hands over, the present call's image in the headless back
-// end, and that image saved as PNG and read back.
+// end and as the back-end-neutral read-back gives it, and that image saved
+// as PNG and read back.
 #include "WindowTestSupport.h"
 
 #include "platform/image/PngWrite.h"
@@ -131,6 +132,30 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
     EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, first.data(), 15, 4, 3, false));
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+}
+
+// The back-end-neutral read-back answers the headless image, alpha kept.
+TEST_F(WindowPaint, ReadWindowPixelsAnswersTheWindowImage)
+{
+    HWND h = Top(0, 0, 4, 3);
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadWindowPixels(h, &shown));
+    EXPECT_EQ(shown.width, 0);
+
+    const std::vector<uint8_t> layered = Pixels(4, 3, 5);
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{}, layered.data(), 16, 4, 3, true));
+    ASSERT_TRUE(plat::ReadWindowPixels(h, &shown));
+    EXPECT_EQ(shown.width, 4);
+    EXPECT_EQ(shown.height, 3);
+    EXPECT_EQ(shown.bgra, layered);
+    EXPECT_TRUE(shown.alphaKept);
+
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::ReadWindowPixels(h, nullptr));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+    DestroyWindow(h);
+    EXPECT_FALSE(plat::ReadWindowPixels(h, &shown));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
 }
 
 uint32_t Big32(const std::string& s, size_t at)

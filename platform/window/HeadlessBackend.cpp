@@ -102,6 +102,17 @@ public:
         return true;
     }
 
+    bool ReadPixels(HWND hwnd, WindowPixels* out) override
+    {
+        headless::Image image;
+        Image(hwnd, &image);
+        out->width = image.width;
+        out->height = image.height;
+        out->bgra = std::move(image.bgra);
+        out->alphaKept = true;
+        return true;
+    }
+
     uint64_t NowMs() override { return clock_.load(); }
 
     RECT ScreenRect() override { return RECT{0, 0, headless::kScreenWidth, headless::kScreenHeight}; }

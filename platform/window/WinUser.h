@@ -27,7 +27,9 @@
 #include "platform/window/WinDef.h"
 #include "platform/window/WinMessages.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct HACCEL__;
 using HACCEL = HACCEL__*;
@@ -221,6 +223,28 @@ inline constexpr uint32_t ERROR_INVALID_THREAD_ID = 1444;
 // negative size, stride below width x 4).
 bool PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
                    bool layeredWithAlpha);
+
+// What a window shows, read back from where its back end put it: the
+// headless back end's image of the window, or the screen itself under a
+// native back end. width x height pixels, top-down, 4 bytes a pixel in B,
+// G, R, A order with no row padding; empty before the window's first
+// present.
+struct WindowPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> bgra;
+    // False when the screen keeps no alpha for the window (a layered window
+    // on a display without a compositor shows its premultiplied colours
+    // over black): the alpha bytes are then 255 and only B, G and R say
+    // what is seen.
+    bool alphaKept = true;
+};
+// Call on the window's thread; a native back end serves its display until
+// what was presented is on screen. False with ERROR_INVALID_WINDOW_HANDLE,
+// ERROR_INVALID_PARAMETER (null out), ERROR_NOT_SUPPORTED (a thread the
+// back end cannot serve its display on) or ERROR_TIMEOUT (the display did
+// not show the window in time).
+bool ReadWindowPixels(HWND hwnd, WindowPixels* out);
 
 // The input-method module (which owns the IME calls) installs this hook.
 // DefWindowProcW hands it each WM_IME_COMPOSITION whose lParam carries

@@ -8,8 +8,9 @@
 // them as the matching window messages.
 //
 // Threads: CreateNativeWindow, DestroyNativeWindow, the Move/Show/Title/
-// Cursor/Capture calls, Present and WaitForEvents run on the window's (or
-// the waiting) thread; WakeThread and NowMs may be called from any thread.
+// Cursor/Capture calls, Present, ReadPixels and WaitForEvents run on the
+// window's (or the waiting) thread; WakeThread and NowMs may be called from
+// any thread.
 #pragma once
 
 #include "platform/window/WinDef.h"
@@ -17,6 +18,8 @@
 #include <string>
 
 namespace plat {
+
+struct WindowPixels;
 
 // What a back end needs to know of a window when it is made.
 struct NativeWindowInfo {
@@ -48,6 +51,10 @@ public:
     // The pixels of plat::PresentWindow, already checked by the layer.
     virtual bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
                          bool layeredWithAlpha) = 0;
+
+    // What the window shows (see plat::ReadWindowPixels), for a live
+    // window already checked by the layer. Sets the last error when false.
+    virtual bool ReadPixels(HWND hwnd, WindowPixels* out) = 0;
 
     // Milliseconds of the layer's clock.
     virtual uint64_t NowMs() = 0;

@@ -298,3 +298,16 @@ bool plat::PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stri
     }
     return CurrentWindowBackend().Present(hwnd, area, bgra, stride, width, height, layeredWithAlpha);
 }
+
+bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)
+{
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if (out == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    return CurrentWindowBackend().ReadPixels(hwnd, out);
+}

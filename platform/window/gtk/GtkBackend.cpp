@@ -19,6 +19,7 @@
 #include "platform/window/WindowBackend.h"
 
 #include "platform/codepage/CodePage.h"
+#include "platform/error/LastError.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
@@ -140,6 +141,8 @@ struct Native {
     GtkIMContext* im = nullptr;
     bool layered = false;
     bool pendingPreeditEnd = false;
+    bool mapped = false;       // the server shows the window
+    bool drawPending = false;  // presented pixels not yet drawn to it
 };
 
 class GtkBackend;
@@ -292,6 +295,84 @@ public:
                 return;
             Blit(*n, *rows, target, client, layeredWithAlpha);
         });
+        return true;
+    }
+
+    // Reads the screen where the window is, after serving the display
+    // until the window is mapped and its last present drawn, so the answer
+    // is what reached the X server (or compositor), not our own image.
+    bool ReadPixels(HWND hwnd, plat::WindowPixels* out) override
+    {
+        if (!OnGtkThread()) {
+            plat::SetLastError(plat::ERROR_NOT_SUPPORTED);
+            return false;
+        }
+        HWND root = GetAncestor(hwnd, GA_ROOT);
+        POINT offset{0, 0};
+        if (root != hwnd)
+            MapWindowPoints(hwnd, root, &offset, 1);
+        Native* n = Find(root);
+        if (!n) {
+            plat::SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+            return false;
+        }
+        *out = plat::WindowPixels{};
+        if (!n->image)
+            return true;
+        const gint64 deadline = g_get_monotonic_time() + kShowWithinUs;
+        while (n && (!n->mapped || n->drawPending) && g_get_monotonic_time() < deadline) {
+            GSource* tick = g_timeout_source_new(10);
+            g_source_set_callback(tick, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+            g_source_attach(tick, nullptr);
+            g_main_context_iteration(nullptr, TRUE);
+            g_source_destroy(tick);
+            g_source_unref(tick);
+            n = Find(root);
+        }
+        if (!n || !n->mapped || n->drawPending) {
+            plat::SetLastError(n ? plat::ERROR_TIMEOUT : plat::ERROR_INVALID_WINDOW_HANDLE);
+            return false;
+        }
+        gdk_display_sync(gdk_window_get_display(n->gdk));
+
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        const int width = std::min<int>(client.right, cairo_image_surface_get_width(n->image) - offset.x);
+        const int height = std::min<int>(client.bottom, cairo_image_surface_get_height(n->image) - offset.y);
+        if (width <= 0 || height <= 0)
+            return true;
+        gint x = 0, y = 0;
+        gdk_window_get_origin(n->gdk, &x, &y);
+        GdkPixbuf* shot =
+            gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x + offset.x, y + offset.y, width, height);
+        if (!shot || gdk_pixbuf_get_width(shot) != width || gdk_pixbuf_get_height(shot) != height) {
+            if (shot)
+                g_object_unref(shot);
+            // Off the screen, at least in part: nothing there to read.
+            plat::SetLastError(plat::ERROR_INVALID_PARAMETER);
+            return false;
+        }
+        // The screen is opaque: a window presented with alpha shows its
+        // colours over whatever is below (with no compositor, its
+        // premultiplied colours as they are), and its alpha is not kept.
+        const bool alphaSeen = gdk_pixbuf_get_has_alpha(shot);
+        const int channels = gdk_pixbuf_get_n_channels(shot);
+        const int stride = gdk_pixbuf_get_rowstride(shot);
+        const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+        out->width = width;
+        out->height = height;
+        out->alphaKept = cairo_image_surface_get_format(n->image) != CAIRO_FORMAT_ARGB32;
+        out->bgra.resize(size_t(width) * size_t(height) * 4);
+        for (int row = 0; row < height; ++row)
+            for (int col = 0; col < width; ++col) {
+                const guchar* s = pixels + size_t(row) * size_t(stride) + size_t(col) * size_t(channels);
+                uint8_t* d = &out->bgra[(size_t(row) * size_t(width) + size_t(col)) * 4];
+                d[0] = s[2];
+                d[1] = s[1];
+                d[2] = s[0];
+                d[3] = alphaSeen ? s[3] : 255;
+            }
+        g_object_unref(shot);
         return true;
     }
 
@@ -502,6 +583,7 @@ private:
                         rows.data() + (size_t(y - target.top) * size_t(w) + size_t(x0 - target.left)) * 4,
                         size_t(x1 - x0) * 4);
         cairo_surface_mark_dirty(n.image);
+        n.drawPending = true;
         GdkRectangle dirty{int(target.left), int(target.top), w, int(target.bottom - target.top)};
         gdk_window_invalidate_rect(n.gdk, &dirty, FALSE);
     }
@@ -517,6 +599,8 @@ private:
             cairo_set_source_rgba(cr, 0, 0, 0, n.layered ? 0 : 1);
         cairo_paint(cr);
         gdk_window_end_draw_frame(n.gdk, dc);
+        // A paint covers all that was invalid, so every present so far.
+        n.drawPending = false;
     }
 
     // The window keys go to: the focus window of the window's thread when
@@ -548,6 +632,13 @@ private:
             return;
         switch (event->type) {
         case GDK_EXPOSE: Expose(*n, event->expose.region); break;
+        case GDK_MAP:
+            // The server exposes a window it maps; until we have drawn it
+            // again the screen shows no image of ours there.
+            n->mapped = true;
+            n->drawPending = n->image != nullptr;
+            break;
+        case GDK_UNMAP: n->mapped = false; break;
         case GDK_MOTION_NOTIFY:
             plat::window_input::MouseMove(POINT{LONG(event->motion.x_root), LONG(event->motion.y_root)});
             break;
@@ -707,6 +798,9 @@ private:
             },
             data);
     }
+
+    // How long a read-back serves the display for the window to show.
+    static constexpr gint64 kShowWithinUs = 5 * G_USEC_PER_SEC;
 
     DesktopClipboard clipboard_{*this};
     std::once_flag init_;
