@@ -1,8 +1,11 @@
 // A scene for painting tests: an engine window whose canvas tree is built
 // from containers with drawing components, painted through the window's
-// paint road and read back from what the window presented. The window
-// layer's back end decides where the pixels go; the scene reads them back
-// through plat::headless, the image source the tests run on.
+// paint road and read back from what the window shows. The window layer's
+// back end decides where the pixels go (the headless image by default, the
+// screen with LUM_WINDOW_BACKEND=gtk); the scene reads them back through
+// plat::ReadWindowPixels, so the same scene runs on either. The headless
+// controls (reset, pumping) suit both: the GTK back end ignores the
+// virtual clock, and the scenes wait for nothing but the paint.
 #pragma once
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -14,10 +17,14 @@
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "platform/error/LastError.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -99,6 +106,9 @@ class PaintScene : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0 && !std::getenv("DISPLAY")
+            && !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display for the " << plat::CurrentWindowBackend().Name() << " window back end";
         plat::headless::Reset();
         m_global = new Cy_PlatformGlobal();
         m_global->AddRef();
@@ -106,6 +116,8 @@ protected:
 
     void TearDown() override
     {
+        if (!m_global)
+            return;  // skipped
         if (m_window) {
             m_window->Destroy();
             Pump();
@@ -169,17 +181,19 @@ protected:
         }
     }
 
-    plat::headless::Image Presented()
+    // What the window shows now.
+    plat::WindowPixels Presented()
     {
-        plat::headless::Image image;
-        EXPECT_TRUE(plat::headless::GetWindowImage(m_window->GetWindowHandle(), &image));
+        plat::WindowPixels image;
+        EXPECT_TRUE(plat::ReadWindowPixels(m_window->GetWindowHandle(), &image))
+            << "last error " << plat::GetLastError();
         return image;
     }
 
-    // The presented pixel as 0xAARRGGBB.
+    // The shown pixel as 0xAARRGGBB.
     uint32_t PixelAt(int x, int y)
     {
-        const plat::headless::Image image = Presented();
+        const plat::WindowPixels image = Presented();
         if (x < 0 || y < 0 || x >= image.width || y >= image.height)
             return 0xDEADBEEF;
         const uint8_t* p = &image.bgra[(size_t(y) * image.width + x) * 4];

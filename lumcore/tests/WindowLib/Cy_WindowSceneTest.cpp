@@ -2,9 +2,23 @@
 // rectangles and text, rendered through the paint road and compared pixel
 // for pixel with reference images kept beside this file (scenes/*.png).
 // When a scene differs, or its reference is missing, the image the window
-// presented is written to the working folder as <scene>-actual.png for
+// showed is written to the working folder as <scene>-actual.png for
 // inspection; a reviewed actual image becomes the new reference.
+//
+// The scenes run on the headless back end and, with LUM_WINDOW_BACKEND=gtk
+// on an X display, on the screen (read back from the server, not from the
+// back end's own image). What is compared:
+// - a plain window: all four channels, exactly, on both back ends; the
+//   screen keeps the colours of an opaque window as they were presented,
+//   and its alpha is 255 as in the reference;
+// - a layered window: all four channels headless. On a display without a
+//   compositor (Xvfb) the server keeps no alpha for the window: what it
+//   shows is the premultiplied colour over black, which is the reference's
+//   colour bytes as they are. There the colour channels are compared
+//   exactly and alpha is not (the read-back says so: alphaKept is false).
 #include "tests/WindowLib/Cy_PaintScene.h"
+
+#include "platform/image/PngWrite.h"
 
 #include <zlib.h>
 
@@ -97,7 +111,7 @@ protected:
     // Compares what the window presented with scenes/<name>.png.
     void ExpectScene(const std::string& name)
     {
-        const plat::headless::Image shown = Presented();
+        const plat::WindowPixels shown = Presented();
         Rgba reference;
         std::string error;
         const std::string path = std::string(LUM_SCENE_TEST_DIR) + "/" + name + ".png";
@@ -111,7 +125,7 @@ protected:
             for (int x = 0; x < shown.width; ++x) {
                 const uint8_t* s = &shown.bgra[(size_t(y) * shown.width + x) * 4];
                 const uint8_t* r = &reference.pixels[(size_t(y) * reference.width + x) * 4];
-                if (s[2] != r[0] || s[1] != r[1] || s[0] != r[2] || s[3] != r[3]) {
+                if (s[2] != r[0] || s[1] != r[1] || s[0] != r[2] || (shown.alphaKept && s[3] != r[3])) {
                     if (!differing++) {
                         firstX = x;
                         firstY = y;
@@ -121,7 +135,9 @@ protected:
         if (same && differing == 0)
             return;
         const std::string actual = name + "-actual.png";
-        plat::headless::SaveWindowPng(Window()->GetWindowHandle(), actual);
+        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
+                                                plat::PixelOrder::BGRA, true);
+        std::ofstream(actual, std::ios::binary | std::ios::trunc) << png;
         if (!same)
             ADD_FAILURE() << name << ": " << error << "; the window's image is in " << actual;
         else
