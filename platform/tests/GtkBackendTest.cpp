@@ -4,6 +4,7 @@
 // answers the screen, key events GDK reports for a window reach it as key and
 // character messages, GTK's input method composes as the IME does on
 // Windows, and text goes both ways through the desktop's clipboard.
+#include "platform/error/LastError.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/Imm.h"
@@ -179,7 +180,8 @@ TEST_F(GtkBackendTest, LayeredWindowsShowTheirWholeBuffer)
 
 // The layer's read-back serves the display itself until the present is on
 // screen, then answers the screen: every byte of a plain window, the
-// premultiplied colours of a layered one with no alpha kept.
+// premultiplied colours of a layered one with no alpha kept; nothing of a
+// hidden one.
 TEST_F(GtkBackendTest, ReadWindowPixelsAnswersTheScreen)
 {
     for (const bool layered : {false, true}) {
@@ -209,6 +211,12 @@ TEST_F(GtkBackendTest, ReadWindowPixelsAnswersTheScreen)
         for (size_t i = 0; i < bgra.size(); ++i)
             wrong += shown.bgra[i] != (i % 4 == 3 ? 255 : bgra[i]);
         EXPECT_EQ(wrong, 0);
+
+        // A hidden window has nothing on screen to read.
+        ShowWindow(hwnd, SW_HIDE);
+        plat::SetLastError(0);
+        EXPECT_FALSE(plat::ReadWindowPixels(hwnd, &shown));
+        EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
         DestroyWindow(hwnd);
     }
 }

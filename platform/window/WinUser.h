@@ -240,10 +240,12 @@ struct WindowPixels {
     bool alphaKept = true;
 };
 // Call on the window's thread; a native back end serves its display until
-// what was presented is on screen. False with ERROR_INVALID_WINDOW_HANDLE,
-// ERROR_INVALID_PARAMETER (null out), ERROR_NOT_SUPPORTED (a thread the
-// back end cannot serve its display on) or ERROR_TIMEOUT (the display did
-// not show the window in time).
+// what was presented is on screen, and reads what is seen where the window
+// lies. False with ERROR_INVALID_WINDOW_HANDLE, ERROR_INVALID_PARAMETER
+// (null out; under a native back end also a hidden window or one off the
+// screen), ERROR_NOT_SUPPORTED (a thread the back end cannot serve its
+// display on) or ERROR_TIMEOUT (the display did not show the window in
+// time).
 bool ReadWindowPixels(HWND hwnd, WindowPixels* out);
 
 // The input-method module (which owns the IME calls) installs this hook.

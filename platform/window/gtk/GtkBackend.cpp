@@ -319,6 +319,11 @@ public:
         *out = plat::WindowPixels{};
         if (!n->image)
             return true;
+        if (!gdk_window_is_visible(n->gdk)) {
+            // Hidden: the screen has nothing of it to read.
+            plat::SetLastError(plat::ERROR_INVALID_PARAMETER);
+            return false;
+        }
         const gint64 deadline = g_get_monotonic_time() + kShowWithinUs;
         while (n && (!n->mapped || n->drawPending) && g_get_monotonic_time() < deadline) {
             GSource* tick = g_timeout_source_new(10);
