@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds everything with GCC under the address and
 # undefined-behaviour sanitizers and runs every test under CTest; then builds
-# the fuzz targets with clang and runs each over its corpus for a few seconds.
+# the fuzz targets with clang and runs each over its corpus for a few seconds;
+# reruns the window scenes on the GTK back end under Xvfb.
 # Warnings are errors in both builds.
 #
 #   scripts/test.sh                          everything, as CI runs it
@@ -18,7 +19,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --quick) quick=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
@@ -50,6 +51,13 @@ trap 'rm -f "$log"' EXIT
 (cd "$tests" && ctest --output-on-failure -j "$jobs" ${regex:+-R "$regex"}) 2>&1 | tee -a "$log" || status=1
 if [ $quick -eq 0 ]; then
   (cd "$fuzz" && ctest --output-on-failure -L fuzz -j "$jobs") 2>&1 | tee -a "$log" || status=1
+  # The window scenes and the GTK back end's own tests once more on a
+  # virtual X display: what reaches the screen must equal the headless
+  # images. Without a display above they skip.
+  if command -v xvfb-run >/dev/null; then
+    (cd "$tests" && xvfb-run -a -s "-screen 0 1280x1024x24" \
+      ctest --output-on-failure -R '^lumcore_gtk_scenes$|^platform_gtk_tests\.') 2>&1 | tee -a "$log" || status=1
+  fi
 fi
 
 # One closing line over both runs.
