@@ -916,6 +916,11 @@ LONG_PTR SetStyle(HWND hwnd, int index, LONG_PTR value)
         }
         (index == GWL_STYLE ? w->style : w->exStyle) = change.styleNew;
     }
+    // A window made layered after creation needs a native window that keeps
+    // per-pixel alpha, as one created layered has.
+    if (index == GWL_EXSTYLE && ((old ^ change.styleNew) & WS_EX_LAYERED) != 0) {
+        CurrentWindowBackend().SetNativeLayered(hwnd, (change.styleNew & WS_EX_LAYERED) != 0, 255);
+    }
     Send(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
     return static_cast<LONG_PTR>(static_cast<LONG>(old));
 }
