@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/WindowLib/Cy_InputController.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
 #include "lumbase/value/Cy_ArrayObject.h"
@@ -244,8 +245,14 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     Cy_Canvas* old = global ? global->GetGlobalFocusedWindow() : nullptr;
     if (old == this)
         return old;
-    // A composition in progress on the old canvas would be committed here by
-    // its input controller; canvases get one only with the input code.
+    // A composition in progress on the old canvas is committed while it
+    // still has the focus.
+    if (old) {
+        Cy_ObjectPtrT<Cy_Canvas> holdOld(old);
+        Cy_InputController* controller = old->GetInputController();
+        if (controller && controller->GetCharInfo().composing)
+            Cy_InputController::EndCompositeChar(old);
+    }
 
     Cy_Canvas* target = focusSelf ? this : SearchFocusedWindow();
     if (global && target == global->GetGlobalFocusedWindow())
@@ -465,9 +472,16 @@ int Cy_Canvas::RunDialogCapturing(Cy_Canvas* dialog)
 
 Cy_InputController* Cy_Canvas::GetInputController()
 {
-    // The controller belongs to the keyboard and input-method code; until a
-    // canvas is given one it has none.
-    return nullptr;
+    if (!m_inputController) {
+        auto* controller = new Cy_InputController();
+        if (!controller)
+            return nullptr;
+        m_inputController = controller;
+    }
+    auto* controller = static_cast<Cy_InputController*>(m_inputController.Get());
+    Cy_Window* window = GetRootWindow();
+    controller->Init(window ? window->GetWindowHandle() : nullptr);
+    return controller;
 }
 
 int Cy_Canvas::GetCompCaretPos(int& x, int& y)

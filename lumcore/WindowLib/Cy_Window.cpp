@@ -240,6 +240,10 @@ void Cy_Window::Destroy()
         }
         if (m_dragDropWanted)
             DestroySystemDragDrop();
+        // The window gets its default IME context back while its handle
+        // still names it.
+        if (m_inputHandler)
+            m_inputHandler->OnDestroy();
         CompletePendingControlMessages();
         if (windowAlive) {
             HWND hwnd = m_hwnd;

@@ -202,6 +202,10 @@ public:
     void SetPointerCanvas(Cy_Canvas* canvas) { m_pointerCanvas = canvas; }
     // 1 while the system reports the left button down.
     static int CyGetKeyStateLButton();
+    // 1 while Ctrl, Alt or the mode-change key is down.
+    static int CyGetKeyStateCtrl();
+    static int CyGetKeyStateMenu();
+    static int CyGetKeyStateModeChange();
 
     // --- focus and capture ---------------------------------------------------------
     Cy_Canvas* GetFocus();

@@ -41,6 +41,21 @@ int Cy_Window::CyGetKeyStateLButton()
     return (GetKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
 }
 
+int Cy_Window::CyGetKeyStateCtrl()
+{
+    return GetKeyState(VK_CONTROL) < 0 ? 1 : 0;
+}
+
+int Cy_Window::CyGetKeyStateMenu()
+{
+    return GetKeyState(VK_MENU) < 0 ? 1 : 0;
+}
+
+int Cy_Window::CyGetKeyStateModeChange()
+{
+    return GetKeyState(VK_MODECHANGE) < 0 ? 1 : 0;
+}
+
 int32_t Cy_Window::ProcessMessageMap(void* message, int& handled)
 {
     if (m_attachedObject)

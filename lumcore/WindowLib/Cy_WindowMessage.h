@@ -181,6 +181,9 @@ struct CY_WINMSG_CHARCHANGE_ARG : CY_WINDOW_MESSAGE_ARGUMENT {
     Cy_XString* resultText = nullptr;
     Cy_XString* previousComposition = nullptr;
     Cy_XString* newComposition = nullptr;
+    // Set by the component: above 0 accepts, 0 rejects, below 0 rejects
+    // and cancels the composition.
+    int32_t reply = 0;
 };
 using CY_WINMSG_CHARCHANGE_END_ARG = CY_WINMSG_CHARCHANGE_ARG;
 

@@ -182,6 +182,8 @@ enum : BYTE {
     VK_ESCAPE = 0x1B,
     VK_CONVERT = 0x1C,
     VK_NONCONVERT = 0x1D,
+    VK_ACCEPT = 0x1E,
+    VK_MODECHANGE = 0x1F,
     VK_SPACE = 0x20,
     VK_PRIOR = 0x21,
     VK_NEXT = 0x22,

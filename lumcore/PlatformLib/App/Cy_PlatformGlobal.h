@@ -20,6 +20,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
 #include "platform/module/Module.h"
+#include "platform/window/WinDef.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +33,22 @@ class Cy_FrameBase;
 class Cy_ModuleAgent;
 class Cy_Window;
 class Cy_TypeDefinitionContext;
+
+// The IME state all windows of one application share: the shared input
+// context with its reference count, the window holding it and the context
+// that window had before, the state saved by the "global" use-IME mode,
+// and the held-off flag (1 while the engine keeps the IME off because the
+// focused canvas takes no IME input).
+struct Cy_ImeGlobalState {
+    int32_t sharedRefCount = 0;
+    HIMC sharedContext = nullptr;
+    HIMC previousContext = nullptr;
+    HWND holder = nullptr;
+    DWORD conversion = 0;
+    DWORD sentence = 0;
+    BOOL openStatus = FALSE;
+    int32_t heldOff = 0;
+};
 
 // Where public visual classes are offered to scripts as constructors.
 class Cy_ClassNameSpace {
@@ -227,6 +244,8 @@ public:
     Cy_FrameBase* GetMainFrame() const { return m_mainFrame; }
     void SetMainFrame(Cy_FrameBase* frame) { m_mainFrame = frame; }
     std::vector<Cy_FrameBase*>& GetFrameList() { return m_frames; }
+    // The application's IME state; touched on window threads only.
+    Cy_ImeGlobalState& GetImeState() { return m_ime; }
 
 private:
     Cy_ObjectInfoManager m_objectInfo;
@@ -260,6 +279,7 @@ private:
     int32_t m_modalLockMode = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
     std::vector<Cy_FrameBase*> m_frames;
+    Cy_ImeGlobalState m_ime;
 };
 
 // The process-wide application: one per process, shared by every platform

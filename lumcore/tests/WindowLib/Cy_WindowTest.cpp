@@ -220,7 +220,9 @@ TEST_F(Cy_WindowTest, CharacterFollowsTheKeyDownCanvas)
     SendMessageW(hwnd, WM_CHAR, 'x', 1);
     SendMessageW(hwnd, WM_KEYUP, 'X', 1);
     SendMessageW(hwnd, WM_CHAR, 'y', 1);
-    EXPECT_EQ(m_log, (std::vector<LogEntry>{{"a", 1280}, {"a", 2051}, {"b", 1281}, {"b", 2051}}));
+    // Each character is first offered as a character change (2052).
+    EXPECT_EQ(m_log, (std::vector<LogEntry>{
+                         {"a", 1280}, {"a", 2052}, {"a", 2051}, {"b", 1281}, {"b", 2052}, {"b", 2051}}));
     EXPECT_EQ(ComponentOf(a)->last.size, sizeof(CY_WINMSG_CHAR_ARG));
 }
 
