@@ -81,7 +81,12 @@ protected:
 
     void Answer(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
     {
-        if (record->code == CYWM_CARETCHAR && !caretChar.empty()) {
+        if (record->code == CYWM_CARETPOS && answerCaretPos) {
+            auto* pair = reinterpret_cast<int32_t*>(record->lParam);
+            pair[0] = 40;
+            pair[1] = 25;
+            handled = 1;
+        } else if (record->code == CYWM_CARETCHAR && !caretChar.empty()) {
             *reinterpret_cast<Cy_XString*>(record->lParam) = caretChar.c_str();
             handled = 1;
         } else if (record->code == CYWM_CHAR && record->size == sizeof(CY_WINMSG_CHAR_ARG)) {
@@ -107,6 +112,8 @@ protected:
     std::function<void(CY_WINMSG_CHARCHANGE_ARG*)> reply;
     // The character at the caret the component reports; none when empty.
     std::string caretChar;
+    // Whether the component reports its caret at (40, 25).
+    bool answerCaretPos = false;
 };
 
 }  // namespace
@@ -293,6 +300,34 @@ TEST_F(Cy_InputHandlerTest, RestoredCompositionEchoIsSwallowed)
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(Ime().composition, u"ka");
     EXPECT_STREQ(controller->GetCharInfo().composition.GetString(), "ka");
+}
+
+// Candidates open at the component's caret and, once closed, the
+// composition window goes out of sight; a component without a caret
+// leaves the windows where they are.
+TEST_F(Cy_InputHandlerTest, CandidateWindowFollowsTheCaret)
+{
+    FocusTextInput();
+    SendMessageW(m_hwnd, WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
+    EXPECT_EQ(Ime().compositionForm.dwStyle, 0u);
+
+    answerCaretPos = true;
+    SendMessageW(m_hwnd, WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
+    plat::ImeContextState state = Ime();
+    EXPECT_EQ(state.compositionForm.dwStyle, DWORD(CFS_POINT));
+    EXPECT_EQ(state.compositionForm.ptCurrentPos.x, 40);
+    EXPECT_EQ(state.compositionForm.ptCurrentPos.y, 25);
+    EXPECT_EQ(state.candidateForm.dwIndex, 0u);
+    EXPECT_EQ(state.candidateForm.dwStyle, DWORD(CFS_CANDIDATEPOS));
+    EXPECT_EQ(state.candidateForm.ptCurrentPos.x, 40);
+    EXPECT_EQ(state.candidateForm.ptCurrentPos.y, 25);
+
+    SendMessageW(m_hwnd, WM_IME_NOTIFY, IMN_CLOSECANDIDATE, 0);
+    state = Ime();
+    EXPECT_EQ(state.compositionForm.dwStyle, DWORD(CFS_RECT));
+    EXPECT_EQ(state.compositionForm.ptCurrentPos.x, 0);
+    EXPECT_EQ(state.compositionForm.rcArea.left, 2000);
+    EXPECT_EQ(state.compositionForm.rcArea.bottom, 2000);
 }
 
 // The Hanja key converts the character at the caret; committing that same
