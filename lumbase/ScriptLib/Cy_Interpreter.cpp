@@ -795,7 +795,7 @@ private:
     // Push of a reference to target, made in the slot itself. Entries at
     // and above the top are always clean (PopTo and the frame's release
     // leave them so): only the flags need writing.
-    int32_t PushRef(const Cy_Variant* target, uint32_t flags)
+    [[gnu::always_inline]] int32_t PushRef(const Cy_Variant* target, uint32_t flags)
     {
         if (m_f.top >= int(m_f.values.size()))
             if (const int32_t code = Grow())
@@ -881,7 +881,12 @@ private:
     // --- name resolution ---
     int Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_XString& name, Cy_Variant& value,
                Info& info);
-    int32_t PushName(const Cy_XString& name, uint32_t mark);
+    // localsSearched: the function's own and enclosing tables were
+    // searched already and hold no such name.
+    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false);
+    // A name in a nested function: found in its own or an enclosing
+    // function's table at the place the site remembered, else by PushName.
+    [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
     int32_t PushLocal(const Cy_ExprOp& op);
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark);
     int32_t PushIndex(const Cy_ExprOp& op);
@@ -1258,7 +1263,7 @@ Cy_Variant* Machine::LocalSlot(int index)
     return variable ? &variable->value : nullptr;
 }
 
-int32_t Machine::PushName(const Cy_XString& name, uint32_t mark)
+int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched)
 {
     if (const int32_t code = SettleTop())
         return code;
@@ -1281,7 +1286,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark)
                     break;
             }
         }
-        if (m_function) {
+        if (m_function && !localsSearched) {
             if (m_function->GetEnclosingFunction() && !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0)) {
                 for (Cy_JFunctionObject* outer = m_function; outer; outer = outer->GetEnclosingFunction()) {
                     Cy_VariableArray& table = outer == m_function ? *RunningLocals() : outer->GetMainLocals();
@@ -1297,6 +1302,8 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark)
                 info.holder = m_this;
                 goto found;
             }
+        }
+        if (m_function) {
             if (m_module.UsesEval()) {
                 Cy_Object::_InvokeFuncInfo ignored;
                 Cy_Variant held;
@@ -1342,6 +1349,60 @@ found:
     pushed.holder = std::move(info.holder);
     pushed.row = info.row;
     return 0;
+}
+
+// The place is kept in the operation's unused position as 1 + depth * 2^16
+// + index (depth: how many functions out). Sites are shared by every run
+// of the body on any thread, so the word is read and written atomically,
+// and it is only a hint: the name found there is compared each time. The
+// tables of one body always hold its declared names in declaration order,
+// so a name missing from the nearer tables once stays missing unless eval
+// text declares into one of their bodies later, which NamesAddedLate tells.
+int32_t Machine::PushScopedName(Cy_ExprOp& op, uint32_t mark)
+{
+    constexpr int kMaxDepth = 0x7FFE;
+    constexpr int kMaxIndex = 0xFFFF;
+    if (!m_f.withs.empty())
+        return PushName(NameOf(op), mark);
+    if (const int32_t code = SettleTop())
+        return code;
+    // The name's bytes where they lie: no share of the text is taken.
+    const char* const name = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (!name)
+        return PushName(NameOf(op), mark);
+    std::atomic_ref<int32_t> place(op.op_pos);
+    const int32_t hint = place.load(std::memory_order_relaxed);
+    if (hint > 0) {
+        const int depth = (hint - 1) >> 16;
+        const int index = (hint - 1) & kMaxIndex;
+        Cy_JFunctionObject* function = m_function;
+        Cy_ScriptModule* body = &m_module;
+        int k = 0;
+        for (; k < depth && function && body && !body->NamesAddedLate(); ++k) {
+            function = function->GetEnclosingFunction();
+            body = function ? function->GetMainBody() : nullptr;
+        }
+        if (k == depth && function) {
+            Cy_VariableArray& table = depth == 0 ? *RunningLocals() : function->GetMainLocals();
+            if (index < table.GetCount()) {
+                Cy_Variable* variable = table.GetAt(index);
+                const char* const held = variable->name.GetString();
+                if (held == name || cy_strcmp(held, name) == 0)
+                    return PushRef(&variable->value, E_VARIABLE | E_RESOLVED | mark);
+            }
+        }
+    }
+    int depth = 0;
+    for (Cy_JFunctionObject* outer = m_function; outer; outer = outer->GetEnclosingFunction(), ++depth) {
+        Cy_VariableArray& table = outer == m_function ? *RunningLocals() : outer->GetMainLocals();
+        const int index = table.IndexOf(name);
+        if (index < 0)
+            continue;
+        if (depth <= kMaxDepth && index <= kMaxIndex)
+            place.store(1 + (depth << 16) + index, std::memory_order_relaxed);
+        return PushRef(&table.GetAt(index)->value, E_VARIABLE | E_RESOLVED | mark);
+    }
+    return PushName(NameOf(op), mark, true);
 }
 
 int32_t Machine::PushLocal(const Cy_ExprOp& op)
@@ -1816,7 +1877,8 @@ int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, C
     const int n = call.count - 1;
     if (function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
         return Eval(call, out);
-    Cy_ScriptHold held(function);
+    // CallMethod holds the function on the roads that still use it once the
+    // callee runs (a native method's row lives in its class's table).
     return function->CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
 }
 
@@ -3971,6 +4033,11 @@ int32_t Machine::Run()
     // before it runs; a normal run goes straight to the common operations.
     const bool restricted = classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
     Cy_VariableArray* const locals = RunningLocals();
+    // A nested function looks names up in its own and the enclosing
+    // functions' tables first (unless its `this` is a plain object).
+    const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
+                             m_function->GetEnclosingFunction() &&
+                             !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
     for (int i = 0; i < count; ++i) {
         if (*budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
@@ -4063,9 +4130,11 @@ int32_t Machine::Run()
             case K_BINARY: code = OpBinary(op, i); break;
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
-            case K_NAME:
-                code = PushName(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+            case K_NAME: {
+                const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+                code = scopedNames ? PushScopedName(m_ops[i], mark) : PushName(NameOf(op), mark);
                 break;
+            }
             case K_MEMBER:
                 code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
                 break;

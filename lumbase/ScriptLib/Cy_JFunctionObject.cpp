@@ -231,12 +231,17 @@ bool Cy_JFunctionObject::MakeExecutionContext(int which)
 int32_t Cy_JFunctionObject::RunBody(Cy_ScriptModule* body, int which, Cy_Object* context, Cy_Object* thisObject,
                                     Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result)
 {
-    Cy_ScriptHold heldBody(body);
+    // The body is the function's own (held through the caller's hold on
+    // the function) and ExecuteScript holds it, the context and `this` for
+    // the run: no extra counts here.
     if (!body->IsCompiled()) {
+        Cy_ScriptHold heldBody(body);
         const int32_t code = body->Compile(nullptr, -2, 0);
         if (code != 0) {
-            if (context)
+            if (context) {
+                Cy_ScriptHold heldContext(context);
                 ReportCompileFailure(context, code, which == 1 ? 192 : 264);
+            }
             return code;
         }
         if (!MakeExecutionContext(which))
@@ -246,7 +251,6 @@ int32_t Cy_JFunctionObject::RunBody(Cy_ScriptModule* body, int which, Cy_Object*
             return CY_E_INTERNAL;
     }
     m_caller = caller;
-    Cy_ScriptHold heldContext(context);
     // A context is needed to run; a function called from native code without
     // one runs in its owner.
     Cy_Object* runContext = context ? context : m_owner;
@@ -307,6 +311,7 @@ int32_t Cy_JFunctionObject::CallMethod2(Cy_Object* context, Cy_Object* thisObjec
         return CY_E_READONLY_PROPERTY;
     if (count < 0 || !args)
         count = 0;
+    Cy_ScriptHold self(this);
     return RunBody(m_setterBody, 2, context, thisObject ? thisObject : context, caller, args, count, result);
 }
 

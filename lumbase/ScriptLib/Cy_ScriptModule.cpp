@@ -252,6 +252,7 @@ int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep)
         m_blockVarMark = int(tokenizer.m_blockNames.size());
     if (result == 0) {
         m_compiled = 1;
+        m_everCompiled = true;
         m_usesEval = tokenizer.m_usesEval;
         m_usesArguments = tokenizer.m_usesArguments;
     } else if (result != CY_E_SCRIPT_INCLUDED_FAILED) {
@@ -297,6 +298,7 @@ int32_t Cy_ScriptModule::CompileEval(Cy_ScriptModule* target, Cy_Object* owner, 
             ReportCompileError(result, tokenizer);
     } else {
         m_compiled = 1;
+        m_everCompiled = true;
         m_usesEval = tokenizer.m_usesEval;
         m_usesArguments = tokenizer.m_usesArguments;
         result = target->RegisterEntries(owner, first, function, true);
@@ -338,6 +340,8 @@ int Cy_ScriptModule::AddLocalVariable(const Cy_XString& name, int kind, int rese
     index = m_locals.Add(name, Cy_Variant());
     if (index < 0)
         return CY_E_INTERNAL;
+    if (m_everCompiled)
+        m_namesAddedLate.store(true, std::memory_order_relaxed);
     table->GetPtrAt(index)->value.SetVarAttrib(uint8_t(kind));
     return index;
 }
@@ -378,6 +382,8 @@ int Cy_ScriptModule::AddLocalVariable(const Cy_JFunctionObject* function, int ki
     index = m_locals.Add(name, value);
     if (index < 0)
         return CY_E_INTERNAL;
+    if (m_everCompiled)
+        m_namesAddedLate.store(true, std::memory_order_relaxed);
     table->GetPtrAt(index)->value.SetVarAttrib(uint8_t(kind));
     return index;
 }

@@ -20,6 +20,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -169,6 +170,10 @@ public:
     bool IsCompiled() const { return m_compiled != 0; }
     bool UsesEval() const { return m_usesEval != 0; }
     bool UsesArguments() const { return m_usesArguments != 0; }
+    // Whether a name was declared here after a compile had succeeded (eval
+    // text declaring into a running body): the interpreter then no longer
+    // trusts the places it remembered for names of enclosing functions.
+    bool NamesAddedLate() const { return m_namesAddedLate.load(std::memory_order_relaxed); }
     int GetBlockVarMark() const { return m_blockVarMark; }
     Cy_ExprOpList& GetOpList() { return m_ops; }
     const Cy_ExprOpList& GetOpList() const { return m_ops; }
@@ -204,6 +209,8 @@ private:
     int m_compiled = 0;
     int m_usesEval = 0;
     int m_usesArguments = 0;
+    bool m_everCompiled = false;
+    std::atomic<bool> m_namesAddedLate{false};
     int m_blockVarMark = 0;
     Cy_ExprOpList m_ops;
     Cy_VariableArray m_locals;
