@@ -1470,12 +1470,22 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
         // An object nobody counts lives on its user's stack: a value would
         // count it and then delete it. The entry keeps it as its holder
         // only, which is all member access needs.
-        if (m_this->GetRefCount() > 0) {
+        if (m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY || m_this->GetRefCount() > 0) {
             // Counted, it stays counted for the whole run (the run holds
-            // it): its value is made once and copied for each use.
+            // it): its value is made once and copied for each use, and the
+            // entry names it as its holder without counting it again.
             if (m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY)
                 m_thisValue.SetObjectValue(m_this, 0);
-            return Push(m_thisValue, E_RESOLVED | E_THIS, m_this);
+            if (m_f.top >= int(m_f.values.size()))
+                if (const int32_t code = Grow())
+                    return code;
+            // The entry above the top is clean.
+            m_f.values[m_f.top].SetValue(m_thisValue);
+            Info& info = m_f.infos[m_f.top];
+            info.flags = E_RESOLVED | E_THIS;
+            info.holder.ResetHeldElsewhere(m_this);
+            ++m_f.top;
+            return 0;
         }
         return Push(std::move(value), E_RESOLVED | E_THIS, m_this);
     case CYEXPR_OP_SUPER: {

@@ -152,6 +152,14 @@ public:
         if (oldCounted)
             old->Release();
     }
+    // Names object without counting it, for an object something that
+    // outlives this hold already holds (the run's `this`, which the run
+    // holds from its start to its end).
+    void ResetHeldElsewhere(Cy_Object* object)
+    {
+        Release();
+        m_object = object;
+    }
     void Release()
     {
         Cy_Object* const old = m_object;
