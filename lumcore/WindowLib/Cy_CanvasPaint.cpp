@@ -79,12 +79,14 @@ Cy_Size LeftTopMargins(const Cy_Canvas& canvas)
 }
 
 // The children a paint visits: created ones (a canvas being destroyed is
-// past that state), from first to last of [first, last).
+// past that state), from first to last of [first, last). Components draw
+// while a child is visited and may destroy canvases, so the child is held
+// for its visit and the list is read afresh for each index.
 template <typename Visit>
 void ForCreatedChildren(const Cy_Canvas& canvas, int first, int last, Visit visit)
 {
-    for (int i = first; i < last; ++i) {
-        Cy_Canvas* child = canvas.GetChildCanvas(i);
+    for (int i = first; i < last && i < canvas.GetChildCount(); ++i) {
+        Cy_ObjectPtrT<Cy_Canvas> child(canvas.GetChildCanvas(i));
         if (child && child->IsCreated())
             visit(*child);
     }

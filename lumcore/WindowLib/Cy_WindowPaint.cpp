@@ -192,7 +192,9 @@ long Cy_Window::OnPaintBefore(Cy_Painter& painter)
 
 long Cy_Window::OnPaint(Cy_Painter& painter)
 {
-    return m_rootCanvas ? m_rootCanvas->OnPaint(painter) : -1;
+    // The root is held for the paint: components draw during it.
+    Cy_ObjectPtrT<Cy_Canvas> root(m_rootCanvas);
+    return root ? root->OnPaint(painter) : -1;
 }
 
 long Cy_Window::OnPaintClient(Cy_Painter&)
