@@ -316,14 +316,6 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat::win
 
-using namespace plat::win;
-using plat::SetLastError;
-using plat::CurrentWindowBackend;
-using plat::INFINITE_WAIT;
-using plat::ImeResultHook;
-using plat::WindowBackend;
-using plat::NativeWindowInfo;
-
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return Send(hwnd, message, wParam, lParam);

@@ -392,14 +392,6 @@ void ResetAll()
 
 }  // namespace plat::win
 
-using namespace plat::win;
-using plat::SetLastError;
-using plat::CurrentWindowBackend;
-using plat::INFINITE_WAIT;
-using plat::ImeResultHook;
-using plat::WindowBackend;
-using plat::NativeWindowInfo;
-
 // ---- Window classes --------------------------------------------------------
 
 ATOM RegisterClassExW(const WNDCLASSEXW* wc)

@@ -451,14 +451,6 @@ bool CookInput(const InputEvent& ev, MSG* out)
 
 }  // namespace plat::win
 
-using namespace plat::win;
-using plat::SetLastError;
-using plat::CurrentWindowBackend;
-using plat::INFINITE_WAIT;
-using plat::ImeResultHook;
-using plat::WindowBackend;
-using plat::NativeWindowInfo;
-
 // ---- From the back end -----------------------------------------------------
 
 namespace plat::window_input {

@@ -95,14 +95,6 @@ HDC DcOf(HWND hwnd)
 
 }  // namespace plat::win
 
-using namespace plat::win;
-using plat::SetLastError;
-using plat::CurrentWindowBackend;
-using plat::INFINITE_WAIT;
-using plat::ImeResultHook;
-using plat::WindowBackend;
-using plat::NativeWindowInfo;
-
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 {
     State& s = S();

@@ -13,6 +13,7 @@
 //    completed.
 #pragma once
 
+#include "platform/error/LastError.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
@@ -264,3 +265,14 @@ inline RECT Union(const RECT& a, const RECT& b)
 inline bool PtIn(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 }  // namespace plat::win
+
+// The exported entry points are defined at global scope, after each file's
+// own section inside plat::win, and name the state and the back end without
+// qualification.
+using namespace plat::win;
+using plat::SetLastError;
+using plat::CurrentWindowBackend;
+using plat::INFINITE_WAIT;
+using plat::ImeResultHook;
+using plat::WindowBackend;
+using plat::NativeWindowInfo;

@@ -93,14 +93,6 @@ bool TakeTimerMessage(ThreadQueue& q, HWND filter, UINT minMsg, UINT maxMsg, boo
 
 }  // namespace plat::win
 
-using namespace plat::win;
-using plat::SetLastError;
-using plat::CurrentWindowBackend;
-using plat::INFINITE_WAIT;
-using plat::ImeResultHook;
-using plat::WindowBackend;
-using plat::NativeWindowInfo;
-
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
 {
     State& s = S();
