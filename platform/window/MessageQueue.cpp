@@ -110,6 +110,27 @@ MSG PreviewInput(const InputEvent& ev)
     return m;
 }
 
+// Waits, with the lock let go, until the back end has events for the queue's
+// thread or its next timer falls due. False (last error ERROR_TIMEOUT) when
+// the back end gave up without progress.
+bool WaitForQueue(std::unique_lock<std::mutex>& held, const ThreadQueue& q)
+{
+    const uint64_t due = NextDue(q.id);
+    const uint64_t now = NowMs();
+    const uint32_t timeout = due == UINT64_MAX || due <= now ? INFINITE_WAIT
+                             : due - now >= INFINITE_WAIT    ? INFINITE_WAIT - 1
+                                                             : static_cast<uint32_t>(due - now);
+    const DWORD id = q.id;
+    held.unlock();
+    const bool progressed = CurrentWindowBackend().WaitForEvents(id, timeout);
+    held.lock();
+    if (!progressed) {
+        SetLastError(ERROR_TIMEOUT);
+        return false;
+    }
+    return true;
+}
+
 enum class Got { Message, Quit, Nothing, Failed };
 
 Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool wait)
@@ -190,17 +211,7 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
         if (!wait) {
             return Got::Nothing;
         }
-        const uint64_t due = NextDue(q.id);
-        const uint64_t now = NowMs();
-        const uint32_t timeout = due == UINT64_MAX || due <= now ? INFINITE_WAIT
-                                 : due - now >= INFINITE_WAIT    ? INFINITE_WAIT - 1
-                                                                 : static_cast<uint32_t>(due - now);
-        const DWORD id = q.id;
-        held.unlock();
-        const bool progressed = CurrentWindowBackend().WaitForEvents(id, timeout);
-        held.lock();
-        if (!progressed) {
-            SetLastError(ERROR_TIMEOUT);
+        if (!WaitForQueue(held, q)) {
             return Got::Failed;
         }
     }
@@ -411,17 +422,7 @@ BOOL WaitMessage()
             TakeTimerMessage(q, nullptr, 0, 0, false, &m)) {
             return TRUE;
         }
-        const uint64_t due = NextDue(q.id);
-        const uint64_t now = NowMs();
-        const uint32_t timeout = due == UINT64_MAX || due <= now ? INFINITE_WAIT
-                                 : due - now >= INFINITE_WAIT    ? INFINITE_WAIT - 1
-                                                                 : static_cast<uint32_t>(due - now);
-        const DWORD id = q.id;
-        held.unlock();
-        const bool progressed = CurrentWindowBackend().WaitForEvents(id, timeout);
-        held.lock();
-        if (!progressed) {
-            SetLastError(plat::ERROR_TIMEOUT);
+        if (!WaitForQueue(held, q)) {
             return FALSE;
         }
     }
