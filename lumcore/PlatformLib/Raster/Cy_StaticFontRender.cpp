@@ -12,30 +12,34 @@ int Cy_StaticFontRender::SetFontInfo(const Cy_VGFontInfo* info)
     return 1;
 }
 
-int Cy_StaticFontRender::GetTextExtent(Cy_Rect* out, const Cy_XString& text, const Cy_VGFontInfo* info) const
+namespace {
+
+// Both extent overloads measure the same way and differ only in the
+// rectangle type they fill.
+template <class Rect>
+int MeasureExtent(Rect* out, const Cy_XString& text, const Cy_VGFontInfo& info)
 {
     if (!out || text.GetLength() == 0)
         return -1;
-    Cy_VGFontFace* face = Cy_VGFontFace::Find(info ? *info : m_info);
+    Cy_VGFontFace* face = Cy_VGFontFace::Find(info);
     if (!face)
         return -1;
     Cy_VGRect r;
     const int result = Cy_VGRasterizer::MeasureText(face, text.GetString(), text.GetLength(), &r);
-    *out = Cy_Rect(r.left, r.top, r.right, r.bottom);
+    *out = Rect(r.left, r.top, r.right, r.bottom);
     return result;
+}
+
+}  // namespace
+
+int Cy_StaticFontRender::GetTextExtent(Cy_Rect* out, const Cy_XString& text, const Cy_VGFontInfo* info) const
+{
+    return MeasureExtent(out, text, info ? *info : m_info);
 }
 
 int Cy_StaticFontRender::GetTextExtent(Cy_RectF* out, const Cy_XString& text, const Cy_VGFontInfo* info) const
 {
-    if (!out || text.GetLength() == 0)
-        return -1;
-    Cy_VGFontFace* face = Cy_VGFontFace::Find(info ? *info : m_info);
-    if (!face)
-        return -1;
-    Cy_VGRect r;
-    const int result = Cy_VGRasterizer::MeasureText(face, text.GetString(), text.GetLength(), &r);
-    *out = Cy_RectF(r.left, r.top, r.right, r.bottom);
-    return result;
+    return MeasureExtent(out, text, info ? *info : m_info);
 }
 
 int Cy_StaticFontRender::GetTextLineHeight(int* height, int* ascent, int* descent, const Cy_VGFontInfo* info) const
