@@ -1264,7 +1264,11 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
 
 // ---- Geometry --------------------------------------------------------------
 
-BOOL GetClientRect(HWND hwnd, RECT* rect)
+namespace {
+
+// The desktop answers with the whole screen for either rectangle.
+template <class Of>
+BOOL ReadWindowRect(HWND hwnd, RECT* rect, Of of)
 {
     if (hwnd == kDesktop && rect != nullptr) {
         *rect = CurrentWindowBackend().ScreenRect();
@@ -1275,23 +1279,22 @@ BOOL GetClientRect(HWND hwnd, RECT* rect)
     if (w == nullptr || rect == nullptr) {
         return FALSE;
     }
-    *rect = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+    *rect = of(w);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL GetClientRect(HWND hwnd, RECT* rect)
+{
+    return ReadWindowRect(hwnd, rect, [](Window* w) {
+        return RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+    });
 }
 
 BOOL GetWindowRect(HWND hwnd, RECT* rect)
 {
-    if (hwnd == kDesktop && rect != nullptr) {
-        *rect = CurrentWindowBackend().ScreenRect();
-        return TRUE;
-    }
-    std::lock_guard<std::mutex> held(S().lock);
-    Window* w = FindOrFail(hwnd);
-    if (w == nullptr || rect == nullptr) {
-        return FALSE;
-    }
-    *rect = ScreenRectOf(w);
-    return TRUE;
+    return ReadWindowRect(hwnd, rect, [](Window* w) { return ScreenRectOf(w); });
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
