@@ -155,6 +155,40 @@ int32_t RenderToBitmap(Cy_Canvas& canvas, Cy_Painter& painter, const Cy_Rect& ar
     return 0;
 }
 
+// One canvas's layer of an own-bitmap paint. A canvas below the root is
+// placed at its rectangle with its transform and opacity, and one holding a
+// bitmap of its own is only blitted; the root draws its real content, since
+// the bitmap being filled is its own. `content` draws the canvas itself when
+// no blurred image stands in for it.
+template <class Content>
+void PaintOwnBitmapLayer(Cy_Canvas& canvas, const Cy_Rect& rect, Cy_Painter& painter, bool isRoot, bool visible,
+                         int plain, Content content)
+{
+    double opacity = 1.0;
+    if (!isRoot) {
+        SaveMatrix(painter);
+        canvas._CallVGPreTranslate(painter, rect.left, rect.top);
+        canvas._CallVGApplyTransform(painter, canvas.GetTransform());
+        opacity = painter.BeginOpacity(canvas.GetOpacity());
+    }
+    const bool blitOnly = canvas.GetOwnBitmap() && !isRoot;
+    if (visible && blitOnly) {
+        canvas.RenderOwnBitmap(painter);
+    } else if (visible) {
+        if (!isRoot) {
+            DrawEffectShadow(canvas, painter);
+            DrawEffectGlow(canvas, painter);
+        }
+        const bool blurDrawn = !plain && DrawEffectBlur(canvas, painter);
+        if (!blurDrawn)
+            content();
+    }
+    if (!isRoot) {
+        painter.EndOpacity(opacity);
+        RestoreMatrix(painter);
+    }
+}
+
 }  // namespace
 
 // --- plain canvas ----------------------------------------------------------------------
@@ -206,36 +240,15 @@ int32_t Cy_Canvas::OnRealPaint(Cy_Painter& painter)
 int32_t Cy_Canvas::OnOwnBitmapPaint(Cy_Painter& painter, Cy_Canvas* root, int plain, int show)
 {
     const bool visible = show ? true : !(m_status & CY_CANVAS_HIDDEN);
-    const bool isRoot = root == this;
-    double opacity = 1.0;
-    if (!isRoot) {
-        SaveMatrix(painter);
-        _CallVGPreTranslate(painter, m_rect.left, m_rect.top);
-        _CallVGApplyTransform(painter, m_transform);
-        opacity = painter.BeginOpacity(m_opacity);
-    }
-    const bool blitOnly = m_ownBitmap && !isRoot;
-    if (visible && blitOnly) {
-        RenderOwnBitmap(painter);
-    } else if (visible) {
-        if (!isRoot) {
-            DrawEffectShadow(*this, painter);
-            DrawEffectGlow(*this, painter);
-        }
-        if (plain || !DrawEffectBlur(*this, painter)) {
-            painter.BeginClipping();
-            OnSetRegion(painter);
-            if (plain || BlurOf(*this) <= 0)
-                OnDrawClient(painter);
-            ForCreatedChildren(*this, 0, GetChildCount(),
-                               [&](Cy_Canvas& child) { child.OnOwnBitmapPaint(painter, root, plain, 0); });
-            painter.EndClipping();
-        }
-    }
-    if (!isRoot) {
-        painter.EndOpacity(opacity);
-        RestoreMatrix(painter);
-    }
+    PaintOwnBitmapLayer(*this, m_rect, painter, root == this, visible, plain, [&] {
+        painter.BeginClipping();
+        OnSetRegion(painter);
+        if (plain || BlurOf(*this) <= 0)
+            OnDrawClient(painter);
+        ForCreatedChildren(*this, 0, GetChildCount(),
+                           [&](Cy_Canvas& child) { child.OnOwnBitmapPaint(painter, root, plain, 0); });
+        painter.EndClipping();
+    });
     return 0;
 }
 
@@ -364,53 +377,30 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
 int32_t Cy_ContainerCanvas::OnOwnBitmapPaint(Cy_Painter& painter, Cy_Canvas* root, int plain, int show)
 {
     const bool visible = show ? true : !(m_status & CY_CANVAS_HIDDEN);
-    const bool isRoot = root == this;
-    double opacity = 1.0;
-    if (!isRoot) {
-        SaveMatrix(painter);
-        _CallVGPreTranslate(painter, m_rect.left, m_rect.top);
-        _CallVGApplyTransform(painter, m_transform);
-        opacity = painter.BeginOpacity(m_opacity);
-    }
-    // The root draws its real content: the bitmap being filled is its own.
-    const bool blitOnly = m_ownBitmap && !isRoot;
-    if (visible && blitOnly) {
-        RenderOwnBitmap(painter);
-    } else if (visible) {
-        if (!isRoot) {
-            DrawEffectShadow(*this, painter);
-            DrawEffectGlow(*this, painter);
-        }
-        const bool blurDrawn = !plain && DrawEffectBlur(*this, painter);
-        if (!blurDrawn) {
-            if (plain || BlurOf(*this) <= 0)
-                OnDrawNC(painter);
-            const int count = GetChildCount();
-            const int clientCount = count - m_ncChildCount;
-            ForCreatedChildren(*this, clientCount, count,
-                               [&](Cy_Canvas& child) { child.OnOwnBitmapPaint(painter, root, plain, 0); });
+    PaintOwnBitmapLayer(*this, m_rect, painter, root == this, visible, plain, [&] {
+        if (plain || BlurOf(*this) <= 0)
+            OnDrawNC(painter);
+        const int count = GetChildCount();
+        const int clientCount = count - m_ncChildCount;
+        ForCreatedChildren(*this, clientCount, count,
+                           [&](Cy_Canvas& child) { child.OnOwnBitmapPaint(painter, root, plain, 0); });
 
-            SaveMatrix(painter);
-            const Cy_Size margins = LeftTopMargins(*this);
-            _CallVGPreTranslate(painter, margins.cx, margins.cy);
-            painter.BeginClipping();
-            OnSetRegion(painter);
-            if (plain || BlurOf(*this) <= 0)
-                OnDrawClient(painter);
-            SaveMatrix(painter);
-            _CallVGPreTranslate(painter, -m_hScrollPos, -m_vScrollPos);
-            _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
-            ForCreatedChildren(*this, 0, clientCount,
-                               [&](Cy_Canvas& child) { child.OnOwnBitmapPaint(painter, root, plain, 0); });
-            RestoreMatrix(painter);
-            RestoreMatrix(painter);
-            painter.EndClipping();
-        }
-    }
-    if (!isRoot) {
-        painter.EndOpacity(opacity);
+        SaveMatrix(painter);
+        const Cy_Size margins = LeftTopMargins(*this);
+        _CallVGPreTranslate(painter, margins.cx, margins.cy);
+        painter.BeginClipping();
+        OnSetRegion(painter);
+        if (plain || BlurOf(*this) <= 0)
+            OnDrawClient(painter);
+        SaveMatrix(painter);
+        _CallVGPreTranslate(painter, -m_hScrollPos, -m_vScrollPos);
+        _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
+        ForCreatedChildren(*this, 0, clientCount,
+                           [&](Cy_Canvas& child) { child.OnOwnBitmapPaint(painter, root, plain, 0); });
         RestoreMatrix(painter);
-    }
+        RestoreMatrix(painter);
+        painter.EndClipping();
+    });
     return 0;
 }
 
