@@ -40,6 +40,20 @@ bool IsKeyDown(int key)
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+// A message arrives in a buffer large enough for any record. Converting it
+// widens the common header in place into the record its kind uses: the
+// header is kept, the rest cleared and the size set to the record's.
+template <class Record>
+Record* WidenRecord(CY_WINDOW_MESSAGE_ARGUMENT* header)
+{
+    const CY_WINDOW_MESSAGE_ARGUMENT saved = *header;
+    auto* record = static_cast<Record*>(header);
+    *record = Record{};
+    static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*record) = saved;
+    record->size = sizeof(Record);
+    return record;
+}
+
 }  // namespace
 
 bool Cy_Window::IsPrimaryButtonDown()
@@ -280,11 +294,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 int Cy_Window::ConverToMouseMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
 {
-    const CY_WINDOW_MESSAGE_ARGUMENT saved = *header;
-    auto* record = static_cast<CY_WINMSG_MOUSE_ARG*>(header);
-    *record = CY_WINMSG_MOUSE_ARG{};
-    static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*record) = saved;
-    record->size = sizeof(CY_WINMSG_MOUSE_ARG);
+    auto* record = WidenRecord<CY_WINMSG_MOUSE_ARG>(header);
     record->mouseReserved = -1;
     const UINT message = record->message;
     const LPARAM lParam = record->lParam;
@@ -398,21 +408,13 @@ int Cy_Window::ConvertToInputMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
 {
     const UINT message = header->message;
     if (message == WM_CHAR || message == WM_SYSCHAR || message == WM_IME_CHAR) {
-        const CY_WINDOW_MESSAGE_ARGUMENT saved = *header;
-        auto* record = static_cast<CY_WINMSG_CHAR_ARG*>(header);
-        *record = CY_WINMSG_CHAR_ARG{};
-        static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*record) = saved;
-        record->size = sizeof(CY_WINMSG_CHAR_ARG);
+        auto* record = WidenRecord<CY_WINMSG_CHAR_ARG>(header);
         record->code = CYWM_CHAR;
         record->target = (message == WM_CHAR && m_keyDownCanvas) ? m_keyDownCanvas : FocusedCanvas();
         return 0;
     }
 
-    const CY_WINDOW_MESSAGE_ARGUMENT saved = *header;
-    auto* record = static_cast<CY_WINMSG_KEY_ARG*>(header);
-    *record = CY_WINMSG_KEY_ARG{};
-    static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*record) = saved;
-    record->size = sizeof(CY_WINMSG_KEY_ARG);
+    auto* record = WidenRecord<CY_WINMSG_KEY_ARG>(header);
     record->keys = ModifierKeys();
     record->virtualKey = static_cast<int32_t>(record->wParam);
     record->target = FocusedCanvas();
@@ -441,11 +443,7 @@ int Cy_Window::ConvertToInputMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
 
 void Cy_Window::ConvertSize(CY_WINDOW_MESSAGE_ARGUMENT* header)
 {
-    const CY_WINDOW_MESSAGE_ARGUMENT saved = *header;
-    auto* record = static_cast<CY_WINMSG_SIZE_ARG*>(header);
-    *record = CY_WINMSG_SIZE_ARG{};
-    static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*record) = saved;
-    record->size = sizeof(CY_WINMSG_SIZE_ARG);
+    auto* record = WidenRecord<CY_WINMSG_SIZE_ARG>(header);
     record->code = CYWM_SIZE;
     record->sizeType = static_cast<int32_t>(record->wParam);
 
