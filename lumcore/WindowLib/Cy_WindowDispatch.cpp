@@ -34,6 +34,17 @@ bool LostDuringCall(Cy_Canvas* canvas, int32_t countBefore)
     return countBefore > 0 && canvas->GetRefCount() <= 1;
 }
 
+// A drag record sent to a canvas carries the running drag's source and data.
+void FillDragRecord(CY_WINMSG_DRAG_ARG& drag, uint32_t code)
+{
+    drag.size = sizeof(CY_WINMSG_DRAG_ARG);
+    drag.code = code;
+    drag.result = 0;
+    drag.dragSource = g_DragDropMgr.GetDragSourceCanvas();
+    drag.dragData = g_DragDropMgr.GetDragData();
+    drag.dragUserData = g_DragDropMgr.GetDragUserData();
+}
+
 }  // namespace
 
 int Cy_Window::CyGetKeyStateLButton()
@@ -119,12 +130,7 @@ long Cy_Window::SendEnterLeave(Cy_Canvas* canvas, CY_WINMSG_MOUSE_ARG* record, u
     if (code == CYWM_DRAGENTER || code == CYWM_DRAGLEAVE) {
         CY_WINMSG_DRAG_ARG drag;
         static_cast<CY_WINMSG_MOUSE_ARG&>(drag) = *record;
-        drag.size = sizeof(CY_WINMSG_DRAG_ARG);
-        drag.code = code;
-        drag.result = 0;
-        drag.dragSource = g_DragDropMgr.GetDragSourceCanvas();
-        drag.dragData = g_DragDropMgr.GetDragData();
-        drag.dragUserData = g_DragDropMgr.GetDragUserData();
+        FillDragRecord(drag, code);
         return SendToCanvas(canvas, &drag, handled);
     }
     record->code = code;
@@ -192,12 +198,7 @@ long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& h
             static_cast<CY_WINMSG_MOUSE_ARG&>(drop) = dragCopy;
             Cy_Canvas* canvas = LocateDropCanvas(&drop, nullptr);
             if (canvas && g_DragDropMgr.GetDragSourceCanvas()) {
-                drop.size = sizeof(CY_WINMSG_DRAG_ARG);
-                drop.code = CYWM_DROP;
-                drop.result = 0;
-                drop.dragSource = g_DragDropMgr.GetDragSourceCanvas();
-                drop.dragData = g_DragDropMgr.GetDragData();
-                drop.dragUserData = g_DragDropMgr.GetDragUserData();
+                FillDragRecord(drop, CYWM_DROP);
                 int dropHandled = 0;
                 SendToCanvas(canvas, &drop, dropHandled);
             }
@@ -283,12 +284,7 @@ long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& h
             static_cast<CY_WINMSG_MOUSE_ARG&>(over) = dragCopy;
             Cy_Canvas* canvas = LocateDropCanvas(&over, nullptr);
             if (canvas && !canvas->IsNCChild()) {
-                over.size = sizeof(CY_WINMSG_DRAG_ARG);
-                over.code = CYWM_DRAGOVER;
-                over.result = 0;
-                over.dragSource = g_DragDropMgr.GetDragSourceCanvas();
-                over.dragData = g_DragDropMgr.GetDragData();
-                over.dragUserData = g_DragDropMgr.GetDragUserData();
+                FillDragRecord(over, CYWM_DRAGOVER);
                 int overHandled = 0;
                 SendToCanvas(canvas, &over, overHandled);
                 if (over.result == 1 && overHandled == 1)
