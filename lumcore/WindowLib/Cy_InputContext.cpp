@@ -2,6 +2,7 @@
 // (see Cy_InputContext.h).
 #include "lumcore/WindowLib/Cy_InputContext.h"
 
+#include "WindowLib/Cy_WindowImc_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "platform/window/Imm.h"
@@ -14,24 +15,6 @@ bool IsKoreanLayout()
 {
     return LOWORD(reinterpret_cast<uintptr_t>(GetKeyboardLayout(0))) == LANG_KOREAN_DEFAULT;
 }
-
-// A window's input context, taken for one step and given back after it.
-class WindowImc {
-public:
-    explicit WindowImc(HWND hwnd) : m_hwnd(hwnd), m_imc(hwnd ? ImmGetContext(hwnd) : nullptr) {}
-    ~WindowImc()
-    {
-        if (m_imc)
-            ImmReleaseContext(m_hwnd, m_imc);
-    }
-    WindowImc(const WindowImc&) = delete;
-    WindowImc& operator=(const WindowImc&) = delete;
-    operator HIMC() const { return m_imc; }
-
-private:
-    HWND m_hwnd;
-    HIMC m_imc;
-};
 
 // Applies a saved state. An open IME keeps the user's current roman
 // (IME_CMODE_ROMAN) bit and takes every other bit from the saved mode; the
@@ -134,14 +117,14 @@ void Cy_InputContext::RestoreImeStatus()
     m_restored = 1;
     const bool korean = IsKoreanLayout();
     if (m_hwnd) {
-        WindowImc current(m_hwnd);
+        Cy_WindowImc current(m_hwnd);
         if (!current)
             ImmAssociateContext(m_hwnd, m_imc);
     }
 
     if (holdOff) {
         {
-            WindowImc imc(m_hwnd);
+            Cy_WindowImc imc(m_hwnd);
             if (imc) {
                 m_openStatus = ImmGetOpenStatus(imc);
                 ImmGetConversionStatus(imc, &m_conversion, &m_sentence);
@@ -160,7 +143,7 @@ void Cy_InputContext::RestoreImeStatus()
         return;
     }
 
-    WindowImc imc(m_hwnd);
+    Cy_WindowImc imc(m_hwnd);
     if (!imc)
         return;
     if (m_useIme == CY_USEIME_LOCAL || m_useIme == CY_USEIME_LOCALKEEP || m_imeMode != 0) {
@@ -185,14 +168,14 @@ void Cy_InputContext::BackupImeStatus()
         // the next focus in gives it one.
         if (!IsKoreanLayout())
             return;
-        WindowImc imc(m_hwnd);
+        Cy_WindowImc imc(m_hwnd);
         if (imc)
             ApplySavedState(imc, m_openStatus, m_conversion, m_sentence);
         return;
     }
     if (m_useIme == CY_USEIME_LOCAL)
         return;
-    WindowImc imc(m_hwnd);
+    Cy_WindowImc imc(m_hwnd);
     if (!imc)
         return;
     if (m_useIme == CY_USEIME_LOCALKEEP) {

@@ -3,6 +3,7 @@
 // as engine text; a lone surrogate stays a unit of its own both ways.
 #include "lumcore/WindowLib/Cy_InputController.h"
 
+#include "WindowLib/Cy_WindowImc_p.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "platform/window/Imm.h"
@@ -13,23 +14,6 @@
 CY_IMPLEMENT_TYPE(Cy_InputController, Cy_InputContext, "InputController")
 
 namespace {
-
-class WindowImc {
-public:
-    explicit WindowImc(HWND hwnd) : m_hwnd(hwnd), m_imc(hwnd ? ImmGetContext(hwnd) : nullptr) {}
-    ~WindowImc()
-    {
-        if (m_imc)
-            ImmReleaseContext(m_hwnd, m_imc);
-    }
-    WindowImc(const WindowImc&) = delete;
-    WindowImc& operator=(const WindowImc&) = delete;
-    operator HIMC() const { return m_imc; }
-
-private:
-    HWND m_hwnd;
-    HIMC m_imc;
-};
 
 // One of the IME's strings as UTF-16: its byte length first, then that
 // many bytes (an odd last byte is dropped).
@@ -72,7 +56,7 @@ void NotifyComposition(Cy_Canvas* canvas, DWORD action)
     HWND hwnd = RootWindowHandle(canvas);
     if (!hwnd)
         return;
-    WindowImc imc(hwnd);
+    Cy_WindowImc imc(hwnd);
     if (imc)
         ImmNotifyIME(imc, NI_COMPOSITIONSTR, action, 0);
 }
@@ -120,7 +104,7 @@ void Cy_InputController::SetCandidateWindow(CY_WINDOW_MESSAGE_ARGUMENT* record)
     int y = 0;
     if (!record->target->GetCompCaretPos(x, y))
         return;
-    WindowImc imc(record->hwnd);
+    Cy_WindowImc imc(record->hwnd);
     if (!imc)
         return;
     COMPOSITIONFORM composition{CFS_POINT, POINT{x, y}, RECT{}};
@@ -134,7 +118,7 @@ void Cy_InputController::SetCompositeCharW(CY_WINDOW_MESSAGE_ARGUMENT* record, c
 {
     if (!record)
         return;
-    WindowImc imc(record->hwnd);
+    Cy_WindowImc imc(record->hwnd);
     if (!imc)
         return;
     ImmNotifyIME(imc, NI_COMPOSITIONSTR, CPS_CANCEL, 0);
@@ -152,19 +136,19 @@ void Cy_InputController::SetCompositeChar(CY_WINDOW_MESSAGE_ARGUMENT* record, co
 
 void Cy_InputController::GetCompStr(CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_XString& out)
 {
-    WindowImc imc(record ? record->hwnd : nullptr);
+    Cy_WindowImc imc(record ? record->hwnd : nullptr);
     out = EngineText(ReadImeString(imc, GCS_COMPSTR));
 }
 
 void Cy_InputController::GetResultStr(CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_XString& out)
 {
-    WindowImc imc(record ? record->hwnd : nullptr);
+    Cy_WindowImc imc(record ? record->hwnd : nullptr);
     out = EngineText(ReadImeString(imc, GCS_RESULTSTR));
 }
 
 void Cy_InputController::GetCompAttr(CY_WINDOW_MESSAGE_ARGUMENT* record, int& start, int& end)
 {
-    WindowImc imc(record ? record->hwnd : nullptr);
+    Cy_WindowImc imc(record ? record->hwnd : nullptr);
     if (!imc)
         return;
     const LONG bytes = ImmGetCompositionStringW(imc, GCS_COMPATTR, nullptr, 0);
@@ -187,7 +171,7 @@ void Cy_InputController::GetCompAttr(CY_WINDOW_MESSAGE_ARGUMENT* record, int& st
 
 void Cy_InputController::GetCursorPos(CY_WINDOW_MESSAGE_ARGUMENT* record, int& cursor)
 {
-    WindowImc imc(record ? record->hwnd : nullptr);
+    Cy_WindowImc imc(record ? record->hwnd : nullptr);
     if (imc)
         cursor = int(ImmGetCompositionStringW(imc, GCS_CURSORPOS, nullptr, 0));
 }
@@ -214,7 +198,7 @@ void Cy_InputController::BackupImeCharInfo(Cy_Canvas* canvas)
     HWND hwnd = GetWindowHandle(canvas);
     if (!hwnd)
         return;
-    WindowImc imc(hwnd);
+    Cy_WindowImc imc(hwnd);
     const std::u16string composition = ReadImeString(imc, GCS_COMPSTR);
     const std::u16string result = ReadImeString(imc, GCS_RESULTSTR);
     m_savedComposition.Set(composition.data(), int(composition.size()));
@@ -247,7 +231,7 @@ int Cy_InputController::SetHanjaWindow(CY_WINDOW_MESSAGE_ARGUMENT* record)
     std::u16string units(wide.GetString() ? wide.GetString() : u"", size_t(wide.GetLength()));
     LRESULT answer = 0;
     {
-        WindowImc imc(record->hwnd);
+        Cy_WindowImc imc(record->hwnd);
         if (imc)
             answer = ImmEscapeW(GetKeyboardLayout(0), imc, IME_ESC_HANJA_MODE, units.data());
     }
