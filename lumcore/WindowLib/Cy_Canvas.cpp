@@ -5,6 +5,7 @@
 // Cy_CanvasMessage.cpp, the paint hooks in Cy_CanvasPaint.cpp.
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
+#include "WindowLib/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -22,9 +23,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <new>
-#include <unordered_map>
 
 CY_IMPLEMENT_ARRAY_TYPE(Cy_CanvasArrayObject, "CanvasArray")
 
@@ -200,30 +199,13 @@ void Cy_Canvas::SetStateMachine(int stateBits)
 
 namespace {
 
-// Which canvases name which parent. A container lets its children go when
-// it is destroyed but leaves their parent links, which its children's own
-// destruction still walks; when the container itself is freed first, those
-// links are cleared here instead of left dangling. Canvases of several UI
-// threads may meet here.
-struct ParentLinks {
-    std::mutex lock;
-    std::unordered_multimap<Cy_Canvas*, Cy_Canvas*> byParent;  // parent -> child
-};
-
-ParentLinks& Parents()
+// A container lets its children go when it is destroyed but leaves their
+// parent links, which its children's own destruction still walks; when the
+// container itself is freed first, those links are cleared instead.
+Cy_CanvasLinks& Parents()
 {
-    static ParentLinks* links = new ParentLinks;  // outlives every canvas
+    static Cy_CanvasLinks* links = new Cy_CanvasLinks;  // outlives every canvas
     return *links;
-}
-
-void UnlinkChild(ParentLinks& links, Cy_Canvas* parent, Cy_Canvas* child)
-{
-    auto range = links.byParent.equal_range(parent);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == child) {
-            links.byParent.erase(it);
-            return;
-        }
 }
 
 }  // namespace
@@ -232,27 +214,12 @@ void Cy_Canvas::SetParentLink(Cy_Canvas* parent)
 {
     if (m_parent == parent)
         return;
-    ParentLinks& links = Parents();
-    std::lock_guard<std::mutex> guard(links.lock);
-    if (m_parent)
-        UnlinkChild(links, m_parent, this);
-    m_parent = parent;
-    if (parent)
-        links.byParent.emplace(parent, this);
+    Parents().Set(this, &Cy_Canvas::m_parent, parent);
 }
 
 void Cy_Canvas::ForgetParentLinks()
 {
-    ParentLinks& links = Parents();
-    std::lock_guard<std::mutex> guard(links.lock);
-    if (m_parent) {
-        UnlinkChild(links, m_parent, this);
-        m_parent = nullptr;
-    }
-    auto range = links.byParent.equal_range(this);
-    for (auto it = range.first; it != range.second; ++it)
-        it->second->m_parent = nullptr;
-    links.byParent.erase(this);
+    Parents().Forget(this, &Cy_Canvas::m_parent);
 }
 
 void Cy_Canvas::AttachObject(Cy_Object* object)

@@ -8,6 +8,7 @@
 // canvas's component holds one focused and one captured canvas.
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
+#include "WindowLib/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -21,9 +22,7 @@
 #include "platform/window/WinUser.h"
 
 #include <cstring>
-#include <mutex>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 // --- dispatch ------------------------------------------------------------------------
@@ -401,26 +400,10 @@ namespace {
 
 // Who names whom as capturing dialog, so that a dialog going away can be
 // forgotten by every canvas that would hand the capture back to it.
-// Canvases of several UI threads may meet here.
-struct DialogLinks {
-    std::mutex lock;
-    std::unordered_multimap<Cy_Canvas*, Cy_Canvas*> byDialog;  // dialog -> canvas
-};
-
-DialogLinks& Links()
+Cy_CanvasLinks& DialogLinks()
 {
-    static DialogLinks* links = new DialogLinks;  // outlives every canvas
+    static Cy_CanvasLinks* links = new Cy_CanvasLinks;  // outlives every canvas
     return *links;
-}
-
-void Unlink(DialogLinks& links, Cy_Canvas* dialog, Cy_Canvas* canvas)
-{
-    auto range = links.byDialog.equal_range(dialog);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == canvas) {
-            links.byDialog.erase(it);
-            return;
-        }
 }
 
 }  // namespace
@@ -429,27 +412,12 @@ void Cy_Canvas::SetCapturingDialog(Cy_Canvas* canvas, Cy_Canvas* dialog)
 {
     if (canvas->m_capturingDialog == dialog)
         return;
-    DialogLinks& links = Links();
-    std::lock_guard<std::mutex> guard(links.lock);
-    if (canvas->m_capturingDialog)
-        Unlink(links, canvas->m_capturingDialog, canvas);
-    canvas->m_capturingDialog = dialog;
-    if (dialog)
-        links.byDialog.emplace(dialog, canvas);
+    DialogLinks().Set(canvas, &Cy_Canvas::m_capturingDialog, dialog);
 }
 
 void Cy_Canvas::ForgetCapturingDialog()
 {
-    DialogLinks& links = Links();
-    std::lock_guard<std::mutex> guard(links.lock);
-    if (m_capturingDialog) {
-        Unlink(links, m_capturingDialog, this);
-        m_capturingDialog = nullptr;
-    }
-    auto range = links.byDialog.equal_range(this);
-    for (auto it = range.first; it != range.second; ++it)
-        it->second->m_capturingDialog = nullptr;
-    links.byDialog.erase(this);
+    DialogLinks().Forget(this, &Cy_Canvas::m_capturingDialog);
 }
 
 int Cy_Canvas::RunDialogCapturing(Cy_Canvas* dialog)
