@@ -74,6 +74,16 @@ bool IsActivationMessage(UINT message)
     }
 }
 
+// A modal state reaches the window itself and, for an embedded window, the
+// top-level window of its host.
+void EnableNative(HWND hwnd, HWND host, BOOL enable)
+{
+    if (hwnd)
+        ::EnableWindow(hwnd, enable);
+    if (host)
+        ::EnableWindow(::GetAncestor(host, GA_ROOT), enable);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -94,12 +104,8 @@ Cy_Window* Cy_Window::GetOwnerRoot()
 
 void Cy_Window::DisableForModal(Cy_Window* except)
 {
-    if (m_modalDisableCount == 0 && m_asyncDisableCount == 0) {
-        if (m_hwnd)
-            ::EnableWindow(m_hwnd, FALSE);
-        if (m_hostHwnd)
-            ::EnableWindow(::GetAncestor(m_hostHwnd, GA_ROOT), FALSE);
-    }
+    if (m_modalDisableCount == 0 && m_asyncDisableCount == 0)
+        EnableNative(m_hwnd, m_hostHwnd, FALSE);
     const std::vector<Cy_Window*> children = m_childWindows;
     for (Cy_Window* child : children)
         if (child != except && child->IsInstanceOf("Window"))
@@ -111,12 +117,8 @@ void Cy_Window::EnableForModal(Cy_Window* except)
 {
     if (m_modalDisableCount > 0)
         --m_modalDisableCount;
-    if (m_modalDisableCount == 0 && m_asyncDisableCount == 0) {
-        if (m_hwnd)
-            ::EnableWindow(m_hwnd, TRUE);
-        if (m_hostHwnd)
-            ::EnableWindow(::GetAncestor(m_hostHwnd, GA_ROOT), TRUE);
-    }
+    if (m_modalDisableCount == 0 && m_asyncDisableCount == 0)
+        EnableNative(m_hwnd, m_hostHwnd, TRUE);
     const std::vector<Cy_Window*> children = m_childWindows;
     for (Cy_Window* child : children)
         if (child != except && child->IsInstanceOf("Window"))
