@@ -103,11 +103,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
     switch (message) {
     case WM_TIMER: {
-        const CY_WINDOW_MESSAGE_ARGUMENT header = *record;
-        auto* timer = static_cast<CY_WINMSG_STATE_ARG*>(record);
-        *timer = CY_WINMSG_STATE_ARG{};
-        static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*timer) = header;
-        timer->size = sizeof(CY_WINMSG_STATE_ARG);
+        auto* timer = WidenRecord<CY_WINMSG_STATE_ARG>(record);
         timer->code = CYWM_TIMER;
         Cy_Canvas* canvas = nullptr;
         UINT callerId = 0;
@@ -142,11 +138,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         return 1;
     }
     case WM_CAPTURECHANGED: {
-        auto* state = static_cast<CY_WINMSG_STATE_ARG*>(record);
-        const CY_WINDOW_MESSAGE_ARGUMENT header = *record;
-        *state = CY_WINMSG_STATE_ARG{};
-        static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*state) = header;
-        state->size = sizeof(CY_WINMSG_STATE_ARG);
+        auto* state = WidenRecord<CY_WINMSG_STATE_ARG>(record);
         if (hwnd != m_hwnd) {
             state->code = message;
             return 1;
@@ -170,11 +162,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         return 1;
     }
     case WM_ACTIVATE: {
-        const CY_WINDOW_MESSAGE_ARGUMENT header = *record;
-        auto* activate = static_cast<CY_WINMSG_ACTIVATE_ARG*>(record);
-        *activate = CY_WINMSG_ACTIVATE_ARG{};
-        static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*activate) = header;
-        activate->size = sizeof(CY_WINMSG_ACTIVATE_ARG);
+        auto* activate = WidenRecord<CY_WINMSG_ACTIVATE_ARG>(record);
         activate->code = LOWORD(wParam) == WA_INACTIVE ? CYWM_INACTIVATE : CYWM_ACTIVATE;
         activate->minimized = HIWORD(wParam);
         if (Cy_Window* other = GetWindowObject(reinterpret_cast<HWND>(lParam)))
@@ -184,11 +172,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         return 1;
     }
     case WM_ACTIVATEAPP: {
-        const CY_WINDOW_MESSAGE_ARGUMENT header = *record;
-        auto* state = static_cast<CY_WINMSG_STATE_ARG*>(record);
-        *state = CY_WINMSG_STATE_ARG{};
-        static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*state) = header;
-        state->size = sizeof(CY_WINMSG_STATE_ARG);
+        auto* state = WidenRecord<CY_WINMSG_STATE_ARG>(record);
         state->code = CYWM_ACTIVATEAPP;
         state->target = CapturedOrRoot();
         state->value = static_cast<int32_t>(wParam);
@@ -217,11 +201,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_SYSCOMMAND:
     case WM_CLOSE:
     case WM_GETICON: {
-        const CY_WINDOW_MESSAGE_ARGUMENT header = *record;
-        auto* value = static_cast<CY_WINMSG_VALUE_ARG*>(record);
-        *value = CY_WINMSG_VALUE_ARG{};
-        static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*value) = header;
-        value->size = sizeof(CY_WINMSG_VALUE_ARG);
+        auto* value = WidenRecord<CY_WINMSG_VALUE_ARG>(record);
         value->code = message == WM_SYSCOMMAND ? CYWM_SYSCOMMAND : message == WM_CLOSE ? CYWM_CLOSE : CYWM_GETICON;
         value->value = message == WM_GETICON ? static_cast<int32_t>(wParam) : 1;
         return 1;
@@ -256,21 +236,13 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_IME_SETCONTEXT:
     case WM_IME_COMPOSITION:
         if (message == WM_IME_SETCONTEXT || (lParam & kGcsCompStr)) {
-            const CY_WINDOW_MESSAGE_ARGUMENT header = *record;
-            auto* value = static_cast<CY_WINMSG_VALUE_ARG*>(record);
-            *value = CY_WINMSG_VALUE_ARG{};
-            static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*value) = header;
-            value->size = sizeof(CY_WINMSG_VALUE_ARG);
+            auto* value = WidenRecord<CY_WINMSG_VALUE_ARG>(record);
             value->code = message == WM_IME_SETCONTEXT ? CYWM_IMESETCONTEXT : CYWM_IMECOMPOSITION;
             value->target = FocusedCanvas();
             return 1;
         }
         if (lParam & (kGcsResultStr | kGcsCompReadAttr)) {
-            const CY_WINDOW_MESSAGE_ARGUMENT header = *record;
-            auto* change = static_cast<CY_WINMSG_CHARCHANGE_ARG*>(record);
-            *change = CY_WINMSG_CHARCHANGE_ARG{};
-            static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*change) = header;
-            change->size = sizeof(CY_WINMSG_CHARCHANGE_ARG);
+            auto* change = WidenRecord<CY_WINMSG_CHARCHANGE_ARG>(record);
             change->code = CYWM_IMECOMPOSITION;
             change->target = FocusedCanvas();
             return 1;
