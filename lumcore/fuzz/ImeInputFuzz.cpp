@@ -45,7 +45,7 @@ public:
     // the BMP, lone surrogates in the engine's 3-byte form, or raw bytes.
     std::string Text()
     {
-        static const char* const kPieces[] = {
+        static const char* const kFragments[] = {
             "a", "b", "\xEA\xB0\x80", "\xEB\x82\x98", "\xF0\x9F\x98\x80", "\xED\xA0\xBD", "\xED\xB8\x80", "\n",
         };
         std::string text;
@@ -53,7 +53,7 @@ public:
         for (int i = 0; i < count; ++i) {
             const uint8_t b = Byte();
             if (b < 0xC0)
-                text += kPieces[b % (sizeof kPieces / sizeof kPieces[0])];
+                text += kFragments[b % (sizeof kFragments / sizeof kFragments[0])];
             else
                 text += char(Byte());
         }
