@@ -13,6 +13,7 @@
 // after the step, as a component that is still inside its handler would;
 // any other canvas it destroys is freed at once, while the window may be
 // in the middle of walking the tree through it.
+#include "FuzzInput_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
@@ -30,18 +31,7 @@ constexpr int kMaxCanvases = 8;
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-class Input {
-public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool Empty() const { return m_pos >= m_size; }
-    uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
-    int Range(int n) { return n > 0 ? Byte() % n : 0; }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-};
+using Input = FuzzInput;
 
 struct Scene {
     Cy_ObjectPtrT<Cy_PlatformGlobal> global{new Cy_PlatformGlobal};

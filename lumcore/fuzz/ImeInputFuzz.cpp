@@ -12,6 +12,7 @@
 // commits and drops, and raw IME messages. Each component's reply to a
 // character change (accept, reject, cancel) and its rewrites of the result
 // and the composition come from the input too.
+#include "FuzzInput_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_InputController.h"
@@ -34,12 +35,9 @@ constexpr int kInputs = 3;
 constexpr int kWidth = 200;
 constexpr int kHeight = 120;
 
-class Input {
+class Input : public FuzzInput {
 public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool Empty() const { return m_pos >= m_size; }
-    uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
-    int Range(int n) { return n > 0 ? Byte() % n : 0; }
+    using FuzzInput::FuzzInput;
 
     // Up to 12 bytes of text: plain letters, Hangul, a character beyond
     // the BMP, lone surrogates in the engine's 3-byte form, or raw bytes.
@@ -69,11 +67,6 @@ public:
     }
 
     LONG Cursor() { return LONG(int8_t(Byte())); }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
 };
 
 struct Scene {
