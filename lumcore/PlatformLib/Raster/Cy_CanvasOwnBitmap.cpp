@@ -7,72 +7,6 @@
 #include <new>
 #include <vector>
 
-Cy_CanvasOwnBitmap::~Cy_CanvasOwnBitmap()
-{
-    Free();
-}
-
-int64_t Cy_CanvasOwnBitmap::RowLength(int32_t w, int32_t f)
-{
-    const int64_t width64 = w;
-    switch (f) {
-    case 1: return (width64 + 3) & ~int64_t(3);
-    case 2: return 2 * width64 + ((width64 & 1) ? 2 : 0);
-    case 3: return (3 * width64 + 3) & ~int64_t(3);
-    default: return 4 * width64;
-    }
-}
-
-void Cy_CanvasOwnBitmap::Free()
-{
-    if (ownsPixels)
-        delete[] pixels;
-    pixels = nullptr;
-    ownsPixels = false;
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    lockState_ &= ~kLockAllocated;
-}
-
-bool Cy_CanvasOwnBitmap::SetFormat(int32_t newWidth, int32_t newHeight, int32_t newFormat)
-{
-    if (newWidth == width && newHeight == height && newFormat == format)
-        return false;
-    Free();
-    width = newWidth > 0 ? newWidth : 1;
-    height = newHeight > 0 ? newHeight : 1;
-    format = newFormat;
-    const int64_t row = RowLength(width, format);
-    // Row length and size are kept in 64 bits; a bitmap too large to
-    // allocate is still sized, and AllocPixels leaves it without pixels.
-    // Past the allocation limit the size only says "too large".
-    rowLength = row > INT32_MAX ? INT32_MAX : int32_t(row);
-    size = row > kMaxSize / height ? kMaxSize + 1 : row * height;
-    return true;
-}
-
-void Cy_CanvasOwnBitmap::AllocPixels()
-{
-    if (pixels)
-        return;
-    if (size > 0 && size <= kMaxSize)
-        pixels = new (std::nothrow) uint8_t[size_t(size)];
-    {
-        std::lock_guard<std::recursive_mutex> guard(lock_);
-        lockState_ = (lockState_ & ~kLockClearedOnAlloc) | kLockAllocated;
-    }
-    ownsPixels = true;
-}
-
-bool Cy_CanvasOwnBitmap::Create(int32_t newWidth, int32_t newHeight, int32_t newFormat, uint32_t fill)
-{
-    if (!SetFormat(newWidth, newHeight, newFormat))
-        return false;
-    AllocPixels();
-    if (fill < 256 && pixels)
-        std::memset(pixels, int(fill), size_t(size));
-    return true;
-}
-
 void Cy_CanvasOwnBitmap::Init(int32_t newWidth, int32_t newHeight)
 {
     Free();
@@ -116,24 +50,6 @@ std::unique_ptr<Cy_CanvasOwnBitmap> Cy_CanvasOwnBitmap::Clone() const
     copy->m_snapshotLock = m_snapshotLock;
     copy->m_updateComplete = m_updateComplete;
     return copy;
-}
-
-uint32_t Cy_CanvasOwnBitmap::LockState() const
-{
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    return lockState_;
-}
-
-void Cy_CanvasOwnBitmap::MarkInUse()
-{
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    lockState_ = (lockState_ & ~kLockClearedOnUse) | kLockImageSource;
-}
-
-void Cy_CanvasOwnBitmap::Unlock()
-{
-    std::lock_guard<std::recursive_mutex> guard(lock_);
-    lockState_ &= ~kLockImageSource;
 }
 
 namespace {

@@ -1,51 +1,22 @@
 // The off-screen pixel buffer of a canvas: cached drawings, effect layers
-// (a 32-bit layer and an 8-bit alpha plane) and image sources. This holds
-// the storage side: sizing a buffer for its pixel format, allocating it and
-// recording that in the lock state, creating and filling it, and the box
-// resampler that makes a 32-bit bitmap of another size. A canvas's cached
+// (a 32-bit layer and an 8-bit alpha plane) and image sources. Its storage
+// (sizing for a pixel format, allocation, the lock state) is the image
+// record it derives from; this adds the box resampler that makes a 32-bit
+// bitmap of another size. A canvas's cached
 // drawing keeps its bookkeeping here too: the size the next Resize gives,
 // the area invalidated since the last complete render, whether the cache is
 // up to date, and the snapshot lock of a running transition.
 #pragma once
 
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 
-class Cy_CanvasOwnBitmap {
+class Cy_CanvasOwnBitmap : public Cy_RawImage {
 public:
-    // Lock-state bits owned here; the others belong to the canvas.
-    static constexpr uint32_t kLockAllocated = 0x01;
-    static constexpr uint32_t kLockImageSource = 0x10;
-    static constexpr uint32_t kLockClearedOnAlloc = 0x0E;
-    static constexpr uint32_t kLockClearedOnUse = 0xE0;
-    // Buffers above this many bytes are not allocated (the pixels stay
-    // null, as after any failed allocation).
-    static constexpr int64_t kMaxSize = int64_t(1) << 30;
-
-    Cy_CanvasOwnBitmap() = default;
-    ~Cy_CanvasOwnBitmap();
-    Cy_CanvasOwnBitmap(const Cy_CanvasOwnBitmap&) = delete;
-    Cy_CanvasOwnBitmap& operator=(const Cy_CanvasOwnBitmap&) = delete;
-
-    // Bytes per row for a width: format 1 (8-bit) rounds up to 4 bytes,
-    // 2 (16-bit) adds 2 for an odd width, 3 (24-bit) rounds 3 × width + 3
-    // down to 4 bytes, any other format is 32-bit.
-    static int64_t RowLength(int32_t width, int32_t format);
-
-    // Sizes the bitmap (a width or height of 0 or less counts as 1) and drops
-    // its pixels; false, changing nothing, when nothing would change.
-    bool SetFormat(int32_t width, int32_t height, int32_t format);
-    // Gives a bitmap without pixels size bytes (not cleared) and records the
-    // allocation in the lock state; a bitmap with pixels is left alone.
-    void AllocPixels();
-    // SetFormat, AllocPixels and, for a fill below 256, every byte set to
-    // it; false when SetFormat changed nothing (nothing is filled then).
-    bool Create(int32_t width, int32_t height, int32_t format, uint32_t fill);
-    // Drops the pixels and their lock-state bit.
-    void Free();
+    Cy_CanvasOwnBitmap() : Cy_RawImage(0) {}
 
     // --- a canvas's cache ---------------------------------------------------
     // Frees the pixels, records width × height as the requested size and
@@ -78,23 +49,7 @@ public:
     // null when memory runs out.
     std::unique_ptr<Cy_CanvasOwnBitmap> Clone() const;
 
-    uint32_t LockState() const;
-    // Marks the pixels in use by an image source (bit 0x10 set, bits 0xE0
-    // cleared) and releases them again.
-    void MarkInUse();
-    void Unlock();
-
-    int32_t format = 0;  // none yet: any first SetFormat sizes the bitmap
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t rowLength = 0;
-    int64_t size = 0;  // above kMaxSize: too large to allocate
-    bool ownsPixels = false;
-    uint8_t* pixels = nullptr;
-
 private:
-    mutable std::recursive_mutex lock_;
-    uint32_t lockState_ = 0;
     int32_t m_cacheFormat = 4;
     int32_t m_requestedWidth = 0;
     int32_t m_requestedHeight = 0;

@@ -53,7 +53,7 @@ void Cy_VGImageSource::Destroy()
     samplesV_.clear();
 }
 
-void Cy_VGImageSource::Attach(const Cy_VGTransform& current, Cy_CanvasOwnBitmap* newBitmap, const Cy_VGRect& source,
+void Cy_VGImageSource::Attach(const Cy_VGTransform& current, Cy_RawImage* newBitmap, const Cy_VGRect& source,
                               const Cy_VGRect& target, bool newPremultiplied, int32_t newMode, bool newFlipVertical,
                               bool newFlipHorizontal)
 {

@@ -1,11 +1,12 @@
-// The image colour source: a rectangle of a 32-bit canvas bitmap mapped onto
+// The image colour source: a rectangle of a 32-bit image frame or canvas
+// bitmap mapped onto
 // a target rectangle under the current transform. Runs are answered by
 // pointing into the bitmap rows (whole-pixel placements), by nearest-pixel
 // or by bilinear sampling; samples outside the source rectangle take the
 // source's colour, so the bitmap is never read outside it.
 #pragma once
 
-#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGColorSource.h"
 
 #include <cstdint>
@@ -22,14 +23,14 @@ public:
     // maps its source rectangle onto the target rectangle. Whole-pixel
     // mappings always use direct mode. A bitmap that is not 32-bit or has no
     // pixels draws nothing.
-    void Attach(const Cy_VGTransform& current, Cy_CanvasOwnBitmap* bitmap, const Cy_VGRect& source,
+    void Attach(const Cy_VGTransform& current, Cy_RawImage* bitmap, const Cy_VGRect& source,
                 const Cy_VGRect& target, bool premultiplied, int32_t mode, bool flipVertical, bool flipHorizontal);
     void Destroy();
 
     bool GenerateSpan(int32_t y0, int32_t y1, int32_t x0, int32_t x1, Cy_VGSpanColors& answer) override;
     bool IsPremultiplied() const override { return premultiplied; }
 
-    Cy_CanvasOwnBitmap* bitmap = nullptr;
+    Cy_RawImage* bitmap = nullptr;
     bool premultiplied = false;
     int32_t mode = kBilinear;
     bool flipVertical = false;

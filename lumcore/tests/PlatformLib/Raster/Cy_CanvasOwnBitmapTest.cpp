@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,33 @@ TEST(CanvasOwnBitmap, AllocationAndLockState)
     huge.AllocPixels();
     EXPECT_EQ(huge.pixels, nullptr);
     EXPECT_EQ(huge.LockState(), Cy_CanvasOwnBitmap::kLockAllocated);
+}
+
+// A frame given back while an image source draws it keeps its pixels until
+// that drawing ends; an ordinary use never frees them.
+TEST(CanvasOwnBitmap, FrameReleasedWhileInUseIsFreedByUnlock)
+{
+    Cy_RawImage frame;
+    EXPECT_EQ(frame.LockState(), 0x22u);
+    ASSERT_TRUE(frame.Create(4, 4, 4, 0));
+    EXPECT_EQ(frame.LockState(), 0x21u);
+    frame.MarkInUse();
+    EXPECT_FALSE(frame.Unlock());
+    EXPECT_NE(frame.pixels, nullptr);
+    EXPECT_EQ(frame.LockState(), 0x21u);
+
+    frame.MarkInUse();
+    EXPECT_EQ(frame.LockState(), 0x11u);
+    // What giving the image back does to a frame in use.
+    EXPECT_EQ(frame.UpdateLockState(0x0D, Cy_RawImage::kLockReleaseRequested), 0x12u);
+    EXPECT_NE(frame.pixels, nullptr);
+    EXPECT_TRUE(frame.Unlock());
+    EXPECT_EQ(frame.pixels, nullptr);
+    EXPECT_EQ(frame.LockState(), 0x22u);
+
+    EXPECT_EQ(frame.FrameRect(), Cy_Rect(0, 0, 4, 4));
+    frame.clipRect = std::make_unique<Cy_Rect>(1, 1, 3, 2);
+    EXPECT_EQ(frame.FrameRect(), Cy_Rect(1, 1, 3, 2));
 }
 
 TEST(CanvasOwnBitmap, CreateFills)

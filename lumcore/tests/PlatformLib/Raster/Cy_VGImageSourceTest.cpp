@@ -4,6 +4,7 @@
 // in-use mark.
 #include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
 
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 
@@ -163,6 +164,7 @@ TEST(ImageSource, DrawnThroughTheBlendLoop)
                Cy_VGImageSource::kNearest, false, false);
     s.FillBandsWithSource(&r, &src);
     EXPECT_EQ(px[0], 0xFF0000FFu);
+    src.Destroy();  // the source lets go of the plane before the plane goes
 }
 
 }  // namespace
