@@ -76,7 +76,7 @@ private:
     vg_line_join_e m_join = vg_bevel_join;
     vg_line_cap_e m_cap = vg_butt_cap;
     int32_t m_dashCount = 0;
-    int32_t m_dashReserved = 0;
+    [[maybe_unused]] int32_t m_dashReserved = 0;  // kept so the pattern keeps its layout
     int32_t m_dashTotal = 0;
     int32_t m_dash[kMaxDashEntries] = {};
     int32_t m_antiAliasing = 1;
