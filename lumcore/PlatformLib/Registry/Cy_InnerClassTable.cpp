@@ -6,6 +6,9 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathSegment.h"
+#include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_FontObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
@@ -70,6 +73,11 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Canvas", Cy_Canvas, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("GraphicPathData", Cy_GraphicPathData, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("GraphicPathSegment", Cy_GraphicPathSegment, 0, CY_CLASSGROUP_GRAPHICS),
+    CY_INNER_CLASS_ROW("Color", Cy_ColorObject, 0, CY_CLASSGROUP_GRAPHICS),
+    CY_INNER_CLASS_ROW("Point", Cy_PointObject, 0x11, CY_CLASSGROUP_GRAPHICS),
+    CY_INNER_CLASS_ROW("Rect", Cy_RectObject, 0x11, CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("Size", Cy_SizeObject, 0x11, CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("Font", Cy_FontObject, 0, CY_CLASSGROUP_GRAPHICS),
 });
 
 // The style value classes by style type name, in lookup order: a name

@@ -1,4 +1,4 @@
-// The colour value and its two name tables.
+// The colour value and its name tables.
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 
 #include <cstdio>
@@ -178,6 +178,11 @@ const Cy_StyleEnumInfo g_Enum_SystemColor{
     {"3DLIGHT", 0xE3E3E3, 0},
     {"INFOTEXT", 0x000000, 0},
     {"INFOBK", 0xE1FFFF, 0},
+};
+
+const Cy_StyleEnumInfo g_Enum_UserColor{
+    {"user1", int32_t(0xFF000000), 0},
+    {"user2", int32_t(0xFF000000), 0},
 };
 
 namespace {

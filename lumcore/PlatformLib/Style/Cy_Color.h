@@ -25,6 +25,9 @@ extern const Cy_StyleEnumInfo g_Enum_NamedColor;
 // Windows colour values (red in the low byte). Filled once when the library
 // loads and only read afterwards.
 extern const Cy_StyleEnumInfo g_Enum_SystemColor;
+// The user colour names a script may set on a colour object ("user1",
+// "user2"), both opaque black.
+extern const Cy_StyleEnumInfo g_Enum_UserColor;
 
 class Cy_Color : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Color)
