@@ -98,17 +98,33 @@ bool Cy_ColorObject::SetColorText(const Cy_XString& text)
 int32_t Cy_ColorObject::method_setColor(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     result.Set(int32_t(0));
-    switch (argc) {
-    case 1:
+    if (argc == 1 && args) {
         result.Set(int32_t(SetColorText(args[0].ToString()) ? 1 : 0));
         return 0;
+    }
+    if (argc != 3 && argc != 4)
+        return CY_E_MORE_ARGUMENTS;
+    if (const int32_t code = CyGraphicColorArguments(args, argc, color))
+        return code;
+    result.Set(int32_t(1));
+    return 0;
+}
+
+int32_t CyGraphicColorArguments(const Cy_Variant* args, int argc, Cy_Colorref& color)
+{
+    if (!args)
+        return CY_E_MORE_ARGUMENTS;
+    switch (argc) {
+    case 1:
+        if (const Cy_ColorObject* given = CyGraphicArgument<Cy_ColorObject>(args[0])) {
+            color = given->color;
+            return 0;
+        }
+        return CY_W_ARGUMENT_CLASS;
     case 3:
     case 4:
-        color.r = LowByte(args[0]);
-        color.g = LowByte(args[1]);
-        color.b = LowByte(args[2]);
-        color.a = argc == 4 ? LowByte(args[3]) : 255;
-        result.Set(int32_t(1));
+        color = Cy_Colorref(uint8_t(args[0].ToInt32()), uint8_t(args[1].ToInt32()), uint8_t(args[2].ToInt32()),
+                            argc == 4 ? uint8_t(args[3].ToInt32()) : 255);
         return 0;
     default:
         return CY_E_MORE_ARGUMENTS;

@@ -36,3 +36,8 @@ public:
 };
 
 using Cy_ColorObjectPtr = Cy_ObjectPtrT<Cy_ColorObject>;
+
+// The colour of setColor's arguments, shared by brushes and pens: one
+// colour object, or three or four integers (low byte each; alpha 255 when
+// left out). 0, or the method's answer for arguments it cannot take.
+int32_t CyGraphicColorArguments(const Cy_Variant* args, int argc, Cy_Colorref& color);

@@ -6,9 +6,12 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathSegment.h"
+#include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_FontObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
+#include "lumcore/PlatformLib/Graphic/Cy_GradientObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
@@ -78,6 +81,9 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Rect", Cy_RectObject, 0x11, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("Size", Cy_SizeObject, 0x11, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("Font", Cy_FontObject, 0, CY_CLASSGROUP_GRAPHICS),
+    CY_INNER_CLASS_ROW("Brush", Cy_BrushObject, 0, CY_CLASSGROUP_GRAPHICS),
+    CY_INNER_CLASS_ROW("Pen", Cy_PenObject, 0, CY_CLASSGROUP_GRAPHICS),
+    CY_INNER_CLASS_ROW("Gradation", Cy_GradientObject, 0, CY_CLASSGROUP_GRAPHICS),
 });
 
 // The style value classes by style type name, in lookup order: a name
