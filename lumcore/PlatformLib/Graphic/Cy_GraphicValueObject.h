@@ -20,11 +20,9 @@
 
 #include <cstdint>
 
-// Answers of the script methods beside the shared result codes: an argument
-// of the wrong class, and an argument of the right class with a value the
-// method cannot take. Both are warnings: the script goes on.
+// The answer of a script method given an argument of the wrong class. It is
+// a warning: the script goes on.
 inline constexpr int32_t CY_W_ARGUMENT_CLASS = 0x05000001;
-inline constexpr int32_t CY_W_ARGUMENT_VALUE = 0x05000003;
 
 // In the body of a value class, before its value fields.
 #define CY_DECLARE_GRAPHIC_VALUE(Class)                                          \
