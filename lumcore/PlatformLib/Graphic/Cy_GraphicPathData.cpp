@@ -431,7 +431,7 @@ void Cy_GraphicPathData::SetValue(const Cy_XString& text)
 Cy_XString Cy_GraphicPathData::GetValue() const
 {
     Cy_XString text;
-    Cy_XString piece;
+    Cy_XString segmentText;
     for (int i = 0; i < Count(); ++i) {
         Cy_GraphicPathSegmentPtr s = GetSegment(i);
         if (!s)
@@ -441,37 +441,37 @@ Cy_XString Cy_GraphicPathData::GetValue() const
         case 'M':
         case 'L':
         case 'T':
-            piece.Format("%c %.1f %.1f ", type, W(s->GetX()), W(s->GetY()));
+            segmentText.Format("%c %.1f %.1f ", type, W(s->GetX()), W(s->GetY()));
             break;
         case 'H':
-            piece.Format("%c %.1f ", type, W(s->GetX()));
+            segmentText.Format("%c %.1f ", type, W(s->GetX()));
             break;
         case 'V':
-            piece.Format("%c %.1f ", type, W(s->GetY()));
+            segmentText.Format("%c %.1f ", type, W(s->GetY()));
             break;
         case 'C':
-            piece.Format("%c %.1f %.1f %.1f %.1f %.1f %.1f ", type, W(s->GetCx1()), W(s->GetCy1()), W(s->GetCx2()),
+            segmentText.Format("%c %.1f %.1f %.1f %.1f %.1f %.1f ", type, W(s->GetCx1()), W(s->GetCy1()), W(s->GetCx2()),
                          W(s->GetCy2()), W(s->GetX()), W(s->GetY()));
             break;
         case 'S':
-            piece.Format("%c %.1f %.1f %.1f %.1f ", type, W(s->GetCx2()), W(s->GetCy2()), W(s->GetX()),
+            segmentText.Format("%c %.1f %.1f %.1f %.1f ", type, W(s->GetCx2()), W(s->GetCy2()), W(s->GetX()),
                          W(s->GetY()));
             break;
         case 'Q':
-            piece.Format("%c %.1f %.1f %.1f %.1f ", type, W(s->GetCx1()), W(s->GetCy1()), W(s->GetX()),
+            segmentText.Format("%c %.1f %.1f %.1f %.1f ", type, W(s->GetCx1()), W(s->GetCy1()), W(s->GetX()),
                          W(s->GetY()));
             break;
         case 'A':
-            piece.Format("%c %.1f %.1f %.1f %d %d %.1f %.1f ", type, W(s->GetRx()), W(s->GetRy()),
+            segmentText.Format("%c %.1f %.1f %.1f %d %d %.1f %.1f ", type, W(s->GetRx()), W(s->GetRy()),
                          W(s->GetAngle()), s->GetLargeArcFlag(), s->GetSweepFlag(), W(s->GetX()), W(s->GetY()));
             break;
         case 'Z':
-            piece.Format("%c ", type);
+            segmentText.Format("%c ", type);
             break;
         default:
             continue;
         }
-        text += piece;
+        text += segmentText;
     }
     text.Trim();
     return text;
