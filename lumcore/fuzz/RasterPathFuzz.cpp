@@ -11,11 +11,12 @@
 //   - every band has spans, rows in the clip box's rows and spans in column
 //     order inside the clip box's columns (without a region);
 //   - region intersections, unions and differences keep their bands in row
-//     order, without overlaps or empty bands.
+//     order, without overlaps or empty bands;
+//   - the portable and the 128-bit four-channel blur give the same bytes.
 // With the top mode bit the drawing also runs under a raw opacity byte and
 // skip rectangles, the regions are combined and drawn into a mask, and a
 // transform with raw parameters is folded into the context's matrix; the
-// surface is then blurred with a raw radius.
+// surface is then blurred with a raw radius by both builds of the blur.
 #include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
@@ -29,6 +30,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -335,7 +337,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DrawShape(in, surface, clip, region.get());
     if (mode & 128) {
         Extras(in, surface, region.get());
-        Cy_VGStackBlur(pixels.data(), width, height, in.Take<int16_t>());
+        const int radius = in.Take<int16_t>();
+        std::vector<uint32_t> wide(pixels.begin(), pixels.end());
+        Cy_VGStackBlurRGBA(pixels.data(), width, height, radius);
+        Cy_VGStackBlurRGBA128(wide.data(), width, height, radius);
+        if (!std::equal(wide.begin(), wide.end(), pixels.begin())) {
+            std::fprintf(stderr, "the two blur builds differ at radius %d\n", radius);
+            std::abort();
+        }
     }
     Cy_VGOpacity = 255;
     CySetSimdLevel(-1);

@@ -7,6 +7,19 @@
 #include <new>
 #include <vector>
 
+void Cy_CanvasOwnBitmap::ExtractAlpha(uint8_t* plane, int32_t marginX, int32_t marginY) const
+{
+    if (!plane || !pixels || format != 4 || width <= 0 || height <= 0 || marginX < 0 || marginY < 0)
+        return;
+    const int64_t stride = (int64_t(width) + 2 * int64_t(marginX) + 3) & ~int64_t(3);
+    uint8_t* out = plane + int64_t(marginY) * stride + marginX;
+    for (int32_t y = 0; y < height; ++y, out += stride) {
+        const uint8_t* in = pixels + int64_t(y) * rowLength;
+        for (int32_t x = 0; x < width; ++x)
+            out[x] = in[4 * x + 3];  // bytes blue, green, red, alpha
+    }
+}
+
 void Cy_CanvasOwnBitmap::Init(int32_t newWidth, int32_t newHeight)
 {
     Free();

@@ -18,6 +18,13 @@ class Cy_CanvasOwnBitmap : public Cy_RawImage {
 public:
     Cy_CanvasOwnBitmap() : Cy_RawImage(0) {}
 
+    // Writes the alpha byte of every pixel of this 32-bit bitmap into an
+    // 8-bit plane whose rows are ((width + 2 × marginX + 3) & ~3) bytes
+    // apart, from row marginY and column marginX on; the margins are left
+    // as they are. A bitmap that is not 32-bit or has no pixels writes
+    // nothing.
+    void ExtractAlpha(uint8_t* plane, int32_t marginX, int32_t marginY) const;
+
     // --- a canvas's cache ---------------------------------------------------
     // Frees the pixels, records width × height as the requested size and
     // allocates them (not cleared) in the cache format: 4 (32-bit) unless

@@ -1,4 +1,4 @@
-// The 128-bit build of the stack blur: the four channels of a pixel sit in
+// The 128-bit build of the four-channel stack blur: the four channels of a pixel sit in
 // four 32-bit lanes, so the sums of one step are one add or subtract each.
 // SSE2 has no 32-bit lane multiply, so the final scaling multiplies the even
 // and the odd lanes into 64-bit products and shifts those.
@@ -73,11 +73,11 @@ void BlurLine(uint32_t* line, int count, int step, int radius, Entry* stack)
 
 }  // namespace
 
-void StackBlurSse2(uint32_t* pixels, int width, int height, int radius)
+void Cy_VGStackBlurRGBA128(uint32_t* pixels, int width, int height, int radius)
 {
-    if (!pixels || width <= 0 || height <= 0)
+    if (!pixels || width <= 0 || height <= 0 || radius < 1)
         return;
-    radius = std::clamp(radius, 0, 254);
+    radius = std::min(radius, 254);
     // Entries start as an opaque black pixel until the line fills them.
     std::vector<Entry> stack(size_t(2 * radius + 1), Entry{_mm_set_epi32(255, 0, 0, 0)});
     Entry* entries = stack.data();
@@ -89,9 +89,9 @@ void StackBlurSse2(uint32_t* pixels, int width, int height, int radius)
 
 #else
 
-void StackBlurSse2(uint32_t* pixels, int width, int height, int radius)
+void Cy_VGStackBlurRGBA128(uint32_t* pixels, int width, int height, int radius)
 {
-    StackBlur(pixels, width, height, radius);
+    Cy_VGStackBlurRGBA(pixels, width, height, radius);
 }
 
 #endif

@@ -104,6 +104,39 @@ TEST(CanvasOwnBitmap, CreateFills)
     EXPECT_NE(c.pixels, nullptr);
 }
 
+// The alpha bytes land at (margin x, margin y) of a plane whose rows are
+// padded for the margins on both sides; the margins and the padding keep
+// their bytes.
+TEST(CanvasOwnBitmap, ExtractAlphaIntoPlaneWithMargins)
+{
+    Cy_CanvasOwnBitmap b;
+    ASSERT_TRUE(b.Create(3, 2, 4, 256));
+    const uint32_t words[] = {0x11AABBCC, 0x22000000, 0x33FFFFFF, 0x44000000, 0x00FFFFFF, 0xFF000000};
+    std::memcpy(b.pixels, words, sizeof words);
+
+    struct Row {
+        int marginX, marginY, stride;
+    };
+    for (const Row& r : {Row{0, 0, 4}, Row{1, 2, 8}, Row{3, 1, 12}}) {
+        SCOPED_TRACE(r.marginX);
+        std::vector<uint8_t> plane(size_t(r.stride) * (2 + 2 * r.marginY), 0x77);
+        b.ExtractAlpha(plane.data(), r.marginX, r.marginY);
+        for (int y = 0; y < 2 + 2 * r.marginY; ++y)
+            for (int x = 0; x < r.stride; ++x) {
+                const int bx = x - r.marginX, by = y - r.marginY;
+                const bool inside = bx >= 0 && bx < 3 && by >= 0 && by < 2;
+                EXPECT_EQ(plane[size_t(y * r.stride + x)], inside ? words[by * 3 + bx] >> 24 : 0x77u) << x << "," << y;
+            }
+    }
+
+    // Only a 32-bit bitmap has alpha bytes to give.
+    Cy_CanvasOwnBitmap mask;
+    ASSERT_TRUE(mask.Create(3, 2, 1, 9));
+    std::vector<uint8_t> plane(8, 0x77);
+    mask.ExtractAlpha(plane.data(), 0, 0);
+    EXPECT_EQ(plane, std::vector<uint8_t>(8, 0x77));
+}
+
 std::vector<uint8_t> Pixels(std::initializer_list<uint32_t> words)
 {
     std::vector<uint8_t> out;
