@@ -359,6 +359,20 @@ public:
     Cy_CanvasEffect* GetCanvasEffectProp() const { return m_effect; }
     void GetEffectAreaMargin(int* left, int* top, int* right, int* bottom) const;
     void InflateRectWithEffectArea(Cy_Rect& rect) const;
+    // Effect images, built by the preparation pass of a canvas invalidated
+    // since the last paint; each maker answers 1. An inner shadow makes
+    // nothing.
+    int MakeEffectBlur(Cy_Painter& painter);
+    int MakeEffectDropShadow(Cy_Painter& painter);
+    int MakeEffectOuterShadow(Cy_Painter& painter);
+    int MakeEffectInnerShadow(Cy_Painter& painter);
+    int MakeEffectGlow(Cy_Painter& painter);
+    // Draw one effect image in the painter's current coordinate space,
+    // whose origin is the canvas's top-left corner: 1 when drawn, 0 when
+    // the effect is off or has no image.
+    int DrawEffectShadow(Cy_Painter& painter);
+    int DrawEffectGlow(Cy_Painter& painter);
+    int DrawEffectBlur(Cy_Painter& painter);
 
     // Hit testing: 0 outside, 1 in the client area, 3 in the non-client part.
     int HitTestCanvas(const Cy_Point& point, _CYCANVASCOORDINATE kind) const;

@@ -3,6 +3,15 @@
 // values; the canvas owns the block and its images and frees them when it
 // is destroyed. An effect is on when its size (the blur radius for the
 // blur) is above 0.
+//
+// The images (built and drawn by the canvas, Cy_CanvasEffect.cpp), with w
+// and h the canvas's size (0 for a negative one), S the shadow size, B the
+// blur and M = glow size + 5:
+//   blur    32-bit  (w + 4B) x (h + 4B), the canvas's corner at (2B, 2B)
+//   shadow  8-bit   (w + 4S) x (h + 4S), the corner at (2S, 2S)
+//   glow    8-bit   (w + 2M) x (h + 2M), the corner at (M, M)
+// An image with a side above kMaxImageSide is not made, nor one whose
+// pixels cannot be allocated: the effect then draws nothing.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
@@ -11,6 +20,10 @@
 
 class Cy_CanvasEffect {
 public:
+    // The rasteriser draws nothing beyond 16384 pixels, so no effect image
+    // needs to be larger; the limit also keeps every size within 32 bits.
+    static constexpr int64_t kMaxImageSide = 16384;
+
     Cy_CanvasEffect() = default;
     ~Cy_CanvasEffect() { FreeImages(); }
     Cy_CanvasEffect(const Cy_CanvasEffect&) = delete;

@@ -15,8 +15,11 @@
 // Every matrix save has its restore and every clip and opacity group is
 // closed before the canvas that opened it returns.
 //
-// Effects (shadow, glow, blur) and animations plug in here later: the
-// hooks below draw nothing yet and no animation event is fired.
+// A container's effects (Cy_CanvasEffect.cpp) join both passes: the
+// preparation rebuilds the effect images of a canvas invalidated since the
+// last paint, and the real paint draws shadow and glow beneath the content
+// and the blurred image in its place. Animations plug in here later: no
+// animation event is fired yet.
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -24,6 +27,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
 #include "lumcore/WindowLib/Cy_CanvasEffect.h"
+#include "WindowLib/Cy_CanvasPaint_p.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 
 #include <algorithm>
@@ -31,13 +35,24 @@
 
 namespace {
 
-// Effect drawing hooks. Each answers whether it drew; until effects are
-// built none draws, so a canvas always draws its own content.
-bool DrawEffectShadow(Cy_Canvas&, Cy_Painter&) { return false; }
-bool DrawEffectGlow(Cy_Canvas&, Cy_Painter&) { return false; }
-bool DrawEffectBlur(Cy_Canvas&, Cy_Painter&) { return false; }
-// Rebuilds a container's effect images after an invalidation.
-void RebuildEffectImages(Cy_Canvas&, Cy_Painter&) {}
+// Rebuilds a container's effect images after an invalidation: the blur,
+// the shadow of its type (an inner shadow makes nothing), the glow.
+void RebuildEffectImages(Cy_Canvas& canvas, Cy_Painter& painter)
+{
+    const Cy_CanvasEffect* effect = canvas.GetCanvasEffectProp();
+    if (effect->blur > 0)
+        canvas.MakeEffectBlur(painter);
+    if (effect->shadowSize > 0) {
+        if (effect->shadowType == 0)
+            canvas.MakeEffectDropShadow(painter);
+        else if (effect->shadowType == 1)
+            canvas.MakeEffectOuterShadow(painter);
+        else
+            canvas.MakeEffectInnerShadow(painter);
+    }
+    if (effect->glowSize > 0)
+        canvas.MakeEffectGlow(painter);
+}
 
 int BlurOf(const Cy_Canvas& canvas)
 {
@@ -92,29 +107,30 @@ void ForCreatedChildren(const Cy_Canvas& canvas, int first, int last, Visit visi
     }
 }
 
-// Draws a 32-bit bitmap, as rendered by DrawCanvasToBitmap (colours
-// premultiplied by their alpha), into (0, 0, width, height) of the current
-// coordinate space.
-void RenderBitmap(Cy_Painter& painter, Cy_CanvasOwnBitmap& bitmap)
+}  // namespace
+
+void CyRenderCanvasBitmap(Cy_Painter& painter, Cy_CanvasOwnBitmap& bitmap, const Cy_VGRect& target)
 {
     Cy_PainterContext* context = painter.GetCurrentRasterizer();
     if (!context || !bitmap.pixels || bitmap.width <= 0 || bitmap.height <= 0)
         return;
     const Cy_VGRect whole{0, 0, bitmap.width, bitmap.height};
     Cy_VGImageSource source;
-    source.Attach(context->matrix, &bitmap, whole, whole, true, painter.GetImageFilter(), false, false);
+    source.Attach(context->matrix, &bitmap, whole, target, true, painter.GetImageFilter(), false, false);
     Cy_VGPathRenderer& path = context->pathRenderer;
     context->ConfigureRenderer(path);
     path.fillRule = Cy_VGPathRenderer::kNonZero;
     path.Reset();
-    path.AddVertex(0, 0, Cy_VGPathRenderer::kMoveTo);
-    path.AddVertex(bitmap.width, 0, 2);
-    path.AddVertex(bitmap.width, bitmap.height, 2);
-    path.AddVertex(0, bitmap.height, 2);
+    path.AddVertex(target.left, target.top, Cy_VGPathRenderer::kMoveTo);
+    path.AddVertex(target.right, target.top, 2);
+    path.AddVertex(target.right, target.bottom, 2);
+    path.AddVertex(target.left, target.bottom, 2);
     path.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
     context->Render(path, source);
     source.Destroy();
 }
+
+namespace {
 
 // Renders canvas into bitmap through the painter's offscreen context (the
 // shared body of both classes' DrawCanvasToBitmap).
@@ -176,10 +192,10 @@ void PaintOwnBitmapLayer(Cy_Canvas& canvas, const Cy_Rect& rect, Cy_Painter& pai
         canvas.RenderOwnBitmap(painter);
     } else if (visible) {
         if (!isRoot) {
-            DrawEffectShadow(canvas, painter);
-            DrawEffectGlow(canvas, painter);
+            canvas.DrawEffectShadow(painter);
+            canvas.DrawEffectGlow(painter);
         }
-        const bool blurDrawn = !plain && DrawEffectBlur(canvas, painter);
+        const bool blurDrawn = !plain && canvas.DrawEffectBlur(painter);
         if (!blurDrawn)
             content();
     }
@@ -287,7 +303,7 @@ int32_t Cy_Canvas::DrawCanvasToImageObject(Cy_Painter&, const Cy_Rect&, Cy_Image
 void Cy_Canvas::RenderOwnBitmap(Cy_Painter& painter)
 {
     if (m_ownBitmap)
-        RenderBitmap(painter, *m_ownBitmap);
+        CyRenderCanvasBitmap(painter, *m_ownBitmap, Cy_VGRect{0, 0, m_ownBitmap->width, m_ownBitmap->height});
 }
 
 // --- container ---------------------------------------------------------------------------
@@ -340,9 +356,9 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
         } else {
             if ((!m_effect || m_effect->blur < 1) && m_attachedObject)
                 m_attachedObject->_OnSetSkipRegion(this, &painter);
-            DrawEffectShadow(*this, painter);
-            DrawEffectGlow(*this, painter);
-            if (!DrawEffectBlur(*this, painter)) {
+            DrawEffectShadow(painter);
+            DrawEffectGlow(painter);
+            if (!DrawEffectBlur(painter)) {
                 const int count = GetChildCount();
                 const int clientCount = count - m_ncChildCount;
                 if (HasPermitBands(painter))

@@ -47,6 +47,10 @@ public:
         (void)data;
     }
     virtual void ApplyCanvasStyleAll() {}
+    // The largest corner radius of the component's rounded border: the glow
+    // and the outer shadow leave that much of the corners uncovered. The
+    // least component has square corners.
+    virtual int GetMaxRoundBorderRadius() { return 0; }
     // The component's keyboard accelerators for a system message bound for
     // one of its windows: 1 when the message was taken.
     virtual int TranslateAcceleratorW(MSG& msg)

@@ -58,6 +58,15 @@ void Cy_PainterContext::BindSurface(uint32_t* pixels, int32_t width, int32_t hei
     AttachTarget(pixels, width, height, keepAlpha);
 }
 
+void Cy_PainterContext::BindRegionArea(int32_t width, int32_t height)
+{
+    // Binding no pixels keeps the surface's size, so the size is set first.
+    surface.pixels = nullptr;
+    surface.width = std::max(width, 0);
+    surface.height = std::max(height, 0);
+    AttachTarget(nullptr, width, height, false);
+}
+
 void Cy_PainterContext::PreparePass(const Cy_VGRect& rect)
 {
     bound = Cy_VGRect{0, 0, std::max(surface.width, 0), std::max(surface.height, 0)};

@@ -38,6 +38,9 @@ public:
 
     // Binds the target surface and selects its span routines.
     void BindSurface(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha);
+    // Binds no pixels but a bound of width × height: clip regions are then
+    // built over that area (an 8-bit mask's) while nothing can be drawn.
+    void BindRegionArea(int32_t width, int32_t height);
     // Readies a paint pass over the bound surface: bound and clip box become
     // the surface's bounds in the context and in every renderer, the permit
     // region is emptied, the approximation scale is recomputed and the pass

@@ -34,8 +34,9 @@ namespace cy_paint_test {
 
 // A component that draws the way real ones do: its non-client part filled
 // with a frame colour, its client area clipped and filled, then an optional
-// line of text. It answers the non-client measure with its margins and
-// notes what the painter was like when it drew.
+// line of text. It answers the non-client measure with its margins, gives
+// its outline (the canvas rectangle, rounded by cornerRadius) to the
+// effects, and notes what the painter was like when it drew.
 class PaintComponent : public Cy_Component {
 public:
     int32_t ProcessMessageMap(void* message, int& handled) override
@@ -57,6 +58,19 @@ public:
             Fill(*painter, Cy_Rect(0, 0, int32_t(r.Width()), int32_t(r.Height())), frame);
         return 0;
     }
+
+    int32_t _OnSetNCRegion(Cy_Canvas* canvas, Cy_Painter* painter) override
+    {
+        const Cy_Rect r = canvas->GetCanvasRect();
+        const Cy_Rect outline(0, 0, int32_t(r.Width()), int32_t(r.Height()));
+        if (cornerRadius > 0)
+            painter->SetClippingRoundRect(outline, cornerRadius, cornerRadius, 15);
+        else
+            painter->SetClippingRect(outline);
+        return 0;
+    }
+
+    int GetMaxRoundBorderRadius() override { return cornerRadius; }
 
     int32_t _OnSetRegion(Cy_Canvas* canvas, Cy_Painter* painter) override
     {
@@ -97,6 +111,7 @@ public:
     std::string text;
     uint32_t textColour = 0xFF000000;
     int32_t margins[4] = {0, 0, 0, 0};
+    int32_t cornerRadius = 0;
     int draws = 0;
     double opacitySeen = 0;
     uint8_t alphaSeen = 0;
