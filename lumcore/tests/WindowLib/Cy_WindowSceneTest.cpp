@@ -18,6 +18,8 @@
 //   exactly and alpha is not (the read-back says so: alphaKept is false).
 #include "tests/WindowLib/Cy_PaintScene.h"
 
+#include "lumcore/WindowLib/Cy_CanvasEffect.h"
+
 #include "platform/image/PngWrite.h"
 
 #include <zlib.h>
@@ -197,4 +199,46 @@ TEST_F(Cy_WindowSceneTest, LayeredWindowKeepsItsAlpha)
 
     PaintAll();
     ExpectScene("layered");
+}
+
+// Effects: a card with a soft drop shadow holding a label, a button with
+// a glow, and a rounded badge with an outer shadow cast down and right.
+// The effect colours are opaque, so the window keeps alpha 255 as the
+// screen shows it.
+TEST_F(Cy_WindowSceneTest, ShadowAndGlow)
+{
+    Cy_ContainerCanvas* root = MakeWindow(160, 100, kPaper);
+    auto effectOf = [](Cy_Canvas* canvas) {
+        EXPECT_EQ(canvas->CreateCanvasEffectProp(), 1);
+        return canvas->GetCanvasEffectProp();
+    };
+
+    Cy_ContainerCanvas* card = Container(root, Cy_Rect(12, 12, 84, 60), kPanel);
+    Cy_CanvasEffect* shadow = effectOf(card);
+    shadow->shadowOffsetX = 3;
+    shadow->shadowOffsetY = 4;
+    shadow->shadowSize = 4;
+    shadow->shadowColor = 0xFF9A9890;
+    Cy_ContainerCanvas* label = Container(card, Cy_Rect(6, 6, 66, 24), 0);
+    Of(label)->text = "Card";
+    Of(label)->textColour = 0xFF1A202C;
+
+    Cy_ContainerCanvas* button = Container(root, Cy_Rect(104, 20, 144, 40), kAccent);
+    Of(button)->text = "Go";
+    Of(button)->textColour = 0xFFFFFFFF;
+    Cy_CanvasEffect* glow = effectOf(button);
+    glow->glowSize = 4;
+    glow->glowColor = 0xFF63B3ED;
+
+    Cy_ContainerCanvas* badge = Container(root, Cy_Rect(104, 60, 144, 84), kWarm);
+    Of(badge)->cornerRadius = 6;
+    Cy_CanvasEffect* outer = effectOf(badge);
+    outer->shadowType = 1;
+    outer->shadowOffsetX = 2;
+    outer->shadowOffsetY = 3;
+    outer->shadowSize = 3;
+    outer->shadowColor = 0xFF8A6A50;
+
+    PaintAll();
+    ExpectScene("effects");
 }
