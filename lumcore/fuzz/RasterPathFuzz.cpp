@@ -16,7 +16,8 @@
 // With the top mode bit the drawing also runs under a raw opacity byte and
 // skip rectangles, the regions are combined and drawn into a mask, and a
 // transform with raw parameters is folded into the context's matrix; the
-// surface is then blurred with a raw radius by both builds of the blur.
+// surface is then blurred with a raw radius by both builds of the blur,
+// and its alpha bytes as an 8-bit plane, whole and in raw edge bands.
 #include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
@@ -345,6 +346,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::fprintf(stderr, "the two blur builds differ at radius %d\n", radius);
             std::abort();
         }
+        // The 8-bit plane blurs over the alpha bytes, in a plane sized
+        // exactly, with raw edge bands.
+        const int stride = (width + 3) & ~3;
+        std::vector<uint8_t> plane(size_t(stride) * size_t(height));
+        for (size_t i = 0; i < plane.size() && i < pixels.size(); ++i)
+            plane[i] = uint8_t(pixels[i] >> 24);
+        const int inner = in.Take<int32_t>(), band = in.Take<int32_t>();
+        Cy_VGStackBlurAlphaInset(plane.data(), width, height, radius, inner, band);
+        Cy_VGStackBlurAlpha(plane.data(), width, height, radius);
     }
     Cy_VGOpacity = 255;
     CySetSimdLevel(-1);
