@@ -16,7 +16,7 @@
 // colour. Outer shadow and glow depend only on the outline, so they are
 // kept while their size stays; drop shadow and blur depend on the content
 // and are made again on every rebuild.
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/WindowLib/Cy_CanvasEffect.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -24,7 +24,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
-#include "lumcore/WindowLib/Cy_CanvasEffect.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
 #include "WindowLib/Cy_CanvasPaint_p.h"
 
 #include <algorithm>
