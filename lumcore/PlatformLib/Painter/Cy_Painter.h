@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
 #include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 
 #include <cstdint>
@@ -86,6 +87,45 @@ public:
     // line (set to the paragraph's width with flag 16).
     int GetTextExtentSubLine(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& rect, int& maxWidth,
                              unsigned flags, int, int);
+
+    // Images. An image is the image loader's frame list (Cy_ImageLoadInfoList
+    // behind the void*); index picks the frame. The information members
+    // answer -1, null or 0 for a null list, an index past the frames or a
+    // null frame, and the drawing members draw nothing then.
+    static int32_t GetImageSize(void* image, int* width, int* height, uint32_t index);
+    // out = (0, 0, width, height) of the frame's bitmap.
+    static int32_t GetImageSize(void* image, Cy_Rect& out, uint32_t index);
+    static unsigned char* GetImageData(void* image, int* width, int* height, uint32_t index);
+    static uint32_t GetImageFrameCount(void* image);
+    static uint32_t GetImageFrameDelayTime(void* image, uint32_t index);
+    // A new one-frame list holding source box-resampled to width × height
+    // (0 counts as 1); the caller owns it. Null when the source has no
+    // 32-bit pixels or the new bitmap cannot be made.
+    static Cy_ImageLoadInfoList* CreateResampleImage(Cy_ImageLoadInfo* source, int width, int height);
+
+    // The whole bitmap stretched into rect, its pixels taken as premultiplied.
+    void DrawRawImage(const Cy_Rect& rect, const Cy_RawImage& image);
+    // Placement by the alignment word: 4 centre, 8 right (else left); 1
+    // middle, 2 bottom (else top). With stretch the frame fills rect.
+    void DrawImage(const Cy_Rect& rect, void* image, int stretch, uint32_t align, uint32_t index);
+    // The frame repeated over rect in both directions from its aligned place.
+    void DrawTiledImage(const Cy_Rect& rect, void* image, uint32_t align, uint32_t index);
+    // mode: bits 1 and 2 tile across and down from the anchor (4 and 8 alone
+    // draw one clipped tile there), 256 puts the image's corners into the
+    // rectangle's corners; otherwise stretch fills rect or the frame is
+    // drawn at its size at the anchor, which the percentages place within
+    // rect (0 left or top, 100 right or bottom), clipped to rect.
+    void DrawOffsetImage(const Cy_Rect& rect, void* image, int stretch, uint32_t mode, int xPercent, int yPercent,
+                         uint32_t index);
+    // Nine slices: corners of cornerWidth × cornerHeight keep their size;
+    // edges and centre are stretched, or with tile repeated at their size.
+    void DrawSplitStrechImage(const Cy_Rect& rect, void* image, int cornerWidth, int cornerHeight, int tile,
+                              uint32_t index);
+    // Cell cell of cellCount equal cells side by side in frame 0: tiled
+    // (modes 1, 2, 3), split-stretched or stretched (16), or placed by the
+    // percentages at its own size.
+    void DrawArrayImage(const Cy_Rect& rect, void* image, int cell, int cellCount, int mode, int cornerWidth,
+                        int cornerHeight, int xPercent, int yPercent);
 
     Cy_WindowImageBitmap& GetWindowImageBitmap() { return m_backBuffer; }
     // The context drawing goes to; canvas code points it at the auxiliary

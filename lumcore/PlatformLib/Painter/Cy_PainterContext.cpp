@@ -238,3 +238,28 @@ void Cy_PainterContext::FillRect(const Cy_VGRect& rect, uint32_t colour)
     rectRenderer.SetExcludedRect(Cy_VGRect{});
     Render(rectRenderer, colour);
 }
+
+void Cy_PainterContext::FillRect(const Cy_VGRect& rect, Cy_VGColorSource& source)
+{
+    if (rect.left >= rect.right || rect.top >= rect.bottom)
+        return;
+    if (matrix.kind == Cy_VGTransform::kIdentity || matrix.kind == Cy_VGTransform::kTranslate) {
+        // A whole-pixel translation moves the edges; they are held to the
+        // 32-bit range so no offset can wrap.
+        const int64_t dx = matrix.kind ? int64_t(std::clamp(matrix.tx, -2147483648.0, 2147483647.0)) : 0;
+        const int64_t dy = matrix.kind ? int64_t(std::clamp(matrix.ty, -2147483648.0, 2147483647.0)) : 0;
+        auto moved = [](int32_t edge, int64_t by) {
+            return int32_t(std::clamp<int64_t>(edge + by, INT32_MIN, INT32_MAX));
+        };
+        ConfigureRenderer(rectRenderer);
+        rectRenderer.SetRect(moved(rect.left, dx), moved(rect.top, dy), moved(rect.right, dx), moved(rect.bottom, dy));
+        rectRenderer.SetExcludedRect(Cy_VGRect{});
+        Render(rectRenderer, source);
+        return;
+    }
+    ConfigureRenderer(pathRenderer);
+    pathRenderer.fillRule = Cy_VGPathRenderer::kEvenOdd;
+    pathRenderer.Reset();
+    AddRectPath(rect);
+    Render(pathRenderer, source);
+}

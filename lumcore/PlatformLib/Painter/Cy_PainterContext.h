@@ -75,6 +75,11 @@ public:
     // An axis-aligned rectangle in device pixels, for callers that fill
     // whole-pixel boxes (and the painter's own tests).
     void FillRect(const Cy_VGRect& rect, uint32_t colour);
+    // The rectangle through the current matrix filled from a colour source:
+    // pixel-aligned while the matrix is the identity or a whole-pixel
+    // translation, else its outline through the path renderer. Nothing for
+    // an empty rectangle.
+    void FillRect(const Cy_VGRect& rect, Cy_VGColorSource& source);
 
     const Cy_VGRegion* CurrentClipRegion() const { return clipRegion; }
 
