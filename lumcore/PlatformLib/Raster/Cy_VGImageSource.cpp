@@ -26,13 +26,36 @@ int64_t Fixed(double v)
     return int64_t(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
 }
 
-uint32_t Byte(uint32_t w, int i) { return (w >> (8 * i)) & 255u; }
-
+// The blends work on several bytes of a pixel at once, each in a lane wide
+// enough that no sum carries into its neighbour: a byte times a weight of
+// at most 256 fits 16 bits, a second weighting 24.
 uint32_t Mix(uint32_t a, uint32_t b, uint32_t f)
 {
+    const uint32_t g = 256 - f;
+    const uint32_t even = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t odd = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return even | odd;
+}
+
+// Bytes 0 and 2 (shift 0) or 1 and 3 (shift 8) of a pixel in two 32-bit
+// lanes.
+uint64_t Lanes(uint32_t w, int shift)
+{
+    w >>= shift;
+    return uint64_t(w & 0xFFu) | uint64_t((w >> 16) & 0xFFu) << 32;
+}
+
+// Four pixels weighted in both directions with one rounding at the end.
+uint32_t MixFour(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy)
+{
+    const uint64_t gx = 256 - fx, gy = 256 - fy;
     uint32_t out = 0;
-    for (int i = 0; i < 4; ++i)
-        out |= ((Byte(a, i) * (256 - f) + Byte(b, i) * f) >> 8) << (8 * i);
+    for (int shift : {0, 8}) {
+        const uint64_t top = Lanes(p00, shift) * gx + Lanes(p10, shift) * fx;
+        const uint64_t bottom = Lanes(p01, shift) * gx + Lanes(p11, shift) * fx;
+        const uint64_t sum = top * gy + bottom * fy;
+        out |= uint32_t((sum >> 16) & 0xFFu) << shift | uint32_t((sum >> 48) & 0xFFu) << (16 + shift);
+    }
     return out;
 }
 
@@ -147,13 +170,7 @@ uint32_t Cy_VGImageSource::Sample(int64_t u, int64_t v) const
     const uint32_t p00 = Pixel(c, r), p10 = Pixel(c + 1, r), p01 = Pixel(c, r + 1), p11 = Pixel(c + 1, r + 1);
     if (twoStageBilinear_)
         return Mix(Mix(p00, p10, fx), Mix(p01, p11, fx), fy);
-    uint32_t out = 0;
-    for (int i = 0; i < 4; ++i) {
-        const uint32_t top = Byte(p00, i) * (256 - fx) + Byte(p10, i) * fx;
-        const uint32_t bottom = Byte(p01, i) * (256 - fx) + Byte(p11, i) * fx;
-        out |= ((top * (256 - fy) + bottom * fy) >> 16) << (8 * i);
-    }
-    return out;
+    return MixFour(p00, p10, p01, p11, fx, fy);
 }
 
 bool Cy_VGImageSource::Direct(int32_t y0, int32_t y1, int32_t x0, int32_t x1, Cy_VGSpanColors& answer)
