@@ -453,4 +453,7 @@ TEST_F(PainterImageTest, ResampledImagesAreOneFrameListsOfTheirOwn)
 
     EXPECT_EQ(Cy_Painter::CreateResampleImage(nullptr, 2, 2), nullptr);
     EXPECT_EQ(Cy_Painter::CreateResampleImage(source, 4 * 300, 1), nullptr);  // beyond 256 times
+    // 51200 x 51200 x 4 bytes is past the allocation limit: no list.
+    Cy_RawImage* large = AddFrame(200, 200, [](int, int) { return kBlack; });
+    EXPECT_EQ(Cy_Painter::CreateResampleImage(large, 51200, 51200), nullptr);
 }
