@@ -26,6 +26,9 @@ public:
     int CanApplyReadonlyPseudo() const override { return m_state == 132 ? 1 : 0; }
     void SetStateWord(uint16_t state) { m_state = state; }
     virtual void Redraw(int) {}
+    // Non-zero while the component is being set up and takes no repaint
+    // requests (an animated picture's frame change asks only when it is 0).
+    virtual int IsInit() const { return 0; }
     // The application state this component belongs to; none until the
     // application layer sets it.
     virtual Cy_PlatformGlobal* GetPlatformGlobal() { return m_global; }
