@@ -52,22 +52,23 @@ int WriteBytes(GifFileType* gif, const GifByteType* data, int length)
     return length;
 }
 
-// Reads one image's indices, de-interlaced, into indices (width × height).
-bool ReadIndices(GifFileType* gif, int width, int height, bool interlaced, std::vector<GifByteType>& indices)
+// The rows of an image in the order they are stored: top down, or the
+// four interlaced passes.
+std::vector<int> StoredRowOrder(int height, bool interlaced)
 {
-    static const int kStart[] = {0, 4, 2, 1};
-    static const int kStep[] = {8, 8, 4, 2};
+    std::vector<int> order;
+    order.reserve(size_t(height));
     if (!interlaced) {
         for (int y = 0; y < height; ++y)
-            if (DGifGetLine(gif, indices.data() + size_t(y) * size_t(width), width) != GIF_OK)
-                return false;
-        return true;
+            order.push_back(y);
+        return order;
     }
+    static const int kStart[] = {0, 4, 2, 1};
+    static const int kStep[] = {8, 8, 4, 2};
     for (int pass = 0; pass < 4; ++pass)
         for (int y = kStart[pass]; y < height; y += kStep[pass])
-            if (DGifGetLine(gif, indices.data() + size_t(y) * size_t(width), width) != GIF_OK)
-                return false;
-    return true;
+            order.push_back(y);
+    return order;
 }
 
 // Skips the rest of an extension's sub-blocks.
@@ -86,7 +87,7 @@ void Decode(GifFileType* gif, FrameSink& sink)
     int screenWidth = gif->SWidth;
     int screenHeight = gif->SHeight;
     std::vector<uint8_t> base;  // the screen the next image is drawn onto
-    std::vector<GifByteType> indices;
+    std::vector<GifByteType> row;
     std::vector<uint32_t> delays;
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     for (;;) {
@@ -127,12 +128,9 @@ void Decode(GifFileType* gif, FrameSink& sink)
                 break;
             }
         }
-        try {
-            indices.assign(size_t(desc.Width) * size_t(desc.Height), 0);
-        } catch (const std::bad_alloc&) {
-            break;
-        }
-        if (!ReadIndices(gif, desc.Width, desc.Height, desc.Interlace, indices))
+        // An image is read whole even where it lies off the screen, so its
+        // own size is held to the limit too.
+        if (!sink.Fits(desc.Width, desc.Height))
             break;
         Cy_ImageLoadInfo* frame = sink.NewFrame(screenWidth, screenHeight);
         if (!frame)
@@ -141,11 +139,23 @@ void Decode(GifFileType* gif, FrameSink& sink)
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
         const int right = std::min(screenWidth, desc.Left + desc.Width);
         const int bottom = std::min(screenHeight, desc.Top + desc.Height);
-        for (int y = desc.Top; y < bottom; ++y) {
-            const GifByteType* row = indices.data() + size_t(y - desc.Top) * size_t(desc.Width);
+        bool complete = true;
+        try {
+            row.resize(size_t(desc.Width));
+        } catch (const std::bad_alloc&) {
+            complete = false;
+        }
+        for (const int line : complete ? StoredRowOrder(desc.Height, desc.Interlace) : std::vector<int>()) {
+            if (DGifGetLine(gif, row.data(), desc.Width) != GIF_OK) {
+                complete = false;
+                break;
+            }
+            const int y = desc.Top + line;
+            if (y >= bottom || right <= desc.Left)
+                continue;
             uint8_t* out = frame->pixels + (size_t(y) * size_t(screenWidth) + size_t(desc.Left)) * 4;
             for (int x = desc.Left; x < right; ++x, out += 4) {
-                const int index = row[x - desc.Left];
+                const int index = row[size_t(x - desc.Left)];
                 if (index == control.TransparentColor)
                     continue;
                 if (map && index < map->ColorCount) {
@@ -158,6 +168,10 @@ void Decode(GifFileType* gif, FrameSink& sink)
                 }
                 out[3] = 255;
             }
+        }
+        if (!complete) {
+            FrameSink::Discard(frame);
+            break;
         }
         // What the next image is drawn onto.
         if (control.DisposalMode == DISPOSE_BACKGROUND) {

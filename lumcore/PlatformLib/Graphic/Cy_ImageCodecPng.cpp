@@ -48,7 +48,7 @@ void Flush(png_structp) {}
 
 // Decodes into frame, which DecodePng allocated once the header was read;
 // separated so that setjmp's frame holds no objects with destructors.
-bool ReadPng(png_structp png, png_infop info, FrameSink& sink, Cy_ImageLoadInfo** frame)
+bool ReadPng(png_structp png, png_infop info, FrameSink& sink, Cy_ImageLoadInfo** frame, png_bytep** rows)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -72,11 +72,11 @@ bool ReadPng(png_structp png, png_infop info, FrameSink& sink, Cy_ImageLoadInfo*
     *frame = sink.NewFrame(int32_t(width), int32_t(height));
     if (!*frame)
         return false;
-    png_bytep* rows = static_cast<png_bytep*>(png_malloc(png, sizeof(png_bytep) * height));
+    // Freed by the caller: a longjmp out of png_read_image skips this frame.
+    *rows = static_cast<png_bytep*>(png_malloc(png, sizeof(png_bytep) * height));
     for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = (*frame)->pixels + size_t(y) * width * 4;
-    png_read_image(png, rows);
-    png_free(png, rows);
+        (*rows)[y] = (*frame)->pixels + size_t(y) * width * 4;
+    png_read_image(png, *rows);
     return true;
 }
 
@@ -111,10 +111,12 @@ void DecodePng(const uint8_t* data, size_t size, FrameSink& sink)
     }
     png_set_read_fn(png, &reader, ReadBytes);
     Cy_ImageLoadInfo* frame = nullptr;
-    if (ReadPng(png, info, sink, &frame))
+    png_bytep* rows = nullptr;
+    if (ReadPng(png, info, sink, &frame, &rows))
         sink.Add(frame);
     else
         FrameSink::Discard(frame);
+    png_free(png, rows);
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
