@@ -207,6 +207,25 @@ TEST(Cy_ImageLoaderTest, GifKeepsEveryFrameAndItsDelay)
     EXPECT_EQ(fromFile.Frame(2)->delay, 250u);
 }
 
+TEST(Cy_ImageLoaderTest, GifFramesAreComposedByTheirDisposal)
+{
+    // 6 × 6 on a clear screen: a red square at 0-2 (then restored to the
+    // background), a blue one at 1-3 (then restored to what was before it),
+    // a red one at 2-4. The diagonal of each composed frame:
+    Image image(Decode(ReadFixture("dispose.gif")));
+    ASSERT_EQ(image.Count(), 3);
+    const std::array<int, 4> clear{0, 0, 0, 0};
+    const std::array<int, 4> diagonal[3][6] = {
+        {kRed, kRed, kRed, clear, clear, clear},
+        {clear, kBlue, kBlue, kBlue, clear, clear},
+        {clear, clear, kRed, kRed, kRed, clear},
+    };
+    for (int frame = 0; frame < 3; ++frame)
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(image.Pixel(frame, i, i), diagonal[frame][i]) << frame << " " << i;
+    EXPECT_EQ(image.Frame(1)->delay, 40u);
+}
+
 TEST(Cy_ImageLoaderTest, RleBitmapsDecode)
 {
     // 4 × 2, 8-bit RLE: bottom row a run of three 1s and one 2, top row an
