@@ -56,6 +56,9 @@ int Milliseconds(Clock::duration span)
 
 Cy_AnimationGIF::Cy_AnimationGIF()
 {
+    // The thread and the ticket table are made before any player, so they
+    // are destroyed after the last one, even a player with static storage.
+    Cy_AnimationGIFThread::Get();
     std::lock_guard<std::recursive_mutex> guard(PlayersLock());
     m_ticket = ++g_nextTicket;
     Players()[m_ticket] = this;
