@@ -201,36 +201,47 @@ int32_t Mod(int64_t v, int64_t m) { return int32_t(((v % m) + m) % m); }
 
 }  // namespace
 
-bool Cy_VGDashFrameRenderer::Usable() const
+bool Cy_VGDashFrameRenderer::PatternUsable(const Cy_VGDashPattern* pattern)
 {
-    if (!pattern_ || pattern_->count <= 0 || pattern_->count > Cy_VGDashPattern::kMaxEntries)
+    if (!pattern || pattern->count <= 0 || pattern->count > Cy_VGDashPattern::kMaxEntries)
         return false;
     int64_t sum = 0;
-    for (int i = 0; i < pattern_->count; ++i) {
-        if (pattern_->lengths[i] < 0)
+    for (int i = 0; i < pattern->count; ++i) {
+        if (pattern->lengths[i] < 0)
             return false;
-        sum += pattern_->lengths[i];
+        sum += pattern->lengths[i];
     }
     return sum > 0;
 }
 
-void Cy_VGDashFrameRenderer::SetPattern(const Cy_VGDashPattern* pattern)
+bool Cy_VGDashFrameRenderer::SideStarts(const Cy_VGDashPattern* pattern, const Cy_VGRect& box, int32_t width,
+                                        int32_t starts[4])
 {
-    pattern_ = pattern;
-    topStart = rightStart = leftStart = bottomStart = 0;
-    if (!Usable())
-        return;
+    if (!PatternUsable(pattern))
+        return false;
     int64_t period = 0;
     for (int i = 0; i < pattern->count; ++i)
         period += pattern->lengths[i];
     const int64_t s = pattern->start, w = width;
     const int64_t bw = int64_t(box.right) - box.left, bh = int64_t(box.bottom) - box.top;
-    topStart = Mod(s, period);
-    rightStart = Mod(s + bw, period);
-    const int32_t g = Mod(Mod(bh + rightStart - w, period) + bw - w, period);
-    bottomStart = g == 0 ? 0 : int32_t(period - g);
+    starts[0] = Mod(s, period);
+    starts[1] = Mod(s + bw, period);
+    const int32_t g = Mod(Mod(bh + starts[1] - w, period) + bw - w, period);
+    starts[2] = g == 0 ? 0 : int32_t(period - g);
     const int32_t a = Mod(bh + g - 2 * w, period);
-    leftStart = a == 0 ? 0 : int32_t(period - a);
+    starts[3] = a == 0 ? 0 : int32_t(period - a);
+    return true;
+}
+
+void Cy_VGDashFrameRenderer::SetPattern(const Cy_VGDashPattern* pattern)
+{
+    pattern_ = pattern;
+    int32_t starts[4] = {};
+    SideStarts(pattern, box, width, starts);
+    topStart = starts[0];
+    rightStart = starts[1];
+    bottomStart = starts[2];
+    leftStart = starts[3];
 }
 
 // The entry in which an offset falls, walking forwards from the first entry
@@ -298,8 +309,8 @@ int32_t Cy_VGDashFrameRenderer::Band(Cy_VGScanline& out, int32_t limit)
     const int32_t row = currentRow;
     const int32_t n = pattern_->count;
     const int32_t topEnd = std::min(box.top + width, box.bottom);
-    const int32_t bottomStart = std::max(box.bottom - width, topEnd);
-    if (row < topEnd || row >= bottomStart) {
+    const int32_t bottomRow = std::max(box.bottom - width, topEnd);
+    if (row < topEnd || row >= bottomRow) {
         const bool top = row < topEnd;
         int32_t i = top ? Forward(topStart) : Backward(bottomStart);
         for (int64_t x = box.left; x < box.right;) {

@@ -81,13 +81,21 @@ public:
     void SetPattern(const Cy_VGDashPattern* pattern);
     bool Rewind() override;
 
+    // A pattern with entries, none negative, and a positive period.
+    static bool PatternUsable(const Cy_VGDashPattern* pattern);
+    // The start offsets of the top, right, bottom and left sides of a frame
+    // of the box and width; false (starts untouched) for an unusable
+    // pattern. The dashed-frame generator shares them, so both roads dash
+    // alike.
+    static bool SideStarts(const Cy_VGDashPattern* pattern, const Cy_VGRect& box, int32_t width, int32_t starts[4]);
+
     int32_t topStart = 0, rightStart = 0, leftStart = 0, bottomStart = 0;
 
 protected:
     int32_t Band(Cy_VGScanline& out, int32_t limit) override;
 
 private:
-    bool Usable() const;
+    bool Usable() const { return PatternUsable(pattern_); }
     int32_t Forward(int32_t offset) const;
     int32_t Backward(int32_t offset) const;
     void StepSides();
