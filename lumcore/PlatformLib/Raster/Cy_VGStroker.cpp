@@ -1,0 +1,302 @@
+// The stroker: offsets, caps, joins and the polygon order of each contour.
+//
+// For a segment of length len from P0 to P1 the offset is
+// (dx, dy) = w · (P1.y − P0.y, P1.x − P0.x) / len, and the left offset
+// point of P is (P.x + dx, P.y − dy); a negative width strokes the other
+// side first.
+#include "lumcore/PlatformLib/Raster/Cy_VGStroker.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Offset lines closer to parallel than this have no intersection.
+constexpr double kIntersectionEpsilon = 1e-30;
+
+double CrossProduct(double x1, double y1, double x2, double y2, double x, double y)
+{
+    return (x - x2) * (y2 - y1) - (y - y2) * (x2 - x1);
+}
+
+double Distance(double x1, double y1, double x2, double y2)
+{
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+// Intersection of the lines through a-b and c-d.
+bool Intersection(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy, double* x,
+                  double* y)
+{
+    const double num = (ay - cy) * (dx - cx) - (ax - cx) * (dy - cy);
+    const double den = (bx - ax) * (dy - cy) - (by - ay) * (dx - cx);
+    if (std::fabs(den) < kIntersectionEpsilon)
+        return false;
+    const double r = num / den;
+    *x = ax + r * (bx - ax);
+    *y = ay + r * (by - ay);
+    return true;
+}
+
+}  // namespace
+
+void Cy_VGStroker::SetWidth(double width)
+{
+    halfWidth = width * 0.5;
+    if (halfWidth < 0) {
+        halfWidthAbs = -halfWidth;
+        widthSign = -1;
+    } else {
+        halfWidthAbs = halfWidth;
+        widthSign = 1;
+    }
+    widthEpsilon = halfWidth / 1024.0;
+}
+
+void Cy_VGStroker::RemoveAll()
+{
+    input_.clear();
+    output_.clear();
+    contour_.Clear();
+    sourceIndex = 0;
+    outputIndex = 0;
+}
+
+void Cy_VGStroker::AddVertex(double x, double y, int command)
+{
+    input_.push_back(Input{x, y, command});
+}
+
+void Cy_VGStroker::Generate(Cy_VGPathSink* sink, bool first)
+{
+    sourceIndex = 0;
+    outputIndex = 0;
+    if (!std::isfinite(halfWidth) || !std::isfinite(approximationScale) || approximationScale <= 0)
+        return;
+    contour_.Clear();
+    closed_ = false;
+    bool valid = true;
+    for (const Input& v : input_) {
+        if (v.command == kMoveTo) {
+            if (valid)
+                StrokeContour(sink, first);
+            contour_.Clear();
+            closed_ = false;
+            valid = true;
+        }
+        if (v.command == kMoveTo || v.command == kLineTo) {
+            if (!std::isfinite(v.x) || !std::isfinite(v.y))
+                valid = false;
+            contour_.Add(v.x, v.y);
+        } else if (v.command == kEndPolyClose) {
+            closed_ = true;
+        }
+    }
+    if (valid)
+        StrokeContour(sink, first);
+    contour_.Clear();
+}
+
+void Cy_VGStroker::Emit(Cy_VGPathSink* sink, bool& first)
+{
+    if (output_.empty())
+        return;
+    for (size_t i = 0; i < output_.size(); ++i)
+        sink->AddVertex(output_[i].x, output_[i].y, i == 0 ? FirstCommand(first) : kLineTo);
+    sink->AddVertex(0, 0, kEndPolyClose);
+    first = true;
+    ++outputIndex;
+}
+
+void Cy_VGStroker::StrokeContour(Cy_VGPathSink* sink, bool& first)
+{
+    Cy_VGVertexSequence& v = contour_;
+    v.Close(closed_);
+    bool closed = closed_ && v.Size() >= 3;
+    const size_t n = v.Size();
+    if (n < 2)
+        return;
+    auto prev = [&](size_t i) -> const Cy_VGVertexDist& { return v[(i + n - 1) % n]; };
+    auto next = [&](size_t i) -> const Cy_VGVertexDist& { return v[(i + 1) % n]; };
+
+    output_.clear();
+    if (!closed) {
+        Cap(v[0], v[1], v[0].dist);
+        for (size_t i = 1; i + 1 < n; ++i) {
+            sourceIndex = int32_t(i);
+            Join(prev(i), v[i], next(i), prev(i).dist, v[i].dist);
+        }
+        Cap(v[n - 1], v[n - 2], v[n - 2].dist);
+        for (size_t i = n - 2; i >= 1; --i) {
+            sourceIndex = int32_t(i);
+            Join(next(i), v[i], prev(i), v[i].dist, prev(i).dist);
+        }
+        Emit(sink, first);
+        return;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        sourceIndex = int32_t(i);
+        Join(prev(i), v[i], next(i), prev(i).dist, v[i].dist);
+    }
+    Emit(sink, first);
+    output_.clear();
+    for (size_t i = n; i-- > 0;) {
+        sourceIndex = int32_t(i);
+        Join(next(i), v[i], prev(i), v[i].dist, prev(i).dist);
+    }
+    Emit(sink, first);
+}
+
+int Cy_VGStroker::ArcSteps(double sweep, double step) const
+{
+    const double n = sweep / step;
+    return n >= kMaxArcSteps ? kMaxArcSteps : int(n);
+}
+
+void Cy_VGStroker::Arc(double x, double y, double dx1, double dy1, double dx2, double dy2)
+{
+    double a1 = std::atan2(dy1 * widthSign, dx1 * widthSign);
+    double a2 = std::atan2(dy2 * widthSign, dx2 * widthSign);
+    const double step = std::acos(halfWidthAbs / (halfWidthAbs + 0.125 / approximationScale)) * 2;
+
+    AddPoint(x + dx1, y + dy1);
+    if (widthSign > 0) {
+        if (a1 > a2)
+            a2 += 2 * kPi;
+        const int n = ArcSteps(a2 - a1, step);
+        const double da = (a2 - a1) / (n + 1);
+        a1 += da;
+        for (int i = 0; i < n; ++i, a1 += da)
+            AddPoint(x + std::cos(a1) * halfWidth, y + std::sin(a1) * halfWidth);
+    } else {
+        if (a1 < a2)
+            a2 -= 2 * kPi;
+        const int n = ArcSteps(a1 - a2, step);
+        const double da = (a1 - a2) / (n + 1);
+        a1 -= da;
+        for (int i = 0; i < n; ++i, a1 -= da)
+            AddPoint(x + std::cos(a1) * halfWidth, y + std::sin(a1) * halfWidth);
+    }
+    AddPoint(x + dx2, y + dy2);
+}
+
+// A miter cut where it passes the limit: the two points on the offset lines
+// at the limit's distance instead of the tip.
+void Cy_VGStroker::Miter(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, const Cy_VGVertexDist& v2,
+                         double dx1, double dy1, double dx2, double dy2, double limit, double bevel)
+{
+    double xi = v1.x, yi = v1.y;
+    double di = 1;
+    const double lim = halfWidthAbs * limit;
+    bool exceeded = true;
+    bool noIntersection = true;
+
+    if (Intersection(v0.x + dx1, v0.y - dy1, v1.x + dx1, v1.y - dy1, v1.x + dx2, v1.y - dy2, v2.x + dx2, v2.y - dy2,
+                     &xi, &yi)) {
+        di = Distance(v1.x, v1.y, xi, yi);
+        if (di <= lim) {
+            AddPoint(xi, yi);
+            exceeded = false;
+        }
+        noIntersection = false;
+    } else {
+        // Parallel offset lines: a straight continuation needs only the
+        // offset point; a full turn back falls through to the cut.
+        const double x2 = v1.x + dx1, y2 = v1.y - dy1;
+        if ((CrossProduct(v0.x, v0.y, v1.x, v1.y, x2, y2) < 0.0) == (CrossProduct(v1.x, v1.y, v2.x, v2.y, x2, y2) < 0.0)) {
+            AddPoint(x2, y2);
+            exceeded = false;
+        }
+    }
+    if (!exceeded)
+        return;
+    if (noIntersection) {
+        const double m = limit * widthSign;
+        AddPoint(v1.x + dx1 + dy1 * m, v1.y - dy1 + dx1 * m);
+        AddPoint(v1.x + dx2 - dy2 * m, v1.y - dy2 - dx2 * m);
+        return;
+    }
+    const double x1 = v1.x + dx1, y1 = v1.y - dy1;
+    const double x2 = v1.x + dx2, y2 = v1.y - dy2;
+    const double k = (lim - bevel) / (di - bevel);
+    AddPoint(x1 + (xi - x1) * k, y1 + (yi - y1) * k);
+    AddPoint(x2 + (xi - x2) * k, y2 + (yi - y2) * k);
+}
+
+void Cy_VGStroker::Cap(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, double len)
+{
+    const double dx1 = halfWidth * (v1.y - v0.y) / len;
+    const double dy1 = halfWidth * (v1.x - v0.x) / len;
+
+    if (lineCap != kRoundCap) {
+        double dx2 = 0, dy2 = 0;
+        if (lineCap == kSquareCap) {
+            dx2 = dy1 * widthSign;
+            dy2 = dx1 * widthSign;
+        }
+        AddPoint(v0.x - dx1 - dx2, v0.y + dy1 - dy2);
+        AddPoint(v0.x + dx1 - dx2, v0.y - dy1 - dy2);
+        return;
+    }
+    // A half circle round the end, in n + 1 equal steps.
+    const double step = std::acos(halfWidthAbs / (halfWidthAbs + 0.125 / approximationScale)) * 2;
+    const int n = ArcSteps(kPi, step);
+    const double da = kPi / (n + 1);
+    AddPoint(v0.x - dx1, v0.y + dy1);
+    double a1 = widthSign > 0 ? std::atan2(dy1, -dx1) + da : std::atan2(-dy1, dx1) - da;
+    for (int i = 0; i < n; ++i) {
+        AddPoint(v0.x + std::cos(a1) * halfWidth, v0.y + std::sin(a1) * halfWidth);
+        a1 += widthSign > 0 ? da : -da;
+    }
+    AddPoint(v0.x + dx1, v0.y - dy1);
+}
+
+void Cy_VGStroker::Join(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, const Cy_VGVertexDist& v2, double len1,
+                        double len2)
+{
+    const double dx1 = halfWidth * (v1.y - v0.y) / len1;
+    const double dy1 = halfWidth * (v1.x - v0.x) / len1;
+    const double dx2 = halfWidth * (v2.y - v1.y) / len2;
+    const double dy2 = halfWidth * (v2.x - v1.x) / len2;
+
+    const double cp = CrossProduct(v0.x, v0.y, v1.x, v1.y, v2.x, v2.y);
+    if (cp != 0 && (cp > 0) == (halfWidth > 0)) {
+        // Inner side: the offset lines cross inside the turn; short
+        // segments allow a longer miter before it is cut.
+        double limit = (len1 < len2 ? len1 : len2) / halfWidthAbs;
+        if (limit < innerMiterLimit)
+            limit = innerMiterLimit;
+        Miter(v0, v1, v2, dx1, dy1, dx2, dy2, limit, 0);
+        return;
+    }
+
+    double dx = (dx1 + dx2) / 2;
+    double dy = (dy1 + dy2) / 2;
+    const double bevel = std::sqrt(dx * dx + dy * dy);
+    if (lineJoin == kRoundJoin || lineJoin == kBevelJoin) {
+        // So flat a turn that an arc or bevel would not differ from the
+        // offset lines' crossing.
+        if (approximationScale * (halfWidth - bevel) < widthEpsilon) {
+            if (Intersection(v0.x + dx1, v0.y - dy1, v1.x + dx1, v1.y - dy1, v1.x + dx2, v1.y - dy2, v2.x + dx2,
+                             v2.y - dy2, &dx, &dy))
+                AddPoint(dx, dy);
+            else
+                AddPoint(v1.x + dx1, v1.y - dy1);
+            return;
+        }
+    }
+    switch (lineJoin) {
+    case kMiterJoin:
+    case 3:
+    case 4:
+        Miter(v0, v1, v2, dx1, dy1, dx2, dy2, miterLimit, bevel);
+        break;
+    case kRoundJoin:
+        Arc(v1.x, v1.y, dx1, -dy1, dx2, -dy2);
+        break;
+    default:
+        AddPoint(v1.x + dx1, v1.y - dy1);
+        AddPoint(v1.x + dx2, v1.y - dy2);
+        break;
+    }
+}

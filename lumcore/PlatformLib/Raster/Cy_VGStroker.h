@@ -1,0 +1,79 @@
+// The stroker: turns centre lines into the outline polygons of a line of
+// the set width, with caps at the ends of open contours and joins at their
+// inner vertices. It is a sink (the path to stroke goes in through
+// AddVertex) and a generator (Generate pushes the outlines on).
+//
+// Each contour becomes:
+//   1. open: one polygon — start cap, the left side forwards through the
+//      joins, end cap, the right side backwards;
+//   2. closed: two polygons — the joins of one side all round, then those
+//      of the other side in reverse order.
+// The two sides of a closed contour run in opposite directions, so the
+// outlines are filled with the non-zero rule.
+//
+// A contour holding a vertex that is not finite is dropped whole.
+#pragma once
+
+#include "lumcore/PlatformLib/Raster/Cy_VGPathSink.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGVertexSequence.h"
+
+#include <cstdint>
+#include <vector>
+
+class Cy_VGStroker : public Cy_VGPathGenerator {
+public:
+    enum LineCap : int32_t { kButtCap = 0, kSquareCap = 1, kRoundCap = 2 };
+    enum LineJoin : int32_t { kMiterJoin = 0, kRoundJoin = 1, kBevelJoin = 2 };
+    // No arc of a cap or join is cut into more pieces than this.
+    static constexpr int kMaxArcSteps = 1 << 16;
+
+    Cy_VGStroker() = default;
+
+    // The line width: half of it on either side of the centre line.
+    void SetWidth(double width);
+    double Width() const { return halfWidth * 2.0; }
+
+    // Forgets the collected path.
+    void RemoveAll();
+    void AddVertex(double x, double y, int command) override;
+    void Generate(Cy_VGPathSink* sink, bool first) override;
+
+    double halfWidth = 0.5;
+    double halfWidthAbs = 0.5;
+    double widthEpsilon = 0.5 / 1024.0;
+    int32_t widthSign = 1;
+    double miterLimit = 4.0;
+    double innerMiterLimit = 1.01;
+    double approximationScale = 1.0;
+    int32_t lineCap = kRoundCap;
+    int32_t lineJoin = kRoundJoin;
+    int32_t sourceIndex = 0;  // vertex of the contour being stroked
+    int32_t outputIndex = 0;  // polygons pushed by the current Generate
+
+private:
+    struct Input {
+        double x;
+        double y;
+        int command;
+    };
+    struct Point {
+        double x;
+        double y;
+    };
+
+    void StrokeContour(Cy_VGPathSink* sink, bool& first);
+    void Emit(Cy_VGPathSink* sink, bool& first);
+    void AddPoint(double x, double y) { output_.push_back(Point{x, y}); }
+    void Cap(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, double len);
+    void Join(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, const Cy_VGVertexDist& v2, double len1,
+              double len2);
+    void Miter(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, const Cy_VGVertexDist& v2, double dx1,
+               double dy1, double dx2, double dy2, double limit, double bevel);
+    void Arc(double x, double y, double dx1, double dy1, double dx2, double dy2);
+    int ArcSteps(double sweep, double step) const;
+
+    std::vector<Input> input_;
+    Cy_VGVertexSequence contour_;
+    bool closed_ = false;
+    std::vector<Point> output_;
+};
