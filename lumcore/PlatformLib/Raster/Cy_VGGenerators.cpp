@@ -144,6 +144,7 @@ void Cy_VGRoundedRect::Generate(Cy_VGPathSink* sink, bool first)
 {
     if (!Finite({x0, y0, x1, y1, rx1, ry1, rx2, ry2, rx3, ry3, rx4, ry4}))
         return;
+    NormalizeRadius();
     arc.Init(x0 + rx1, y0 + ry1, rx1, ry1, kPi, kPi + kHalfPi);
     arc.Generate(sink, first);
     arc.Init(x1 - rx2, y0 + ry2, rx2, ry2, kPi + kHalfPi, kTwoPi);

@@ -60,7 +60,7 @@ public:
     void SetRadius(double r) { SetRadius(r, r); }
     void SetRadius(double rx, double ry);
     // Scales all eight radii by one factor so that no two neighbouring
-    // corners overlap along a side.
+    // corners overlap along a side. Generate does this first.
     void NormalizeRadius();
     void Generate(Cy_VGPathSink* sink, bool first) override;
 

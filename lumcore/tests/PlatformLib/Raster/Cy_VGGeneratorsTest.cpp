@@ -147,6 +147,18 @@ TEST(Generators, RoundedRectNormalisesAndRunsItsCorners)
     EXPECT_DOUBLE_EQ(rr.rx3, 1.25);
     EXPECT_DOUBLE_EQ(rr.ry4, 1.25);
 
+    // Generating normalises too: no vertex leaves the rectangle.
+    Cy_VGRoundedRect big;
+    big.SetRect(0, 0, 10, 10);
+    big.SetRadius(20);
+    Recorder inside;
+    big.Generate(&inside, true);
+    EXPECT_DOUBLE_EQ(big.rx1, 5);
+    for (const Vertex& v : inside.v) {
+        const bool in = v.command == C || (v.x >= -1e-9 && v.x <= 10 + 1e-9 && v.y >= -1e-9 && v.y <= 10 + 1e-9);
+        EXPECT_TRUE(in) << v.x << "," << v.y;
+    }
+
     // Radii that fit stay; the top-left corner runs from (x0, y0 + ry) to
     // (x0 + rx, y0), and square corners give their corner point twice.
     Cy_VGRoundedRect one;
