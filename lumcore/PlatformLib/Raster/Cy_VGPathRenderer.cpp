@@ -148,7 +148,9 @@ void Cy_VGPathRenderer::LineToClipped(int32_t x2i, int32_t y2i)
     const int64_t x1 = lastX_, y1 = lastY_, x2 = x2i, y2 = y2i;
     const int32_t f1 = lastFlags_;
     const int32_t f2 = ClipFlags(x2, y2);
-    if ((f1 & 10) == (f2 & 10) && (f1 & 10) != 0) {
+    // Once the cell store is full the rest of the path is dropped anyway,
+    // so its edges are not walked either.
+    if (((f1 & 10) == (f2 & 10) && (f1 & 10) != 0) || int32_t(cells_.size()) >= kMaxCells) {
         lastX_ = x2i;
         lastY_ = y2i;
         lastFlags_ = f2;

@@ -6,6 +6,7 @@
 // side first.
 #include "lumcore/PlatformLib/Raster/Cy_VGStroker.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,6 +72,7 @@ void Cy_VGStroker::Generate(Cy_VGPathSink* sink, bool first)
 {
     sourceIndex = 0;
     outputIndex = 0;
+    emitted_ = 0;
     if (!std::isfinite(halfWidth) || !std::isfinite(approximationScale) || approximationScale <= 0)
         return;
     contour_.Clear();
@@ -101,6 +103,12 @@ void Cy_VGStroker::Emit(Cy_VGPathSink* sink, bool& first)
 {
     if (output_.empty())
         return;
+    if (Exhausted()) {
+        output_.clear();
+        emitted_ = kMaxOutput;
+        return;
+    }
+    emitted_ += output_.size() + 1;
     for (size_t i = 0; i < output_.size(); ++i)
         sink->AddVertex(output_[i].x, output_[i].y, i == 0 ? FirstCommand(first) : kLineTo);
     sink->AddVertex(0, 0, kEndPolyClose);
@@ -110,6 +118,8 @@ void Cy_VGStroker::Emit(Cy_VGPathSink* sink, bool& first)
 
 void Cy_VGStroker::StrokeContour(Cy_VGPathSink* sink, bool& first)
 {
+    if (emitted_ >= kMaxOutput)
+        return;
     Cy_VGVertexSequence& v = contour_;
     v.Close(closed_);
     bool closed = closed_ && v.Size() >= 3;
@@ -122,25 +132,25 @@ void Cy_VGStroker::StrokeContour(Cy_VGPathSink* sink, bool& first)
     output_.clear();
     if (!closed) {
         Cap(v[0], v[1], v[0].dist);
-        for (size_t i = 1; i + 1 < n; ++i) {
+        for (size_t i = 1; i + 1 < n && !Exhausted(); ++i) {
             sourceIndex = int32_t(i);
             Join(prev(i), v[i], next(i), prev(i).dist, v[i].dist);
         }
         Cap(v[n - 1], v[n - 2], v[n - 2].dist);
-        for (size_t i = n - 2; i >= 1; --i) {
+        for (size_t i = n - 2; i >= 1 && !Exhausted(); --i) {
             sourceIndex = int32_t(i);
             Join(next(i), v[i], prev(i), v[i].dist, prev(i).dist);
         }
         Emit(sink, first);
         return;
     }
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && !Exhausted(); ++i) {
         sourceIndex = int32_t(i);
         Join(prev(i), v[i], next(i), prev(i).dist, v[i].dist);
     }
     Emit(sink, first);
     output_.clear();
-    for (size_t i = n; i-- > 0;) {
+    for (size_t i = n; i-- > 0 && !Exhausted();) {
         sourceIndex = int32_t(i);
         Join(next(i), v[i], prev(i), v[i].dist, prev(i).dist);
     }
@@ -149,8 +159,10 @@ void Cy_VGStroker::StrokeContour(Cy_VGPathSink* sink, bool& first)
 
 int Cy_VGStroker::ArcSteps(double sweep, double step) const
 {
-    const double n = sweep / step;
-    return n >= kMaxArcSteps ? kMaxArcSteps : int(n);
+    // Never more steps than the output bound has room for.
+    const double room = double(kMaxOutput - std::min(kMaxOutput, emitted_ + output_.size()));
+    const double n = std::min(sweep / step, std::min(room, double(kMaxArcSteps)));
+    return n >= 0 ? int(n) : 0;
 }
 
 void Cy_VGStroker::Arc(double x, double y, double dx1, double dy1, double dx2, double dy2)

@@ -11,7 +11,10 @@
 // The two sides of a closed contour run in opposite directions, so the
 // outlines are filled with the non-zero rule.
 //
-// A contour holding a vertex that is not finite is dropped whole.
+// A contour holding a vertex that is not finite is dropped whole. One
+// Generate passes on at most kMaxOutput vertices; a contour whose outline
+// would pass that bound is dropped with every contour after it, so an
+// absurd approximation scale or a flood of tiny dashes cannot stall a draw.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGPathSink.h"
@@ -26,6 +29,7 @@ public:
     enum LineJoin : int32_t { kMiterJoin = 0, kRoundJoin = 1, kBevelJoin = 2 };
     // No arc of a cap or join is cut into more pieces than this.
     static constexpr int kMaxArcSteps = 1 << 16;
+    static constexpr size_t kMaxOutput = size_t(1) << 21;
 
     Cy_VGStroker() = default;
 
@@ -71,9 +75,11 @@ private:
                double dy1, double dx2, double dy2, double limit, double bevel);
     void Arc(double x, double y, double dx1, double dy1, double dx2, double dy2);
     int ArcSteps(double sweep, double step) const;
+    bool Exhausted() const { return emitted_ + output_.size() >= kMaxOutput; }
 
     std::vector<Input> input_;
     Cy_VGVertexSequence contour_;
     bool closed_ = false;
     std::vector<Point> output_;
+    size_t emitted_ = 0;
 };

@@ -255,6 +255,20 @@ TEST(Stroker, DegenerateInput)
     for (const Vertex& v : big)
         sink.AddVertex(v.x, v.y, v.command);
     context.cellRasterizer.Rewind();
+
+    // An absurd approximation scale asks for endless round joins: the
+    // contour passes the output bound and is dropped; at scale 1 it strokes.
+    st.SetWidth(8);
+    st.approximationScale = 1e300;
+    st.RemoveAll();
+    for (int i = 0; i < 200; ++i)
+        st.AddVertex(i * 10.0, (i % 2) * 10.0, i == 0 ? M : L);
+    Recorder capped;
+    st.Generate(&capped, true);
+    EXPECT_TRUE(capped.v.empty());
+    st.approximationScale = 1;
+    st.Generate(&capped, true);
+    EXPECT_EQ(capped.Count(M), 1);
 }
 
 // ---- dasher ----
