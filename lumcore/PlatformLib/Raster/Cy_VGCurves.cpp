@@ -27,7 +27,7 @@ bool Finite(std::initializer_list<double> values)
 void Cy_VGCurveBase::Begin(double x, double y)
 {
     points_.clear();
-    pieces_ = 0;
+    segments_ = 0;
     const double tolerance = 0.5 / approximationScale;
     distanceToleranceSquare = tolerance * tolerance;
     points_.push_back(Point{x, y});

@@ -1,13 +1,13 @@
 // Flattening of quadratic and cubic Bezier curves by adaptive subdivision:
-// a piece is halved at its parameter midpoint until its control points lie
+// a segment is halved at its parameter midpoint until its control points lie
 // within the distance tolerance (0.5 / scale) of its chord, and the points
 // where the halving stops become the polyline.
 //
 // Rules of a flattening:
 //   1. the start point comes first and the end point last;
-//   2. no piece is halved below depth 32;
+//   2. no segment is halved below depth 32;
 //   3. at most kMaxPoints points are kept and at most 4 × kMaxPoints
-//      pieces examined; a curve that would need more (coordinates far
+//      segments examined; a curve that would need more (coordinates far
 //      beyond any surface) is cut short, its end points kept.
 #pragma once
 
@@ -37,12 +37,12 @@ public:
 protected:
     void Begin(double x, double y);
     void Add(double x, double y);
-    // Counts one piece examined; false once the point or piece budget is
+    // Counts one segment examined; false once the point or segment budget is
     // spent.
-    bool Spend() { return points_.size() < kMaxPoints && pieces_++ < 4 * kMaxPoints; }
+    bool Spend() { return points_.size() < kMaxPoints && segments_++ < 4 * kMaxPoints; }
 
     std::vector<Point> points_;
-    size_t pieces_ = 0;
+    size_t segments_ = 0;
 };
 
 class Cy_VGCurve3 : public Cy_VGCurveBase {

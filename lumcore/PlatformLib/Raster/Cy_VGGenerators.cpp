@@ -307,15 +307,15 @@ void Cy_VGBezierArc::Init(double cx, double cy, double rx, double ry, double sta
     bool done = false;
     do {
         const double previous = total;
-        double piece = sweep < 0 ? -kHalfPi : kHalfPi;
-        total += piece;
+        double part = sweep < 0 ? -kHalfPi : kHalfPi;
+        total += part;
         if (sweep < 0 ? total <= sweep + kAngleEpsilon : total >= sweep - kAngleEpsilon) {
-            piece = sweep - previous;
+            part = sweep - previous;
             done = true;
         }
-        ArcToBezier(cx, cy, rx, ry, startAngle, piece, vertices + vertexCount - 2);
+        ArcToBezier(cx, cy, rx, ry, startAngle, part, vertices + vertexCount - 2);
         vertexCount += 6;
-        startAngle += piece;
+        startAngle += part;
     } while (!done && vertexCount < kMaxCoordinates);
 }
 

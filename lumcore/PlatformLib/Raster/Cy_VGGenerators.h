@@ -11,7 +11,7 @@
 // the even-odd rule.
 //
 // A shape with a coordinate that is not finite produces nothing, and no arc
-// is cut into more than kMaxArcSteps pieces, so huge radii cannot stall a
+// is cut into more than kMaxArcSteps steps, so huge radii cannot stall a
 // draw.
 #pragma once
 

@@ -27,7 +27,7 @@ class Cy_VGStroker : public Cy_VGPathGenerator {
 public:
     enum LineCap : int32_t { kButtCap = 0, kSquareCap = 1, kRoundCap = 2 };
     enum LineJoin : int32_t { kMiterJoin = 0, kRoundJoin = 1, kBevelJoin = 2 };
-    // No arc of a cap or join is cut into more pieces than this.
+    // No arc of a cap or join is cut into more steps than this.
     static constexpr int kMaxArcSteps = 1 << 16;
     static constexpr size_t kMaxOutput = size_t(1) << 21;
 

@@ -249,9 +249,9 @@ TEST(Generators, BezierArcSegments)
         bool curve;
     } cases[] = {
         {3 * kPi / 2, 20, true},   // three quarter turns
-        {-kPi / 3, 8, true},       // one piece, clockwise
-        {5 * kPi, 26, true},       // clamped to a full turn: four pieces
-        {kPi / 2 + 0.005, 8, true},  // within 0.01 of a quarter: one piece
+        {-kPi / 3, 8, true},       // one cubic, clockwise
+        {5 * kPi, 26, true},       // clamped to a full turn: four cubics
+        {kPi / 2 + 0.005, 8, true},  // within 0.01 of a quarter: one cubic
         {1e-11, 4, false},         // a straight segment
     };
     for (const Case& c : cases) {
