@@ -1,7 +1,7 @@
 // Fuzzes the text readers of the style values, hunting for crashes, reads
 // past the text, leaks and undefined behaviour, and for printed texts that
-// do not read back. The first byte picks the value class (and, for one of
-// the classes, whether the separator is "," instead of " "); the rest is
+// do not read back. The first byte picks the value class (its low seven
+// bits) and whether the separator is "," instead of " "; the rest is
 // the value text. It loads the text and then keeps loading what the value
 // printed, and aborts unless the print settles within a few rounds. Some
 // prints do not read back as printed, by the format's design: a default
@@ -25,48 +25,32 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 const Cy_StyleEnumInfo g_fuzzFlags{{"bold", 1, 0}, {"italic", 2, 0}, {"both", 3, 2}, {"under", 4, 0}};
 
-Cy_PropertyValue_Interface* MakeValue(uint8_t pick)
-{
-    switch (pick % 16) {
-    case 0:
-        return new Cy_Enum(nullptr, &g_Enum_BorderType);
-    case 1:
-        return new Cy_EnumMulti(nullptr, &g_fuzzFlags);
-    case 2:
-        return new Cy_Boolean;
-    case 3:
-        return new Cy_Text;
-    case 4:
-        return new Cy_Color;
-    case 5:
-        return new Cy_Scalar;
-    case 6:
-        return new Cy_Scalar2;
-    case 7:
-        return new Cy_Scalar2List;
-    case 8:
-        return new Cy_LineType;
-    case 9:
-        return new Cy_Border;
-    case 10:
-        return new Cy_BorderType;
-    case 11:
-        return new Cy_Align;
-    case 12:
-        return new Cy_EditAlign;
-    case 13:
-        return new Cy_ImageTextAlign;
-    case 14:
-        return new Cy_Margin;
-    default:
-        return new Cy_Padding;
-    }
-}
+// One row per value class; new classes join at the end.
+using ValueMaker = Cy_PropertyValue_Interface* (*)();
+const ValueMaker kValueMakers[] = {
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Enum(nullptr, &g_Enum_BorderType)); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_EnumMulti(nullptr, &g_fuzzFlags)); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Boolean); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Text); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Color); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Scalar); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Scalar2); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Scalar2List); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_LineType); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Border); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_BorderType); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Align); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_EditAlign); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_ImageTextAlign); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Margin); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Padding); },
+};
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)
 {
@@ -86,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Cy_XString separator((pick & 0x80) ? "," : " ");
     const Cy_XString text(reinterpret_cast<const char*>(data + 1), int(size - 1));
 
-    Cy_ObjectPtrT<Cy_PropertyValue_Interface> value(MakeValue(pick));
+    Cy_ObjectPtrT<Cy_PropertyValue_Interface> value(kValueMakers[(pick & 0x7F) % std::size(kValueMakers)]());
     if (!value)
         return 0;
     constexpr int kRounds = 5;
