@@ -4,6 +4,7 @@
 // are.
 #include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -39,9 +40,16 @@ public:
             ring_[r] = Build(1, r, r + 1, r + 1, [r](double x, double y) {
                 return Inside(x, y, r + 1, r + 1) && !Inside(x, y, r + 1, r);
             });
+        // A frame's outer corner is its centre line's corner (half the width
+        // in) rounded or cut by half the width: (w + 1) / 2 rows.
         for (int w = 1; w <= 8; ++w) {
-            frame_[1][w] = Build(2, w, w, w, [w](double x, double y) { return Inside(x, y, w, w); });
-            frame_[2][w] = Build(3, w, w, w, [w](double x, double y) { return x + y >= w; });
+            const double h = w / 2.0;
+            const int n = (w + 1) / 2;
+            frame_[1][w] = Build(2, w, n, n, [h](double x, double y) {
+                const double dx = std::min(x - h, 0.0), dy = std::min(y - h, 0.0);
+                return dx * dx + dy * dy <= h * h;
+            });
+            frame_[2][w] = Build(3, w, n, n, [h](double x, double y) { return x + y >= h; });
         }
     }
 

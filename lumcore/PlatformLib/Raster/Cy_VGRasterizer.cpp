@@ -71,7 +71,8 @@ Cy_VGRasterizer::Cy_VGRasterizer()
 
 void Cy_VGRasterizer::ForEachBandSource(void (*set)(Cy_VGRenderer&, const Cy_VGRect&, const Cy_VGRegion*))
 {
-    Cy_VGRenderer* sources[] = {&cellRasterizer, &rectSource, &cornerRectSource, &frameSource, &dotGridSource};
+    Cy_VGRenderer* sources[] = {&cellRasterizer, &rectSource,  &cornerRectSource, &borderSource,
+                                &cornerFrameSource, &frameSource, &dotGridSource};
     for (Cy_VGRenderer* r : sources)
         set(*r, clipBox, clipRegion);
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGColorSource.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGGenerators.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGMaskRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
@@ -25,6 +26,8 @@
 #include "lumbase/core/Cy_Array.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class Cy_Transform;
@@ -78,6 +81,74 @@ public:
     // no text or no face.
     static int32_t MeasureText(Cy_VGFontFace* face, const char* text, int32_t length, Cy_VGRect* out);
 
+    // ---- drawing operations ----
+    // Coordinates are device pixels before the current matrix; rectangles
+    // are half-open. The identity and whole-pixel translations draw through
+    // the integer band sources (moved by the truncated translation); any
+    // other matrix describes the shape as a path, maps it and scan-converts
+    // it. Nothing is drawn while Cy_VGOpacity is 0, for an empty rectangle,
+    // or for too few points. Caps: 0 butt, 1 square, 2 round; joins: 0
+    // miter, 1 round, 2 bevel. A colour source, when given, replaces the
+    // colour.
+
+    // Lines of the given width along one side of a row or column: below
+    // covers rows y .. y + width - 1, above rows y - width .. y - 1; right
+    // and left the same for columns.
+    void DrawEdgeLineBelow(int32_t y, int32_t x0, int32_t x1, int32_t width, int32_t cap, uint32_t colour,
+                           Cy_VGColorSource* source);
+    void DrawEdgeLineAbove(int32_t y, int32_t x0, int32_t x1, int32_t width, int32_t cap, uint32_t colour,
+                           Cy_VGColorSource* source);
+    void DrawEdgeLineRight(int32_t x, int32_t y0, int32_t y1, int32_t width, int32_t cap, uint32_t colour,
+                           Cy_VGColorSource* source);
+    void DrawEdgeLineLeft(int32_t x, int32_t y0, int32_t y1, int32_t width, int32_t cap, uint32_t colour,
+                          Cy_VGColorSource* source);
+
+    // Fills. Corner flags pick the rounded corners; the others stay square.
+    void FillRect(const Cy_VGRect& rect, uint32_t colour, Cy_VGColorSource* source);
+    void FillRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, uint32_t colour, Cy_VGColorSource* source);
+    void FillRoundRectCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry, bool topLeft, bool topRight,
+                              bool bottomRight, bool bottomLeft, uint32_t colour, Cy_VGColorSource* source);
+    // The closed polygon under the non-zero rule.
+    void FillPolygon(const double* points, int32_t count, uint32_t colour, Cy_VGColorSource* source);
+    void FillEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint32_t colour, Cy_VGColorSource* source);
+    // A filled ellipse about a point (a pen's dot).
+    void DrawPoint(double x, double y, double rx, double ry, uint32_t colour, Cy_VGColorSource* source);
+    // The band between the ellipse and the one inset by width.
+    void FillRing(double cx, double cy, double rx, double ry, double width, uint32_t colour,
+                  Cy_VGColorSource* source);
+
+    // Outlines inside the rectangle. A border whose two sides meet fills
+    // the whole shape instead.
+    void DrawRectFrame(const Cy_VGRect& rect, int32_t width, int32_t join, uint32_t colour,
+                       Cy_VGColorSource* source);
+    void DrawDashedRectFrame(const Cy_VGRect& rect, int32_t width, const Cy_VGDashPattern* pattern, int32_t cap,
+                             int32_t join, uint32_t colour, Cy_VGColorSource* source);
+    void DrawRoundRectFrame(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width, uint32_t colour,
+                            Cy_VGColorSource* source);
+    // Square corners follow the join: 0 square, 1 round, 2 chamfered.
+    void DrawRoundRectFrameCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width, bool topLeft,
+                                   bool topRight, bool bottomRight, bool bottomLeft, int32_t join, uint32_t colour,
+                                   Cy_VGColorSource* source);
+    // One dot every step pixels in each direction, the first a step in
+    // from the rectangle's top-left corner. Only the identity and whole-pixel
+    // translations draw.
+    void DrawDotGrid(const Cy_VGRect& rect, int32_t stepX, int32_t stepY, uint32_t colour, Cy_VGColorSource* source);
+
+    // An 8-bit mask (rows (width + 3) & ~3 bytes apart) with its top-left
+    // pixel at (x, y); pixels inside hole, when given, stay unpainted.
+    void FillAlphaMask(const uint8_t* mask, int32_t x, int32_t y, int32_t width, int32_t height,
+                       const Cy_VGRect* hole, uint32_t colour, Cy_VGColorSource* source);
+
+    // Clip regions: the shape as the matching fill would cover it, within
+    // the clip box and region in force, collected into a new region the
+    // caller owns (empty, never null, unless memory runs out).
+    std::unique_ptr<Cy_VGRegion> CreateRectClip(const Cy_VGRect& rect);
+    std::unique_ptr<Cy_VGRegion> CreateRoundRectClip(const Cy_VGRect& rect, int32_t rx, int32_t ry);
+    std::unique_ptr<Cy_VGRegion> CreateRoundRectClipCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry,
+                                                            bool topLeft, bool topRight, bool bottomRight,
+                                                            bool bottomLeft);
+    std::unique_ptr<Cy_VGRegion> CreatePolygonClip(const double* points, int32_t count);
+
     Cy_VGRect bound{0, 0, 16384, 16384};
     Cy_VGRect clipBox{0, 0, 16384, 16384};
     Cy_VGRect baseClipBox{0, 0, 0, 0};
@@ -94,14 +165,53 @@ public:
     // Band sources; the cell rasteriser maps every vertex by the matrix.
     Cy_VGPathRenderer cellRasterizer;
     Cy_VGRectRenderer rectSource;
-    Cy_VGRectRenderer cornerRectSource;
-    Cy_VGDashFrameRenderer frameSource;
+    Cy_VGRoundRectRenderer cornerRectSource;  // rectangles with corner-table corners
+    Cy_VGFrameRenderer borderSource;           // square-cornered frames
+    Cy_VGRoundFrameRenderer cornerFrameSource; // frames with corner-table corners
+    Cy_VGDashFrameRenderer frameSource;        // thin dashed frames
     Cy_VGDotGridRenderer dotGridSource;
     // Coverage masks (glyphs, shadows) through the rectangle or the cell
     // rasteriser above, by the matrix.
     Cy_VGMaskRenderer maskSource{&matrix, &rectSource, &cellRasterizer};
 
+    // The general road's generators and converters.
+    Cy_VGRectangle rectangle;
+    Cy_VGRoundedRect roundedRect;
+    Cy_VGFrame frame;
+    Cy_VGRoundedFrame roundedFrame;
+    Cy_VGEllipse ellipse;
+    Cy_VGRing ring;
+    Cy_VGDashedFrame dashedFrame;
+
 private:
+    // The truncated translation of an identity or whole-pixel matrix; false
+    // for any other matrix.
+    bool WholePixelOffset(int64_t& dx, int64_t& dy) const;
+    // Gives a band source the clip box (within the bound) and region.
+    void UseSource(Cy_VGRenderer& source);
+    // Ends a road: the fill loop, or the region being collected.
+    void Draw(Cy_VGRenderer& source, uint32_t colour, Cy_VGColorSource* colourSource);
+    // The cell rasteriser emptied, clipped and set to the rule; EndPath
+    // draws it and puts the rule back to even-odd.
+    Cy_VGRendererSink BeginPath(int32_t fillRule);
+    void EndPath(uint32_t colour, Cy_VGColorSource* source);
+
+    void DrawRectSource(const Cy_VGRect& rect, int64_t dx, int64_t dy, uint32_t colour, Cy_VGColorSource* source);
+    void FillRectPath(double x0, double y0, double x1, double y1, uint32_t colour, Cy_VGColorSource* source);
+    void DrawEdgeLine(bool vertical, int32_t y0, int32_t x0, int32_t x1, int32_t width, double centre, int32_t cap,
+                      uint32_t colour, Cy_VGColorSource* source);
+    void FillShape(Cy_VGPathGenerator& shape, int32_t fillRule, uint32_t colour, Cy_VGColorSource* source);
+    void SetRoundedRect(double x0, double y0, double x1, double y1, double rx, double ry, int corners);
+    void FillRoundRectPath(const Cy_VGRect& rect, double rx, double ry, int corners, uint32_t colour,
+                           Cy_VGColorSource* source);
+    void DrawRoundFramePath(const Cy_VGRect& rect, double rx, double ry, int32_t width, int corners, int32_t join,
+                            uint32_t colour, Cy_VGColorSource* source);
+    void AddPolygon(const double* points, int32_t count);
+    // Runs a drawing with its band source collected into a new region.
+    std::unique_ptr<Cy_VGRegion> Collect(const std::function<void()>& draw);
+
+    std::unique_ptr<Cy_VGRegion>* collect_ = nullptr;
+
     template <typename DrawSegment>
     int Fill(Cy_VGRenderer* source, DrawSegment draw);
     void ForEachBandSource(void (*set)(Cy_VGRenderer&, const Cy_VGRect&, const Cy_VGRegion*));

@@ -1,0 +1,447 @@
+// The drawing operations of the rasteriser context. Each one picks its road
+// by the kind of the current matrix: the identity and whole-pixel
+// translations hand integer geometry (moved by the truncated translation)
+// to one of the pixel-aligned band sources; any other matrix describes the
+// shape as a path, which goes through the matrix (and, for outlines, the
+// dasher and the stroker) into the cell rasteriser. Every road ends in the
+// fill loop.
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+
+#include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Translations beyond this many pixels put every shape off any target; held
+// there so moved edges stay inside 32 bits.
+constexpr double kFarOffset = double(1 << 30);
+
+int32_t Moved(int32_t v, int64_t by)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(v) + by, INT32_MIN, INT32_MAX));
+}
+
+bool Empty(const Cy_VGRect& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// Corner bits in the order the generators take the corners.
+int CornerBits(bool topLeft, bool topRight, bool bottomRight, bool bottomLeft)
+{
+    return (topLeft ? 1 : 0) | (topRight ? 2 : 0) | (bottomRight ? 4 : 0) | (bottomLeft ? 8 : 0);
+}
+
+// True when the border's two sides meet, so the outline is the whole shape.
+bool BorderFills(const Cy_VGRect& r, int32_t width)
+{
+    return 2 * int64_t(width) >= int64_t(r.right) - r.left || 2 * int64_t(width) >= int64_t(r.bottom) - r.top;
+}
+
+}  // namespace
+
+bool Cy_VGRasterizer::WholePixelOffset(int64_t& dx, int64_t& dy) const
+{
+    if (matrix.kind > Cy_VGTransform::kTranslate)
+        return false;
+    dx = dy = 0;
+    if (matrix.kind == Cy_VGTransform::kTranslate) {
+        auto whole = [](double v) { return std::isfinite(v) ? int64_t(std::clamp(v, -kFarOffset, kFarOffset)) : 0; };
+        dx = whole(matrix.tx);
+        dy = whole(matrix.ty);
+    }
+    return true;
+}
+
+void Cy_VGRasterizer::UseSource(Cy_VGRenderer& source)
+{
+    source.clipBox = Cy_VGRect{std::max(clipBox.left, bound.left), std::max(clipBox.top, bound.top),
+                               std::min(clipBox.right, bound.right), std::min(clipBox.bottom, bound.bottom)};
+    source.clipRegion = clipRegion;
+}
+
+void Cy_VGRasterizer::Draw(Cy_VGRenderer& source, uint32_t colour, Cy_VGColorSource* colourSource)
+{
+    if (Cy_VGOpacity == 0)
+        return;
+    if (collect_) {
+        // A clip is being built: the source goes into the region instead.
+        *collect_ = Cy_VGRegionFromRenderer(source);
+        return;
+    }
+    FillBands(&source, &colour, colourSource);
+}
+
+Cy_VGRendererSink Cy_VGRasterizer::BeginPath(int32_t fillRule)
+{
+    UseSource(cellRasterizer);
+    cellRasterizer.fillRule = fillRule;
+    cellRasterizer.Reset();
+    return Cy_VGRendererSink(&cellRasterizer);
+}
+
+void Cy_VGRasterizer::EndPath(uint32_t colour, Cy_VGColorSource* source)
+{
+    Draw(cellRasterizer, colour, source);
+    cellRasterizer.fillRule = Cy_VGPathRenderer::kEvenOdd;
+}
+
+// ---- integer band sources ----
+
+void Cy_VGRasterizer::DrawRectSource(const Cy_VGRect& rect, int64_t dx, int64_t dy, uint32_t colour,
+                                     Cy_VGColorSource* source)
+{
+    UseSource(rectSource);
+    rectSource.SetRect(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx), Moved(rect.bottom, dy));
+    Draw(rectSource, colour, source);
+}
+
+void Cy_VGRasterizer::FillRectPath(double x0, double y0, double x1, double y1, uint32_t colour,
+                                   Cy_VGColorSource* source)
+{
+    Cy_VGRendererSink sink = BeginPath(Cy_VGPathRenderer::kEvenOdd);
+    rectangle.x0 = std::min(x0, x1);
+    rectangle.y0 = std::min(y0, y1);
+    rectangle.x1 = std::max(x0, x1);
+    rectangle.y1 = std::max(y0, y1);
+    rectangle.Generate(&sink, true);
+    EndPath(colour, source);
+}
+
+// ---- lines along an edge ----
+
+// The band [x0, x1) x [y0, y0 + width) of a horizontal line, or its
+// transpose for a vertical one; centre is the row (column) of its centre
+// line.
+void Cy_VGRasterizer::DrawEdgeLine(bool vertical, int32_t y0, int32_t x0, int32_t x1, int32_t width, double centre,
+                                   int32_t cap, uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || width <= 0)
+        return;
+    if (x0 > x1)
+        std::swap(x0, x1);
+    const int64_t y1 = int64_t(y0) + width;
+    auto rect = [&](int64_t a0, int64_t a1) {
+        const int32_t l = int32_t(std::clamp<int64_t>(a0, INT32_MIN, INT32_MAX));
+        const int32_t r = int32_t(std::clamp<int64_t>(a1, INT32_MIN, INT32_MAX));
+        const int32_t b = int32_t(std::clamp<int64_t>(y1, INT32_MIN, INT32_MAX));
+        return vertical ? Cy_VGRect{y0, l, b, r} : Cy_VGRect{l, y0, r, b};
+    };
+    int64_t dx = 0, dy = 0;
+    const bool whole = WholePixelOffset(dx, dy);
+    if (cap == 0 && whole) {
+        if (x0 < x1)
+            DrawRectSource(rect(x0, x1), dx, dy, colour, source);
+        return;
+    }
+    if (cap == 1) {
+        const int32_t half = width >> 1;
+        if (whole && (width & 1) == 0) {
+            DrawRectSource(rect(int64_t(x0) - half, int64_t(x1) + half), dx, dy, colour, source);
+            return;
+        }
+        const double h = width / 2.0;
+        if (vertical)
+            FillRectPath(y0, x0 - h, double(y1), x1 + h, colour, source);
+        else
+            FillRectPath(x0 - h, y0, x1 + h, double(y1), colour, source);
+        return;
+    }
+    // Round caps, and butt caps under other matrices, are stroked outlines
+    // (not drawn yet).
+}
+
+void Cy_VGRasterizer::DrawEdgeLineBelow(int32_t y, int32_t x0, int32_t x1, int32_t width, int32_t cap,
+                                        uint32_t colour, Cy_VGColorSource* source)
+{
+    DrawEdgeLine(false, y, x0, x1, width, y + width / 2.0, cap, colour, source);
+}
+
+void Cy_VGRasterizer::DrawEdgeLineAbove(int32_t y, int32_t x0, int32_t x1, int32_t width, int32_t cap,
+                                        uint32_t colour, Cy_VGColorSource* source)
+{
+    DrawEdgeLine(false, Moved(y, -int64_t(width)), x0, x1, width, y - width / 2.0, cap, colour, source);
+}
+
+void Cy_VGRasterizer::DrawEdgeLineRight(int32_t x, int32_t y0, int32_t y1, int32_t width, int32_t cap,
+                                        uint32_t colour, Cy_VGColorSource* source)
+{
+    DrawEdgeLine(true, x, y0, y1, width, x + width / 2.0, cap, colour, source);
+}
+
+void Cy_VGRasterizer::DrawEdgeLineLeft(int32_t x, int32_t y0, int32_t y1, int32_t width, int32_t cap,
+                                       uint32_t colour, Cy_VGColorSource* source)
+{
+    DrawEdgeLine(true, Moved(x, -int64_t(width)), y0, y1, width, x - width / 2.0, cap, colour, source);
+}
+
+void Cy_VGRasterizer::FillShape(Cy_VGPathGenerator& shape, int32_t fillRule, uint32_t colour,
+                                Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0)
+        return;
+    Cy_VGRendererSink sink = BeginPath(fillRule);
+    shape.Generate(&sink, true);
+    EndPath(colour, source);
+}
+
+// ---- fills ----
+
+void Cy_VGRasterizer::FillRect(const Cy_VGRect& rect, uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect))
+        return;
+    int64_t dx = 0, dy = 0;
+    if (WholePixelOffset(dx, dy)) {
+        DrawRectSource(rect, dx, dy, colour, source);
+        return;
+    }
+    FillRectPath(rect.left, rect.top, rect.right, rect.bottom, colour, source);
+}
+
+void Cy_VGRasterizer::FillRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, uint32_t colour,
+                                    Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect))
+        return;
+    int64_t dx = 0, dy = 0;
+    if (rx == ry && rx <= 24 && WholePixelOffset(dx, dy)) {
+        const int32_t r = std::max(rx, 0);
+        UseSource(cornerRectSource);
+        cornerRectSource.SetBox(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx),
+                                Moved(rect.bottom, dy), 0, Cy_VGRoundFillTable(r), r);
+        Draw(cornerRectSource, colour, source);
+        return;
+    }
+    FillRoundRectPath(rect, rx, ry, 15, colour, source);
+}
+
+void Cy_VGRasterizer::FillRoundRectCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry, bool topLeft,
+                                           bool topRight, bool bottomRight, bool bottomLeft, uint32_t colour,
+                                           Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect))
+        return;
+    const int corners = CornerBits(topLeft, topRight, bottomRight, bottomLeft);
+    FillRoundRectPath(rect, rx, ry, corners, colour, source);
+}
+
+// corners: 1 top-left, 2 top-right, 4 bottom-right, 8 bottom-left; the
+// others get radius 0. The radii are scaled down together until
+// neighbouring corners fit along each side.
+void Cy_VGRasterizer::SetRoundedRect(double x0, double y0, double x1, double y1, double rx, double ry, int corners)
+{
+    rx = std::max(rx, 0.0);
+    ry = std::max(ry, 0.0);
+    auto pick = [&](int bit, double r) { return (corners & bit) ? r : 0.0; };
+    roundedRect.SetRect(x0, y0, x1, y1);
+    roundedRect.rx1 = pick(1, rx);
+    roundedRect.ry1 = pick(1, ry);
+    roundedRect.rx2 = pick(2, rx);
+    roundedRect.ry2 = pick(2, ry);
+    roundedRect.rx3 = pick(4, rx);
+    roundedRect.ry3 = pick(4, ry);
+    roundedRect.rx4 = pick(8, rx);
+    roundedRect.ry4 = pick(8, ry);
+    roundedRect.NormalizeRadius();
+}
+
+void Cy_VGRasterizer::FillRoundRectPath(const Cy_VGRect& rect, double rx, double ry, int corners, uint32_t colour,
+                                        Cy_VGColorSource* source)
+{
+    SetRoundedRect(rect.left, rect.top, rect.right, rect.bottom, rx, ry, corners);
+    FillShape(roundedRect, Cy_VGPathRenderer::kEvenOdd, colour, source);
+}
+
+void Cy_VGRasterizer::FillPolygon(const double* points, int32_t count, uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || !points || count < 3)
+        return;
+    AddPolygon(points, count);
+    EndPath(colour, source);
+}
+
+void Cy_VGRasterizer::AddPolygon(const double* points, int32_t count)
+{
+    Cy_VGRendererSink sink = BeginPath(Cy_VGPathRenderer::kNonZero);
+    sink.AddVertex(points[0], points[1], Cy_VGPathSink::kMoveTo);
+    for (int32_t i = 1; i < count; ++i)
+        sink.AddVertex(points[2 * i], points[2 * i + 1], Cy_VGPathSink::kLineTo);
+    sink.AddVertex(points[0], points[1], Cy_VGPathSink::kLineTo);
+}
+
+void Cy_VGRasterizer::FillEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint32_t colour,
+                                  Cy_VGColorSource* source)
+{
+    DrawPoint(cx, cy, rx, ry, colour, source);
+}
+
+void Cy_VGRasterizer::DrawPoint(double x, double y, double rx, double ry, uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0)
+        return;
+    ellipse.cx = x;
+    ellipse.cy = y;
+    ellipse.rx = rx;
+    ellipse.ry = ry;
+    FillShape(ellipse, Cy_VGPathRenderer::kEvenOdd, colour, source);
+}
+
+void Cy_VGRasterizer::FillRing(double cx, double cy, double rx, double ry, double width, uint32_t colour,
+                               Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || !(width > 0))
+        return;
+    ring.cx = cx;
+    ring.cy = cy;
+    ring.rx = rx;
+    ring.ry = ry;
+    ring.width = width;
+    FillShape(ring, Cy_VGPathRenderer::kEvenOdd, colour, source);
+}
+
+// ---- outlines ----
+
+void Cy_VGRasterizer::DrawRectFrame(const Cy_VGRect& rect, int32_t width, int32_t join, uint32_t colour,
+                                    Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0)
+        return;
+    if (BorderFills(rect, width)) {
+        FillRect(rect, colour, source);
+        return;
+    }
+    int64_t dx = 0, dy = 0;
+    if (WholePixelOffset(dx, dy)) {
+        if (join == 0) {
+            UseSource(borderSource);
+            borderSource.SetBox(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx),
+                                Moved(rect.bottom, dy), width, nullptr, 0);
+            Draw(borderSource, colour, source);
+            return;
+        }
+        if ((join == 1 || join == 2) && width <= 8) {
+            const Cy_VGCornerTable* table = Cy_VGFrameTable(join, width);
+            UseSource(cornerFrameSource);
+            cornerFrameSource.SetBox(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx),
+                                     Moved(rect.bottom, dy), width, table, table->rowCount);
+            Draw(cornerFrameSource, colour, source);
+            return;
+        }
+    }
+    frame.x0 = rect.left;
+    frame.y0 = rect.top;
+    frame.x1 = rect.right;
+    frame.y1 = rect.bottom;
+    frame.width = width;
+    frame.cornerStyle = join;
+    FillShape(frame, Cy_VGPathRenderer::kEvenOdd, colour, source);
+}
+
+void Cy_VGRasterizer::DrawDashedRectFrame(const Cy_VGRect& rect, int32_t width, const Cy_VGDashPattern* pattern,
+                                          int32_t cap, int32_t join, uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0 || !pattern)
+        return;
+    if (width > 8 || cap != 0 || join != 0)
+        return;  // a stroked outline (not drawn yet)
+    int64_t dx = 0, dy = 0;
+    if (WholePixelOffset(dx, dy)) {
+        UseSource(frameSource);
+        frameSource.SetBox(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx), Moved(rect.bottom, dy),
+                           width, nullptr, 0);
+        frameSource.SetPattern(pattern);
+        Draw(frameSource, colour, source);
+        return;
+    }
+    dashedFrame.x0 = rect.left;
+    dashedFrame.y0 = rect.top;
+    dashedFrame.x1 = rect.right;
+    dashedFrame.y1 = rect.bottom;
+    dashedFrame.width = width;
+    dashedFrame.SetPattern(pattern);
+    FillShape(dashedFrame, Cy_VGPathRenderer::kNonZero, colour, source);
+}
+
+void Cy_VGRasterizer::DrawRoundRectFrame(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width,
+                                         uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0)
+        return;
+    if (BorderFills(rect, width)) {
+        FillRoundRect(rect, rx, ry, colour, source);
+        return;
+    }
+    int64_t dx = 0, dy = 0;
+    if (width <= 1 && rx == ry && rx >= 1 && rx <= 8 && WholePixelOffset(dx, dy)) {
+        const Cy_VGCornerTable* table = Cy_VGRingTable(rx);
+        UseSource(cornerFrameSource);
+        cornerFrameSource.SetBox(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx),
+                                 Moved(rect.bottom, dy), width, table, table->rowCount);
+        Draw(cornerFrameSource, colour, source);
+        return;
+    }
+    DrawRoundFramePath(rect, rx, ry, width, 15, 0, colour, source);
+}
+
+void Cy_VGRasterizer::DrawRoundRectFrameCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width,
+                                                bool topLeft, bool topRight, bool bottomRight, bool bottomLeft,
+                                                int32_t join, uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0)
+        return;
+    if (BorderFills(rect, width)) {
+        FillRoundRectCorners(rect, rx, ry, topLeft, topRight, bottomRight, bottomLeft, colour, source);
+        return;
+    }
+    const int corners = CornerBits(topLeft, topRight, bottomRight, bottomLeft);
+    DrawRoundFramePath(rect, rx, ry, width, corners, join, colour, source);
+}
+
+void Cy_VGRasterizer::DrawRoundFramePath(const Cy_VGRect& rect, double rx, double ry, int32_t width, int corners,
+                                         int32_t join, uint32_t colour, Cy_VGColorSource* source)
+{
+    // Radii past half a side would fold the outer contour over itself.
+    rx = std::clamp(rx, 0.0, (double(rect.right) - rect.left) / 2);
+    ry = std::clamp(ry, 0.0, (double(rect.bottom) - rect.top) / 2);
+    roundedFrame.x0 = rect.left;
+    roundedFrame.y0 = rect.top;
+    roundedFrame.x1 = rect.right;
+    roundedFrame.y1 = rect.bottom;
+    for (int i = 0; i < 4; ++i) {
+        roundedFrame.rx[i] = (corners & (1 << i)) ? rx : 0.0;
+        roundedFrame.ry[i] = (corners & (1 << i)) ? ry : 0.0;
+    }
+    roundedFrame.width = width;
+    roundedFrame.cornerStyle = join;
+    FillShape(roundedFrame, Cy_VGPathRenderer::kEvenOdd, colour, source);
+}
+
+// ---- dots and masks ----
+
+void Cy_VGRasterizer::DrawDotGrid(const Cy_VGRect& rect, int32_t stepX, int32_t stepY, uint32_t colour,
+                                  Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect))
+        return;
+    int64_t dx = 0, dy = 0;
+    if (!WholePixelOffset(dx, dy))
+        return;
+    UseSource(dotGridSource);
+    dotGridSource.SetBox(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx), Moved(rect.bottom, dy),
+                         stepX, nullptr, 0);
+    dotGridSource.secondValue = stepY;
+    Draw(dotGridSource, colour, source);
+}
+
+void Cy_VGRasterizer::FillAlphaMask(const uint8_t* mask, int32_t x, int32_t y, int32_t width, int32_t height,
+                                    const Cy_VGRect* hole, uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || !mask || width <= 0 || height <= 0)
+        return;
+    UseSource(rectSource);
+    UseSource(cellRasterizer);
+    cellRasterizer.fillRule = Cy_VGPathRenderer::kEvenOdd;
+    maskSource.SetMask(x, y, width, height, hole, mask);
+    Draw(maskSource, colour, source);
+}

@@ -1,0 +1,530 @@
+// The drawing operations of the rasteriser context on a small surface:
+// exact pixels on the integer roads (identity and whole-pixel translation),
+// exact pixels or coverage sums on the general road (a quarter turn and
+// other rotations), what draws nothing, and the clip regions built from
+// shapes.
+#include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
+
+#include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 32;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kBlack = 0xFF000000u;
+
+// The pixel an opaque white drawn at cover c leaves on opaque black.
+uint32_t Grey(int c)
+{
+    if (c == 255)
+        return kWhite;
+    const uint32_t v = uint32_t((c * 255) >> 8);
+    return kBlack | v << 16 | v << 8 | v;
+}
+
+struct OpacityScope {
+    explicit OpacityScope(uint8_t o) { Cy_VGOpacity = o; }
+    ~OpacityScope() { Cy_VGOpacity = 255; }
+};
+
+// A 32 x 32 opaque black target.
+class Surface {
+public:
+    Surface() : pixels(kSize * kSize, kBlack) { ctx.AttachTarget(pixels.data(), kSize, kSize, false); }
+
+    uint32_t At(int x, int y) const { return pixels[size_t(y * kSize + x)]; }
+    // The blue channel: what an opaque white left at some cover.
+    int Level(int x, int y) const { return int(At(x, y) & 0xFF); }
+    // The covers drawn, added up in pixels (Grey undone).
+    double CoverSum() const
+    {
+        double sum = 0;
+        for (uint32_t p : pixels) {
+            const uint32_t level = p & 0xFF;
+            sum += level == 255 ? 1.0 : (level * 256 + 128) / 255 / 255.0;
+        }
+        return sum;
+    }
+    // Rows of '#' (white), '.' (black) and '+' (anything between).
+    std::vector<std::string> Picture(int x0, int y0, int x1, int y1) const
+    {
+        std::vector<std::string> rows;
+        for (int y = y0; y < y1; ++y) {
+            std::string row;
+            for (int x = x0; x < x1; ++x)
+                row += At(x, y) == kWhite ? '#' : At(x, y) == kBlack ? '.' : '+';
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // Pixels that are fully white, as a rectangle list check: true when
+    // exactly the pixels inside r are white and all others black.
+    bool Exactly(const Cy_VGRect& r) const
+    {
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                if (At(x, y) != (inside ? kWhite : kBlack))
+                    return false;
+            }
+        return true;
+    }
+
+    std::vector<uint32_t> pixels;
+    Cy_VGRasterizer ctx;
+};
+
+// (x, y) -> (32 - y, x): a quarter turn that keeps whole pixels whole.
+Cy_VGTransform QuarterTurn()
+{
+    Cy_VGTransform m = Cy_VGTransform::Rotation(M_PI / 2);
+    m.Multiply(Cy_VGTransform::Translation(kSize, 0));
+    return m;
+}
+
+Cy_VGRect Turned(const Cy_VGRect& r) { return Cy_VGRect{kSize - r.bottom, r.left, kSize - r.top, r.right}; }
+
+using Expect = std::vector<std::string>;
+
+TEST(VGRasterizerDraw, EdgeLinesCoverTheirRowsAndColumns)
+{
+    struct Row {
+        const char* name;
+        std::function<void(Cy_VGRasterizer&)> draw;
+        Cy_VGRect covered;
+    };
+    const Row rows[] = {
+        // Three rows above y 11: rows 8 to 10.
+        {"above", [](Cy_VGRasterizer& c) { c.DrawEdgeLineAbove(11, 2, 6, 3, 0, kWhite, nullptr); }, {2, 8, 6, 11}},
+        {"below", [](Cy_VGRasterizer& c) { c.DrawEdgeLineBelow(10, 2, 6, 3, 0, kWhite, nullptr); }, {2, 10, 6, 13}},
+        {"right", [](Cy_VGRasterizer& c) { c.DrawEdgeLineRight(4, 6, 2, 2, 0, kWhite, nullptr); }, {4, 2, 6, 6}},
+        {"left", [](Cy_VGRasterizer& c) { c.DrawEdgeLineLeft(4, 2, 6, 2, 0, kWhite, nullptr); }, {2, 2, 4, 6}},
+        // A square cap of even width stretches by half the width each way.
+        {"square", [](Cy_VGRasterizer& c) { c.DrawEdgeLineBelow(10, 5, 9, 4, 1, kWhite, nullptr); }, {3, 10, 11, 14}},
+        {"square vertical",
+         [](Cy_VGRasterizer& c) { c.DrawEdgeLineLeft(10, 5, 9, 4, 1, kWhite, nullptr); },
+         {6, 3, 10, 11}},
+    };
+    for (const Row& row : rows) {
+        Surface s;
+        row.draw(s.ctx);
+        EXPECT_TRUE(s.Exactly(row.covered)) << row.name;
+
+        // A whole-pixel translation moves the same pixels.
+        Surface moved;
+        moved.ctx.matrix = Cy_VGTransform::Translation(3, -2);
+        row.draw(moved.ctx);
+        const Cy_VGRect r = row.covered;
+        EXPECT_TRUE(moved.Exactly(Cy_VGRect{r.left + 3, r.top - 2, r.right + 3, r.bottom - 2})) << row.name;
+
+    }
+}
+
+TEST(VGRasterizerDraw, OddSquareCapsTakeTheExactShape)
+{
+    // Width 5, square cap: half a pixel more at each end, as half covers.
+    Surface s;
+    s.ctx.DrawEdgeLineBelow(10, 5, 9, 5, 1, kWhite, nullptr);
+    EXPECT_EQ(s.Picture(1, 9, 13, 16), (Expect{
+                                           "............",
+                                           ".+########+.",
+                                           ".+########+.",
+                                           ".+########+.",
+                                           ".+########+.",
+                                           ".+########+.",
+                                           "............",
+                                       }));
+    EXPECT_EQ(s.At(2, 10), Grey(128));  // columns 2.5 to 3 covered
+    EXPECT_EQ(s.At(11, 14), Grey(128));
+}
+
+TEST(VGRasterizerDraw, FramesAndCornerTables)
+{
+    struct Row {
+        const char* name;
+        std::function<void(Cy_VGRasterizer&)> draw;
+        Expect picture;  // columns 1 to 9, rows 1 to 7
+        int corner;      // cover of the pixel at (2, 2), -1 for none drawn
+    };
+    const Row rows[] = {
+        {"miter",
+         [](Cy_VGRasterizer& c) { c.DrawRectFrame({2, 2, 9, 7}, 1, 0, kWhite, nullptr); },
+         {"........", ".#######", ".#.....#", ".#.....#", ".#.....#", ".#######", "........"},
+         255},
+        {"bevel",
+         [](Cy_VGRasterizer& c) { c.DrawRectFrame({2, 2, 9, 7}, 1, 2, kWhite, nullptr); },
+         {"........", ".+#####+", ".#.....#", ".#.....#", ".#.....#", ".+#####+", "........"},
+         224},
+        {"round",
+         [](Cy_VGRasterizer& c) { c.DrawRectFrame({2, 2, 9, 7}, 1, 1, kWhite, nullptr); },
+         {"........", ".+#####+", ".#.....#", ".#.....#", ".#.....#", ".+#####+", "........"},
+         238},
+        // Half the height: the frame is the whole rectangle.
+        {"filled",
+         [](Cy_VGRasterizer& c) { c.DrawRectFrame({2, 2, 9, 6}, 2, 1, kWhite, nullptr); },
+         {"........", ".#######", ".#######", ".#######", ".#######", "........", "........"},
+         255},
+        {"round fill",
+         [](Cy_VGRasterizer& c) { c.FillRoundRect({2, 2, 9, 7}, 2, 2, kWhite, nullptr); },
+         {"........", ".++###++", ".+#####+", ".#######", ".+#####+", ".++###++", "........"},
+         71},
+        {"ring",
+         [](Cy_VGRasterizer& c) { c.DrawRoundRectFrame({2, 2, 9, 7}, 1, 1, 1, kWhite, nullptr); },
+         {"........", ".++###++", ".++...++", ".#.....#", ".++...++", ".++###++", "........"},
+         126},
+    };
+    for (const Row& row : rows) {
+        Surface s;
+        row.draw(s.ctx);
+        EXPECT_EQ(s.Picture(1, 1, 9, 8), row.picture) << row.name;
+        EXPECT_EQ(s.At(2, 2), Grey(row.corner)) << row.name;
+    }
+
+    // A width-4 bevel cuts half the width off the corner: two rows, the
+    // cut pixels half covered.
+    Surface bevel;
+    bevel.ctx.DrawRectFrame({2, 2, 20, 20}, 4, 2, kWhite, nullptr);
+    EXPECT_EQ(bevel.Picture(1, 1, 6, 5), (Expect{".....", "..+##", ".+###", ".####"}));
+    EXPECT_NEAR(bevel.Level(3, 2), 128, 8);
+    EXPECT_NEAR(bevel.Level(2, 3), 128, 8);
+    EXPECT_EQ(Cy_VGFrameTable(1, 8)->rowCount, 4);
+
+    // The other covers of the documented corner rows, mirrored.
+    Surface fill;
+    fill.ctx.FillRoundRect({2, 2, 9, 7}, 2, 2, kWhite, nullptr);
+    EXPECT_EQ(fill.At(3, 2), Grey(224));
+    EXPECT_EQ(fill.At(2, 3), Grey(218));
+    EXPECT_EQ(fill.At(8, 2), Grey(71));
+    EXPECT_EQ(fill.At(7, 6), Grey(224));
+    Surface ring;
+    ring.ctx.DrawRoundRectFrame({2, 2, 9, 7}, 1, 1, 1, kWhite, nullptr);
+    EXPECT_EQ(ring.At(3, 2), Grey(248));
+    EXPECT_EQ(ring.At(2, 3), Grey(252));
+    EXPECT_EQ(ring.At(3, 3), Grey(23));
+}
+
+TEST(VGRasterizerDraw, WholePixelTranslationMovesEveryIntegerRoad)
+{
+    Cy_VGDashPattern dash;
+    dash.count = 2;
+    dash.lengths[0] = 3;
+    dash.lengths[1] = 2;
+    dash.period = 5;
+    static const uint8_t mask[4 * 3] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+    const std::function<void(Cy_VGRasterizer&)> draws[] = {
+        [](Cy_VGRasterizer& c) { c.FillRect({3, 4, 12, 9}, kWhite, nullptr); },
+        [](Cy_VGRasterizer& c) { c.FillRoundRect({3, 4, 20, 18}, 5, 5, kWhite, nullptr); },
+        [](Cy_VGRasterizer& c) { c.FillRoundRect({0, 0, 26, 26}, 25, 25, kWhite, nullptr); },
+        [](Cy_VGRasterizer& c) { c.DrawRectFrame({3, 4, 20, 18}, 3, 2, kWhite, nullptr); },
+        [](Cy_VGRasterizer& c) { c.DrawRectFrame({1, 1, 28, 28}, 9, 1, kWhite, nullptr); },
+        [](Cy_VGRasterizer& c) { c.DrawRoundRectFrame({3, 4, 20, 18}, 4, 4, 1, kWhite, nullptr); },
+        [&](Cy_VGRasterizer& c) { c.DrawDashedRectFrame({3, 4, 20, 18}, 2, &dash, 0, 0, kWhite, nullptr); },
+        [](Cy_VGRasterizer& c) { c.DrawDotGrid({0, 0, 20, 20}, 3, 4, kWhite, nullptr); },
+        [](Cy_VGRasterizer& c) { c.FillAlphaMask(mask, 5, 6, 3, 3, nullptr, kWhite, nullptr); },
+        [](Cy_VGRasterizer& c) { c.FillEllipse(10, 9, 6, 4, kWhite, nullptr); },
+    };
+    int index = 0;
+    for (const auto& draw : draws) {
+        Surface plain;
+        draw(plain.ctx);
+        Surface moved;
+        moved.ctx.matrix = Cy_VGTransform::Translation(4, 3);
+        draw(moved.ctx);
+        bool drew = false;
+        for (int y = 0; y + 3 < kSize; ++y)
+            for (int x = 0; x + 4 < kSize; ++x) {
+                ASSERT_EQ(moved.At(x + 4, y + 3), plain.At(x, y)) << index << " at " << x << "," << y;
+                drew = drew || plain.At(x, y) != kBlack;
+            }
+        EXPECT_TRUE(drew) << index;
+        ++index;
+    }
+}
+
+TEST(VGRasterizerDraw, QuarterTurnMatchesTheTurnedShape)
+{
+    struct Row {
+        const char* name;
+        std::function<void(Cy_VGRasterizer&)> turned;  // drawn under the quarter turn
+        std::function<void(Cy_VGRasterizer&)> direct;  // the turned shape drawn plainly
+    };
+    const Row rows[] = {
+        {"rect",
+         [](Cy_VGRasterizer& c) { c.FillRect({3, 4, 12, 9}, kWhite, nullptr); },
+         [](Cy_VGRasterizer& c) { c.FillRect(Turned({3, 4, 12, 9}), kWhite, nullptr); }},
+        {"square frame",
+         [](Cy_VGRasterizer& c) { c.DrawRectFrame({3, 4, 20, 18}, 3, 0, kWhite, nullptr); },
+         [](Cy_VGRasterizer& c) { c.DrawRectFrame(Turned({3, 4, 20, 18}), 3, 0, kWhite, nullptr); }},
+        {"polygon",
+         [](Cy_VGRasterizer& c) {
+             const double p[] = {2, 2, 20, 2, 20, 12};
+             c.FillPolygon(p, 3, kWhite, nullptr);
+         },
+         [](Cy_VGRasterizer& c) {
+             const double p[] = {30, 2, 30, 20, 20, 20};
+             c.FillPolygon(p, 3, kWhite, nullptr);
+         }},
+    };
+    for (const Row& row : rows) {
+        Surface turned;
+        turned.ctx.matrix = QuarterTurn();
+        row.turned(turned.ctx);
+        Surface direct;
+        row.direct(direct.ctx);
+        EXPECT_EQ(turned.pixels, direct.pixels) << row.name;
+        EXPECT_GT(direct.CoverSum(), 10) << row.name;
+    }
+}
+
+TEST(VGRasterizerDraw, GeneralRoadCoverage)
+{
+    // Under a 30-degree turn about (16, 16) the drawn coverage keeps each
+    // shape's area.
+    Cy_VGTransform turn = Cy_VGTransform::Translation(-16, -16);
+    turn.Multiply(Cy_VGTransform::Rotation(M_PI / 6));
+    turn.Multiply(Cy_VGTransform::Translation(16, 16));
+    ASSERT_EQ(turn.kind, Cy_VGTransform::kAffine);
+    Cy_VGDashPattern dash;
+    dash.count = 2;
+    dash.lengths[0] = 4;
+    dash.lengths[1] = 4;
+    dash.period = 8;
+    // Curves are flattened into chords at most 1/8 pixel inside them, so
+    // curved shapes may lose up to about a twelfth of a pixel per pixel of
+    // curved edge.
+    struct Row {
+        const char* name;
+        std::function<void(Cy_VGRasterizer&)> draw;
+        double area;
+        double tolerance;
+    };
+    const Row rows[] = {
+        {"rect", [](Cy_VGRasterizer& c) { c.FillRect({8, 10, 24, 20}, kWhite, nullptr); }, 160, 1},
+        {"frame", [](Cy_VGRasterizer& c) { c.DrawRectFrame({6, 6, 26, 26}, 2, 0, kWhite, nullptr); }, 400 - 256, 1},
+        {"round rect",
+         [](Cy_VGRasterizer& c) { c.FillRoundRect({6, 6, 26, 22}, 4, 4, kWhite, nullptr); },
+         256 + 16 * M_PI - 1,
+         1.5},
+        {"ellipse", [](Cy_VGRasterizer& c) { c.FillEllipse(16, 16, 10, 6, kWhite, nullptr); }, M_PI * 60 - 2.5, 2},
+        {"ring", [](Cy_VGRasterizer& c) { c.FillRing(16, 16, 10, 6, 2, kWhite, nullptr); }, M_PI * 28, 2},
+        {"round frame",
+         [](Cy_VGRasterizer& c) {
+             c.DrawRoundRectFrameCorners({6, 6, 26, 22}, 4, 4, 2, true, true, true, true, 0, kWhite, nullptr);
+         },
+         80 + 12 * M_PI,
+         1.5},
+        // The dashes the frame source draws without the turn; the two
+        // roads share out the bottom-right corner pixel differently.
+        {"dashed frame",
+         [&](Cy_VGRasterizer& c) { c.DrawDashedRectFrame({8, 8, 24, 24}, 1, &dash, 0, 0, kWhite, nullptr); },
+         -1,
+         1.2},
+    };
+    for (const Row& row : rows) {
+        Surface s;
+        s.ctx.matrix = turn;
+        row.draw(s.ctx);
+        double area = row.area;
+        if (area < 0) {
+            Surface plain;
+            row.draw(plain.ctx);
+            area = plain.CoverSum();
+        }
+        EXPECT_NEAR(s.CoverSum(), area, row.tolerance) << row.name;
+    }
+}
+
+TEST(VGRasterizerDraw, Polygons)
+{
+    // A square traced twice stays filled under the non-zero rule, and the
+    // rule goes back to even-odd afterwards.
+    Surface twice;
+    const double square[] = {4, 4, 12, 4, 12, 12, 4, 12, 4, 4, 12, 4, 12, 12, 4, 12};
+    twice.ctx.FillPolygon(square, 8, kWhite, nullptr);
+    EXPECT_TRUE(twice.Exactly({4, 4, 12, 12}));
+    EXPECT_EQ(twice.ctx.cellRasterizer.fillRule, Cy_VGPathRenderer::kEvenOdd);
+
+    // Too few points draw nothing.
+    Surface few;
+    few.ctx.FillPolygon(square, 2, kWhite, nullptr);
+    EXPECT_TRUE(few.Exactly({0, 0, 0, 0}));
+}
+
+TEST(VGRasterizerDraw, EllipsesAndPoints)
+{
+    // Centre (10, 8), radii 6 and 4: inside columns 4 to 15 and rows 4 to
+    // 11, reaching all four sides, with the ellipse's area less what the
+    // chords cut off.
+    Surface e;
+    e.ctx.FillEllipse(10, 8, 6, 4, kWhite, nullptr);
+    EXPECT_NEAR(e.CoverSum(), M_PI * 24 - 1.5, 1.5);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (x < 4 || x >= 16 || y < 4 || y >= 12) {
+                EXPECT_EQ(e.At(x, y), kBlack) << x << "," << y;
+            }
+        }
+    }
+    for (const auto& [x, y] : {std::pair{10, 8}, {4, 8}, {15, 7}, {10, 4}, {9, 11}})
+        EXPECT_GT(e.Level(x, y), 100) << x << "," << y;
+
+    // A point of radius 1 on the grid corner (5, 5) lights the four pixels
+    // around it alike.
+    Surface p;
+    p.ctx.DrawPoint(5, 5, 1, 1, kWhite, nullptr);
+    EXPECT_NEAR(p.CoverSum(), M_PI - 0.4, 0.4);
+    EXPECT_NEAR(p.Level(4, 4), p.Level(5, 5), 12);
+    EXPECT_NEAR(p.Level(4, 5), p.Level(5, 4), 12);
+    EXPECT_EQ(p.At(3, 5), kBlack);
+}
+
+TEST(VGRasterizerDraw, DashedFrameAndDotGrid)
+{
+    Cy_VGDashPattern dash;
+    dash.count = 2;
+    dash.lengths[0] = 4;
+    dash.lengths[1] = 2;
+    dash.period = 6;
+    Surface s;
+    s.ctx.DrawDashedRectFrame({0, 0, 20, 8}, 1, &dash, 0, 0, kWhite, nullptr);
+    // The top side runs from offset 0; the right side starts in the entry
+    // where the top ended (20 mod 6 = 2 falls in the first dash) and runs
+    // it whole.
+    EXPECT_EQ(s.Picture(0, 0, 20, 8)[0], "####..####..####..##");
+    std::string right;
+    for (int y = 1; y < 7; ++y)
+        right += s.At(19, y) == kWhite ? '#' : '.';
+    EXPECT_EQ(right, "####..");
+
+    // Dots a step in from the top-left corner; under a rotation none.
+    Surface dots;
+    dots.ctx.DrawDotGrid({0, 0, 10, 8}, 3, 4, kWhite, nullptr);
+    EXPECT_EQ(dots.Picture(0, 0, 10, 8),
+              (Expect{"..........", "..........", "..........", "..........", "...#..#..#", "..........",
+                      "..........", ".........."}));
+    Surface turned;
+    turned.ctx.matrix = QuarterTurn();
+    turned.ctx.DrawDotGrid({0, 0, 10, 8}, 3, 4, kWhite, nullptr);
+    EXPECT_TRUE(turned.Exactly({0, 0, 0, 0}));
+}
+
+TEST(VGRasterizerDraw, AlphaMaskLeavesItsHole)
+{
+    std::vector<uint8_t> mask(8 * 4, 200);  // 4 x 4, rows 4 bytes apart
+    Surface s;
+    const Cy_VGRect hole{6, 6, 8, 8};
+    s.ctx.FillAlphaMask(mask.data(), 5, 5, 4, 4, &hole, kWhite, nullptr);
+    EXPECT_EQ(s.At(5, 5), Grey(200));
+    EXPECT_EQ(s.At(8, 8), Grey(200));
+    EXPECT_EQ(s.At(6, 6), kBlack);
+    EXPECT_EQ(s.At(7, 7), kBlack);
+    EXPECT_EQ(s.At(9, 5), kBlack);
+}
+
+TEST(VGRasterizerDraw, NothingDrawn)
+{
+    Cy_VGDashPattern dash;
+    dash.count = 2;
+    dash.lengths[0] = 2;
+    dash.lengths[1] = 2;
+    dash.period = 4;
+    const double points[] = {2, 2, 20, 4, 8, 16};
+    // Every operation with a given colour and rectangle.
+    auto all = [&](Cy_VGRasterizer& c, uint32_t colour, const Cy_VGRect& r) {
+        c.DrawEdgeLineBelow(r.top, r.left, r.right, 2, 0, colour, nullptr);
+        c.DrawEdgeLineRight(r.left, r.top, r.bottom, 3, 1, colour, nullptr);
+        c.FillRect(r, colour, nullptr);
+        c.FillRoundRect(r, 3, 3, colour, nullptr);
+        c.FillRoundRectCorners(r, 3, 3, true, false, true, false, colour, nullptr);
+        c.FillPolygon(points, 3, colour, nullptr);
+        c.FillEllipse(12, 12, 5, 4, colour, nullptr);
+        c.DrawPoint(12, 12, 2, 2, colour, nullptr);
+        c.DrawRectFrame(r, 1, 2, colour, nullptr);
+        c.DrawDashedRectFrame(r, 1, &dash, 0, 0, colour, nullptr);
+        c.DrawRoundRectFrame(r, 2, 2, 1, colour, nullptr);
+        c.DrawRoundRectFrameCorners(r, 4, 4, 2, true, true, false, false, 1, colour, nullptr);
+        c.DrawDotGrid(r, 2, 2, colour, nullptr);
+    };
+    const Cy_VGRect box{4, 4, 24, 24};
+    {
+        Surface s;  // a transparent colour
+        all(s.ctx, 0x00FFFFFFu, box);
+        EXPECT_TRUE(s.Exactly({0, 0, 0, 0}));
+    }
+    {
+        Surface s;  // opacity 0
+        OpacityScope zero(0);
+        all(s.ctx, kWhite, box);
+        EXPECT_TRUE(s.Exactly({0, 0, 0, 0}));
+    }
+    {
+        Surface s;  // empty rectangles (the point shapes aside)
+        for (const Cy_VGRect& empty : {Cy_VGRect{10, 4, 10, 24}, Cy_VGRect{4, 12, 24, 12}, Cy_VGRect{20, 4, 4, 24}}) {
+            s.ctx.FillRect(empty, kWhite, nullptr);
+            s.ctx.FillRoundRect(empty, 3, 3, kWhite, nullptr);
+            s.ctx.DrawRectFrame(empty, 1, 0, kWhite, nullptr);
+            s.ctx.DrawRoundRectFrame(empty, 2, 2, 1, kWhite, nullptr);
+            s.ctx.DrawDashedRectFrame(empty, 1, &dash, 0, 0, kWhite, nullptr);
+            s.ctx.DrawDotGrid(empty, 1, 1, kWhite, nullptr);
+        }
+        EXPECT_TRUE(s.Exactly({0, 0, 0, 0}));
+    }
+}
+
+TEST(VGRasterizerDraw, ClipRegionsHaveTheBoxOfWhatTheyKeep)
+{
+    Surface s;
+    Cy_VGRasterizer& c = s.ctx;
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<Cy_VGRegion>()> make;
+        Cy_VGRect box;
+    };
+    const double triangle[] = {4.5, 3, 20, 3, 20, 17.5};
+    const Row rows[] = {
+        {"rect", [&] { return c.CreateRectClip({3, 4, 12, 9}); }, {3, 4, 12, 9}},
+        {"round rect", [&] { return c.CreateRoundRectClip({3, 4, 12, 20}, 4, 4); }, {3, 4, 12, 20}},
+        {"round rect, large radius", [&] { return c.CreateRoundRectClip({3, 4, 30, 30}, 12, 12); }, {3, 4, 30, 30}},
+        {"corners", [&] { return c.CreateRoundRectClipCorners({3, 4, 12, 20}, 4, 4, true, false, false, true); },
+         {3, 4, 12, 20}},
+        {"polygon", [&] { return c.CreatePolygonClip(triangle, 3); }, {4, 3, 20, 18}},
+        {"beyond the target", [&] { return c.CreateRectClip({-5, 20, 50, 60}); }, {0, 20, 32, 32}},
+        {"empty", [&] { return c.CreateRectClip({5, 5, 5, 9}); }, {0, 0, 0, 0}},
+        {"too few points", [&] { return c.CreatePolygonClip(triangle, 2); }, {0, 0, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        std::unique_ptr<Cy_VGRegion> region = row.make();
+        ASSERT_NE(region, nullptr) << row.name;
+        EXPECT_EQ(region->box.left, row.box.left) << row.name;
+        EXPECT_EQ(region->box.top, row.box.top) << row.name;
+        EXPECT_EQ(region->box.right, row.box.right) << row.name;
+        EXPECT_EQ(region->box.bottom, row.box.bottom) << row.name;
+        EXPECT_EQ(region->noRows, row.box.right == 0 ? 1 : 0) << row.name;
+    }
+
+    // The clip in force bounds the new region; a translation moves it, and
+    // the opacity does not thin it.
+    std::unique_ptr<Cy_VGRegion> outer = c.CreateRectClip({0, 0, 10, 10});
+    c.SetClip(c.bound, outer.get());
+    c.matrix = Cy_VGTransform::Translation(2, 3);
+    OpacityScope half(128);
+    std::unique_ptr<Cy_VGRegion> inner = c.CreateRoundRectClip({4, 4, 20, 20}, 2, 2);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->box.left, 6);
+    EXPECT_EQ(inner->box.top, 7);
+    EXPECT_EQ(inner->box.right, 10);
+    EXPECT_EQ(inner->box.bottom, 10);
+    ASSERT_FALSE(inner->rows.empty());
+    EXPECT_EQ(inner->rows[0].spans[0].x0, 6);
+    EXPECT_EQ(inner->rows[0].spans[0].covers[0], 71);  // corner cover, not scaled
+}
+
+}  // namespace
