@@ -16,11 +16,13 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGColorSource.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGDasher.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGGenerators.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGMaskRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGStroker.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 #include "lumbase/core/Cy_Array.h"
@@ -103,6 +105,15 @@ public:
     void DrawEdgeLineLeft(int32_t x, int32_t y0, int32_t y1, int32_t width, int32_t cap, uint32_t colour,
                           Cy_VGColorSource* source);
 
+    // Stroked centre lines. points holds x, y pairs.
+    void DrawLine(double x0, double y0, double x1, double y1, double width, int32_t cap, uint32_t colour,
+                  Cy_VGColorSource* source);
+    void DrawPolyline(const double* points, int32_t count, double width, bool close, int32_t cap, int32_t join,
+                      uint32_t colour, Cy_VGColorSource* source);
+    void DrawDashedPolyline(const double* points, int32_t count, double width, bool close,
+                            const Cy_VGDashPattern* pattern, int32_t cap, int32_t join, uint32_t colour,
+                            Cy_VGColorSource* source);
+
     // Fills. Corner flags pick the rounded corners; the others stay square.
     void FillRect(const Cy_VGRect& rect, uint32_t colour, Cy_VGColorSource* source);
     void FillRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, uint32_t colour, Cy_VGColorSource* source);
@@ -129,6 +140,19 @@ public:
     void DrawRoundRectFrameCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width, bool topLeft,
                                    bool topRight, bool bottomRight, bool bottomLeft, int32_t join, uint32_t colour,
                                    Cy_VGColorSource* source);
+    // The rounded rectangle's centre line (inset by half the width) stroked,
+    // dashed when a pattern is given.
+    void DrawRoundRectStroke(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width,
+                             const Cy_VGDashPattern* pattern, int32_t cap, int32_t join, uint32_t colour,
+                             Cy_VGColorSource* source);
+    void DrawRoundRectStrokeCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width,
+                                    const Cy_VGDashPattern* pattern, int32_t cap, bool topLeft, bool topRight,
+                                    bool bottomRight, bool bottomLeft, int32_t join, uint32_t colour,
+                                    Cy_VGColorSource* source);
+    // A stroked ellipse of the given width about its centre line.
+    void DrawEllipse(double cx, double cy, double rx, double ry, double width, uint32_t colour,
+                     Cy_VGColorSource* source);
+
     // One dot every step pixels in each direction, the first a step in
     // from the rectangle's top-left corner. Only the identity and whole-pixel
     // translations draw.
@@ -182,6 +206,8 @@ public:
     Cy_VGEllipse ellipse;
     Cy_VGRing ring;
     Cy_VGDashedFrame dashedFrame;
+    Cy_VGDasher dasher;
+    Cy_VGStroker stroker;
 
 private:
     // The truncated translation of an identity or whole-pixel matrix; false
@@ -200,6 +226,11 @@ private:
     void FillRectPath(double x0, double y0, double x1, double y1, uint32_t colour, Cy_VGColorSource* source);
     void DrawEdgeLine(bool vertical, int32_t y0, int32_t x0, int32_t x1, int32_t width, double centre, int32_t cap,
                       uint32_t colour, Cy_VGColorSource* source);
+    bool BeginStroke(double width, const Cy_VGDashPattern* pattern, int32_t cap, int32_t join);
+    void StrokePoints(const double* points, int32_t count, double width, bool close, const Cy_VGDashPattern* pattern,
+                      int32_t cap, int32_t join, int32_t fillRule, uint32_t colour, Cy_VGColorSource* source);
+    void StrokeShape(Cy_VGPathGenerator& shape, double width, const Cy_VGDashPattern* pattern, int32_t cap,
+                     int32_t join, uint32_t colour, Cy_VGColorSource* source);
     void FillShape(Cy_VGPathGenerator& shape, int32_t fillRule, uint32_t colour, Cy_VGColorSource* source);
     void SetRoundedRect(double x0, double y0, double x1, double y1, double rx, double ry, int corners);
     void FillRoundRectPath(const Cy_VGRect& rect, double rx, double ry, int corners, uint32_t colour,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -147,8 +148,9 @@ void Cy_VGRasterizer::DrawEdgeLine(bool vertical, int32_t y0, int32_t x0, int32_
             FillRectPath(x0 - h, y0, x1 + h, double(y1), colour, source);
         return;
     }
-    // Round caps, and butt caps under other matrices, are stroked outlines
-    // (not drawn yet).
+    const double line[4] = {vertical ? centre : double(x0), vertical ? double(x0) : centre,
+                            vertical ? centre : double(x1), vertical ? double(x1) : centre};
+    StrokePoints(line, 2, width, false, nullptr, cap, 1, Cy_VGPathRenderer::kNonZero, colour, source);
 }
 
 void Cy_VGRasterizer::DrawEdgeLineBelow(int32_t y, int32_t x0, int32_t x1, int32_t width, int32_t cap,
@@ -175,6 +177,68 @@ void Cy_VGRasterizer::DrawEdgeLineLeft(int32_t x, int32_t y0, int32_t y1, int32_
     DrawEdgeLine(true, Moved(x, -int64_t(width)), y0, y1, width, x - width / 2.0, cap, colour, source);
 }
 
+// ---- stroked lines ----
+
+// The stroker (behind the dasher when a pattern is given) set up for one
+// outline; false when the pattern cuts nothing usable.
+bool Cy_VGRasterizer::BeginStroke(double width, const Cy_VGDashPattern* pattern, int32_t cap, int32_t join)
+{
+    if (pattern) {
+        dasher.SetPattern(*pattern);
+        if (!dasher.Usable())
+            return false;
+        dasher.RemoveAll();
+    }
+    stroker.SetWidth(width);
+    stroker.lineCap = cap;
+    stroker.lineJoin = join;
+    stroker.RemoveAll();
+    return true;
+}
+
+void Cy_VGRasterizer::StrokePoints(const double* points, int32_t count, double width, bool close,
+                                   const Cy_VGDashPattern* pattern, int32_t cap, int32_t join, int32_t fillRule,
+                                   uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || !points || count < 2 || !(width > 0) || !BeginStroke(width, pattern, cap, join))
+        return;
+    try {
+        Cy_VGPathSink& in = pattern ? static_cast<Cy_VGPathSink&>(dasher) : stroker;
+        in.AddVertex(points[0], points[1], Cy_VGPathSink::kMoveTo);
+        for (int32_t i = 1; i < count; ++i)
+            in.AddVertex(points[2 * i], points[2 * i + 1], Cy_VGPathSink::kLineTo);
+        if (close)
+            in.AddVertex(0, 0, Cy_VGPathSink::kEndPolyClose);
+        if (pattern)
+            dasher.Generate(&stroker, true);
+        Cy_VGRendererSink sink = BeginPath(fillRule);
+        stroker.Generate(&sink, true);
+    } catch (const std::bad_alloc&) {
+        return;  // out of memory: nothing is drawn
+    }
+    EndPath(colour, source);
+}
+
+void Cy_VGRasterizer::StrokeShape(Cy_VGPathGenerator& shape, double width, const Cy_VGDashPattern* pattern,
+                                  int32_t cap, int32_t join, uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || !(width > 0) || !BeginStroke(width, pattern, cap, join))
+        return;
+    try {
+        if (pattern) {
+            shape.Generate(&dasher, true);
+            dasher.Generate(&stroker, true);
+        } else {
+            shape.Generate(&stroker, true);
+        }
+        Cy_VGRendererSink sink = BeginPath(Cy_VGPathRenderer::kNonZero);
+        stroker.Generate(&sink, true);
+    } catch (const std::bad_alloc&) {
+        return;  // out of memory: nothing is drawn
+    }
+    EndPath(colour, source);
+}
+
 void Cy_VGRasterizer::FillShape(Cy_VGPathGenerator& shape, int32_t fillRule, uint32_t colour,
                                 Cy_VGColorSource* source)
 {
@@ -183,6 +247,29 @@ void Cy_VGRasterizer::FillShape(Cy_VGPathGenerator& shape, int32_t fillRule, uin
     Cy_VGRendererSink sink = BeginPath(fillRule);
     shape.Generate(&sink, true);
     EndPath(colour, source);
+}
+
+void Cy_VGRasterizer::DrawLine(double x0, double y0, double x1, double y1, double width, int32_t cap,
+                               uint32_t colour, Cy_VGColorSource* source)
+{
+    const double line[4] = {x0, y0, x1, y1};
+    // A single segment needs no winding rule of its own.
+    StrokePoints(line, 2, width, false, nullptr, cap, 1, cellRasterizer.fillRule, colour, source);
+}
+
+void Cy_VGRasterizer::DrawPolyline(const double* points, int32_t count, double width, bool close, int32_t cap,
+                                   int32_t join, uint32_t colour, Cy_VGColorSource* source)
+{
+    StrokePoints(points, count, width, close, nullptr, cap, join, Cy_VGPathRenderer::kNonZero, colour, source);
+}
+
+void Cy_VGRasterizer::DrawDashedPolyline(const double* points, int32_t count, double width, bool close,
+                                         const Cy_VGDashPattern* pattern, int32_t cap, int32_t join,
+                                         uint32_t colour, Cy_VGColorSource* source)
+{
+    if (!pattern)
+        return;
+    StrokePoints(points, count, width, close, pattern, cap, join, Cy_VGPathRenderer::kNonZero, colour, source);
 }
 
 // ---- fills ----
@@ -227,7 +314,7 @@ void Cy_VGRasterizer::FillRoundRectCorners(const Cy_VGRect& rect, int32_t rx, in
 }
 
 // corners: 1 top-left, 2 top-right, 4 bottom-right, 8 bottom-left; the
-// others get radius 0. The radii are scaled down together until
+// others get radius 0. The generator scales the radii down together until
 // neighbouring corners fit along each side.
 void Cy_VGRasterizer::SetRoundedRect(double x0, double y0, double x1, double y1, double rx, double ry, int corners)
 {
@@ -243,7 +330,6 @@ void Cy_VGRasterizer::SetRoundedRect(double x0, double y0, double x1, double y1,
     roundedRect.ry3 = pick(4, ry);
     roundedRect.rx4 = pick(8, rx);
     roundedRect.ry4 = pick(8, ry);
-    roundedRect.NormalizeRadius();
 }
 
 void Cy_VGRasterizer::FillRoundRectPath(const Cy_VGRect& rect, double rx, double ry, int corners, uint32_t colour,
@@ -300,6 +386,16 @@ void Cy_VGRasterizer::FillRing(double cx, double cy, double rx, double ry, doubl
     FillShape(ring, Cy_VGPathRenderer::kEvenOdd, colour, source);
 }
 
+void Cy_VGRasterizer::DrawEllipse(double cx, double cy, double rx, double ry, double width, uint32_t colour,
+                                  Cy_VGColorSource* source)
+{
+    ellipse.cx = cx;
+    ellipse.cy = cy;
+    ellipse.rx = rx;
+    ellipse.ry = ry;
+    StrokeShape(ellipse, width, nullptr, 0, 1, colour, source);
+}
+
 // ---- outlines ----
 
 void Cy_VGRasterizer::DrawRectFrame(const Cy_VGRect& rect, int32_t width, int32_t join, uint32_t colour,
@@ -341,10 +437,17 @@ void Cy_VGRasterizer::DrawRectFrame(const Cy_VGRect& rect, int32_t width, int32_
 void Cy_VGRasterizer::DrawDashedRectFrame(const Cy_VGRect& rect, int32_t width, const Cy_VGDashPattern* pattern,
                                           int32_t cap, int32_t join, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0 || !pattern)
+    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0 || !Cy_VGDashFrameRenderer::PatternUsable(pattern))
         return;
-    if (width > 8 || cap != 0 || join != 0)
-        return;  // a stroked outline (not drawn yet)
+    if (width > 8 || cap != 0 || join != 0) {
+        const double h = width / 2.0;
+        rectangle.x0 = rect.left + h;
+        rectangle.y0 = rect.top + h;
+        rectangle.x1 = rect.right - h;
+        rectangle.y1 = rect.bottom - h;
+        StrokeShape(rectangle, width, pattern, cap, join, colour, source);
+        return;
+    }
     int64_t dx = 0, dy = 0;
     if (WholePixelOffset(dx, dy)) {
         UseSource(frameSource);
@@ -415,6 +518,32 @@ void Cy_VGRasterizer::DrawRoundFramePath(const Cy_VGRect& rect, double rx, doubl
     roundedFrame.width = width;
     roundedFrame.cornerStyle = join;
     FillShape(roundedFrame, Cy_VGPathRenderer::kEvenOdd, colour, source);
+}
+
+void Cy_VGRasterizer::DrawRoundRectStroke(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width,
+                                          const Cy_VGDashPattern* pattern, int32_t cap, int32_t join,
+                                          uint32_t colour, Cy_VGColorSource* source)
+{
+    DrawRoundRectStrokeCorners(rect, rx, ry, width, pattern, cap, true, true, true, true, join, colour, source);
+}
+
+void Cy_VGRasterizer::DrawRoundRectStrokeCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width,
+                                                 const Cy_VGDashPattern* pattern, int32_t cap, bool topLeft,
+                                                 bool topRight, bool bottomRight, bool bottomLeft, int32_t join,
+                                                 uint32_t colour, Cy_VGColorSource* source)
+{
+    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0)
+        return;
+    if (BorderFills(rect, width)) {
+        FillRoundRectCorners(rect, rx, ry, topLeft, topRight, bottomRight, bottomLeft, colour, source);
+        return;
+    }
+    const double h = width / 2.0;
+    const double r1 = rx - h, r2 = ry - h;
+    // Corners whose radii do not outlast the inset stay square.
+    const int corners = r1 > 0 && r2 > 0 ? CornerBits(topLeft, topRight, bottomRight, bottomLeft) : 0;
+    SetRoundedRect(rect.left + h, rect.top + h, rect.right - h, rect.bottom - h, r1, r2, corners);
+    StrokeShape(roundedRect, width, pattern, cap, join, colour, source);
 }
 
 // ---- dots and masks ----

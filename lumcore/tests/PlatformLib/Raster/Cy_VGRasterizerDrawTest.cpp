@@ -125,10 +125,15 @@ TEST(VGRasterizerDraw, EdgeLinesCoverTheirRowsAndColumns)
         const Cy_VGRect r = row.covered;
         EXPECT_TRUE(moved.Exactly(Cy_VGRect{r.left + 3, r.top - 2, r.right + 3, r.bottom - 2})) << row.name;
 
+        // A quarter turn takes the general road to the turned pixels.
+        Surface turned;
+        turned.ctx.matrix = QuarterTurn();
+        row.draw(turned.ctx);
+        EXPECT_TRUE(turned.Exactly(Turned(row.covered))) << row.name;
     }
 }
 
-TEST(VGRasterizerDraw, OddSquareCapsTakeTheExactShape)
+TEST(VGRasterizerDraw, OddSquareCapsAndRoundCapsTakeTheExactShape)
 {
     // Width 5, square cap: half a pixel more at each end, as half covers.
     Surface s;
@@ -144,6 +149,13 @@ TEST(VGRasterizerDraw, OddSquareCapsTakeTheExactShape)
                                        }));
     EXPECT_EQ(s.At(2, 10), Grey(128));  // columns 2.5 to 3 covered
     EXPECT_EQ(s.At(11, 14), Grey(128));
+
+    // Round caps: the segment plus a half disc at each end.
+    Surface r;
+    r.ctx.DrawEdgeLineBelow(10, 8, 20, 6, 2, kWhite, nullptr);
+    EXPECT_NEAR(r.CoverSum(), 12 * 6 + M_PI * 9, 1.5);
+    EXPECT_EQ(r.At(14, 13), kWhite);
+    EXPECT_EQ(r.At(4, 13), kBlack);
 }
 
 TEST(VGRasterizerDraw, FramesAndCornerTables)
@@ -272,6 +284,15 @@ TEST(VGRasterizerDraw, QuarterTurnMatchesTheTurnedShape)
              const double p[] = {30, 2, 30, 20, 20, 20};
              c.FillPolygon(p, 3, kWhite, nullptr);
          }},
+        {"butt polyline",
+         [](Cy_VGRasterizer& c) {
+             const double p[] = {2, 5, 10, 5, 10, 12};
+             c.DrawPolyline(p, 3, 2, false, 0, 0, kWhite, nullptr);
+         },
+         [](Cy_VGRasterizer& c) {
+             const double p[] = {27, 2, 27, 10, 20, 10};
+             c.DrawPolyline(p, 3, 2, false, 0, 0, kWhite, nullptr);
+         }},
     };
     for (const Row& row : rows) {
         Surface turned;
@@ -314,7 +335,22 @@ TEST(VGRasterizerDraw, GeneralRoadCoverage)
          256 + 16 * M_PI - 1,
          1.5},
         {"ellipse", [](Cy_VGRasterizer& c) { c.FillEllipse(16, 16, 10, 6, kWhite, nullptr); }, M_PI * 60 - 2.5, 2},
+        {"line",
+         [](Cy_VGRasterizer& c) { c.DrawEdgeLineBelow(14, 6, 26, 4, 0, kWhite, nullptr); },
+         80,
+         1},
         {"ring", [](Cy_VGRasterizer& c) { c.FillRing(16, 16, 10, 6, 2, kWhite, nullptr); }, M_PI * 28, 2},
+        {"stroked ellipse",
+         [](Cy_VGRasterizer& c) { c.DrawEllipse(16, 16, 10, 6, 2, kWhite, nullptr); },
+         M_PI * 32,
+         2},
+        {"segment", [](Cy_VGRasterizer& c) { c.DrawLine(4, 16, 28, 16, 2, 0, kWhite, nullptr); }, 48, 1},
+        // Outer rounded rectangle 20 x 16 with radius 4 less the inner one
+        // 16 x 12 with radius 2.
+        {"round stroke",
+         [](Cy_VGRasterizer& c) { c.DrawRoundRectStroke({6, 6, 26, 22}, 4, 4, 2, nullptr, 0, 1, kWhite, nullptr); },
+         80 + 12 * M_PI,
+         1.5},
         {"round frame",
          [](Cy_VGRasterizer& c) {
              c.DrawRoundRectFrameCorners({6, 6, 26, 22}, 4, 4, 2, true, true, true, true, 0, kWhite, nullptr);
@@ -342,8 +378,37 @@ TEST(VGRasterizerDraw, GeneralRoadCoverage)
     }
 }
 
-TEST(VGRasterizerDraw, Polygons)
+TEST(VGRasterizerDraw, PolylinesAndPolygons)
 {
+    // An L of width 2 with butt caps and a miter join covers exactly its
+    // two bands.
+    Surface l;
+    const double corner[] = {2, 5, 10, 5, 10, 12};
+    l.ctx.DrawPolyline(corner, 3, 2, false, 0, 0, kWhite, nullptr);
+    EXPECT_EQ(l.Picture(1, 3, 13, 13), (Expect{
+                                           "............",
+                                           ".#########..",
+                                           ".#########..",
+                                           "........##..",
+                                           "........##..",
+                                           "........##..",
+                                           "........##..",
+                                           "........##..",
+                                           "........##..",
+                                           "............",
+                                       }));
+
+    // Dashes of 4 with gaps of 2 along a width-2 line.
+    Surface d;
+    Cy_VGDashPattern dash;
+    dash.count = 2;
+    dash.lengths[0] = 4;
+    dash.lengths[1] = 2;
+    dash.period = 6;
+    const double line[] = {2, 5, 22, 5};
+    d.ctx.DrawDashedPolyline(line, 2, 2, false, &dash, 0, 0, kWhite, nullptr);
+    EXPECT_EQ(d.Picture(0, 4, 24, 6), (Expect{"..####..####..####..##..", "..####..####..####..##.."}));
+
     // A square traced twice stays filled under the non-zero rule, and the
     // rule goes back to even-odd afterwards.
     Surface twice;
@@ -354,6 +419,7 @@ TEST(VGRasterizerDraw, Polygons)
 
     // Too few points draw nothing.
     Surface few;
+    few.ctx.DrawPolyline(line, 1, 2, false, 0, 0, kWhite, nullptr);
     few.ctx.FillPolygon(square, 2, kWhite, nullptr);
     EXPECT_TRUE(few.Exactly({0, 0, 0, 0}));
 }
@@ -429,7 +495,7 @@ TEST(VGRasterizerDraw, AlphaMaskLeavesItsHole)
     EXPECT_EQ(s.At(9, 5), kBlack);
 }
 
-TEST(VGRasterizerDraw, NothingDrawn)
+TEST(VGRasterizerDraw, ColourSourcesAndWhatDrawsNothing)
 {
     Cy_VGDashPattern dash;
     dash.count = 2;
@@ -437,23 +503,43 @@ TEST(VGRasterizerDraw, NothingDrawn)
     dash.lengths[1] = 2;
     dash.period = 4;
     const double points[] = {2, 2, 20, 4, 8, 16};
-    // Every operation with a given colour and rectangle.
-    auto all = [&](Cy_VGRasterizer& c, uint32_t colour, const Cy_VGRect& r) {
-        c.DrawEdgeLineBelow(r.top, r.left, r.right, 2, 0, colour, nullptr);
-        c.DrawEdgeLineRight(r.left, r.top, r.bottom, 3, 1, colour, nullptr);
-        c.FillRect(r, colour, nullptr);
-        c.FillRoundRect(r, 3, 3, colour, nullptr);
-        c.FillRoundRectCorners(r, 3, 3, true, false, true, false, colour, nullptr);
-        c.FillPolygon(points, 3, colour, nullptr);
-        c.FillEllipse(12, 12, 5, 4, colour, nullptr);
-        c.DrawPoint(12, 12, 2, 2, colour, nullptr);
-        c.DrawRectFrame(r, 1, 2, colour, nullptr);
-        c.DrawDashedRectFrame(r, 1, &dash, 0, 0, colour, nullptr);
-        c.DrawRoundRectFrame(r, 2, 2, 1, colour, nullptr);
-        c.DrawRoundRectFrameCorners(r, 4, 4, 2, true, true, false, false, 1, colour, nullptr);
-        c.DrawDotGrid(r, 2, 2, colour, nullptr);
+    const uint8_t mask[16] = {255, 128, 64, 32, 255, 128, 64, 32, 255, 128, 64, 32, 255, 128, 64, 32};
+    // Every operation with a given colour, colour source and rectangle.
+    auto all = [&](Cy_VGRasterizer& c, uint32_t colour, const Cy_VGRect& r, Cy_VGColorSource* source = nullptr) {
+        c.DrawEdgeLineBelow(r.top, r.left, r.right, 2, 0, colour, source);
+        c.DrawEdgeLineAbove(r.bottom, r.left, r.right, 3, 2, colour, source);
+        c.DrawEdgeLineRight(r.left, r.top, r.bottom, 3, 1, colour, source);
+        c.DrawLine(2, 2, 20, 20, 3, 2, colour, source);
+        c.DrawPolyline(points, 3, 2, true, 0, 1, colour, source);
+        c.DrawDashedPolyline(points, 3, 2, false, &dash, 0, 0, colour, source);
+        c.FillRect(r, colour, source);
+        c.FillRoundRect(r, 3, 3, colour, source);
+        c.FillRoundRectCorners(r, 3, 3, true, false, true, false, colour, source);
+        c.FillPolygon(points, 3, colour, source);
+        c.FillEllipse(12, 12, 5, 4, colour, source);
+        c.DrawPoint(12, 12, 2, 2, colour, source);
+        c.DrawRectFrame(r, 1, 2, colour, source);
+        c.DrawDashedRectFrame(r, 1, &dash, 0, 0, colour, source);
+        c.DrawRoundRectFrame(r, 2, 2, 1, colour, source);
+        c.DrawRoundRectFrameCorners(r, 4, 4, 2, true, true, false, false, 1, colour, source);
+        c.DrawRoundRectStroke(r, 4, 4, 2, nullptr, 0, 1, colour, source);
+        c.DrawRoundRectStrokeCorners(r, 4, 4, 2, &dash, 0, true, false, false, true, 1, colour, source);
+        c.DrawDotGrid(r, 2, 2, colour, source);
+        c.FillRing(14, 14, 6, 5, 2, colour, source);
+        c.DrawEllipse(14, 14, 8, 7, 1, colour, source);
+        c.FillAlphaMask(mask, r.left, r.top, 4, 4, nullptr, colour, source);
     };
     const Cy_VGRect box{4, 4, 24, 24};
+    {
+        // A colour source takes the colour's place on every road.
+        Surface plain;
+        all(plain.ctx, kWhite, box);
+        Surface sourced;
+        Cy_VGColorSource white(kWhite);
+        all(sourced.ctx, 0x00FFFFFFu, box, &white);
+        EXPECT_EQ(sourced.pixels, plain.pixels);
+        EXPECT_GT(plain.CoverSum(), 100);
+    }
     {
         Surface s;  // a transparent colour
         all(s.ctx, 0x00FFFFFFu, box);
