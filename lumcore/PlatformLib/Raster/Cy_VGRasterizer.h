@@ -77,6 +77,10 @@ public:
     // and does not advance.
     void DrawText(Cy_VGFontFace* face, int32_t x, int32_t y, const char* text, int32_t length, uint32_t colour,
                   Cy_VGColorSource* source);
+    // The same line ended before the first glyph whose advance would take
+    // the pen past limit.
+    void DrawGlyphRun(Cy_VGFontFace* face, int32_t x, int32_t y, const char* text, int32_t length, int64_t limit,
+                      uint32_t colour, Cy_VGColorSource* source);
     // out = (0, 0, sum of the advances, face height). The result is the
     // first character's advance minus its left bearing minus its bitmap
     // width, -1 when that character has no glyph; -1 with out untouched for

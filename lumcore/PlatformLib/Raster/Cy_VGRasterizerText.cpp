@@ -99,6 +99,12 @@ void FillBarRows(Cy_VGRasterizer& c, int32_t left, int32_t right, int32_t a, int
 void Cy_VGRasterizer::DrawText(Cy_VGFontFace* face, int32_t x, int32_t y, const char* text, int32_t length,
                                uint32_t colour, Cy_VGColorSource* source)
 {
+    DrawGlyphRun(face, x, y, text, length, INT64_MAX, colour, source);
+}
+
+void Cy_VGRasterizer::DrawGlyphRun(Cy_VGFontFace* face, int32_t x, int32_t y, const char* text, int32_t length,
+                                   int64_t limit, uint32_t colour, Cy_VGColorSource* source)
+{
     if (!face || !text || length <= 0 || Cy_VGOpacity == 0)
         return;
     const uint32_t style = face->info.style;
@@ -110,7 +116,12 @@ void Cy_VGRasterizer::DrawText(Cy_VGFontFace* face, int32_t x, int32_t y, const 
     const int32_t middle = base - face->height / 2;
     int64_t penX = x, penY = y;
     try {
+        bool stopped = false;
         LayOut(*face, text, length, [&](const Cy_VGGlyph* g, int32_t dx, int32_t dy, int32_t ax, int32_t ay) {
+            // The run ends before the first glyph that would pass the limit.
+            stopped = stopped || penX + ax > limit;
+            if (stopped)
+                return;
             const int32_t px = int32_t(penX), py = int32_t(penY);
             if (g && g->bitmap) {
                 maskSource.SetMask(px + dx + g->originX, py - dy - g->originY, int32_t(g->blackBoxX),

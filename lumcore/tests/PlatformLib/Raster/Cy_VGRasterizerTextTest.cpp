@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,22 @@ TEST_F(Cy_VGRasterizerTextTest, UnderlineAndStrikeoutBars)
         EXPECT_TRUE(RowIs(bottom, 0, W, kWhite));
         EXPECT_TRUE(RowIs(bottom - row.rows - 1, 0, W, kWhite));
         EXPECT_EQ(At(10 + adv, bottom - 1), kWhite);
+    }
+}
+
+TEST_F(Cy_VGRasterizerTextTest, GlyphRunStopsBeforeTheLimit)
+{
+    Cy_VGFontFace* face = Face("DejaVu Sans", 12, 16 | 8);
+    const int32_t he = face->GetGlyph('H')->advanceX + face->GetGlyph('e')->advanceX;
+    // A limit exactly at the end of "He" keeps both glyphs (and the
+    // underline under them); one pixel less drops the "e".
+    for (const auto& [limit, shown] : {std::pair{10 + he, "He"}, {10 + he - 1, "H"}}) {
+        std::fill(pixels.begin(), pixels.end(), kWhite);
+        Draw(face, 10, 30, shown);
+        const std::vector<uint32_t> expected = pixels;
+        std::fill(pixels.begin(), pixels.end(), kWhite);
+        context.DrawGlyphRun(face, 10, 30, "Hello", 5, limit, kBlack, nullptr);
+        EXPECT_EQ(pixels, expected) << shown;
     }
 }
 
