@@ -378,6 +378,32 @@ TEST(VGRasterizerDraw, GeneralRoadCoverage)
     }
 }
 
+TEST(VGRasterizerDraw, PerspectiveFillCoversTheMappedQuad)
+{
+    Cy_VGTransform m;
+    m.w1 = 0.02;
+    m.tx = 2;
+    m.Normalize();
+    ASSERT_EQ(m.kind, Cy_VGTransform::kPerspective);
+    const double corners[4][2] = {{4, 4}, {24, 4}, {24, 24}, {4, 24}};
+    double mapped[4][2];
+    double area = 0;
+    for (int i = 0; i < 4; ++i) {
+        mapped[i][0] = corners[i][0];
+        mapped[i][1] = corners[i][1];
+        m.TransformPoint(mapped[i][0], mapped[i][1]);
+    }
+    for (int i = 0; i < 4; ++i)
+        area += mapped[i][0] * mapped[(i + 1) % 4][1] - mapped[(i + 1) % 4][0] * mapped[i][1];
+    Surface s;
+    s.ctx.matrix = m;
+    s.ctx.FillRect({4, 4, 24, 24}, kWhite, nullptr);
+    EXPECT_NEAR(s.CoverSum(), std::fabs(area) / 2, 1);
+    s.ctx.DrawDotGrid({0, 0, 30, 30}, 2, 2, 0xFFFF0000u, nullptr);  // nothing off the integer roads
+    for (uint32_t p : s.pixels)
+        EXPECT_NE(p, 0xFFFF0000u);
+}
+
 TEST(VGRasterizerDraw, PolylinesAndPolygons)
 {
     // An L of width 2 with butt caps and a miter join covers exactly its
