@@ -219,6 +219,10 @@ private:
     bool WholePixelOffset(int64_t& dx, int64_t& dy) const;
     // Gives a band source the clip box (within the bound) and region.
     void UseSource(Cy_VGRenderer& source);
+    // Whether an operation has anything to do: always while a clip region
+    // is collected (it keeps the shape's coverage whatever the opacity),
+    // else unless the opacity is 0.
+    bool Drawing() const { return collect_ || Cy_VGOpacity != 0; }
     // Ends a road: the fill loop, or the region being collected.
     void Draw(Cy_VGRenderer& source, uint32_t colour, Cy_VGColorSource* colourSource);
     // The cell rasteriser emptied, clipped and set to the rule; EndPath

@@ -16,16 +16,12 @@ std::unique_ptr<Cy_VGRegion> Cy_VGRasterizer::Collect(const std::function<void()
 {
     std::unique_ptr<Cy_VGRegion> region;
     collect_ = &region;
-    // The region holds the shape's coverage whatever the opacity.
-    const uint8_t opacity = Cy_VGOpacity;
-    Cy_VGOpacity = 255;
     bool failed = false;
     try {
         draw();
     } catch (...) {
         failed = true;
     }
-    Cy_VGOpacity = opacity;
     collect_ = nullptr;
     if (failed)
         return nullptr;
@@ -63,7 +59,8 @@ std::unique_ptr<Cy_VGRegion> Cy_VGRasterizer::CreateRoundRectClipCorners(const C
                                                                          int32_t ry, bool topLeft, bool topRight,
                                                                          bool bottomRight, bool bottomLeft)
 {
-    return Collect([&] { FillRoundRectCorners(rect, rx, ry, topLeft, topRight, bottomRight, bottomLeft, kOpaque, nullptr); });
+    return Collect(
+        [&] { FillRoundRectCorners(rect, rx, ry, topLeft, topRight, bottomRight, bottomLeft, kOpaque, nullptr); });
 }
 
 std::unique_ptr<Cy_VGRegion> Cy_VGRasterizer::CreatePolygonClip(const double* points, int32_t count)

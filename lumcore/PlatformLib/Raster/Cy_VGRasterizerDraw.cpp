@@ -63,7 +63,7 @@ void Cy_VGRasterizer::UseSource(Cy_VGRenderer& source)
 
 void Cy_VGRasterizer::Draw(Cy_VGRenderer& source, uint32_t colour, Cy_VGColorSource* colourSource)
 {
-    if (Cy_VGOpacity == 0)
+    if (!Drawing())
         return;
     if (collect_) {
         // A clip is being built: the source goes into the region instead.
@@ -117,7 +117,7 @@ void Cy_VGRasterizer::FillRectPath(double x0, double y0, double x1, double y1, u
 void Cy_VGRasterizer::DrawEdgeLine(bool vertical, int32_t y0, int32_t x0, int32_t x1, int32_t width, double centre,
                                    int32_t cap, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || width <= 0)
+    if (!Drawing() || width <= 0)
         return;
     if (x0 > x1)
         std::swap(x0, x1);
@@ -200,7 +200,7 @@ void Cy_VGRasterizer::StrokePoints(const double* points, int32_t count, double w
                                    const Cy_VGDashPattern* pattern, int32_t cap, int32_t join, int32_t fillRule,
                                    uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || !points || count < 2 || !(width > 0) || !BeginStroke(width, pattern, cap, join))
+    if (!Drawing() || !points || count < 2 || !(width > 0) || !BeginStroke(width, pattern, cap, join))
         return;
     try {
         Cy_VGPathSink& in = pattern ? static_cast<Cy_VGPathSink&>(dasher) : stroker;
@@ -222,7 +222,7 @@ void Cy_VGRasterizer::StrokePoints(const double* points, int32_t count, double w
 void Cy_VGRasterizer::StrokeShape(Cy_VGPathGenerator& shape, double width, const Cy_VGDashPattern* pattern,
                                   int32_t cap, int32_t join, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || !(width > 0) || !BeginStroke(width, pattern, cap, join))
+    if (!Drawing() || !(width > 0) || !BeginStroke(width, pattern, cap, join))
         return;
     try {
         if (pattern) {
@@ -242,7 +242,7 @@ void Cy_VGRasterizer::StrokeShape(Cy_VGPathGenerator& shape, double width, const
 void Cy_VGRasterizer::FillShape(Cy_VGPathGenerator& shape, int32_t fillRule, uint32_t colour,
                                 Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0)
+    if (!Drawing())
         return;
     Cy_VGRendererSink sink = BeginPath(fillRule);
     shape.Generate(&sink, true);
@@ -276,7 +276,7 @@ void Cy_VGRasterizer::DrawDashedPolyline(const double* points, int32_t count, do
 
 void Cy_VGRasterizer::FillRect(const Cy_VGRect& rect, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect))
+    if (!Drawing() || Empty(rect))
         return;
     int64_t dx = 0, dy = 0;
     if (WholePixelOffset(dx, dy)) {
@@ -289,7 +289,7 @@ void Cy_VGRasterizer::FillRect(const Cy_VGRect& rect, uint32_t colour, Cy_VGColo
 void Cy_VGRasterizer::FillRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, uint32_t colour,
                                     Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect))
+    if (!Drawing() || Empty(rect))
         return;
     int64_t dx = 0, dy = 0;
     if (rx == ry && rx <= 24 && WholePixelOffset(dx, dy)) {
@@ -307,7 +307,7 @@ void Cy_VGRasterizer::FillRoundRectCorners(const Cy_VGRect& rect, int32_t rx, in
                                            bool topRight, bool bottomRight, bool bottomLeft, uint32_t colour,
                                            Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect))
+    if (!Drawing() || Empty(rect))
         return;
     const int corners = CornerBits(topLeft, topRight, bottomRight, bottomLeft);
     FillRoundRectPath(rect, rx, ry, corners, colour, source);
@@ -341,7 +341,7 @@ void Cy_VGRasterizer::FillRoundRectPath(const Cy_VGRect& rect, double rx, double
 
 void Cy_VGRasterizer::FillPolygon(const double* points, int32_t count, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || !points || count < 3)
+    if (!Drawing() || !points || count < 3)
         return;
     AddPolygon(points, count);
     EndPath(colour, source);
@@ -364,7 +364,7 @@ void Cy_VGRasterizer::FillEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry
 
 void Cy_VGRasterizer::DrawPoint(double x, double y, double rx, double ry, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0)
+    if (!Drawing())
         return;
     ellipse.cx = x;
     ellipse.cy = y;
@@ -376,7 +376,7 @@ void Cy_VGRasterizer::DrawPoint(double x, double y, double rx, double ry, uint32
 void Cy_VGRasterizer::FillRing(double cx, double cy, double rx, double ry, double width, uint32_t colour,
                                Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || !(width > 0))
+    if (!Drawing() || !(width > 0))
         return;
     ring.cx = cx;
     ring.cy = cy;
@@ -401,7 +401,7 @@ void Cy_VGRasterizer::DrawEllipse(double cx, double cy, double rx, double ry, do
 void Cy_VGRasterizer::DrawRectFrame(const Cy_VGRect& rect, int32_t width, int32_t join, uint32_t colour,
                                     Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0)
+    if (!Drawing() || Empty(rect) || width <= 0)
         return;
     if (BorderFills(rect, width)) {
         FillRect(rect, colour, source);
@@ -437,7 +437,7 @@ void Cy_VGRasterizer::DrawRectFrame(const Cy_VGRect& rect, int32_t width, int32_
 void Cy_VGRasterizer::DrawDashedRectFrame(const Cy_VGRect& rect, int32_t width, const Cy_VGDashPattern* pattern,
                                           int32_t cap, int32_t join, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0 || !Cy_VGDashFrameRenderer::PatternUsable(pattern))
+    if (!Drawing() || Empty(rect) || width <= 0 || !Cy_VGDashFrameRenderer::PatternUsable(pattern))
         return;
     if (width > 8 || cap != 0 || join != 0) {
         const double h = width / 2.0;
@@ -469,7 +469,7 @@ void Cy_VGRasterizer::DrawDashedRectFrame(const Cy_VGRect& rect, int32_t width, 
 void Cy_VGRasterizer::DrawRoundRectFrame(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t width,
                                          uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0)
+    if (!Drawing() || Empty(rect) || width <= 0)
         return;
     if (BorderFills(rect, width)) {
         FillRoundRect(rect, rx, ry, colour, source);
@@ -491,7 +491,7 @@ void Cy_VGRasterizer::DrawRoundRectFrameCorners(const Cy_VGRect& rect, int32_t r
                                                 bool topLeft, bool topRight, bool bottomRight, bool bottomLeft,
                                                 int32_t join, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0)
+    if (!Drawing() || Empty(rect) || width <= 0)
         return;
     if (BorderFills(rect, width)) {
         FillRoundRectCorners(rect, rx, ry, topLeft, topRight, bottomRight, bottomLeft, colour, source);
@@ -532,7 +532,7 @@ void Cy_VGRasterizer::DrawRoundRectStrokeCorners(const Cy_VGRect& rect, int32_t 
                                                  bool topRight, bool bottomRight, bool bottomLeft, int32_t join,
                                                  uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect) || width <= 0)
+    if (!Drawing() || Empty(rect) || width <= 0)
         return;
     if (BorderFills(rect, width)) {
         FillRoundRectCorners(rect, rx, ry, topLeft, topRight, bottomRight, bottomLeft, colour, source);
@@ -551,7 +551,7 @@ void Cy_VGRasterizer::DrawRoundRectStrokeCorners(const Cy_VGRect& rect, int32_t 
 void Cy_VGRasterizer::DrawDotGrid(const Cy_VGRect& rect, int32_t stepX, int32_t stepY, uint32_t colour,
                                   Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || Empty(rect))
+    if (!Drawing() || Empty(rect))
         return;
     int64_t dx = 0, dy = 0;
     if (!WholePixelOffset(dx, dy))
@@ -566,7 +566,7 @@ void Cy_VGRasterizer::DrawDotGrid(const Cy_VGRect& rect, int32_t stepX, int32_t 
 void Cy_VGRasterizer::FillAlphaMask(const uint8_t* mask, int32_t x, int32_t y, int32_t width, int32_t height,
                                     const Cy_VGRect* hole, uint32_t colour, Cy_VGColorSource* source)
 {
-    if (Cy_VGOpacity == 0 || !mask || width <= 0 || height <= 0)
+    if (!Drawing() || !mask || width <= 0 || height <= 0)
         return;
     UseSource(rectSource);
     UseSource(cellRasterizer);

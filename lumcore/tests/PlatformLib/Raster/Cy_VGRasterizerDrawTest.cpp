@@ -623,11 +623,11 @@ TEST(VGRasterizerDraw, ClipRegionsHaveTheBoxOfWhatTheyKeep)
     }
 
     // The clip in force bounds the new region; a translation moves it, and
-    // the opacity does not thin it.
+    // the opacity neither thins nor stops it.
     std::unique_ptr<Cy_VGRegion> outer = c.CreateRectClip({0, 0, 10, 10});
     c.SetClip(c.bound, outer.get());
     c.matrix = Cy_VGTransform::Translation(2, 3);
-    OpacityScope half(128);
+    OpacityScope zero(0);
     std::unique_ptr<Cy_VGRegion> inner = c.CreateRoundRectClip({4, 4, 20, 20}, 2, 2);
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->box.left, 6);
@@ -636,7 +636,8 @@ TEST(VGRasterizerDraw, ClipRegionsHaveTheBoxOfWhatTheyKeep)
     EXPECT_EQ(inner->box.bottom, 10);
     ASSERT_FALSE(inner->rows.empty());
     EXPECT_EQ(inner->rows[0].spans[0].x0, 6);
-    EXPECT_EQ(inner->rows[0].spans[0].covers[0], 71);  // corner cover, not scaled
+    EXPECT_EQ(inner->rows[0].spans[0].covers[0], 71);  // the corner's own cover
+    EXPECT_EQ(Cy_VGOpacity, 0);
 }
 
 }  // namespace
