@@ -218,7 +218,14 @@ private:
     // The packed cells, in the record's own block: n tag bytes from
     // m_tagHead on (running past the object), then, at the next 8-byte
     // boundary, n payload words.
-    uint8_t* CellTags() const { return const_cast<uint8_t*>(m_tagHead); }
+    // The address goes through an empty asm so the optimiser does not take
+    // the tags for the two-byte member alone and flag every later one.
+    uint8_t* CellTags() const
+    {
+        uint8_t* tags = const_cast<uint8_t*>(m_tagHead);
+        asm("" : "+r"(tags));
+        return tags;
+    }
     size_t TagOffset() const
     {
         return size_t(reinterpret_cast<const char*>(m_tagHead) - reinterpret_cast<const char*>(this));
