@@ -13,6 +13,7 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
 #include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
@@ -21,8 +22,12 @@
 
 #include <cstdint>
 
+class Cy_Brush;
 class Cy_PainterContext;
+class Cy_PainterPath;
+class Cy_Pen;
 class Cy_Transform;
+class Cy_VGColorSource;
 
 class Cy_Painter : public Cy_Object {
 public:
@@ -127,6 +132,104 @@ public:
     void DrawArrayImage(const Cy_Rect& rect, void* image, int cell, int cellCount, int mode, int cornerWidth,
                         int cornerHeight, int xPercent, int yPercent);
 
+    // Lines and outlines. Coordinates are whole pixels before the current
+    // matrix; pixel (x, y) has its centre at (x + 0.5, y + 0.5). Nothing is
+    // drawn for a pen of style 6, a transparent pen colour or width 0 (the
+    // dot grid alone ignores the pen's style). Pens of style 1 stroke solid,
+    // every other style dashed by the pen's pattern with flat caps.
+    void DrawPoint(const Cy_Pen& pen, int x, int y);
+    void DrawPoint(const Cy_Pen& pen, const Cy_Point& p);
+    // Drawn only while the matrix is an identity or a whole-pixel shift.
+    void DrawDotGrid(const Cy_Pen& pen, const Cy_Rect& rect, int dx, int dy);
+    void DrawLine(const Cy_Pen& pen, int x1, int y1, int x2, int y2);
+    void DrawLine(const Cy_Pen& pen, const Cy_Point& p1, const Cy_Point& p2);
+    // Axis-parallel lines covering x1..x2 (or y1..y2) inclusive whose
+    // thickness grows from the given row or column: up (HT), down (HB),
+    // left (VL) or right (VR).
+    void DrawLineHT(const Cy_Pen& pen, int x1, int y, int x2);
+    void DrawLineHB(const Cy_Pen& pen, int x1, int y, int x2);
+    void DrawLineVL(const Cy_Pen& pen, int x, int y1, int y2);
+    void DrawLineVR(const Cy_Pen& pen, int x, int y1, int y2);
+    // Frames: across the edges (half the width outside), inside or outside.
+    void DrawRectangle(const Cy_Pen& pen, int x, int y, int width, int height);
+    void DrawRectangle(const Cy_Pen& pen, const Cy_Rect& rect);
+    void DrawRectangleInset(const Cy_Pen& pen, int x, int y, int width, int height);
+    void DrawRectangleInset(const Cy_Pen& pen, const Cy_Rect& rect);
+    void DrawRectangleOutset(const Cy_Pen& pen, int x, int y, int width, int height);
+    void DrawRectangleOutset(const Cy_Pen& pen, const Cy_Rect& rect);
+    // corners as for SetClippingRoundRect.
+    void DrawRoundRect(const Cy_Pen& pen, int x, int y, int width, int height, int rx, int ry, int corners);
+    void DrawRoundRect(const Cy_Pen& pen, const Cy_Rect& rect, int rx, int ry, int corners);
+    void DrawRoundRectInset(const Cy_Pen& pen, int x, int y, int width, int height, int rx, int ry, int corners);
+    void DrawRoundRectInset(const Cy_Pen& pen, const Cy_Rect& rect, int rx, int ry, int corners);
+    void DrawRoundRectOutset(const Cy_Pen& pen, int x, int y, int width, int height, int rx, int ry, int corners);
+    void DrawRoundRectOutset(const Cy_Pen& pen, const Cy_Rect& rect, int rx, int ry, int corners);
+    // Angles in whole degrees, 0 at twelve o'clock, clockwise.
+    void DrawArc(const Cy_Pen& pen, int cx, int cy, int rx, int ry, int start, int sweep);
+    void DrawArc(const Cy_Pen& pen, const Cy_Rect& rect, int start, int sweep);
+    void DrawArc(const Cy_Pen& pen, const Cy_Point& from, int rx, int ry, int angle, int largeArc, int sweepFlag,
+                 const Cy_Point& to);
+    void DrawArcInset(const Cy_Pen& pen, int cx, int cy, int rx, int ry, int start, int sweep);
+    void DrawArcInset(const Cy_Pen& pen, const Cy_Rect& rect, int start, int sweep);
+    void DrawArcInset(const Cy_Pen& pen, const Cy_Point& from, int rx, int ry, int angle, int largeArc,
+                      int sweepFlag, const Cy_Point& to);
+    void DrawArcOutset(const Cy_Pen& pen, int cx, int cy, int rx, int ry, int start, int sweep);
+    void DrawArcOutset(const Cy_Pen& pen, const Cy_Rect& rect, int start, int sweep);
+    void DrawArcOutset(const Cy_Pen& pen, const Cy_Point& from, int rx, int ry, int angle, int largeArc,
+                       int sweepFlag, const Cy_Point& to);
+    void DrawBezier(const Cy_Pen& pen, int x1, int y1, int x2, int y2, int x3, int y3);
+    void DrawBezier(const Cy_Pen& pen, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void DrawBezier(const Cy_Pen& pen, const Cy_Point& p1, const Cy_Point& p2, const Cy_Point& p3);
+    void DrawBezier(const Cy_Pen& pen, const Cy_Point& p1, const Cy_Point& p2, const Cy_Point& p3,
+                    const Cy_Point& p4);
+    void DrawTriangle(const Cy_Pen& pen, int x1, int y1, int x2, int y2, int x3, int y3);
+    void DrawTriangle(const Cy_Pen& pen, const Cy_Point& p1, const Cy_Point& p2, const Cy_Point& p3);
+    void DrawPolygon(const Cy_Pen& pen, const Cy_PointF* points, int count);
+    void DrawPolygon(const Cy_Pen& pen, const Cy_Point* points, int count);
+    // One polyline through all the path's points; closed non-zero closes it.
+    void DrawPath(const Cy_Pen& pen, const Cy_PainterPath& path, int closed);
+    // Ellipses by centre pixel and diameters, or inscribed in a rectangle.
+    void DrawEllipse(const Cy_Pen& pen, int cx, int cy, int width, int height);
+    void DrawEllipse(const Cy_Pen& pen, const Cy_Rect& rect);
+    void DrawEllipseInset(const Cy_Pen& pen, int cx, int cy, int width, int height);
+    void DrawEllipseInset(const Cy_Pen& pen, const Cy_Rect& rect);
+    void DrawEllipseOutset(const Cy_Pen& pen, int cx, int cy, int width, int height);
+    void DrawEllipseOutset(const Cy_Pen& pen, const Cy_Rect& rect);
+    void DrawCircle(const Cy_Pen& pen, int cx, int cy, int diameter);
+    void DrawCircleInset(const Cy_Pen& pen, int cx, int cy, int diameter);
+    void DrawCircleOutset(const Cy_Pen& pen, int cx, int cy, int diameter);
+
+    // The point of an arc half way through its sweep; always 0.
+    static int GetMidPointArc(int cx, int cy, int rx, int ry, int start, int sweep, Cy_PointF& out);
+    static int GetMidPointArc(const Cy_Rect& rect, int start, int sweep, Cy_PointF& out);
+    // Half the difference of the two points (not their midpoint); always 0.
+    static int GetMidPointLine(int x1, int y1, int x2, int y2, Cy_PointF& out);
+
+    // Fills. Nothing is filled with a brush of style 5, nor with a
+    // transparent brush colour unless the brush is a gradient one. Gradient
+    // brushes fill through the painter's gradient source, hatch brushes
+    // tile a 32 x 32 pattern image clipped to the shape, any other brush
+    // fills with its colour.
+    void FillRectangle(const Cy_Brush& brush, const Cy_Rect& rect);
+    void FillRectangle(const Cy_Brush& brush, int x, int y, int width, int height);
+    void FillRoundRect(const Cy_Brush& brush, int x, int y, int width, int height, int rx, int ry, int corners);
+    void FillRoundRect(const Cy_Brush& brush, const Cy_Rect& rect, int rx, int ry, int corners);
+    // The polygon through the path's points: non-zero winding for colours
+    // and gradients, even-odd for hatches.
+    void FillPath(const Cy_Brush& brush, const Cy_PainterPath& path);
+    // The region between the arc and its chord.
+    void FillArc(const Cy_Brush& brush, int cx, int cy, int rx, int ry, int start, int sweep);
+    void FillArc(const Cy_Brush& brush, const Cy_Rect& rect, int start, int sweep);
+    void FillArc(const Cy_Brush& brush, const Cy_Point& from, int rx, int ry, int angle, int largeArc, int sweepFlag,
+                 const Cy_Point& to);
+    void FillTriangle(const Cy_Brush& brush, int x1, int y1, int x2, int y2, int x3, int y3);
+    void FillTriangle(const Cy_Brush& brush, const Cy_Point& p1, const Cy_Point& p2, const Cy_Point& p3);
+    void FillEllipse(const Cy_Brush& brush, int cx, int cy, int width, int height);
+    void FillEllipse(const Cy_Brush& brush, const Cy_Rect& rect);
+    void FillCircle(const Cy_Brush& brush, int cx, int cy, int diameter);
+    void FillPolygon(const Cy_Brush& brush, const Cy_PointF* points, int count);
+    void FillPolygon(const Cy_Brush& brush, const Cy_Point* points, int count);
+
     Cy_WindowImageBitmap& GetWindowImageBitmap() { return m_backBuffer; }
     // The context drawing goes to; canvas code points it at the auxiliary
     // one for off-screen effects and back at the primary one after.
@@ -144,6 +247,25 @@ protected:
     int CyDrawTextSubLine(const Cy_VGFontInfo& font, const Cy_Colorref& colour, const Cy_XString& text,
                           const Cy_Rect& rect, double yOffset, int measureOnly, unsigned flags, unsigned align,
                           int lineHeight, int lineSpacing);
+
+    // Strokes shared by the outline members, after their own geometry.
+    void FrameRoundRectInside(const Cy_Pen& pen, int x, int y, int64_t width, int64_t height, int64_t rx, int64_t ry,
+                              int corners);
+    void StrokeArc(const Cy_Pen& pen, double cx, double cy, double rx, double ry, int start, int sweep);
+    void StrokeArc(const Cy_Pen& pen, const Cy_Point& from, double rx, double ry, int angle, int largeArc,
+                   int sweepFlag, const Cy_Point& to);
+    void StrokeEllipse(const Cy_Pen& pen, int cx, int cy, double rx, double ry);
+    void FillArcPath(const Cy_Brush& brush, double cx, double cy, double rx, double ry, int start, int sweep);
+    // The brush's hatch tile over rect, one tile centred, clipped to rect.
+    void DrawHatch(const Cy_Brush& brush, const Cy_Rect& rect);
+
+    // The gradient source a fill of this brush draws through, set up from
+    // the brush's gradient; null to fill with the brush colour.
+    Cy_VGColorSource* PrepareGradientSource(const Cy_Brush& brush);
+    // A one-frame image list with the brush's 32 x 32 hatch tile, which the
+    // caller frees with FreeHatchImage; null when the brush has no tile.
+    static Cy_ImageLoadInfoList* CreateHatchImage(const Cy_Brush& brush);
+    static void FreeHatchImage(Cy_ImageLoadInfoList* image);
 
 private:
     double m_opacity = 1.0;

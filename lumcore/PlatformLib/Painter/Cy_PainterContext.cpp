@@ -183,6 +183,14 @@ bool Cy_PainterContext::ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32
     return AdoptClipRegion(Cy_VGRegionFromRenderer(pathRenderer));
 }
 
+bool Cy_PainterContext::ClipToPolygon(const Cy_PointF* points, int32_t count)
+{
+    if (!points || count < 3)
+        return false;
+    static_assert(sizeof(Cy_PointF) == 2 * sizeof(double), "points are (x, y) pairs of doubles");
+    return AdoptClipRegion(CreatePolygonClip(&points->x, count));
+}
+
 void Cy_PainterContext::PushClip()
 {
     clipRegionStack.push_back(clipRegion);

@@ -13,6 +13,7 @@
 // fill loop applies it to every band.
 #pragma once
 
+#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
@@ -57,6 +58,9 @@ public:
     // corners: bit 1 top-left, 2 top-right, 4 bottom-left, 8 bottom-right;
     // rx and ry already fit the rectangle and are positive.
     bool ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t corners);
+    // The polygon through the points, even-odd; nothing changes for fewer
+    // than three points.
+    bool ClipToPolygon(const Cy_PointF* points, int32_t count);
     void PushClip();
     void PopClip();
 
@@ -75,6 +79,7 @@ public:
     // An axis-aligned rectangle in device pixels, for callers that fill
     // whole-pixel boxes (and the painter's own tests).
     void FillRect(const Cy_VGRect& rect, uint32_t colour);
+    using Cy_VGRasterizer::FillRect;
     // The rectangle through the current matrix filled from a colour source:
     // pixel-aligned while the matrix is the identity or a whole-pixel
     // translation, else its outline through the path renderer. Nothing for
