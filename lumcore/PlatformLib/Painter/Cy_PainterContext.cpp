@@ -187,15 +187,26 @@ bool Cy_PainterContext::ClipToPolygon(const Cy_PointF* points, int32_t count)
 {
     if (!points || count < 3)
         return false;
-    static_assert(sizeof(Cy_PointF) == 2 * sizeof(double), "points are (x, y) pairs of doubles");
-    return AdoptClipRegion(CreatePolygonClip(&points->x, count));
+    // Even-odd, which the rasteriser's polygon fill (non-zero) is not.
+    ConfigureRenderer(pathRenderer);
+    pathRenderer.fillRule = Cy_VGPathRenderer::kEvenOdd;
+    pathRenderer.Reset();
+    for (int32_t i = 0; i < count; ++i)
+        pathRenderer.AddVertex(points[i].x, points[i].y, i == 0 ? uint32_t(Cy_VGPathRenderer::kMoveTo) : 2u);
+    pathRenderer.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+    return AdoptClipRegion(Cy_VGRegionFromRenderer(pathRenderer));
 }
 
 void Cy_PainterContext::PushClip()
 {
-    clipRegionStack.push_back(clipRegion);
-    clipRegion = nullptr;
-    DistributeClip(clipBox, nullptr);
+    // Drawing and the next clip inside the pair must still be limited by
+    // the region being saved, so the current region becomes a copy of it
+    // (its own, freed when replaced like any other). Without memory for the
+    // copy only the clip box still limits them.
+    const Cy_VGRegion* saved = clipRegion;
+    clipRegionStack.push_back(saved);
+    clipRegion = saved ? Cy_VGCloneRegion(*saved).release() : nullptr;
+    DistributeClip(clipBox, clipRegion);
 }
 
 void Cy_PainterContext::PopClip()

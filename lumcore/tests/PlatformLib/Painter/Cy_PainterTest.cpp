@@ -194,6 +194,25 @@ TEST_F(PainterTest, ClippingRectsIntersectAndEndClippingRestores)
     EXPECT_EQ(Shape(), Box(0, 0, kWidth, kHeight));
 }
 
+TEST_F(PainterTest, NestedClipsKeepTheSavedRegionsShape)
+{
+    painter->BeginClipping();
+    painter->SetClippingRoundRect(Cy_Rect(0, 0, kWidth, kHeight), 4, 4, 15);
+    const std::string rounded = Shape();
+    ASSERT_EQ(rounded[0], '.');
+
+    // Inside a nested pair, drawing and a rectangle clip over the whole
+    // buffer are both still cut to the rounded region.
+    painter->BeginClipping();
+    EXPECT_EQ(Shape(), rounded);
+    painter->SetClippingRect(Cy_Rect(0, 0, kWidth, kHeight));
+    EXPECT_EQ(Shape(), rounded);
+    painter->EndClipping();
+    EXPECT_EQ(Shape(), rounded);
+    painter->EndClipping();
+    EXPECT_EQ(Shape(), Box(0, 0, kWidth, kHeight));
+}
+
 TEST_F(PainterTest, DisjointClipsDrawNothing)
 {
     painter->BeginClipping();
