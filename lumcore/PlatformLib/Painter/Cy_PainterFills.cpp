@@ -271,7 +271,7 @@ void Cy_Painter::FillArcPath(const Cy_Brush& brush, double cx, double cy, double
     if (!m_current || !BrushFills(brush))
         return;
     Cy_PainterPath path;
-    path.AddArc(cx, cy, rx, ry, start, sweep);
+    path.AddArc(cx, cy, rx, ry, start, BoundedSweep(sweep));
     FillPath(brush, path);
 }
 

@@ -71,6 +71,20 @@ inline void ClampRadii(int64_t shorter, int64_t& rx, int64_t& ry)
         ry = shorter / 2;
 }
 
+// Arc paths take a point every 5 degrees, so a sweep of millions of
+// degrees would build millions of points round the same ellipse. Beyond
+// three turns whole turns are dropped, keeping the end angle and whether
+// the turn count is odd (what an even-odd clip of the arc sees).
+inline int BoundedSweep(int sweep)
+{
+    const int64_t magnitude = sweep < 0 ? -int64_t(sweep) : int64_t(sweep);
+    const int64_t turns = magnitude / 360;
+    if (turns <= 3)
+        return sweep;
+    const int64_t kept = (2 + turns % 2) * 360 + magnitude % 360;
+    return int(sweep < 0 ? -kept : kept);
+}
+
 // Centre (left + hw, top + hh) and radii (hw, hh) of the arc in a
 // rectangle, halves truncated toward zero.
 struct ArcFrame {

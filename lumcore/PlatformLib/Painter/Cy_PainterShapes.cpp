@@ -110,7 +110,7 @@ void Cy_Painter::StrokeArc(const Cy_Pen& pen, double cx, double cy, double rx, d
     if (!m_current || !PenDraws(pen))
         return;
     Cy_PainterPath path;
-    path.AddArc(cx, cy, rx, ry, start, sweep);
+    path.AddArc(cx, cy, rx, ry, start, BoundedSweep(sweep));
     DrawPath(pen, path, 0);
 }
 

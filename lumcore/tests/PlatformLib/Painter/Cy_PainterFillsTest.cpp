@@ -305,4 +305,25 @@ TEST_F(PainterFills, HatchStylesWithoutATileFillTheBrushColour)
     EXPECT_TRUE(ExactlyFrame(Cy_Rect(5, 5, 15, 15), Cy_Rect()));
 }
 
+TEST_F(PainterFills, ExtremeGeometryIsFilledSafely)
+{
+    const int big = INT32_MAX, small = INT32_MIN;
+    Cy_HatchPattern pattern;
+    Cy_Gradient gradient;
+    const Cy_Brush brushes[] = {WhiteBrush(), HatchBrush(pattern, 7),
+                                GradientBrush(gradient, Cy_Point(small, small), Cy_Point(big, big))};
+    for (const Cy_Brush& brush : brushes) {
+        painter->FillRectangle(brush, small, small, big, big);
+        painter->FillRoundRect(brush, small, small, big, big, big, big, 0);
+        painter->FillRoundRect(brush, Cy_Rect(small, small, big, big), small, big, 9);
+        painter->FillArc(brush, big, small, big, big, INT32_MIN, INT32_MAX);
+        painter->FillArc(brush, Cy_Rect(small, small, big, big), 0, INT32_MAX);
+        painter->FillEllipse(brush, Cy_Rect(small, small, big, big));
+        painter->FillCircle(brush, small, big, big);
+        painter->FillTriangle(brush, small, small, big, small, big, big);
+    }
+    // The whole buffer lies inside most of those shapes.
+    EXPECT_NE(At(20, 20), kBlack);
+}
+
 }  // namespace

@@ -170,3 +170,45 @@ TEST_F(PainterShapes, GeometryHelpers)
 }
 
 }  // namespace
+
+namespace {
+
+// Sizes and coordinates at the ends of the int range, negative widths and
+// widths beyond the buffer: nothing may overflow, crash or write outside
+// the buffer (the sanitizers watch), whatever gets drawn. Dashed pens get
+// a smaller range: every dash of a line is generated, however far off
+// screen.
+TEST_F(PainterShapes, ExtremeGeometryIsDrawnSafely)
+{
+    struct Case {
+        _Cy_PenStyle style;
+        int big, small;
+    };
+    for (const Case& c : {Case{CY_PS_SOLID, INT32_MAX, INT32_MIN}, Case{CY_PS_DASH, 50000, -50000}}) {
+        const int big = c.big, small = c.small;
+        for (int width : {-5, 1, 3, 1 << 20}) {
+            Cy_Pen pen = WhitePen(width, vg_bevel_join, vg_square_cap);
+            pen.SetStyle(c.style);
+            painter->DrawLine(pen, small, small, big, big);
+            painter->DrawLineHT(pen, small, big, big);
+            painter->DrawLineVR(pen, big, small, big);
+            painter->DrawRectangle(pen, small, small, big, big);
+            painter->DrawRectangleOutset(pen, Cy_Rect(small, small, big, big));
+            painter->DrawRoundRect(pen, small, small, big, big, big, big, 0);
+            painter->DrawRoundRectOutset(pen, big, big, big, big, big, big, 5);
+            painter->DrawRoundRectInset(pen, 0, 0, small, small, small, big, 3);
+            painter->DrawArcOutset(pen, big, small, big, big, INT32_MIN, INT32_MAX);
+            painter->DrawArc(pen, Cy_Rect(small, small, big, big), INT32_MAX, INT32_MIN);
+            painter->DrawEllipseOutset(pen, Cy_Rect(small, small, big, big));
+            painter->DrawCircleInset(pen, small, big, small);
+            painter->DrawPoint(pen, big, small);
+        }
+    }
+    const int big = INT32_MAX, small = INT32_MIN;
+    Cy_PointF p;
+    Cy_Painter::GetMidPointArc(big, big, big, big, small, small, p);
+    Cy_Painter::GetMidPointLine(small, small, big, big, p);
+    EXPECT_EQ(p.x, (double(big) - small) * 0.5);
+}
+
+}  // namespace
