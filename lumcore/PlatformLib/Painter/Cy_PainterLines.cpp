@@ -5,7 +5,6 @@
 
 #include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "PlatformLib/Painter/Cy_PainterGeometry_p.h"
 
