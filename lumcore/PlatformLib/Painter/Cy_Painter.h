@@ -263,7 +263,8 @@ protected:
     // the brush's gradient; null to fill with the brush colour.
     Cy_VGColorSource* PrepareGradientSource(const Cy_Brush& brush);
     // A one-frame image list with the brush's 32 x 32 hatch tile, which the
-    // caller frees with FreeHatchImage; null when the brush has no tile.
+    // caller gives back with FreeHatchImage (through the image loader);
+    // null when the brush has no tile.
     static Cy_ImageLoadInfoList* CreateHatchImage(const Cy_Brush& brush);
     static void FreeHatchImage(Cy_ImageLoadInfoList* image);
 

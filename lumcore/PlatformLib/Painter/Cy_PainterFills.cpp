@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_Brush.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
 #include "lumcore/PlatformLib/Graphic/Cy_HatchPattern.h"
+#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "PlatformLib/Painter/Cy_PainterGeometry_p.h"
@@ -172,11 +173,7 @@ Cy_ImageLoadInfoList* Cy_Painter::CreateHatchImage(const Cy_Brush& brush)
 
 void Cy_Painter::FreeHatchImage(Cy_ImageLoadInfoList* image)
 {
-    if (!image)
-        return;
-    for (int i = 0; i < image->Count(); ++i)
-        delete image->GetImageLoadInfo(i);
-    delete image;
+    Cy_ImageLoader::UnLoadImage(image);
 }
 
 void Cy_Painter::DrawHatch(const Cy_Brush& brush, const Cy_Rect& rect)

@@ -16,7 +16,7 @@
 
 class Cy_CanvasOwnBitmap : public Cy_RawImage {
 public:
-    Cy_CanvasOwnBitmap() : Cy_RawImage(0) {}
+    Cy_CanvasOwnBitmap() = default;
 
     // Writes the alpha byte of every pixel of this 32-bit bitmap into an
     // 8-bit plane whose rows are ((width + 2 × marginX + 3) & ~3) bytes

@@ -12,7 +12,8 @@
 //   0x10     attached to an image source;
 //   0x20     idle (set again by Unlock);
 //   0x2_     (bits 4-7 equal to 2) a frame the image loader frees.
-// A new frame starts at 0x22; canvas bitmaps start at 0.
+// Frames and canvas bitmaps start at 0x22, so whichever the image loader
+// is handed back it frees.
 #pragma once
 
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
@@ -83,9 +84,6 @@ public:
     uint8_t* pixels = nullptr;
     uint32_t delay = 0;                  // display time of an animation frame, ms
     std::unique_ptr<Cy_Rect> clipRect;  // only this part is drawn, when set
-
-protected:
-    explicit Cy_RawImage(uint32_t lockState) : lockState_(lockState) {}
 
 private:
     mutable std::recursive_mutex lock_;

@@ -40,7 +40,7 @@ TEST(CanvasOwnBitmap, AllocationAndLockState)
     b.AllocPixels();
     ASSERT_NE(b.pixels, nullptr);
     EXPECT_TRUE(b.ownsPixels);
-    EXPECT_EQ(b.LockState(), Cy_CanvasOwnBitmap::kLockAllocated);
+    EXPECT_EQ(b.LockState(), 0x21u);
     uint8_t* first = b.pixels;
     b.AllocPixels();  // has pixels: nothing changes
     EXPECT_EQ(b.pixels, first);
@@ -48,7 +48,7 @@ TEST(CanvasOwnBitmap, AllocationAndLockState)
     EXPECT_EQ(b.pixels, first);
     EXPECT_TRUE(b.SetFormat(8, 9, 4));
     EXPECT_EQ(b.pixels, nullptr);
-    EXPECT_EQ(b.LockState(), 0u);
+    EXPECT_EQ(b.LockState(), 0x20u);
 
     // Too large to allocate: sized, recorded, without pixels.
     Cy_CanvasOwnBitmap huge;
@@ -56,7 +56,7 @@ TEST(CanvasOwnBitmap, AllocationAndLockState)
     EXPECT_GT(huge.size, Cy_CanvasOwnBitmap::kMaxSize);
     huge.AllocPixels();
     EXPECT_EQ(huge.pixels, nullptr);
-    EXPECT_EQ(huge.LockState(), Cy_CanvasOwnBitmap::kLockAllocated);
+    EXPECT_EQ(huge.LockState(), 0x21u);
 }
 
 // A frame given back while an image source draws it keeps its pixels until
