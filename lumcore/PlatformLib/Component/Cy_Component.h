@@ -12,6 +12,8 @@
 #include <cstdint>
 
 class Cy_Canvas;
+class Cy_Position;
+struct Cy_Rect;
 class Cy_PlatformGlobal;
 struct MSG;
 
@@ -50,6 +52,25 @@ public:
         (void)data;
     }
     virtual void ApplyCanvasStyleAll() {}
+    // Copy the current "blur", "glow", "shadow" or "transformation" style
+    // value onto the component's canvas. The least component has no canvas.
+    virtual int32_t ApplyCanvasStyleBlur() { return 0; }
+    virtual int32_t ApplyCanvasStyleGlow() { return 0; }
+    virtual int32_t ApplyCanvasStyleShadow() { return 0; }
+    virtual int32_t ApplyCanvasStyleTransform() { return 0; }
+    // Placement, as the position values drive it: the component's pixel
+    // position value (null when it keeps none), the client rectangle of its
+    // form (non-zero when there is a form), moving to a rectangle, and
+    // rebuilding either position form from the other (-1 when it cannot).
+    virtual Cy_Position* GetPositionValue() { return nullptr; }
+    virtual int GetParentFormClientRect(Cy_Rect& rect)
+    {
+        (void)rect;
+        return 0;
+    }
+    virtual void MovePosition(const Cy_Rect& rect) { (void)rect; }
+    virtual int32_t ResetPosition2ByPosition() { return -1; }
+    virtual int32_t ResetPositionByPosition2() { return -1; }
     // The largest corner radius of the component's rounded border: the glow
     // and the outer shadow leave that much of the corners uncovered. The
     // least component has square corners.
