@@ -1,0 +1,204 @@
+// Position values. Cy_Position is where a component sits in pixels: a
+// positioning kind ("absolute", or "fixed" to stay put while the form
+// scrolls), the four edges as written and the rectangle they give.
+// Cy_Position2 is the same placement as a form designer writes it: two of
+// left, right and width and two of top, bottom and height, each in pixels
+// or in percent of the form's client area; RecalcRect resolves it into the
+// owner's Cy_Position.
+//
+// Coordinates are relative to the parent's client area; rectangles are
+// left, top, right, bottom with right and bottom exclusive. Edge numbers
+// of any size are accepted; arithmetic on them saturates at the 32-bit
+// limits.
+#pragma once
+
+#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+
+#include <cstdint>
+
+class Cy_Component;
+
+// "absolute" 2, "fixed" 3.
+extern const Cy_StyleEnumInfo g_Enum_PositionType;
+
+class Cy_Position : public Cy_PropertyValue_Interface {
+    CY_DECLARE_STYLE_VALUE(Cy_Position)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    explicit Cy_Position(Cy_VisualObject* owner = nullptr);
+    ~Cy_Position() override;
+
+    using Cy_PropertyValue_Interface::Load;
+    using Cy_PropertyValue_Interface::Save;
+    // Keeps the value as it is.
+    void Init() override {}
+    // Edges unset and the rectangle empty; the kind stays.
+    void SetDefault() override;
+    int ChkDefault() const override;
+    // "left top right bottom", or the kind and the four edges; -1 for fewer
+    // than four parts, no edges for six or more.
+    int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
+    // The kind ("absolute" when none) and the four edges ("0" for none).
+    int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
+    virtual void Init(long left, long top, long right, long bottom);
+    virtual void Init(long, long) {}
+    // The rectangle, right and bottom raised to left and top when smaller.
+    virtual void Init(const Cy_Rect& rect);
+    virtual void Init(Cy_VisualObject* owner);
+    // The rectangle as given, and the edges from it. 0.
+    int32_t SetValueRect(const Cy_Rect& rect);
+
+    const Cy_Rect& GetRect() const { return m_rect; }
+    Cy_Enum* GetStyle() const { return m_style; }
+    Cy_Scalar* GetLeft() const { return m_edges[0]; }
+    Cy_Scalar* GetTop() const { return m_edges[1]; }
+    Cy_Scalar* GetRight() const { return m_edges[2]; }
+    Cy_Scalar* GetBottom() const { return m_edges[3]; }
+    Cy_Component* GetOwner() const { return m_owner; }
+
+    int32_t get_style(Cy_Variant& out) const;
+    int32_t set_style(const Cy_Variant& value);
+    int32_t get_left(Cy_Variant& out) const;
+    int32_t set_left(const Cy_Variant& value);
+    int32_t get_top(Cy_Variant& out) const;
+    int32_t set_top(const Cy_Variant& value);
+    int32_t get_right(Cy_Variant& out) const;
+    int32_t set_right(const Cy_Variant& value);
+    int32_t get_bottom(Cy_Variant& out) const;
+    int32_t set_bottom(const Cy_Variant& value);
+    int32_t get_width(Cy_Variant& out) const;
+    int32_t set_width(const Cy_Variant& value);
+    int32_t get_height(Cy_Variant& out) const;
+    int32_t set_height(const Cy_Variant& value);
+    int32_t get_x(Cy_Variant& out) const;
+    int32_t set_x(const Cy_Variant& value);
+    int32_t get_y(Cy_Variant& out) const;
+    int32_t set_y(const Cy_Variant& value);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    enum Edge { Left, Top, Right, Bottom };
+    int32_t EdgeInt(int edge) const;
+    void SetEdgesFromRect();
+    void RectFromEdges();
+    int32_t SetEdge(int edge, const Cy_Variant& value);
+    void UpdateOwner();
+
+    Cy_ObjectPtrT<Cy_Enum> m_style;
+    Cy_ObjectPtrT<Cy_Scalar> m_edges[4];  // left, top, right, bottom
+    Cy_Component* m_owner = nullptr;
+    Cy_Rect m_rect;
+};
+
+class Cy_Position2 : public Cy_PropertyValue_Interface {
+    CY_DECLARE_STYLE_VALUE(Cy_Position2)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    // The six edges, in the order of their prefixes "l:" "t:" "r:" "b:"
+    // "w:" "h:"; an edge's percent flag is 1 << (4 * edge).
+    enum Edge { Left, Top, Right, Bottom, Width, Height, EdgeCount };
+
+    explicit Cy_Position2(Cy_VisualObject* owner = nullptr);
+    ~Cy_Position2() override;
+
+    using Cy_PropertyValue_Interface::Load;
+    using Cy_PropertyValue_Interface::Save;
+    // Keeps the value as it is.
+    void Init() override {}
+    // Edges unset and flags cleared; the kind stays.
+    void SetDefault() override;
+    int ChkDefault() const override;
+    // Four or more parts "l:10px", "w:50%", ... (five: the kind first);
+    // -1 for fewer than four. A text that leaves a direction open gives the
+    // default placement.
+    int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
+    // The kind, then the set edges in the order l, r, w, t, b, h.
+    int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
+    virtual void Init(Cy_VisualObject* owner);
+
+    // Resolves the edges against the form's client size into the owner's
+    // Cy_Position.
+    void RecalcRect();
+
+    // A variant that is empty, null or an empty text clears the edge (its
+    // partner then fixed at its current size); 0x05000003 for a rejected
+    // text.
+    int32_t SetLeft(const Cy_Variant& value) { return SetEdge(Left, value); }
+    int32_t SetTop(const Cy_Variant& value) { return SetEdge(Top, value); }
+    int32_t SetRight(const Cy_Variant& value) { return SetEdge(Right, value); }
+    int32_t SetBottom(const Cy_Variant& value) { return SetEdge(Bottom, value); }
+    int32_t SetWidth(const Cy_Variant& value) { return SetEdge(Width, value); }
+    int32_t SetHeight(const Cy_Variant& value) { return SetEdge(Height, value); }
+    // Two edges at once, the third of their direction cleared.
+    int32_t SetLeftWidth(const Cy_Variant& a, const Cy_Variant& b) { return SetPair(Left, Width, Right, a, b); }
+    int32_t SetRightWidth(const Cy_Variant& a, const Cy_Variant& b) { return SetPair(Right, Width, Left, a, b); }
+    int32_t SetLeftRight(const Cy_Variant& a, const Cy_Variant& b) { return SetPair(Left, Right, Width, a, b); }
+    int32_t SetTopHeight(const Cy_Variant& a, const Cy_Variant& b) { return SetPair(Top, Height, Bottom, a, b); }
+    int32_t SetBottomHeight(const Cy_Variant& a, const Cy_Variant& b) { return SetPair(Bottom, Height, Top, a, b); }
+    int32_t SetTopBottom(const Cy_Variant& a, const Cy_Variant& b) { return SetPair(Top, Bottom, Height, a, b); }
+    // A set edge as its text; an unset one, with flag and an owner, as its
+    // current pixel amount; else an empty text. 0.
+    int32_t GetLeft(Cy_Variant& out, int flag) const { return GetEdge(Left, out, flag); }
+    int32_t GetTop(Cy_Variant& out, int flag) const { return GetEdge(Top, out, flag); }
+    int32_t GetRight(Cy_Variant& out, int flag) const { return GetEdge(Right, out, flag); }
+    int32_t GetBottom(Cy_Variant& out, int flag) const { return GetEdge(Bottom, out, flag); }
+    int32_t GetWidth(Cy_Variant& out, int flag) const { return GetEdge(Width, out, flag); }
+    int32_t GetHeight(Cy_Variant& out, int flag) const { return GetEdge(Height, out, flag); }
+    // An edge in pixels (unit 0, truncated) or percent (unit 1); with
+    // inPlace the edge is rewritten in that unit. 1; 0 for another unit or
+    // name.
+    int ConvToUnit(const Cy_XString& name, int unit, Cy_Variant& out, int inPlace);
+    // 1 when the named edge (any case) is a percentage.
+    int GetUnitIndex(const Cy_XString& name) const;
+
+    Cy_Enum* GetStyle() const { return m_style; }
+    Cy_Scalar* GetEdgeScalar(int edge) const { return m_edges[edge]; }
+    uint32_t GetPercentFlags() const { return m_percent; }
+    Cy_Component* GetOwner() const { return m_owner; }
+
+    int32_t get_style(Cy_Variant& out) const;
+    int32_t set_style(const Cy_Variant& value);
+    int32_t get_left(Cy_Variant& out) const;
+    int32_t set_left(const Cy_Variant& value);
+    int32_t get_top(Cy_Variant& out) const;
+    int32_t set_top(const Cy_Variant& value);
+    int32_t get_right(Cy_Variant& out) const;
+    int32_t set_right(const Cy_Variant& value);
+    int32_t get_bottom(Cy_Variant& out) const;
+    int32_t set_bottom(const Cy_Variant& value);
+    int32_t get_width(Cy_Variant& out) const;
+    int32_t set_width(const Cy_Variant& value);
+    int32_t get_height(Cy_Variant& out) const;
+    int32_t set_height(const Cy_Variant& value);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool IsSet(int edge) const { return m_edges[edge] && !m_edges[edge]->ChkDefault(); }
+    bool IsPercent(int edge) const { return (m_percent >> (4 * edge)) & 1; }
+    void RecomputeFlags();
+    void ClearEdge(int edge);
+    void LoadDefaultPlacement();
+    // The form's client size along the edge's direction; 0 without an
+    // owner or a form.
+    int32_t ClientExtent(int edge) const;
+    // The edge resolved to pixels the way RecalcRect does.
+    int32_t PixelAmount(int edge, int32_t extent) const;
+    // The edge's size as the owner's rectangle shows it now.
+    int32_t CurrentAmount(int edge) const;
+    int32_t SetEdge(int edge, const Cy_Variant& value);
+    int32_t SetPair(int first, int second, int third, const Cy_Variant& a, const Cy_Variant& b);
+    int32_t GetEdge(int edge, Cy_Variant& out, int flag) const;
+    int32_t SetEdgeAndUpdate(int edge, const Cy_Variant& value);
+
+    Cy_ObjectPtrT<Cy_Enum> m_style;
+    Cy_ObjectPtrT<Cy_Scalar> m_edges[EdgeCount];
+    Cy_Component* m_owner = nullptr;
+    uint32_t m_percent = 0;
+};
