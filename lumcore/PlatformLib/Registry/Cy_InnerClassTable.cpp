@@ -19,8 +19,12 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <array>
@@ -93,18 +97,26 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("EditAlign", Cy_EditAlign, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("ImageTextAlign", Cy_ImageTextAlign, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("IconTextAlign", Cy_IconTextAlign, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Blur", Cy_Blur, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Boolean", Cy_Boolean, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("LineType", Cy_LineType, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Border", Cy_Border, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("BorderType", Cy_BorderType, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Color", Cy_Color, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Enum", Cy_Enum, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Font", Cy_Font, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Glow", Cy_Glow, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Margin", Cy_Margin, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Padding", Cy_Padding, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Position", Cy_Position, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Position2", Cy_Position2, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar", Cy_Scalar, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar2", Cy_Scalar2, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar2List", Cy_Scalar2List, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Shadow", Cy_Shadow, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Text", Cy_Text, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Transformation", Cy_Transformation, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Stroke", Cy_Stroke, 0, CY_CLASSGROUP_STYLEVALUE),
 });
 
 using StyleTable = Cy_InnerClassTableT<kStyleRows>;
