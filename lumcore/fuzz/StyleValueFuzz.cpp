@@ -17,9 +17,13 @@
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +54,14 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_ImageTextAlign); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Margin); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Padding); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Font); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Position); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Position2); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Blur); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Glow); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Shadow); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Stroke); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Transformation); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

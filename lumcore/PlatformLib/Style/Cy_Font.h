@@ -49,7 +49,7 @@ public:
     void MakeFontInfo();
 
     Cy_Text* GetFace() const { return m_face; }
-    Cy_Scalar* GetSize() const { return m_size; }
+    Cy_Scalar* GetFontSize() const { return m_size; }
     Cy_Text* GetType() const { return m_type; }
     uint16_t GetStyleBits() const { return m_styleBits; }
     uint16_t GetRenderBits() const { return m_renderBits; }

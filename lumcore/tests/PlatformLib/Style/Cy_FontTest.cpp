@@ -54,7 +54,7 @@ TEST(FontValueTest, ReadsBothNotations)
         Cy_XString part;
         font->GetType()->Save(part);
         EXPECT_STREQ(part.GetString(), row.type) << row.text;
-        font->GetSize()->Save(part);
+        font->GetFontSize()->Save(part);
         EXPECT_STREQ(part.GetString(), row.size) << row.text;
         font->GetFace()->Save(part);
         EXPECT_STREQ(part.GetString(), row.face) << row.text;
