@@ -8,6 +8,7 @@
 #include "WindowLib/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/WindowLib/Cy_CanvasEffect.h"
@@ -34,11 +35,37 @@ namespace {
 constexpr std::array<_MAP_OBJPROP_INFO, 0> kCanvasPropRows{};
 constexpr auto kCanvasMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_Canvas::method_getPainter>("getPainter", "getPainter()"),
+    CyMethodRow<&Cy_Canvas::method_getCanvasRect>("getCanvasRect", "getCanvasRect([constOption])"),
+    CyMethodRow<&Cy_Canvas::method_getClientRect>("getClientRect", "getClientRect([constOption])"),
 });
+
+using CanvasClassObject = Cy_Canvas::Cy_CanvasClassObject;
+
+constexpr auto kCanvasConstants = std::to_array<_MAP_OBJPROP_INFO>({
+    CyGraphicConstantRow<&CanvasClassObject::GetConstant<CY_COORD_SCREEN>>("COORD_SCREEN"),
+});
+
+// A new script Rect holding rect, as the result of a method.
+void SetRectResult(Cy_Variant& result, const Cy_Rect& rect)
+{
+    Cy_RectObject* object = new Cy_RectObject;
+    if (!object)
+        return;
+    object->rect = rect;
+    if (Cy_RectObject::Cy_RectObjectClassObject* classObject = Cy_RectObject::GetClassObject())
+        object->SetClassObjectBase(classObject);
+    result.SetObject(object, 0);
+}
+
+_CYCANVASCOORDINATE CoordinateArgument(const Cy_Variant* args, int argc, _CYCANVASCOORDINATE fallback)
+{
+    return argc > 0 && args ? _CYCANVASCOORDINATE(args[0].ToInt32()) : fallback;
+}
 
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Canvas, Cy_Object, kCanvasPropRows, kCanvasMethodRows)
+CY_IMPLEMENT_CLASS_OBJECT_CONSTANTS(Cy_Canvas, kCanvasConstants)
 
 UINT Cy_Canvas::WM_WINDOW_MESSAGE = 0;
 UINT Cy_Canvas::WM_WINDOW_MESSAGE_EX = 0;
@@ -963,6 +990,22 @@ int32_t Cy_Canvas::method_getPainter(const Cy_Variant*, int, Cy_Variant& result)
     Cy_Window* window = GetRootWindow();
     if (Cy_Painter* painter = window ? window->GetPainter() : nullptr)
         result.SetObject(painter, 0);
+    return 0;
+}
+
+int32_t Cy_Canvas::method_getCanvasRect(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    Cy_Rect rect;
+    GetCanvasRect(rect, CoordinateArgument(args, argc, CY_COORD_PARENT), nullptr, nullptr);
+    SetRectResult(result, rect);
+    return 0;
+}
+
+int32_t Cy_Canvas::method_getClientRect(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    Cy_Rect rect;
+    GetClientRect(rect, CoordinateArgument(args, argc, CY_COORD_CLIENT), nullptr, nullptr);
+    SetRectResult(result, rect);
     return 0;
 }
 

@@ -23,6 +23,7 @@
 // serialises the area with painting.
 #pragma once
 
+#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Point.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Size.h"
@@ -145,7 +146,7 @@ class Cy_CanvasArrayObject
 };
 
 class Cy_Canvas : public Cy_Object {
-    CY_DECLARE_CLASS_OBJECT(Cy_Canvas)
+    CY_DECLARE_CLASS_OBJECT_WITH_CONSTANTS(Cy_Canvas)
     CY_DECLARE_MEMBER_MAPS()
 public:
     // Numbers of the two registered control messages, filled by the first
@@ -396,6 +397,11 @@ public:
 
     // Script methods.
     int32_t method_getPainter(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // A new Rect of the canvas's rectangle in the coordinate kind of the
+    // first argument (default CY_COORD_PARENT).
+    int32_t method_getCanvasRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The same for the client rectangle (default CY_COORD_CLIENT).
+    int32_t method_getClientRect(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t get_reserved(Cy_Variant&) const { return 0; }
     int32_t set_reserved(const Cy_Variant&) { return 0; }
     int32_t method_reserved(const Cy_Variant*, int, Cy_Variant&) { return 0; }

@@ -34,6 +34,16 @@ inline constexpr int32_t CY_W_ARGUMENT_CLASS = 0x05000001;
 // class object then carries member maps of its own, built from the class's
 // static table kClassConstants.
 #define CY_DECLARE_GRAPHIC_VALUE_WITH_CONSTANTS(Class)                           \
+    CY_DECLARE_CLASS_OBJECT_WITH_CONSTANTS(Class)                                \
+    CY_DECLARE_MEMBER_MAPS()                                                     \
+    CY_DECLARE_GRAPHIC_VALUE_IDENTITY()
+
+// A script class whose class object publishes read-only constants (any
+// script class, not only the values here): declares the class object with
+// member maps of its own, the singleton and the class's type identity, as
+// CY_DECLARE_CLASS_OBJECT does. The instance class declares its own member
+// maps; its source file adds CY_IMPLEMENT_CLASS_OBJECT_CONSTANTS.
+#define CY_DECLARE_CLASS_OBJECT_WITH_CONSTANTS(Class)                            \
 public:                                                                          \
     class Class##ClassObject : public Cy_ClassObjectBase {                       \
         CY_DECLARE_TYPE()                                                        \
@@ -53,9 +63,12 @@ public:                                                                         
         }                                                                        \
     };                                                                           \
     static Class##ClassObject* GetClassObject();                                 \
-    CY_DECLARE_TYPE()                                                            \
-    CY_DECLARE_MEMBER_MAPS()                                                     \
-    CY_DECLARE_GRAPHIC_VALUE_IDENTITY()
+    CY_DECLARE_TYPE()
+
+// The class object's property map: constantRows over Cy_ClassObjectBase's.
+#define CY_IMPLEMENT_CLASS_OBJECT_CONSTANTS(Class, constantRows)                                 \
+    CY_IMPLEMENT_MEMBER_MAPS(Class::Class##ClassObject, Cy_ClassObjectBase, constantRows,        \
+                             std::span<const _MAP_OBJMETHOD_INFO>())
 
 #define CY_DECLARE_GRAPHIC_VALUE_IDENTITY()                                      \
 public:                                                                          \
@@ -83,8 +96,7 @@ public:
 // object's property table.
 #define CY_IMPLEMENT_GRAPHIC_VALUE_WITH_CONSTANTS(Class, propRows, methodRows, constantRows)     \
     CY_IMPLEMENT_GRAPHIC_VALUE(Class, propRows, methodRows)                                      \
-    CY_IMPLEMENT_MEMBER_MAPS(Class::Class##ClassObject, Cy_ClassObjectBase, constantRows,        \
-                             std::span<const _MAP_OBJMETHOD_INFO>())
+    CY_IMPLEMENT_CLASS_OBJECT_CONSTANTS(Class, constantRows)
 
 // A property row of these classes: an INT32-typed property in group 8
 // whose description is helpText (the name itself when empty).

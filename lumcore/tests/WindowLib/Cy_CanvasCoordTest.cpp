@@ -3,6 +3,7 @@
 // scale factors on rectangles and points, and the point test.
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 
+#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "tests/doubles/Cy_TestComponent.h"
 
@@ -234,4 +235,27 @@ TEST(Cy_CanvasCoordTest, ScaleFactorOfAContainerAppliesToItsContent)
     p = Cy_Point(12, 12);
     zoomed->GetTransformedPoint(&p, item, 0);
     EXPECT_EQ(p, Cy_Point(12, 12));  // the container's own factor is not on the way up to it
+}
+
+TEST_F(MarginTree, ScriptRectanglesTakeTheKindArgument)
+{
+    // Each call answers a new Rect; no argument means the parent's
+    // coordinates for the canvas and the client's own for the client area.
+    const auto call = [](Cy_Canvas* canvas, const char* method, const Cy_Variant* args, int argc) {
+        Cy_Variant result;
+        EXPECT_EQ(canvas->CallMethod(Cy_XString(method), args, argc, result), 0);
+        Cy_RectObject* rect = CyGraphicArgument<Cy_RectObject>(result);
+        return rect ? rect->rect : Cy_Rect(-1, -1, -1, -1);
+    };
+    EXPECT_EQ(call(child, "getCanvasRect", nullptr, 0), Cy_Rect(10, 20, 110, 70));
+    EXPECT_EQ(call(root, "getClientRect", nullptr, 0), Cy_Rect(0, 0, 496, 368));
+    const Cy_Variant canvasKind(int32_t(1));
+    EXPECT_EQ(call(child, "getCanvasRect", &canvasKind, 1), Cy_Rect(0, 0, 100, 50));
+    const Cy_Variant rootPlain(Cy_XString("6"));
+    EXPECT_EQ(call(root, "getClientRect", &rootPlain, 1), Cy_Rect(2, 30, 498, 398));
+
+    Cy_Variant first, second;
+    child->CallMethod(Cy_XString("getCanvasRect"), nullptr, 0, first);
+    child->CallMethod(Cy_XString("getCanvasRect"), nullptr, 0, second);
+    EXPECT_NE(first.ToObject(), second.ToObject());
 }

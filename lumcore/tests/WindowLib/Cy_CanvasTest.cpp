@@ -451,6 +451,16 @@ TEST(Cy_CanvasTest, ScriptClassCanvas)
     EXPECT_EQ(instance->GetClassObjectBase(), classObject);
     EXPECT_NE(instance->FindObjMethodInfo("getPainter"), nullptr);
 
+    // The class object's one constant, which scripts cannot change.
+    Cy_Variant screen;
+    EXPECT_EQ(classObject->GetProperty(Cy_XString("COORD_SCREEN"), screen), 0);
+    EXPECT_EQ(screen.GetTag(), CY_VT_INT32);
+    EXPECT_EQ(screen.ToInt32(), 4);
+    EXPECT_NE(classObject->SetProperty(Cy_XString("COORD_SCREEN"), Cy_Variant(int32_t(7))), 0);
+    EXPECT_EQ(classObject->GetProperty(Cy_XString("COORD_SCREEN"), screen), 0);
+    EXPECT_EQ(screen.ToInt32(), 4);
+    EXPECT_EQ(instance->FindObjPropInfo("COORD_SCREEN"), nullptr);
+
     // Outside a window there is no painter: the result stays as it was.
     Cy_Variant result;
     EXPECT_EQ(instance->CallMethod(Cy_XString("getPainter"), nullptr, 0, result), 0);
