@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <new>
 
-CY_IMPLEMENT_TYPE(Cy_Painter, Cy_Object, "Painter")
-
 namespace {
 
 Cy_VGRect ToVG(const Cy_Rect& r)

@@ -9,9 +9,15 @@
 // SetClippingRect or SetClippingRoundRect sits inside BeginClipping and
 // EndClipping, every BeginTransform has its EndTransform, and EndOpacity
 // takes the value its BeginOpacity returned.
+//
+// Scripts see a painter as the class "Painter" (Cy_PainterScript.cpp): its
+// class object publishes the wrap options of getTextSize, and the methods
+// unwrap the script's pens, brushes, fonts, points, rectangles, paths and
+// images into the members below. Scripts cannot create a painter.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Point.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
@@ -30,11 +36,15 @@ class Cy_Transform;
 class Cy_VGColorSource;
 
 class Cy_Painter : public Cy_Object {
+    CY_DECLARE_CLASS_OBJECT_WITH_CONSTANTS(Cy_Painter)
+    CY_DECLARE_MEMBER_MAPS()
 public:
-    CY_DECLARE_TYPE()
-
     Cy_Painter();
     ~Cy_Painter() override;
+
+    const char* GetTypeName() const override;
+    Cy_ClassObjectBase* GetClassObjectBase() const override;
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
 
     // Opens an opacity group at percent (held to 0..100) of the opacity in
     // force and returns that opacity for EndOpacity.
@@ -239,6 +249,23 @@ public:
     Cy_PainterContext* GetAuxiliaryRasterizer() const { return m_auxiliary; }
     Cy_VGGradientColorSource& GetGradientSource() { return m_gradientSource; }
 
+    // Script methods. Each answers 0, 0x8500012b for too few arguments,
+    // 0x05000001 for an argument of the wrong kind or class, and the codes
+    // its comment names; only getTextSize writes a result.
+    // constructor(): always 0x8500010e.
+    int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // drawText(font, rect, text[, hAlign[, vAlign]]): alignment words
+    // "center", "right", "middle" and "bottom" in any case.
+    int32_t method_drawText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Images: drawStretchImage and drawTiledImage need both the image and
+    // the Rect (0x8fffffff), drawImage draws nothing without them.
+    int32_t method_drawStretchImage(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawTiledImage(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawImage(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // getTextSize(text, font[, limitWidth, wrapOption]): a new Size; the
+    // font is required (0x8fffffff).
+    int32_t method_getTextSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+
 protected:
     void CyDrawTextMultiLine(const Cy_VGFontInfo& font, const Cy_Colorref& colour, Cy_Rect rect,
                              const Cy_XString& text, unsigned align, unsigned flags, int lineSpacing);
@@ -277,4 +304,5 @@ private:
     Cy_PainterContext* m_primary = nullptr;
     Cy_PainterContext* m_auxiliary = nullptr;
     Cy_WindowImageBitmap m_backBuffer{this};
+    Cy_ClassObjectBasePtr m_classObject;
 };

@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathSegment.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
@@ -78,6 +79,7 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObject
 // Classes join these tables as their class objects are built.
 constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Canvas", Cy_Canvas, 0, CY_CLASSGROUP_GRAPHICS),
+    CY_INNER_CLASS_ROW("Painter", Cy_Painter, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("GraphicPathData", Cy_GraphicPathData, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("GraphicPathSegment", Cy_GraphicPathSegment, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("Color", Cy_ColorObject, 0, CY_CLASSGROUP_GRAPHICS),

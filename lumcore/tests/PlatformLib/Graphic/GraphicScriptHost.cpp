@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kScriptClasses[] = {"Color", "Point", "Rect", "Size", "Font", "Brush", "Pen", "Gradation"};
+constexpr const char* kScriptClasses[] = {"Color", "Point", "Rect", "Size", "Font",
+                                          "Brush", "Pen",   "Gradation", "Painter"};
 
 }  // namespace
 

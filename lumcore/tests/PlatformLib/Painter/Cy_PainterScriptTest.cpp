@@ -1,0 +1,256 @@
+// The script class Painter: its class object and constants, the argument
+// rules and result codes of its methods, and what the methods draw. Scripts
+// draw into a painter with a small back buffer; each drawing is compared
+// pixel for pixel with the native member the method is meant to call.
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+
+#include "../Graphic/GraphicScriptHost.h"
+#include "../Raster/Cy_FontTestFixture.h"
+#include "lumcore/PlatformLib/Graphic/Cy_FontObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int W = 64, H = 40;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr int32_t kWrongClass = 0x05000001;
+
+// Helpers every script of these tests may use, and the objects they draw
+// with: a black pen of width 1, a solid blue brush, a red font and a 4 x 2
+// image whose left half is red and right half green.
+constexpr const char* kPrelude =
+    "function R(l, t, r, b) { var o = new Rect(); o.left = l; o.top = t; o.right = r; o.bottom = b; return o; }"
+    "function P(x, y) { var o = new Point(); o.x = x; o.y = y; return o; }"
+    "var pen = new Pen(); var brush = new Brush(); brush.setColor(0, 0, 255);"
+    "var red = new Color(); red.setColor(255, 0, 0);"
+    "var font = new Font(); font.setFont('DejaVu Sans', -16, red);"
+    "var plain = new Font(); plain.setFont('DejaVu Sans', -16);";
+
+class PainterScriptTest : public Cy_FontTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(painter->GetWindowImageBitmap().Init(W, H), 1);
+        Clear();
+        Cy_Variant value;
+        value.SetObject(painter.Get(), 0);
+        host.AddVariable(Cy_XString("painter"), value);
+
+        const uint32_t pixels[8] = {0xFFFF0000u, 0xFFFF0000u, 0xFF00FF00u, 0xFF00FF00u,
+                                    0xFFFF0000u, 0xFFFF0000u, 0xFF00FF00u, 0xFF00FF00u};
+        auto* item = new Cy_ImageResourceItem;
+        item->SetImage(Cy_ImageLoader::LoadRawBitmapData(reinterpret_cast<const unsigned char*>(pixels), 4, 2, 1));
+        item->SetState(1);
+        image = new Cy_ImageObject;
+        image->SetImageItem(item);
+        value.SetObject(image.Get(), 0);
+        host.AddVariable(Cy_XString("img"), value);
+
+        ASSERT_EQ(host.Eval(std::string(kPrelude) + "1"), "1");
+    }
+
+    void Clear()
+    {
+        const Cy_Rect all(0, 0, W, H);
+        painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 255), 0);
+    }
+    std::vector<uint32_t> Pixels() const
+    {
+        const uint32_t* p = painter->GetWindowImageBitmap().GetPixels();
+        return std::vector<uint32_t>(p, p + W * H);
+    }
+    // What script draws on a cleared buffer; the script's own answer goes
+    // to answer.
+    std::vector<uint32_t> Script(const std::string& script, std::string* answer = nullptr)
+    {
+        Clear();
+        const std::string result = host.Eval(script);
+        if (answer)
+            *answer = result;
+        return Pixels();
+    }
+    // What native drawing draws on a cleared buffer.
+    std::vector<uint32_t> Native(const std::function<void(Cy_Painter&)>& draw)
+    {
+        Clear();
+        draw(*painter);
+        return Pixels();
+    }
+    static ::testing::AssertionResult Same(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+    {
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i])
+                return ::testing::AssertionFailure() << "first difference at (" << i % W << ", " << i / W << "): "
+                                                     << std::hex << a[i] << " against " << b[i];
+        return ::testing::AssertionSuccess();
+    }
+    static bool Blank(const std::vector<uint32_t>& pixels)
+    {
+        for (uint32_t p : pixels)
+            if (p != kWhite)
+                return false;
+        return true;
+    }
+    template <class Class>
+    Class* Variable(const char* name)
+    {
+        Cy_Variant value;
+        if (host.GetVariable(Cy_XString(name), value, 0) != 0)
+            return nullptr;
+        Cy_Object* object = value.ToObject();
+        return object && object->IsInstanceOf(Class::_TypeCode()) ? static_cast<Class*>(object) : nullptr;
+    }
+    const Cy_VGFontInfo& Font(const char* name = "font") { return Variable<Cy_FontObject>(name)->font; }
+
+    Cy_ObjectPtrT<Cy_Painter> painter{new Cy_Painter};
+    Cy_ImageObjectPtr image;
+    GraphicScriptHost host;
+};
+
+}  // namespace
+
+TEST_F(PainterScriptTest, ClassObjectConstantsAndConstructor)
+{
+    Cy_ClassObjectBase* classObject = host.ClassObject("Painter");
+    ASSERT_EQ(classObject, Cy_Painter::GetClassObject());
+    EXPECT_STREQ(classObject->GetTypeName(), "Cy_PainterClassObject");
+    EXPECT_STREQ(painter->GetTypeName(), "Painter");
+
+    const std::pair<const char*, const char*> constants[] = {
+        {"Painter.WR_NONE", "0"},     {"Painter.WR_LINE", "16"}, {"Painter.WR_WORD", "32"},
+        {"Painter.WR_ENGLISH", "64"}, {"Painter.WR_BOTH", "128"},
+    };
+    for (const auto& [expression, value] : constants)
+        EXPECT_EQ(host.Eval(expression), value) << expression;
+    EXPECT_EQ(host.Eval("Painter.WR_LINE = 1"), "<code 0x85000114>");
+
+    // The class object makes painters without a back buffer; scripts
+    // cannot, as the constructor method always fails.
+    Cy_ObjectPtr made(classObject->CreateInstanceObject());
+    ASSERT_NE(made.Get(), nullptr);
+    EXPECT_EQ(made->GetClassObjectBase(), classObject);
+    EXPECT_EQ(static_cast<Cy_Painter*>(made.Get())->GetWindowImageBitmap().GetPixels(), nullptr);
+    EXPECT_EQ(host.Eval("painter.constructor()"), "<code 0x8500010e>");
+    EXPECT_EQ(host.Eval("new Painter()"), "<code 0x8500010e>");
+}
+
+TEST_F(PainterScriptTest, TooFewArgumentsAndWrongKinds)
+{
+    const char* tooFew[] = {
+        "painter.drawText(font, R(0, 0, 10, 10))", "painter.drawStretchImage(img)", "painter.drawTiledImage(img)",
+        "painter.drawImage()",                     "painter.getTextSize('a')",
+    };
+    for (const char* call : tooFew)
+        EXPECT_EQ(host.Eval(call), "<code 0x8500012b>") << call;
+
+    // A wrong kind is a warning: the script goes on and nothing is drawn.
+    const char* wrong[] = {
+        "painter.drawText(pen, R(0, 0, 60, 30), 'x')",   "painter.drawText(font, 5, 'x')",
+        "painter.drawImage(R(0, 0, 4, 4), R(0, 0, 4, 4))", "painter.drawImage(img, 'r')",
+        "painter.drawTiledImage(brush, R(0, 0, 4, 4))",  "painter.getTextSize('a', red)",
+    };
+    for (const char* call : wrong) {
+        host.reports.clear();
+        std::string answer;
+        EXPECT_TRUE(Blank(Script(std::string(call) + "; 7", &answer))) << call;
+        EXPECT_EQ(answer, "7") << call;
+        EXPECT_EQ(host.reports, std::vector<int32_t>{kWrongClass}) << call;
+    }
+}
+
+TEST_F(PainterScriptTest, DrawTextAlignmentWordsIgnoreCase)
+{
+    const Cy_Colorref ink(255, 0, 0);
+    const Cy_Rect rect(2, 2, 62, 38);
+    struct Case {
+        const char* words;
+        unsigned align;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {", 'CENTER'", 4},
+        {", 'centre'", 0},
+        {", 'Right', 'BOTTOM'", 10},
+        {", 'left', 'Middle'", 1},
+        {", 'center', 'top'", 4},
+    };
+    for (const Case& c : cases) {
+        const auto drawn = Script(std::string("painter.drawText(font, R(2, 2, 62, 38), 'Ab'") + c.words + ")");
+        EXPECT_FALSE(Blank(drawn)) << c.words;
+        const auto native =
+            Native([&](Cy_Painter& p) { p.CyDrawText(Font(), ink, rect, Cy_XString("Ab"), c.align, 1, 0); });
+        EXPECT_TRUE(Same(drawn, native)) << c.words;
+    }
+    EXPECT_FALSE(Same(Script("painter.drawText(font, R(2, 2, 62, 38), 'Ab', 'CENTER')"),
+                      Script("painter.drawText(font, R(2, 2, 62, 38), 'Ab', 'centre')")));
+    // The text is any value as text; a font without a colour, or a null
+    // font or Rect, draws nothing and succeeds.
+    EXPECT_TRUE(Same(Script("painter.drawText(font, R(2, 2, 62, 38), 42)"),
+                     Native([&](Cy_Painter& p) { p.CyDrawText(Font(), ink, rect, Cy_XString("42"), 0, 1, 0); })));
+    for (const char* call : {"painter.drawText(plain, R(2, 2, 62, 38), 'Ab')", "painter.drawText(font, null, 'Ab')",
+                             "painter.drawText(null, R(2, 2, 62, 38), 'Ab')"}) {
+        std::string answer;
+        EXPECT_TRUE(Blank(Script(std::string(call) + "; 7", &answer))) << call;
+        EXPECT_EQ(answer, "7") << call;
+    }
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(PainterScriptTest, ImagesNeedTheirObjectsAsTheMethodSays)
+{
+    void* list = image->GetValue();
+    const Cy_Rect rect(10, 10, 30, 20);
+    // Right and bottom: the 4 x 2 frame sits in the corner at (26, 18).
+    const auto corner = Script("painter.drawImage(img, R(10, 10, 30, 20), 'right', 'bottom')");
+    EXPECT_TRUE(Same(corner, Native([&](Cy_Painter& p) { p.DrawImage(rect, list, 0, 10, 0); })));
+    EXPECT_EQ(corner[18 * W + 26], 0xFFFF0000u);
+    EXPECT_EQ(corner[19 * W + 29], 0xFF00FF00u);
+    EXPECT_EQ(corner[18 * W + 25], kWhite);
+    // drawImage reads the vertical word from the fourth argument on.
+    EXPECT_TRUE(Same(Script("painter.drawImage(img, R(10, 10, 30, 20), 'center')"),
+                     Native([&](Cy_Painter& p) { p.DrawImage(rect, list, 0, 4, 0); })));
+    EXPECT_TRUE(Same(Script("painter.drawTiledImage(img, R(10, 10, 30, 20), 'center', 'middle')"),
+                     Native([&](Cy_Painter& p) { p.DrawTiledImage(rect, list, 5, 0); })));
+    EXPECT_TRUE(Same(Script("painter.drawTiledImage(img, R(10, 10, 30, 20), 'right')"),
+                     Native([&](Cy_Painter& p) { p.DrawTiledImage(rect, list, 8, 0); })));
+    const auto stretched = Script("painter.drawStretchImage(img, R(10, 10, 30, 20))");
+    EXPECT_TRUE(Same(stretched, Native([&](Cy_Painter& p) { p.DrawOffsetImage(rect, list, 1, 0, 0, 0, 0); })));
+    EXPECT_EQ(stretched[10 * W + 10], 0xFFFF0000u);
+    EXPECT_EQ(stretched[19 * W + 29], 0xFF00FF00u);
+
+    // A null image or Rect: drawImage succeeds drawing nothing, the tiled
+    // and stretched forms fail.
+    std::string answer;
+    EXPECT_TRUE(Blank(Script("painter.drawImage(null, R(10, 10, 30, 20)); painter.drawImage(img, null); 7", &answer)));
+    EXPECT_EQ(answer, "7");
+    EXPECT_EQ(host.Eval("painter.drawTiledImage(null, R(10, 10, 30, 20))"), "<code 0x8fffffff>");
+    EXPECT_EQ(host.Eval("painter.drawTiledImage(img, null)"), "<code 0x8fffffff>");
+    EXPECT_EQ(host.Eval("painter.drawStretchImage(null, R(10, 10, 30, 20))"), "<code 0x8fffffff>");
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(PainterScriptTest, GetTextSizeOneLineAndWrapped)
+{
+    Cy_Rect line;
+    painter->GetTextExtent(Font(), &line, Cy_XString("ab cdef"));
+    ASSERT_GT(line.right, 0);
+    EXPECT_EQ(host.Eval("var s = painter.getTextSize('ab cdef', font); s.cx + ',' + s.cy"),
+              std::to_string(line.right) + "," + std::to_string(line.bottom));
+
+    // Line-wrapped: the widest paragraph and one line height per paragraph,
+    // whatever the width.
+    Cy_Rect widest, height;
+    painter->GetTextExtent(Font(), &widest, Cy_XString("ab cdef"));
+    painter->GetTextExtent(Font(), &height, Cy_XString("x"));
+    EXPECT_EQ(host.Eval("s = painter.getTextSize('ab\\nab cdef\\nx', font, 5, Painter.WR_LINE); s.cx + ',' + s.cy"),
+              std::to_string(widest.right) + "," + std::to_string(3 * height.bottom));
+    EXPECT_EQ(host.Eval("painter.getTextSize('a', null)"), "<code 0x8fffffff>");
+    EXPECT_EQ(host.Eval("painter.getTextSize('a', font) === painter.getTextSize('a', font)"), "false");
+}
