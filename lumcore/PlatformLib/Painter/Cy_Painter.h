@@ -265,6 +265,25 @@ public:
     // getTextSize(text, font[, limitWidth, wrapOption]): a new Size; the
     // font is required (0x8fffffff).
     int32_t method_getTextSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Shapes (Cy_PainterScriptShapes.cpp), with a Pen or a Brush first.
+    int32_t method_drawPoint(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawLine(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawArc(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_fillArc(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawBezier(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawTriangle(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_fillTriangle(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_fillRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawRoundRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_fillRoundRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawEllipse(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_fillEllipse(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_drawCircle(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_fillCircle(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Graphic paths: 0x87000009 when the path data yields no path.
+    int32_t method_drawGraphicPath(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_fillGraphicPath(const Cy_Variant* args, int argc, Cy_Variant& result);
 
 protected:
     void CyDrawTextMultiLine(const Cy_VGFontInfo& font, const Cy_Colorref& colour, Cy_Rect rect,

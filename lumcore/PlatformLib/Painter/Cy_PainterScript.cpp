@@ -40,11 +40,53 @@ constexpr std::array<_MAP_OBJPROP_INFO, 0> kPainterProps{};
 
 constexpr auto kPainterMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     Method<&Cy_Painter::method_constructor>("constructor", 0, "constructor()"),
+    Method<&Cy_Painter::method_drawPoint>("drawPoint", 3, "drawPoint(objPen, objPoint);drawPoint(objPen, nX, nY)"),
+    Method<&Cy_Painter::method_drawLine>(
+        "drawLine", 5, "drawLine(objPen, objPoint1, objPoint2);drawLine(objPen, nX1, nY1, nX2, nY2)"),
+    Method<&Cy_Painter::method_drawArc>("drawArc", 7,
+                                        "drawArc(objPen, objRect, nStartAngle, nSweepAngle);drawArc(objPen, nOriX, "
+                                        "nOriY, nRadiusX, nRadiusY, nStartAngle, nSweepAngle)"),
+    Method<&Cy_Painter::method_fillArc>("fillArc", 7,
+                                        "fillArc(objBrush, objRect, nStartAngle, nSweepAngle);fillArc(objBrush, "
+                                        "nOriX, nOriY, nRadiusX, nRadiusY, nStartAngle, nSweepAngle)"),
+    Method<&Cy_Painter::method_drawBezier>(
+        "drawBezier", 9,
+        "drawBezier(objPen, objPointStart, objPointControl, objPointEnd);drawBezier(objPen, nStartX, nStartY, "
+        "nControlX, nControlY, nEndX, nEndY)drawBezier(objPen, objPointStart, objPointControl1, objPointControl2, "
+        "objPointEnd);drawBezier(objPen, nStartX, nStartY, nControl1X, nControl1Y, nControl2X, nControl2Y, nEndX, "
+        "nEndY)"),
+    Method<&Cy_Painter::method_drawTriangle>("drawTriangle", 7,
+                                             "drawTriangle(objPen, objPoint1, objPoint2, objPoint3);drawTriangle("
+                                             "objPen, nX1, nY1, nX2, nY2, nX3, nY3)"),
+    Method<&Cy_Painter::method_fillTriangle>("fillTriangle", 7,
+                                             "fillTriangle(objBrush, objPoint1, objPoint2, objPoint3);fillTriangle("
+                                             "objBrush, nX1, nY1, nX2, nY2, nX3, nY3)"),
+    Method<&Cy_Painter::method_drawRect>("drawRect", 5,
+                                         "drawRect(objPen, objRect);drawRect(objPen, nX, nY, nWidth, nHeight)"),
+    Method<&Cy_Painter::method_fillRect>("fillRect", 5,
+                                         "fillRect(objBrush, objRect);fillRect(objBrush, nX, nY, nWidth, nHeight)"),
+    Method<&Cy_Painter::method_drawRoundRect>("drawRoundRect", 7,
+                                              "drawRoundRect(objPen, objRect, nRoundWidth, nRoundHeight);"
+                                              "drawRoundRect(objPen, nX, nY, nWidth, nHeight, nRoundWidth, "
+                                              "nRoundHeight)"),
+    Method<&Cy_Painter::method_fillRoundRect>("fillRoundRect", 7,
+                                              "fillRoundRect(objBrush, objRect, nRoundWidth, nRoundHeight);"
+                                              "fillRoundRect(objBrush, nX, nY, nWidth, nHeight, nRoundWidth, "
+                                              "nRoundHeight)"),
+    Method<&Cy_Painter::method_drawEllipse>(
+        "drawEllipse", 5, "drawEllipse(objPen, objRect);drawEllipse(objPen, nX, nY, nWidth, nHeight)"),
+    Method<&Cy_Painter::method_fillEllipse>(
+        "fillEllipse", 5, "fillEllipse(objBrush, objRect);fillEllipse(objBrush, nX, nY, nWidth, nHeight)"),
+    Method<&Cy_Painter::method_drawCircle>("drawCircle", 4, "drawCircle(objPen, nOriX, nOriY, nRadius)"),
+    Method<&Cy_Painter::method_fillCircle>("fillCircle", 4, "fillCircle(objBrush, nOriX, nOriY, nRadius)"),
     Method<&Cy_Painter::method_drawText>("drawText", 5, "drawText(objFont, objRect, strText, [strHAlign,[strVAlign]])"),
     Method<&Cy_Painter::method_drawStretchImage>("drawStretchImage", 2, "drawStretchImage(objImage, objRect)"),
     Method<&Cy_Painter::method_drawTiledImage>("drawTiledImage", 4,
                                                "drawTiledImage(objImage, objRect, [strHAlign,[strVAlign]])"),
     Method<&Cy_Painter::method_drawImage>("drawImage", 4, "drawImage(objImage, objRect, [strHAlign,[strVAlign]])"),
+    Method<&Cy_Painter::method_drawGraphicPath>("drawGraphicPath", 2, "drawGraphicPath(objPen, objGraphicPathData)"),
+    Method<&Cy_Painter::method_fillGraphicPath>("fillGraphicPath", 2,
+                                                "fillGraphicPath(objBrush, objGraphicPathData)"),
     Method<&Cy_Painter::method_getTextSize>("getTextSize", 4,
                                             "getTextSize(strText, objFont[, nLimitWidth, constWordWrapOption])"),
 });

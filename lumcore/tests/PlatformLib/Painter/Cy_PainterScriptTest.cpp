@@ -6,9 +6,13 @@
 
 #include "../Graphic/GraphicScriptHost.h"
 #include "../Raster/Cy_FontTestFixture.h"
+#include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_FontObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
 
 #include <functional>
 #include <string>
@@ -23,8 +27,9 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr int32_t kWrongClass = 0x05000001;
 
 // Helpers every script of these tests may use, and the objects they draw
-// with: a black pen of width 1, a solid blue brush, a red font and a 4 x 2
-// image whose left half is red and right half green.
+// with: a black pen of width 1, a solid blue brush, a red font, a 4 x 2
+// image whose left half is red and right half green, and graphic path
+// data closed, open (the same figure left open) and empty.
 constexpr const char* kPrelude =
     "function R(l, t, r, b) { var o = new Rect(); o.left = l; o.top = t; o.right = r; o.bottom = b; return o; }"
     "function P(x, y) { var o = new Point(); o.x = x; o.y = y; return o; }"
@@ -52,6 +57,15 @@ protected:
         image->SetImageItem(item);
         value.SetObject(image.Get(), 0);
         host.AddVariable(Cy_XString("img"), value);
+
+        for (const auto& [name, text] : {std::pair<const char*, const char*>{"closed", "M 5 5 L 40 5 L 40 30 Z"},
+                                         {"open", "M 5 5 L 40 5 L 40 30"},
+                                         {"empty", ""}}) {
+            Cy_GraphicPathDataPtr data(new Cy_GraphicPathData);
+            data->SetValue(Cy_XString(text));
+            value.SetObject(data.Get(), 0);
+            host.AddVariable(Cy_XString(name), value);
+        }
 
         ASSERT_EQ(host.Eval(std::string(kPrelude) + "1"), "1");
     }
@@ -108,6 +122,15 @@ protected:
         return object && object->IsInstanceOf(Class::_TypeCode()) ? static_cast<Class*>(object) : nullptr;
     }
     const Cy_VGFontInfo& Font(const char* name = "font") { return Variable<Cy_FontObject>(name)->font; }
+    const Cy_Pen& Pen() { return Variable<Cy_PenObject>("pen")->pen; }
+    const Cy_Brush& Brush() { return Variable<Cy_BrushObject>("brush")->brush; }
+    // The painter paths of a path data variable.
+    void EachPath(const char* name, const std::function<void(const Cy_PainterPath&)>& use)
+    {
+        const Cy_ObjectArray paths = GetPainterPath(Variable<Cy_GraphicPathData>(name));
+        for (int i = 0; paths.Get() && i < paths.GetCount(); ++i)
+            use(*static_cast<const Cy_PainterPath*>(paths.GetAt(i)));
+    }
 
     Cy_ObjectPtrT<Cy_Painter> painter{new Cy_Painter};
     Cy_ImageObjectPtr image;
@@ -253,4 +276,153 @@ TEST_F(PainterScriptTest, GetTextSizeOneLineAndWrapped)
               std::to_string(widest.right) + "," + std::to_string(3 * height.bottom));
     EXPECT_EQ(host.Eval("painter.getTextSize('a', null)"), "<code 0x8fffffff>");
     EXPECT_EQ(host.Eval("painter.getTextSize('a', font) === painter.getTextSize('a', font)"), "false");
+}
+
+TEST_F(PainterScriptTest, ShapesWithObjectsOrNumbersDrawLikeTheNativeMembers)
+{
+    // Each row: the object form, the number form (empty when there is
+    // none) and the native call both must match.
+    struct Case {
+        const char* objects;
+        const char* numbers;
+        std::function<void(Cy_Painter&, const Cy_Pen&, const Cy_Brush&)> native;
+        bool drawsNothing = false;
+    };
+    const Case cases[] = {
+        {"drawPoint(pen, P(5, 6))", "drawPoint(pen, 5, 6)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawPoint(pen, 5, 6); }},
+        {"drawLine(pen, P(2, 3), P(40, 20))", "drawLine(pen, 2, 3, 40, 20)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawLine(pen, 2, 3, 40, 20); }},
+        {"drawArc(pen, R(10, 5, 41, 35), 0, 180)", "drawArc(pen, 25, 20, 15, 15, 0, 180)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawArc(pen, 25, 20, 15, 15, 0, 180); }},
+        {"fillArc(brush, R(10, 5, 40, 35), 90, 270)", "fillArc(brush, 25, 20, 15, 15, 90, 270)",
+         [](Cy_Painter& p, const Cy_Pen&, const Cy_Brush& brush) { p.FillArc(brush, 25, 20, 15, 15, 90, 270); }},
+        {"drawBezier(pen, P(2, 30), P(20, 0), P(50, 30))", "drawBezier(pen, 2, 30, 20, 0, 50, 30)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawBezier(pen, 2, 30, 20, 0, 50, 30); }},
+        {"drawBezier(pen, P(2, 30), P(20, 0), P(40, 39), P(60, 2))", "drawBezier(pen, 2, 30, 20, 0, 40, 39, 60, 2)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawBezier(pen, 2, 30, 20, 0, 40, 39, 60, 2); }},
+        {"drawTriangle(pen, P(5, 5), P(50, 10), P(20, 35))", "drawTriangle(pen, 5, 5, 50, 10, 20, 35)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawTriangle(pen, 5, 5, 50, 10, 20, 35); }},
+        {"fillTriangle(brush, P(5, 5), P(50, 10), P(20, 35))", "fillTriangle(brush, 5, 5, 50, 10, 20, 35)",
+         [](Cy_Painter& p, const Cy_Pen&, const Cy_Brush& brush) { p.FillTriangle(brush, 5, 5, 50, 10, 20, 35); }},
+        {"drawRect(pen, R(10, 10, 30, 20))", "drawRect(pen, 10, 10, 20, 10)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawRectangle(pen, 10, 10, 20, 10); }},
+        {"fillRect(brush, R(10, 10, 30, 20))", "fillRect(brush, 10, 10, 20, 10)",
+         [](Cy_Painter& p, const Cy_Pen&, const Cy_Brush& brush) { p.FillRectangle(brush, 10, 10, 20, 10); }},
+        {"drawRoundRect(pen, R(5, 5, 45, 30), 6, 8)", "drawRoundRect(pen, 5, 5, 40, 25, 6, 8)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawRoundRect(pen, 5, 5, 40, 25, 6, 8, 15); }},
+        {"fillRoundRect(brush, R(5, 5, 45, 30), 6, 8)", "fillRoundRect(brush, 5, 5, 40, 25, 6, 8)",
+         [](Cy_Painter& p, const Cy_Pen&, const Cy_Brush& brush) { p.FillRoundRect(brush, 5, 5, 40, 25, 6, 8, 15); }},
+        // The Rect form centres the ellipse; numbers give the centre.
+        {"drawEllipse(pen, R(10, 5, 41, 34))", "drawEllipse(pen, 25, 19, 31, 29)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawEllipse(pen, 25, 19, 31, 29); }},
+        {"fillEllipse(brush, R(0, 0, 20, 10))", "fillEllipse(brush, 10, 5, 20, 10)",
+         [](Cy_Painter& p, const Cy_Pen&, const Cy_Brush& brush) { p.FillEllipse(brush, 10, 5, 20, 10); }},
+        {"drawCircle(pen, 30, 20, 20)", "",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawEllipse(pen, 30, 20, 20, 20); }},
+        {"fillCircle(brush, 30, 20, 20)", "",
+         [](Cy_Painter& p, const Cy_Pen&, const Cy_Brush& brush) { p.FillEllipse(brush, 30, 20, 20, 20); }},
+        // Missing numbers read as 0, a null Point or Rect as zeros.
+        {"drawLine(pen, null, P(30, 20))", "drawLine(pen, 0, 0, 30, 20)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawLine(pen, 0, 0, 30, 20); }},
+        {"fillRoundRect(brush, null, 4, 4)", "fillRoundRect(brush, 0, 0, 0, 0, 4)",
+         [](Cy_Painter&, const Cy_Pen&, const Cy_Brush&) {}, true},
+        {"drawLine(pen, 5, 5, 20)", "drawLine(pen, 5, 5, 20, 0)",
+         [](Cy_Painter& p, const Cy_Pen& pen, const Cy_Brush&) { p.DrawLine(pen, 5, 5, 20, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objects);
+        std::string answer;
+        const auto drawn = Script(std::string("painter.") + c.objects + "; 7", &answer);
+        EXPECT_EQ(answer, "7");
+        EXPECT_EQ(Blank(drawn), c.drawsNothing);
+        EXPECT_TRUE(Same(drawn, Native([&](Cy_Painter& p) { c.native(p, Pen(), Brush()); })));
+        if (*c.numbers) {
+            EXPECT_TRUE(Same(drawn, Script(std::string("painter.") + c.numbers)));
+        }
+    }
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(PainterScriptTest, ShapeArgumentRules)
+{
+    const char* tooFew[] = {
+        "drawPoint(pen)",
+        "drawLine(pen, P(1, 1))",
+        "drawArc(pen, R(0, 0, 9, 9), 0)",
+        "fillArc(brush, 1, 2)",
+        "drawBezier(pen, P(0, 0), P(1, 1))",
+        "drawTriangle(pen, 1, 2)",
+        "fillTriangle(brush)",
+        "drawRect(pen)",
+        "fillRect()",
+        "drawRoundRect(pen, R(0, 0, 9, 9), 2)",
+        "fillRoundRect(brush, 1, 2)",
+        "drawEllipse(pen)",
+        "fillEllipse(brush)",
+        "drawCircle(pen, 1, 2)",
+        "fillCircle(brush, 1, 2)",
+        "drawGraphicPath(pen)",
+        "fillGraphicPath(brush)",
+    };
+    for (const char* call : tooFew)
+        EXPECT_EQ(host.Eval(std::string("painter.") + call), "<code 0x8500012b>") << call;
+
+    // A Brush where a Pen belongs and the like are warnings; a null Pen or
+    // Brush draws nothing. Neither stops the script.
+    const char* wrong[] = {
+        "drawRect(brush, R(10, 10, 30, 20))",
+        "fillRect(pen, 10, 10, 20, 10)",
+        "drawLine(pen, P(1, 1), R(0, 0, 5, 5))",
+        "drawEllipse(pen, P(1, 1))",
+        "drawGraphicPath(pen, R(0, 0, 5, 5))",
+        "fillGraphicPath(pen, closed)",
+        "drawTriangle(pen, P(1, 1), 4, P(5, 5))",
+    };
+    for (const char* call : wrong) {
+        host.reports.clear();
+        std::string answer;
+        EXPECT_TRUE(Blank(Script(std::string("painter.") + call + "; 7", &answer))) << call;
+        EXPECT_EQ(answer, "7") << call;
+        EXPECT_EQ(host.reports, std::vector<int32_t>{kWrongClass}) << call;
+    }
+    host.reports.clear();
+    std::string answer;
+    EXPECT_TRUE(Blank(Script("painter.drawRect(null, R(10, 10, 30, 20)); painter.fillCircle(null, 9, 9, 9);"
+                             "painter.drawGraphicPath(null, closed); 7",
+                             &answer)));
+    EXPECT_EQ(answer, "7");
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(PainterScriptTest, GraphicPathsStrokeOpenAndClosedFigures)
+{
+    const auto closed = Script("painter.drawGraphicPath(pen, closed)");
+    EXPECT_TRUE(Same(closed, Native([&](Cy_Painter& p) {
+        EachPath("closed", [&](const Cy_PainterPath& path) { p.DrawPath(Pen(), path, 1); });
+    })));
+    const auto open = Script("painter.drawGraphicPath(pen, open)");
+    EXPECT_TRUE(Same(open, Native([&](Cy_Painter& p) {
+        EachPath("open", [&](const Cy_PainterPath& path) { p.DrawPath(Pen(), path, 0); });
+    })));
+    // Only the closed figure has the side back from (40, 30) to (5, 5),
+    // which crosses row 15 near column 19.
+    const auto inked = [](const std::vector<uint32_t>& pixels) {
+        for (int x = 15; x < 25; ++x)
+            if (pixels[15 * W + x] != kWhite)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(closed));
+    EXPECT_FALSE(inked(open));
+    EXPECT_FALSE(Blank(open));
+
+    EXPECT_TRUE(Same(Script("painter.fillGraphicPath(brush, open)"), Native([&](Cy_Painter& p) {
+        EachPath("open", [&](const Cy_PainterPath& path) { p.FillPath(Brush(), path); });
+    })));
+    EXPECT_FALSE(Blank(Pixels()));
+
+    for (const char* call : {"painter.drawGraphicPath(pen, empty)", "painter.fillGraphicPath(brush, empty)",
+                             "painter.drawGraphicPath(pen, null)"})
+        EXPECT_EQ(host.Eval(call), "<code 0x87000009>") << call;
 }
