@@ -13,13 +13,14 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
-#include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
@@ -62,6 +63,7 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Shadow); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Stroke); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Transformation); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Picture); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

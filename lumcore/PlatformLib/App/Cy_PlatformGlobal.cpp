@@ -90,6 +90,27 @@ void Cy_PlatformGlobal::OnSystemError(int severity, int32_t code, const Cy_Objec
                text.c_str());
 }
 
+int32_t Cy_PlatformGlobal::GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
+                                    Cy_Image* image, int flag, int redraw)
+{
+    if (url.IsEmpty() || url == "\"\"")
+        return 0;
+    const int32_t result = RequestImage(url, baseUrl, component, image, flag, redraw);
+    if (result < 0) {
+        const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
+        OnSystemError(0, int32_t(0x80010014u), nullptr, "Cy_PlatformGlobal", __LINE__, args);
+        return -1;
+    }
+    return result;
+}
+
+int32_t Cy_PlatformGlobal::RequestImage(const Cy_XString&, const Cy_XString&, Cy_Component*, Cy_Image*, int, int)
+{
+    return -1;
+}
+
+void Cy_PlatformGlobal::DelImage(const Cy_XString&, const Cy_XString&) {}
+
 Cy_TypeDefinitionContext* Cy_PlatformGlobal::GetTypeDefinitionContext(const Cy_XString& name) const
 {
     const Cy_XString& key = name.IsEmpty() ? m_typeDefinitionName : name;

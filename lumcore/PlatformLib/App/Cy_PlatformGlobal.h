@@ -29,6 +29,8 @@
 
 class Cy_Canvas;
 class Cy_ClassObjectBase;
+class Cy_Component;
+class Cy_Image;
 class Cy_FrameBase;
 class Cy_ModuleAgent;
 class Cy_Window;
@@ -185,6 +187,16 @@ public:
     virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
                                    std::span<const Cy_FmtArg> args) const;
 
+    // --- the application's image cache -------------------------------------------
+    // Asks the image cache to load url for image (flag 1: baseUrl is the
+    // form's own URL). An empty URL, or the text of two double quotes, is
+    // no request and gives 0. A failed request is reported as 0x80010014
+    // with the URL and gives -1; otherwise the request's result.
+    int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component, Cy_Image* image,
+                     int flag, int redraw);
+    // Removes the cached entry of key.
+    virtual void DelImage(const Cy_XString& key, const Cy_XString& baseUrl);
+
     // --- window state shared by all windows of the application ------------------
     // One captured and one focused canvas for the whole application; the
     // windows and canvases keep the system capture and focus in step.
@@ -246,6 +258,12 @@ public:
     std::vector<Cy_FrameBase*>& GetFrameList() { return m_frames; }
     // The application's IME state; touched on window threads only.
     Cy_ImeGlobalState& GetImeState() { return m_ime; }
+
+protected:
+    // The cache request behind GetImage. The application layer owns the
+    // cache; until it provides one every request fails.
+    virtual int32_t RequestImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
+                                 Cy_Image* image, int flag, int redraw);
 
 private:
     Cy_ObjectInfoManager m_objectInfo;

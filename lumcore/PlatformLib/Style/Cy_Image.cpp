@@ -1,13 +1,63 @@
-// The named image, its list and the list's loader.
+// The image value: loading through the application's image cache, its
+// script members, and the image list an application declares.
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
-CY_IMPLEMENT_TYPE(Cy_Image, Cy_Object, "Image")
+#include <array>
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_Image, Cy_ImageObject, 0)
 CY_IMPLEMENT_ARRAY_TYPE(Cy_ImageArrayObject, "ImageArray")
 
-Cy_Image::~Cy_Image() = default;
+namespace {
+
+template <auto Getter, auto Setter = nullptr>
+constexpr _MAP_OBJPROP_INFO ImageRow(const char* name, int32_t typeCode, int32_t designFlag, uint32_t flags)
+{
+    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, -1, flags, name, "", 8);
+    row.info.designFlag = designFlag;
+    row.info.typeCode = typeCode;
+    return row;
+}
+
+constexpr auto kImageRows = std::to_array<_MAP_OBJPROP_INFO>({
+    ImageRow<&Cy_Image::get_name, &Cy_Image::set_name>("name", 1, 0, 0x20),
+    ImageRow<&Cy_Image::get_url, &Cy_Image::set_url>("url", 11, 0, 0),
+    ImageRow<&Cy_Image::get_width>("width", 3, 1, 0x40),
+    ImageRow<&Cy_Image::get_height>("height", 3, 1, 0x40),
+});
+
+constexpr auto kImageMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
+    CyMethodRow<&Cy_Image::method_loadImage>("loadImage", "loadImage(strUrl[,bRedraw])\nloadImage(strImageID[,bRedraw])"),
+    CyMethodRow<&Cy_Image::method_setBinary>("setBinary", "setBinary(varBinary)"),
+    CyMethodRow<&Cy_Image::method_getBinary>("getBinary", "getBinary()"),
+});
+
+const Cy_ImageLoadInfo* FirstFrame(const Cy_ImageResourceItem* item)
+{
+    const auto* list = item ? static_cast<const Cy_ImageLoadInfoList*>(item->GetImage()) : nullptr;
+    return list ? list->GetImageLoadInfo(0) : nullptr;
+}
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Image, Cy_Object, kImageRows, kImageMethods)
+
+Cy_Image::Cy_Image() = default;
+
+Cy_Image::Cy_Image(Cy_ImageResourceItem* item) : Cy_ImageObject(item) {}
+
+Cy_Image::~Cy_Image()
+{
+    UnLoadImage();
+}
 
 const char* Cy_Image::GetTypeName() const
 {
@@ -20,19 +70,162 @@ int32_t Cy_Image::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant
     if (!node || node->IsNull())
         return -1;
     m_name = node->GetAttrStr("id");
-    m_url = node->GetAttrStr("url");
+    m_urlText = node->GetAttrStr("url");
     return m_name.IsEmpty() ? -1 : 0;
 }
+
+void Cy_Image::SetRunBaseObject(Cy_Object* base)
+{
+    m_sync = 1;
+    m_redraw = 1;
+    m_runBase = base;
+    SetOwner(base);
+}
+
+int32_t Cy_Image::Request(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_XString& base,
+                          Cy_Component* component, int flag)
+{
+    if (!global)
+        return -1;
+    m_global = global;
+    return global->GetImage(url, base, component, this, flag, m_redraw);
+}
+
+// The image is asked for by its ID, the name a style or script gave it;
+// the cache answers with the item whose name becomes the URL text.
+long Cy_Image::LoadImageW()
+{
+    const Cy_XString url = m_id.IsEmpty() ? m_url : m_id;
+    if (url.IsEmpty())
+        return -1;
+    Cy_Object* target = GetOwner();
+    if (!target)
+        return -1;
+    if (target->IsInstanceOf(Cy_Component::_TypeCode())) {
+        Cy_Component* component = static_cast<Cy_Component*>(target)->GetComponent();
+        if (!component)
+            return -1;
+        return Request(component->GetPlatformGlobal(), url, m_baseLocation, component, 0);
+    }
+    if (target->IsInstanceOf(Cy_VisualObject::_TypeCode()))
+        return -1;
+    // Any other target belongs to an application: the global itself, or
+    // the first object above it that is one.
+    for (Cy_Object* object = target; object; object = object->GetParentObject())
+        if (object->IsInstanceOf(Cy_PlatformGlobal::_TypeCode()))
+            return Request(static_cast<Cy_PlatformGlobal*>(object), url, m_baseLocation, nullptr, 0);
+    return -1;
+}
+
+long Cy_Image::UnLoadImage()
+{
+    if (!m_global)
+        return 0;
+    const Cy_XString key = m_url.IsEmpty() ? m_id : m_url;
+    if (!key.IsEmpty()) {
+        m_global->DelImage(key, m_baseLocation);
+        m_item.Release();
+    }
+    return 0;
+}
+
+int Cy_Image::Width() const
+{
+    const Cy_ImageLoadInfo* frame = FirstFrame(GetImageItem());
+    return frame ? frame->width : 0;
+}
+
+int Cy_Image::Height() const
+{
+    const Cy_ImageLoadInfo* frame = FirstFrame(GetImageItem());
+    return frame ? frame->height : 0;
+}
+
+int32_t Cy_Image::get_name(Cy_Variant& out) const
+{
+    out.Set(Cy_XString(GetName()));
+    return 0;
+}
+
+int32_t Cy_Image::set_name(const Cy_Variant& value)
+{
+    Cy_XString text;
+    value.ToString(text);
+    m_name = text;
+    return 0;
+}
+
+int32_t Cy_Image::get_url(Cy_Variant& out) const
+{
+    out.Set(m_urlText);
+    return 0;
+}
+
+int32_t Cy_Image::set_url(const Cy_Variant& value)
+{
+    Cy_XString text;
+    value.ToString(text);
+    m_urlText = text;
+    return 0;
+}
+
+int32_t Cy_Image::get_width(Cy_Variant& out) const
+{
+    out.Set(int32_t(Width()));
+    return 0;
+}
+
+int32_t Cy_Image::get_height(Cy_Variant& out) const
+{
+    out.Set(int32_t(Height()));
+    return 0;
+}
+
+int32_t Cy_Image::method_loadImage(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    SetRedraw(argc >= 2 && args ? args[1].ToBoolean() : 0);
+    if (argc < 1 || !args)
+        return 0x7FFFFFFF;
+    Cy_XString text;
+    args[0].ToString(text);
+    const int32_t loaded = Load(text);
+    result.Set(loaded);
+    return loaded;
+}
+
+int32_t Cy_Image::method_setBinary(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1 || !args)
+        return CY_E_MORE_ARGUMENTS;
+    const Cy_Variant& given = args[0].Deref();
+    if (given.GetTag() != CY_VT_BLOB) {
+        result.SetBoolean(0);
+        return 0x05000001;
+    }
+    result.SetBoolean(SetImageBuffer(given.GetBlobRaw()) ? 1 : 0);
+    return 0;
+}
+
+int32_t Cy_Image::method_getBinary(const Cy_Variant*, int, Cy_Variant& result)
+{
+    Cy_Buffer bytes;
+    GetImageBuffer(&bytes);
+    result.SetBinary(bytes);
+    return 0;
+}
+
+// --- the image list ------------------------------------------------------------------
 
 int32_t Cy_ImageUrl::LoadImageUrl(const Cy_XmlNode& node)
 {
     for (Cy_XmlNode child(node.GetFirstChild()); !child.IsNull(); child.SetNode(child.GetNext())) {
         if (cy_stricmp(child.GetName(), "Image") != 0)
             continue;
-        Cy_ObjectPtrT<Cy_Image> image = new Cy_Image();
+        Cy_ImagePtr image = new Cy_Image();
         if (!image || image->OnCreate(nullptr, &child, nullptr, 0) < 0)
             break;
-        (void)Add(image->GetName(), image.Get());
+        if (Cy_ImageArrayObject* list = Create())
+            (void)list->SetAt(image->GetName(), image.Get());
     }
     return 0;
 }

@@ -188,7 +188,7 @@ TEST_F(GlobalVariableContextTest, LoadsTheDocumentAndVariablesSetBeforehandKeepT
 
     Cy_Image* image = context->GetImageUrlItem("img_logo");
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(std::string(image->GetUrl().GetString()), "theme::logo.png");  // the first of a name stays
+    EXPECT_EQ(std::string(image->GetUrl().GetString()), "second.png");  // a later image of a name replaces it
     EXPECT_EQ(global->FindAllList("img_logo"), nullptr);
     EXPECT_EQ(context->GetImageUrlItem("img_after"), nullptr);  // the image without a name ended the list
 
