@@ -12,6 +12,7 @@
 // point and never oscillate or grow.
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
@@ -64,6 +65,8 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Stroke); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Transformation); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Picture); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_BackGround); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_BkPosition); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)
