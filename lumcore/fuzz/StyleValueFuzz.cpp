@@ -21,6 +21,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
@@ -67,6 +68,8 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Picture); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_BackGround); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_BkPosition); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_FillBrush); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Hatch); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

@@ -1,0 +1,320 @@
+// Fill and hatch values.
+#include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
+
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <array>
+#include <span>
+
+const Cy_StyleEnumInfo g_Enum_FillBrushStyle{
+    {"solid", 1, 0}, {"hatch", 2, 0}, {"gradation", 3, 0}, {"image", 4, 1}, {"none", 5, 0},
+};
+
+const Cy_StyleEnumInfo g_Enum_HatchStyle{
+    {"none", 1, 0},          {"horizontal", 2, 0}, {"vertical", 3, 0},   {"leftrightdiagonal", 4, 0},
+    {"rightleftdiagonal", 5, 0}, {"cross", 6, 0},  {"xcross", 7, 0},     {"lightdense", 8, 0},
+    {"heavydense", 9, 0},
+};
+
+CY_IMPLEMENT_STYLE_VALUE(Cy_FillBrush, Cy_PropertyValue_Interface)
+CY_IMPLEMENT_STYLE_VALUE(Cy_Hatch, Cy_PropertyValue_Interface)
+
+namespace {
+
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+
+constexpr auto kFillRows = std::to_array<_MAP_OBJPROP_INFO>({
+    CyStylePropRow<&Cy_FillBrush::get_color, &Cy_FillBrush::set_color>("color", 9, nullptr, "", "Color Property",
+                                                                        0x10),
+    CyStylePropRow<&Cy_FillBrush::get_style, &Cy_FillBrush::set_style>("style", 0x15, &g_Enum_FillBrushStyle, "0",
+                                                                        "Style Property", 0),
+    CyStylePropRow<&Cy_FillBrush::get_antialiasing, &Cy_FillBrush::set_antialiasing>(
+        "antialiasing", 2, nullptr, "", "Antialiasing Property", 0),
+});
+
+constexpr auto kHatchRows = std::to_array<_MAP_OBJPROP_INFO>({
+    CyStylePropRow<&Cy_Hatch::get_color, &Cy_Hatch::set_color>("color", 9, nullptr, "", "Color Property", 0),
+    CyStylePropRow<&Cy_Hatch::get_style, &Cy_Hatch::set_style>("style", 0x15, &g_Enum_HatchStyle, "0",
+                                                                "Style Property", 0),
+});
+
+constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
+
+int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
+{
+    out.SetObject(part, 0);
+    return 0;
+}
+
+bool IsOpaqueWhite(const Cy_Color* color)
+{
+    return color && color->GetColorref().GetValue() == kOpaqueWhite;
+}
+
+// Loads a variant's text into a part: 0, or the rejected-text code.
+int32_t LoadPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value)
+{
+    return part && part->Load(CyStyleVariantText(value)) == 0 ? 0 : CY_STYLE_E_BADVALUE;
+}
+
+Cy_XString TextOr(const Cy_Object* part, const char* fallback)
+{
+    Cy_XString text = CyStylePartText(part);
+    return text.IsEmpty() ? Cy_XString(fallback) : text;
+}
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_FillBrush, Cy_PropertyValue_Interface, kFillRows, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Hatch, Cy_PropertyValue_Interface, kHatchRows, kNoMethods)
+
+// --- Cy_FillBrush ------------------------------------------------------------------
+
+Cy_FillBrush::Cy_FillBrush(Cy_VisualObject* owner)
+    : m_color(new Cy_Color), m_style(new Cy_Enum), m_antialiasing(new Cy_Boolean), m_owner(owner)
+{
+    if (m_style)
+        m_style->Init(&g_Enum_FillBrushStyle, Cy_XString("solid"));
+    SetDefault();
+}
+
+Cy_FillBrush::~Cy_FillBrush() = default;
+
+void Cy_FillBrush::OnDestroy()
+{
+    CyDropStylePart(m_color);
+    CyDropStylePart(m_style);
+    CyDropStylePart(m_antialiasing);
+}
+
+void Cy_FillBrush::Init()
+{
+    SetDefault();
+}
+
+void Cy_FillBrush::Init(const Cy_XString& text)
+{
+    Load(text);
+}
+
+void Cy_FillBrush::SetDefault()
+{
+    if (m_style)
+        m_style->SetDefault();
+    if (m_color)
+        m_color->Init(kOpaqueWhite);
+    if (m_antialiasing)
+        m_antialiasing->SetDefault();
+}
+
+int Cy_FillBrush::ChkDefault() const
+{
+    return IsOpaqueWhite(m_color) && (!m_style || m_style->GetCurIdx() < 0)
+                   && (!m_antialiasing || m_antialiasing->ChkDefault())
+               ? 1
+               : 0;
+}
+
+int32_t Cy_FillBrush::Load(const Cy_XString& text, const Cy_XString& separator)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return -1;
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(text, separator, false, true, parts);
+    if (count == 0 || !m_style || !m_color || !m_antialiasing)
+        return -1;
+    bool style = false, color = false, antialiasing = false;
+    for (int i = 0; i < count; ++i) {
+        const Cy_XString part = parts.GetAt(i);
+        if (!style && m_style->Load(part) == 0) {
+            style = true;
+            continue;
+        }
+        if (!color && m_color->Load(part) == 0) {
+            color = true;
+            continue;
+        }
+        if (!antialiasing && part.CompareNoCase("true") == 0) {
+            m_antialiasing->Init(1);
+            antialiasing = true;
+        }
+    }
+    return 0;
+}
+
+int32_t Cy_FillBrush::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    if (ChkDefault())
+        return 0;
+    Cy_XString text = TextOr(m_style, "solid");
+    text += separator;
+    text += TextOr(m_color, "#000080");
+    const Cy_XString antialiasing = CyStylePartText(m_antialiasing);
+    if (!antialiasing.IsEmpty()) {
+        text += separator;
+        text += antialiasing;
+    }
+    out = text;
+    return 0;
+}
+
+Cy_Object* Cy_FillBrush::GetPropertyParent() const
+{
+    return CyStylePropertyParent(m_owner);
+}
+
+int32_t Cy_FillBrush::SubPropertyRedraw(int kind)
+{
+    CyStyleSubPropertyRedraw(m_owner, kind);
+    return 0;
+}
+
+int32_t Cy_FillBrush::get_color(Cy_Variant& out) const
+{
+    return StoreObject(out, m_color);
+}
+
+int32_t Cy_FillBrush::set_color(const Cy_Variant& value)
+{
+    const int32_t result = LoadPart(m_color, value);
+    if (result == 0)
+        SubPropertyRedraw(1);
+    return result;
+}
+
+int32_t Cy_FillBrush::get_style(Cy_Variant& out) const
+{
+    return StoreObject(out, m_style);
+}
+
+int32_t Cy_FillBrush::set_style(const Cy_Variant& value)
+{
+    const int32_t result = LoadPart(m_style, value);
+    if (result == 0)
+        SubPropertyRedraw(1);
+    return result;
+}
+
+int32_t Cy_FillBrush::get_antialiasing(Cy_Variant& out) const
+{
+    return StoreObject(out, m_antialiasing);
+}
+
+int32_t Cy_FillBrush::set_antialiasing(const Cy_Variant& value)
+{
+    return LoadPart(m_antialiasing, value);
+}
+
+// --- Cy_Hatch ----------------------------------------------------------------------
+
+Cy_Hatch::Cy_Hatch(Cy_VisualObject* owner) : m_style(new Cy_Enum), m_color(new Cy_Color), m_owner(owner)
+{
+    if (m_style)
+        m_style->Init(&g_Enum_HatchStyle, Cy_XString("horizontal"));
+    SetDefault();
+}
+
+Cy_Hatch::~Cy_Hatch() = default;
+
+void Cy_Hatch::OnDestroy()
+{
+    CyDropStylePart(m_style);
+    CyDropStylePart(m_color);
+}
+
+void Cy_Hatch::Init()
+{
+    SetDefault();
+}
+
+void Cy_Hatch::Init(const Cy_XString& text)
+{
+    Load(text);
+}
+
+void Cy_Hatch::SetDefault()
+{
+    if (m_style)
+        m_style->SetDefault();
+    if (m_color)
+        m_color->Init(kOpaqueWhite);
+}
+
+int Cy_Hatch::ChkDefault() const
+{
+    return IsOpaqueWhite(m_color) && (!m_style || m_style->GetCurIdx() < 0) ? 1 : 0;
+}
+
+int32_t Cy_Hatch::Load(const Cy_XString& text, const Cy_XString& separator)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return -1;
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(text, separator, false, true, parts);
+    if (count == 0 || !m_style || !m_color)
+        return -1;
+    bool style = false, color = false;
+    for (int i = 0; i < count; ++i) {
+        const Cy_XString part = parts.GetAt(i);
+        if (!style && m_style->Load(part) == 0) {
+            style = true;
+            continue;
+        }
+        if (!color && m_color->Load(part) == 0)
+            color = true;
+    }
+    return 0;
+}
+
+int32_t Cy_Hatch::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    if (ChkDefault())
+        return 0;
+    Cy_XString text = TextOr(m_style, "horizontal");
+    text += separator;
+    text += TextOr(m_color, "#000080");
+    out = text;
+    return 0;
+}
+
+Cy_Object* Cy_Hatch::GetPropertyParent() const
+{
+    return CyStylePropertyParent(m_owner);
+}
+
+int32_t Cy_Hatch::SubPropertyRedraw(int kind)
+{
+    CyStyleSubPropertyRedraw(m_owner, kind);
+    return 0;
+}
+
+int32_t Cy_Hatch::get_color(Cy_Variant& out) const
+{
+    return StoreObject(out, m_color);
+}
+
+int32_t Cy_Hatch::set_color(const Cy_Variant& value)
+{
+    const int32_t result = LoadPart(m_color, value);
+    if (result == 0)
+        SubPropertyRedraw(1);
+    return result;
+}
+
+int32_t Cy_Hatch::get_style(Cy_Variant& out) const
+{
+    return StoreObject(out, m_style);
+}
+
+int32_t Cy_Hatch::set_style(const Cy_Variant& value)
+{
+    const int32_t result = LoadPart(m_style, value);
+    if (result == 0)
+        SubPropertyRedraw(1);
+    return result;
+}
