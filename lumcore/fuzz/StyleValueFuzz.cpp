@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
@@ -70,6 +71,9 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_BkPosition); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_FillBrush); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Hatch); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Gradations); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PointColor); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PointColorList); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

@@ -1,6 +1,8 @@
 // Numbers with units: one, a pair, and a list of pairs.
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
+#include "lumcore/PlatformLib/Style/Cy_StyleNumbers.h"
+
 CY_IMPLEMENT_STYLE_VALUE(Cy_Scalar, Cy_PropertyValue_Interface)
 CY_IMPLEMENT_STYLE_VALUE(Cy_Scalar2, Cy_PropertyValue_Interface)
 CY_IMPLEMENT_STYLE_VALUE(Cy_Scalar2List, Cy_PropertyValue_Interface)
@@ -191,7 +193,8 @@ int32_t Cy_Scalar2::Load1(const Cy_XString& text, const Cy_XString&)
     trimmed.Trim();
     Cy_XString number;
     if (!trimmed.IsEmpty() && SplitNumber(trimmed, IsDigit, number, m_firstUnit)) {
-        m_first.Set(number.ToInt32(0));
+        // A real beyond the 32-bit range stops at its end.
+        m_first.Set(CyStyleTextToInt32(number));
     } else {
         m_first.SetNULL();
         m_firstUnit = "";

@@ -1,0 +1,572 @@
+// Gradation, point-colour and peg-list values.
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumbers.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <array>
+#include <span>
+
+const Cy_StyleEnumInfo g_Enum_GradationsStyle{{"none", 0, 0}, {"linear", 1, 0}, {"liner", 1, 1}};
+
+CY_IMPLEMENT_STYLE_VALUE(Cy_PointColor, Cy_PropertyValue_Interface)
+CY_IMPLEMENT_STYLE_VALUE(Cy_PointColorList, Cy_PropertyValue_Interface)
+CY_IMPLEMENT_STYLE_VALUE(Cy_Gradations, Cy_PropertyValue_Interface)
+
+namespace {
+
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+
+constexpr auto kPointColorRows = std::to_array<_MAP_OBJPROP_INFO>({
+    CyStylePropRow<&Cy_PointColor::get_point, &Cy_PointColor::set_point>("point", 0x29, nullptr, "",
+                                                                          "Point Property", 1),
+    CyStylePropRow<&Cy_PointColor::get_color, &Cy_PointColor::set_color>("color", 9, nullptr, "", "Color Property",
+                                                                          1),
+});
+
+constexpr auto kGradationRows = std::to_array<_MAP_OBJPROP_INFO>({
+    CyStylePropRow<&Cy_Gradations::get_style, &Cy_Gradations::set_style>("style", 0x15, &g_Enum_GradationsStyle,
+                                                                          "0", "Style Property", 1),
+    CyStylePropRow<&Cy_Gradations::get_start, &Cy_Gradations::set_start>("start", 0x64, nullptr, "",
+                                                                          "StartPointColor Property", 1),
+    CyStylePropRow<&Cy_Gradations::get_end, &Cy_Gradations::set_end>("end", 0x64, nullptr, "",
+                                                                      "EndPointColor Property", 1),
+    CyStylePropRow<&Cy_Gradations::get_peglist, &Cy_Gradations::set_peglist>("peglist", 0x64, nullptr, "",
+                                                                              "PacPointColorList Property", 1),
+});
+
+constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
+
+int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
+{
+    out.SetObject(part, 0);
+    return 0;
+}
+
+// A point number as a pixel integer: not set and null read as 0, reals cut
+// toward zero and stopped at the ends of the range.
+int32_t PointNumber(const Cy_Variant& value)
+{
+    const Cy_Variant& number = value.Deref();
+    if (number.GetTag() == CY_VT_INT32)
+        return number.ToInt32();
+    return number.IsEmptyOrNull() ? 0 : CyStyleSaturateInt32(number.ToDouble());
+}
+
+// One coordinate of a point placed in a rectangle axis.
+int32_t PlaceInAxis(float percent, int32_t origin, double extent)
+{
+    if (!(percent > 0))
+        return origin;
+    return CyStyleSaturateInt32(double(percent) / 100.0 * extent + double(origin));
+}
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PointColor, Cy_PropertyValue_Interface, kPointColorRows, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Gradations, Cy_PropertyValue_Interface, kGradationRows, kNoMethods)
+
+// --- Cy_PointColor -----------------------------------------------------------------
+
+Cy_PointColor::Cy_PointColor(Cy_VisualObject* owner)
+    : m_point(new Cy_Scalar2), m_color(new Cy_Color), m_owner(owner)
+{
+    if (m_point)
+        m_point->Init(Cy_Variant(int32_t(0)), Cy_Variant(int32_t(0)));
+    if (m_color)
+        m_color->Init(kOpaqueWhite);
+}
+
+Cy_PointColor::~Cy_PointColor() = default;
+
+void Cy_PointColor::OnDestroy()
+{
+    CyDropStylePart(m_point);
+    CyDropStylePart(m_color);
+}
+
+void Cy_PointColor::Init()
+{
+    SetDefault();
+}
+
+void Cy_PointColor::Init(const Cy_Variant& x, const Cy_Variant& y)
+{
+    SetDefault();
+    if (m_point)
+        m_point->Init(x, y);
+}
+
+void Cy_PointColor::Init(const Cy_Variant& x, const Cy_Variant& y, const Cy_XString& color)
+{
+    if (m_point)
+        m_point->Init(x, y);
+    if (m_color)
+        m_color->Init(color);
+}
+
+void Cy_PointColor::Init(const Cy_Variant& x, const Cy_Variant& y, uint32_t color)
+{
+    if (m_point)
+        m_point->Init(x, y);
+    if (m_color)
+        m_color->Init(color);
+}
+
+void Cy_PointColor::SetDefault()
+{
+    if (m_point)
+        m_point->SetDefault();
+    if (m_color)
+        m_color->SetDefault();
+}
+
+int Cy_PointColor::ChkDefault() const
+{
+    return (!m_point || m_point->ChkDefault()) && (!m_color || m_color->ChkDefault()) ? 1 : 0;
+}
+
+int32_t Cy_PointColor::Load(const Cy_XString& text, const Cy_XString& separator)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return 0;
+    Cy_XStrArray parts;
+    if (CyStyleSplit(text, separator, true, true, parts) < 2 || !m_point || !m_color)
+        return -1;
+    m_point->Load(parts.GetAt(0), Cy_XString(","));
+    m_color->Load(parts.GetAt(1));
+    return 0;
+}
+
+int32_t Cy_PointColor::Load1(const Cy_XString& text, Cy_XString separator)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return -1;
+    Cy_XStrArray parts;
+    if (CyStyleSplit(text, separator, true, true, parts) < 2 || !m_point || !m_color)
+        return -1;
+    m_point->Load1(parts.GetAt(0), Cy_XString(" "));
+    m_color->Load(parts.GetAt(1));
+    return 0;
+}
+
+int32_t Cy_PointColor::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    if (ChkDefault() || !m_point)
+        return 0;
+    Cy_XString text;
+    m_point->SaveAll(text, Cy_XString(","));
+    text += separator;
+    const Cy_XString color = CyStylePartText(m_color);
+    text += color.IsEmpty() ? Cy_XString("black") : color;
+    out = text;
+    return 0;
+}
+
+int32_t Cy_PointColor::Save1(Cy_XString& out, Cy_XString separator) const
+{
+    out = "";
+    if (ChkDefault() || !m_point)
+        return 0;
+    Cy_XString text;
+    m_point->Save1(text, Cy_XString(" "));
+    text += separator;
+    text += CyStylePartText(m_color);
+    out = text;
+    return 0;
+}
+
+Cy_Colorref Cy_PointColor::GetValueColor() const
+{
+    return m_color ? m_color->GetColorref() : Cy_Colorref();
+}
+
+Cy_Object* Cy_PointColor::GetPropertyParent() const
+{
+    return CyStylePropertyParent(m_owner);
+}
+
+int32_t Cy_PointColor::SubPropertyRedraw(int kind)
+{
+    CyStyleSubPropertyRedraw(m_owner, kind);
+    return 0;
+}
+
+int32_t Cy_PointColor::get_point(Cy_Variant& out) const
+{
+    return StoreObject(out, m_point);
+}
+
+int32_t Cy_PointColor::set_point(const Cy_Variant& value)
+{
+    if (!m_point || m_point->Load(CyStyleVariantText(value)) != 0)
+        return CY_STYLE_E_BADVALUE;
+    SubPropertyRedraw(1);
+    return 0;
+}
+
+int32_t Cy_PointColor::get_color(Cy_Variant& out) const
+{
+    return StoreObject(out, m_color);
+}
+
+int32_t Cy_PointColor::set_color(const Cy_Variant& value)
+{
+    if (!m_color || m_color->Load(CyStyleVariantText(value)) != 0)
+        return CY_STYLE_E_BADVALUE;
+    SubPropertyRedraw(1);
+    return 0;
+}
+
+// --- Cy_PointColorList -------------------------------------------------------------
+
+Cy_PointColorList::Cy_PointColorList(Cy_VisualObject* owner) : m_owner(owner) {}
+
+Cy_PointColorList::~Cy_PointColorList() = default;
+
+void Cy_PointColorList::OnDestroy()
+{
+    m_items.Release();
+}
+
+void Cy_PointColorList::Init()
+{
+    SetDefault();
+}
+
+void Cy_PointColorList::SetDefault()
+{
+    m_items.Release();
+}
+
+int Cy_PointColorList::ChkDefault() const
+{
+    return m_items.GetCount() == 0 ? 1 : 0;
+}
+
+Cy_PointColor* Cy_PointColorList::GetAt(int index) const
+{
+    Cy_Object* object = m_items.GetAt(index);
+    return object && object->IsInstanceOf(Cy_PointColor::_TypeCode()) ? static_cast<Cy_PointColor*>(object)
+                                                                       : nullptr;
+}
+
+int32_t Cy_PointColorList::LoadStops(const Cy_XString& text, bool skipFirst, bool stopForm)
+{
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(text, Cy_XString("[]"), true, true, parts);
+    m_items.Release();
+    for (int i = skipFirst ? 1 : 0; i < count; ++i) {
+        Cy_ObjectPtrT<Cy_PointColor> item(new Cy_PointColor);
+        if (!item)
+            continue;
+        const int32_t result = stopForm ? item->Load1(parts.GetAt(i), Cy_XString(" ")) : item->Load(parts.GetAt(i));
+        if (result == 0)
+            (void)m_items.Add(item.Get());
+    }
+    return 0;
+}
+
+int32_t Cy_PointColorList::Load(const Cy_XString& text, const Cy_XString&)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return 0;
+    return LoadStops(text, true, false);
+}
+
+int32_t Cy_PointColorList::Load1(const Cy_XString& text, Cy_XString)
+{
+    Cy_XString trimmed(text);
+    trimmed.Trim();
+    if (trimmed.IsEmpty()) {
+        SetDefault();
+        return 0;
+    }
+    return LoadStops(trimmed, false, true);
+}
+
+int32_t Cy_PointColorList::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    Cy_XString all;
+    for (int i = 0; i < GetCount(); ++i) {
+        Cy_XString one;
+        if (const Cy_PointColor* item = GetAt(i))
+            item->Save(one, separator);
+        if (one.IsEmpty())
+            continue;
+        all += "[";
+        all += one;
+        all += "]";
+    }
+    out = all;
+    return 0;
+}
+
+int32_t Cy_PointColorList::Save1(Cy_XString& out, Cy_XString separator) const
+{
+    out = "";
+    Cy_XString all;
+    for (int i = 0; i < GetCount(); ++i) {
+        Cy_XString one;
+        if (const Cy_PointColor* item = GetAt(i))
+            item->Save1(one, separator);
+        if (one.IsEmpty())
+            continue;
+        all += "[";
+        all += one;
+        all += "]";
+    }
+    out = all;
+    return 0;
+}
+
+Cy_Object* Cy_PointColorList::GetPropertyParent() const
+{
+    return CyStylePropertyParent(m_owner);
+}
+
+int32_t Cy_PointColorList::SubPropertyRedraw(int kind)
+{
+    CyStyleSubPropertyRedraw(m_owner, kind);
+    return 0;
+}
+
+// --- Cy_Gradations -----------------------------------------------------------------
+
+Cy_Gradations::Cy_Gradations(Cy_VisualObject* owner)
+    : m_style(new Cy_Enum),
+      m_start(new Cy_PointColor),
+      m_end(new Cy_PointColor),
+      m_pegs(new Cy_PointColorList),
+      m_owner(owner)
+{
+    if (m_style)
+        m_style->Init(&g_Enum_GradationsStyle, Cy_XString("none"));
+    if (m_start) {
+        m_start->Init(Cy_Variant(int32_t(0)), Cy_Variant(int32_t(0)), kOpaqueWhite);
+        m_start->SetOwner(owner);
+    }
+    if (m_end) {
+        m_end->Init(Cy_Variant(int32_t(100)), Cy_Variant(int32_t(100)), kOpaqueWhite);
+        m_end->SetOwner(owner);
+    }
+    if (m_pegs) {
+        m_pegs->Init();
+        m_pegs->SetOwner(owner);
+    }
+    SetDefault();
+    MakeGradient();
+}
+
+Cy_Gradations::~Cy_Gradations() = default;
+
+void Cy_Gradations::OnDestroy()
+{
+    CyDropStylePart(m_style);
+    CyDropStylePart(m_start);
+    CyDropStylePart(m_end);
+    CyDropStylePart(m_pegs);
+}
+
+void Cy_Gradations::Init()
+{
+    SetDefault();
+}
+
+void Cy_Gradations::Init(const Cy_XString& text)
+{
+    Load(text);
+}
+
+void Cy_Gradations::SetDefault()
+{
+    Cy_PropertyValue_Interface* parts[] = {m_style, m_start, m_end, m_pegs};
+    for (Cy_PropertyValue_Interface* part : parts)
+        if (part)
+            part->SetDefault();
+}
+
+int Cy_Gradations::ChkDefault() const
+{
+    const Cy_PropertyValue_Interface* parts[] = {m_style, m_start, m_end, m_pegs};
+    for (const Cy_PropertyValue_Interface* part : parts)
+        if (part && !part->ChkDefault())
+            return 0;
+    return 1;
+}
+
+int32_t Cy_Gradations::Load(const Cy_XString& text, const Cy_XString& separator)
+{
+    if (text.IsEmpty()) {
+        SetDefault();
+        MakeGradient();
+        return 0;
+    }
+    SetDefault();
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(text, separator, true, true, parts);
+    if (count >= 1 && parts.GetAt(0).CompareNoCase("none") == 0) {
+        if (m_style)
+            m_style->SetEnum(Cy_XString("none"));
+        MakeGradient();
+        return 0;
+    }
+    if (count < 5 || !m_style || !m_start || !m_end || !m_pegs) {
+        MakeGradient();
+        return -1;
+    }
+    m_style->Load(parts.GetAt(0));
+    if (Cy_Scalar2* point = m_start->GetValuePoint())
+        point->Load(parts.GetAt(1), Cy_XString(","));
+    if (Cy_Color* color = m_start->GetColor())
+        color->Load(parts.GetAt(2));
+    if (Cy_Scalar2* point = m_end->GetValuePoint())
+        point->Load(parts.GetAt(3), Cy_XString(","));
+    if (Cy_Color* color = m_end->GetColor())
+        color->Load(parts.GetAt(4));
+    // A text of more than five parts without any "[" has no stops to read.
+    const int stops = count > 5 ? text.Find("[") : -1;
+    if (stops >= 0)
+        m_pegs->Load1(text.Mid(stops), Cy_XString(" "));
+    MakeGradient();
+    return 0;
+}
+
+int32_t Cy_Gradations::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    if (ChkDefault())
+        return 0;
+    auto textOr = [](const Cy_Object* part, const char* fallback) {
+        Cy_XString text = CyStylePartText(part);
+        return text.IsEmpty() ? Cy_XString(fallback) : text;
+    };
+    Cy_XString text = textOr(m_style, "linear");
+    text += separator;
+    text += textOr(m_start, "0,0 white");
+    text += separator;
+    text += textOr(m_end, "100,100 black");
+    text += separator;
+    if (m_pegs) {
+        Cy_XString pegs;
+        m_pegs->Save1(pegs, Cy_XString(" "));
+        text += pegs;
+    }
+    text.Trim();
+    out = text;
+    return 0;
+}
+
+void Cy_Gradations::MakeGradient()
+{
+    m_gradient.SetMode(CY_GM_DEFAULT);
+    m_gradient.SetType(_Cy_GradientType(m_style ? m_style->GetCurValue() : -1));
+    const Cy_Scalar2* start = m_start ? m_start->GetValuePoint() : nullptr;
+    const Cy_Scalar2* end = m_end ? m_end->GetValuePoint() : nullptr;
+    if (start)
+        m_gradient.SetStartPoint(Cy_Point(PointNumber(start->GetFirst()), PointNumber(start->GetSecond())));
+    if (end)
+        m_gradient.SetEndPoint(Cy_Point(PointNumber(end->GetFirst()), PointNumber(end->GetSecond())));
+    if (m_start)
+        m_gradient.SetStartColor(m_start->GetValueColor());
+    if (m_end)
+        m_gradient.SetEndColor(m_end->GetValueColor());
+    if (!m_pegs)
+        return;
+    m_gradient.DeleteAllPeg();
+    for (int i = 0; i < m_pegs->GetCount(); ++i) {
+        const Cy_PointColor* item = m_pegs->GetAt(i);
+        const Cy_Scalar2* point = item ? item->GetValuePoint() : nullptr;
+        if (!point)
+            continue;
+        const Cy_Variant& first = point->GetFirst();
+        const double position = first.IsEmptyOrNull() ? 0.0 : first.ToDouble();
+        m_gradient.AddPeg(CyStyleSaturateFloat(position / 100.0), item->GetValueColor());
+    }
+}
+
+void Cy_Gradations::MakeGradient(const Cy_Rect& r)
+{
+    const Cy_Scalar2* start = m_start ? m_start->GetValuePoint() : nullptr;
+    const Cy_Scalar2* end = m_end ? m_end->GetValuePoint() : nullptr;
+    const float startX = start ? float(PointNumber(start->GetFirst())) : 0.0f;
+    const float startY = start ? float(PointNumber(start->GetSecond())) : 0.0f;
+    const float endX = end ? float(PointNumber(end->GetFirst())) : 0.0f;
+    const float endY = end ? float(PointNumber(end->GetSecond())) : 0.0f;
+    // Extents in doubles: a rectangle may span more than the 32-bit range.
+    const double w = double(r.right) - double(r.left);
+    const double h = double(r.bottom) - double(r.top);
+    m_gradient.SetStartPoint(Cy_Point(PlaceInAxis(startX, r.left, w), PlaceInAxis(startY, r.top, h)));
+    m_gradient.SetEndPoint(Cy_Point(PlaceInAxis(endX, r.left, w), PlaceInAxis(endY, r.top, h)));
+}
+
+Cy_Colorref Cy_Gradations::GetValueMiddleColor() const
+{
+    return m_gradient.GetType() == CY_GT_LINEAR ? m_gradient.GetMidColor() : m_gradient.GetStartColor();
+}
+
+Cy_Object* Cy_Gradations::GetPropertyParent() const
+{
+    return CyStylePropertyParent(m_owner);
+}
+
+int32_t Cy_Gradations::SubPropertyRedraw(int kind)
+{
+    CyStyleSubPropertyRedraw(m_owner, kind);
+    return 0;
+}
+
+int32_t Cy_Gradations::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value)
+{
+    if (!part || part->Load(CyStyleVariantText(value)) != 0)
+        return CY_STYLE_E_BADVALUE;
+    MakeGradient();
+    SubPropertyRedraw(1);
+    return 0;
+}
+
+int32_t Cy_Gradations::get_style(Cy_Variant& out) const
+{
+    return StoreObject(out, m_style);
+}
+
+int32_t Cy_Gradations::set_style(const Cy_Variant& value)
+{
+    return SetPart(m_style, value);
+}
+
+int32_t Cy_Gradations::get_start(Cy_Variant& out) const
+{
+    return StoreObject(out, m_start);
+}
+
+int32_t Cy_Gradations::set_start(const Cy_Variant& value)
+{
+    return SetPart(m_start, value);
+}
+
+int32_t Cy_Gradations::get_end(Cy_Variant& out) const
+{
+    return StoreObject(out, m_end);
+}
+
+int32_t Cy_Gradations::set_end(const Cy_Variant& value)
+{
+    return SetPart(m_end, value);
+}
+
+int32_t Cy_Gradations::get_peglist(Cy_Variant& out) const
+{
+    return StoreObject(out, m_pegs);
+}
+
+int32_t Cy_Gradations::set_peglist(const Cy_Variant& value)
+{
+    return SetPart(m_pegs, value);
+}
