@@ -62,6 +62,27 @@ int32_t PlaceInAxis(float percent, int32_t origin, double extent)
     return CyStyleSaturateInt32(double(percent) / 100.0 * extent + double(origin));
 }
 
+// A stop whose point and colour both print nothing writes only the
+// separator, which reads back as no stop at all; it is left out.
+bool IsBlank(Cy_XString text)
+{
+    text.Trim();
+    return text.IsEmpty();
+}
+
+// Where the stops of a gradation text begin: the first "[" that starts a
+// part. A "[" inside a part (a point written "100[,100" keeps "[" as its
+// unit and prints it back) is not taken, or every reread would find one
+// stop more. -1 when there is none.
+int StopsStart(const Cy_XString& text, const Cy_XString& separator)
+{
+    const char* p = text.GetString();
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (p[i] == '[' && (i == 0 || separator.Find(char16_t(static_cast<unsigned char>(p[i - 1]))) >= 0))
+            return i;
+    return -1;
+}
+
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PointColor, Cy_PropertyValue_Interface, kPointColorRows, kNoMethods)
@@ -298,7 +319,7 @@ int32_t Cy_PointColorList::Save(Cy_XString& out, const Cy_XString& separator) co
         Cy_XString one;
         if (const Cy_PointColor* item = GetAt(i))
             item->Save(one, separator);
-        if (one.IsEmpty())
+        if (IsBlank(one))
             continue;
         all += "[";
         all += one;
@@ -316,7 +337,7 @@ int32_t Cy_PointColorList::Save1(Cy_XString& out, Cy_XString separator) const
         Cy_XString one;
         if (const Cy_PointColor* item = GetAt(i))
             item->Save1(one, separator);
-        if (one.IsEmpty())
+        if (IsBlank(one))
             continue;
         all += "[";
         all += one;
@@ -430,8 +451,7 @@ int32_t Cy_Gradations::Load(const Cy_XString& text, const Cy_XString& separator)
         point->Load(parts.GetAt(3), Cy_XString(","));
     if (Cy_Color* color = m_end->GetColor())
         color->Load(parts.GetAt(4));
-    // A text of more than five parts without any "[" has no stops to read.
-    const int stops = count > 5 ? text.Find("[") : -1;
+    const int stops = count > 5 ? StopsStart(text, separator) : -1;
     if (stops >= 0)
         m_pegs->Load1(text.Mid(stops), Cy_XString(" "));
     MakeGradient();

@@ -52,6 +52,9 @@ TEST(GradationsTest, TextsReadAndWriteBack)
         {"NONE", 0, "none 0,0 white 100,100 black"},
         {"none 1,1 red 2,2 blue", 0, "none 0,0 white 100,100 black"},
         {"Linear 0,0 white 100,100 black", 0, "linear 0,0 white 100,100 black"},  // keyword unknown: "linear"
+        // A "[" inside a point is its unit, not the start of the stops.
+        {"linear 0,0 white 100[,100 black [50 red]", 0, "linear 0,0 white 100[,100 black [50 red]"},
+        {"linear 0,0 white 100,100 black [x] [ ]", 0, "linear 0,0 white 100,100 black"},
         {"", 0, ""},
     };
     for (const Row& row : rows) {
