@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
@@ -24,6 +25,9 @@
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
@@ -100,6 +104,8 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("ImageTextAlign", Cy_ImageTextAlign, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("IconTextAlign", Cy_IconTextAlign, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Blur", Cy_Blur, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Background", Cy_BackGround, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("BkPosition", Cy_BkPosition, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Boolean", Cy_Boolean, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("LineType", Cy_LineType, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Border", Cy_Border, 0, CY_CLASSGROUP_STYLEVALUE),
@@ -112,6 +118,14 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Padding", Cy_Padding, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Position", Cy_Position, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Position2", Cy_Position2, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("FillBrush", Cy_FillBrush, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Gradations", Cy_Gradations, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Hatch", Cy_Hatch, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Margin", Cy_Margin, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Padding", Cy_Padding, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Picture", Cy_Picture, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("PointColor", Cy_PointColor, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("PointColorList", Cy_PointColorList, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar", Cy_Scalar, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar2", Cy_Scalar2, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Scalar2List", Cy_Scalar2List, 0, CY_CLASSGROUP_STYLEVALUE),

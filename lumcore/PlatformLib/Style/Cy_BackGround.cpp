@@ -121,10 +121,10 @@ void Cy_BkPosition::SetAxis(int vertical, int16_t value, const Cy_XString& unit,
     }
 }
 
-int Cy_BkPosition::SetNamedPosition(const Cy_XString& text, int vertical)
+int Cy_BkPosition::SetNamedPosition(const Cy_XString& text, int vertical, const Cy_XString& separators)
 {
     Cy_XStrArray parts;
-    const int count = CyStyleSplit(text, Cy_XString(" "), true, true, parts);
+    const int count = CyStyleSplit(text, separators, true, true, parts);
     if (vertical)
         SetDefaultPosition2();
     else
@@ -166,10 +166,10 @@ bool SplitValue(const Cy_XString& part, int32_t& number, Cy_XString& unit)
 
 }  // namespace
 
-int Cy_BkPosition::SetValuePosition(const Cy_XString& text, int vertical)
+int Cy_BkPosition::SetValuePosition(const Cy_XString& text, int vertical, const Cy_XString& separators)
 {
     Cy_XStrArray parts;
-    const int count = CyStyleSplit(text, Cy_XString(" "), true, true, parts);
+    const int count = CyStyleSplit(text, separators, true, true, parts);
     if (count == 0)
         return 0;
     if (vertical)
@@ -188,11 +188,15 @@ int Cy_BkPosition::SetValuePosition(const Cy_XString& text, int vertical)
     return IsAxisSet(vertical) ? 1 : 0;
 }
 
-int32_t Cy_BkPosition::LoadAxis(const Cy_XString& text, int vertical)
+int32_t Cy_BkPosition::LoadAxis(const Cy_XString& text, const Cy_XString& separator, int vertical)
 {
     Cy_XString trimmed(text);
     trimmed.Trim();
-    if (!trimmed.IsEmpty() && (SetNamedPosition(trimmed, vertical) || SetValuePosition(trimmed, vertical)))
+    Cy_XString separators(" ");
+    if (separator != " ")
+        separators += separator;
+    if (!trimmed.IsEmpty()
+        && (SetNamedPosition(trimmed, vertical, separators) || SetValuePosition(trimmed, vertical, separators)))
         return 0;
     if (vertical)
         SetDefaultPosition2();
@@ -201,14 +205,14 @@ int32_t Cy_BkPosition::LoadAxis(const Cy_XString& text, int vertical)
     return -1;
 }
 
-int32_t Cy_BkPosition::Load(const Cy_XString& text, const Cy_XString&)
+int32_t Cy_BkPosition::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    return LoadAxis(text, 0);
+    return LoadAxis(text, separator, 0);
 }
 
-int32_t Cy_BkPosition::Load2(const Cy_XString& text, Cy_XString)
+int32_t Cy_BkPosition::Load2(const Cy_XString& text, Cy_XString separator)
 {
-    return LoadAxis(text, 1);
+    return LoadAxis(text, separator, 1);
 }
 
 int Cy_BkPosition::GetNamedPosition(Cy_XString& out, int vertical) const

@@ -42,6 +42,8 @@ public:
     int ChkDefault() const override;
     // The horizontal form: "left", "center right", "30% 70%", "12px": 0;
     // -1 with the horizontal axis reset when the text reads as neither.
+    // Parts are split at blanks and at the separator characters, so the
+    // separator Save writes between the axes never joins a unit.
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
     // Horizontal text, the separator, then the vertical text when set.
     int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
@@ -52,10 +54,11 @@ public:
     int SetDefaultPosition();
     int SetDefaultPosition1();
     int SetDefaultPosition2();
-    // Keyword or number reading of one or two parts; 1 when the asked axis
-    // is set afterwards, else 0.
-    int SetNamedPosition(const Cy_XString& text, int vertical);
-    int SetValuePosition(const Cy_XString& text, int vertical);
+    // Keyword or number reading of one or two parts, split at blanks and
+    // at the separator characters given; 1 when the asked axis is set
+    // afterwards, else 0.
+    int SetNamedPosition(const Cy_XString& text, int vertical, const Cy_XString& separators = Cy_XString(" "));
+    int SetValuePosition(const Cy_XString& text, int vertical, const Cy_XString& separators = Cy_XString(" "));
     int GetNamedPosition(Cy_XString& out, int vertical) const;
     int GetValuePosition(Cy_XString& out, int vertical) const;
     int GetHValue(int fallback) const { return m_hValue == -1 ? fallback : m_hValue; }
@@ -71,7 +74,7 @@ public:
 private:
     void SetAxis(int vertical, int16_t value, const Cy_XString& unit, int16_t kind);
     bool IsAxisSet(int vertical) const { return (vertical ? m_vKind : m_hKind) != KindNotSet; }
-    int32_t LoadAxis(const Cy_XString& text, int vertical);
+    int32_t LoadAxis(const Cy_XString& text, const Cy_XString& separator, int vertical);
     void AxisText(Cy_XString& out, int vertical) const;
 
     int16_t m_hValue = -1;

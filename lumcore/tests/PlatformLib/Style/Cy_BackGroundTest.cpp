@@ -154,6 +154,16 @@ TEST(BkPositionTest, AxesReadAsKeywordsOrNumbers)
     }
 }
 
+TEST(BkPositionTest, OtherSeparatorsSplitTheAxesToo)
+{
+    Cy_ObjectPtrT<Cy_BkPosition> position(new Cy_BkPosition);
+    ASSERT_EQ(position->Load(Cy_XString("30%,70%"), Cy_XString(",")), 0);
+    EXPECT_EQ(SaveOf(*position, ","), "30%,70%");
+    Cy_ObjectPtrT<Cy_BkPosition> single(new Cy_BkPosition);
+    ASSERT_EQ(single->Load(Cy_XString("5x,"), Cy_XString(",")), 0);
+    EXPECT_EQ(SaveOf(*single, ","), "5x,");  // the separator does not join the unit
+}
+
 TEST(BkPositionTest, VerticalFormSetsTheVerticalAxis)
 {
     Cy_ObjectPtrT<Cy_BkPosition> position(new Cy_BkPosition);

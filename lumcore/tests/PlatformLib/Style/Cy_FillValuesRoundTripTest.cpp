@@ -10,6 +10,8 @@
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,30 @@ TEST(FillValuesRoundTripTest, PrintsReadBackAsThemselves)
         }
     }
     CySetDesignMode(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FillValuesClassTableTest, HoldersMakeTheValuesByStyleName)
+{
+    struct Row {
+        const char* name;
+        const char* typeName;
+    };
+    const Row rows[] = {
+        {"Background", "Cy_BackGround"}, {"BkPosition", "Cy_BkPosition"}, {"FillBrush", "Cy_FillBrush"},
+        {"Gradations", "Cy_Gradations"}, {"Hatch", "Cy_Hatch"},           {"Picture", "Cy_Picture"},
+        {"PointColor", "Cy_PointColor"}, {"PointColorList", "Cy_PointColorList"},
+    };
+    for (const Row& row : rows) {
+        Cy_StyleProperty holder;
+        Cy_Object* value = holder.InitNewObject(nullptr, Cy_XString(row.name));
+        ASSERT_NE(value, nullptr) << row.name;
+        EXPECT_STREQ(value->GetTypeName(), row.typeName);
+        EXPECT_TRUE(value->IsInstanceOf("PropertyValue_Interface")) << row.name;
+    }
 }
 
 }  // namespace
