@@ -423,8 +423,13 @@ int32_t Cy_BackGround::Save(Cy_XString& out, const Cy_XString& separator) const
         append(Cy_XString("clientonly"));
     append(CyStylePartText(m_attachment));
     if (m_imageEdge) {
+        // An edge is told apart by its comma; with one number set it is
+        // written with both, so that it reads back as an edge.
+        const Cy_XString comma(",");
         Cy_XString edge;
-        m_imageEdge->Save(edge, Cy_XString(","));
+        m_imageEdge->Save(edge, comma);
+        if (!edge.IsEmpty() && edge.Find(",") < 0)
+            m_imageEdge->SaveAll(edge, comma);
         append(edge);
     }
     if (m_position) {

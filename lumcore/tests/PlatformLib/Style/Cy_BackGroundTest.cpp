@@ -72,6 +72,7 @@ TEST(BackGroundTest, TextsReadAndWriteBack)
         {"URL('C:\\img\\a.png') repeat-x", 0, "URL('C:\\img\\a.png') repeat-x"},
         {"nothing known here", 0, ""},
         {"red  blue", 0, "red"},  // the empty part and the second colour are dropped
+        {"x,3", 0, "0,3"},        // an edge with one number still writes its comma
     };
     for (const Row& row : rows) {
         Cy_ObjectPtrT<Cy_BackGround> background(new Cy_BackGround);
