@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
@@ -74,6 +75,7 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Gradations); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PointColor); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PointColorList); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_BindExprPropTemp); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class Cy_BindExprProperty;
 class Cy_Canvas;
 class Cy_Position;
 struct Cy_Rect;
@@ -82,6 +83,52 @@ public:
         (void)msg;
         return 0;
     }
+
+    // Bind and expression information of the component's bindable style
+    // properties. A plain component keeps none: the setters accept nothing
+    // (1) and the readers find nothing (0); data components answer from
+    // their bound dataset and their expression items.
+    virtual int SetBindPropInfo(Cy_BindExprProperty* property, const Cy_XString& text)
+    {
+        (void)property;
+        (void)text;
+        return 1;
+    }
+    virtual int SetExprPropInfo(Cy_BindExprProperty* property, const Cy_XString& text)
+    {
+        (void)property;
+        (void)text;
+        return 1;
+    }
+    virtual int SetBindPropValue(Cy_BindExprProperty* property, const Cy_Variant& value, int row, int flag)
+    {
+        (void)property;
+        (void)value;
+        (void)row;
+        (void)flag;
+        return 1;
+    }
+    virtual int GetBindPropValue(Cy_BindExprProperty* property, Cy_Variant& out, int row, int flag)
+    {
+        (void)property;
+        (void)out;
+        (void)row;
+        (void)flag;
+        return 0;
+    }
+    virtual int GetExprPropValue(Cy_BindExprProperty* property, Cy_Variant& out, int row, int flag)
+    {
+        (void)property;
+        (void)out;
+        (void)row;
+        (void)flag;
+        return 0;
+    }
+    // The form that holds the component, the scope of its expressions; null
+    // until forms place components.
+    virtual Cy_Object* GetBaseForm() { return nullptr; }
+    // Whether the application runs in design mode.
+    int IsDesign() const { return ::IsDesign(); }
 
     // The getter makes the value (this component as owner) on first read
     // and gives the held value itself, so a script changes it in place; the

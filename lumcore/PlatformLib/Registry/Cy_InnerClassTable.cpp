@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
@@ -133,6 +134,7 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Text", Cy_Text, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Transformation", Cy_Transformation, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Stroke", Cy_Stroke, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("BindExprPropTemp", Cy_BindExprPropTemp, 0, CY_CLASSGROUP_STYLEVALUE),
 });
 
 using StyleTable = Cy_InnerClassTableT<kStyleRows>;
