@@ -13,6 +13,9 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Bind.h"
+#include "lumcore/PlatformLib/Style/Cy_Contents.h"
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -76,6 +79,10 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PointColor); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PointColorList); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_BindExprPropTemp); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Bind); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_InnerBind); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Expr); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Contents); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

@@ -16,6 +16,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Bind.h"
+#include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -135,6 +137,9 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Transformation", Cy_Transformation, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Stroke", Cy_Stroke, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("BindExprPropTemp", Cy_BindExprPropTemp, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Bind", Cy_Bind, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("InnerBind", Cy_InnerBind, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Contents", Cy_Contents, 0, CY_CLASSGROUP_STYLEVALUE),
 });
 
 using StyleTable = Cy_InnerClassTableT<kStyleRows>;

@@ -1,0 +1,51 @@
+// Cy_Contents: an XML fragment held as a value (the contents of a
+// component, such as a grid's format), kept both as the text it came as
+// and as a parsed document. A text that does not parse is still kept and
+// prints back as it came.
+#pragma once
+
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+
+#include <cstdint>
+
+class Cy_Contents : public Cy_PropertyValue_Interface {
+    CY_DECLARE_STYLE_VALUE(Cy_Contents)
+public:
+    explicit Cy_Contents(Cy_VisualObject* owner = nullptr);
+    ~Cy_Contents() override;
+
+    using Cy_PropertyValue_Interface::Load;
+    using Cy_PropertyValue_Interface::Save;
+    void Init() override;
+    // Empties the text and lets the document go.
+    void SetDefault() override;
+    int ChkDefault() const override;
+    // Keeps the text and parses it; 0 also for a text that does not parse,
+    // -1 only when no document can be made.
+    int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
+    // The parsed document as UTF-8 without a declaration; the kept text
+    // when nothing parsed.
+    int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
+    // Lets the document go; the text stays.
+    void OnDestroy() override;
+    virtual void Init(const Cy_XString& text);
+    // Copies node and its whole subtree into the document: 0; -1 when no
+    // document can be made or the copy fails. A null node gives 0.
+    virtual int32_t Load(Cy_XmlNode node, const Cy_XString& separator);
+
+    // source onto target, then each child under a new child of the same
+    // name, all the way down: 0, or -1 for a null node or a failed copy.
+    static int CopyNodeAll(Cy_XmlNode source, Cy_XmlNode target);
+
+    const Cy_XString& GetText() const { return m_text; }
+    Cy_XmlDoc* GetDocument() const { return m_document.Get(); }
+
+private:
+    bool MakeDocument();
+
+    Cy_ObjectPtrT<Cy_XmlDoc> m_document;
+    Cy_XString m_text;
+};

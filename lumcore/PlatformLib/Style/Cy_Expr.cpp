@@ -1,0 +1,120 @@
+// The expression value.
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
+
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+// The engine's step budget for the runs of this thread (exported by lumbase
+// beside its run time, declared with it in a header of its own).
+void CyScriptSetStepBudget(int64_t steps);
+
+CY_IMPLEMENT_STYLE_VALUE(Cy_Expr, Cy_PropertyValue_Interface)
+
+namespace {
+
+// Bounds the runs of this thread while it lives. The budget is the
+// thread's one setting, so it ends unbounded again afterwards.
+class StepBudgetScope {
+public:
+    explicit StepBudgetScope(int64_t steps) { CyScriptSetStepBudget(steps); }
+    ~StepBudgetScope() { CyScriptSetStepBudget(0); }
+    StepBudgetScope(const StepBudgetScope&) = delete;
+    StepBudgetScope& operator=(const StepBudgetScope&) = delete;
+};
+
+}  // namespace
+
+Cy_Expr::Cy_Expr(Cy_VisualObject* owner) : m_module(new Cy_ScriptModule)
+{
+    TakeComponent(owner);
+}
+
+Cy_Expr::~Cy_Expr() = default;
+
+void Cy_Expr::TakeComponent(Cy_VisualObject* owner)
+{
+    m_component = owner && owner->IsInstanceOf(Cy_Component::_TypeCode())
+                      ? static_cast<Cy_Component*>(owner)->GetComponent()
+                      : nullptr;
+}
+
+void Cy_Expr::Init() {}
+
+void Cy_Expr::Init(Cy_VisualObject* owner)
+{
+    SetDefault();
+    TakeComponent(owner);
+}
+
+void Cy_Expr::Init(Cy_VisualObject* owner, const Cy_XString& text)
+{
+    TakeComponent(owner);
+    Load(text);
+}
+
+void Cy_Expr::SetDefault()
+{
+    m_scriptName = "";
+    m_expression = "";
+    m_parsed = 0;
+}
+
+int Cy_Expr::ChkDefault() const
+{
+    return m_scriptName.IsEmpty() && m_expression.IsEmpty() ? 1 : 0;
+}
+
+int32_t Cy_Expr::Load(const Cy_XString& text, const Cy_XString&)
+{
+    SetDefault();
+    if (text.IsEmpty())
+        return 0;
+    if (!m_module)
+        return -1;
+    m_expression = text;
+    m_module->SetScriptInfo(m_scriptName, m_expression.GetString(), m_expression.GetLength(), 0, 0);
+    if (m_module->ParseScript(nullptr) != 0) {
+        SetDefault();
+        return -1;
+    }
+    m_parsed = 1;
+    return 0;
+}
+
+int32_t Cy_Expr::Save(Cy_XString& out, const Cy_XString&) const
+{
+    out = m_expression;
+    return 0;
+}
+
+int32_t Cy_Expr::Execute(Cy_Object* scope, bool formScope, Cy_Variant& out)
+{
+    if (!m_parsed || !m_module || !m_component || m_component->IsDesign())
+        return -1;
+    if (formScope)
+        scope = m_component->GetBaseForm();
+    const StepBudgetScope budget(kStepBudget);
+    return m_module->ExecuteScript(scope, m_component, nullptr, nullptr, 0, out, CYEXPR_EXEC_NORMAL);
+}
+
+Cy_XString Cy_Expr::GetValueExec()
+{
+    Cy_Variant result;
+    Cy_XString text;
+    if (Execute(nullptr, true, result) == 0)
+        text = CyStyleVariantText(result);
+    return text;
+}
+
+Cy_Variant Cy_Expr::GetVariantExec()
+{
+    Cy_Variant result;
+    Execute(nullptr, true, result);
+    return result;
+}
+
+Cy_Variant Cy_Expr::GetVariantExec(Cy_Object* scope)
+{
+    Cy_Variant result;
+    Execute(scope, false, result);
+    return result;
+}
