@@ -13,6 +13,9 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Anchor.h"
+#include "lumcore/PlatformLib/Style/Cy_Contactname.h"
+#include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_Bind.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
@@ -83,6 +86,9 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_InnerBind); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Expr); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Contents); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Anchor); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_HotKey); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Contactname); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

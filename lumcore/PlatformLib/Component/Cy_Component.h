@@ -127,6 +127,10 @@ public:
     // The form that holds the component, the scope of its expressions; null
     // until forms place components.
     virtual Cy_Object* GetBaseForm() { return nullptr; }
+    // Recomputes the component's designer position from its pixel
+    // position and anchor; -1 without an anchor, a position or a parent
+    // form, which the least component never has.
+    virtual int ResetPosition2ByPosition() { return -1; }
     // Whether the application runs in design mode.
     int IsDesign() const { return ::IsDesign(); }
 

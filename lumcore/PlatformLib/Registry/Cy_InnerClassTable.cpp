@@ -17,6 +17,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Bind.h"
+#include "lumcore/PlatformLib/Style/Cy_Contactname.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
@@ -140,6 +141,7 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Bind", Cy_Bind, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("InnerBind", Cy_InnerBind, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Contents", Cy_Contents, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("ContactName", Cy_Contactname, 0, CY_CLASSGROUP_STYLEVALUE),
 });
 
 using StyleTable = Cy_InnerClassTableT<kStyleRows>;
