@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Contactname.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
+#include "lumcore/PlatformLib/Style/Cy_Location.h"
 #include "lumcore/PlatformLib/Style/Cy_Bind.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
@@ -89,6 +90,8 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Anchor); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_HotKey); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Contactname); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Location); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Coords); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

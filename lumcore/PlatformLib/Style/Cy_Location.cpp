@@ -1,0 +1,138 @@
+// The location and coordinate values.
+#include "lumcore/PlatformLib/Style/Cy_Location.h"
+
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include <span>
+
+CY_IMPLEMENT_STYLE_VALUE(Cy_Location, Cy_PropertyValue_Interface)
+CY_IMPLEMENT_STYLE_VALUE(Cy_Location1, Cy_PropertyValue_Interface)
+CY_IMPLEMENT_STYLE_VALUE(Cy_Coords, Cy_PropertyValue_Interface)
+
+namespace {
+
+template <auto Getter, auto Setter = nullptr>
+constexpr _MAP_OBJPROP_INFO NumberRow(const char* name, const char* helpText)
+{
+    return CyStylePropRow<Getter, Setter>(name, 3, nullptr, "", helpText);
+}
+
+constexpr _MAP_OBJPROP_INFO kLocationRows[] = {
+    NumberRow<&Cy_Location::get_latitude, &Cy_Location::set_latitude>("latitude", "Latitude Property"),
+    NumberRow<&Cy_Location::get_longitude, &Cy_Location::set_longitude>("longitude", "Longitude Property"),
+};
+
+constexpr _MAP_OBJPROP_INFO kLocation1Rows[] = {
+    NumberRow<&Cy_Location1::get_latitude>("latitude", "Latitude Property"),
+    NumberRow<&Cy_Location1::get_longitude>("longitude", "Longitude Property"),
+};
+
+constexpr _MAP_OBJPROP_INFO kCoordsRows[] = {
+    NumberRow<&Cy_Coords::get_latitude>("latitude", "Latitude Property"),
+    NumberRow<&Cy_Coords::get_longitude>("longitude", "Longitude Property"),
+    NumberRow<&Cy_Coords::get_altitude>("altitude", "Altitude Property"),
+    NumberRow<&Cy_Coords::get_heading>("heading", "Heading Property"),
+    NumberRow<&Cy_Coords::get_speed>("speed", "Speed Property"),
+    NumberRow<&Cy_Coords::get_accuracy>("accuracy", "Accuracy Property"),
+    NumberRow<&Cy_Coords::get_altitudeaccuracy>("altitudeaccuracy", "Altitudeaccuracy Property"),
+};
+
+constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Location, Cy_PropertyValue_Interface, kLocationRows, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Location1, Cy_PropertyValue_Interface, kLocation1Rows, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Coords, Cy_PropertyValue_Interface, kCoordsRows, kNoMethods)
+
+Cy_Location::~Cy_Location() = default;
+Cy_Location1::~Cy_Location1() = default;
+Cy_Coords::~Cy_Coords() = default;
+
+// --- Cy_ScalarGroup ------------------------------------------------------------------
+
+Cy_ScalarGroup::Cy_ScalarGroup(int count, Cy_VisualObject* owner) : m_count(count)
+{
+    for (int i = 0; i < m_count; ++i)
+        m_numbers[i] = new Cy_Scalar;
+    TakeOwner(owner);
+}
+
+void Cy_ScalarGroup::TakeOwner(Cy_VisualObject* owner)
+{
+    m_owner = owner && owner->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(owner) : nullptr;
+}
+
+void Cy_ScalarGroup::Init(Cy_VisualObject* owner)
+{
+    SetDefault();
+    TakeOwner(owner);
+}
+
+void Cy_ScalarGroup::OnDestroy()
+{
+    for (int i = 0; i < m_count; ++i)
+        CyDropStylePart(m_numbers[i]);
+}
+
+void Cy_ScalarGroup::SetDefault()
+{
+    for (int i = 0; i < m_count; ++i)
+        if (m_numbers[i])
+            m_numbers[i]->SetDefault();
+}
+
+int Cy_ScalarGroup::ChkDefault() const
+{
+    for (int i = 0; i < m_count; ++i)
+        if (m_numbers[i] && !m_numbers[i]->ChkDefault())
+            return 0;
+    return 1;
+}
+
+int32_t Cy_ScalarGroup::Load(const Cy_XString& text, const Cy_XString& separator)
+{
+    Cy_XString trimmed(text);
+    trimmed.Trim();
+    SetDefault();
+    if (trimmed.IsEmpty())
+        return 0;
+    Cy_XStrArray parts;
+    const int count = CyStyleSplit(trimmed, separator, true, true, parts);
+    if (count < m_count)
+        return -1;
+    if (count == m_count)
+        for (int i = 0; i < m_count; ++i)
+            if (m_numbers[i])
+                m_numbers[i]->Load(parts.GetAt(i));
+    return 0;
+}
+
+int32_t Cy_ScalarGroup::Save(Cy_XString& out, const Cy_XString& separator) const
+{
+    out = "";
+    if (ChkDefault())
+        return 0;
+    for (int i = 0; i < m_count; ++i) {
+        if (i > 0)
+            out += separator;
+        const Cy_XString number = CyStylePartText(m_numbers[i].Get());
+        out += number.IsEmpty() ? Cy_XString("0") : number;
+    }
+    return 0;
+}
+
+int32_t Cy_ScalarGroup::StoreNumber(int i, Cy_Variant& out) const
+{
+    if (const Cy_Scalar* number = GetNumber(i))
+        number->ConvToValue(out);
+    return 0;
+}
+
+int32_t Cy_ScalarGroup::LoadNumber(int i, const Cy_Variant& value)
+{
+    Cy_Scalar* number = GetNumber(i);
+    if (!number || number->Load(CyStyleVariantText(value)) != 0)
+        return CY_STYLE_E_BADVALUE;
+    return 0;
+}
