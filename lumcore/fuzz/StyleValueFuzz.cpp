@@ -17,6 +17,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Contactname.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_Location.h"
+#include "lumcore/PlatformLib/Style/Cy_PathData.h"
 #include "lumcore/PlatformLib/Style/Cy_Bind.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
@@ -92,6 +93,7 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Contactname); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Location); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Coords); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PathData); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

@@ -20,6 +20,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Contactname.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Location.h"
+#include "lumcore/PlatformLib/Style/Cy_PathData.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -146,6 +147,7 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Location", Cy_Location, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Coords", Cy_Coords, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Location", Cy_Location1, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("PathData", Cy_PathData, 0, CY_CLASSGROUP_STYLEVALUE),
 });
 
 using StyleTable = Cy_InnerClassTableT<kStyleRows>;
