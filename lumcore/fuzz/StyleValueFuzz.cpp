@@ -11,6 +11,7 @@
 // drops. Each such step loses something, so the print must reach a fixed
 // point and never oscillate or grow.
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
@@ -94,6 +95,7 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Location); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Coords); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PathData); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Accessibility); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)

@@ -131,6 +131,21 @@ public:
     // position and anchor; -1 without an anchor, a position or a parent
     // form, which the least component never has.
     virtual int ResetPosition2ByPosition() { return -1; }
+    // The child component of that name in this form ("a.b" searches b in
+    // the form a holds); null when there is none or this is no form.
+    virtual Cy_Object* FindChildObject(const Cy_XString& name)
+    {
+        (void)name;
+        return nullptr;
+    }
+    // Reports an accessibility event of the component to the assistive
+    // technology agent; the least component has none to tell.
+    virtual void NotifyEvent(uint32_t event, int childId, int flag)
+    {
+        (void)event;
+        (void)childId;
+        (void)flag;
+    }
     // Whether the application runs in design mode.
     int IsDesign() const { return ::IsDesign(); }
 

@@ -112,6 +112,12 @@ public:
     CY_VISUAL_STYLE_PROPERTIES(CY_DECLARE_STYLE_ACCESSORS)
 #undef CY_DECLARE_STYLE_ACCESSORS
 
+    // The object's accessibility value, made (this object as owner) on
+    // first read. The setter drops it for a null variant, else loads the
+    // variant's text into it; 0.
+    virtual int32_t get_accessibility(Cy_Variant& out);
+    virtual int32_t set_accessibility(const Cy_Variant& value);
+
     Cy_StyleObject* GetStyleObject() const;
     Cy_LinkStyleObject* GetLinkStyleObject() const;
     Cy_CurrentStyleObject* GetCurrentStyleObject() const;
@@ -130,6 +136,7 @@ private:
     Cy_Object* m_styleObject = nullptr;
     Cy_Object* m_linkStyleObject = nullptr;
     Cy_Object* m_currentStyleObject = nullptr;
+    Cy_ObjectPtr m_accessibility;
 };
 
 // Whether the process runs in design mode (the IDE). Off unless the

@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Bind.h"
@@ -148,6 +149,7 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Coords", Cy_Coords, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Location", Cy_Location1, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("PathData", Cy_PathData, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("Accessibility", Cy_Accessibility, 0, CY_CLASSGROUP_STYLEVALUE),
 });
 
 using StyleTable = Cy_InnerClassTableT<kStyleRows>;

@@ -4,6 +4,7 @@
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumdata/Cy_ExprDataset.h"
 
@@ -183,6 +184,8 @@ int Cy_BindExprProperty::SetBindExprObj(Cy_Object* object, const Cy_XString& typ
     if (typeName.CompareNoCase("Enum") == 0 && reference &&
         reference->IsInstanceOf(Cy_Enum::_TypeCode()))
         static_cast<Cy_Enum*>(made.Get())->Init(static_cast<Cy_Enum*>(reference)->GetTable(), Cy_XString());
+    else if (typeName.CompareNoCase("Accessibility") == 0 && made->IsInstanceOf(Cy_Accessibility::_TypeCode()))
+        static_cast<Cy_Accessibility*>(made.Get())->Init(0);
     m_text = CyDecodeXml(text);
     InitRefObject(nullptr, made.Get());
     return 1;
