@@ -70,6 +70,9 @@ public:
         return 0;
     }
     virtual void MovePosition(const Cy_Rect& rect) { (void)rect; }
+    // Recomputes the component's designer position from its pixel
+    // position and anchor; -1 without an anchor, a position or a parent
+    // form, which the least component never has.
     virtual int32_t ResetPosition2ByPosition() { return -1; }
     virtual int32_t ResetPositionByPosition2() { return -1; }
     // The largest corner radius of the component's rounded border: the glow
@@ -127,10 +130,6 @@ public:
     // The form that holds the component, the scope of its expressions; null
     // until forms place components.
     virtual Cy_Object* GetBaseForm() { return nullptr; }
-    // Recomputes the component's designer position from its pixel
-    // position and anchor; -1 without an anchor, a position or a parent
-    // form, which the least component never has.
-    virtual int ResetPosition2ByPosition() { return -1; }
     // The child component of that name in this form ("a.b" searches b in
     // the form a holds); null when there is none or this is no form.
     virtual Cy_Object* FindChildObject(const Cy_XString& name)

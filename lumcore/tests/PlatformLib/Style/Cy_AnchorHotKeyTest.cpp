@@ -24,7 +24,7 @@ std::string Saved(const Cy_PropertyValue_Interface& value, const char* separator
 // Counts the requests to re-derive the designer position.
 class Cy_AnchoredComponent : public Cy_Component {
 public:
-    int ResetPosition2ByPosition() override
+    int32_t ResetPosition2ByPosition() override
     {
         ++resets;
         return 0;
