@@ -1,6 +1,11 @@
 // The colour value and its name tables.
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 
+#include "lumbase/core/Cy_CString.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_Color, Cy_PropertyValue_Interface)
@@ -370,4 +375,50 @@ int32_t Cy_Color::Save(Cy_XString& out, const Cy_XString&) const
     else if (m_kind >= KindSystemBase && m_kind <= 511)
         GetSystemColor(out);
     return 0;
+}
+
+int32_t GetColorValueARGB(const Cy_XString& text, int)
+{
+    const char* p = text.GetString();
+    const int length = text.GetLength();
+    if (length == 0)
+        return -1;
+    if (p[0] == '#') {
+        if (length != 7 && length != 9)
+            return -1;
+        for (int i = 1; i < length; ++i) {
+            if (!std::isxdigit(static_cast<unsigned char>(p[i])))
+                return -1;
+        }
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        const uint32_t alpha = length == 9 ? HexByte(u + 7) : 0xFF;
+        return static_cast<int32_t>((alpha << 24) | (uint32_t(HexByte(u + 1)) << 16) | (uint32_t(HexByte(u + 3)) << 8) |
+                                    HexByte(u + 5));
+    }
+    int i = (p[0] == '-' || p[0] == '+') ? 1 : 0;
+    if (i < length && std::isdigit(static_cast<unsigned char>(p[i]))) {
+        int64_t value = 0;
+        for (; i < length; ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(p[i])))
+                return -1;
+            // Saturates: a longer number than the 32-bit range stays at its edge.
+            value = std::min<int64_t>(value * 10 + (p[i] - '0'), int64_t(1) << 32);
+        }
+        if (p[0] == '-')
+            value = -value;
+        return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+    }
+    for (int index = 0; index < g_Enum_NamedColor.GetCount(); ++index) {
+        const Cy_StyleEnumInfo::Entry* entry = g_Enum_NamedColor.GetAt(index);
+        if (cy_stricmp(entry->name, p) == 0)
+            return entry->value;
+    }
+    return -1;
+}
+
+Cy_XString GetRGBColorValue(uint32_t colorref)
+{
+    Cy_XString out;
+    out.Format("#%02x%02x%02xff", colorref & 0xFF, (colorref >> 8) & 0xFF, (colorref >> 16) & 0xFF);
+    return out;
 }

@@ -29,6 +29,15 @@ extern const Cy_StyleEnumInfo g_Enum_SystemColor;
 // "user2"), both opaque black.
 extern const Cy_StyleEnumInfo g_Enum_UserColor;
 
+// Colour text to a 32-bit ARGB value: "#rrggbb" (alpha 0xFF), "#rrggbbaa",
+// a decimal number, or a colour name in any case ("transparent" is 0). -1
+// for an empty text and one of none of these forms. The second argument is
+// not used.
+int32_t GetColorValueARGB(const Cy_XString& text, int unused = 0);
+// "#rrggbbff" of a colour reference (red in the low byte): the alpha is
+// never written.
+Cy_XString GetRGBColorValue(uint32_t colorref);
+
 class Cy_Color : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Color)
 public:
