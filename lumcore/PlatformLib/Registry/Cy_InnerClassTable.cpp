@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_GradientObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathSegment.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Interpolation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
@@ -101,6 +102,7 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Brush", Cy_BrushObject, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("Pen", Cy_PenObject, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("Gradation", Cy_GradientObject, 0, CY_CLASSGROUP_GRAPHICS),
+    CY_INNER_CLASS_ROW("Interpolation", Cy_InterpolationObject, 0, CY_CLASSGROUP_SUBOBJECT),
 });
 
 // The style value classes by style type name, in lookup order: a name

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kScriptClasses[] = {"Color", "Point", "Rect", "Size", "Font",
-                                          "Brush", "Pen",   "Gradation", "Painter"};
+constexpr const char* kScriptClasses[] = {"Color", "Point", "Rect",      "Size",    "Font",
+                                          "Brush", "Pen",   "Gradation", "Painter", "Interpolation"};
 
 }  // namespace
 
