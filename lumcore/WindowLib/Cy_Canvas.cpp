@@ -201,6 +201,7 @@ void Cy_Canvas::OnDestroy()
     m_attachedObject = nullptr;
     delete m_effect;
     m_effect = nullptr;
+    EndAllAnimations();
     Cy_TouchScrollManager::EndKineticScroll(this);
     // The window keeps plain pointers to canvases (key-down canvas, timer
     // entries, pending focus, pointer canvas) and other canvases may name

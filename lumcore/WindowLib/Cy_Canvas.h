@@ -38,6 +38,7 @@
 
 #include <cstdint>
 
+class Cy_Animation;
 class Cy_Canvas;
 class Cy_CanvasEffect;
 class Cy_CanvasOwnBitmap;
@@ -355,6 +356,15 @@ public:
     // painter's current coordinate space.
     void RenderOwnBitmap(Cy_Painter& painter);
     int GetAnimationCount() const { return m_animationCount; }
+    // Starting and ending an animation on this canvas (see
+    // Cy_CanvasAnimation.cpp): BeginAnimation clones the template and
+    // registers the clone; EndAnimation takes a clone off again.
+    int32_t BeginAnimation(Cy_Animation* animation);
+    int32_t EndAnimation(Cy_Animation* clone);
+    Cy_EventObject* GetAnimationEvent() const { return m_animationEvent.Get(); }
+    // Fires the per-frame animation event with an animation event info of
+    // the mode; the result the handlers left, 0 without an event.
+    int32_t FireAnimationEvent(int32_t mode);
     // The effect block: 1 when a new one was made, 0 when memory ran out.
     int CreateCanvasEffectProp();
     Cy_CanvasEffect* GetCanvasEffectProp() const { return m_effect; }
@@ -423,6 +433,9 @@ protected:
     // The children list, created on first use; null when memory ran out.
     Cy_CanvasArrayObject* ChildList();
     Cy_CanvasArrayObject* ChildListIfAny() const { return m_children.Get(); }
+    // Ends every animation still running here and drops the canvas's
+    // entries from the animation manager.
+    void EndAllAnimations();
     // Drops the whole children list at once.
     void ReleaseChildList() { m_children.Release(); }
     // The canvas rectangle and client rectangle in the parent's client

@@ -18,8 +18,10 @@
 // A container's effects (Cy_CanvasEffect.cpp) join both passes: the
 // preparation rebuilds the effect images of a canvas invalidated since the
 // last paint, and the real paint draws shadow and glow beneath the content
-// and the blurred image in its place. Animations plug in here later: no
-// animation event is fired yet.
+// and the blurred image in its place. Animations join both as well: before
+// a paint every container fires its animation event of mode 1 (move and
+// property animations step), and the real paint fires mode 0 (transitions
+// draw the frame and ask the container to skip its own painting).
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -340,7 +342,9 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
     _CallVGPreTranslate(painter, m_rect.left, m_rect.top);
     _CallVGApplyTransform(painter, m_transform);
 
-    const bool draw = !(m_status & CY_CANVAS_HIDDEN);
+    bool draw = !(m_status & CY_CANVAS_HIDDEN);
+    if (m_animationEvent && FireAnimationEvent(0) > 0)
+        draw = false;
     Cy_Rect clip, area;
     painter.GetClipBox(&clip);
     GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
@@ -420,11 +424,11 @@ int32_t Cy_ContainerCanvas::OnOwnBitmapPaint(Cy_Painter& painter, Cy_Canvas* roo
     return 0;
 }
 
-// The animation step before a paint: every container passes it down the
-// tree in list order; firing the container's animation event comes with
-// animations.
+// The animation step before a paint: every container fires its own event,
+// then passes the step down the tree in list order.
 int32_t Cy_ContainerCanvas::OnAnimation(Cy_Painter& painter)
 {
+    FireAnimationEvent(1);
     for (int i = 0; i < GetChildCount(); ++i)
         if (Cy_Canvas* child = GetChildCanvas(i))
             child->OnAnimation(painter);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>
@@ -65,6 +66,12 @@ public:
     // rebuilding either position form from the other (-1 when it cannot).
     virtual Cy_Position* GetPositionValue() { return nullptr; }
     virtual int GetParentFormClientRect(Cy_Rect& rect)
+    // What animations drive: the application object whose "enableanimation"
+    // may switch them off (none for the least component), the mark around
+    // an animation's change, and the move to a new rectangle.
+    virtual Cy_Object* GetApplicationObject() { return nullptr; }
+    virtual void SetInAnimation(int inAnimation) { (void)inAnimation; }
+    virtual int32_t OnMovePosition(const Cy_Rect& rect)
     {
         (void)rect;
         return 0;

@@ -23,6 +23,8 @@ public:
         handled = 0;
         return 0;
     }
+    // The form's child object of that id, or null.
+    virtual Cy_Object* FindChildObject(const Cy_XString& id) { return GetChildObject(id.GetString()); }
     // The frame that owns this form's frame (1: the next owner up).
     virtual Cy_FrameBase* GetOwnerFrame(int level)
     {

@@ -6,14 +6,17 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_FontObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GradientObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathSegment.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Interpolation.h"
+#include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
@@ -103,6 +106,10 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Pen", Cy_PenObject, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("Gradation", Cy_GradientObject, 0, CY_CLASSGROUP_GRAPHICS),
     CY_INNER_CLASS_ROW("Interpolation", Cy_InterpolationObject, 0, CY_CLASSGROUP_SUBOBJECT),
+    CY_INNER_CLASS_ROW("MoveAnimation", Cy_MoveAnimation, 0, CY_CLASSGROUP_ANIMATION),
+    CY_INNER_CLASS_ROW("PropertyAnimation", Cy_PropertyAnimation, 0, CY_CLASSGROUP_ANIMATION),
+    CY_INNER_CLASS_ROW("CompositeAnimation", Cy_CompositeAnimation, 0, CY_CLASSGROUP_ANIMATION),
+    CY_INNER_CLASS_ROW("CompositeAnimationItems", Cy_CompositeAnimationItems, 0, CY_CLASSGROUP_SUBOBJECT),
 });
 
 // The style value classes by style type name, in lookup order: a name
