@@ -648,6 +648,16 @@ void Cy_AnimationEvents::Fire(int which, Cy_Animation* sender, int32_t repeatCou
         event->FireEvent(sender, info, 0);
 }
 
+void Cy_AnimationEvents::FireAs(const Cy_AnimationEvents& events, int which, Cy_Animation* sender, int32_t mode)
+{
+    Cy_ObjectPtrT<Cy_EventObject> event(events.m_events[which]);
+    if (!event || event->GetHandlerCount() < 1)
+        return;
+    Cy_ObjectPtrT<Cy_AnimationEventInfo> info(new Cy_AnimationEventInfo(sender->GetTarget(), mode));
+    if (info)
+        event->FireEvent(sender, info, 0);
+}
+
 void Cy_AnimationEvents::Release()
 {
     for (auto& event : m_events)

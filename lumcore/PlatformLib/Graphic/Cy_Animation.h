@@ -194,6 +194,8 @@ public:
     void ShareTo(Cy_AnimationEvents& other) const;
     // Fires when the event exists and has a handler.
     void Fire(int which, Cy_Animation* sender, int32_t repeatCount) const;
+    // The same with an event info of the given mode.
+    static void FireAs(const Cy_AnimationEvents& events, int which, Cy_Animation* sender, int32_t mode);
     void Release();
 
     enum : int { kStart, kEnd, kRepeat, kCount };

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
+#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "platform/clock/Clock.h"
 #include "platform/sync/Wait.h"
@@ -155,7 +156,8 @@ int32_t Cy_AnimationManager::Pass(int32_t delta)
                 continue;
             }
             if (entry.canvas) {
-                entry.interval = kInterval;
+                if (!entry.animation->IsInstanceOf(Cy_TransitionAnimation::_TypeCode()))
+                    entry.interval = kInterval;
                 Invalidate(entry);
             }
             entry.accumulated = 0;
@@ -174,6 +176,18 @@ void Cy_AnimationManager::Invalidate(Entry& entry)
 {
     Cy_Canvas* canvas = entry.canvas;
     canvas->InvalidateCanvas(0);
+    if (entry.animation->IsInstanceOf(Cy_TransitionAnimation::_TypeCode())) {
+        // The 3D transitions draw outside the canvas by their perspective.
+        if (!static_cast<Cy_TransitionAnimation*>(entry.animation)->Is3D()) {
+            canvas->InvalidateRect(nullptr);
+            return;
+        }
+        Cy_Rect area;
+        canvas->GetCanvasRect(area, CY_COORD_ROOTWINDOW);
+        area = Cy_Rect(area.left - 50, area.top - 50, area.right + 50, area.bottom + 50);
+        canvas->InvalidateRect(&area);
+        return;
+    }
     Cy_Rect area(0, 0, 1, 1);
     if (!IsDesign()) {
         canvas->GetCanvasRect(area, CY_COORD_ROOTWINDOW);

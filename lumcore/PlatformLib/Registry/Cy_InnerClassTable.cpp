@@ -17,6 +17,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
+#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
@@ -110,6 +111,9 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("PropertyAnimation", Cy_PropertyAnimation, 0, CY_CLASSGROUP_ANIMATION),
     CY_INNER_CLASS_ROW("CompositeAnimation", Cy_CompositeAnimation, 0, CY_CLASSGROUP_ANIMATION),
     CY_INNER_CLASS_ROW("CompositeAnimationItems", Cy_CompositeAnimationItems, 0, CY_CLASSGROUP_SUBOBJECT),
+    CY_INNER_CLASS_ROW("TransitionAnimation", Cy_TransitionAnimation, 0, CY_CLASSGROUP_ANIMATION),
+    CY_INNER_CLASS_ROW("TransitionPropItem", Cy_TransitionPropItem, 0, CY_CLASSGROUP_SUBOBJECT),
+    CY_INNER_CLASS_ROW("TransitionPropItems", Cy_TransitionPropItems, 0, CY_CLASSGROUP_SUBOBJECT),
 });
 
 // The style value classes by style type name, in lookup order: a name
