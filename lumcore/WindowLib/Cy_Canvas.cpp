@@ -8,6 +8,7 @@
 #include "WindowLib/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
@@ -98,6 +99,8 @@ Cy_Canvas::~Cy_Canvas()
         window->OnCanvasDestroyed(this);
     ForgetCapturingDialog();
     ForgetParentLinks();
+    // Nor may the animation thread go on invalidating it.
+    Cy_AnimationManager::GetManager().DeleteInfo(this);
     delete m_ownBitmap;
     m_ownBitmap = nullptr;
     delete m_effect;

@@ -66,6 +66,10 @@ public:
     // rebuilding either position form from the other (-1 when it cannot).
     virtual Cy_Position* GetPositionValue() { return nullptr; }
     virtual int GetParentFormClientRect(Cy_Rect& rect)
+    {
+        (void)rect;
+        return 0;
+    }
     // What animations drive: the application object whose "enableanimation"
     // may switch them off (none for the least component), the mark around
     // an animation's change, and the move to a new rectangle.
