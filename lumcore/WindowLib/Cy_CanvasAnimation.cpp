@@ -13,6 +13,8 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
+#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
+#include "lumcore/WindowLib/Cy_Window.h"
 
 #include <vector>
 
@@ -64,6 +66,16 @@ int32_t Cy_Canvas::EndAnimation(Cy_Animation* clone)
             SetHasOwnBitmap(0);
     }
     manager.DeleteInfo(clone);
+    // A root canvas whose window's showing or hiding waited for a
+    // transition applies it now that the transition is over.
+    if (m_status & CY_CANVAS_ROOTVISIBLEMASK)
+        if (Cy_Window* window = GetRootCanvas() == this ? GetRootWindow() : nullptr)
+            if (clone->IsInstanceOf(Cy_TransitionAnimation::_TypeCode())) {
+                const int visible = (m_status & CY_CANVAS_ROOTVISIBLE) ? 1 : 0;
+                m_status &= ~CY_CANVAS_ROOTVISIBLEMASK;
+                window->UpdateWindow();
+                window->SetVisible(visible);
+            }
     return 0;
 }
 

@@ -235,3 +235,22 @@ TEST_F(Cy_TransitionAnimationTest, ItemsApplyTheChangeThemselves)
     EXPECT_EQ(Call(animation, "cancelTransition"), 0);
     EXPECT_EQ(animation->GetBefore(), nullptr);
 }
+
+TEST_F(Cy_TransitionAnimationTest, DeferredRootVisibilityWaitsForTheTransitionsEnd)
+{
+    struct Case {
+        int bits;
+        bool visibleAfter;
+    };
+    const Case cases[] = {{int(CY_CANVAS_ROOTDEFERHIDE), false}, {int(CY_CANVAS_ROOTVISIBLE), true}};
+    for (const Case& c : cases) {
+        root->SetVisibleStateRootWindow(c.bits);
+        Cy_ObjectPtrT<Cy_Animation> other(new Cy_Animation);
+        root->EndAnimation(other);  // only a transition's end applies it
+        EXPECT_EQ(root->GetStatus() & CY_CANVAS_ROOTVISIBLEMASK, uint32_t(c.bits));
+        Cy_ObjectPtrT<Cy_TransitionAnimation> transition(new Cy_TransitionAnimation);
+        root->EndAnimation(transition);
+        EXPECT_EQ(root->GetStatus() & CY_CANVAS_ROOTVISIBLEMASK, 0u);
+        EXPECT_EQ(IsWindowVisible(Window()->GetWindowHandle()) != 0, c.visibleAfter);
+    }
+}
