@@ -172,6 +172,21 @@ int32_t Cy_Animation::DelVariable(const Cy_XString& name)
     return 0;
 }
 
+// Members first; then the animation's own variables, by reference so that
+// a script assignment lands in them.
+int Cy_Animation::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                  CY_OBJECT_RELATION relation) const
+{
+    const int kind = Cy_Object::GetObjectByName(name, holder, info, relation);
+    if (kind != -1)
+        return kind;
+    Cy_Variable* variable = m_variables.Lookup(name.GetString());
+    if (!variable || !holder)
+        return -1;
+    holder->SetReference(&variable->value);
+    return 1;
+}
+
 int32_t Cy_Animation::CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     if (const Cy_Variable* variable = m_variables.Lookup(name.GetString())) {

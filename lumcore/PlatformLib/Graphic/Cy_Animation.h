@@ -65,6 +65,8 @@ public:
     void SetParentObject(const Cy_Object* parent) override;
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
     int32_t OnCreated() override;
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
     int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override;
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override;
     int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;

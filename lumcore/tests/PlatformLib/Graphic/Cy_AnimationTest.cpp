@@ -596,3 +596,29 @@ TEST_F(Cy_AnimationTest, ScriptClassesAndScriptEasing)
     EXPECT_EQ(stored.ToObject(), function.ToObject());
     Call(move, "stop");
 }
+
+TEST_F(Cy_AnimationTest, ScriptsReachTheAnimationsOwnVariables)
+{
+    GraphicScriptHost host;
+    Cy_ObjectPtrT<Cy_MoveAnimation> move(new Cy_MoveAnimation);
+    Cy_Variant value;
+    value.SetObjectValue(move, 0);
+    ASSERT_EQ(host.AddVariable(Cy_XString("anim"), value), 0);
+    EXPECT_EQ(move->AddVariable(Cy_XString("speed"), Cy_Variant(int32_t(3))), 0);
+    EXPECT_EQ(move->AddVariable(Cy_XString("speed"), Cy_Variant(int32_t(4))), -1);
+    EXPECT_EQ(move->AddVariable(Cy_XString("locked"), Cy_Variant(int32_t(1)), 2), 0);
+
+    EXPECT_EQ(host.Eval("anim.speed"), "3");
+    EXPECT_EQ(host.Eval("anim.speed = 8; anim.speed"), "8");
+    EXPECT_EQ(host.Eval("anim.duration = 250; anim.duration"), "250");
+    EXPECT_EQ(move->GetDuration(), 250);
+
+    // A script function kept in a variable is called with the animation
+    // as `this`.
+    ASSERT_EQ(host.Eval("anim.twice = function(n) { return this.speed * n; }; anim.twice(2)"), "16");
+
+    EXPECT_EQ(move->DelVariable(Cy_XString("locked")), -1);
+    EXPECT_EQ(move->DelVariable(Cy_XString("speed")), 0);
+    EXPECT_EQ(move->DelVariable(Cy_XString("speed")), -5);
+    move->Destroy();
+}
