@@ -172,6 +172,43 @@ int32_t Cy_Animation::DelVariable(const Cy_XString& name)
     return 0;
 }
 
+// Lists the property rows, then the own variables not hidden from
+// enumeration (flag 1), then the child objects, one per call after index.
+int Cy_Animation::GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const
+{
+    if (index < -1) {
+        name.Release();
+        return -2;
+    }
+    const int properties = GetObjPropMapCount();
+    const int variables = m_variables.GetCount();
+    int i = index + 1;
+    for (; i < properties; ++i) {
+        const char* rowName = nullptr;
+        uint32_t flags = 0;
+        if (!CyPropertyRowNameAndFlags(GetObjPropInfo(i), rowName, flags))
+            continue;
+        if (visibleOnly && (flags & (0x30000u | 0x88u)))
+            continue;
+        name = rowName;
+        return i;
+    }
+    for (; i < properties + variables; ++i) {
+        const Cy_Variable* variable = m_variables.GetAt(i - properties);
+        if (!variable || (variable->value.GetVarAttrib() & 1))
+            continue;
+        name = variable->name;
+        return i;
+    }
+    for (; i - properties - variables < GetChildCount(); ++i)
+        if (const char* id = GetChildObjectID(i - properties - variables)) {
+            name = id;
+            return i;
+        }
+    name.Release();
+    return -2;
+}
+
 // Members first; then the animation's own variables, by reference so that
 // a script assignment lands in them.
 int Cy_Animation::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,

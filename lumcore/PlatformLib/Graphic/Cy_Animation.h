@@ -74,6 +74,7 @@ public:
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value) override;
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
     int32_t DelVariable(const Cy_XString& name) override;
+    int GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const override;
 
     // --- the animation's own operations, in their fixed order -----------------
     // One time step of the base kind: 2 waiting for starttime, 1 running,

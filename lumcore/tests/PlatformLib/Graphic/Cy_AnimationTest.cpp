@@ -617,6 +617,18 @@ TEST_F(Cy_AnimationTest, ScriptsReachTheAnimationsOwnVariables)
     // as `this`.
     ASSERT_EQ(host.Eval("anim.twice = function(n) { return this.speed * n; }; anim.twice(2)"), "16");
 
+    // Enumeration: the rows outside the hidden flags (accessibility is
+    // left out), then the variables not hidden, the script's own included.
+    EXPECT_EQ(move->AddVariable(Cy_XString("hidden"), Cy_Variant(int32_t(0)), 1), 0);
+    std::vector<std::string> names;
+    Cy_XString name;
+    for (int index = move->GetNextEnumerable(-1, name, 1); index >= 0;
+         index = move->GetNextEnumerable(index, name, 1))
+        names.push_back(name.GetString());
+    EXPECT_EQ(names, (std::vector<std::string>{"repeat", "repeattype", "onstart", "onend", "onrepeat", "name",
+                                               "duration", "starttime", "targetcomp", "interpolation", "speed",
+                                               "locked", "twice"}));
+
     EXPECT_EQ(move->DelVariable(Cy_XString("locked")), -1);
     EXPECT_EQ(move->DelVariable(Cy_XString("speed")), 0);
     EXPECT_EQ(move->DelVariable(Cy_XString("speed")), -5);
