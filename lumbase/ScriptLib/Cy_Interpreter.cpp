@@ -50,27 +50,6 @@
 #include <utility>
 #include <vector>
 
-// Array elements are members named by their index; the names are shared,
-// copy-on-write texts.
-const Cy_XString* CyScriptIndexName(int32_t index)
-{
-    constexpr int32_t kCachedIndexNames = 65536;
-    if (index < 0 || index >= kCachedIndexNames)
-        return nullptr;
-    thread_local std::vector<Cy_XString> names;
-    if (size_t(index) >= names.size()) {
-        try {
-            names.resize(std::min(size_t(kCachedIndexNames), std::max(size_t(index) + 1, names.size() * 2)));
-        } catch (const std::bad_alloc&) {
-            return nullptr;
-        }
-    }
-    Cy_XString& name = names[size_t(index)];
-    if (name.IsEmpty())
-        name = Cy_XString::FromInteger(index);
-    return &name;
-}
-
 namespace {
 
 // Entry information bits.
@@ -241,6 +220,9 @@ struct ThreadRuns {
     // Set while a watch expression runs: nothing it calls reports to the
     // debugger or waits for it.
     bool watchRun = false;
+    // The decimal names of small array indexes, made as they are first
+    // needed (CyScriptIndexName).
+    std::vector<Cy_XString> indexNames;
 };
 
 [[gnu::noinline]] ThreadRuns& Runs()
@@ -251,19 +233,40 @@ struct ThreadRuns {
 
 thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
 
+// Array elements are members named by their index; the names are shared,
+// copy-on-write texts.
+const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
+{
+    constexpr int32_t kCachedIndexNames = 65536;
+    if (index < 0 || index >= kCachedIndexNames)
+        return nullptr;
+    std::vector<Cy_XString>& names = runs.indexNames;
+    if (size_t(index) >= names.size()) {
+        try {
+            names.resize(std::min(size_t(kCachedIndexNames), std::max(size_t(index) + 1, names.size() * 2)));
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    Cy_XString& name = names[size_t(index)];
+    if (name.IsEmpty())
+        name = Cy_XString::FromInteger(index);
+    return &name;
+}
+
 // --- small helpers -----------------------------------------------------------------------------
 
 // The table's name of an index value, or null when it has none there (not a
 // small whole number, or no memory for the table).
-const Cy_XString* CachedIndexName(const Cy_Variant& index)
+const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
 {
     if (index.GetTag() == CY_VT_INT32)
-        return CyScriptIndexName(index.GetInt32Raw());
+        return IndexNameIn(runs, index.GetInt32Raw());
     if (index.GetTag() == CY_VT_DOUBLE) {
         const double d = index.GetDoubleRaw();
         // -0 keeps its own road, whatever its text.
         if (d >= 1 && d < 65536 && d == double(int(d)))
-            return CyScriptIndexName(int(d));
+            return IndexNameIn(runs, int(d));
     }
     return nullptr;
 }
@@ -315,10 +318,9 @@ Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
     return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
 }
 
-bool SameName(const Cy_XString& a, const Cy_XString& b)
-{
-    return a.GetString() == b.GetString() || std::strcmp(a.GetString(), b.GetString()) == 0;
-}
+// Member names share their text with the names in the code that made them,
+// so most comparisons end at the address.
+bool SameName(const Cy_XString& a, const char* b) { return a.GetString() == b || std::strcmp(a.GetString(), b) == 0; }
 
 // A site's hint: a position at or above 0 in the own members; kHintNotOwn
 // when the last object had no such own member (the next look goes the
@@ -332,13 +334,12 @@ constexpr int32_t kHintInherited = -2;
 // insertion order, so objects built alike hold a name at one position, and
 // arrays filled in order hold element k at k); the site's hint follows what
 // was found. Null when the object has no such own member.
-Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const Cy_XString& name, int guess,
-                           std::atomic_ref<int32_t> hint)
+Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int guess, std::atomic_ref<int32_t> hint)
 {
     const Cy_VariableArray& members = object.GetMembers();
     if (Cy_Variable* member = members.GetAt(guess); member && SameName(member->name, name))
         return member;
-    const int index = members.IndexOf(name.GetString());
+    const int index = members.IndexOf(name);
     hint.store(index < 0 ? kHintNotOwn : index, std::memory_order_relaxed);
     return index < 0 ? nullptr : members.GetAt(index);
 }
@@ -346,7 +347,7 @@ Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const Cy_XString& nam
 // The prototype's own member of that name at position at, when the object
 // itself has neither a member nor a native property of that name; null
 // otherwise.
-Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const Cy_XString& name, int at)
+Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* name, int at)
 {
     const Cy_JObjectObject* prototype = object.GetPrototype();
     if (!prototype || prototype == &object)
@@ -354,7 +355,7 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const Cy_XStrin
     Cy_Variable* member = prototype->GetMembers().GetAt(at);
     if (!member || !SameName(member->name, name))
         return nullptr;
-    if (object.FindMember(name.GetString()) || object.FindObjPropInfo(name.GetString()))
+    if (object.FindMember(name) || object.FindObjPropInfo(name))
         return nullptr;
     return member;
 }
@@ -595,6 +596,8 @@ enum class NumberResult { None, Value, Truth };
 }
 
 }  // namespace
+
+const Cy_XString* CyScriptIndexName(int32_t index) { return IndexNameIn(Runs(), index); }
 
 void CyScriptSetStepBudget(int64_t steps)
 {
@@ -1521,7 +1524,14 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
 
 int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
 {
-    const Cy_XString name = NameOf(op);
+    // The name's bytes where the code holds them: the roads that find the
+    // member where the site last found it take no share of the text.
+    Cy_XString madeName;
+    const char* text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (!text) {
+        madeName = NameOf(op);
+        text = madeName.GetString();
+    }
     if (m_f.top < 1)
         return Fatal(CY_E_INTERNAL);
     const int pos = m_f.top - 1;
@@ -1549,7 +1559,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
             object = b.GetObjectRaw();
     }
     if (!object) {
-        m_failName = Cy_Variant(name);
+        m_failName = Cy_Variant(NameOf(op));
         m_hasFailName = true;
         return CY_E_SCRIPT_OBJECT_EXPECTED;
     }
@@ -1563,7 +1573,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
     std::atomic_ref<int32_t> hint(op.op_hint);
     const int32_t guess = plain ? hint.load(std::memory_order_relaxed) : kHintNotOwn;
     if (guess >= 0) {
-        if (Cy_Variable* member = FindOwnMember(*plain, name, guess, hint)) {
+        if (Cy_Variable* member = FindOwnMember(*plain, text, guess, hint)) {
             Cy_Variant& entry = m_f.values[pos];
             entry = Cy_Variant();
             entry.SetReference(&member->value);
@@ -1577,9 +1587,9 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
     } else if (guess <= kHintInherited) {
         // An inherited member is named, not referenced, as the long way
         // leaves it: a store must make an own member.
-        if (Cy_Variable* member = FindInheritedMember(*plain, name, kHintInherited - guess)) {
+        if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess)) {
             uint32_t flags = E_VARIABLE | E_BYNAME;
-            Cy_Variant value(name);
+            Cy_Variant value(NameOf(op));
             if (member->value.Deref().GetTag() == CY_VT_OBJECT)
                 if (Cy_JFunctionObject* function = FunctionOf(member->value)) {
                     const int32_t fk = function->GetFunctionKind();
@@ -1597,6 +1607,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
             return 0;
         }
     }
+    const Cy_XString name = NameOf(op);
     Cy_Variant value;
     Info info;
     const int kind = Lookup(caller, object, false, name, value, info);
@@ -1707,22 +1718,26 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
     const bool nativeArray = !plain && IsNativeArray(object);
     // A small whole index reads its name from the table in place (the
     // general road below, which may run code that grows the table, copies it).
-    const Cy_XString* cached = deleting || nativeArray ? nullptr : CachedIndexName(index);
+    const Cy_XString* cached = deleting || nativeArray ? nullptr : CachedIndexName(m_thread, index);
     Cy_XString name = deleting || nativeArray || cached ? Cy_XString() : index.ToString();
     const Cy_XString& indexName = cached ? *cached : name;
     if (int32_t guess = hint.load(std::memory_order_relaxed); plain && guess != kHintNotOwn) {
         // An array filled in order holds element k at position k.
         if (index.GetTag() == CY_VT_INT32 && index.GetInt32Raw() >= 0)
             guess = index.GetInt32Raw();
-        if (Cy_Variable* member = FindOwnMember(*plain, indexName, guess, hint)) {
-            Cy_Variant element;
-            element.SetReference(&member->value);
+        if (Cy_Variable* member = FindOwnMember(*plain, indexName.GetString(), guess, hint)) {
+            // The base's entry becomes the reference to the element, in
+            // place, and takes over this hold on the object.
             const uint32_t flags = OwnMemberFlags(member->value) | constBit;
-            PopTo(first);
-            if (const int32_t code = Push(element, flags))
-                return code;
-            // The entry takes over this hold on the object.
-            m_f.infos[m_f.top - 1].holder = std::move(held);
+            PopTo(first + 1);
+            Cy_Variant& entry = m_f.values[first];
+            entry = Cy_Variant();
+            entry.SetReference(&member->value);
+            Info& info = m_f.infos[first];
+            info.flags = flags;
+            info.holder = std::move(held);
+            info.row = nullptr;
+            info.pending.reset();
             return 0;
         }
     }

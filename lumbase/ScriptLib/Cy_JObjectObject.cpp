@@ -175,7 +175,7 @@ void Cy_JObjectObject::OnDestroy()
 void Cy_JObjectObject::LinkPrototype(const Cy_Object* constructor)
 {
     Cy_Variant prototype;
-    if (constructor && constructor->GetVariable(Cy_XString("prototype"), prototype, 0) == CY_OK)
+    if (constructor && constructor->GetVariable(CyScriptCommonNames().prototype, prototype, 0) == CY_OK)
         m_prototype = AsScriptObject(prototype);
     else
         m_prototype.Release();
