@@ -896,6 +896,11 @@ private:
     int32_t PushBlockVar(const Cy_ExprOp& op);
     // `this`, `super` and `arguments`.
     int32_t PushSelf(const Cy_ExprOp& op);
+    // `this.name` where the member site finds its member on a plain `this`
+    // at once: the member's entry is pushed without a copy of `this` pushed
+    // and dropped first. False (nothing pushed) when that road does not fit;
+    // code is set when the entry below could not be settled.
+    bool PushThisMember(const Cy_ExprOp& member, int32_t& code);
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -1520,6 +1525,61 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
             value.SetNULL();
         return Push(value, E_VARIABLE | E_RESOLVED);
     }
+}
+
+bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code)
+{
+    if (!m_this || op.op_val.GetTag() != CY_VT_STRING)
+        return false;
+    Cy_JObjectObject* plain = PlainScriptObject(m_this);
+    const char* const text = op.op_val.GetBlockRaw();
+    if (!plain || !text)
+        return false;
+    code = SettleTop();
+    if (code != 0)
+        return true;
+    // The run's value of `this` holds it from its first use to the end of
+    // the run, so the entry names it as its holder without a count, as
+    // PushSelf's entry does.
+    if (m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY) {
+        if (m_this->GetRefCount() <= 0)
+            return false;
+        m_thisValue.SetObjectValue(m_this, 0);
+    }
+    std::atomic_ref<int32_t> hint(op.op_hint);
+    const int32_t guess = hint.load(std::memory_order_relaxed);
+    Cy_Variable* own = guess >= 0 ? FindOwnMember(*plain, text, guess, hint) : nullptr;
+    Cy_Variable* inherited =
+        !own && guess <= kHintInherited ? FindInheritedMember(*plain, text, kHintInherited - guess) : nullptr;
+    if (!own && !inherited)
+        return false;
+    if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
+        return true;
+    const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+    // The entry above the top is clean.
+    Cy_Variant& entry = m_f.values[m_f.top];
+    Info& info = m_f.infos[m_f.top];
+    if (own) {
+        entry.SetReference(&own->value);
+        info.flags = OwnMemberFlags(own->value) | mark;
+    } else {
+        // As PushMember leaves an inherited member: named, not referenced.
+        uint32_t flags = E_VARIABLE | E_BYNAME;
+        entry = Cy_Variant(NameOf(op));
+        if (inherited->value.Deref().GetTag() == CY_VT_OBJECT)
+            if (Cy_JFunctionObject* function = FunctionOf(inherited->value)) {
+                const int32_t fk = function->GetFunctionKind();
+                if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
+                    entry = inherited->value.Deref();
+                    flags = E_PROPERTY | E_VARIABLE;
+                }
+            }
+        info.flags = flags | mark;
+    }
+    info.holder.ResetHeldElsewhere(m_this);
+    info.row = nullptr;
+    ++m_f.top;
+    return true;
 }
 
 int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
@@ -4164,7 +4224,23 @@ int32_t Machine::Run()
                 code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
                 break;
             case K_CALL: code = OpFuncCall(op, i); break;
-            case K_THIS: code = PushSelf(op); break;
+            case K_THIS: {
+                // `this.name`: the member op is charged its own step.
+                const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
+                if (next && next->code == CYEXPR_OP_PROPERTY && (!*budgeted || *budget > 0)) {
+                    const bool pushed = PushThisMember(*next, code);
+                    if (code != 0)
+                        break;  // what PushSelf would have failed with
+                    if (pushed) {
+                        if (*budgeted)
+                            --*budget;
+                        ++i;
+                        break;
+                    }
+                }
+                code = PushSelf(op);
+                break;
+            }
             case K_BRANCH: {
                 // A condition that is already a boolean needs no conversion.
                 const int top = m_f.top - 1;
