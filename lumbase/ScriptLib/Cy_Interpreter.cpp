@@ -480,6 +480,23 @@ Cy_Variant ToPrimitive(const Cy_Variant& value)
     return out;
 }
 
+// ToPrimitive for a comparison: a plain object's primitive is always its
+// text "[object Object]" (its class neither has nor calls anything else), so
+// the shared constant stands in for a text made and freed on every
+// `o == null`; other values are converted into made.
+const Cy_Variant& PrimitiveOf(const Cy_Variant& value, Cy_Variant& made)
+{
+    const Cy_Variant& v = value.Deref();
+    if (v.GetTag() == CY_VT_OBJECT)
+        if (const Cy_Object* object = v.GetObjectRaw(); object && object->GetTypeName() == kPlainObjectType) {
+            // Made once and never freed: no exit-time teardown to order.
+            static const Cy_Variant& text = *new Cy_Variant(Cy_XString("[object Object]"));
+            return text;
+        }
+    made = ToPrimitive(v);
+    return made;
+}
+
 // cy_expr_to_number: what the other arithmetic works on.
 Cy_Variant ToNumber(const Cy_Variant& value)
 {
@@ -2593,17 +2610,19 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_EXEQ:
     case CYEXPR_OP_EXNTEQ: {
         Cy_Variant l, r;
+        const Cy_Variant* lp = &l;
+        const Cy_Variant* rp = &r;
         if (left.GetTag() == CY_VT_OBJECT && rightRaw.GetTag() == CY_VT_OBJECT) {
             l.SetValue(left);
             r.SetValue(rightRaw);
         } else {
-            l = ToPrimitive(left);
+            lp = &PrimitiveOf(left, l);
             if (immediate)
                 r.SetValue(rightRaw);
             else
-                r = ToPrimitive(rightRaw);
+                rp = &PrimitiveOf(rightRaw, r);
         }
-        const bool truth = Compare(code, left, rightRaw, l, r);
+        const bool truth = Compare(code, left, rightRaw, *lp, *rp);
         if (op.op_idx & CYEXPR_IDX_BRANCH) {
             PopTo(leftPos);
             if (!truth)
