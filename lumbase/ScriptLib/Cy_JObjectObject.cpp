@@ -322,24 +322,24 @@ int32_t Cy_JObjectObject::CallMethod(const Cy_XString& name, const Cy_Variant* a
     return held->CallMethod(this, this, nullptr, args, argc, result);
 }
 
-int Cy_JObjectObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                                      CY_OBJECT_RELATION relation) const
+namespace {
+
+// GetObjectByName of a plain object or of a chain below one, with the
+// object's own members already searched: a plain prototype is asked in this
+// same way, so no member list of the chain is searched twice.
+int FindBelowOwn(const Cy_JObjectObject& object, const Cy_XString& name, Cy_Variant* holder,
+                 Cy_Object::_InvokeFuncInfo& info, CY_OBJECT_RELATION relation)
 {
-    info.any = nullptr;
-    if (Cy_Variable* member = FindMember(name.GetString())) {
+    const char* const text = name.GetString();
+    if (_MAP_OBJPROP_INFO* row = object.FindObjPropInfo(text)) {
         if (holder)
-            holder->SetReference(&member->value);
-        return 1;
-    }
-    if (_MAP_OBJPROP_INFO* row = FindObjPropInfo(name.GetString())) {
-        if (holder)
-            holder->SetObjectValue(this, 0);
+            holder->SetObjectValue(&object, 0);
         info.prop = &row->info;
         return CY_MAP_PROPERTY;
     }
-    const Cy_JObjectObject* prototype = m_prototype.Get();
-    if (prototype && prototype != this) {
-        if (Cy_Variable* member = prototype->FindMember(name.GetString())) {
+    const Cy_JObjectObject* prototype = object.GetPrototype();
+    if (prototype && prototype != &object) {
+        if (Cy_Variable* member = prototype->FindMember(text)) {
             if (holder)
                 holder->SetReference(&member->value);
             return 257;
@@ -350,11 +350,29 @@ int Cy_JObjectObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder
         if (depth > 256)
             return CY_NOT_FOUND;
         ++depth;
-        const int kind = prototype->GetObjectByName(name, holder, info, relation);
+        // A plain prototype's own members were just searched; any other
+        // kind of prototype has its own rules.
+        const int kind = prototype->GetTypeName() == Cy_JObjectObject::_TypeName()
+                             ? FindBelowOwn(*prototype, name, holder, info, relation)
+                             : prototype->GetObjectByName(name, holder, info, relation);
         --depth;
         return kind;
     }
     return CY_NOT_FOUND;
+}
+
+}  // namespace
+
+int Cy_JObjectObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                      CY_OBJECT_RELATION relation) const
+{
+    info.any = nullptr;
+    if (Cy_Variable* member = FindMember(name.GetString())) {
+        if (holder)
+            holder->SetReference(&member->value);
+        return 1;
+    }
+    return FindBelowOwn(*this, name, holder, info, relation);
 }
 
 // --- enumeration --------------------------------------------------------------------------
