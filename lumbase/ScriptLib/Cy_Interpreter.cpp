@@ -918,6 +918,14 @@ private:
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
     bool PushThisMember(const Cy_ExprOp& member, int32_t& code);
+    // `array[k]` for a plain array or object in a variable and a whole index
+    // in another, when the element sits at its own position: the element's
+    // entry is pushed (the result of the push), else -1 and nothing changes.
+    int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    // An assignment statement (code, value r) into a plain variable, done as
+    // the assignment's own road through a reference does it: false when that
+    // road does not fit and nothing was stored.
+    bool StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r);
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -1596,6 +1604,62 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code)
     info.holder.ResetHeldElsewhere(m_this);
     info.row = nullptr;
     ++m_f.top;
+    return true;
+}
+
+int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+{
+    if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
+        return -1;
+    Cy_Object* object = base.GetObjectRaw();
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
+        return -1;
+    const Cy_XString* name = IndexNameIn(m_thread, index.GetInt32Raw());
+    Cy_Variable* member = name ? plain->GetMembers().GetAt(index.GetInt32Raw()) : nullptr;
+    if (!member || !SameName(member->name, name->GetString()))
+        return -1;
+    if (m_f.top >= int(m_f.values.size()))
+        if (const int32_t code = Grow())
+            return code;
+    // The entry above the top is clean; it holds the object as the
+    // element's entry of PushIndex does.
+    m_f.values[m_f.top].SetReference(&member->value);
+    Info& info = m_f.infos[m_f.top];
+    info.flags = OwnMemberFlags(member->value);
+    info.holder = object;
+    ++m_f.top;
+    return 0;
+}
+
+bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
+{
+    const uint8_t rt = r.GetTag();
+    // A variable that is itself a reference is stored through by the long
+    // road.
+    if (variable.GetTag() == CY_VT_BYREF || variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
+        !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
+        return false;
+    Cy_Variant value;
+    if (code == CYEXPR_OP_SET) {
+        value.SetValue(r);
+    } else {
+        if (!IsNumberTag(variable) || !IsNumberTag(r))
+            return false;
+        uint16_t arith = 0;
+        switch (code) {
+        case CYEXPR_OP_ADDSET: arith = CYEXPR_OP_ADD; break;
+        case CYEXPR_OP_MINSET: arith = CYEXPR_OP_MIN; break;
+        case CYEXPR_OP_MULSET: arith = CYEXPR_OP_MUL; break;
+        case CYEXPR_OP_DIVSET: arith = CYEXPR_OP_DIV; break;
+        case CYEXPR_OP_MODSET: arith = CYEXPR_OP_MOD; break;
+        default: return false;
+        }
+        bool unused = false;
+        if (NumberOp(arith, variable, r, value, unused) != NumberResult::Value)
+            return false;
+    }
+    variable.SetValue(value);
     return true;
 }
 
@@ -4211,6 +4275,46 @@ int32_t Machine::Run()
                             }
                             if (!(third->op_idx & CYEXPR_IDX_DISCARD))
                                 code = PushScalar(result);
+                            break;
+                        }
+                    }
+                }
+                // A statement that stores a literal or another variable into
+                // this one (`k = 0`, `k += j`): stored at once, as the
+                // assignment would store it through the reference.
+                if (next && kFastKinds.kinds[next->code] == K_ASSIGN && (next->op_idx & CYEXPR_IDX_DISCARD) &&
+                    (next->op_idx & CYEXPR_IDX_IMMEDIATE) && (!*budgeted || *budget > 0) &&
+                    StoreAtOnce(variable->value, next->code, next->op_val)) {
+                    if (*budgeted)
+                        --*budget;
+                    ++i;
+                    break;
+                }
+                if (next && third && next->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[third->code] == K_ASSIGN &&
+                    (third->op_idx & CYEXPR_IDX_DISCARD) && !(third->op_idx & CYEXPR_IDX_IMMEDIATE) &&
+                    (!*budgeted || *budget > 1)) {
+                    const Cy_Variable* other = locals->GetAt(next->op_pos);
+                    if (other && !(other->value.GetVarAttrib() & 0x04) &&
+                        StoreAtOnce(variable->value, third->code, other->value.Deref())) {
+                        if (*budgeted)
+                            *budget -= 2;
+                        i += 2;
+                        break;
+                    }
+                }
+                // An element of a plain array or object at a whole index held
+                // in another variable (`a[k]`): its reference is pushed at
+                // once.
+                if (next && third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX &&
+                    third->op_idx == 0 && third->op_pos <= 1 && (!*budgeted || *budget > 1)) {
+                    const Cy_Variable* other = locals->GetAt(next->op_pos);
+                    if (other && !(other->value.GetVarAttrib() & 0x04)) {
+                        const int32_t pushed = PushElementAtOnce(value, other->value.Deref(), *third);
+                        if (pushed >= 0) {
+                            code = pushed;
+                            if (*budgeted)
+                                *budget -= 2;
+                            i += 2;
                             break;
                         }
                     }
