@@ -908,7 +908,10 @@ private:
     // function's table at the place the site remembered, else by PushName.
     [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
     int32_t PushLocal(const Cy_ExprOp& op);
-    int32_t PushMember(const Cy_ExprOp& op, uint32_t mark);
+    // callNext: the operation after this one calls the member at once with
+    // no arguments (CallsAtOnce).
+    int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false);
+    bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
     // `this`, `super` and `arguments`.
@@ -917,7 +920,7 @@ private:
     // at once: the member's entry is pushed without a copy of `this` pushed
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
-    bool PushThisMember(const Cy_ExprOp& member, int32_t& code);
+    bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // `array[k]` for a plain array or object in a variable and a whole index
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
@@ -1552,7 +1555,34 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
     }
 }
 
-bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code)
+// Whether the operation after i calls what i pushed at once, without
+// arguments: a call that is neither kept pending for `new` nor the target of
+// an assignment. Nothing runs between the two operations.
+bool Machine::CallsAtOnce(int i) const
+{
+    const int count = m_ops.GetCount();
+    if (i + 1 >= count)
+        return false;
+    const Cy_ExprOp& call = m_ops[i + 1];
+    if (call.code != CYEXPR_OP_FUNCCALL || call.op_pos != 0)
+        return false;
+    if (call.op_idx & CYEXPR_IDX_DISCARD)
+        return true;
+    const uint16_t after = i + 2 < count ? m_ops[i + 2].code : 0;
+    return after != CYEXPR_OP_NEW && after != CYEXPR_RV_SET_MARK;
+}
+
+// An inherited method about to be called at once (CallsAtOnce) keeps the
+// prototype's member it was found as in its entry's row: the call would
+// find that very member by name again, nothing having run in between. A
+// member named "eval" keeps the call's own road.
+void* InheritedCallee(Cy_Variable* member, uint32_t flags, bool callNext, const char* name)
+{
+    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && std::strcmp(name, "eval") != 0 ? member
+                                                                                                      : nullptr;
+}
+
+bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     if (!m_this || op.op_val.GetTag() != CY_VT_STRING)
         return false;
@@ -1602,7 +1632,7 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code)
         info.flags = flags | mark;
     }
     info.holder.ResetHeldElsewhere(m_this);
-    info.row = nullptr;
+    info.row = own ? nullptr : InheritedCallee(inherited, info.flags, callNext, text);
     ++m_f.top;
     return true;
 }
@@ -1663,7 +1693,7 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     return true;
 }
 
-int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
+int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
 {
     // The name's bytes where the code holds them: the roads that find the
     // member where the site last found it take no share of the text.
@@ -1743,7 +1773,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark)
             base.flags = flags | constBit | mark;
             if (!baseHolds)
                 base.holder = std::move(held);
-            base.row = nullptr;
+            base.row = InheritedCallee(member, base.flags, callNext, text);
             base.pending.reset();
             return 0;
         }
@@ -2120,7 +2150,12 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     } else if ((flags & E_VARIABLE) && (flags & E_BYNAME)) {
         failName = callee.ToString();
         Cy_Variant value;
-        if (failName == "eval" && holder && holder->GetVariable(failName, value, 0) == CY_OK && FunctionOf(value))
+        if (info.row && holder) {
+            // Found on the prototype by the operation just before this call
+            // (InheritedCallee): what the holder's chain answers by name.
+            Cy_JFunctionObject* function = FunctionOf(static_cast<Cy_Variable*>(info.row)->value);
+            code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
+        } else if (failName == "eval" && holder && holder->GetVariable(failName, value, 0) == CY_OK && FunctionOf(value))
             code = CallFunction(FunctionOf(value), holder, call, out);
         else if (!holder)
             code = CY_E_SCRIPT_OBJECT_EXPECTED;
@@ -4344,14 +4379,14 @@ int32_t Machine::Run()
                 break;
             }
             case K_MEMBER:
-                code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+                code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, CallsAtOnce(i));
                 break;
             case K_CALL: code = OpFuncCall(op, i); break;
             case K_THIS: {
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
                 if (next && next->code == CYEXPR_OP_PROPERTY && (!*budgeted || *budget > 0)) {
-                    const bool pushed = PushThisMember(*next, code);
+                    const bool pushed = PushThisMember(*next, code, CallsAtOnce(i + 1));
                     if (code != 0)
                         break;  // what PushSelf would have failed with
                     if (pushed) {
