@@ -921,6 +921,16 @@ private:
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
     bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // `name.member` for a function's plain variable holding a plain object,
+    // found as the member site last found it: the member's entry is pushed
+    // with no reference to the variable pushed first. False when that road
+    // does not fit and nothing was pushed.
+    bool PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // The member's entry of the two roads above, the object named as its
+    // holder (counted when counted is the object, else held by the run).
+    [[gnu::always_inline]] inline bool PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted,
+                                                    const Cy_ExprOp& op, const char* text, bool callNext,
+                                                    int32_t& code);
     // `array[k]` for a plain array or object in a variable and a whole index
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
@@ -1601,11 +1611,17 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
             return false;
         m_thisValue.SetObjectValue(m_this, 0);
     }
+    return PushMemberOf(*plain, nullptr, op, text, callNext, code);
+}
+
+bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy_ExprOp& op, const char* text,
+                           bool callNext, int32_t& code)
+{
     std::atomic_ref<int32_t> hint(op.op_hint);
     const int32_t guess = hint.load(std::memory_order_relaxed);
-    Cy_Variable* own = guess >= 0 ? FindOwnMember(*plain, text, guess, hint) : nullptr;
+    Cy_Variable* own = guess >= 0 ? FindOwnMember(plain, text, guess, hint) : nullptr;
     Cy_Variable* inherited =
-        !own && guess <= kHintInherited ? FindInheritedMember(*plain, text, kHintInherited - guess) : nullptr;
+        !own && guess <= kHintInherited ? FindInheritedMember(plain, text, kHintInherited - guess) : nullptr;
     if (!own && !inherited)
         return false;
     if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
@@ -1631,10 +1647,27 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
             }
         info.flags = flags | mark;
     }
-    info.holder.ResetHeldElsewhere(m_this);
+    if (counted)
+        info.holder = counted;
+    else
+        info.holder.ResetHeldElsewhere(&plain);
     info.row = own ? nullptr : InheritedCallee(inherited, info.flags, callNext, text);
     ++m_f.top;
     return true;
+}
+
+bool Machine::PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    if (variable.GetTag() != CY_VT_OBJECT || op.op_val.GetTag() != CY_VT_STRING)
+        return false;
+    Cy_Object* object = variable.GetObjectRaw();
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    const char* const text = op.op_val.GetBlockRaw();
+    if (!plain || !text)
+        return false;
+    // The entry counts the object, as PushMember's does: the variable may
+    // be given another value while the entry is still in use.
+    return PushMemberOf(*plain, object, op, text, callNext, code);
 }
 
 int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
@@ -4334,6 +4367,18 @@ int32_t Machine::Run()
                         if (*budgeted)
                             *budget -= 2;
                         i += 2;
+                        break;
+                    }
+                }
+                // A member of the plain object the variable holds (`o.x`).
+                if (next && next->code == CYEXPR_OP_PROPERTY && (!*budgeted || *budget > 0)) {
+                    const bool pushed = PushLocalMember(value, *next, code, CallsAtOnce(i + 1));
+                    if (code != 0)
+                        break;
+                    if (pushed) {
+                        if (*budgeted)
+                            --*budget;
+                        ++i;
                         break;
                     }
                 }
