@@ -24,7 +24,7 @@ public:
         return 0;
     }
     // The form's child object of that id, or null.
-    virtual Cy_Object* FindChildObject(const Cy_XString& id) { return GetChildObject(id.GetString()); }
+    Cy_Object* FindChildObject(const Cy_XString& id) override { return GetChildObject(id.GetString()); }
     // The frame that owns this form's frame (1: the next owner up).
     virtual Cy_FrameBase* GetOwnerFrame(int level)
     {
