@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,11 @@
 namespace cy_paint_test {
 
 // A component that draws the way real ones do: its non-client part filled
-// with a frame colour, its client area clipped and filled, then an optional
-// line of text. It answers the non-client measure with its margins, gives
-// its outline (the canvas rectangle, rounded by cornerRadius) to the
-// effects, and notes what the painter was like when it drew.
+// with a frame colour, its client area clipped and filled, then whatever
+// its draw hook paints and an optional line of text. It answers the
+// non-client measure with its margins, gives its outline (the canvas
+// rectangle, rounded by cornerRadius) to the effects, and notes what the
+// painter was like when it drew.
 class PaintComponent : public Cy_Component {
 public:
     int32_t ProcessMessageMap(void* message, int& handled) override
@@ -89,6 +91,8 @@ public:
         canvas->GetClientSize(client);
         if (fill)
             Fill(*painter, Cy_Rect(0, 0, client.cx, client.cy), fill);
+        if (draw)
+            draw(*painter, client);
         if (!text.empty())
             painter->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -12, 16}, Cy_Colorref::FromValue(textColour),
                                 Cy_Rect(0, 0, client.cx, client.cy), Cy_XString(text.c_str()), 4 | 1, 0, 0);
@@ -112,6 +116,7 @@ public:
     uint32_t textColour = 0xFF000000;
     int32_t margins[4] = {0, 0, 0, 0};
     int32_t cornerRadius = 0;
+    std::function<void(Cy_Painter&, const Cy_Size&)> draw;  // client coordinates
     int draws = 0;
     double opacitySeen = 0;
     uint8_t alphaSeen = 0;

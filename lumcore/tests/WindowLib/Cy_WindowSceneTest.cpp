@@ -1,6 +1,7 @@
 // Scenes: small windows with nested canvases whose components paint
-// rectangles and text, rendered through the paint road and compared pixel
-// for pixel with reference images kept beside this file (scenes/*.png).
+// rectangles, text and the painter's shapes and images, rendered through
+// the paint road and compared pixel for pixel with reference images kept
+// beside this file (scenes/*.png).
 // When a scene differs, or its reference is missing, the image the window
 // showed is written to the working folder as <scene>-actual.png for
 // inspection; a reviewed actual image becomes the new reference.
@@ -18,6 +19,11 @@
 //   exactly and alpha is not (the read-back says so: alphaKept is false).
 #include "tests/WindowLib/Cy_PaintScene.h"
 
+#include "lumcore/PlatformLib/Graphic/Cy_Brush.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
+#include "lumcore/PlatformLib/Graphic/Cy_HatchPattern.h"
+#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
 #include "lumcore/WindowLib/Cy_CanvasEffect.h"
 
 #include "platform/image/PngWrite.h"
@@ -241,4 +247,87 @@ TEST_F(Cy_WindowSceneTest, ShadowAndGlow)
 
     PaintAll();
     ExpectScene("effects");
+}
+
+// Drawing through the painter: on the left lines of widths 1 to 3 with each
+// cap, a dashed line, rectangle and rounded-rectangle frames and fills, an
+// ellipse and a polygon with gradient brushes and a hatch fill; on the right
+// a decoded PNG drawn at its size, scaled with the bilinear filter, tiled
+// and nine-sliced, and a line of text. Every colour is opaque.
+TEST_F(Cy_WindowSceneTest, PainterShapesImagesAndText)
+{
+    int decoded = 0;
+    void* image = Cy_ImageLoader::LoadImageW(Cy_XString((std::string(LUM_IMAGE_TEST_DIR) + "/slices.png").c_str()),
+                                             decoded);
+    ASSERT_EQ(decoded, 1);
+    struct Unload {
+        void* image;
+        ~Unload() { Cy_ImageLoader::UnLoadImage(image); }
+    } unload{image};
+
+    Cy_ContainerCanvas* root = MakeWindow(320, 200, kPaper);
+    Cy_ContainerCanvas* shapes = Container(root, Cy_Rect(8, 8, 156, 192), kPanel);
+    Cy_ContainerCanvas* pictures = Container(root, Cy_Rect(164, 8, 312, 192), kPanel);
+
+    Of(shapes)->draw = [](Cy_Painter& painter, const Cy_Size&) {
+        const vg_line_cap_e caps[] = {vg_butt_cap, vg_square_cap, vg_round_cap};
+        for (int width = 1; width <= 3; ++width)
+            for (int i = 0; i < 3; ++i) {
+                Cy_Pen pen(Cy_Colorref::FromValue(0xFF1A202C));
+                pen.SetWidth(width);
+                pen.SetCap(caps[i]);
+                const int x = 10 + i * 46, y = 4 + width * 8;
+                painter.DrawLine(pen, x, y, x + 34, y);
+            }
+        Cy_Pen dashed(Cy_Colorref::FromValue(kAccent), CY_PS_DASH);
+        dashed.SetWidth(2);
+        painter.DrawLine(dashed, 10, 42, 138, 42);
+
+        Cy_Pen frame(Cy_Colorref::FromValue(kFrame));
+        frame.SetWidth(2);
+        const Cy_Brush solid(Cy_Colorref::FromValue(kWarm));
+        painter.DrawRectangle(frame, Cy_Rect(10, 52, 40, 82));
+        painter.FillRectangle(solid, Cy_Rect(56, 52, 86, 82));
+        painter.DrawRoundRect(frame, Cy_Rect(102, 52, 138, 82), 8, 8, 15);
+        painter.FillRoundRect(solid, Cy_Rect(10, 90, 40, 120), 8, 8, 15);
+
+        Cy_Gradient across(Cy_Point(56, 0), Cy_Point(92, 0), Cy_Colorref::FromValue(0xFF2B6CB0),
+                           Cy_Colorref::FromValue(0xFFE0703A));
+        Cy_Brush acrossBrush(Cy_Colorref::FromValue(0xFF000000));
+        acrossBrush.SetStyle(CY_BS_GRADIENT);
+        acrossBrush.SetGradient(&across);
+        painter.FillEllipse(acrossBrush, Cy_Rect(56, 90, 92, 120));
+
+        Cy_Gradient diagonal(Cy_Point(102, 90), Cy_Point(138, 124), Cy_Colorref::FromValue(0xFF38A169),
+                             Cy_Colorref::FromValue(0xFF553C9A));
+        diagonal.AddPeg(0.5f, Cy_Colorref::FromValue(0xFFF6E05E));
+        Cy_Brush diagonalBrush(Cy_Colorref::FromValue(0xFF000000));
+        diagonalBrush.SetStyle(CY_BS_GRADIENT);
+        diagonalBrush.SetGradient(&diagonal);
+        const Cy_Point star[] = {{120, 88}, {126, 102}, {140, 104}, {128, 112}, {132, 124},
+                                 {120, 116}, {108, 124}, {112, 112}, {100, 104}, {114, 102}};
+        painter.FillPolygon(diagonalBrush, star, int(std::size(star)));
+
+        Cy_HatchPattern pattern;
+        pattern.SetStyle(_Cy_HatchStyle(4));  // diagonal stripes
+        pattern.SetColor(Cy_Colorref::FromValue(0xFFE8EDF2));
+        Cy_Brush hatch(Cy_Colorref::FromValue(kFrame));
+        hatch.SetStyle(CY_BS_HATCH);
+        hatch.SetHatchPattern(&pattern);
+        painter.FillRectangle(hatch, Cy_Rect(10, 132, 138, 174));
+    };
+
+    Of(pictures)->draw = [image](Cy_Painter& painter, const Cy_Size&) {
+        painter.DrawImage(Cy_Rect(10, 10, 22, 22), image, 0, 0, 0);
+        painter.EnableBilinearFilter(true);
+        painter.DrawImage(Cy_Rect(30, 10, 66, 46), image, 1, 0, 0);
+        painter.EnableBilinearFilter(false);
+        painter.DrawTiledImage(Cy_Rect(76, 10, 138, 46), image, 0, 0);
+        painter.DrawSplitStrechImage(Cy_Rect(10, 56, 138, 110), image, 3, 3, 0, 0);
+        painter.CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -12, 16}, Cy_Colorref::FromValue(0xFF1A202C), 10, 124,
+                           Cy_XString("Ledger 2026: paid"));
+    };
+
+    PaintAll();
+    ExpectScene("painter");
 }
