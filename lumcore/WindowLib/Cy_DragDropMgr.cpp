@@ -2,6 +2,9 @@
 #include "lumcore/WindowLib/Cy_DragDropMgr.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "platform/window/Clipboard.h"
+
+#include <string>
 
 Cy_DragDropMgr g_DragDropMgr;
 
@@ -60,4 +63,92 @@ int Cy_DragDropMgr::RegisterDragDrop(Cy_Window*)
 int Cy_DragDropMgr::RevokeDragDrop(Cy_Window*)
 {
     return m_initialized ? 1 : 0;
+}
+
+void Cy_DragDropMgr::SetDragDataObject(Cy_DragDataObject* object)
+{
+    m_dataObject = object;
+    ResetDragHover();
+}
+
+int Cy_DragDropMgr::DoDragDrop(Cy_Canvas* canvas, Cy_DragDataObject* data, Cy_ImageObject*, int)
+{
+    if (!m_initialized || m_dragMode != CY_DRAGMODE_NONE || !data || !canvas)
+        return 0;
+    // The system drag loop itself belongs to the host's OLE; once that is
+    // open the drag runs between these two state changes.
+    m_dragMode = CY_DRAGMODE_SYSTEM;
+    m_dataObject = data;
+    m_dragCanvas = canvas;
+    ResetDragHover();
+    ReleaseFileDropNames();
+
+    ResetDragHover();
+    ReleaseFileDropNames();
+    m_dragCanvas = nullptr;
+    m_dataObject = nullptr;
+    m_dragMode = CY_DRAGMODE_NONE;
+    return 0;
+}
+
+int Cy_DragDropMgr::Dropped(void*)
+{
+    m_dragMode = CY_DRAGMODE_NONE;
+    m_dataObject = nullptr;
+    m_dragCanvas = nullptr;
+    ResetDragHover();
+    ReleaseFileDropNames();
+    return 0;
+}
+
+int Cy_DragDropMgr::SetDragHover(const Cy_Point& point, int)
+{
+    if (m_hoverCount >= 0 && point.x == m_hoverX && point.y == m_hoverY) {
+        if (m_hoverCount < 1000)
+            ++m_hoverCount;
+        return m_hoverCount;
+    }
+    m_hoverX = point.x;
+    m_hoverY = point.y;
+    m_hoverCount = 0;
+    return 0;
+}
+
+void Cy_DragDropMgr::ResetDragHover()
+{
+    m_hoverX = m_hoverY = -99999;
+    m_hoverCount = -1;
+}
+
+unsigned Cy_DragDropMgr::RegisterFormats(const char* name)
+{
+    if (!name)
+        return 0;
+    std::u16string wide;
+    for (const char* c = name; *c; ++c)
+        wide.push_back(char16_t(uint8_t(*c)));
+    return RegisterClipboardFormatW(wide.c_str());
+}
+
+Cy_XString Cy_DragDropMgr::GetFileDropName(int index) const
+{
+    if (index < 0 || index >= GetFileDropCount())
+        return Cy_XString();
+    return m_fileDropNames.GetAt(index).ToString();
+}
+
+int Cy_DragDropMgr::SetFileDropCount(int count)
+{
+    if (!m_fileDropNames.Create())
+        return 0;
+    if (m_fileDropNames.GetCount() < count && !m_fileDropNames.SetSize(count))
+        return m_fileDropNames.GetCount();
+    return m_fileDropNames.GetCount();
+}
+
+int Cy_DragDropMgr::AddFileDropName(const Cy_XString& name)
+{
+    Cy_Variant value;
+    value.Set(name);
+    return m_fileDropNames.Add(value);
 }

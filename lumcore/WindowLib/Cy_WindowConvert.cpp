@@ -153,7 +153,7 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         m_leftButtonDown = 0;
         g_DragDropMgr.ClearDragArg();
         g_DragDropMgr.SetDragMode(0);
-        g_DragDropMgr.SetDataObject(nullptr);
+        g_DragDropMgr.SetDragDataObject(nullptr);
         g_DragDropMgr.SetDragCanvas(nullptr);
         if (m_hwnd) {
             ::KillTimer(m_hwnd, CY_TIMER_PUSH);

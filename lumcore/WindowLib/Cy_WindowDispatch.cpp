@@ -141,7 +141,7 @@ long Cy_Window::SendEnterLeave(Cy_Canvas* canvas, CY_WINMSG_MOUSE_ARG* record, u
 void Cy_Window::EndEngineDrag()
 {
     g_DragDropMgr.SetDragMode(0);
-    g_DragDropMgr.SetDataObject(nullptr);
+    g_DragDropMgr.SetDragDataObject(nullptr);
     g_DragDropMgr.SetDragCanvas(nullptr);
     g_DragDropMgr.SetDragSourceCanvas(nullptr);
     m_dragStarted = 0;
@@ -203,7 +203,7 @@ long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& h
                 SendToCanvas(canvas, &drop, dropHandled);
             }
             g_DragDropMgr.SetDragMode(0);
-            g_DragDropMgr.SetDataObject(nullptr);
+            g_DragDropMgr.SetDragDataObject(nullptr);
             g_DragDropMgr.SetDragCanvas(nullptr);
         }
         g_DragDropMgr.SetDragSourceCanvas(nullptr);

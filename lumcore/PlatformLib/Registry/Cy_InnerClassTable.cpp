@@ -43,6 +43,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/WindowLib/Cy_DragDataObject.h"
 
 #include <array>
 
@@ -114,6 +115,8 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("TransitionAnimation", Cy_TransitionAnimation, 0, CY_CLASSGROUP_ANIMATION),
     CY_INNER_CLASS_ROW("TransitionPropItem", Cy_TransitionPropItem, 0, CY_CLASSGROUP_SUBOBJECT),
     CY_INNER_CLASS_ROW("TransitionPropItems", Cy_TransitionPropItems, 0, CY_CLASSGROUP_SUBOBJECT),
+    CY_INNER_CLASS_ROW("DragDataObject", Cy_DragDataObject, 0, CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("DragDataFormats", Cy_DragDataFormats, 0, CY_CLASSGROUP_TEMPLATE),
 });
 
 // The style value classes by style type name, in lookup order: a name
