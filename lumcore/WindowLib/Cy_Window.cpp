@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/WindowLib/Cy_DragDropMgr.h"
+#include "lumcore/WindowLib/Cy_WinAccessible.h"
 #include "lumcore/WindowLib/Cy_InputHandler.h"
 #include "lumcore/WindowLib/Util/Cy_TouchScrollManager.h"
 #include "platform/window/WinUser.h"
@@ -545,10 +546,7 @@ LRESULT Cy_Window::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, 
         }
         break;
     case WM_GETOBJECT:
-        // No accessible objects yet: every identifier is answered with 0,
-        // which leaves the window to the system.
-        handled = 1;
-        return 0;
+        return OnGetObject(wParam, lParam, handled);
     case WM_GETDLGCODE:
         if (lParam) {
             const MSG* msg = reinterpret_cast<const MSG*>(lParam);
@@ -938,5 +936,38 @@ long Cy_Window::ReservedMethod(int kind, void* p, int a, void** out)
     default:
         break;
     }
+    return 0;
+}
+
+LRESULT Cy_Window::OnGetObject(WPARAM wParam, LPARAM lParam, int& handled)
+{
+    const LONG id = static_cast<LONG>(lParam);
+    if (id == OBJID_CLIENT) {
+        Cy_Object* owner = m_rootCanvas ? m_rootCanvas->GetAttachedObject() : nullptr;
+        if (!owner || !owner->IsInstanceOf(Cy_Component::_TypeCode()))
+            return 0;
+        auto* component = static_cast<Cy_Component*>(owner);
+        // A component that only wraps one nameless child leaves the window
+        // to the system's own object.
+        if (component->GetAccessibleChildCount() == 1 && component->GetAccessibleName(0).GetLength() == 0)
+            return 0;
+        Cy_Accessible* accessible = component->GetAccessible();
+        const LRESULT result = CyLresultFromObject(accessible, wParam);
+        if (accessible)
+            accessible->Release();
+        handled = 1;
+        return result;
+    }
+    if (id == OBJID_CURSOR) {
+        if (!m_cursorAccessible)
+            m_cursorAccessible = CyCreateWinCursorAccessible(this);
+        handled = 1;
+        return CyLresultFromObject(static_cast<Cy_Accessible*>(m_cursorAccessible), wParam);
+    }
+    // Other identifiers, positive ones included: a positive identifier
+    // would be an interface pointer of the application's own registry of
+    // accessible objects, which nothing keeps here, so it is never
+    // dereferenced.
+    handled = 1;
     return 0;
 }

@@ -99,6 +99,9 @@ public:
     virtual void InvalidateRect(const Cy_Rect* rect, int notify);
     virtual void UpdateWindow();
     virtual long OnPaintClient(Cy_Painter& painter);
+    // WM_GETOBJECT: the accessible objects of the window's component and
+    // of its caret.
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam, int& handled);
     virtual int InitSystemDragDrop();
     virtual int DestroySystemDragDrop();
     virtual long DrawLayeredWindow(int flags);

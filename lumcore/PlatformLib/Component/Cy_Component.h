@@ -13,8 +13,10 @@
 #include <cstdint>
 
 class Cy_BindExprProperty;
+class Cy_Accessible;
 class Cy_Canvas;
 class Cy_Position;
+class Cy_VariantArray;
 struct Cy_Rect;
 class Cy_PlatformGlobal;
 struct MSG;
@@ -158,6 +160,33 @@ public:
     }
     // Whether the application runs in design mode.
     int IsDesign() const { return ::IsDesign(); }
+    // State the accessible objects read and change.
+    virtual int IsEnabled() const { return 1; }
+    virtual int IsVisible() const { return 1; }
+    virtual void SetFocus() {}
+    virtual Cy_Component* GetFocusComponent() { return nullptr; }
+
+    // Accessibility: a component answers for itself (child 0) and for its
+    // accessible children (child n is child n - 1). A plain component has
+    // no role, no children and no texts.
+    virtual int GetAccessibleRole(int) { return 0; }
+    virtual int GetAccessibleChildCount() { return 0; }
+    // A counted reference, or null.
+    virtual Cy_Accessible* GetAccessibleChild(int) { return nullptr; }
+    virtual int FindAccessibleChild(Cy_Object*) { return -1; }
+    virtual int GetAccessibleState(int) { return 0; }
+    // Client point; the child id under it (0 for the component itself).
+    virtual int AccessibleHitTest(int, int) { return 0; }
+    // kind 1 value, 2 description, 3 name, 5 help, 6 keyboard shortcut.
+    virtual int GetAccessibleInfo(int, int, Cy_XString&) { return 0; }
+    virtual int GetAccessibleSelection(Cy_VariantArray&) { return 0; }
+    virtual int AccessibleSelect(int, int) { return 0; }
+    virtual int AccessibleFocus(int) { return 0; }
+    virtual int AccessibleDoDefaultAction(int) { return 0; }
+    // -2 asks for the default action name of the child's role.
+    virtual int GetAccessibleDefaultAction(int, Cy_XString&) { return -2; }
+    virtual Cy_XString GetAccessibleName(int) { return Cy_XString(); }
+    virtual int AccessibleLocation(int, Cy_Rect&) { return 0; }
 
     // The getter makes the value (this component as owner) on first read
     // and gives the held value itself, so a script changes it in place; the

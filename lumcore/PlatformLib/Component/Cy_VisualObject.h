@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+class Cy_Accessible;
 class Cy_StyleObject;
 class Cy_Variant;
 class Cy_LinkStyleObject;
@@ -122,7 +123,13 @@ public:
     Cy_LinkStyleObject* GetLinkStyleObject() const;
     Cy_CurrentStyleObject* GetCurrentStyleObject() const;
 
+    // The object's accessible, made on first use; the caller gets a counted
+    // reference (null when it cannot be made). The accessible forgets this
+    // object when it goes away first.
+    Cy_Accessible* GetAccessible();
+
 private:
+    Cy_Accessible* m_accessible = nullptr;
     Cy_Object* m_parent = nullptr;
     Cy_XString m_name;
     std::vector<Cy_XString> m_classes;

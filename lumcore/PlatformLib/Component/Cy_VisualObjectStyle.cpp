@@ -5,10 +5,20 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/WindowLib/Cy_Accessible.h"
 
 #include <cstring>
 
 CY_IMPLEMENT_TYPE(Cy_Component, Cy_VisualObject, "Component")
+
+Cy_Accessible* Cy_VisualObject::GetAccessible()
+{
+    if (!m_accessible)
+        m_accessible = CyCreateWinAccessible(this);
+    if (m_accessible)
+        m_accessible->AddRef();
+    return m_accessible;
+}
 
 Cy_VisualObject::Cy_VisualObject()
 {
@@ -32,6 +42,13 @@ Cy_VisualObject::Cy_VisualObject()
 
 Cy_VisualObject::~Cy_VisualObject()
 {
+    // An accessible held by a screen reader outlives its object: it must
+    // answer nothing rather than reach into freed memory.
+    if (m_accessible) {
+        m_accessible->DetachVisualObject();
+        m_accessible->Release();
+        m_accessible = nullptr;
+    }
     // The style objects may outlive this object in a script's hands; they
     // must not reach back into it.
     GetStyleObject()->Init(nullptr);
