@@ -124,11 +124,11 @@ int Cy_Window::Create(DWORD flags, int x, int y, int width, int height, HWND par
     Cy_Window* parentWindow = GetWindowObject(parent);
 
     if (flags & CY_WNDFLAG_AUTHDIALOG) {
-        // The proxy-authentication dialog is not built: no window, and the
-        // dialog's answer is "cancelled".
+        // Instead of an engine window: the proxy-authentication dialog,
+        // whose answer is the result.
         m_canvasRect = Cy_Rect(std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
                                std::max(y, y + height));
-        return 0;
+        return RunAuthDialog(x, y);
     }
 
     if (m_modal)

@@ -72,6 +72,8 @@ struct CY_WINDOW_MSGMAP_ENTRY {
     CY_WINDOW_MSGMAP_HANDLER handler;
 };
 
+struct Cy_AuthDialogState;
+
 class Cy_Window : public Cy_Object {
     CY_DECLARE_TYPE()
 public:
@@ -138,6 +140,10 @@ public:
     static LRESULT _CyWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT _CyDlgWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void SetDialogParam(void* param) { m_dialogParam = param; }
+    // The proxy-authentication dialog's procedure (lParam of WM_INITDIALOG
+    // is the window) and the state of the dialog the window runs.
+    static INT_PTR _CyAuthDlgWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    Cy_AuthDialogState* GetAuthDialogState() const { return m_authDialog; }
     void* GetDialogParam() const { return m_dialogParam; }
 
     // --- lookup --------------------------------------------------------------------
@@ -425,6 +431,10 @@ private:
     Cy_InputHandler* m_inputHandler = nullptr;  // counted
     int32_t m_keepFullWindowDrag = 0;
     Cy_Object* m_cursorAccessible = nullptr;
+    Cy_AuthDialogState* m_authDialog = nullptr;
+    // Runs the proxy-authentication dialog at (x, y) over the request set
+    // with SetDialogParam: 1 for OK, 0 otherwise.
+    int RunAuthDialog(int x, int y);
     Cy_PlatformGlobal* m_global = nullptr;
     Cy_Canvas* m_keyDownCanvas = nullptr;
     std::vector<Cy_Canvas*> m_kineticList;
