@@ -139,7 +139,7 @@ Cy_Accessible* Cy_Accessible::GetParent()
     return static_cast<Cy_VisualObject*>(parent)->GetAccessible();
 }
 
-int Cy_Accessible::GetChildCount()
+int Cy_Accessible::GetChildCount() const
 {
     Cy_Component* component = Component();
     const int count = component ? component->GetAccessibleChildCount() : 0;

@@ -45,7 +45,8 @@ public:
 
     // Each answer below is a counted reference (or null).
     Cy_Accessible* GetParent();
-    int GetChildCount();
+    int GetChildCount() const override;
+    using Cy_Object::GetChild;
     Cy_Accessible* GetChild(int child);
     int GetInfoText(int kind, int child, Cy_XString& text);
     int GetRole(int child);

@@ -50,6 +50,7 @@ public:
 
     // Takes the carrier (and its drop source), releasing the one held; a
     // null carrier leaves the object without data.
+    using Cy_Object::Init;
     void Init(Cy_IDataObject* dataObject);
     Cy_IDataObject* GetDataObject() const { return m_dataObject; }
     Cy_DropSource* GetDropSource() const { return m_dropSource; }
