@@ -163,6 +163,9 @@ public:
     virtual const Cy_ColArray& GetColInfos() const = 0;
     virtual const Cy_VariableArray& GetConsts() const = 0;
     virtual Cy_RecordObject* GetRawRecordObject(int raw) const = 0;
+    // A hint that the stored rows near and far will be read soon: near's
+    // record, far's slot in the store. Stores that gain nothing ignore it.
+    virtual void PrefetchRaw(int near, int far) const { (void)near, (void)far; }
 
     virtual int GetRowLevel(int row) const;
 
@@ -682,6 +685,7 @@ public:
     const Cy_ColArray& GetColInfos() const override { return m_columns; }
     const Cy_VariableArray& GetConsts() const override { return m_constants; }
     Cy_RecordObject* GetRawRecordObject(int raw) const override { return m_records.GetRecord(raw); }
+    void PrefetchRaw(int near, int far) const override;
 
     int GetColumnNF(int raw, int col, Cy_Variant& out, int pivot) const override;
     int SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot) override;

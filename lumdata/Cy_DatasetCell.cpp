@@ -10,6 +10,10 @@
 
 namespace {
 
+// How many rows ahead of a read the store is told to fetch: far enough for
+// a record to arrive from memory while the rows between are read.
+constexpr int kReadAhead = 8;
+
 bool IsEmptyString(const Cy_Variant& value)
 {
     return value.GetTag() == CY_VT_STRING && value.GetStringRaw().IsEmpty();
@@ -109,6 +113,14 @@ int Cy_Dataset::GetColumn(int row, int col, Cy_Variant& out, int pivot) const
     const int raw = GetRawIndex(row, pivot);
     if (raw < 0)
         return 0;
+    // Reads mostly walk the rows in order: the rows a few steps ahead are
+    // announced to the store.
+    if (m_indexed) {
+        const int count = m_index.GetCount();
+        const Cy_IndexInfo* entries = m_index.GetData();
+        PrefetchRaw(row + kReadAhead < count ? entries[row + kReadAhead].value : -1,
+                    row + 2 * kReadAhead < count ? entries[row + 2 * kReadAhead].value : -1);
+    }
     return GetRawColumn(raw, col, pivot, out);
 }
 

@@ -84,10 +84,7 @@ Cy_RecordPtr Cy_RecordObject::NewPacked(int n)
 {
     if (n <= 0 || n > kMaxCells)
         return Cy_RecordPtr(new Cy_RecordObject);
-    // The block's size follows the object's layout, which only an object
-    // can tell: a record on the stack measures it once.
-    static const size_t tagOffset = Cy_RecordObject().TagOffset();
-    const size_t size = WordsOffset(tagOffset, n) + size_t(n) * sizeof(uint64_t);
+    const size_t size = PackedBlockSize(n);
     void* block = Cy_BufferItem::operator new(size < sizeof(Cy_RecordObject) ? sizeof(Cy_RecordObject) : size);
     if (!block)
         return Cy_RecordPtr();
@@ -96,6 +93,14 @@ Cy_RecordPtr Cy_RecordObject::NewPacked(int n)
     std::memset(record->CellTags(), 0, size_t(reinterpret_cast<char*>(record->CellWords() + n) -
                                               reinterpret_cast<char*>(record->CellTags())));
     return record;
+}
+
+size_t Cy_RecordObject::PackedBlockSize(int n)
+{
+    // The block's size follows the object's layout, which only an object
+    // can tell: a record on the stack measures it once.
+    static const size_t tagOffset = Cy_RecordObject().TagOffset();
+    return WordsOffset(tagOffset, n) + size_t(n) * sizeof(uint64_t);
 }
 
 Cy_RecordPtr Cy_RecordObject::Clone() const

@@ -71,6 +71,8 @@ public:
     // more cells than a packed record holds give a plain empty record. Null
     // when memory runs out.
     static Cy_RecordPtr NewPacked(int n);
+    // The bytes of the block NewPacked(n) makes.
+    static size_t PackedBlockSize(int n);
     // A new record with this record's values, type and a private copy of its
     // originals, packed when this one is; null when memory runs out.
     Cy_RecordPtr Clone() const;
@@ -279,6 +281,8 @@ public:
     {
         return IsValidIndex(row) ? static_cast<Cy_RecordObject*>(m_pItems[row].Get()) : nullptr;
     }
+    // Where the slot of a row lies (for prefetching); row must be valid.
+    const void* GetSlotAddress(int row) const { return &m_pItems[row]; }
     // The record in a slot made private to this store (rule 2 above); null
     // outside the array or when memory runs out.
     Cy_RecordObject* GetWritableRecord(int row);
