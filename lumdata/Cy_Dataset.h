@@ -166,6 +166,9 @@ public:
     // A hint that the stored rows near and far will be read soon: near's
     // record, far's slot in the store. Stores that gain nothing ignore it.
     virtual void PrefetchRaw(int near, int far) const { (void)near, (void)far; }
+    // Reads mostly walk the rows in index order: announces the rows a few
+    // steps past row (below end) to the store.
+    void PrefetchAhead(int row, int end) const;
 
     virtual int GetRowLevel(int row) const;
 

@@ -8,6 +8,8 @@
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_VariantOps.h"
 
+#include <algorithm>
+
 namespace {
 
 // How many rows ahead of a read the store is told to fetch: far enough for
@@ -113,15 +115,18 @@ int Cy_Dataset::GetColumn(int row, int col, Cy_Variant& out, int pivot) const
     const int raw = GetRawIndex(row, pivot);
     if (raw < 0)
         return 0;
-    // Reads mostly walk the rows in order: the rows a few steps ahead are
-    // announced to the store.
-    if (m_indexed) {
-        const int count = m_index.GetCount();
-        const Cy_IndexInfo* entries = m_index.GetData();
-        PrefetchRaw(row + kReadAhead < count ? entries[row + kReadAhead].value : -1,
-                    row + 2 * kReadAhead < count ? entries[row + 2 * kReadAhead].value : -1);
-    }
+    PrefetchAhead(row, m_index.GetCount());
     return GetRawColumn(raw, col, pivot, out);
+}
+
+void Cy_Dataset::PrefetchAhead(int row, int end) const
+{
+    if (!m_indexed)
+        return;
+    end = std::min(end, m_index.GetCount());
+    const Cy_IndexInfo* entries = m_index.GetData();
+    PrefetchRaw(row + kReadAhead < end ? entries[row + kReadAhead].value : -1,
+                row + 2 * kReadAhead < end ? entries[row + 2 * kReadAhead].value : -1);
 }
 
 int Cy_Dataset::GetOrgColumn(int row, int col, Cy_Variant& out, int pivot) const
@@ -473,10 +478,12 @@ int Cy_Dataset::GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) c
                                       ? &static_cast<const Cy_NormalDataset*>(this)->GetRecordset()
                                       : nullptr;
     const bool sums = prop != CY_COLPROP_MAX && prop != CY_COLPROP_MIN;
-    for (int i = start < 0 ? 0 : start; i < end && i < GetRowCount(); ++i) {
+    const int last = std::min(end, GetRowCount());
+    for (int i = start < 0 ? 0 : start; i < last; ++i) {
         const int raw = GetRawIndex(i, pivot);
         if (raw < 0)
             continue;
+        PrefetchAhead(i, last);
         const Cy_RecordObject* record = records ? records->GetRecord(raw) : nullptr;
         const int rowType = record ? (record->GetType() < 0 ? 0 : record->GetType()) : GetRawRowType(raw);
         if (rowType == CY_ROWTYPE_DELETE || rowType == CY_ROWTYPE_NONE)
