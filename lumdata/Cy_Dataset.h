@@ -584,7 +584,13 @@ protected:
     // kept as it stands when there is neither.
     void ApplyKeysAndFilter();
     int SortIndex(Cy_IndexArray* index, const Cy_KeyColumnArray* keys);
-    int CalcGroupIndex(int start, int shift);
+    // breaks (for start < 0 only): the group break level between each
+    // index entry and the one before it, as the sort that ordered the index
+    // found them; null to compare the rows here.
+    int CalcGroupIndex(int start, int shift, const uint16_t* breaks = nullptr);
+    // The index sorted by the key columns, then grouped; the sort hands the
+    // group breaks it saw on to the grouping.
+    void SortAndGroupIndex();
     int DeleteAllGroupIndex();
     // A summary row's cell.
     int GetSummaryColumn(int row, int col, Cy_Variant& out, int pivot) const;

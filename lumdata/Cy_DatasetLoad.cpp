@@ -163,8 +163,7 @@ void Cy_Dataset::SettleAfterFilter(int fire, int position, int raw)
 {
     ParseKeyCols();
     if (m_keyColumns.GetCount() > 0) {
-        SortIndex(&m_index, &m_keyColumns);
-        CalcGroupIndex(-1, -1);
+        SortAndGroupIndex();
     }
     m_loadStatus = 0;
     if (fire && m_enableEvent)
@@ -246,8 +245,7 @@ void Cy_NormalDataset::EndLoad(int32_t reason, int32_t errorCode, const Cy_XStri
         ReFilter(0);
     } else if (m_keyColumns.GetCount() > 0) {
         CreateIndex();
-        SortIndex(&m_index, &m_keyColumns);
-        CalcGroupIndex(-1, -1);
+        SortAndGroupIndex();
     }
     if (m_records && m_records->GetDeleteCount() > 0) {
         CreateIndex();

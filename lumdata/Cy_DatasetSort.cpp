@@ -272,6 +272,16 @@ KeyForm FormOfCell(const Cy_RecordObject* record, int col, KeyForm form)
         return form;
     if (tag == CY_VT_INT32)
         return form == KeyForm::None ? KeyForm::Int : (form == KeyForm::Text ? KeyForm::Cell : form);
+    const char* text;
+    int length;
+    if (tag == CY_VT_STRING && record->GetTextAt(col, text, length)) {
+        if (length == 0)
+            return form;
+        return form == KeyForm::None || form == KeyForm::Text ? KeyForm::Text : KeyForm::Cell;
+    }
+    double d;
+    if (tag == CY_VT_DOUBLE && record->GetDoubleAt(col, d))
+        return !(d == d) || form == KeyForm::Text || form == KeyForm::Cell ? KeyForm::Cell : KeyForm::Number;
     return FormOf(record->GetAt(col), form);
 }
 
@@ -384,8 +394,12 @@ bool RadixSortByIntKey(std::vector<ITEM>& items, KEY keyOf, bool descending)
 }
 
 // The index entries of a plain dataset sorted through N extracted keys.
+// breaks, when given, receives the group break level between each sorted
+// entry and the one before it (see CalcGroupIndex), or stays empty when the
+// keys' forms cannot tell it.
 template <int N>
-bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, const Cy_KeyColumnArray& keys)
+bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, const Cy_KeyColumnArray& keys,
+                          std::vector<uint16_t>* breaks)
 {
     const int count = index.GetCount();
     struct Item {
@@ -395,6 +409,7 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     // Key columns in comparison order (the array keeps them reversed).
     int cols[N];
     bool descending[N];
+    int levels[N];
     KeyForm forms[N];
     const Cy_IndexInfo* entries = index.GetData();
     const Cy_Recordset& records = ds.GetRecordset();
@@ -402,12 +417,20 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         const Cy_KeyColumn& key = keys.GetAt(N - 1 - k);
         cols[k] = key.col;
         descending[k] = key.descending != 0;
-        KeyForm form = KeyForm::None;
-        for (int i = 0; i < count && form != KeyForm::Cell; ++i)
-            form = FormOfCell(records.GetRecord(entries[i].value), key.col, form);
-        // A column without any value compares as numbers that are all none.
-        forms[k] = form == KeyForm::None ? KeyForm::Int : form;
+        levels[k] = key.level;
+        forms[k] = KeyForm::None;
     }
+    // One visit per record for all the key columns.
+    for (int i = 0; i < count; ++i) {
+        const Cy_RecordObject* record = records.GetRecord(entries[i].value);
+        for (int k = 0; k < N; ++k)
+            if (forms[k] != KeyForm::Cell)
+                forms[k] = FormOfCell(record, cols[k], forms[k]);
+    }
+    // A column without any value compares as numbers that are all none.
+    for (KeyForm& form : forms)
+        if (form == KeyForm::None)
+            form = KeyForm::Int;
     std::vector<Item> items;
     // Cells made for the keys that cannot be read in place, N per entry.
     std::vector<Cy_Variant> made;
@@ -445,16 +468,48 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     Cy_IndexInfo* out = index.GetData();
     for (int i = 0; i < count; ++i)
         out[i] = items[size_t(i)].entry;
+
+    // Equal slots of these forms are equal cells and equality is
+    // transitive, so comparing neighbours finds the breaks that comparing
+    // each row with its group's first row finds. Cells compared as values
+    // give no such promise: their grouping compares the rows again.
+    bool grouped = false;
+    for (int k = 0; k < N; ++k) {
+        if (levels[k] <= 0)
+            continue;
+        grouped = true;
+        if (forms[k] == KeyForm::Cell)
+            return true;
+    }
+    if (!breaks || !grouped)
+        return true;
+    try {
+        breaks->assign(size_t(count), 0);
+    } catch (const std::bad_alloc&) {
+        breaks->clear();
+        return true;
+    }
+    for (int i = 1; i < count; ++i) {
+        const Item& before = items[size_t(i) - 1];
+        const Item& item = items[size_t(i)];
+        for (int k = 0; k < N; ++k) {
+            if (levels[k] > 0 && CompareSlots(before.keys[k], item.keys[k], forms[k]) != 0) {
+                (*breaks)[size_t(i)] = uint16_t(levels[k]);
+                break;
+            }
+        }
+    }
     return true;
 }
 
 // False when the keys cannot be extracted (the caller sorts the slow way).
-bool SortByExtractedKeys(const Cy_NormalDataset& ds, Cy_IndexArray& index, const Cy_KeyColumnArray& keys)
+bool SortByExtractedKeys(const Cy_NormalDataset& ds, Cy_IndexArray& index, const Cy_KeyColumnArray& keys,
+                         std::vector<uint16_t>* breaks = nullptr)
 {
     switch (keys.GetCount()) {
-    case 1: return SortByExtractedKeysN<1>(ds, index, keys);
-    case 2: return SortByExtractedKeysN<2>(ds, index, keys);
-    case 3: return SortByExtractedKeysN<3>(ds, index, keys);
+    case 1: return SortByExtractedKeysN<1>(ds, index, keys, breaks);
+    case 2: return SortByExtractedKeysN<2>(ds, index, keys, breaks);
+    case 3: return SortByExtractedKeysN<3>(ds, index, keys, breaks);
     default: return false;
     }
 }
@@ -477,6 +532,18 @@ int Cy_Dataset::SortIndex(Cy_IndexArray* index, const Cy_KeyColumnArray* keys)
     return 1;
 }
 
+void Cy_Dataset::SortAndGroupIndex()
+{
+    std::vector<uint16_t> breaks;
+    if (m_keyColumns.GetCount() == 0 || m_index.GetCount() < 2 || !IsInstanceOf(Cy_NormalDataset::_TypeCode()) ||
+        !SortByExtractedKeys(*static_cast<const Cy_NormalDataset*>(this), m_index, m_keyColumns, &breaks)) {
+        breaks.clear();
+        SortIndex(&m_index, &m_keyColumns);
+    }
+    CalcGroupIndex(-1, -1,
+                   !breaks.empty() && breaks.size() == size_t(m_index.GetCount()) ? breaks.data() : nullptr);
+}
+
 int Cy_Dataset::DeleteAllGroupIndex()
 {
     const int count = m_index.GetCount();
@@ -493,7 +560,7 @@ int Cy_Dataset::DeleteAllGroupIndex()
 
 // --- grouping ---------------------------------------------------------------------------------
 
-int Cy_Dataset::CalcGroupIndex(int start, int shift)
+int Cy_Dataset::CalcGroupIndex(int start, int shift, const uint16_t* breaks)
 {
     const int keyCount = m_keyColumns.GetCount();
     if (keyCount == 0 || m_keyColumns.GetAt(keyCount - 1).level <= 0)
@@ -538,7 +605,7 @@ int Cy_Dataset::CalcGroupIndex(int start, int shift)
     };
     std::vector<GroupKey> extracted;
     const int rawCount = normal ? GetRawCount() : 0;
-    if (normal) {
+    if (normal && !breaks) {
         try {
             extracted.resize(size_t(keyCount));
             for (int k = 0; k < keyCount; ++k) {
@@ -612,7 +679,7 @@ int Cy_Dataset::CalcGroupIndex(int start, int shift)
             return 0;
         for (int i = 1; i < count; ++i) {
             const int raw = entries[i].value;
-            const int level = breakLevel(prev, raw);
+            const int level = breaks ? breaks[i] : breakLevel(prev, raw);
             if (level > 0) {
                 for (int k = 1; k <= level; ++k)
                     if (built.Add(summary(startOf.GetAt(k), k)) < 0)
@@ -637,7 +704,7 @@ int Cy_Dataset::CalcGroupIndex(int start, int shift)
             return 0;
         for (int i = 1; i < count; ++i) {
             const int raw = entries[i].value;
-            const int level = breakLevel(prev, raw);
+            const int level = breaks ? breaks[i] : breakLevel(prev, raw);
             if (level > 0) {
                 for (int k = level; k >= 1; --k)
                     if (built.Add(summary(built.GetCount() + 1, k)) < 0)
@@ -663,8 +730,7 @@ int Cy_Dataset::SortOrGroup()
             DeleteAllGroupIndex();
         else
             CreateIndex();
-        SortIndex(&m_index, &m_keyColumns);
-        CalcGroupIndex(-1, -1);
+        SortAndGroupIndex();
     } else if (m_indexed) {
         DeleteAllGroupIndex();
         ResetIndex(m_index);
@@ -694,6 +760,5 @@ void Cy_Dataset::ApplyKeysAndFilter()
         DeleteAllGroupIndex();
     else
         CreateIndex();
-    SortIndex(&m_index, &m_keyColumns);
-    CalcGroupIndex(-1, -1);
+    SortAndGroupIndex();
 }
