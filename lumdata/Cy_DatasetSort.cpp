@@ -393,6 +393,106 @@ bool RadixSortByIntKey(std::vector<ITEM>& items, KEY keyOf, bool descending)
     return true;
 }
 
+// The slots of up to 128 bits of number and short-text keys as one
+// unsigned number whose order is the keys' order: each key a field, the
+// first key highest. An Int takes 33 bits (none 0, then the number from
+// 1 up), a Number 64 (none 0, then the double's bits made to order, -0 as
+// 0), a Text whose every slot ends within its prefix the prefix (none is
+// 0, and no text with a value starts with a NUL byte). Descending keys
+// take the field's complement.
+struct PackedKey {
+    uint64_t high = 0;
+    uint64_t low = 0;
+    // The item's position before the sort: equal keys keep their order.
+    uint32_t position = 0;
+};
+
+int FieldBits(KeyForm form)
+{
+    return form == KeyForm::Int ? 33 : (form == KeyForm::Number || form == KeyForm::Text ? 64 : 0);
+}
+
+uint64_t FieldOf(const KeySlot& slot, KeyForm form)
+{
+    switch (form) {
+    case KeyForm::Int: return slot.number == INT64_MIN ? 0 : uint64_t(slot.number + (int64_t(1) << 31) + 1);
+    case KeyForm::Number: {
+        if (!(slot.real == slot.real))
+            return 0;
+        const double d = slot.real == 0 ? 0.0 : slot.real;
+        uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return bits >> 63 ? ~bits : bits | (uint64_t(1) << 63);
+    }
+    case KeyForm::Text: return slot.text ? slot.prefix : 0;
+    default: return 0;
+    }
+}
+
+// Appends a field of the given width below the bits packed so far.
+void PushField(PackedKey& key, uint64_t field, int bits)
+{
+    if (bits == 64) {
+        key.high = key.low;
+        key.low = field;
+    } else {
+        key.high = key.high << bits | key.low >> (64 - bits);
+        key.low = key.low << bits | field;
+    }
+}
+
+// Sorts items through packed keys when every key packs and the fields fit
+// in 128 bits: a comparison of two numbers instead of one per key, on items
+// half the size. False when the keys do not pack or memory runs out.
+template <class ITEM, int N>
+bool SortByPackedKeys(std::vector<ITEM>& items, const KeyForm (&forms)[N], const bool (&descending)[N])
+{
+    int total = 0;
+    for (int k = 0; k < N; ++k) {
+        const int bits = FieldBits(forms[k]);
+        if (bits == 0)
+            return false;
+        total += bits;
+    }
+    if (total > 128 || items.size() > UINT32_MAX)
+        return false;
+    for (int k = 0; k < N; ++k)
+        if (forms[k] == KeyForm::Text)
+            for (const ITEM& item : items)
+                if (item.keys[k].text && item.keys[k].text != kEndsInPrefix)
+                    return false;
+    std::vector<PackedKey> keys;
+    std::vector<ITEM> sorted;
+    try {
+        keys.resize(items.size());
+        sorted.resize(items.size());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        PackedKey& key = keys[i];
+        for (int k = 0; k < N; ++k) {
+            const int bits = FieldBits(forms[k]);
+            uint64_t field = FieldOf(items[i].keys[k], forms[k]);
+            if (descending[k])
+                field = bits == 64 ? ~field : ((uint64_t(1) << bits) - 1) ^ field;
+            PushField(key, field, bits);
+        }
+        key.position = uint32_t(i);
+    }
+    std::sort(keys.begin(), keys.end(), [](const PackedKey& a, const PackedKey& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        return a.position < b.position;
+    });
+    for (size_t i = 0; i < items.size(); ++i)
+        sorted[i] = items[keys[i].position];
+    items.swap(sorted);
+    return true;
+}
+
 // The index entries of a plain dataset sorted through N extracted keys.
 // breaks, when given, receives the group break level between each sorted
 // entry and the one before it (see CalcGroupIndex), or stays empty when the
@@ -453,6 +553,8 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         if (forms[0] == KeyForm::Int)
             sorted = RadixSortByIntKey(items, [&](const Item& item) { return item.keys[0].number; }, descending[0]);
     }
+    if (!sorted)
+        sorted = SortByPackedKeys(items, forms, descending);
     if (!sorted) {
         std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
             if (a.entry.value == b.entry.value)

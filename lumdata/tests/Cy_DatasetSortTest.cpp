@@ -297,6 +297,82 @@ TEST(DatasetSort, IntegerKeyAcrossItsRange)
     }
 }
 
+// Keys of two and three columns over the ends of the number ranges, -0 and
+// 0 (alike), short texts and cells without a value: the order is each
+// key's order in turn, and rows with equal keys keep their stored order.
+TEST(DatasetSort, SeveralKeysKeepTiesInStoredOrder)
+{
+    struct Cell {
+        bool none;
+        double number;  // INT and FLOAT columns
+        const char* text;  // STRING column
+    };
+    const std::vector<std::optional<int32_t>> ints = {INT32_MIN, -1, 0, 7, INT32_MAX, std::nullopt};
+    const std::vector<std::optional<double>> reals = {-1e300, -2.5, -0.0, 0.0, 1e-300, 3.0, std::nullopt};
+    const char* const texts[] = {"", "a", "ab", "abcdefgh", "b"};
+    Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
+    ds->AddColumn(Cy_XString("i"), CY_COLTYPE_INT, 4, 0);
+    ds->AddColumn(Cy_XString("f"), CY_COLTYPE_FLOAT, 8, 0);
+    ds->AddColumn(Cy_XString("s"), CY_COLTYPE_STRING, 8, 0);
+    std::vector<std::vector<Cell>> rows;
+    std::mt19937 random(11);
+    ds->SetLoadStatus(1);
+    for (int r = 0; r < 400; ++r) {
+        const int raw = AddRawRow(*ds);
+        const std::optional<int32_t> i = ints[random() % ints.size()];
+        const std::optional<double> f = reals[random() % reals.size()];
+        const char* text = texts[random() % 5];
+        if (i)
+            ds->SetColumn(raw, 0, Cy_Variant(*i));
+        if (f)
+            ds->SetColumn(raw, 1, Cy_Variant(*f));
+        ds->SetColumn(raw, 2, Cy_Variant(Cy_XString(text)));
+        rows.push_back({{!i, i ? double(*i) : 0, nullptr}, {!f, f ? *f : 0, nullptr}, {!*text, 0, text}});
+    }
+    ds->SetLoadStatus(0);
+
+    struct Case {
+        const char* key;
+        std::vector<std::pair<int, bool>> cols;  // column, descending
+    };
+    const Case cases[] = {
+        {"S:s+i", {{2, false}, {0, false}}},
+        {"S:-f+i", {{1, true}, {0, false}}},
+        {"S:i-s", {{0, false}, {2, true}}},
+        {"S:-i-f", {{0, true}, {1, true}}},
+        {"S:s+f+i", {{2, false}, {1, false}, {0, false}}},
+    };
+    auto compare = [](const Cell& a, const Cell& b) {
+        if (a.none || b.none)
+            return a.none == b.none ? 0 : (a.none ? -1 : 1);
+        if (a.text)
+            return std::strcmp(a.text, b.text);
+        return (a.number > b.number) - (a.number < b.number);
+    };
+    for (const Case& c : cases) {
+        // A sort keeps the order ties had before it: start from the stored one.
+        ds->SetCurrentKeyStr(Cy_XString(""));
+        ds->SortOrGroup();
+        ds->SetCurrentKeyStr(Cy_XString(c.key));
+        ds->SortOrGroup();
+        std::vector<int> expected(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            expected[r] = int(r);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            for (const auto& [col, descending] : c.cols) {
+                const int order = compare(rows[size_t(a)][size_t(col)], rows[size_t(b)][size_t(col)]);
+                if (order != 0)
+                    return descending ? order > 0 : order < 0;
+            }
+            return false;
+        });
+        std::vector<int> got;
+        for (int row = 0; row < ds->GetRowCount(); ++row)
+            got.push_back(ds->GetRawIndex(row));
+        EXPECT_EQ(got, expected) << c.key;
+    }
+}
+
 TEST(DatasetGroup, ManyGroupSectionsStayInsideTheTables)
 {
     Cy_ObjectPtrT<Cy_NormalDataset> ds = MakeDataset({1, 2, 2});
