@@ -18,6 +18,7 @@
 #include "lumcore/WindowLib/Cy_DragDropMgr.h"
 #include "lumcore/WindowLib/Cy_WinAccessible.h"
 #include "lumcore/WindowLib/Cy_InputHandler.h"
+#include "lumcore/WindowLib/Cy_GestureRecognizer.h"
 #include "lumcore/WindowLib/Util/Cy_TouchScrollManager.h"
 #include "platform/window/WinUser.h"
 
@@ -668,6 +669,12 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
     CY_WINDOW_MESSAGE_ARGUMENT* record = &buffer.header;
     if (!ConvertToWindowMsg(hwnd, message, wParam, lParam, record))
         record->code = CYWM_NONE;
+    else if (message == WM_LBUTTONDOWN)
+        Cy_GestureRecognizer::Instance().BeginCapture(record);
+    else if (message == WM_MOUSEMOVE)
+        Cy_GestureRecognizer::Instance().AddSample(record);
+    else if (message == WM_LBUTTONUP)
+        Cy_GestureRecognizer::Instance().EndCapture(record);
 
     Cy_PlatformGlobal* global = GetPlatformGlobal();
     const bool control = IsControlMessage(message);

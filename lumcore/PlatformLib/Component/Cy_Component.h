@@ -15,6 +15,7 @@
 class Cy_BindExprProperty;
 class Cy_Accessible;
 class Cy_Canvas;
+class Cy_LayoutManager;
 class Cy_Position;
 class Cy_VariantArray;
 struct Cy_Rect;
@@ -56,6 +57,10 @@ public:
         (void)data;
     }
     virtual void ApplyCanvasStyleAll() {}
+    // The component's layout manager and its parent component; the least
+    // component has neither.
+    virtual Cy_LayoutManager* GetLayoutManager() { return nullptr; }
+    virtual Cy_Component* GetParentComponent() { return nullptr; }
     // Copy the current "blur", "glow", "shadow" or "transformation" style
     // value onto the component's canvas. The least component has no canvas.
     virtual int32_t ApplyCanvasStyleBlur() { return 0; }
