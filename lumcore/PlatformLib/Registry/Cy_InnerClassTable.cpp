@@ -44,6 +44,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_DragDataObject.h"
+#include "lumcore/WindowLib/Cy_Gesture.h"
 
 #include <array>
 
@@ -117,6 +118,9 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("TransitionPropItems", Cy_TransitionPropItems, 0, CY_CLASSGROUP_SUBOBJECT),
     CY_INNER_CLASS_ROW("DragDataObject", Cy_DragDataObject, 0, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("DragDataFormats", Cy_DragDataFormats, 0, CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("Gesture", Cy_Gesture, 0, CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("GestureSet", Cy_GestureSet, 0, CY_CLASSGROUP_OBJECT),
+    CY_INNER_CLASS_ROW("GestureSetItems", Cy_GestureSetItems, 0, CY_CLASSGROUP_TEMPLATE),
 });
 
 // The style value classes by style type name, in lookup order: a name
