@@ -19,6 +19,7 @@
 #include "lumcore/WindowLib/Cy_WinAccessible.h"
 #include "lumcore/WindowLib/Cy_InputHandler.h"
 #include "lumcore/WindowLib/Cy_GestureRecognizer.h"
+#include "lumcore/WindowLib/Util/Cy_TouchInput.h"
 #include "lumcore/WindowLib/Util/Cy_TouchScrollManager.h"
 #include "platform/window/WinUser.h"
 
@@ -193,7 +194,10 @@ int Cy_Window::Create(DWORD flags, int x, int y, int width, int height, HWND par
     }
     if (m_dragDropWanted)
         InitSystemDragDrop();
-    // Touch registration (flags 0x2 and 0x4) waits for the touch binding.
+    if (flags & CY_WNDFLAG_TOUCHLIST)
+        CyAddTouchWindow(hwnd);
+    if (flags & CY_WNDFLAG_TOUCHWINDOW)
+        CyRegisterTouchWindow(hwnd, 0);
     if (m_modal)
         RunModalWindow();
     return 1;
@@ -211,6 +215,9 @@ void Cy_Window::Destroy()
 {
     if (!m_hwnd)
         return;
+    CyRemoveTouchWindow(m_hwnd);
+    if (CyIsTouchWindow(m_hwnd, nullptr))
+        CyUnregisterTouchWindow(m_hwnd);
     DestroyOwnedObject(m_cursorAccessible);
     m_cursorAccessible = nullptr;
 
@@ -718,10 +725,10 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
     }
     if (message == WM_RBUTTONUP && global)
         global->SetExtensionSlot3(nullptr);
-    // Touch input handles are closed by the touch binding, which is not
-    // loaded; the message counts as handled all the same.
-    if (message == WM_TOUCH)
+    if (message == WM_TOUCH) {
+        CyCloseTouchInputHandle(reinterpret_cast<HTOUCHINPUT>(lParam));
         handled = 1;
+    }
     if (overActiveXHost)
         handled = 0;
     if (focusLossControl && global)
