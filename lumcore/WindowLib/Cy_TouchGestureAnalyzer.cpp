@@ -101,13 +101,29 @@ void Cy_TouchGestureAnalyzer::Start()
     m_idleTicks = 0;
     m_tolerance = 0;
     m_countdown = 0;
+    constexpr int kDigitizerReady = 0x40;
+    if (::GetSystemMetrics(SM_DIGITIZER) & kDigitizerReady)
+        StartTimerWindow();
+}
+
+int Cy_TouchGestureAnalyzer::StartTimerWindow()
+{
+    if (m_timerWindow)
+        return 1;
+    Cy_ObjectPtrT<Cy_MultiTouchTimer> window(new Cy_MultiTouchTimer(this));
+    if (!window || window->Create(4097, 0, 0, 0, 0, nullptr) != 1)
+        return 0;
+    m_timerWindow = window;
+    ::SetTimer(m_timerWindow->GetWindowHandle(), 1, 100, nullptr);
+    return 1;
 }
 
 void Cy_TouchGestureAnalyzer::Stop()
 {
-    if (m_timerWindow)
-        DestroyWindow(m_timerWindow);
-    m_timerWindow = nullptr;
+    if (m_timerWindow) {
+        m_timerWindow->Destroy();
+        m_timerWindow = nullptr;
+    }
     Reset();
 }
 
@@ -124,14 +140,14 @@ int32_t Cy_TouchGestureAnalyzer::StartHoldTimer()
     if (++m_nextHoldTimer >= 1000)
         m_nextHoldTimer = 2;
     if (m_timerWindow)
-        ::SetTimer(m_timerWindow, UINT_PTR(id), kHoldDelayMs, nullptr);
+        ::SetTimer(m_timerWindow->GetWindowHandle(), UINT_PTR(id), kHoldDelayMs, nullptr);
     return id;
 }
 
 void Cy_TouchGestureAnalyzer::KillHoldTimer(int32_t id)
 {
     if (m_timerWindow && id >= 0)
-        ::KillTimer(m_timerWindow, UINT_PTR(id));
+        ::KillTimer(m_timerWindow->GetWindowHandle(), UINT_PTR(id));
 }
 
 int32_t Cy_TouchGestureAnalyzer::AngleChange(int32_t ox, int32_t oy, int32_t wx, int32_t wy)

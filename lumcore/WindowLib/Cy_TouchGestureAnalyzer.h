@@ -15,6 +15,7 @@
 //   4. seven idle ticks (100 ms each) end the sequence.
 #pragma once
 
+#include "lumcore/WindowLib/Cy_MultiTouchTimer.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/Touch.h"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <vector>
 
+class Cy_MultiTouchTimer;
 class Cy_TouchGestureInfos;
 class Cy_Window;
 
@@ -80,8 +82,13 @@ public:
     Cy_TouchGestureAnalyzer(const Cy_TouchGestureAnalyzer&) = delete;
     Cy_TouchGestureAnalyzer& operator=(const Cy_TouchGestureAnalyzer&) = delete;
 
+    // Resets the state and, on a system with a ready digitizer, starts the
+    // timer window's tick.
     void Start();
+    // Makes the timer window and starts its 100 ms tick; 1 when it runs.
+    int StartTimerWindow();
     void Stop();
+    Cy_MultiTouchTimer* GetTimerWindow() const { return m_timerWindow.Get(); }
 
     // One WM_TOUCH batch: the frame's result flags, 0 when nothing was
     // found or read, -1 for a frame that repeats the previous one.
@@ -128,7 +135,9 @@ private:
     std::vector<Result> m_results;
     std::vector<Frame> m_frames;
     int32_t m_nextHoldTimer = 2;
-    HWND m_timerWindow = nullptr;
+    // Held apart from the analyser (not embedded): a window is a counted
+    // object that dispatch references while it runs.
+    Cy_ObjectPtrT<Cy_MultiTouchTimer> m_timerWindow;
     int32_t m_idleTicks = 0;
     int32_t m_tolerance = 0;
     int32_t m_countdown = 0;

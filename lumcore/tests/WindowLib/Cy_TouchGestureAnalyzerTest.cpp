@@ -198,3 +198,25 @@ TEST_F(Cy_TouchGestureMatchTest, SpreadIsReportedWithItsMeasurements)
     EXPECT_EQ(infos->GetCount(), 2);
     canvas->AttachObject(nullptr);
 }
+
+TEST_F(Cy_TouchGestureMatchTest, TimerWindowTicksAndFiresHoldTimers)
+{
+    A analyzer;
+    ASSERT_EQ(analyzer.StartTimerWindow(), 1);
+    Cy_MultiTouchTimer* timer = analyzer.GetTimerWindow();
+    ASSERT_TRUE(timer);
+    EXPECT_TRUE(timer->IsInstanceOf("MultiTouchTimer"));
+    EXPECT_TRUE(timer->IsInstanceOf("Window"));
+    HWND hwnd = timer->GetWindowHandle();
+
+    Feed(analyzer, {At(1, 100, 100, kDown, 0)});
+    const int32_t hold = analyzer.GetFrames().back().front().holdTimer;
+    SendMessageW(hwnd, WM_TIMER, 1, 0);
+    EXPECT_EQ(analyzer.GetIdleTicks(), 1);
+    SendMessageW(hwnd, WM_TIMER, WPARAM(hold), 0);
+    EXPECT_EQ(analyzer.GetResults().back().flags & A::Hold, A::Hold);
+    SendMessageW(hwnd, WM_TIMER, 1000, 0);  // no timer of the analyser
+    EXPECT_EQ(analyzer.GetIdleTicks(), 1);
+    analyzer.Stop();
+    EXPECT_FALSE(IsWindow(hwnd));
+}
