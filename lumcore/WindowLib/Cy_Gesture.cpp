@@ -140,7 +140,9 @@ void Cy_Gesture::Cy_GestureClassObject::MakeBuiltins() const
     for (int i = 0; i < BuiltinCount; ++i) {
         if (m_builtins[i])
             continue;
-        Cy_GesturePtr gesture(static_cast<Cy_Gesture*>(CreateInstanceObject()));
+        // Made without a class object: a built-in holding a reference to the
+        // class object that holds it would keep both alive past unload.
+        Cy_GesturePtr gesture(new Cy_Gesture);
         if (!gesture)
             continue;
         gesture->SetProperty(Cy_XString("data"), Cy_Variant(Cy_XString(kBuiltins[i].first)));
