@@ -155,6 +155,14 @@ public:
         (void)name;
         return nullptr;
     }
+    // The non-visual object of that name in this form, looked up in the
+    // form's mode flag; null when there is none or this is no form.
+    virtual Cy_Object* GetInvisibleObject(const Cy_XString& name, int flag)
+    {
+        (void)name;
+        (void)flag;
+        return nullptr;
+    }
     // Reports an accessibility event of the component to the assistive
     // technology agent; the least component has none to tell.
     virtual void NotifyEvent(uint32_t event, int childId, int flag)

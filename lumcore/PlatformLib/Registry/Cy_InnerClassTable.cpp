@@ -32,6 +32,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Contactname.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
+#include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
@@ -159,6 +160,7 @@ constexpr auto kStyleRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Shadow", Cy_Shadow, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Text", Cy_Text, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Transformation", Cy_Transformation, 0, CY_CLASSGROUP_STYLEVALUE),
+    CY_INNER_CLASS_ROW("EffectTrigger", Cy_EffectTrigger, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Stroke", Cy_Stroke, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("BindExprPropTemp", Cy_BindExprPropTemp, 0, CY_CLASSGROUP_STYLEVALUE),
     CY_INNER_CLASS_ROW("Bind", Cy_Bind, 0, CY_CLASSGROUP_STYLEVALUE),
