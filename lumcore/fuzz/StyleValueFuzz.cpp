@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Contactname.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
+#include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
@@ -96,6 +97,7 @@ const ValueMaker kValueMakers[] = {
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Coords); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_PathData); },
     [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_Accessibility); },
+    [] { return static_cast<Cy_PropertyValue_Interface*>(new Cy_EffectTrigger); },
 };
 
 Cy_XString RoundTrip(Cy_PropertyValue_Interface& value, const Cy_XString& text, const Cy_XString& separator)
