@@ -69,6 +69,10 @@ enum : uint32_t {
     E_FUNCVALUE = 0x4000,
     E_SPECIAL = 0x20000,
     E_INDEXCALL = 0x40000,
+    // A member's entry whose member left its table while the entry waited:
+    // the entry holds the member's last value, and a store makes the
+    // member again under the name kept in the entry's pending parts.
+    E_DETACHED = 0x80000,
 };
 
 constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value
@@ -232,6 +236,51 @@ struct ThreadRuns {
 }
 
 thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
+
+// --- members that leave their table while entries refer to them ---------------------------
+
+// Whether the entry refers to one of the members (a reference into a member
+// of the table the test names), and if so which.
+template <typename Test>
+void DetachEntries(Cy_Variant* values, Info* infos, int count, const Test& leaving)
+{
+    for (int k = 0; k < count; ++k) {
+        Info& info = infos[k];
+        if (info.pending && !(info.flags & E_DETACHED))
+            DetachEntries(info.pending->values.data(), info.pending->infos.data(), int(info.pending->values.size()),
+                          leaving);
+        Cy_Variant& value = values[k];
+        if (value.GetTag() != CY_VT_BYREF)
+            continue;
+        const Cy_Variable* member = leaving(value.GetReferenceRaw());
+        if (!member)
+            continue;
+        // The value the entry would have read had the member stayed, kept
+        // by the entry itself (counted), and the name for a later store.
+        Cy_Variant copy;
+        copy.SetValue(member->value);
+        copy.SetVarAttrib(0);
+        auto name = std::unique_ptr<Pending>(new (std::nothrow) Pending);
+        if (name) {
+            try {
+                name->values.emplace_back(member->name);
+            } catch (const std::bad_alloc&) {
+                name.reset();
+            }
+        }
+        value = std::move(copy);
+        info.flags |= E_DETACHED;
+        info.pending = std::move(name);
+    }
+}
+
+template <typename Test>
+void DetachThreadEntries(const Test& leaving)
+{
+    for (Frame* frame = Runs().current; frame; frame = frame->caller)
+        DetachEntries(frame->values.data(), frame->infos.data(), frame->top, leaving);
+}
+
 
 // Array elements are members named by their index; the names are shared,
 // copy-on-write texts.
@@ -632,6 +681,28 @@ bool CyScriptChargeSteps(int64_t n)
     return runs.stepBudget > 0;
 }
 
+void CyScriptMemberLeaving(const Cy_Variable* member)
+{
+    if (!member || !Runs().current)
+        return;
+    DetachThreadEntries([member](const Cy_Variant* target) { return target == &member->value ? member : nullptr; });
+}
+
+void CyScriptMembersLeaving(const Cy_VariableArray& members)
+{
+    const int count = members.GetCount();
+    if (count == 0 || !Runs().current)
+        return;
+    DetachThreadEntries([&members, count](const Cy_Variant* target) -> const Cy_Variable* {
+        for (int k = 0; k < count; ++k) {
+            const Cy_Variable* member = members.GetAt(k);
+            if (target == &member->value)
+                return member;
+        }
+        return nullptr;
+    });
+}
+
 size_t CyScriptSetTextLimit(size_t bytes)
 {
     const size_t old = t_textLimit;
@@ -954,6 +1025,8 @@ private:
     int32_t Assign(int pos, const Cy_Variant& value);
     int32_t AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
+    // A store through an entry whose member left its table (E_DETACHED).
+    int32_t StoreDetached(Info& info, const Cy_Variant& value);
     int32_t Pack(int first, int count, uint32_t flags);
 
     // --- operations ---
@@ -2361,6 +2434,8 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
     }
     if (flags & E_VARIABLE) {
         if (flags & E_RESOLVED) {
+            if (flags & E_DETACHED)
+                return StoreDetached(info, value);
             if (target.GetTag() != CY_VT_BYREF)
                 return CY_E_INVALID_ASSIGNMENT;
             Cy_Variant& variable = target.Deref();
@@ -2385,6 +2460,19 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
         return Destructure(*info.pending, value);
     }
     return CY_E_INTERNAL;
+}
+
+int32_t Machine::StoreDetached(Info& info, const Cy_Variant& value)
+{
+    Cy_Object* holder = info.holder.Get();
+    if (!holder || !info.pending || info.pending->values.empty())
+        return CY_E_INVALID_ASSIGNMENT;
+    // The member went while the store's value was being worked out: it is
+    // made again, as a store into a missing member makes it.
+    const Cy_XString name = info.pending->values[0].ToString();
+    if (holder->SetVariable(name, value) == CY_OK)
+        return 0;
+    return holder->AddVariable(name, value, 0) == CY_OK ? 0 : CY_E_SCRIPT_UNDEFINED;
 }
 
 int32_t Machine::Destructure(Pending& pattern, const Cy_Variant& value)
@@ -2485,7 +2573,7 @@ int32_t Machine::OpIncDec(const Cy_ExprOp& op)
     }
     Cy_Variant old;
     if (info.flags & E_RESOLVED) {
-        if (m_f.values[pos].GetTag() != CY_VT_BYREF || (info.flags & E_THIS))
+        if ((m_f.values[pos].GetTag() != CY_VT_BYREF && !(info.flags & E_DETACHED)) || (info.flags & E_THIS))
             return Fatal(CY_E_INVALID_ASSIGNMENT);
         old.SetValue(m_f.values[pos]);
     } else {

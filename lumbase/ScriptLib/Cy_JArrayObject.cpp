@@ -241,6 +241,7 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
 
 void Cy_JArrayObject::FromVariantList(const Cy_VariantArray& list)
 {
+    CyScriptMembersLeaving(m_members);
     m_members.Release();
     const int count = list.Get() ? list.Get()->GetCount() : 0;
     for (int i = 0; i < count; ++i)

@@ -267,6 +267,7 @@ int32_t Cy_JObjectObject::DelVariable(const Cy_XString& name)
         return CY_NO_MEMBER;
     if (member->value.GetVarAttrib() & kNotDeletable)
         return CY_NOT_FOUND;
+    CyScriptMemberLeaving(member);
     return m_members.Delete(name.GetString()) ? CY_OK : CY_NOT_FOUND;
 }
 

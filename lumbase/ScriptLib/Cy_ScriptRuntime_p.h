@@ -7,6 +7,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +80,17 @@ bool CyScriptTruth(const Cy_Variant& value);
 // format and allocate the same names again; null for other indexes or when
 // memory runs out. The entry stays valid until the thread's table grows.
 const Cy_XString* CyScriptIndexName(int32_t index);
+
+// A member an object is about to drop from its table (a delete, a shorter
+// array). The interpreter's entries on this thread that still refer to it
+// (a callee waiting for its arguments, a left operand waiting for the right
+// one, an assignment's target) take its value now, as it stands, so they
+// never read or write the freed member; a store through such an entry
+// makes the member again by name. Costs one thread-local read when no run
+// is active.
+void CyScriptMemberLeaving(const Cy_Variable* member);
+// The same for every member of a table about to be emptied or released.
+void CyScriptMembersLeaving(const Cy_VariableArray& members);
 
 class Cy_JObjectObject;
 
