@@ -10,6 +10,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ int32_t Cy_UserClassObject::DelVariable(const Cy_XString& name)
         return CY_NO_MEMBER;
     if (member->value.GetVarAttrib() & 0x2)
         return CY_NOT_FOUND;
+    CyScriptMemberLeaving(member);
     return statics->Remove(name.GetString()) ? CY_OK : CY_NOT_FOUND;
 }
 

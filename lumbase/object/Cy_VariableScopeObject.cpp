@@ -4,6 +4,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "object/Cy_VariableScope_p.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 int Cy_VariableScopeObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                                             CY_OBJECT_RELATION relation) const
@@ -39,6 +40,11 @@ int32_t Cy_VariableScopeObject::DelVariable(const Cy_XString& name)
 {
     if (!m_rules->deleteAndEnumerate)
         return Cy_Object::DelVariable(name);
+    // A script may still hold the variable by reference (a callee waiting
+    // for its arguments): it takes the value before the variable goes.
+    if (const Cy_Variable* variable = m_variables.Lookup(name.GetString());
+        variable && !(variable->value.GetVarAttrib() & lum::varscope::kUndeletable))
+        CyScriptMemberLeaving(variable);
     return lum::varscope::Delete(m_variables, name);
 }
 
