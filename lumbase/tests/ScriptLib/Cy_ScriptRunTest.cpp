@@ -4,6 +4,7 @@
 #include "Cy_ScriptTestHost.h"
 
 #include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
@@ -489,3 +490,27 @@ TEST(ScriptGlobal, NamesConstantsAndTextForms)
 }
 
 }  // namespace
+
+// A host scope object whose variables scripts may delete hands them out by
+// reference, as plain members are: deleting one while the expression that
+// named it still waits must leave that expression the value it read.
+TEST(ScriptRun, ScopeVariableDeletedWhileAnExpressionHoldsIt)
+{
+    Host host(new ScriptTestHost);
+    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
+    ASSERT_EQ(info->AddVariable(Cy_XString("x"), Cy_Variant(int32_t(4)), 0), CY_OK);
+    Cy_Variant held;
+    held.SetObjectValue(info, 0);
+    host->AddVariable(Cy_XString("e"), held, 0);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function gone(v) { delete e.x; return v; }\n"
+                        "print(e.x + gone(1));\n"
+                        "print(typeof e.x);\n"
+                        "e.x = 5;\n"
+                        "e.x = gone(6);\n"
+                        "print(e.x);",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"5", "undefined", "6"}));
+    host->Destroy();
+}
