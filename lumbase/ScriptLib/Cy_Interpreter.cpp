@@ -242,7 +242,7 @@ thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
 // Whether the entry refers to one of the members (a reference into a member
 // of the table the test names), and if so which.
 template <typename Test>
-void DetachEntries(Cy_Variant* values, Info* infos, int count, const Test& leaving)
+[[gnu::cold]] void DetachEntries(Cy_Variant* values, Info* infos, int count, const Test& leaving)
 {
     for (int k = 0; k < count; ++k) {
         Info& info = infos[k];
@@ -1026,7 +1026,7 @@ private:
     int32_t AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
-    int32_t StoreDetached(Info& info, const Cy_Variant& value);
+    [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
     int32_t Pack(int first, int count, uint32_t flags);
 
     // --- operations ---
@@ -2434,10 +2434,9 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
     }
     if (flags & E_VARIABLE) {
         if (flags & E_RESOLVED) {
-            if (flags & E_DETACHED)
-                return StoreDetached(info, value);
+            // A detached entry holds a value, never a reference.
             if (target.GetTag() != CY_VT_BYREF)
-                return CY_E_INVALID_ASSIGNMENT;
+                return (flags & E_DETACHED) ? StoreDetached(info, value) : CY_E_INVALID_ASSIGNMENT;
             Cy_Variant& variable = target.Deref();
             if (variable.GetVarAttrib() & 0x04)
                 return 0;
