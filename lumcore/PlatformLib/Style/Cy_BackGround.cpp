@@ -3,7 +3,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
-#include "lumcore/PlatformLib/Style/Cy_StyleNumbers.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>

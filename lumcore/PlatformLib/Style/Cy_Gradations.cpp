@@ -2,7 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/Style/Cy_StyleNumbers.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <array>
@@ -51,7 +51,7 @@ int32_t PointNumber(const Cy_Variant& value)
     const Cy_Variant& number = value.Deref();
     if (number.GetTag() == CY_VT_INT32)
         return number.ToInt32();
-    return number.IsEmptyOrNull() ? 0 : CyStyleSaturateInt32(number.ToDouble());
+    return number.IsEmptyOrNull() ? 0 : CySaturateInt32(number.ToDouble());
 }
 
 // One coordinate of a point placed in a rectangle axis.
@@ -59,7 +59,7 @@ int32_t PlaceInAxis(float percent, int32_t origin, double extent)
 {
     if (!(percent > 0))
         return origin;
-    return CyStyleSaturateInt32(double(percent) / 100.0 * extent + double(origin));
+    return CySaturateInt32(double(percent) / 100.0 * extent + double(origin));
 }
 
 // A stop whose point and colour both print nothing writes only the
@@ -507,7 +507,7 @@ void Cy_Gradations::MakeGradient()
             continue;
         const Cy_Variant& first = point->GetFirst();
         const double position = first.IsEmptyOrNull() ? 0.0 : first.ToDouble();
-        m_gradient.AddPeg(CyStyleSaturateFloat(position / 100.0), item->GetValueColor());
+        m_gradient.AddPeg(CySaturateFloat(position / 100.0), item->GetValueColor());
     }
 }
 

@@ -1,7 +1,7 @@
 // Numbers with units: one, a pair, and a list of pairs.
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
-#include "lumcore/PlatformLib/Style/Cy_StyleNumbers.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_Scalar, Cy_PropertyValue_Interface)
 CY_IMPLEMENT_STYLE_VALUE(Cy_Scalar2, Cy_PropertyValue_Interface)

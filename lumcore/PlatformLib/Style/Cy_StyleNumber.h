@@ -4,6 +4,7 @@
 // limits of the target type.
 #pragma once
 
+#include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cfloat>
@@ -56,4 +57,16 @@ inline double CyStyleNumberReal(const Cy_Variant& value)
     if (v.IsEmptyOrNull())
         return 0.0;
     return v.ToDouble();
+}
+
+// The text's number as Cy_XString::ToInt32 reads it, except that a real
+// beyond the 32-bit range stops at its end instead of giving INT32_MIN.
+inline int32_t CyStyleTextToInt32(const Cy_XString& text)
+{
+    const int32_t value = text.ToInt32(0);
+    if (value != INT32_MIN)
+        return value;
+    // The reader answers INT32_MIN for a real it cannot hold; the real
+    // itself tells which end it is past.
+    return CySaturateInt32(text.ToDouble(0));
 }
