@@ -42,17 +42,6 @@ Cy_PainterContext::~Cy_PainterContext()
         delete saved;
 }
 
-void Cy_PainterContext::DistributeClip(const Cy_VGRect& box, const Cy_VGRegion* region)
-{
-    SetClip(box, region);
-    Cy_VGRenderer* own[] = {&frameRenderer, &roundRectRenderer, &roundFrameRenderers[0], &roundFrameRenderers[1],
-                            &regionRenderer};
-    for (Cy_VGRenderer* r : own) {
-        r->clipBox = Intersect(clipBox, r->deviceBox);
-        r->clipRegion = region;
-    }
-}
-
 void Cy_PainterContext::BindSurface(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha)
 {
     AttachTarget(pixels, width, height, keepAlpha);
@@ -70,10 +59,7 @@ void Cy_PainterContext::BindRegionArea(int32_t width, int32_t height)
 void Cy_PainterContext::PreparePass(const Cy_VGRect& rect)
 {
     bound = Cy_VGRect{0, 0, std::max(surface.width, 0), std::max(surface.height, 0)};
-    Cy_VGRenderer* all[] = {&cellRasterizer,         &rectSource,        &cornerRectSource,
-                            &frameSource,            &dotGridSource,     &frameRenderer,
-                            &roundRectRenderer,      &roundFrameRenderers[0], &roundFrameRenderers[1],
-                            &regionRenderer};
+    Cy_VGRenderer* all[] = {&cellRasterizer, &rectSource, &cornerRectSource, &frameSource, &dotGridSource};
     for (Cy_VGRenderer* r : all)
         r->deviceBox = bound;
     skipRegion.Reset();
@@ -84,7 +70,7 @@ void Cy_PainterContext::PreparePass(const Cy_VGRect& rect)
     matrix.TransformPoint(x1, y1);
     approximationScale = std::hypot(x1 - x0, y1 - y0) / std::sqrt(2.0) * 2.0;
 
-    DistributeClip(bound, clipRegion);
+    SetClip(bound, clipRegion);
     baseClipBox = Intersect(rect, bound);
 }
 
@@ -92,7 +78,7 @@ void Cy_PainterContext::SetClipRectangle(const Cy_VGRect& rect)
 {
     delete clipRegion;
     clipRegion = nullptr;
-    DistributeClip(Intersect(rect, bound), nullptr);
+    SetClip(Intersect(rect, bound), nullptr);
 }
 
 void Cy_PainterContext::ConfigureRenderer(Cy_VGRenderer& renderer) const
@@ -107,39 +93,13 @@ bool Cy_PainterContext::AdoptClipRegion(std::unique_ptr<Cy_VGRegion> region)
         return false;
     delete clipRegion;
     clipRegion = region.release();
-    DistributeClip(Intersect(clipRegion->box, bound), clipRegion);
+    SetClip(Intersect(clipRegion->box, bound), clipRegion);
     return true;
-}
-
-void Cy_PainterContext::AddRectPath(const Cy_VGRect& rect)
-{
-    pathRenderer.AddVertex(rect.left, rect.top, Cy_VGPathRenderer::kMoveTo);
-    pathRenderer.AddVertex(rect.right, rect.top, 2);
-    pathRenderer.AddVertex(rect.right, rect.bottom, 2);
-    pathRenderer.AddVertex(rect.left, rect.bottom, 2);
-    pathRenderer.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
 }
 
 bool Cy_PainterContext::ClipToRect(const Cy_VGRect& rect)
 {
-    if (matrix.kind == Cy_VGTransform::kIdentity || matrix.kind == Cy_VGTransform::kTranslate) {
-        // Whole pixels of the translation; edges moved in 64 bits and held to
-        // the 32-bit range, so no rectangle or offset can wrap.
-        auto whole = [](double v) { return std::isfinite(v) ? int64_t(std::clamp(v, -32768.0, 32768.0)) : 0; };
-        auto moved = [](int32_t edge, int64_t by) {
-            return int32_t(std::clamp<int64_t>(edge + by, INT32_MIN, INT32_MAX));
-        };
-        const int64_t dx = whole(matrix.tx), dy = whole(matrix.ty);
-        ConfigureRenderer(rectRenderer);
-        rectRenderer.SetRect(moved(rect.left, dx), moved(rect.top, dy), moved(rect.right, dx), moved(rect.bottom, dy));
-        rectRenderer.SetExcludedRect(Cy_VGRect{});
-        return AdoptClipRegion(Cy_VGRegionFromRenderer(rectRenderer));
-    }
-    ConfigureRenderer(pathRenderer);
-    pathRenderer.fillRule = Cy_VGPathRenderer::kEvenOdd;
-    pathRenderer.Reset();
-    AddRectPath(rect);
-    return AdoptClipRegion(Cy_VGRegionFromRenderer(pathRenderer));
+    return AdoptClipRegion(CreateRectClip(rect));
 }
 
 bool Cy_PainterContext::ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t corners)
@@ -206,7 +166,7 @@ void Cy_PainterContext::PushClip()
     const Cy_VGRegion* saved = clipRegion;
     clipRegionStack.push_back(saved);
     clipRegion = saved ? Cy_VGCloneRegion(*saved).release() : nullptr;
-    DistributeClip(clipBox, clipRegion);
+    SetClip(clipBox, clipRegion);
 }
 
 void Cy_PainterContext::PopClip()
@@ -222,7 +182,7 @@ void Cy_PainterContext::PopClip()
         }
     }
     // Nothing was in force before: the clip returns to the pass rectangle.
-    DistributeClip(baseClipBox, nullptr);
+    SetClip(baseClipBox, nullptr);
 }
 
 void Cy_PainterContext::PushMatrix()
@@ -260,25 +220,5 @@ void Cy_PainterContext::FillRect(const Cy_VGRect& rect, uint32_t colour)
 
 void Cy_PainterContext::FillRect(const Cy_VGRect& rect, Cy_VGColorSource& source)
 {
-    if (rect.left >= rect.right || rect.top >= rect.bottom)
-        return;
-    if (matrix.kind == Cy_VGTransform::kIdentity || matrix.kind == Cy_VGTransform::kTranslate) {
-        // A whole-pixel translation moves the edges; they are held to the
-        // 32-bit range so no offset can wrap.
-        const int64_t dx = matrix.kind ? int64_t(std::clamp(matrix.tx, -2147483648.0, 2147483647.0)) : 0;
-        const int64_t dy = matrix.kind ? int64_t(std::clamp(matrix.ty, -2147483648.0, 2147483647.0)) : 0;
-        auto moved = [](int32_t edge, int64_t by) {
-            return int32_t(std::clamp<int64_t>(edge + by, INT32_MIN, INT32_MAX));
-        };
-        ConfigureRenderer(rectRenderer);
-        rectRenderer.SetRect(moved(rect.left, dx), moved(rect.top, dy), moved(rect.right, dx), moved(rect.bottom, dy));
-        rectRenderer.SetExcludedRect(Cy_VGRect{});
-        Render(rectRenderer, source);
-        return;
-    }
-    ConfigureRenderer(pathRenderer);
-    pathRenderer.fillRule = Cy_VGPathRenderer::kEvenOdd;
-    pathRenderer.Reset();
-    AddRectPath(rect);
-    Render(pathRenderer, source);
+    Cy_VGRasterizer::FillRect(rect, 0, &source);
 }

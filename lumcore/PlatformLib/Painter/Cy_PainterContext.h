@@ -3,10 +3,9 @@
 // rectangles, the clip box, the clip region with its stack, the current
 // matrix with its stack, the paint-permit region and the fill loop; this
 // class adds what the painter keeps on top of it: ownership of the clip
-// regions it builds, the renderers for rounded shapes, frames and regions,
-// and the approximation scale of a pass. Every place where the painter
-// reaches the rasteriser goes through this class, so the painter does not
-// depend on how regions are built or spans are blended.
+// regions it builds and the approximation scale of a pass. Every place
+// where the painter reaches the rasteriser goes through this class, so the
+// painter does not depend on how regions are built or spans are blended.
 //
 // The master alpha is the rasteriser's process-wide opacity byte
 // (Cy_VGOpacity, 255 at start) that the painter's opacity groups set; the
@@ -95,16 +94,7 @@ public:
     Cy_VGRectRenderer& rectRenderer = rectSource;
     Cy_VGDashFrameRenderer& dashFrameRenderer = frameSource;
     Cy_VGDotGridRenderer& dotGridRenderer = dotGridSource;
-    // Renderers the painter adds for its own shapes.
-    Cy_VGFrameRenderer frameRenderer;
-    Cy_VGRoundRectRenderer roundRectRenderer;
-    Cy_VGRoundFrameRenderer roundFrameRenderers[2];
-    Cy_VGRegionRenderer regionRenderer;
 
 private:
-    // Gives every renderer, the context's and the painter's, the clip box
-    // (cut to the bound) and region.
-    void DistributeClip(const Cy_VGRect& box, const Cy_VGRegion* region);
     bool AdoptClipRegion(std::unique_ptr<Cy_VGRegion> region);
-    void AddRectPath(const Cy_VGRect& rect);
 };
