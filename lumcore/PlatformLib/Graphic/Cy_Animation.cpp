@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
+#include "PlatformLib/Graphic/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Interpolation.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
@@ -19,25 +20,15 @@
 
 namespace {
 
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO AnimationPropRow(const char* name, uint32_t flags, int32_t valueType,
-                                             const char* helpText, int32_t propertyId = 101, int32_t category = 8)
-{
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, propertyId, flags, helpText, "", category);
-    row.info.valueType = valueType;
-    row.info.designFlag = 1;
-    return row;
-}
-
 constexpr auto kAnimationProps = std::to_array<_MAP_OBJPROP_INFO>({
-    AnimationPropRow<&Cy_Animation::get_name, &Cy_Animation::set_name>("name", 0x20, 1, "name"),
-    AnimationPropRow<&Cy_Animation::get_duration, &Cy_Animation::set_duration>("duration", 0, 0, "duration"),
-    AnimationPropRow<&Cy_Animation::get_starttime, &Cy_Animation::set_starttime>("starttime", 0, 0, "starttime"),
-    AnimationPropRow<&Cy_Animation::get_targetcomp, &Cy_Animation::set_targetcomp>("targetcomp", 0, 0x6e,
-                                                                                   "targetcomp"),
-    AnimationPropRow<&Cy_Animation::get_interpolation, &Cy_Animation::set_interpolation>("interpolation", 0, 0x6d,
-                                                                                         "interpolation"),
-    AnimationPropRow<&Cy_Animation::get_accessibility, &Cy_Animation::set_accessibility>(
+    CyAnimationPropRow<&Cy_Animation::get_name, &Cy_Animation::set_name>("name", 0x20, 1, "name"),
+    CyAnimationPropRow<&Cy_Animation::get_duration, &Cy_Animation::set_duration>("duration", 0, 0, "duration"),
+    CyAnimationPropRow<&Cy_Animation::get_starttime, &Cy_Animation::set_starttime>("starttime", 0, 0, "starttime"),
+    CyAnimationPropRow<&Cy_Animation::get_targetcomp, &Cy_Animation::set_targetcomp>("targetcomp", 0, 0x6e,
+                                                                                     "targetcomp"),
+    CyAnimationPropRow<&Cy_Animation::get_interpolation, &Cy_Animation::set_interpolation>(
+        "interpolation", 0, 0x6d, "interpolation"),
+    CyAnimationPropRow<&Cy_Animation::get_accessibility, &Cy_Animation::set_accessibility>(
         "accessibility", 0x80, 0x64, "Accessibility Property", -1, 5),
 });
 

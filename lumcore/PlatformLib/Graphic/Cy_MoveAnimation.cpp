@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "PlatformLib/Graphic/Cy_AnimationRows_p.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <algorithm>
@@ -11,32 +12,15 @@
 
 namespace {
 
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO RepeatPropRow(const char* name, int32_t valueType, const char* helpText)
-{
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, 101, 0, helpText, "", 8);
-    row.info.valueType = valueType;
-    row.info.designFlag = 1;
-    return row;
-}
-
-template <auto Getter>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* name, const char* helpText)
-{
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter, nullptr>(name, -1, CY_PROPFLAG_EVENT, helpText, "", 6);
-    row.info.valueType = 25;
-    row.info.designFlag = 1;
-    return row;
-}
+using MA = Cy_MoveAnimation;
 
 constexpr auto kMoveProps = std::to_array<_MAP_OBJPROP_INFO>({
-    RepeatPropRow<&Cy_MoveAnimation::get_repeat, &Cy_MoveAnimation::set_repeat>("repeat", 0, "repeat Property"),
-    RepeatPropRow<&Cy_MoveAnimation::get_repeattype, &Cy_MoveAnimation::set_repeattype>("repeattype", 15,
-                                                                                         "repeattype Property"),
-    EventRow<&Cy_MoveAnimation::get_onstart>("onstart", "onstart(obj:MoveAnimation,e:lumetra.AnimationEventInfo)"),
-    EventRow<&Cy_MoveAnimation::get_onend>("onend", "onend(obj:MoveAnimation,e:lumetra.AnimationEventInfo)"),
-    EventRow<&Cy_MoveAnimation::get_onrepeat>("onrepeat",
-                                              "onrepeat(obj:MoveAnimation,e:lumetra.AnimationRepeatEventInfo)"),
+    CyAnimationPropRow<&MA::get_repeat, &MA::set_repeat>("repeat", 0, 0, "repeat Property"),
+    CyAnimationPropRow<&MA::get_repeattype, &MA::set_repeattype>("repeattype", 0, 15, "repeattype Property"),
+    CyAnimationEventRow<&MA::get_onstart>("onstart", "onstart(obj:MoveAnimation,e:lumetra.AnimationEventInfo)"),
+    CyAnimationEventRow<&MA::get_onend>("onend", "onend(obj:MoveAnimation,e:lumetra.AnimationEventInfo)"),
+    CyAnimationEventRow<&MA::get_onrepeat>("onrepeat",
+                                           "onrepeat(obj:MoveAnimation,e:lumetra.AnimationRepeatEventInfo)"),
 });
 
 // A coordinate after double arithmetic, kept inside the 32-bit range (an

@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "PlatformLib/Graphic/Cy_AnimationRows_p.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
@@ -12,37 +13,20 @@
 
 namespace {
 
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO PropRow(const char* name, int32_t valueType, const char* helpText)
-{
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, 101, 0, helpText, "", 8);
-    row.info.valueType = valueType;
-    row.info.designFlag = 1;
-    return row;
-}
-
-template <auto Getter>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* name, const char* helpText)
-{
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter, nullptr>(name, -1, CY_PROPFLAG_EVENT, helpText, "", 6);
-    row.info.valueType = 25;
-    row.info.designFlag = 1;
-    return row;
-}
-
 using PA = Cy_PropertyAnimation;
 
 constexpr auto kPropertyProps = std::to_array<_MAP_OBJPROP_INFO>({
-    PropRow<&PA::get_targetprop, &PA::set_targetprop>("targetprop", 0x64, "targetprop Property"),
-    PropRow<&PA::get_fromvalue, &PA::set_fromvalue>("fromvalue", 0x64, "fromvalue Property"),
-    PropRow<&PA::get_tovalue, &PA::set_tovalue>("tovalue", 0x64, "tovalue Property"),
-    PropRow<&PA::get_byvalue, &PA::set_byvalue>("byvalue", 0x64, "byvalue Property"),
-    PropRow<&PA::get_endingmode, &PA::set_endingmode>("endingmode", 15, "endingmode Property"),
-    PropRow<&PA::get_repeat, &PA::set_repeat>("repeat", 0, "repeat Property"),
-    PropRow<&PA::get_repeattype, &PA::set_repeattype>("repeattype", 15, "repeattype Property"),
-    EventRow<&PA::get_onstart>("onstart", "onstart(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
-    EventRow<&PA::get_onend>("onend", "onend(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
-    EventRow<&PA::get_onrepeat>("onrepeat", "onrepeat(obj:PropertyAnimation,e:lumetra.AnimationRepeatEventInfo)"),
+    CyAnimationPropRow<&PA::get_targetprop, &PA::set_targetprop>("targetprop", 0, 0x64, "targetprop Property"),
+    CyAnimationPropRow<&PA::get_fromvalue, &PA::set_fromvalue>("fromvalue", 0, 0x64, "fromvalue Property"),
+    CyAnimationPropRow<&PA::get_tovalue, &PA::set_tovalue>("tovalue", 0, 0x64, "tovalue Property"),
+    CyAnimationPropRow<&PA::get_byvalue, &PA::set_byvalue>("byvalue", 0, 0x64, "byvalue Property"),
+    CyAnimationPropRow<&PA::get_endingmode, &PA::set_endingmode>("endingmode", 0, 15, "endingmode Property"),
+    CyAnimationPropRow<&PA::get_repeat, &PA::set_repeat>("repeat", 0, 0, "repeat Property"),
+    CyAnimationPropRow<&PA::get_repeattype, &PA::set_repeattype>("repeattype", 0, 15, "repeattype Property"),
+    CyAnimationEventRow<&PA::get_onstart>("onstart", "onstart(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
+    CyAnimationEventRow<&PA::get_onend>("onend", "onend(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
+    CyAnimationEventRow<&PA::get_onrepeat>("onrepeat",
+                                           "onrepeat(obj:PropertyAnimation,e:lumetra.AnimationRepeatEventInfo)"),
 });
 
 void Redraw(Cy_Object* target)

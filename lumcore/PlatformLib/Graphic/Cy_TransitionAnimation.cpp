@@ -4,6 +4,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "PlatformLib/Graphic/Cy_AnimationRows_p.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumbase/object/Cy_ExprObject.h"
@@ -23,30 +24,19 @@ constexpr TypeName kTypes[] = {
     {"flip3d", CY_TRANSITION_FLIP3D}, {"cube3d", CY_TRANSITION_CUBE3D},
 };
 
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t valueType, const char* helpText,
-                                int32_t propertyId = 101, int32_t category = 8)
-{
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, propertyId, flags, helpText, "", category);
-    row.info.valueType = valueType;
-    row.info.designFlag = 1;
-    return row;
-}
-
 using TA = Cy_TransitionAnimation;
 
 constexpr auto kTransitionProps = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&TA::get_type, &TA::set_type>("type", 0, 15, "type Property"),
-    Row<&TA::get_direction, &TA::set_direction>("direction", 0, 15, "direction Property"),
+    CyAnimationPropRow<&TA::get_type, &TA::set_type>("type", 0, 15, "type Property"),
+    CyAnimationPropRow<&TA::get_direction, &TA::set_direction>("direction", 0, 15, "direction Property"),
     [] {
-        _MAP_OBJPROP_INFO row = Row<&TA::get_items, &TA::set_items>("items", 0x2000, 0x6c, "Items Contents Property");
+        _MAP_OBJPROP_INFO row =
+            CyAnimationPropRow<&TA::get_items, &TA::set_items>("items", 0x2000, 0x6c, "Items Contents Property");
         row.info.typeName = "TransitionPropItems";
         return row;
     }(),
-    Row<&TA::get_onstart, nullptr>("onstart", CY_PROPFLAG_EVENT, 25,
-                                   "onstart(obj:TransitionAnimation,e:lumetra.AnimationEventInfo)", -1, 6),
-    Row<&TA::get_onend, nullptr>("onend", CY_PROPFLAG_EVENT, 25,
-                                 "onend(obj:TransitionAnimation,e:lumetra.AnimationEventInfo)", -1, 6),
+    CyAnimationEventRow<&TA::get_onstart>("onstart", "onstart(obj:TransitionAnimation,e:lumetra.AnimationEventInfo)"),
+    CyAnimationEventRow<&TA::get_onend>("onend", "onend(obj:TransitionAnimation,e:lumetra.AnimationEventInfo)"),
 });
 
 constexpr auto kTransitionMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
@@ -59,11 +49,11 @@ constexpr auto kTransitionMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&TA::method_getItemCount>("getItemCount", "getItemCount()", 0, 0),
 });
 
+using TI = Cy_TransitionPropItem;
+
 constexpr auto kItemProps = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&Cy_TransitionPropItem::get_propid, &Cy_TransitionPropItem::set_propid>("propid", 0x2000, 0x64,
-                                                                                 "propid Property"),
-    Row<&Cy_TransitionPropItem::get_propval, &Cy_TransitionPropItem::set_propval>("propval", 0x2000, 0x64,
-                                                                                   "propval Property"),
+    CyAnimationPropRow<&TI::get_propid, &TI::set_propid>("propid", 0x2000, 0x64, "propid Property"),
+    CyAnimationPropRow<&TI::get_propval, &TI::set_propval>("propval", 0x2000, 0x64, "propval Property"),
 });
 
 Cy_TransitionPropItem* AsItem(const Cy_Variant& value)
