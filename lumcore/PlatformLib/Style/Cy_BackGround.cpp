@@ -18,12 +18,6 @@ CY_IMPLEMENT_STYLE_VALUE(Cy_BackGround, Cy_PropertyValue_Interface)
 
 namespace {
 
-constexpr _MAP_OBJPROP_INFO WithFlags(_MAP_OBJPROP_INFO row, uint32_t flags)
-{
-    row.info.flags = flags;
-    return row;
-}
-
 constexpr auto kBackgroundRows = std::to_array<_MAP_OBJPROP_INFO>({
     CyStylePropRow<&Cy_BackGround::get_color, &Cy_BackGround::set_color>("color", 9, nullptr, "", "Color Property", 1),
     CyStylePropRow<&Cy_BackGround::get_image, &Cy_BackGround::set_image>("image", 7, nullptr, "", "Image Property", 1),
@@ -35,18 +29,12 @@ constexpr auto kBackgroundRows = std::to_array<_MAP_OBJPROP_INFO>({
                                                                                "Position Property", 2),
     CyStylePropRow<&Cy_BackGround::get_clientonly, &Cy_BackGround::set_clientonly>("clientonly", 2, nullptr, "",
                                                                                    "ClientOnly Property", 0),
-    WithFlags(CyStylePropRow<&Cy_BackGround::get_attachment, &Cy_BackGround::set_attachment>(
-                  "attachment", 0x15, &g_Enum_BackgroundAttachment, "", "Attachment Property", 0),
-              0x20),
+    CyStyleWithFlags(CyStylePropRow<&Cy_BackGround::get_attachment, &Cy_BackGround::set_attachment>(
+                         "attachment", 0x15, &g_Enum_BackgroundAttachment, "", "Attachment Property", 0),
+                     0x20),
 });
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
-
-int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
-{
-    out.SetObject(part, 0);
-    return 0;
-}
 
 bool IsDigit(char c)
 {
@@ -475,7 +463,7 @@ int32_t Cy_BackGround::Loaded(int32_t result)
 
 int32_t Cy_BackGround::get_color(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color);
+    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_BackGround::set_color(const Cy_Variant& value)
@@ -485,7 +473,7 @@ int32_t Cy_BackGround::set_color(const Cy_Variant& value)
 
 int32_t Cy_BackGround::get_image(Cy_Variant& out) const
 {
-    return StoreObject(out, m_image);
+    return CyStyleStoreObject(out, m_image);
 }
 
 int32_t Cy_BackGround::set_image(const Cy_Variant& value)
@@ -502,7 +490,7 @@ int32_t Cy_BackGround::set_image(const Cy_Variant& value)
 
 int32_t Cy_BackGround::get_repeat(Cy_Variant& out) const
 {
-    return StoreObject(out, m_repeat);
+    return CyStyleStoreObject(out, m_repeat);
 }
 
 int32_t Cy_BackGround::set_repeat(const Cy_Variant& value)
@@ -512,7 +500,7 @@ int32_t Cy_BackGround::set_repeat(const Cy_Variant& value)
 
 int32_t Cy_BackGround::get_imageedge(Cy_Variant& out) const
 {
-    return StoreObject(out, m_imageEdge);
+    return CyStyleStoreObject(out, m_imageEdge);
 }
 
 int32_t Cy_BackGround::set_imageedge(const Cy_Variant& value)
@@ -524,7 +512,7 @@ int32_t Cy_BackGround::set_imageedge(const Cy_Variant& value)
 
 int32_t Cy_BackGround::get_position(Cy_Variant& out) const
 {
-    return StoreObject(out, m_position);
+    return CyStyleStoreObject(out, m_position);
 }
 
 int32_t Cy_BackGround::set_position(const Cy_Variant& value)
@@ -534,7 +522,7 @@ int32_t Cy_BackGround::set_position(const Cy_Variant& value)
 
 int32_t Cy_BackGround::get_clientonly(Cy_Variant& out) const
 {
-    return StoreObject(out, m_clientOnly);
+    return CyStyleStoreObject(out, m_clientOnly);
 }
 
 int32_t Cy_BackGround::set_clientonly(const Cy_Variant& value)
@@ -544,7 +532,7 @@ int32_t Cy_BackGround::set_clientonly(const Cy_Variant& value)
 
 int32_t Cy_BackGround::get_attachment(Cy_Variant& out) const
 {
-    return StoreObject(out, m_attachment);
+    return CyStyleStoreObject(out, m_attachment);
 }
 
 int32_t Cy_BackGround::set_attachment(const Cy_Variant& value)

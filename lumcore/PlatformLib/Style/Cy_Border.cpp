@@ -14,12 +14,6 @@ Cy_ObjectPtrT<T> MakePart()
     return Cy_ObjectPtrT<T>(new T);
 }
 
-int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
-{
-    out.SetObject(part, 0);
-    return 0;
-}
-
 }  // namespace
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_LineType, Cy_PropertyValue_Interface)
@@ -35,34 +29,28 @@ constexpr _MAP_OBJPROP_INFO kLineRows[] = {
     CyStylePropRow<&Cy_LineType::get_color2, &Cy_LineType::set_color2>("color2", 9, nullptr, "", "color2 Property"),
 };
 
-constexpr _MAP_OBJPROP_INFO WithFlags(_MAP_OBJPROP_INFO row, uint32_t flags)
-{
-    row.info.flags = flags;
-    return row;
-}
-
 constexpr _MAP_OBJPROP_INFO kLineRowsFlagged[] = {
-    WithFlags(kLineRows[0], 0x80),
-    WithFlags(kLineRows[1], 0x80),
-    WithFlags(kLineRows[2], 0x80),
-    WithFlags(kLineRows[3], 0x80),
+    CyStyleWithFlags(kLineRows[0], 0x80),
+    CyStyleWithFlags(kLineRows[1], 0x80),
+    CyStyleWithFlags(kLineRows[2], 0x80),
+    CyStyleWithFlags(kLineRows[3], 0x80),
 };
 
 constexpr _MAP_OBJPROP_INFO kBorderRows[] = {
     kLineRows[0],
     kLineRows[1],
     kLineRows[2],
-    WithFlags(CyStylePropRow<&Cy_Border::get_left, &Cy_Border::set_left>("left", 0, nullptr, "",
-                                                                         "Left Border Property"),
-              0x20),
-    WithFlags(CyStylePropRow<&Cy_Border::get_top, &Cy_Border::set_top>("top", 0, nullptr, "", "Top Border Property"),
-              0x20),
-    WithFlags(CyStylePropRow<&Cy_Border::get_right, &Cy_Border::set_right>("right", 0, nullptr, "",
-                                                                           "Right Border Property"),
-              0x20),
-    WithFlags(CyStylePropRow<&Cy_Border::get_bottom, &Cy_Border::set_bottom>("bottom", 0, nullptr, "",
-                                                                              "Bottom Border Property"),
-              0x20),
+    CyStyleWithFlags(
+        CyStylePropRow<&Cy_Border::get_left, &Cy_Border::set_left>("left", 0, nullptr, "", "Left Border Property"),
+        0x20),
+    CyStyleWithFlags(
+        CyStylePropRow<&Cy_Border::get_top, &Cy_Border::set_top>("top", 0, nullptr, "", "Top Border Property"), 0x20),
+    CyStyleWithFlags(CyStylePropRow<&Cy_Border::get_right, &Cy_Border::set_right>("right", 0, nullptr, "",
+                                                                                  "Right Border Property"),
+                     0x20),
+    CyStyleWithFlags(CyStylePropRow<&Cy_Border::get_bottom, &Cy_Border::set_bottom>("bottom", 0, nullptr, "",
+                                                                                     "Bottom Border Property"),
+                     0x20),
 };
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
@@ -222,7 +210,7 @@ int32_t Cy_LineType::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant&
 
 int32_t Cy_LineType::get_style(Cy_Variant& out) const
 {
-    return StoreObject(out, m_style);
+    return CyStyleStoreObject(out, m_style);
 }
 
 int32_t Cy_LineType::set_style(const Cy_Variant& value)
@@ -232,7 +220,7 @@ int32_t Cy_LineType::set_style(const Cy_Variant& value)
 
 int32_t Cy_LineType::get_width(Cy_Variant& out) const
 {
-    return StoreObject(out, m_width);
+    return CyStyleStoreObject(out, m_width);
 }
 
 int32_t Cy_LineType::set_width(const Cy_Variant& value)
@@ -242,7 +230,7 @@ int32_t Cy_LineType::set_width(const Cy_Variant& value)
 
 int32_t Cy_LineType::get_color(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color);
+    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_LineType::set_color(const Cy_Variant& value)
@@ -252,7 +240,7 @@ int32_t Cy_LineType::set_color(const Cy_Variant& value)
 
 int32_t Cy_LineType::get_color2(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color2);
+    return CyStyleStoreObject(out, m_color2);
 }
 
 int32_t Cy_LineType::set_color2(const Cy_Variant& value)
@@ -570,7 +558,7 @@ int Cy_Border::GetWidthBottom() const
 
 int32_t Cy_Border::get_left(Cy_Variant& out) const
 {
-    return StoreObject(out, m_left);
+    return CyStyleStoreObject(out, m_left);
 }
 
 int32_t Cy_Border::set_left(const Cy_Variant& value)
@@ -580,7 +568,7 @@ int32_t Cy_Border::set_left(const Cy_Variant& value)
 
 int32_t Cy_Border::get_top(Cy_Variant& out) const
 {
-    return StoreObject(out, m_top);
+    return CyStyleStoreObject(out, m_top);
 }
 
 int32_t Cy_Border::set_top(const Cy_Variant& value)
@@ -590,7 +578,7 @@ int32_t Cy_Border::set_top(const Cy_Variant& value)
 
 int32_t Cy_Border::get_right(Cy_Variant& out) const
 {
-    return StoreObject(out, m_right);
+    return CyStyleStoreObject(out, m_right);
 }
 
 int32_t Cy_Border::set_right(const Cy_Variant& value)
@@ -600,7 +588,7 @@ int32_t Cy_Border::set_right(const Cy_Variant& value)
 
 int32_t Cy_Border::get_bottom(Cy_Variant& out) const
 {
-    return StoreObject(out, m_bottom);
+    return CyStyleStoreObject(out, m_bottom);
 }
 
 int32_t Cy_Border::set_bottom(const Cy_Variant& value)

@@ -18,12 +18,6 @@ CY_IMPLEMENT_STYLE_VALUE(Cy_Stroke, Cy_PropertyValue_Interface)
 
 namespace {
 
-int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
-{
-    out.SetObject(part, 0);
-    return 0;
-}
-
 constexpr _MAP_OBJPROP_INFO kBlurRows[] = {
     CyStylePropRow<&Cy_Blur::get_factor, &Cy_Blur::set_factor>("factor", 0, nullptr, "0", "Factor Property"),
 };
@@ -155,7 +149,7 @@ int32_t Cy_Blur::GetFactorInt() const
 
 int32_t Cy_Blur::get_factor(Cy_Variant& out) const
 {
-    return StoreObject(out, m_factor);
+    return CyStyleStoreObject(out, m_factor);
 }
 
 int32_t Cy_Blur::set_factor(const Cy_Variant& value)
@@ -241,7 +235,7 @@ int32_t Cy_Glow::GetFactorInt() const
 
 int32_t Cy_Glow::get_color(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color);
+    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_Glow::set_color(const Cy_Variant& value)
@@ -251,7 +245,7 @@ int32_t Cy_Glow::set_color(const Cy_Variant& value)
 
 int32_t Cy_Glow::get_factor(Cy_Variant& out) const
 {
-    return StoreObject(out, m_factor);
+    return CyStyleStoreObject(out, m_factor);
 }
 
 int32_t Cy_Glow::set_factor(const Cy_Variant& value)
@@ -369,7 +363,7 @@ int32_t Cy_Shadow::GetOffsetY() const
 
 int32_t Cy_Shadow::get_type(Cy_Variant& out) const
 {
-    return StoreObject(out, m_type);
+    return CyStyleStoreObject(out, m_type);
 }
 
 int32_t Cy_Shadow::set_type(const Cy_Variant& value)
@@ -383,7 +377,7 @@ int32_t Cy_Shadow::set_type(const Cy_Variant& value)
 
 int32_t Cy_Shadow::get_color(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color);
+    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_Shadow::set_color(const Cy_Variant& value)
@@ -393,7 +387,7 @@ int32_t Cy_Shadow::set_color(const Cy_Variant& value)
 
 int32_t Cy_Shadow::get_offset(Cy_Variant& out) const
 {
-    return StoreObject(out, m_offset);
+    return CyStyleStoreObject(out, m_offset);
 }
 
 int32_t Cy_Shadow::set_offset(const Cy_Variant& value)
@@ -403,7 +397,7 @@ int32_t Cy_Shadow::set_offset(const Cy_Variant& value)
 
 int32_t Cy_Shadow::get_factor(Cy_Variant& out) const
 {
-    return StoreObject(out, m_factor);
+    return CyStyleStoreObject(out, m_factor);
 }
 
 int32_t Cy_Shadow::set_factor(const Cy_Variant& value)
@@ -515,7 +509,7 @@ int32_t Cy_Stroke::Save(Cy_XString& out, const Cy_XString& separator) const
 
 int32_t Cy_Stroke::get_style(Cy_Variant& out) const
 {
-    return StoreObject(out, m_style);
+    return CyStyleStoreObject(out, m_style);
 }
 
 int32_t Cy_Stroke::set_style(const Cy_Variant& value)
@@ -528,7 +522,7 @@ int32_t Cy_Stroke::set_style(const Cy_Variant& value)
 
 int32_t Cy_Stroke::get_width(Cy_Variant& out) const
 {
-    return StoreObject(out, m_width);
+    return CyStyleStoreObject(out, m_width);
 }
 
 int32_t Cy_Stroke::set_width(const Cy_Variant& value)
@@ -541,7 +535,7 @@ int32_t Cy_Stroke::set_width(const Cy_Variant& value)
 
 int32_t Cy_Stroke::get_color(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color);
+    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_Stroke::set_color(const Cy_Variant& value)
@@ -554,7 +548,7 @@ int32_t Cy_Stroke::set_color(const Cy_Variant& value)
 
 int32_t Cy_Stroke::get_antialiasing(Cy_Variant& out) const
 {
-    return StoreObject(out, m_antialias);
+    return CyStyleStoreObject(out, m_antialias);
 }
 
 int32_t Cy_Stroke::set_antialiasing(const Cy_Variant& value)

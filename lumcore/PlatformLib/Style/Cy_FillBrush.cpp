@@ -41,12 +41,6 @@ constexpr auto kHatchRows = std::to_array<_MAP_OBJPROP_INFO>({
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
-int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
-{
-    out.SetObject(part, 0);
-    return 0;
-}
-
 bool IsOpaqueWhite(const Cy_Color* color)
 {
     return color && color->GetColorref().GetValue() == kOpaqueWhite;
@@ -174,7 +168,7 @@ int32_t Cy_FillBrush::SubPropertyRedraw(int kind)
 
 int32_t Cy_FillBrush::get_color(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color);
+    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_FillBrush::set_color(const Cy_Variant& value)
@@ -187,7 +181,7 @@ int32_t Cy_FillBrush::set_color(const Cy_Variant& value)
 
 int32_t Cy_FillBrush::get_style(Cy_Variant& out) const
 {
-    return StoreObject(out, m_style);
+    return CyStyleStoreObject(out, m_style);
 }
 
 int32_t Cy_FillBrush::set_style(const Cy_Variant& value)
@@ -200,7 +194,7 @@ int32_t Cy_FillBrush::set_style(const Cy_Variant& value)
 
 int32_t Cy_FillBrush::get_antialiasing(Cy_Variant& out) const
 {
-    return StoreObject(out, m_antialiasing);
+    return CyStyleStoreObject(out, m_antialiasing);
 }
 
 int32_t Cy_FillBrush::set_antialiasing(const Cy_Variant& value)
@@ -295,7 +289,7 @@ int32_t Cy_Hatch::SubPropertyRedraw(int kind)
 
 int32_t Cy_Hatch::get_color(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color);
+    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_Hatch::set_color(const Cy_Variant& value)
@@ -308,7 +302,7 @@ int32_t Cy_Hatch::set_color(const Cy_Variant& value)
 
 int32_t Cy_Hatch::get_style(Cy_Variant& out) const
 {
-    return StoreObject(out, m_style);
+    return CyStyleStoreObject(out, m_style);
 }
 
 int32_t Cy_Hatch::set_style(const Cy_Variant& value)

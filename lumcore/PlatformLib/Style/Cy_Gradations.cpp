@@ -38,12 +38,6 @@ constexpr auto kGradationRows = std::to_array<_MAP_OBJPROP_INFO>({
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
-int32_t StoreObject(Cy_Variant& out, const Cy_Object* part)
-{
-    out.SetObject(part, 0);
-    return 0;
-}
-
 // A point number as a pixel integer: not set and null read as 0, reals cut
 // toward zero and stopped at the ends of the range.
 int32_t PointNumber(const Cy_Variant& value)
@@ -219,7 +213,7 @@ int32_t Cy_PointColor::SubPropertyRedraw(int kind)
 
 int32_t Cy_PointColor::get_point(Cy_Variant& out) const
 {
-    return StoreObject(out, m_point);
+    return CyStyleStoreObject(out, m_point);
 }
 
 int32_t Cy_PointColor::set_point(const Cy_Variant& value)
@@ -232,7 +226,7 @@ int32_t Cy_PointColor::set_point(const Cy_Variant& value)
 
 int32_t Cy_PointColor::get_color(Cy_Variant& out) const
 {
-    return StoreObject(out, m_color);
+    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_PointColor::set_color(const Cy_Variant& value)
@@ -553,7 +547,7 @@ int32_t Cy_Gradations::SetPart(Cy_PropertyValue_Interface* part, const Cy_Varian
 
 int32_t Cy_Gradations::get_style(Cy_Variant& out) const
 {
-    return StoreObject(out, m_style);
+    return CyStyleStoreObject(out, m_style);
 }
 
 int32_t Cy_Gradations::set_style(const Cy_Variant& value)
@@ -563,7 +557,7 @@ int32_t Cy_Gradations::set_style(const Cy_Variant& value)
 
 int32_t Cy_Gradations::get_start(Cy_Variant& out) const
 {
-    return StoreObject(out, m_start);
+    return CyStyleStoreObject(out, m_start);
 }
 
 int32_t Cy_Gradations::set_start(const Cy_Variant& value)
@@ -573,7 +567,7 @@ int32_t Cy_Gradations::set_start(const Cy_Variant& value)
 
 int32_t Cy_Gradations::get_end(Cy_Variant& out) const
 {
-    return StoreObject(out, m_end);
+    return CyStyleStoreObject(out, m_end);
 }
 
 int32_t Cy_Gradations::set_end(const Cy_Variant& value)
@@ -583,7 +577,7 @@ int32_t Cy_Gradations::set_end(const Cy_Variant& value)
 
 int32_t Cy_Gradations::get_peglist(Cy_Variant& out) const
 {
-    return StoreObject(out, m_pegs);
+    return CyStyleStoreObject(out, m_pegs);
 }
 
 int32_t Cy_Gradations::set_peglist(const Cy_Variant& value)

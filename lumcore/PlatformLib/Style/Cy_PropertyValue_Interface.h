@@ -20,6 +20,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 
@@ -106,6 +107,21 @@ constexpr _MAP_OBJPROP_INFO CyStylePropRow(const char* name, int32_t typeCode, c
     row.info.typeCode = typeCode;
     row.info.valueTable = table;
     return row;
+}
+
+// The same row carrying the given row flags.
+constexpr _MAP_OBJPROP_INFO CyStyleWithFlags(_MAP_OBJPROP_INFO row, uint32_t flags)
+{
+    row.info.flags = flags;
+    return row;
+}
+
+// A getter's answer for a part: the part object itself, so a script that
+// changes it changes the value; always 0.
+inline int32_t CyStyleStoreObject(Cy_Variant& out, const Cy_Object* part)
+{
+    out.SetObject(part, 0);
+    return 0;
 }
 
 // In the body of a value class.

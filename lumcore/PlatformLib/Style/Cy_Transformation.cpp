@@ -16,12 +16,6 @@ namespace {
 
 using T = Cy_Transformation;
 
-constexpr _MAP_OBJPROP_INFO WithFlags(_MAP_OBJPROP_INFO row, uint32_t flags)
-{
-    row.info.flags = flags;
-    return row;
-}
-
 constexpr _MAP_OBJPROP_INFO kTransformationRows[] = {
     CyStylePropRow<&T::get_origin, &T::set_origin>("origin", 41, nullptr, "", "origin Property"),
     CyStylePropRow<&T::get_rotate, &T::set_rotate>("rotate", 0, nullptr, "", "rotate Property"),
@@ -29,19 +23,21 @@ constexpr _MAP_OBJPROP_INFO kTransformationRows[] = {
     CyStylePropRow<&T::get_translate, &T::set_translate>("translate", 41, nullptr, "", "translate Property"),
     CyStylePropRow<&T::get_skew, &T::set_skew>("skew", 41, nullptr, "", "skew Property"),
     CyStylePropRow<&T::get_flip, &T::set_flip>("flip", 21, &g_Enum_TransformFlip, "", "flip Property"),
-    WithFlags(CyStylePropRow<&T::get_rotateAngle, &T::set_rotateAngle>("rotateAngle", 0, nullptr, "0",
-                                                                         "rotateAngle Property"),
-              32),
-    WithFlags(CyStylePropRow<&T::get_translateX, &T::set_translateX>("translateX", 0, nullptr, "0",
-                                                                       "translateX Property"),
-              32),
-    WithFlags(CyStylePropRow<&T::get_translateY, &T::set_translateY>("translateY", 0, nullptr, "0",
-                                                                       "translateY Property"),
-              32),
-    WithFlags(CyStylePropRow<&T::get_scaleX, &T::set_scaleX>("scaleX", 0, nullptr, "1.0", "scaleX Property"), 32),
-    WithFlags(CyStylePropRow<&T::get_scaleY, &T::set_scaleY>("scaleY", 0, nullptr, "1.0", "scaleY Property"), 32),
-    WithFlags(CyStylePropRow<&T::get_skewX, &T::set_skewX>("skewX", 0, nullptr, "0", "skewX Property"), 32),
-    WithFlags(CyStylePropRow<&T::get_skewY, &T::set_skewY>("skewY", 0, nullptr, "0", "skewY Property"), 32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_rotateAngle, &T::set_rotateAngle>("rotateAngle", 0, nullptr, "0",
+                                                                                "rotateAngle Property"),
+                     32),
+    CyStyleWithFlags(
+        CyStylePropRow<&T::get_translateX, &T::set_translateX>("translateX", 0, nullptr, "0", "translateX Property"),
+        32),
+    CyStyleWithFlags(
+        CyStylePropRow<&T::get_translateY, &T::set_translateY>("translateY", 0, nullptr, "0", "translateY Property"),
+        32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_scaleX, &T::set_scaleX>("scaleX", 0, nullptr, "1.0", "scaleX Property"),
+                     32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_scaleY, &T::set_scaleY>("scaleY", 0, nullptr, "1.0", "scaleY Property"),
+                     32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_skewX, &T::set_skewX>("skewX", 0, nullptr, "0", "skewX Property"), 32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_skewY, &T::set_skewY>("skewY", 0, nullptr, "0", "skewY Property"), 32),
 };
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
