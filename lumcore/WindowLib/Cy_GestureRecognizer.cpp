@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,8 @@ Cy_XString Cy_GestureRecognizer::BuildDirectionText(const std::vector<Sample>& s
     return text;
 }
 
+Cy_GestureRecognizer::~Cy_GestureRecognizer() = default;
+
 void Cy_GestureRecognizer::BeginCapture(const CY_WINDOW_MESSAGE_ARGUMENT* message)
 {
     if (!message || !message->target || DesignMode())
@@ -140,8 +143,7 @@ void Cy_GestureRecognizer::EndCapture(const CY_WINDOW_MESSAGE_ARGUMENT* message)
         return;
     // The target is forgotten before anything is sent: a handler may press
     // again or free the canvas.
-    Cy_Canvas* target = m_target;
-    m_target = nullptr;
+    Cy_ObjectPtrT<Cy_Canvas> target = std::move(m_target);
     m_capturing = 0;
     if (m_samples.empty() || !target)
         return;
@@ -154,7 +156,7 @@ void Cy_GestureRecognizer::EndCapture(const CY_WINDOW_MESSAGE_ARGUMENT* message)
     if (id >= 0) {
         Cy_Variant argument;
         argument.Set(id);
-        Cy_Canvas::SendWindowMessage(target, CYWM_GESTURE, 1, &argument, nullptr);
+        Cy_Canvas::SendWindowMessage(target.Get(), CYWM_GESTURE, 1, &argument, nullptr);
     }
     if (component && (text == "L" || text == "R"))
         StepForm(component.Get(), text == "L");

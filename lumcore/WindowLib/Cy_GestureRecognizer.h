@@ -14,6 +14,7 @@
 //      ends the capture; the samples stay until the next capture starts.
 #pragma once
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
@@ -58,6 +59,7 @@ public:
     // serve only to look at a capture on its own.
     static Cy_GestureRecognizer& Instance();
     Cy_GestureRecognizer() = default;
+    ~Cy_GestureRecognizer();
     Cy_GestureRecognizer(const Cy_GestureRecognizer&) = delete;
     Cy_GestureRecognizer& operator=(const Cy_GestureRecognizer&) = delete;
 
@@ -77,7 +79,7 @@ public:
     int GetGestureText(Cy_XString& text, int index, int list) const;
 
     int IsCapturing() const { return m_capturing; }
-    Cy_Canvas* GetCaptureTarget() const { return m_target; }
+    Cy_Canvas* GetCaptureTarget() const { return m_target.Get(); }
     size_t GetSampleCount() const { return m_samples.size(); }
 
     // The direction of a displacement, CY_GESTURE_NONE when neither axis
@@ -95,7 +97,9 @@ private:
     static void StepForm(Cy_Component* component, bool forward);
 
     std::vector<Entry> m_registry;
-    Cy_Canvas* m_target = nullptr;  // not counted: it lives while the press is handled
+    // Counted: the canvas may be destroyed between the press and the
+    // release.
+    Cy_ObjectPtrT<Cy_Canvas> m_target;
     std::vector<Sample> m_samples;
     int m_capturing = 0;
     std::vector<Entry> m_touchGestures;  // read by the touch analyser; nothing fills it

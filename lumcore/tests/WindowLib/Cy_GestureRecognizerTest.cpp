@@ -217,6 +217,31 @@ TEST_F(Cy_GestureRecognizerTest, PressAndReleaseWithoutMovesEndTheCapture)
     EXPECT_EQ(recognizer.GetSampleCount(), 0u);
 }
 
+// The pressed canvas is destroyed and let go by its owner before the
+// release: the capture keeps it alive until the release is handled.
+TEST_F(Cy_GestureRecognizerTest, ACanvasGoneBeforeTheReleaseIsStillSafeToReport)
+{
+    Cy_GestureRecognizer recognizer;
+    recognizer.RegisterText(Cy_XString("R"));
+    Cy_ObjectPtrT<Cy_Canvas> doomed(new Cy_Canvas());
+    doomed->Create(Component("doomed"), window->GetAttachedCanvas(), nullptr, Cy_Rect(0, 0, 50, 50), 0, 0);
+    CY_WINMSG_MOUSE_ARG press = At(10, 10);
+    press.target = doomed.Get();
+    recognizer.BeginCapture(&press);
+    Cy_Canvas* pressed = doomed.Get();
+    doomed->OnDestroy();
+    doomed->AttachObject(nullptr);
+    doomed.Release();
+    EXPECT_EQ(recognizer.GetCaptureTarget(), pressed);
+    for (int x : {10, 20, 30}) {
+        CY_WINMSG_MOUSE_ARG move = At(x, 10);
+        recognizer.AddSample(&move);
+    }
+    recognizer.EndCapture(&press);
+    Pump();
+    EXPECT_EQ(recognizer.GetCaptureTarget(), nullptr);
+}
+
 // A press whose release never comes keeps sampling only up to the cap.
 TEST_F(Cy_GestureRecognizerTest, AnUnreleasedCaptureStopsGrowingAtTheCap)
 {
