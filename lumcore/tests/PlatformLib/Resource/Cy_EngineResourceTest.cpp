@@ -6,6 +6,7 @@
 // builders look up by name.
 #include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
 
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -22,7 +23,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -477,6 +477,10 @@ TEST(Cy_EngineResourceTest, DialogFormsHoldTheirBox)
         xmlFree(content);
         EXPECT_NE(body.find("function form_load("), std::string::npos);
         EXPECT_NE(body.find(std::string(row.component) + ".setFocus();"), std::string::npos);
+        // The engine's own compiler takes the script.
+        Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
+        module->SetScriptInfo(Cy_XString(row.type), body.c_str(), -1, 0, 0);
+        EXPECT_EQ(module->ParseScript(nullptr), 0);
     }
 }
 
