@@ -260,6 +260,14 @@ public:
     static UINT GetControlMessage();
     static UINT GetControlMessageEx();
     static bool IsControlMessage(UINT message);
+    // With fail set, a record sent from another thread that this window
+    // completes without dispatching it (its queue cleared, the window
+    // destroyed) answers -1 to its sender instead of 0.
+    void SetFailUndispatchedSends(bool fail) { m_failUndispatchedSends = fail; }
+    // Called while a converted control record is dispatched: its sender,
+    // when it waits on another thread, gets -1. Other records are left
+    // alone.
+    static void RefuseControlRecord(const CY_WINDOW_MESSAGE_ARGUMENT* record);
 
     // --- modal registration and state used by the modal loops ---------------------
     int GetRefDisable() const { return m_modalDisableCount; }
@@ -450,4 +458,5 @@ private:
     HWND m_modalOwnerRoot = nullptr;
     std::vector<HWND> m_lockedFrames;
     bool m_modalDisabled = false;
+    bool m_failUndispatchedSends = false;
 };

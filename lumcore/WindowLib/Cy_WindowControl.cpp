@@ -15,7 +15,9 @@
 // A window that dies with records still queued completes them all (runs
 // the callbacks of posted ones, wakes the senders of sent ones), and a
 // sender whose window died before taking the record gives up on it, so no
-// send waits on a completion nothing will signal.
+// send waits on a completion nothing will signal. A window that fails its
+// undispatched sends (SetFailUndispatchedSends), and a record refused on
+// dispatch (RefuseControlRecord), make the sender's call answer -1.
 #include "lumcore/WindowLib/Cy_Window.h"
 
 #include "lummempool/CyMemPool.h"
@@ -41,6 +43,7 @@ struct CY_WINDOW_MESSAGE_COMPLETION {
     plat::Event event{false, false};
     bool taken = false;
     bool done = false;
+    bool refused = false;
 };
 
 namespace {
@@ -97,6 +100,18 @@ bool PostNoted(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record)
     if (!PostMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record)))
         return false;
     QueuedRecords().push_back(record);
+    return true;
+}
+
+// The queue hands out a pending quit whatever the filter asks for: a loop
+// that only meant to take its own records puts it back (it still comes
+// last) and stops, so that clearing a queue never swallows the end of the
+// message loop.
+bool TookQuit(const MSG& msg)
+{
+    if (msg.message != WM_QUIT)
+        return false;
+    PostQuitMessage(static_cast<int>(msg.wParam));
     return true;
 }
 
@@ -231,6 +246,11 @@ int Cy_Window::SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
             }
         }
     }
+    if (posted) {
+        std::lock_guard<std::mutex> lock(CompletionMutex());
+        if (completion.refused)
+            posted = false;
+    }
     FreeControlRecord(record);
     return posted ? 0 : -1;
 }
@@ -311,7 +331,18 @@ void Cy_Window::ForgetCanvasInQueuedRecords(Cy_Canvas* canvas)
             record->target = nullptr;
 }
 
-void Cy_Window::CompleteControlRecord(CY_WINDOW_CONTROL_RECORD* record, bool)
+void Cy_Window::RefuseControlRecord(const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    if (!record || !IsControlMessage(record->message) || !record->lParam)
+        return;
+    auto* control = reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(record->lParam);
+    if (!control->completion)
+        return;
+    std::lock_guard<std::mutex> lock(CompletionMutex());
+    control->completion->refused = true;
+}
+
+void Cy_Window::CompleteControlRecord(CY_WINDOW_CONTROL_RECORD* record, bool dispatched)
 {
     if (!record)
         return;
@@ -322,6 +353,8 @@ void Cy_Window::CompleteControlRecord(CY_WINDOW_CONTROL_RECORD* record, bool)
     if (CY_WINDOW_MESSAGE_COMPLETION* completion = record->completion) {
         // From here on the record is the sender's again.
         std::lock_guard<std::mutex> lock(CompletionMutex());
+        if (!dispatched && m_failUndispatchedSends)
+            completion->refused = true;
         completion->done = true;
         completion->event.Set();
         return;
@@ -341,6 +374,8 @@ void Cy_Window::ClearWindowQueueMessageEx(const Cy_Object*)
     std::vector<MSG> keep;
     MSG msg{};
     while (PeekMessageW(&msg, m_hwnd, messageEx, messageEx, PM_REMOVE)) {
+        if (TookQuit(msg))
+            break;
         CY_WINDOW_MESSAGE_BUFFER buffer;
         auto* control = reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(msg.lParam);
         if (control && ConvertToWindowMsg(m_hwnd, msg.message, msg.wParam, msg.lParam, &buffer.header) &&
@@ -366,6 +401,8 @@ void Cy_Window::CompletePendingControlMessages()
     for (UINT message : messages) {
         MSG msg{};
         while (PeekMessageW(&msg, m_hwnd, message, message, PM_REMOVE)) {
+            if (TookQuit(msg))
+                break;
             if (auto* control = reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(msg.lParam)) {
                 MarkTaken(control);
                 CompleteControlRecord(control, false);
