@@ -33,6 +33,7 @@ class Cy_Component;
 class Cy_Image;
 class Cy_FrameBase;
 class Cy_ModuleAgent;
+class Cy_PlatformWndHost;
 class Cy_Window;
 class Cy_TypeDefinitionContext;
 
@@ -259,6 +260,16 @@ public:
     // The application's IME state; touched on window threads only.
     Cy_ImeGlobalState& GetImeState() { return m_ime; }
 
+    // --- platform window ---
+    // The host mode the process was started with (0: a stand-alone
+    // runtime, whose platform window ends the message loop when it goes).
+    int32_t GetHostMode() const { return m_hostMode; }
+    void SetHostMode(int32_t mode) { m_hostMode = mode; }
+    // What the platform window asks of the application layer; not owned,
+    // null until that layer registers itself.
+    Cy_PlatformWndHost* GetPlatformWndHost() const { return m_platformWndHost; }
+    void SetPlatformWndHost(Cy_PlatformWndHost* host) { m_platformWndHost = host; }
+
 protected:
     // The cache request behind GetImage. The application layer owns the
     // cache; until it provides one every request fails.
@@ -298,6 +309,9 @@ private:
     Cy_FrameBase* m_mainFrame = nullptr;
     std::vector<Cy_FrameBase*> m_frames;
     Cy_ImeGlobalState m_ime;
+
+    int32_t m_hostMode = 0;
+    Cy_PlatformWndHost* m_platformWndHost = nullptr;
 };
 
 // The process-wide application: one per process, shared by every platform

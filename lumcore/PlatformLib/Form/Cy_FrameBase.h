@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class Cy_FrameBase;
+class Cy_Variant;
 class Cy_Window;
 
 class Cy_FormBase : public Cy_Component {
@@ -31,6 +32,31 @@ public:
         (void)level;
         return nullptr;
     }
+
+    // --- what the platform window does with a form ---------------------------------
+    // Until the form layer exists these load nothing and answer failure.
+    virtual void SetOwnerFrame(Cy_FrameBase* frame) { (void)frame; }
+    // The address the form was loaded from; empty when none.
+    virtual Cy_XString GetFormUrl() const { return Cy_XString(); }
+    virtual int32_t LoadFormByUrl(int flag)
+    {
+        (void)flag;
+        return -1;
+    }
+    // 0 when the form loaded url.
+    virtual int32_t LoadUrl(const Cy_XString& url, Cy_Object* parent, int a, int b, int c)
+    {
+        (void)url, (void)parent, (void)a, (void)b, (void)c;
+        return -1;
+    }
+    // Reloads the form from a definition document it already holds, under url.
+    virtual int32_t ReloadFromDocument(const Cy_XString& url, Cy_Object* document)
+    {
+        (void)url, (void)document;
+        return -1;
+    }
+    // Tells the form's platform event handler that url finished loading.
+    virtual void LoadCompleted(const Cy_XString& url) { (void)url; }
 };
 
 class Cy_FrameBase : public Cy_FormBase {
@@ -51,6 +77,19 @@ public:
     void SetLockAll(int lockAll) { m_lockAll = lockAll; }
     int IsWaitWindowShown() const { return m_waitWindowShown; }
     void SetWaitWindowShown(int shown) { m_waitWindowShown = shown; }
+
+    // --- what the platform window does with a frame ----------------------------------
+    virtual void SetMainForm(Cy_FormBase* form) { (void)form; }
+    virtual void DeleteFrame(Cy_FrameBase* frame) { (void)frame; }
+    virtual void CloseForm(Cy_FormBase* form) { (void)form; }
+    virtual void Close(Cy_Object* object) { (void)object; }
+    virtual void OnMakeFrameWindow(Cy_Variant& result, const Cy_Variant* value) { (void)result, (void)value; }
+    virtual void FireCloseEvent2() {}
+    virtual void CloseFrame() {}
+    virtual void RecalcPosition4SIP(Cy_Component* component, int show) { (void)component, (void)show; }
+    virtual void SetActivate(Cy_FrameBase* frame) { (void)frame; }
+    virtual void BeginWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame) { (void)form, (void)frame; }
+    virtual void EndWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame) { (void)form, (void)frame; }
 
 private:
     Cy_Window* m_window = nullptr;  // not counted
