@@ -1,16 +1,55 @@
-// The named-resource cache: the live and released tables, the released-name
-// list and the moves between them.
+// The named-resource cache: the items, the requests that share them, and
+// the moves between the items table, the released table and nowhere.
 #include "lumcore/PlatformLib/Manager/Cy_ResourceManager.h"
 
 #include "platform/clock/Clock.h"
 
-CY_IMPLEMENT_TYPE(Cy_ResourceItem, Cy_Object, "ResourceItem")
+#include <initializer_list>
+
+CY_IMPLEMENT_TYPE(Cy_ResourceItem, Cy_ResponseObject, "ResourceItem")
 
 Cy_ResourceItem::~Cy_ResourceItem() = default;
 
 const char* Cy_ResourceItem::GetTypeName() const
 {
     return _TypeName();
+}
+
+int32_t Cy_ResourceItem::RegisterObject(Cy_Object* object)
+{
+    if (object) {
+        m_object = object;
+        m_state = CY_RESOURCE_READY;
+    } else {
+        m_state = CY_RESOURCE_FAILED;
+    }
+    return 0;
+}
+
+int32_t Cy_ResourceItem::AddWaitingResponse(Cy_ResponseObject* response)
+{
+    if (!m_waiting)
+        m_waiting = new Cy_ResponseObjectArrayObject();
+    if (!m_waiting)
+        return -1;
+    return m_waiting->Add(Cy_ObjectPtr(response));
+}
+
+int32_t Cy_ResourceItem::GetWaitingCount() const
+{
+    return m_waiting ? m_waiting->GetCount() : 0;
+}
+
+Cy_ResponseObject* Cy_ResourceItem::GetWaitingResponse(int32_t index) const
+{
+    return m_waiting ? m_waiting->GetResponseAt(index) : nullptr;
+}
+
+Cy_ResponseObjectArrayObjectPtr Cy_ResourceItem::TakeWaitingResponses()
+{
+    Cy_ResponseObjectArrayObjectPtr taken = m_waiting;
+    m_waiting = nullptr;
+    return taken;
 }
 
 // --- Cy_ResourceManager ------------------------------------------------------------
@@ -23,65 +62,154 @@ Cy_ResourceManager::~Cy_ResourceManager()
 void Cy_ResourceManager::ResetContent()
 {
     plat::CriticalSectionLock lock(m_lock);
+    // Items that outlive their tables (a response still holds one) must not
+    // point at a manager that may be gone.
+    for (const Cy_ObjectHashArrayBase* table : {&m_live, &m_released})
+        for (int i = 0; i < table->GetCount(); ++i) {
+            auto* item = static_cast<Cy_ResourceItem*>(table->GetObjectAt(i));
+            if (item && item->GetManager() == this)
+                item->SetManager(nullptr);
+        }
     m_live.RemoveAll();
     m_released.RemoveAll();
     m_releasedNames.RemoveAll();
 }
 
-Cy_ResourceItem* Cy_ResourceManager::GetItem(const char* name) const
+int32_t Cy_ResourceManager::Request(const char* url, Cy_ResponseObject* response, Cy_ObjectPtr& object)
 {
-    plat::CriticalSectionLock lock(m_lock);
-    return LiveItem(name);
-}
-
-int32_t Cy_ResourceManager::ReleaseItem(const char* name)
-{
-    plat::CriticalSectionLock lock(m_lock);
-    const int index = m_live.IndexOf(name);
-    if (index < 0)
+    if (!response)
         return -1;
-    // Held here so that the item outlives its removal from the live table.
-    Cy_ResourceItemPtr item(static_cast<Cy_ResourceItem*>(m_live.GetObjectAt(index)));
-    const int32_t left = item->DropUse();
-    if (left > 0)
-        return left;
-
-    // A name released earlier and registered anew since: the newer item
-    // replaces the stale one.
-    ForgetReleased(name);
-    if (m_released.Add(name, item.Get()) < 0)
-        return left;  // no memory for the move: the item stays live
-    const int at = m_releasedNames.AddKey(name);
-    if (at >= 0)
-        m_releasedNames.ElementAt(at).releasedAt = plat::GetTickCount64();
-    m_live.RemoveAt(index);
-    return left;
-}
-
-int32_t Cy_ResourceManager::ClearItem(const char* name)
-{
     plat::CriticalSectionLock lock(m_lock);
-    const int removed = m_live.Remove(name);
-    const bool released = m_released.IndexOf(name) >= 0;
-    ForgetReleased(name);
-    return removed || released ? 1 : 0;
-}
+    if (Cy_ResourceItem* item = LiveItem(url)) {
+        if (item->GetState() == CY_RESOURCE_READY) {
+            item->AddUse();
+            object = item->GetObject();
+            return 0;
+        }
+        return item->AddWaitingResponse(response) >= 0 ? 0 : -1;
+    }
+    if (Cy_ResourceItem* item = Revive(url)) {
+        object = item->GetObject();
+        return 0;
+    }
 
-int32_t Cy_ResourceManager::SetObject(const char* name, Cy_Object* object)
-{
-    plat::CriticalSectionLock lock(m_lock);
-    Cy_ResourceItem* item = LiveItem(name);
+    Cy_ResourceItemPtr item(CreateItem());
     if (!item)
         return -1;
-    item->SetObject(object);
-    item->SetState(CY_RESOURCE_READY);
+    item->AddUse();
+    item->SetName(url);
+    item->SetState(CY_RESOURCE_WAITING);
+    if (item->AddWaitingResponse(response) < 0)
+        return -1;
+    item->SetManager(this);
+    if (m_live.Add(url, item.Get()) < 0) {
+        item->SetManager(nullptr);
+        return -1;
+    }
     return 0;
 }
 
-int32_t Cy_ResourceManager::Append(const char* name, Cy_ResourceItem* item)
+int32_t Cy_ResourceManager::ReleaseItem(const char* url)
+{
+    Cy_ResourceItemPtr dropped;  // let go once the section is left
+    plat::CriticalSectionLock lock(m_lock);
+    const int index = m_live.IndexOf(url);
+    if (index < 0)
+        return -1;
+    auto* item = static_cast<Cy_ResourceItem*>(m_live.GetObjectAt(index));
+    const int32_t left = item->DropUse();
+    if (item->GetState() != CY_RESOURCE_READY) {
+        if (left <= 0)
+            DropLiveAt(index, dropped);
+        return 0;
+    }
+    if (left > 0)
+        return 0;
+    if (left < 0) {
+        DropLiveAt(index, dropped);
+        return 0;
+    }
+
+    // A URL released earlier and listed anew since: the newer item replaces
+    // the stale one.
+    const char* key = m_live.GetKeyAt(index);
+    ForgetReleased(key);
+    if (m_released.Add(key, item) < 0) {
+        DropLiveAt(index, dropped);  // no memory to park it: it is dropped instead
+        return 0;
+    }
+    const int at = m_releasedNames.AddKey(key);
+    if (at >= 0)
+        m_releasedNames.ElementAt(at).releasedAt = plat::GetTickCount64();
+    m_live.RemoveAt(index);
+    return 0;
+}
+
+int32_t Cy_ResourceManager::ClearItem(const char* url)
+{
+    Cy_ResourceItemPtr dropped;
+    plat::CriticalSectionLock lock(m_lock);
+    const int index = m_live.IndexOf(url);
+    if (index < 0)
+        return -1;
+    if (static_cast<Cy_ResourceItem*>(m_live.GetObjectAt(index))->DropUse() <= 0)
+        DropLiveAt(index, dropped);
+    return 0;
+}
+
+int32_t Cy_ResourceManager::AbortItem(const char* url)
+{
+    Cy_ResourceItemPtr dropped;
+    plat::CriticalSectionLock lock(m_lock);
+    const int index = m_live.IndexOf(url);
+    if (index < 0)
+        return -1;
+    auto* item = static_cast<Cy_ResourceItem*>(m_live.GetObjectAt(index));
+    if (item->GetState() == CY_RESOURCE_READY)
+        return -1;
+    if (item->DropUse() <= 0)
+        DropLiveAt(index, dropped);
+    return 0;
+}
+
+Cy_ResourceItem* Cy_ResourceManager::GetItem(const char* url) const
 {
     plat::CriticalSectionLock lock(m_lock);
-    return InsertLive(name, item);
+    return LiveItem(url);
+}
+
+int32_t Cy_ResourceManager::SetObject(const char* url, Cy_Object* object)
+{
+    Cy_ObjectPtr previous;  // let go once the section is left
+    plat::CriticalSectionLock lock(m_lock);
+    Cy_ResourceItem* item = LiveItem(url);
+    if (!item)
+        return 0;
+    previous = item->GetObject();
+    item->SetObject(object);
+    return 1;
+}
+
+int32_t Cy_ResourceManager::Append(Cy_ResourceManager& other)
+{
+    if (&other == this)
+        return 0;
+    // A snapshot of the other table, so that no thread ever holds both
+    // sections: two managers appending each other cannot deadlock.
+    Cy_ObjectHashArrayBase items;
+    {
+        plat::CriticalSectionLock lock(other.m_lock);
+        if (items.Copy(other.m_live) < 0)
+            return -1;
+    }
+    plat::CriticalSectionLock lock(m_lock);
+    return m_live.Append(items) < 0 ? -1 : 0;
+}
+
+int32_t Cy_ResourceManager::Append(const char* url, Cy_ResourceItem* item)
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return InsertLive(url, item);
 }
 
 int32_t Cy_ResourceManager::GetItemCount() const
@@ -163,4 +291,13 @@ void Cy_ResourceManager::ForgetReleased(const char* name)
 {
     m_released.Remove(name);
     m_releasedNames.Remove(name);
+}
+
+void Cy_ResourceManager::DropLiveAt(int index, Cy_ResourceItemPtr& dropped)
+{
+    auto* item = static_cast<Cy_ResourceItem*>(m_live.GetObjectAt(index));
+    dropped = item;
+    if (item && item->GetManager() == this)
+        item->SetManager(nullptr);
+    m_live.RemoveAt(index);
 }

@@ -122,7 +122,9 @@ int32_t Cy_XMLDomResourceManager::LoadDocument(const Cy_XString& url, const Cy_X
     {
         plat::CriticalSectionLock lock(m_lock);
         if (cacheLevel == CY_CACHE_NONE || cacheLevel == CY_CACHE_DYNAMIC) {
+            // A document read anew leaves no older copy to be revived.
             RemoveLive(key);
+            ForgetReleased(key);
         } else {
             Cy_ResourceItem* item = LiveItem(key);
             if (item)

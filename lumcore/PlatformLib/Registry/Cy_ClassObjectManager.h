@@ -72,6 +72,7 @@ public:
     // the owner's type definition and module agent; otherwise only
     // registered and released classes are found. Null without an owner.
     Cy_ClassObjectBase* Request(const char* name, const char* typeDefinition, int onlyExisting);
+    using Cy_ResourceManager::Request;
 
     // The look-up that counts: a ready live entry gains one use and gives
     // its object (null while reserved); a released entry is revived. Without

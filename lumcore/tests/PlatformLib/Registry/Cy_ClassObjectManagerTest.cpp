@@ -190,8 +190,10 @@ TEST_F(ClassObjectManagerTest, UseCountsReleaseToTheReleasedTableAndALookupReviv
     EXPECT_EQ(manager.Find("Form"), form.Get());
     EXPECT_EQ(Uses("Form"), 3);
 
-    EXPECT_EQ(manager.ReleaseItem("Form"), 2);
-    EXPECT_EQ(manager.ReleaseItem("Form"), 1);
+    EXPECT_EQ(manager.ReleaseItem("Form"), 0);
+    EXPECT_EQ(Uses("Form"), 2);
+    EXPECT_EQ(manager.ReleaseItem("Form"), 0);
+    EXPECT_EQ(Uses("Form"), 1);
     EXPECT_EQ(manager.ReleaseItem("Form"), 0);
     EXPECT_EQ(manager.GetClassObjectCount(), 0);
     EXPECT_EQ(manager.Find("Form"), nullptr);
