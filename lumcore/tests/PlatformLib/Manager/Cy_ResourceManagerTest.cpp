@@ -236,7 +236,7 @@ TEST(Cy_ResourceManager, AppendSharesTheOtherManagersItems)
     Cy_ResourceItemPtr shared = other.NewItem("b", 1);
     ASSERT_EQ(mine.Append("a", kept.Get()), 0);
     ASSERT_EQ(other.Append("a", shadowed.Get()), 0);
-    ASSERT_EQ(other.Append("b", shared.Get()), 0);
+    ASSERT_EQ(other.Append("b", shared.Get()), 1);
 
     EXPECT_EQ(mine.Append(other), 0);
     EXPECT_EQ(mine.Append(mine), 0);
@@ -327,8 +327,9 @@ TEST(Cy_ResourceManager, ThreadsRequestAndReleaseOneUrl)
         EXPECT_EQ(wrong.load(), 0);
         EXPECT_EQ(manager.GetItem("shared"), nullptr);
         EXPECT_GE(manager.created.load(), 1);
-        // Held here, and by the parked item when the last thread released.
-        EXPECT_EQ(object->GetRefCount(), 1 + manager.GetReleasedCount());
+        // Held here, by the manager, and by the parked item when the last
+        // thread released.
+        EXPECT_EQ(object->GetRefCount(), 2 + manager.GetReleasedCount());
     }
     EXPECT_EQ(object->GetRefCount(), 1);
 }
