@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
@@ -122,6 +123,7 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("Gesture", Cy_Gesture, 0, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("GestureSet", Cy_GestureSet, 0, CY_CLASSGROUP_OBJECT),
     CY_INNER_CLASS_ROW("GestureSetItems", Cy_GestureSetItems, 0, CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("ErrorEventInfo", Cy_ErrorEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
 });
 
 // The style value classes by style type name, in lookup order: a name

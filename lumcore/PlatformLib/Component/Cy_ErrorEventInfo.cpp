@@ -1,0 +1,115 @@
+// The error event info: its class object, its six writable properties and
+// getHexaErrorCode.
+#include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+
+#include "lumbase/value/Cy_Variant.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Every row of this info: group 8, a design-time property with the word
+// after the setter -1.
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO Row(const char* name, int32_t typeCode, const char* helpText)
+{
+    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, -1, 0, helpText, "", 8);
+    row.info.typeCode = typeCode;
+    row.info.designFlag = 1;
+    return row;
+}
+
+using E = Cy_ErrorEventInfo;
+
+constexpr auto kErrorInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
+    Row<&E::get_errorobj, &E::set_errorobj>("errorobj", 100, "errorobj Property"),
+    Row<&E::get_errortype, &E::set_errortype>("errortype", 1, "errortype Property"),
+    Row<&E::get_errormsg, &E::set_errormsg>("errormsg", 1, "errormsg Property"),
+    Row<&E::get_statuscode, &E::set_statuscode>("statuscode", 0, "statuscode Property"),
+    Row<&E::get_requesturi, &E::set_requesturi>("requesturi", 1, "requesturi Property"),
+    Row<&E::get_locationuri, &E::set_locationuri>("locationuri", 1, "locationuri Property"),
+});
+
+constexpr auto kErrorInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
+    CyMethodRow<&E::method_getHexaErrorCode>("getHexaErrorCode", "getHexaErrorCode()", 0, 0, 0, 0),
+});
+
+int32_t TextOut(const Cy_XString& text, Cy_Variant& out)
+{
+    out.Set(text);
+    return 0;
+}
+
+}  // namespace
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_ErrorEventInfo, Cy_EventInfo, 1)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ErrorEventInfo, Cy_EventInfo, kErrorInfoProps, kErrorInfoMethods)
+
+Cy_ErrorEventInfo::~Cy_ErrorEventInfo() = default;
+
+const char* Cy_ErrorEventInfo::GetTypeName() const { return _TypeName(); }
+
+int32_t Cy_ErrorEventInfo::get_errorobj(Cy_Variant& out) const
+{
+    if (m_errorObject)
+        out.SetObject(m_errorObject.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_ErrorEventInfo::set_errorobj(const Cy_Variant& value)
+{
+    m_errorObject = value.ToObject();
+    return 0;
+}
+
+int32_t Cy_ErrorEventInfo::get_errortype(Cy_Variant& out) const { return TextOut(m_errorType, out); }
+int32_t Cy_ErrorEventInfo::set_errortype(const Cy_Variant& value)
+{
+    value.ToString(m_errorType);
+    return 0;
+}
+
+int32_t Cy_ErrorEventInfo::get_errormsg(Cy_Variant& out) const { return TextOut(m_errorMsg, out); }
+int32_t Cy_ErrorEventInfo::set_errormsg(const Cy_Variant& value)
+{
+    value.ToString(m_errorMsg);
+    return 0;
+}
+
+int32_t Cy_ErrorEventInfo::get_statuscode(Cy_Variant& out) const
+{
+    out.Set(m_statusCode);
+    return 0;
+}
+
+int32_t Cy_ErrorEventInfo::set_statuscode(const Cy_Variant& value)
+{
+    m_statusCode = value.ToInt32();
+    return 0;
+}
+
+int32_t Cy_ErrorEventInfo::get_requesturi(Cy_Variant& out) const { return TextOut(m_requestUri, out); }
+int32_t Cy_ErrorEventInfo::set_requesturi(const Cy_Variant& value)
+{
+    value.ToString(m_requestUri);
+    return 0;
+}
+
+int32_t Cy_ErrorEventInfo::get_locationuri(Cy_Variant& out) const { return TextOut(m_locationUri, out); }
+int32_t Cy_ErrorEventInfo::set_locationuri(const Cy_Variant& value)
+{
+    value.ToString(m_locationUri);
+    return 0;
+}
+
+int32_t Cy_ErrorEventInfo::method_getHexaErrorCode(const Cy_Variant*, int, Cy_Variant& result)
+{
+    // Positive codes are padded to eight digits; negative ones have them.
+    char text[16];
+    std::snprintf(text, sizeof text, m_errorCode > 0 ? "0x%08x" : "0x%x", static_cast<uint32_t>(m_errorCode));
+    if (std::strlen(text) == 10)
+        result.Set(Cy_XString(text));
+    return 0;
+}
