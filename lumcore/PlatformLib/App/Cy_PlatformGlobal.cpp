@@ -75,21 +75,6 @@ int32_t Cy_PlatformGlobal::RegisterInnerClasses(plat::ModuleHandle module)
     return CyRegisterInnerClasses(m_classes, exports);
 }
 
-void Cy_PlatformGlobal::OnSystemError(int severity, int32_t code, const Cy_Object* source, const char* unit, int line,
-                                      std::span<const Cy_FmtArg> args)
-{
-    if (m_closing)
-        return;
-    std::string text;
-    for (const Cy_FmtArg& arg : args) {
-        if (!text.empty())
-            text += ", ";
-        text += CyFormatTyped("%s", std::span<const Cy_FmtArg>(&arg, 1));
-    }
-    CyDebugMsg("[%s][line:%d] error 0x%08X (%d): %s", unit ? unit : "", line, static_cast<uint32_t>(code), severity,
-               text.c_str());
-}
-
 int32_t Cy_PlatformGlobal::GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
                                     Cy_Image* image, int flag, int redraw)
 {
@@ -207,25 +192,6 @@ int32_t Cy_PlatformGlobal::BuildDummyClassObjects()
         ++made;
     }
     return made;
-}
-
-void Cy_PlatformGlobal::FireSystemError(int kind, int level, const Cy_XString& text)
-{
-    if (m_closing)
-        return;
-    CyDebugMsg("[system error %d/%d] %s", kind, level, text.GetString() ? text.GetString() : "");
-}
-
-Cy_XString Cy_PlatformGlobal::GetErrorMsg(uint32_t code, const Cy_Object*, const char*, int,
-                                          std::span<const Cy_FmtArg> args) const
-{
-    const Cy_FmtArg codeArg[] = {code};
-    std::string text = CyFormatTyped("0x%08X:", codeArg);
-    for (size_t i = 0; i < args.size(); ++i) {
-        text += i ? ", " : " ";
-        text += CyFormatTyped("%s", args.subspan(i, 1));
-    }
-    return Cy_XString(text.c_str(), int(text.size()));
 }
 
 Cy_XString Cy_PlatformGlobal::GetModulePath() const

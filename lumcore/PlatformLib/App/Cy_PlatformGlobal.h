@@ -24,12 +24,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <vector>
 
 class Cy_Canvas;
 class Cy_ClassObjectBase;
 class Cy_Component;
+class Cy_ErrorEventInfo;
 class Cy_Image;
 class Cy_FrameBase;
 class Cy_ModuleAgent;
@@ -94,8 +96,10 @@ public:
     int32_t RegisterInnerClasses(plat::ModuleHandle module);
 
     // Reports a catalogue error: code, where it arose (source object, source
-    // unit and line) and the message arguments. Ignored once closing.
-    virtual void OnSystemError(int severity, int32_t code, const Cy_Object* source, const char* unit, int line,
+    // unit and line) and the message arguments; fire non-zero asks for the
+    // application's onerror. The short form of the error road (see the
+    // errors block below). Ignored once closing.
+    virtual void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
                                std::span<const Cy_FmtArg> args);
 
     // --- type-definition and module look-ups --------------------------------
@@ -180,11 +184,12 @@ public:
     // publishes it; the number made. Called once the type definition and
     // its metadata are loaded.
     int32_t BuildDummyClassObjects();
-    // Raises a ready error text (kind, level). Ignored once closing.
+    // Raises a ready error text (kind, level): FireSystemMessage with the
+    // host-report flag. Ignored once closing.
     virtual void FireSystemError(int kind, int level, const Cy_XString& text);
-    // The message of a catalogue code with its arguments. No catalogue is
-    // loaded by the global itself: the text is the code in hexadecimal
-    // followed by ": " and the arguments joined by ", ".
+    // The message of a catalogue code with its arguments, in the short form
+    // of the error road; empty for an unknown or filtered code and once
+    // closing.
     virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
                                    std::span<const Cy_FmtArg> args) const;
 
@@ -270,6 +275,98 @@ public:
     Cy_PlatformWndHost* GetPlatformWndHost() const { return m_platformWndHost; }
     void SetPlatformWndHost(Cy_PlatformWndHost* host) { m_platformWndHost = host; }
 
+    // --- errors, trace log and host reports ------------------------------------
+    // One road for user-visible failures. The catalogue message of a code
+    // goes to the application's onerror (when the caller asks for it and the
+    // application listens), then to the trace log and, when the host named a
+    // report socket, to the host as process log records. A code the
+    // catalogue lacks or filters is silent everywhere, and so is every report
+    // once the global is closing. Templates are filled by the typed formatter
+    // only. Reports may come from any thread; onerror runs on the UI thread.
+
+    // The catalogue: Init loads it and teardown clears it, on the UI thread,
+    // while no report runs.
+    Cy_ErrorAgent& GetErrorAgent() { return m_errorAgent; }
+
+    // The thread-id form of the managers' workers: the message is the text
+    // alone, and errorobj the object given, else the application object.
+    void OnSystemError(int fire, int32_t code, int32_t threadId, const Cy_Object* object, const char* file, int line,
+                       std::span<const Cy_FmtArg> args);
+    void OnSystemErrorv(int fire, int32_t code, const Cy_Object* object, const char* file, int line,
+                        std::span<const Cy_FmtArg> args);
+    // Network failures: the event is marshalled to the engine window's thread
+    // (message 3092) and the caller waits until it has been handled.
+    void OnHttpError(int fire, int32_t code, int32_t threadId, int32_t status, const Cy_XString& requestUri,
+                     const Cy_XString& locationUri, const Cy_Object* object, const char* file, int line,
+                     std::span<const Cy_FmtArg> args);
+    void OnHttpError(int fire, int32_t code, int32_t status, const Cy_XString& requestUri,
+                     const Cy_XString& locationUri, const Cy_Object* object, const char* file, int line,
+                     std::span<const Cy_FmtArg> args);
+    void OnHttpErrorv(int fire, int32_t code, int32_t status, const Cy_XString& requestUri,
+                      const Cy_XString& locationUri, const Cy_Object* object, const char* file, int line,
+                      std::span<const Cy_FmtArg> args);
+    // For failures the application cannot go on after: the message in a
+    // modal box titled "lumetra platform".
+    void OnSystemErrorMsgBox(int32_t code, const Cy_Object* object, const char* file, int line,
+                             std::span<const Cy_FmtArg> args);
+    // The catalogue code of an HTTP status.
+    static int32_t GetHttpErrorCode(int32_t status);
+    // The message of a status's code: with an object in the short form, else
+    // the catalogue template itself, unfilled.
+    Cy_XString GetHttpErrorMsg(int32_t status, const Cy_Object* object, const char* file, int line,
+                               std::span<const Cy_FmtArg> args) const;
+    // Run-time errors of the scripts the global owns: the script error object
+    // becomes the thread's last managed error, and with the report flag the
+    // error takes the road (onerror only when the application's errorlevel
+    // is "all" or "error"). Values fill the template by kind: booleans and
+    // integers as integers, doubles as doubles, texts as texts; other values
+    // give nothing.
+    void OnScriptErrorV(int code, const char* file, int line, const Cy_XString& name, const Cy_Variant& value,
+                        int report) override;
+    void OnScriptErrorVV(int code, const char* file, int line, const Cy_XString& name, const Cy_Variant& first,
+                         const Cy_Variant& second, int report) override;
+    void OnScriptErrorVA(int code, const char* file, int line, const Cy_XString& name,
+                         const Cy_VariantArray& values, int report) override;
+    void FireSystemTrace(int type, int level, const Cy_XString& text);
+    // To the trace log (made on the first message) and to the host.
+    void FireSystemMessage(int type, int level, int hostFlag, const Cy_XString& text);
+    // 3092: the onerror of a network failure, on the engine window's thread.
+    int32_t MessageProc(int32_t id, const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    // "start lumetra:%x" / "end lumetra:%x" with the engine window's handle.
+    void WriteTraceStart();
+    void WriteTraceEnd();
+    const Cy_XString& GetTraceLogPath() const { return m_traceLogPath; }
+
+    // The host's report socket (its "window"), empty when the host wants no
+    // reports; the application key that names the records; the flag the
+    // records carry (0 unless a host sets it).
+    const Cy_XString& GetHostWindowName() const { return m_hostWindowName; }
+    void SetHostWindowName(const Cy_XString& socketPath) { m_hostWindowName = socketPath; }
+    const Cy_XString& GetKey() const { return m_key; }
+    void SetKey(const Cy_XString& key) { m_key = key; }
+    int GetHostReportFlag() const { return m_hostReportFlag; }
+    void SetHostReportFlag(int flag) { m_hostReportFlag = flag; }
+
+    // What the road reads of the application object. Until the application
+    // object exists there is none: no onerror, every message traced.
+    struct Cy_AppReportSettings {
+        int exists = 0;
+        int errorLevel = 2;  // "all" 0, "error" 1, "runtime" 2
+        int logLevel = 4;    // "fatal" 0 ... "debug" 4
+        int traceMode = 0;   // "none" 0, "new" 1, "append" 2
+    };
+    virtual Cy_AppReportSettings GetAppReportSettings() const { return {}; }
+    // 1 when the application object exists, its enableevent is true and its
+    // onerror has a handler.
+    virtual int CanFireOnError() { return 0; }
+    // Fires the application object's onerror with info.
+    virtual void FireOnError(Cy_ErrorEventInfo* info) { (void)info; }
+    // The engine window reports travel through to the UI thread: the
+    // platform window, once Init has made it.
+    virtual Cy_Window* GetEngineWindow() const { return nullptr; }
+    // The application definition's URL, which names the trace file.
+    virtual Cy_XString GetDefinitionUrl() const { return m_baseUrl; }
+
 protected:
     // The cache request behind GetImage. The application layer owns the
     // cache; until it provides one every request fails.
@@ -312,6 +409,29 @@ private:
 
     int32_t m_hostMode = 0;
     Cy_PlatformWndHost* m_platformWndHost = nullptr;
+    // --- errors, trace log and host reports ------------------------------------
+    // Reports suppressed: the global is closing.
+    bool ReportsSuppressed() const { return m_closing; }
+    // The message of a code in the short or the thread-id form (threadId
+    // -1: short); 0 for an unknown or filtered code.
+    int BuildErrorMessage(int32_t code, int32_t threadId, const char* file, int line,
+                          std::span<const Cy_FmtArg> args, Cy_XString& message, int& level) const;
+    void ReportSystemError(int fire, int32_t code, const Cy_Object* errorObject, const Cy_XString& message,
+                           int level);
+    void ReportHttpError(int fire, int32_t code, int32_t status, const Cy_XString& requestUri,
+                         const Cy_XString& locationUri, const Cy_Object* errorObject, const Cy_XString& message,
+                         int level);
+    void ReportScriptError(int code, const char* file, int line, const Cy_XString& name,
+                           std::span<const Cy_FmtArg> args, const Cy_Variant& thrown, int report);
+
+    // The agent caches what it looks up: one lookup at a time.
+    mutable std::mutex m_errorLock;
+    mutable Cy_ErrorAgent m_errorAgent;
+    std::mutex m_traceLock;
+    Cy_XString m_traceLogPath;
+    Cy_XString m_hostWindowName;
+    Cy_XString m_key;
+    int m_hostReportFlag = 0;
 };
 
 // The process-wide application: one per process, shared by every platform

@@ -14,6 +14,19 @@ public:
     {
         fired.push_back(std::to_string(kind) + "," + std::to_string(level) + ":" + text.GetString());
     }
+    // No catalogue is loaded: a message is the code in hexadecimal, ": " and
+    // the arguments joined by ", ".
+    Cy_XString GetErrorMsg(uint32_t code, const Cy_Object*, const char*, int,
+                           std::span<const Cy_FmtArg> args) const override
+    {
+        const Cy_FmtArg codeArg[] = {code};
+        std::string text = CyFormatTyped("0x%08X:", codeArg);
+        for (size_t i = 0; i < args.size(); ++i) {
+            text += i ? ", " : " ";
+            text += CyFormatTyped("%s", args.subspan(i, 1));
+        }
+        return Cy_XString(text.c_str(), int(text.size()));
+    }
     void OnSystemError(int, int32_t code, const Cy_Object*, const char*, int,
                        std::span<const Cy_FmtArg> args) override
     {
