@@ -1006,6 +1006,8 @@ private:
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    // The element those two roads reach, or null when the long road must go.
+    Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // An assignment statement (code, value r) into a plain variable, done as
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
@@ -1743,18 +1745,25 @@ bool Machine::PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& op, i
     return PushMemberOf(*plain, object, op, text, callNext, code);
 }
 
-int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
 {
     if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
-        return -1;
+        return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
-        return -1;
+        return nullptr;
     const Cy_XString* name = IndexNameIn(m_thread, index.GetInt32Raw());
     Cy_Variable* member = name ? plain->GetMembers().GetAt(index.GetInt32Raw()) : nullptr;
-    if (!member || !SameName(member->name, name->GetString()))
+    return member && SameName(member->name, name->GetString()) ? member : nullptr;
+}
+
+int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+{
+    Cy_Variable* member = ElementAtOnce(base, index, op);
+    if (!member)
         return -1;
+    Cy_Object* object = base.GetObjectRaw();
     if (m_f.top >= int(m_f.values.size()))
         if (const int32_t code = Grow())
             return code;
@@ -4436,24 +4445,29 @@ int32_t Machine::Run()
                 }
                 // A statement that stores a literal or another variable into
                 // this one (`k = 0`, `k += j`): stored at once, as the
-                // assignment would store it through the reference.
-                if (next && kFastKinds.kinds[next->code] == K_ASSIGN && (next->op_idx & CYEXPR_IDX_DISCARD) &&
-                    (next->op_idx & CYEXPR_IDX_IMMEDIATE) && (!*budgeted || *budget > 0) &&
-                    StoreAtOnce(variable->value, next->code, next->op_val)) {
+                // assignment would store it through the reference. The
+                // target's mark, when the code has one, only marks the entry
+                // that is never pushed here; it is charged its step.
+                const int mark = next && next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
+                const Cy_ExprOp* store = i + 1 + mark < count ? &m_ops[i + 1 + mark] : nullptr;
+                const Cy_ExprOp* storeNext = i + 2 + mark < count ? &m_ops[i + 2 + mark] : nullptr;
+                if (store && kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
+                    (store->op_idx & CYEXPR_IDX_IMMEDIATE) && (!*budgeted || *budget > mark) &&
+                    StoreAtOnce(variable->value, store->code, store->op_val)) {
                     if (*budgeted)
-                        --*budget;
-                    ++i;
+                        *budget -= 1 + mark;
+                    i += 1 + mark;
                     break;
                 }
-                if (next && third && next->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[third->code] == K_ASSIGN &&
-                    (third->op_idx & CYEXPR_IDX_DISCARD) && !(third->op_idx & CYEXPR_IDX_IMMEDIATE) &&
-                    (!*budgeted || *budget > 1)) {
-                    const Cy_Variable* other = locals->GetAt(next->op_pos);
+                if (store && storeNext && store->code == CYEXPR_OP_LOCALVAR &&
+                    kFastKinds.kinds[storeNext->code] == K_ASSIGN && (storeNext->op_idx & CYEXPR_IDX_DISCARD) &&
+                    !(storeNext->op_idx & CYEXPR_IDX_IMMEDIATE) && (!*budgeted || *budget > 1 + mark)) {
+                    const Cy_Variable* other = locals->GetAt(store->op_pos);
                     if (other && !(other->value.GetVarAttrib() & 0x04) &&
-                        StoreAtOnce(variable->value, third->code, other->value.Deref())) {
+                        StoreAtOnce(variable->value, storeNext->code, other->value.Deref())) {
                         if (*budgeted)
-                            *budget -= 2;
-                        i += 2;
+                            *budget -= 2 + mark;
+                        i += 2 + mark;
                         break;
                     }
                 }
@@ -4471,10 +4485,25 @@ int32_t Machine::Run()
                 }
                 // An element of a plain array or object at a whole index held
                 // in another variable (`a[k]`): its reference is pushed at
-                // once.
+                // once; a statement that stores a literal into it
+                // (`a[k] = false`, `a[k] += 2`) stores it there and then,
+                // as the assignment would through the reference.
                 if (next && third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX &&
                     third->op_idx == 0 && third->op_pos <= 1 && (!*budgeted || *budget > 1)) {
                     const Cy_Variable* other = locals->GetAt(next->op_pos);
+                    const int elementMark = i + 3 < count && m_ops[i + 3].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+                    const Cy_ExprOp* assign = i + 3 + elementMark < count ? &m_ops[i + 3 + elementMark] : nullptr;
+                    if (other && !(other->value.GetVarAttrib() & 0x04) && assign &&
+                        kFastKinds.kinds[assign->code] == K_ASSIGN && (assign->op_idx & CYEXPR_IDX_DISCARD) &&
+                        (assign->op_idx & CYEXPR_IDX_IMMEDIATE) && (!*budgeted || *budget > 2 + elementMark)) {
+                        Cy_Variable* element = ElementAtOnce(value, other->value.Deref(), *third);
+                        if (element && StoreAtOnce(element->value, assign->code, assign->op_val)) {
+                            if (*budgeted)
+                                *budget -= 3 + elementMark;
+                            i += 3 + elementMark;
+                            break;
+                        }
+                    }
                     if (other && !(other->value.GetVarAttrib() & 0x04)) {
                         const int32_t pushed = PushElementAtOnce(value, other->value.Deref(), *third);
                         if (pushed >= 0) {

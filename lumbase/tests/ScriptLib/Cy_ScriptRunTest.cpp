@@ -191,6 +191,8 @@ TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
                                        "  for (var i = 0; i < 1000000; i++) { s = s + 2; n = i; }\n}\nf();\n";
     const char* const betweenLocals = "var n = -1;\nfunction f() {\n  var s = 0, limit = 1000000;\n"
                                       "  for (var i = 0; i < limit; i++) { s = s + i; n = i; }\n}\nf();\n";
+    const char* const stores = "var n = -1;\nfunction f() {\n  var a = [0, 0, 0], k = 0, j = 1;\n"
+                               "  for (var i = 0; i < 1000000; i++) { k = 0; k += j; a[k] = 5; a[j] += 2; n = i; }\n}\nf();\n";
     struct Case {
         const char* text;
         int64_t budget;
@@ -198,7 +200,9 @@ TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
     };
     for (const Case& c : {Case{againstLiteral, 200, 10}, Case{againstLiteral, 1001, 60},
                           Case{againstLiteral, 5003, 310}, Case{betweenLocals, 200, 8},
-                          Case{betweenLocals, 1001, 53}, Case{betweenLocals, 5003, 275}}) {
+                          Case{betweenLocals, 1001, 53}, Case{betweenLocals, 5003, 275},
+                          Case{stores, 200, 5}, Case{stores, 1001, 33}, Case{stores, 5010, 176},
+                          Case{stores, 5015, 177}, Case{stores, 5030, 177}}) {
         Host host(new ScriptTestHost);
         Cy_Variant result;
         CyScriptSetStepBudget(c.budget);
