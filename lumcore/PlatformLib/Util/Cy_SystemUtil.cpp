@@ -1,0 +1,148 @@
+// The application-data folder and the folder aliases.
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+
+#include "lumbase/io/Cy_Folder.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <strings.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kProduct = "lumetra";
+constexpr const char* kVersion = "14";
+
+std::mutex g_appFolderLock;
+std::string g_appFolder;
+bool g_appFolderKnown = false;
+
+std::string WithSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+        folder += '/';
+    return folder;
+}
+
+std::string Home()
+{
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? std::string(home) : std::string();
+}
+
+// A variable counts only when it holds an absolute path, as the XDG rules
+// ask: a relative value would make the folder depend on the working folder.
+std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
+{
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/')
+        return WithSlash(value);
+    std::string home = Home();
+    return home.empty() ? std::string() : WithSlash(home + "/" + fallbackBelowHome);
+}
+
+std::string AppFolder()
+{
+    std::lock_guard<std::mutex> lock(g_appFolderLock);
+    if (!g_appFolderKnown) {
+        g_appFolder = XdgFolder("XDG_DATA_HOME", ".local/share");
+        if (!g_appFolder.empty())
+            Cy_Dir::MakeDir(g_appFolder.c_str());
+        g_appFolderKnown = true;
+    }
+    return g_appFolder;
+}
+
+std::string ExecuteFolder()
+{
+    char buffer[4096];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return std::string();
+    std::string path(buffer, size_t(length));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string UnderProduct(const char* rest)
+{
+    return AppFolder() + kProduct + "/" + kVersion + "/" + rest;
+}
+
+// What one alias stands for. Every alias expands to folder text directly,
+// never to another alias, so text taken from the environment is never
+// scanned for aliases again.
+std::string ExpandAlias(const std::string& name, const std::string& base)
+{
+    auto is = [&](const char* alias) { return strcasecmp(name.c_str(), alias) == 0; };
+    if (is("INSTALLROOT"))
+        return AppFolder() + kProduct + "/";
+    if (is("COMPONENT"))
+        return base.empty() ? UnderProduct("Component/") : base;
+    if (is("USERAPP"))
+        return AppFolder();
+    if (is("THEME"))
+        return UnderProduct("Cache/Theme/");
+    if (is("CACHE"))
+        return UnderProduct("Cache/");
+    if (is("MYDOCUMENT") || is("DOCUMENT"))
+        return XdgFolder("XDG_DOCUMENTS_DIR", "Documents");
+    if (is("EXECUTE"))
+        return ExecuteFolder();
+    return UnderProduct("");
+}
+
+}  // namespace
+
+Cy_XString Cy_SystemUtil::GetAppFolderPath()
+{
+    return Cy_XString(AppFolder().c_str());
+}
+
+Cy_XString Cy_SystemUtil::GetMyDocumentPath()
+{
+    return Cy_XString(XdgFolder("XDG_DOCUMENTS_DIR", "Documents").c_str());
+}
+
+Cy_XString Cy_SystemUtil::GetExecutePath()
+{
+    return Cy_XString(ExecuteFolder().c_str());
+}
+
+void Cy_SystemUtil::ResetAppFolderPath()
+{
+    std::lock_guard<std::mutex> lock(g_appFolderLock);
+    g_appFolderKnown = false;
+    g_appFolder.clear();
+}
+
+Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XString& base)
+{
+    const std::string in = path.GetString() ? path.GetString() : "";
+    if (in.empty())
+        return Cy_XString();
+    const std::string baseText = base.GetString() ? base.GetString() : "";
+
+    // One pass, left to right: a "%" without a closing partner stays as it
+    // is, and expanded text is not looked at again.
+    std::string out;
+    size_t at = 0;
+    while (at < in.size()) {
+        const size_t open = in.find('%', at);
+        const size_t close = open == std::string::npos ? std::string::npos : in.find('%', open + 1);
+        if (close == std::string::npos) {
+            out.append(in, at, std::string::npos);
+            break;
+        }
+        out.append(in, at, open - at);
+        out += ExpandAlias(in.substr(open + 1, close - open - 1), baseText);
+        at = close + 1;
+    }
+
+    if (!out.empty() && !Cy_Dir::IsAbsolutePath(out.c_str())) {
+        std::string folder = baseText.empty() ? ExecuteFolder() : WithSlash(baseText);
+        out = folder + out;
+    }
+    return Cy_XString(out.c_str(), int(out.size()));
+}

@@ -1,0 +1,31 @@
+// Cy_SystemUtil: the system facts the engine asks for by name: the per-user
+// application-data folder and the folder aliases ("%USERAPP%", "%CACHE%",
+// ...) that settings and command lines may write instead of real paths.
+//
+// Folders are the XDG ones: the application-data folder is $XDG_DATA_HOME,
+// or ~/.local/share when it is unset or not absolute. Folders the engine
+// builds below it use "/" and end with one.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+
+class Cy_SystemUtil {
+public:
+    // The per-user application-data folder, ending with "/"; computed once
+    // per process and created when missing. Empty when no home is known.
+    static Cy_XString GetAppFolderPath();
+    // The user's documents folder ($XDG_DOCUMENTS_DIR, else ~/Documents),
+    // ending with "/".
+    static Cy_XString GetMyDocumentPath();
+    // The folder of the running executable, ending with "/".
+    static Cy_XString GetExecutePath();
+
+    // Expands the folder aliases of path, left to right, and makes a
+    // relative result absolute against base (an empty base: the
+    // executable's folder). An empty path stays empty.
+    static Cy_XString ConvertRealPath(const Cy_XString& path, const Cy_XString& base);
+
+    // Recomputes the application-data folder on the next call: for tests
+    // that point XDG_DATA_HOME elsewhere.
+    static void ResetAppFolderPath();
+};

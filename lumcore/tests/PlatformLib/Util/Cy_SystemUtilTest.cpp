@@ -1,0 +1,98 @@
+// The application-data folder and folder aliases: every alias, case, a
+// "%" without partner, a relative result against both kinds of base, and
+// environment text that itself holds "%" signs.
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Cy_SystemUtilTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/lum-sysutil-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        PointDataHomeAt(m_root + "/data");
+        setenv("XDG_DOCUMENTS_DIR", (m_root + "/docs").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_DOCUMENTS_DIR");
+        Cy_SystemUtil::ResetAppFolderPath();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    static void PointDataHomeAt(const std::string& folder)
+    {
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        Cy_SystemUtil::ResetAppFolderPath();
+    }
+    static std::string Convert(const char* path, const char* base = "")
+    {
+        Cy_XString out = Cy_SystemUtil::ConvertRealPath(Cy_XString(path), Cy_XString(base));
+        return out.GetString() ? out.GetString() : "";
+    }
+
+    std::string m_root;
+};
+
+TEST_F(Cy_SystemUtilTest, AppFolderComesFromXdgDataHomeAndIsCreated)
+{
+    EXPECT_STREQ(Cy_SystemUtil::GetAppFolderPath().GetString(), (m_root + "/data/").c_str());
+    EXPECT_TRUE(std::filesystem::is_directory(m_root + "/data"));
+
+    // A relative value does not count: the folder falls back below HOME.
+    setenv("HOME", m_root.c_str(), 1);
+    PointDataHomeAt("relative/share");
+    EXPECT_STREQ(Cy_SystemUtil::GetAppFolderPath().GetString(), (m_root + "/.local/share/").c_str());
+}
+
+TEST_F(Cy_SystemUtilTest, AliasesExpand)
+{
+    const std::string app = m_root + "/data/";
+    const std::string exe = Cy_SystemUtil::GetExecutePath().GetString();
+    ASSERT_FALSE(exe.empty());
+    struct Row {
+        const char* path;
+        const char* base;
+        std::string expected;
+    } rows[] = {
+        {"", "", ""},
+        {"%USERAPP%a.xml", "", app + "a.xml"},
+        {"%userapp%a.xml", "", app + "a.xml"},
+        {"%INSTALLROOT%x", "", app + "lumetra/x"},
+        {"%COMPONENT%", "", app + "lumetra/14/Component/"},
+        {"%COMPONENT%m.so", "/opt/mods/", "/opt/mods/m.so"},
+        {"%THEME%", "", app + "lumetra/14/Cache/Theme/"},
+        {"%CACHE%c.db", "", app + "lumetra/14/Cache/c.db"},
+        {"%MYDOCUMENT%f", "", m_root + "/docs/f"},
+        {"%DOCUMENT%f", "", m_root + "/docs/f"},
+        {"%EXECUTE%e", "", exe + "e"},
+        {"%unknown%u", "", app + "lumetra/14/u"},
+        {"%CACHE%%THEME%", "", app + "lumetra/14/Cache/" + app + "lumetra/14/Cache/Theme/"},
+        {"/abs/50%off", "", "/abs/50%off"},
+        {"rel/err.xml", "/base/dir", "/base/dir/rel/err.xml"},
+        {"rel/err.xml", "", exe + "rel/err.xml"},
+        {"http://h/e.xml", "", "http://h/e.xml"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Convert(row.path, row.base), row.expected) << row.path << " / " << row.base;
+}
+
+// Folder text from the environment is inserted as it is: its own "%"
+// signs are never read as aliases (the expansion could otherwise loop).
+TEST_F(Cy_SystemUtilTest, ExpandedFolderTextIsNotScannedAgain)
+{
+    const std::string folder = m_root + "/%USERAPP%";
+    PointDataHomeAt(folder);
+    EXPECT_EQ(Convert("%USERAPP%x"), folder + "/x");
+}
+
+}  // namespace
