@@ -1,0 +1,40 @@
+// The two process-wide request queues: the communication queue, whose
+// handlers run network transfers, and the load queue, whose handlers run
+// every URL load of the engine. Cy_PlatformApp starts and stops them; what
+// a request does once a handler takes it belongs to the managers built on
+// these queues, so for now a queue holds, discards and stops requests only.
+#pragma once
+
+#include "lumbase/thread/Cy_QueueManager.h"
+
+#include <cstdint>
+
+class Cy_PlatformGlobal;
+
+// The common part of both queues: no request kind of their own yet, and a
+// handler that drops what it is given.
+class Cy_EngineRequestQueue : public Cy_QueueManager {
+public:
+    Cy_QueueContext* CreateQueueContext() override;
+    int32_t CreateRequestObject(Cy_RequestObjectPtr& holder) override;
+    int32_t ProcessRequestHandler(Cy_QueueContext* context) override;
+
+    // Sets the handlers' idle wait and allows up to limit handlers; the
+    // limit now in force.
+    int32_t Start(int32_t limit, int32_t waitMs);
+    // Cancels the requests of one platform global (and of one form of it
+    // when form is set); 0. No request is queued for a global yet.
+    virtual int32_t StopRequestsOf(const Cy_PlatformGlobal* global, const Cy_Object* form, int flag);
+};
+
+class Cy_CommManager2 : public Cy_EngineRequestQueue {
+public:
+    static Cy_CommManager2& GetManager();
+    // 1 when a stop was asked for the global's (and form's) requests.
+    int32_t HasRequestForStop(const Cy_PlatformGlobal* global, const Cy_Object* form, int flag);
+};
+
+class Cy_LoadManager2 : public Cy_EngineRequestQueue {
+public:
+    static Cy_LoadManager2& GetManager();
+};
