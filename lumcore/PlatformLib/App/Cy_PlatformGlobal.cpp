@@ -1,14 +1,23 @@
-// The platform global's registries and their start-up registration, its
-// error report, and the process-wide application.
+// The platform global's life (construction, Init, OnDestroy), its
+// registries and their start-up registration, and its error report.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/error/Cy_DebugMsg.h"
+#include "lumbase/io/Cy_File.h"
+#include "lumbase/io/Cy_Folder.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
+#include "platform/window/WinUser.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <strings.h>
 
 CY_IMPLEMENT_TYPE(Cy_PlatformGlobal, Cy_Object, "PlatformGlobal")
 
@@ -217,23 +226,201 @@ Cy_ClassObjectBase* Cy_PlatformGlobal::GetModuleClassObject(const Cy_XString& ty
     return agent ? agent->GetClassObject(className, this) : nullptr;
 }
 
-Cy_ModuleAgent* Cy_PlatformApp::FindModuleAgent(const char* name) const
+// --- construction, Init and teardown ----------------------------------------------
+
+namespace {
+
+bool StartsWithNoCase(const char* text, const char* prefix)
 {
-    return static_cast<Cy_ModuleAgent*>(m_agents.LookupObject(name));
+    return text && strncasecmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-int Cy_PlatformApp::AddModuleAgent(const char* name, Cy_ModuleAgent* agent)
+bool IsRemoteUrl(const char* text)
 {
-    return m_agents.Add(name, agent);
+    return StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://");
 }
 
-int Cy_PlatformApp::RemoveModuleAgent(const char* name)
+// The language of the built-in catalogue: the user's message locale, as
+// the C library ranks the variables.
+int32_t CatalogueLanguage()
 {
-    return m_agents.Remove(name);
+    const char* locale = nullptr;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    if (StartsWithNoCase(locale, "ko"))
+        return kCyResourceLanguageKorean;
+    if (StartsWithNoCase(locale, "ja"))
+        return kCyResourceLanguageJapanese;
+    return kCyResourceLanguageNeutral;
 }
 
-extern "C" Cy_PlatformApp* CyGetApp()
+// The definition URL without the characters a file name cannot carry
+// safely; the cache is kept under this name.
+Cy_XString CacheNameOf(const Cy_XString& url)
 {
-    static Cy_PlatformApp app;
-    return &app;
+    std::string name;
+    for (const char* p = url.GetString() ? url.GetString() : ""; *p; ++p)
+        if (!std::strchr("\\/. :'\"", *p))
+            name += *p;
+    return Cy_XString(name.c_str(), int(name.size()));
+}
+
+}  // namespace
+
+Cy_PlatformWnd* Cy_PlatformGlobal::GetPlatformWnd() const
+{
+    return static_cast<Cy_PlatformWnd*>(m_platformWnd.Get());
+}
+
+void Cy_PlatformGlobal::RegisterResourceManagers()
+{
+    // Of the managers the clean-up thread visits, the document manager is
+    // the one a global has so far. It parks nothing with a keep time yet,
+    // so its pass has nothing to drop.
+    Cy_ResourceCleanupThread::GetInstance().Register(&m_xmlDocs, [] {});
+}
+
+void Cy_PlatformGlobal::UnregisterResourceManagers()
+{
+    Cy_ResourceCleanupThread::GetInstance().Unregister(&m_xmlDocs);
+}
+
+void Cy_PlatformGlobal::ReportErrorFileFailure(const Cy_XString& errorFile)
+{
+    Cy_XString text;
+    text.Format("Failed to Load the Error Information XML file!\nPath=%s\n Check this file!",
+                errorFile.GetString() ? errorFile.GetString() : "");
+    FireSystemError(1, 2, text);
+}
+
+int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& errorFile, const Cy_XString& url)
+{
+    m_baseFolder = baseFolder;
+    if (!m_baseFolder.IsEmpty()) {
+        m_themeFolder.Format("%sTheme/", m_baseFolder.GetString());
+        if (!Cy_Dir::IsExist(m_themeFolder.GetString()))
+            Cy_Dir::MakeDir(m_themeFolder.GetString());
+    }
+
+    RegisterResourceManagers();
+
+    const std::span<const uint8_t> catalogue = CyFindEngineResource("DEFAULT_ERR", 21000, CatalogueLanguage());
+    Cy_Buffer builtin;
+    if (!catalogue.empty())
+        builtin.Set(catalogue.data(), int(catalogue.size()));
+    m_errorAgent.Init(errorFile, builtin);
+
+    Cy_XString cacheName;
+    if (!url.IsEmpty()) {
+        const char* text = url.GetString();
+        if (!std::strchr(text, '/') && !std::strchr(text, '\\'))
+            return -1;
+        cacheName = CacheNameOf(url);
+    }
+    m_cacheManager.SetCacheLocation(m_baseFolder, cacheName);
+    if (IsRunTime())
+        m_cacheManager.OpenCacheDatabase(this, IsOnlyOneInstance() == 1 ? 0 : 1);
+
+    if (!errorFile.IsEmpty()) {
+        Cy_Buffer bytes;
+        const bool loaded = LoadBufferData(errorFile, url, bytes) > 0;
+        const int redefined = m_errorAgent.LoadRedefinedErrors(errorFile, Cy_XString(), loaded ? bytes : builtin);
+        if (!loaded || !redefined)
+            ReportErrorFileFailure(errorFile);
+    }
+
+    if (!m_platformWnd) {
+        Cy_ObjectPtrT<Cy_PlatformWnd> window(new Cy_PlatformWnd());
+        if (!window)
+            return -1;
+        window->SetOwner(this);
+        window->SetDragDropWanted(0);
+        if (window->Create(CY_WNDFLAG_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr) != 1)
+            return -1;
+        m_platformWnd = window.Get();
+        m_platformWndHandle = window->GetWindowHandle();
+        window->ShowWindow(SW_HIDE);
+    }
+
+    m_self = this;
+    InitClassRegistry();
+    m_builtinClassCount = m_classes.GetClassObjectCount();
+    return 0;
+}
+
+// Every step tolerates what Init never made, so a global whose Init failed
+// half-way is torn down the same way.
+void Cy_PlatformGlobal::OnDestroy()
+{
+    if (m_destroying)
+        return;
+    m_destroying = 1;
+    // Holds the global until the end: dropping the self reference below
+    // may otherwise free it while this runs.
+    Cy_ObjectPtr keep(this);
+
+    CyGetApp()->Stop(this, nullptr, 1);
+    m_errorAgent.Clear();
+    UnregisterResourceManagers();
+
+    if (Cy_PlatformWnd* window = GetPlatformWnd()) {
+        window->Destroy();
+        window->SetOwner(nullptr);
+    }
+    m_platformWnd.Release();
+    m_platformWndHandle = nullptr;
+
+    m_styleSheets.ClearStyleSheet();
+    m_self.Release();
+
+    // The registries let go of their owner, then forget their classes.
+    Close();
+    m_classes.ResetContent();
+    m_userClasses.ResetContent();
+    m_xmlDocs.ResetContent();
+    m_cacheManager.Close();
+
+    if (!m_typeDefinitionName.IsEmpty())
+        CyGetApp()->ReleaseTypeDefinitionContext(m_typeDefinitionName.GetString());
+}
+
+int32_t Cy_PlatformGlobal::LoadADL(const Cy_XString& url)
+{
+    const char* text = url.GetString();
+    if (!text || !*text || IsRemoteUrl(text))
+        return -1;
+    if (StartsWithNoCase(text, "file://"))
+        text += 7;
+    return Cy_Dir::IsExist(text) && !Cy_Dir::IsDir(text) ? 0 : -1;
+}
+
+int32_t Cy_PlatformGlobal::LoadBufferData(const Cy_XString& path, const Cy_XString& baseUrl, Cy_Buffer& out)
+{
+    const char* text = path.GetString();
+    if (!text || !*text)
+        return -1;
+    std::string target = text;
+    if (!IsRemoteUrl(text) && !Cy_Dir::IsAbsolutePath(text)) {
+        // Relative to the folder of the definition URL.
+        const std::string base = baseUrl.GetString() ? baseUrl.GetString() : "";
+        const size_t cut = base.find_last_of("/\\");
+        if (cut != std::string::npos)
+            target = base.substr(0, cut + 1) + target;
+    }
+    if (IsRemoteUrl(target.c_str()))
+        return LoadRemoteBuffer(Cy_XString(target.c_str(), int(target.size())), out);
+    if (StartsWithNoCase(target.c_str(), "file://"))
+        target.erase(0, 7);
+    const int32_t read = Cy_File::ReadFile(target.c_str(), out);
+    return read > 0 ? read : -1;
+}
+
+int32_t Cy_PlatformGlobal::LoadRemoteBuffer(const Cy_XString&, Cy_Buffer&)
+{
+    return -1;
 }

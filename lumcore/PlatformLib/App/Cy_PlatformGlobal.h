@@ -1,24 +1,29 @@
-// The platform global (one loaded application) and the process-wide
-// application object, as far as the class registry needs them: the
-// registries they own, where group-6 classes are published, how errors are
-// reported, and the type-definition and module look-ups a registry falls
-// back on for names no library registered.
+// The platform global: one loaded application. It owns the application's
+// class registries, error catalogue, cache, style sheets and hidden platform
+// window; this header also holds what the class registry needs of it (where
+// group-6 classes are published, how errors are reported, and the
+// type-definition and module look-ups a registry falls back on for names no
+// library registered).
 //
 // A platform global lives in pool storage and is counted. Its registries
-// hold it counted as their owner from InitClassRegistry to Close, so a global that was
-// initialised must be closed before its last holder lets go:
+// hold it counted as their owner from InitClassRegistry to Close, and Init
+// makes it hold itself until OnDestroy, so a global that was initialised
+// must be torn down before its last holder lets go:
 //
-//   new → InitClassRegistry (owner set, core classes registered) → ... → Close → Release
+//   new → Init (or InitClassRegistry alone) → ... → OnDestroy (or Close) → Release
 #pragma once
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinDef.h"
 
@@ -36,6 +41,8 @@ class Cy_Image;
 class Cy_FrameBase;
 class Cy_ModuleAgent;
 class Cy_PlatformWndHost;
+class Cy_PlatformEventHandler;
+class Cy_PlatformWnd;
 class Cy_Window;
 class Cy_TypeDefinitionContext;
 
@@ -366,12 +373,72 @@ public:
     virtual Cy_Window* GetEngineWindow() const { return nullptr; }
     // The application definition's URL, which names the trace file.
     virtual Cy_XString GetDefinitionUrl() const { return m_baseUrl; }
+    // --- construction, Init and teardown ----------------------------------------
+    // The life of a platform global:
+    //   1. constructed: no window, nothing registered with the clean-up
+    //      thread;
+    //   2. Init succeeded: theme folder made, managers registered, error
+    //      catalogue loaded, cache opened (not in design mode), platform
+    //      window made and hidden, core classes registered, and the global
+    //      holds itself, so it lives on when its creator lets go;
+    //   3. OnDestroy: requests stopped, everything of step 2 undone, the
+    //      self reference dropped; it runs once.
+    // 0, or -1 when the URL is not empty and has no "/" or "\" or when the
+    // platform window cannot be made (nothing is reported for either).
+    int32_t Init(const Cy_XString& baseFolder, const Cy_XString& errorFile, const Cy_XString& url);
+    void OnDestroy() override;
+    int IsDestroying() const { return m_destroying; }
+    // Loads the application definition. Until definitions load, a local file
+    // that exists counts as loaded (0); anything else answers -1.
+    virtual int32_t LoadADL(const Cy_XString& url);
+    const Cy_XString& GetBaseFolder() const { return m_baseFolder; }
+    const Cy_XString& GetThemeFolder() const { return m_themeFolder; }
+    Cy_CacheManager& GetCacheManager() { return m_cacheManager; }
+    Cy_CSSObject& GetStyleSheets() { return m_styleSheets; }
+    Cy_PlatformWnd* GetPlatformWnd() const;
+    HWND GetPlatformWndHandle() const { return m_platformWndHandle; }
+    int32_t GetBuiltinClassCount() const { return m_builtinClassCount; }
+    // The values the creator copies in (Cy_PlatformApp::CreatePlatformGlobal).
+    const Cy_XString& GetADLUrl() const { return m_adlUrl; }
+    void SetADLUrl(const Cy_XString& url) { m_adlUrl = url; }
+    HWND GetHostWindowHandle() const { return m_hostWindow; }
+    void SetHostWindowHandle(HWND window) { m_hostWindow = window; }
+    HWND GetLogViewerHandle() const { return m_logViewer; }
+    void SetLogViewerHandle(HWND window) { m_logViewer = window; }
+    int32_t GetCommThreadCount() const { return m_commThreadCount; }
+    void SetCommThreadCount(int32_t count) { m_commThreadCount = count; }
+    int32_t GetCommThreadWaitTime() const { return m_commThreadWaitTime; }
+    void SetCommThreadWaitTime(int32_t ms) { m_commThreadWaitTime = ms; }
+    const Cy_XString& GetGlobalValueFile() const { return m_globalValueFile; }
+    void SetGlobalValueFile(const Cy_XString& path) { m_globalValueFile = path; }
+    const Cy_XString& GetCommandLineText() const { return m_commandLine; }
+    void SetCommandLineText(const Cy_XString& text) { m_commandLine = text; }
+    const Cy_XString& GetWaitingImage() const { return m_waitingImage; }
+    void SetWaitingImage(const Cy_XString& image) { m_waitingImage = image; }
+    const Cy_XString& GetReferrer() const { return m_referrer; }
+    void SetReferrer(const Cy_XString& referrer) { m_referrer = referrer; }
+    // The host's callback interface; not counted.
+    Cy_PlatformEventHandler* GetPlatformEventHandler() const { return m_eventHandler; }
+    void SetPlatformEventHandler(Cy_PlatformEventHandler* handler) { m_eventHandler = handler; }
 
 protected:
     // The cache request behind GetImage. The application layer owns the
     // cache; until it provides one every request fails.
     virtual int32_t RequestImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
                                  Cy_Image* image, int flag, int redraw);
+
+    // --- construction, Init and teardown ----------------------------------------
+    // The bytes of a file the global needs (the error file), read at once:
+    // a local path, relative to the definition URL's folder when relative,
+    // or an http(s) URL through LoadRemoteBuffer. The byte count, negative
+    // when nothing could be read.
+    virtual int32_t LoadBufferData(const Cy_XString& path, const Cy_XString& baseUrl, Cy_Buffer& out);
+    // Until the load manager serves the global, every remote load fails.
+    virtual int32_t LoadRemoteBuffer(const Cy_XString& url, Cy_Buffer& out);
+    // 1 when the parsed command line asked for a single running instance:
+    // the cache then keeps its tables across runs. No command line is
+    // parsed into the global yet.
+    virtual int IsOnlyOneInstance() const { return 0; }
 
 private:
     Cy_ObjectInfoManager m_objectInfo;
@@ -432,31 +499,32 @@ private:
     Cy_XString m_hostWindowName;
     Cy_XString m_key;
     int m_hostReportFlag = 0;
+    // --- construction, Init and teardown ----------------------------------------
+    // Registers and unregisters the resource managers with the clean-up
+    // thread.
+    void RegisterResourceManagers();
+    void UnregisterResourceManagers();
+    // The one place the error-file failure is reported.
+    void ReportErrorFileFailure(const Cy_XString& errorFile);
+    Cy_XString m_baseFolder;
+    Cy_XString m_themeFolder;
+    Cy_CSSObject m_styleSheets;
+    Cy_ErrorAgent m_errorAgent;
+    Cy_CacheManager m_cacheManager;
+    Cy_ObjectPtr m_platformWnd;
+    HWND m_platformWndHandle = nullptr;
+    HWND m_hostWindow = nullptr;
+    HWND m_logViewer = nullptr;
+    Cy_XString m_adlUrl;
+    Cy_XString m_globalValueFile;
+    Cy_XString m_commandLine;
+    Cy_XString m_waitingImage;
+    Cy_XString m_referrer;
+    int32_t m_commThreadCount = 5;
+    int32_t m_commThreadWaitTime = -1;
+    int32_t m_builtinClassCount = 0;
+    int m_destroying = 0;
+    Cy_PlatformEventHandler* m_eventHandler = nullptr;
+    // Keeps the global alive from Init to OnDestroy.
+    Cy_ObjectPtr m_self;
 };
-
-// The process-wide application: one per process, shared by every platform
-// global.
-class Cy_PlatformApp {
-public:
-    Cy_PlatformApp() = default;
-    Cy_PlatformApp(const Cy_PlatformApp&) = delete;
-    Cy_PlatformApp& operator=(const Cy_PlatformApp&) = delete;
-
-    bool IsDesignMode() const { return m_designMode; }
-    void SetDesignMode(bool designMode) { m_designMode = designMode; }
-
-    // The type-definition contexts by URL, shared by the platform globals.
-    Cy_ContextObjectArray& GetContextList() { return m_contexts; }
-    // The module agents by type-definition name.
-    Cy_ModuleAgent* FindModuleAgent(const char* name) const;
-    // -1 when the name has an agent already.
-    int AddModuleAgent(const char* name, Cy_ModuleAgent* agent);
-    int RemoveModuleAgent(const char* name);
-
-private:
-    bool m_designMode = false;
-    Cy_ContextObjectArray m_contexts;
-    Cy_ObjectHashArrayBase m_agents;
-};
-
-extern "C" Cy_PlatformApp* CyGetApp();

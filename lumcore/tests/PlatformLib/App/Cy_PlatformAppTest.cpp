@@ -1,0 +1,236 @@
+// The process-wide application: starting and stopping the managers, the
+// sticky design mode, the platform global list and its look-ups, creating
+// platform globals for empty, missing and present definitions, and the
+// splash window.
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
+#include "lumcore/PlatformLib/Manager/Cy_RequestQueues.h"
+#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/WindowLib/Util/Cy_TouchInput.h"
+#include "platform/window/Headless.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Cy_PlatformAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::headless::Reset();
+        char pattern[] = "/tmp/lum-app-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+    }
+    void TearDown() override
+    {
+        CyGetApp()->Destroy();
+        CyGetApp()->CloseManagers(-1);
+        plat::headless::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    static Cy_XString X(const std::string& text) { return Cy_XString(text.c_str()); }
+
+    std::string m_root;
+};
+
+TEST_F(Cy_PlatformAppTest, ManagersStartOnceAndStopCompletely)
+{
+    Cy_PlatformApp* app = CyGetApp();
+    Cy_CommManager2& comm = Cy_CommManager2::GetManager();
+    Cy_LoadManager2& load = Cy_LoadManager2::GetManager();
+
+    EXPECT_EQ(app->InitManagers(3, -1, Cy_XString(), Cy_XString(), 0), 1);
+    EXPECT_EQ(app->IsManagersStarted(), 1);
+    EXPECT_EQ(comm.GetHandlerLimit(), 4);
+    EXPECT_EQ(load.GetHandlerLimit(), 3);
+    EXPECT_EQ(comm.GetRunState(), 1);
+    EXPECT_EQ(Cy_ResourceCleanupThread::GetInstance().IsRunning(), 1);
+    EXPECT_TRUE(Cy_AnimationManager::GetManager().IsRunning());
+    EXPECT_EQ(CyTouchIsLoaded(), 1);
+
+    // The second call keeps the managers as they are and stores its values
+    // for the platform globals made from now on.
+    setenv("XDG_DATA_HOME", m_root.c_str(), 1);
+    Cy_SystemUtil::ResetAppFolderPath();
+    EXPECT_EQ(app->InitManagers(7, 500, X(m_root + "/"), Cy_XString("%USERAPP%err.xml"), 2), 1);
+    EXPECT_EQ(comm.GetHandlerLimit(), 4);
+    EXPECT_EQ(load.GetHandlerLimit(), 3);
+    EXPECT_EQ(app->GetCommThreadCount(), 7);
+    EXPECT_EQ(app->GetCommThreadWaitTime(), 500);
+    EXPECT_EQ(app->GetHostMode(), 2);
+    EXPECT_STREQ(app->GetBaseFolder().GetString(), (m_root + "/").c_str());
+    EXPECT_STREQ(app->GetErrorFile().GetString(), (m_root + "/err.xml").c_str());
+
+    app->CloseManagers(-1);
+    EXPECT_EQ(app->IsManagersStarted(), 0);
+    EXPECT_EQ(comm.GetLiveThreadCount(), 0);
+    EXPECT_EQ(load.GetLiveThreadCount(), 0);
+    EXPECT_EQ(comm.GetHandlerLimit(), 0);
+    EXPECT_EQ(load.GetHandlerLimit(), 0);
+    EXPECT_EQ(Cy_ResourceCleanupThread::GetInstance().IsRunning(), 0);
+    EXPECT_FALSE(Cy_AnimationManager::GetManager().IsRunning());
+    EXPECT_EQ(CyTouchIsLoaded(), 0);
+
+    // A later call starts everything again.
+    EXPECT_EQ(app->InitManagers(0, -1, Cy_XString(), Cy_XString(), 0), 1);
+    EXPECT_EQ(comm.GetHandlerLimit(), 1);
+    EXPECT_EQ(load.GetHandlerLimit(), 0);
+    unsetenv("XDG_DATA_HOME");
+    Cy_SystemUtil::ResetAppFolderPath();
+}
+
+TEST_F(Cy_PlatformAppTest, DesignModeOnceOnStaysOn)
+{
+    Cy_PlatformApp::SetDesignMode(0);
+    EXPECT_EQ(Cy_PlatformApp::IsDesignMode(), 0);
+    Cy_PlatformApp::SetDesignMode(1);
+    Cy_PlatformApp::SetDesignMode(0);
+    EXPECT_EQ(Cy_PlatformApp::IsDesignMode(), 1);
+}
+
+TEST_F(Cy_PlatformAppTest, FrameWindowOuterSize)
+{
+    EXPECT_EQ(Cy_PlatformApp::GetWindowWidth(100), 114);
+    EXPECT_EQ(Cy_PlatformApp::GetWindowHight(0, 0, 100), 146);
+    EXPECT_EQ(Cy_PlatformApp::GetWindowHight(500, 700, 0), 46);
+}
+
+// Keys compare exactly, definition URLs without regard to case, handlers
+// by identity; listing is idempotent and removal takes one entry.
+TEST_F(Cy_PlatformAppTest, GlobalListLookups)
+{
+    Cy_PlatformApp* app = CyGetApp();
+    int handlerTag = 0;
+    auto* handler = reinterpret_cast<Cy_PlatformEventHandler*>(&handlerTag);
+    Cy_PlatformGlobalPtr first(new Cy_PlatformGlobal());
+    first->SetKey(Cy_XString("key"));
+    first->SetADLUrl(Cy_XString("http://Host/App.jadl"));
+    Cy_PlatformGlobalPtr second(new Cy_PlatformGlobal());
+    second->SetKey(Cy_XString("key"));
+    second->SetADLUrl(Cy_XString("http://host/other.jadl"));
+    second->SetPlatformEventHandler(handler);
+
+    EXPECT_EQ(app->AddPlatformGlobal(nullptr), -1);
+    EXPECT_EQ(app->AddPlatformGlobal(first.Get()), 0);
+    EXPECT_EQ(app->AddPlatformGlobal(second.Get()), 1);
+    EXPECT_EQ(app->AddPlatformGlobal(first.Get()), 0);
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 2);
+    EXPECT_EQ(app->FindPlatformGlobal(Cy_XString("key"), Cy_XString("http://host/app.jadl")), -1);
+
+    struct Row {
+        const char* key;
+        const char* url;
+        Cy_PlatformEventHandler* handler;
+        Cy_PlatformGlobal* expected;
+    } rows[] = {
+        {"key", "HTTP://HOST/APP.JADL", nullptr, first.Get()},
+        {"KEY", "http://Host/App.jadl", nullptr, nullptr},
+        {"key", "http://host/other.jadl", nullptr, nullptr},
+        {"key", "http://host/OTHER.jadl", handler, second.Get()},
+        {"", "", nullptr, nullptr},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(app->GetPlatformGlobal(Cy_XString(row.key), Cy_XString(row.url), row.handler), row.expected)
+            << row.key << " " << row.url;
+
+    app->RemovePlatformGlobal(Cy_XString("KEY"), Cy_XString("http://host/app.jadl"), first.Get(), nullptr);
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 2);
+    app->RemovePlatformGlobal(Cy_XString("key"), Cy_XString("http://host/app.jadl"), first.Get(), nullptr);
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 1);
+    EXPECT_EQ(app->GetPlatformGlobalAt(0), second.Get());
+    app->RemovePlatformGlobal(Cy_XString("key"), Cy_XString("http://host/other.jadl"), second.Get(), handler);
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 0);
+}
+
+TEST_F(Cy_PlatformAppTest, CreatePlatformGlobalListsOnlyLoadedDefinitions)
+{
+    Cy_PlatformApp* app = CyGetApp();
+    app->InitManagers(3, -1, X(m_root + "/"), Cy_XString(), 5);
+    app->SetCommandLine(Cy_XString("-k key"), Cy_XString());
+    const std::string definition = m_root + "/app/main.jadl";
+    std::filesystem::create_directories(m_root + "/app");
+    std::ofstream(definition) << "<ADL/>";
+
+    // An empty URL: initialised and handed back, never listed.
+    Cy_PlatformGlobalPtr unlisted = app->CreatePlatformGlobal(Cy_XString(), nullptr, Cy_XString(), nullptr, 0,
+                                                              Cy_XString(), nullptr, Cy_XString(), Cy_XString());
+    ASSERT_TRUE(unlisted);
+    EXPECT_NE(unlisted->GetPlatformWnd(), nullptr);
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 0);
+    EXPECT_EQ(app->GetPlatformGlobal(Cy_XString(), Cy_XString(), nullptr), nullptr);
+
+    // A definition that cannot be loaded: nothing listed, nothing returned.
+    EXPECT_FALSE(app->CreatePlatformGlobal(X(m_root + "/none/main.jadl"), nullptr, Cy_XString(), nullptr, 0,
+                                           Cy_XString("k"), nullptr, Cy_XString(), Cy_XString()));
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 0);
+    // Nor for a URL Init refuses.
+    EXPECT_FALSE(app->CreatePlatformGlobal(Cy_XString("main.jadl"), nullptr, Cy_XString(), nullptr, 0,
+                                           Cy_XString("k"), nullptr, Cy_XString(), Cy_XString()));
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 0);
+
+    Cy_PlatformGlobalPtr loaded = app->CreatePlatformGlobal(X(definition), nullptr, Cy_XString(), nullptr, 0,
+                                                            Cy_XString("k"), nullptr, Cy_XString("gv.txt"),
+                                                            Cy_XString("ref"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 1);
+    EXPECT_EQ(app->GetPlatformGlobal(Cy_XString("k"), X(definition), nullptr), loaded.Get());
+    EXPECT_EQ(loaded->GetHostMode(), 5);
+    EXPECT_EQ(loaded->GetCommThreadCount(), 3);
+    EXPECT_EQ(loaded->GetCommThreadWaitTime(), -1);
+    EXPECT_STREQ(loaded->GetCommandLineText().GetString(), "-k key");
+    EXPECT_STREQ(loaded->GetGlobalValueFile().GetString(), "gv.txt");
+    EXPECT_STREQ(loaded->GetReferrer().GetString(), "ref");
+    EXPECT_STREQ(loaded->GetCacheManager().GetKey().GetString(), "k");
+
+    // Destroy tears down every listed global; the unlisted one is the
+    // caller's.
+    app->Destroy();
+    EXPECT_EQ(app->GetPlatformGlobalCount(), 0);
+    EXPECT_EQ(loaded->IsDestroying(), 1);
+    EXPECT_EQ(unlisted->IsDestroying(), 0);
+    unlisted->OnDestroy();
+    EXPECT_EQ(app->InitializePlatform(nullptr, Cy_XString(), 3, -1, Cy_XString(), Cy_XString(), Cy_XString()), 0);
+}
+
+TEST_F(Cy_PlatformAppTest, SplashWindowFollowsTheShowFlag)
+{
+    Cy_PlatformApp* app = CyGetApp();
+    Cy_WaitWnd* splash = app->GetStartupWindow();
+    ASSERT_NE(splash, nullptr);
+
+    app->LoadStartupWindow(Cy_XString("wait.png"), 0, 0);
+    EXPECT_EQ(splash->GetWindowHandle(), nullptr);
+
+    app->LoadStartupWindow(Cy_XString("wait.png"), 1, 1);
+    ASSERT_NE(splash->GetWindowHandle(), nullptr);
+    EXPECT_STREQ(splash->GetImage().GetString(), "wait.png");
+    EXPECT_EQ(splash->IsDragDropWanted(), 1);
+    struct Row {
+        uint32_t code;
+        int taken;
+        uint32_t textCode;
+    } rows[] = {
+        {3094, 1, 0x00010017},
+        {3096, 1, 0x00010019},
+        {3097, 0, 0x00010019},
+        {3095, 1, 0x00010018},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(splash->SetStage(row.code), row.taken) << row.code;
+        EXPECT_EQ(splash->GetStageTextCode(), row.textCode) << row.code;
+    }
+    app->UnloadStartupWindow();
+    EXPECT_EQ(splash->GetWindowHandle(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The platform global's Init and OnDestroy on the headless window layer:
+// the definition URL's check and cache name, the cache in design mode, the
+// error file's one report, and what teardown leaves behind.
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Report {
+    int kind;
+    int level;
+    std::string text;
+};
+
+// Records the system messages instead of raising them, and counts the
+// remote loads it is asked for.
+class ReportingGlobal : public Cy_PlatformGlobal {
+public:
+    void FireSystemError(int kind, int level, const Cy_XString& text) override
+    {
+        reports.push_back({kind, level, text.GetString() ? text.GetString() : ""});
+    }
+    int32_t LoadRemoteBuffer(const Cy_XString& url, Cy_Buffer& out) override
+    {
+        remoteUrls.emplace_back(url.GetString());
+        return Cy_PlatformGlobal::LoadRemoteBuffer(url, out);
+    }
+
+    std::vector<Report> reports;
+    std::vector<std::string> remoteUrls;
+};
+
+class Cy_PlatformGlobalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::headless::Reset();
+        char pattern[] = "/tmp/lum-global-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        m_base = m_root + "/";
+    }
+    void TearDown() override
+    {
+        for (auto& global : m_globals)
+            global->OnDestroy();
+        m_globals.clear();
+        plat::headless::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+
+    ReportingGlobal* MakeGlobal()
+    {
+        m_globals.emplace_back(new ReportingGlobal());
+        return m_globals.back().Get();
+    }
+    int32_t Init(ReportingGlobal* global, const std::string& errorFile, const std::string& url)
+    {
+        return global->Init(Cy_XString(m_base.c_str()), Cy_XString(errorFile.c_str()), Cy_XString(url.c_str()));
+    }
+    std::string Write(const std::string& name, const std::string& content)
+    {
+        const std::string path = m_root + "/" + name;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    std::string m_root;
+    std::string m_base;
+    std::vector<Cy_ObjectPtrT<ReportingGlobal>> m_globals;
+};
+
+TEST_F(Cy_PlatformGlobalTest, InitWithEmptyUrlSetsEverythingUp)
+{
+    ReportingGlobal* global = MakeGlobal();
+    ASSERT_EQ(Init(global, "", ""), 0);
+
+    EXPECT_STREQ(global->GetThemeFolder().GetString(), (m_base + "Theme/").c_str());
+    EXPECT_TRUE(std::filesystem::is_directory(m_base + "Theme"));
+    EXPECT_STREQ(global->GetCacheManager().GetBaseFolder().GetString(), m_base.c_str());
+    EXPECT_TRUE(global->GetCacheManager().GetCacheName().IsEmpty());
+    EXPECT_EQ(global->GetCacheManager().IsOpen(), 1);
+    EXPECT_EQ(global->GetCacheManager().GetTempTableMode(), 1);
+    EXPECT_EQ(Cy_ResourceCleanupThread::GetInstance().IsRegistered(&global->GetXmlDocManager()), 1);
+
+    Cy_PlatformWnd* window = global->GetPlatformWnd();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetOwner(), global);
+    EXPECT_EQ(window->GetWindowHandle(), global->GetPlatformWndHandle());
+    EXPECT_NE(global->GetPlatformWndHandle(), nullptr);
+    EXPECT_EQ(window->IsVisible(), 0);
+    EXPECT_EQ(window->IsDragDropWanted(), 0);
+
+    EXPECT_GT(global->GetBuiltinClassCount(), 0);
+    EXPECT_EQ(global->GetBuiltinClassCount(), global->GetClassObjectManager().GetClassObjectCount());
+    EXPECT_TRUE(global->reports.empty());
+}
+
+// The cache name is the URL without \ / . blank : ' and "; a URL with
+// neither separator fails before anything is reported or opened.
+TEST_F(Cy_PlatformGlobalTest, DefinitionUrlGivesTheCacheName)
+{
+    struct Row {
+        const char* url;
+        int32_t result;
+        const char* cacheName;
+    } rows[] = {
+        {"http://host.com:8080/app/main.jadl", 0, "httphostcom8080appmainjadl"},
+        {"C:\\apps\\my app's \"x\".jadl", 0, "Cappsmyappsxjadl"},
+        {"a/b", 0, "ab"},
+        {"noslash.jadl", -1, ""},
+    };
+    for (const Row& row : rows) {
+        ReportingGlobal* global = MakeGlobal();
+        EXPECT_EQ(Init(global, "", row.url), row.result) << row.url;
+        EXPECT_STREQ(global->GetCacheManager().GetCacheName().GetString() ? global->GetCacheManager().GetCacheName().GetString() : "",
+                     row.cacheName)
+            << row.url;
+        EXPECT_EQ(global->GetCacheManager().IsOpen(), row.result == 0 ? 1 : 0) << row.url;
+        EXPECT_TRUE(global->reports.empty()) << row.url;
+    }
+}
+
+TEST_F(Cy_PlatformGlobalTest, DesignModeOpensNoCache)
+{
+    ReportingGlobal* global = MakeGlobal();
+    global->SetDesignMode(true);
+    ASSERT_EQ(Init(global, "", "http://h/a.jadl"), 0);
+    EXPECT_EQ(global->GetCacheManager().GetOpenCount(), 0);
+    EXPECT_STREQ(global->GetCacheManager().GetCacheName().GetString(), "httphajadl");
+}
+
+// A missing, broken or remote error file is reported exactly once, with
+// the system's own text, and Init still succeeds; a readable one, also
+// relative to the definition's folder, is reported by nobody.
+TEST_F(Cy_PlatformGlobalTest, ErrorFileFailureIsReportedOnce)
+{
+    const std::string redefinition =
+        "<ErrorReDefine><Data><Language id=\"ko\"><Errors><Error id=\"0x80010014\" msg=\"m %s\"/></Errors>"
+        "</Language></Data></ErrorReDefine>";
+    const std::string good = Write("app/err.xml", redefinition);
+    const std::string broken = Write("app/broken.xml", "<ErrorReDefine><Data>");
+    const std::string definition = "file://" + m_root + "/app/main.jadl";
+    struct Row {
+        std::string errorFile;
+        bool reported;
+        bool remote;
+    } rows[] = {
+        {good, false, false},
+        {"err.xml", false, false},
+        {m_root + "/missing/err.xml", true, false},
+        {broken, true, false},
+        {"http://server/err.xml", true, true},
+    };
+    for (const Row& row : rows) {
+        ReportingGlobal* global = MakeGlobal();
+        EXPECT_EQ(Init(global, row.errorFile, definition), 0) << row.errorFile;
+        if (row.reported) {
+            ASSERT_EQ(global->reports.size(), 1u) << row.errorFile;
+            EXPECT_EQ(global->reports[0].kind, 1);
+            EXPECT_EQ(global->reports[0].level, 2);
+            EXPECT_EQ(global->reports[0].text,
+                      "Failed to Load the Error Information XML file!\nPath=" + row.errorFile + "\n Check this file!");
+        } else {
+            EXPECT_TRUE(global->reports.empty()) << row.errorFile;
+        }
+        EXPECT_EQ(global->remoteUrls.size(), row.remote ? 1u : 0u) << row.errorFile;
+        EXPECT_STREQ(global->GetErrorAgent().GetFilePath().GetString(), row.errorFile.c_str());
+    }
+}
+
+TEST_F(Cy_PlatformGlobalTest, OnDestroyLeavesNothingBehind)
+{
+    // A type-definition context this global shares with another one: the
+    // registry's reference and one more.
+    Cy_ContextObject* context = new Cy_ContextObject();
+    ASSERT_GE(CyGetApp()->GetContextList().Add("share.xml", context), 0);
+    context->AddRef();
+
+    ReportingGlobal* global = MakeGlobal();
+    ASSERT_EQ(Init(global, "", "http://h/a.jadl"), 0);
+    global->SetTypeDefinitionName(Cy_XString("share.xml"));
+    ASSERT_EQ(global->GetStyleSheets().AddStyleSheet("Button { color: red; }"), 0);
+    ASSERT_GT(global->GetStyleSheets().GetRuleCount(), 0);
+    const HWND handle = global->GetPlatformWndHandle();
+    const int32_t referencesBefore = global->GetRefCount();
+
+    global->OnDestroy();
+    EXPECT_EQ(global->IsDestroying(), 1);
+    EXPECT_EQ(global->GetClassObjectManager().GetClassObjectCount(), 0);
+    EXPECT_EQ(global->GetXmlDocManager().GetItemCount(), 0);
+    EXPECT_EQ(Cy_ResourceCleanupThread::GetInstance().IsRegistered(&global->GetXmlDocManager()), 0);
+    EXPECT_EQ(global->GetStyleSheets().GetRuleCount(), 0);
+    EXPECT_EQ(global->GetStyleSheets().GetSheetTextCount(), 0);
+    EXPECT_EQ(global->GetCacheManager().IsOpen(), 0);
+    EXPECT_EQ(global->GetPlatformWnd(), nullptr);
+    EXPECT_FALSE(IsWindow(handle));
+    // The self reference is gone; the registry's hold on its owner too.
+    EXPECT_LT(global->GetRefCount(), referencesBefore);
+
+    // Released once: a second teardown gives nothing back again.
+    EXPECT_EQ(CyGetApp()->GetContextList().SearchContextObject("share.xml"), context);
+    EXPECT_EQ(context->GetRefCount(), 1);
+    global->OnDestroy();
+    EXPECT_EQ(context->GetRefCount(), 1);
+    CyGetApp()->ReleaseTypeDefinitionContext("share.xml");
+    EXPECT_EQ(CyGetApp()->GetContextList().SearchContextObject("share.xml"), nullptr);
+}
+
+}  // namespace
