@@ -385,6 +385,7 @@ public:
     //      self reference dropped; it runs once.
     // 0, or -1 when the URL is not empty and has no "/" or "\" or when the
     // platform window cannot be made (nothing is reported for either).
+    using Cy_Object::Init;
     int32_t Init(const Cy_XString& baseFolder, const Cy_XString& errorFile, const Cy_XString& url);
     void OnDestroy() override;
     int IsDestroying() const { return m_destroying; }
