@@ -1,0 +1,580 @@
+// The command line, the profile and the defaults of a runtime start (see
+// Cy_ParsedCmd.h for the order in which they fill the settings).
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+
+#include "lumbase/io/Cy_Folder.h"
+#include "lumbase/io/Cy_Path.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "PlatformLib/App/Cy_AppFolders_p.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kRootName = "lumetra platform";
+// The profile's root name holds a blank, which no XML name may; the reader
+// parses the root under this stand-in and gives the element its own name
+// back before anyone looks at it.
+constexpr const char* kParsedRootName = "lumetra_platform";
+// A profile is a few hundred bytes; anything past this is not one.
+constexpr size_t kMaxProfileBytes = 16u << 20;
+
+std::atomic<int32_t> g_mobileDevice{0};
+
+int32_t Saturate(int64_t value)
+{
+    if (value > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return int32_t(value);
+}
+
+int32_t SecondsToMilliseconds(const Cy_XString& seconds)
+{
+    return Saturate(int64_t(seconds.ToInt32()) * 1000);
+}
+
+bool EqualNoCase(const char* a, const char* b)
+{
+    return strcasecmp(a ? a : "", b ? b : "") == 0;
+}
+
+// The attribute's value; empty counts as missing everywhere in the profile.
+Cy_XString Attr(const Cy_XmlNode& node, const char* name)
+{
+    const char* value = node.GetAttrStr(name);
+    return Cy_XString(value ? value : "");
+}
+
+// Held for every read-modify-write of a profile: an exclusive flock on
+// "<profile>.lock", a file that is never renamed, so every writer meets the
+// same lock whatever the profile's inode is.
+class ProfileLock {
+public:
+    explicit ProfileLock(const std::string& profile)
+    {
+        const std::string path = profile + ".lock";
+        m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd >= 0) {
+            while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~ProfileLock()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Replaces the file at path (a system path) by the bytes: a temporary file
+// of mode 0600 beside it, flushed, then renamed over it. 0, or -1 with the
+// old file left as it was.
+int32_t ReplaceFile(const std::string& path, const std::string& bytes)
+{
+    const std::string folder = FolderOf(path);
+    Cy_Dir::MakeDir(folder.c_str());
+    std::string pattern = path + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    bool ok = fchmod(fd, 0600) == 0;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += size_t(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (ok && rename(name.data(), path.c_str()) == 0)
+        return 0;
+    unlink(name.data());
+    return -1;
+}
+
+// The profile's bytes: 1 read, 0 missing, -1 unreadable or too large.
+int ReadProfile(const std::string& path, std::string& out)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > kMaxProfileBytes) {
+        close(fd);
+        return -1;
+    }
+    out.clear();
+    char chunk[8192];
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || out.size() + size_t(n) > kMaxProfileBytes) {
+            close(fd);
+            return -1;
+        }
+        if (n == 0)
+            break;
+        out.append(chunk, size_t(n));
+    }
+    close(fd);
+    return 1;
+}
+
+// Each tag of the root as the profile writes it, "<lumetra platform" or
+// "</lumetra platform" followed by '>', '/' or white space, in any case.
+void MapRootTags(std::string& text)
+{
+    const size_t nameLength = std::strlen(kRootName);
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '<')
+            continue;
+        const size_t start = at + 1 + (at + 1 < text.size() && text[at + 1] == '/' ? 1 : 0);
+        if (start + nameLength >= text.size() || strncasecmp(text.c_str() + start, kRootName, nameLength) != 0)
+            continue;
+        const char next = text[start + nameLength];
+        if (next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\r' || next == '\n')
+            text.replace(start, nameLength, kParsedRootName);
+    }
+}
+
+// Parses profile bytes; the root, when it was written as the profile's own
+// root, carries that name again. False when the bytes are not XML.
+bool ParseProfile(std::string text, Cy_XmlDoc& doc)
+{
+    MapRootTags(text);
+    if (text.size() > size_t(std::numeric_limits<int>::max()) || !doc.LoadXML(text.c_str(), int(text.size())))
+        return false;
+    Cy_XmlNode root(doc.GetRootNode());
+    if (root.IsNull())
+        return false;
+    if (EqualNoCase(root.GetName(), kParsedRootName))
+        root.SetName(Cy_XString(kRootName));
+    return true;
+}
+
+// The element of this application among the root's children, or null.
+_xmlNode* FindKeyElement(const Cy_XmlNode& root, const Cy_XString& key, const Cy_XString& jadl)
+{
+    if (!EqualNoCase(root.GetName(), kRootName))
+        return nullptr;
+    for (Cy_XmlNode child(root.GetFirstChild()); !child.IsNull(); child.MoveToNext()) {
+        if (EqualNoCase(child.GetName(), "key") && Attr(child, "id").CompareNoCase(key.GetString()) == 0 &&
+            Attr(child, "jadl").CompareNoCase(jadl.GetString()) == 0)
+            return child.GetNode();
+    }
+    return nullptr;
+}
+
+// Profile text as the file holds it: the UTF-8 byte-order mark, then the
+// text in code page 65001.
+std::string EncodeProfile(const Cy_XString& text)
+{
+    const Cy_AString bytes = text.ConvertCodePageTo(65001);
+    std::string out("\xEF\xBB\xBF");
+    out.append(bytes.GetString(), size_t(bytes.GetLength()));
+    return out;
+}
+
+std::string SystemPathOf(const Cy_XString& path)
+{
+    return CySystemPath(path.GetString());
+}
+
+}  // namespace
+
+Cy_ParsedCmd::Cy_ParsedCmd() = default;
+Cy_ParsedCmd::~Cy_ParsedCmd() = default;
+
+int32_t Cy_ParsedCmd::IsMobileDevice()
+{
+    return g_mobileDevice.load();
+}
+
+void Cy_ParsedCmd::SetMobileDevice(int32_t flag)
+{
+    g_mobileDevice.store(flag);
+}
+
+Cy_XString Cy_ParsedCmd::GetSettingXMLPath()
+{
+    Cy_XString path = Cy_AppFolders::GetAppFolderPath();
+    path += "lumetra\\lumetra\\14\\lumetra.xml";
+    return path;
+}
+
+int32_t Cy_ParsedCmd::NextToken(const Cy_XString& source, Cy_XString& token)
+{
+    if (!source.IsEmpty()) {
+        m_line = source;
+        m_splitPosition = 0;
+    }
+    std::string collected;
+    const char* text = m_line.GetString();
+    const int length = m_line.GetLength();
+    bool quoted = false;
+    while (m_splitPosition < length) {
+        const char c = text[m_splitPosition++];
+        if (c == '"' || c == '\'') {
+            quoted = !quoted;
+        } else if (c == ' ' && !quoted) {
+            token = Cy_XString(collected.c_str(), int(collected.size()));
+            return 1;
+        } else {
+            collected += c;
+        }
+    }
+    token = Cy_XString(collected.c_str(), int(collected.size()));
+    return collected.empty() ? 0 : 1;
+}
+
+void Cy_ParsedCmd::ApplyOption(const Cy_XString& option, const Cy_XString& value)
+{
+    const auto is = [&option](const char* name) { return option.CompareNoCase(name) == 0; };
+    if (is("-K"))
+        m_key = value;
+    else if (is("-X"))
+        m_jadl = value;
+    else if (is("-C"))
+        m_componentPath = value;
+    else if (is("-thr"))
+        m_commThreadCount = std::min(value.ToInt32(), int32_t(5));
+    else if (is("-SP"))
+        m_splashImage = value;
+    else if (is("-Lf"))
+        m_left = value.ToInt32();
+    else if (is("-Tp"))
+        m_top = value.ToInt32();
+    else if (is("-Wd"))
+        m_width = value.ToInt32();
+    else if (is("-Ht"))
+        m_height = value.ToInt32();
+    else if (is("-D"))
+        m_dValue = value;
+    else if (is("-E"))
+        m_errFile = value;
+    else if (is("-Q"))
+        m_logviewerHandle = value.ToInt32();
+    else if (is("-VQ"))
+        m_quickViewMode = value.ToBoolean();
+    else if (is("-gf"))
+        m_globalValue = value;
+    else if (is("-LG"))
+        m_loadingImage = value;
+    else if (is("-TW"))
+        m_commThreadWaitTime = SecondsToMilliseconds(value);
+    else if (is("-OO"))
+        m_onlyOne = value.ToBoolean();
+    else if (is("-V"))
+        m_vValue = value;
+    else if (is("-SIE"))
+        m_showInitError = value.ToBoolean();
+    else if (is("-MM"))
+        SetMobileDevice(value.ToBoolean());
+    else if (is("-CT"))
+        m_ctValue = value.ToInt32();
+    else if (is("-WN"))
+        m_useWinInet = value.ToBoolean();
+    else if (is("-SO"))
+        m_soValue = value;
+    else if (is("-SCR"))
+        m_scrValue = value;
+    else if (is("-SM"))
+        m_splashMessage = value;
+}
+
+int32_t Cy_ParsedCmd::ParseCommandLineWithOption(const Cy_XString& commandLine)
+{
+    if (commandLine.IsEmpty())
+        return 1;
+
+    std::vector<Cy_XString> tokens;
+    Cy_XString token;
+    for (int32_t more = NextToken(commandLine, token); more; more = NextToken(Cy_XString(), token)) {
+        token.Trim();
+        if (!token.IsEmpty())
+            tokens.push_back(token);
+    }
+
+    size_t first = 0;
+    if (!tokens.empty()) {
+        Cy_XString program = tokens[0];
+        if (program.Findi(".exe") >= 0)
+            first = 1;
+    }
+    for (size_t i = first; i + 1 < tokens.size(); i += 2)
+        ApplyOption(tokens[i], tokens[i + 1]);
+    m_optionCount = int32_t(tokens.size() / 2);
+
+    const int scheme = m_jadl.Find("://");
+    if (scheme >= 0) {
+        Cy_XString rest = m_jadl.Mid(scheme + 3);
+        rest.Replace("//", "/");
+        rest.Replace("\\", "/");
+        rest.Replace("//", "/");
+        Cy_XString url = m_jadl.Left(scheme);
+        url += "://";
+        url += rest;
+        m_jadl = url;
+    }
+
+    LoadSettingXML();
+    SetDefaultSetting();
+    Cy_AppFolders::SetEnvironmentPath(m_componentPath);
+
+    m_runtimeFlag = m_logviewerHandle != 0 ? 1 : -1;
+    return 1;
+}
+
+void Cy_ParsedCmd::ApplyProfileAttributes(const Cy_XmlNode& node, bool settingsOnly)
+{
+    if (settingsOnly) {
+        if (node.IsHaveAttr("commthreadcount") && m_commThreadCount < 1) {
+            const Cy_XString value = Attr(node, "commthreadcount");
+            m_commThreadCount = value.IsEmpty() ? 5 : value.ToInt32();
+        }
+        const Cy_XString component = Attr(node, "componentpath");
+        if (!component.IsEmpty() && m_componentPath.IsEmpty())
+            m_componentPath = component;
+        const Cy_XString errFile = Attr(node, "errfile");
+        if (!errFile.IsEmpty() && m_errFile.IsEmpty())
+            m_errFile = errFile;
+        return;
+    }
+
+    const int count = node.GetAttrCount();
+    for (int i = 0; i < count; ++i) {
+        const char* name = node.GetAttrID(i);
+        const char* raw = node.GetAttrStr(i);
+        if (!name || !raw || !raw[0])
+            continue;
+        const Cy_XString value(raw);
+        const auto is = [name](const char* attribute) { return std::strcmp(name, attribute) == 0; };
+        const auto fill = [&value](Cy_XString& member) {
+            if (member.IsEmpty())
+                member = value;
+        };
+        if (is("commthreadcount")) {
+            if (m_commThreadCount <= 0)
+                m_commThreadCount = value.ToInt32();
+        } else if (is("componentpath")) {
+            fill(m_componentPath);
+        } else if (is("globalvalue")) {
+            fill(m_globalValue);
+        } else if (is("splashimage")) {
+            fill(m_splashImage);
+        } else if (is("loadingimage")) {
+            fill(m_loadingImage);
+        } else if (is("left")) {
+            m_left = value.ToInt32();
+        } else if (is("top")) {
+            m_top = value.ToInt32();
+        } else if (is("width")) {
+            if (m_width > 0)
+                m_width = value.ToInt32();
+        } else if (is("height")) {
+            if (m_height > 0)
+                m_height = value.ToInt32();
+        } else if (is("onlyone")) {
+            if (m_onlyOne == -1)
+                m_onlyOne = value.ToBoolean();
+        } else if (is("errfile")) {
+            fill(m_errFile);
+        } else if (is("commthreadwaittime")) {
+            if (m_commThreadWaitTime == -1)
+                m_commThreadWaitTime = SecondsToMilliseconds(value);
+        } else if (is("showiniterror")) {
+            // The command line always leaves 0 or 1 here, so the profile's
+            // value never applies; the writer still records it.
+            if (m_showInitError == -1)
+                m_showInitError = value.ToBoolean();
+        } else if (is("usewininet")) {
+            if (m_useWinInet == -1)
+                m_useWinInet = value.ToBoolean();
+        } else if (is("splashmessage")) {
+            fill(m_splashMessage);
+        }
+    }
+}
+
+int32_t Cy_ParsedCmd::LoadSettingXML()
+{
+    const Cy_XString path = GetSettingXMLPath();
+    const std::string system = SystemPathOf(path);
+    Cy_Dir::MakeDir(FolderOf(system).c_str());
+    ProfileLock lock(system);
+
+    std::string bytes;
+    const int read = ReadProfile(system, bytes);
+    if (read == 0) {
+        Cy_XString text;
+        if (WriteSettingXMLToBuffer(text) == 0)
+            ReplaceFile(system, EncodeProfile(text));
+        return -1;
+    }
+    if (read < 0 || bytes.empty())
+        return -1;
+
+    Cy_XmlDoc doc;
+    if (!ParseProfile(bytes, doc)) {
+        // Kept for its owner to look at; the next start writes a fresh one.
+        rename(system.c_str(), (system + ".bad").c_str());
+        return -1;
+    }
+
+    Cy_XmlNode root(doc.GetRootNode());
+    Cy_XmlNode key(FindKeyElement(root, m_key, m_jadl));
+    if (!key.IsNull())
+        ApplyProfileAttributes(key, false);
+    Cy_XmlNode settings(root.GetFirstChild());
+    if (!settings.IsNull() && EqualNoCase(settings.GetName(), "settings"))
+        ApplyProfileAttributes(settings, true);
+
+    if (key.IsNull() && !m_key.IsEmpty() && !m_jadl.IsEmpty()) {
+        Cy_XmlNode added(root.AppendChild("key"));
+        added.AddAttrStr("id", m_key.GetString());
+        added.AddAttrStr("jadl", m_jadl.GetString());
+        Cy_XString text;
+        if (!doc.SaveXML(text, Cy_XString(), 1) || ReplaceFile(system, EncodeProfile(text)) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+int32_t Cy_ParsedCmd::LoadSettingXMLValue(const char* attribute, Cy_XString& out) const
+{
+    std::string bytes;
+    if (ReadProfile(SystemPathOf(GetSettingXMLPath()), bytes) != 1 || bytes.empty())
+        return -1;
+    Cy_XmlDoc doc;
+    if (!ParseProfile(bytes, doc))
+        return -1;
+    Cy_XmlNode key(FindKeyElement(Cy_XmlNode(doc.GetRootNode()), m_key, m_jadl));
+    if (key.IsNull())
+        return -1;
+    out = Attr(key, attribute);
+    return 0;
+}
+
+int32_t Cy_ParsedCmd::SetDefaultSetting()
+{
+    if (m_commThreadCount <= 0)
+        m_commThreadCount = 5;
+
+    int32_t result = 0;
+    const Cy_XString appFolder = Cy_AppFolders::GetAppFolderPath();
+    if (m_componentPath.IsEmpty()) {
+        m_componentPath = appFolder;
+        m_componentPath += "lumetra\\14\\Component\\";
+        if (!Cy_Dir::MakeDir(m_componentPath.GetString()))
+            result = -1;
+    }
+    if (m_cacheDir.IsEmpty()) {
+        m_cacheDir = appFolder;
+        m_cacheDir += "lumetra\\14\\Cache\\";
+        if (!Cy_Dir::MakeDir(m_cacheDir.GetString()))
+            result = -1;
+        // The key comes from the command line: its folder must stay a
+        // child of the cache folder.
+        Cy_XString keyFolder = m_cacheDir;
+        keyFolder += "\\";
+        keyFolder += m_key;
+        keyFolder += "\\";
+        if (!Cy_Path::IsInsideFolder(m_cacheDir.GetString(), keyFolder.GetString()) ||
+            !Cy_Dir::MakeDir(keyFolder.GetString()))
+            result = -1;
+    }
+    return result;
+}
+
+int32_t Cy_ParsedCmd::IsValid() const
+{
+    return !m_key.IsEmpty() && !m_jadl.IsEmpty() ? 1 : 0;
+}
+
+int32_t Cy_ParsedCmd::IsRunTime() const
+{
+    return m_logviewerHandle == 0 ? 1 : 0;
+}
+
+int32_t Cy_ParsedCmd::WriteSettingXMLToBuffer(Cy_XString& out) const
+{
+    Cy_XmlDoc doc;
+    if (!doc.CreateLibXml2())
+        return -1;
+    Cy_XmlNode root(doc.GetRootNode());
+    root.SetName(Cy_XString(kRootName));
+
+    Cy_XmlNode settings(root.AppendChild("settings"));
+    if (m_commThreadCount > 0)
+        settings.AddAttrStr("commthreadcount", std::to_string(m_commThreadCount).c_str());
+
+    Cy_XmlNode key(root.AppendChild("key"));
+    const auto text = [&key](const char* name, const Cy_XString& value) {
+        if (!value.IsEmpty())
+            key.AddAttrStr(name, value.GetString());
+    };
+    text("id", m_key);
+    text("jadl", m_jadl);
+    text("componentpath", m_componentPath);
+    key.AddAttrStr("left", std::to_string(m_left).c_str());
+    key.AddAttrStr("top", std::to_string(m_top).c_str());
+    if (m_width > 0)
+        key.AddAttrStr("width", std::to_string(m_width).c_str());
+    if (m_height > 0)
+        key.AddAttrStr("height", std::to_string(m_height).c_str());
+    if (m_onlyOne == 1)
+        key.AddAttrStr("onlyone", "1");
+    if (m_showInitError == 0)
+        key.AddAttrStr("showiniterror", "0");
+    if (m_useWinInet == 1)
+        key.AddAttrStr("usewininet", "1");
+    text("errfile", m_errFile);
+    text("cachedir", m_cacheDir);
+    text("splashimage", m_splashImage);
+
+    return doc.SaveXML(out, Cy_XString(), 1) ? 0 : -1;
+}
+
+int32_t Cy_ParsedCmd::WriteSettingXML(const Cy_XString& path) const
+{
+    Cy_XString text;
+    if (path.IsEmpty() || WriteSettingXMLToBuffer(text) != 0)
+        return -1;
+    const std::string system = SystemPathOf(path);
+    Cy_Dir::MakeDir(FolderOf(system).c_str());
+    ProfileLock lock(system);
+    return ReplaceFile(system, EncodeProfile(text));
+}
