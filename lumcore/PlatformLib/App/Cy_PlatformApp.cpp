@@ -140,13 +140,13 @@ Cy_PlatformGlobalPtr Cy_PlatformApp::CreatePlatformGlobal(const Cy_XString& url,
 
     global->SetHostMode(m_hostMode);
     global->SetGlobalValueFile(globalValueFile);
-    global->SetCommThreadCount(m_commThreadCount);
-    global->SetCommThreadWaitTime(m_commThreadWaitTime);
+    global->SetStartCommThreadCount(m_commThreadCount);
+    global->SetStartCommThreadWaitTime(m_commThreadWaitTime);
     global->SetCommandLineText(m_commandLine);
     global->SetDesignMode(designMode != 0);
     global->SetReferrer(referrer);
     global->SetHostWindowHandle(hostWindow);
-    global->SetKey(key);
+    global->SetAppKey(key);
     global->SetADLUrl(url);
     global->SetLogViewerHandle(logViewer);
     if (g_designMode != 1)
@@ -170,7 +170,7 @@ Cy_PlatformGlobalPtr Cy_PlatformApp::CreatePlatformGlobal(const Cy_XString& url,
     // The connection-state query of an HTTP definition only ever informed
     // the user; the load below runs either way.
     if (global->LoadADL(url) != 0) {
-        RemovePlatformGlobal(global->GetKey(), global->GetADLUrl(), global.Get(), handler);
+        RemovePlatformGlobal(global->GetAppKey(), global->GetADLUrl(), global.Get(), handler);
         DestroyGlobal(global.Get());
         return Cy_PlatformGlobalPtr();
     }
@@ -193,7 +193,7 @@ int Cy_PlatformApp::RemovePlatformGlobal(const Cy_XString& key, const Cy_XString
 {
     for (size_t i = m_globals.size(); i-- > 0;) {
         Cy_PlatformGlobal* entry = m_globals[i].Get();
-        if (entry == global && SameText(entry->GetKey(), key) && SameTextNoCase(entry->GetADLUrl(), url)
+        if (entry == global && SameText(entry->GetAppKey(), key) && SameTextNoCase(entry->GetADLUrl(), url)
             && entry->GetPlatformEventHandler() == handler) {
             m_globals.erase(m_globals.begin() + std::ptrdiff_t(i));
             break;
@@ -206,7 +206,7 @@ Cy_PlatformGlobal* Cy_PlatformApp::GetPlatformGlobal(const Cy_XString& key, cons
                                                      Cy_PlatformEventHandler* handler) const
 {
     for (const Cy_PlatformGlobalPtr& entry : m_globals)
-        if (SameText(entry->GetKey(), key) && SameTextNoCase(entry->GetADLUrl(), url)
+        if (SameText(entry->GetAppKey(), key) && SameTextNoCase(entry->GetADLUrl(), url)
             && entry->GetPlatformEventHandler() == handler)
             return entry.Get();
     return nullptr;

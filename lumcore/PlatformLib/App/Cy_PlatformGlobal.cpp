@@ -203,15 +203,6 @@ int32_t Cy_PlatformGlobal::BuildDummyClassObjects()
     return made;
 }
 
-Cy_XString Cy_PlatformGlobal::GetModulePath() const
-{
-    return Cy_XString(plat::ModuleFolder().c_str());
-}
-
-void Cy_PlatformGlobal::SetModulePath(const Cy_XString& path)
-{
-    plat::SetModuleFolder(path.GetString());
-}
 
 Cy_XString Cy_PlatformGlobal::FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id)
 {
@@ -276,6 +267,8 @@ Cy_PlatformWnd* Cy_PlatformGlobal::GetPlatformWnd() const
 {
     return static_cast<Cy_PlatformWnd*>(m_platformWnd.Get());
 }
+
+Cy_Window* Cy_PlatformGlobal::GetEngineWindow() const { return GetPlatformWnd(); }
 
 void Cy_PlatformGlobal::RegisterResourceManagers()
 {
@@ -359,6 +352,7 @@ void Cy_PlatformGlobal::OnDestroy()
 {
     if (m_destroying)
         return;
+    WriteTraceEnd();
     m_destroying = 1;
     // Holds the global until the end: dropping the self reference below
     // may otherwise free it while this runs.

@@ -19,6 +19,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
@@ -39,10 +40,13 @@ class Cy_Component;
 class Cy_ErrorEventInfo;
 class Cy_Image;
 class Cy_FrameBase;
+class Cy_GlobalVariableContext;
 class Cy_ModuleAgent;
 class Cy_PlatformWndHost;
 class Cy_PlatformEventHandler;
 class Cy_PlatformWnd;
+class Cy_ParsedCmd;
+class Cy_XmlNode;
 class Cy_Window;
 class Cy_TypeDefinitionContext;
 
@@ -153,9 +157,6 @@ public:
     virtual int32_t LoadObjectInfo(const Cy_XString& text, const Cy_XString& path);
 
     // --- what the contexts read ------------------------------------------------
-    // 1 at run time, 0 in design mode.
-    int IsRunTime() const { return m_designMode ? 0 : 1; }
-    void SetDesignMode(bool designMode) { m_designMode = designMode; }
     // The URL or folder relative document URLs are taken against.
     const Cy_XString& GetBaseUrl() const { return m_baseUrl; }
     void SetBaseUrl(const Cy_XString& url) { m_baseUrl = url; }
@@ -163,10 +164,6 @@ public:
     // empty by default.
     const Cy_XString& GetBaseLibPath() const { return m_baseLibPath; }
     void SetBaseLibPath(const Cy_XString& path) { m_baseLibPath = path; }
-    // The folder modules load from: the module loader's folder. Only the
-    // host changes it, and no folder is created for it.
-    Cy_XString GetModulePath() const;
-    void SetModulePath(const Cy_XString& path);
     // The manager documents are fetched through; a host may put a
     // manager of its own in its place.
     virtual Cy_XMLDomResourceManager& GetXmlDocManager() { return m_xmlDocs; }
@@ -349,8 +346,8 @@ public:
     // records carry (0 unless a host sets it).
     const Cy_XString& GetHostWindowName() const { return m_hostWindowName; }
     void SetHostWindowName(const Cy_XString& socketPath) { m_hostWindowName = socketPath; }
-    const Cy_XString& GetKey() const { return m_key; }
-    void SetKey(const Cy_XString& key) { m_key = key; }
+    const Cy_XString& GetAppKey() const { return m_key; }
+    void SetAppKey(const Cy_XString& key) { m_key = key; }
     int GetHostReportFlag() const { return m_hostReportFlag; }
     void SetHostReportFlag(int flag) { m_hostReportFlag = flag; }
 
@@ -370,9 +367,10 @@ public:
     virtual void FireOnError(Cy_ErrorEventInfo* info) { (void)info; }
     // The engine window reports travel through to the UI thread: the
     // platform window, once Init has made it.
-    virtual Cy_Window* GetEngineWindow() const { return nullptr; }
-    // The application definition's URL, which names the trace file.
-    virtual Cy_XString GetDefinitionUrl() const { return m_baseUrl; }
+    virtual Cy_Window* GetEngineWindow() const;
+    // The application definition's URL, which names the trace file; the
+    // base URL while no definition was named.
+    virtual Cy_XString GetDefinitionUrl() const { return m_adlUrl.IsEmpty() ? m_baseUrl : m_adlUrl; }
     // --- construction, Init and teardown ----------------------------------------
     // The life of a platform global:
     //   1. constructed: no window, nothing registered with the clean-up
@@ -406,10 +404,10 @@ public:
     void SetHostWindowHandle(HWND window) { m_hostWindow = window; }
     HWND GetLogViewerHandle() const { return m_logViewer; }
     void SetLogViewerHandle(HWND window) { m_logViewer = window; }
-    int32_t GetCommThreadCount() const { return m_commThreadCount; }
-    void SetCommThreadCount(int32_t count) { m_commThreadCount = count; }
-    int32_t GetCommThreadWaitTime() const { return m_commThreadWaitTime; }
-    void SetCommThreadWaitTime(int32_t ms) { m_commThreadWaitTime = ms; }
+    int32_t GetStartCommThreadCount() const { return m_commThreadCount; }
+    void SetStartCommThreadCount(int32_t count) { m_commThreadCount = count; }
+    int32_t GetStartCommThreadWaitTime() const { return m_commThreadWaitTime; }
+    void SetStartCommThreadWaitTime(int32_t ms) { m_commThreadWaitTime = ms; }
     const Cy_XString& GetGlobalValueFile() const { return m_globalValueFile; }
     void SetGlobalValueFile(const Cy_XString& path) { m_globalValueFile = path; }
     const Cy_XString& GetCommandLineText() const { return m_commandLine; }
@@ -421,6 +419,105 @@ public:
     // The host's callback interface; not counted.
     Cy_PlatformEventHandler* GetPlatformEventHandler() const { return m_eventHandler; }
     void SetPlatformEventHandler(Cy_PlatformEventHandler* handler) { m_eventHandler = handler; }
+    // --- host callbacks, modes and settings ------------------------------------
+    // What the host registered, how the application was started and with
+    // which settings it talks to servers. Nothing here reports errors: an
+    // absent parsed command or application object gives the fallback
+    // values, a forward with nothing to forward to gives -1.
+    // The host's handler; not counted, null when no host registered one.
+    // The command line and profile of a runtime start; not owned, null in
+    // the IDE and the generator.
+    void SetParsedCmd(Cy_ParsedCmd* cmd) { m_parsedCmd = cmd; }
+    Cy_ParsedCmd* GetParsedCmd() const { return m_parsedCmd; }
+    int32_t IsDesignMode() const { return m_designMode; }
+    // Once in design mode, a global stays in design mode.
+    void SetDesignMode(int32_t designMode);
+    // 0 in design mode; else 1 without a parsed command, or the parsed
+    // command's answer (0 when a log viewer started the run).
+    int IsRunTime() const;
+    int32_t IsPlugInMode() const { return m_plugInMode; }
+    void SetPlugInMode(int32_t plugInMode) { m_plugInMode = plugInMode; }
+    int32_t GetQuickViewMode() const;
+    // The single-instance setting; 0 without a parsed command, where
+    // setting it is ignored.
+    int32_t GetOnlyOne() const;
+    void SetOnlyOne(int32_t onlyOne);
+    int32_t GetLogviewerHandle() const;
+    int32_t GetCommThreadCount() const;
+    int32_t GetCommThreadWaitTime() const;
+    int32_t WriteSettingXML(const Cy_XString& path) const;
+    int32_t WriteSettingXMLToBuffer(Cy_XString& out) const;
+    int32_t IsSystemLogMode() const { return 1; }
+    int32_t BuildScreenConfig(Cy_XmlNode* node);
+    // Copies of the parsed command's texts; empty without one.
+    Cy_XString GetKey() const;
+    Cy_XString GetJADL() const;
+    Cy_XString GetComponentPath() const;
+    Cy_XString GetSplashImage() const;
+    Cy_XString GetCacheDir() const;
+    Cy_XString GetErrFile() const;
+    Cy_XString GetGlobalValueFileName() const;
+    Cy_XString GetLoadingImage() const;
+    // The application's settings, or what a start without an application
+    // object uses.
+    int32_t UseWaitCursor() const;
+    int32_t AddCookieToVariable() const;
+    int32_t GetAppErrorLevel() const;
+    int32_t GetHttpTimeout() const;
+    int32_t GetProxyTimeout() const;
+    int32_t GetHttpRetry() const;
+    int32_t GetProxyRetry() const;
+    int32_t UseHttpKeepAlive() const;
+    // The name of the application's locale (empty when it has none); left
+    // unchanged without an application.
+    void GetLocaleString(Cy_XString& text) const;
+    const char* GetName() const override;
+    void SetName(const char* name) override;
+    // A function every component is shown as it is created (outside design
+    // mode), with the user object stored beside it; neither is counted.
+    using Cy_TestCallback = int32_t (*)(Cy_Object* user, Cy_Component* component);
+    int32_t SetTestCallback(Cy_Object* user, Cy_TestCallback callback);
+    Cy_TestCallback GetTestCallback() const { return m_testCallback; }
+    int32_t IsExistTestCallback() const { return m_testCallback ? 1 : 0; }
+    // The function's answer, or -1 when none is stored.
+    int32_t CallTestCallback(Cy_Component* component);
+    // 1 for "theme", "chm" and "file" in any case.
+    static int32_t IsLocalFileProtocol(const Cy_XString& scheme);
+    // The folder modules load from. SetModulePath expands folder aliases,
+    // makes the result the module loader's folder and creates it when it
+    // is missing and lies in the user's own folders. Without a folder set,
+    // the module loader's own.
+    Cy_XString GetModulePath() const;
+    void SetModulePath(const Cy_XString& path);
+    // The module path list: a copy of the given list.
+    void SetModulePath(const Cy_VariableArray& list);
+    const Cy_VariableArray& GetModulePathList() const { return m_modulePaths; }
+    // The User-Agent of every request: built on the first call from the
+    // selected screen and the system, then fixed for the global's life.
+    // Safe on any thread.
+    Cy_XString GetUserAgent() const;
+    // The one-shot hand-over of variable values from a host: the file named
+    // by the parsed command's "globalvalue" in the cache folder, read once
+    // into the global variables. 1 when loaded; 0 when there was nothing to
+    // load; -1 when the name is not a plain file name or the file could not
+    // be read.
+    int32_t LoadGlobalValueFile();
+    // Deletes a loaded global-value file; called once the application has
+    // been built.
+    void DeleteLoadedGlobalValueFile();
+    // 0 not loaded, 1 loaded, 2 deleted.
+    int32_t GetGlobalValueFileState() const { return m_globalValueState; }
+    // The file's name, or its full path once loaded.
+    const Cy_XString& GetGlobalValueFilePath() const { return m_globalValueFile; }
+    // Stand-ins the application layer completes. The global-variable
+    // context the hand-over file fills (null: none yet).
+    virtual Cy_GlobalVariableContext* GetGlobalVariableContext() { return nullptr; }
+    // One of the application object's settings by its property name; 0
+    // with the value, -1 while there is no application object.
+    virtual int32_t ReadApplicationSetting(const char* property, Cy_Variant& out) const;
+    // The texts of the screen the application definition selected; 0, or
+    // -1 when none was selected.
+    virtual int32_t GetSelectedScreenInfo(Cy_XString& system, Cy_XString& os, Cy_XString& device) const;
 
 protected:
     // The cache request behind GetImage. The application layer owns the
@@ -455,8 +552,8 @@ private:
     Cy_XMLDomResourceManager m_xmlDocs;
     Cy_ObjectHashArray m_all;
     int m_loadWaitMs = kDefaultLoadWaitMs;
-    bool m_designMode = false;
     bool m_closing = false;
+
 
     Cy_Canvas* m_capturedCanvas = nullptr;
     Cy_Canvas* m_focusedCanvas = nullptr;
@@ -478,8 +575,8 @@ private:
     int32_t m_hostMode = 0;
     Cy_PlatformWndHost* m_platformWndHost = nullptr;
     // --- errors, trace log and host reports ------------------------------------
-    // Reports suppressed: the global is closing.
-    bool ReportsSuppressed() const { return m_closing; }
+    // Reports suppressed: the global is closing or being destroyed.
+    bool ReportsSuppressed() const { return m_closing || m_destroying; }
     // The message of a code in the short or the thread-id form (threadId
     // -1: short); 0 for an unknown or filtered code.
     int BuildErrorMessage(int32_t code, int32_t threadId, const char* file, int line,
@@ -510,7 +607,6 @@ private:
     Cy_XString m_baseFolder;
     Cy_XString m_themeFolder;
     Cy_CSSObject m_styleSheets;
-    Cy_ErrorAgent m_errorAgent;
     Cy_CacheManager m_cacheManager;
     Cy_ObjectPtr m_platformWnd;
     HWND m_platformWndHandle = nullptr;
@@ -528,4 +624,16 @@ private:
     Cy_PlatformEventHandler* m_eventHandler = nullptr;
     // Keeps the global alive from Init to OnDestroy.
     Cy_ObjectPtr m_self;
+    // --- host callbacks, modes and settings ---
+    Cy_ParsedCmd* m_parsedCmd = nullptr;
+    int32_t m_designMode = 0;
+    int32_t m_plugInMode = 0;
+    Cy_XString m_name;
+    Cy_Object* m_testUser = nullptr;
+    Cy_TestCallback m_testCallback = nullptr;
+    Cy_XString m_moduleFolder;
+    Cy_VariableArray m_modulePaths;
+    mutable std::mutex m_userAgentLock;
+    mutable Cy_XString m_userAgent;
+    int32_t m_globalValueState = 0;
 };

@@ -113,10 +113,10 @@ TEST_F(Cy_PlatformAppTest, GlobalListLookups)
     int handlerTag = 0;
     auto* handler = reinterpret_cast<Cy_PlatformEventHandler*>(&handlerTag);
     Cy_PlatformGlobalPtr first(new Cy_PlatformGlobal());
-    first->SetKey(Cy_XString("key"));
+    first->SetAppKey(Cy_XString("key"));
     first->SetADLUrl(Cy_XString("http://Host/App.jadl"));
     Cy_PlatformGlobalPtr second(new Cy_PlatformGlobal());
-    second->SetKey(Cy_XString("key"));
+    second->SetAppKey(Cy_XString("key"));
     second->SetADLUrl(Cy_XString("http://host/other.jadl"));
     second->SetPlatformEventHandler(handler);
 
@@ -185,8 +185,8 @@ TEST_F(Cy_PlatformAppTest, CreatePlatformGlobalListsOnlyLoadedDefinitions)
     EXPECT_EQ(app->GetPlatformGlobalCount(), 1);
     EXPECT_EQ(app->GetPlatformGlobal(Cy_XString("k"), X(definition), nullptr), loaded.Get());
     EXPECT_EQ(loaded->GetHostMode(), 5);
-    EXPECT_EQ(loaded->GetCommThreadCount(), 3);
-    EXPECT_EQ(loaded->GetCommThreadWaitTime(), -1);
+    EXPECT_EQ(loaded->GetStartCommThreadCount(), 3);
+    EXPECT_EQ(loaded->GetStartCommThreadWaitTime(), -1);
     EXPECT_STREQ(loaded->GetCommandLineText().GetString(), "-k key");
     EXPECT_STREQ(loaded->GetGlobalValueFile().GetString(), "gv.txt");
     EXPECT_STREQ(loaded->GetReferrer().GetString(), "ref");

@@ -451,7 +451,7 @@ TEST_F(PlatformGlobalErrors, AHostGetsTheReportAsRecordsNamedByTheApplicationKey
     });
 
     m_global->SetHostWindowName(Cy_XString(socketPath.c_str()));
-    m_global->SetKey(Cy_XString("app-key"));
+    m_global->SetAppKey(Cy_XString("app-key"));
     m_global->SetHostReportFlag(1);
     m_global->FireSystemError(1, 2, Cy_XString(std::string(5000, 'w').c_str()));
     host.join();

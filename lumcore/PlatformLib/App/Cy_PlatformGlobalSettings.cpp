@@ -1,0 +1,450 @@
+// The platform global's modes and settings: how the application was started
+// (design mode, plug-in mode, the parsed command line), the settings the
+// communication layer reads, the User-Agent, the module folder, and the
+// one-shot global-value file through which a host hands variable values to
+// an application about to be built.
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+
+#include "lumbase/io/Cy_Folder.h"
+#include "lumbase/io/Cy_Path.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "PlatformLib/App/Cy_AppFolders_p.h"
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "platform/module/Module.h"
+#include "platform/window/WinUser.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace {
+
+// A hand-over file holds a few variables; a larger one is not one.
+constexpr size_t kMaxGlobalValueBytes = 16u << 20;
+
+// The system-information answers the User-Agent is built from. Screens and
+// servers select on the device text, so it names the platform the engine's
+// applications were written for.
+int32_t GetDeviceInfo(Cy_XString& out)
+{
+    out = "Win64";
+    return 0;
+}
+
+int32_t GetOSInfo(Cy_XString& out)
+{
+    struct utsname name {};
+    if (uname(&name) != 0)
+        return -2;
+    std::string text = name.sysname;
+    if (name.release[0])
+        text += std::string(" ") + name.release;
+    out = Cy_XString(text.c_str(), int(text.size()));
+    return text.empty() ? -2 : 0;
+}
+
+// "width*height*colours" of the primary monitor; the colour count is
+// divided by 1024 while above it, with "K" or "M" for one or two divisions.
+int32_t GetScreenInfo(Cy_XString& out)
+{
+    MONITORINFO info {};
+    info.cbSize = sizeof info;
+    const HMONITOR monitor = MonitorFromPoint(POINT {0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (!monitor || !GetMonitorInfoW(monitor, &info))
+        return -1;
+    const int width = info.rcMonitor.right - info.rcMonitor.left;
+    const int height = info.rcMonitor.bottom - info.rcMonitor.top;
+    if (width <= 0 || height <= 0)
+        return -1;
+    // Every surface of the window layer holds 24 bits of colour.
+    int64_t colours = int64_t(1) << 24;
+    int divisions = 0;
+    while (colours > 1024) {
+        colours /= 1024;
+        ++divisions;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%d*%d*%d%s", width, height, int(colours),
+                  divisions == 1 ? "K" : divisions >= 2 ? "M" : "");
+    out = text;
+    return 0;
+}
+
+// Splits at sep; a backslash takes the next byte as it is. With
+// keepEscapes the backslashes stay in the parts, for a second split.
+std::vector<std::string> SplitEscaped(const std::string& text, char sep, bool keepEscapes)
+{
+    std::vector<std::string> parts(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            if (keepEscapes)
+                parts.back() += text[i];
+            if (i + 1 < text.size())
+                parts.back() += text[++i];
+        } else if (text[i] == sep) {
+            parts.emplace_back();
+        } else {
+            parts.back() += text[i];
+        }
+    }
+    return parts;
+}
+
+// The file's bytes: 1 read (possibly none), 0 missing, -1 unreadable.
+int ReadWhole(const std::string& path, std::string& out)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > kMaxGlobalValueBytes) {
+        close(fd);
+        return -1;
+    }
+    char chunk[8192];
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || out.size() + size_t(n) > kMaxGlobalValueBytes) {
+            close(fd);
+            return -1;
+        }
+        if (n == 0)
+            break;
+        out.append(chunk, size_t(n));
+    }
+    close(fd);
+    return 1;
+}
+
+// A name of the hand-over file must name a file in the cache folder itself.
+bool IsPlainFileName(const Cy_XString& name)
+{
+    const char* text = name.GetString();
+    return !name.IsEmpty() && !std::strpbrk(text, "/\\:") && std::strcmp(text, ".") != 0 &&
+           std::strcmp(text, "..") != 0;
+}
+
+int32_t IntSetting(const Cy_PlatformGlobal& global, const char* property, int32_t fallback)
+{
+    Cy_Variant value;
+    return global.ReadApplicationSetting(property, value) == 0 ? value.ToInt32() : fallback;
+}
+
+}  // namespace
+
+// --- modes ---------------------------------------------------------------------------
+
+void Cy_PlatformGlobal::SetDesignMode(int32_t designMode)
+{
+    if (m_designMode != 1)
+        m_designMode = designMode;
+}
+
+int Cy_PlatformGlobal::IsRunTime() const
+{
+    if (m_designMode)
+        return 0;
+    return m_parsedCmd ? m_parsedCmd->IsRunTime() : 1;
+}
+
+int32_t Cy_PlatformGlobal::GetQuickViewMode() const
+{
+    return m_parsedCmd ? m_parsedCmd->GetQuickViewMode() : 0;
+}
+
+int32_t Cy_PlatformGlobal::GetOnlyOne() const
+{
+    return m_parsedCmd ? m_parsedCmd->GetOnlyOne() : 0;
+}
+
+void Cy_PlatformGlobal::SetOnlyOne(int32_t onlyOne)
+{
+    if (m_parsedCmd)
+        m_parsedCmd->SetOnlyOne(onlyOne);
+}
+
+int32_t Cy_PlatformGlobal::GetLogviewerHandle() const
+{
+    return m_parsedCmd ? m_parsedCmd->GetLogviewerHandle() : 0;
+}
+
+int32_t Cy_PlatformGlobal::GetCommThreadCount() const
+{
+    return m_parsedCmd ? m_parsedCmd->GetCommThreadCount() : 0;
+}
+
+int32_t Cy_PlatformGlobal::GetCommThreadWaitTime() const
+{
+    return m_parsedCmd ? m_parsedCmd->GetCommThreadWaitTime() : 0;
+}
+
+int32_t Cy_PlatformGlobal::WriteSettingXML(const Cy_XString& path) const
+{
+    return m_parsedCmd ? m_parsedCmd->WriteSettingXML(path) : -1;
+}
+
+int32_t Cy_PlatformGlobal::WriteSettingXMLToBuffer(Cy_XString& out) const
+{
+    return m_parsedCmd ? m_parsedCmd->WriteSettingXMLToBuffer(out) : -1;
+}
+
+int32_t Cy_PlatformGlobal::BuildScreenConfig(Cy_XmlNode*)
+{
+    return -1;
+}
+
+// --- the parsed command's texts ---------------------------------------------------------
+
+#define CY_PARSED_TEXT(Getter, Source) \
+    Cy_XString Cy_PlatformGlobal::Getter() const { return m_parsedCmd ? m_parsedCmd->Source() : Cy_XString(); }
+
+CY_PARSED_TEXT(GetKey, GetKey)
+CY_PARSED_TEXT(GetJADL, GetJADL)
+CY_PARSED_TEXT(GetComponentPath, GetComponentPath)
+CY_PARSED_TEXT(GetSplashImage, GetSplashImage)
+CY_PARSED_TEXT(GetCacheDir, GetCacheDir)
+CY_PARSED_TEXT(GetErrFile, GetErrFile)
+CY_PARSED_TEXT(GetGlobalValueFileName, GetGlobalValue)
+CY_PARSED_TEXT(GetLoadingImage, GetLoadingImage)
+
+#undef CY_PARSED_TEXT
+
+// --- the application's settings -------------------------------------------------------------
+
+int32_t Cy_PlatformGlobal::ReadApplicationSetting(const char*, Cy_Variant&) const
+{
+    return -1;
+}
+
+int32_t Cy_PlatformGlobal::UseWaitCursor() const
+{
+    return IntSetting(*this, "usewaitcursor", 1);
+}
+
+int32_t Cy_PlatformGlobal::AddCookieToVariable() const
+{
+    return IntSetting(*this, "addcookietovariable", 1);
+}
+
+int32_t Cy_PlatformGlobal::GetAppErrorLevel() const
+{
+    return IntSetting(*this, "errorlevel", 2);
+}
+
+int32_t Cy_PlatformGlobal::GetHttpTimeout() const
+{
+    return IntSetting(*this, "httptimeout", 10);
+}
+
+int32_t Cy_PlatformGlobal::GetProxyTimeout() const
+{
+    return IntSetting(*this, "proxytimeout", 10);
+}
+
+int32_t Cy_PlatformGlobal::GetHttpRetry() const
+{
+    return IntSetting(*this, "httpretry", 3);
+}
+
+int32_t Cy_PlatformGlobal::GetProxyRetry() const
+{
+    return IntSetting(*this, "proxyretry", 3);
+}
+
+int32_t Cy_PlatformGlobal::UseHttpKeepAlive() const
+{
+    return IntSetting(*this, "usehttpkeepalive", 0);
+}
+
+void Cy_PlatformGlobal::GetLocaleString(Cy_XString& text) const
+{
+    Cy_Variant value;
+    if (ReadApplicationSetting("locale", value) == 0)
+        text = value.ToString();
+}
+
+// --- name, test callback, protocols ---------------------------------------------------------
+
+const char* Cy_PlatformGlobal::GetName() const
+{
+    return m_name.GetString();
+}
+
+void Cy_PlatformGlobal::SetName(const char* name)
+{
+    m_name = name ? name : "";
+}
+
+int32_t Cy_PlatformGlobal::SetTestCallback(Cy_Object* user, Cy_TestCallback callback)
+{
+    m_testUser = user;
+    m_testCallback = callback;
+    return 0;
+}
+
+int32_t Cy_PlatformGlobal::CallTestCallback(Cy_Component* component)
+{
+    return m_testCallback ? m_testCallback(m_testUser, component) : -1;
+}
+
+int32_t Cy_PlatformGlobal::IsLocalFileProtocol(const Cy_XString& scheme)
+{
+    return scheme.CompareNoCase("theme") == 0 || scheme.CompareNoCase("chm") == 0 ||
+                   scheme.CompareNoCase("file") == 0
+               ? 1
+               : 0;
+}
+
+// --- module folder ----------------------------------------------------------------------------
+
+Cy_XString Cy_PlatformGlobal::GetModulePath() const
+{
+    if (!m_moduleFolder.IsEmpty())
+        return m_moduleFolder;
+    return Cy_XString(plat::ModuleFolder().c_str());
+}
+
+void Cy_PlatformGlobal::SetModulePath(const Cy_XString& path)
+{
+    m_moduleFolder = Cy_AppFolders::ConvertRealPath(path, Cy_XString());
+    // A host may name any folder to load from, but the engine makes new
+    // folders only among the user's own.
+    if (!m_moduleFolder.IsEmpty() && !Cy_Dir::IsExist(m_moduleFolder.GetString()) &&
+        Cy_AppFolders::IsPersonalPath(m_moduleFolder))
+        Cy_Dir::MakeDir(m_moduleFolder.GetString());
+    plat::SetModuleFolder(m_moduleFolder.IsEmpty() ? nullptr : CySystemPath(m_moduleFolder.GetString()).c_str());
+}
+
+void Cy_PlatformGlobal::SetModulePath(const Cy_VariableArray& list)
+{
+    m_modulePaths = Cy_VariableArray();
+    for (int i = 0; list.Get() && i < list->GetCount(); ++i) {
+        const Cy_Variable* variable = list.GetAt(i);
+        if (variable)
+            (void)m_modulePaths.Set(variable->name.GetString(), variable->value);
+    }
+}
+
+// --- User-Agent ----------------------------------------------------------------------------------
+
+Cy_XString Cy_PlatformGlobal::GetUserAgent() const
+{
+    std::lock_guard<std::mutex> lock(m_userAgentLock);
+    if (!m_userAgent.IsEmpty())
+        return m_userAgent;
+
+    Cy_XString agent("lumetra platform/14 Runtmie (compatible; Mozilla/4.0; MSIE7.0");
+    Cy_XString screenSystem, screenOs, screenDevice;
+    GetSelectedScreenInfo(screenSystem, screenOs, screenDevice);
+
+    Cy_XString system = screenSystem;
+    bool systemAdded = false;
+    if (!system.IsEmpty() || GetDeviceInfo(system) == 0) {
+        agent += "; System=";
+        agent += system;
+        systemAdded = true;
+    }
+    // The system-information service knows no device name here.
+    if (!screenDevice.IsEmpty() || systemAdded) {
+        agent += "; Device=";
+        agent += screenDevice;
+    }
+    Cy_XString os = screenOs;
+    if (!os.IsEmpty() || GetOSInfo(os) == 0) {
+        agent += "; OS=";
+        agent += os;
+    }
+    Cy_XString screen;
+    if (GetScreenInfo(screen) == 0) {
+        agent += "; Screen=";
+        agent += screen;
+    }
+    // UI, CPU, memory, storage and the post-platform tokens are not known
+    // on this system.
+    agent += ")";
+    m_userAgent = agent;
+    return m_userAgent;
+}
+
+int32_t Cy_PlatformGlobal::GetSelectedScreenInfo(Cy_XString&, Cy_XString&, Cy_XString&) const
+{
+    return -1;
+}
+
+// --- global-value file --------------------------------------------------------------------------
+
+int32_t Cy_PlatformGlobal::LoadGlobalValueFile()
+{
+    if (m_globalValueState != 0)
+        return 0;
+    if (m_globalValueFile.IsEmpty())
+        m_globalValueFile = GetGlobalValueFileName();
+    if (m_globalValueFile.IsEmpty())
+        return 0;
+
+    const Cy_XString cache = GetCacheDir();
+    if (!IsPlainFileName(m_globalValueFile) || cache.IsEmpty())
+        return -1;
+    Cy_XString path = cache;
+    if (path.GetString()[path.GetLength() - 1] != '\\')
+        path += "\\";
+    path += m_globalValueFile;
+    if (!Cy_Path::IsInsideFolder(cache.GetString(), path.GetString()))
+        return -1;
+
+    Cy_GlobalVariableContext* context = GetGlobalVariableContext();
+    if (!context)
+        return 0;
+    std::string bytes;
+    const int read = ReadWhole(CySystemPath(path.GetString()), bytes);
+    if (read <= 0)
+        return read;
+    context->SetPlatformGlobal(this);
+    // An empty file is neither loaded nor deleted.
+    if (bytes.empty())
+        return 0;
+
+    Cy_XString text;
+    text.ConvertCodePageFrom(bytes.data(), int(bytes.size()), 65001);
+    for (const std::string& item : SplitEscaped(text.GetString(), ',', true)) {
+        if (item.empty())
+            continue;
+        const std::vector<std::string> parts = SplitEscaped(item, '=', false);
+        std::string name = parts[0];
+        const std::string value = parts.size() == 2 ? parts[1] : std::string();
+        int32_t flag = 0;
+        const size_t colon = name.find(':');
+        if (colon != std::string::npos) {
+            const Cy_XString suffix(name.c_str() + colon + 1);
+            if (suffix.CompareNoCase("s") == 0) {
+                name.resize(colon);
+                flag = 1;
+            } else if (suffix.CompareNoCase("g") == 0) {
+                name.resize(colon);
+            }
+        }
+        context->AddVariable(Cy_XString(name.c_str(), int(name.size())), Cy_XString(value.c_str(), int(value.size())),
+                             flag);
+    }
+    m_globalValueState = 1;
+    m_globalValueFile = path;
+    return 1;
+}
+
+void Cy_PlatformGlobal::DeleteLoadedGlobalValueFile()
+{
+    if (m_globalValueState != 1)
+        return;
+    unlink(CySystemPath(m_globalValueFile.GetString()).c_str());
+    m_globalValueState = 2;
+}
