@@ -271,9 +271,12 @@ TEST_F(Cy_PlatformWndTest, WorkerSendReturnsAfterDispatch)
     });
     MSG msg{};
     while (m_calls.empty() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Read before the dispatch: once the handler ran, the worker may
+        // return at any moment.
+        const bool before = returned.load();
         DispatchMessageW(&msg);
         if (!m_calls.empty())
-            returnedBeforeDispatch = returned.load();
+            returnedBeforeDispatch = before;
     }
     worker.join();
     EXPECT_FALSE(returnedBeforeDispatch);
