@@ -7,6 +7,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "PlatformLib/App/Cy_AppFolders_p.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include <algorithm>
 #include <atomic>
@@ -230,7 +231,7 @@ void Cy_ParsedCmd::SetMobileDevice(int32_t flag)
 
 Cy_XString Cy_ParsedCmd::GetSettingXMLPath()
 {
-    Cy_XString path = Cy_AppFolders::GetAppFolderPath();
+    Cy_XString path = Cy_SystemUtil::GetAppFolderPath();
     path += "lumetra\\lumetra\\14\\lumetra.xml";
     return path;
 }
@@ -494,7 +495,7 @@ int32_t Cy_ParsedCmd::SetDefaultSetting()
         m_commThreadCount = 5;
 
     int32_t result = 0;
-    const Cy_XString appFolder = Cy_AppFolders::GetAppFolderPath();
+    const Cy_XString appFolder = Cy_SystemUtil::GetAppFolderPath();
     if (m_componentPath.IsEmpty()) {
         m_componentPath = appFolder;
         m_componentPath += "lumetra\\14\\Component\\";

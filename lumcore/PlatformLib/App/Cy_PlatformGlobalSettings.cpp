@@ -11,6 +11,7 @@
 #include "PlatformLib/App/Cy_AppFolders_p.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 
@@ -316,7 +317,7 @@ Cy_XString Cy_PlatformGlobal::GetModulePath() const
 
 void Cy_PlatformGlobal::SetModulePath(const Cy_XString& path)
 {
-    m_moduleFolder = Cy_AppFolders::ConvertRealPath(path, Cy_XString());
+    m_moduleFolder = Cy_SystemUtil::ConvertRealPath(path, Cy_XString());
     // A host may name any folder to load from, but the engine makes new
     // folders only among the user's own.
     if (!m_moduleFolder.IsEmpty() && !Cy_Dir::IsExist(m_moduleFolder.GetString()) &&

@@ -7,6 +7,7 @@
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_CodePage.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "platform/codepage/CodePage.h"
 
@@ -32,24 +33,6 @@ plat::SystemTime Now()
 const char* Str(const Cy_XString& text)
 {
     return text.GetString() ? text.GetString() : "";
-}
-
-// The user's application-data folder ($XDG_DATA_HOME, else
-// ~/.local/share), ending in a backslash as the engine's paths do. A
-// relative $XDG_DATA_HOME is ignored, as the XDG rules ask.
-std::string AppDataFolder()
-{
-    std::string folder;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {
-        folder = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home && *home ? home : "") + "/.local/share";
-    }
-    if (folder.empty() || (folder.back() != '\\' && folder.back() != '/'))
-        folder += '\\';
-    return folder;
 }
 
 constexpr char kTraceFolder[] = "lumetra\\lumetra\\14\\";
@@ -117,7 +100,7 @@ int32_t MakeTraceLogFile(const Cy_XString& name, const void*, Cy_XString& path)
     for (const char* p = Str(name); *p; ++p)
         if (!std::strchr("\\/. :'\"", *p))
             cleaned += *p;
-    const std::string file = AppDataFolder() + kTraceFolder + "lumetra_" + cleaned + ".log";
+    const std::string file = std::string(Cy_SystemUtil::GetAppFolderPath().GetString()) + kTraceFolder + "lumetra_" + cleaned + ".log";
     path = Cy_XString(file.c_str(), int(file.size()));
     return 0;
 }
@@ -126,7 +109,7 @@ Cy_XString GetTraceFileName()
 {
     static std::once_flag once;
     static std::string name;
-    std::call_once(once, [] { name = AppDataFolder() + kTraceFolder + "lumetra.log"; });
+    std::call_once(once, [] { name = std::string(Cy_SystemUtil::GetAppFolderPath().GetString()) + kTraceFolder + "lumetra.log"; });
     return Cy_XString(name.c_str(), int(name.size()));
 }
 

@@ -4,7 +4,6 @@
 #include "lumbase/io/Cy_Folder.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <strings.h>
 #include <unistd.h>
@@ -13,10 +12,6 @@ namespace {
 
 constexpr const char* kProduct = "lumetra";
 constexpr const char* kVersion = "14";
-
-std::mutex g_appFolderLock;
-std::string g_appFolder;
-bool g_appFolderKnown = false;
 
 std::string WithSlash(std::string folder)
 {
@@ -42,16 +37,14 @@ std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
     return home.empty() ? std::string() : WithSlash(home + "/" + fallbackBelowHome);
 }
 
+// Read from the environment on every call, so a host (or a test) that
+// points XDG_DATA_HOME elsewhere is followed at once.
 std::string AppFolder()
 {
-    std::lock_guard<std::mutex> lock(g_appFolderLock);
-    if (!g_appFolderKnown) {
-        g_appFolder = XdgFolder("XDG_DATA_HOME", ".local/share");
-        if (!g_appFolder.empty())
-            Cy_Dir::MakeDir(g_appFolder.c_str());
-        g_appFolderKnown = true;
-    }
-    return g_appFolder;
+    std::string folder = XdgFolder("XDG_DATA_HOME", ".local/share");
+    if (!folder.empty())
+        Cy_Dir::MakeDir(folder.c_str());
+    return folder;
 }
 
 std::string ExecuteFolder()
@@ -108,13 +101,6 @@ Cy_XString Cy_SystemUtil::GetMyDocumentPath()
 Cy_XString Cy_SystemUtil::GetExecutePath()
 {
     return Cy_XString(ExecuteFolder().c_str());
-}
-
-void Cy_SystemUtil::ResetAppFolderPath()
-{
-    std::lock_guard<std::mutex> lock(g_appFolderLock);
-    g_appFolderKnown = false;
-    g_appFolder.clear();
 }
 
 Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XString& base)

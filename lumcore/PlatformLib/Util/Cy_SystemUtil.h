@@ -11,8 +11,9 @@
 
 class Cy_SystemUtil {
 public:
-    // The per-user application-data folder, ending with "/"; computed once
-    // per process and created when missing. Empty when no home is known.
+    // The per-user application-data folder, ending with "/"; read from the
+    // environment on every call and created when missing. Empty when no
+    // home is known.
     static Cy_XString GetAppFolderPath();
     // The user's documents folder ($XDG_DOCUMENTS_DIR, else ~/Documents),
     // ending with "/".
@@ -24,8 +25,4 @@ public:
     // relative result absolute against base (an empty base: the
     // executable's folder). An empty path stays empty.
     static Cy_XString ConvertRealPath(const Cy_XString& path, const Cy_XString& base);
-
-    // Recomputes the application-data folder on the next call: for tests
-    // that point XDG_DATA_HOME elsewhere.
-    static void ResetAppFolderPath();
 };

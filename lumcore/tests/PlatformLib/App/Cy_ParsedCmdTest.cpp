@@ -206,8 +206,8 @@ TEST_F(ParsedCmdTest, DefaultFoldersStayInsideTheCache)
     // The data folder keeps its system form; what the engine appends is
     // written with backslashes, which reach the system as slashes.
     const std::string base = folder.Path() + "/";
-    EXPECT_EQ(Text(cmd.GetComponentPath()), folder.Path() + "\\lumetra\\14\\Component\\");
-    EXPECT_EQ(Text(cmd.GetCacheDir()), folder.Path() + "\\lumetra\\14\\Cache\\");
+    EXPECT_EQ(Text(cmd.GetComponentPath()), folder.Path() + "/lumetra\\14\\Component\\");
+    EXPECT_EQ(Text(cmd.GetCacheDir()), folder.Path() + "/lumetra\\14\\Cache\\");
     EXPECT_TRUE(std::filesystem::is_directory(base + "lumetra/14/Component"));
     EXPECT_TRUE(std::filesystem::is_directory(base + "lumetra/14/Cache/app"));
     EXPECT_EQ(Text(Cy_AppFolders::GetEnvironmentPath()).rfind(Text(cmd.GetComponentPath()), 0), 0u);

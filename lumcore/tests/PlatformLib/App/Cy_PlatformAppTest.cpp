@@ -61,7 +61,6 @@ TEST_F(Cy_PlatformAppTest, ManagersStartOnceAndStopCompletely)
     // The second call keeps the managers as they are and stores its values
     // for the platform globals made from now on.
     setenv("XDG_DATA_HOME", m_root.c_str(), 1);
-    Cy_SystemUtil::ResetAppFolderPath();
     EXPECT_EQ(app->InitManagers(7, 500, X(m_root + "/"), Cy_XString("%USERAPP%err.xml"), 2), 1);
     EXPECT_EQ(comm.GetHandlerLimit(), 4);
     EXPECT_EQ(load.GetHandlerLimit(), 3);
@@ -86,7 +85,6 @@ TEST_F(Cy_PlatformAppTest, ManagersStartOnceAndStopCompletely)
     EXPECT_EQ(comm.GetHandlerLimit(), 1);
     EXPECT_EQ(load.GetHandlerLimit(), 0);
     unsetenv("XDG_DATA_HOME");
-    Cy_SystemUtil::ResetAppFolderPath();
 }
 
 TEST_F(Cy_PlatformAppTest, DesignModeOnceOnStaysOn)

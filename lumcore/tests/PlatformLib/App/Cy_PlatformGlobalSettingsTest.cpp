@@ -178,7 +178,7 @@ TEST_F(PlatformGlobalSettingsTest, NameProtocolsAndTestCallback)
 TEST_F(PlatformGlobalSettingsTest, ModulePathCreatesOnlyPersonalFolders)
 {
     global->SetModulePath(Cy_XString("%USERAPP%mods\\"));
-    const std::string expected = folder.Path() + "\\mods\\";
+    const std::string expected = folder.Path() + "/mods\\";
     EXPECT_EQ(Text(global->GetModulePath()), expected);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/mods"));
     EXPECT_EQ(plat::ModuleFolder(), folder.Path() + "/mods");

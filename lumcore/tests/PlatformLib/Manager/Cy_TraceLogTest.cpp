@@ -106,9 +106,9 @@ TEST_F(TraceLogTest, FileNamesLiveInTheEngineFolderBelowTheApplicationDataFolder
 
     Cy_XString path;
     EXPECT_EQ(MakeTraceLogFile(Cy_XString("my app:1"), nullptr, path), 0);
-    EXPECT_STREQ(path.GetString(), (folder.string() + "\\lumetra\\lumetra\\14\\lumetra_myapp1.log").c_str());
+    EXPECT_STREQ(path.GetString(), (folder.string() + "/lumetra\\lumetra\\14\\lumetra_myapp1.log").c_str());
     EXPECT_EQ(MakeTraceLogFile(Cy_XString("a\\b/c.d e:f'g\"h"), nullptr, path), 0);
-    EXPECT_STREQ(path.GetString(), (folder.string() + "\\lumetra\\lumetra\\14\\lumetra_abcdefgh.log").c_str());
+    EXPECT_STREQ(path.GetString(), (folder.string() + "/lumetra\\lumetra\\14\\lumetra_abcdefgh.log").c_str());
 
     // The name reaches the system with slashes: a line lands in the folder.
     std::filesystem::create_directories(folder / "lumetra" / "lumetra" / "14");

@@ -25,14 +25,12 @@ protected:
     {
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_DOCUMENTS_DIR");
-        Cy_SystemUtil::ResetAppFolderPath();
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
     }
     static void PointDataHomeAt(const std::string& folder)
     {
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        Cy_SystemUtil::ResetAppFolderPath();
     }
     static std::string Convert(const char* path, const char* base = "")
     {
