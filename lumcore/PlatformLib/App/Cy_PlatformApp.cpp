@@ -2,6 +2,7 @@
 // shared registries and the splash window.
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
@@ -134,25 +135,50 @@ Cy_PlatformGlobalPtr Cy_PlatformApp::CreatePlatformGlobal(const Cy_XString& url,
                                                           const Cy_XString& globalValueFile,
                                                           const Cy_XString& referrer)
 {
+    return CreateGlobal({url, hostWindow, moduleFolder, handler, designMode, key, logViewer, globalValueFile, referrer},
+                        nullptr);
+}
+
+Cy_PlatformGlobalPtr Cy_PlatformApp::CreatePlatformGlobal(HWND hostWindow, Cy_PlatformEventHandler* handler,
+                                                          int designMode, const Cy_XString& referrer,
+                                                          Cy_ParsedCmd* cmd)
+{
+    if (!cmd)
+        return Cy_PlatformGlobalPtr();
+    // The log viewer's window comes as a number on the command line.
+    HWND logViewer = reinterpret_cast<HWND>(intptr_t(cmd->GetLogviewerHandle()));
+    return CreateGlobal({cmd->GetJADL(), hostWindow, cmd->GetComponentPath(), handler, designMode, cmd->GetKey(),
+                         logViewer, cmd->GetGlobalValue(), referrer},
+                        cmd);
+}
+
+Cy_PlatformGlobalPtr Cy_PlatformApp::CreateGlobal(const CreateValues& values, Cy_ParsedCmd* cmd)
+{
+    const Cy_XString& url = values.url;
+    const Cy_XString& key = values.key;
+    const int designMode = values.designMode;
+    Cy_PlatformEventHandler* handler = values.handler;
     Cy_PlatformGlobalPtr global(new Cy_PlatformGlobal());
     if (!global)
         return Cy_PlatformGlobalPtr();
 
     global->SetHostMode(m_hostMode);
-    global->SetGlobalValueFile(globalValueFile);
+    global->SetGlobalValueFile(values.globalValueFile);
     global->SetStartCommThreadCount(m_commThreadCount);
     global->SetStartCommThreadWaitTime(m_commThreadWaitTime);
     global->SetCommandLineText(m_commandLine);
     global->SetDesignMode(designMode != 0);
-    global->SetReferrer(referrer);
-    global->SetHostWindowHandle(hostWindow);
+    global->SetReferrer(values.referrer);
+    global->SetHostWindowHandle(values.hostWindow);
     global->SetAppKey(key);
     global->SetADLUrl(url);
-    global->SetLogViewerHandle(logViewer);
+    if (cmd)
+        global->SetParsedCmd(cmd);
+    global->SetLogViewerHandle(values.logViewer);
     if (g_designMode != 1)
         g_designMode = designMode;
 
-    global->SetModulePath(Cy_SystemUtil::ConvertRealPath(moduleFolder, Cy_XString()));
+    global->SetModulePath(Cy_SystemUtil::ConvertRealPath(values.moduleFolder, Cy_XString()));
     m_waitingImage = Cy_SystemUtil::ConvertRealPath(m_waitingImage, global->GetModulePath());
     global->SetWaitingImage(m_waitingImage);
     if (handler)
@@ -167,6 +193,10 @@ Cy_PlatformGlobalPtr Cy_PlatformApp::CreatePlatformGlobal(const Cy_XString& url,
         return global;
 
     AddPlatformGlobal(global.Get());
+    // A remote definition may take a while: the splash window says so.
+    if (cmd && (url.Find("http://") >= 0 || url.Find("https://") >= 0) && m_startupWnd &&
+        m_startupWnd->IsVisible())
+        m_startupWnd->SendWindowMessage(3094, 0, nullptr, nullptr);
     // The connection-state query of an HTTP definition only ever informed
     // the user; the load below runs either way.
     if (global->LoadADL(url) != 0) {

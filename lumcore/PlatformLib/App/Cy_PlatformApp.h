@@ -25,6 +25,7 @@
 
 class Cy_ModuleAgent;
 class Cy_PlatformEventHandler;
+class Cy_ParsedCmd;
 class Cy_PlatformGlobal;
 
 using Cy_PlatformGlobalPtr = Cy_ObjectPtrT<Cy_PlatformGlobal>;
@@ -65,6 +66,10 @@ public:
                                               Cy_PlatformEventHandler* handler, int designMode, const Cy_XString& key,
                                               HWND logViewer, const Cy_XString& globalValueFile,
                                               const Cy_XString& referrer);
+    // The same from a parsed runtime command line, which the global keeps
+    // (not owned); null for a null command line.
+    Cy_PlatformGlobalPtr CreatePlatformGlobal(HWND hostWindow, Cy_PlatformEventHandler* handler, int designMode,
+                                              const Cy_XString& referrer, Cy_ParsedCmd* cmd);
 
     // The global's index, appended when it is not listed yet; -1 for null.
     int AddPlatformGlobal(Cy_PlatformGlobal* global);
@@ -134,6 +139,19 @@ public:
 private:
     // OnDestroy, parent cleared; the caller drops its reference after.
     static void DestroyGlobal(Cy_PlatformGlobal* global);
+    // What both creation forms hand the new global.
+    struct CreateValues {
+        Cy_XString url;
+        HWND hostWindow = nullptr;
+        Cy_XString moduleFolder;
+        Cy_PlatformEventHandler* handler = nullptr;
+        int designMode = 0;
+        Cy_XString key;
+        HWND logViewer = nullptr;
+        Cy_XString globalValueFile;
+        Cy_XString referrer;
+    };
+    Cy_PlatformGlobalPtr CreateGlobal(const CreateValues& values, Cy_ParsedCmd* cmd);
 
     Cy_ContextObjectArray m_contexts;
     Cy_ObjectHashArrayBase m_agents;

@@ -21,7 +21,10 @@
 
 CY_IMPLEMENT_TYPE(Cy_PlatformGlobal, Cy_Object, "PlatformGlobal")
 
-Cy_PlatformGlobal::Cy_PlatformGlobal() = default;
+Cy_PlatformGlobal::Cy_PlatformGlobal()
+    : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())}
+{
+}
 
 Cy_PlatformGlobal::~Cy_PlatformGlobal()
 {
@@ -317,7 +320,7 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
     }
     m_cacheManager.SetCacheLocation(m_baseFolder, cacheName);
     if (IsRunTime())
-        m_cacheManager.OpenCacheDatabase(this, IsOnlyOneInstance() == 1 ? 0 : 1);
+        m_cacheManager.OpenCacheDatabase(this, GetOnlyOne() == 1 ? 0 : 1);
 
     if (!errorFile.IsEmpty()) {
         Cy_Buffer bytes;
@@ -370,6 +373,8 @@ void Cy_PlatformGlobal::OnDestroy()
     m_platformWndHandle = nullptr;
 
     m_styleSheets.ClearStyleSheet();
+    for (Cy_ResourceAgentPtr& agent : m_resourceAgents)
+        agent.Release();
     m_self.Release();
 
     // The registries let go of their owner, then forget their classes.

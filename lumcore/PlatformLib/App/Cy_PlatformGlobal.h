@@ -19,6 +19,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumcore/PlatformLib/Manager/Cy_ResourceAgent.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
@@ -395,6 +396,13 @@ public:
     Cy_CacheManager& GetCacheManager() { return m_cacheManager; }
     Cy_CSSObject& GetStyleSheets() { return m_styleSheets; }
     Cy_PlatformWnd* GetPlatformWnd() const;
+    // The two image agents: 0 keeps the images the application refers to by
+    // name, 1 the component images made from bytes or a URL. Null once
+    // OnDestroy ran.
+    Cy_ResourceAgent* GetResourceAgent(int index) const
+    {
+        return index == 0 || index == 1 ? m_resourceAgents[index].Get() : nullptr;
+    }
     HWND GetPlatformWndHandle() const { return m_platformWndHandle; }
     int32_t GetBuiltinClassCount() const { return m_builtinClassCount; }
     // The values the creator copies in (Cy_PlatformApp::CreatePlatformGlobal).
@@ -533,10 +541,6 @@ protected:
     virtual int32_t LoadBufferData(const Cy_XString& path, const Cy_XString& baseUrl, Cy_Buffer& out);
     // Until the load manager serves the global, every remote load fails.
     virtual int32_t LoadRemoteBuffer(const Cy_XString& url, Cy_Buffer& out);
-    // 1 when the parsed command line asked for a single running instance:
-    // the cache then keeps its tables across runs. No command line is
-    // parsed into the global yet.
-    virtual int IsOnlyOneInstance() const { return 0; }
 
 private:
     Cy_ObjectInfoManager m_objectInfo;
@@ -622,6 +626,7 @@ private:
     int32_t m_builtinClassCount = 0;
     int m_destroying = 0;
     Cy_PlatformEventHandler* m_eventHandler = nullptr;
+    Cy_ResourceAgentPtr m_resourceAgents[2];
     // Keeps the global alive from Init to OnDestroy.
     Cy_ObjectPtr m_self;
     // --- host callbacks, modes and settings ---

@@ -4,6 +4,7 @@
 // splash window.
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
@@ -13,6 +14,7 @@
 #include "lumcore/WindowLib/Util/Cy_TouchInput.h"
 #include "platform/window/Headless.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -198,6 +200,40 @@ TEST_F(Cy_PlatformAppTest, CreatePlatformGlobalListsOnlyLoadedDefinitions)
     EXPECT_EQ(unlisted->IsDestroying(), 0);
     unlisted->OnDestroy();
     EXPECT_EQ(app->InitializePlatform(nullptr, Cy_XString(), 3, -1, Cy_XString(), Cy_XString(), Cy_XString()), 0);
+}
+
+// The command-line form takes the key, the definition and the module folder
+// from the parsed command, which the global keeps.
+TEST_F(Cy_PlatformAppTest, CreatePlatformGlobalFromACommandLine)
+{
+    Cy_PlatformApp* app = CyGetApp();
+    app->InitManagers(3, -1, X(m_root + "/"), Cy_XString(), 0);
+    EXPECT_FALSE(app->CreatePlatformGlobal(nullptr, nullptr, 0, Cy_XString(), nullptr));
+
+    // The profile the command line completes itself from stays in the test's
+    // own folder.
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedData = saved ? saved : "";
+    setenv("XDG_DATA_HOME", m_root.c_str(), 1);
+    const std::string definition = m_root + "/app/main.jadl";
+    std::filesystem::create_directories(m_root + "/app");
+    std::ofstream(definition) << "<ADL/>";
+    Cy_ParsedCmd cmd;
+    ASSERT_EQ(cmd.ParseCommandLineWithOption(X("-K key -X " + definition)), 1);
+
+    Cy_PlatformGlobalPtr global = app->CreatePlatformGlobal(nullptr, nullptr, 0, Cy_XString("ref"), &cmd);
+    if (saved)
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(global);
+    EXPECT_EQ(global->GetParsedCmd(), &cmd);
+    EXPECT_STREQ(global->GetAppKey().GetString(), "key");
+    EXPECT_STREQ(global->GetADLUrl().GetString(), definition.c_str());
+    EXPECT_STREQ(global->GetReferrer().GetString(), "ref");
+    EXPECT_EQ(app->GetPlatformGlobal(Cy_XString("key"), X(definition), nullptr), global.Get());
+    app->Destroy();
+    EXPECT_EQ(global->IsDestroying(), 1);
 }
 
 TEST_F(Cy_PlatformAppTest, SplashWindowFollowsTheShowFlag)

@@ -197,6 +197,8 @@ TEST_F(Cy_PlatformGlobalTest, OnDestroyLeavesNothingBehind)
     ASSERT_GT(global->GetStyleSheets().GetRuleCount(), 0);
     const HWND handle = global->GetPlatformWndHandle();
     const int32_t referencesBefore = global->GetRefCount();
+    EXPECT_NE(global->GetResourceAgent(0), nullptr);
+    EXPECT_NE(global->GetResourceAgent(1), nullptr);
 
     global->OnDestroy();
     EXPECT_EQ(global->IsDestroying(), 1);
@@ -208,6 +210,8 @@ TEST_F(Cy_PlatformGlobalTest, OnDestroyLeavesNothingBehind)
     EXPECT_EQ(global->GetCacheManager().IsOpen(), 0);
     EXPECT_EQ(global->GetPlatformWnd(), nullptr);
     EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(global->GetResourceAgent(0), nullptr);
+    EXPECT_EQ(global->GetResourceAgent(1), nullptr);
     // The self reference is gone; the registry's hold on its owner too.
     EXPECT_LT(global->GetRefCount(), referencesBefore);
 
