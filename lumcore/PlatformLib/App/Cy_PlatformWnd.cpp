@@ -317,42 +317,41 @@ Cy_TransactionItemSink* TransactionItemAt(const Args& args, int index)
     return dynamic_cast<Cy_TransactionItemSink*>(item);
 }
 
+// The transaction messages: exactly count arguments, the dataset resource
+// item at index; the item is held while its step runs. Anything else is
+// handled and does nothing.
+template <typename Step>
+long RunTransactionStep(Cy_WinMsgEventInfo* info, int count, int index, Step step)
+{
+    const Args args = ArgsOf(info);
+    if (args.count != count)
+        return 0;
+    if (Cy_TransactionItemSink* item = TransactionItemAt(args, index)) {
+        Cy_ObjectPtrT<Cy_Object> hold(args.ObjectAt(index));
+        step(*item, args);
+    }
+    return 0;
+}
+
 }  // namespace
 
 long Cy_PlatformWnd::OnTransactionCallback(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    const Args args = ArgsOf(info);
-    if (args.count != 1)
-        return 0;
-    if (Cy_TransactionItemSink* item = TransactionItemAt(args, 0)) {
-        Cy_ObjectPtrT<Cy_Object> hold(args.ObjectAt(0));
-        item->FinishTransaction();
-    }
-    return 0;
+    return RunTransactionStep(info, 1, 0, [](Cy_TransactionItemSink& item, const Args&) { item.FinishTransaction(); });
 }
 
 long Cy_PlatformWnd::OnTransactionProcess(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    const Args args = ArgsOf(info);
-    if (args.count != 2)
-        return 0;
-    if (Cy_TransactionItemSink* item = TransactionItemAt(args, 1)) {
-        Cy_ObjectPtrT<Cy_Object> hold(args.ObjectAt(1));
-        item->ProcessChunk(args.values, args.count);
-    }
-    return 0;
+    return RunTransactionStep(info, 2, 1, [](Cy_TransactionItemSink& item, const Args& args) {
+        item.ProcessChunk(args.values, args.count);
+    });
 }
 
 long Cy_PlatformWnd::OnTransactionEnd(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    const Args args = ArgsOf(info);
-    if (args.count != 2)
-        return 0;
-    if (Cy_TransactionItemSink* item = TransactionItemAt(args, 1)) {
-        Cy_ObjectPtrT<Cy_Object> hold(args.ObjectAt(1));
-        item->EndTransaction(args.values, args.count);
-    }
-    return 0;
+    return RunTransactionStep(info, 2, 1, [](Cy_TransactionItemSink& item, const Args& args) {
+        item.EndTransaction(args.values, args.count);
+    });
 }
 
 long Cy_PlatformWnd::OnCommunication(Cy_Canvas*, Cy_WinMsgEventInfo* info)
