@@ -174,7 +174,7 @@ Cy_PlatformGlobalPtr Cy_PlatformApp::CreateGlobal(const CreateValues& values, Cy
     global->SetADLUrl(url);
     if (cmd)
         global->SetParsedCmd(cmd);
-    global->SetLogViewerHandle(values.logViewer);
+    global->SetLogViewerWindow(values.logViewer);
     if (g_designMode != 1)
         g_designMode = designMode;
 

@@ -410,8 +410,8 @@ public:
     void SetADLUrl(const Cy_XString& url) { m_adlUrl = url; }
     HWND GetHostWindowHandle() const { return m_hostWindow; }
     void SetHostWindowHandle(HWND window) { m_hostWindow = window; }
-    HWND GetLogViewerHandle() const { return m_logViewer; }
-    void SetLogViewerHandle(HWND window) { m_logViewer = window; }
+    HWND GetLogViewerWindow() const { return m_logViewer; }
+    void SetLogViewerWindow(HWND window) { m_logViewer = window; }
     int32_t GetStartCommThreadCount() const { return m_commThreadCount; }
     void SetStartCommThreadCount(int32_t count) { m_commThreadCount = count; }
     int32_t GetStartCommThreadWaitTime() const { return m_commThreadWaitTime; }
