@@ -40,6 +40,8 @@ std::vector<std::string> PropNames()
 
 class Owner : public Cy_Object, public Cy_CSSTypeResolver {
 public:
+    // The base the objects' rule values are built against.
+    int IsValidBase() const override { return 1; }
     int IsInstanceOf(const char* name) const override
     {
         return name && std::strcmp(name, "FormBase") == 0 ? 1 : Cy_Object::IsInstanceOf(name);

@@ -17,8 +17,10 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_StyleItemPtrList.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
@@ -27,8 +29,9 @@
 class Cy_Accessible;
 class Cy_Component;
 class Cy_CSSObject;
+class Cy_CSSObjectList;
+class Cy_XStrHashArrayObject;
 class Cy_StyleObject;
-class Cy_StyleProperty;
 class Cy_Variant;
 class Cy_VariantArray;
 class Cy_LinkStyleObject;
@@ -61,9 +64,28 @@ using Cy_StyleFetcher = int32_t (Cy_CurrentStyleObject::*)(Cy_Variant&) const;
     X(paddingBottom) X(paddingLeft) X(color) X(font) X(align) X(cursor) X(opacity) X(shadow) X(blur)     \
     X(glow) X(gradation) X(transformation)
 
+// What a form tells the visual objects in it about its style sheets: its
+// own sheet and its list of further sheets (null when it has none).
+class Cy_FormStyleSheets {
+public:
+    virtual ~Cy_FormStyleSheets() = default;
+    virtual Cy_CSSObject* GetCSSObject() = 0;
+    virtual Cy_CSSObjectList* GetCSSObjectList() = 0;
+};
+
 class Cy_VisualObject : public Cy_Object {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
+    // Creation-status bits; components use the same word.
+    enum StatusFlag : uint16_t {
+        Creating = 0x02,  // creation has begun
+        Loaded = 0x04,    // attributes and style sheets applied
+        Created = 0x08,   // creation finished
+        LaidOut = 0x10,   // first layout done
+        Printing = 0x20,  // being printed
+    };
+
     Cy_VisualObject();
     ~Cy_VisualObject() override;
 
@@ -73,6 +95,20 @@ public:
     void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
     const char* GetName() const override { return m_name.GetString(); }
     void SetName(const char* name) override { m_name.Set(name ? name : ""); }
+    Cy_ClassObjectBase* GetClassObjectBase() const override;
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
+
+protected:
+    // Sets Creating, loads the element's attributes as properties, applies
+    // the style sheets and sets Loaded; the load result.
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+    // Destroys the three style objects, clears the accessibility value and
+    // forgets the parent.
+    void OnDestroy() override;
+    // Sets Created; 0.
+    int32_t OnCreated() override;
+
+public:
 
     // --- the virtual operations, in their fixed order ---------------------
     virtual int GetObjStatusMapCount() const;
@@ -256,6 +292,7 @@ public:
     virtual Cy_XString GetAccessibleLabel(int child);
     virtual int AccessibleLocation(int child, Cy_Rect& rect);
     virtual void NotifyEvent(uint32_t event, int child);
+    // A counted reference, or null.
     virtual Cy_Object* GetAccessibleParent();
     virtual int GetAccessibleEnable();
     virtual Cy_XString GetParentAccessibleName();
@@ -273,27 +310,74 @@ public:
     // --- end of the fixed order -------------------------------------------
 
     void SetCurPseudo(int code) { m_curPseudo = static_cast<int16_t>(code); }
+    int GetPreviousPseudo() const { return m_previousPseudo; }
+
+    // The status word; every change keeps the value before it.
+    uint16_t GetStatusFlags() const { return m_statusFlags; }
+    uint16_t GetPreviousStatusFlags() const { return m_previousStatusFlags; }
+    void SetStatusFlags(uint16_t flags);
+    void AddStatusFlags(uint16_t flags) { SetStatusFlags(static_cast<uint16_t>(m_statusFlags | flags)); }
+    void RemoveStatusFlags(uint16_t flags) { SetStatusFlags(static_cast<uint16_t>(m_statusFlags & ~flags)); }
+    bool HasStatus(uint16_t flags) const { return (m_statusFlags & flags) != 0; }
+
+    // Script properties. id and name are the one name; setting the style
+    // text on a created object reports a change of "style".
+    int32_t get_id(Cy_Variant& out) const;
+    int32_t set_id(const Cy_Variant& value);
+    int32_t get_name(Cy_Variant& out) const;
+    int32_t set_name(const Cy_Variant& value);
+    int32_t get_cssclass(Cy_Variant& out) const;
+    int32_t set_cssclass(const Cy_Variant& value);
+    int32_t get_style(Cy_Variant& out) const;
+    int32_t set_style(const Cy_Variant& value);
+    int32_t get_currentstyle(Cy_Variant& out) const;
+    int32_t get_parent(Cy_Variant& out) const;
+    // The accessibility row's handlers: the row needs a const getter, the
+    // accessor it calls is an operation of the run.
+    int32_t GetAccessibilityProperty(Cy_Variant& out) const;
+    int32_t SetAccessibilityProperty(const Cy_Variant& value);
 
     // The cssclass text, split at ",".
     void SetCssClass(const char* text);
     bool HasCssClass(const char* name) const;
+    const Cy_XString& GetCssClassText() const { return m_cssClassText; }
+
+    // Applies the style sheets of the object's form again (only the rules
+    // of that class when classFilter is given); -1 without a form or a
+    // style sheet. OnApplyCSSObject is told last in any case.
+    int32_t ApplyCSSObject(const Cy_XString* classFilter);
+    // Loads a style text into the object's own style; 0 without one.
+    int32_t LoadStyleProperty(const Cy_XString& text);
+    int32_t SetCurrentStyleStockProperty() { return 0; }
+    int32_t ApplyCSSClass() { return 0; }
+    // The nearest object from obj up whose base is valid or that was
+    // loaded from an address; null at the top.
+    static Cy_Object* GetBaseObject(Cy_Object* obj);
 
     Cy_StyleItemPtrList& InlineList() { return m_inline; }
     Cy_StyleItemPtrList& ParentList() { return m_parentList; }
     Cy_StyleItemPtrList& LinkedList() { return m_linked; }
     Cy_StyleItemPtrList& TreeList() { return m_tree; }
 
-    // Each builds the rule's values first. The inline pair, given a rule
-    // without pseudo state, sets its declarations as own values instead.
-    int InsPriStyleTree(int priority, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    // The rule lists. Each builds the rule's values first. The inline
+    // operations keep only rules with a pseudo state (a name and a non-zero
+    // code); any other rule sets its declarations as properties at once.
+    int AddStyleTree(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int AddStyleInline(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int AddStyleLinked(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int InsertStyleTree(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
     int InsertStyleInline(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int InsertStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int InsPriStyleTree(int priority, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int InsPriStyleInline(int priority, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+    int InsPriStyleLinked(int priority, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
     int MergeStyleInline(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
     int MergeStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
-    int AddStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
-    // Builds the rule's values table once: each declaration naming a style
-    // property of this object becomes a value of that property's type; other
-    // names are dropped.
-    void ConfirmStyleVariables(Cy_StyleSheetItem* rule);
+    // Turns the rule's text declarations into typed values once: each
+    // declaration naming a property of this object becomes a value of that
+    // property's style type (with bindAllowed, a text starting "BIND" or
+    // "EXPR" becomes a bind value); other names are dropped.
+    void ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char* pseudoName, int bindAllowed);
 
     // The object's own value of a style property (its script property),
     // null when it holds none.
@@ -314,21 +398,28 @@ public:
     Cy_Accessible* GetAccessible();
 
 private:
-    Cy_Accessible* m_accessible = nullptr;
+    int InlineRule(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
+
     Cy_Object* m_parent = nullptr;
     Cy_XString m_name;
-    std::vector<Cy_XString> m_classes;
+    Cy_XString m_cssClassText;
+    Cy_ObjectPtr m_cssClassItems;  // Cy_XStrHashArrayObject
+    Cy_ObjectPtr m_styleObject;
+    Cy_ObjectPtr m_linkStyleObject;
+    Cy_ObjectPtr m_currentStyleObject;
+    int16_t m_styleLinkType = 0;
     int16_t m_styleUseType = 1;
-    int m_styleLinkType = 0;
-    int16_t m_curPseudo = 0;
     Cy_StyleItemPtrList m_inline;
     Cy_StyleItemPtrList m_parentList;
     Cy_StyleItemPtrList m_linked;
     Cy_StyleItemPtrList m_tree;
-    Cy_Object* m_styleObject = nullptr;
-    Cy_Object* m_linkStyleObject = nullptr;
-    Cy_Object* m_currentStyleObject = nullptr;
-    Cy_ObjectPtr m_accessibility;
+    uint16_t m_statusFlags = 0;
+    uint16_t m_previousStatusFlags = 0;
+    int16_t m_curPseudo = 0;
+    int16_t m_previousPseudo = 0;
+    Cy_StyleProperty m_accessibility;
+    Cy_Accessible* m_accessible = nullptr;
+    Cy_ObjectPtr m_classObject;
 };
 
 // Whether the process runs in design mode (the IDE). Off unless the

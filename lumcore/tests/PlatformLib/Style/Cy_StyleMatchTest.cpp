@@ -47,6 +47,8 @@ class Comp : public Cy_Component {
 public:
     explicit Comp(const char* type) : m_type(type) {}
     const char* GetTypeName() const override { return m_type; }
+    // A form is the base its objects' rule values are built against.
+    int IsValidBase() const override { return m_type == kForm ? 1 : 0; }
     Cy_Object* Own(const char* name) const
     {
         auto it = m_own.find(name);
