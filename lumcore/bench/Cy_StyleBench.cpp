@@ -164,6 +164,7 @@ struct ResolveSetup {
         (void)theme.ParseStyleSheet(text.c_str());
         for (int i = 0; i < kComponents; ++i) {
             Cy_ObjectPtrT<Comp> comp(new Comp(kTypes[i % 3]));
+            comp->SetParentObject(owner);  // the base the rule values are built against
             comp->SetCssClass(("c" + std::to_string(rng() % 50) + ",c" + std::to_string(rng() % 50)).c_str());
             (void)theme.InitComponents(comp, "");
             components.push_back(comp);
