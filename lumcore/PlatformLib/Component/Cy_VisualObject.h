@@ -297,6 +297,7 @@ public:
     virtual int GetAccessibleEnable();
     virtual Cy_XString GetParentAccessibleName();
     virtual Cy_XString OnRequestParentAccessibleName(Cy_VisualObject* child);
+    // The object that lends this one its sub-control styles; none here.
     virtual Cy_VisualObject* GetParentVisualBase();
 
     // Composite controls: a sub-control asks the object that lends it
@@ -393,8 +394,9 @@ public:
     Cy_CurrentStyleObject* GetCurrentStyleObject() const;
 
     // The object's accessible, made on first use; the caller gets a counted
-    // reference (null when it cannot be made). The accessible forgets this
-    // object when it goes away first.
+    // reference (null when it cannot be made, or when the application of
+    // the object's component has "enableaccessibility" off). The accessible
+    // forgets this object when it goes away first.
     Cy_Accessible* GetAccessible();
 
 private:
