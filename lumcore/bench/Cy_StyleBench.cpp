@@ -40,6 +40,8 @@ std::vector<std::string> PropNames()
 
 class Owner : public Cy_Object, public Cy_CSSTypeResolver {
 public:
+    // The base the objects' rule values are built against.
+    int IsValidBase() const override { return 1; }
     int IsInstanceOf(const char* name) const override
     {
         return name && std::strcmp(name, "FormBase") == 0 ? 1 : Cy_Object::IsInstanceOf(name);
@@ -57,9 +59,15 @@ class Comp : public Cy_Component {
 public:
     explicit Comp(const char* type) : m_type(type) {}
     const char* GetTypeName() const override { return m_type; }
-    Cy_Object* NewStyleValue(const char* name) override
+    // Every "prop" name is a colour property.
+    _MAP_OBJPROP_INFO* FindObjPropInfo(const char* name) const override
     {
-        return std::strncmp(name, "prop", 4) == 0 ? new Cy_Color(this) : nullptr;
+        static _MAP_OBJPROP_INFO row = [] {
+            _MAP_OBJPROP_INFO colorRow{};
+            colorRow.info.typeName = "Color";
+            return colorRow;
+        }();
+        return std::strncmp(name, "prop", 4) == 0 ? &row : nullptr;
     }
 
 private:
@@ -156,6 +164,7 @@ struct ResolveSetup {
         (void)theme.ParseStyleSheet(text.c_str());
         for (int i = 0; i < kComponents; ++i) {
             Cy_ObjectPtrT<Comp> comp(new Comp(kTypes[i % 3]));
+            comp->SetParentObject(owner);  // the base the rule values are built against
             comp->SetCssClass(("c" + std::to_string(rng() % 50) + ",c" + std::to_string(rng() % 50)).c_str());
             (void)theme.InitComponents(comp, "");
             components.push_back(comp);

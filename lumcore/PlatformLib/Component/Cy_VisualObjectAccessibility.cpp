@@ -1,27 +1,218 @@
-// The visual object's accessibility property.
+// The visual object's accessibility: the accessibility property and the
+// answers an object gives the assistive technology before a component
+// overrides them.
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/WindowLib/Cy_Accessible.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
 int32_t Cy_VisualObject::get_accessibility(Cy_Variant& out)
 {
-    if (!m_accessibility)
-        m_accessibility = new Cy_Accessibility(this);
-    out.SetObject(m_accessibility.Get(), 0);
+    if (m_accessibility.IsNull())
+        (void)m_accessibility.InitNewObject(this, new Cy_Accessibility(this));
+    out.SetObject(m_accessibility.GetObject(), 0);
     return 0;
 }
 
 int32_t Cy_VisualObject::set_accessibility(const Cy_Variant& value)
 {
     if (value.IsNull()) {
-        m_accessibility.Release();
+        m_accessibility.SetNull();
         return 0;
     }
-    if (!m_accessibility)
-        m_accessibility = new Cy_Accessibility(this);
-    if (m_accessibility)
-        m_accessibility->Load(CyStyleVariantText(value));
+    if (m_accessibility.IsNull())
+        (void)m_accessibility.InitNewObject(this, new Cy_Accessibility(this));
+    if (Cy_Object* held = m_accessibility.GetObject())
+        (void)held->Load(CyStyleVariantText(value));
     return 0;
+}
+
+namespace {
+
+// The object's "accessibility" value, or null. Reading the property makes
+// an empty value, which says nothing and counts as none.
+Cy_Accessibility* AccessibilityValue(Cy_VisualObject& object, Cy_StyleProperty& holder)
+{
+    Cy_Variant out;
+    (void)object.GetStyleValue(holder, Cy_XString("accessibility"), out, 0, nullptr);
+    Cy_Object* value = out.ToObject();
+    if (!CyIsStyleValueSet(value) || !value->IsInstanceOf(Cy_Accessibility::_TypeCode()))
+        return nullptr;
+    return static_cast<Cy_Accessibility*>(value);
+}
+
+}  // namespace
+
+Cy_Accessible* Cy_VisualObject::GetAccessible()
+{
+    if (Cy_Component* component = GetComponent()) {
+        if (Cy_Object* application = component->GetApplicationObject()) {
+            Cy_Variant enabled;
+            if (application->GetProperty(Cy_XString("enableaccessibility"), enabled) == 0 &&
+                !enabled.IsEmptyOrNull() && !enabled.ToBoolean())
+                return nullptr;
+        }
+    }
+    if (!m_accessible)
+        m_accessible = CyCreateWinAccessible(this);
+    if (m_accessible)
+        m_accessible->AddRef();
+    return m_accessible;
+}
+
+int Cy_VisualObject::GetAccessibleRole(int)
+{
+    return 10;
+}
+
+int Cy_VisualObject::GetAccessibleChildCount()
+{
+    return 0;
+}
+
+Cy_Accessible* Cy_VisualObject::GetAccessibleChild(int)
+{
+    return nullptr;
+}
+
+int Cy_VisualObject::FindAccessibleChild(Cy_Object*)
+{
+    return -1;
+}
+
+int Cy_VisualObject::GetAccessibleState(int)
+{
+    return 0;
+}
+
+int Cy_VisualObject::AccessibleHitTest(int, int)
+{
+    return 0;
+}
+
+int Cy_VisualObject::GetAccessibleInfo(int kind, int child, Cy_XString& text)
+{
+    text.Set("");
+    if (GetAccessibleEnable() == 0)
+        return 0;
+    switch (kind) {
+    case 1: text = GetAccessibleValue(child); break;
+    case 2: text = GetAccessibleDescription(child); break;
+    case 3: text = GetAccessibleName(child); break;
+    default: break;
+    }
+    return 0;
+}
+
+int Cy_VisualObject::GetAccessibleSelection(Cy_VariantArray&)
+{
+    return -2;
+}
+
+int Cy_VisualObject::AccessibleSelect(int, int)
+{
+    return -2;
+}
+
+int Cy_VisualObject::AccessibleFocus(int)
+{
+    return -2;
+}
+
+int Cy_VisualObject::AccessibleDoDefaultAction(int)
+{
+    return -2;
+}
+
+int Cy_VisualObject::GetAccessibleDefaultAction(int, Cy_XString&)
+{
+    return -2;
+}
+
+Cy_XString Cy_VisualObject::GetAccessibleValue(int)
+{
+    return Cy_XString();
+}
+
+Cy_XString Cy_VisualObject::GetAccessibleText(int)
+{
+    Cy_Variant tooltip;
+    if (GetProperty(Cy_XString("tooltiptext"), tooltip) != 0)
+        return Cy_XString();
+    return tooltip.IsEmptyOrNull() ? Cy_XString() : tooltip.ToString();
+}
+
+Cy_XString Cy_VisualObject::GetAccessibleName(int child)
+{
+    if (const Cy_Accessibility* value = AccessibilityValue(*this, m_accessibility)) {
+        Cy_XString label = value->GetLabel();
+        if (!label.IsEmpty())
+            return label;
+    }
+    return GetAccessibleText(child);
+}
+
+Cy_XString Cy_VisualObject::GetAccessibleDescription(int)
+{
+    const Cy_Accessibility* value = AccessibilityValue(*this, m_accessibility);
+    return value ? value->GetDescription(0) : Cy_XString();
+}
+
+Cy_XString Cy_VisualObject::GetAccessibleLabel(int)
+{
+    return Cy_XString();
+}
+
+int Cy_VisualObject::AccessibleLocation(int, Cy_Rect&)
+{
+    return -2;
+}
+
+void Cy_VisualObject::NotifyEvent(uint32_t event, int child)
+{
+    Cy_Accessible* accessible = GetAccessible();
+    if (!accessible)
+        return;
+    accessible->NotifyEvent(event, child);
+    accessible->Release();
+}
+
+Cy_Object* Cy_VisualObject::GetAccessibleParent()
+{
+    Cy_Accessible* accessible = GetAccessible();
+    if (!accessible)
+        return nullptr;
+    Cy_Accessible* parent = accessible->GetParent();
+    accessible->Release();
+    return parent;
+}
+
+int Cy_VisualObject::GetAccessibleEnable()
+{
+    const Cy_Accessibility* value = AccessibilityValue(*this, m_accessibility);
+    if (!value)
+        return 1;
+    if (value->GetDescLevel() == 0)
+        return 0;
+    return value->GetEnable();
+}
+
+Cy_XString Cy_VisualObject::GetParentAccessibleName()
+{
+    Cy_VisualObject* parent = GetParentVisualObject();
+    return parent ? parent->OnRequestParentAccessibleName(this) : Cy_XString();
+}
+
+Cy_XString Cy_VisualObject::OnRequestParentAccessibleName(Cy_VisualObject*)
+{
+    return Cy_XString();
+}
+
+Cy_VisualObject* Cy_VisualObject::GetParentVisualBase()
+{
+    return nullptr;
 }

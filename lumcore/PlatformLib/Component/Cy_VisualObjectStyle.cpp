@@ -1,109 +1,68 @@
-// The style side of the visual object and the component: the style
-// objects' lifetime, CSS type facts, class names and the rule-list
-// operations.
+// The visual object's style side: CSS type facts, class names, the four
+// rule lists and the turning of a rule's text declarations into typed
+// style values.
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumcore/WindowLib/Cy_Accessible.h"
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstring>
+#include <string>
 
 CY_IMPLEMENT_TYPE(Cy_Component, Cy_VisualObject, "Component")
 
-Cy_Accessible* Cy_VisualObject::GetAccessible()
+Cy_ObjectPtr Cy_VisualObject::OwnStyleValue(const char* name) const
 {
-    if (!m_accessible)
-        m_accessible = CyCreateWinAccessible(this);
-    if (m_accessible)
-        m_accessible->AddRef();
-    return m_accessible;
+    if (!name || !FindObjPropInfo(name))
+        return Cy_ObjectPtr();
+    Cy_Variant value;
+    if (GetProperty(Cy_XString(name), value) != 0)
+        return Cy_ObjectPtr();
+    return Cy_ObjectPtr(value.ToObject());
 }
 
-Cy_VisualObject::Cy_VisualObject()
+bool Cy_VisualObject::SetOwnStyleText(const char* name, const char* text)
 {
-    m_inline.SetOwner(this);
-    m_parentList.SetOwner(this);
-    m_linked.SetOwner(this);
-    m_tree.SetOwner(this);
-    auto* style = new Cy_StyleObject;
-    auto* link = new Cy_LinkStyleObject;
-    auto* current = new Cy_CurrentStyleObject;
-    style->AddRef();
-    link->AddRef();
-    current->AddRef();
-    style->Init(this);
-    link->Init(this);
-    current->Init(this);
-    m_styleObject = style;
-    m_linkStyleObject = link;
-    m_currentStyleObject = current;
+    if (!name || !FindObjPropInfo(name))
+        return false;
+    return SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text ? text : ""))) == 0;
 }
 
-Cy_VisualObject::~Cy_VisualObject()
+Cy_ObjectPtr Cy_VisualObject::NewStyleValue(const char* name)
 {
-    // An accessible held by a screen reader outlives its object: it must
-    // answer nothing rather than reach into freed memory.
-    if (m_accessible) {
-        m_accessible->DetachVisualObject();
-        m_accessible->Release();
-        m_accessible = nullptr;
-    }
-    // The style objects may outlive this object in a script's hands; they
-    // must not reach back into it.
-    GetStyleObject()->Init(nullptr);
-    GetLinkStyleObject()->Init(nullptr);
-    GetCurrentStyleObject()->Init(nullptr);
-    m_styleObject->Release();
-    m_linkStyleObject->Release();
-    m_currentStyleObject->Release();
+    const _MAP_OBJPROP_INFO* row = name ? FindObjPropInfo(name) : nullptr;
+    if (!row || !row->info.typeName || !*row->info.typeName)
+        return Cy_ObjectPtr();
+    Cy_StyleProperty holder;
+    return Cy_ObjectPtr(holder.InitNewObject(this, Cy_XString(row->info.typeName)));
 }
 
-Cy_StyleObject* Cy_VisualObject::GetStyleObject() const
+int32_t Cy_VisualObject::OnChangeStyleValue(unsigned&, const Cy_XString&, const Cy_Variant&, int)
 {
-    return static_cast<Cy_StyleObject*>(m_styleObject);
-}
-
-Cy_LinkStyleObject* Cy_VisualObject::GetLinkStyleObject() const
-{
-    return static_cast<Cy_LinkStyleObject*>(m_linkStyleObject);
-}
-
-Cy_CurrentStyleObject* Cy_VisualObject::GetCurrentStyleObject() const
-{
-    return static_cast<Cy_CurrentStyleObject*>(m_currentStyleObject);
-}
-
-Cy_Object* Cy_VisualObject::OwnStyleValue(const char*) const
-{
-    return nullptr;
-}
-
-bool Cy_VisualObject::SetOwnStyleText(const char*, const char*)
-{
-    return false;
-}
-
-Cy_Object* Cy_VisualObject::NewStyleValue(const char*)
-{
-    return nullptr;
-}
-
-int32_t Cy_VisualObject::OnChangeStyleValue(const char*, const Cy_Variant&, int)
-{
+    if (HasStatus(Created))
+        Redraw(1);
     return 0;
 }
 
-#define CY_DEFINE_STYLE_ACCESSORS(name)                                  \
-    int32_t Cy_VisualObject::get_##name(Cy_Variant&) { return 0; }       \
-    int32_t Cy_VisualObject::set_##name(const Cy_Variant&) { return 0; }
-CY_VISUAL_STYLE_PROPERTIES(CY_DEFINE_STYLE_ACCESSORS)
-#undef CY_DEFINE_STYLE_ACCESSORS
+int32_t Cy_VisualObject::OnChangeStyleValue(const Cy_XString&, const Cy_Variant&, int)
+{
+    if (HasStatus(Created))
+        Redraw(1);
+    return 0;
+}
 
 uintptr_t Cy_VisualObject::GetCSSObjTypeCode() const
 {
     switch (m_styleUseType) {
-    case 1: return GetClassTypeCode();
+    case 1: return reinterpret_cast<uintptr_t>(GetTypeName());
     case 2: return CY_CSSTYPE_UNKNOWN;
     default: return CY_CSSTYPE_NONE;
     }
@@ -120,105 +79,140 @@ Cy_XString Cy_VisualObject::GetCSSObjTypeName() const
 
 void Cy_VisualObject::SetCssClass(const char* text)
 {
-    m_classes.clear();
-    if (!text)
-        return;
-    const char* start = text;
-    for (const char* p = text;; ++p) {
-        if (*p == ',' || *p == '\0') {
-            m_classes.emplace_back(start, static_cast<int>(p - start));
-            if (*p == '\0')
-                break;
-            start = p + 1;
-        }
+    const char* source = text ? text : "";
+    Cy_XStrArray tokens;
+    const int count = tokens.Parse(source, -1, ",", '\\', 1, 1, 1, 1, 0);
+    Cy_ObjectPtrT<Cy_XStrHashArrayObject> items(new Cy_XStrHashArrayObject);
+    for (int i = 0; items && i < count; ++i) {
+        const char* token = tokens.GetAt(i).GetString();
+        (void)items->Add(token ? token : "");
     }
+    m_cssClassItems = items.Get();
+    m_cssClassText.Set(source);
 }
 
 bool Cy_VisualObject::HasCssClass(const char* name) const
 {
-    for (const Cy_XString& entry : m_classes)
-        if (entry == name)
-            return true;
-    return false;
+    const auto* items = static_cast<const Cy_XStrHashArrayObject*>(m_cssClassItems.Get());
+    return items && name && items->IndexOf(name) >= 0;
 }
 
-void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule)
-{
-    if (!rule || rule->confirmed)
-        return;
-    rule->confirmed = 1;
-    const Cy_NamedStrArrayObject* decls = rule->declarations.Get();
-    for (int i = 0; decls && i < decls->GetCount(); ++i) {
-        const Cy_NamedStr& pair = decls->GetAt(i);
-        Cy_ObjectPtr value(NewStyleValue(pair.name.GetString()));
-        if (!value)
-            continue;
-        // A text the value rejects leaves it default, and default values
-        // are passed over by the resolution.
-        (void)value->Load(pair.value);
-        if (!rule->values)
-            rule->values = std::make_unique<Cy_StyleValueTable>();
-        rule->values->Set(pair.name.GetString(), value);
-    }
-}
-
-int Cy_VisualObject::InsPriStyleTree(int priority, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
-{
-    ConfirmStyleVariables(rule);
-    return m_tree.InsPriStyleItem(priority, rule, pseudoName, pseudoCode);
-}
+// --- rule lists ---------------------------------------------------------------------
 
 namespace {
 
-void SetOwnFromRule(Cy_VisualObject& object, const Cy_StyleSheetItem* rule)
+bool HasPseudoState(const char* pseudoName, int pseudoCode)
 {
-    const Cy_NamedStrArrayObject* decls = rule ? rule->declarations.Get() : nullptr;
-    for (int i = 0; decls && i < decls->GetCount(); ++i)
-        (void)object.SetOwnStyleText(decls->GetAt(i).name.GetString(), decls->GetAt(i).value.GetString());
-}
-
-bool IsNormal(const char* pseudoName)
-{
-    return !pseudoName || !*pseudoName;
+    return pseudoName && *pseudoName && pseudoCode != 0;
 }
 
 }  // namespace
 
+// A rule without pseudo state sets its declarations as properties at once,
+// whatever the object's status; 1 when it was taken that way.
+int Cy_VisualObject::InlineRule(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
+{
+    if (HasPseudoState(pseudoName, pseudoCode))
+        return 0;
+    const Cy_NamedStrArrayObject* decls = rule ? rule->declarations.Get() : nullptr;
+    for (int i = 0; decls && i < decls->GetCount(); ++i) {
+        const Cy_NamedStr& pair = decls->GetAt(i);
+        (void)SetProperty(pair.name, Cy_Variant(pair.value));
+    }
+    return 1;
+}
+
+int Cy_VisualObject::AddStyleTree(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
+{
+    ConfirmStyleVariables(rule, pseudoName, 0);
+    return m_tree.AddStyleItem(rule, pseudoName, pseudoCode);
+}
+
+int Cy_VisualObject::AddStyleInline(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
+{
+    if (InlineRule(rule, pseudoName, pseudoCode))
+        return 0;
+    ConfirmStyleVariables(rule, pseudoName, 1);
+    return m_inline.AddStyleItem(rule, pseudoName, pseudoCode);
+}
+
+int Cy_VisualObject::AddStyleLinked(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
+{
+    ConfirmStyleVariables(rule, pseudoName, 0);
+    return m_linked.AddStyleItem(rule, pseudoName, pseudoCode);
+}
+
+int Cy_VisualObject::InsertStyleTree(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
+{
+    ConfirmStyleVariables(rule, pseudoName, 0);
+    return m_tree.InsertStyleItem(index, rule, pseudoName, pseudoCode);
+}
+
 int Cy_VisualObject::InsertStyleInline(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
 {
-    ConfirmStyleVariables(rule);
-    if (IsNormal(pseudoName)) {
-        SetOwnFromRule(*this, rule);
+    if (InlineRule(rule, pseudoName, pseudoCode))
         return 0;
-    }
+    ConfirmStyleVariables(rule, pseudoName, 1);
     return m_inline.InsertStyleItem(index, rule, pseudoName, pseudoCode);
+}
+
+int Cy_VisualObject::InsertStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
+{
+    ConfirmStyleVariables(rule, pseudoName, 0);
+    return m_linked.InsertStyleItem(index, rule, pseudoName, pseudoCode);
+}
+
+int Cy_VisualObject::InsPriStyleTree(int priority, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
+{
+    ConfirmStyleVariables(rule, pseudoName, 0);
+    return m_tree.InsPriStyleItem(priority, rule, pseudoName, pseudoCode);
+}
+
+int Cy_VisualObject::InsPriStyleInline(int priority, Cy_StyleSheetItem* rule, const char* pseudoName,
+                                       int pseudoCode)
+{
+    if (InlineRule(rule, pseudoName, pseudoCode))
+        return 0;
+    ConfirmStyleVariables(rule, pseudoName, 1);
+    return m_inline.InsPriStyleItem(priority, rule, pseudoName, pseudoCode);
+}
+
+int Cy_VisualObject::InsPriStyleLinked(int priority, Cy_StyleSheetItem* rule, const char* pseudoName,
+                                       int pseudoCode)
+{
+    ConfirmStyleVariables(rule, pseudoName, 0);
+    return m_linked.InsPriStyleItem(priority, rule, pseudoName, pseudoCode);
 }
 
 int Cy_VisualObject::MergeStyleInline(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
 {
-    ConfirmStyleVariables(rule);
-    if (IsNormal(pseudoName)) {
-        SetOwnFromRule(*this, rule);
+    if (InlineRule(rule, pseudoName, pseudoCode))
         return 0;
-    }
+    ConfirmStyleVariables(rule, pseudoName, 1);
     return m_inline.MergeStyleItem(index, rule, pseudoName, pseudoCode);
 }
 
 int Cy_VisualObject::MergeStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
 {
-    ConfirmStyleVariables(rule);
+    ConfirmStyleVariables(rule, pseudoName, 0);
     return m_linked.MergeStyleItem(index, rule, pseudoName, pseudoCode);
 }
 
-int Cy_VisualObject::AddStyleLinked(int, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
+int Cy_VisualObject::ClearStyleTree()
 {
-    ConfirmStyleVariables(rule);
-    return m_linked.AddStyleItem(rule, pseudoName, pseudoCode);
+    m_tree.RemoveAll();
+    return 0;
 }
 
 int Cy_VisualObject::ClearStyleInline()
 {
     m_inline.RemoveAll();
+    return 0;
+}
+
+int Cy_VisualObject::ClearStyleParent()
+{
+    m_parentList.RemoveAll();
     return 0;
 }
 
@@ -228,8 +222,66 @@ int Cy_VisualObject::ClearStyleLink()
     return 0;
 }
 
-int Cy_VisualObject::ClearStyleTree()
+// --- typed values of a rule ---------------------------------------------------------------
+
+namespace {
+
+// A new instance of the style value class of that name, or null.
+Cy_ObjectPtr NewStyleClassInstance(const char* className)
 {
-    m_tree.RemoveAll();
-    return 0;
+    const int32_t index = GetStyleInnerClassIdx(className);
+    if (index < 0)
+        return Cy_ObjectPtr();
+    const Cy_ClassObjectBase* classObject = GetStyleInnerClass(index);
+    return Cy_ObjectPtr(classObject ? classObject->CreateInstanceObject() : nullptr);
+}
+
+bool IsBindText(const Cy_XString& text)
+{
+    const char* bytes = text.GetString();
+    return bytes && (std::strncmp(bytes, "BIND", 4) == 0 || std::strncmp(bytes, "EXPR", 4) == 0);
+}
+
+// Loads text into a value of the row's style type. Keyword values read
+// their text against the row's keyword table when it has one.
+void LoadTypedValue(Cy_Object& value, const _MAP_OBJPROP_INFO& row, const Cy_XString& text)
+{
+    if (cy_stricmp(row.info.typeName, "Enum") == 0 && row.info.valueTable) {
+        if (auto* keyword = dynamic_cast<Cy_Enum*>(&value)) {
+            keyword->Init(static_cast<const Cy_StyleEnumInfo*>(row.info.valueTable), text);
+            return;
+        }
+    }
+    (void)value.Load(text);
+}
+
+}  // namespace
+
+void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char*, int bindAllowed)
+{
+    if (!rule || rule->confirmed || !GetBaseObject(this))
+        return;
+    const Cy_NamedStrArrayObject* decls = rule->declarations.Get();
+    for (int i = 0; decls && i < decls->GetCount(); ++i) {
+        const Cy_NamedStr& pair = decls->GetAt(i);
+        const _MAP_OBJPROP_INFO* row = FindObjPropInfo(pair.name.GetString());
+        if (!row)
+            continue;
+        Cy_ObjectPtr value;
+        if (bindAllowed && IsBindText(pair.value)) {
+            value = NewStyleClassInstance("BindExprPropTemp");
+            if (value)
+                (void)value->Load(pair.value);
+        } else if (row->info.typeName && *row->info.typeName) {
+            value = NewStyleClassInstance(row->info.typeName);
+            if (value)
+                LoadTypedValue(*value, *row, pair.value);
+        }
+        if (!value)
+            continue;
+        if (!rule->values)
+            rule->values = std::make_unique<Cy_StyleValueTable>();
+        rule->values->Set(pair.name.GetString(), value);
+    }
+    rule->confirmed = 1;
 }

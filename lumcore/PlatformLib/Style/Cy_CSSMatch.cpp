@@ -142,7 +142,7 @@ void Cy_CSSObject::PutInline(Cy_VisualObject* object, int mode, int linked)
             const char* name = GetPseudoString(code).GetString();
             switch (mode) {
             case kInsertInline: (void)object->InsertStyleInline(0, rule, name, code); break;
-            case kAppendLinked: (void)object->AddStyleLinked(-1, rule, name, code); break;
+            case kAppendLinked: (void)object->AddStyleLinked(rule, name, code); break;
             case kMerge:
                 if (linked)
                     (void)object->MergeStyleLinked(0, rule, name, code);
