@@ -10,10 +10,15 @@
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/WindowLib/Cy_Accessible.h"
+#include "lumcore/WindowLib/Cy_WinAccessible.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_FunctionObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <gtest/gtest.h>
 
@@ -496,6 +501,128 @@ TEST(Cy_ComponentTest, ReservedRequestsAndEnumeration)
     // Without a form the image list takes nothing.
     EXPECT_EQ(component->AddImageList(nullptr), -1);
     EXPECT_EQ(component->AddImageList(component.Get()), -1);
+}
+
+TEST(Cy_ComponentTest, CreationFromAnElement)
+{
+    // Attributes reach the component through its property loading, which
+    // this class records; a failing one does not stop creation.
+    struct Loaded : TestButton {
+        int32_t LoadPropertyItem(const char* name, const char* value) override
+        {
+            items.push_back(std::string(name) + "=" + value);
+            return items.size() == 1 ? -5 : 0;
+        }
+        std::vector<std::string> items;
+    };
+    Cy_XmlDoc doc;
+    ASSERT_EQ(doc.LoadXML("<Button a=\"1\" b=\"2\"/>", -1), 1);
+    Cy_XmlNode element(doc.GetRootNode());
+    Cy_ObjectPtrT<TestForm> form(new TestForm);
+    Cy_ObjectPtrT<Loaded> button(new Loaded);
+    EXPECT_EQ(button->RunOnCreate(form.Get(), &element, nullptr, 0), 0);
+    EXPECT_EQ(button->items, (std::vector<std::string>{"a=1", "b=2"}));
+    EXPECT_EQ(button->GetParentObject(), form.Get());
+    EXPECT_EQ(button->statusFlags, CY_COMPONENT_CREATING | CY_COMPONENT_LOADED);
+    EXPECT_EQ(button->previousStatusFlags, CY_COMPONENT_CREATING);
+    EXPECT_EQ(button->IsInit(), 1);
+    // Without an element nothing is loaded and the answer is 0.
+    Cy_ObjectPtrT<Loaded> bare(new Loaded);
+    EXPECT_EQ(bare->RunOnCreate(nullptr, nullptr, nullptr, 0), 0);
+    EXPECT_TRUE(bare->items.empty());
+    EXPECT_EQ(bare->statusFlags, CY_COMPONENT_CREATING | CY_COMPONENT_LOADED);
+    button->SetParentObject(nullptr);
+}
+
+// An application state outside run time that keeps the trace lines.
+class TraceGlobal : public Cy_PlatformGlobal {
+public:
+    void FireSystemError(int kind, int level, const Cy_XString& text) override
+    {
+        lines.push_back(std::to_string(kind) + " " + std::to_string(level) + " " + text.GetString());
+    }
+    std::vector<std::string> lines;
+};
+
+TEST(Cy_ComponentTest, AccessibleEventsAreTracedOutsideRunTime)
+{
+    struct Named : Cy_Component {
+        Cy_XString GetAccessibleName(int child) override { return Cy_XString(child ? "Item" : "Save"); }
+        int GetAccessibleRole(int) override { return 9; }
+        int GetAccessibleState(int) override { return 0x4; }
+    };
+    Cy_ObjectPtrT<TraceGlobal> global(new TraceGlobal);
+    Cy_ObjectPtrT<Named> component(new Named);
+    component->SetPlatformGlobal(global.Get());
+    CyTakeAccessibleEvents();
+
+    // At run time only the agent hears it.
+    component->ReportAccessibleEvent(0x8005, 0);
+    EXPECT_TRUE(global->lines.empty());
+
+    global->SetDesignMode(1);
+    component->ReportAccessibleEvent(0x8005, 0);
+    component->ReportAccessibleEvent(0x800C, 2);
+    // The state's names are the window layer's table.
+    const std::string state = CyGetAccessibleStateText(0x4).GetString();
+    EXPECT_EQ(global->lines,
+              (std::vector<std::string>{
+                  "1 3 accessibility {event='OBJECT_FOCUS' name='Save' role='WINDOW' value='' description='' state='" +
+                      state + "'}",
+                  "1 3 accessibility child index = 1 {event='OBJECT_NAMECHANGE' name='Item' role='WINDOW' value='' "
+                  "description='' state='" + state + "'}",
+              }));
+    const auto events = CyTakeAccessibleEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].event, 0x800Cu);
+    EXPECT_EQ(events[2].child, 2);
+    component->SetPlatformGlobal(nullptr);
+}
+
+TEST(Cy_ComponentTest, ScriptLoopsSeeVariablesAfterProperties)
+{
+    Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
+    component->variables = new Cy_VariableArrayObject;
+    (void)component->variables->SetValue("first", Cy_Variant(int32_t(1)));
+    (void)component->variables->SetValue("second", Cy_Variant(int32_t(2)));
+    std::vector<std::string> names;
+    Cy_XString name;
+    for (int i = component->GetNextEnumerable(-1, name, 1); i != -2; i = component->GetNextEnumerable(i, name, 1))
+        names.push_back(name.GetString());
+    const int properties = component->GetObjPropMapCount();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), (std::vector<std::string>{"first", "second"}));
+    EXPECT_LE(names.size(), size_t(properties) + 2);
+}
+
+TEST(Cy_ComponentTest, ImageListCountsKeysOnAForm)
+{
+    struct Keyed : Cy_Object {
+        explicit Keyed(const char* key) : text(key) {}
+        int ConvToString(Cy_XString& out) const override
+        {
+            out = text;
+            return 1;
+        }
+        Cy_XString text;
+    };
+    Cy_ObjectPtrT<TestForm> form(new TestForm);
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
+    form->SetPlatformGlobal(global.Get());
+    Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
+    Cy_ObjectPtrT<Keyed> a(new Keyed("a.png")), b(new Keyed("b.png")), empty(new Keyed(""));
+    EXPECT_EQ(component->AddImageList(a.Get()), -1);  // no form yet
+    component->SetParentObject(form.Get());
+    EXPECT_EQ(component->AddImageList(a.Get()), 0);
+    EXPECT_EQ(component->AddImageList(b.Get()), 1);
+    EXPECT_EQ(component->AddImageList(a.Get()), 0);
+    EXPECT_EQ(component->AddImageList(empty.Get()), -1);
+    ASSERT_EQ(component->imageList.size(), 2u);
+    EXPECT_EQ(component->imageList[0].useCount, 2);
+    EXPECT_EQ(component->imageList[1].useCount, 1);
+    component->ClearImageList();
+    EXPECT_TRUE(component->imageList.empty());
+    component->SetParentObject(nullptr);
 }
 
 }  // namespace
