@@ -12,9 +12,11 @@
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Accessible.h"
 #include "lumcore/WindowLib/Cy_WinAccessible.h"
+#include "tests/PlatformLib/Graphic/GraphicScriptHost.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_FunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -623,6 +625,31 @@ TEST(Cy_ComponentTest, ImageListCountsKeysOnAForm)
     component->ClearImageList();
     EXPECT_TRUE(component->imageList.empty());
     component->SetParentObject(nullptr);
+}
+
+TEST(Cy_ComponentTest, ScriptClassesOverrideDrawHooks)
+{
+    // A script object that defines "OnDraw" as a function and "OnRegion" as
+    // a number: only the function takes its hook.
+    Cy_ObjectPtrT<GraphicScriptHost> host(new GraphicScriptHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("function OnDraw(canvas, info) { return 3; } var OnRegion = 5;", result), 0);
+    Cy_Variant function;
+    ASSERT_EQ(host->GetVariable(Cy_XString("OnDraw"), function, 0), 0);
+
+    Cy_ObjectPtrT<TestButton> button(new TestButton);
+    EXPECT_EQ(button->SetOverrideMethods(host.Get()), 0);
+    ASSERT_NE(button->ondraw->GetBinding(), nullptr);
+    EXPECT_EQ(button->ondraw->GetBinding()->kind, CY_FUNC_SCRIPT);
+    EXPECT_EQ(static_cast<Cy_Object*>(button->ondraw->GetBinding()->function), function.ToObject());
+    EXPECT_EQ(button->ondraw->GetBinding()->object, host.Get());
+    for (Cy_FunctionObject* hook : {button->onsetregion.Get(), button->onsetncregion.Get(), button->ondrawnc.Get(),
+                                    button->onsetskipregion.Get()}) {
+        ASSERT_NE(hook->GetBinding(), nullptr);
+        EXPECT_EQ(hook->GetBinding()->kind, CY_FUNC_MEMBER_A1);
+        EXPECT_EQ(hook->GetBinding()->object, button.Get());
+    }
+    EXPECT_EQ(button->SetOverrideMethods(nullptr), 0);
 }
 
 }  // namespace
