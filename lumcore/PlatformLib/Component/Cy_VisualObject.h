@@ -399,6 +399,11 @@ public:
     // forgets this object when it goes away first.
     Cy_Accessible* GetAccessible();
 
+    // The creation-status bits (Creating 0x02, Loaded 0x04, Created 0x08,
+    // LaidOut 0x10, Printing 0x20) and their value before the last change.
+    uint16_t statusFlags = 0;
+    uint16_t previousStatusFlags = 0;
+
 private:
     int InlineRule(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
 

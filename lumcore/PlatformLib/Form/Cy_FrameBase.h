@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include <cstdint>
+#include <span>
 
 class Cy_FrameBase;
 class Cy_Variant;
@@ -24,8 +25,24 @@ public:
         handled = 0;
         return 0;
     }
-    // The form's child object of that id, or null.
-    Cy_Object* FindChildObject(const Cy_XString& id) override { return GetChildObject(id.GetString()); }
+    // The form's child component of that name ("a.b" searches b in the form
+    // a holds), or null.
+    virtual Cy_Object* FindChildObject(const Cy_XString& id) { return GetChildObject(id.GetString()); }
+    // The non-visual object of that name in this form, looked up in the
+    // form's mode flag; null when there is none.
+    virtual Cy_Object* GetInvisibleObject(const Cy_XString& name, int flag)
+    {
+        (void)name;
+        (void)flag;
+        return nullptr;
+    }
+    // The form's system-error report for an error that arose in source (the
+    // form itself or one of its components). The least form reports nothing.
+    virtual void OnSystemErrorv(const Cy_Object* source, int fire, int32_t code, const char* file, int line,
+                                std::span<const Cy_FmtArg> args)
+    {
+        (void)source, (void)fire, (void)code, (void)file, (void)line, (void)args;
+    }
     // The frame that owns this form's frame (1: the next owner up).
     virtual Cy_FrameBase* GetOwnerFrame(int level)
     {
