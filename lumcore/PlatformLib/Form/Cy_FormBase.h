@@ -86,7 +86,13 @@ public:
     // nothing for a form loaded from a URL.
     int32_t SerializeXML_Contents(Cy_XmlNode* node) override;
     Cy_PlatformGlobal* GetPlatformGlobal() override { return m_platformGlobal.Get(); }
-    Cy_Object* FindChildObject(const Cy_XString& id) override { return GetChildObject(id.GetString()); }
+    // The component of a path of ids: "a.b" is b inside the form that
+    // component a is or holds; a path ending in "." is its first part.
+    Cy_Object* FindChildObject(const Cy_XString& path) override;
+    // With searchUp 1, FindInvisibleObject; else this form's own.
+    Cy_Object* GetInvisibleObject(const Cy_XString& id, int searchUp) override;
+    // An instance of the class, filed nowhere.
+    Cy_Object* CreateChildObject(const char* className) override;
 
 protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
@@ -155,6 +161,51 @@ public:
     virtual void LoadCompleted(const Cy_XString& url);
 
     using Cy_Component::DeleteChild;
+
+    // --- child objects -----------------------------------------------------------------------
+    // An instance of a class ("NameControl" is class Name), not yet filed
+    // and without a parent; null, reported, when the class or its instance
+    // is missing.
+    Cy_Object* CreateComponentObject(const Cy_XString& className);
+    // The same, named id and filed under it in its list; an id the list
+    // holds already is reported and refused.
+    Cy_Object* CreateComponentObject(const Cy_XString& id, const Cy_XString& className);
+    Cy_Object* CreateInvisibleObject(const Cy_XString& id, const Cy_XString& className);
+    Cy_Object* CreateBindItemObject(const Cy_XString& id, const Cy_XString& className);
+    int32_t CreateDatasetObject(Cy_XString name);
+    // Puts the object under id into the list of all children; 0.
+    int32_t AddAllList(const Cy_XString& id, const Cy_Object* object);
+    Cy_Object* GetComponentObject(int index) const;
+    Cy_Object* GetComponentObject(const Cy_XString& id) const;
+    Cy_Object* GetInvisibleObject(int index) const;
+    Cy_Object* GetBindItemObject(int index) const;
+    Cy_Object* GetBindItemObject(const Cy_XString& id) const;
+    int GetComponentObjectCount() const;
+    int GetInvisibleObjectCount() const;
+    int GetBindItemObjectCount() const;
+    // The index of the first entry holding the object, or -1.
+    int GetComponentObjectPos(const Cy_Object* object) const;
+    int GetInvisibleObjectPos(const Cy_Object* object) const;
+    int GetBindItemObjectPos(const Cy_Object* object) const;
+    // This form's invisible objects, then those of the base forms of the
+    // parent forms up the tree, then the application's.
+    Cy_Object* FindInvisibleObject(const Cy_XString& id);
+    // Kind 1 the first component of the object's form, 2 the last, 3 the
+    // one after the object, 4 the one before, 5 the parent; else null.
+    static Cy_Object* QueryObject(Cy_Object* object, int kind);
+    // By index or id: 1 removed, 0 nothing there; by object: 1, or -1 when
+    // the list does not hold it.
+    int32_t DeleteComponentObject(int index);
+    int32_t DeleteComponentObject(const Cy_XString& id);
+    int32_t DeleteComponentObject(const Cy_Object* object);
+    int32_t DeleteInvisibleObject(int index);
+    int32_t DeleteInvisibleObject(const Cy_XString& id);
+    int32_t DeleteInvisibleObject(const Cy_Object* object);
+    int32_t DeleteBindItemObject(int index);
+    int32_t DeleteBindItemObject(const Cy_XString& id);
+    int32_t DeleteBindItemObject(const Cy_Object* object);
+    // Removes the entry of that name from the invisible objects.
+    int32_t DeleteDatasetObject(Cy_XString name);
 
     // --- errors ---------------------------------------------------------------------------
     // The error road of a form. Each report, in order, stops where a step
@@ -239,6 +290,11 @@ private:
     void FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level);
     // The script error object of a report, set as the last error.
     void SetScriptLastError(int32_t code, const Cy_XString& errorType, const Cy_XString& text);
+    // Reports an error of the form's own code with one argument; only
+    // errors (negative codes) ask for onerror.
+    void ReportChildError(int32_t code, int line, const Cy_XString& argument);
+    Cy_Object* CreateFiledObject(Cy_ObjectHashArray& list, const Cy_XString& id, const Cy_XString& className,
+                                 int line);
     // Whether a script error reaches onerror: only errors, and only while
     // the application's error level is "all" or "error".
     int ScriptErrorFire(int32_t code) const;
