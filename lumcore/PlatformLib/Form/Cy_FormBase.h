@@ -31,6 +31,7 @@
 
 class Cy_CSSObject;
 class Cy_CSSObjectList;
+class Cy_Dataset;
 class Cy_Enum;
 class Cy_EventObject;
 class Cy_FrameBase;
@@ -93,6 +94,12 @@ public:
     Cy_Object* GetInvisibleObject(const Cy_XString& id, int searchUp) override;
     // An instance of the class, filed nowhere.
     Cy_Object* CreateChildObject(const char* className) override;
+    // A name in the form's script: the form's members, then its
+    // components, invisible objects and bind items, then the inherited
+    // form, then (unless relation is 1) a class of the type definition.
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
 
 protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
@@ -206,6 +213,10 @@ public:
     int32_t DeleteBindItemObject(const Cy_Object* object);
     // Removes the entry of that name from the invisible objects.
     int32_t DeleteDatasetObject(Cy_XString name);
+    // A dataset by name ("a.ds": through the form's names), looked for in
+    // this form, its inherited forms, the base form of its parent form and
+    // the application; null when none is a dataset of that name.
+    Cy_Dataset* GetDatasetObject(const Cy_XString& name);
 
     // --- errors ---------------------------------------------------------------------------
     // The error road of a form. Each report, in order, stops where a step
@@ -293,6 +304,8 @@ private:
     // Reports an error of the form's own code with one argument; only
     // errors (negative codes) ask for onerror.
     void ReportChildError(int32_t code, int line, const Cy_XString& argument);
+    // A class of the type definition that is registered already, or null.
+    Cy_ClassObjectBase* FindTypeDefinitionClass(const Cy_XString& name) const;
     Cy_Object* CreateFiledObject(Cy_ObjectHashArray& list, const Cy_XString& id, const Cy_XString& className,
                                  int line);
     // Whether a script error reaches onerror: only errors, and only while

@@ -9,6 +9,10 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ExprObject.h"
+#include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 
@@ -37,6 +41,11 @@ Cy_FormBase* FormOf(Cy_Object* object)
     if (object && object->IsDerivedFrom("FormBase"))
         return AsForm(object->GetRootObject());
     return nullptr;
+}
+
+Cy_Dataset* AsDataset(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_Dataset::_TypeCode()) ? static_cast<Cy_Dataset*>(object) : nullptr;
 }
 
 Cy_Object* ObjectAt(const Cy_ObjectHashArray& list, int index)
@@ -341,4 +350,91 @@ int32_t Cy_FormBase::DeleteBindItemObject(const Cy_Object* object)
 int32_t Cy_FormBase::DeleteDatasetObject(Cy_XString name)
 {
     return m_objectList.Remove(name.GetString()) ? 1 : 0;
+}
+
+// --- names in the form's script -------------------------------------------------------------
+
+int Cy_FormBase::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                 CY_OBJECT_RELATION relation) const
+{
+    const int first = Cy_Component::GetObjectByName(name, holder, info, relation);
+    if (first >= 0)
+        return first;
+    for (const Cy_ObjectHashArray* list : {&m_componentList, &m_objectList, &m_bindList})
+        if (Cy_Object* object = list->Lookup(name.GetString())) {
+            if (holder)
+                holder->SetObjectValue(object, 0);
+            return 3;
+        }
+    if (const Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this) {
+        const int answer = super->GetObjectByName(name, holder, info, relation);
+        if (answer >= 0)
+            return answer;
+    }
+    if (relation == 1)
+        return first;
+    if (Cy_ClassObjectBase* classObject = FindTypeDefinitionClass(name)) {
+        if (holder)
+            holder->SetObjectValue(classObject, 0);
+        return 3;
+    }
+    return first;
+}
+
+int32_t Cy_FormBase::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
+{
+    if (Cy_Object* object = m_objectList.Lookup(name.GetString())) {
+        out.SetObjectValue(object, 0);
+        return 0;
+    }
+    if (const Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this)
+        if (super->GetVariable(name, out, byReference) == 0)
+            return 0;
+    if (Cy_ClassObjectBase* classObject = FindTypeDefinitionClass(name)) {
+        out.SetObjectValue(classObject, 0);
+        return 0;
+    }
+    return Cy_Component::GetVariable(name, out, byReference);
+}
+
+Cy_ClassObjectBase* Cy_FormBase::FindTypeDefinitionClass(const Cy_XString& name) const
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global || name.IsEmpty())
+        return nullptr;
+    return global->GetClassObjectManager().Request(name.GetString(), m_typeDefinitionName.GetString(), 1);
+}
+
+Cy_Dataset* Cy_FormBase::GetDatasetObject(const Cy_XString& name)
+{
+    const char* text = name.GetString() ? name.GetString() : "";
+    if (!*text)
+        return nullptr;
+    if (std::strchr(text + 1, '.')) {
+        // A path such as "div.ds" runs through the form's names, never as
+        // code: the path resolver accepts identifiers and dots only.
+        const char* own = GetName() ? GetName() : "";
+        Cy_ObjectPtrT<Cy_ExprObject> scope(new Cy_ExprObject());
+        if (!scope || !*own || scope->AddProperty(Cy_XString(own), this) != 0)
+            return nullptr;
+        const std::string expression = std::string(own) + "." + text;
+        Cy_Variant result;
+        if (GetDecendantProperty(scope.Get(), Cy_XString(expression.c_str()), result) != 0)
+            return nullptr;
+        return AsDataset(result.Deref().ToObject());
+    }
+    if (Cy_Dataset* own = AsDataset(m_objectList.Lookup(text)))
+        return own;
+    for (Cy_Object* walk = GetSuperObject(); walk && walk != this; walk = walk->GetSuperObject()) {
+        Cy_FormBase* super = AsForm(walk);
+        if (!super)
+            break;
+        if (Cy_Dataset* found = AsDataset(super->m_objectList.Lookup(text)))
+            return found;
+    }
+    if (Cy_FormBase* parentForm = FormOf(Cy_Component::GetParentObject()))
+        if (Cy_FormBase* base = AsForm(parentForm->GetBaseForm()); base && base != this)
+            return base->GetDatasetObject(name);
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    return global ? AsDataset(global->FindAllList(text)) : nullptr;
 }

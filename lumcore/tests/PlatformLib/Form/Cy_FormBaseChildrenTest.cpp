@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>
 
@@ -227,4 +228,68 @@ TEST(FormQueryObject, KindsWalkTheComponentsOfTheParentForm)
         EXPECT_EQ(Cy_FormBase::QueryObject(row.object, row.kind), row.expected) << row.kind;
     a->SetParentObject(nullptr);
     b->SetParentObject(nullptr);
+}
+
+TEST_F(FormChildren, DatasetsAreFoundInTheFormItsInheritedFormAndThroughPaths)
+{
+    Cy_ObjectPtrT<Cy_FormBase> super = new Cy_FormBase();
+    Cy_ObjectPtr inherited(new Cy_NormalDataset());
+    (void)super->GetObjectList().SetAt("ds", inherited.Get());
+    form->SetSuperObject(super.Get());
+    // An object of that name that is no dataset is passed over.
+    Cy_ObjectPtr notData(new Cy_Component());
+    (void)form->GetObjectList().SetAt("ds", notData.Get());
+    EXPECT_EQ(form->GetDatasetObject(Cy_XString("ds")), inherited.Get());
+    EXPECT_EQ(form->GetDatasetObject(Cy_XString("none")), nullptr);
+    EXPECT_EQ(form->GetDatasetObject(Cy_XString()), nullptr);
+
+    Cy_ObjectPtr own(new Cy_NormalDataset());
+    (void)form->GetObjectList().SetAt("ds", own.Get());
+    EXPECT_EQ(form->GetDatasetObject(Cy_XString("ds")), own.Get());
+    form->SetSuperObject(nullptr);
+
+    // "div.ds" is the dataset of the form component div.
+    form->SetName("frm");
+    auto* div = static_cast<Cy_FormBase*>(form->CreateComponentObject(Cy_XString("div"), Cy_XString("FormTestInner")));
+    ASSERT_NE(div, nullptr);
+    Cy_ObjectPtr nested(new Cy_NormalDataset());
+    (void)div->GetObjectList().SetAt("inner", nested.Get());
+    EXPECT_EQ(form->GetDatasetObject(Cy_XString("div.inner")), nested.Get());
+    EXPECT_EQ(form->GetDatasetObject(Cy_XString("div.none")), nullptr);
+    EXPECT_EQ(form->GetDatasetObject(Cy_XString("div.inner()")), nullptr);
+}
+
+TEST_F(FormChildren, ScriptNamesResolveThroughTheListsAndTheInheritedForm)
+{
+    Cy_Object* btn = form->CreateComponentObject(Cy_XString("btn"), Cy_XString("FormTestButton"));
+    Cy_Object* obj = form->CreateInvisibleObject(Cy_XString("obj"), Cy_XString("FormTestButton"));
+    Cy_ObjectPtrT<Cy_FormBase> super = new Cy_FormBase();
+    Cy_ObjectPtr inherited(new Cy_Component());
+    (void)super->GetComponentList().SetAt("old", inherited.Get());
+    form->SetSuperObject(super.Get());
+
+    struct Row {
+        const char* name;
+        int relation;
+        int answer;
+        Cy_Object* object;
+    };
+    const Row rows[] = {
+        {"btn", 0, 3, btn},
+        {"obj", 0, 3, obj},
+        {"old", 0, 3, inherited.Get()},
+        {"FormTestButton", 0, 3, button.Get()},
+        {"FormTestButton", 1, -1, nullptr},
+        {"nothing", 0, -1, nullptr},
+    };
+    for (const Row& row : rows) {
+        Cy_Variant holder;
+        Cy_Object::_InvokeFuncInfo info{};
+        EXPECT_EQ(form->GetObjectByName(Cy_XString(row.name), &holder, info, row.relation), row.answer) << row.name;
+        EXPECT_EQ(holder.ToObject(), row.object) << row.name;
+    }
+    Cy_Variant value;
+    EXPECT_EQ(form->GetVariable(Cy_XString("obj"), value, 0), 0);
+    EXPECT_EQ(value.ToObject(), obj);
+    form->SetSuperObject(nullptr);
 }
