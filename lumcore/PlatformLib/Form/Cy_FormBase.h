@@ -100,6 +100,9 @@ public:
     int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                         CY_OBJECT_RELATION relation) const override;
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    // The application's class of that name, else a new script class
+    // (count 0); null without a platform global.
+    Cy_ClassObjectBase* CreateUserClassObject(const char* name) override;
 
 protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;

@@ -438,3 +438,13 @@ Cy_Dataset* Cy_FormBase::GetDatasetObject(const Cy_XString& name)
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
     return global ? AsDataset(global->FindAllList(text)) : nullptr;
 }
+
+Cy_ClassObjectBase* Cy_FormBase::CreateUserClassObject(const char* name)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global || !name || !*name)
+        return nullptr;
+    if (Cy_ClassObjectBase* known = global->GetClassObjectManager().Find(name))
+        return known;
+    return Cy_Component::CreateUserClassObject(name);
+}

@@ -293,3 +293,14 @@ TEST_F(FormChildren, ScriptNamesResolveThroughTheListsAndTheInheritedForm)
     EXPECT_EQ(value.ToObject(), obj);
     form->SetSuperObject(nullptr);
 }
+
+TEST_F(FormChildren, UserClassesAreTheApplicationsOrNewOnes)
+{
+    EXPECT_EQ(form->CreateUserClassObject("FormTestButton"), button.Get());
+    Cy_ObjectPtrT<Cy_ClassObjectBase> made(form->CreateUserClassObject("FormTestScriptClass"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made.Get(), button.Get());
+    EXPECT_STREQ(made->GetClassName(), "FormTestScriptClass");
+    Cy_ObjectPtrT<Cy_FormBase> lone = new Cy_FormBase();
+    EXPECT_EQ(lone->CreateUserClassObject("FormTestButton"), nullptr);
+}
