@@ -57,9 +57,15 @@ class Comp : public Cy_Component {
 public:
     explicit Comp(const char* type) : m_type(type) {}
     const char* GetTypeName() const override { return m_type; }
-    Cy_Object* NewStyleValue(const char* name) override
+    // Every "prop" name is a colour property.
+    _MAP_OBJPROP_INFO* FindObjPropInfo(const char* name) const override
     {
-        return std::strncmp(name, "prop", 4) == 0 ? new Cy_Color(this) : nullptr;
+        static _MAP_OBJPROP_INFO row = [] {
+            _MAP_OBJPROP_INFO colorRow{};
+            colorRow.info.typeName = "Color";
+            return colorRow;
+        }();
+        return std::strncmp(name, "prop", 4) == 0 ? &row : nullptr;
     }
 
 private:

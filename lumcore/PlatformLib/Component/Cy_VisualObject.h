@@ -1,13 +1,19 @@
-// The least of the visual object that the style system relies on: type
-// identity ("VisualObject"), the repaint hook a value calls when one of its
-// parts changes, the process-wide design-mode switch some values print by,
-// and the style side: the facts rule matching reads (CSS type, name,
-// classes, parent, style use and link types), the four rule lists with
-// their insert and clear operations, the three style objects and the
-// object's own style values. Own values and the style value types of
-// properties are reached through three hooks (OwnStyleValue,
-// SetOwnStyleText, NewStyleValue) that a concrete class answers from its
-// property map. Components build on this class.
+// Cy_VisualObject: the base of everything that has a style (every
+// component, and through it every form and frame, and the styled
+// sub-objects of the component libraries).
+//
+// It adds to the object a name, a parent link, a CSS class list, three style
+// objects (own, linked, resolved current), four lists of matched style-sheet
+// rules, a pseudo state, the creation-status bits and the accessibility
+// property. Every style query of the drawing code goes through one family of
+// lookups (GetStyleValue, GetStyleRealValue, GetStyleSetValue,
+// GetRefStyleValue) whose search order lives here, and the text declarations
+// of matched rules become typed style values here (ConfirmStyleVariables).
+//
+// The virtual operations continue the object's run in one fixed order:
+// every library that derives from this class depends on it, so an
+// operation is never inserted, moved or removed. Operations that are not
+// part of that run are plain members.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_StyleItemPtrList.h"
@@ -19,10 +25,17 @@
 #include <vector>
 
 class Cy_Accessible;
+class Cy_Component;
+class Cy_CSSObject;
 class Cy_StyleObject;
+class Cy_StyleProperty;
 class Cy_Variant;
+class Cy_VariantArray;
 class Cy_LinkStyleObject;
 class Cy_CurrentStyleObject;
+struct Cy_Rect;
+struct _MAP_OBJSTATUS_INFO;
+struct _MAP_OBJPSEUDO_INFO;
 
 // Style link type bits: where the linked style stands beside the inline one.
 enum : int {
@@ -31,11 +44,22 @@ enum : int {
     CY_STYLELINK_LINKED_BEFORE = 4,  // the linked style before everything
 };
 
-// The whole style values a script reaches by name, each with a getter and a
-// setter on the visual object.
-#define CY_VISUAL_STYLE_PROPERTIES(X)                                                                         \
-    X(background) X(bordertype) X(border) X(focusborder) X(margin) X(padding) X(color) X(font) X(align) \
-        X(cursor) X(opacity) X(shadow) X(blur) X(glow) X(gradation) X(transformation)
+// A reader of one resolved value of the current style object, passed
+// through the style lookups.
+using Cy_StyleFetcher = int32_t (Cy_CurrentStyleObject::*)(Cy_Variant&) const;
+
+// The style properties with a getter and a setter on the visual object, in
+// the order of their operations.
+#define CY_VISUAL_STYLE_PROPERTIES(X)                                                                    \
+    X(background) X(backgroundColor) X(backgroundImage) X(backgroundRepeat) X(backgroundAttachment)      \
+    X(backgroundPosition) X(bordertype) X(border) X(borderColor) X(borderColor2) X(borderWidth)          \
+    X(borderStyle) X(borderTop) X(borderRight) X(borderBottom) X(borderLeft) X(borderTopColor)           \
+    X(borderRightColor) X(borderBottomColor) X(borderLeftColor) X(borderTopWidth) X(borderRightWidth)    \
+    X(borderBottomWidth) X(borderLeftWidth) X(borderTopStyle) X(borderRightStyle) X(borderLeftStyle)     \
+    X(focusborder) X(position) X(left) X(right) X(top) X(bottom) X(width) X(height) X(margin)            \
+    X(marginTop) X(marginRight) X(marginBottom) X(marginLeft) X(padding) X(paddingTop) X(paddingRight)   \
+    X(paddingBottom) X(paddingLeft) X(color) X(font) X(align) X(cursor) X(opacity) X(shadow) X(blur)     \
+    X(glow) X(gradation) X(transformation)
 
 class Cy_VisualObject : public Cy_Object {
     CY_DECLARE_TYPE()
@@ -45,24 +69,210 @@ public:
 
     const char* GetTypeName() const override;
 
-    // Called by an owned value after a script changed one of its parts; a
-    // plain visual object has nothing to redraw. Components act on the kind.
-    virtual int32_t SubPropertyRedraw(int kind);
-
     Cy_Object* GetParentObject() const override { return m_parent; }
     void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
     const char* GetName() const override { return m_name.GetString(); }
     void SetName(const char* name) override { m_name.Set(name ? name : ""); }
 
-    // The class code and name that type matching uses: by default the
-    // address and text of the class's type name.
-    virtual uintptr_t GetClassTypeCode() const { return reinterpret_cast<uintptr_t>(GetTypeName()); }
-    uintptr_t GetCSSObjTypeCode() const;
-    Cy_XString GetCSSObjTypeName() const;
-    int GetStyleUseType() const { return m_styleUseType; }
-    void SetStyleUseType(int type) { m_styleUseType = static_cast<int16_t>(type); }
-    int GetStyleLinkType() const { return m_styleLinkType; }
-    void SetStyleLinkType(int type) { m_styleLinkType = type; }
+    // --- the virtual operations, in their fixed order ---------------------
+    virtual int GetObjStatusMapCount() const;
+    virtual _MAP_OBJSTATUS_INFO* GetObjStatusMap() const;
+    virtual _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const;
+    virtual int32_t onchange_mode(void* info);
+    virtual int32_t onchange_pseudo(void* info);
+    virtual int GetObjPseudoMapCount() const;
+    virtual _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const;
+    virtual _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const;
+
+    // The object's accessibility value, made (this object as owner) on
+    // first read. The setter drops it for a null variant, else loads the
+    // variant's text into it; 0.
+    virtual int32_t get_accessibility(Cy_Variant& out);
+    virtual int32_t set_accessibility(const Cy_Variant& value);
+
+    // Whole style values: a plain visual object holds none, so its getters
+    // leave the out value as it is and its setters keep nothing; both
+    // answer 0. Components hold the values.
+#define CY_DECLARE_STYLE_ACCESSORS(name)                 \
+    virtual int32_t get_##name(Cy_Variant& out);         \
+    virtual int32_t set_##name(const Cy_Variant& value);
+    CY_VISUAL_STYLE_PROPERTIES(CY_DECLARE_STYLE_ACCESSORS)
+#undef CY_DECLARE_STYLE_ACCESSORS
+
+    // 17 for a style property, 18 for a style method (out then holds this
+    // object and info the row); -2 when the class object denies the name,
+    // -1 for any other name.
+    virtual int GetStyleObjectByName(const Cy_XString& name, Cy_Variant* out, _InvokeFuncInfo& info,
+                                     CY_OBJECT_RELATION relation) const;
+    // Told last when the style sheets were applied again.
+    virtual int32_t OnApplyCSSObject();
+    // The parent when it is a visual object, else null.
+    virtual Cy_VisualObject* GetParentVisualObject() const;
+    // The component this object is or belongs to, or null.
+    virtual Cy_Component* GetComponent();
+    // The sheet of the object's own style text.
+    virtual const Cy_CSSObject* GetInlineCSSObject() const;
+    // The CSS type that rule matching sees, chosen by the style use type:
+    // 1 the type name and code, 2 the type name + "Control" and code 3,
+    // else the empty name and code 0.
+    virtual Cy_XString GetCSSObjTypeName() const;
+    virtual uintptr_t GetCSSObjTypeCode() const;
+    virtual void SetStyleUseType(int type);
+    virtual int GetStyleUseType() const;
+    virtual int CanApplyReadonlyPseudo() const;
+    virtual void SetStyleLinkType(int type);
+    virtual int GetStyleLinkType() const;
+    // -1 for an index above 20; 0 otherwise.
+    virtual int ApplyPseudoClass(int index);
+    virtual void ClearStyleProperty();
+    virtual int ClearStyleTree();
+    virtual int ClearStyleInline();
+    virtual int ClearStyleParent();
+    virtual int ClearStyleLink();
+
+    // The style lookups. Integer arguments of GetStyleValue read by their
+    // number: three are (pseudo, a, b); two (a, b) in the current pseudo
+    // state; one the pseudo state; none the current state. a and b only
+    // reach a referred object. The forms that return a variant do what the
+    // out forms do; the out forms answer 0.
+    virtual int32_t GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name,
+                                  Cy_Variant& out, int pseudo, int a, int b, Cy_StyleFetcher fetcher);
+    virtual Cy_Variant GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name,
+                                     int pseudo, int a, int b, Cy_StyleFetcher fetcher);
+    virtual int32_t GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name,
+                                  Cy_Variant& out, int a, int b, Cy_StyleFetcher fetcher);
+    virtual Cy_Variant GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name, int a,
+                                     int b, Cy_StyleFetcher fetcher);
+    virtual int32_t GetStyleValue(Cy_StyleProperty& property, const Cy_XString& name, Cy_Variant& out, int pseudo,
+                                  int a, int b, Cy_StyleFetcher fetcher);
+    virtual Cy_Variant GetStyleValue(Cy_StyleProperty& property, const Cy_XString& name, int pseudo, int a, int b,
+                                     Cy_StyleFetcher fetcher);
+    virtual int32_t GetStyleValue(Cy_StyleProperty& property, const Cy_XString& name, Cy_Variant& out, int a,
+                                  int b, Cy_StyleFetcher fetcher);
+    virtual Cy_Variant GetStyleValue(Cy_StyleProperty& property, const Cy_XString& name, int a, int b,
+                                     Cy_StyleFetcher fetcher);
+    virtual int32_t GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name,
+                                  Cy_Variant& out, int pseudo, Cy_StyleFetcher fetcher);
+    virtual Cy_Variant GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name,
+                                     int pseudo, Cy_StyleFetcher fetcher);
+    virtual int32_t GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name,
+                                  Cy_Variant& out, Cy_StyleFetcher fetcher);
+    virtual Cy_Variant GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name,
+                                     Cy_StyleFetcher fetcher);
+    virtual int32_t GetStyleValue(Cy_StyleProperty& property, const Cy_XString& name, Cy_Variant& out, int pseudo,
+                                  Cy_StyleFetcher fetcher);
+    virtual Cy_Variant GetStyleValue(Cy_StyleProperty& property, const Cy_XString& name, int pseudo,
+                                     Cy_StyleFetcher fetcher);
+    virtual int32_t GetStyleValue(Cy_StyleProperty& property, const Cy_XString& name, Cy_Variant& out,
+                                  Cy_StyleFetcher fetcher);
+    virtual Cy_Variant GetStyleValue(Cy_StyleProperty& property, const Cy_XString& name, Cy_StyleFetcher fetcher);
+
+    // The resolved value without the referred object; the pseudo state as
+    // index or name, or the current one.
+    virtual int32_t GetStyleRealValue(unsigned& cache, const Cy_XString& name, int pseudo, Cy_Variant& out);
+    virtual Cy_Variant GetStyleRealValue(unsigned& cache, const Cy_XString& name, int pseudo);
+    virtual int32_t GetStyleRealValue(unsigned& cache, const Cy_XString& name, const Cy_XString& pseudo,
+                                      Cy_Variant& out);
+    virtual Cy_Variant GetStyleRealValue(unsigned& cache, const Cy_XString& name, const Cy_XString& pseudo);
+    virtual int32_t GetStyleRealValue(unsigned& cache, const Cy_XString& name, Cy_Variant& out);
+    virtual Cy_Variant GetStyleRealValue(unsigned& cache, const Cy_XString& name);
+    virtual int32_t GetStyleRealValue(const Cy_XString& name, int pseudo, Cy_Variant& out);
+    virtual Cy_Variant GetStyleRealValue(const Cy_XString& name, int pseudo);
+    virtual int32_t GetStyleRealValue(const Cy_XString& name, const Cy_XString& pseudo, Cy_Variant& out);
+    virtual Cy_Variant GetStyleRealValue(const Cy_XString& name, const Cy_XString& pseudo);
+    virtual int32_t GetStyleRealValue(const Cy_XString& name, Cy_Variant& out);
+    virtual Cy_Variant GetStyleRealValue(const Cy_XString& name);
+
+    // Only the object's own style, for that pseudo state.
+    virtual int32_t GetStyleSetValue(unsigned& cache, const Cy_XString& name, int pseudo, Cy_Variant& out);
+    virtual Cy_Variant GetStyleSetValue(unsigned& cache, const Cy_XString& name, int pseudo);
+    virtual int32_t GetStyleSetValue(unsigned& cache, const Cy_XString& name, const Cy_XString& pseudo,
+                                     Cy_Variant& out);
+    virtual Cy_Variant GetStyleSetValue(unsigned& cache, const Cy_XString& name, const Cy_XString& pseudo);
+    virtual int32_t GetStyleSetValue(unsigned& cache, const Cy_XString& name, Cy_Variant& out);
+    virtual Cy_Variant GetStyleSetValue(unsigned& cache, const Cy_XString& name);
+    virtual int32_t GetStyleSetValue(const Cy_XString& name, int pseudo, Cy_Variant& out);
+    virtual Cy_Variant GetStyleSetValue(const Cy_XString& name, int pseudo);
+    virtual int32_t GetStyleSetValue(const Cy_XString& name, const Cy_XString& pseudo, Cy_Variant& out);
+    virtual Cy_Variant GetStyleSetValue(const Cy_XString& name, const Cy_XString& pseudo);
+    virtual int32_t GetStyleSetValue(const Cy_XString& name, Cy_Variant& out);
+    virtual Cy_Variant GetStyleSetValue(const Cy_XString& name);
+
+    // What this object answers for requester, an object whose holder refers
+    // to it.
+    virtual int32_t GetRefStyleValue(const Cy_Object* requester, Cy_StyleProperty& property, unsigned& cache,
+                                     const Cy_XString& name, Cy_Variant& out, int pseudo, int a, int b);
+    virtual Cy_Variant GetRefStyleValue(const Cy_Object* requester, Cy_StyleProperty& property, unsigned& cache,
+                                        const Cy_XString& name, int pseudo, int a, int b);
+    virtual int32_t GetRefStyleValue(const Cy_Object* requester, Cy_StyleProperty& property,
+                                     const Cy_XString& name, Cy_Variant& out, int pseudo, int a, int b);
+    virtual Cy_Variant GetRefStyleValue(const Cy_Object* requester, Cy_StyleProperty& property,
+                                        const Cy_XString& name, int pseudo, int a, int b);
+    // Composite components supply the styles of their child controls here.
+    virtual int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                           Cy_Variant& out, int pseudo, int a, int b);
+    virtual int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                           Cy_Variant& out, int pseudo);
+    virtual int32_t OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XString& name, Cy_Variant& out,
+                                           int pseudo, int a, int b);
+    virtual int32_t OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XString& name, Cy_Variant& out,
+                                           int pseudo);
+    // Told after a style value changed; a created object repaints.
+    virtual int32_t OnChangeStyleValue(unsigned& cache, const Cy_XString& name, const Cy_Variant& value, int flag);
+    virtual int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag);
+
+    // The pseudo-state index of a name (exact), 0 for none.
+    virtual int FindPseudo(const Cy_XString& name) const;
+    virtual int GetCurPseudo() const;
+    virtual int HasNormalOnly() const;
+    virtual int HasPseudo(int pseudo) const;
+    virtual void Redraw(int kind);
+    // Called by an owned value after a script changed one of its parts; a
+    // plain visual object has nothing to redraw.
+    virtual int32_t SubPropertyRedraw(int kind);
+
+    // Accessibility: an object answers for itself (child 0) and for its
+    // accessible children (child n is child n - 1).
+    virtual int GetAccessibleRole(int child);
+    virtual int GetAccessibleChildCount();
+    // A counted reference, or null.
+    virtual Cy_Accessible* GetAccessibleChild(int index);
+    virtual int FindAccessibleChild(Cy_Object* child);
+    virtual int GetAccessibleState(int child);
+    // Client point; the child id under it (0 for the object itself).
+    virtual int AccessibleHitTest(int x, int y);
+    // kind 1 value, 2 description, 3 name.
+    virtual int GetAccessibleInfo(int kind, int child, Cy_XString& text);
+    virtual int GetAccessibleSelection(Cy_VariantArray& selection);
+    virtual int AccessibleSelect(int flags, int child);
+    virtual int AccessibleFocus(int child);
+    virtual int AccessibleDoDefaultAction(int child);
+    // -2 asks for the default action name of the child's role.
+    virtual int GetAccessibleDefaultAction(int child, Cy_XString& text);
+    virtual Cy_XString GetAccessibleValue(int child);
+    virtual Cy_XString GetAccessibleText(int child);
+    virtual Cy_XString GetAccessibleName(int child);
+    virtual Cy_XString GetAccessibleDescription(int child);
+    virtual Cy_XString GetAccessibleLabel(int child);
+    virtual int AccessibleLocation(int child, Cy_Rect& rect);
+    virtual void NotifyEvent(uint32_t event, int child);
+    virtual Cy_Object* GetAccessibleParent();
+    virtual int GetAccessibleEnable();
+    virtual Cy_XString GetParentAccessibleName();
+    virtual Cy_XString OnRequestParentAccessibleName(Cy_VisualObject* child);
+    virtual Cy_VisualObject* GetParentVisualBase();
+
+    // Composite controls: a sub-control asks the object that lends it
+    // styles to refresh them, and asks its parent whether an operation
+    // applies to it.
+    virtual int32_t RequestRefStyleChildCtrl();
+    virtual int32_t OnRequestRefStyleChildCtrl(Cy_VisualObject* child);
+    virtual int RequestOperationChildCtrl(Cy_VisualObject* child, int operation);
+    virtual int OnRequestOperationChildCtrl(Cy_VisualObject* child, int operation);
+    virtual int ReservedMethod();
+    // --- end of the fixed order -------------------------------------------
+
+    void SetCurPseudo(int code) { m_curPseudo = static_cast<int16_t>(code); }
 
     // The cssclass text, split at ",".
     void SetCssClass(const char* text);
@@ -80,44 +290,19 @@ public:
     int MergeStyleInline(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
     int MergeStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
     int AddStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
-    int ClearStyleInline();
-    int ClearStyleLink();
-    int ClearStyleTree();
-    virtual void ClearStyleProperty() {}
     // Builds the rule's values table once: each declaration naming a style
     // property of this object becomes a value of that property's type; other
     // names are dropped.
     void ConfirmStyleVariables(Cy_StyleSheetItem* rule);
 
-    virtual int CanApplyReadonlyPseudo() const { return 0; }
-    // Told after a script changed a style property through the style
-    // object; the repaint it asks for belongs to the drawing side.
-    virtual int32_t OnChangeStyleValue(const char* name, const Cy_Variant& value, int flag);
-    int GetCurPseudo() const { return m_curPseudo; }
-    void SetCurPseudo(int code) { m_curPseudo = code; }
-
-    // The object's own value of a style property, null when it holds none.
-    virtual Cy_Object* OwnStyleValue(const char* name) const;
-    // Sets an own style property from text; false when name is none.
-    virtual bool SetOwnStyleText(const char* name, const char* text);
-    // A new value of the style type of property name (this object as
-    // owner), or null when name is not a style property of this object.
-    virtual Cy_Object* NewStyleValue(const char* name);
-
-    // Whole style values: a plain visual object holds none, so its getters
-    // leave the out value as it is and its setters keep nothing; both
-    // answer 0. Components hold the values.
-#define CY_DECLARE_STYLE_ACCESSORS(name)                 \
-    virtual int32_t get_##name(Cy_Variant& out);         \
-    virtual int32_t set_##name(const Cy_Variant& value);
-    CY_VISUAL_STYLE_PROPERTIES(CY_DECLARE_STYLE_ACCESSORS)
-#undef CY_DECLARE_STYLE_ACCESSORS
-
-    // The object's accessibility value, made (this object as owner) on
-    // first read. The setter drops it for a null variant, else loads the
-    // variant's text into it; 0.
-    virtual int32_t get_accessibility(Cy_Variant& out);
-    virtual int32_t set_accessibility(const Cy_Variant& value);
+    // The object's own value of a style property (its script property),
+    // null when it holds none.
+    Cy_ObjectPtr OwnStyleValue(const char* name) const;
+    // Sets a property from text; false when name is no property.
+    bool SetOwnStyleText(const char* name, const char* text);
+    // A new value of the style type of property name, or null when name is
+    // no property of this object or its type is no style value class.
+    Cy_ObjectPtr NewStyleValue(const char* name);
 
     Cy_StyleObject* GetStyleObject() const;
     Cy_LinkStyleObject* GetLinkStyleObject() const;
@@ -135,7 +320,7 @@ private:
     std::vector<Cy_XString> m_classes;
     int16_t m_styleUseType = 1;
     int m_styleLinkType = 0;
-    int m_curPseudo = 0;
+    int16_t m_curPseudo = 0;
     Cy_StyleItemPtrList m_inline;
     Cy_StyleItemPtrList m_parentList;
     Cy_StyleItemPtrList m_linked;

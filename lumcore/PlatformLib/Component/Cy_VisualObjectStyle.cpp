@@ -5,6 +5,9 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumcore/WindowLib/Cy_Accessible.h"
 
 #include <cstring>
@@ -74,36 +77,46 @@ Cy_CurrentStyleObject* Cy_VisualObject::GetCurrentStyleObject() const
     return static_cast<Cy_CurrentStyleObject*>(m_currentStyleObject);
 }
 
-Cy_Object* Cy_VisualObject::OwnStyleValue(const char*) const
+Cy_ObjectPtr Cy_VisualObject::OwnStyleValue(const char* name) const
 {
-    return nullptr;
+    if (!name || !FindObjPropInfo(name))
+        return Cy_ObjectPtr();
+    Cy_Variant value;
+    if (GetProperty(Cy_XString(name), value) != 0)
+        return Cy_ObjectPtr();
+    return Cy_ObjectPtr(value.ToObject());
 }
 
-bool Cy_VisualObject::SetOwnStyleText(const char*, const char*)
+bool Cy_VisualObject::SetOwnStyleText(const char* name, const char* text)
 {
-    return false;
+    if (!name || !FindObjPropInfo(name))
+        return false;
+    return SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text ? text : ""))) == 0;
 }
 
-Cy_Object* Cy_VisualObject::NewStyleValue(const char*)
+Cy_ObjectPtr Cy_VisualObject::NewStyleValue(const char* name)
 {
-    return nullptr;
+    const _MAP_OBJPROP_INFO* row = name ? FindObjPropInfo(name) : nullptr;
+    if (!row || !row->info.typeName || !*row->info.typeName)
+        return Cy_ObjectPtr();
+    Cy_StyleProperty holder;
+    return Cy_ObjectPtr(holder.InitNewObject(this, Cy_XString(row->info.typeName)));
 }
 
-int32_t Cy_VisualObject::OnChangeStyleValue(const char*, const Cy_Variant&, int)
+int32_t Cy_VisualObject::OnChangeStyleValue(unsigned&, const Cy_XString& name, const Cy_Variant& value, int flag)
+{
+    return OnChangeStyleValue(name, value, flag);
+}
+
+int32_t Cy_VisualObject::OnChangeStyleValue(const Cy_XString&, const Cy_Variant&, int)
 {
     return 0;
 }
 
-#define CY_DEFINE_STYLE_ACCESSORS(name)                                  \
-    int32_t Cy_VisualObject::get_##name(Cy_Variant&) { return 0; }       \
-    int32_t Cy_VisualObject::set_##name(const Cy_Variant&) { return 0; }
-CY_VISUAL_STYLE_PROPERTIES(CY_DEFINE_STYLE_ACCESSORS)
-#undef CY_DEFINE_STYLE_ACCESSORS
-
 uintptr_t Cy_VisualObject::GetCSSObjTypeCode() const
 {
     switch (m_styleUseType) {
-    case 1: return GetClassTypeCode();
+    case 1: return reinterpret_cast<uintptr_t>(GetTypeName());
     case 2: return CY_CSSTYPE_UNKNOWN;
     default: return CY_CSSTYPE_NONE;
     }
@@ -150,7 +163,7 @@ void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule)
     const Cy_NamedStrArrayObject* decls = rule->declarations.Get();
     for (int i = 0; decls && i < decls->GetCount(); ++i) {
         const Cy_NamedStr& pair = decls->GetAt(i);
-        Cy_ObjectPtr value(NewStyleValue(pair.name.GetString()));
+        Cy_ObjectPtr value = NewStyleValue(pair.name.GetString());
         if (!value)
             continue;
         // A text the value rejects leaves it default, and default values
@@ -231,5 +244,11 @@ int Cy_VisualObject::ClearStyleLink()
 int Cy_VisualObject::ClearStyleTree()
 {
     m_tree.RemoveAll();
+    return 0;
+}
+
+int Cy_VisualObject::ClearStyleParent()
+{
+    m_parentList.RemoveAll();
     return 0;
 }

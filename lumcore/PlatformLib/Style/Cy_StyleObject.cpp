@@ -108,7 +108,7 @@ int32_t Cy_StyleObject::SetProperty(const Cy_XString& name, const Cy_Variant& va
     else
         return CY_NO_MEMBER;
     if (result == 0 && m_object)
-        (void)m_object->OnChangeStyleValue(name.GetString(), value, 0);
+        (void)m_object->OnChangeStyleValue(name, value, 0);
     return result;
 }
 

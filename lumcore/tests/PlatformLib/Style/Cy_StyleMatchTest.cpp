@@ -47,25 +47,10 @@ class Comp : public Cy_Component {
 public:
     explicit Comp(const char* type) : m_type(type) {}
     const char* GetTypeName() const override { return m_type; }
-    Cy_Object* OwnStyleValue(const char* name) const override
+    Cy_Object* Own(const char* name) const
     {
         auto it = m_own.find(name);
         return it == m_own.end() ? nullptr : it->second.Get();
-    }
-    bool SetOwnStyleText(const char* name, const char* text) override
-    {
-        Cy_ObjectPtr value(NewStyleValue(name));
-        if (!value)
-            return false;
-        (void)value->Load(Cy_XString(text));
-        m_own[name] = value;
-        return true;
-    }
-    Cy_Object* NewStyleValue(const char* name) override
-    {
-        if (std::strcmp(name, "color") == 0 || std::strcmp(name, "backgroundColor") == 0)
-            return new Cy_Color(this);
-        return nullptr;
     }
     void ClearStyleProperty() override { m_own.clear(); }
     void Redraw(int kind) override { redraws += kind; }
@@ -73,21 +58,30 @@ public:
     // The two style properties as script properties.
     _MAP_OBJPROP_INFO* FindObjPropInfo(const char* name) const override
     {
-        static _MAP_OBJPROP_INFO row{};
-        return std::strcmp(name, "color") == 0 || std::strcmp(name, "backgroundColor") == 0 ? &row : nullptr;
+        static const _MAP_OBJPROP_INFO row = [] {
+            _MAP_OBJPROP_INFO colorRow{};
+            colorRow.info.typeName = "Color";
+            return colorRow;
+        }();
+        return std::strcmp(name, "color") == 0 || std::strcmp(name, "backgroundColor") == 0 ? const_cast<_MAP_OBJPROP_INFO*>(&row) : nullptr;
     }
     int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override
     {
-        out.SetObject(OwnStyleValue(name.GetString()), 0);
+        out.SetObject(Own(name.GetString()), 0);
         return 0;
     }
     int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override
     {
-        return SetOwnStyleText(name.GetString(), value.ToString().GetString()) ? 0 : -1;
+        Cy_ObjectPtr own = NewStyleValue(name.GetString());
+        if (!own)
+            return -1;
+        (void)own->Load(value.ToString());
+        m_own[name.GetString()] = own;
+        return 0;
     }
-    int32_t OnChangeStyleValue(const char* name, const Cy_Variant&, int) override
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant&, int) override
     {
-        changed += name;
+        changed += name.GetString();
         return 0;
     }
 

@@ -24,9 +24,9 @@ namespace {
 // A component that records what it is told.
 class RecordingComponent : public Cy_Component {
 public:
-    int32_t OnChangeStyleValue(const char* name, const Cy_Variant&, int) override
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant&, int) override
     {
-        changed.emplace_back(name);
+        changed.emplace_back(name.GetString());
         return 0;
     }
     int32_t SubPropertyRedraw(int kind) override
