@@ -87,6 +87,9 @@ public:
     // nothing for a form loaded from a URL.
     int32_t SerializeXML_Contents(Cy_XmlNode* node) override;
     Cy_PlatformGlobal* GetPlatformGlobal() override { return m_platformGlobal.Get(); }
+    // CSS rules select a form by its class name (see OnCreate).
+    Cy_XString GetCSSObjTypeName() const override { return m_cssTypeName; }
+    uintptr_t GetCSSObjTypeCode() const override { return GetStyleUseType() != 0 ? 3 : 0; }
     // The component of a path of ids: "a.b" is b inside the form that
     // component a is or holds; a path ending in "." is its first part.
     Cy_Object* FindChildObject(const Cy_XString& path) override;

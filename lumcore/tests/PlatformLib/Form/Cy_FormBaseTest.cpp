@@ -160,7 +160,13 @@ TEST(FormBase, ANestedFormTakesItsParentFormsGlobalAndItsTypeNameAsCssType)
     EXPECT_EQ(inner->GetPlatformGlobal(), global.Get());
     EXPECT_EQ(inner->GetSafePlatformGlobal(), global.Get());
     EXPECT_EQ(inner->GetGlobalObject(), global.Get());
-    EXPECT_STREQ(inner->GetCSSTypeName().GetString(), "FormBase");
+    EXPECT_STREQ(inner->GetCSSObjTypeName().GetString(), "FormBase");
+    inner->SetCSSObjTypeName("Tab");
+    EXPECT_STREQ(inner->GetCSSObjTypeName().GetString(), "Tab");
+    inner->SetStyleUseType(0);
+    EXPECT_EQ(inner->GetCSSObjTypeCode(), 0u);
+    inner->SetStyleUseType(2);
+    EXPECT_EQ(inner->GetCSSObjTypeCode(), 3u);
 
     // A form with a global of its own keeps it.
     Cy_ObjectPtrT<Cy_PlatformGlobal> own(new Cy_PlatformGlobal());
