@@ -6,6 +6,7 @@
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
@@ -407,4 +408,36 @@ void Cy_FormBase::LoadCompleted(const Cy_XString& url)
 {
     if (m_platformEventHandler)
         m_platformEventHandler->LoadCompleted(url);
+}
+
+// --- reserved requests -----------------------------------------------------------------
+
+int32_t Cy_FormBase::ReservedMethod(int code, void* data, int size, void* out)
+{
+    (void)size, (void)out;
+    if (code != 0 || !data)
+        return 0;
+    // data is a value holding the form whose layout texts are refreshed.
+    if (Cy_FormBase* form = AsForm(static_cast<const Cy_Variant*>(data)->Deref().ToObject()))
+        form->StoreLayoutTexts(0);
+    return 0;
+}
+
+void Cy_FormBase::StoreLayoutTexts(int depth)
+{
+    // Forms nest as deep as a definition does; a cycle of links does not
+    // run away.
+    if (depth > 64)
+        return;
+    const Cy_ClassObjectBase* classObject = GetClassObjectBase();
+    if (classObject && classObject->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
+        Cy_XmlNode root(static_cast<const Cy_ClassObject*>(classObject)->GetDefinitionNode());
+        Cy_XmlNode layout(root.IsNull() ? nullptr : root.GetChild("Layout", 0));
+        Cy_XString text;
+        if (!layout.IsNull() && layout.SaveXML_NODECL(text, 0))
+            m_layout = text;
+    }
+    for (int k = 0; k < m_componentList.GetCount(); ++k)
+        if (Cy_FormBase* inner = AsForm(m_componentList.GetAt(k)); inner && inner != this)
+            inner->StoreLayoutTexts(depth + 1);
 }

@@ -174,6 +174,11 @@ public:
     virtual void LoadCompleted(const Cy_XString& url);
 
     using Cy_Component::DeleteChild;
+    using Cy_Component::ReservedMethod;
+    // Code 0 with a value holding a form: that form and every form among
+    // its components take the "Layout" element of their class's definition
+    // as their layout text. Always 0.
+    int32_t ReservedMethod(int code, void* data, int size, void* out);
 
     // --- child objects -----------------------------------------------------------------------
     // An instance of a class ("NameControl" is class Name), not yet filed
@@ -310,6 +315,7 @@ private:
     // Reports an error of the form's own code with one argument; only
     // errors (negative codes) ask for onerror.
     void ReportChildError(int32_t code, int line, const Cy_XString& argument);
+    void StoreLayoutTexts(int depth);
     // A class of the type definition that is registered already, or null.
     Cy_ClassObjectBase* FindTypeDefinitionClass(const Cy_XString& name) const;
     Cy_Object* CreateFiledObject(Cy_ObjectHashArray& list, const Cy_XString& id, const Cy_XString& className,

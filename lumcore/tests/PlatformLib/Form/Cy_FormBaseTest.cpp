@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -40,6 +41,13 @@ class CanvasForm : public Cy_FormBase {
 public:
     Cy_Canvas* GetComponentCanvas() override { return canvas; }
     Cy_Canvas* canvas = nullptr;
+};
+
+// A form of a given class.
+class ClassForm : public Cy_FormBase {
+public:
+    Cy_ClassObjectBase* GetClassObjectBase() const override { return classObject; }
+    Cy_ClassObjectBase* classObject = nullptr;
 };
 
 Cy_ObjectPtrT<Cy_FormBase> NewForm()
@@ -262,4 +270,31 @@ TEST(FormBase, SerialisingContentsNeedsANodeAndSkipsFormsLoadedFromAUrl)
     form->SetUrlLoaded(0);
     EXPECT_EQ(form->SerializeXML_Contents(&root), 0);
     EXPECT_NE(root.GetChild("Layout", 0), nullptr);
+}
+
+TEST(FormBase, ReservedCodeZeroStoresTheLayoutOfEachFormsDefinition)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
+    const char text[] = "<FDL><Layout><Button id=\"b\"/></Layout></FDL>";
+    ASSERT_EQ(doc->LoadXML(text, int(std::strlen(text))), 1);
+    Cy_ObjectPtrT<Cy_ClassObject> classObject(new Cy_ClassObject());
+    classObject->SetDefinitionDocument(doc.Get());
+    classObject->SetDefinitionNode(doc->GetRootNode());
+
+    Cy_ObjectPtrT<ClassForm> form(new ClassForm());
+    Cy_ObjectPtrT<ClassForm> inner(new ClassForm());
+    Cy_ObjectPtrT<Cy_FormBase> plain = NewForm();
+    form->classObject = classObject.Get();
+    inner->classObject = classObject.Get();
+    (void)form->GetComponentList().SetAt("inner", inner.Get());
+    (void)form->GetComponentList().SetAt("plain", plain.Get());
+
+    Cy_Variant arg;
+    arg.SetObject(form.Get(), 0);
+    EXPECT_EQ(form->ReservedMethod(1, &arg, 0, nullptr), 0);
+    EXPECT_STREQ(form->GetLayoutText().GetString(), "");
+    EXPECT_EQ(form->ReservedMethod(0, &arg, 0, nullptr), 0);
+    EXPECT_STREQ(form->GetLayoutText().GetString(), "<Layout><Button id=\"b\"/></Layout>");
+    EXPECT_STREQ(inner->GetLayoutText().GetString(), "<Layout><Button id=\"b\"/></Layout>");
+    EXPECT_STREQ(plain->GetLayoutText().GetString(), "");
 }
