@@ -298,3 +298,26 @@ TEST(FormBase, ReservedCodeZeroStoresTheLayoutOfEachFormsDefinition)
     EXPECT_STREQ(inner->GetLayoutText().GetString(), "<Layout><Button id=\"b\"/></Layout>");
     EXPECT_STREQ(plain->GetLayoutText().GetString(), "");
 }
+
+TEST(FormBase, AnInheritingFormIsSelectedByItsSuperFormsClass)
+{
+    Cy_ObjectPtrT<Cy_ClassObject> own(new Cy_ClassObject());
+    own->SetClassName("FormTestOwn");
+    Cy_ObjectPtrT<Cy_ClassObject> base(new Cy_ClassObject());
+    base->SetClassName("FormTestBase");
+
+    Cy_ObjectPtrT<ClassForm> alone(new ClassForm());
+    alone->classObject = own.Get();
+    alone->RunOnCreate(nullptr, nullptr, nullptr, 0);
+    EXPECT_STREQ(alone->GetCSSObjTypeName().GetString(), "FormTestOwn");
+
+    Cy_ObjectPtrT<ClassForm> super(new ClassForm());
+    super->classObject = base.Get();
+    Cy_ObjectPtrT<ClassForm> derived(new ClassForm());
+    derived->classObject = own.Get();
+    derived->SetSuperObject(super.Get());
+    derived->RunOnCreate(nullptr, nullptr, nullptr, 0);
+    EXPECT_STREQ(derived->GetCSSObjTypeName().GetString(), "FormTestBase");
+    EXPECT_EQ(derived->GetStyleLinkType(), 3);
+    derived->SetSuperObject(nullptr);
+}
