@@ -81,7 +81,12 @@ void Cy_Window::OnWinKillFocus(HWND newFocus, int& handled)
     // canvas's component was created with a creation object.
     Cy_Canvas* boundary = chain.front();
     while (boundary->GetParent()) {
-        Cy_Component* component = boundary->GetComponent();
+        // The canvas's own component: a sub-control answers its owner as
+        // its component, and the owner was not the one made for another.
+        Cy_Object* attached = boundary->GetAttachedObject();
+        Cy_Component* component = attached && attached->IsInstanceOf(Cy_Component::_TypeCode())
+                                      ? static_cast<Cy_Component*>(attached)
+                                      : nullptr;
         if (!component || !component->GetCreateObject())
             break;
         boundary = boundary->GetParent();

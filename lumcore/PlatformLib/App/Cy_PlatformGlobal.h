@@ -45,6 +45,7 @@ class Cy_GlobalVariableContext;
 class Cy_ModuleAgent;
 class Cy_PlatformWndHost;
 class Cy_PlatformEventHandler;
+class Cy_LayoutManager;
 class Cy_PlatformWnd;
 class Cy_ParsedCmd;
 class Cy_XmlNode;
@@ -501,6 +502,10 @@ public:
     int32_t IsExistTestCallback() const { return m_testCallback ? 1 : 0; }
     // The function's answer, or -1 when none is stored.
     int32_t CallTestCallback(Cy_Component* component);
+    // The application's layout manager (not owned), or null until the
+    // layout layer gives one.
+    Cy_LayoutManager* GetLayoutManager() const { return m_layoutManager; }
+    void SetLayoutManager(Cy_LayoutManager* manager) { m_layoutManager = manager; }
     // 1 for "theme", "chm" and "file" in any case.
     static int32_t IsLocalFileProtocol(const Cy_XString& scheme);
     // The folder modules load from. SetModulePath expands folder aliases,
@@ -653,4 +658,5 @@ private:
     mutable std::mutex m_userAgentLock;
     mutable Cy_XString m_userAgent;
     int32_t m_globalValueState = 0;
+    Cy_LayoutManager* m_layoutManager = nullptr;
 };

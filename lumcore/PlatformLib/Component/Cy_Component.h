@@ -1,211 +1,200 @@
-// The least of the component that the style system works against: the
-// super object (the composite component that contains this one), the state
-// word that shows "enabled" as "readonly", and the repaint hooks a style
-// change calls, and the holders of the component's own whole style values
-// of the kinds built so far, and the application state the windows reach
-// through it.
+// Cy_Component: the base of every visual component, and through the form and
+// frame classes of every form and frame. A component is a visual object that
+// owns a canvas inside an engine window, knows its logical parent, its base
+// form and the object its canvas was made for, keeps its position in the
+// units of the form definition, carries the script state every component
+// shares, lazily made event objects, five draw hooks that scripts may
+// rebind, and the creation lifecycle (OnCreate / SetInit, canvas creation,
+// OnCreated, OnDestroy).
+//
+// The virtual operations this class adds follow those of Cy_Object and
+// Cy_VisualObject in one fixed order that every component library copies:
+// a library derived from this class is linked against that order, so a new
+// operation goes at the end of a deriving class, never in between. Many of
+// them have no behaviour here: their bodies give the answer a component that
+// does not override them has (see Cy_ComponentHooks.cpp).
+//
+// Lifecycle, told by statusFlags and createdMarker:
+//
+//   constructed ──OnCreate/SetInit──▶ Creating ──(attributes, style)──▶ Loaded
+//        ▲                                                              │
+//        │ DestroyComponentCanvas (clears the four bits)          OnCreated
+//        │                                                              ▼
+//        └──────────────────────────── LaidOut ◀── RecalcLayout ── Created
+//
+// createdMarker is 1 from the start of OnCreated until OnDestroy has let
+// the members go; OnDestroy releases them only while it is 1, so a second
+// OnDestroy (and the destructor's) is harmless.
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Size.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
-class Cy_BindExprProperty;
 class Cy_Accessible;
-class Cy_Canvas;
+class Cy_Anchor;
+class Cy_BindExprProperty;
+class Cy_BindItem;
+class Cy_Contents;
+class Cy_CurrentStyleObject;
+class Cy_Enum;
+class Cy_EnumMulti;
+class Cy_EventObject;
+class Cy_Expr;
+class Cy_FunctionObject;
+class Cy_HotKey;
 class Cy_LayoutManager;
-class Cy_Position;
-class Cy_VariantArray;
-struct Cy_Rect;
+class Cy_NamedStrArray;
+class Cy_ObjectArrayObject;
+class Cy_Painter;
 class Cy_PlatformGlobal;
+class Cy_Position;
+class Cy_Position2;
+class Cy_Text;
+class Cy_VariableArray;
+class Cy_VariableArrayObject;
+class Cy_VariantArray;
+class Cy_WinMsgEventInfo;
+class Cy_Window;
+class Cy_XmlNode;
 struct MSG;
+
+// One entry of a component's image list: an image key and how many of the
+// component's values use it.
+struct Cy_ImageListEntry {
+    Cy_XString key;
+    int32_t useCount = 0;
+};
+
+// A code and its text, as the context-menu and command lists hold them.
+struct Cy_CodeStr {
+    int32_t code = 0;
+    Cy_XString text;
+};
+
+// The status words of the component's interaction states.
+enum : int16_t {
+    CY_STATUS_ENABLED = 10,
+    CY_STATUS_DISABLED = 12,
+    CY_STATUS_FOCUSED = 12,
+    CY_STATUS_UNFOCUSED = 13,
+    CY_STATUS_SHOWN = 30,
+    CY_STATUS_HIDDEN = 31,
+    CY_STATUS_CAPTURE_CHANGED = 51,
+    CY_STATUS_MOUSE_ENTERED = 80,
+    CY_STATUS_MOUSE_LEFT = 81,
+    CY_STATUS_MOUSE_HOVER = 82,
+    CY_STATUS_MOUSE_PUSHED = 83,
+    CY_STATUS_TOUCHSCROLL_NONE = 120,
+    CY_STATUS_READONLY = 132,
+};
+
+// The component's creation status bits in statusFlags.
+enum : uint32_t {
+    CY_COMPONENT_CREATING = 0x02,
+    CY_COMPONENT_LOADED = 0x04,
+    CY_COMPONENT_CREATED = 0x08,
+    CY_COMPONENT_LAIDOUT = 0x10,
+    CY_COMPONENT_PRINTING = 0x20,
+};
+
+// Canvas creation flags a component asks for (GetCanvasCreateFlag).
+enum : int {
+    CY_CANVASFLAG_HIDDEN = 0x01,
+    CY_CANVASFLAG_DISABLED = 0x02,
+    CY_CANVASFLAG_TABSTOP = 0x08,
+    CY_CANVASFLAG_BITMAPCACHE = 0x10,
+    CY_CANVASFLAG_TRANSPARENTHIT = 0x20,
+};
+
+// Result codes of the component's script members.
+constexpr int32_t CY_COMPONENT_E_ARGCOUNT = static_cast<int32_t>(0x8500012b);
+constexpr int32_t CY_COMPONENT_W_RANGE = 0x05000002;
+// The system error a second init reports (argument: the component's name).
+constexpr int32_t CY_COMPONENT_E_ALREADYCREATED = 0x00010004;
+
+// The event objects, by slot; two slots carry no script name.
+#define CY_COMPONENT_EVENTS(X)                                                                                    \
+    X(onsetfocus) X(onkillfocus) X(onsize) X(onmove) X(reservedEvent) X(onclick) X(onlbuttondown) X(onlbuttonup) \
+    X(ondblclick) X(onrbuttondown) X(onrbuttonup) X(onrbuttondblclkEvent) X(onmouseenter) X(onmousemove)         \
+    X(onmouseleave) X(onmousewheel) X(onmousedown) X(onmouseup) X(onmousehover) X(onmousepush) X(onkeydown)       \
+    X(onkeyup) X(ondrag) X(ondragenter) X(ondragmove) X(ondragleave) X(ondrop) X(ontouchstart) X(ontouchmove)     \
+    X(ontouchend) X(onpinch) X(onpinchstart) X(onpinchend) X(onflingstart) X(onfling) X(onflingend)               \
+    X(onlongpress) X(onslide) X(onslidestart) X(onslideend) X(onzoom) X(oncontextmenu) X(oncapturechanged)       \
+    X(destroyEvent)
+
+// The style-property holders, in their order.
+#define CY_COMPONENT_STYLE_HOLDERS(X)                                                                             \
+    X(background) X(border) X(color) X(margin) X(padding) X(bordertype) X(align) X(font) X(opacity) X(shadow)     \
+    X(blur) X(glow) X(gradation) X(transformation) X(focusborder) X(cursor) X(showeffect) X(hideeffect)            \
+    X(moveeffect) X(mouseentereffect) X(mouseleaveeffect) X(clickeffect)
 
 class Cy_Component : public Cy_VisualObject {
     CY_DECLARE_TYPE()
 public:
-    const char* GetTypeName() const override { return _TypeName(); }
-    // The composite component that contains this one, or null.
-    Cy_Object* GetSuperObject() const override { return m_super; }
-    void SetSuperObject(const Cy_Object* super) override { m_super = const_cast<Cy_Object*>(super); }
+    Cy_Component();
+
+    // --- overrides of Cy_Object ----------------------------------------------
+    ~Cy_Component() override;
+    const char* GetTypeName() const override;
+    int32_t LoadChildItem(const char* id, Cy_XmlNode& node) override;
+    Cy_Object* GetParentObject() const override;
+    void SetParentObject(const Cy_Object* parent) override;
+    Cy_Object* GetChildObject(const char* id) const override;
+    const char* GetChildObjectID(int index) const override;
+    int GetTabOrder() const override { return tabOrder; }
+    int GetZOrder() const override { return zOrder; }
+    int32_t SetTabOrder(int order) override;
+    int32_t SetZOrder(int order) override;
+    Cy_Object* GetCanvas() override;
+    Cy_Object* GetSuperObject() const override { return superObject.Get(); }
+    void SetSuperObject(const Cy_Object* super) override;
+    Cy_Object* GetRunBaseObject() const override { return runBaseObject; }
+    void SetRunBaseObject(Cy_Object* base) override { runBaseObject = base; }
+    Cy_BindEvent* GetBindEvent() const override { return bindEvent; }
+    void SetBindEvent(const Cy_BindEvent* bind) override;
+    int32_t ImplementCanvas(const Cy_PVOIDArray& canvases) override;
+    Cy_Object* GetDerivedObject() const override { return derivedObject; }
+    void SetDerivedObject(const Cy_Object* derived) override { derivedObject = const_cast<Cy_Object*>(derived); }
+    Cy_Object* GetReferenceForm() const override;
+    const char* GetName() const override;
+    void SetName(const char* name) override;
+    int32_t SetInit(const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int HasCanvas() override { return canvas.IsNull() ? 0 : 1; }
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+    void OnDestroy() override;
+    int32_t OnCreated() override;
+    int GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const override;
+    int32_t OnCreateCanvas(Cy_Object* canvas, Cy_Object* parent) override;
+    int32_t OnCreateSubCanvas(Cy_Object* canvas, Cy_Object* parent) override;
+    int32_t OnDestroyCanvas(Cy_Object* canvas) override;
+    int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
+    int32_t SetOverrideMethods(Cy_Object* source) override;
+
+    // --- overrides of Cy_VisualObject ----------------------------------------
+    Cy_Component* GetComponent() override;
     // The state word in which "enabled" is shown as "readonly".
-    int CanApplyReadonlyPseudo() const override { return m_state == 132 ? 1 : 0; }
-    void SetStateWord(uint16_t state) { m_state = state; }
-    virtual void Redraw(int) {}
-    // Non-zero while the component is being set up and takes no repaint
-    // requests (an animated picture's frame change asks only when it is 0).
-    virtual int IsInit() const { return 0; }
-    // The application state this component belongs to; none until the
-    // application layer sets it.
-    virtual Cy_PlatformGlobal* GetPlatformGlobal() { return m_global; }
-    void SetPlatformGlobal(Cy_PlatformGlobal* global) { m_global = global; }
-    // The component that stands for this one (a sub-control's owner).
-    virtual Cy_Component* GetComponent() { return this; }
-    // What canvases ask of the component that owns them. The least
-    // component keeps no canvas or creation object, is a tab stop and takes
-    // no container-only focus; the component core answers for real.
-    virtual Cy_Canvas* GetComponentCanvas() { return nullptr; }
-    virtual Cy_Object* GetCreateObject() const { return nullptr; }
-    virtual int GetTabStop() const { return 1; }
-    virtual int CanHaveContainerOnlyFocus() const { return 0; }
-    virtual int HaveContainerOnlyFocus() const { return 0; }
-    // -9 applies the component's own current cursor again.
-    virtual void SetMouseCursor(int cursorType, void* data)
-    {
-        (void)cursorType;
-        (void)data;
-    }
-    virtual void ApplyCanvasStyleAll() {}
-    // The component's layout manager and its parent component; the least
-    // component has neither.
-    virtual Cy_LayoutManager* GetLayoutManager() { return nullptr; }
-    virtual Cy_Component* GetParentComponent() { return nullptr; }
-    // Copy the current "blur", "glow", "shadow" or "transformation" style
-    // value onto the component's canvas. The least component has no canvas.
-    virtual int32_t ApplyCanvasStyleBlur() { return 0; }
-    virtual int32_t ApplyCanvasStyleGlow() { return 0; }
-    virtual int32_t ApplyCanvasStyleShadow() { return 0; }
-    virtual int32_t ApplyCanvasStyleTransform() { return 0; }
-    // Placement, as the position values drive it: the component's pixel
-    // position value (null when it keeps none), the client rectangle of its
-    // form (non-zero when there is a form), moving to a rectangle, and
-    // rebuilding either position form from the other (-1 when it cannot).
-    virtual Cy_Position* GetPositionValue() { return nullptr; }
-    virtual int GetParentFormClientRect(Cy_Rect& rect)
-    {
-        (void)rect;
-        return 0;
-    }
-    // What animations drive: the application object whose "enableanimation"
-    // may switch them off (none for the least component), the mark around
-    // an animation's change, and the move to a new rectangle.
-    virtual Cy_Object* GetApplicationObject() { return nullptr; }
-    virtual void SetInAnimation(int inAnimation) { (void)inAnimation; }
-    virtual int32_t OnMovePosition(const Cy_Rect& rect)
-    {
-        (void)rect;
-        return 0;
-    }
-    virtual void MovePosition(const Cy_Rect& rect) { (void)rect; }
-    // Recomputes the component's designer position from its pixel
-    // position and anchor; -1 without an anchor, a position or a parent
-    // form, which the least component never has.
-    virtual int32_t ResetPosition2ByPosition() { return -1; }
-    virtual int32_t ResetPositionByPosition2() { return -1; }
-    // The largest corner radius of the component's rounded border: the glow
-    // and the outer shadow leave that much of the corners uncovered. The
-    // least component has square corners.
-    virtual int GetMaxRoundBorderRadius() { return 0; }
-    // The component's keyboard accelerators for a system message bound for
-    // one of its windows: 1 when the message was taken.
-    virtual int TranslateAcceleratorW(MSG& msg)
-    {
-        (void)msg;
-        return 0;
-    }
+    int CanApplyReadonlyPseudo() const override { return IsReadonly(); }
+    using Cy_VisualObject::NotifyEvent;
 
-    // Bind and expression information of the component's bindable style
-    // properties. A plain component keeps none: the setters accept nothing
-    // (1) and the readers find nothing (0); data components answer from
-    // their bound dataset and their expression items.
-    virtual int SetBindPropInfo(Cy_BindExprProperty* property, const Cy_XString& text)
-    {
-        (void)property;
-        (void)text;
-        return 1;
-    }
-    virtual int SetExprPropInfo(Cy_BindExprProperty* property, const Cy_XString& text)
-    {
-        (void)property;
-        (void)text;
-        return 1;
-    }
-    virtual int SetBindPropValue(Cy_BindExprProperty* property, const Cy_Variant& value, int row, int flag)
-    {
-        (void)property;
-        (void)value;
-        (void)row;
-        (void)flag;
-        return 1;
-    }
-    virtual int GetBindPropValue(Cy_BindExprProperty* property, Cy_Variant& out, int row, int flag)
-    {
-        (void)property;
-        (void)out;
-        (void)row;
-        (void)flag;
-        return 0;
-    }
-    virtual int GetExprPropValue(Cy_BindExprProperty* property, Cy_Variant& out, int row, int flag)
-    {
-        (void)property;
-        (void)out;
-        (void)row;
-        (void)flag;
-        return 0;
-    }
-    // The form that holds the component, the scope of its expressions; null
-    // until forms place components.
-    virtual Cy_Object* GetBaseForm() { return nullptr; }
-    // The child component of that name in this form ("a.b" searches b in
-    // the form a holds); null when there is none or this is no form.
-    virtual Cy_Object* FindChildObject(const Cy_XString& name)
-    {
-        (void)name;
-        return nullptr;
-    }
-    // The non-visual object of that name in this form, looked up in the
-    // form's mode flag; null when there is none or this is no form.
-    virtual Cy_Object* GetInvisibleObject(const Cy_XString& name, int flag)
-    {
-        (void)name;
-        (void)flag;
-        return nullptr;
-    }
-    // Reports an accessibility event of the component to the assistive
-    // technology agent; the least component has none to tell.
-    virtual void NotifyEvent(uint32_t event, int childId, int flag)
-    {
-        (void)event;
-        (void)childId;
-        (void)flag;
-    }
-    // Whether the application runs in design mode.
-    int IsDesign() const { return ::IsDesign(); }
-    // State the accessible objects read and change.
-    virtual int IsEnabled() const { return 1; }
-    virtual int IsVisible() const { return 1; }
-    virtual void SetFocus() {}
-    virtual Cy_Component* GetFocusComponent() { return nullptr; }
-
-    // Accessibility: a component answers for itself (child 0) and for its
-    // accessible children (child n is child n - 1). A plain component has
-    // no role, no children and no texts.
-    virtual int GetAccessibleRole(int) { return 0; }
-    virtual int GetAccessibleChildCount() { return 0; }
-    // A counted reference, or null.
-    virtual Cy_Accessible* GetAccessibleChild(int) { return nullptr; }
-    virtual int FindAccessibleChild(Cy_Object*) { return -1; }
-    virtual int GetAccessibleState(int) { return 0; }
-    // Client point; the child id under it (0 for the component itself).
-    virtual int AccessibleHitTest(int, int) { return 0; }
-    // kind 1 value, 2 description, 3 name, 5 help, 6 keyboard shortcut.
-    virtual int GetAccessibleInfo(int, int, Cy_XString&) { return 0; }
-    virtual int GetAccessibleSelection(Cy_VariantArray&) { return 0; }
-    virtual int AccessibleSelect(int, int) { return 0; }
-    virtual int AccessibleFocus(int) { return 0; }
-    virtual int AccessibleDoDefaultAction(int) { return 0; }
-    // -2 asks for the default action name of the child's role.
-    virtual int GetAccessibleDefaultAction(int, Cy_XString&) { return -2; }
-    virtual Cy_XString GetAccessibleName(int) { return Cy_XString(); }
-    virtual int AccessibleLocation(int, Cy_Rect&) { return 0; }
-
-    // The getter makes the value (this component as owner) on first read
-    // and gives the held value itself, so a script changes it in place; the
-    // border is read with redraw kind 16, as a change of its width moves
-    // the client area. The setter drops the value for a NULL variant, else
-    // loads the text into it, and repaints.
+    // Whole style values the style system reads through the component. The
+    // getter makes the value (this component as owner) on first read and
+    // gives the held value itself, so a script changes it in place; the
+    // border is read with redraw kind 16, as a change of its width moves the
+    // client area. The setter drops the value for a NULL variant, else loads
+    // the text into it, and repaints.
 #define CY_COMPONENT_STYLE_PROPERTIES(X) \
     X(bordertype) X(border) X(focusborder) X(margin) X(padding) X(color) X(align) X(cursor) X(opacity)
 #define CY_DECLARE_COMPONENT_STYLE_ACCESSORS(name)       \
@@ -214,14 +203,451 @@ public:
     CY_COMPONENT_STYLE_PROPERTIES(CY_DECLARE_COMPONENT_STYLE_ACCESSORS)
 #undef CY_DECLARE_COMPONENT_STYLE_ACCESSORS
 
-private:
-    enum StyleSlot { BorderType, Border, FocusBorder, Margin, Padding, Color, Align, Cursor, Opacity, SlotCount };
-    Cy_Object* HeldStyleValue(StyleSlot slot);
-    int32_t GetStyleSlot(StyleSlot slot, Cy_Variant& out);
-    int32_t SetStyleSlot(StyleSlot slot, const Cy_Variant& value);
+    // --- the operations this class adds, in their fixed order ----------------
+    virtual Cy_EventObject* GetEventObject(const Cy_XString& name);
+    // The component's keyboard accelerators for a system message bound for
+    // one of its windows: 1 taken, 0 not taken, -1 stop asking upward.
+    virtual int TranslateAcceleratorW(MSG& msg);
+    virtual int32_t ProcessMessageMapParent(void* message, int& handled);
+    virtual int32_t LoadScript(const Cy_XString& name, const Cy_XmlNode* node);
+    virtual Cy_Window* DetatchWindow();
+    virtual int IsWindowed();
+    virtual int GetPopupMenuCommandList(std::vector<Cy_CodeStr>& list);
+    virtual int SetPopupMenuCommand(Cy_XString& id);
+    virtual int GetCommandList(std::vector<Cy_CodeStr>& list);
+    virtual int SetCommand(int32_t command);
+    virtual int IsValidCommand(int32_t command);
+    virtual int32_t EditContents(void* ownerWindow, Cy_XString& contents);
+    virtual int GetBindDatasetType();
+    virtual Cy_Object* GetBindDataset();
+    virtual int32_t SetBindDataset(Cy_Object* dataset);
+    virtual int32_t DelBindDataset(Cy_Object* dataset);
+    // Bind and expression information of the component's bindable style
+    // properties. A plain component keeps none: the setters accept nothing
+    // (1) and the readers find nothing (0); data components answer from
+    // their bound dataset and their expression items.
+    virtual int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text);
+    virtual int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column);
+    virtual Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder);
+    virtual int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text);
+    virtual int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column);
+    virtual Cy_BindItem* GetExprPropInfo(Cy_BindExprProperty* holder);
+    virtual int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column);
+    virtual int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column);
+    virtual int32_t OnResetBindPropInfo();
+    virtual int32_t OnResetExprPropInfo();
+    // The bound dataset's events (sender dataset, event info).
+    virtual int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info);
+    virtual int32_t OnLoadStarted(const Cy_Object* dataset, Cy_Object* info);
+    virtual int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info);
+    virtual int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info);
+    virtual int32_t CanRowPosChange(const Cy_Object* dataset, Cy_Object* info);
+    virtual int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info);
+    virtual int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info);
+    virtual int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info);
+    // Events of a hosted control: fire by name with named arguments.
+    virtual int32_t FireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result);
+    virtual int IsHandledEvent(int32_t dispid, const Cy_XString& name);
+    virtual int32_t GetOleControl(void** out);
+    virtual int32_t GetArgumentList(Cy_NamedStrArray& out);
+    // The form the component belongs to (see the walk in the source); null
+    // until a form places the component.
+    virtual Cy_Object* GetBaseForm();
+    virtual Cy_Component* GetFocusComponent();
+    // The application state this component belongs to: the base form's,
+    // else the parent's or run base's; null when none is found.
+    virtual Cy_PlatformGlobal* GetPlatformGlobal();
+    // Applies the base form's style sheets (classFilter null: all classes).
+    virtual int32_t ApplyCSSObject(Cy_XString* classFilter);
+    virtual int32_t ApplyCSSObjectByChild(Cy_Component* root);
+    // Hands a system error to the parent form's report; nothing without a
+    // parent form.
+    virtual void OnSystemError(int fire, int32_t code, const char* file, int line,
+                               std::span<const Cy_FmtArg> args);
+    virtual void SetBaseFormObject(Cy_Object* form);
+    // Change hooks of the status pairs; the argument is the message's event
+    // info, when a message caused the change.
+    virtual int32_t onchange_enable(void* info);
+    virtual int32_t onchange_visible(void* info);
+    virtual int32_t onchange_focus(void* info);
+    virtual int32_t onchange_mouse(void* info);
+    virtual int32_t onchange_capture(void* info);
+    virtual int32_t onchange_mobilefocus(void* info);
+    virtual int32_t onchange_dragscroll(void* info);
+    virtual int32_t onchange_readonly(void* info);
+    virtual int32_t get_borderleft(Cy_Variant& out);
+    virtual int32_t set_borderleft(const Cy_Variant& value);
+    virtual int32_t get_bordertop(Cy_Variant& out);
+    virtual int32_t set_bordertop(const Cy_Variant& value);
+    virtual int32_t get_borderright(Cy_Variant& out);
+    virtual int32_t set_borderright(const Cy_Variant& value);
+    virtual int32_t get_borderbottom(Cy_Variant& out);
+    virtual int32_t set_borderbottom(const Cy_Variant& value);
+    virtual int32_t get_showeffect(Cy_Variant& out);
+    virtual int32_t set_showeffect(const Cy_Variant& value);
+    virtual int32_t get_hideeffect(Cy_Variant& out);
+    virtual int32_t set_hideeffect(const Cy_Variant& value);
+    virtual int32_t get_moveeffect(Cy_Variant& out);
+    virtual int32_t set_moveeffect(const Cy_Variant& value);
+    virtual int32_t get_mouseentereffect(Cy_Variant& out);
+    virtual int32_t set_mouseentereffect(const Cy_Variant& value);
+    virtual int32_t get_mouseleaveeffect(Cy_Variant& out);
+    virtual int32_t set_mouseleaveeffect(const Cy_Variant& value);
+    virtual int32_t get_clickeffect(Cy_Variant& out);
+    virtual int32_t set_clickeffect(const Cy_Variant& value);
+    // The default routines the five draw hooks are bound to (argument: the
+    // painter).
+    virtual int32_t OnDrawClient(Cy_Object* painter);
+    virtual int32_t OnDrawNC(Cy_Object* painter);
+    virtual int32_t OnSetRegion(Cy_Object* painter);
+    virtual int32_t OnSetNCRegion(Cy_Object* painter);
+    virtual int32_t OnSetSkipRegion(Cy_Object* painter);
+    // Stores the rectangle into position and places the canvas.
+    virtual int32_t OnMovePosition(const Cy_Rect& rect);
+    virtual int32_t OnRecalcLayout();
+    virtual int32_t OnRecalcClient();
+    virtual int32_t OnRecalcNC();
+    virtual int32_t OnRecalcWindowedControl();
+    virtual int32_t OnMoveChildPosition(Cy_Component* child);
+    virtual int32_t OnCheckCursor();
 
-    Cy_StyleProperty m_styleProps[SlotCount];
-    Cy_Object* m_super = nullptr;
-    Cy_PlatformGlobal* m_global = nullptr;
-    uint16_t m_state = 0;
+    // Message handlers: the record's target canvas and the message's event
+    // info. Those without a result count the message as consumed; those with
+    // one decide it.
+    virtual void OnCreatedCanvas(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnDestroyedCanvas(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnCreatedSubCanvas(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnDestroyedSubCanvas(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnRegion(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnNcRegion(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnSkipRegion(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnNcMeasure(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnDraw(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnNcDraw(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnSize(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnFocusSet(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnCaptureChanged(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnVisible(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnEnable(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnBeginAnimation(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnEndAnimation(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnWndPosChanging(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnEnterSizeMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnExitSizeMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnNcLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnCaretPos(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnCaretChar(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnChar(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnCharChange(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnCharChangeEnd(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnTimer(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnNcCalcSize(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnCreateWnd(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnGetMinMaxInfo(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnCopyData(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnHScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnVScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnRButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnRButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnMouseWheel(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnSetCursor(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnNcHittest(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnMouseHover(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnMousePush(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDeActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnActivateApp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnSysCommand(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnBeforeClose(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnClose(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnNcLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnGetIcon(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnGesture(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnTouch(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnHTouchScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnVTouchScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnKineticScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDeviceButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDeviceButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnDeviceButtonPush(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+
+    // The normal drawing a script draw hook can ask for.
+    virtual int32_t DefaultDraw(Cy_Painter* painter);
+    virtual int32_t DefaultSetRegion(Cy_Painter* painter);
+    virtual int32_t DefaultSetNCRegion(Cy_Painter* painter);
+    virtual int32_t DefaultDrawNC(Cy_Painter* painter);
+    virtual int32_t DefaultSetSkipRegion(Cy_Painter* painter);
+    // Whether a point (in the coordinate kind) belongs to the component.
+    virtual int CheckRegion(Cy_Canvas* canvas, int x, int y, int kind);
+    virtual int GetCanvasCreateFlag();
+    virtual int32_t MoveCanvasPosition(const Cy_Rect& rect);
+    // Copy the current effect style values onto the component's canvas.
+    virtual int32_t ApplyCanvasStyleBlur();
+    virtual int32_t ApplyCanvasStyleShadow();
+    virtual int32_t ApplyCanvasStyleGlow();
+    virtual int32_t ApplyCanvasStyleOpacity();
+    virtual int32_t ApplyCanvasStyleTransform();
+    virtual int32_t ApplyCanvasStyleAll();
+    virtual int32_t LoadProperties(const Cy_XString& attribute, Cy_XmlNode* node);
+    // Each component class makes its canvas here (as a rule through
+    // CreateCanvas); null in this class.
+    virtual Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner);
+    virtual Cy_Canvas* DestroyComponentCanvas(Cy_Object* object);
+    virtual int32_t CreateCanvas(Cy_Object* owner, Cy_Canvas* parentContainer, Cy_Object* object,
+                                 const Cy_Rect& rect, int position, int flags);
+    virtual int32_t DestroyCanvas();
+    virtual int GetLeftTop(Cy_Point& point);
+    virtual int GetCanvasSize(Cy_Size& size);
+    virtual int GetClientSize(Cy_Size& size);
+    virtual int GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom);
+    virtual int GetClientRect(Cy_Rect& rect, _CYCANVASCOORDINATE kind);
+    virtual Cy_Rect GetCanvasRect();
+    virtual int GetCanvasRect(Cy_Rect& rect, _CYCANVASCOORDINATE kind);
+    virtual int GetClientCoord(Cy_Rect& rect, _CYCANVASCOORDINATE kind);
+    virtual Cy_Rect GetCanvasCoord();
+    virtual int GetCanvasCoord(Cy_Rect& rect, _CYCANVASCOORDINATE kind);
+    virtual int GetRunningAnimationCnt();
+    // The largest corner radius of the component's rounded border: the glow
+    // and the outer shadow leave that much of the corners uncovered.
+    virtual int GetMaxRoundBorderRadius();
+    virtual Cy_Point Window2Component(const Cy_Point& point);
+    virtual Cy_Point Component2Window(const Cy_Point& point);
+    virtual Cy_Point Screen2Component(const Cy_Point& point);
+    virtual Cy_Point Component2Screen(const Cy_Point& point);
+    virtual int32_t GetCalcComponentFitSize(Cy_Painter* painter, Cy_Rect& rect);
+    virtual int DoClipChildren(Cy_Object* painter);
+    virtual int DoClipSibling(Cy_Object* painter);
+    virtual int GetSkipRegion(Cy_Rect& rect);
+    virtual int32_t RecalcMargin();
+    virtual int32_t RedrawRect(Cy_Canvas* canvas, const Cy_Rect& rect, int client, int flag);
+    virtual int32_t GetRedrawRect(Cy_Canvas* canvas, Cy_Rect* rect, int client);
+    virtual int IsRectRedraw(Cy_Canvas* canvas, const Cy_Rect& rect, int client);
+    virtual int32_t ResetScrollPos(const Cy_Component* component);
+    virtual void SetForceEnable(int force, const Cy_XString& propertyName);
+    virtual int IsUseDecorate();
+    // 1 until the component is created (its Created bit is clear).
+    virtual int IsInit() const;
+    virtual int IsInvisibleDesignTime();
+    virtual int32_t AmbientPropertyChange(const Cy_XString& name, const Cy_Variant& value);
+    virtual int32_t OnActivatedForm();
+    virtual int32_t OnDeActivatedForm();
+    virtual void BeginAxBitmapDrawing();
+    virtual void EndAxBitmapDrawing();
+    virtual void RecalcWindowedAx();
+    virtual int CanBitmapDrawing();
+    virtual int IsBitmapDrawing();
+    // -9 applies the component's own current cursor again.
+    virtual void SetMouseCursor(int cursorType, void* handle);
+    virtual int ShowTooltip(Cy_Point point, int screen);
+    virtual int HideTooltip();
+    virtual int IsShowTooltip();
+    virtual int MousePush(void* info);
+    virtual int GetDlgCode();
+    virtual int GetDefaultCursor();
+    virtual int CheckSameStyle(int status);
+    virtual int CheckKeyStatus(int virtualKey, int asynchronous);
+    virtual int SetFocusCapture(int capture, int keyCheck);
+    virtual int OperateAutoSkip(Cy_Component* from, int forward);
+    virtual int GetSelectCode();
+    virtual int GetSelectStatus();
+    virtual int SetSelectStatus(int status);
+    virtual void GetLocaleString(Cy_XString& out);
+    virtual void GetInplaceEditorPropID(Cy_XString& out);
+    virtual int OnMouseWheelZoom(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual void OnKeyZoom(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info, int zoomIn);
+    virtual void RegisterHotKey();
+    virtual void UnRegisterHotKey();
+    virtual int CanHaveContainerOnlyFocus() const;
+    virtual int HaveContainerOnlyFocus() const;
+    virtual void SetContainerOnlyFocus(int on);
+    // Reports an accessibility event of the component (flag 1: at once).
+    virtual void NotifyEvent(uint32_t event, int childId, int flag);
+    virtual Cy_XString GetAccessibleHotKey(int child);
+    virtual void SetAccessibleEnable(int enable);
+    virtual int CanIgnoreWinMsgChar(Cy_WinMsgEventInfo* info);
+    virtual void AddHandlerAxOnMove(Cy_Object* target);
+    virtual void RemoveHandlerAxOnMove(Cy_Object* target);
+    virtual int IsImmuneToPositionStep();
+    virtual int32_t OnLayoutSelectTypeChanged();
+    // Codes without a handler of their own; -2 when not handled.
+    virtual int32_t WindowMessageHandler(uint32_t code, Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t onchange_stat_reserved(void* info);
+    // --- end of the fixed order ----------------------------------------------
+
+    // --- object tree -----------------------------------------------------------
+    Cy_Object* GetParentForm() const;
+    Cy_Component* GetParentComponent() const;
+    // The engine window the component's canvas lives in (asking the
+    // delegate component when this one has none); null when none has one.
+    Cy_Window* GetWindow() const;
+    Cy_Object* GetApplicationObject();
+    Cy_LayoutManager* GetLayoutManager();
+    // Sets the platform global this component answers when neither a form
+    // nor a parent gives one: it becomes the run base object.
+    void SetPlatformGlobal(Cy_PlatformGlobal* global);
+
+    // Sub-controls.
+    int AddControl(Cy_Object* control);
+    int DelControl(Cy_Object* control);
+    Cy_Object* GetControl(int index) const;
+    int GetControlCount() const;
+    Cy_Object* FindControl(const Cy_XString& name) const;
+
+    // What the form asks of the component: whether it is read-only, runs in
+    // design mode, is a sub-control and is a tab stop.
+    int IsReadonly() const { return readonlyStatus == CY_STATUS_READONLY ? 1 : 0; }
+    int IsDesign() const;
+    int IsControl() const;
+    int GetTabStop() const { return tabStop == 1 ? 1 : 0; }
+    // The state word in which "enabled" is shown as "readonly"; kept for
+    // the style tests that set it directly.
+    void SetStateWord(uint16_t state) { readonlyStatus = static_cast<int16_t>(state); }
+
+    // The component's canvas (not counted) and the object the canvas was
+    // created for (the owner of a sub-control), or null.
+    Cy_Canvas* GetComponentCanvas() const { return canvas.Get(); }
+    Cy_Object* GetCreateObject() const { return ownerObject; }
+
+    // The argument block of ImplementCanvas.
+    static void PackWndParam(Cy_PVOIDArray& array, Cy_Object* object, Cy_Canvas* canvas, Cy_Object* owner);
+    static void UnPackWndParam(const Cy_PVOIDArray& array, Cy_Object*& object, Cy_Canvas*& canvas, Cy_Object*& owner);
+
+    // --- geometry the style values and animations drive ------------------------
+    Cy_Position* GetPositionValue() const { return position.Get(); }
+    // The client rectangle of the component's parent form; 0 without one.
+    int GetParentFormClientRect(Cy_Rect& rect);
+    // Moves the component to a pixel rectangle.
+    void MovePosition(const Cy_Rect& rect);
+    // Rebuild one position form from the other; -1 when that cannot be done.
+    int32_t ResetPosition2ByPosition();
+    int32_t ResetPositionByPosition2();
+    int32_t RecalcLayout(int redraw);
+    // The mark an animation sets around its change.
+    void SetInAnimation(int inAnimation);
+
+    // --- state the accessible objects read and change ---------------------------
+    int IsEnabled() const { return enable; }
+    int IsVisible() const { return visible; }
+    Cy_Object* SetFocus();
+    // Tells the accessibility agent (and, outside run time, the trace log).
+    void ReportAccessibleEvent(uint32_t event, int child);
+
+    // Reserved requests of the host and the frame: 1 and 2 answer 1 with
+    // *out set, 3 the "layered" property of the window's root object.
+    using Cy_VisualObject::ReservedMethod;
+    int32_t ReservedMethod(int code, void* data, int size, void* out);
+
+    // --- image list -----------------------------------------------------------------
+    int AddImageList(Cy_Object* image);
+    void ClearImageList();
+    void ResetImageList() { ClearImageList(); }
+
+    // --- script natives of this class ----------------------------------------------
+    int32_t get_zorder(Cy_Variant& out);
+    int32_t set_zorder(const Cy_Variant& value);
+    int32_t get_taborder(Cy_Variant& out);
+    int32_t set_taborder(const Cy_Variant& value);
+    int32_t get_positiontype(Cy_Variant& out);
+    int32_t get_visible(Cy_Variant& out);
+    int32_t get_onsize(Cy_Variant& out);
+    int32_t method_init(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_destroy(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_sendToNext(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_sendToBack(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_bringToPrev(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_bringToFront(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // The event object of a slot, made with its script name when missing.
+    Cy_EventObject* RequestEventObject(Cy_ObjectPtrT<Cy_EventObject> Cy_Component::*slot, const char* name);
+
+    // --- fields, in their declared order ------------------------------------------
+    int32_t createdMarker = 0;
+    Cy_ObjectPtrT<Cy_Canvas> canvas;
+    Cy_Object* baseFormObject = nullptr;
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> controls;
+    Cy_Object* ownerObject = nullptr;
+    Cy_Object* parentObject = nullptr;
+    Cy_ObjectPtr superObject;
+    Cy_Object* derivedObject = nullptr;
+    // Not counted: the bind event class is not part of this library yet.
+    Cy_BindEvent* bindEvent = nullptr;
+    Cy_ObjectPtrT<Cy_VariableArrayObject> variables;
+    Cy_XString text;
+    int32_t zOrder = 0;
+    int32_t tabOrder = 0;
+    int32_t tabStop = 1;
+    int32_t visible = 1;
+    int32_t enable = 1;
+    int32_t editable = 1;
+    int32_t enableRedraw = 1;
+    int32_t enableEvent = 1;
+    int32_t transparentHitTest = 0;
+    int32_t useBitmapCache = 0;
+    Cy_ObjectPtrT<Cy_Position> position;
+    Cy_ObjectPtrT<Cy_Position2> position2;
+    Cy_ObjectPtrT<Cy_Enum> positionType;
+    int32_t layoutPositionType = 1;
+    Cy_ObjectPtrT<Cy_Anchor> anchor;
+    Cy_Variant bindGestureSet;
+    Cy_ObjectPtrT<Cy_Contents> contents;
+    Cy_ObjectPtrT<Cy_Expr> expr;
+    Cy_XString displayText;
+    int32_t cursorType = -9;
+    void* cursorHandle = nullptr;
+    Cy_ObjectPtrT<Cy_Enum> tooltipType;
+    Cy_ObjectPtrT<Cy_Text> tooltipText;
+    Cy_ObjectPtrT<Cy_EnumMulti> dropFormat;
+    Cy_ObjectPtrT<Cy_HotKey> hotKey;
+    int32_t positionStep = 0;
+    int32_t ncHitTest = 0;
+    std::vector<Cy_ImageListEntry> imageList;
+    Cy_Object* runBaseObject = nullptr;
+    int32_t enableGate = 1;
+    int16_t enableStatus = 0, previousEnableStatus = 0;
+    int16_t visibleStatus = 0, previousVisibleStatus = 0;
+    int16_t focusStatus = 0, previousFocusStatus = 0;
+    int16_t mouseStatus = 0, previousMouseStatus = 0;
+    int16_t captureStatus = CY_STATUS_CAPTURE_CHANGED, previousCaptureStatus = CY_STATUS_CAPTURE_CHANGED;
+    int16_t mobileFocusStatus = 0, previousMobileFocusStatus = 0;
+    int16_t touchScrollStatus = CY_STATUS_TOUCHSCROLL_NONE, previousTouchScrollStatus = CY_STATUS_TOUCHSCROLL_NONE;
+    int16_t readonlyStatus = 0, previousReadonlyStatus = 0;
+#define CY_DECLARE_COMPONENT_HOLDER(name) Cy_StyleProperty name;
+    CY_COMPONENT_STYLE_HOLDERS(CY_DECLARE_COMPONENT_HOLDER)
+#undef CY_DECLARE_COMPONENT_HOLDER
+#define CY_DECLARE_COMPONENT_EVENT(name) Cy_ObjectPtrT<Cy_EventObject> name;
+    CY_COMPONENT_EVENTS(CY_DECLARE_COMPONENT_EVENT)
+#undef CY_DECLARE_COMPONENT_EVENT
+    Cy_ObjectPtrT<Cy_FunctionObject> ondraw;
+    Cy_ObjectPtrT<Cy_FunctionObject> onsetregion;
+    Cy_ObjectPtrT<Cy_FunctionObject> onsetncregion;
+    Cy_ObjectPtrT<Cy_FunctionObject> ondrawnc;
+    Cy_ObjectPtrT<Cy_FunctionObject> onsetskipregion;
+
+private:
+    Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);
+    int32_t GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& out);
+    int32_t SetStyleSlot(Cy_StyleProperty& holder, int kind, const Cy_Variant& value);
+    void BindDrawHooks();
+    void ReleaseMembers();
 };

@@ -13,9 +13,14 @@
 
 #include "lumbase/value/Cy_Variant.h"
 
-Cy_Object* Cy_Component::HeldStyleValue(StyleSlot slot)
+namespace {
+
+enum StyleSlot { BorderType, Border, FocusBorder, Margin, Padding, Color, Align, Cursor, Opacity };
+
+}  // namespace
+
+Cy_Object* Cy_Component::HeldStyleValue(Cy_StyleProperty& holder, int slot)
 {
-    Cy_StyleProperty& holder = m_styleProps[slot];
     if (holder.IsNotNull())
         return holder.GetObject();
     Cy_PropertyValue_Interface* value = nullptr;
@@ -29,37 +34,36 @@ Cy_Object* Cy_Component::HeldStyleValue(StyleSlot slot)
     case Align: value = new Cy_Align(this); break;
     case Cursor: value = new Cy_Enum(this, &g_Enum_CursorType); break;
     case Opacity: value = new Cy_Scalar(this); break;
-    case SlotCount: break;
     }
     return holder.InitNewObject(this, value);
 }
 
-int32_t Cy_Component::GetStyleSlot(StyleSlot slot, Cy_Variant& out)
+int32_t Cy_Component::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out)
 {
-    Cy_Object* value = HeldStyleValue(slot);
+    Cy_Object* value = HeldStyleValue(holder, slot);
     if (slot == Border && value)
         static_cast<Cy_Border*>(value)->SetRedrawFlag(16);
     out.SetObject(value, 0);
     return 0;
 }
 
-int32_t Cy_Component::SetStyleSlot(StyleSlot slot, const Cy_Variant& value)
+int32_t Cy_Component::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
 {
     if (value.IsNull()) {
-        m_styleProps[slot].Destroy();
+        holder.Destroy();
     } else {
-        (void)HeldStyleValue(slot);
+        (void)HeldStyleValue(holder, slot);
         // A text the value rejects leaves it as its Load left it; the
         // component keeps it and repaints all the same.
-        (void)m_styleProps[slot].SetValue(value);
+        (void)holder.SetValue(value);
     }
     Redraw(4);
     return 0;
 }
 
-#define CY_DEFINE_COMPONENT_STYLE_ACCESSORS(name, slot)                                     \
-    int32_t Cy_Component::get_##name(Cy_Variant& out) { return GetStyleSlot(slot, out); } \
-    int32_t Cy_Component::set_##name(const Cy_Variant& value) { return SetStyleSlot(slot, value); }
+#define CY_DEFINE_COMPONENT_STYLE_ACCESSORS(name, slot)                                           \
+    int32_t Cy_Component::get_##name(Cy_Variant& out) { return GetStyleSlot(name, slot, out); } \
+    int32_t Cy_Component::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, slot, value); }
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(bordertype, BorderType)
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(border, Border)
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(focusborder, FocusBorder)

@@ -313,6 +313,11 @@ public:
     // object when it goes away first.
     Cy_Accessible* GetAccessible();
 
+    // The creation-status bits (Creating 0x02, Loaded 0x04, Created 0x08,
+    // LaidOut 0x10, Printing 0x20) and their value before the last change.
+    uint16_t statusFlags = 0;
+    uint16_t previousStatusFlags = 0;
+
 private:
     Cy_Accessible* m_accessible = nullptr;
     Cy_Object* m_parent = nullptr;

@@ -83,7 +83,6 @@ Cy_FormBase::~Cy_FormBase() = default;
 void Cy_FormBase::SetPlatformGlobal(Cy_PlatformGlobal* global)
 {
     m_platformGlobal = global;
-    Cy_Component::SetPlatformGlobal(global);
 }
 
 // --- creation ------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <utility>
@@ -90,11 +91,6 @@ public:
     // CSS rules select a form by its class name (see OnCreate).
     Cy_XString GetCSSObjTypeName() const override { return m_cssTypeName; }
     uintptr_t GetCSSObjTypeCode() const override { return GetStyleUseType() != 0 ? 3 : 0; }
-    // The component of a path of ids: "a.b" is b inside the form that
-    // component a is or holds; a path ending in "." is its first part.
-    Cy_Object* FindChildObject(const Cy_XString& path) override;
-    // With searchUp 1, FindInvisibleObject; else this form's own.
-    Cy_Object* GetInvisibleObject(const Cy_XString& id, int searchUp) override;
     // An instance of the class, filed nowhere.
     Cy_Object* CreateChildObject(const char* className) override;
     // A name in the form's script: the form's members, then its
@@ -121,7 +117,10 @@ public:
     virtual int32_t LoadFormByUrl(int flag);
     virtual int32_t ApplyChangeURL();
     // Reports a catalogue code with its arguments, this form as the source.
-    virtual void OnSystemError(int fire, int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args);
+    // The component's entry of the same name (a span of arguments) hands a
+    // report to the parent form; this one keeps it in this form.
+    virtual void OnSystemError(int fire, int32_t code, const char* file, int line,
+                               std::initializer_list<Cy_FmtArg> args);
     virtual void ShowTitleBar(int show, uint32_t style, int redraw);
     virtual void ShowStatusBar(int show);
     virtual void ShowScrollBar(int show);
@@ -161,7 +160,8 @@ public:
     virtual void OnSizeFormBaseComponent(Cy_Object* form);
     virtual void OnLayoutChangedFormBaseComponent(Cy_Object* form);
 
-    // --- what the platform window asks of a form ----------------------------------------
+    // --- what the engine asks of a form beside the run ------------------------------------
+    // These follow the fixed run, so deriving classes continue after them.
     // Loading is built later; until then these answer failure or nothing.
     virtual void SetOwnerFrame(Cy_FrameBase* frame) { m_ownerFrame = frame; }
     // The address the form was loaded from; empty when none.
@@ -172,6 +172,12 @@ public:
     virtual int32_t ReloadFromDocument(const Cy_XString& url, Cy_Object* document);
     // Tells the form's platform event handler that url finished loading.
     virtual void LoadCompleted(const Cy_XString& url);
+    // What styles and animations ask of the form that holds a component.
+    // The component of a path of ids: "a.b" is b inside the form that
+    // component a is or holds; a path ending in "." is its first part.
+    virtual Cy_Object* FindChildObject(const Cy_XString& path);
+    // With searchUp 1, FindInvisibleObject; else this form's own.
+    virtual Cy_Object* GetInvisibleObject(const Cy_XString& id, int searchUp);
 
     using Cy_Component::DeleteChild;
     using Cy_Component::ReservedMethod;

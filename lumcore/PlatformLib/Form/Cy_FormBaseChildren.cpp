@@ -83,8 +83,7 @@ int RemoveObject(Cy_ObjectHashArray& list, const Cy_Object* object)
 // Reports what the form's own code raises; only errors ask for onerror.
 void Cy_FormBase::ReportChildError(int32_t code, int line, const Cy_XString& argument)
 {
-    const Cy_FmtArg args[] = {argument};
-    OnSystemError(code < 0 ? 1 : 0, code, kSourceFile, line, args);
+    OnSystemError(code < 0 ? 1 : 0, code, kSourceFile, line, {argument});
 }
 
 // --- creation ------------------------------------------------------------------------------

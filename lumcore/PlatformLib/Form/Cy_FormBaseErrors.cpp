@@ -134,9 +134,10 @@ void Cy_FormBase::FireErrorText(const Cy_Object* source, int fire, int32_t code,
     global->FireSystemError(1, level, text);
 }
 
-void Cy_FormBase::OnSystemError(int fire, int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args)
+void Cy_FormBase::OnSystemError(int fire, int32_t code, const char* file, int line,
+                                std::initializer_list<Cy_FmtArg> args)
 {
-    OnSystemErrorv(this, fire, code, file, line, args);
+    OnSystemErrorv(this, fire, code, file, line, std::span<const Cy_FmtArg>(args.begin(), args.size()));
 }
 
 void Cy_FormBase::OnSystemErrorv(const Cy_Object* source, int fire, int32_t code, const char* file, int line,

@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
@@ -265,9 +266,9 @@ Cy_Component* Cy_Accessibility::Referenced(const Cy_XString& reference) const
     if (!m_owner || !m_owner->IsInstanceOf(Cy_Component::_TypeCode()))
         return nullptr;
     Cy_Object* form = static_cast<Cy_Component*>(m_owner)->GetBaseForm();
-    if (!form || !form->IsInstanceOf(Cy_Component::_TypeCode()))
+    if (!form || !form->IsInstanceOf(Cy_FormBase::_TypeCode()))
         return nullptr;
-    Cy_Object* child = static_cast<Cy_Component*>(form)->FindChildObject(reference.Mid(1));
+    Cy_Object* child = static_cast<Cy_FormBase*>(form)->FindChildObject(reference.Mid(1));
     return child && child->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(child) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
@@ -163,8 +164,8 @@ int32_t Cy_EffectTrigger::Load(const Cy_XString& text, const Cy_XString& separat
         return -1;
     }
     m_text = text;
-    Cy_Object* named = form->IsInstanceOf(Cy_Component::_TypeCode())
-                           ? static_cast<Cy_Component*>(form)->GetInvisibleObject(text, 1)
+    Cy_Object* named = form->IsInstanceOf(Cy_FormBase::_TypeCode())
+                           ? static_cast<Cy_FormBase*>(form)->GetInvisibleObject(text, 1)
                            : nullptr;
     if (IsAnimation(named))
         m_animation = static_cast<Cy_Animation*>(named);

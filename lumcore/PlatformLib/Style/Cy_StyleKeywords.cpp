@@ -22,3 +22,7 @@ const Cy_StyleEnumInfo g_Enum_BackgroundRepeat{
 const Cy_StyleEnumInfo g_Enum_BackgroundAttachment{{"scroll", 0, 0}, {"fixed", 1, 0}};
 
 const char __EnumMultiDil[] = ",";
+
+const Cy_StyleEnumInfo g_Enum_PositionUsingType{{"position", 0, 0}, {"position2", 1, 0}};
+const Cy_StyleEnumInfo g_Enum_TooltipType{{"default", 0, 0}, {"inplace", 128, 0}, {"hover", 32, 0}};
+const Cy_StyleEnumInfo g_Enum_DropFormatType{{"UNICODETEXT", 1, 0}, {"TEXT", 2, 0}, {"CSV", 4, 0}, {"FILEDROP", 8, 0}};

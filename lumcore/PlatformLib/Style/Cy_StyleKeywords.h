@@ -18,3 +18,9 @@ extern const Cy_StyleEnumInfo g_Enum_BackgroundAttachment;
 
 // The separator between the keywords of a keyword set.
 extern const char __EnumMultiDil[];
+
+// The component's keyword values: which position form is authoritative,
+// how a tooltip shows, and what may be dropped on a component (bit masks).
+extern const Cy_StyleEnumInfo g_Enum_PositionUsingType;
+extern const Cy_StyleEnumInfo g_Enum_TooltipType;
+extern const Cy_StyleEnumInfo g_Enum_DropFormatType;

@@ -51,7 +51,6 @@ public:
         asked.push_back("focus " + std::to_string(child));
         return 0;
     }
-    void SetFocus() override { asked.push_back("setfocus"); }
     Cy_Component* GetFocusComponent() override { return focused; }
     int AccessibleDoDefaultAction(int child) override
     {
@@ -69,12 +68,8 @@ public:
         rect = Cy_Rect(10, 20, 110, 70);
         return 0;
     }
-    int IsEnabled() const override { return enabled; }
-    int IsVisible() const override { return visible; }
 
-    Cy_Canvas* canvas = nullptr;
     int role = 43, childRole = 34, childCount = 0, state = 0, hitChild = 0, defaultActionResult = -2;
-    int enabled = 1, visible = 1;
     Cy_Accessible* childAccessible = nullptr;
     Cy_Component* focused = nullptr;
     std::string name;
@@ -168,13 +163,15 @@ TEST(Cy_AccessibleTest, QueriesReachTheComponent)
     EXPECT_EQ(accessible->Select(1, 2), 0);
     component->focused = component.Get();
     EXPECT_EQ(accessible->Select(1, 0), 0);
-    EXPECT_EQ(component->asked, (std::vector<std::string>{"select 2 1", "setfocus", "focus 2"}));
+    // (Focusing the component itself goes to its canvas, which this one has
+    // not.)
+    EXPECT_EQ(component->asked, (std::vector<std::string>{"select 2 1", "focus 2"}));
 
     // The default action runs only on an enabled, visible component.
     component->asked.clear();
-    component->enabled = 0;
+    component->enable = 0;
     accessible->DoDefaultAction(0);
-    component->enabled = 1;
+    component->enable = 1;
     component->visible = 0;
     accessible->DoDefaultAction(0);
     component->visible = 1;

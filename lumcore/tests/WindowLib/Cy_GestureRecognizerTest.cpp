@@ -103,15 +103,8 @@ public:
     std::vector<int32_t> stepCalls;
 };
 
-// A component inside a form, with the form's layout manager.
-class FormChild : public LogComponent {
-public:
-    using LogComponent::LogComponent;
-    Cy_LayoutManager* GetLayoutManager() override { return layouts; }
-    Cy_Component* GetParentComponent() override { return parent; }
-    Cy_LayoutManager* layouts = nullptr;
-    Cy_Component* parent = nullptr;
-};
+// A component inside a form; the layout manager is the application's.
+using FormChild = LogComponent;
 
 class Cy_GestureRecognizerTest : public WindowScene {
 protected:
@@ -277,8 +270,9 @@ TEST_F(Cy_GestureRecognizerTest, HorizontalDragStepsTheNearestMultiStepForm)
     StepLayouts layouts;
     auto* child = new FormChild("child", &m_log);
     Cy_ObjectPtrT<FormChild> keep(child);
-    child->layouts = &layouts;
-    child->parent = form.Get();
+    form->SetPlatformGlobal(m_global);
+    m_global->SetLayoutManager(&layouts);
+    child->SetParentObject(form.Get());
     canvas->AttachObject(child);
 
     struct Case {
@@ -303,6 +297,7 @@ TEST_F(Cy_GestureRecognizerTest, HorizontalDragStepsTheNearestMultiStepForm)
         EXPECT_EQ(form->stepCalls, c.calls) << c.steps << " steps at " << c.index;
     }
     canvas->AttachObject(nullptr);
+    m_global->SetLayoutManager(nullptr);
 }
 
 TEST_F(Cy_GestureRecognizerTest, PressQualifiesByRegistryOrLayout)
@@ -311,8 +306,9 @@ TEST_F(Cy_GestureRecognizerTest, PressQualifiesByRegistryOrLayout)
     StepLayouts layouts;
     auto* child = new FormChild("child", &m_log);
     Cy_ObjectPtrT<FormChild> keep(child);
-    child->layouts = &layouts;
-    child->parent = form.Get();
+    form->SetPlatformGlobal(m_global);
+    m_global->SetLayoutManager(&layouts);
+    child->SetParentObject(form.Get());
     canvas->AttachObject(child);
     CY_WINMSG_MOUSE_ARG press = At(0, 0);
 
@@ -330,7 +326,7 @@ TEST_F(Cy_GestureRecognizerTest, PressQualifiesByRegistryOrLayout)
 
     // A component without a layout manager always qualifies.
     Cy_GestureRecognizer plain;
-    child->layouts = nullptr;
+    m_global->SetLayoutManager(nullptr);
     plain.BeginCapture(&press);
     EXPECT_EQ(plain.IsCapturing(), 1);
     canvas->AttachObject(nullptr);

@@ -147,11 +147,7 @@ TEST_F(Cy_TouchGestureMatchTest, SpreadIsReportedWithItsMeasurements)
 {
     Cy_Window* window = MakeWindow("root", 0, 0, 300, 300);
     Cy_Canvas* canvas = AddCanvas("pad", window->GetAttachedCanvas(), Cy_Rect(0, 0, 300, 300));
-    struct Target : LogComponent {
-        using LogComponent::LogComponent;
-        Cy_Canvas* GetComponentCanvas() override { return canvas; }
-        Cy_Canvas* canvas = nullptr;
-    };
+    using Target = LogComponent;
     Cy_ObjectPtrT<Target> target(new Target("target", &m_log));
     target->canvas = canvas;
     int32_t id = -1;

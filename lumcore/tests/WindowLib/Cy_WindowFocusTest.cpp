@@ -85,7 +85,7 @@ TEST_F(Cy_WindowFocusTest, FocusLossToForeignWindowTellsTheChain)
     EXPECT_EQ(window->GetFocusPhase(), 1);
 
     // A button made with a creation object puts the boundary at its parent.
-    ComponentOf(button)->createObject = ComponentOf(panel);
+    ComponentOf(button)->ownerObject = ComponentOf(panel);
     m_global->SetGlobalFocusedWindow(button);
     SendMessageW(window->GetWindowHandle(), WM_KILLFOCUS, 0, 0);
     EXPECT_EQ(ComponentOf(button)->lastFocus.oldBoundary, panel);

@@ -147,6 +147,7 @@ TEST_F(Cy_WindowModalTest, HotkeySwallowsTheFollowingCharacter)
     Cy_Window* window = MakeWindow("form", 0, 0, 200, 100);
     Cy_Canvas* field = AddCanvas("field", window->GetAttachedCanvas(), Cy_Rect(10, 10, 100, 40), false);
     Cy_ObjectPtrT<HotkeyFrame> frame(new HotkeyFrame());
+    frame->SetPlatformGlobal(m_global);  // the field's global is now its frame's
     ComponentOf(field)->SetParentObject(frame);
     field->SetFocus(1);
     Pump();

@@ -59,8 +59,6 @@ public:
     CY_WINDOW_MESSAGE_ARGUMENT last;
     CY_WINMSG_DRAG_ARG lastDrag;  // the last record in the drag form
     CY_WINMSG_FOCUS_ARG lastFocus;  // the last record in the focus form
-    Cy_Object* GetCreateObject() const override { return createObject; }
-    Cy_Object* createObject = nullptr;
 
 private:
     std::string m_name;

@@ -49,9 +49,6 @@ public:
         return 0;
     }
 
-    Cy_Canvas* GetComponentCanvas() override { return canvas; }
-    Cy_Object* GetCreateObject() const override { return createObject; }
-    int GetTabStop() const override { return tabStop; }
     int CanHaveContainerOnlyFocus() const override { return containerOnly; }
     int HaveContainerOnlyFocus() const override { return containerOnly; }
     void SetMouseCursor(int cursorType, void*) override { cursors.push_back(cursorType); }
@@ -74,9 +71,6 @@ public:
     std::vector<int> cursors;
     std::function<void(CY_WINDOW_MESSAGE_ARGUMENT*, int&)> onMessage;
     int32_t nc[4] = {0, 0, 0, 0};
-    Cy_Canvas* canvas = nullptr;
-    Cy_Object* createObject = nullptr;
-    int tabStop = 1;
     int containerOnly = 0;
     bool answerCaret = false;
     int32_t caretX = 0, caretY = 0;

@@ -175,7 +175,7 @@ TEST_F(FormErrors, SystemErrorsByCodeFileAndFireFlag)
     for (const Row& row : rows) {
         global->traced.clear();
         global->fired.clear();
-        form->OnSystemError(row.fire, row.code, row.file, 7, row.args);
+        form->OnSystemErrorv(form.Get(), row.fire, row.code, row.file, 7, row.args);
         EXPECT_EQ(global->traced, row.traced) << row.what;
         ASSERT_EQ(global->fired.size(), row.fires ? 1u : 0u) << row.what;
         if (row.fires) {
@@ -188,17 +188,16 @@ TEST_F(FormErrors, SystemErrorsByCodeFileAndFireFlag)
 
 TEST_F(FormErrors, NothingIsReportedWithoutAGlobalForFilteredCodesOrWhileClosing)
 {
-    const Cy_FmtArg args[] = {"btn"};
     Cy_ObjectPtrT<Cy_FormBase> lone = new Cy_FormBase();
-    lone->OnSystemError(1, kCannotCreate, "x.cpp", 1, args);
+    lone->OnSystemError(1, kCannotCreate, "x.cpp", 1, {"btn"});
     lone->OnSystemErrorMsg(lone.Get(), 1, kCannotCreate, "x.cpp", 1, Cy_XString("text"));
 
     ASSERT_EQ(global->GetErrorAgent().SetFilter(Cy_XString("Engine"), 1), 1);
-    form->OnSystemError(1, kCannotCreate, "x.cpp", 1, args);
-    form->OnSystemError(1, kUnknown, "x.cpp", 1, args);
+    form->OnSystemError(1, kCannotCreate, "x.cpp", 1, {"btn"});
+    form->OnSystemError(1, kUnknown, "x.cpp", 1, {"btn"});
     ASSERT_EQ(global->GetErrorAgent().SetFilter(Cy_XString("Engine"), 0), 1);
     global->Close();
-    form->OnSystemError(1, kCannotCreate, "x.cpp", 1, args);
+    form->OnSystemError(1, kCannotCreate, "x.cpp", 1, {"btn"});
     form->OnSystemErrorMsg(form.Get(), 1, kCannotCreate, "x.cpp", 1, Cy_XString("text"));
     EXPECT_TRUE(global->traced.empty());
     EXPECT_TRUE(global->fired.empty());
@@ -322,4 +321,18 @@ TEST_F(FormErrors, AHandlerThatClearsTheLastErrorLosesItAfterVVAndVAButNotAfterV
     form->OnScriptErrorVA(kInternal, "a.jfdl", 7, type, args, 1);
     EXPECT_EQ(CyLastManagedError(), kInternal);
     EXPECT_EQ(global->fired.size(), 3u);
+}
+
+TEST_F(FormErrors, AComponentsReportReachesItsParentFormWithTheComponentAsSource)
+{
+    Cy_ObjectPtrT<Cy_Component> component = new Cy_Component();
+    component->SetParentObject(form.Get());
+    const Cy_FmtArg args[] = {"btn"};
+    component->OnSystemError(1, kCannotCreate, "x.cpp", 3, args);
+    form->OnSystemError(1, kCannotCreate, "x.cpp", 3, {"own"});
+    EXPECT_EQ(global->traced, (std::vector<Traced>{{1, 1, "cannot create (btn)"}, {1, 1, "cannot create (own)"}}));
+    ASSERT_EQ(global->fired.size(), 2u);
+    EXPECT_EQ(global->fired[0].source, component.Get());
+    EXPECT_EQ(global->fired[1].source, form.Get());
+    component->SetParentObject(nullptr);
 }

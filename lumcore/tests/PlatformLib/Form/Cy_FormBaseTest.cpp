@@ -36,13 +36,6 @@ public:
     virtual void Probe() {}
 };
 
-// A form that shows a canvas of its own.
-class CanvasForm : public Cy_FormBase {
-public:
-    Cy_Canvas* GetComponentCanvas() override { return canvas; }
-    Cy_Canvas* canvas = nullptr;
-};
-
 // A form of a given class.
 class ClassForm : public Cy_FormBase {
 public:
@@ -109,11 +102,12 @@ TEST(FormBase, AddsItsOperationsInTheirFixedOrderRightAfterTheComponents)
     for (size_t k = 0; k < std::size(slots); ++k)
         EXPECT_EQ(slots[k], first + std::ptrdiff_t(k)) << "operation " << k + 1;
 
-    // The platform window's entries follow the run, so deriving classes
+    // The engine's other entries follow the run, so deriving classes
     // continue after them.
     const std::ptrdiff_t hooks[] = {
         CyVirtualSlot(&F::SetOwnerFrame), CyVirtualSlot(&F::GetFormUrl),    CyVirtualSlot(&F::LoadUrl),
-        CyVirtualSlot(&F::ReloadFromDocument), CyVirtualSlot(&F::LoadCompleted),
+        CyVirtualSlot(&F::ReloadFromDocument), CyVirtualSlot(&F::LoadCompleted), CyVirtualSlot(&F::FindChildObject),
+        CyVirtualSlot(static_cast<Cy_Object* (F::*)(const Cy_XString&, int)>(&F::GetInvisibleObject)),
     };
     for (size_t k = 0; k < std::size(hooks); ++k)
         EXPECT_EQ(hooks[k], first + 42 + std::ptrdiff_t(k));
@@ -212,7 +206,7 @@ protected:
 
 TEST_F(FormWindowTest, ARectangleGivesAWindowAtItsCornerWithItsSizeAndTheCanvasAttached)
 {
-    Cy_ObjectPtrT<CanvasForm> form(new CanvasForm());
+    Cy_ObjectPtrT<Cy_FormBase> form(new Cy_FormBase());
     Cy_ObjectPtrT<Cy_ContainerCanvas> canvas(new Cy_ContainerCanvas());
     canvas->Create(form.Get(), nullptr, nullptr, Cy_Rect(0, 0, 100, 50), 0, 0);
     form->canvas = canvas.Get();

@@ -39,10 +39,8 @@ public:
 // A component whose canvas is the window's root canvas.
 class OwnerComponent : public Cy_Component {
 public:
-    Cy_Canvas* GetComponentCanvas() override { return canvas; }
     void Redraw(int kind) override { redraws.push_back({std::this_thread::get_id(), kind}); }
     int IsInit() const override { return initialising; }
-    Cy_Canvas* canvas = nullptr;
     std::vector<Repaint> redraws;  // the kind in place of the index
     int initialising = 0;
 };

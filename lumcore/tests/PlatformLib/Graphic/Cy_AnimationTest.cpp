@@ -3,6 +3,7 @@
 // animation event (passes, repeats, reverse, delay, end states, stop),
 // composites started in finishing order and refusing to hold themselves,
 // and the manager thread invalidating, stopping and starting again.
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
@@ -67,16 +68,23 @@ public:
     bool enabled = true;
 };
 
+// The application state whose application object is the double.
+class ApplicationGlobal : public Cy_PlatformGlobal {
+public:
+    Cy_Object* GetApplicationObject() override { return application; }
+    Cy_ObjectPtrT<ApplicationDouble> application;
+};
+
 class AnimatedComponent : public Cy_TestComponent {
 public:
     int32_t OnMovePosition(const Cy_Rect& rect) override
     {
         moves.push_back(rect);
-        movedWhileMarked.push_back(marked);
+        movedWhileMarked.push_back(Marked());
         return 0;
     }
-    void SetInAnimation(int on) override { marked = on; }
-    Cy_Object* GetApplicationObject() override { return application; }
+    // An animation marks the component's canvas around each change.
+    int Marked() const { return canvas && (canvas->GetStatus() & CY_CANVAS_INANIMATION) ? 1 : 0; }
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override
     {
         if (name == Cy_XString("style")) {
@@ -90,9 +98,7 @@ public:
     std::vector<Cy_Rect> moves;
     std::vector<int> movedWhileMarked;
     std::vector<int> redraws;
-    int marked = 0;
     Cy_ObjectPtrT<StyleDouble> style{new StyleDouble};
-    Cy_ObjectPtrT<ApplicationDouble> application;
 };
 
 // Records the animation events it hears, as "onrepeat 2" lines.
@@ -234,7 +240,7 @@ TEST_F(Cy_AnimationTest, MoveSlidesAndEndsOnTheToRectangle)
     ASSERT_EQ(scene.component->moves.size(), 1u);
     EXPECT_EQ(scene.component->moves[0], Cy_Rect(50, 25, 100, 75));
     EXPECT_EQ(scene.component->movedWhileMarked[0], 1);
-    EXPECT_EQ(scene.component->marked, 0);
+    EXPECT_EQ(scene.component->Marked(), 0);
     scene.Frame(5750);
     EXPECT_EQ(scene.component->moves.back(), Cy_Rect(100, 75, 150, 125));
     scene.Frame(6000);
@@ -353,8 +359,10 @@ TEST_F(Cy_AnimationTest, StopTemplateDestructionAndDisabledAnimation)
     ASSERT_EQ(first.component->moves.size(), 1u);
 
     // An application with animations off sees the end state at once.
-    second.component->application = new ApplicationDouble;
-    second.component->application->enabled = false;
+    Cy_ObjectPtrT<ApplicationGlobal> global(new ApplicationGlobal);
+    global->application = new ApplicationDouble;
+    global->application->enabled = false;
+    second.component->SetPlatformGlobal(global.Get());
     EventRecorder events;
     auto quick = Make<Cy_MoveAnimation>(1000);
     quick->SetToPos(Cy_Rect(5, 5, 6, 6));
@@ -363,6 +371,7 @@ TEST_F(Cy_AnimationTest, StopTemplateDestructionAndDisabledAnimation)
     EXPECT_EQ(second.canvas->GetAnimationCount(), 0);
     EXPECT_EQ(second.component->moves.back(), Cy_Rect(5, 5, 6, 6));
     EXPECT_EQ(events.lines, std::vector<std::string>{"onend"});
+    second.component->SetPlatformGlobal(nullptr);
 
     // A zero duration ends at the first step.
     auto instant = Make<Cy_MoveAnimation>(0);

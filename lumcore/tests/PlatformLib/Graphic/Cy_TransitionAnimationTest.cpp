@@ -27,7 +27,6 @@ double VirtualClock() { return g_now; }
 
 class TransitionComponent : public PaintComponent {
 public:
-    Cy_Canvas* GetComponentCanvas() override { return canvas; }
     int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override
     {
         if (name == Cy_XString("fill")) {
@@ -36,7 +35,6 @@ public:
         }
         return PaintComponent::SetProperty(name, value);
     }
-    Cy_Canvas* canvas = nullptr;
 };
 
 class Cy_TransitionAnimationTest : public PaintScene {

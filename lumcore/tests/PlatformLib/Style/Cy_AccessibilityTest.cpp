@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -25,7 +26,7 @@ std::string Saved(const Cy_PropertyValue_Interface& value)
 
 // A component of a form: named children, "text" and "tooltiptext"
 // properties, and a log of the events it reports.
-class Cy_AccessibleComponent : public Cy_Component {
+class Cy_AccessibleComponent : public Cy_FormBase {
 public:
     Cy_Object* GetBaseForm() override { return form; }
     Cy_Object* FindChildObject(const Cy_XString& name) override
@@ -37,7 +38,7 @@ public:
     {
         auto found = properties.find(name.GetString());
         if (found == properties.end())
-            return Cy_Component::GetProperty(name, out);
+            return Cy_FormBase::GetProperty(name, out);
         out.Set(Cy_XString(found->second.c_str()));
         return 0;
     }

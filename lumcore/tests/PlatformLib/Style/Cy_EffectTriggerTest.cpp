@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
@@ -47,7 +48,7 @@ std::string Variable(const Cy_Object& object, const char* name)
 
 // A component with script variables and a parent, on a form that keeps
 // non-visual objects by name.
-class Cy_EffectComponent : public Cy_Component {
+class Cy_EffectComponent : public Cy_FormBase {
 public:
     Cy_Object* GetBaseForm() override { return form; }
     Cy_Object* GetInvisibleObject(const Cy_XString& name, int flag) override

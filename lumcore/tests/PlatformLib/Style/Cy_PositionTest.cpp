@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -12,39 +13,33 @@
 
 namespace {
 
-// A component in a form of a set client size, keeping both position forms
-// and recording what the values ask of it.
-class PlacedComponent : public Cy_Component {
+// A form of a set client size.
+class ClientForm : public Cy_FormBase {
 public:
-    PlacedComponent() : position(new Cy_Position), position2(new Cy_Position2(this)) {}
-
-    Cy_Position* GetPositionValue() override { return position; }
-    int GetParentFormClientRect(Cy_Rect& rect) override
+    int GetClientRect(Cy_Rect& rect, _CYCANVASCOORDINATE) override
     {
         rect = client;
         return 1;
     }
-    void MovePosition(const Cy_Rect& rect) override
+    Cy_Rect client{0, 0, 200, 100};
+};
+
+// A component on that form, keeping both position forms and recording the
+// moves the values ask of it.
+class PlacedComponent : public Cy_Component {
+public:
+    PlacedComponent() { SetParentObject(form.Get()); }
+    ~PlacedComponent() override { SetParentObject(nullptr); }
+
+    int32_t OnMovePosition(const Cy_Rect& rect) override
     {
         log.push_back("move " + std::to_string(rect.left) + "," + std::to_string(rect.top) + ","
                       + std::to_string(rect.right) + "," + std::to_string(rect.bottom));
         position->SetValueRect(rect);
-    }
-    int32_t ResetPosition2ByPosition() override
-    {
-        log.emplace_back("position2");
-        return 0;
-    }
-    int32_t ResetPositionByPosition2() override
-    {
-        log.emplace_back("position");
-        position2->RecalcRect();
         return 0;
     }
 
-    Cy_Rect client{0, 0, 200, 100};
-    Cy_ObjectPtrT<Cy_Position> position;
-    Cy_ObjectPtrT<Cy_Position2> position2;
+    Cy_ObjectPtrT<ClientForm> form{new ClientForm};
     std::vector<std::string> log;
 };
 
@@ -132,7 +127,7 @@ TEST(PositionValueTest, EdgeSetterMovesTheOwner)
     Cy_ObjectPtrT<Cy_Position> value(new Cy_Position(owner));
     value->Load(Cy_XString("10 20 110 220"));
     EXPECT_EQ(value->SetProperty(Cy_XString("right"), Cy_Variant(int32_t(5))), 0);
-    EXPECT_EQ(owner->log, (std::vector<std::string>{"position2", "move 5,20,5,220"}));
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"move 5,20,5,220"}));
 }
 
 TEST(Position2ValueTest, LoadsPrefixedEdges)
@@ -252,7 +247,7 @@ TEST(Position2ValueTest, EdgeSettersKeepTwoEdgesPerDirection)
     // The script property moves the owner after resolving.
     owner->log.clear();
     EXPECT_EQ(value.SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("20"))), 0);
-    EXPECT_EQ(owner->log, (std::vector<std::string>{"position", "move 20,0,120,10"}));
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"move 20,0,120,10"}));
     owner->log.clear();
     EXPECT_EQ(value.SetProperty(Cy_XString("left"), Cy_Variant(Cy_XString("px"))), CY_STYLE_E_BADVALUE);
     EXPECT_TRUE(owner->log.empty());

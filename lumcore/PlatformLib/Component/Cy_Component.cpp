@@ -1,0 +1,394 @@
+// The component's construction and destruction and its place in the object
+// tree: parent, owner, super and delegate objects, the base, parent and
+// reference forms, the engine window and the platform global, the
+// sub-control list, and the image keys the component holds with the
+// platform global.
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Style/Cy_Anchor.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Contents.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Style/Cy_HotKey.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_FunctionObject.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_VariantArray.h"
+
+// The type identity ("Component") is defined with the visual object's.
+
+namespace {
+
+// A delegate chain longer than this is a cycle: no real component nests
+// derived script classes that deep.
+constexpr int kMaxDelegateDepth = 64;
+
+}  // namespace
+
+Cy_Component::Cy_Component()
+{
+    position = new Cy_Position;
+    if (position)
+        position->Init(this);
+    anchor = new Cy_Anchor;
+    if (anchor)
+        anchor->Init(Cy_XString(), this);
+    contents = new Cy_Contents;
+    expr = new Cy_Expr;
+    if (expr)
+        expr->Init(this);
+    tooltipText = new Cy_Text;
+    tooltipType = new Cy_Enum;
+    if (tooltipType)
+        tooltipType->Init(&g_Enum_TooltipType, Cy_XString("default"));
+    dropFormat = new Cy_EnumMulti;
+    if (dropFormat)
+        dropFormat->Init(&g_Enum_DropFormatType, Cy_XString());
+    hotKey = new Cy_HotKey;
+    if (hotKey)
+        hotKey->Init(this);
+    BindDrawHooks();
+    position2 = new Cy_Position2;
+    if (position2)
+        position2->Init(this);
+    positionType = new Cy_Enum;
+    if (positionType)
+        positionType->Init(&g_Enum_PositionUsingType, Cy_XString("position2"));
+}
+
+// The default routines of the five hooks; a script class may rebind a hook
+// to its own function (SetOverrideMethods).
+void Cy_Component::BindDrawHooks()
+{
+    struct Hook {
+        Cy_ObjectPtrT<Cy_FunctionObject> Cy_Component::*slot;
+        int32_t (Cy_Component::*routine)(Cy_Object*);
+    };
+    static const Hook hooks[] = {
+        {&Cy_Component::ondraw, &Cy_Component::OnDrawClient},
+        {&Cy_Component::onsetregion, &Cy_Component::OnSetRegion},
+        {&Cy_Component::onsetncregion, &Cy_Component::OnSetNCRegion},
+        {&Cy_Component::ondrawnc, &Cy_Component::OnDrawNC},
+        {&Cy_Component::onsetskipregion, &Cy_Component::OnSetSkipRegion},
+    };
+    for (const Hook& hook : hooks) {
+        Cy_ObjectPtrT<Cy_FunctionObject>& slot = this->*hook.slot;
+        if (slot.IsNull())
+            slot = new Cy_FunctionObject;
+        if (slot)
+            slot->SetMemberHandler(this, hook.routine);
+    }
+}
+
+Cy_Component::~Cy_Component()
+{
+    Cy_Component::OnDestroy();
+    Cy_Component::SetParentObject(nullptr);
+    // A component that was never created still may have made a canvas
+    // (init from script): the canvas must not outlive it pointing here.
+    if (canvas)
+        Cy_Component::DestroyComponentCanvas(this);
+    // The remaining members go in reverse order of declaration with their
+    // holders.
+}
+
+const char* Cy_Component::GetTypeName() const
+{
+    return _TypeName();
+}
+
+// --- names -------------------------------------------------------------------------
+
+const char* Cy_Component::GetName() const
+{
+    const char* name = Cy_VisualObject::GetName();
+    return name ? name : "";
+}
+
+void Cy_Component::SetName(const char* name)
+{
+    Cy_VisualObject::SetName(name);
+}
+
+// --- the object tree -------------------------------------------------------------
+
+void Cy_Component::SetParentObject(const Cy_Object* parent)
+{
+    parentObject = const_cast<Cy_Object*>(parent);
+    Cy_VisualObject::SetParentObject(parent);
+}
+
+Cy_Object* Cy_Component::GetParentObject() const
+{
+    return ownerObject ? ownerObject : parentObject;
+}
+
+Cy_Component* Cy_Component::GetComponent()
+{
+    if (ownerObject && ownerObject != this && ownerObject->IsInstanceOf(Cy_VisualObject::_TypeCode()))
+        return static_cast<Cy_VisualObject*>(ownerObject)->GetComponent();
+    return this;
+}
+
+void Cy_Component::SetSuperObject(const Cy_Object* super)
+{
+    superObject = const_cast<Cy_Object*>(super);
+    if (superObject)
+        superObject->SetDerivedObject(this);
+}
+
+void Cy_Component::SetBindEvent(const Cy_BindEvent* bind)
+{
+    bindEvent = const_cast<Cy_BindEvent*>(bind);
+}
+
+Cy_Object* Cy_Component::GetChildObject(const char*) const
+{
+    return nullptr;
+}
+
+const char* Cy_Component::GetChildObjectID(int) const
+{
+    return nullptr;
+}
+
+Cy_Object* Cy_Component::GetBaseForm()
+{
+    Cy_Object* walk = this;
+    for (int depth = 0; walk && depth < 4096; ++depth) {
+        if (walk->IsValidBase() || walk->IsUrlLoaded())
+            return walk->IsInstanceOf("FormBase") ? walk : nullptr;
+        walk = walk->GetParentObject();
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The object itself when it is of the class; its root object when only a
+// script class derives from the class; else null.
+Cy_Object* ObjectOfClass(Cy_Object* object, const char* className)
+{
+    if (!object)
+        return nullptr;
+    if (object->IsInstanceOf(className))
+        return object;
+    if (object->IsDerivedFrom(className)) {
+        Cy_Object* root = object->GetRootObject();
+        if (root && root->IsInstanceOf(className))
+            return root;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Cy_Object* Cy_Component::GetParentForm() const
+{
+    return ObjectOfClass(parentObject, "FormBase");
+}
+
+Cy_Component* Cy_Component::GetParentComponent() const
+{
+    return static_cast<Cy_Component*>(ObjectOfClass(parentObject, _TypeName()));
+}
+
+Cy_Object* Cy_Component::GetReferenceForm() const
+{
+    if (IsInstanceOf("FormBase"))
+        return const_cast<Cy_Component*>(this);
+    Cy_Object* form = const_cast<Cy_Component*>(this)->GetBaseForm();
+    if (!form)
+        return nullptr;
+    Cy_Object* derived = form->GetDerivedObject();
+    return derived ? derived : form;
+}
+
+Cy_Window* Cy_Component::GetWindow() const
+{
+    const Cy_Component* walk = this;
+    for (int depth = 0; walk && depth < kMaxDelegateDepth; ++depth) {
+        if (walk->canvas)
+            return walk->canvas->GetRootWindow();
+        Cy_Object* delegate = walk->GetDelegateObject();
+        if (!delegate || delegate == walk || !delegate->IsInstanceOf(_TypeCode()))
+            return nullptr;
+        walk = static_cast<const Cy_Component*>(delegate);
+    }
+    return nullptr;
+}
+
+Cy_PlatformGlobal* Cy_Component::GetPlatformGlobal()
+{
+    // A form answers from its own global; the guards keep a form that does
+    // not (or an object that is its own base) from asking itself again.
+    Cy_Object* form = GetBaseForm();
+    if (form && form != this)
+        return static_cast<Cy_Component*>(form)->GetPlatformGlobal();
+    Cy_Object* from = parentObject ? parentObject : runBaseObject;
+    if (!from || from == this)
+        return nullptr;
+    if (from->IsInstanceOf(Cy_PlatformGlobal::_TypeCode()))
+        return static_cast<Cy_PlatformGlobal*>(from);
+    if (from->IsInstanceOf("FormBase"))
+        return static_cast<Cy_Component*>(from)->GetPlatformGlobal();
+    return nullptr;
+}
+
+void Cy_Component::SetPlatformGlobal(Cy_PlatformGlobal* global)
+{
+    runBaseObject = global;
+}
+
+Cy_Object* Cy_Component::GetApplicationObject()
+{
+    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    return global ? global->GetApplicationObject() : nullptr;
+}
+
+Cy_LayoutManager* Cy_Component::GetLayoutManager()
+{
+    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    return global ? global->GetLayoutManager() : nullptr;
+}
+
+void Cy_Component::GetLocaleString(Cy_XString& out)
+{
+    out = Cy_XString();
+    Cy_Object* form = GetBaseForm();
+    if (form && form != this)
+        static_cast<Cy_Component*>(form)->GetLocaleString(out);
+    if (out.IsEmpty()) {
+        if (Cy_PlatformGlobal* global = GetPlatformGlobal())
+            global->GetLocaleString(out);
+    }
+}
+
+int Cy_Component::IsInit() const
+{
+    return (statusFlags & CY_COMPONENT_CREATED) ? 0 : 1;
+}
+
+int Cy_Component::IsControl() const
+{
+    return canvas && (canvas->GetStatus() & CY_CANVAS_SUBWINDOW) ? 1 : 0;
+}
+
+int Cy_Component::IsInvisibleDesignTime()
+{
+    return IsControl();
+}
+
+// The process's design mode; the visual object's own switch (which the
+// style values print by) counts as well until the two are one.
+int Cy_Component::IsDesign() const
+{
+    return Cy_PlatformApp::IsDesignMode() || ::IsDesign() ? 1 : 0;
+}
+
+// --- sub-controls --------------------------------------------------------------------
+
+int Cy_Component::AddControl(Cy_Object* control)
+{
+    if (!controls)
+        controls = new Cy_ObjectArrayObject;
+    if (!controls)
+        return -1;
+    return controls->Add(Cy_ObjectPtr(control));
+}
+
+int Cy_Component::DelControl(Cy_Object* control)
+{
+    if (!controls)
+        return 0;
+    for (int i = 0; i < controls->GetCount(); ++i) {
+        if (controls->GetAt(i).Get() == control) {
+            controls->RemoveAt(i);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+Cy_Object* Cy_Component::GetControl(int index) const
+{
+    return controls ? controls->GetAt(index).Get() : nullptr;
+}
+
+int Cy_Component::GetControlCount() const
+{
+    return controls ? controls->GetCount() : 0;
+}
+
+Cy_Object* Cy_Component::FindControl(const Cy_XString& name) const
+{
+    if (!controls)
+        return nullptr;
+    for (int i = 0; i < controls->GetCount(); ++i) {
+        Cy_Object* control = controls->GetAt(i).Get();
+        if (control && name == control->GetName())
+            return control;
+    }
+    return nullptr;
+}
+
+// --- the window parameter block of ImplementCanvas ------------------------------------
+
+void Cy_Component::PackWndParam(Cy_PVOIDArray& array, Cy_Object* object, Cy_Canvas* canvas, Cy_Object* owner)
+{
+    array.RemoveAll();
+    (void)array.Add(object);
+    (void)array.Add(canvas);
+    (void)array.Add(owner);
+}
+
+void Cy_Component::UnPackWndParam(const Cy_PVOIDArray& array, Cy_Object*& object, Cy_Canvas*& canvas,
+                                  Cy_Object*& owner)
+{
+    const int count = array.GetCount();
+    object = count > 0 ? static_cast<Cy_Object*>(array.GetAt(0)) : nullptr;
+    canvas = count > 1 ? static_cast<Cy_Canvas*>(array.GetAt(1)) : nullptr;
+    owner = count > 2 ? static_cast<Cy_Object*>(array.GetAt(2)) : nullptr;
+}
+
+// --- image list -------------------------------------------------------------------------
+
+int Cy_Component::AddImageList(Cy_Object* image)
+{
+    if (!image)
+        return -1;
+    Cy_PlatformGlobal* global = GetBaseForm() ? GetPlatformGlobal() : nullptr;
+    if (!global)
+        return -1;
+    Cy_XString key;
+    image->ConvToString(key);
+    if (key.IsEmpty())
+        return -1;
+    int index = -1;
+    for (size_t i = 0; i < imageList.size(); ++i) {
+        if (imageList[i].key == key) {
+            ++imageList[i].useCount;
+            index = static_cast<int>(i);
+            break;
+        }
+    }
+    if (index < 0) {
+        imageList.push_back({key, 1});
+        index = static_cast<int>(imageList.size() - 1);
+    }
+    // The platform global keeps no resource references yet; the use counts
+    // here are what it will be told.
+    return index;
+}
+
+void Cy_Component::ClearImageList()
+{
+    imageList.clear();
+}

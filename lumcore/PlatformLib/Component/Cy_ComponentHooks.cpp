@@ -1,0 +1,297 @@
+// The answers of the component's operations that have no behaviour of their
+// own in this class: a component class that does not override one of them
+// answers what it says here. Those that carry behaviour of the message,
+// focus, binding, drawing and geometry sides answer as a component with
+// none of that behaviour does: the message is not taken, nothing is drawn,
+// the value is not there.
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+
+Cy_EventObject* Cy_Component::GetEventObject(const Cy_XString&) { return nullptr; }
+int Cy_Component::TranslateAcceleratorW(MSG&) { return -1; }
+int32_t Cy_Component::ProcessMessageMapParent(void*, int& handled)
+{
+    handled = 0;
+    return 0;
+}
+int32_t Cy_Component::LoadScript(const Cy_XString&, const Cy_XmlNode*) { return 0; }
+Cy_Window* Cy_Component::DetatchWindow() { return nullptr; }
+int Cy_Component::IsWindowed() { return 0; }
+int Cy_Component::GetPopupMenuCommandList(std::vector<Cy_CodeStr>&) { return 0; }
+int Cy_Component::SetPopupMenuCommand(Cy_XString&) { return 0; }
+int Cy_Component::GetCommandList(std::vector<Cy_CodeStr>&) { return 0; }
+int Cy_Component::SetCommand(int32_t) { return 0; }
+int Cy_Component::IsValidCommand(int32_t) { return 1; }
+int32_t Cy_Component::EditContents(void*, Cy_XString&) { return -2; }
+int Cy_Component::GetBindDatasetType() { return 0; }
+Cy_Object* Cy_Component::GetBindDataset() { return nullptr; }
+int32_t Cy_Component::SetBindDataset(Cy_Object*) { return 0; }
+int32_t Cy_Component::DelBindDataset(Cy_Object*) { return 0; }
+int Cy_Component::SetBindPropInfo(Cy_BindExprProperty*, const Cy_XString&) { return 1; }
+int Cy_Component::SetBindPropValue(Cy_BindExprProperty*, const Cy_Variant&, int, int) { return 1; }
+Cy_BindItem* Cy_Component::GetBindPropInfo(Cy_BindExprProperty*) { return nullptr; }
+int Cy_Component::SetExprPropInfo(Cy_BindExprProperty*, const Cy_XString&) { return 1; }
+int Cy_Component::SetExprPropValue(Cy_BindExprProperty*, const Cy_Variant&, int, int) { return 1; }
+Cy_BindItem* Cy_Component::GetExprPropInfo(Cy_BindExprProperty*) { return nullptr; }
+int Cy_Component::GetBindPropValue(Cy_BindExprProperty*, Cy_Variant&, int, int) { return 0; }
+int Cy_Component::GetExprPropValue(Cy_BindExprProperty*, Cy_Variant&, int, int) { return 0; }
+int32_t Cy_Component::OnResetBindPropInfo() { return 0; }
+int32_t Cy_Component::OnResetExprPropInfo() { return 0; }
+int32_t Cy_Component::OnLoad(const Cy_Object*, Cy_Object*) { return 0; }
+int32_t Cy_Component::OnLoadStarted(const Cy_Object*, Cy_Object*) { return 0; }
+int32_t Cy_Component::CanColumnChange(const Cy_Object*, Cy_Object*) { return 1; }
+int32_t Cy_Component::OnColumnChanged(const Cy_Object*, Cy_Object*) { return 0; }
+int32_t Cy_Component::CanRowPosChange(const Cy_Object*, Cy_Object*) { return 1; }
+int32_t Cy_Component::OnRowPosChanged(const Cy_Object*, Cy_Object*) { return 0; }
+int32_t Cy_Component::OnRowsetChanged(const Cy_Object*, Cy_Object*) { return 0; }
+int32_t Cy_Component::OnValueChanged(const Cy_Object*, Cy_Object*) { return 0; }
+int32_t Cy_Component::FireEvent(const Cy_XString&, Cy_VariableArray*, Cy_Variant&) { return -2; }
+int Cy_Component::IsHandledEvent(int32_t, const Cy_XString&) { return -2; }
+int32_t Cy_Component::GetOleControl(void**) { return -2; }
+int32_t Cy_Component::GetArgumentList(Cy_NamedStrArray&) { return -2; }
+Cy_Component* Cy_Component::GetFocusComponent() { return nullptr; }
+int32_t Cy_Component::ApplyCSSObjectByChild(Cy_Component*) { return 0; }
+void Cy_Component::SetBaseFormObject(Cy_Object* form) { baseFormObject = form; }
+
+int32_t Cy_Component::onchange_enable(void*) { return 0; }
+int32_t Cy_Component::onchange_visible(void*) { return 0; }
+int32_t Cy_Component::onchange_focus(void*) { return 0; }
+int32_t Cy_Component::onchange_mouse(void*) { return 0; }
+int32_t Cy_Component::onchange_capture(void*) { return 0; }
+int32_t Cy_Component::onchange_mobilefocus(void*) { return 0; }
+int32_t Cy_Component::onchange_dragscroll(void*) { return 0; }
+int32_t Cy_Component::onchange_readonly(void*) { return 0; }
+
+// Border sides and effects: no value is kept by a plain component; the
+// getters leave the result as it is.
+#define CY_INERT_STYLE_ACCESSORS(name)                                           \
+    int32_t Cy_Component::get_##name(Cy_Variant&) { return 0; }              \
+    int32_t Cy_Component::set_##name(const Cy_Variant&) { return 0; }
+CY_INERT_STYLE_ACCESSORS(borderleft)
+CY_INERT_STYLE_ACCESSORS(bordertop)
+CY_INERT_STYLE_ACCESSORS(borderright)
+CY_INERT_STYLE_ACCESSORS(borderbottom)
+CY_INERT_STYLE_ACCESSORS(showeffect)
+CY_INERT_STYLE_ACCESSORS(hideeffect)
+CY_INERT_STYLE_ACCESSORS(moveeffect)
+CY_INERT_STYLE_ACCESSORS(mouseentereffect)
+CY_INERT_STYLE_ACCESSORS(mouseleaveeffect)
+CY_INERT_STYLE_ACCESSORS(clickeffect)
+#undef CY_INERT_STYLE_ACCESSORS
+
+int32_t Cy_Component::OnDrawClient(Cy_Object*) { return 0; }
+int32_t Cy_Component::OnDrawNC(Cy_Object*) { return 0; }
+int32_t Cy_Component::OnSetRegion(Cy_Object*) { return 0; }
+int32_t Cy_Component::OnSetNCRegion(Cy_Object*) { return 0; }
+int32_t Cy_Component::OnSetSkipRegion(Cy_Object*) { return 0; }
+int32_t Cy_Component::OnRecalcLayout() { return 0; }
+int32_t Cy_Component::OnRecalcClient() { return 0; }
+int32_t Cy_Component::OnRecalcNC() { return 0; }
+int32_t Cy_Component::OnRecalcWindowedControl() { return 0; }
+int32_t Cy_Component::OnMoveChildPosition(Cy_Component*) { return -2; }
+int32_t Cy_Component::OnCheckCursor() { return 0; }
+
+#define CY_NOTIFY_HANDLER(name) \
+    void Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) {}
+#define CY_ANSWER_HANDLER(name) \
+    int Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) { return 0; }
+CY_NOTIFY_HANDLER(OnRegion)
+CY_NOTIFY_HANDLER(OnNcRegion)
+CY_NOTIFY_HANDLER(OnSkipRegion)
+CY_NOTIFY_HANDLER(OnNcMeasure)
+CY_NOTIFY_HANDLER(OnDraw)
+CY_NOTIFY_HANDLER(OnNcDraw)
+CY_NOTIFY_HANDLER(OnSize)
+CY_NOTIFY_HANDLER(OnSetFocus)
+CY_NOTIFY_HANDLER(OnKillFocus)
+CY_NOTIFY_HANDLER(OnFocusSet)
+CY_NOTIFY_HANDLER(OnCaptureChanged)
+CY_NOTIFY_HANDLER(OnVisible)
+CY_NOTIFY_HANDLER(OnEnable)
+CY_NOTIFY_HANDLER(OnBeginAnimation)
+CY_NOTIFY_HANDLER(OnEndAnimation)
+CY_NOTIFY_HANDLER(OnWndPosChanging)
+CY_NOTIFY_HANDLER(OnMove)
+CY_NOTIFY_HANDLER(OnEnterSizeMove)
+CY_NOTIFY_HANDLER(OnExitSizeMove)
+CY_NOTIFY_HANDLER(OnNcLButtonDblClk)
+CY_NOTIFY_HANDLER(OnCaretPos)
+CY_NOTIFY_HANDLER(OnCaretChar)
+CY_NOTIFY_HANDLER(OnChar)
+CY_NOTIFY_HANDLER(OnCharChange)
+CY_NOTIFY_HANDLER(OnCharChangeEnd)
+CY_NOTIFY_HANDLER(OnTimer)
+CY_NOTIFY_HANDLER(OnNcCalcSize)
+CY_NOTIFY_HANDLER(OnCreateWnd)
+CY_NOTIFY_HANDLER(OnGetMinMaxInfo)
+CY_NOTIFY_HANDLER(OnCopyData)
+CY_NOTIFY_HANDLER(OnHScroll)
+CY_NOTIFY_HANDLER(OnVScroll)
+CY_ANSWER_HANDLER(OnLButtonDown)
+CY_ANSWER_HANDLER(OnLButtonUp)
+CY_ANSWER_HANDLER(OnLButtonDblClk)
+CY_ANSWER_HANDLER(OnRButtonDown)
+CY_ANSWER_HANDLER(OnRButtonUp)
+CY_ANSWER_HANDLER(OnMouseLeave)
+CY_ANSWER_HANDLER(OnRButtonDblClk)
+CY_ANSWER_HANDLER(OnMouseWheel)
+CY_ANSWER_HANDLER(OnMouseEnter)
+CY_ANSWER_HANDLER(OnMouseMove)
+CY_ANSWER_HANDLER(OnMouseDown)
+CY_ANSWER_HANDLER(OnMouseUp)
+CY_ANSWER_HANDLER(OnKeyDown)
+CY_ANSWER_HANDLER(OnKeyUp)
+CY_ANSWER_HANDLER(OnDrag)
+CY_ANSWER_HANDLER(OnDrop)
+CY_ANSWER_HANDLER(OnDragMove)
+CY_ANSWER_HANDLER(OnDragEnter)
+CY_ANSWER_HANDLER(OnDragLeave)
+CY_ANSWER_HANDLER(OnSetCursor)
+CY_ANSWER_HANDLER(OnNcHittest)
+CY_ANSWER_HANDLER(OnMouseHover)
+CY_ANSWER_HANDLER(OnMousePush)
+CY_ANSWER_HANDLER(OnActivate)
+CY_ANSWER_HANDLER(OnDeActivate)
+CY_ANSWER_HANDLER(OnActivateApp)
+CY_ANSWER_HANDLER(OnSysCommand)
+CY_ANSWER_HANDLER(OnBeforeClose)
+CY_ANSWER_HANDLER(OnClose)
+CY_ANSWER_HANDLER(OnNcLButtonDown)
+CY_ANSWER_HANDLER(OnGetIcon)
+CY_ANSWER_HANDLER(OnGesture)
+CY_ANSWER_HANDLER(OnTouch)
+CY_ANSWER_HANDLER(OnHTouchScroll)
+CY_ANSWER_HANDLER(OnVTouchScroll)
+CY_ANSWER_HANDLER(OnKineticScroll)
+CY_ANSWER_HANDLER(OnDeviceButtonDown)
+CY_ANSWER_HANDLER(OnDeviceButtonUp)
+CY_ANSWER_HANDLER(OnDeviceButtonPush)
+CY_ANSWER_HANDLER(OnHotKeyDown)
+#undef CY_NOTIFY_HANDLER
+#undef CY_ANSWER_HANDLER
+
+// The script's way back to the normal drawing always goes through the
+// virtual routine, so a class's own drawing is what a script hook gets.
+int32_t Cy_Component::DefaultDraw(Cy_Painter* painter) { return OnDrawClient(static_cast<Cy_Object*>(painter)); }
+int32_t Cy_Component::DefaultSetRegion(Cy_Painter* painter) { return OnSetRegion(static_cast<Cy_Object*>(painter)); }
+int32_t Cy_Component::DefaultSetNCRegion(Cy_Painter* painter)
+{
+    return OnSetNCRegion(static_cast<Cy_Object*>(painter));
+}
+int32_t Cy_Component::DefaultDrawNC(Cy_Painter* painter) { return OnDrawNC(static_cast<Cy_Object*>(painter)); }
+int32_t Cy_Component::DefaultSetSkipRegion(Cy_Painter* painter)
+{
+    return OnSetSkipRegion(static_cast<Cy_Object*>(painter));
+}
+int Cy_Component::CheckRegion(Cy_Canvas*, int, int, int) { return 0; }
+int32_t Cy_Component::ApplyCanvasStyleBlur() { return 0; }
+int32_t Cy_Component::ApplyCanvasStyleShadow() { return 0; }
+int32_t Cy_Component::ApplyCanvasStyleGlow() { return 0; }
+int32_t Cy_Component::ApplyCanvasStyleOpacity() { return 0; }
+int32_t Cy_Component::ApplyCanvasStyleTransform() { return 0; }
+int32_t Cy_Component::ApplyCanvasStyleAll() { return 0; }
+int32_t Cy_Component::LoadProperties(const Cy_XString&, Cy_XmlNode*) { return 0; }
+Cy_Canvas* Cy_Component::CreateComponentCanvas(Cy_Object*, Cy_Canvas*, Cy_Object*) { return nullptr; }
+
+int Cy_Component::GetRunningAnimationCnt() { return 0; }
+int Cy_Component::GetMaxRoundBorderRadius() { return 0; }
+Cy_Point Cy_Component::Window2Component(const Cy_Point& point) { return point; }
+Cy_Point Cy_Component::Component2Window(const Cy_Point& point) { return point; }
+Cy_Point Cy_Component::Screen2Component(const Cy_Point& point) { return point; }
+Cy_Point Cy_Component::Component2Screen(const Cy_Point& point) { return point; }
+int32_t Cy_Component::GetCalcComponentFitSize(Cy_Painter*, Cy_Rect&) { return -2; }
+int Cy_Component::DoClipChildren(Cy_Object*) { return 0; }
+int Cy_Component::DoClipSibling(Cy_Object*) { return 0; }
+int Cy_Component::GetSkipRegion(Cy_Rect&) { return 0; }
+int32_t Cy_Component::RecalcMargin() { return 0; }
+int32_t Cy_Component::RedrawRect(Cy_Canvas*, const Cy_Rect&, int, int) { return 0; }
+int32_t Cy_Component::GetRedrawRect(Cy_Canvas*, Cy_Rect*, int) { return 0; }
+int Cy_Component::IsRectRedraw(Cy_Canvas*, const Cy_Rect&, int) { return 0; }
+int32_t Cy_Component::ResetScrollPos(const Cy_Component*) { return 0; }
+void Cy_Component::SetForceEnable(int, const Cy_XString&) {}
+int Cy_Component::IsUseDecorate() { return 0; }
+int32_t Cy_Component::AmbientPropertyChange(const Cy_XString&, const Cy_Variant&) { return 0; }
+int32_t Cy_Component::OnActivatedForm() { return 0; }
+int32_t Cy_Component::OnDeActivatedForm() { return 0; }
+void Cy_Component::BeginAxBitmapDrawing() {}
+void Cy_Component::EndAxBitmapDrawing() {}
+void Cy_Component::RecalcWindowedAx() {}
+int Cy_Component::CanBitmapDrawing() { return 0; }
+int Cy_Component::IsBitmapDrawing() { return 0; }
+void Cy_Component::SetMouseCursor(int, void*) {}
+int Cy_Component::ShowTooltip(Cy_Point, int) { return 0; }
+int Cy_Component::HideTooltip() { return 0; }
+int Cy_Component::IsShowTooltip() { return 0; }
+int Cy_Component::MousePush(void*) { return 0; }
+int Cy_Component::GetDlgCode() { return 0; }
+int Cy_Component::GetDefaultCursor() { return 32512; }
+int Cy_Component::CheckSameStyle(int) { return 0; }
+int Cy_Component::CheckKeyStatus(int, int) { return 1; }
+int Cy_Component::SetFocusCapture(int, int) { return 0; }
+int Cy_Component::OperateAutoSkip(Cy_Component*, int) { return 0; }
+int Cy_Component::GetSelectCode() { return 0; }
+int Cy_Component::GetSelectStatus() { return -1; }
+int Cy_Component::SetSelectStatus(int) { return -1; }
+void Cy_Component::GetInplaceEditorPropID(Cy_XString& out) { out = "text"; }
+int Cy_Component::OnMouseWheelZoom(Cy_Canvas*, Cy_WinMsgEventInfo*) { return 0; }
+void Cy_Component::OnKeyZoom(Cy_Canvas*, Cy_WinMsgEventInfo*, int) {}
+void Cy_Component::RegisterHotKey() {}
+void Cy_Component::UnRegisterHotKey() {}
+int Cy_Component::CanHaveContainerOnlyFocus() const { return 0; }
+int Cy_Component::HaveContainerOnlyFocus() const { return 0; }
+void Cy_Component::SetContainerOnlyFocus(int) {}
+void Cy_Component::NotifyEvent(uint32_t, int, int) {}
+Cy_XString Cy_Component::GetAccessibleHotKey(int) { return Cy_XString(); }
+void Cy_Component::SetAccessibleEnable(int) {}
+int Cy_Component::CanIgnoreWinMsgChar(Cy_WinMsgEventInfo*) { return 1; }
+void Cy_Component::AddHandlerAxOnMove(Cy_Object*) {}
+void Cy_Component::RemoveHandlerAxOnMove(Cy_Object*) {}
+int Cy_Component::IsImmuneToPositionStep() { return 0; }
+int32_t Cy_Component::OnLayoutSelectTypeChanged() { return 0; }
+int32_t Cy_Component::WindowMessageHandler(uint32_t, Cy_Canvas*, Cy_WinMsgEventInfo*) { return -2; }
+int32_t Cy_Component::onchange_stat_reserved(void*) { return 0; }
+
+// The canvas's own measures; without a canvas 0 and an empty rectangle.
+int Cy_Component::GetLeftTop(Cy_Point& point) { return canvas ? canvas->GetLeftTop(point) : 0; }
+int Cy_Component::GetCanvasSize(Cy_Size& size) { return canvas ? canvas->GetCanvasSize(size) : 0; }
+int Cy_Component::GetClientSize(Cy_Size& size) { return canvas ? canvas->GetClientSize(size) : 0; }
+int Cy_Component::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom)
+{
+    return canvas ? canvas->GetNonClientSize(leftTop, rightBottom) : 0;
+}
+int Cy_Component::GetClientRect(Cy_Rect& rect, _CYCANVASCOORDINATE kind)
+{
+    if (!canvas) {
+        rect = Cy_Rect();
+        return 0;
+    }
+    return canvas->GetClientRect(rect, kind);
+}
+Cy_Rect Cy_Component::GetCanvasRect() { return canvas ? canvas->GetCanvasRect() : Cy_Rect(); }
+int Cy_Component::GetCanvasRect(Cy_Rect& rect, _CYCANVASCOORDINATE kind)
+{
+    if (!canvas) {
+        rect = Cy_Rect();
+        return 0;
+    }
+    return canvas->GetCanvasRect(rect, kind);
+}
+int Cy_Component::GetClientCoord(Cy_Rect& rect, _CYCANVASCOORDINATE kind)
+{
+    if (!canvas) {
+        rect = Cy_Rect();
+        return 0;
+    }
+    return canvas->GetClientCoord(rect, kind);
+}
+Cy_Rect Cy_Component::GetCanvasCoord() { return canvas ? canvas->GetCanvasCoord() : Cy_Rect(); }
+int Cy_Component::GetCanvasCoord(Cy_Rect& rect, _CYCANVASCOORDINATE kind)
+{
+    if (!canvas) {
+        rect = Cy_Rect();
+        return 0;
+    }
+    return canvas->GetCanvasCoord(rect, kind);
+}
