@@ -41,6 +41,7 @@ class Cy_PlatformEventHandler;
 class Cy_PlatformGlobal;
 class Cy_Variant;
 class Cy_VariantArray;
+struct Cy_Variable;
 class Cy_Window;
 class Cy_XmlNode;
 
@@ -98,7 +99,11 @@ public:
     // form, then (unless relation is 1) a class of the type definition.
     int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                         CY_OBJECT_RELATION relation) const override;
+    // The form's variables, its invisible objects, the inherited form, a
+    // class of the type definition, then the object's own.
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    // Replaces a variable the form has; else the object's own.
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
     // The application's class of that name, else a new script class
     // (count 0); null without a platform global.
     Cy_ClassObjectBase* CreateUserClassObject(const char* name) override;
@@ -322,6 +327,7 @@ private:
     // errors (negative codes) ask for onerror.
     void ReportChildError(int32_t code, int line, const Cy_XString& argument);
     void StoreLayoutTexts(int depth);
+    Cy_Variable* FormVariable(const Cy_XString& name) const;
     // A class of the type definition that is registered already, or null.
     Cy_ClassObjectBase* FindTypeDefinitionClass(const Cy_XString& name) const;
     Cy_Object* CreateFiledObject(Cy_ObjectHashArray& list, const Cy_XString& id, const Cy_XString& className,

@@ -12,6 +12,7 @@
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
@@ -359,6 +360,11 @@ int Cy_FormBase::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _In
     const int first = Cy_Component::GetObjectByName(name, holder, info, relation);
     if (first >= 0)
         return first;
+    if (Cy_Variable* variable = FormVariable(name)) {
+        if (holder)
+            holder->SetReference(&variable->value);
+        return 1;
+    }
     for (const Cy_ObjectHashArray* list : {&m_componentList, &m_objectList, &m_bindList})
         if (Cy_Object* object = list->Lookup(name.GetString())) {
             if (holder)
@@ -380,8 +386,20 @@ int Cy_FormBase::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _In
     return first;
 }
 
+Cy_Variable* Cy_FormBase::FormVariable(const Cy_XString& name) const
+{
+    return variables && name.GetString() ? variables->Lookup(name.GetString()) : nullptr;
+}
+
 int32_t Cy_FormBase::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
 {
+    if (Cy_Variable* variable = FormVariable(name)) {
+        if (byReference)
+            out.SetReference(&variable->value);
+        else
+            out = variable->value;
+        return 0;
+    }
     if (Cy_Object* object = m_objectList.Lookup(name.GetString())) {
         out.SetObjectValue(object, 0);
         return 0;
@@ -446,4 +464,13 @@ Cy_ClassObjectBase* Cy_FormBase::CreateUserClassObject(const char* name)
     if (Cy_ClassObjectBase* known = global->GetClassObjectManager().Find(name))
         return known;
     return Cy_Component::CreateUserClassObject(name);
+}
+
+int32_t Cy_FormBase::SetVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    if (Cy_Variable* variable = FormVariable(name)) {
+        variable->value = value;
+        return 0;
+    }
+    return Cy_Component::SetVariable(name, value);
 }

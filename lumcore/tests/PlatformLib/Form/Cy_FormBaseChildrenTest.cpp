@@ -291,6 +291,17 @@ TEST_F(FormChildren, ScriptNamesResolveThroughTheListsAndTheInheritedForm)
     Cy_Variant value;
     EXPECT_EQ(form->GetVariable(Cy_XString("obj"), value, 0), 0);
     EXPECT_EQ(value.ToObject(), obj);
+
+    // A variable of the form comes first, by reference, and takes writes.
+    form->variables = new Cy_VariableArrayObject();
+    (void)form->variables->SetValue("obj", Cy_Variant(int32_t(5)));
+    Cy_Variant holder;
+    Cy_Object::_InvokeFuncInfo info{};
+    EXPECT_EQ(form->GetObjectByName(Cy_XString("obj"), &holder, info, 0), 1);
+    EXPECT_EQ(holder.Deref().ToInt32(), 5);
+    EXPECT_EQ(form->SetVariable(Cy_XString("obj"), Cy_Variant(int32_t(6))), 0);
+    EXPECT_EQ(form->GetVariable(Cy_XString("obj"), value, 0), 0);
+    EXPECT_EQ(value.ToInt32(), 6);
     form->SetSuperObject(nullptr);
 }
 
