@@ -294,6 +294,18 @@ public:
     // The catalogue: Init loads it and teardown clears it, on the UI thread,
     // while no report runs.
     Cy_ErrorAgent& GetErrorAgent() { return m_errorAgent; }
+    // The raw template of a catalogue code and its level, for callers that
+    // fill and frame messages themselves: 1 found, 0 the catalogue lacks the
+    // code, -1 filtered or the global is closing.
+    int LookupErrorTemplate(int32_t code, Cy_XString& text, int& level) const
+    {
+        if (ReportsSuppressed())
+            return -1;
+        std::lock_guard<std::mutex> lock(m_errorLock);
+        if (m_errorAgent.IsFilteredCode(code))
+            return -1;
+        return m_errorAgent.GetMsg(code, text, level) ? 1 : 0;
+    }
 
     // The thread-id form of the managers' workers: the message is the text
     // alone, and errorobj the object given, else the application object.

@@ -1,5 +1,4 @@
-// Type codes of the least form and frame classes.
+// Type code of the least frame class.
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
-CY_IMPLEMENT_TYPE(Cy_FormBase, Cy_Component, "FormBase")
 CY_IMPLEMENT_TYPE(Cy_FrameBase, Cy_FormBase, "FrameBase")

@@ -146,7 +146,11 @@ public:
 
     void SetMainForm(Cy_FormBase* form) override { Log(std::string("set main form ") + NameOf(form)); }
     void DeleteFrame(Cy_FrameBase* frame) override { Log(std::string("delete frame ") + NameOf(frame)); }
-    void CloseForm(Cy_FormBase* form) override { Log(std::string("close form ") + NameOf(form)); }
+    int32_t CloseForm(Cy_FormBase* form) override
+    {
+        Log(std::string("close form ") + NameOf(form));
+        return 0;
+    }
     void Close(Cy_Object* object) override { Log(std::string("close ") + (object ? "with object" : "alone")); }
     void OnMakeFrameWindow(Cy_Variant& result, const Cy_Variant* value) override
     {

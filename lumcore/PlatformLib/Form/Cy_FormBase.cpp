@@ -1,0 +1,442 @@
+// The form object: construction and teardown of its fields, creation from a
+// definition element, the window of a form shown by itself, the class
+// lookup a form makes for its children, and the inert answers of the
+// operations that derived forms and frames give behaviour to.
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Form/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/WindowLib/Cy_Window.h"
+
+CY_IMPLEMENT_TYPE(Cy_FormBase, Cy_Component, "FormBase")
+
+const Cy_StyleEnumInfo g_Enum_ScrollType{
+    {"none", 0, 0},      {"autovert", 1, 0},  {"autohorz", 2, 0},   {"autoboth", 3, 0},   {"fixedvert", 4, 0},
+    {"fixedhorz", 8, 0}, {"fixedboth", 12, 0}, {"alwaysvert", 6, 0}, {"alwayshorz", 9, 0},
+};
+
+const Cy_StyleEnumInfo g_Enum_LayoutAutoFitType{
+    {"none", 0, 0},
+    {"width", 1, 0},
+    {"default", 2, 0},
+};
+
+namespace {
+
+// The class code of a form whose class the registry cannot give.
+constexpr int kUnknownClassType = 3;
+// A class object marked with this status bit makes no component.
+constexpr uint32_t kClassStatusNoComponent = 0x10;
+
+Cy_Enum* NewKeywordValue(Cy_VisualObject* owner, const Cy_StyleEnumInfo& table, const char* keyword)
+{
+    Cy_Enum* value = new Cy_Enum(owner, &table);
+    if (value)
+        value->SetEnum(Cy_XString(keyword));
+    return value;
+}
+
+Cy_FormBase* AsForm(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
+}
+
+}  // namespace
+
+// --- construction and teardown ---------------------------------------------------------
+
+Cy_FormBase::Cy_FormBase()
+{
+    m_scrollbars = NewKeywordValue(this, g_Enum_ScrollType, "autoboth");
+    m_layoutautofittype = NewKeywordValue(this, g_Enum_LayoutAutoFitType, "none");
+    m_formCssObject = std::make_unique<Cy_CSSObject>();
+    m_formCssObject->SetParentObject(this);
+    m_childList.Create();
+    m_componentList.Create();
+    m_bindList.Create();
+    m_objectList.Create();
+    if (Cy_PlatformApp::IsDesignMode()) {
+        m_layoutData.currentLayoutName = "default";
+        m_layoutData.previousLayoutName = "default";
+    }
+    m_layoutData.layouts.reserve(5);
+    m_extension.ownsTypeDefinition = std::make_unique<int32_t>(0);
+    m_extension.changingPropId = std::make_unique<Cy_XString>();
+}
+
+// Members go in reverse order of declaration; the extension's string block
+// before its int block.
+Cy_FormBase::~Cy_FormBase() = default;
+
+void Cy_FormBase::SetPlatformGlobal(Cy_PlatformGlobal* global)
+{
+    m_platformGlobal = global;
+}
+
+// --- creation ------------------------------------------------------------------------------
+
+int32_t Cy_FormBase::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
+{
+    m_validBase = 1;
+
+    // A nested form works in the application of the form that holds it.
+    if (!m_platformGlobal && parent) {
+        Cy_FormBase* parentForm = AsForm(parent);
+        if (!parentForm && parent->IsDerivedFrom("FormBase"))
+            parentForm = AsForm(parent->GetRootObject());
+        if (parentForm && parentForm != this)
+            SetPlatformGlobal(parentForm->GetPlatformGlobal());
+    }
+
+    if (const Cy_ClassObjectBase* classObject = GetClassObjectBase()) {
+        m_cssTypeName = Cy_ClassObjectBase::NameOf(classObject, GetTypeName());
+        if (const Cy_Object* super = GetSuperObject()) {
+            SetStyleLinkType(3);
+            const char* superClass = Cy_ClassObjectBase::NameOf(super->GetClassObjectBase(), super->GetTypeName());
+            if (!IsInstanceOf(superClass))
+                m_cssTypeName = superClass;
+        }
+    } else {
+        m_cssTypeName = GetTypeName();
+    }
+
+    Cy_Component::OnCreate(parent, node, args, argc);
+    return 0;
+}
+
+void Cy_FormBase::Initialize(Cy_VariantArray*) {}
+
+Cy_Window* Cy_FormBase::CreateFormWindow(uint32_t style, int x, int y, int cx, int cy, Cy_Window* parent)
+{
+    Cy_ObjectPtrT<Cy_Window> window(new Cy_Window());
+    if (!window)
+        return nullptr;
+    m_formWindow = window;
+    if (window->Create(style, x, y, cx, cy, parent ? parent->GetWindowHandle() : nullptr) != 1) {
+        // A window that was never made is no form window.
+        m_formWindow.Release();
+        return nullptr;
+    }
+    if (Cy_Canvas* canvas = GetComponentCanvas())
+        window->AttachCanvas(canvas, 1);
+    return window.Get();
+}
+
+Cy_Window* Cy_FormBase::CreateFormWindow(uint32_t style, Cy_Rect rect, Cy_Window* parent)
+{
+    return CreateFormWindow(style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent);
+}
+
+// --- the object tree -------------------------------------------------------------------
+
+int32_t Cy_FormBase::LoadChildItem(const char*, Cy_XmlNode&)
+{
+    return 0;
+}
+
+Cy_Object* Cy_FormBase::GetParentObject() const
+{
+    if (m_ownerFrame)
+        return m_ownerFrame;
+    return Cy_Component::GetParentObject();
+}
+
+Cy_Object* Cy_FormBase::GetChildObject(const char* id) const
+{
+    return id ? m_childList.Lookup(id) : nullptr;
+}
+
+const char* Cy_FormBase::GetChildObjectID(int index) const
+{
+    if (!m_childList.Get() || index < 0 || index >= m_childList.GetCount())
+        return nullptr;
+    return m_childList->GetAt(index).name.GetString();
+}
+
+Cy_Object* Cy_FormBase::GetChild(int index) const
+{
+    if (index < 0 || index >= m_childList.GetCount())
+        return nullptr;
+    return m_childList.GetAt(index);
+}
+
+int Cy_FormBase::GetChildPos(const Cy_Object* child) const
+{
+    for (int k = 0; child && k < m_childList.GetCount(); ++k)
+        if (m_childList.GetAt(k) == child)
+            return k;
+    return -1;
+}
+
+int Cy_FormBase::GetChildCount() const
+{
+    return m_childList.GetCount();
+}
+
+int32_t Cy_FormBase::DeleteChild(Cy_Object*)
+{
+    return -1;
+}
+
+Cy_Object* Cy_FormBase::GetGlobalObject() const
+{
+    return m_platformGlobal.Get();
+}
+
+Cy_PlatformGlobal* Cy_FormBase::GetSafePlatformGlobal()
+{
+    return m_platformGlobal.Get();
+}
+
+void Cy_FormBase::HlpCopyMembers(const Cy_FormBase* from, Cy_FormBase* to)
+{
+    if (!from || !to || from == to)
+        return;
+    to->m_typeDefinitionName = from->m_typeDefinitionName;
+    to->m_globalVariableContextName = from->m_globalVariableContextName;
+    to->m_contextObject = from->m_contextObject;
+}
+
+Cy_FrameBase* Cy_FormBase::GetOwnerFrame(int searchUp)
+{
+    if (m_ownerFrame)
+        return m_ownerFrame;
+    if (!searchUp)
+        return nullptr;
+    if (Cy_Object* parent = Cy_Component::GetParentObject()) {
+        Cy_FormBase* form = AsForm(parent);
+        if (!form)
+            return nullptr;
+        if (form == this)
+            return IsInstanceOf("FrameBase") ? static_cast<Cy_FrameBase*>(this) : nullptr;
+        return form->GetOwnerFrame(1);
+    }
+    Cy_FormBase* derived = AsForm(GetDerivedObject());
+    return derived && derived != this ? derived->GetOwnerFrame(1) : nullptr;
+}
+
+int Cy_FormBase::FindClassTypeCode(const Cy_XString& className)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global || className.IsEmpty())
+        return kUnknownClassType;
+    Cy_ClassObjectBase* classObject =
+        global->GetClassObjectManager().Request(className.GetString(), m_typeDefinitionName.GetString(), 0);
+    if (!classObject || (classObject->GetStatus() & kClassStatusNoComponent) ||
+        !classObject->IsInstanceOf(Cy_ClassObject::_TypeCode()))
+        return kUnknownClassType;
+    return static_cast<Cy_ClassObject*>(classObject)->GetComponentType();
+}
+
+// --- serialising -----------------------------------------------------------------------
+
+int32_t Cy_FormBase::SerializeXML_Contents(Cy_XmlNode* node)
+{
+    if (!node)
+        return -1;
+    if (m_urlLoaded)
+        return 0;
+    Cy_XmlNode layout(node->AppendChild("Layout"));
+    if (layout.IsNull())
+        return -1;
+    for (int k = 0; k < m_componentList.GetCount(); ++k)
+        SerializeXML_ChildObject(&layout, Cy_XString(), m_componentList.GetAt(k), 0);
+    return 0;
+}
+
+// --- style ---------------------------------------------------------------------------------
+
+void Cy_FormBase::SetCSSObjTypeName(const char* name)
+{
+    m_cssTypeName = name ? name : "";
+}
+
+Cy_CSSObject* Cy_FormBase::GetCSSObject()
+{
+    if (m_formCssObject && m_formCssObject->IsParsed())
+        return m_formCssObject.get();
+    if (Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this)
+        return super->GetCSSObject();
+    return m_formCssObject.get();
+}
+
+// --- hooks that derived forms and frames fill ------------------------------------------
+
+int32_t Cy_FormBase::CloseForm(Cy_FormBase*)
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::LoadFormByUrl(int)
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::ApplyChangeURL()
+{
+    return 0;
+}
+
+void Cy_FormBase::ShowTitleBar(int, uint32_t, int) {}
+void Cy_FormBase::ShowStatusBar(int) {}
+void Cy_FormBase::ShowScrollBar(int) {}
+void Cy_FormBase::ModifyStyle(uint32_t, uint32_t, unsigned int) {}
+
+Cy_Object* Cy_FormBase::HlpWidgetForm_GetWidget()
+{
+    return nullptr;
+}
+
+void Cy_FormBase::ApplyTitleText() {}
+void Cy_FormBase::ApplyStatusText() {}
+
+void Cy_FormBase::GetTitleText(Cy_XString& out)
+{
+    out = m_titletext;
+}
+
+void Cy_FormBase::GetStatusText(Cy_XString& out)
+{
+    out = m_statustext;
+}
+
+void Cy_FormBase::BeginWaitCursor(Cy_FormBase*, Cy_FrameBase*) {}
+void Cy_FormBase::EndWaitCursor(Cy_FormBase*, Cy_FrameBase*) {}
+
+void Cy_FormBase::SetZoom(int percent)
+{
+    if (percent > 0)
+        m_zoom = percent;
+}
+
+int Cy_FormBase::GetZoom()
+{
+    return m_zoom;
+}
+
+void Cy_FormBase::RecalcMargin_Helper() {}
+
+int32_t Cy_FormBase::ClickDefaultButton()
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::ClickEscapeButton()
+{
+    return 0;
+}
+
+void Cy_FormBase::AutoScrollByZoom(int, int, int, int) {}
+
+int32_t Cy_FormBase::get_stepshowtype(Cy_Variant&)
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::set_stepshowtype(const Cy_Variant&)
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::get_stepalign(Cy_Variant&)
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::set_stepalign(const Cy_Variant&)
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::OnRecalcAx()
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::RegisterHotKey(Cy_Component*)
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::UnRegisterHotKey(Cy_Component*)
+{
+    return 0;
+}
+
+int Cy_FormBase::ProcessHotKey(void*, int& handled)
+{
+    handled = 0;
+    return 0;
+}
+
+void Cy_FormBase::OnLoadingXmlDomResourceError(int) {}
+
+int32_t Cy_FormBase::CheckValidLayout()
+{
+    return 0;
+}
+
+void Cy_FormBase::OnSizeFormBaseComponent(Cy_Object*) {}
+void Cy_FormBase::OnLayoutChangedFormBaseComponent(Cy_Object*) {}
+
+// --- what the platform window asks -------------------------------------------------------
+
+int32_t Cy_FormBase::LoadUrl(const Cy_XString&, Cy_Object*, int, int, int)
+{
+    return -1;
+}
+
+int32_t Cy_FormBase::ReloadFromDocument(const Cy_XString&, Cy_Object*)
+{
+    return -1;
+}
+
+void Cy_FormBase::LoadCompleted(const Cy_XString& url)
+{
+    if (m_platformEventHandler)
+        m_platformEventHandler->LoadCompleted(url);
+}
+
+// --- reserved requests -----------------------------------------------------------------
+
+int32_t Cy_FormBase::ReservedMethod(int code, void* data, int size, void* out)
+{
+    (void)size, (void)out;
+    if (code != 0 || !data)
+        return 0;
+    // data is a value holding the form whose layout texts are refreshed.
+    if (Cy_FormBase* form = AsForm(static_cast<const Cy_Variant*>(data)->Deref().ToObject()))
+        form->StoreLayoutTexts(0);
+    return 0;
+}
+
+void Cy_FormBase::StoreLayoutTexts(int depth)
+{
+    // Forms nest as deep as a definition does; a cycle of links does not
+    // run away.
+    if (depth > 64)
+        return;
+    const Cy_ClassObjectBase* classObject = GetClassObjectBase();
+    if (classObject && classObject->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
+        Cy_XmlNode root(static_cast<const Cy_ClassObject*>(classObject)->GetDefinitionNode());
+        Cy_XmlNode layout(root.IsNull() ? nullptr : root.GetChild("Layout", 0));
+        Cy_XString text;
+        if (!layout.IsNull() && layout.SaveXML_NODECL(text, 0))
+            m_layout = text;
+    }
+    for (int k = 0; k < m_componentList.GetCount(); ++k)
+        if (Cy_FormBase* inner = AsForm(m_componentList.GetAt(k)); inner && inner != this)
+            inner->StoreLayoutTexts(depth + 1);
+}

@@ -1,0 +1,425 @@
+// Cy_FormBase: the base class of every form. A form is a component built
+// from a form definition; it owns the components, invisible objects and bind
+// items the definition or a script creates, keeps the form's scripts, style
+// sheet and events, and reports every script and system error that happens
+// inside it.
+//
+// The virtual operations a form adds follow the component's in one fixed
+// order that derived forms and frames extend, so new operations go after the
+// last of the run below, never between its members.
+//
+// Ownership: the form holds its platform global, child lists, events,
+// window and keyword values counted; the owner frame and the host's event
+// handler are borrowed (both outlive the form).
+#pragma once
+
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+class Cy_CSSObject;
+class Cy_CSSObjectList;
+class Cy_Dataset;
+class Cy_Enum;
+class Cy_EventObject;
+class Cy_FrameBase;
+class Cy_Layout;
+class Cy_PlatformEventHandler;
+class Cy_PlatformGlobal;
+class Cy_Variant;
+class Cy_VariantArray;
+struct Cy_Variable;
+class Cy_Window;
+class Cy_XmlNode;
+
+// Keyword tables of the form's "scrollbars" and "layoutautofittype".
+extern const Cy_StyleEnumInfo g_Enum_ScrollType;
+extern const Cy_StyleEnumInfo g_Enum_LayoutAutoFitType;
+
+class Cy_FormBase : public Cy_Component {
+    CY_DECLARE_TYPE()
+public:
+    // The source file name the form's own reports carry.
+    static constexpr const char* kSourceFile = "..\\PlatformLib\\Cy_FormBase";
+
+    Cy_FormBase();
+    ~Cy_FormBase() override;
+    Cy_FormBase(const Cy_FormBase&) = delete;
+    Cy_FormBase& operator=(const Cy_FormBase&) = delete;
+
+    // --- overrides of the object and component runs --------------------------------
+    const char* GetTypeName() const override { return _TypeName(); }
+    int IsContext() const override { return 1; }
+    // Child elements of a form are read by the form's own loading.
+    int32_t LoadChildItem(const char* id, Cy_XmlNode& node) override;
+    // The owner frame when set, else the component parent.
+    Cy_Object* GetParentObject() const override;
+    Cy_Object* GetChildObject(const char* id) const override;
+    const char* GetChildObjectID(int index) const override;
+    Cy_Object* GetChild(int index) const override;
+    int GetChildPos(const Cy_Object* child) const override;
+    int GetChildCount() const override;
+    int IsUrlLoaded() const override { return m_urlLoaded; }
+    int IsValidBase() const override { return m_validBase; }
+    Cy_Object* GetRunBaseObject() const override { return m_runBaseObject; }
+    void SetRunBaseObject(Cy_Object* base) override { m_runBaseObject = base; }
+    Cy_Object* GetModuleContext() const override { return m_moduleContext; }
+    void SetModuleContext(Cy_Object* context) override { m_moduleContext = context; }
+    Cy_Object* GetGlobalObject() const override;
+    void OnScriptErrorV(int code, const char* file, int line, const Cy_XString& errorType, const Cy_Variant& arg,
+                        int report) override;
+    void OnScriptErrorVV(int code, const char* file, int line, const Cy_XString& errorType, const Cy_Variant& first,
+                         const Cy_Variant& second, int report) override;
+    void OnScriptErrorVA(int code, const char* file, int line, const Cy_XString& errorType,
+                         const Cy_VariantArray& args, int report) override;
+    // Writes the components into a "Layout" child of node; -1 for no node,
+    // nothing for a form loaded from a URL.
+    int32_t SerializeXML_Contents(Cy_XmlNode* node) override;
+    Cy_PlatformGlobal* GetPlatformGlobal() override { return m_platformGlobal.Get(); }
+    // CSS rules select a form by its class name (see OnCreate).
+    Cy_XString GetCSSObjTypeName() const override { return m_cssTypeName; }
+    uintptr_t GetCSSObjTypeCode() const override { return GetStyleUseType() != 0 ? 3 : 0; }
+    // An instance of the class, filed nowhere.
+    Cy_Object* CreateChildObject(const char* className) override;
+    // A name in the form's script: the form's members, then its
+    // components, invisible objects and bind items, then the inherited
+    // form, then (unless relation is 1) a class of the type definition.
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    // The form's variables, its invisible objects, the inherited form, a
+    // class of the type definition, then the object's own.
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    // Replaces a variable the form has; else the object's own.
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    // The application's class of that name, else a new script class
+    // (count 0); null without a platform global.
+    Cy_ClassObjectBase* CreateUserClassObject(const char* name) override;
+
+protected:
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+
+public:
+    // --- the operations a form adds, in their fixed order ------------------------------
+    virtual void Initialize(Cy_VariantArray* args);
+    virtual int32_t DeleteChild(Cy_Object* child);
+    virtual Cy_Window* CreateFormWindow(uint32_t style, int x, int y, int cx, int cy, Cy_Window* parent);
+    virtual Cy_Window* CreateFormWindow(uint32_t style, Cy_Rect rect, Cy_Window* parent);
+    virtual int32_t CloseForm(Cy_FormBase* form);
+    virtual void SetCSSObjTypeName(const char* name);
+    virtual int32_t LoadFormByUrl(int flag);
+    virtual int32_t ApplyChangeURL();
+    // Reports a catalogue code with its arguments, this form as the source.
+    // The component's entry of the same name (a span of arguments) hands a
+    // report to the parent form; this one keeps it in this form.
+    virtual void OnSystemError(int fire, int32_t code, const char* file, int line,
+                               std::initializer_list<Cy_FmtArg> args);
+    virtual void ShowTitleBar(int show, uint32_t style, int redraw);
+    virtual void ShowStatusBar(int show);
+    virtual void ShowScrollBar(int show);
+    virtual void ModifyStyle(uint32_t remove, uint32_t add, unsigned int flags);
+    // The form's own sheet when loaded, else the inherited form's, else the
+    // own one loaded or not (null when the form has none).
+    virtual Cy_CSSObject* GetCSSObject();
+    virtual Cy_Object* HlpWidgetForm_GetWidget();
+    virtual Cy_FrameBase* GetOwnerFrame(int level);
+    virtual void ApplyTitleText();
+    virtual void ApplyStatusText();
+    virtual void GetTitleText(Cy_XString& out);
+    virtual void GetStatusText(Cy_XString& out);
+    virtual void BeginWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame);
+    virtual void EndWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame);
+    virtual void SetZoom(int percent);
+    virtual int GetZoom();
+    // The component-type code of a class name; 3 for a class the registry
+    // does not have or one marked 0x10.
+    virtual int FindClassTypeCode(const Cy_XString& className);
+    virtual void RecalcMargin_Helper();
+    virtual int32_t ClickDefaultButton();
+    virtual int32_t ClickEscapeButton();
+    virtual Cy_PlatformGlobal* GetSafePlatformGlobal();
+    virtual void AutoScrollByZoom(int oldPercent, int newPercent, int x, int y);
+    virtual int32_t get_stepshowtype(Cy_Variant& out);
+    virtual int32_t set_stepshowtype(const Cy_Variant& value);
+    virtual int32_t get_stepalign(Cy_Variant& out);
+    virtual int32_t set_stepalign(const Cy_Variant& value);
+    virtual int32_t OnRecalcAx();
+    virtual int32_t RegisterHotKey(Cy_Component* component);
+    virtual int32_t UnRegisterHotKey(Cy_Component* component);
+    // 1 with handled 1 when the key of the engine record was taken.
+    virtual int ProcessHotKey(void* record, int& handled);
+    virtual void OnLoadingXmlDomResourceError(int code);
+    virtual int32_t CheckValidLayout();
+    virtual void OnSizeFormBaseComponent(Cy_Object* form);
+    virtual void OnLayoutChangedFormBaseComponent(Cy_Object* form);
+
+    // --- what the engine asks of a form beside the run ------------------------------------
+    // These follow the fixed run, so deriving classes continue after them.
+    // Loading is built later; until then these answer failure or nothing.
+    virtual void SetOwnerFrame(Cy_FrameBase* frame) { m_ownerFrame = frame; }
+    // The address the form was loaded from; empty when none.
+    virtual Cy_XString GetFormUrl() const { return m_url; }
+    // 0 when the form loaded url.
+    virtual int32_t LoadUrl(const Cy_XString& url, Cy_Object* parent, int a, int b, int c);
+    // Reloads the form from a definition document it already holds, under url.
+    virtual int32_t ReloadFromDocument(const Cy_XString& url, Cy_Object* document);
+    // Tells the form's platform event handler that url finished loading.
+    virtual void LoadCompleted(const Cy_XString& url);
+    // What styles and animations ask of the form that holds a component.
+    // The component of a path of ids: "a.b" is b inside the form that
+    // component a is or holds; a path ending in "." is its first part.
+    virtual Cy_Object* FindChildObject(const Cy_XString& path);
+    // With searchUp 1, FindInvisibleObject; else this form's own.
+    virtual Cy_Object* GetInvisibleObject(const Cy_XString& id, int searchUp);
+
+    using Cy_Component::DeleteChild;
+    using Cy_Component::ReservedMethod;
+    // Code 0 with a value holding a form: that form and every form among
+    // its components take the "Layout" element of their class's definition
+    // as their layout text. Always 0.
+    int32_t ReservedMethod(int code, void* data, int size, void* out);
+
+    // --- child objects -----------------------------------------------------------------------
+    // An instance of a class ("NameControl" is class Name), not yet filed
+    // and without a parent; null, reported, when the class or its instance
+    // is missing.
+    Cy_Object* CreateComponentObject(const Cy_XString& className);
+    // The same, named id and filed under it in its list; an id the list
+    // holds already is reported and refused.
+    Cy_Object* CreateComponentObject(const Cy_XString& id, const Cy_XString& className);
+    Cy_Object* CreateInvisibleObject(const Cy_XString& id, const Cy_XString& className);
+    Cy_Object* CreateBindItemObject(const Cy_XString& id, const Cy_XString& className);
+    int32_t CreateDatasetObject(Cy_XString name);
+    // Puts the object under id into the list of all children; 0.
+    int32_t AddAllList(const Cy_XString& id, const Cy_Object* object);
+    Cy_Object* GetComponentObject(int index) const;
+    Cy_Object* GetComponentObject(const Cy_XString& id) const;
+    Cy_Object* GetInvisibleObject(int index) const;
+    Cy_Object* GetBindItemObject(int index) const;
+    Cy_Object* GetBindItemObject(const Cy_XString& id) const;
+    int GetComponentObjectCount() const;
+    int GetInvisibleObjectCount() const;
+    int GetBindItemObjectCount() const;
+    // The index of the first entry holding the object, or -1.
+    int GetComponentObjectPos(const Cy_Object* object) const;
+    int GetInvisibleObjectPos(const Cy_Object* object) const;
+    int GetBindItemObjectPos(const Cy_Object* object) const;
+    // This form's invisible objects, then those of the base forms of the
+    // parent forms up the tree, then the application's.
+    Cy_Object* FindInvisibleObject(const Cy_XString& id);
+    // Kind 1 the first component of the object's form, 2 the last, 3 the
+    // one after the object, 4 the one before, 5 the parent; else null.
+    static Cy_Object* QueryObject(Cy_Object* object, int kind);
+    // By index or id: 1 removed, 0 nothing there; by object: 1, or -1 when
+    // the list does not hold it.
+    int32_t DeleteComponentObject(int index);
+    int32_t DeleteComponentObject(const Cy_XString& id);
+    int32_t DeleteComponentObject(const Cy_Object* object);
+    int32_t DeleteInvisibleObject(int index);
+    int32_t DeleteInvisibleObject(const Cy_XString& id);
+    int32_t DeleteInvisibleObject(const Cy_Object* object);
+    int32_t DeleteBindItemObject(int index);
+    int32_t DeleteBindItemObject(const Cy_XString& id);
+    int32_t DeleteBindItemObject(const Cy_Object* object);
+    // Removes the entry of that name from the invisible objects.
+    int32_t DeleteDatasetObject(Cy_XString name);
+    // A dataset by name ("a.ds": through the form's names), looked for in
+    // this form, its inherited forms, the base form of its parent form and
+    // the application; null when none is a dataset of that name.
+    Cy_Dataset* GetDatasetObject(const Cy_XString& name);
+
+    // --- errors ---------------------------------------------------------------------------
+    // The error road of a form. Each report, in order, stops where a step
+    // says so:
+    //   1. no platform global, or the global is closing: nothing;
+    //   2. the message: the catalogue template filled with the arguments,
+    //      framed "[file][line:N] text" unless file is an engine source
+    //      file; a code the catalogue lacks gives the not-found text, an
+    //      empty filled template (or a filtered code) ends the report;
+    //   3. onerror, unless the code is a stack overflow, when fire is set
+    //      and the application listens;
+    //   4. the platform global's trace and host report.
+    void OnSystemErrorv(const Cy_Object* source, int fire, int32_t code, const char* file, int line,
+                        std::span<const Cy_FmtArg> args);
+    void OnSystemErrorVA(const Cy_Object* source, int fire, int32_t code, const char* file, int line,
+                         const Cy_VariantArray& args);
+    // The text is given: no catalogue; level 1 for codes 0 or below, else 2.
+    void OnSystemErrorMsg(const Cy_Object* source, int fire, int32_t code, const char* file, int line,
+                          Cy_XString text);
+    // 1 when file names an engine source file: no extension in its last
+    // path part, or ".cpp"/".h" in any letter case.
+    static int IsEngineSourceFile(const char* file);
+
+    // --- fields and plain accessors ------------------------------------------------------
+    // Sets the form's platform global (counted).
+    void SetPlatformGlobal(Cy_PlatformGlobal* global);
+    void SetPlatformEventHandler(Cy_PlatformEventHandler* handler) { m_platformEventHandler = handler; }
+    Cy_PlatformEventHandler* GetPlatformEventHandler() const { return m_platformEventHandler; }
+    Cy_FrameBase* GetOwnerFrameField() const { return m_ownerFrame; }
+    static void HlpCopyMembers(const Cy_FormBase* from, Cy_FormBase* to);
+    const Cy_XString& GetCSSTypeName() const { return m_cssTypeName; }
+    Cy_Window* GetFormWindow() const { return m_formWindow.Get(); }
+    const Cy_XString& GetUrl() const { return m_url; }
+    void SetUrl(const Cy_XString& url) { m_url = url; }
+    void SetUrlLoaded(int loaded) { m_urlLoaded = loaded; }
+    const Cy_XString& GetTypeDefinitionName() const { return m_typeDefinitionName; }
+    void SetTypeDefinitionName(const Cy_XString& name) { m_typeDefinitionName = name; }
+    const Cy_XString& GetGlobalVariableContextName() const { return m_globalVariableContextName; }
+    void SetGlobalVariableContextName(const Cy_XString& name) { m_globalVariableContextName = name; }
+    Cy_Object* GetContextObject() const { return m_contextObject.Get(); }
+    void SetContextObject(Cy_Object* object) { m_contextObject = object; }
+    Cy_Enum* GetScrollbars() const { return m_scrollbars.Get(); }
+    Cy_Enum* GetLayoutAutoFitType() const { return m_layoutautofittype.Get(); }
+    int32_t GetLocaleIndex() const { return m_locale; }
+    int32_t GetSelectScrollMode() const { return m_selectscrollmode; }
+    int32_t GetDragScrollType() const { return m_dragscrolltype; }
+    int32_t GetLayoutSelectType() const { return m_layoutselecttype; }
+    const Cy_XString& GetLayoutText() const { return m_layout; }
+    void SetLayoutText(const Cy_XString& text) { m_layout = text; }
+    const Cy_XString& GetCurrentLayoutName() const { return m_layoutData.currentLayoutName; }
+    const Cy_XString& GetPreviousLayoutName() const { return m_layoutData.previousLayoutName; }
+    int32_t GetStepIndex() const { return m_layoutData.stepIndex; }
+    Cy_ObjectHashArray& GetChildList() { return m_childList; }
+    Cy_ObjectHashArray& GetComponentList() { return m_componentList; }
+    Cy_ObjectHashArray& GetObjectList() { return m_objectList; }
+    Cy_ObjectHashArray& GetBindList() { return m_bindList; }
+    Cy_CSSObject* GetFormCSSObject() const { return m_formCssObject.get(); }
+    Cy_Object* GetOpener() const { return m_opener; }
+    void SetOpener(Cy_Object* opener) { m_opener = opener; }
+    int32_t GetDragTracking() const { return m_dragTracking; }
+    void SetDragTracking(int32_t tracking) { m_dragTracking = tracking; }
+    Cy_Component* GetTrackingComp() const { return m_trackingComponent; }
+    int32_t IsClosePosted() const { return m_closePosted; }
+    int32_t IsCompositeInstance() const { return m_isCompositeInstance; }
+    void SetCompositeInstance(const Cy_Rect& rect)
+    {
+        m_isCompositeInstance = 1;
+        m_compositeRect = rect;
+    }
+    const Cy_Rect& GetCompositeRect() const { return m_compositeRect; }
+    // The two blocks of the extension array: whether the form built its own
+    // type-definition context, and the property being written back.
+    int32_t& OwnsTypeDefinition() { return *m_extension.ownsTypeDefinition; }
+    Cy_XString& ChangingPropId() { return *m_extension.changingPropId; }
+
+private:
+    // The catalogue text of a report (step 2 of the road): 1 with text and
+    // level, 0 when nothing is to be reported.
+    int FormatErrorText(int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args,
+                        Cy_XString& text, int& level) const;
+    // Steps 3 and 4 of the road.
+    void FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level);
+    // The script error object of a report, set as the last error.
+    void SetScriptLastError(int32_t code, const Cy_XString& errorType, const Cy_XString& text);
+    // Reports an error of the form's own code with one argument; only
+    // errors (negative codes) ask for onerror.
+    void ReportChildError(int32_t code, int line, const Cy_XString& argument);
+    void StoreLayoutTexts(int depth);
+    Cy_Variable* FormVariable(const Cy_XString& name) const;
+    // A class of the type definition that is registered already, or null.
+    Cy_ClassObjectBase* FindTypeDefinitionClass(const Cy_XString& name) const;
+    Cy_Object* CreateFiledObject(Cy_ObjectHashArray& list, const Cy_XString& id, const Cy_XString& className,
+                                 int line);
+    // Whether a script error reaches onerror: only errors, and only while
+    // the application's error level is "all" or "error".
+    int ScriptErrorFire(int32_t code) const;
+
+    // The layout data the layout manager keeps in a form.
+    struct LayoutData {
+        std::vector<std::pair<Cy_XString, Cy_Layout*>> layouts;  // growth step 5
+        Cy_XString currentLayoutName;
+        Cy_XString previousLayoutName;
+        int32_t reserved1 = 0;
+        int32_t reserved2 = 0;
+        int32_t stepIndex = 0;
+        void* layoutNode = nullptr;
+        std::unique_ptr<Cy_Layout> ownedLayout;
+    };
+    // The two blocks the extension array points to.
+    struct Extension {
+        std::unique_ptr<int32_t> ownsTypeDefinition;
+        std::unique_ptr<Cy_XString> changingPropId;
+    };
+
+    Cy_ObjectPtr m_defaultButton;
+    Cy_ObjectPtr m_escapeButton;
+    int32_t m_dragTracking = 0;
+    Cy_XString m_titletext;
+    Cy_XString m_statustext;
+    Cy_ObjectPtrT<Cy_Enum> m_scrollbars;
+    Cy_XString m_classname;
+    Cy_XString m_inheritanceid;
+    int32_t m_locale = -1;
+    int32_t m_selectscrollmode = 0;
+    int32_t m_dragscrolltype = 3;
+    Cy_XString m_layout;
+    int32_t m_layoutselecttype = -1;
+    Cy_ObjectPtrT<Cy_Enum> m_layoutautofittype;
+    Cy_StyleProperty m_stepshowtype;
+    Cy_StyleProperty m_stepalign;
+    Cy_ObjectPtrT<Cy_EventObject> m_oninit;
+    Cy_ObjectPtrT<Cy_EventObject> m_onload;
+    Cy_ObjectPtrT<Cy_EventObject> m_onclose;
+    Cy_ObjectPtrT<Cy_EventObject> m_onbeforeclose;
+    Cy_ObjectPtrT<Cy_EventObject> m_onsyscommand;
+    Cy_ObjectPtrT<Cy_EventObject> m_onhscroll;
+    Cy_ObjectPtrT<Cy_EventObject> m_onvscroll;
+    Cy_ObjectPtrT<Cy_EventObject> m_onactivate;
+    Cy_ObjectPtrT<Cy_EventObject> m_ondeactivate;
+    Cy_ObjectPtrT<Cy_EventObject> m_onorientationchange;
+    Cy_ObjectPtrT<Cy_EventObject> m_ontimer;
+    Cy_ObjectPtrT<Cy_EventObject> m_ondragscroll;
+    Cy_ObjectPtrT<Cy_EventObject> m_ondevicebuttondown;
+    Cy_ObjectPtrT<Cy_EventObject> m_ondevicebuttonup;
+    Cy_ObjectPtrT<Cy_EventObject> m_ondevicebuttonpush;
+    Cy_ObjectPtrT<Cy_EventObject> m_canlayoutchange;
+    Cy_ObjectPtrT<Cy_EventObject> m_onlayoutchanged;
+    Cy_ObjectPtrT<Cy_EventObject> m_canstepchange;
+    Cy_ObjectPtrT<Cy_EventObject> m_onstepchanged;
+    Cy_ObjectPtrT<Cy_Window> m_formWindow;
+    Cy_XString m_url;
+    Cy_XString m_typeDefinitionName;
+    Cy_XString m_globalVariableContextName;
+    Cy_ObjectPtr m_contextObject;
+    Cy_ObjectArray m_scriptModules;
+    Cy_ObjectHashArray m_childList;
+    Cy_ObjectHashArray m_componentList;
+    Cy_ObjectHashArray m_objectList;
+    Cy_ObjectHashArray m_bindList;
+    std::unique_ptr<Cy_CSSObject> m_formCssObject;
+    Cy_ObjectPtrT<Cy_CSSObjectList> m_cssObjectList;
+    Cy_XString m_cssTypeName;
+    Cy_ObjectPtr m_changingComponent;
+    Cy_Object* m_opener = nullptr;                             // not counted
+    Cy_PlatformEventHandler* m_platformEventHandler = nullptr;  // not counted
+    Cy_FrameBase* m_ownerFrame = nullptr;                       // not counted
+    int32_t m_urlLoaded = 0;
+    int32_t m_validBase = 0;
+    Cy_Object* m_runBaseObject = nullptr;
+    Cy_Object* m_moduleContext = nullptr;
+    Cy_XStrArray m_styleUrls;
+    Cy_ObjectPtrT<Cy_PlatformGlobal> m_platformGlobal;
+    int32_t m_zoom = 0;
+    Cy_XStrArray m_deniedAxNames;
+    Cy_XStrArray m_deniedAxIds;
+    Cy_Component* m_trackingComponent = nullptr;  // not counted
+    Cy_XString m_version;
+    Cy_ObjectPtr m_hotKeyList;
+    int32_t m_closePosted = 0;
+    int32_t m_isCompositeInstance = 0;
+    Cy_Rect m_compositeRect;
+    Extension m_extension;
+    LayoutData m_layoutData;
+};

@@ -1,0 +1,476 @@
+// The child objects of a form: making components, invisible objects and
+// bind items from a class name, filing them under their ids, finding them
+// from native code by id, path or position, and deleting them.
+//
+// The four lists keep each name once, in the order names were first added.
+// The creating functions refuse an id their list holds already; the
+// definition loaders and AddAllList put instead, replacing the object of an
+// existing entry in place.
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ExprObject.h"
+#include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int32_t kClassNotFound = 0x00010020;
+constexpr int32_t kControlClassMismatch = int32_t(0x80010013u);
+constexpr int32_t kNoInstance = int32_t(0x8001001Eu);
+constexpr int32_t kIdInUse = int32_t(0x80010022u);
+constexpr const char kControlSuffix[] = "Control";
+
+Cy_FormBase* AsForm(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
+}
+
+// The form an object is or stands for: itself when it is a form, else the
+// root object of an object derived from the form type when that is a form.
+Cy_FormBase* FormOf(Cy_Object* object)
+{
+    if (Cy_FormBase* form = AsForm(object))
+        return form;
+    if (object && object->IsDerivedFrom("FormBase"))
+        return AsForm(object->GetRootObject());
+    return nullptr;
+}
+
+Cy_Dataset* AsDataset(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_Dataset::_TypeCode()) ? static_cast<Cy_Dataset*>(object) : nullptr;
+}
+
+Cy_Object* ObjectAt(const Cy_ObjectHashArray& list, int index)
+{
+    return index >= 0 && index < list.GetCount() ? list.GetAt(index) : nullptr;
+}
+
+int PositionOf(const Cy_ObjectHashArray& list, const Cy_Object* object)
+{
+    for (int k = 0; object && k < list.GetCount(); ++k)
+        if (list.GetAt(k) == object)
+            return k;
+    return -1;
+}
+
+int RemoveAt(Cy_ObjectHashArray& list, int index)
+{
+    if (!list.Get() || index < 0 || index >= list.GetCount())
+        return 0;
+    list->RemoveAt(index);
+    return 1;
+}
+
+int RemoveObject(Cy_ObjectHashArray& list, const Cy_Object* object)
+{
+    const int index = PositionOf(list, object);
+    if (index < 0)
+        return -1;
+    list->RemoveAt(index);
+    return 1;
+}
+
+}  // namespace
+
+// Reports what the form's own code raises; only errors ask for onerror.
+void Cy_FormBase::ReportChildError(int32_t code, int line, const Cy_XString& argument)
+{
+    OnSystemError(code < 0 ? 1 : 0, code, kSourceFile, line, {argument});
+}
+
+// --- creation ------------------------------------------------------------------------------
+
+Cy_Object* Cy_FormBase::CreateComponentObject(const Cy_XString& className)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global || className.IsEmpty())
+        return nullptr;
+
+    // "ButtonControl" names the class "Button"; the suffix is compared
+    // with case.
+    std::string lookup = className.GetString();
+    const size_t suffix = std::strlen(kControlSuffix);
+    const bool control = lookup.size() > suffix && lookup.compare(lookup.size() - suffix, suffix, kControlSuffix) == 0;
+    if (control)
+        lookup.resize(lookup.size() - suffix);
+
+    Cy_ClassObjectBase* classObject =
+        global->GetClassObjectManager().Request(lookup.c_str(), m_typeDefinitionName.GetString(), 0);
+    if (!classObject) {
+        ReportChildError(kClassNotFound, 4252, className);
+        return nullptr;
+    }
+    if (control) {
+        const Cy_XString& styleName = classObject->GetClassText();
+        const char* own = !styleName.IsEmpty() ? styleName.GetString() : classObject->GetClassName();
+        if (!own || lookup != own) {
+            ReportChildError(kControlClassMismatch, 4264, className);
+            return nullptr;
+        }
+    }
+
+    classObject->SetBaseObject(this);
+    Cy_Object* instance = classObject->CreateInstanceObject();
+    // The class completes its instance even when it made none.
+    classObject->CreateComponentInstance(instance, this, instance, GetBaseForm());
+    if (!instance) {
+        ReportChildError(kNoInstance, 4285, Cy_XString(Cy_ClassObjectBase::NameOf(classObject, lookup.c_str())));
+        return nullptr;
+    }
+    return instance;
+}
+
+Cy_Object* Cy_FormBase::CreateFiledObject(Cy_ObjectHashArray& list, const Cy_XString& id,
+                                          const Cy_XString& className, int line)
+{
+    if (list.IndexOf(id.GetString()) >= 0) {
+        ReportChildError(kIdInUse, line, id);
+        return nullptr;
+    }
+    // Held while it is filed: a new instance starts unheld.
+    Cy_ObjectPtr instance(CreateComponentObject(className));
+    if (!instance)
+        return nullptr;
+    instance->SetName(id.GetString());
+    if (list.SetAt(id.GetString(), instance.Get()) < 0)
+        return nullptr;
+    return instance.Get();
+}
+
+Cy_Object* Cy_FormBase::CreateComponentObject(const Cy_XString& id, const Cy_XString& className)
+{
+    return CreateFiledObject(m_componentList, id, className, 5613);
+}
+
+Cy_Object* Cy_FormBase::CreateInvisibleObject(const Cy_XString& id, const Cy_XString& className)
+{
+    return CreateFiledObject(m_objectList, id, className, 5479);
+}
+
+Cy_Object* Cy_FormBase::CreateBindItemObject(const Cy_XString& id, const Cy_XString& className)
+{
+    return CreateFiledObject(m_bindList, id, className, 5551);
+}
+
+Cy_Object* Cy_FormBase::CreateChildObject(const char* className)
+{
+    return CreateComponentObject(Cy_XString(className ? className : ""));
+}
+
+int32_t Cy_FormBase::CreateDatasetObject(Cy_XString)
+{
+    return 0;
+}
+
+int32_t Cy_FormBase::AddAllList(const Cy_XString& id, const Cy_Object* object)
+{
+    (void)m_childList.SetAt(id.GetString(), const_cast<Cy_Object*>(object));
+    return 0;
+}
+
+// --- lookup --------------------------------------------------------------------------------
+
+Cy_Object* Cy_FormBase::GetComponentObject(int index) const
+{
+    return ObjectAt(m_componentList, index);
+}
+
+Cy_Object* Cy_FormBase::GetComponentObject(const Cy_XString& id) const
+{
+    return m_componentList.Lookup(id.GetString());
+}
+
+Cy_Object* Cy_FormBase::GetInvisibleObject(int index) const
+{
+    return ObjectAt(m_objectList, index);
+}
+
+Cy_Object* Cy_FormBase::GetInvisibleObject(const Cy_XString& id, int searchUp)
+{
+    return searchUp == 1 ? FindInvisibleObject(id) : m_objectList.Lookup(id.GetString());
+}
+
+Cy_Object* Cy_FormBase::GetBindItemObject(int index) const
+{
+    return ObjectAt(m_bindList, index);
+}
+
+Cy_Object* Cy_FormBase::GetBindItemObject(const Cy_XString& id) const
+{
+    return m_bindList.Lookup(id.GetString());
+}
+
+int Cy_FormBase::GetComponentObjectCount() const
+{
+    return m_componentList.GetCount();
+}
+
+int Cy_FormBase::GetInvisibleObjectCount() const
+{
+    return m_objectList.GetCount();
+}
+
+int Cy_FormBase::GetBindItemObjectCount() const
+{
+    return m_bindList.GetCount();
+}
+
+int Cy_FormBase::GetComponentObjectPos(const Cy_Object* object) const
+{
+    return PositionOf(m_componentList, object);
+}
+
+int Cy_FormBase::GetInvisibleObjectPos(const Cy_Object* object) const
+{
+    return PositionOf(m_objectList, object);
+}
+
+int Cy_FormBase::GetBindItemObjectPos(const Cy_Object* object) const
+{
+    return PositionOf(m_bindList, object);
+}
+
+Cy_Object* Cy_FormBase::FindInvisibleObject(const Cy_XString& id)
+{
+    if (Cy_Object* own = m_objectList.Lookup(id.GetString()))
+        return own;
+    // Up through the base forms of the parent forms; the walk stops at a
+    // form it has seen, so a loop in the links ends.
+    Cy_FormBase* form = this;
+    for (int guard = 0; guard < 1000; ++guard) {
+        Cy_FormBase* parentForm = FormOf(form->Cy_Component::GetParentObject());
+        Cy_FormBase* base = parentForm ? AsForm(parentForm->GetBaseForm()) : nullptr;
+        if (!base || base == form || base == this)
+            break;
+        if (Cy_Object* found = base->m_objectList.Lookup(id.GetString()))
+            return found;
+        form = base;
+    }
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    return global ? global->FindAllList(id.GetString()) : nullptr;
+}
+
+Cy_Object* Cy_FormBase::FindChildObject(const Cy_XString& path)
+{
+    const char* text = path.GetString() ? path.GetString() : "";
+    const char* dot = std::strchr(text, '.');
+    if (!dot)
+        return m_componentList.Lookup(text);
+    const std::string head(text, size_t(dot - text));
+    Cy_Object* found = m_componentList.Lookup(head.c_str());
+    if (!dot[1])
+        return found;
+    Cy_FormBase* inner = FormOf(found);
+    return inner ? inner->FindChildObject(Cy_XString(dot + 1)) : nullptr;
+}
+
+Cy_Object* Cy_FormBase::QueryObject(Cy_Object* object, int kind)
+{
+    if (!object)
+        return nullptr;
+    Cy_Object* parent = object->GetParentObject();
+    Cy_FormBase* form = AsForm(parent);
+    for (Cy_Object* walk = parent; !form && walk; walk = walk->GetSuperObject())
+        form = AsForm(walk->GetSuperObject());
+    switch (kind) {
+    case 1:
+        return !parent ? object : form ? form->GetComponentObject(0) : nullptr;
+    case 2:
+        return !parent ? object : form ? form->GetComponentObject(form->GetComponentObjectCount() - 1) : nullptr;
+    case 3:
+    case 4: {
+        if (!form)
+            return nullptr;
+        const int index = form->GetComponentObjectPos(object);
+        return index < 0 ? nullptr : form->GetComponentObject(kind == 3 ? index + 1 : index - 1);
+    }
+    case 5:
+        return parent;
+    default:
+        return nullptr;
+    }
+}
+
+// --- deletion ------------------------------------------------------------------------------
+
+int32_t Cy_FormBase::DeleteComponentObject(int index)
+{
+    return RemoveAt(m_componentList, index);
+}
+
+int32_t Cy_FormBase::DeleteComponentObject(const Cy_XString& id)
+{
+    return m_componentList.Remove(id.GetString()) ? 1 : 0;
+}
+
+int32_t Cy_FormBase::DeleteComponentObject(const Cy_Object* object)
+{
+    return RemoveObject(m_componentList, object);
+}
+
+int32_t Cy_FormBase::DeleteInvisibleObject(int index)
+{
+    return RemoveAt(m_objectList, index);
+}
+
+int32_t Cy_FormBase::DeleteInvisibleObject(const Cy_XString& id)
+{
+    return m_objectList.Remove(id.GetString()) ? 1 : 0;
+}
+
+int32_t Cy_FormBase::DeleteInvisibleObject(const Cy_Object* object)
+{
+    return RemoveObject(m_objectList, object);
+}
+
+int32_t Cy_FormBase::DeleteBindItemObject(int index)
+{
+    return RemoveAt(m_bindList, index);
+}
+
+int32_t Cy_FormBase::DeleteBindItemObject(const Cy_XString& id)
+{
+    return m_bindList.Remove(id.GetString()) ? 1 : 0;
+}
+
+int32_t Cy_FormBase::DeleteBindItemObject(const Cy_Object* object)
+{
+    return RemoveObject(m_bindList, object);
+}
+
+int32_t Cy_FormBase::DeleteDatasetObject(Cy_XString name)
+{
+    return m_objectList.Remove(name.GetString()) ? 1 : 0;
+}
+
+// --- names in the form's script -------------------------------------------------------------
+
+int Cy_FormBase::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                 CY_OBJECT_RELATION relation) const
+{
+    const int first = Cy_Component::GetObjectByName(name, holder, info, relation);
+    if (first >= 0)
+        return first;
+    if (Cy_Variable* variable = FormVariable(name)) {
+        if (holder)
+            holder->SetReference(&variable->value);
+        return 1;
+    }
+    for (const Cy_ObjectHashArray* list : {&m_componentList, &m_objectList, &m_bindList})
+        if (Cy_Object* object = list->Lookup(name.GetString())) {
+            if (holder)
+                holder->SetObjectValue(object, 0);
+            return 3;
+        }
+    if (const Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this) {
+        const int answer = super->GetObjectByName(name, holder, info, relation);
+        if (answer >= 0)
+            return answer;
+    }
+    if (relation == 1)
+        return first;
+    if (Cy_ClassObjectBase* classObject = FindTypeDefinitionClass(name)) {
+        if (holder)
+            holder->SetObjectValue(classObject, 0);
+        return 3;
+    }
+    return first;
+}
+
+Cy_Variable* Cy_FormBase::FormVariable(const Cy_XString& name) const
+{
+    return variables && name.GetString() ? variables->Lookup(name.GetString()) : nullptr;
+}
+
+int32_t Cy_FormBase::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
+{
+    if (Cy_Variable* variable = FormVariable(name)) {
+        if (byReference)
+            out.SetReference(&variable->value);
+        else
+            out = variable->value;
+        return 0;
+    }
+    if (Cy_Object* object = m_objectList.Lookup(name.GetString())) {
+        out.SetObjectValue(object, 0);
+        return 0;
+    }
+    if (const Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this)
+        if (super->GetVariable(name, out, byReference) == 0)
+            return 0;
+    if (Cy_ClassObjectBase* classObject = FindTypeDefinitionClass(name)) {
+        out.SetObjectValue(classObject, 0);
+        return 0;
+    }
+    return Cy_Component::GetVariable(name, out, byReference);
+}
+
+Cy_ClassObjectBase* Cy_FormBase::FindTypeDefinitionClass(const Cy_XString& name) const
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global || name.IsEmpty())
+        return nullptr;
+    return global->GetClassObjectManager().Request(name.GetString(), m_typeDefinitionName.GetString(), 1);
+}
+
+Cy_Dataset* Cy_FormBase::GetDatasetObject(const Cy_XString& name)
+{
+    const char* text = name.GetString() ? name.GetString() : "";
+    if (!*text)
+        return nullptr;
+    if (std::strchr(text + 1, '.')) {
+        // A path such as "div.ds" runs through the form's names, never as
+        // code: the path resolver accepts identifiers and dots only.
+        const char* own = GetName() ? GetName() : "";
+        Cy_ObjectPtrT<Cy_ExprObject> scope(new Cy_ExprObject());
+        if (!scope || !*own || scope->AddProperty(Cy_XString(own), this) != 0)
+            return nullptr;
+        const std::string expression = std::string(own) + "." + text;
+        Cy_Variant result;
+        if (GetDecendantProperty(scope.Get(), Cy_XString(expression.c_str()), result) != 0)
+            return nullptr;
+        return AsDataset(result.Deref().ToObject());
+    }
+    if (Cy_Dataset* own = AsDataset(m_objectList.Lookup(text)))
+        return own;
+    for (Cy_Object* walk = GetSuperObject(); walk && walk != this; walk = walk->GetSuperObject()) {
+        Cy_FormBase* super = AsForm(walk);
+        if (!super)
+            break;
+        if (Cy_Dataset* found = AsDataset(super->m_objectList.Lookup(text)))
+            return found;
+    }
+    if (Cy_FormBase* parentForm = FormOf(Cy_Component::GetParentObject()))
+        if (Cy_FormBase* base = AsForm(parentForm->GetBaseForm()); base && base != this)
+            return base->GetDatasetObject(name);
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    return global ? AsDataset(global->FindAllList(text)) : nullptr;
+}
+
+Cy_ClassObjectBase* Cy_FormBase::CreateUserClassObject(const char* name)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global || !name || !*name)
+        return nullptr;
+    if (Cy_ClassObjectBase* known = global->GetClassObjectManager().Find(name))
+        return known;
+    return Cy_Component::CreateUserClassObject(name);
+}
+
+int32_t Cy_FormBase::SetVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    if (Cy_Variable* variable = FormVariable(name)) {
+        variable->value = value;
+        return 0;
+    }
+    return Cy_Component::SetVariable(name, value);
+}
