@@ -559,10 +559,18 @@ std::string NotFound(const char* file, int line)
     return CyFormatTyped("[%s][line:%d] ErrorMsg is not found", std::vector<Cy_FmtArg>{Str(file), line});
 }
 
+// Native reports name the engine's own source file, often relative and with
+// its extension dropped ("..\PlatformLib\Cy_FormBase"), so the extension is
+// read from the last path component only: the dots of "..\" are not one.
 bool IsProgramSource(const char* file)
 {
-    const char* dot = std::strrchr(Str(file), '.');
-    return !dot || strcasecmp(dot + 1, "cpp") == 0 || strcasecmp(dot + 1, "h") == 0;
+    const char* name = Str(file);
+    for (const char* p = name; *p; ++p)
+        if (*p == '\\' || *p == '/')
+            name = p + 1;
+    const char* dot = std::strrchr(name, '.');
+    return !dot || strcasecmp(dot + 1, "cpp") == 0 || strcasecmp(dot + 1, "h") == 0 ||
+           strcasecmp(dot + 1, "c") == 0;
 }
 
 } // namespace

@@ -160,6 +160,10 @@ TEST_F(CyErrorAgentTest, FilePrefixByKind)
         {"form.H", "클래스 (Grid) 를 찾을 수 없습니다."},
         {"noext", "클래스 (Grid) 를 찾을 수 없습니다."},
         {"a.cpp.xfdl", "[a.cpp.xfdl][line:12] 클래스 (Grid) 를 찾을 수 없습니다."},
+        {"..\\PlatformLib\\Cy_FormBase", "클래스 (Grid) 를 찾을 수 없습니다."},
+        {"../lib.v2/Cy_Frame", "클래스 (Grid) 를 찾을 수 없습니다."},
+        {"src\\grid.C", "클래스 (Grid) 를 찾을 수 없습니다."},
+        {"..\\forms\\main.js", "[..\\forms\\main.js][line:12] 클래스 (Grid) 를 찾을 수 없습니다."},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(1, agent.GetMsg(Cy_XString(), Code(0x80010013u), c.file, 12, args, out, level)) << c.file;

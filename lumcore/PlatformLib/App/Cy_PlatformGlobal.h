@@ -47,6 +47,7 @@ class Cy_PlatformWndHost;
 class Cy_PlatformEventHandler;
 class Cy_PlatformWnd;
 class Cy_ParsedCmd;
+class Cy_Service;
 class Cy_XmlNode;
 class Cy_Window;
 class Cy_TypeDefinitionContext;
@@ -539,6 +540,63 @@ public:
     // -1 when none was selected.
     virtual int32_t GetSelectedScreenInfo(Cy_XString& system, Cy_XString& os, Cy_XString& device) const;
 
+    // --- what forms, frames and components share through the global ------------
+    // The keyboard pre-translation of a form marks the keys it took so that
+    // the frame's own key handling leaves them alone. The focused and the
+    // captured canvas are GetGlobalFocusedWindow / GetGlobalCapturedWindow.
+    int32_t tabKeyDownHandled = 0;
+    int32_t escapeKeyDownHandled = 0;
+    int32_t enterKeyDownHandled = 0;
+    // 1 while one of the application's own message dialogs (alert,
+    // confirm, the confirmation of an unsafe address or file) is open;
+    // frames fire no activation events meanwhile.
+    int32_t GetMessageDialogFlag() const { return m_messageDialog; }
+    void SetMessageDialogFlag(int32_t flag) { m_messageDialog = flag; }
+    // 1 lets the wait window be activated.
+    int32_t GetWaitWindowActivation() const { return m_waitWindowActivation; }
+    void SetWaitWindowActivation(int32_t mark) { m_waitWindowActivation = mark; }
+
+    // Address resolution: base B (the naming document), type-definition
+    // URL T, address A. 1 when a full address was made and normalised; 0
+    // when A was left as it is (relative without a base) or a service
+    // address was malformed or names no service; -1 when a service address
+    // could not be made full. result and service are always written
+    // (service null unless a service address resolved).
+    int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& typeDefinitionUrl, const Cy_XString& address,
+                                Cy_XString& result, Cy_Service*& service);
+    // With the global's own type-definition URL.
+    int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& address, Cy_XString& result,
+                                Cy_Service*& service);
+    // With an empty base.
+    int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service);
+    // The service of a prefix in a type definition, or null.
+    Cy_Service* GetService(const Cy_XString& typeDefinitionUrl, const Cy_XString& prefix) const;
+
+    // 1 when the user trusted a folder that is the path or holds it (case
+    // ignored, "\" and "/" alike), else 0.
+    int32_t IsTrustPath(const Cy_XString& path) const;
+    // Whether a definition named by a server (a type definition, a style
+    // sheet) may be loaded from a full URL: remote addresses may; a local
+    // file only when it lies in the folder of the application definition
+    // (or the base URL) or in a trusted folder. 1 or 0.
+    int32_t CanLoadDefinitionUrl(const Cy_XString& fullUrl) const;
+
+    // The application-level dataset or invisible object of a name (from
+    // the global-variable context), or null.
+    Cy_Object* GetDatasetObject(const Cy_XString& name);
+    Cy_Object* GetInvisibleObject(const Cy_XString& name);
+
+    // Loads the type definition of a URL once per process and shares it
+    // among globals; 0, or -1 for an empty or untrusted URL or a failed
+    // load.
+    int32_t BuildTypeDefinitionContext(const Cy_XString& url, const Cy_Service* service);
+
+    // The forms that serve other forms as base forms, held counted until
+    // DelBaseForm drops the first record of a form (0 also when none).
+    int32_t AddBaseForm(Cy_Object* form);
+    int32_t DelBaseForm(const Cy_Object* form);
+    int32_t GetBaseFormCount() const;
+
 protected:
     // The cache request behind GetImage. The application layer owns the
     // cache; until it provides one every request fails.
@@ -653,4 +711,14 @@ private:
     mutable std::mutex m_userAgentLock;
     mutable Cy_XString m_userAgent;
     int32_t m_globalValueState = 0;
+    // --- what forms, frames and components share ---
+    int32_t m_messageDialog = 0;
+    int32_t m_waitWindowActivation = 0;
+    mutable std::mutex m_baseFormLock;
+    std::vector<Cy_ObjectPtr> m_baseForms;
+
+protected:
+    // The folders the user trusted; none until the cache database serves
+    // the global.
+    virtual std::vector<Cy_XString> GetSBTrustPathList() const { return {}; }
 };

@@ -64,6 +64,8 @@ enum : uint32_t {
     CY_PWM_AXSTOPDOUBLEBUFFERING = 0x0B3F,
     CY_PWM_FRAMEKEYMESSAGE = 0x0B43,
     CY_PWM_RECALCSIP = 0x0B60,
+    // A form's deferred release, handed back to the form itself.
+    CY_PWM_RELEASEFORM = 0x0C0A,
     CY_PWM_USERATTACHSUB = 0x0C0B,
     CY_PWM_AXFIREEVENT = 0x0F01,
     CY_PWM_HTTPONPROCESS = 0x0F11,

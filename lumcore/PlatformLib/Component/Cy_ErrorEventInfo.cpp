@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 
 #include <array>
 #include <cstdio>
@@ -10,26 +11,16 @@
 
 namespace {
 
-// Every row of this info: group 8, a design-time property with the word
-// after the setter -1.
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, int32_t typeCode, const char* helpText)
-{
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, -1, 0, helpText, "", 8);
-    row.info.typeCode = typeCode;
-    row.info.designFlag = 1;
-    return row;
-}
-
 using E = Cy_ErrorEventInfo;
+using lum::inforows::Row;
 
 constexpr auto kErrorInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&E::get_errorobj, &E::set_errorobj>("errorobj", 100, "errorobj Property"),
-    Row<&E::get_errortype, &E::set_errortype>("errortype", 1, "errortype Property"),
-    Row<&E::get_errormsg, &E::set_errormsg>("errormsg", 1, "errormsg Property"),
-    Row<&E::get_statuscode, &E::set_statuscode>("statuscode", 0, "statuscode Property"),
-    Row<&E::get_requesturi, &E::set_requesturi>("requesturi", 1, "requesturi Property"),
-    Row<&E::get_locationuri, &E::set_locationuri>("locationuri", 1, "locationuri Property"),
+    Row<&E::get_errorobj, &E::set_errorobj>("errorobj", 100, "", "errorobj Property", -1),
+    Row<&E::get_errortype, &E::set_errortype>("errortype", 1, "", "errortype Property", -1),
+    Row<&E::get_errormsg, &E::set_errormsg>("errormsg", 1, "", "errormsg Property", -1),
+    Row<&E::get_statuscode, &E::set_statuscode>("statuscode", 0, "", "statuscode Property", -1),
+    Row<&E::get_requesturi, &E::set_requesturi>("requesturi", 1, "", "requesturi Property", -1),
+    Row<&E::get_locationuri, &E::set_locationuri>("locationuri", 1, "", "locationuri Property", -1),
 });
 
 constexpr auto kErrorInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({

@@ -12,9 +12,94 @@
 
 CY_IMPLEMENT_TYPE(Cy_ClassObject, Cy_ClassObjectBase, "ClassObject")
 
+#include <libxml/tree.h>
+
+#include <atomic>
+#include <cstring>
+#include <strings.h>
+
 namespace {
 
 constexpr const char* kUnit = "Cy_ClassObject";
+
+std::atomic<Cy_ClassObject::TextByVersionFn> g_textByVersion{nullptr};
+
+bool NameIs(const xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && node->name &&
+           strcasecmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+xmlNode* NextElement(xmlNode* node)
+{
+    while (node && node->type != XML_ELEMENT_NODE)
+        node = node->next;
+    return node;
+}
+
+xmlNode* FirstChildElement(xmlNode* node) { return node ? NextElement(node->children) : nullptr; }
+
+xmlNode* FirstChildNamed(xmlNode* node, const char* name)
+{
+    for (xmlNode* child = FirstChildElement(node); child; child = NextElement(child->next))
+        if (NameIs(child, name))
+            return child;
+    return nullptr;
+}
+
+// A layout without a name, with an empty one or named "default" is the one
+// the form shows first.
+bool IsDefaultLayout(const xmlNode* node)
+{
+    if (!NameIs(node, "Layout"))
+        return false;
+    const char* name = Cy_XmlNode(const_cast<xmlNode*>(node)).GetAttrStr("name");
+    return !name || !*name || strcasecmp(name, "default") == 0;
+}
+
+// The default layout, the last Extern and the last Script among a
+// container's children.
+struct FormSections {
+    xmlNode* layout = nullptr;
+    xmlNode* externNode = nullptr;
+    xmlNode* script = nullptr;
+};
+
+void ScanSections(xmlNode* container, FormSections& found, bool layoutsOnly)
+{
+    for (xmlNode* child = FirstChildElement(container); child; child = NextElement(child->next)) {
+        if (!found.layout && IsDefaultLayout(child))
+            found.layout = child;
+        else if (!layoutsOnly && NameIs(child, "Extern"))
+            found.externNode = child;
+        else if (!layoutsOnly && NameIs(child, "Script"))
+            found.script = child;
+    }
+}
+
+Cy_XString Trimmed(const char* text)
+{
+    Cy_XString value(text ? text : "");
+    value.TrimLeft();
+    value.TrimRight();
+    return value;
+}
+
+Cy_ClassObject* AsPlatformClass(Cy_ClassObjectBase* classObject)
+{
+    return classObject && classObject->IsInstanceOf(Cy_ClassObject::_TypeCode())
+               ? static_cast<Cy_ClassObject*>(classObject)
+               : nullptr;
+}
+
+// The registered class of a name, else the one the registry resolves.
+Cy_ClassObjectBase* LookUpClass(Cy_PlatformGlobal* global, const char* name)
+{
+    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+    if (Cy_ClassObjectBase* found = classes.Find(name))
+        return found;
+    return classes.Request(name, "", 0);
+}
 
 }  // namespace
 
@@ -46,6 +131,9 @@ void Cy_ClassObject::FromObject(const Cy_Object* other)
     m_variables = source->m_variables;
     m_url = source->m_url;
     m_version = source->m_version;
+    m_memberClasses = source->m_memberClasses;
+    m_scriptNode = source->m_scriptNode;
+    m_externNode = source->m_externNode;
 }
 
 int32_t Cy_ClassObject::SetVariable(const Cy_XString& name, const Cy_Variant& value)
@@ -88,6 +176,9 @@ void Cy_ClassObject::ClearData()
 {
     m_definitionDocument.Release();
     m_definitionNode = nullptr;
+    m_memberClasses.clear();
+    m_scriptNode = nullptr;
+    m_externNode = nullptr;
     m_variables.Release();
     Cy_ClassObjectBase::ClearData();
 }
@@ -104,15 +195,133 @@ Cy_Object* Cy_ClassObject::CreateInstanceObject() const
     return nullptr;
 }
 
-int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object*, Cy_Object*)
+int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object*, Cy_Object* fourth)
 {
     if (!instance)
         return -1;
     instance->SetClassObjectBase(this);
-    if (m_definitionNode && !instance->IsInstanceOf("Component")) {
+    if (m_definitionNode) {
         Cy_XmlNode node(m_definitionNode);
-        (void)instance->LoadObject(parent, node);
+        if (instance->IsInstanceOf("Component")) {
+            const char* text = node.GetAttrStr("text");
+            const char* className = GetClassName();
+            if (text && (NameIs(m_definitionNode, "Static") || (className && std::strcmp(className, "Static") == 0))) {
+                if (TextByVersionFn convert = g_textByVersion.load()) {
+                    Cy_XString value(text);
+                    Cy_XString version;
+                    if (parent && parent->IsInstanceOf("FormBase"))
+                        if (const Cy_ClassObject* form = AsPlatformClass(
+                                const_cast<Cy_ClassObjectBase*>(parent->GetClassObjectBase())))
+                            version = form->GetVersion();
+                    const Cy_XString converted = convert(value, version);
+                    (void)node.SetAttrStr("text", converted.GetString() ? converted.GetString() : "");
+                }
+            }
+            (void)instance->RunOnCreate(parent, &node, nullptr, 0);
+            if (instance->IsUrlLoaded() && instance != fourth)
+                return 0;
+        } else {
+            (void)instance->LoadObject(parent, node);
+        }
     }
+    const bool isForm = instance->IsInstanceOf("FormBase");
+    for (const Cy_ObjectPtrT<Cy_ClassObject>& member : m_memberClasses) {
+        member->SetBaseObject(fourth);
+        Cy_ObjectPtr child(member->CreateInstanceObject());
+        if (!child)
+            continue;
+        if (member->CreateComponentInstance(child.Get(), instance, child.Get(), fourth) < 0)
+            continue;
+        if (isForm)
+            (void)instance->AddChild(child->GetName(), child.Get());
+    }
+    return 0;
+}
+
+void Cy_ClassObject::SetTextByVersionConverter(TextByVersionFn converter)
+{
+    g_textByVersion.store(converter);
+}
+
+Cy_ClassObject* Cy_ClassObject::GetMemberClass(int index) const
+{
+    return index >= 0 && index < int(m_memberClasses.size()) ? m_memberClasses[size_t(index)].Get() : nullptr;
+}
+
+namespace {
+
+// One clone per element of a layout, in order; an element whose own
+// children hold a Layout gets the members of that layout in turn.
+void BuildMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>& members, xmlNode* first,
+                        Cy_PlatformGlobal* global, int depth)
+{
+    // Definitions come from servers: a nesting this deep is no layout.
+    constexpr int kMaxDepth = 64;
+    if (depth > kMaxDepth)
+        return;
+    for (xmlNode* element = NextElement(first); element; element = NextElement(element->next)) {
+        const char* name = element->name ? reinterpret_cast<const char*>(element->name) : "";
+        if (!*name)
+            continue;
+        Cy_ClassObjectBase* found = LookUpClass(global, name);
+        if (!found)
+            continue;
+        Cy_ObjectPtrT<Cy_ClassObjectBase> clone(found->GetCloneObj());
+        Cy_ClassObject* member = AsPlatformClass(clone.Get());
+        if (!member)
+            continue;
+        member->SetDefinitionNode(element);
+        members.emplace_back(member);
+        if (xmlNode* layout = FirstChildNamed(element, "Layout"))
+            if (xmlNode* inner = FirstChildElement(layout)) {
+                std::vector<Cy_ObjectPtrT<Cy_ClassObject>> nested;
+                BuildMemberClasses(nested, inner, global, depth + 1);
+                member->SetMemberClasses(std::move(nested));
+            }
+    }
+}
+
+}  // namespace
+
+void Cy_ClassObject::SetMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>> members)
+{
+    m_memberClasses = std::move(members);
+}
+
+int32_t Cy_ClassObject::LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType,
+                                            Cy_PlatformGlobal* global)
+{
+    if (!document || !global || global->IsClosing())
+        return -1;
+    if (!GetDefinitionDocument()) {
+        SetDefinitionDocument(document);
+        m_definitionNode = document->GetRootNode();
+    }
+    xmlNode* root = document->GetRootNode();
+    const char* version = root ? Cy_XmlNode(root).GetAttrStr("version") : nullptr;
+    m_version = version ? version : "";
+    m_url = url;
+    xmlNode* form = FirstChildNamed(root, "Form");
+    if (!form)
+        return 0;
+
+    const Cy_XString inheritance = Trimmed(Cy_XmlNode(form).GetAttrStr("inheritanceid"));
+    if (!inheritance.IsEmpty())
+        if (Cy_ClassObjectBase* base = global->GetClassObjectManager().Request(inheritance.GetString(), "", 0))
+            SetBaseClassObject(base);
+
+    FormSections sections;
+    ScanSections(form, sections, false);
+    if (!sections.layout)
+        ScanSections(FirstChildNamed(form, "Layouts"), sections, true);
+    m_externNode = sections.externNode;
+    // Design-mode globals run no form scripts, except those of composites.
+    m_scriptNode = sections.script && (!global->IsDesignMode() || componentType == CY_COMPTYPE_COMPOSITE)
+                       ? sections.script
+                       : nullptr;
+    m_memberClasses.clear();
+    if (sections.layout)
+        BuildMemberClasses(m_memberClasses, FirstChildElement(sections.layout), global, 0);
     return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
+#include <vector>
 
 class Cy_ClassObjectManager;
 class Cy_ModuleAgent;
@@ -65,13 +66,38 @@ public:
     // their instances through the forms subsystem; any other type is
     // reported (0x8001001E) and makes none.
     Cy_Object* CreateInstanceObject() const override;
-    // Makes the instance belong to this class and, for an instance that is
-    // no component, loads it from the definition node. 0, or -1 without an
-    // instance.
+    // Makes the instance belong to this class and builds it from the
+    // definition node: a component through OnCreate (a "Static" text first
+    // converted for the parent form's version), anything else through
+    // LoadObject; then one instance per member class, completed in turn
+    // (fourth is the base form they are built for) and, when the instance
+    // is a form, filed under its name. 0, or -1 without an instance.
     int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
                                     Cy_Object* fourth) override;
 
     void Clear() { ClearData(); }
+
+    // Reads a form definition into this class object: the document (when
+    // it has none yet), the root's "version", the URL, the Form's
+    // "inheritanceid" as base class, and the member classes of its default
+    // layout. 0, or -1 without a document or global or once the global is
+    // closing. A definition without a Form element is read as empty (0).
+    int32_t LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType, Cy_PlatformGlobal* global);
+    // The classes of the elements of the default layout, in document
+    // order: each a clone whose definition node is its element.
+    int GetMemberClassCount() const { return int(m_memberClasses.size()); }
+    Cy_ClassObject* GetMemberClass(int index) const;
+    void SetMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>> members);
+    // The Script and Extern elements the Form element named last (null
+    // when none), for the form that compiles its scripts.
+    _xmlNode* GetScriptNode() const { return m_scriptNode; }
+    _xmlNode* GetExternNode() const { return m_externNode; }
+
+    // The conversion of a "Static" element's text for the version of the
+    // form being loaded; the component layer installs it. Without one the
+    // text stays as written.
+    using TextByVersionFn = Cy_XString (*)(Cy_XString& text, const Cy_XString& version);
+    static void SetTextByVersionConverter(TextByVersionFn converter);
 
     // --- fields -----------------------------------------------------------
     int GetComponentType() const { return m_componentType; }
@@ -111,6 +137,9 @@ private:
     Cy_VariableArray m_variables;
     Cy_XString m_url;
     Cy_XString m_version;
+    std::vector<Cy_ObjectPtrT<Cy_ClassObject>> m_memberClasses;
+    _xmlNode* m_scriptNode = nullptr;  // inside the definition document
+    _xmlNode* m_externNode = nullptr;
 };
 
 using Cy_ClassObjectPtr = Cy_ObjectPtrT<Cy_ClassObject>;

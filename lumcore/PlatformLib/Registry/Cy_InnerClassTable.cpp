@@ -5,6 +5,16 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CloseEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CopyDataEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_InitEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_LayoutChangeEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_OrientationChangeEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_SysCommandEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_TimerEventInfo.h"
 #include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
@@ -124,6 +134,16 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("GestureSet", Cy_GestureSet, 0, CY_CLASSGROUP_OBJECT),
     CY_INNER_CLASS_ROW("GestureSetItems", Cy_GestureSetItems, 0, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("ErrorEventInfo", Cy_ErrorEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("InitEventInfo", Cy_InitEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("LoadEventInfo", Cy_LoadEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("CloseEventInfo", Cy_CloseEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("SysCommandEventInfo", Cy_SysCommandEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("ActivateEventInfo", Cy_ActivateEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("OrientationChangeEventInfo", Cy_OrientationChangeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("TimerEventInfo", Cy_TimerEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("DeviceButtonEventInfo", Cy_DeviceButtonEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("LayoutChangeEventInfo", Cy_LayoutChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("CopyDataEventInfo", Cy_CopyDataEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
 });
 
 // The style value classes by style type name, in lookup order: a name

@@ -1,0 +1,286 @@
+// What forms, frames and components ask of their platform global beyond the
+// error road: turning the addresses a definition names into full URLs, the
+// user's trusted folders, the application-level datasets and invisible
+// objects, the shared type definitions and the base-form records.
+//
+// Addresses come in four forms, all resolved by TransUrlIntoFullUrl:
+//
+//   1. full ("http://h/a.xml", "C:\a.xml", "/a.xml"): completed and normalised;
+//   2. theme ("theme://x.png" with an application theme): into the theme folder;
+//   3. relative ("forms/a.xml"): joined to the folder of the naming document;
+//   4. service ("Base::a.xml"): joined to the URL of the type definition's
+//      service of that prefix, which is handed back for its cache level.
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
+
+#include <strings.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUnit = "Cy_PlatformGlobal";
+constexpr int32_t kBadServiceAddress = int32_t(0x80010016u);
+constexpr int32_t kUnknownService = int32_t(0x8001003Au);
+
+std::string_view View(const Cy_XString& text)
+{
+    return text.GetString() ? std::string_view(text.GetString(), size_t(text.GetLength())) : std::string_view();
+}
+
+Cy_XString Make(std::string_view text) { return Cy_XString(text.data(), int(text.size())); }
+
+size_t FindNoCase(std::string_view text, std::string_view what)
+{
+    if (what.size() > text.size())
+        return std::string_view::npos;
+    for (size_t k = 0; k + what.size() <= text.size(); ++k)
+        if (strncasecmp(text.data() + k, what.data(), what.size()) == 0)
+            return k;
+    return std::string_view::npos;
+}
+
+// A path cut into its segments: "\" and "/" alike, empty and "." segments
+// dropped, ".." folded (never above the first segment).
+std::vector<std::string> PathSegments(std::string_view path)
+{
+    std::vector<std::string> segments;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment == "..") {
+            if (!segments.empty())
+                segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.emplace_back(segment);
+        }
+        start = end + 1;
+    }
+    return segments;
+}
+
+bool IsPathUnderOf(std::string_view path, std::string_view folder)
+{
+    const std::vector<std::string> inner = PathSegments(path);
+    const std::vector<std::string> outer = PathSegments(folder);
+    if (outer.empty() || inner.size() < outer.size())
+        return false;
+    for (size_t k = 0; k < outer.size(); ++k)
+        if (strcasecmp(inner[k].c_str(), outer[k].c_str()) != 0)
+            return false;
+    return true;
+}
+
+// The local path of a full URL ("file://" dropped), or the empty text for
+// an address of any other scheme.
+std::string LocalPathOf(std::string_view url)
+{
+    const size_t mark = url.find("://");
+    if (mark == std::string_view::npos)
+        return std::string(url);
+    if (mark == 4 && strncasecmp(url.data(), "file", 4) == 0)
+        return std::string(url.substr(mark + 3));
+    return std::string();
+}
+
+}  // namespace
+
+// --- marks and look-ups --------------------------------------------------------------------
+
+Cy_Object* Cy_PlatformGlobal::GetDatasetObject(const Cy_XString& name)
+{
+    Cy_GlobalVariableContext* context = GetGlobalVariableContext();
+    return context ? static_cast<Cy_Object*>(context->FindDatasetObject(name)) : nullptr;
+}
+
+Cy_Object* Cy_PlatformGlobal::GetInvisibleObject(const Cy_XString& name)
+{
+    Cy_GlobalVariableContext* context = GetGlobalVariableContext();
+    return context ? context->FindInvisibleObject(name) : nullptr;
+}
+
+int32_t Cy_PlatformGlobal::AddBaseForm(Cy_Object* form)
+{
+    if (!form)
+        return -1;
+    std::lock_guard<std::mutex> lock(m_baseFormLock);
+    m_baseForms.emplace_back(form);
+    return 0;
+}
+
+int32_t Cy_PlatformGlobal::DelBaseForm(const Cy_Object* form)
+{
+    Cy_ObjectPtr dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_baseFormLock);
+        for (auto it = m_baseForms.begin(); it != m_baseForms.end(); ++it) {
+            if (it->Get() == form) {
+                // Released outside the lock: a form's teardown may come back here.
+                dropped = *it;
+                m_baseForms.erase(it);
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
+int32_t Cy_PlatformGlobal::GetBaseFormCount() const
+{
+    std::lock_guard<std::mutex> lock(m_baseFormLock);
+    return int32_t(m_baseForms.size());
+}
+
+// --- address resolution --------------------------------------------------------------------
+
+Cy_Service* Cy_PlatformGlobal::GetService(const Cy_XString& typeDefinitionUrl, const Cy_XString& prefix) const
+{
+    Cy_TypeDefinitionContext* context = GetTypeDefinitionContext(typeDefinitionUrl);
+    return context ? context->GetService(prefix) : nullptr;
+}
+
+int32_t Cy_PlatformGlobal::TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& typeDefinitionUrl,
+                                               const Cy_XString& address, Cy_XString& result, Cy_Service*& service)
+{
+    result = address;
+    service = nullptr;
+    if (Cy_UrlHlp::IsFullUrl(result))
+        return Cy_UrlHlp::TransAbsUrl(base, result);
+
+    const std::string_view text = View(address);
+    const size_t scheme = FindNoCase(text, "://");
+    if (scheme != std::string_view::npos) {
+        Cy_Variant theme;
+        if (ReadApplicationSetting("themeid", theme) == 0 && !theme.ToString().IsEmpty() &&
+            strncasecmp(text.data(), "theme", 5) == 0 && scheme == 5) {
+            std::string inTheme(View(GetThemeFolder()));
+            inTheme += View(theme.ToString());
+            inTheme += '/';
+            inTheme += text.substr(scheme + 3);
+            result = Make(inTheme);
+            if (Cy_UrlHlp::IsFullUrl(result))
+                return Cy_UrlHlp::TransAbsUrl(base, result);
+        }
+    }
+
+    const size_t colons = FindNoCase(text, "::");
+    if (colons == std::string_view::npos || colons == 0) {
+        if (base.IsEmpty())
+            return 0;
+        std::string joined(View(Cy_UrlHlp::SeparateUrl(base)));
+        joined += text;
+        result = Make(joined);
+        return Cy_UrlHlp::IsFullUrl(result) ? Cy_UrlHlp::TransAbsUrl(base, result) : 0;
+    }
+
+    const Cy_XString prefix = Make(text.substr(0, colons));
+    const std::string_view file = text.substr(colons + 2);
+    std::string folder;
+    if (!typeDefinitionUrl.IsEmpty() && Cy_UrlHlp::IsFullUrl(typeDefinitionUrl)) {
+        Cy_XString copy = typeDefinitionUrl;
+        (void)Cy_UrlHlp::TransAbsUrl(typeDefinitionUrl, copy);
+        folder = View(Cy_UrlHlp::SeparateUrl(copy));
+    }
+    if (prefix.IsEmpty() || file.empty()) {
+        const Cy_FmtArg args[] = {address};
+        OnSystemError(0, kBadServiceAddress, GetApplicationObject(), kUnit, __LINE__, args);
+        return 0;
+    }
+    Cy_Service* found = GetService(typeDefinitionUrl, prefix);
+    if (!found) {
+        const Cy_FmtArg args[] = {prefix};
+        OnSystemError(1, kUnknownService, GetApplicationObject(), kUnit, __LINE__, args);
+        return 0;
+    }
+
+    std::string joined(View(found->GetUrl()));
+    const int type = found->GetType();
+    // Folder-like services take the file as a path; the others (scripts
+    // behind a query string) take it as it is.
+    if ((type == 1 || type == 2 || type == 3) && (joined.empty() || (joined.back() != '/' && joined.back() != '\\'))) {
+        const int at = Cy_UrlHlp::FindLastUrlIndicator(found->GetUrl());
+        joined += at < 0 ? '/' : joined[size_t(at)];
+    }
+    joined += file;
+    result = Make(joined);
+    if (!Cy_UrlHlp::IsFullUrl(result))
+        result = Make(folder + joined);
+    if (Cy_UrlHlp::IsFullUrl(result)) {
+        service = found;
+        return Cy_UrlHlp::TransAbsUrl(typeDefinitionUrl, result);
+    }
+    const Cy_FmtArg args[] = {result};
+    OnSystemError(0, kBadServiceAddress, GetApplicationObject(), kUnit, __LINE__, args);
+    return -1;
+}
+
+int32_t Cy_PlatformGlobal::TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& address, Cy_XString& result,
+                                               Cy_Service*& service)
+{
+    return TransUrlIntoFullUrl(base, GetTypeDefinitionName(), address, result, service);
+}
+
+int32_t Cy_PlatformGlobal::TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service)
+{
+    return TransUrlIntoFullUrl(Cy_XString(), GetTypeDefinitionName(), address, result, service);
+}
+
+// --- trust ---------------------------------------------------------------------------------
+
+int32_t Cy_PlatformGlobal::IsTrustPath(const Cy_XString& path) const
+{
+    const std::string_view candidate = View(path);
+    for (const Cy_XString& folder : GetSBTrustPathList())
+        if (IsPathUnderOf(candidate, View(folder)))
+            return 1;
+    return 0;
+}
+
+int32_t Cy_PlatformGlobal::CanLoadDefinitionUrl(const Cy_XString& fullUrl) const
+{
+    const std::string_view url = View(fullUrl);
+    if (url.empty())
+        return 0;
+    const size_t mark = url.find("://");
+    const bool local = mark == std::string_view::npos || (mark == 4 && strncasecmp(url.data(), "file", 4) == 0);
+    if (!local)
+        return 1;
+    const std::string path = LocalPathOf(url);
+    for (const Cy_XString* home : {&m_adlUrl, &m_baseUrl}) {
+        if (home->IsEmpty())
+            continue;
+        const std::string folder = LocalPathOf(View(Cy_UrlHlp::SeparateUrl(*home)));
+        if (!folder.empty() && IsPathUnderOf(path, folder))
+            return 1;
+    }
+    return IsTrustPath(Make(path));
+}
+
+// --- shared type definitions ---------------------------------------------------------------
+
+int32_t Cy_PlatformGlobal::BuildTypeDefinitionContext(const Cy_XString& url, const Cy_Service* service)
+{
+    if (url.IsEmpty() || !CanLoadDefinitionUrl(url))
+        return -1;
+    Cy_ContextObjectArray& contexts = CyGetApp()->GetContextList();
+    if (contexts.SearchContextObject(url.GetString()))
+        return 0;
+    Cy_ObjectPtrT<Cy_TypeDefinitionContext> context(new Cy_TypeDefinitionContext);
+    if (!context)
+        return -1;
+    context->SetName(url.GetString());
+    if (contexts.Add(url.GetString(), context.Get()) < 0)
+        return -1;
+    return context->LoadContextUrl(url, this, service) >= 0 ? 0 : -1;
+}

@@ -1,0 +1,41 @@
+// The copy-data event info: its class object and its two read-only
+// properties.
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CopyDataEventInfo.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
+
+#include <array>
+#include <span>
+
+namespace {
+
+using D = Cy_CopyDataEventInfo;
+
+constexpr auto kCopyDataInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
+    lum::inforows::Row<&D::get_length>("length", 0, "0", "", 0, 0),
+    lum::inforows::Row<&D::get_data>("data", 1, "0", "", 0, 0),
+});
+
+}  // namespace
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_CopyDataEventInfo, Cy_WinMsgEventInfo, 1)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_CopyDataEventInfo, Cy_WinMsgEventInfo, kCopyDataInfoProps,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
+
+Cy_CopyDataEventInfo::~Cy_CopyDataEventInfo() = default;
+
+const char* Cy_CopyDataEventInfo::GetTypeName() const { return _TypeName(); }
+
+int32_t Cy_CopyDataEventInfo::get_length(Cy_Variant& out) const
+{
+    out.Set(m_length);
+    return 0;
+}
+
+int32_t Cy_CopyDataEventInfo::get_data(Cy_Variant& out) const
+{
+    // An info that never received data still answers a text.
+    out.Set(m_data.IsEmpty() ? Cy_XString("") : m_data);
+    return 0;
+}

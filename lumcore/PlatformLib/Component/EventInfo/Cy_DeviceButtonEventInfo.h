@@ -1,0 +1,28 @@
+// Cy_DeviceButtonEventInfo: the argument of "ondevicebuttondown",
+// "ondevicebuttonup" and "ondevicebuttonpush"; it carries the code of the
+// device button taken from the window message.
+#pragma once
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+
+#include <cstdint>
+
+class Cy_DeviceButtonEventInfo : public Cy_EventInfo {
+    CY_DECLARE_CLASS_OBJECT(Cy_DeviceButtonEventInfo)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_DeviceButtonEventInfo() = default;
+    ~Cy_DeviceButtonEventInfo() override;
+
+    const char* GetTypeName() const override;
+
+    int32_t GetButton() const { return m_button; }
+    void SetButton(int32_t button) { m_button = button; }
+
+    int32_t get_button(Cy_Variant& out) const;
+
+private:
+    int32_t m_button = 0;
+};
