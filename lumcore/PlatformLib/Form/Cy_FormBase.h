@@ -38,6 +38,7 @@ class Cy_FrameBase;
 class Cy_Layout;
 class Cy_PlatformEventHandler;
 class Cy_PlatformGlobal;
+class Cy_SBindItem;
 class Cy_Variant;
 class Cy_VariantArray;
 class Cy_Window;
@@ -298,7 +299,53 @@ public:
     int32_t& OwnsTypeDefinition() { return *m_extension.ownsTypeDefinition; }
     Cy_XString& ChangingPropId() { return *m_extension.changingPropId; }
 
+    // --- Bind items ------------------------------------------------------------------------
+    // Files the "BindItem" children of a Bind element (an element without
+    // an id or one of the five attributes is skipped; an id in use is
+    // reported and the first item kept), then listens to each dataset named
+    // and pushes its current values. 0.
+    int32_t LoadBindItems(Cy_XmlNode* bind);
+    // Finds the item's dataset and component again and checks whether its
+    // property is bindable; an item whose ends are missing keeps what it
+    // had. 0.
+    int32_t SetSBindItem(Cy_SBindItem* item, int detach);
+    // The first item bound to that component and property (with case).
+    Cy_SBindItem* FindSBindItem(Cy_Object* component, const Cy_XString& propid);
+    // Attaches the unattached items whose compid names the component, and
+    // pushes their values.
+    void FindAndSetSBindItem(Cy_Object* component);
+    // Items bound to a component or dataset that goes away forget it.
+    void FindAndDettachSBindItem(Cy_Object* component);
+    void DettachSBindItemsOfDataset(const Cy_Object* dataset);
+    // Dataset to components: all 1 pushes every bound column of the
+    // current row; all 0 only items of columnId, with value. 0.
+    int32_t NotifyAll(const Cy_XString& datasetName, const Cy_XString& columnId, int colIndex, int all,
+                      const Cy_Variant& value);
+    // Component to dataset: writes value into the bound cell of the current
+    // row and hands back the value as the dataset stored it. 0; -1 when the
+    // dataset refused it; 0 with nothing written for a property that is not
+    // bindable or not bound.
+    int32_t onchangevalue(Cy_Object* component, const char* propid, Cy_Variant& value);
+    // The handler of a bound dataset's value event.
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info);
+    // Adds the value handler to the dataset (once) and pushes its values.
+    int32_t ListenToDataset(Cy_Dataset* dataset, const Cy_XString& datasetName);
+    // 1 when the item's remembered dataset is still the one its id finds.
+    int IsBoundDatasetAlive(const Cy_SBindItem* item);
+
+    // --- Loading ---------------------------------------------------------------------------
+    // Limits on what a definition can make the form do: elements of one
+    // list, and nesting of forms and of scopes walked upwards.
+    static constexpr int kMaxDefinitionElements = 100000;
+    static constexpr int kMaxDefinitionDepth = 64;
+
 private:
+    // Forgets an item's component or dataset that its id no longer finds.
+    void RefreshSBindItem(Cy_SBindItem* item);
+    // Sets one bound property ("@name" texts of reference properties read
+    // the variable name up the parent chain).
+    int32_t SetBoundValue(Cy_Object* component, const Cy_XString& propid, Cy_Variant value);
+
     // The catalogue text of a report (step 2 of the road): 1 with text and
     // level, 0 when nothing is to be reported.
     int FormatErrorText(int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args,
