@@ -14,6 +14,7 @@
 #pragma once
 
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
@@ -29,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+class Cy_ClassObject;
 class Cy_CSSObject;
 class Cy_CSSObjectList;
 class Cy_Dataset;
@@ -42,6 +44,7 @@ class Cy_SBindItem;
 class Cy_Variant;
 class Cy_VariantArray;
 class Cy_Window;
+class Cy_XmlDoc;
 class Cy_XmlNode;
 
 // Keyword tables of the form's "scrollbars" and "layoutautofittype".
@@ -338,8 +341,57 @@ public:
     // list, and nesting of forms and of scopes walked upwards.
     static constexpr int kMaxDefinitionElements = 100000;
     static constexpr int kMaxDefinitionDepth = 64;
+    // Files a child made while building: a component into the component
+    // list, anything else into the invisible objects, both into the list of
+    // all children. An id in use is reported and the first child kept. The
+    // index, or -1.
+    int AddChild(const char* id, Cy_Object* child) override;
+    // Builds the form from a parsed definition whose root must be "FDL"
+    // (any letter case): 0x80010012 otherwise.
+    int32_t LoadUrl(Cy_XmlDoc* doc, Cy_Object* parent, int notify);
+    // Builds the form through its class object from a definition; url must
+    // be a full URL already (0x80010007). 0, or the build's failure.
+    int32_t LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int flag);
+    // Reloads the form in place under url; -1 without a definition, 0 for
+    // one without a root.
+    int32_t ReloadDefinition(const Cy_XString& url, Cy_XmlDoc* doc);
+    int32_t NotifyFormLoaded(int notify, int post);
+    // The TypeDefinition, Objects and Style of a definition's root. 0 or -1.
+    int32_t LoadDefinitionSections(Cy_XmlNode* root);
+    // Compiles one Script element and registers its declarations on the
+    // form; a script that does not compile is reported and not kept. 0, or
+    // the compiler's code.
+    int32_t LoadScript(const Cy_XString& name, const Cy_XmlNode* node);
+    // Empties the form before a definition is loaded into it again; the
+    // handlers of onorientationchange, ondragscroll and the layout and step
+    // events stay.
+    int32_t PrepareReload();
+    void Finalize();
+    // The form's event of that name (created on request), or null.
+    Cy_EventObject* GetFormEvent(const char* name, int create);
+    // The class object the form is built through (counted).
+    Cy_ClassObjectBase* GetClassObjectBase() const override { return m_formClassObject.Get(); }
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override
+    {
+        m_formClassObject = const_cast<Cy_ClassObjectBase*>(classObject);
+        Cy_Component::SetClassObjectBase(classObject);
+    }
+
+protected:
+    // oninit, then the inherited form, invisible objects and components,
+    // then onload.
+    int32_t OnCreated() override;
+    // Only once, and only after OnCreated.
+    void OnDestroy() override;
 
 private:
+    // The build of the form from a class object that read the definition.
+    int32_t BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_Object* parent);
+    int32_t LoadObjectsSection(Cy_XmlNode* objects);
+    void ReportScriptParseError(int32_t code);
+    Cy_ObjectPtrT<Cy_EventObject>* FormEventSlot(const char* name);
+    int32_t m_formCreated = 0;
+    Cy_ObjectPtrT<Cy_ClassObjectBase> m_formClassObject;
     // Forgets an item's component or dataset that its id no longer finds.
     void RefreshSBindItem(Cy_SBindItem* item);
     // Sets one bound property ("@name" texts of reference properties read

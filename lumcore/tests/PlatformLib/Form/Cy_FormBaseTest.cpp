@@ -104,7 +104,7 @@ TEST(FormBase, AddsItsOperationsInTheirFixedOrderRightAfterTheComponents)
     // The platform window's entries follow the run, so deriving classes
     // continue after them.
     const std::ptrdiff_t hooks[] = {
-        CyVirtualSlot(&F::SetOwnerFrame), CyVirtualSlot(&F::GetFormUrl),    CyVirtualSlot(&F::LoadUrl),
+        CyVirtualSlot(&F::SetOwnerFrame), CyVirtualSlot(&F::GetFormUrl),    CyVirtualSlot(static_cast<int32_t (F::*)(const Cy_XString&, Cy_Object*, int, int, int)>(&F::LoadUrl)),
         CyVirtualSlot(&F::ReloadFromDocument), CyVirtualSlot(&F::LoadCompleted),
     };
     for (size_t k = 0; k < std::size(hooks); ++k)
