@@ -21,12 +21,15 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_InitEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <libxml/tree.h>
 
@@ -307,12 +310,27 @@ int32_t Cy_FormBase::ReloadDefinition(const Cy_XString& url, Cy_XmlDoc* doc)
 
 int32_t Cy_FormBase::NotifyFormLoaded(int notify, int post)
 {
-    (void)post;
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    if (!notify || !global || global->IsClosing() || !global->GetPlatformWnd())
+    Cy_PlatformWnd* window = global ? global->GetPlatformWnd() : nullptr;
+    if (!notify || !global || global->IsClosing() || !window)
         return 0;
-    // The platform window makes the form its frame's main form; until
-    // frames exist there is no one to attach it to.
+    // The platform window makes the form its owner frame's main form.
+    Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(2);
+    if (!args)
+        return 0;
+    args[0].SetObject(this, 0);
+    if (m_ownerFrame)
+        args[1].SetObject(static_cast<Cy_FormBase*>(m_ownerFrame), 0);
+    else
+        args[1].SetNULL();
+    if (post) {
+        if (window->PostWindowMessage(CY_PWM_USERATTACHMAIN, 2, args, &Cy_Canvas::ClearPostMessageArgs) != 0)
+            Cy_Canvas::ClearPostMessageArgs(2, args);
+    } else {
+        Cy_Variant result;
+        (void)window->SendWindowMessage(CY_PWM_USERATTACHMAIN, 2, args, &result);
+        Cy_Canvas::ClearPostMessageArgs(2, args);
+    }
     return 0;
 }
 
