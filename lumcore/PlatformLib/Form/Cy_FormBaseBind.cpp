@@ -292,7 +292,8 @@ int32_t Cy_FormBase::onchangevalue(Cy_Object* component, const char* propid, Cy_
 
 int32_t Cy_FormBase::OnValueChanged(const Cy_Object* dataset, Cy_Object* info)
 {
-    if (!dataset || !info || !info->IsInstanceOf(Cy_DSColChangeEventInfo::_TypeCode()))
+    if (!dataset || !dataset->IsInstanceOf(Cy_Dataset::_TypeCode()) || !info ||
+        !info->IsInstanceOf(Cy_DSColChangeEventInfo::_TypeCode()))
         return 0;
     const auto* change = static_cast<const Cy_DSColChangeEventInfo*>(info);
     const auto* source = static_cast<const Cy_Dataset*>(dataset);

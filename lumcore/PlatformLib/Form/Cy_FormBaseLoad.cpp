@@ -26,8 +26,10 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
+#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
@@ -81,6 +83,11 @@ xmlNode* ChildElement(xmlNode* parent, const char* name, bool last)
 xmlNode* RootOf(Cy_XmlDoc* doc)
 {
     return doc ? reinterpret_cast<xmlNode*>(doc->GetRootNode()) : nullptr;
+}
+
+Cy_FormBase* AsLoadedForm(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
 }
 
 Cy_XString Attribute(xmlNode* node, const char* name)
@@ -178,6 +185,78 @@ int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
 }
 
 // --- loading -----------------------------------------------------------------------------
+
+int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notify, int, int async)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global)
+        return -1;
+    Cy_XString base = global->GetBaseUrl();
+    if (Cy_FormBase* baseForm = AsLoadedForm(GetBaseForm()))
+        base = baseForm->m_url;
+    Cy_XString full;
+    Cy_Service* service = nullptr;
+    if (global->TransUrlIntoFullUrl(base, url, full, service) <= 0)
+        return -1;
+    int cacheLevel = service ? service->GetCacheLevel() : CY_CACHE_SESSION;
+    if (!global->IsRunTime())
+        cacheLevel = CY_CACHE_DYNAMIC;
+
+    Cy_ObjectPtrT<Cy_XMLDomResourceResponse> response(new Cy_XMLDomResourceResponse());
+    response->SetPlatformGlobal(global);
+    Cy_XMLDomResourceManager& manager = global->GetXmlDocManager();
+    const int32_t requested = manager.LoadDocument(full, url, cacheLevel, service ? service->GetVersion() : Cy_XString(),
+                                                   this, 0, 0, response.Get(), base);
+    if (requested < 0) {
+        const Cy_FmtArg args[] = {full.GetString() ? full.GetString() : "", requested};
+        OnSystemError(1, int32_t(0x80010008u), kSourceFile, 1708, args);
+        return -1;
+    }
+    // A load that belongs to someone else (queued, or for a parent) is
+    // finished by its response.
+    if (async == 1 || parent)
+        return requested;
+
+    Cy_ResourceItem* item = response->GetResource();
+    Cy_Object* loaded = item ? item->GetObject() : nullptr;
+    // Documents carry no type name of their own.
+    const Cy_ObjectPtrT<Cy_XmlDoc> doc(dynamic_cast<Cy_XmlDoc*>(loaded));
+    if (global->IsRunTime() && (cacheLevel == CY_CACHE_STATIC || cacheLevel == CY_CACHE_SESSION))
+        (void)manager.ReleaseItem(full.GetString());
+    else
+        (void)manager.ClearItem(full.GetString());
+    if (!doc) {
+        ReportChildError(int32_t(0x80010010u), 1732, full);
+        return -1;
+    }
+
+    Cy_FrameBase* frame = m_ownerFrame;
+    if (!RootOf(doc.Get()))
+        return -1;
+    (void)PrepareReload();
+    m_ownerFrame = frame;
+    const Cy_XString oldUrl = m_url;
+    if (full != m_url) {
+        m_urlLoaded = 1;
+        m_url = full;
+    }
+    const int32_t result = LoadDirect(doc.Get(), frame, 1);
+    if (result != 0) {
+        m_url = oldUrl;
+        return result;
+    }
+    LoadCompleted(m_url);
+    (void)NotifyFormLoaded(notify, 1);
+    return 0;
+}
+
+int32_t Cy_FormBase::ReloadFromDocument(const Cy_XString& url, Cy_Object* document)
+{
+    auto* doc = dynamic_cast<Cy_XmlDoc*>(document);
+    if (!doc)
+        return -1;
+    return ReloadDefinition(url, doc);
+}
 
 int32_t Cy_FormBase::LoadUrl(Cy_XmlDoc* doc, Cy_Object* parent, int notify)
 {

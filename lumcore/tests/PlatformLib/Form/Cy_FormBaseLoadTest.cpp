@@ -16,7 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -34,6 +39,7 @@ public:
 constexpr char kCatalogue[] = R"xml(<?xml version="1.0" encoding="utf-8"?>
 <ErrorDefine><Data><Language id="english"><Errors>
   <Error id="0x80010007" msg="not full %s"/>
+  <Error id="0x80010008" msg="refused %s %d"/>
   <Error id="0x80010012" msg="root is not %s"/>
   <Error id="0x80010018" msg="no %s"/>
   <Error id="0x80010021" msg="no object %s"/>
@@ -234,4 +240,44 @@ TEST_F(FormLoad, AScriptThatDoesNotCompileIsReportedAndNeverRuns)
     ASSERT_EQ(Load(good), 0);
     EXPECT_EQ(Edit()->text, Cy_XString("ran"));
     EXPECT_TRUE(global->traced.empty());
+}
+
+TEST_F(FormLoad, AUrlIsFetchedCheckedAndBuiltAndItsFailuresReported)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lumcore-formload-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const char* text) {
+        std::ofstream(folder / name) << text;
+        return "file://" + (folder / name).string();
+    };
+    const std::string good = write("main.xfdl", kDefinition);
+    const std::string wrongRoot = write("wrong.xfdl", "<FDLX><Form/></FDLX>");
+
+    ASSERT_EQ(form->LoadUrl(Cy_XString(good.c_str()), nullptr, 0, 0, 0), 0);
+    EXPECT_EQ(form->GetUrl(), Cy_XString(good.c_str()));
+    EXPECT_EQ(form->GetComponentObjectCount(), 2);
+    EXPECT_EQ(form->GetBindItemObjectCount(), 2);
+
+    struct Row {
+        std::string url;
+        std::string traced;
+        int line;
+    };
+    const Row rows[] = {
+        {wrongRoot, "1:root is not FDL", 1833},
+        {"file://" + (folder / "missing.xfdl").string(), "", 1708},
+    };
+    for (const Row& row : rows) {
+        global->traced.clear();
+        form->lines.clear();
+        EXPECT_EQ(form->LoadUrl(Cy_XString(row.url.c_str()), nullptr, 0, 0, 0), -1) << row.url;
+        EXPECT_EQ(form->lines, std::vector<int>{row.line}) << row.url;
+        if (!row.traced.empty()) {
+            EXPECT_EQ(global->traced, std::vector<std::string>{row.traced}) << row.url;
+        }
+        // A failed load keeps the form's address.
+        EXPECT_EQ(form->GetUrl(), Cy_XString(good.c_str()));
+    }
+    std::filesystem::remove_all(folder);
 }
