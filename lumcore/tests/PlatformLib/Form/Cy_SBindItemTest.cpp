@@ -122,6 +122,7 @@ TEST_F(BindItems, ElementsAreFiledOnceAndPushTheCurrentRow)
     EXPECT_EQ(Item("b1")->GetParentObject(), form.Get());
     EXPECT_EQ(form->GetChildObject("b2"), Item("b2"));
     EXPECT_STREQ(Item("b1")->GetTypeName(), "BindItem");
+    EXPECT_TRUE(Item("b1")->IsInstanceOf("BindItem"));
 
     EXPECT_EQ(edit->value, Cy_XString("10"));
     EXPECT_EQ(button->text, Cy_XString("apple"));
