@@ -8,7 +8,6 @@
 //     children;
 //   - after the form is destroyed, its lists are empty.
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
-#include "lumbase/ScriptLib/Cy_ScriptRuntime_p.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -24,6 +23,9 @@
 #include <cstring>
 #include <set>
 #include <string>
+
+// The script engine's budget of operations for the calling thread's runs.
+void CyScriptSetStepBudget(int64_t steps);
 
 namespace {
 
