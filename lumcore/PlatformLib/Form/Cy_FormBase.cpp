@@ -393,16 +393,6 @@ void Cy_FormBase::OnLayoutChangedFormBaseComponent(Cy_Object*) {}
 
 // --- what the platform window asks -------------------------------------------------------
 
-int32_t Cy_FormBase::LoadUrl(const Cy_XString&, Cy_Object*, int, int, int)
-{
-    return -1;
-}
-
-int32_t Cy_FormBase::ReloadFromDocument(const Cy_XString&, Cy_Object*)
-{
-    return -1;
-}
-
 void Cy_FormBase::LoadCompleted(const Cy_XString& url)
 {
     if (m_platformEventHandler)

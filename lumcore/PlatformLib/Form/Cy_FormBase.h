@@ -14,6 +14,7 @@
 #pragma once
 
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
@@ -30,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+class Cy_ClassObject;
 class Cy_CSSObject;
 class Cy_CSSObjectList;
 class Cy_Dataset;
@@ -39,10 +41,12 @@ class Cy_FrameBase;
 class Cy_Layout;
 class Cy_PlatformEventHandler;
 class Cy_PlatformGlobal;
+class Cy_SBindItem;
 class Cy_Variant;
 class Cy_VariantArray;
 struct Cy_Variable;
 class Cy_Window;
+class Cy_XmlDoc;
 class Cy_XmlNode;
 
 // Keyword tables of the form's "scrollbars" and "layoutautofittype".
@@ -314,7 +318,102 @@ public:
     int32_t& OwnsTypeDefinition() { return *m_extension.ownsTypeDefinition; }
     Cy_XString& ChangingPropId() { return *m_extension.changingPropId; }
 
+    // --- Bind items ------------------------------------------------------------------------
+    // Files the "BindItem" children of a Bind element (an element without
+    // an id or one of the five attributes is skipped; an id in use is
+    // reported and the first item kept), then listens to each dataset named
+    // and pushes its current values. 0.
+    int32_t LoadBindItems(Cy_XmlNode* bind);
+    // Finds the item's dataset and component again and checks whether its
+    // property is bindable; an item whose ends are missing keeps what it
+    // had. 0.
+    int32_t SetSBindItem(Cy_SBindItem* item, int detach);
+    // The first item bound to that component and property (with case).
+    Cy_SBindItem* FindSBindItem(Cy_Object* component, const Cy_XString& propid);
+    // Attaches the unattached items whose compid names the component, and
+    // pushes their values.
+    void FindAndSetSBindItem(Cy_Object* component);
+    // Items bound to a component or dataset that goes away forget it.
+    void FindAndDettachSBindItem(Cy_Object* component);
+    void DettachSBindItemsOfDataset(const Cy_Object* dataset);
+    // Dataset to components: all 1 pushes every bound column of the
+    // current row; all 0 only items of columnId, with value. 0.
+    int32_t NotifyAll(const Cy_XString& datasetName, const Cy_XString& columnId, int colIndex, int all,
+                      const Cy_Variant& value);
+    // Component to dataset: writes value into the bound cell of the current
+    // row and hands back the value as the dataset stored it. 0; -1 when the
+    // dataset refused it; 0 with nothing written for a property that is not
+    // bindable or not bound.
+    int32_t onchangevalue(Cy_Object* component, const char* propid, Cy_Variant& value);
+    // The handler of a bound dataset's value event.
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info);
+    // Adds the value handler to the dataset (once) and pushes its values.
+    int32_t ListenToDataset(Cy_Dataset* dataset, const Cy_XString& datasetName);
+    // 1 when the item's remembered dataset is still the one its id finds.
+    int IsBoundDatasetAlive(const Cy_SBindItem* item);
+
+    // --- Loading ---------------------------------------------------------------------------
+    // Limits on what a definition can make the form do: elements of one
+    // list, and nesting of forms and of scopes walked upwards.
+    static constexpr int kMaxDefinitionElements = 100000;
+    static constexpr int kMaxDefinitionDepth = 64;
+    // Files a child made while building: a component into the component
+    // list, anything else into the invisible objects, both into the list of
+    // all children. An id in use is reported and the first child kept. The
+    // index, or -1.
+    int AddChild(const char* id, Cy_Object* child) override;
+    // Builds the form from a parsed definition whose root must be "FDL"
+    // (any letter case): 0x80010012 otherwise.
+    int32_t LoadUrl(Cy_XmlDoc* doc, Cy_Object* parent, int notify);
+    // Builds the form through its class object from a definition; url must
+    // be a full URL already (0x80010007). 0, or the build's failure.
+    int32_t LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int flag);
+    // Reloads the form in place under url; -1 without a definition, 0 for
+    // one without a root.
+    int32_t ReloadDefinition(const Cy_XString& url, Cy_XmlDoc* doc);
+    int32_t NotifyFormLoaded(int notify, int post);
+    // The TypeDefinition, Objects and Style of a definition's root. 0 or -1.
+    int32_t LoadDefinitionSections(Cy_XmlNode* root);
+    // Compiles one Script element and registers its declarations on the
+    // form; a script that does not compile is reported and not kept. 0, or
+    // the compiler's code.
+    int32_t LoadScript(const Cy_XString& name, const Cy_XmlNode* node);
+    // Empties the form before a definition is loaded into it again; the
+    // handlers of onorientationchange, ondragscroll and the layout and step
+    // events stay.
+    int32_t PrepareReload();
+    void Finalize();
+    // The form's event of that name (created on request), or null.
+    Cy_EventObject* GetFormEvent(const char* name, int create);
+    // The class object the form is built through (counted).
+    Cy_ClassObjectBase* GetClassObjectBase() const override { return m_formClassObject.Get(); }
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override
+    {
+        m_formClassObject = const_cast<Cy_ClassObjectBase*>(classObject);
+        Cy_Component::SetClassObjectBase(classObject);
+    }
+
+protected:
+    // oninit, then the inherited form, invisible objects and components,
+    // then onload.
+    int32_t OnCreated() override;
+    // Only once, and only after OnCreated.
+    void OnDestroy() override;
+
 private:
+    // The build of the form from a class object that read the definition.
+    int32_t BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_Object* parent);
+    int32_t LoadObjectsSection(Cy_XmlNode* objects);
+    void ReportScriptParseError(int32_t code);
+    Cy_ObjectPtrT<Cy_EventObject>* FormEventSlot(const char* name);
+    int32_t m_formCreated = 0;
+    Cy_ObjectPtrT<Cy_ClassObjectBase> m_formClassObject;
+    // Forgets an item's component or dataset that its id no longer finds.
+    void RefreshSBindItem(Cy_SBindItem* item);
+    // Sets one bound property ("@name" texts of reference properties read
+    // the variable name up the parent chain).
+    int32_t SetBoundValue(Cy_Object* component, const Cy_XString& propid, Cy_Variant value);
+
     // The catalogue text of a report (step 2 of the road): 1 with text and
     // level, 0 when nothing is to be reported.
     int FormatErrorText(int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args,

@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_OrientationChangeEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SysCommandEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TimerEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
 #include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
@@ -144,6 +145,7 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("DeviceButtonEventInfo", Cy_DeviceButtonEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("LayoutChangeEventInfo", Cy_LayoutChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("CopyDataEventInfo", Cy_CopyDataEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("BindItem", Cy_SBindItem, 0, CY_CLASSGROUP_OBJECT),
 });
 
 // The style value classes by style type name, in lookup order: a name

@@ -105,7 +105,8 @@ TEST(FormBase, AddsItsOperationsInTheirFixedOrderRightAfterTheComponents)
     // The engine's other entries follow the run, so deriving classes
     // continue after them.
     const std::ptrdiff_t hooks[] = {
-        CyVirtualSlot(&F::SetOwnerFrame), CyVirtualSlot(&F::GetFormUrl),    CyVirtualSlot(&F::LoadUrl),
+        CyVirtualSlot(&F::SetOwnerFrame), CyVirtualSlot(&F::GetFormUrl),
+        CyVirtualSlot(static_cast<int32_t (F::*)(const Cy_XString&, Cy_Object*, int, int, int)>(&F::LoadUrl)),
         CyVirtualSlot(&F::ReloadFromDocument), CyVirtualSlot(&F::LoadCompleted), CyVirtualSlot(&F::FindChildObject),
         CyVirtualSlot(static_cast<Cy_Object* (F::*)(const Cy_XString&, int)>(&F::GetInvisibleObject)),
     };

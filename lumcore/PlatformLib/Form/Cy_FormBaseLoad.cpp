@@ -1,0 +1,666 @@
+// The loading road of a form, from a parsed definition to a living form,
+// and the way back when the form is reloaded or destroyed.
+//
+// The build, in the order components and scripts rely on:
+//   1. the root must be "FDL" (any letter case), on every road;
+//   2. url, version and the platform global are taken from the class object
+//      that read the definition;
+//   3. the Script element is compiled and its declarations registered;
+//   4. TypeDefinition, Objects and Style;
+//   5. the components of the default layout;
+//   6. the Bind element (not in design mode);
+//   7. the scripts run, unless step 3 failed.
+// OnCreated then fires oninit before any child completes and onload after
+// all of them.
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_InitEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
+#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+
+#include <libxml/tree.h>
+
+#include <strings.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kFullUrlExpected = int32_t(0x80010007u);
+constexpr int32_t kRootNotFdl = int32_t(0x80010012u);
+constexpr int32_t kTypeDefinitionFailed = int32_t(0x80010018u);
+constexpr int32_t kObjectClassMissing = int32_t(0x80010021u);
+constexpr int32_t kIdInUse = int32_t(0x80010022u);
+constexpr int32_t kDefinitionUntrusted = int32_t(0x80010009u);
+constexpr int32_t kScriptRunFailed = int32_t(0x85000002u);
+
+// Definitions that build forms that load definitions: how deep one thread
+// may go before the build refuses.
+thread_local int t_buildDepth = 0;
+
+class BuildDepth {
+public:
+    BuildDepth() { ++t_buildDepth; }
+    ~BuildDepth() { --t_buildDepth; }
+    BuildDepth(const BuildDepth&) = delete;
+    BuildDepth& operator=(const BuildDepth&) = delete;
+};
+
+bool NameIs(const xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && strcasecmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+xmlNode* ChildElement(xmlNode* parent, const char* name, bool last)
+{
+    xmlNode* found = nullptr;
+    for (xmlNode* child = parent ? parent->children : nullptr; child; child = child->next) {
+        if (!NameIs(child, name))
+            continue;
+        found = child;
+        if (!last)
+            break;
+    }
+    return found;
+}
+
+xmlNode* RootOf(Cy_XmlDoc* doc)
+{
+    return doc ? reinterpret_cast<xmlNode*>(doc->GetRootNode()) : nullptr;
+}
+
+Cy_FormBase* AsLoadedForm(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
+}
+
+Cy_XString Attribute(xmlNode* node, const char* name)
+{
+    const char* text = Cy_XmlNode(node).GetAttrStr(name);
+    return Cy_XString(text ? text : "");
+}
+
+// Events whose handlers a reload keeps.
+bool KeptOnReload(const char* name)
+{
+    static constexpr const char* kKept[] = {"onorientationchange", "ondragscroll", "canlayoutchange",
+                                            "onlayoutchanged",     "canstepchange", "onstepchanged",
+                                            "ondevicebuttondown"};
+    for (const char* kept : kKept)
+        if (std::strcmp(kept, name) == 0)
+            return true;
+    return false;
+}
+
+constexpr const char* kFormEvents[] = {
+    "oninit",      "onload",         "onclose",          "onbeforeclose",      "onsyscommand",
+    "onhscroll",   "onvscroll",      "onactivate",       "ondeactivate",       "onorientationchange",
+    "ontimer",     "ondragscroll",   "ondevicebuttondown", "ondevicebuttonup", "ondevicebuttonpush",
+    "canlayoutchange", "onlayoutchanged", "canstepchange", "onstepchanged",
+};
+
+void DestroyListed(Cy_ObjectHashArray& list)
+{
+    // Destroying a child may run code that touches the list: work on a
+    // held copy.
+    std::vector<Cy_ObjectPtr> held;
+    const int count = list.Get() ? list.Get()->GetCount() : 0;
+    for (int i = 0; i < count; ++i)
+        if (Cy_Object* child = list.GetAt(i))
+            held.emplace_back(child);
+    list = Cy_ObjectHashArray();
+    for (const Cy_ObjectPtr& child : held) {
+        child->Destroy();
+        child->SetParentObject(nullptr);
+    }
+}
+
+}  // namespace
+
+// --- events ------------------------------------------------------------------------------
+
+Cy_ObjectPtrT<Cy_EventObject>* Cy_FormBase::FormEventSlot(const char* name)
+{
+    Cy_ObjectPtrT<Cy_EventObject>* slots[] = {
+        &m_oninit,      &m_onload,          &m_onclose,           &m_onbeforeclose,    &m_onsyscommand,
+        &m_onhscroll,   &m_onvscroll,       &m_onactivate,        &m_ondeactivate,     &m_onorientationchange,
+        &m_ontimer,     &m_ondragscroll,    &m_ondevicebuttondown, &m_ondevicebuttonup, &m_ondevicebuttonpush,
+        &m_canlayoutchange, &m_onlayoutchanged, &m_canstepchange, &m_onstepchanged,
+    };
+    static_assert(std::size(kFormEvents) == 19);
+    for (size_t i = 0; name && i < std::size(kFormEvents); ++i)
+        if (std::strcmp(kFormEvents[i], name) == 0)
+            return slots[i];
+    return nullptr;
+}
+
+Cy_EventObject* Cy_FormBase::GetFormEvent(const char* name, int create)
+{
+    Cy_ObjectPtrT<Cy_EventObject>* slot = FormEventSlot(name);
+    if (!slot)
+        return nullptr;
+    if (!*slot && create) {
+        Cy_ObjectPtrT<Cy_EventObject> event(new Cy_EventObject());
+        if (event) {
+            event->SetName(name);
+            *slot = event;
+        }
+    }
+    return slot->Get();
+}
+
+// --- filing ------------------------------------------------------------------------------
+
+int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
+{
+    if (!child || !id || !*id)
+        return -1;
+    const bool component = child->IsInstanceOf(Cy_Component::_TypeCode());
+    Cy_ObjectHashArray& list = component ? m_componentList : m_objectList;
+    if (list.IndexOf(id) >= 0 || m_childList.IndexOf(id) >= 0) {
+        ReportChildError(kIdInUse, component ? 5613 : 5479, Cy_XString(id));
+        return -1;
+    }
+    const Cy_ObjectPtr held(child);
+    child->SetName(id);
+    if (m_childList.SetAt(id, child) < 0)
+        return -1;
+    return list.SetAt(id, child);
+}
+
+// --- loading -----------------------------------------------------------------------------
+
+int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notify, int, int async)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global)
+        return -1;
+    Cy_XString base = global->GetBaseUrl();
+    if (Cy_FormBase* baseForm = AsLoadedForm(GetBaseForm()))
+        base = baseForm->m_url;
+    Cy_XString full;
+    Cy_Service* service = nullptr;
+    if (global->TransUrlIntoFullUrl(base, url, full, service) <= 0)
+        return -1;
+    int cacheLevel = service ? service->GetCacheLevel() : CY_CACHE_SESSION;
+    if (!global->IsRunTime())
+        cacheLevel = CY_CACHE_DYNAMIC;
+
+    Cy_ObjectPtrT<Cy_XMLDomResourceResponse> response(new Cy_XMLDomResourceResponse());
+    response->SetPlatformGlobal(global);
+    Cy_XMLDomResourceManager& manager = global->GetXmlDocManager();
+    const int32_t requested = manager.LoadDocument(full, url, cacheLevel, service ? service->GetVersion() : Cy_XString(),
+                                                   this, 0, 0, response.Get(), base);
+    if (requested < 0) {
+        const Cy_FmtArg args[] = {full.GetString() ? full.GetString() : "", requested};
+        OnSystemError(1, int32_t(0x80010008u), kSourceFile, 1708, args);
+        return -1;
+    }
+    // A load that belongs to someone else (queued, or for a parent) is
+    // finished by its response.
+    if (async == 1 || parent)
+        return requested;
+
+    Cy_ResourceItem* item = response->GetResource();
+    Cy_Object* loaded = item ? item->GetObject() : nullptr;
+    // Documents carry no type name of their own.
+    const Cy_ObjectPtrT<Cy_XmlDoc> doc(dynamic_cast<Cy_XmlDoc*>(loaded));
+    if (global->IsRunTime() && (cacheLevel == CY_CACHE_STATIC || cacheLevel == CY_CACHE_SESSION))
+        (void)manager.ReleaseItem(full.GetString());
+    else
+        (void)manager.ClearItem(full.GetString());
+    if (!doc) {
+        ReportChildError(int32_t(0x80010010u), 1732, full);
+        return -1;
+    }
+
+    Cy_FrameBase* frame = m_ownerFrame;
+    if (!RootOf(doc.Get()))
+        return -1;
+    (void)PrepareReload();
+    m_ownerFrame = frame;
+    const Cy_XString oldUrl = m_url;
+    if (full != m_url) {
+        m_urlLoaded = 1;
+        m_url = full;
+    }
+    const int32_t result = LoadDirect(doc.Get(), frame, 1);
+    if (result != 0) {
+        m_url = oldUrl;
+        return result;
+    }
+    LoadCompleted(m_url);
+    (void)NotifyFormLoaded(notify, 1);
+    return 0;
+}
+
+int32_t Cy_FormBase::ReloadFromDocument(const Cy_XString& url, Cy_Object* document)
+{
+    auto* doc = dynamic_cast<Cy_XmlDoc*>(document);
+    if (!doc)
+        return -1;
+    return ReloadDefinition(url, doc);
+}
+
+int32_t Cy_FormBase::LoadUrl(Cy_XmlDoc* doc, Cy_Object* parent, int notify)
+{
+    if (!doc)
+        return -1;
+    xmlNode* root = RootOf(doc);
+    if (!root || !NameIs(root, "FDL")) {
+        ReportChildError(kRootNotFdl, 1833, Cy_XString("FDL"));
+        return -1;
+    }
+    (void)PrepareReload();
+    const int32_t result = LoadDirect(doc, parent, 1);
+    if (result != 0)
+        return result;
+    return NotifyFormLoaded(notify, 1);
+}
+
+int32_t Cy_FormBase::LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!doc || !global)
+        return -1;
+    if (t_buildDepth >= kMaxDefinitionDepth)
+        return -1;
+    const BuildDepth depth;
+    xmlNode* root = RootOf(doc);
+    if (!root || !NameIs(root, "FDL")) {
+        ReportChildError(kRootNotFdl, 1833, Cy_XString("FDL"));
+        return -1;
+    }
+    if (!Cy_UrlHlp::IsFullUrl(m_url)) {
+        ReportChildError(kFullUrlExpected, 1856, m_url);
+        return -1;
+    }
+    (void)Cy_UrlHlp::TransAbsUrl(Cy_XString(), m_url);
+
+    Cy_ClassObjectBase* base = GetClassObjectBase();
+    if (!base || !base->IsInstanceOf(Cy_ClassObject::_TypeCode()))
+        return -1;
+    const Cy_ObjectPtrT<Cy_ClassObject> classObject(static_cast<Cy_ClassObject*>(base));
+    const Cy_ObjectPtrT<Cy_FormBase> keep(this);
+    SetClassObjectBase(classObject.Get());
+    classObject->ClearData();
+    if (classObject->LoadFormClassObject(doc, m_url, classObject->GetComponentType(), global) < 0)
+        return -1;
+    // Unlike a plain answer of 0, the caller learns whether the form was
+    // really built.
+    return BuildForm(classObject.Get(), doc, parent);
+}
+
+int32_t Cy_FormBase::BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_Object* parent)
+{
+    (void)parent;
+    xmlNode* root = RootOf(doc);
+    if (!root)
+        return -1;
+    m_urlLoaded = 1;
+    if (!classObject->GetUrl().IsEmpty())
+        m_url = classObject->GetUrl();
+    m_version = classObject->GetVersion();
+
+    // Step 3: a script that does not compile is reported and never runs.
+    int32_t scripts = 0;
+    if (xmlNode* script = classObject->GetScriptNode()) {
+        const Cy_XmlNode node(script);
+        scripts = LoadScript(m_url, &node);
+    }
+
+    Cy_XmlNode rootNode(root);
+    if (LoadDefinitionSections(&rootNode) < 0)
+        return -1;
+
+    if (classObject->CreateComponentInstance(this, parent, this, this) < 0)
+        return -1;
+
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    xmlNode* form = ChildElement(root, "Form", true);
+    if (form && global && !global->IsDesignMode())
+        if (xmlNode* bind = ChildElement(form, "Bind", true)) {
+            Cy_XmlNode bindNode(bind);
+            (void)LoadBindItems(&bindNode);
+        }
+
+    if (scripts < 0)
+        return 0;
+    const int count = m_scriptModules.Get() ? m_scriptModules.Get()->GetCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        auto* module = static_cast<Cy_ScriptModule*>(m_scriptModules.GetAt(i));
+        if (!module)
+            continue;
+        const Cy_ObjectPtr keepModule(module);
+        Cy_Variant result;
+        if (module->ExecuteScript(this, this, nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL) >= 0)
+            continue;
+        const Cy_Variant error = CyLastManagedErrorValue();
+        Cy_Object* object = error.Deref().ToObject();
+        if (object && object->IsInstanceOf("JErrorObject") && global) {
+            Cy_Variant message;
+            (void)object->GetProperty(Cy_XString("message"), message);
+            global->FireSystemError(0, 2, message.ToString());
+        } else {
+            const Cy_FmtArg args[] = {m_url.GetString() ? m_url.GetString() : ""};
+            OnSystemError(1, kScriptRunFailed, kSourceFile, 0, args);
+        }
+    }
+    return 0;
+}
+
+int32_t Cy_FormBase::ReloadDefinition(const Cy_XString& url, Cy_XmlDoc* doc)
+{
+    if (!doc)
+        return -1;
+    if (!RootOf(doc))
+        return 0;
+    (void)PrepareReload();
+    const Cy_XString oldUrl = m_url;
+    if (url != m_url) {
+        m_urlLoaded = 1;
+        m_url = url;
+    }
+    const int32_t result = LoadDirect(doc, this, 1);
+    if (result != 0) {
+        m_url = oldUrl;
+        m_urlLoaded = 0;
+        return result;
+    }
+    (void)ApplyChangeURL();
+    return result;
+}
+
+int32_t Cy_FormBase::NotifyFormLoaded(int notify, int post)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    Cy_PlatformWnd* window = global ? global->GetPlatformWnd() : nullptr;
+    if (!notify || !global || global->IsClosing() || !window)
+        return 0;
+    // The platform window makes the form its owner frame's main form.
+    Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(2);
+    if (!args)
+        return 0;
+    args[0].SetObject(this, 0);
+    if (m_ownerFrame)
+        args[1].SetObject(static_cast<Cy_FormBase*>(m_ownerFrame), 0);
+    else
+        args[1].SetNULL();
+    if (post) {
+        if (window->PostWindowMessage(CY_PWM_USERATTACHMAIN, 2, args, &Cy_Canvas::ClearPostMessageArgs) != 0)
+            Cy_Canvas::ClearPostMessageArgs(2, args);
+    } else {
+        Cy_Variant result;
+        (void)window->SendWindowMessage(CY_PWM_USERATTACHMAIN, 2, args, &result);
+        Cy_Canvas::ClearPostMessageArgs(2, args);
+    }
+    return 0;
+}
+
+int32_t Cy_FormBase::LoadDefinitionSections(Cy_XmlNode* rootNode)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global || !rootNode || rootNode->IsNull())
+        return -1;
+    xmlNode* root = rootNode->GetNode();
+
+    if (xmlNode* typeDefinition = ChildElement(root, "TypeDefinition", false)) {
+        Cy_XString full;
+        Cy_Service* service = nullptr;
+        const Cy_XString address = Attribute(typeDefinition, "url");
+        if (global->TransUrlIntoFullUrl(m_url, address, full, service) < 0)
+            return -1;
+        m_typeDefinitionName = full;
+        // A definition named by the server is loaded from where the
+        // application may load definitions only.
+        if (!global->CanLoadDefinitionUrl(full) ||
+            global->BuildTypeDefinitionContext(m_typeDefinitionName, service) != 0) {
+            ReportChildError(kTypeDefinitionFailed, 1352, Cy_XString("TypeDefinition"));
+            return -1;
+        }
+        OwnsTypeDefinition() = 1;
+    }
+
+    xmlNode* form = ChildElement(root, "Form", true);
+    if (!form)
+        return 0;
+    if (xmlNode* objects = ChildElement(form, "Objects", true)) {
+        Cy_XmlNode node(objects);
+        if (LoadObjectsSection(&node) < 0)
+            return -1;
+    }
+    int budget = kMaxDefinitionElements;
+    for (xmlNode* style = form->children; style && --budget >= 0; style = style->next) {
+        if (!NameIs(style, "Style"))
+            continue;
+        const Cy_XString address = Attribute(style, "url");
+        if (address.IsEmpty())
+            continue;
+        Cy_XString full;
+        Cy_Service* service = nullptr;
+        if (global->TransUrlIntoFullUrl(m_url, address, full, service) <= 0)
+            continue;
+        if (!global->CanLoadDefinitionUrl(full)) {
+            ReportChildError(kDefinitionUntrusted, 1352, full);
+            continue;
+        }
+        (void)m_styleUrls.Add(full);
+    }
+    return 0;
+}
+
+int32_t Cy_FormBase::LoadObjectsSection(Cy_XmlNode* objects)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global)
+        return -1;
+    int budget = kMaxDefinitionElements;
+    for (xmlNode* element = objects->GetNode()->children; element && --budget >= 0; element = element->next) {
+        if (element->type != XML_ELEMENT_NODE)
+            continue;
+        Cy_XmlNode node(element);
+        const Cy_XString id = Attribute(element, "id");
+        if (id.IsEmpty())
+            continue;
+        if (m_objectList.IndexOf(id.GetString()) >= 0 || m_childList.IndexOf(id.GetString()) >= 0) {
+            ReportChildError(kIdInUse, 5479, id);
+            continue;
+        }
+        Cy_ClassObjectBase* classObject = global->GetClassObjectManager().Request(
+            reinterpret_cast<const char*>(element->name), m_typeDefinitionName.GetString(), 0);
+        Cy_ObjectPtr object(classObject ? classObject->CreateInstanceObject() : nullptr);
+        if (!object) {
+            ReportChildError(kObjectClassMissing, 5479, id);
+            return -1;
+        }
+        if (object->IsInstanceOf(Cy_Component::_TypeCode()))
+            (void)object->RunOnCreate(this, &node, nullptr, 0);
+        else
+            (void)object->LoadObject(this, node);
+        (void)AddChild(id.GetString(), object.Get());
+    }
+    return 0;
+}
+
+// --- scripts -----------------------------------------------------------------------------
+
+void Cy_FormBase::ReportScriptParseError(int32_t code)
+{
+    Cy_Object* target = this;
+    if (Cy_Object* base = GetBaseForm())
+        target = base;
+    const Cy_Variant error = CyLastManagedErrorValue();
+    Cy_Object* object = error.Deref().ToObject();
+    if (object && object->IsInstanceOf(Cy_ParseErrorObject::_TypeCode())) {
+        const auto* parse = static_cast<const Cy_ParseErrorObject*>(object);
+        const char* source = parse->m_fileName.GetString() ? parse->m_fileName.GetString() : "";
+        switch (uint32_t(parse->m_code)) {
+        case 0x85000108u:
+        case 0x85000106u:
+        case 0x85000024u:
+        case 0x85000124u:
+        case 0x85000026u:
+            target->OnScriptErrorVV(parse->m_code, source, parse->m_line, Cy_XString("TypeError"),
+                                    Cy_Variant(parse->m_token), Cy_Variant(int32_t(parse->m_line)), 1);
+            return;
+        default:
+            target->OnScriptErrorV(parse->m_code, source, parse->m_line, Cy_XString("TypeError"),
+                                   Cy_Variant(int32_t(parse->m_line)), 1);
+            return;
+        }
+    }
+    target->OnScriptErrorV(code, kSourceFile, 1968, Cy_XString("TypeError"), Cy_Variant(int32_t(0)), 1);
+}
+
+int32_t Cy_FormBase::LoadScript(const Cy_XString& name, const Cy_XmlNode* node)
+{
+    if (!node || node->IsNull())
+        return -1;
+    Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule());
+    if (!module)
+        return -1;
+    const Cy_XString typeName = Attribute(node->GetNode(), "type");
+    const int type = typeName.IsEmpty() ? 0 : Cy_ScriptModule::GetTypeNo(typeName.GetString());
+    xmlChar* content = xmlNodeGetContent(node->GetNode());
+    const char* text = content ? reinterpret_cast<const char*>(content) : "";
+    (void)module->SetScriptInfo(name, text, int(std::strlen(text)), 0, type);
+    if (content)
+        xmlFree(content);
+    const int32_t parsed = module->ParseScript(nullptr);
+    if (parsed < 0) {
+        // Running what did not compile would run nothing, or half a script.
+        ReportScriptParseError(parsed);
+        return parsed;
+    }
+    const bool hasBase = GetBaseForm() != nullptr;
+    int32_t result = module->RegisterLocalVariables(this);
+    if (result < 0 && hasBase)
+        return result;
+    result = module->ExecuteClassScript(this);
+    if (result < 0 && hasBase)
+        return result;
+    (void)m_scriptModules.Add(module.Get());
+    return 0;
+}
+
+// --- completion and teardown --------------------------------------------------------------
+
+int32_t Cy_FormBase::OnCreated()
+{
+    const Cy_ObjectPtrT<Cy_FormBase> keep(this);
+    m_zoom = 100;
+    if (Cy_EventObject* event = m_oninit.Get(); event && event->GetHandlerCount() > 0) {
+        Cy_ObjectPtrT<Cy_InitEventInfo> info(new Cy_InitEventInfo());
+        (void)event->FireEvent(this, info.Get(), 0);
+    }
+    if (Cy_Object* super = GetSuperObject())
+        (void)super->RunOnCreated();
+    for (Cy_ObjectHashArray* list : {&m_objectList, &m_componentList}) {
+        std::vector<Cy_ObjectPtr> held;
+        const int count = list->Get() ? list->Get()->GetCount() : 0;
+        for (int i = 0; i < count; ++i)
+            if (Cy_Object* child = list->GetAt(i))
+                held.emplace_back(child);
+        for (const Cy_ObjectPtr& child : held)
+            (void)child->RunOnCreated();
+    }
+    (void)Cy_Component::OnCreated();
+    if (Cy_EventObject* event = m_onload.Get(); event && event->GetHandlerCount() > 0) {
+        Cy_ObjectPtrT<Cy_LoadEventInfo> info(new Cy_LoadEventInfo());
+        info->SetUrl(m_url);
+        (void)event->FireEvent(this, info.Get(), 0);
+    }
+    m_deniedAxNames.RemoveAll();
+    m_deniedAxIds.RemoveAll();
+    m_formCreated = 1;
+    return 0;
+}
+
+void Cy_FormBase::Finalize()
+{
+    const int count = GetBindItemObjectCount();
+    std::vector<Cy_ObjectPtr> items;
+    for (int i = 0; i < count; ++i)
+        if (Cy_Object* item = m_bindList.GetAt(i))
+            items.emplace_back(item);
+    for (const Cy_ObjectPtr& object : items) {
+        auto* item = static_cast<Cy_SBindItem*>(object.Get());
+        if (!item->IsInstanceOf(Cy_SBindItem::_TypeCode()))
+            continue;
+        (void)SetSBindItem(item, 1);
+        item->Destroy();
+        item->SetParentObject(nullptr);
+    }
+    m_bindList = Cy_ObjectHashArray();
+    DestroyListed(m_componentList);
+    m_scriptModules = Cy_ObjectArray();
+    DestroyListed(m_objectList);
+    m_childList = Cy_ObjectHashArray();
+    if (m_platformGlobal) {
+        m_styleUrls.RemoveAll();
+        OwnsTypeDefinition() = 0;
+    }
+    m_ownerFrame = nullptr;
+}
+
+int32_t Cy_FormBase::PrepareReload()
+{
+    if (Cy_Object* super = GetSuperObject()) {
+        const Cy_ObjectPtr held(super);
+        super->Destroy();
+        super->SetParentObject(nullptr);
+        SetSuperObject(nullptr);
+    }
+    Finalize();
+    for (const char* name : kFormEvents) {
+        if (KeptOnReload(name))
+            continue;
+        Cy_ObjectPtrT<Cy_EventObject>* slot = FormEventSlot(name);
+        if (*slot) {
+            while ((*slot)->GetHandlerCount() > 0)
+                (void)(*slot)->RemoveHandlerByIndex(0);
+            *slot = nullptr;
+        }
+    }
+    return 0;
+}
+
+void Cy_FormBase::OnDestroy()
+{
+    if (!m_formCreated)
+        return;
+    m_formCreated = 0;
+    const Cy_ObjectPtrT<Cy_FormBase> keep(this);
+    for (const char* name : kFormEvents) {
+        Cy_ObjectPtrT<Cy_EventObject>* slot = FormEventSlot(name);
+        if (*slot) {
+            while ((*slot)->GetHandlerCount() > 0)
+                (void)(*slot)->RemoveHandlerByIndex(0);
+            *slot = nullptr;
+        }
+    }
+    if (Cy_Object* super = GetSuperObject()) {
+        const Cy_ObjectPtr held(super);
+        super->Destroy();
+        super->SetParentObject(nullptr);
+        SetSuperObject(nullptr);
+    }
+    Finalize();
+    Cy_Component::OnDestroy();
+}
