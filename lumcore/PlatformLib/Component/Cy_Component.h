@@ -672,6 +672,9 @@ public:
     // protects it from DelVariable.
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
     int32_t DelVariable(const Cy_XString& name) override;
+    // The own style's values, state by state, as the element's "style"
+    // attribute; -1 without a node.
+    int32_t SerializeXML_StyleProperties(Cy_XmlNode* node) override;
 
     // A property row's getter: rows take const readers, the natives are
     // (partly virtual) members.

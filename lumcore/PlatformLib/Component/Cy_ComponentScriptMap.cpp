@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -28,6 +29,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <array>
 #include <mutex>
@@ -367,4 +369,59 @@ _MAP_OBJPSEUDO_INFO* Cy_Component::FindObjPseudoInfo(const char* name) const
     _MAP_OBJPSEUDO_INFO* map = Cy_Component::GetObjPseudoMap();
     const int index = FindObjPseudoFuncIdx(map, Cy_Component::GetObjPseudoMapCount(), name);
     return index < 0 ? nullptr : &map[index];
+}
+
+// --- serialised style text ---------------------------------------------------------------
+//
+// The own style's values, one group per state of the pseudo table in its
+// sorted order: the normal state (the table's nameless row) bare, every
+// other state wrapped as " :state{...}". A state's own value is looked up by
+// its pseudo index, so that every state of the table is written under its
+// own name.
+
+int32_t Cy_Component::SerializeXML_StyleProperties(Cy_XmlNode* node)
+{
+    if (!node)
+        return -1;
+    if (!GetStyleObject())
+        return 0;
+    const _MAP_OBJPSEUDO_INFO* pseudos = GetObjPseudoMap();
+    const int pseudoCount = GetObjPseudoMapCount();
+    const int propertyCount = GetObjPropMapCount();
+    Cy_XString total;
+    for (int p = 0; p < pseudoCount; ++p) {
+        const int pseudo = pseudos[p].pseudoValue;
+        Cy_XString group;
+        for (int i = 0; i < propertyCount; ++i) {
+            const _MAP_OBJPROP_INFO* row = GetObjPropInfo(i);
+            if (!row || !(row->info.flags & 0x8) || (row->info.flags & 0xe0))
+                continue;
+            Cy_Variant value;
+            GetStyleSetValue(Cy_XString(row->item.name), pseudo, value);
+            const Cy_Variant& held = value.Deref();
+            if (held.IsEmpty() || held.IsNull())
+                continue;
+            if (const Cy_Object* object = held.ToObject(); object && object->ChkDefault())
+                continue;
+            const Cy_XString text = held.ToString();
+            if (text.GetLength() == 0)
+                continue;
+            group += row->item.name;
+            group += ":";
+            group += text;
+            group += ";";
+        }
+        if (group.GetLength() == 0)
+            continue;
+        if (pseudo == 0) {
+            total += group;
+        } else {
+            Cy_XString wrapped;
+            wrapped.Format(" :%s{%s}", Cy_CSSObject::GetPseudoString(pseudo).GetString(), group.GetString());
+            total += wrapped;
+        }
+    }
+    if (total.GetLength() > 0)
+        node->AddAttrStr("style", total.GetString());
+    return 0;
 }

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EventObject.h"
@@ -12,6 +13,8 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <gtest/gtest.h>
 
@@ -561,3 +564,43 @@ TEST(ComponentEnumerationTest, PropertiesThenVisibleVariables)
 }
 
 }  // namespace
+
+// --- serialised style ---------------------------------------------------------------------
+
+namespace {
+
+std::string SerializedStyle(Cy_Component& component)
+{
+    Cy_XmlDoc doc;
+    const char xml[] = "<Button/>";
+    EXPECT_NE(doc.LoadXML(xml, int(sizeof(xml) - 1)), 0);
+    Cy_XmlNode node(doc.GetRootNode());
+    EXPECT_EQ(component.SerializeXML_StyleProperties(&node), 0);
+    const char* style = node.GetAttrStr("style");
+    return style ? style : "";
+}
+
+}  // namespace
+
+TEST(ComponentStyleTextTest, OwnStyleStatesBecomeTheStyleAttribute)
+{
+    Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
+    EXPECT_EQ(component->SerializeXML_StyleProperties(nullptr), -1);
+    EXPECT_EQ(SerializedStyle(*component), "");
+
+    struct Case {
+        const char* style;
+        const char* serialized;
+    };
+    const Case cases[] = {
+        {":focused{color:#0000ff}", " :focused{color:#0000ffff;}"},
+        {"color:#ff0000; :focused{color:#0000ff}", "color:#ff0000ff; :focused{color:#0000ffff;}"},
+        {":mouseover{color:#00ff00} :disabled{color:#ff0000}",
+         " :disabled{color:#ff0000ff;} :mouseover{color:#00ff00ff;}"},
+    };
+    for (const Case& c : cases) {
+        Cy_ObjectPtrT<Cy_Component> styled(new Cy_Component);
+        styled->GetStyleObject()->SetStyleProperty(c.style);
+        EXPECT_EQ(SerializedStyle(*styled), c.serialized) << c.style;
+    }
+}
