@@ -4,8 +4,10 @@
 // methods and the names a script loop is given.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/WindowLib/Cy_Gesture.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EventObject.h"
@@ -603,4 +605,57 @@ TEST(ComponentStyleTextTest, OwnStyleStatesBecomeTheStyleAttribute)
         styled->GetStyleObject()->SetStyleProperty(c.style);
         EXPECT_EQ(SerializedStyle(*styled), c.serialized) << c.style;
     }
+}
+
+// --- gesture sets ---------------------------------------------------------------------------
+
+namespace {
+
+// A form that is a base and knows one invisible object by name.
+class GestureForm : public Cy_FormBase {
+public:
+    int IsValidBase() const override { return 1; }
+    Cy_Object* GetInvisibleObject(const Cy_XString& name, int) override
+    {
+        return name == objectName ? object.Get() : nullptr;
+    }
+    Cy_XString objectName;
+    Cy_ObjectPtr object;
+};
+
+}  // namespace
+
+TEST(ComponentGestureSetTest, ANameIsFoundThroughTheEnclosingForms)
+{
+    Cy_ObjectPtrT<GestureForm> outer(new GestureForm);
+    Cy_ObjectPtrT<GestureForm> inner(new GestureForm);
+    Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
+    Cy_ObjectPtrT<Cy_GestureSet> set(new Cy_GestureSet);
+    outer->objectName = "swipe";
+    outer->object = set.Get();
+    inner->objectName = "swipe";
+    inner->object = new Cy_Component;  // not a gesture set: the search goes on outward
+    inner->SetParentObject(outer.Get());
+    component->SetParentObject(inner.Get());
+
+    EXPECT_EQ(component->SetProperty(Cy_XString("bindgestureset"), Text("swipe")), 0);
+    Cy_Variant out;
+    component->GetProperty(Cy_XString("bindgestureset"), out);
+    EXPECT_EQ(out.ToObject(), static_cast<Cy_Object*>(set.Get()));
+    EXPECT_EQ(set->GetBindCount(), 1);
+
+    // A name nobody knows stays as text.
+    component->SetProperty(Cy_XString("bindgestureset"), Text("pinch"));
+    component->GetProperty(Cy_XString("bindgestureset"), out);
+    EXPECT_EQ(out.ToObject(), nullptr);
+    EXPECT_EQ(std::string(out.ToString().GetString()), "pinch");
+
+    // A gesture set given as an object is bound directly.
+    component->SetProperty(Cy_XString("bindgestureset"), Object(set.Get()));
+    component->GetProperty(Cy_XString("bindgestureset"), out);
+    EXPECT_EQ(out.ToObject(), static_cast<Cy_Object*>(set.Get()));
+    EXPECT_EQ(set->GetBindCount(), 2);
+
+    component->SetParentObject(nullptr);
+    inner->SetParentObject(nullptr);
 }
