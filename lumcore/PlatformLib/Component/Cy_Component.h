@@ -644,6 +644,119 @@ public:
     Cy_ObjectPtrT<Cy_FunctionObject> ondrawnc;
     Cy_ObjectPtrT<Cy_FunctionObject> onsetskipregion;
 
+    // Script interface: member tables and natives
+    // The property, method, status and pseudo tables of every component,
+    // and the way script-added variables stand beside them (see
+    // Cy_ComponentScriptMap.cpp and Cy_ComponentVariables.cpp).
+    CY_DECLARE_MEMBER_MAPS()
+    int GetObjStatusMapCount() const override;
+    _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;
+    _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const override;
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+
+    // Natives win over variables when reading, variables over natives when
+    // writing; a variable holding a script accessor runs it.
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
+    int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t AddVariable(const Cy_XString& name) override;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    // Flags: the low byte goes to the entry; any of 0xff00 makes the entry
+    // own its object. Bit 0x1 hides the variable from script loops, bit 0x2
+    // protects it from DelVariable.
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    int32_t DelVariable(const Cy_XString& name) override;
+    // The own style's values, state by state, as the element's "style"
+    // attribute; -1 without a node.
+    int32_t SerializeXML_StyleProperties(Cy_XmlNode* node) override;
+
+    // A property row's getter: rows take const readers, the natives are
+    // (partly virtual) members.
+    template <auto Getter>
+    int32_t ScriptGet(Cy_Variant& out) const
+    {
+        return (const_cast<Cy_Component*>(this)->*Getter)(out);
+    }
+
+    // Natives of this class's rows; component libraries point their own
+    // rows at them too.
+    int32_t get_id(Cy_Variant& out);
+    int32_t set_id(const Cy_Variant& value);
+    int32_t get_name(Cy_Variant& out);
+    int32_t set_name(const Cy_Variant& value);
+    int32_t get_cssclass(Cy_Variant& out);
+    int32_t set_cssclass(const Cy_Variant& value);
+    int32_t get_parent(Cy_Variant& out);
+    int32_t get_canvas(Cy_Variant& out);
+    int32_t get_enableevent(Cy_Variant& out);
+    int32_t set_enableevent(const Cy_Variant& value);
+    int32_t get_editable(Cy_Variant& out);
+    int32_t set_editable(const Cy_Variant& value);
+    int32_t get_text(Cy_Variant& out);
+    int32_t set_text(const Cy_Variant& value);
+    int32_t get_displaytext(Cy_Variant& out);
+    int32_t get_contents(Cy_Variant& out);
+    int32_t set_contents(const Cy_Variant& value);
+    int32_t get_expr(Cy_Variant& out);
+    int32_t set_expr(const Cy_Variant& value);
+    int32_t get_bindgestureset(Cy_Variant& out);
+    int32_t set_bindgestureset(const Cy_Variant& value);
+    int32_t get_ondraw(Cy_Variant& out);
+    int32_t set_ondraw(const Cy_Variant& value);
+    int32_t get_comp_reserved(Cy_Variant& out);
+    int32_t set_comp_reserved(const Cy_Variant& value);
+    int32_t method_comp_reserved(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t get_currentstyle(Cy_Variant& out);
+    int32_t get_style(Cy_Variant& out);
+    int32_t set_style(const Cy_Variant& value);
+
+    // Switches and held values whose side effects (canvas state, layout,
+    // tooltips, hot keys) the geometry, visibility and input code adds.
+#define CY_COMPONENT_SCRIPT_VALUES(X)                                                                          \
+    X(enable) X(enableredraw) X(transparenthittest) X(usebitmapcache) X(position2) X(anchor) X(tooltiptype) \
+    X(tooltiptext) X(dropformat) X(hotkey) X(positionstep)
+#define CY_DECLARE_COMPONENT_SCRIPT_VALUE(name)   \
+    int32_t get_##name(Cy_Variant& out);          \
+    int32_t set_##name(const Cy_Variant& value);
+    CY_COMPONENT_SCRIPT_VALUES(CY_DECLARE_COMPONENT_SCRIPT_VALUE)
+#undef CY_DECLARE_COMPONENT_SCRIPT_VALUE
+    int32_t set_visible(const Cy_Variant& value);
+    int32_t set_positiontype(const Cy_Variant& value);
+    int32_t get_position1(Cy_Variant& out);
+
+    // The event properties: each getter makes the event object, named
+    // after the property, on first read.
+#define CY_COMPONENT_SCRIPT_EVENTS(X)                                                                        \
+    X(onmove) X(onmouseenter) X(onmousemove) X(onmouseleave) X(onmousehover) X(onmousepush) X(onlbuttondown) \
+    X(onlbuttonup) X(ondrag) X(ondragenter) X(ondragmove) X(ondragleave) X(ondrop) X(ontouchstart)           \
+    X(ontouchmove) X(ontouchend) X(onpinch) X(onpinchstart) X(onpinchend) X(onflingstart) X(onfling)         \
+    X(onflingend) X(onlongpress) X(onslide) X(onslidestart) X(onslideend) X(onzoom) X(oncontextmenu)
+#define CY_DECLARE_COMPONENT_SCRIPT_EVENT(name) int32_t get_##name(Cy_Variant& out);
+    CY_COMPONENT_SCRIPT_EVENTS(CY_DECLARE_COMPONENT_SCRIPT_EVENT)
+#undef CY_DECLARE_COMPONENT_SCRIPT_EVENT
+
+    // Script methods beyond init, destroy and the order methods.
+#define CY_COMPONENT_SCRIPT_METHODS(X)                                                                          \
+    X(show) X(moveToNext) X(moveToPrev) X(saveToImage) X(saveToImageObject) X(print) X(redraw) X(move)          \
+    X(resize) X(addEventHandler)                                                                                 \
+    X(setEventHandler) X(removeEventHandler) X(findEventHandler) X(clearEventHandler) X(addEventHandlerLookup)  \
+    X(setEventHandlerLookup) X(removeEventHandlerLookup) X(findEventHandlerLookup) X(getPixelLeft)               \
+    X(getPixelTop) X(getPixelRight) X(getPixelBottom) X(getPixelWidth) X(getPixelHeight) X(getOffsetLeft)        \
+    X(getOffsetTop) X(getOffsetRight) X(getOffsetBottom) X(getOffsetWidth) X(getOffsetHeight) X(setOffsetLeft)   \
+    X(setOffsetTop) X(setOffsetRight) X(setOffsetBottom) X(setOffsetWidth) X(setOffsetHeight)                    \
+    X(getCurrentPseudo) X(setCurrentPseudo) X(getStyleValue) X(setStyleValue)
+#define CY_DECLARE_COMPONENT_SCRIPT_METHOD(name) \
+    int32_t method_##name(const Cy_Variant* args, int argc, Cy_Variant& result);
+    CY_COMPONENT_SCRIPT_METHODS(CY_DECLARE_COMPONENT_SCRIPT_METHOD)
+#undef CY_DECLARE_COMPONENT_SCRIPT_METHOD
+    // --- end of the script interface ---------------------------------------------
+
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& out);
