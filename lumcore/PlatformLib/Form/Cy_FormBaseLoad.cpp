@@ -208,8 +208,8 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
     const int32_t requested = manager.LoadDocument(full, url, cacheLevel, service ? service->GetVersion() : Cy_XString(),
                                                    this, 0, 0, response.Get(), base);
     if (requested < 0) {
-        const Cy_FmtArg args[] = {full.GetString() ? full.GetString() : "", requested};
-        OnSystemError(1, int32_t(0x80010008u), kSourceFile, 1708, args);
+        OnSystemError(1, int32_t(0x80010008u), kSourceFile, 1708,
+                      {Cy_FmtArg(full.GetString() ? full.GetString() : ""), Cy_FmtArg(requested)});
         return -1;
     }
     // A load that belongs to someone else (queued, or for a parent) is
@@ -358,8 +358,7 @@ int32_t Cy_FormBase::BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_O
             (void)object->GetProperty(Cy_XString("message"), message);
             global->FireSystemError(0, 2, message.ToString());
         } else {
-            const Cy_FmtArg args[] = {m_url.GetString() ? m_url.GetString() : ""};
-            OnSystemError(1, kScriptRunFailed, kSourceFile, 0, args);
+            OnSystemError(1, kScriptRunFailed, kSourceFile, 0, {Cy_FmtArg(m_url.GetString() ? m_url.GetString() : "")});
         }
     }
     return 0;

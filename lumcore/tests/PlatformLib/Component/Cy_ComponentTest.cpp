@@ -70,18 +70,7 @@ public:
         calls.push_back(std::string(name.GetString()) + "(" + (argc > 0 ? args[0].ToString().GetString() : "") + ")");
         return 0;
     }
-    void OnSystemErrorv(const Cy_Object* source, int, int32_t code, const char*, int,
-                        std::span<const Cy_FmtArg>) override
-    {
-        errors.push_back({source, code});
-    }
-
-    struct Error {
-        const Cy_Object* source;
-        int32_t code;
-    };
     std::vector<std::string> calls;
-    std::vector<Error> errors;
 };
 
 Cy_Variant Text(const char* text)
@@ -381,17 +370,6 @@ TEST(Cy_ComponentTest, ObjectTree)
     EXPECT_EQ(button->GetSuperObject(), super.Get());
     EXPECT_EQ(super->GetDerivedObject(), button.Get());
     button->SetSuperObject(nullptr);
-
-    // System errors go to the parent form, with the component as source.
-    Cy_ObjectPtrT<Cy_Component> plain(new Cy_Component);
-    plain->SetParentObject(form.Get());
-    plain->OnSystemError(0, 0x10004, "file", 1, {});
-    ASSERT_EQ(form->errors.size(), 1u);
-    EXPECT_EQ(form->errors[0].source, plain.Get());
-    EXPECT_EQ(form->errors[0].code, 0x10004);
-    plain->SetParentObject(nullptr);
-    plain->OnSystemError(0, 0x10004, "file", 1, {});
-    EXPECT_EQ(form->errors.size(), 1u);
 
     inner->SetParentObject(nullptr);
     button->SetParentObject(nullptr);

@@ -59,7 +59,7 @@ public:
 // Notes the line of every report the form makes.
 class LineForm : public Cy_FormBase {
 public:
-    void OnSystemError(int fire, int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args) override
+    void OnSystemError(int fire, int32_t code, const char* file, int line, std::initializer_list<Cy_FmtArg> args) override
     {
         lines.push_back(line);
         Cy_FormBase::OnSystemError(fire, code, file, line, args);
