@@ -45,14 +45,16 @@
 
 class Cy_Accessible;
 class Cy_Anchor;
+class Cy_BindEvent;
 class Cy_BindExprProperty;
-class Cy_BindItem;
+struct Cy_BindItem;
 class Cy_Contents;
 class Cy_CurrentStyleObject;
 class Cy_Enum;
 class Cy_EnumMulti;
 class Cy_EventObject;
 class Cy_Expr;
+struct Cy_ExprItem;
 class Cy_FunctionObject;
 class Cy_HotKey;
 class Cy_LayoutManager;
@@ -163,7 +165,7 @@ public:
     void SetSuperObject(const Cy_Object* super) override;
     Cy_Object* GetRunBaseObject() const override { return runBaseObject; }
     void SetRunBaseObject(Cy_Object* base) override { runBaseObject = base; }
-    Cy_BindEvent* GetBindEvent() const override { return bindEvent; }
+    Cy_BindEvent* GetBindEvent() const override { return bindEvent.Get(); }
     void SetBindEvent(const Cy_BindEvent* bind) override;
     int32_t ImplementCanvas(const Cy_PVOIDArray& canvases) override;
     Cy_Object* GetDerivedObject() const override { return derivedObject; }
@@ -231,7 +233,7 @@ public:
     virtual Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder);
     virtual int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text);
     virtual int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column);
-    virtual Cy_BindItem* GetExprPropInfo(Cy_BindExprProperty* holder);
+    virtual Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder);
     virtual int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column);
     virtual int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column);
     virtual int32_t OnResetBindPropInfo();
@@ -590,8 +592,7 @@ public:
     Cy_Object* parentObject = nullptr;
     Cy_ObjectPtr superObject;
     Cy_Object* derivedObject = nullptr;
-    // Not counted: the bind event class is not part of this library yet.
-    Cy_BindEvent* bindEvent = nullptr;
+    Cy_ObjectPtrT<Cy_BindEvent> bindEvent;
     Cy_ObjectPtrT<Cy_VariableArrayObject> variables;
     Cy_XString text;
     int32_t zOrder = 0;
@@ -756,6 +757,19 @@ public:
     CY_COMPONENT_SCRIPT_METHODS(CY_DECLARE_COMPONENT_SCRIPT_METHOD)
 #undef CY_DECLARE_COMPONENT_SCRIPT_METHOD
     // --- end of the script interface ---------------------------------------------
+    // --- Bindings -------------------------------------------------------------------
+    // Reports a value the user changed in a property through the bind
+    // event's handlers (the form writes it into its dataset and may hand it
+    // back as stored): 0, or -1 when the change was refused.
+    int32_t ChangePropertyValue(const Cy_XString& propertyName, Cy_Variant& value);
+    // Takes the component off the events of every dataset SetBindDataset
+    // put it on; OnDestroy does, so no dataset calls a component that is
+    // gone.
+    void DetachBindDatasets();
+    // The datasets the component is registered on, counted so that the
+    // handlers can be taken off whatever happens to the form.
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> bindDatasets;
+    // --- end of Bindings ------------------------------------------------------------
 
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);

@@ -27,14 +27,12 @@ int Cy_Component::IsValidCommand(int32_t) { return 1; }
 int32_t Cy_Component::EditContents(void*, Cy_XString&) { return -2; }
 int Cy_Component::GetBindDatasetType() { return 0; }
 Cy_Object* Cy_Component::GetBindDataset() { return nullptr; }
-int32_t Cy_Component::SetBindDataset(Cy_Object*) { return 0; }
-int32_t Cy_Component::DelBindDataset(Cy_Object*) { return 0; }
 int Cy_Component::SetBindPropInfo(Cy_BindExprProperty*, const Cy_XString&) { return 1; }
 int Cy_Component::SetBindPropValue(Cy_BindExprProperty*, const Cy_Variant&, int, int) { return 1; }
 Cy_BindItem* Cy_Component::GetBindPropInfo(Cy_BindExprProperty*) { return nullptr; }
 int Cy_Component::SetExprPropInfo(Cy_BindExprProperty*, const Cy_XString&) { return 1; }
 int Cy_Component::SetExprPropValue(Cy_BindExprProperty*, const Cy_Variant&, int, int) { return 1; }
-Cy_BindItem* Cy_Component::GetExprPropInfo(Cy_BindExprProperty*) { return nullptr; }
+Cy_ExprItem* Cy_Component::GetExprPropInfo(Cy_BindExprProperty*) { return nullptr; }
 int Cy_Component::GetBindPropValue(Cy_BindExprProperty*, Cy_Variant&, int, int) { return 0; }
 int Cy_Component::GetExprPropValue(Cy_BindExprProperty*, Cy_Variant&, int, int) { return 0; }
 int32_t Cy_Component::OnResetBindPropInfo() { return 0; }

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
@@ -355,8 +356,11 @@ void Cy_Component::OnDestroy()
         }
         destroyEvent.Release();
     }
+    DetachBindDatasets();
     if (createdMarker != 1)
         return;
+    if (bindEvent)
+        bindEvent->RemoveAllHandlers();
     UnRegisterHotKey();
     DestroyMember(hotKey);
     ReleaseMembers();
