@@ -26,21 +26,11 @@ inline std::vector<std::string>& CyTestLoadLog()
 
 class Cy_TestLoadComponent : public Cy_Component {
 public:
-    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override
-    {
-        if (name == "text") {
-            out.Set(text);
-            return 0;
-        }
-        return Cy_Component::GetProperty(name, out);
-    }
+    // Counts the writes of "text" that reach the component by name.
     int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override
     {
-        if (name == "text") {
-            text = value.ToString();
+        if (name == "text")
             ++textSets;
-            return 0;
-        }
         return Cy_Component::SetProperty(name, value);
     }
     int32_t LoadPropertyItem(const char* name, const char* value) override
@@ -50,8 +40,19 @@ public:
     const char* GetName() const override { return id.c_str(); }
     void SetName(const char* name) override { id = name ? name : ""; }
 
+    // A plain component has no "text" row: the text lives as the variable
+    // a definition or a bind item writes by name, or a script assigns.
+    Cy_XString Text() const
+    {
+        Cy_Variant out;
+        if (GetProperty(Cy_XString("text"), out) == 0)
+            return out.Deref().ToString();
+        if (GetVariable(Cy_XString("text"), out, 0) == 0)
+            return out.Deref().ToString();
+        return Cy_XString();
+    }
+
     std::string id;
-    Cy_XString text;
     int textSets = 0;
     int created = 0;
 
@@ -63,7 +64,7 @@ protected:
             if (const char* name = node->GetAttrStr("id"))
                 id = name;
             if (const char* value = node->GetAttrStr("text"))
-                text = value;
+                SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(value)));
         }
         return 0;
     }

@@ -125,7 +125,7 @@ TEST_F(BindItems, ElementsAreFiledOnceAndPushTheCurrentRow)
     EXPECT_TRUE(Item("b1")->IsInstanceOf("BindItem"));
 
     EXPECT_EQ(edit->value, Cy_XString("10"));
-    EXPECT_EQ(button->text, Cy_XString("apple"));
+    EXPECT_EQ(button->Text(), Cy_XString("apple"));
     EXPECT_EQ(FormHandlers(), 1);
 }
 
@@ -134,17 +134,17 @@ TEST_F(BindItems, RowAndCellChangesReachTheBoundPropertiesOfTheCurrentRowOnly)
     ASSERT_EQ(LoadBind(kTwoItems), 0);
     ds->SetRowPosition(1, 0);
     EXPECT_EQ(edit->value, Cy_XString("11"));
-    EXPECT_EQ(button->text, Cy_XString("pear"));
+    EXPECT_EQ(button->Text(), Cy_XString("pear"));
 
     ds->SetColumn(1, 0, Cy_Variant(Cy_XString("plum")));
-    EXPECT_EQ(button->text, Cy_XString("plum"));
+    EXPECT_EQ(button->Text(), Cy_XString("plum"));
 
     // Another row's change changes nothing.
     const int notified = edit->notified;
     const int textSets = button->textSets;
     ds->SetColumn(0, 0, Cy_Variant(Cy_XString("fig")));
     ds->SetColumn(0, 1, Cy_Variant(int32_t(99)));
-    EXPECT_EQ(button->text, Cy_XString("plum"));
+    EXPECT_EQ(button->Text(), Cy_XString("plum"));
     EXPECT_EQ(edit->notified, notified);
     EXPECT_EQ(button->textSets, textSets);
 }
@@ -186,7 +186,7 @@ TEST_F(BindItems, DestroyingOneItemStopsTheDatasetForAllItsItemsUntilBind)
     ds->SetRowPosition(0, 0);
     EXPECT_EQ(edit->value, Cy_XString("10"));
     // The destroyed item is no longer the form's and is skipped.
-    EXPECT_EQ(button->text, Cy_XString("apple"));
+    EXPECT_EQ(button->Text(), Cy_XString("apple"));
 }
 
 TEST_F(BindItems, ItemsForgetAComponentOrDatasetThatIsRemoved)
@@ -197,7 +197,7 @@ TEST_F(BindItems, ItemsForgetAComponentOrDatasetThatIsRemoved)
     edit = nullptr;
     ds->SetRowPosition(1, 0);
     EXPECT_EQ(Item("b1")->GetBoundComponent(), nullptr);
-    EXPECT_EQ(button->text, Cy_XString("pear"));
+    EXPECT_EQ(button->Text(), Cy_XString("pear"));
 
     // A component added later under the id is attached again.
     Cy_Object* again = form->CreateComponentObject(Cy_XString("edit"), Cy_XString("BindTestEdit"));
