@@ -130,6 +130,7 @@ public:
     // report to the parent form; this one keeps it in this form.
     virtual void OnSystemError(int fire, int32_t code, const char* file, int line,
                                std::initializer_list<Cy_FmtArg> args);
+    using Cy_Component::OnSystemError;
     virtual void ShowTitleBar(int show, uint32_t style, int redraw);
     virtual void ShowStatusBar(int show);
     virtual void ShowScrollBar(int show);
@@ -162,6 +163,8 @@ public:
     virtual int32_t OnRecalcAx();
     virtual int32_t RegisterHotKey(Cy_Component* component);
     virtual int32_t UnRegisterHotKey(Cy_Component* component);
+    using Cy_Component::RegisterHotKey;
+    using Cy_Component::UnRegisterHotKey;
     // 1 with handled 1 when the key of the engine record was taken.
     virtual int ProcessHotKey(void* record, int& handled);
     virtual void OnLoadingXmlDomResourceError(int code);
@@ -346,7 +349,7 @@ public:
     // bindable or not bound.
     int32_t onchangevalue(Cy_Object* component, const char* propid, Cy_Variant& value);
     // The handler of a bound dataset's value event.
-    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info);
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
     // Adds the value handler to the dataset (once) and pushes its values.
     int32_t ListenToDataset(Cy_Dataset* dataset, const Cy_XString& datasetName);
     // 1 when the item's remembered dataset is still the one its id finds.
@@ -377,7 +380,7 @@ public:
     // Compiles one Script element and registers its declarations on the
     // form; a script that does not compile is reported and not kept. 0, or
     // the compiler's code.
-    int32_t LoadScript(const Cy_XString& name, const Cy_XmlNode* node);
+    int32_t LoadScript(const Cy_XString& name, const Cy_XmlNode* node) override;
     // Empties the form before a definition is loaded into it again; the
     // handlers of onorientationchange, ondragscroll and the layout and step
     // events stay.

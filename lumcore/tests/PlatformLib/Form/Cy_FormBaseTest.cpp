@@ -62,7 +62,7 @@ TEST(FormBase, AddsItsOperationsInTheirFixedOrderRightAfterTheComponents)
         CyVirtualSlot(&F::SetCSSObjTypeName),
         CyVirtualSlot(&F::LoadFormByUrl),
         CyVirtualSlot(&F::ApplyChangeURL),
-        CyVirtualSlot(&F::OnSystemError),
+        CyVirtualSlot(static_cast<void (F::*)(int, int32_t, const char*, int, std::initializer_list<Cy_FmtArg>)>(&F::OnSystemError)),
         CyVirtualSlot(&F::ShowTitleBar),
         CyVirtualSlot(&F::ShowStatusBar),
         CyVirtualSlot(&F::ShowScrollBar),
