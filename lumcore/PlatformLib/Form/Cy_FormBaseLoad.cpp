@@ -547,7 +547,9 @@ int32_t Cy_FormBase::LoadScript(const Cy_XString& name, const Cy_XmlNode* node)
         ReportScriptParseError(parsed);
         return parsed;
     }
-    const bool hasBase = GetBaseForm() != nullptr;
+    // A loaded form is its own base; what counts is a form around it.
+    const Cy_Object* base = GetBaseForm();
+    const bool hasBase = base && base != this;
     int32_t result = module->RegisterLocalVariables(this);
     if (result < 0 && hasBase)
         return result;

@@ -235,10 +235,7 @@ TEST_F(FormLoad, AScriptThatDoesNotCompileIsReportedAndNeverRuns)
     EXPECT_EQ(Edit()->Text(), Cy_XString());
 }
 
-// Off until the form's script road and the component's script interface
-// agree again: the good script below runs no statement of its own (its
-// top-level variables never appear on the form) and reports nothing.
-TEST_F(FormLoad, DISABLED_AScriptThatCompilesRunsAgainstTheFormsComponents)
+TEST_F(FormLoad, AScriptThatCompilesRunsAgainstTheFormsComponents)
 {
     const std::string good = R"(<FDL><Form><Layout><LoadTestEdit id="edit"/></Layout>
       <Script type="vexlang4.0"><![CDATA[ edit.text = "ran"; ]]></Script></Form></FDL>)";
