@@ -584,10 +584,16 @@ std::string SerializedStyle(Cy_Component& component)
 
 }  // namespace
 
-// Off until the own style's state values are read back through the visual
-// object's set-value lookup: rows with a state now serialise as empty.
-TEST(ComponentStyleTextTest, DISABLED_OwnStyleStatesBecomeTheStyleAttribute)
+// A base for the styled components: rules are turned into values only for
+// objects under one.
+class StyleBase : public Cy_Object {
+public:
+    int IsValidBase() const override { return 1; }
+};
+
+TEST(ComponentStyleTextTest, OwnStyleStatesBecomeTheStyleAttribute)
 {
+    Cy_ObjectPtrT<StyleBase> base(new StyleBase);
     Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
     EXPECT_EQ(component->SerializeXML_StyleProperties(nullptr), -1);
     EXPECT_EQ(SerializedStyle(*component), "");
@@ -604,8 +610,10 @@ TEST(ComponentStyleTextTest, DISABLED_OwnStyleStatesBecomeTheStyleAttribute)
     };
     for (const Case& c : cases) {
         Cy_ObjectPtrT<Cy_Component> styled(new Cy_Component);
+        styled->SetParentObject(base.Get());
         styled->GetStyleObject()->SetStyleProperty(c.style);
         EXPECT_EQ(SerializedStyle(*styled), c.serialized) << c.style;
+        styled->SetParentObject(nullptr);
     }
 }
 
