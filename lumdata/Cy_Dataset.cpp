@@ -387,17 +387,9 @@ int Cy_Dataset::GetNextEnumerable(int index, Cy_XString& name, int skipHidden) c
         return -2;
     }
     const int properties = GetObjPropMapCount();
-    int i = index + 1;
-    for (; i < properties; ++i) {
-        const char* rowName = nullptr;
-        uint32_t flags = 0;
-        if (!CyPropertyRowNameAndFlags(GetObjPropInfo(i), rowName, flags))
-            continue;
-        if (skipHidden && (flags & (0x30000u | 0x80u | 0x08u)))
-            continue;
-        name = rowName;
+    int i = CyNextEnumerableProperty(*this, index + 1, skipHidden ? uint32_t(0x30000u | 0x80u | 0x08u) : 0u, name);
+    if (i < properties)
         return i;
-    }
     // Named variables (the concrete dataset's), then child objects.
     const Cy_VariableArray* variables = nullptr;
     if (IsInstanceOf(Cy_NormalDataset::_TypeCode()))

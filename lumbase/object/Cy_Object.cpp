@@ -214,17 +214,9 @@ int Cy_Object::GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) c
         return -2;
     }
     const int properties = GetObjPropMapCount(), children = GetChildCount();
-    int i = index + 1;
-    for (; i < properties; ++i) {
-        const char* rowName = nullptr;
-        uint32_t flags = 0;
-        if (!CyPropertyRowNameAndFlags(GetObjPropInfo(i), rowName, flags))
-            continue;
-        if (visibleOnly && (flags & (0x10000u | 0x20000u | 0x80u)))
-            continue;
-        name = rowName;
+    int i = CyNextEnumerableProperty(*this, index + 1, visibleOnly ? uint32_t(0x10000u | 0x20000u | 0x80u) : 0u, name);
+    if (i < properties)
         return i;
-    }
     for (int j = i - properties; j < children;) {
         const char* id = GetChildObjectID(j++);
         if (id) {

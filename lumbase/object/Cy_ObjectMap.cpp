@@ -57,6 +57,20 @@ bool CyPropertyRowNameAndFlags(const _MAP_OBJPROP_INFO* row, const char*& name, 
     return true;
 }
 
+int CyNextEnumerableProperty(const Cy_Object& object, int from, uint32_t skipFlags, Cy_XString& name)
+{
+    const int properties = object.GetObjPropMapCount();
+    for (int i = from < 0 ? 0 : from; i < properties; ++i) {
+        const char* rowName = nullptr;
+        uint32_t flags = 0;
+        if (!CyPropertyRowNameAndFlags(object.GetObjPropInfo(i), rowName, flags) || (flags & skipFlags))
+            continue;
+        name = rowName;
+        return i;
+    }
+    return from > properties ? from : properties;
+}
+
 // --- sorted tables --------------------------------------------------------------
 
 namespace {

@@ -237,6 +237,13 @@ bool CyHasHandler(const _OBJECTMETHODINFO* info);
 // Name and flags of a property row; false (outputs untouched) for no row.
 bool CyPropertyRowNameAndFlags(const _MAP_OBJPROP_INFO* row, const char*& name, uint32_t& flags);
 
+// The first property row of object at or after index from whose flags carry
+// none of skipFlags: its index, with its name in name. When no such row is
+// left, the row count, or from itself when it already lies past the rows.
+// Script loops list an object's properties this way before their variables
+// and children.
+int CyNextEnumerableProperty(const Cy_Object& object, int from, uint32_t skipFlags, Cy_XString& name);
+
 // --- building rows ----------------------------------------------------------
 
 // A property row of callKind 1: Getter and Setter are members of the owning

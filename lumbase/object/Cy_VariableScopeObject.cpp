@@ -57,17 +57,9 @@ int Cy_VariableScopeObject::GetNextEnumerable(int previous, Cy_XString& name, in
         return -2;
     }
     const int properties = GetObjPropMapCount();
-    int i = previous + 1;
-    for (; i < properties; ++i) {
-        const char* rowName = nullptr;
-        uint32_t flags = 0;
-        if (!CyPropertyRowNameAndFlags(GetObjPropInfo(i), rowName, flags))
-            continue;
-        if (skipHidden && (flags & m_rules->hiddenPropertyFlags))
-            continue;
-        name = rowName;
+    int i = CyNextEnumerableProperty(*this, previous + 1, skipHidden ? uint32_t(m_rules->hiddenPropertyFlags) : 0u, name);
+    if (i < properties)
         return i;
-    }
     const int variables = m_variables.GetCount();
     for (int k = i - properties; k < variables; ++k) {
         const Cy_Variable* variable = m_variables.GetAt(k);

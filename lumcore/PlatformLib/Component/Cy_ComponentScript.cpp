@@ -225,17 +225,9 @@ int Cy_Component::GetNextEnumerable(int index, Cy_XString& name, int visibleOnly
         return -2;
     }
     const int properties = GetObjPropMapCount();
-    int i = index + 1;
-    for (; i < properties; ++i) {
-        const char* rowName = nullptr;
-        uint32_t flags = 0;
-        if (!CyPropertyRowNameAndFlags(GetObjPropInfo(i), rowName, flags))
-            continue;
-        if (visibleOnly && (flags & (0x30000u | 0x80u | 0x8u)))
-            continue;
-        name = rowName;
+    int i = CyNextEnumerableProperty(*this, index + 1, visibleOnly ? uint32_t(0x30000u | 0x80u | 0x8u) : 0u, name);
+    if (i < properties)
         return i;
-    }
     const int variableCount = variables ? variables->GetCount() : 0;
     for (; i < properties + variableCount; ++i) {
         const Cy_Variable* variable = variables->GetPtrAt(i - properties);

@@ -173,17 +173,9 @@ int Cy_Animation::GetNextEnumerable(int index, Cy_XString& name, int visibleOnly
     }
     const int properties = GetObjPropMapCount();
     const int variables = m_variables.GetCount();
-    int i = index + 1;
-    for (; i < properties; ++i) {
-        const char* rowName = nullptr;
-        uint32_t flags = 0;
-        if (!CyPropertyRowNameAndFlags(GetObjPropInfo(i), rowName, flags))
-            continue;
-        if (visibleOnly && (flags & (0x30000u | 0x88u)))
-            continue;
-        name = rowName;
+    int i = CyNextEnumerableProperty(*this, index + 1, visibleOnly ? uint32_t(0x30000u | 0x88u) : 0u, name);
+    if (i < properties)
         return i;
-    }
     for (; i < properties + variables; ++i) {
         const Cy_Variable* variable = m_variables.GetAt(i - properties);
         if (!variable || (variable->value.GetVarAttrib() & 1))
