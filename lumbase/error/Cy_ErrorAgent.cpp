@@ -115,6 +115,25 @@ std::string CodeText(int code)
 
 } // namespace
 
+void CyAppendScriptFmtArg(std::vector<Cy_FmtArg>& args, const Cy_Variant& held)
+{
+    const Cy_Variant& value = held.Deref();
+    switch (value.GetTag()) {
+    case CY_VT_INT32:
+    case CY_VT_BOOLEAN:
+        args.emplace_back(static_cast<int32_t>(value.GetInt32Raw()));
+        break;
+    case CY_VT_DOUBLE:
+        args.emplace_back(value.GetDoubleRaw());
+        break;
+    case CY_VT_STRING:
+        args.emplace_back(value.ToString());
+        break;
+    default:
+        break;
+    }
+}
+
 std::string CyFormatTyped(const char* format, std::span<const Cy_FmtArg> args)
 {
     std::string out;

@@ -44,6 +44,11 @@ struct Cy_FmtArg {
 // given to a numeric placeholder prints as 0. A null template gives "".
 std::string CyFormatTyped(const char* format, std::span<const Cy_FmtArg> args);
 
+// Appends a script value as a template argument by what it is, never by what
+// its bytes would read as: booleans and integers as integers, doubles as
+// doubles, texts as texts; other values add nothing.
+void CyAppendScriptFmtArg(std::vector<Cy_FmtArg>& args, const Cy_Variant& value);
+
 // Arguments from a value array: references are followed; booleans and
 // integers are integers, doubles stay doubles, everything else is its text.
 std::vector<Cy_FmtArg> CyFmtArgsFromVariants(const Cy_VariantArray& args);

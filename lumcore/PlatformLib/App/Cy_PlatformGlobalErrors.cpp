@@ -52,27 +52,6 @@ std::u16string ToUtf16(const Cy_XString& text)
     return units;
 }
 
-// A script value as a template argument: what it is, never what its bytes
-// would read as.
-void AddScriptArgument(std::vector<Cy_FmtArg>& args, const Cy_Variant& held)
-{
-    const Cy_Variant& value = held.Deref();
-    switch (value.GetTag()) {
-    case CY_VT_INT32:
-    case CY_VT_BOOLEAN:
-        args.emplace_back(static_cast<int32_t>(value.GetInt32Raw()));
-        break;
-    case CY_VT_DOUBLE:
-        args.emplace_back(value.GetDoubleRaw());
-        break;
-    case CY_VT_STRING:
-        args.emplace_back(value.ToString());
-        break;
-    default:
-        break;
-    }
-}
-
 // "start lumetra:%x" and its end twin, with the engine window's handle (0
 // without one).
 Cy_XString WindowLine(const char* word, const Cy_Window* window)
@@ -266,7 +245,7 @@ void Cy_PlatformGlobal::OnScriptErrorV(int code, const char* file, int line, con
                                        const Cy_Variant& value, int report)
 {
     std::vector<Cy_FmtArg> args;
-    AddScriptArgument(args, value);
+    CyAppendScriptFmtArg(args, value);
     ReportScriptError(code, file, line, name, args, value, report);
 }
 
@@ -274,8 +253,8 @@ void Cy_PlatformGlobal::OnScriptErrorVV(int code, const char* file, int line, co
                                         const Cy_Variant& first, const Cy_Variant& second, int report)
 {
     std::vector<Cy_FmtArg> args;
-    AddScriptArgument(args, first);
-    AddScriptArgument(args, second);
+    CyAppendScriptFmtArg(args, first);
+    CyAppendScriptFmtArg(args, second);
     ReportScriptError(code, file, line, name, args, first, report);
 }
 
@@ -284,7 +263,7 @@ void Cy_PlatformGlobal::OnScriptErrorVA(int code, const char* file, int line, co
 {
     std::vector<Cy_FmtArg> args;
     for (int k = 0; k < values.GetCount(); ++k)
-        AddScriptArgument(args, values.GetAt(k));
+        CyAppendScriptFmtArg(args, values.GetAt(k));
     ReportScriptError(code, file, line, name, args,
                       values.GetCount() > 0 ? values.GetAt(0) : Cy_Variant::_CyNullVariant, report);
 }

@@ -35,28 +35,6 @@ constexpr int32_t kThrownValue = int32_t(0x85000116u);
 // ("all" 0 and "error" 1; "runtime" 2 only traces).
 constexpr int32_t kRuntimeErrorLevel = 2;
 
-// A script value as a template argument, by what it is: booleans and
-// integers as integers, doubles as doubles, texts as texts; other values
-// give no argument.
-void AddScriptArgument(std::vector<Cy_FmtArg>& args, const Cy_Variant& held)
-{
-    const Cy_Variant& value = held.Deref();
-    switch (value.GetTag()) {
-    case CY_VT_INT32:
-    case CY_VT_BOOLEAN:
-        args.emplace_back(static_cast<int32_t>(value.GetInt32Raw()));
-        break;
-    case CY_VT_DOUBLE:
-        args.emplace_back(value.GetDoubleRaw());
-        break;
-    case CY_VT_STRING:
-        args.emplace_back(value.ToString());
-        break;
-    default:
-        break;
-    }
-}
-
 Cy_XString Framed(const char* file, int line, const std::string& text)
 {
     const Cy_FmtArg args[] = {file ? file : "", int32_t(line), text.c_str()};
@@ -194,7 +172,7 @@ void Cy_FormBase::OnScriptErrorV(int code, const char* file, int line, const Cy_
         return;
     }
     std::vector<Cy_FmtArg> args;
-    AddScriptArgument(args, arg);
+    CyAppendScriptFmtArg(args, arg);
     Cy_XString text;
     int level = 0;
     FormatErrorText(code, file, line, args, text, level);
@@ -216,8 +194,8 @@ void Cy_FormBase::OnScriptErrorVV(int code, const char* file, int line, const Cy
         return;
     }
     std::vector<Cy_FmtArg> args;
-    AddScriptArgument(args, first);
-    AddScriptArgument(args, second);
+    CyAppendScriptFmtArg(args, first);
+    CyAppendScriptFmtArg(args, second);
     Cy_XString text;
     int level = 0;
     FormatErrorText(code, file, line, args, text, level);
