@@ -417,11 +417,13 @@ private:
     // the variable name up the parent chain).
     int32_t SetBoundValue(Cy_Object* component, const Cy_XString& propid, Cy_Variant value);
 
-    // The catalogue text of a report (step 2 of the road): 1 with text and
-    // level, 0 when nothing is to be reported.
+    // The catalogue text of a report, framed by file and line where the file
+    // is no engine source: 1 with text and level, 0 when nothing is to be
+    // reported.
     int FormatErrorText(int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args,
                         Cy_XString& text, int& level) const;
-    // Steps 3 and 4 of the road.
+    // Fires the application's onerror (when asked and allowed) and hands the
+    // text to the platform global's trace and host report.
     void FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level);
     // The script error object of a report, set as the last error.
     void SetScriptLastError(int32_t code, const Cy_XString& errorType, const Cy_XString& text);
