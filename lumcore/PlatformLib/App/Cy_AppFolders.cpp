@@ -6,10 +6,13 @@
 #include "lumbase/io/Cy_Path.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
+#include <cerrno>
 #include <mutex>
 #include <string>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Cy_AppFolders {
@@ -76,6 +79,34 @@ Cy_XString GetEnvironmentPath()
     SearchList& list = Search();
     std::lock_guard<std::mutex> lock(list.mutex);
     return Cy_XString(list.folders.c_str(), int(list.folders.size()));
+}
+
+int ReadSmallFile(const std::string& path, size_t limit, std::string& out)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > limit) {
+        close(fd);
+        return -1;
+    }
+    out.clear();
+    char chunk[8192];
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || out.size() + size_t(n) > limit) {
+            close(fd);
+            return -1;
+        }
+        if (n == 0)
+            break;
+        out.append(chunk, size_t(n));
+    }
+    close(fd);
+    return 1;
 }
 
 }  // namespace Cy_AppFolders

@@ -1,6 +1,7 @@
-// The folder services the command line and the platform global's settings
-// use beside Cy_SystemUtil's: the user's own folders and the engine's
-// in-process component search path.
+// The folder and file services the command line and the platform global's
+// settings use beside Cy_SystemUtil's: the user's own folders, the engine's
+// in-process component search path and the bounded read of the small
+// files they keep (profile, global values).
 //
 // Paths are engine text: backslashes may stand beside slashes and are
 // turned into slashes at the system call.
@@ -8,7 +9,9 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace Cy_AppFolders {
 
@@ -23,5 +26,9 @@ int32_t IsPersonalPath(const Cy_XString& folder);
 int32_t SetEnvironmentPath(const Cy_XString& folder);
 // The search list, folders joined by ";", most recent first.
 Cy_XString GetEnvironmentPath();
+
+// The bytes of a regular file of at most limit bytes, replacing out: 1 read
+// (possibly none), 0 missing, -1 unreadable, not a regular file or larger.
+int ReadSmallFile(const std::string& path, size_t limit, std::string& out);
 
 }  // namespace Cy_AppFolders

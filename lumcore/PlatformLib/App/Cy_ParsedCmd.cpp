@@ -125,35 +125,6 @@ int32_t ReplaceFile(const std::string& path, const std::string& bytes)
     return -1;
 }
 
-// The profile's bytes: 1 read, 0 missing, -1 unreadable or too large.
-int ReadProfile(const std::string& path, std::string& out)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? 0 : -1;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > kMaxProfileBytes) {
-        close(fd);
-        return -1;
-    }
-    out.clear();
-    char chunk[8192];
-    for (;;) {
-        const ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 || out.size() + size_t(n) > kMaxProfileBytes) {
-            close(fd);
-            return -1;
-        }
-        if (n == 0)
-            break;
-        out.append(chunk, size_t(n));
-    }
-    close(fd);
-    return 1;
-}
-
 // Each tag of the root as the profile writes it, "<lumetra platform" or
 // "</lumetra platform" followed by '>', '/' or white space, in any case.
 void MapRootTags(std::string& text)
@@ -438,7 +409,7 @@ int32_t Cy_ParsedCmd::LoadSettingXML()
     ProfileLock lock(system);
 
     std::string bytes;
-    const int read = ReadProfile(system, bytes);
+    const int read = Cy_AppFolders::ReadSmallFile(system, kMaxProfileBytes, bytes);
     if (read == 0) {
         Cy_XString text;
         if (WriteSettingXMLToBuffer(text) == 0)
@@ -477,7 +448,7 @@ int32_t Cy_ParsedCmd::LoadSettingXML()
 int32_t Cy_ParsedCmd::LoadSettingXMLValue(const char* attribute, Cy_XString& out) const
 {
     std::string bytes;
-    if (ReadProfile(SystemPathOf(GetSettingXMLPath()), bytes) != 1 || bytes.empty())
+    if (Cy_AppFolders::ReadSmallFile(SystemPathOf(GetSettingXMLPath()), kMaxProfileBytes, bytes) != 1 || bytes.empty())
         return -1;
     Cy_XmlDoc doc;
     if (!ParseProfile(bytes, doc))

@@ -99,34 +99,6 @@ std::vector<std::string> SplitEscaped(const std::string& text, char sep, bool ke
     return parts;
 }
 
-// The file's bytes: 1 read (possibly none), 0 missing, -1 unreadable.
-int ReadWhole(const std::string& path, std::string& out)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? 0 : -1;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > kMaxGlobalValueBytes) {
-        close(fd);
-        return -1;
-    }
-    char chunk[8192];
-    for (;;) {
-        const ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 || out.size() + size_t(n) > kMaxGlobalValueBytes) {
-            close(fd);
-            return -1;
-        }
-        if (n == 0)
-            break;
-        out.append(chunk, size_t(n));
-    }
-    close(fd);
-    return 1;
-}
-
 // A name of the hand-over file must name a file in the cache folder itself.
 bool IsPlainFileName(const Cy_XString& name)
 {
@@ -407,7 +379,7 @@ int32_t Cy_PlatformGlobal::LoadGlobalValueFile()
     if (!context)
         return 0;
     std::string bytes;
-    const int read = ReadWhole(CySystemPath(path.GetString()), bytes);
+    const int read = Cy_AppFolders::ReadSmallFile(CySystemPath(path.GetString()), kMaxGlobalValueBytes, bytes);
     if (read <= 0)
         return read;
     context->SetPlatformGlobal(this);
