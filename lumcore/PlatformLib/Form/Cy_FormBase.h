@@ -16,6 +16,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
@@ -246,6 +247,28 @@ public:
     // this form, its inherited forms, the base form of its parent form and
     // the application; null when none is a dataset of that name.
     Cy_Dataset* GetDatasetObject(const Cy_XString& name);
+
+    // --- script members ---------------------------------------------------------------------
+    // The form's rows merged over the component's (Cy_FormBaseScriptMap.cpp).
+    CY_DECLARE_MEMBER_MAPS()
+    // A new collection of the inherited form's children followed by this
+    // form's (a name in both holds this form's object).
+    int32_t get_all(Cy_Variant& out) const;
+    // The form's own lists, as they are.
+    int32_t get_objects(Cy_Variant& out) const;
+    int32_t get_components(Cy_Variant& out) const;
+    int32_t get_binds(Cy_Variant& out) const;
+    // Whether an object, or a name, is one of the form's children or a
+    // form variable holding an object; the inherited form is asked last.
+    // A target that is neither a text nor an object answers 0x05000001.
+    int32_t method_isValidObject(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The form's GetVariable of the name, by value; an unknown name gives
+    // an empty result.
+    int32_t method_lookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Kept for scripts written against them; they do nothing.
+    int32_t method_lookupSetter(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_lookupFunc(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getLayoutInfo(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // --- errors ---------------------------------------------------------------------------
     // The error road of a form. Each report, in order, stops where a step

@@ -1,6 +1,7 @@
 // The child objects of a form: making components, invisible objects and
 // bind items from a class name, filing them under their ids, finding them
-// from native code by id, path or position, and deleting them.
+// from native code by id, path or position or from script through the
+// form's collections and name lookups, and deleting them.
 //
 // The four lists keep each name once, in the order names were first added.
 // The creating functions refuse an id their list holds already; the
@@ -8,6 +9,7 @@
 // existing entry in place.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
+#include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
@@ -27,6 +29,8 @@ constexpr int32_t kControlClassMismatch = int32_t(0x80010013u);
 constexpr int32_t kNoInstance = int32_t(0x8001001Eu);
 constexpr int32_t kIdInUse = int32_t(0x80010022u);
 constexpr const char kControlSuffix[] = "Control";
+// The warning of a script argument of a kind the method does not take.
+constexpr int32_t kArgumentKind = 0x05000001;
 
 Cy_FormBase* AsForm(Cy_Object* object)
 {
@@ -473,4 +477,143 @@ int32_t Cy_FormBase::SetVariable(const Cy_XString& name, const Cy_Variant& value
         return 0;
     }
     return Cy_Component::SetVariable(name, value);
+}
+
+// --- script members -------------------------------------------------------------------------
+
+namespace {
+
+// One of the form's lists as a script value; a list that is gone is made
+// again, empty, so that a script always gets a collection.
+int32_t ListValue(const Cy_ObjectHashArray& list, Cy_Variant& out)
+{
+    Cy_ObjectHashArrayObject* array = const_cast<Cy_ObjectHashArray&>(list).Create();
+    if (!array)
+        return CY_E_INTERNAL;
+    out.SetObject(array, 0);
+    return CY_OK;
+}
+
+// Puts every entry of from into into, in order, under its name.
+bool PutEntries(Cy_ObjectHashArrayObject& into, const Cy_ObjectHashArray& from)
+{
+    for (int i = 0; i < from.GetCount(); ++i) {
+        const Cy_NamedObject& entry = from->GetAt(i);
+        if (into.SetAt(entry.name.GetString(), entry.object.Get()) < 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int32_t Cy_FormBase::get_all(Cy_Variant& out) const
+{
+    Cy_ObjectPtrT<Cy_ObjectHashArrayObject> all(new Cy_ObjectHashArrayObject());
+    if (!all)
+        return CY_E_INTERNAL;
+    if (const Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this)
+        if (!PutEntries(*all, super->m_childList))
+            return CY_E_INTERNAL;
+    if (!PutEntries(*all, m_childList))
+        return CY_E_INTERNAL;
+    out.SetObject(all.Get(), 0);
+    return CY_OK;
+}
+
+int32_t Cy_FormBase::get_objects(Cy_Variant& out) const
+{
+    return ListValue(m_objectList, out);
+}
+
+int32_t Cy_FormBase::get_components(Cy_Variant& out) const
+{
+    return ListValue(m_componentList, out);
+}
+
+int32_t Cy_FormBase::get_binds(Cy_Variant& out) const
+{
+    return ListValue(m_bindList, out);
+}
+
+namespace {
+
+// Whether form has the object (or, without one, the name) among its
+// children or in a variable that holds an object; then its inherited
+// forms, as deep as a definition may nest them.
+bool HasValidObject(const Cy_FormBase* form, const Cy_Object* object, const Cy_XString& name, int depth)
+{
+    if (!form || depth > Cy_FormBase::kMaxDefinitionDepth)
+        return false;
+    Cy_ObjectHashArray& children = const_cast<Cy_FormBase*>(form)->GetChildList();
+    if (object ? PositionOf(children, object) >= 0 : children.IndexOf(name.GetString()) >= 0)
+        return true;
+    if (const Cy_VariableArrayObject* variables = form->variables.Get()) {
+        if (!object) {
+            const Cy_Variable* variable = variables->Lookup(name.GetString());
+            if (variable && variable->value.Deref().ToObject())
+                return true;
+        } else {
+            for (int i = 0; i < variables->GetCount(); ++i)
+                if (variables->GetAt(i).value.Deref().ToObject() == object)
+                    return true;
+        }
+    }
+    const Cy_FormBase* super = AsForm(form->GetSuperObject());
+    return super && super != form && HasValidObject(super, object, name, depth + 1);
+}
+
+}  // namespace
+
+int32_t Cy_FormBase::method_isValidObject(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1 || !args)
+        return CY_E_MORE_ARGUMENTS;
+    result.SetBoolean(0);
+    const Cy_Variant& target = args[0].Deref();
+    switch (target.GetTag()) {
+    case CY_VT_STRING: {
+        const Cy_XString name = target.ToString();
+        if (!name.IsEmpty())
+            result.SetBoolean(HasValidObject(this, nullptr, name, 0) ? 1 : 0);
+        return CY_OK;
+    }
+    case CY_VT_OBJECT:
+    case CY_VT_ARRAY:
+        if (const Cy_Object* object = target.ToObject())
+            result.SetBoolean(HasValidObject(this, object, Cy_XString(), 0) ? 1 : 0);
+        return CY_OK;
+    case CY_VT_NULL:
+        // A script's null is the null object.
+        return CY_OK;
+    default:
+        return kArgumentKind;
+    }
+}
+
+int32_t Cy_FormBase::method_lookup(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1 || !args)
+        return CY_OK;
+    // A name the form does not know leaves the result empty: the engine
+    // would end the calling script without a word on a failure code, and a
+    // script asks precisely to learn whether the name is there.
+    if (GetVariable(args[0].ToString(), result, 0) != CY_OK)
+        result = Cy_Variant();
+    return CY_OK;
+}
+
+int32_t Cy_FormBase::method_lookupSetter(const Cy_Variant*, int, Cy_Variant&)
+{
+    return CY_OK;
+}
+
+int32_t Cy_FormBase::method_lookupFunc(const Cy_Variant*, int, Cy_Variant&)
+{
+    return CY_OK;
+}
+
+int32_t Cy_FormBase::method_getLayoutInfo(const Cy_Variant*, int, Cy_Variant&)
+{
+    return CY_OK;
 }
