@@ -322,6 +322,7 @@ public:
     const Cy_XString& GetPreviousLayoutName() const { return m_layoutData.previousLayoutName; }
     int32_t GetStepIndex() const { return m_layoutData.stepIndex; }
     Cy_ObjectHashArray& GetChildList() { return m_childList; }
+    const Cy_ObjectHashArray& GetChildList() const { return m_childList; }
     Cy_ObjectHashArray& GetComponentList() { return m_componentList; }
     Cy_ObjectHashArray& GetObjectList() { return m_objectList; }
     Cy_ObjectHashArray& GetBindList() { return m_bindList; }

@@ -545,7 +545,7 @@ bool HasValidObject(const Cy_FormBase* form, const Cy_Object* object, const Cy_X
 {
     if (!form || depth > Cy_FormBase::kMaxDefinitionDepth)
         return false;
-    Cy_ObjectHashArray& children = const_cast<Cy_FormBase*>(form)->GetChildList();
+    const Cy_ObjectHashArray& children = form->GetChildList();
     if (object ? PositionOf(children, object) >= 0 : children.IndexOf(name.GetString()) >= 0)
         return true;
     if (const Cy_VariableArrayObject* variables = form->variables.Get()) {
