@@ -28,7 +28,9 @@ public:
     const char* GetTypeName() const override { return _TypeName(); }
     const char* GetName() const override { return m_id.GetString(); }
     int32_t OnCreate(Cy_Object*, Cy_XmlNode*, const Cy_Variant*, int) override { return 0; }
-    void OnDestroy() override {}
+    // The object is being torn down: from now on every query answers as
+    // for no object.
+    void OnDestroy() override { m_visualObject = nullptr; }
     int32_t OnCreated() override { return 0; }
 
     virtual const Cy_XString& GetID() const { return m_id; }

@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
@@ -25,14 +26,14 @@ bool IsDestroyed(const Cy_Dataset* dataset)
     return dataset && dataset->GetCreationState() == 3;
 }
 
-// The dataset of that name in the owner's base form, or null.
+// The dataset of that name as the owner's base form finds it (its own,
+// its inherited forms', the forms around it, the application's), or null.
 Cy_Dataset* FindFormDataset(Cy_Component* owner, const Cy_XString& name)
 {
     Cy_Object* form = owner ? owner->GetBaseForm() : nullptr;
-    Cy_Object* found = form && !name.IsEmpty() ? form->GetChildObject(name.GetString()) : nullptr;
-    if (!found || !found->IsInstanceOf(Cy_Dataset::_TypeCode()))
+    if (!form || name.IsEmpty() || !form->IsInstanceOf("FormBase"))
         return nullptr;
-    auto* dataset = static_cast<Cy_Dataset*>(found);
+    Cy_Dataset* dataset = static_cast<Cy_FormBase*>(form)->GetDatasetObject(name);
     return IsDestroyed(dataset) ? nullptr : dataset;
 }
 

@@ -64,6 +64,7 @@ class Cy_Painter;
 class Cy_PlatformGlobal;
 class Cy_Position;
 class Cy_Position2;
+class Cy_SBindItem;
 class Cy_Text;
 class Cy_VariableArray;
 class Cy_VariableArrayObject;
@@ -766,6 +767,13 @@ public:
     // put it on; OnDestroy does, so no dataset calls a component that is
     // gone.
     void DetachBindDatasets();
+    // The base form's bind item that ties property propertyName of
+    // component to a dataset column; null without one or without a base
+    // form.
+    Cy_SBindItem* GetBindItem(Cy_Object* component, const Cy_XString& propertyName);
+    // Takes the component out of the bind items of its base form and of
+    // every form around that one, so no item keeps it once it is gone.
+    void DetachFromBindItems();
     // The datasets the component is registered on, counted so that the
     // handlers can be taken off whatever happens to the form.
     Cy_ObjectPtrT<Cy_ObjectArrayObject> bindDatasets;

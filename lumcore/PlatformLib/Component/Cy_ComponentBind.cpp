@@ -1,10 +1,11 @@
 // The component's side of data binding: its registration on a bound
-// dataset's events, the detaching from every such dataset when the
-// component goes away, and the report of a value the user changed through
-// the bind event.
+// dataset's events, the detaching from every such dataset and from the
+// forms' bind items when the component goes away, the report of a value the
+// user changed through the bind event, and the lookup of its bind items.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_ArrayObject.h"
@@ -110,4 +111,32 @@ int32_t Cy_Component::ChangePropertyValue(const Cy_XString& propertyName, Cy_Var
     Cy_Object* delegate = GetDelegateObject();
     const int32_t answer = keepEvent->FireValueChange(delegate ? delegate : this, propertyName.GetString(), value);
     return answer < 0 ? -1 : 0;
+}
+
+Cy_SBindItem* Cy_Component::GetBindItem(Cy_Object* component, const Cy_XString& propertyName)
+{
+    Cy_Object* form = GetBaseForm();
+    if (!form || !form->IsInstanceOf("FormBase"))
+        return nullptr;
+    return static_cast<Cy_FormBase*>(form)->FindSBindItem(component, propertyName);
+}
+
+void Cy_Component::DetachFromBindItems()
+{
+    // A form inside another (a div's form, a tab page) may be bound from
+    // outside by a dotted component id: every enclosing form may hold an
+    // item that points here.
+    Cy_Object* form = GetBaseForm();
+    for (int depth = 0; form && depth < 256; ++depth) {
+        if (!form->IsInstanceOf("FormBase"))
+            break;
+        static_cast<Cy_FormBase*>(form)->FindAndDettachSBindItem(this);
+        Cy_Object* parent = form->GetParentObject();
+        if (!parent || parent == form || !parent->IsInstanceOf(Cy_Component::_TypeCode()))
+            break;
+        Cy_Object* outer = static_cast<Cy_Component*>(parent)->GetBaseForm();
+        if (outer == form)
+            break;
+        form = outer;
+    }
 }

@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/WindowLib/Cy_Accessible.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
@@ -359,10 +360,18 @@ void Cy_Component::OnDestroy()
     DetachBindDatasets();
     if (createdMarker != 1)
         return;
-    if (bindEvent)
-        bindEvent->RemoveAllHandlers();
+    // An agent a screen reader still holds must stop asking a component
+    // that is gone. No agent is made just to be torn down.
+    if (Cy_Accessible* accessible = GetExistingAccessible()) {
+        accessible->OnDestroy();
+        accessible->SetParentObject(nullptr);
+    }
     UnRegisterHotKey();
     DestroyMember(hotKey);
+    if (bindEvent)
+        bindEvent->RemoveAllHandlers();
+    if (!IsDesign())
+        DetachFromBindItems();
     ReleaseMembers();
     DestroyComponentCanvas(this);
     Cy_VisualObject::OnDestroy();

@@ -72,6 +72,11 @@ constexpr _MAP_OBJPROP_INFO EventRow(const char* name, uint32_t flags, int32_t l
 #define CY_STYLE_ROW(name, editor, type, flags, level, help) \
     Row<&Cy_Component::get_##name, &Cy_Component::set_##name>(#name, type, flags, level, kGroupStyle, help, "", editor)
 
+// The edges of the second position form, in pixels or percent.
+#define CY_EDGE_ROW(name, help)                                                                               \
+    Row<&Cy_Component::get_##name, &Cy_Component::set_##name>(#name, 0, 0x0, 1, kGroupPosition, help, "", "", \
+                                                              &g_Unit_Position2Type)
+
 const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     Row<&Cy_Component::get_name, &Cy_Component::set_name>("name", 1, 0x20, 1, kGroupIdentity, "Name Property"),
     Row<&Cy_Component::get_cssclass, &Cy_Component::set_cssclass>("cssclass", 26, 0x0, 1, kGroupIdentity,
@@ -92,14 +97,12 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     Row<&Cy_Component::get_position, &Cy_Component::set_position>("position", 21, 0x0, 1, kGroupPosition,
                                                                   "Position Property", "absolute", "",
                                                                   &g_Enum_PositionType),
-    Row<&Cy_Component::get_left, &Cy_Component::set_left>("left", 0, 0x0, 1, kGroupPosition, "Left Property"),
-    Row<&Cy_Component::get_top, &Cy_Component::set_top>("top", 0, 0x0, 1, kGroupPosition, "Top Property"),
-    Row<&Cy_Component::get_right, &Cy_Component::set_right>("right", 0, 0x0, 1, kGroupPosition, "Right Property"),
-    Row<&Cy_Component::get_bottom, &Cy_Component::set_bottom>("bottom", 0, 0x0, 1, kGroupPosition,
-                                                              "Bottom Property"),
-    Row<&Cy_Component::get_width, &Cy_Component::set_width>("width", 0, 0x0, 1, kGroupPosition, "Width Property"),
-    Row<&Cy_Component::get_height, &Cy_Component::set_height>("height", 0, 0x0, 1, kGroupPosition,
-                                                              "Height Property"),
+    CY_EDGE_ROW(left, "Left Property"),
+    CY_EDGE_ROW(top, "Top Property"),
+    CY_EDGE_ROW(right, "Right Property"),
+    CY_EDGE_ROW(bottom, "Bottom Property"),
+    CY_EDGE_ROW(width, "Width Property"),
+    CY_EDGE_ROW(height, "Height Property"),
     Row<&Cy_Component::get_position1>("position1", 100, 0x4c0, 1, kGroupPosition, "Position Property", "-1"),
     Row<&Cy_Component::get_position2, &Cy_Component::set_position2>("position2", 100, 0x480, 1, kGroupPosition,
                                                                     "Position2 Property", "-1"),
@@ -107,7 +110,8 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
         "positiontype", 21, 0x481, 1, kGroupPosition, "PositionType Property", "position", "Enum",
         &g_Enum_PositionUsingType),
     Row<&Cy_Component::get_anchor, &Cy_Component::set_anchor>("anchor", 34, 0x2480, 1, kGroupPosition,
-                                                              "anchor Property", "default", "Anchor"),
+                                                              "anchor Property", "default", "Anchor",
+                                                              &g_Enum_AnchorSubChild),
     Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
         "bindgestureset", 116, 0x2000, 0, kGroupScript, "bindgestureset Property"),
     Row<&Cy_Component::get_tooltiptype, &Cy_Component::set_tooltiptype>(
@@ -119,7 +123,7 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     Row<&Cy_Component::get_hotkey, &Cy_Component::set_hotkey>("hotkey", 36, 0x2000, 1, kGroupState,
                                                               "HotKey Property", "", "HotKey"),
     Row<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>(
-        "positionstep", 0, 0x0, 1, kGroupPosition, "PositionStep Property", "0"),
+        "positionstep", 0, 0x0, 1, kGroupPosition, "PositionStep Property", "0", "", &g_Unit_PositionStep),
     Row<&Cy_Component::get_canvas>("canvas", 100, 0x60, 0, kGroupIdentity, "Canvas Property"),
     Row<&Cy_Component::get_currentstyle>("currentstyle", 100, 0x60, 1, kGroupIdentity, "CurrentStyle Property"),
     Row<&Cy_Component::get_style, &Cy_Component::set_style>("style", 100, 0x0, 1, kGroupIdentity, "Style Property"),
@@ -134,7 +138,8 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     Row<&Cy_Component::get_cursor, &Cy_Component::set_cursor>("cursor", 21, 0x18, 1, kGroupStyle, "Cursor Property",
                                                               "auto", "Enum", &g_Enum_CursorType),
     Row<&Cy_Component::get_opacity, &Cy_Component::set_opacity>("opacity", 0, 0x8, 2, kGroupStyle,
-                                                                "Opacity Property", "100", "Scalar"),
+                                                                "Opacity Property", "100", "Scalar",
+                                                                &g_Unit_Opacity),
     CY_STYLE_ROW(shadow, "Shadow", 100, 0x8, 2, "Shadow Property"),
     CY_STYLE_ROW(blur, "Blur", 100, 0x8, 0, "Blur Property"),
     CY_STYLE_ROW(glow, "Glow", 100, 0x8, 0, "Glow Property"),
@@ -200,6 +205,7 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
 });
 
 #undef CY_STYLE_ROW
+#undef CY_EDGE_ROW
 
 static_assert(kPropertyRows.size() == 79);
 

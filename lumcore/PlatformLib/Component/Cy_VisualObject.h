@@ -398,6 +398,8 @@ public:
     // the object's component has "enableaccessibility" off). The accessible
     // forgets this object when it goes away first.
     Cy_Accessible* GetAccessible();
+    // The accessible when one was made, not counted; null otherwise.
+    Cy_Accessible* GetExistingAccessible() const { return m_accessible; }
 
     // The creation-status bits (Creating 0x02, Loaded 0x04, Created 0x08,
     // LaidOut 0x10, Printing 0x20) and their value before the last change.

@@ -76,9 +76,18 @@ Cy_FormBase::Cy_FormBase()
     m_extension.changingPropId = std::make_unique<Cy_XString>();
 }
 
-// Members go in reverse order of declaration; the extension's string block
-// before its int block.
-Cy_FormBase::~Cy_FormBase() = default;
+// The child lists go first: a form let go without OnDestroy still holds
+// created children, which look for their form's bind items as they go, and
+// must find every other member of the form still standing. The rest go in
+// reverse order of declaration; the extension's string block before its int
+// block.
+Cy_FormBase::~Cy_FormBase()
+{
+    m_bindList.Release();
+    m_objectList.Release();
+    m_componentList.Release();
+    m_childList.Release();
+}
 
 void Cy_FormBase::SetPlatformGlobal(Cy_PlatformGlobal* global)
 {

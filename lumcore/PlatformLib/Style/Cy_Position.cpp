@@ -3,6 +3,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -33,12 +34,12 @@ constexpr _MAP_OBJPROP_INFO kPositionRows[] = {
 
 constexpr _MAP_OBJPROP_INFO kPosition2Rows[] = {
     CyStylePropRow<&P2::get_style, &P2::set_style>("style", 21, &g_Enum_PositionType, "", "Style Property"),
-    CyStylePropRow<&P2::get_left, &P2::set_left>("left", 0, nullptr, "", "Left Property"),
-    CyStylePropRow<&P2::get_top, &P2::set_top>("top", 0, nullptr, "", "Top Property"),
-    CyStylePropRow<&P2::get_right, &P2::set_right>("right", 0, nullptr, "", "Right Property"),
-    CyStylePropRow<&P2::get_bottom, &P2::set_bottom>("bottom", 0, nullptr, "", "Bottom Property"),
-    CyStylePropRow<&P2::get_width, &P2::set_width>("width", 0, nullptr, "", "Width Property"),
-    CyStylePropRow<&P2::get_height, &P2::set_height>("height", 0, nullptr, "", "Height Property"),
+    CyStylePropRow<&P2::get_left, &P2::set_left>("left", 0, &g_Unit_Position2Type, "", "Left Property"),
+    CyStylePropRow<&P2::get_top, &P2::set_top>("top", 0, &g_Unit_Position2Type, "", "Top Property"),
+    CyStylePropRow<&P2::get_right, &P2::set_right>("right", 0, &g_Unit_Position2Type, "", "Right Property"),
+    CyStylePropRow<&P2::get_bottom, &P2::set_bottom>("bottom", 0, &g_Unit_Position2Type, "", "Bottom Property"),
+    CyStylePropRow<&P2::get_width, &P2::set_width>("width", 0, &g_Unit_Position2Type, "", "Width Property"),
+    CyStylePropRow<&P2::get_height, &P2::set_height>("height", 0, &g_Unit_Position2Type, "", "Height Property"),
 };
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};

@@ -26,3 +26,10 @@ const char __EnumMultiDil[] = ",";
 const Cy_StyleEnumInfo g_Enum_PositionUsingType{{"position", 0, 0}, {"position2", 1, 0}};
 const Cy_StyleEnumInfo g_Enum_TooltipType{{"default", 0, 0}, {"inplace", 128, 0}, {"hover", 32, 0}};
 const Cy_StyleEnumInfo g_Enum_DropFormatType{{"UNICODETEXT", 1, 0}, {"TEXT", 2, 0}, {"CSV", 4, 0}, {"FILEDROP", 8, 0}};
+
+const Cy_StyleEnumInfo g_Enum_AnchorSubChild{{"left", 1, 0},  {"top", 2, 0},  {"right", 4, 0},
+                                             {"bottom", 8, 0}, {"all", 15, 0}, {"none", 0, 0}};
+
+const Cy_UnitInfo g_Unit_Position2Type(2, "px", 0.0, 65536.0, 0.0, 0, "%", 0.0, 100.0, 0.0, 0);
+const Cy_UnitInfo g_Unit_PositionStep(1, "undefined", -1.0, 65536.0, 0.0, 0);
+const Cy_UnitInfo g_Unit_Opacity(1, "undefined", 0.0, 100.0, 0.0, 0);

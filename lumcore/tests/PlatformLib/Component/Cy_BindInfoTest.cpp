@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -255,35 +255,60 @@ TEST(BindInfo, RebindingTakesTheComponentOffTheFirstDataset)
     EXPECT_EQ(b.edit->bindInfo.GetBindKind(), Cy_BindInfo::kUnbound);
 }
 
-// A form that knows its datasets by id.
+// A form that is its own base, as a loaded form is.
 class TestForm : public Cy_FormBase {
 public:
-    std::map<std::string, Cy_ObjectPtr> children;
     int IsValidBase() const override { return 1; }
-    Cy_Object* GetChildObject(const char* id) const override
-    {
-        auto it = children.find(id);
-        return it == children.end() ? nullptr : it->second.Get();
-    }
 };
 
-TEST(BindInfo, ADatasetNameIsLookedUpInTheBaseForm)
+TEST(BindInfo, ADatasetNameIsLookedUpThroughTheBaseForm)
 {
     Cy_ObjectPtrT<TestForm> form(new TestForm);
+    Cy_ObjectPtrT<TestForm> inherited(new TestForm);
     DatasetPtr ds = MakeDataset();
-    form->children["ds"] = Cy_ObjectPtr(ds.Get());
+    (void)inherited->GetObjectList().SetAt("ds", ds.Get());
+    form->SetSuperObject(inherited.Get());
     EditPtr edit(new Cy_TestBindEdit);
     edit->SetParentObject(form.Get());
+
     EXPECT_EQ(edit->bindInfo.SetBindInfo(edit.Get(), Cy_BindInfo::kDataset, Cy_XString("ds")), 1);
     EXPECT_EQ(edit->bindInfo.GetDataset(), ds.Get());
+    EXPECT_STREQ(edit->bindInfo.GetDatasetName().GetString(), "ds");
     EXPECT_EQ(HandlersOf(*ds, edit.Get()), 7);
+    // The bound edit follows the dataset's row.
+    edit->SetValueText("bind:name");
+    edit->events.clear();
+    ASSERT_EQ(ds->SetRowPosition(2, 0), 2);
+    EXPECT_EQ(edit->events, (std::vector<std::string>{"onrowposchanged", "onvaluechanged"}));
+    EXPECT_STREQ(edit->ReadValue(ds->GetRowPosition()).ToString().GetString(), "three");
+
+    // An unknown name binds nothing: the answer is 0, the component is off
+    // the first dataset, and reads answer 1 leaving the value as it was.
     EXPECT_EQ(edit->bindInfo.SetBindInfo(edit.Get(), Cy_BindInfo::kDataset, Cy_XString("other")), 0);
+    EXPECT_EQ(edit->bindInfo.GetBindKind(), Cy_BindInfo::kDataset);
+    EXPECT_EQ(edit->bindInfo.GetDataset(), nullptr);
     EXPECT_EQ(HandlersOf(*ds, edit.Get()), 0);
+    edit->SetValueText("bind:name");
+    Cy_Variant out = Text("kept");
+    EXPECT_EQ(edit->GetBindPropValue(&edit->value, out, 0, -1), 1);
+    EXPECT_STREQ(out.ToString().GetString(), "kept");
+
+    // An object of the name that is no dataset is passed over, and a
+    // component without a base form finds nothing.
+    Cy_ObjectPtr notData(new Cy_Component);
+    (void)form->GetObjectList().SetAt("ds", notData.Get());
+    EXPECT_EQ(edit->bindInfo.SetBindInfo(edit.Get(), Cy_BindInfo::kDataset, Cy_XString("ds")), 1);
+    EXPECT_EQ(edit->bindInfo.GetDataset(), ds.Get());
+    EditPtr loose(new Cy_TestBindEdit);
+    EXPECT_EQ(loose->bindInfo.SetBindInfo(loose.Get(), Cy_BindInfo::kDataset, Cy_XString("ds")), 0);
+
     // Only a component owns a record.
     Cy_BindInfo record;
     EXPECT_EQ(record.SetBindInfo(ds.Get(), Cy_BindInfo::kDataset, ds.Get()), 0);
     EXPECT_EQ(HandlersOf(*ds, ds.Get()), 0);
+    edit->bindInfo.ClearBindInfo();
     edit->SetParentObject(nullptr);
+    form->SetSuperObject(nullptr);
 }
 
 TEST(BindInfo, ADestroyedComponentLeavesNoHandlerBehind)

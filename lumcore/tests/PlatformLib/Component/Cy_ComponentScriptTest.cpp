@@ -6,6 +6,8 @@
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/WindowLib/Cy_Gesture.h"
 
@@ -166,6 +168,65 @@ TEST(ComponentScriptTableTest, RowsCarryTheirTypesFlagsLevelsAndTexts)
     }
 }
 
+TEST(ComponentScriptTableTest, MeasuredAndKeywordRowsNameTheirTables)
+{
+    struct RowCase {
+        const char* name;
+        const void* table;
+    };
+    const RowCase rows[] = {
+        {"position", &g_Enum_PositionType},     {"left", &g_Unit_Position2Type},
+        {"top", &g_Unit_Position2Type},         {"right", &g_Unit_Position2Type},
+        {"bottom", &g_Unit_Position2Type},      {"width", &g_Unit_Position2Type},
+        {"height", &g_Unit_Position2Type},      {"positiontype", &g_Enum_PositionUsingType},
+        {"anchor", &g_Enum_AnchorSubChild},     {"tooltiptype", &g_Enum_TooltipType},
+        {"dropformat", &g_Enum_DropFormatType}, {"positionstep", &g_Unit_PositionStep},
+        {"cursor", &g_Enum_CursorType},         {"opacity", &g_Unit_Opacity},
+    };
+    Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
+    for (const RowCase& c : rows) {
+        const _MAP_OBJPROP_INFO* row = component->FindObjPropInfo(c.name);
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_EQ(row->info.valueTable, c.table) << c.name;
+    }
+    // The second position form's own edges measure in the same units.
+    Cy_ObjectPtrT<Cy_Position2> position2(new Cy_Position2);
+    const _MAP_OBJPROP_INFO* edge = position2->FindObjPropInfo("width");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->info.valueTable, &g_Unit_Position2Type);
+
+    // Units with their limits; a unit outside a table answers the fallback.
+    struct UnitCase {
+        const Cy_UnitInfo* table;
+        const char* unit;
+        float lower;
+        float upper;
+    };
+    const UnitCase units[] = {
+        {&g_Unit_Position2Type, "px", 0, 65536},    {&g_Unit_Position2Type, "%", 0, 100},
+        {&g_Unit_Position2Type, "in", -7, -7},      {&g_Unit_Position2Type, "PX", -7, -7},
+        {&g_Unit_PositionStep, "undefined", -1, 65536}, {&g_Unit_PositionStep, "px", -7, -7},
+        {&g_Unit_Opacity, "undefined", 0, 100},     {&g_Unit_Opacity, "%", -7, -7},
+    };
+    for (const UnitCase& c : units) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_FLOAT_EQ(c.table->ConvToValue(c.unit, Cy_UnitInfo::MinLimit, -7), c.lower);
+        EXPECT_FLOAT_EQ(c.table->ConvToValue(c.unit, Cy_UnitInfo::MaxLimit, -7), c.upper);
+    }
+    EXPECT_EQ(g_Unit_Position2Type.GetCount(), 2);
+    EXPECT_EQ(g_Unit_PositionStep.GetCount(), 1);
+    EXPECT_EQ(g_Unit_Opacity.GetCount(), 1);
+
+    struct WordCase {
+        const char* word;
+        int value;
+    };
+    const WordCase words[] = {{"left", 1}, {"top", 2},  {"right", 4},   {"bottom", 8},
+                              {"all", 15}, {"none", 0}, {"middle", -9}, {"Left", -9}};
+    for (const WordCase& c : words)
+        EXPECT_EQ(g_Enum_AnchorSubChild.ConvToValue(c.word, -9), c.value) << c.word;
+}
+
 TEST(ComponentScriptTableTest, MethodRowsComeFirstInTheirOrder)
 {
     static_assert(std::size(kMethodOrder) == 51);
@@ -289,6 +350,38 @@ TEST(ComponentScriptNativeTest, SwitchesReadAsBooleans)
         component->SetProperty(Cy_XString(name), value);
         component->GetProperty(Cy_XString(name), out);
         EXPECT_EQ(out.ToBoolean(), 1) << name;
+    }
+}
+
+// The unit and keyword tables tell the tools what to offer; the values
+// neither clamp to them nor refuse what they lack: a component without an
+// application keeps a step below -1, an opacity above 100 stays as
+// written, and an anchor of words it does not know is the default anchor.
+TEST(ComponentScriptNativeTest, ValuesOutsideTheTablesAreKeptAsTheValuesRead)
+{
+    struct Case {
+        const char* name;
+        Cy_Variant value;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {"positionstep", Cy_Variant(int32_t(-5)), "-5"},
+        {"opacity", Cy_Variant(Cy_XString("150")), "150"},
+        {"anchor", Cy_Variant(Cy_XString("left top")), "left top"},
+        {"anchor", Cy_Variant(Cy_XString("middle")), ""},
+    };
+    Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.ToString().GetString());
+        EXPECT_EQ(component->SetProperty(Cy_XString(c.name), c.value), 0);
+        Cy_Variant out;
+        ASSERT_EQ(component->GetProperty(Cy_XString(c.name), out), 0);
+        Cy_XString text = out.ToString();
+        if (const Cy_Object* held = out.Deref().ToObject()) {
+            text = Cy_XString();
+            held->Save(text);
+        }
+        EXPECT_STREQ(text.GetString(), c.readBack);
     }
 }
 

@@ -463,6 +463,23 @@ TEST(Cy_ComponentTest, OnDestroyFiresTheDestroyEventOnce)
     EXPECT_TRUE(button->ondraw.IsNull());
 }
 
+TEST(Cy_ComponentTest, OnDestroyCutsTheAccessibilityAgentLoose)
+{
+    Cy_ObjectPtrT<TestButton> button(new TestButton);
+    button->RunOnCreated();
+    Cy_Accessible* agent = button->GetAccessible();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->GetVisualObject(), button.Get());
+    EXPECT_NE(agent->GetRole(0), 0);
+    button->Destroy();
+    EXPECT_EQ(agent->GetVisualObject(), nullptr);
+    // A screen reader holding the agent past the component hears nothing.
+    button = nullptr;
+    EXPECT_EQ(agent->GetRole(0), 0);
+    EXPECT_EQ(agent->GetParent(), nullptr);
+    agent->Release();
+}
+
 TEST(Cy_ComponentTest, ReservedRequestsAndEnumeration)
 {
     Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);

@@ -66,15 +66,16 @@ protected:
     }
     void TearDown() override { global->Close(); }
 
-    // Loads the BindItem elements of a Bind element given as text.
-    int32_t LoadBind(const char* items)
+    // Loads the BindItem elements of a Bind element given as text into the
+    // form (or into target).
+    int32_t LoadBind(const char* items, Cy_FormBase* target = nullptr)
     {
         const std::string text = std::string("<Bind>") + items + "</Bind>";
         doc = new Cy_XmlDoc();
         if (!doc->LoadXML(text.c_str(), int(text.size())))
             return -100;
         Cy_XmlNode root(doc->GetRootNode());
-        return form->LoadBindItems(&root);
+        return (target ? target : form.Get())->LoadBindItems(&root);
     }
     Cy_SBindItem* Item(const char* id) { return static_cast<Cy_SBindItem*>(form->GetBindItemObject(Cy_XString(id))); }
     int FormHandlers()
@@ -96,6 +97,12 @@ protected:
     Cy_TestLoadEdit* edit = nullptr;
     Cy_TestLoadButton* button = nullptr;
 };
+
+// Creates a form with nothing to load, which makes it a base form.
+int32_t MakeBase(Cy_Object* form)
+{
+    return form->RunOnCreate(nullptr, nullptr, nullptr, 0);
+}
 
 constexpr char kTwoItems[] =
     R"(<BindItem id="b1" compid="edit" propid="value" datasetid="ds" columnid="qty"/>)"
@@ -217,6 +224,51 @@ TEST_F(BindItems, ItemsForgetAComponentOrDatasetThatIsRemoved)
     Cy_Variant typed(Cy_XString("5"));
     EXPECT_EQ(form->onchangevalue(again, "value", typed), -1);
     Item("b2")->Destroy();
+}
+
+TEST_F(BindItems, AComponentFindsItsItemsThroughItsBaseForm)
+{
+    ASSERT_EQ(LoadBind(kTwoItems), 0);
+    // Until the form is a base, the edit has no form to ask.
+    EXPECT_EQ(edit->GetBindItem(edit, Cy_XString("value")), nullptr);
+    ASSERT_EQ(MakeBase(form.Get()), 0);
+    EXPECT_EQ(edit->GetBindItem(edit, Cy_XString("value")), Item("b1"));
+    EXPECT_EQ(edit->GetBindItem(button, Cy_XString("text")), Item("b2"));
+    EXPECT_EQ(edit->GetBindItem(edit, Cy_XString("text")), nullptr);
+    EXPECT_EQ(edit->GetBindItem(edit, Cy_XString("Value")), nullptr);
+}
+
+TEST_F(BindItems, ADestroyedComponentLeavesTheItemsOfEveryEnclosingForm)
+{
+    ASSERT_EQ(MakeBase(form.Get()), 0);
+    ASSERT_EQ(LoadBind(kTwoItems), 0);
+    // An outer form binds the same edit through the inner form's id.
+    Cy_ObjectPtrT<Cy_FormBase> outer = new Cy_FormBase();
+    outer->SetPlatformGlobal(global.Get());
+    ASSERT_EQ(MakeBase(outer.Get()), 0);
+    ASSERT_GE(outer->GetObjectList().SetAt("ds", ds.Get()), 0);
+    ASSERT_GE(outer->GetComponentList().SetAt("inner", form.Get()), 0);
+    form->SetParentObject(outer.Get());
+    ASSERT_EQ(LoadBind(R"(<BindItem id="o1" compid="inner.edit" propid="text" datasetid="ds" columnid="name"/>)",
+                       outer.Get()),
+              0);
+    auto* o1 = static_cast<Cy_SBindItem*>(outer->GetBindItemObject(Cy_XString("o1")));
+    ASSERT_NE(o1, nullptr);
+    ASSERT_EQ(o1->GetBoundComponent(), edit);
+
+    const Cy_ObjectPtr keep(edit);
+    edit->createdMarker = 1;  // created: OnDestroy tears it down
+    edit->Destroy();
+    EXPECT_EQ(Item("b1")->GetBoundComponent(), nullptr);
+    EXPECT_EQ(o1->GetBoundComponent(), nullptr);
+    EXPECT_EQ(Item("b2")->GetBoundComponent(), button);
+
+    form->SetParentObject(nullptr);
+    ds->GetEventObject(CY_DSEVENT_ONVALUECHANGED, 0)->RemoveHandler(outer.Get());
+    outer->Destroy();
+    // The form goes with the fixture by its last reference alone, its
+    // created button still listed and bound.
+    button->createdMarker = 1;
 }
 
 TEST_F(BindItems, ScriptInitTakesTheEndsOnlyWithAllFiveArguments)
