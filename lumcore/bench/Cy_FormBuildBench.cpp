@@ -30,6 +30,10 @@
 // the build made); then the 10,000/1,000 time ratio, whose goal is at most
 // 11 (linear growth with some room for caches).
 //
+// On a heap of 100 MB glibc's free spends much of the teardown merging its
+// fast bins (malloc_consolidate), which grows faster than N; running with
+// GLIBC_TUNABLES=glibc.malloc.mxfast=0 shows the figures without it.
+//
 //   lumcore_form_bench [rounds for 1,000] [rounds for 10,000]
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/value/Cy_Variant.h"
