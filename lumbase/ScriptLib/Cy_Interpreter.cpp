@@ -1457,8 +1457,12 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
             }
         }
     }
-    // 4. this, then 5. the owner
-    if (m_this && m_this != m_owner) {
+    // 4. this, then 5. the owner. A plain `this` whose chain holds nothing
+    // of the name has no parent or global object to go on to: the owner
+    // answers at once.
+    if (m_this && m_this != m_owner &&
+        !(m_this->GetTypeName() == kPlainObjectType &&
+          MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString()))) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
