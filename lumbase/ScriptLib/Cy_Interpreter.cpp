@@ -409,21 +409,34 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
     return member;
 }
 
+// Whether plain objects answer no native property: their class's map is
+// complete and empty (a map still being built is asked row by row).
+bool PlainHasNoProperties()
+{
+    const Cy_ObjectMapPtr& map = Cy_JObjectObject::GetPropertyMapList();
+    return map && map->IsFinal() && map->GetCount() == 0;
+}
+
 // Whether the general lookup would find nothing of that name on a plain
 // object: no own member, no native property, and none on a chain of plain
 // prototypes. False also when a prototype of another kind comes first (it
 // answers for itself) or the chain runs deep: the long road decides then.
+// The name is hashed once for the whole chain.
 bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name)
 {
-    if (object.GetTypeName() != kPlainObjectType || object.FindMember(name) || object.FindObjPropInfo(name))
+    if (object.GetTypeName() != kPlainObjectType)
+        return false;
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
+    const bool noProperties = PlainHasNoProperties();
+    if (object.GetMembers().LookupHashed(name, hash) || (!noProperties && object.FindObjPropInfo(name)))
         return false;
     const Cy_JObjectObject* at = &object;
     for (int depth = 0; depth < 64; ++depth) {
         const Cy_JObjectObject* prototype = at->GetPrototype();
         if (!prototype || prototype == at)
             return true;
-        if (prototype->FindMember(name) || prototype->GetTypeName() != kPlainObjectType ||
-            prototype->FindObjPropInfo(name))
+        if (prototype->GetMembers().LookupHashed(name, hash) || prototype->GetTypeName() != kPlainObjectType ||
+            (!noProperties && prototype->FindObjPropInfo(name)))
             return false;
         at = prototype;
     }
