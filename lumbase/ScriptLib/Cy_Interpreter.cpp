@@ -409,6 +409,40 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
     return member;
 }
 
+// Whether plain objects answer no native property: their class's map is
+// complete and empty (a map still being built is asked row by row).
+bool PlainHasNoProperties()
+{
+    const Cy_ObjectMapPtr& map = Cy_JObjectObject::GetPropertyMapList();
+    return map && map->IsFinal() && map->GetCount() == 0;
+}
+
+// Whether the general lookup would find nothing of that name on a plain
+// object: no own member, no native property, and none on a chain of plain
+// prototypes. False also when a prototype of another kind comes first (it
+// answers for itself) or the chain runs deep: the long road decides then.
+// The name is hashed once for the whole chain.
+bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name)
+{
+    if (object.GetTypeName() != kPlainObjectType)
+        return false;
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
+    const bool noProperties = PlainHasNoProperties();
+    if (object.GetMembers().LookupHashed(name, hash) || (!noProperties && object.FindObjPropInfo(name)))
+        return false;
+    const Cy_JObjectObject* at = &object;
+    for (int depth = 0; depth < 64; ++depth) {
+        const Cy_JObjectObject* prototype = at->GetPrototype();
+        if (!prototype || prototype == at)
+            return true;
+        if (prototype->GetMembers().LookupHashed(name, hash) || prototype->GetTypeName() != kPlainObjectType ||
+            (!noProperties && prototype->FindObjPropInfo(name)))
+            return false;
+        at = prototype;
+    }
+    return false;
+}
+
 // What a site remembers of a lookup the long way on a plain object.
 void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int kind, std::atomic_ref<int32_t> hint)
 {
@@ -1436,8 +1470,12 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
             }
         }
     }
-    // 4. this, then 5. the owner
-    if (m_this && m_this != m_owner) {
+    // 4. this, then 5. the owner. A plain `this` whose chain holds nothing
+    // of the name has no parent or global object to go on to: the owner
+    // answers at once.
+    if (m_this && m_this != m_owner &&
+        !(m_this->GetTypeName() == kPlainObjectType &&
+          MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString()))) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
@@ -1697,7 +1735,11 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     Cy_Variable* own = guess >= 0 ? FindOwnMember(plain, text, guess, hint) : nullptr;
     Cy_Variable* inherited =
         !own && guess <= kHintInherited ? FindInheritedMember(plain, text, kHintInherited - guess) : nullptr;
-    if (!own && !inherited)
+    // A member the site found nowhere last time and that is still missing
+    // (a constructor filling a fresh object): the entry a store makes it
+    // from, as the long road leaves it.
+    const bool missing = !own && !inherited && guess == kHintNotOwn && !callNext && MissingOnPlainChain(plain, text);
+    if (!own && !inherited && !missing)
         return false;
     if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
         return true;
@@ -1708,6 +1750,9 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     if (own) {
         entry.SetReference(&own->value);
         info.flags = OwnMemberFlags(own->value) | mark;
+    } else if (missing) {
+        entry = Cy_Variant(NameOf(op));
+        info.flags = E_MISSING | E_VARIABLE | mark;
     } else {
         // As PushMember leaves an inherited member: named, not referenced.
         uint32_t flags = E_VARIABLE | E_BYNAME;
@@ -1892,6 +1937,17 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
             base.pending.reset();
             return 0;
         }
+    }
+    if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text)) {
+        // Still missing where the site found nothing last time: what the
+        // long road below leaves, without its walk.
+        m_f.values[pos] = Cy_Variant(NameOf(op));
+        base.flags = E_MISSING | E_VARIABLE | constBit | mark;
+        if (!baseHolds)
+            base.holder = std::move(held);
+        base.row = nullptr;
+        base.pending.reset();
+        return 0;
     }
     const Cy_XString name = NameOf(op);
     Cy_Variant value;

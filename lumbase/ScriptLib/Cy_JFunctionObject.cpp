@@ -330,15 +330,18 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     }
     if (m_kind == CY_JFUNC_NATIVE_FUNCTION)
         return CY_E_INTERNAL;
+    // Only whether the two constructors are there counts: a reference
+    // answers that without counting the constructor up and down.
+    const CyScriptNames& names = CyScriptCommonNames();
     Cy_Variant functionCtor;
-    for (int depth = 0; scope && scope->GetVariable(CyScriptCommonNames().function, functionCtor, 0) != CY_OK; ++depth) {
+    for (int depth = 0; scope && scope->GetVariable(names.function, functionCtor, 1) != CY_OK; ++depth) {
         Cy_Object* next = scope->GetGlobalObject();
         scope = next == scope || depth > 64 ? nullptr : next;
     }
     if (!scope)
         return CY_E_INTERNAL;
     Cy_Variant objectCtor;
-    if (scope->GetVariable(CyScriptCommonNames().object, objectCtor, 0) != CY_OK)
+    if (scope->GetVariable(names.object, objectCtor, 1) != CY_OK)
         return CY_E_INTERNAL;
 
     Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);
@@ -354,10 +357,21 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     // Locals and inner functions the body left unset on `this` become members.
     for (int i = 0; i < m_mainLocals.GetCount(); ++i) {
         const Cy_Variable* local = m_mainLocals.GetAt(i);
-        Cy_Variant present;
-        if (created->GetVariable(local->name, present, 0) == CY_OK && !present.IsEmptyOrNull())
-            continue;
         const Cy_Variant& value = local->value.Deref();
+        if (const Cy_Variable* own = created->FindMember(local->name.GetString())) {
+            const Cy_Variant& held = own->value.Deref();
+            if (!held.IsEmptyOrNull())
+                continue;
+            // An own null or undefined member given the same null or
+            // undefined with no attribute would come out as it is.
+            if (own->value.GetTag() == held.GetTag() && held.GetTag() == value.GetTag() &&
+                own->value.GetVarAttrib() == 0)
+                continue;
+        } else {
+            Cy_Variant present;
+            if (created->GetVariable(local->name, present, 1) == CY_OK && !present.IsEmptyOrNull())
+                continue;
+        }
         Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
         if (object && object->IsInstanceOf(_TypeCode())) {
             Cy_ObjectPtrT<Cy_JFunctionObject> made(CyMakeFunctionValue(*static_cast<Cy_JFunctionObject*>(object),

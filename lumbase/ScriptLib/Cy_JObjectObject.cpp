@@ -106,23 +106,41 @@ Cy_ScriptObjectTracker* Cy_ScriptObjectTracker::SetCurrent(Cy_ScriptObjectTracke
 void Cy_ScriptObjectTracker::Add(Cy_JObjectObject* object)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_live.insert(object).second)
-        object->m_tracker = this;
+    if (object->m_tracker)
+        return;
+    object->m_tracker = this;
+    object->m_trackedPrev = nullptr;
+    object->m_trackedNext = m_first;
+    if (m_first)
+        m_first->m_trackedPrev = object;
+    m_first = object;
 }
 
 void Cy_ScriptObjectTracker::Remove(Cy_JObjectObject* object)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_live.erase(object);
+    if (object->m_tracker != this)
+        return;
+    if (object->m_trackedPrev)
+        object->m_trackedPrev->m_trackedNext = object->m_trackedNext;
+    else
+        m_first = object->m_trackedNext;
+    if (object->m_trackedNext)
+        object->m_trackedNext->m_trackedPrev = object->m_trackedPrev;
+    object->m_trackedPrev = object->m_trackedNext = nullptr;
     object->m_tracker = nullptr;
 }
 
 Cy_ScriptObjectTracker::~Cy_ScriptObjectTracker()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (Cy_JObjectObject* object : m_live)
+    for (Cy_JObjectObject* object = m_first; object;) {
+        Cy_JObjectObject* const next = object->m_trackedNext;
         object->m_tracker = nullptr;
-    m_live.clear();
+        object->m_trackedPrev = object->m_trackedNext = nullptr;
+        object = next;
+    }
+    m_first = nullptr;
     if (t_tracker == this)
         t_tracker = nullptr;
 }
@@ -135,8 +153,7 @@ void Cy_ScriptObjectTracker::DestroyAll()
     std::vector<Cy_ObjectPtr> held;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        held.reserve(m_live.size());
-        for (Cy_JObjectObject* object : m_live)
+        for (Cy_JObjectObject* object = m_first; object; object = object->m_trackedNext)
             if (object->GetRefCount() > 0)
                 held.emplace_back(object);
     }

@@ -54,7 +54,9 @@ private:
     void Remove(Cy_JObjectObject* object);
 
     std::mutex m_mutex;
-    std::unordered_set<Cy_JObjectObject*> m_live;
+    // The live objects, linked through the objects themselves: making and
+    // freeing an object costs no allocation of the tracker's own.
+    Cy_JObjectObject* m_first = nullptr;
 };
 
 class Cy_JObjectObject : public Cy_Object {
@@ -133,7 +135,10 @@ protected:
 
 private:
     friend class Cy_ScriptObjectTracker;
-    Cy_ScriptObjectTracker* m_tracker = nullptr;  // guarded by the tracker's mutex
+    // All three guarded by the tracker's mutex.
+    Cy_ScriptObjectTracker* m_tracker = nullptr;
+    Cy_JObjectObject* m_trackedPrev = nullptr;
+    Cy_JObjectObject* m_trackedNext = nullptr;
 };
 
 // The `arguments` object of a running call: argument i under the name "i"

@@ -446,6 +446,14 @@ public:
         const Node* node = FindNode(name, KEY::Hash(name));
         return node ? &node->item : nullptr;
     }
+    // Lookup with the name's hash (HashOf) worked out once by a caller that
+    // asks several arrays for one name.
+    static uint32_t HashOf(const char* name) { return KEY::Hash(name); }
+    ITEM* LookupHashed(const char* name, uint32_t hash) const
+    {
+        Node* node = FindNode(name, hash);
+        return node ? &node->item : nullptr;
+    }
 
     // Appends a new item of that name: its index; -1 when the name is
     // present (nothing changes), -2 when memory runs out.

@@ -193,6 +193,11 @@ public:
     // The variable at index / of name, or null.
     Cy_Variable* GetAt(int index) const { return Get() ? Get()->GetPtrAt(index) : nullptr; }
     Cy_Variable* Lookup(const char* name) const { return Get() ? Get()->Lookup(name) : nullptr; }
+    // Lookup with the name's hash worked out once (Cy_VariableArrayObject::HashOf).
+    Cy_Variable* LookupHashed(const char* name, uint32_t hash) const
+    {
+        return Get() ? Get()->LookupHashed(name, hash) : nullptr;
+    }
     int IndexOf(const char* name) const { return Get() ? Get()->IndexOf(name) : -1; }
     const Cy_Variant& GetValue(const char* name) const
     {
