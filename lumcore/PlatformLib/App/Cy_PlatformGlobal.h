@@ -125,7 +125,8 @@ public:
     virtual Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className);
 
     // The type-definition context of a name (empty: the global's own), as
-    // the process shares it; null when none was loaded.
+    // the process shares it (FindTypeDefinitionContext); null when none was
+    // loaded.
     Cy_TypeDefinitionContext* GetTypeDefinitionContext(const Cy_XString& name) const;
     // The module agent of a type definition (empty: the global's own), or
     // null.
