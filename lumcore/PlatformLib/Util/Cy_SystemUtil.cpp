@@ -107,6 +107,19 @@ Cy_XString Cy_SystemUtil::GetExecutePath()
     return Cy_XString(ExecuteFolder().c_str());
 }
 
+Cy_XString GetModuleFolder()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&GetModuleFolder), &info) || !info.dli_fname)
+        return Cy_XString();
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, error);
+    if (error)
+        return Cy_XString();
+    const std::string folder = WithSlash(file.parent_path().string());
+    return Cy_XString(folder.c_str(), int(folder.size()));
+}
+
 Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XString& base)
 {
     const std::string in = path.GetString() ? path.GetString() : "";
@@ -135,17 +148,4 @@ Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XStri
         out = folder + out;
     }
     return Cy_XString(out.c_str(), int(out.size()));
-}
-
-Cy_XString GetModuleFolder()
-{
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&GetModuleFolder), &info) || !info.dli_fname)
-        return Cy_XString();
-    std::error_code error;
-    const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, error);
-    if (error)
-        return Cy_XString();
-    const std::string folder = WithSlash(file.parent_path().string());
-    return Cy_XString(folder.c_str(), int(folder.size()));
 }
