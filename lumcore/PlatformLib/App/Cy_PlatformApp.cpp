@@ -9,8 +9,10 @@
 #include "lumcore/PlatformLib/Manager/Cy_RequestQueues.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/WindowLib/Util/Cy_TouchInput.h"
+#include "lumbase/core/Cy_CString.h"
 #include "lumbase/io/Cy_File.h"
 
 #include <strings.h>
@@ -352,6 +354,22 @@ int Cy_PlatformApp::ReleaseTypeDefinitionContext(const char* name)
     else
         context->Release();
     return 0;
+}
+
+Cy_TypeDefinitionContext* Cy_PlatformApp::FindTypeDefinitionContext(const char* name)
+{
+    const char* wanted = name ? name : "";
+    Cy_ContextObjectArrayObject* contexts = m_contexts.Get();
+    const int count = contexts ? contexts->GetCount() : 0;
+    for (int index = 0; index < count; ++index) {
+        Cy_Object* object = contexts->GetObjectAt(index);
+        if (!object || !object->IsInstanceOf(Cy_TypeDefinitionContext::_TypeCode()))
+            continue;
+        const char* own = object->GetName();
+        if (!own || !*own || cy_stricmp(own, wanted) == 0)
+            return static_cast<Cy_TypeDefinitionContext*>(object);
+    }
+    return nullptr;
 }
 
 extern "C" Cy_PlatformApp* CyGetApp()

@@ -27,6 +27,7 @@ class Cy_ModuleAgent;
 class Cy_PlatformEventHandler;
 class Cy_ParsedCmd;
 class Cy_PlatformGlobal;
+class Cy_TypeDefinitionContext;
 
 using Cy_PlatformGlobalPtr = Cy_ObjectPtrT<Cy_PlatformGlobal>;
 
@@ -135,6 +136,10 @@ public:
     // Gives back one platform global's share of the named context: the
     // last share takes it off the registry. 0.
     int ReleaseTypeDefinitionContext(const char* name);
+    // The first type-definition context, in the order they were stored,
+    // whose name is empty or equal to name without regard to case; null
+    // when none is. A context without a name answers every request.
+    Cy_TypeDefinitionContext* FindTypeDefinitionContext(const char* name);
 
 private:
     // OnDestroy, parent cleared; the caller drops its reference after.

@@ -111,10 +111,7 @@ void Cy_PlatformGlobal::DelImage(const Cy_XString&, const Cy_XString&) {}
 Cy_TypeDefinitionContext* Cy_PlatformGlobal::GetTypeDefinitionContext(const Cy_XString& name) const
 {
     const Cy_XString& key = name.IsEmpty() ? m_typeDefinitionName : name;
-    Cy_ContextObject* context = CyGetApp()->GetContextList().SearchContextObject(key.GetString());
-    return context && context->IsInstanceOf(Cy_TypeDefinitionContext::_TypeCode())
-               ? static_cast<Cy_TypeDefinitionContext*>(context)
-               : nullptr;
+    return CyGetApp()->FindTypeDefinitionContext(key.GetString());
 }
 
 Cy_ModuleAgent* Cy_PlatformGlobal::GetModuleAgent(const Cy_XString& name) const

@@ -125,7 +125,8 @@ public:
     virtual Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className);
 
     // The type-definition context of a name (empty: the global's own), as
-    // the process shares it; null when none was loaded.
+    // the process shares it (FindTypeDefinitionContext); null when none was
+    // loaded.
     Cy_TypeDefinitionContext* GetTypeDefinitionContext(const Cy_XString& name) const;
     // The module agent of a type definition (empty: the global's own), or
     // null.
@@ -576,6 +577,26 @@ public:
     int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service);
     // The service of a prefix in a type definition, or null.
     Cy_Service* GetService(const Cy_XString& typeDefinitionUrl, const Cy_XString& prefix) const;
+    // 1 and the URL of the service of that prefix in the global's own type
+    // definition; 0 with url untouched when there is none.
+    int32_t GetServiceUrl(const Cy_XString& prefix, Cy_XString& url) const;
+    // The URL of an image name: a name with "://" or "::" is its own URL
+    // (context name empty); else the URL of the global variables' image
+    // item of that name, with the context's name. 1, or 0 with both outputs
+    // empty (also for the empty name and the text of two double quotes).
+    int32_t GetImageURL(const Cy_XString& name, Cy_XString& url, Cy_XString& contextName);
+    // The full address of the application's theme package for the kind
+    // "theme" (any case); the empty text for any other kind or when none
+    // can be made. The package is the application's themeid, or
+    // "default.jtheme" without one or while the default theme is in use; a
+    // plain file name is looked for in the theme folder and, the first
+    // time, copied there from the engine's folder. service is the service
+    // the address resolved through, or null.
+    Cy_XString GetCHMURL(const Cy_XString& kind, Cy_Service*& service);
+    // 1 while the application's own theme could not be loaded and the
+    // default one stands in for it.
+    int32_t GetDefaultThemeFlag() const { return m_defaultTheme; }
+    void SetDefaultThemeFlag(int32_t flag) { m_defaultTheme = flag; }
 
     // 1 when the user trusted a folder that is the path or holds it (case
     // ignored, "\" and "/" alike), else 0.
@@ -616,6 +637,9 @@ protected:
     virtual int32_t LoadBufferData(const Cy_XString& path, const Cy_XString& baseUrl, Cy_Buffer& out);
     // Until the load manager serves the global, every remote load fails.
     virtual int32_t LoadRemoteBuffer(const Cy_XString& url, Cy_Buffer& out);
+    // The folder of the engine library, where the default theme package
+    // ships (GetModuleFolder); ends with a separator.
+    virtual Cy_XString GetEngineFolder() const;
 
 private:
     Cy_ObjectInfoManager m_objectInfo;
@@ -685,6 +709,7 @@ private:
     void ReportErrorFileFailure(const Cy_XString& errorFile);
     Cy_XString m_baseFolder;
     Cy_XString m_themeFolder;
+    int32_t m_defaultTheme = 0;
     Cy_CSSObject m_styleSheets;
     Cy_CacheManager m_cacheManager;
     Cy_ObjectPtr m_platformWnd;

@@ -17,7 +17,11 @@
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
+#include "lumbase/io/Cy_File.h"
+#include "lumbase/io/Cy_Folder.h"
+#include "lumbase/text/Cy_Buffer.h"
 
 #include <strings.h>
 
@@ -234,6 +238,101 @@ int32_t Cy_PlatformGlobal::TransUrlIntoFullUrl(const Cy_XString& base, const Cy_
 int32_t Cy_PlatformGlobal::TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service)
 {
     return TransUrlIntoFullUrl(Cy_XString(), GetTypeDefinitionName(), address, result, service);
+}
+
+int32_t Cy_PlatformGlobal::GetServiceUrl(const Cy_XString& prefix, Cy_XString& url) const
+{
+    const Cy_Service* service = GetService(m_typeDefinitionName, prefix);
+    if (!service)
+        return 0;
+    url = service->GetUrl();
+    return 1;
+}
+
+int32_t Cy_PlatformGlobal::GetImageURL(const Cy_XString& name, Cy_XString& url, Cy_XString& contextName)
+{
+    url = Cy_XString();
+    contextName = Cy_XString();
+    const std::string_view text = View(name);
+    if (text.empty() || text == "\"\"")
+        return 0;
+    if (FindNoCase(text, "://") != std::string_view::npos || FindNoCase(text, "::") != std::string_view::npos) {
+        url = name;
+        return 1;
+    }
+    Cy_GlobalVariableContext* context = GetGlobalVariableContext();
+    const Cy_Image* image = context ? context->GetImageUrlItem(name) : nullptr;
+    if (!image)
+        return 0;
+    url = image->GetUrl();
+    contextName = Cy_XString(context->GetName());
+    return 1;
+}
+
+Cy_XString Cy_PlatformGlobal::GetEngineFolder() const
+{
+    return GetModuleFolder();
+}
+
+Cy_XString Cy_PlatformGlobal::GetCHMURL(const Cy_XString& kind, Cy_Service*& service)
+{
+    service = nullptr;
+    if (kind.CompareNoCase("theme") != 0)
+        return Cy_XString();
+
+    Cy_XString name;
+    Cy_Variant theme;
+    if (ReadApplicationSetting("themeid", theme) == 0)
+        name = theme.ToString();
+    if (name.IsEmpty() || m_defaultTheme == 1)
+        name = "default.jtheme";
+    const std::string_view text = View(name);
+
+    // A negative answer names a service address that stayed partial: no
+    // package address either.
+    Cy_XString result;
+    if (text.find("://") != std::string_view::npos || text.find("::") != std::string_view::npos)
+        return TransUrlIntoFullUrl(Cy_XString(), m_typeDefinitionName, name, result, service) > 0 ? result
+                                                                                                  : Cy_XString();
+    if (text.find(':') != std::string_view::npos)
+        return TransUrlIntoFullUrl(m_adlUrl, m_typeDefinitionName, name, result, service) > 0 ? result
+                                                                                             : Cy_XString();
+
+    // Only a plain file name is looked for in (and copied into) the theme
+    // folder: the name comes from the application definition, and a path
+    // in it must not reach files outside the engine's folders.
+    const bool plain = text.find_first_of("/\\") == std::string_view::npos && text != "." && text != "..";
+    if (plain && !m_themeFolder.IsEmpty()) {
+        const std::string folder(View(m_themeFolder));
+        const std::string candidate = "file://" + folder + std::string(text);
+        if (Cy_Dir::IsExist(candidate.c_str()))
+            return Cy_XString(candidate.c_str(), int(candidate.size()));
+        const std::string source = std::string(View(GetEngineFolder())) + std::string(text);
+        Cy_Buffer bytes;
+        if (!GetEngineFolder().IsEmpty() && Cy_File::ReadFile(source.c_str(), bytes) > 0) {
+            // Written beside and renamed into place, so that an interrupted
+            // copy never leaves a short package that later starts count as
+            // present.
+            const std::string target = folder + std::string(text);
+            const std::string partial = target + ".part";
+            const int32_t written = Cy_File::WriteFile(partial.c_str(), bytes.GetData(), bytes.GetLength());
+            if (written == bytes.GetLength() && written > 0 && Cy_File::MoveFileW(partial.c_str(), target.c_str()))
+                return Cy_XString(candidate.c_str(), int(candidate.size()));
+            Cy_File::Delete(partial.c_str());
+            return Cy_XString();
+        }
+    }
+
+    if (TransUrlIntoFullUrl(m_adlUrl, m_typeDefinitionName, name, result, service) <= 0)
+        return Cy_XString();
+    const std::string_view full = View(result);
+    const size_t mark = full.find("://");
+    if (mark == std::string_view::npos)
+        return Cy_XString();
+    const bool local = IsLocalFileProtocol(Make(full.substr(0, mark))) != 0;
+    if (local && !Cy_Dir::IsExist(result.GetString()))
+        return Cy_XString();
+    return local || m_defaultTheme != 1 ? result : Cy_XString();
 }
 
 // --- trust ---------------------------------------------------------------------------------

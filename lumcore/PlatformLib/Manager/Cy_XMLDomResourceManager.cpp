@@ -6,6 +6,7 @@
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 #include <chrono>
 #include <cstring>
@@ -171,17 +172,7 @@ int32_t Cy_XMLDomResourceManager::LoadDocument(const Cy_XString& url, const Cy_X
 
 int CyGetCacheLevel(const char* text)
 {
-    if (!text || !*text)
-        return CY_CACHE_DYNAMIC;
-    if (cy_stricmp(text, "none") == 0)
-        return CY_CACHE_NONE;
-    if (cy_stricmp(text, "static") == 0)
-        return CY_CACHE_STATIC;
-    if (cy_stricmp(text, "session") == 0)
-        return CY_CACHE_SESSION;
-    if (cy_stricmp(text, "dynamic") == 0)
-        return CY_CACHE_DYNAMIC;
-    return CY_CACHE_SESSION;
+    return GetCacheLevel(Cy_XString(text ? text : ""));
 }
 
 int CyIsFullUrl(const char* url)

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <system_error>
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_Color, Cy_PropertyValue_Interface)
 
@@ -377,43 +380,126 @@ int32_t Cy_Color::Save(Cy_XString& out, const Cy_XString&) const
     return 0;
 }
 
-int32_t GetColorValueARGB(const Cy_XString& text, int)
+namespace {
+
+// The value of one hex digit, or -1.
+int HexValue(unsigned char c)
 {
-    const char* p = text.GetString();
-    const int length = text.GetLength();
-    if (length == 0)
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The leading decimal number of a text that starts with a digit, truncated
+// towards zero. Only decimal is read ("0x10" is 0); a number beyond 32 bits
+// stays at 0xFFFFFFFF.
+int32_t DecimalColor(const char* text)
+{
+    const char* end = text + std::strlen(text);
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(text, end, value, std::chars_format::general);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too large, or so small that it underflows ("1e-999").
+        const char* exponent = std::find_if(text, read.ptr, [](char c) { return c == 'e' || c == 'E'; });
+        value = exponent + 1 < read.ptr && exponent[1] == '-' ? 0.0 : 4294967295.0;
+    }
+    value = std::min(value, 4294967295.0);
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+// The web colour (0xFFRRGGBB) of a standard name, never "transparent";
+// null when the name is none of them. (White is all bits set, so -1 cannot
+// say "not found" here.)
+const Cy_StyleEnumInfo::Entry* WebColor(const char* name)
+{
+    for (int index = 1; index < g_Enum_NamedColor.GetCount(); ++index) {
+        const Cy_StyleEnumInfo::Entry* entry = g_Enum_NamedColor.GetAt(index);
+        if (cy_stricmp(entry->name, name) == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+// 0x80000000 plus the Windows index of a system colour name among the first
+// count names, or -1.
+int32_t SystemColorIndex(const char* name, int count)
+{
+    for (int index = 0; index < count && index < g_Enum_SystemColor.GetCount(); ++index)
+        if (cy_stricmp(g_Enum_SystemColor.GetAt(index)->name, name) == 0)
+            return static_cast<int32_t>(0x80000000u | uint32_t(index));
+    return -1;
+}
+
+constexpr int kSystemColorCount = 25;  // SCROLLBAR .. INFOBK
+constexpr int kSystemColorCountARGB = 24;  // the ARGB table stops at INFOTEXT
+
+}  // namespace
+
+int32_t GetColorValue(const char* text)
+{
+    if (!text || !*text)
         return -1;
-    if (p[0] == '#') {
+    if (text[0] == '#') {
+        uint32_t rgb[3] = {0, 0, 0};
+        for (int k = 0; k < 6; ++k) {
+            const int digit = HexValue(static_cast<unsigned char>(text[1 + k]));
+            if (digit < 0)
+                break;
+            rgb[k / 2] |= uint32_t(digit) << (k % 2 ? 0 : 4);
+        }
+        return static_cast<int32_t>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+    }
+    if (std::isdigit(static_cast<unsigned char>(text[0])))
+        return DecimalColor(text);
+    if (std::strncmp(text, "-1", 2) == 0)
+        return -1;
+    const int32_t system = SystemColorIndex(text, kSystemColorCount);
+    if (system != -1)
+        return system;
+    // This table has always spelled two names its own way, and only so.
+    const char* name = text;
+    if (cy_stricmp(text, "cornflower") == 0)
+        name = "cornflowerblue";
+    else if (cy_stricmp(text, "fuchia") == 0)
+        name = "fuchsia";
+    else if (cy_stricmp(text, "cornflowerblue") == 0 || cy_stricmp(text, "fuchsia") == 0)
+        return -1;
+    const Cy_StyleEnumInfo::Entry* web = WebColor(name);
+    if (!web)
+        return -1;
+    const uint32_t value = static_cast<uint32_t>(web->value);
+    return static_cast<int32_t>(((value >> 16) & 0xFF) | (value & 0xFF00) | ((value & 0xFF) << 16));
+}
+
+int32_t GetColorValueARGB(const char* text)
+{
+    if (!text || !*text)
+        return -1;
+    if (text[0] == '#') {
+        const size_t length = std::strlen(text);
         if (length != 7 && length != 9)
             return -1;
-        for (int i = 1; i < length; ++i) {
-            if (!std::isxdigit(static_cast<unsigned char>(p[i])))
-                return -1;
-        }
-        const auto* u = reinterpret_cast<const unsigned char*>(p);
-        const uint32_t alpha = length == 9 ? HexByte(u + 7) : 0xFF;
-        return static_cast<int32_t>((alpha << 24) | (uint32_t(HexByte(u + 1)) << 16) | (uint32_t(HexByte(u + 3)) << 8) |
-                                    HexByte(u + 5));
+        // Each position on its own: a character that is no hex digit adds
+        // nothing to its four bits.
+        auto nibble = [&](size_t at) { return uint32_t(std::max(HexValue(static_cast<unsigned char>(text[at])), 0)); };
+        uint32_t rgb = 0;
+        for (size_t at = 1; at < 7; ++at)
+            rgb = (rgb << 4) | nibble(at);
+        const uint32_t alpha = length == 9 ? (nibble(7) << 4) | nibble(8) : 0xFF;
+        return static_cast<int32_t>((alpha << 24) | rgb);
     }
-    int i = (p[0] == '-' || p[0] == '+') ? 1 : 0;
-    if (i < length && std::isdigit(static_cast<unsigned char>(p[i]))) {
-        int64_t value = 0;
-        for (; i < length; ++i) {
-            if (!std::isdigit(static_cast<unsigned char>(p[i])))
-                return -1;
-            // Saturates: a longer number than the 32-bit range stays at its edge.
-            value = std::min<int64_t>(value * 10 + (p[i] - '0'), int64_t(1) << 32);
-        }
-        if (p[0] == '-')
-            value = -value;
-        return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-    }
-    for (int index = 0; index < g_Enum_NamedColor.GetCount(); ++index) {
-        const Cy_StyleEnumInfo::Entry* entry = g_Enum_NamedColor.GetAt(index);
-        if (cy_stricmp(entry->name, p) == 0)
-            return entry->value;
-    }
-    return -1;
+    if (std::isdigit(static_cast<unsigned char>(text[0])))
+        return DecimalColor(text);
+    if (std::strncmp(text, "-1", 2) == 0)
+        return -1;
+    if (cy_stricmp(text, "transparent") == 0)
+        return 0;
+    const Cy_StyleEnumInfo::Entry* web = WebColor(text);
+    return web ? web->value : SystemColorIndex(text, kSystemColorCountARGB);
 }
 
 Cy_XString GetRGBColorValue(uint32_t colorref)

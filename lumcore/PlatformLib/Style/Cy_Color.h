@@ -29,11 +29,21 @@ extern const Cy_StyleEnumInfo g_Enum_SystemColor;
 // "user2"), both opaque black.
 extern const Cy_StyleEnumInfo g_Enum_UserColor;
 
-// Colour text to a 32-bit ARGB value: "#rrggbb" (alpha 0xFF), "#rrggbbaa",
-// a decimal number, or a colour name in any case ("transparent" is 0). -1
-// for an empty text and one of none of these forms. The second argument is
-// not used.
-int32_t GetColorValueARGB(const Cy_XString& text, int unused = 0);
+// The exported colour readers, for the engine and other libraries alike.
+// Both answer -1 (all bits set) for a null or empty text and for one that
+// names no colour; a system colour is 0x80000000 plus its Windows index.
+extern "C" {
+// A Windows colour reference (red in the low byte): "#" with up to six hex
+// digits (missing ones read 0, anything after the sixth is ignored), a
+// decimal number, or a name of the 165-row table (system colours, then the
+// web colour names as this engine has always spelled them: "cornflower"
+// and "fuchia").
+int32_t GetColorValue(const char* text);
+// An ARGB value: "#rrggbb" (alpha 0xFF) or "#rrggbbaa" of exactly that
+// length, a decimal number, or a name: "transparent" (0), the web colour
+// names in their standard spelling, the system colours up to INFOTEXT.
+int32_t GetColorValueARGB(const char* text);
+}
 // "#rrggbbff" of a colour reference (red in the low byte): the alpha is
 // never written.
 Cy_XString GetRGBColorValue(uint32_t colorref);

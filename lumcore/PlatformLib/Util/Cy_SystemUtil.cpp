@@ -1,11 +1,15 @@
-// The application-data folder and the folder aliases.
+// The application-data folder, the folder aliases and the engine's own
+// folder.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "lumbase/io/Cy_Folder.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
 #include <string>
 #include <strings.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +105,19 @@ Cy_XString Cy_SystemUtil::GetMyDocumentPath()
 Cy_XString Cy_SystemUtil::GetExecutePath()
 {
     return Cy_XString(ExecuteFolder().c_str());
+}
+
+Cy_XString GetModuleFolder()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&GetModuleFolder), &info) || !info.dli_fname)
+        return Cy_XString();
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, error);
+    if (error)
+        return Cy_XString();
+    const std::string folder = WithSlash(file.parent_path().string());
+    return Cy_XString(folder.c_str(), int(folder.size()));
 }
 
 Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XString& base)

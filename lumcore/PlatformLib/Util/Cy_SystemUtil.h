@@ -26,3 +26,8 @@ public:
     // executable's folder). An empty path stays empty.
     static Cy_XString ConvertRealPath(const Cy_XString& path, const Cy_XString& base);
 };
+
+// The folder of the engine library file itself (not the module loader's
+// folder, which a host may move), ending with "/"; empty when the system
+// cannot tell.
+Cy_XString GetModuleFolder();

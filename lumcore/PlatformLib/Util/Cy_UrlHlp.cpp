@@ -1,7 +1,10 @@
-// The URL helpers: full-address test, folder cut and the normalisation
-// that ends TransAbsUrl. They hold no state and take no lock.
+// The URL helpers: full-address test, folder cut, "./" removal and the
+// normalisation that ends TransAbsUrl. They hold no state and take no lock.
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 
+#include "lumbase/object/Cy_Object.h"
+
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +25,7 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 }  // namespace
 
-int Cy_UrlHlp::IsFullUrl(const Cy_XString& url)
+int IsFullUrl(const Cy_XString& url)
 {
     const std::string_view text = View(url);
     if (!text.empty() && IsSeparator(text.front()))
@@ -32,7 +35,7 @@ int Cy_UrlHlp::IsFullUrl(const Cy_XString& url)
     return text.find(":/") != std::string_view::npos || text.find(":\\") != std::string_view::npos ? 1 : 0;
 }
 
-int Cy_UrlHlp::FindLastUrlIndicator(const Cy_XString& url)
+int FindLastUrlIndicator(const Cy_XString& url)
 {
     const std::string_view text = View(url);
     const std::string_view head = text.substr(0, text.find('?'));
@@ -40,10 +43,47 @@ int Cy_UrlHlp::FindLastUrlIndicator(const Cy_XString& url)
     return at == std::string_view::npos ? -1 : int(at);
 }
 
-Cy_XString Cy_UrlHlp::SeparateUrl(const Cy_XString& url)
+Cy_XString SeparateUrl(const Cy_XString& url)
 {
     const int at = FindLastUrlIndicator(url);
     return at < 0 ? Cy_XString() : Make(View(url).substr(0, size_t(at) + 1));
+}
+
+int IsURL(const Cy_XString& text)
+{
+    return View(text).find(':') != std::string_view::npos ? 1 : 0;
+}
+
+int IsSameURL(const Cy_Object*, const Cy_XString& url1, const Cy_XString& url2)
+{
+    const std::string_view a = View(url1);
+    const std::string_view b = View(url2);
+    if (a.size() != b.size())
+        return 0;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k])))
+            return 0;
+    return 1;
+}
+
+void TrimSelfDir(Cy_XString& path, int start)
+{
+    std::string text(View(path));
+    size_t at = start < 0 ? 0 : size_t(start);
+    bool changed = false;
+    while (at < text.size()) {
+        at = text.find("./", at);
+        if (at == std::string::npos)
+            break;
+        if (at > 0 && text[at - 1] == '.') {
+            at += 2;  // the tail of "../" climbs a folder: it stays
+            continue;
+        }
+        text.erase(at, 2);
+        changed = true;
+    }
+    if (changed)
+        path = Make(text);
 }
 
 Cy_XString Cy_UrlHlp::NormalizeAbsUrl(const Cy_XString& url)
@@ -55,14 +95,15 @@ Cy_XString Cy_UrlHlp::NormalizeAbsUrl(const Cy_XString& url)
     const std::string_view scheme = text.substr(0, mark + 3);
     std::string_view rest = text.substr(mark + 3);
 
-    // The host is the first segment, so ".." right after it removes it.
+    // The host is the first segment and no ".." may take it off the stack:
+    // "http://host/../x" would otherwise become "http://x", another server.
     std::vector<std::string_view> stack;
     for (;;) {
         const size_t cut = rest.find_first_of("/\\");
         const std::string_view segment = rest.substr(0, cut);
         const bool last = cut == std::string_view::npos;
         if (segment == "..") {
-            if (stack.empty())
+            if (stack.size() <= 1)
                 return Cy_XString();
             stack.pop_back();
         } else if (!(segment == "." && !last) && !(last && segment.empty())) {

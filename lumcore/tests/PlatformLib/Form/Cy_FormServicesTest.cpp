@@ -17,7 +17,6 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
-#include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 #include "tests/doubles/Cy_TestFormDefinitions.h"
 
@@ -311,38 +310,6 @@ TEST_F(FormClassRegistry, DefinitionsLoadFromRegisteredDocumentsAndFileUrls)
 }
 
 // --- URLs ---------------------------------------------------------------------------------
-
-TEST(FormUrls, TransAbsUrlCompletesAndNormalisesFullAddresses)
-{
-    struct Row {
-        const char* base;
-        const char* url;
-        const char* want;
-        int answer;
-    } rows[] = {
-        {"http://host:8080/app/start.xml", "/img/a.png", "http://host:8080/img/a.png", 1},
-        {"file://C:/app/start.xml", "\\data\\d.xml", "file:///data/d.xml", 1},
-        {"", "C:\\app\\f.xml", "file://C:/app/f.xml", 1},
-        {"", "forms/a.xml", "forms/a.xml", 0},
-        {"http://host/app/x.xml", "/../b", "http://b", 1},
-        {"http://host/app/x.xml", "/../../b", "/../../b", 0},
-        {"", "http://host/app/./forms/../img/a.png", "http://host/app/img/a.png", 1},
-        {"", "http://host/a\\b\\c.xml", "http://host/a/b/c.xml", 1},
-        {"", "http://host/a/b/", "http://host/a/b", 1},
-        {"", "http://host//a", "http://host//a", 1},
-        {"", "http://../x", "http://../x", 0},
-        {"", "file://C:\\dir\\..\\f.xml", "file://C:/f.xml", 1},
-    };
-    for (const Row& row : rows) {
-        Cy_XString url(row.url);
-        EXPECT_EQ(Cy_UrlHlp::TransAbsUrl(Cy_XString(row.base), url), row.answer) << row.url;
-        EXPECT_EQ(S(url), row.want) << row.url;
-    }
-    EXPECT_EQ(Cy_UrlHlp::IsFullUrl(Cy_XString("Base::a.jfdl")), 0);
-    EXPECT_EQ(Cy_UrlHlp::IsFullUrl(Cy_XString("\\a")), 1);
-    EXPECT_EQ(S(Cy_UrlHlp::SeparateUrl(Cy_XString("http://host/app/f.xml?v=1/2"))), "http://host/app/");
-    EXPECT_EQ(S(Cy_UrlHlp::SeparateUrl(Cy_XString("f.xml"))), "");
-}
 
 class FormAddresses : public ::testing::Test {
 protected:

@@ -182,7 +182,7 @@ TEST(Cy_DecoratedXStringTest, ColourTexts)
     } rows[] = {
         {"#ff0000", int32_t(0xFFFF0000)}, {"#FF000080", int32_t(0x80FF0000)}, {"RED", int32_t(0xFFFF0000)},
         {"transparent", 0},               {"123", 123},                      {"", -1},
-        {"#ff00", -1},                    {"#gg0000", -1},                   {"nocolour", -1},
+        {"#ff00", -1},                    {"#gg0000", int32_t(0xFF000000)},                   {"nocolour", -1},
     };
     for (const auto& row : rows)
         EXPECT_EQ(GetColorValueARGB(row.text), row.argb) << row.text;

@@ -89,4 +89,53 @@ TEST(ColorValueTest, NameTables)
     EXPECT_EQ(g_Enum_SystemColor.Find("INFOBK"), 24);
 }
 
+// The exported colour readers: two layouts, two name tables that differ in
+// two spellings and in INFOBK, and the reading of digits.
+TEST(ColorTextTest, ColourReferenceAndArgbReaders)
+{
+    struct Row {
+        const char* text;
+        uint32_t colorref;
+        uint32_t argb;
+    } rows[] = {
+        {"#FF8000", 0x000080FFu, 0xFFFF8000u},
+        {"#ff800080", 0x000080FFu, 0x80FF8000u},
+        {"#F", 0x000000F0u, 0xFFFFFFFFu},
+        {"#12345678", 0x00563412u, 0x78123456u},
+        {"#123", 0x00003012u, 0xFFFFFFFFu},
+        {"#FFG000", 0x000000FFu, 0xFFFF0000u},
+        {"#", 0x00000000u, 0xFFFFFFFFu},
+        {"0x10", 0u, 0u},
+        {"16777215", 0x00FFFFFFu, 0x00FFFFFFu},
+        {"4294967295", 0xFFFFFFFFu, 0xFFFFFFFFu},
+        {"99999999999", 0xFFFFFFFFu, 0xFFFFFFFFu},
+        {"12.9", 12u, 12u},
+        {"1e3", 1000u, 1000u},
+        {"1e-999", 0u, 0u},
+        {"-1", 0xFFFFFFFFu, 0xFFFFFFFFu},
+        {"-12", 0xFFFFFFFFu, 0xFFFFFFFFu},
+        {"ScrollBar", 0x80000000u, 0x80000000u},
+        {"infotext", 0x80000017u, 0x80000017u},
+        {"INFOBK", 0x80000018u, 0xFFFFFFFFu},
+        {"transparent", 0xFFFFFFFFu, 0x00000000u},
+        {"fuchia", 0x00FF00FFu, 0xFFFFFFFFu},
+        {"fuchsia", 0xFFFFFFFFu, 0xFFFF00FFu},
+        {"Cornflower", 0x00ED9564u, 0xFFFFFFFFu},
+        {"cornflowerblue", 0xFFFFFFFFu, 0xFF6495EDu},
+        {"White", 0x00FFFFFFu, 0xFFFFFFFFu},
+        {"navy", 0x00800000u, 0xFF000080u},
+        {"yellowgreen", 0x0032CD9Au, 0xFF9ACD32u},
+        {"aliceblue", 0x00FFF8F0u, 0xFFF0F8FFu},
+        {"nocolour", 0xFFFFFFFFu, 0xFFFFFFFFu},
+        {"", 0xFFFFFFFFu, 0xFFFFFFFFu},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(uint32_t(GetColorValue(row.text)), row.colorref) << row.text;
+        EXPECT_EQ(uint32_t(GetColorValueARGB(row.text)), row.argb) << row.text;
+    }
+    EXPECT_EQ(GetColorValue(nullptr), -1);
+    EXPECT_EQ(GetColorValueARGB(nullptr), -1);
+    EXPECT_STREQ(GetRGBColorValue(0x00123456u).GetString(), "#563412ff");
+}
+
 }  // namespace
