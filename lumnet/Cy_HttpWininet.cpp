@@ -269,8 +269,9 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             block += "Host: " + GetHostStr() + "\r\n";
         for (const auto& [name, value] : m_defaultHeaders)
             block += name + ": " + value + "\r\n";
-        for (const auto& [name, value] : m_customHeaders)
-            block += name + ": " + value + "\r\n";
+        const std::vector<const Cy_XString*> custom = CustomHeadersInOrder();
+        for (size_t i = 0; i + 1 < custom.size(); i += 2)
+            block += *custom[i] + ": " + *custom[i + 1] + "\r\n";
         if (!isMulti)
             block += cookieLine;
         block += "\r\n";
