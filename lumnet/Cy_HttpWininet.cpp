@@ -240,6 +240,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             CloseHandles();
             return -3;
         }
+        m_request->SetCancelFlag(&cancelled);
         m_proxyHost = m_request->ProxyHost();
         m_proxyPort = m_request->ProxyPort();
         for (int side = 0; side < 2; ++side) {
@@ -392,6 +393,12 @@ int32_t Cy_HttpWininet::Read(int32_t)
             if (!m_contents.AddContents(piece.data(), n))
                 return fail(kErrorInternalError);
             missing -= n;
+        }
+        // Lets the transfer finish, so that its connection goes back to
+        // the pool instead of being dropped with the request.
+        if (missing == 0) {
+            int32_t error = 0;
+            m_request->QueryDataAvailable(error);
         }
         return 0;
     }

@@ -245,6 +245,8 @@ struct RequestState {
     int32_t status = 0;
     bool headDone = false;
     bool unfollowed = false;
+    const std::atomic<int32_t>* cancel = nullptr;
+    bool Cancelled() const { return cancel && cancel->load() != 0; }
     bool done = false;
     bool paused = false;
     CURLcode result = CURLE_OK;
@@ -307,8 +309,10 @@ struct RequestState {
     int32_t WaitForHead()
     {
         lastActivity = NowMs();
-        while (!headDone && Drive(100)) {
+        while (!headDone && !Cancelled() && Drive(100)) {
         }
+        if (!headDone && Cancelled())
+            return kErrorOperationCancelled;
         if (timedOut)
             return kErrorTimeout;
         if (!headDone && done && result != CURLE_OK)
@@ -804,9 +808,18 @@ int32_t Cy_InetRequest::QueryDataAvailable(int32_t& error)
             }
             return 0;
         }
+        if (state.Cancelled()) {
+            error = kErrorOperationCancelled;
+            return -1;
+        }
         state.Drive(100);
     }
     return int32_t(state.Available() > INT32_MAX ? INT32_MAX : state.Available());
+}
+
+void Cy_InetRequest::SetCancelFlag(const std::atomic<int32_t>* flag)
+{
+    m_state->cancel = flag;
 }
 
 int32_t Cy_InetRequest::ReadFile(unsigned char* into, int32_t size, int32_t& error)
