@@ -347,4 +347,145 @@ TEST_F(CommManagerTest, EveryChunkOfAChunkedAnswerHasTheOpenLengthFlag)
     EXPECT_EQ(Text(outcome.Last()->m_entityTag), "\"c1\"");
     EXPECT_EQ(outcome.Last()->m_status, 200);
 }
+
+TEST_F(CommManagerTest, FailuresWithoutAGoodAnswer)
+{
+    const std::string empty = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> answers;
+        int32_t kind;
+        std::string body;
+        int32_t timeout;
+        int32_t retry;
+        int32_t event;
+        int32_t status;
+        int requests;
+    };
+    const std::vector<Case> cases = {
+        // An empty answer to a GET is fetched again, then reported as 204.
+        {"empty get", {ScriptedHttpPeer::Answer(empty), ScriptedHttpPeer::Answer(empty)}, 5, "", 5, 2,
+         CY_RESPONSE_ERROR, 204, 2},
+        // An empty answer to a POST is its answer: sent once, ended as 200.
+        {"empty post", {ScriptedHttpPeer::Answer(empty)}, 8, "data", 5, 3, CY_RESPONSE_END, 200, 1},
+        // No head within the time-out, twice: the connection tries once
+        // more (the retry count) before it gives up.
+        {"slow",
+         {ScriptedHttpPeer::Answer(Ok("late"), false, 3.0), ScriptedHttpPeer::Answer(Ok("late"), false, 3.0)},
+         5, "", 1, 1, CY_RESPONSE_ERROR, 408, 2},
+        // A POST that times out is not sent again.
+        {"slow post", {ScriptedHttpPeer::Answer(Ok("late"), false, 3.0)}, 8, "data", 1, 3, CY_RESPONSE_ERROR, 408, 1},
+        // The connection drops in the middle of the body.
+        {"dropped",
+         {ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten b", true)},
+         5, "", 5, 1, CY_RESPONSE_ERROR, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHttpPeer peer;
+        std::string why;
+        LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script(c.answers), why), why);
+        Transfer transfer;
+        transfer.kind = c.kind;
+        transfer.url = peer.Url("/x");
+        transfer.body = c.body;
+        transfer.timeout = c.timeout;
+        transfer.retry = c.retry;
+        const Outcome outcome = Run(transfer);
+        ASSERT_EQ(outcome.Final(), c.event);
+        ASSERT_TRUE(outcome.Last());
+        if (c.status >= 0) {
+            EXPECT_EQ(outcome.Last()->m_status, c.status);
+        } else {
+            EXPECT_NE(outcome.Last()->m_status, 200);
+        }
+        EXPECT_EQ(peer.RequestCount(), c.requests);
+    }
+}
+
+TEST_F(CommManagerTest, HttpTransfersOfOneWorkerShareAConnectionOnlyWithKeepAlive)
+{
+    // The server offers to keep the connection, as web servers do.
+    const std::string answer = ScriptedHttpPeer::Answer(Ok("one", "Connection: keep-alive\r\n"));
+    for (const int32_t keepAlive : {1, 0}) {
+        SCOPED_TRACE(keepAlive);
+        ScriptedHttpPeer peer;
+        std::string why;
+        LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({answer, answer}), why), why);
+        for (int i = 0; i < 2; ++i) {
+            Transfer transfer;
+            transfer.url = peer.Url("/k");
+            transfer.keepAlive = keepAlive;
+            EXPECT_EQ(Run(transfer).Final(), CY_RESPONSE_END);
+        }
+        ASSERT_EQ(peer.RequestCount(), 2);
+        EXPECT_EQ(peer.RequestConnection(0) == peer.RequestConnection(1), keepAlive == 1);
+        EXPECT_EQ(Field(peer.Request(0), "Connection"), keepAlive ? "Keep-Alive" : "Close");
+    }
+}
+
+TEST_F(CommManagerTest, SharedVariablesTravelAsCookiesOnlyWithTheApplicationsOrigin)
+{
+    const std::string answer = ScriptedHttpPeer::Answer(Ok("c", "Set-Cookie: sid=fromserver; Path=/\r\n"));
+    LUM_SKIP_WITHOUT_PEER(StartPeer({answer, answer}), m_why);
+    ASSERT_GE(m_variables->SetVariable("sid", Cy_XString("local"), 1), -1);
+    auto sid = [this] {
+        Cy_Variant value;
+        m_variables->GetVariable("sid", value, 0);
+        return Text(value.ToString());
+    };
+    ASSERT_EQ(sid(), "local");
+
+    // Another origin (same server, another host name): nothing goes out,
+    // nothing comes back into the variables.
+    Transfer foreign;
+    foreign.url = "http://localhost:" + std::to_string(m_peer.Port()) + "/other";
+    ASSERT_EQ(Run(foreign).Final(), CY_RESPONSE_END);
+    EXPECT_EQ(Field(m_peer.Request(0), "Cookie"), "<none>");
+    EXPECT_EQ(sid(), "local");
+
+    Transfer own;
+    own.url = m_peer.Url("/app/data");
+    ASSERT_EQ(Run(own).Final(), CY_RESPONSE_END);
+    EXPECT_EQ(Field(m_peer.Request(1), "Cookie").rfind("sid=local", 0), 0u);
+    EXPECT_EQ(sid(), "fromserver");
+}
+
+TEST_F(CommManagerTest, ACancelledCallerQueuesNothing)
+{
+    LUM_SKIP_WITHOUT_PEER(StartPeer({ScriptedHttpPeer::Answer(Ok("never"))}), m_why);
+    Transfer transfer;
+    transfer.url = m_peer.Url("/x");
+    transfer.callerState = CY_RESPONSE_CANCEL;
+    const Outcome outcome = Run(transfer);
+    EXPECT_EQ(outcome.requestResult, kStoppedByUser);
+    EXPECT_EQ(Cy_CommManager2::GetManager().HasRequest(m_global.Get(), nullptr, -1), 0);
+    EXPECT_EQ(m_peer.RequestCount(), 0);
+}
+
+TEST_F(CommManagerTest, StopRequestsCancelsPendingAndRunningTransfersOfTheGlobal)
+{
+    LUM_SKIP_WITHOUT_PEER(StartPeer({ScriptedHttpPeer::Answer(Ok("slow answer"), false, 1.0)}), m_why);
+    Cy_CommManager2& manager = Cy_CommManager2::GetManager();
+    Transfer transfer;
+    transfer.url = m_peer.Url("/slow");
+    Outcome running, pending;
+    Cy_CommAnyResPtr first = Queue(transfer, running);
+    ASSERT_FALSE(m_peer.Request(0).empty());  // the one worker has taken it
+    Cy_CommAnyResPtr second = Queue(transfer, pending);
+    EXPECT_EQ(manager.HasRequest(m_global.Get(), nullptr, 1), 1);
+
+    Cy_ObjectPtrT<Cy_TestSettingsGlobal> other(new Cy_TestSettingsGlobal());
+    EXPECT_EQ(manager.HasRequest(other.Get(), nullptr, 1), 0);
+    EXPECT_EQ(manager.StopRequests(other.Get(), nullptr, 1), 0);
+    EXPECT_EQ(manager.HasRequest(m_global.Get(), nullptr, 1), 1);
+
+    EXPECT_EQ(manager.StopRequests(m_global.Get(), nullptr, 1), 0);
+    EXPECT_EQ(manager.HasRequest(m_global.Get(), nullptr, 1), 0);
+    Collect(second.Get(), pending);
+    EXPECT_EQ(pending.events, std::vector<int32_t>{CY_RESPONSE_CANCEL});
+    Collect(first.Get(), running);
+    EXPECT_EQ(running.Final(), CY_RESPONSE_CANCEL);
+    EXPECT_EQ(m_peer.RequestCount(), 1);
+}
 }  // namespace
