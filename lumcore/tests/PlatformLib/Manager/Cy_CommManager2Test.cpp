@@ -488,4 +488,39 @@ TEST_F(CommManagerTest, StopRequestsCancelsPendingAndRunningTransfersOfTheGlobal
     EXPECT_EQ(running.Final(), CY_RESPONSE_CANCEL);
     EXPECT_EQ(m_peer.RequestCount(), 1);
 }
+
+TEST_F(CommManagerTest, SecureTransfersNeverShareAConnection)
+{
+    lumtest::TestCertificates certificates;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(certificates.Make(why), why);
+    lumtest::TempDir root;
+    ASSERT_TRUE(root.Write("index.txt", "secure hello"));
+    lumtest::NginxPeer nginx;
+    lumtest::NginxPeer::Options options;
+    options.root = root.Path();
+    options.certificate = certificates.goodCertificate;
+    options.key = certificates.goodKey;
+    LUM_SKIP_WITHOUT_PEER(nginx.Start(options, why), why);
+    struct TrustedForTheTest {
+        explicit TrustedForTheTest(const std::string& ca) { Cy_HttpWininet::SetCertificateStore(ca, ""); }
+        ~TrustedForTheTest() { Cy_HttpWininet::SetCertificateStore("", ""); }
+    } trusted(certificates.caCertificate);
+
+    for (int i = 0; i < 2; ++i) {
+        Transfer transfer;
+        transfer.url = "https://localhost:" + std::to_string(nginx.Port()) + "/index.txt";
+        transfer.keepAlive = 1;
+        const Outcome outcome = Run(transfer);
+        ASSERT_EQ(outcome.Final(), CY_RESPONSE_END);
+        EXPECT_EQ(Text(outcome.data), "secure hello");
+    }
+    // One line per request: "connection status request".
+    const std::string log = nginx.WaitForAccessLog(2);
+    const size_t second = log.find('\n') + 1;
+    ASSERT_GT(second, 0u);
+    const std::string first = log.substr(0, log.find(' '));
+    const std::string next = log.substr(second, log.find(' ', second) - second);
+    EXPECT_NE(first, next) << log;
+}
 }  // namespace
