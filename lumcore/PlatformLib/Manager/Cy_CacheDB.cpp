@@ -3,6 +3,8 @@
 
 #include "PlatformLib/Manager/Cy_CacheTempVfs_p.h"
 
+#include <string_view>
+
 #include <cstdio>
 #include <ctime>
 
@@ -146,6 +148,16 @@ std::string Key(const Cy_XString& text)
 
 }  // namespace
 
+Cy_XString CyFolderWithSeparator(const Cy_XString& folder)
+{
+    const std::string_view text(folder.GetString(), size_t(folder.GetLength()));
+    if (text.empty() || text.back() == '/' || text.back() == '\\')
+        return folder;
+    Cy_XString out = folder;
+    out += "/";
+    return out;
+}
+
 Cy_CacheDB::Cy_CacheDB()
 {
     // Each connection is used under this object's mutex, so SQLite's own
@@ -172,12 +184,7 @@ void Cy_CacheDB::SetPath(const Cy_XString& fileName, const Cy_XString& folder)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_path.IsEmpty())
         return;
-    Cy_XString base = folder;
-    if (!base.IsEmpty()) {
-        const char last = base.GetString()[base.GetLength() - 1];
-        if (last != '/' && last != '\\')
-            base += "/";
-    }
+    const Cy_XString base = CyFolderWithSeparator(folder);
     m_path = base;
     m_path += fileName;
     m_tempFolder = base;

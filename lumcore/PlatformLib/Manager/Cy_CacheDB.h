@@ -165,3 +165,7 @@ private:
 };
 
 using Cy_CacheDBPtr = Cy_ObjectPtrT<Cy_CacheDB>;
+
+// The folder with a trailing "/" unless it is empty or already ends with
+// a separator.
+Cy_XString CyFolderWithSeparator(const Cy_XString& folder);

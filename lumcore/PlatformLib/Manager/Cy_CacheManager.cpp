@@ -87,10 +87,7 @@ int32_t Cy_CacheManager::SetCacheLocation(const Cy_XString& cacheFolder, const C
     m_fileName += m_key;
     m_fileName += ".db";
     if (!m_folder.IsEmpty()) {
-        Cy_XString temp = m_folder;
-        const char last = temp.GetString()[temp.GetLength() - 1];
-        if (last != '/' && last != '\\')
-            temp += "/";
+        Cy_XString temp = CyFolderWithSeparator(m_folder);
         temp += "Temp/";
         Cy_Dir::MakeDir(temp.GetString());
     }
