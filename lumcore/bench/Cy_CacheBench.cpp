@@ -111,6 +111,9 @@ void BM_RawSelectAndOpen(benchmark::State& state)
         sqlite3_close(db);
         return;
     }
+    // One read transaction, as the cache's own connection keeps: the floor
+    // pays no lock per row.
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     size_t next = 0;
     for (auto _ : state) {
         const Cy_XString& id = store.ids[next++ % store.ids.size()];
@@ -124,6 +127,7 @@ void BM_RawSelectAndOpen(benchmark::State& state)
         benchmark::DoNotOptimize(plain.GetData());
     }
     sqlite3_finalize(select);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations());
     state.counters["hits_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
