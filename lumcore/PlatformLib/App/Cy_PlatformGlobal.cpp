@@ -310,8 +310,10 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
 
     Cy_XString cacheName;
     if (!url.IsEmpty()) {
+        // A separator in the query alone does not make a path.
         const char* text = url.GetString();
-        if (!std::strchr(text, '/') && !std::strchr(text, '\\'))
+        const size_t path = std::strcspn(text, "?");
+        if (std::string_view(text, path).find_first_of("/\\") == std::string_view::npos)
             return -1;
         cacheName = CacheNameOf(url);
     }

@@ -110,7 +110,8 @@ TEST_F(Cy_PlatformGlobalTest, InitWithEmptyUrlSetsEverythingUp)
 }
 
 // The cache name is the URL without \ / . blank : ' and "; a URL with
-// neither separator fails before anything is reported or opened.
+// neither separator before its query fails before anything is reported or
+// opened.
 TEST_F(Cy_PlatformGlobalTest, DefinitionUrlGivesTheCacheName)
 {
     struct Row {
@@ -122,6 +123,8 @@ TEST_F(Cy_PlatformGlobalTest, DefinitionUrlGivesTheCacheName)
         {"C:\\apps\\my app's \"x\".jadl", 0, "Cappsmyappsxjadl"},
         {"a/b", 0, "ab"},
         {"noslash.jadl", -1, ""},
+        {"noslash.jadl?from=a/b", -1, ""},
+        {"a/b?x", 0, "ab?x"},
     };
     for (const Row& row : rows) {
         ReportingGlobal* global = MakeGlobal();
