@@ -37,9 +37,3 @@ int32_t Cy_CommManager2::HasRequestForStop(const Cy_PlatformGlobal*, const Cy_Ob
 {
     return 0;
 }
-
-Cy_LoadManager2& Cy_LoadManager2::GetManager()
-{
-    static Cy_LoadManager2 manager;
-    return manager;
-}

@@ -33,8 +33,3 @@ public:
     // 1 when a stop was asked for the global's (and form's) requests.
     int32_t HasRequestForStop(const Cy_PlatformGlobal* global, const Cy_Object* form, int flag);
 };
-
-class Cy_LoadManager2 : public Cy_EngineRequestQueue {
-public:
-    static Cy_LoadManager2& GetManager();
-};

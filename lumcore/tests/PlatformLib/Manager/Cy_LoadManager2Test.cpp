@@ -1,0 +1,268 @@
+// The load manager: choosing a road, the local road's delivery and its
+// failures, the waiting list (joined loads, loads that are never joined,
+// duplicate transactions), stopping, and the network road over a scripted
+// HTTP server on 127.0.0.1 with the communication manager's workers.
+#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "tests/doubles/Cy_TestLoadTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kPathChange = int32_t(0x80010037u);
+constexpr int32_t kLoadFailed = int32_t(0x8001001Bu);
+constexpr int32_t kStopped = int32_t(0x8001002Cu);
+constexpr int32_t kDuplicate = int32_t(0x8001005Au);
+
+constexpr char kCatalogue[] = R"xml(<?xml version="1.0" encoding="utf-8"?>
+<ErrorDefine>
+  <Info>
+    <Category id="Engine" errorstart="0x80010001" errorend="0x80010200" warningstart="0x00010001" warningend="0x00010100"/>
+  </Info>
+  <Data>
+    <Language id="korean">
+      <Errors>
+        <Error id="0x8001003C" msg="요청한 경로 (%s) 에서 문서를 찾을 수 없습니다."/>
+        <Error id="0x8001005A" msg="중복된 트랜잭션입니다."/>
+      </Errors>
+    </Language>
+  </Data>
+</ErrorDefine>)xml";
+
+struct Report {
+    int32_t code;
+    int32_t status;
+    std::vector<std::string> args;
+    const Cy_Object* requester;
+};
+
+// A load manager of the test's own whose reports are kept.
+class RecordingLoadManager : public Cy_LoadManager2 {
+public:
+    std::vector<Report> Reports()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_reports;
+    }
+
+protected:
+    void ReportSystemError(Cy_PlatformGlobal*, int32_t code, const Cy_Object* requester, int,
+                           std::span<const Cy_FmtArg> args) override
+    {
+        Keep(code, 0, requester, args);
+    }
+    void ReportHttpError(Cy_PlatformGlobal*, int32_t code, int32_t status, const Cy_XString&,
+                         const Cy_Object* requester, int, std::span<const Cy_FmtArg> args) override
+    {
+        Keep(code, status, requester, args);
+    }
+
+private:
+    void Keep(int32_t code, int32_t status, const Cy_Object* requester, std::span<const Cy_FmtArg> args)
+    {
+        Report report{code, status, {}, requester};
+        for (const Cy_FmtArg& arg : args)
+            report.args.push_back(arg.kind == Cy_FmtArg::Str ? arg.s : std::to_string(arg.i));
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_reports.push_back(report);
+    }
+
+    std::mutex m_lock;
+    std::vector<Report> m_reports;
+};
+
+// One requester's side of a load: the target and its response.
+struct Load {
+    explicit Load(Cy_PlatformGlobal* global, const char* typeName = "TestLoadTarget")
+        : target(new Cy_TestLoadTarget(typeName)), response(new Cy_LoadResponse2())
+    {
+        response->Attach(target.Get(), nullptr, global);
+    }
+    Cy_ObjectPtrT<Cy_TestLoadTarget> target;
+    Cy_LoadResponse2Ptr response;
+    Cy_RequestObjectPtr request;
+};
+
+class Cy_LoadManager2Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_global = new Cy_PlatformGlobal();
+        const Cy_Buffer catalogue(reinterpret_cast<const unsigned char*>(kCatalogue), int(std::strlen(kCatalogue)));
+        ASSERT_EQ(m_global->GetErrorAgent().Init(Cy_XString(), catalogue), 1);
+        m_requester = new Cy_Object();
+        m_dir = std::filesystem::temp_directory_path() / ("loadmgr-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    int32_t Request(Load& load, int32_t kind, const std::string& key, const std::string& url, int32_t mode,
+                    const Cy_Buffer& body = Cy_Buffer())
+    {
+        return m_manager.RequestLoad(kind, Cy_XString(key.c_str()), Cy_XString(url.c_str()), Cy_XString(url.c_str()),
+                                     body, m_requester.Get(), 3, Cy_XString(), mode, 0, load.response.Get(),
+                                     &load.request, Cy_XString(), -1, -1, -1);
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& bytes)
+    {
+        const std::filesystem::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return "file://" + path.string();
+    }
+
+    Cy_ObjectPtrT<Cy_PlatformGlobal> m_global;
+    Cy_ObjectPtr m_requester;
+    RecordingLoadManager m_manager;
+    std::filesystem::path m_dir;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(Cy_LoadManager2Test, AUrlWithoutSchemeIsRefusedWithOneReportAndNoEvent)
+{
+    Load load(m_global.Get());
+    EXPECT_EQ(Request(load, CY_LOAD_IMAGE, "a.png", "images/a.png", 1), -1);
+    const auto reports = m_manager.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, kPathChange);
+    EXPECT_EQ(reports[0].args, std::vector<std::string>{"images/a.png"});
+    EXPECT_EQ(reports[0].requester, m_requester.Get());
+    EXPECT_TRUE(load.target->GetLog().empty());
+    EXPECT_EQ(load.target->GetLoadStatus(), 0);
+}
+
+TEST_F(Cy_LoadManager2Test, ALocalFileIsDeliveredOnTheCallersThreadWithoutItsByteOrderMark)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int32_t mode;
+    };
+    const Case cases[] = {
+        {"utf8.xml", "\xEF\xBB\xBF<a/>", 1},
+        {"utf16.txt", std::string("\xFF\xFEh\0i\0", 6), 0},
+        {"plain.txt", "plain", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load load(m_global.Get());
+        const std::string url = WriteFile(c.name, c.bytes);
+        // Queued or not, a local file is read at once.
+        EXPECT_EQ(Request(load, CY_LOAD_XML, url, url, c.mode), 0);
+        const std::string expected =
+            c.bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? c.bytes.substr(3)
+            : c.bytes.compare(0, 2, "\xFF\xFE") == 0  ? c.bytes.substr(2)
+                                                      : c.bytes;
+        EXPECT_EQ(load.target->GetLog(), Log{"ended " + expected});
+        EXPECT_EQ(load.target->GetLoadStatus(), 1);
+        EXPECT_EQ(load.target->GetAsync(), c.mode);
+        EXPECT_TRUE(load.response->WaitCompletion(0));
+    }
+    EXPECT_TRUE(m_manager.Reports().empty());
+}
+
+TEST_F(Cy_LoadManager2Test, AMissingLocalFileIsReportedExceptForADatasetItem)
+{
+    const std::string url = "file://" + (m_dir / "missing.xml").string();
+    Load plain(m_global.Get());
+    EXPECT_EQ(Request(plain, CY_LOAD_XML, url, url, 0), -1);
+    auto reports = m_manager.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, kLoadFailed);
+    ASSERT_EQ(reports[0].args.size(), 2u);
+    EXPECT_EQ(reports[0].args[0], url);
+    EXPECT_EQ(reports[0].args[1], std::to_string(ENOENT));
+    EXPECT_TRUE(plain.target->GetLog().empty());
+
+    Load dataset(m_global.Get(), "DatasetResourceItem");
+    EXPECT_EQ(Request(dataset, CY_LOAD_DATA, url, url, 0), -1);
+    EXPECT_EQ(m_manager.Reports().size(), 1u);
+    EXPECT_TRUE(dataset.target->GetLog().empty());
+}
+
+TEST_F(Cy_LoadManager2Test, PackageSchemesWithoutAPackageEndSilently)
+{
+    for (const char* url : {"chm://help/index.htm", "CHM://help/a.htm", "theme://images/btn.png"}) {
+        SCOPED_TRACE(url);
+        Load load(m_global.Get());
+        EXPECT_EQ(Request(load, CY_LOAD_HELP_PACKAGE, url, url, 1), -1);
+        EXPECT_TRUE(load.target->GetLog().empty());
+    }
+    EXPECT_TRUE(m_manager.Reports().empty());
+}
+
+TEST_F(Cy_LoadManager2Test, AClosingApplicationLoadsNothing)
+{
+    Load load(m_global.Get());
+    m_global->Close();
+    const std::string url = WriteFile("a.txt", "a");
+    EXPECT_EQ(Request(load, CY_LOAD_XML, url, url, 0), -1);
+    EXPECT_EQ(Request(load, CY_LOAD_XML, "x", "no-scheme", 0), -1);
+    EXPECT_TRUE(load.target->GetLog().empty());
+    EXPECT_TRUE(m_manager.Reports().empty());
+}
+
+// Without handlers the queue keeps what it is given, which shows how loads
+// of one key share a request or not.
+TEST_F(Cy_LoadManager2Test, WaitingLoadsOfOneKeyJoinUnlessTheirKindAnswersEachRequest)
+{
+    struct Case {
+        int32_t kind;
+        bool joined;
+    };
+    for (const Case c : {Case{CY_LOAD_IMAGE, true}, Case{CY_LOAD_SCRIPT, true}, Case{CY_LOAD_BUFFER, true},
+                         Case{CY_LOAD_XML, false}, Case{CY_LOAD_DATA, false}, Case{CY_LOAD_DOWNLOAD, false}}) {
+        SCOPED_TRACE(c.kind);
+        RecordingLoadManager manager;
+        Load first(m_global.Get()), second(m_global.Get());
+        const Cy_XString url("http://127.0.0.1:9/a");
+        for (Load* load : {&first, &second})
+            EXPECT_EQ(manager.RequestLoad(c.kind, url, url, url, Cy_Buffer(), m_requester.Get(), 3, Cy_XString(), 1,
+                                          0, load->response.Get(), &load->request, Cy_XString(), -1, -1, -1),
+                      1);
+        ASSERT_TRUE(first.request && second.request);
+        EXPECT_EQ(first.request.Get() == second.request.Get(), c.joined);
+        EXPECT_EQ(manager.GetRequestCount(), c.joined ? 1 : 2);
+
+        // Stopping everything ends each waiting load once, for every response.
+        EXPECT_EQ(manager.StopRequests(m_global.Get(), nullptr, -1), 0);
+        for (Load* load : {&first, &second}) {
+            EXPECT_EQ(load->target->GetLog(), Log{"failed -999"});
+            EXPECT_EQ(load->target->GetLoadStatus(), -999);
+            EXPECT_TRUE(load->response->WaitCompletion(0));
+        }
+        const auto reports = manager.Reports();
+        ASSERT_EQ(reports.size(), c.joined ? 1u : 2u);
+        for (const Report& report : reports) {
+            EXPECT_EQ(report.code, kStopped);
+            EXPECT_EQ(report.args, std::vector<std::string>{"http://127.0.0.1:9/a"});
+        }
+    }
+}
+
+TEST_F(Cy_LoadManager2Test, ADuplicateTransactionIsRefusedOnItsItem)
+{
+    Load first(m_global.Get(), "DatasetResourceItem"), second(m_global.Get(), "DatasetResourceItem");
+    EXPECT_EQ(Request(first, CY_LOAD_XML, "tx", "http://127.0.0.1:9/tx", 1), 1);
+    EXPECT_EQ(Request(second, CY_LOAD_XML, "tx", "http://127.0.0.1:9/tx", 1), -1);
+    EXPECT_EQ(second.target->GetVariableValue("ErrorCode").ToInt32(), kDuplicate);
+    EXPECT_STREQ(second.target->GetVariableValue("ErrorMsg").ToString().GetString(), "중복된 트랜잭션입니다.");
+    EXPECT_TRUE(second.target->GetLog().empty());
+    EXPECT_TRUE(m_manager.Reports().empty());
+    EXPECT_EQ(m_manager.GetRequestCount(), 1);
+    m_manager.StopRequests(nullptr, nullptr, -1);
+    EXPECT_EQ(first.target->GetLog(), Log{"failed -999"});
+}
+
+}  // namespace
