@@ -32,6 +32,13 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_status = status;
+        m_statuses.push_back(status);
+    }
+    // Every status the target was given, in order.
+    std::vector<int32_t> GetStatuses() const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_statuses;
     }
     int32_t GetLoadStatus() const override
     {
@@ -102,5 +109,6 @@ private:
     std::vector<std::string> m_log;
     std::map<std::string, Cy_Variant> variables;
     int32_t m_status = 0;
+    std::vector<int32_t> m_statuses;
     int32_t m_async = -1;
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -263,6 +264,99 @@ TEST_F(Cy_LoadManager2Test, ADuplicateTransactionIsRefusedOnItsItem)
     EXPECT_EQ(m_manager.GetRequestCount(), 1);
     m_manager.StopRequests(nullptr, nullptr, -1);
     EXPECT_EQ(first.target->GetLog(), Log{"failed -999"});
+}
+
+// A load manager whose cache database is a table the test fills.
+class CachedLoadManager : public RecordingLoadManager {
+public:
+    struct Record {
+        int32_t state;
+        std::string tag, date, content;
+    };
+    Record record{1, "", "", ""};
+    std::atomic<int> checks{0};
+    std::atomic<int> stores{0};
+
+protected:
+    int32_t CheckCache(Cy_PlatformGlobal*, const Cy_XString&, int32_t, const Cy_XString&, Cy_XString& entityTag,
+                       Cy_XString& date, Cy_Buffer& content, int32_t& length) override
+    {
+        ++checks;
+        entityTag = record.tag.c_str();
+        date = record.date.c_str();
+        content.Set(reinterpret_cast<const unsigned char*>(record.content.data()), int(record.content.size()));
+        length = int32_t(record.content.size());
+        return record.state;
+    }
+    int32_t DecodeCache(Cy_PlatformGlobal*, const Cy_Buffer& content, int32_t, Cy_Buffer& out) override
+    {
+        out = content;
+        return 0;
+    }
+    int32_t StoreCache(Cy_PlatformGlobal*, int32_t, const Cy_XString&, const Cy_XString&, const Cy_XString&,
+                       const Cy_XString&, int32_t, const Cy_Buffer&) override
+    {
+        ++stores;
+        return 0;
+    }
+};
+
+TEST_F(Cy_LoadManager2Test, AValidCacheRecordIsDeliveredWithoutATransfer)
+{
+    CachedLoadManager manager;
+    manager.record = {3, "\"t1\"", "", "stored"};
+    manager.StartLoadQueue(1, -1);
+    for (const int32_t mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        Load load(m_global.Get());
+        const Cy_XString url("http://127.0.0.1:9/cached.xml");
+        const int32_t result = manager.RequestLoad(CY_LOAD_XML, url, url, url, Cy_Buffer(), m_requester.Get(), 3,
+                                                   Cy_XString(), mode, 0, load.response.Get(), &load.request,
+                                                   Cy_XString(), -1, -1, -1);
+        EXPECT_EQ(result, mode == 1 ? 1 : 0);
+        ASSERT_TRUE(load.response->WaitCompletion(5000));
+        EXPECT_EQ(load.target->GetStatuses(), (std::vector<int32_t>{2, 1}));
+        EXPECT_EQ(load.target->GetLog(), Log{"ended stored"});
+        // Queued loads end on a handler thread.
+        EXPECT_EQ(load.target->GetAsync(), mode);
+    }
+    EXPECT_EQ(manager.stores.load(), 0);
+    EXPECT_TRUE(manager.Reports().empty());
+    manager.StopLoadQueue(-1);
+}
+
+TEST_F(Cy_LoadManager2Test, TransactionsPostsAndMultipartLoadsLeaveTheCacheAlone)
+{
+    const Cy_Buffer posted(reinterpret_cast<const unsigned char*>("<a/>"), 4);
+    struct Case {
+        const char* what;
+        int32_t kind;
+        const char* targetType;
+        Cy_Buffer body;
+        int checks;
+    };
+    const Case cases[] = {
+        {"plain GET", CY_LOAD_XML, "TestLoadTarget", Cy_Buffer(), 1},
+        {"transaction without a body", CY_LOAD_XML, "DatasetResourceItem", Cy_Buffer(), 0},
+        {"transaction", CY_LOAD_DATA, "DatasetResourceItem", posted, 0},
+        {"POST", CY_LOAD_XML, "TestLoadTarget", posted, 0},
+        {"upload", CY_LOAD_UPLOAD, "TestLoadTarget", Cy_Buffer(), 0},
+        {"download", CY_LOAD_DOWNLOAD, "TestLoadTarget", Cy_Buffer(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CachedLoadManager manager;
+        // A valid record would be served at once if it were asked.
+        manager.record = {3, "", "", "stored"};
+        Load load(m_global.Get(), c.targetType);
+        const Cy_XString url("http://127.0.0.1:9/tx");
+        manager.RequestLoad(c.kind, url, url, url, c.body, m_requester.Get(), 3, Cy_XString(), 0, 0,
+                            load.response.Get(), &load.request, Cy_XString(), 1, 1, 0);
+        EXPECT_EQ(manager.checks.load(), c.checks);
+        const Log log = load.target->GetLog();
+        const bool served = !log.empty() && log[0] == "ended stored";
+        EXPECT_EQ(served, c.checks == 1);
+    }
 }
 
 }  // namespace
