@@ -223,12 +223,16 @@ int32_t Cy_LoadManager2::EnqueueRequest(int32_t kind, const Cy_XString& key, con
             request->m_version = version;
     };
 
+    Cy_Object* target = response->GetTarget();
+    const bool transaction = target && target->IsInstanceOf(kDatasetItemType);
     Cy_CriticalSectionLock lock(&m_lock);
     Cy_XString name = key;
     const int32_t pendingAt = name.IsEmpty() ? -1 : FindQueuedRequest(name);
     if (pendingAt >= 0) {
-        Cy_Object* target = response->GetTarget();
-        if (target && target->IsInstanceOf(kDatasetItemType)) {
+        if (transaction) {
+            // The item hears of it through its answer variables, outside
+            // the queue's lock.
+            lock.Unlock();
             const Cy_Variant code{int32_t(CY_LOAD_E_DUPLICATE_TRANSACTION)};
             (void)target->SetVariable(Cy_XString("ErrorCode"), code);
             Cy_XString message;
