@@ -132,3 +132,72 @@ Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XStri
     }
     return Cy_XString(out.c_str(), int(out.size()));
 }
+
+namespace {
+
+// The version text with "," for "." and without surrounding blanks; sets
+// negative for a leading "-" and drops a leading sign.
+std::string VersionText(const Cy_XString& text, bool& negative)
+{
+    std::string out = text.GetString();
+    for (char& c : out)
+        if (c == '.')
+            c = ',';
+    const size_t first = out.find_first_not_of(" \t\r\n");
+    const size_t last = out.find_last_not_of(" \t\r\n");
+    out = first == std::string::npos ? std::string() : out.substr(first, last - first + 1);
+    negative = !out.empty() && out[0] == '-';
+    if (!out.empty() && (out[0] == '-' || out[0] == '+'))
+        out.erase(0, 1);
+    return out;
+}
+
+}  // namespace
+
+int Cy_SystemUtil::VersionCompare(Cy_XString a, Cy_XString b)
+{
+    if (a.IsEmpty())
+        return b.IsEmpty() ? 0 : -1;
+    if (b.IsEmpty())
+        return 1;
+    bool negativeA = false;
+    bool negativeB = false;
+    const std::string left = VersionText(a, negativeA);
+    const std::string right = VersionText(b, negativeB);
+    if (negativeA != negativeB)
+        return negativeA ? -1 : 1;
+    int result = 0;
+    size_t i = 0;
+    size_t j = 0;
+    for (;;) {
+        const bool moreLeft = i <= left.size();
+        const bool moreRight = j <= right.size();
+        if (!moreLeft || !moreRight) {
+            result = moreLeft == moreRight ? 0 : (moreLeft ? 1 : -1);
+            break;
+        }
+        size_t endLeft = left.find(',', i);
+        size_t endRight = right.find(',', j);
+        if (endLeft == std::string::npos)
+            endLeft = left.size();
+        if (endRight == std::string::npos)
+            endRight = right.size();
+        const size_t lengthLeft = endLeft - i;
+        const size_t lengthRight = endRight - j;
+        if (lengthLeft != lengthRight) {
+            result = lengthLeft > lengthRight ? 1 : -1;
+            break;
+        }
+        for (size_t k = 0; k < lengthLeft && result == 0; ++k) {
+            const signed char x = static_cast<signed char>(left[i + k]);
+            const signed char y = static_cast<signed char>(right[j + k]);
+            if (x != y)
+                result = x > y ? 1 : -1;
+        }
+        if (result != 0)
+            break;
+        i = endLeft + 1;
+        j = endRight + 1;
+    }
+    return negativeA ? -result : result;
+}

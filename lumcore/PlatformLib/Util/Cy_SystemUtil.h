@@ -25,4 +25,11 @@ public:
     // relative result absolute against base (an empty base: the
     // executable's folder). An empty path stays empty.
     static Cy_XString ConvertRealPath(const Cy_XString& path, const Cy_XString& base);
+
+    // Compares two version texts ("1.0.10", "1,2,0,3"): 1 when a is the
+    // newer, -1 when b is, 0 when equal. Parts separated by "." or ","
+    // compare by length first, then byte by byte, never as numbers ("010"
+    // is above "9"); blanks around the texts do not count; a leading "-"
+    // makes a version negative; an empty text is below any other.
+    static int VersionCompare(Cy_XString a, Cy_XString b);
 };

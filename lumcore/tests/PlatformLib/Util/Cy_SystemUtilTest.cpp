@@ -94,3 +94,31 @@ TEST_F(Cy_SystemUtilTest, ExpandedFolderTextIsNotScannedAgain)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cy_SystemUtilVersionTest, VersionsComparePartByPartByLengthThenBytes)
+{
+    struct Row {
+        const char* a;
+        const char* b;
+        int result;
+    } rows[] = {
+        {"1.0.10", "1.0.9", 1},
+        {"1.2", "1.2.0", -1},
+        {" 1.2\t", "1,2", 0},
+        {"-1.2", "1.0", -1},
+        {"-1.2", "-1.3", 1},
+        {"", "", 0},
+        {"", "1", -1},
+        {"1", "", 1},
+        {"010", "9", 1},
+        {"+2,0", "2.0", 0},
+        {"1.0.10", "1.0.10", 0},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Cy_SystemUtil::VersionCompare(Cy_XString(row.a), Cy_XString(row.b)), row.result)
+            << row.a << " vs " << row.b;
+}
+
+}  // namespace
