@@ -176,11 +176,28 @@ int32_t Cy_Http::AddHeader(const Cy_XString& name, const Cy_XString& value, int3
         return 0;
     Cy_HttpHeaderList& list = toCustom ? m_customHeaders : m_defaultHeaders;
     const auto it = list.find(name);
-    if (it != list.end())
+    if (it != list.end()) {
         it->second = value;
-    else
+    } else {
         list.emplace(name, value);
+        if (toCustom)
+            m_customOrder.push_back(name);
+    }
     return 1;
+}
+
+std::vector<const Cy_XString*> Cy_Http::CustomHeadersInOrder() const
+{
+    // Each name once, with the value its list holds now.
+    std::vector<const Cy_XString*> pairs;
+    for (const Cy_XString& name : m_customOrder) {
+        const auto it = m_customHeaders.find(name);
+        if (it != m_customHeaders.end()) {
+            pairs.push_back(&it->first);
+            pairs.push_back(&it->second);
+        }
+    }
+    return pairs;
 }
 
 void Cy_Http::DelHeader(const Cy_XString& name)
@@ -188,6 +205,11 @@ void Cy_Http::DelHeader(const Cy_XString& name)
     const auto it = m_customHeaders.find(name);
     if (it != m_customHeaders.end()) {
         m_customHeaders.erase(it);
+        for (auto at = m_customOrder.begin(); at != m_customOrder.end(); ++at)
+            if (cy_stricmp(at->GetString(), name.GetString()) == 0) {
+                m_customOrder.erase(at);
+                break;
+            }
         return;
     }
     const auto at = m_defaultHeaders.find(name);
@@ -198,8 +220,10 @@ void Cy_Http::DelHeader(const Cy_XString& name)
 void Cy_Http::ClearHeader(int32_t all)
 {
     m_defaultHeaders.clear();
-    if (all == 1)
+    if (all == 1) {
         m_customHeaders.clear();
+        m_customOrder.clear();
+    }
 }
 
 const Cy_XString& Cy_Http::GetHeaderValue(const Cy_XString& name) const
@@ -394,8 +418,9 @@ Cy_XString Cy_Http::GetHeaderStr(const Cy_XString& method, int32_t proxyForm) co
     };
     for (const auto& [name, value] : m_defaultHeaders)
         line(name, value);
-    for (const auto& [name, value] : m_customHeaders)
-        line(name, value);
+    const std::vector<const Cy_XString*> custom = CustomHeadersInOrder();
+    for (size_t i = 0; i + 1 < custom.size(); i += 2)
+        line(*custom[i], *custom[i + 1]);
     if (m_cookieManager) {
         const Cy_XString cookies = m_cookieManager->LoadCookie(RequestUrl());
         if (!cookies.IsEmpty())

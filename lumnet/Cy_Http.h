@@ -35,6 +35,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 class Cy_CookieManager;
 class Cy_EventObject;
@@ -221,6 +222,10 @@ protected:
     int32_t m_stepRemaining = 0;
     Cy_HttpHeaderList m_defaultHeaders;
     Cy_HttpHeaderList m_customHeaders;
+    // The caller's headers in the order their names were first added, the
+    // order a request carries them in (the list itself sorts by name).
+    std::vector<const Cy_XString*> CustomHeadersInOrder() const;
+    std::vector<Cy_XString> m_customOrder;
     Cy_XString m_url;
     Cy_XString m_host;
     Cy_XString m_path;

@@ -240,6 +240,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             CloseHandles();
             return -3;
         }
+        m_request->SetCancelFlag(&cancelled);
         m_proxyHost = m_request->ProxyHost();
         m_proxyPort = m_request->ProxyPort();
         for (int side = 0; side < 2; ++side) {
@@ -269,8 +270,9 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             block += "Host: " + GetHostStr() + "\r\n";
         for (const auto& [name, value] : m_defaultHeaders)
             block += name + ": " + value + "\r\n";
-        for (const auto& [name, value] : m_customHeaders)
-            block += name + ": " + value + "\r\n";
+        const std::vector<const Cy_XString*> custom = CustomHeadersInOrder();
+        for (size_t i = 0; i + 1 < custom.size(); i += 2)
+            block += *custom[i] + ": " + *custom[i + 1] + "\r\n";
         if (!isMulti)
             block += cookieLine;
         block += "\r\n";
@@ -391,6 +393,12 @@ int32_t Cy_HttpWininet::Read(int32_t)
             if (!m_contents.AddContents(piece.data(), n))
                 return fail(kErrorInternalError);
             missing -= n;
+        }
+        // Lets the transfer finish, so that its connection goes back to
+        // the pool instead of being dropped with the request.
+        if (missing == 0) {
+            int32_t error = 0;
+            m_request->QueryDataAvailable(error);
         }
         return 0;
     }

@@ -17,6 +17,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -243,6 +244,9 @@ struct RequestState {
     std::vector<std::string> finalLines;
     int32_t status = 0;
     bool headDone = false;
+    bool unfollowed = false;
+    const std::atomic<int32_t>* cancel = nullptr;
+    bool Cancelled() const { return cancel && cancel->load() != 0; }
     bool done = false;
     bool paused = false;
     CURLcode result = CURLE_OK;
@@ -305,8 +309,10 @@ struct RequestState {
     int32_t WaitForHead()
     {
         lastActivity = NowMs();
-        while (!headDone && Drive(100)) {
+        while (!headDone && !Cancelled() && Drive(100)) {
         }
+        if (!headDone && Cancelled())
+            return kErrorOperationCancelled;
         if (timedOut)
             return kErrorTimeout;
         if (!headDone && done && result != CURLE_OK)
@@ -315,7 +321,7 @@ struct RequestState {
         // body, is the answer.
         if (!headDone && done && result == CURLE_OK && (status == 401 || status == 407) && !statusLine.empty())
             FinishHead();
-        if (done && result != CURLE_OK)
+        if (done && result != CURLE_OK && !(headDone && unfollowed))
             return Error();
         if (!headDone)
             return kErrorInvalidServerResponse;
@@ -392,9 +398,14 @@ struct RequestState {
             // followed are not the answer.
             bool location = false;
             for (const std::string& field : state->lines)
-                location = location || cy_strnicmp(field.c_str(), "Location:", 9) == 0;
+                if (cy_strnicmp(field.c_str(), "Location:", 9) == 0)
+                    location = FollowsTo(field.substr(9));
             const bool interim = state->status >= 100 && state->status < 200;
             const bool follows = location && state->status >= 300 && state->status < 400 && state->status != 304;
+            // A redirection to a scheme no request follows is the answer,
+            // as the system library hands it back; libcurl's refusal to
+            // follow it afterwards is no failure of the request.
+            state->unfollowed = !interim && !follows && state->status >= 300 && state->status < 400;
             // A challenge may be answered by libcurl itself (a negotiated
             // scheme's next leg): it is the answer only once its body
             // arrives or the transfer ends without another head.
@@ -405,6 +416,26 @@ struct RequestState {
             state->lines.push_back(line);
         }
         return length;
+    }
+
+    // Whether libcurl follows a Location value: a relative reference, or an
+    // http or https URL (one it refuses to follow is a failure then).
+    static bool FollowsTo(const std::string& value)
+    {
+        const size_t start = value.find_first_not_of(" \t");
+        if (start == std::string::npos)
+            return false;
+        size_t at = start;
+        while (at < value.size() && (std::isalnum(static_cast<unsigned char>(value[at])) || value[at] == '+' ||
+                                     value[at] == '-' || value[at] == '.'))
+            ++at;
+        if (at == start || at >= value.size() || value[at] != ':' ||
+            !std::isalpha(static_cast<unsigned char>(value[start])))
+            return true;
+        std::string scheme = value.substr(start, at - start);
+        for (char& c : scheme)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return scheme == "http" || scheme == "https";
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self)
@@ -777,9 +808,18 @@ int32_t Cy_InetRequest::QueryDataAvailable(int32_t& error)
             }
             return 0;
         }
+        if (state.Cancelled()) {
+            error = kErrorOperationCancelled;
+            return -1;
+        }
         state.Drive(100);
     }
     return int32_t(state.Available() > INT32_MAX ? INT32_MAX : state.Available());
+}
+
+void Cy_InetRequest::SetCancelFlag(const std::atomic<int32_t>* flag)
+{
+    m_state->cancel = flag;
 }
 
 int32_t Cy_InetRequest::ReadFile(unsigned char* into, int32_t size, int32_t& error)

@@ -27,6 +27,8 @@
 // https. An error is one of the numbers below, 0 for none.
 #pragma once
 
+#include <atomic>
+
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"
 
@@ -138,6 +140,9 @@ public:
     // Waits for body bytes: how many can be read at once (0 at the end), or
     // -1 with error set.
     int32_t QueryDataAvailable(int32_t& error);
+    // A flag another thread may set to end the waits of Send, EndRequest
+    // and the reads with kErrorOperationCancelled (not owned; null: none).
+    void SetCancelFlag(const std::atomic<int32_t>* flag);
     // Reads up to size body bytes: the count (0 at the end), or -1 with
     // error set.
     int32_t ReadFile(unsigned char* into, int32_t size, int32_t& error);

@@ -165,6 +165,12 @@ int32_t Cy_RequestObject::AddResponse(Cy_ResponseObject* response)
     return m_further->Add(Cy_ObjectPtr(response));
 }
 
+Cy_ResponseObjectPtr Cy_RequestObject::GetMainResponse()
+{
+    Cy_CriticalSectionLock lock(&m_lock);
+    return m_main;
+}
+
 int32_t Cy_RequestObject::FireResponse(int32_t type, Cy_ResponseItem* item)
 {
     // Snapshot the receivers so that no request lock is held while calling out.
@@ -458,6 +464,16 @@ Cy_QueueContext* Cy_QueueManager::GetContextAt(int32_t index)
 Cy_RequestObject* Cy_QueueManager::GetCurrentRequest(Cy_QueueContext* context)
 {
     return context ? RequestOf(context).Get() : nullptr;
+bool Cy_QueueManager::AddPendingLocked(const Cy_XString& name, Cy_RequestObject* request)
+{
+    if (!m_requests) m_requests = new Cy_RequestObjectArrayObject;
+    if (!m_requests) return false;
+    const int at = m_requests->InsertAt(m_requests->GetCount());
+    if (at < 0) return false;
+    Cy_NamedRequest& entry = m_requests->ElementAt(at);
+    entry.name = name;
+    entry.request = request;
+    return true;
 }
 
 int32_t Cy_QueueManager::WaitRequestObject(Cy_QueueContext* context)

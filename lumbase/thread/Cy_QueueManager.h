@@ -136,6 +136,8 @@ public:
     int32_t FireResponse(int32_t type, Cy_ResponseItem* item);
 
     void SetMainResponse(Cy_ResponseObject* response);
+    // A counted copy of the main response (null when none).
+    Cy_ResponseObjectPtr GetMainResponse();
     void SetListener(Cy_QueueManager* listener) { m_listener = listener; }
     int32_t GetState() const { return m_state.load(); }
     void SetState(int32_t state) { m_state.store(state); }
@@ -199,6 +201,14 @@ protected:
 
     // Adds a named entry holding the request and wakes one handler.
     void QueueRequest(const char* name, Cy_RequestObject* request);
+    // For the derived managers' look-ups and stops, under m_lock: the
+    // waiting requests and the handler contexts (either may be null).
+    Cy_RequestObjectArrayObject* GetPendingLocked() LUM_REQUIRES(m_lock) { return m_requests.Get(); }
+    Cy_QueueContextArrayObject* GetHandlersLocked() LUM_REQUIRES(m_lock) { return m_handlers.Get(); }
+    // Puts a named entry in the waiting list; false when memory runs out.
+    bool AddPendingLocked(const Cy_XString& name, Cy_RequestObject* request) LUM_REQUIRES(m_lock);
+    // Wakes one waiting handler.
+    void WakeHandler() { m_event.Set(); }
 
     // The waiting requests as a keyed list, for managers that join or stop
     // requests by name; all under the manager's lock. Adding answers the

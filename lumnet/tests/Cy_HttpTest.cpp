@@ -113,8 +113,9 @@ TEST(HttpTest, HeaderListsAndRequestHead)
     EXPECT_EQ(http.AddHeader("", "v", 1), 0);
     EXPECT_EQ(http.GetHeaderCount(), 1);
 
-    // A POST head: sorted lists, the body's type and length, the query's
-    // runs encoded while "=" and "&" stay.
+    // A POST head: the automatic list sorted, the caller's in the order
+    // added, the body's type and length, the query's runs encoded while
+    // "=" and "&" stay.
     ASSERT_EQ(http.ParseUrl("http://h:8080/p? a = b&c"), 0);
     http.AddHeader("Accept", "*/*", 0);
     http.GetContents().SetContentsType("text/plain");
@@ -129,8 +130,8 @@ TEST(HttpTest, HeaderListsAndRequestHead)
     http.AddHeader("Host", "other", 1);
     EXPECT_EQ(http.GetHeaderStr("GET", 1), "GET http://h:8080/p?%20a%20=%20b&c HTTP/1.1\r\n"
                                            "Accept: */*\r\n"
-                                           "Host: other\r\n"
-                                           "X-One: 2\r\n\r\n");
+                                           "X-One: 2\r\n"
+                                           "Host: other\r\n\r\n");
     // A content type with a line break is never sent.
     http.GetContents().SetContentsType("text/plain\r\nX: y");
     EXPECT_EQ(http.GetHeaderStr("POST", 0), "");

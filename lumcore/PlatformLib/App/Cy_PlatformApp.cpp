@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_RequestQueues.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
@@ -89,7 +90,7 @@ int Cy_PlatformApp::InitManagers(int32_t threadCount, int32_t waitMs, const Cy_X
     m_managersStarted = 1;
     // A negative count must not turn into a negative limit.
     const int32_t handlers = threadCount > 0 ? threadCount : 0;
-    Cy_CommManager2::GetManager().Start(handlers < INT32_MAX ? handlers + 1 : handlers, waitMs);
+    StartCommQueue(handlers, waitMs);
     Cy_LoadManager2::GetManager().Start(handlers, waitMs);
     Cy_AnimationManager::StartManager();
     Cy_ResourceCleanupThread::GetInstance().Start();
@@ -104,7 +105,7 @@ void Cy_PlatformApp::CloseManagers(int32_t wait)
     Cy_LoadManager2& load = Cy_LoadManager2::GetManager();
     comm.ClearQueueObjects();
     load.ClearQueueObjects();
-    comm.StopQueueHandler(wait);
+    StopCommQueue(wait);
     load.StopQueueHandler(wait);
     Cy_AnimationManager::StopManager();
     CyTouchUnload();
@@ -295,12 +296,14 @@ void Cy_PlatformApp::ClearWindowQueueMessageEx(Cy_PlatformGlobal* global)
 
 int Cy_PlatformApp::HasRequestForStop(Cy_PlatformGlobal* global, Cy_Object* form, int flag)
 {
-    return Cy_CommManager2::GetManager().HasRequestForStop(global, form, flag);
+    return Cy_CommManager2::GetManager().HasRequest(global, form, flag);
 }
 
 void Cy_PlatformApp::Stop(Cy_PlatformGlobal* global, Cy_Object* form, int flag)
 {
-    Cy_CommManager2::GetManager().StopRequestsOf(global, form, flag);
+    Cy_CommManager2& comm = Cy_CommManager2::GetManager();
+    comm.StopAndWaitRequests(global, form);
+    comm.StopRequests(global, form, flag);
     Cy_LoadManager2::GetManager().StopRequestsOf(global, form, flag);
 }
 

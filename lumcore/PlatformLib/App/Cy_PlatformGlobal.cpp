@@ -383,6 +383,7 @@ void Cy_PlatformGlobal::OnDestroy()
     m_userClasses.ResetContent();
     m_xmlDocs.ResetContent();
     m_cacheManager.Close();
+    m_cookieManager.Clear();
 
     if (!m_typeDefinitionName.IsEmpty())
         CyGetApp()->ReleaseTypeDefinitionContext(m_typeDefinitionName.GetString());

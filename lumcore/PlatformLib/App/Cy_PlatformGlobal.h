@@ -26,10 +26,13 @@
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumnet/Cy_CookieManager.h"
+#include "lumnet/Cy_HttpAuth.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinDef.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -408,6 +411,13 @@ public:
     const Cy_XString& GetBaseFolder() const { return m_baseFolder; }
     const Cy_XString& GetThemeFolder() const { return m_themeFolder; }
     Cy_CacheManager& GetCacheManager() { return m_cacheManager; }
+    // The cookies and remembered HTTP credentials of the application's
+    // transfers, handed to every connection that runs one.
+    Cy_CookieManager& GetCookieManager() { return m_cookieManager; }
+    Cy_HttpAuthMap& GetHttpAuthMap() { return m_httpAuthMap; }
+    // The byte count of the last upload or download request sent.
+    int32_t GetTransferSize() const { return m_transferSize.load(); }
+    void SetTransferSize(int32_t bytes) { m_transferSize.store(bytes); }
     Cy_CSSObject& GetStyleSheets() { return m_styleSheets; }
     Cy_PlatformWnd* GetPlatformWnd() const;
     // The two image agents: 0 keeps the images the application refers to by
@@ -700,6 +710,9 @@ private:
     int32_t m_commThreadWaitTime = -1;
     int32_t m_builtinClassCount = 0;
     int m_destroying = 0;
+    Cy_CookieManager m_cookieManager;
+    Cy_HttpAuthMap m_httpAuthMap;
+    std::atomic<int32_t> m_transferSize{0};
     Cy_PlatformEventHandler* m_eventHandler = nullptr;
     Cy_ResourceAgentPtr m_resourceAgents[2];
     // Keeps the global alive from Init to OnDestroy.

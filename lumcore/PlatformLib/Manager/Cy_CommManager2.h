@@ -102,9 +102,9 @@ public:
     Cy_ResponseItem* CreateResponseItem() override;
     virtual int32_t SetPlatformGlobal(Cy_PlatformGlobal* global);
     // Handlers of the connection's progress events: an item without data,
-    // its length the event's "packetsize", fired as 4.
-    virtual int32_t OnUploadProgress(int32_t packetSize);
-    virtual int32_t OnDownloadProgress(int32_t packetSize);
+    // its length the event's "packetsize" when it carries one, fired as 4.
+    virtual int32_t OnUploadProgress(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t OnDownloadProgress(const Cy_Object* sender, Cy_Object* info);
 
     Cy_PlatformGlobal* GetPlatformGlobal() const { return m_global; }
     // The main response when it is a Cy_CommAnyRes (counted), else null.
@@ -186,6 +186,8 @@ public:
 
 private:
     void RunTransfer(Cy_CommContext* context, Cy_CommReqObject* request);
+    void ErrorOnOpening(Cy_CommContext* context, Cy_CommReqObject* request, Cy_Http* connection, int32_t opened);
+    void ErrorOnReading(Cy_CommContext* context, Cy_CommReqObject* request, Cy_Http* connection);
     Cy_AuthInfoRequestDlg2* GetAuthRequester();
     Cy_XString GetAgent(Cy_PlatformGlobal* global);
 

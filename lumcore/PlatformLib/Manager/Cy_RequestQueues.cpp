@@ -1,4 +1,4 @@
-// The process-wide communication and load queues.
+// The common base of the engine's request queues.
 #include "lumcore/PlatformLib/Manager/Cy_RequestQueues.h"
 
 Cy_QueueContext* Cy_EngineRequestQueue::CreateQueueContext()
@@ -27,13 +27,3 @@ int32_t Cy_EngineRequestQueue::StopRequestsOf(const Cy_PlatformGlobal*, const Cy
     return 0;
 }
 
-Cy_CommManager2& Cy_CommManager2::GetManager()
-{
-    static Cy_CommManager2 manager;
-    return manager;
-}
-
-int32_t Cy_CommManager2::HasRequestForStop(const Cy_PlatformGlobal*, const Cy_Object*, int)
-{
-    return 0;
-}
