@@ -464,6 +464,8 @@ Cy_QueueContext* Cy_QueueManager::GetContextAt(int32_t index)
 Cy_RequestObject* Cy_QueueManager::GetCurrentRequest(Cy_QueueContext* context)
 {
     return context ? RequestOf(context).Get() : nullptr;
+}
+
 bool Cy_QueueManager::AddPendingLocked(const Cy_XString& name, Cy_RequestObject* request)
 {
     if (!m_requests) m_requests = new Cy_RequestObjectArrayObject;

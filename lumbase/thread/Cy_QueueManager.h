@@ -223,8 +223,6 @@ protected:
     int32_t GetContextCount() LUM_REQUIRES(m_lock);
     Cy_QueueContext* GetContextAt(int32_t index) LUM_REQUIRES(m_lock);
     Cy_RequestObject* GetCurrentRequest(Cy_QueueContext* context) LUM_REQUIRES(m_lock);
-    // Wakes one waiting handler.
-    void WakeHandler() { m_event.Set(); }
 
     Cy_CriticalSection m_lock;
     std::atomic<int32_t> m_runState{0};

@@ -190,7 +190,8 @@ protected:
     virtual int32_t CheckCache(Cy_PlatformGlobal* global, const Cy_XString& url, int32_t level,
                                const Cy_XString& version, Cy_XString& entityTag, Cy_XString& date, Cy_Buffer& content,
                                int32_t& length);
-    virtual int32_t DecodeCache(Cy_PlatformGlobal* global, const Cy_Buffer& content, int32_t length, Cy_Buffer& out);
+    virtual int32_t DecodeCache(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_Buffer& content,
+                                int32_t length, Cy_Buffer& out);
     virtual int32_t StoreCache(Cy_PlatformGlobal* global, int32_t state, const Cy_XString& url,
                                const Cy_XString& version, const Cy_XString& entityTag, const Cy_XString& date,
                                int32_t level, const Cy_Buffer& data);

@@ -54,6 +54,13 @@ Cy_XString ProtocolOf(const Cy_XString& url)
     return at < 0 ? Cy_XString() : url.Left(at);
 }
 
+// A fetched answer is kept for a new record and replaces a stale one.
+bool StoresAnswer(int32_t cacheState)
+{
+    return cacheState == CY_CACHECHECK_NOTCACHED || cacheState == CY_CACHECHECK_REVALIDATE ||
+           cacheState == CY_CACHECHECK_REFETCH;
+}
+
 Cy_Buffer Utf8(const Cy_XString& text)
 {
     Cy_Buffer out;
@@ -113,20 +120,35 @@ void Cy_LoadContext2::WakeCommunication()
 
 // --- cache -----------------------------------------------------------------
 
-int32_t Cy_LoadManager2::CheckCache(Cy_PlatformGlobal*, const Cy_XString&, int32_t, const Cy_XString&, Cy_XString&,
-                                    Cy_XString&, Cy_Buffer&, int32_t&)
+int32_t Cy_LoadManager2::CheckCache(Cy_PlatformGlobal* global, const Cy_XString& url, int32_t level,
+                                    const Cy_XString& version, Cy_XString& entityTag, Cy_XString& date,
+                                    Cy_Buffer& content, int32_t& length)
 {
-    return 0;
+    if (!global)
+        return 0;
+    return global->GetCacheManager().CheckCache(url, level, version, entityTag, date, content, length);
 }
 
-int32_t Cy_LoadManager2::DecodeCache(Cy_PlatformGlobal*, const Cy_Buffer&, int32_t, Cy_Buffer&)
+int32_t Cy_LoadManager2::DecodeCache(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_Buffer& content,
+                                     int32_t length, Cy_Buffer& out)
 {
-    return -1;
+    if (!global)
+        return -1;
+    return global->GetCacheManager().DecodeCacheContent(url, content, length, out);
 }
 
-int32_t Cy_LoadManager2::StoreCache(Cy_PlatformGlobal*, int32_t, const Cy_XString&, const Cy_XString&,
-                                    const Cy_XString&, const Cy_XString&, int32_t, const Cy_Buffer&)
+int32_t Cy_LoadManager2::StoreCache(Cy_PlatformGlobal* global, int32_t state, const Cy_XString& url,
+                                    const Cy_XString& version, const Cy_XString& entityTag, const Cy_XString& date,
+                                    int32_t level, const Cy_Buffer& data)
 {
+    if (!global)
+        return -1;
+    Cy_CacheManager& cache = global->GetCacheManager();
+    const Cy_XString stored = version.IsEmpty() ? Cy_XString("0.0") : version;
+    if (state == CY_CACHECHECK_REVALIDATE || state == CY_CACHECHECK_REFETCH)
+        return cache.UpdateCache(url, stored, entityTag, date, level, data);
+    if (state == CY_CACHECHECK_NOTCACHED)
+        return cache.AddCache(url, stored, entityTag, date, level, data);
     return 0;
 }
 
@@ -166,7 +188,7 @@ void Cy_LoadManager2::LookUpCache(Network& net, const Cy_Buffer& body)
 Cy_Buffer Cy_LoadManager2::CachedData(Network& net)
 {
     Cy_Buffer plain;
-    if (net.cacheContent.IsEmpty() || DecodeCache(net.global, net.cacheContent, net.cacheLength, plain) < 0)
+    if (net.cacheContent.IsEmpty() || DecodeCache(net.global, net.url, net.cacheContent, net.cacheLength, plain) < 0)
         return Cy_Buffer();
     return plain;
 }
@@ -176,6 +198,9 @@ Cy_Buffer Cy_LoadManager2::CachedData(Network& net)
 int32_t Cy_LoadManager2::StartTransfer(Network& net, Cy_LoadReqObject2& request, Cy_CommAnyRes* resource,
                                        Cy_RequestObjectPtr& out, const int32_t* state)
 {
+    // A transfer handed to a queue without workers would never end.
+    if (Cy_CommManager2::GetManager().GetRunState() != 1)
+        return -1;
     Cy_Buffer body = request.m_body;
     Cy_XString url = net.url;
     if (net.adaptor) {
@@ -428,7 +453,7 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
         endNotice();
     }
 
-    if (request->GetState() == CY_RESPONSE_END)
+    if (request->GetState() == CY_RESPONSE_END && StoresAnswer(net.cacheState))
         StoreCache(global, net.cacheState, net.url, net.version, net.entityTag, net.lastModified, net.level,
                    net.data);
     return finish();
@@ -562,7 +587,7 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
     } else {
         return done(fail(httpStatus, received));
     }
-    if (delivered >= 0)
+    if (delivered >= 0 && StoresAnswer(net.cacheState))
         StoreCache(net.global, net.cacheState, url, net.version, net.entityTag, net.lastModified, net.level, net.data);
     return done(delivered);
 }

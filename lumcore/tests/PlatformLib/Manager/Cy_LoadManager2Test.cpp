@@ -6,11 +6,15 @@
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
 #include "tests/doubles/Cy_TestLoadTarget.h"
+
+#include "tests/Cy_TestPeers.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -288,7 +292,7 @@ protected:
         length = int32_t(record.content.size());
         return record.state;
     }
-    int32_t DecodeCache(Cy_PlatformGlobal*, const Cy_Buffer& content, int32_t, Cy_Buffer& out) override
+    int32_t DecodeCache(Cy_PlatformGlobal*, const Cy_XString&, const Cy_Buffer& content, int32_t, Cy_Buffer& out) override
     {
         out = content;
         return 0;
@@ -325,6 +329,26 @@ TEST_F(Cy_LoadManager2Test, AValidCacheRecordIsDeliveredWithoutATransfer)
     manager.StopLoadQueue(-1);
 }
 
+TEST_F(Cy_LoadManager2Test, TheApplicationsCacheDatabaseServesAStaticRecord)
+{
+    Cy_CacheManager& cache = m_global->GetCacheManager();
+    ASSERT_EQ(cache.SetCacheLocation(Cy_XString((m_dir.string() + "/").c_str()), Cy_XString("http://h/app.jadl")), 0);
+    ASSERT_EQ(cache.OpenCacheDatabase(nullptr, 0), 0);
+    const Cy_XString url("http://127.0.0.1:9/form.jfdl");
+    const Cy_Buffer stored(reinterpret_cast<const unsigned char*>("<Form/>"), 7);
+    ASSERT_EQ(cache.AddCache(url, Cy_XString("2.0"), Cy_XString(), Cy_XString(), 2, stored), 0);
+
+    Load load(m_global.Get());
+    EXPECT_EQ(m_manager.RequestLoad(CY_LOAD_FORM, url, url, url, Cy_Buffer(), m_requester.Get(), 2,
+                                    Cy_XString("1.0"), 0, 0, load.response.Get(), &load.request, Cy_XString(), -1,
+                                    -1, -1),
+              0);
+    EXPECT_EQ(load.target->GetStatuses(), (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(load.target->GetLog(), Log{"ended <Form/>"});
+    EXPECT_TRUE(m_manager.Reports().empty());
+    cache.CloseCacheDatabase();
+}
+
 TEST_F(Cy_LoadManager2Test, TransactionsPostsAndMultipartLoadsLeaveTheCacheAlone)
 {
     const Cy_Buffer posted(reinterpret_cast<const unsigned char*>("<a/>"), 4);
@@ -356,6 +380,154 @@ TEST_F(Cy_LoadManager2Test, TransactionsPostsAndMultipartLoadsLeaveTheCacheAlone
         const Log log = load.target->GetLog();
         const bool served = !log.empty() && log[0] == "ended stored";
         EXPECT_EQ(served, c.checks == 1);
+    }
+}
+
+// --- the network road, over the communication manager's workers ----------
+
+class Cy_LoadManager2NetTest : public Cy_LoadManager2Test {
+protected:
+    void SetUp() override
+    {
+        Cy_LoadManager2Test::SetUp();
+        StartCommQueue(2, -1);
+    }
+    void TearDown() override
+    {
+        m_cached.StopLoadQueue(-1);
+        Cy_CommManager2::GetManager().ClearQueueObjects();
+        StopCommQueue(-1);
+        Cy_LoadManager2Test::TearDown();
+    }
+
+    int32_t Fetch(::Load& load, int32_t kind, const std::string& key, const std::string& url, int32_t mode)
+    {
+        return m_cached.RequestLoad(kind, Cy_XString(key.c_str()), Cy_XString(url.c_str()), Cy_XString(url.c_str()),
+                                    Cy_Buffer(), m_requester.Get(), 3, Cy_XString(), mode, 0, load.response.Get(),
+                                    &load.request, Cy_XString(), 5, 1, 0);
+    }
+
+    static std::string Ok(const std::string& body)
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+
+    CachedLoadManager m_cached;
+    lumtest::ScriptedHttpPeer m_peer;
+};
+
+TEST_F(Cy_LoadManager2NetTest, TwoWaitingLoadsOfOneKeyShareOneTransferAndItsEvents)
+{
+    using Peer = lumtest::ScriptedHttpPeer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(m_peer.Start(Peer::Script({Peer::Answer(Ok("first"), false, 0.5), Peer::Answer(Ok("joined"))}),
+                                       why),
+                          why);
+    // One handler, kept busy by a slow load, so that the next two wait.
+    m_cached.StartLoadQueue(1, -1);
+    ::Load busy(m_global.Get()), first(m_global.Get()), second(m_global.Get());
+    ASSERT_EQ(Fetch(busy, CY_LOAD_IMAGE, "busy", m_peer.Url("/busy.png"), 1), 1);
+    ASSERT_FALSE(m_peer.Request(0).empty());
+    EXPECT_EQ(Fetch(first, CY_LOAD_IMAGE, "a.png", m_peer.Url("/a.png"), 1), 1);
+    EXPECT_EQ(Fetch(second, CY_LOAD_IMAGE, "a.png", m_peer.Url("/a.png"), 1), 1);
+    EXPECT_EQ(first.request.Get(), second.request.Get());
+
+    for (::Load* load : {&busy, &first, &second})
+        ASSERT_TRUE(load->response->WaitCompletion(10000));
+    EXPECT_EQ(busy.target->GetLog(), (Log{"progress first", "ended first"}));
+    EXPECT_EQ(first.target->GetLog(), (Log{"progress joined", "ended joined"}));
+    EXPECT_EQ(second.target->GetLog(), first.target->GetLog());
+    EXPECT_EQ(second.target->GetStatuses(), first.target->GetStatuses());
+    EXPECT_EQ(first.target->GetStatuses().front(), 2);
+    EXPECT_EQ(first.target->GetAsync(), 1);
+    EXPECT_EQ(m_peer.RequestCount(), 2);
+    EXPECT_NE(m_peer.Request(1).find("GET /a.png HTTP/1.1\r\n"), std::string::npos);
+    EXPECT_TRUE(m_cached.Reports().empty());
+}
+
+TEST_F(Cy_LoadManager2NetTest, ASynchronous404EndsInAnErrorCarryingTheApplicationsMessage)
+{
+    using Peer = lumtest::ScriptedHttpPeer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(
+        m_peer.Start(Peer::Script({Peer::Answer("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone")}), why),
+        why);
+    ::Load load(m_global.Get());
+    const std::string url = m_peer.Url("/missing.xml");
+    EXPECT_EQ(Fetch(load, CY_LOAD_XML, url, url, 0), -1);
+    EXPECT_EQ(load.target->GetLog(), (Log{"failed -1", "error 요청한 경로 (%s) 에서 문서를 찾을 수 없습니다."}));
+    EXPECT_EQ(load.target->GetLoadStatus(), -1);
+    const auto reports = m_cached.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, kLoadFailed);
+    EXPECT_EQ(reports[0].status, 404);
+    EXPECT_EQ(reports[0].args, (std::vector<std::string>{url, "404"}));
+}
+
+TEST_F(Cy_LoadManager2NetTest, StoppingEverythingCancelsARunningLoad)
+{
+    using Peer = lumtest::ScriptedHttpPeer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(m_peer.Start(Peer::Script({Peer::Answer(Ok("late"), false, 3.0)}), why), why);
+    m_cached.StartLoadQueue(1, -1);
+    ::Load load(m_global.Get());
+    ASSERT_EQ(Fetch(load, CY_LOAD_XML, "slow", m_peer.Url("/slow.xml"), 1), 1);
+    ASSERT_FALSE(m_peer.Request(0).empty());
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_cached.StopRequests(m_global.Get(), nullptr, -1), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
+    ASSERT_TRUE(load.response->WaitCompletion(2000));
+    EXPECT_EQ(load.target->GetLoadStatus(), -9);
+    EXPECT_EQ(load.target->GetLog(), Log{"failed -9"});
+}
+
+TEST_F(Cy_LoadManager2NetTest, RevalidationSendsTheStoredValidatorsAndUsesTheAnswer)
+{
+    using Peer = lumtest::ScriptedHttpPeer;
+    struct Case {
+        const char* what;
+        CachedLoadManager::Record record;
+        std::string answer;
+        Log log;
+        std::vector<int32_t> reports;
+        int stores;
+    };
+    const std::string notModified = "HTTP/1.1 304 Not Modified\r\n\r\n";
+    const Case cases[] = {
+        {"not modified", {2, "\"t1\"", "Wed, 01 Jan 2025 00:00:00 GMT", "stored"}, notModified, {"ended stored"}, {}, 0},
+        {"not modified, nothing stored",
+         {2, "\"t1\"", "Wed, 01 Jan 2025 00:00:00 GMT", ""},
+         notModified,
+         {},
+         {int32_t(0x8001000Bu)},
+         0},
+        {"changed", {2, "\"t1\"", "Wed, 01 Jan 2025 00:00:00 GMT", "stored"}, Ok("fresh"), {"progress fresh", "ended fresh"}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CachedLoadManager manager;
+        manager.record = c.record;
+        manager.StartLoadQueue(1, -1);
+        lumtest::ScriptedHttpPeer peer;
+        std::string why;
+        LUM_SKIP_WITHOUT_PEER(peer.Start(Peer::Script({Peer::Answer(c.answer)}), why), why);
+        ::Load load(m_global.Get());
+        const Cy_XString url(peer.Url("/doc.xml").c_str());
+        ASSERT_EQ(manager.RequestLoad(CY_LOAD_XML, url, url, url, Cy_Buffer(), m_requester.Get(), 3, Cy_XString(), 1,
+                                      0, load.response.Get(), &load.request, Cy_XString(), 5, 1, 0),
+                  1);
+        ASSERT_TRUE(load.response->WaitCompletion(10000));
+        EXPECT_EQ(load.target->GetLog(), c.log);
+        std::vector<int32_t> codes;
+        for (const Report& report : manager.Reports())
+            codes.push_back(report.code);
+        EXPECT_EQ(codes, c.reports);
+        EXPECT_EQ(manager.stores.load(), c.stores);
+        const std::string sent = peer.Request(0);
+        EXPECT_NE(sent.find("If-None-Match: \"t1\"\r\n"), std::string::npos) << sent;
+        EXPECT_NE(sent.find("If-Modified-Since: Wed, 01 Jan 2025 00:00:00 GMT\r\n"), std::string::npos) << sent;
+        manager.StopLoadQueue(-1);
     }
 }
 
