@@ -405,6 +405,67 @@ void Cy_QueueManager::QueueRequest(const char* name, Cy_RequestObject* request)
     m_event.Set();
 }
 
+int32_t Cy_QueueManager::FindQueuedRequest(const Cy_XString& name)
+{
+    const int n = m_requests ? m_requests->GetCount() : 0;
+    for (int k = 0; k < n; ++k)
+        if (m_requests->ElementAt(k).name == name)
+            return k;
+    return -1;
+}
+
+int32_t Cy_QueueManager::AddQueuedRequestUnique(const Cy_XString& name, Cy_RequestObject* request)
+{
+    if (FindQueuedRequest(name) >= 0)
+        return -1;
+    if (!m_requests)
+        m_requests = new Cy_RequestObjectArrayObject;
+    if (!m_requests)
+        return -2;
+    const int at = m_requests->InsertAt(m_requests->GetCount());
+    if (at < 0)
+        return -2;
+    Cy_NamedRequest& entry = m_requests->ElementAt(at);
+    entry.name = name;
+    entry.request = request;
+    return at;
+}
+
+int32_t Cy_QueueManager::GetQueuedCount()
+{
+    return m_requests ? m_requests->GetCount() : 0;
+}
+
+Cy_RequestObject* Cy_QueueManager::GetQueuedAt(int32_t index)
+{
+    if (!m_requests || index < 0 || index >= m_requests->GetCount())
+        return nullptr;
+    return m_requests->ElementAt(index).request.Get();
+}
+
+void Cy_QueueManager::RemoveQueuedAt(int32_t index)
+{
+    if (m_requests && index >= 0 && index < m_requests->GetCount())
+        m_requests->RemoveAt(index);
+}
+
+int32_t Cy_QueueManager::GetContextCount()
+{
+    return m_handlers ? m_handlers->GetCount() : 0;
+}
+
+Cy_QueueContext* Cy_QueueManager::GetContextAt(int32_t index)
+{
+    if (!m_handlers || index < 0 || index >= m_handlers->GetCount())
+        return nullptr;
+    return m_handlers->GetContextAt(index);
+}
+
+Cy_RequestObject* Cy_QueueManager::GetCurrentRequest(Cy_QueueContext* context)
+{
+    return context ? RequestOf(context).Get() : nullptr;
+}
+
 bool Cy_QueueManager::AddPendingLocked(const Cy_XString& name, Cy_RequestObject* request)
 {
     if (!m_requests) m_requests = new Cy_RequestObjectArrayObject;

@@ -210,6 +210,20 @@ protected:
     // Wakes one waiting handler.
     void WakeHandler() { m_event.Set(); }
 
+    // The waiting requests as a keyed list, for managers that join or stop
+    // requests by name; all under the manager's lock. Adding answers the
+    // new position, or -1 when the name is taken or memory runs out (-2);
+    // it wakes no handler.
+    int32_t FindQueuedRequest(const Cy_XString& name) LUM_REQUIRES(m_lock);
+    int32_t AddQueuedRequestUnique(const Cy_XString& name, Cy_RequestObject* request) LUM_REQUIRES(m_lock);
+    int32_t GetQueuedCount() LUM_REQUIRES(m_lock);
+    Cy_RequestObject* GetQueuedAt(int32_t index) LUM_REQUIRES(m_lock);
+    void RemoveQueuedAt(int32_t index) LUM_REQUIRES(m_lock);
+    // The handler contexts and the request each is running.
+    int32_t GetContextCount() LUM_REQUIRES(m_lock);
+    Cy_QueueContext* GetContextAt(int32_t index) LUM_REQUIRES(m_lock);
+    Cy_RequestObject* GetCurrentRequest(Cy_QueueContext* context) LUM_REQUIRES(m_lock);
+
     Cy_CriticalSection m_lock;
     std::atomic<int32_t> m_runState{0};
     int32_t m_requestCounter = 0;

@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_RequestQueues.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"

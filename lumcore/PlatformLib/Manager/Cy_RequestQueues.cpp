@@ -1,4 +1,4 @@
-// The process-wide load queue.
+// The common base of the engine's request queues.
 #include "lumcore/PlatformLib/Manager/Cy_RequestQueues.h"
 
 Cy_QueueContext* Cy_EngineRequestQueue::CreateQueueContext()
@@ -27,8 +27,3 @@ int32_t Cy_EngineRequestQueue::StopRequestsOf(const Cy_PlatformGlobal*, const Cy
     return 0;
 }
 
-Cy_LoadManager2& Cy_LoadManager2::GetManager()
-{
-    static Cy_LoadManager2 manager;
-    return manager;
-}

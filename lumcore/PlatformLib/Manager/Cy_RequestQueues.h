@@ -1,8 +1,6 @@
-// The load queue, whose handlers run every URL load of the engine (the
-// communication queue is Cy_CommManager2.h). Cy_PlatformApp starts and
-// stops it; what a request does once a handler takes it belongs to the
-// manager built on this queue, so for now it holds, discards and stops
-// requests only.
+// A plain request queue: no request kind of its own and a handler that
+// drops what it is given. The engine's load and communication queues are
+// Cy_LoadManager2.h and Cy_CommManager2.h.
 #pragma once
 
 #include "lumbase/thread/Cy_QueueManager.h"
@@ -25,9 +23,4 @@ public:
     // Cancels the requests of one platform global (and of one form of it
     // when form is set); 0. No request is queued for a global yet.
     virtual int32_t StopRequestsOf(const Cy_PlatformGlobal* global, const Cy_Object* form, int flag);
-};
-
-class Cy_LoadManager2 : public Cy_EngineRequestQueue {
-public:
-    static Cy_LoadManager2& GetManager();
 };

@@ -271,8 +271,10 @@ Cy_Module* Cy_ModuleAgent::ProtocolModule(const char* id, Cy_XString* className)
 {
     if (!id || !*id || !m_context)
         return nullptr;
+    // Only what the type definition declares a protocol may rewrite
+    // requests: a URL's scheme must not reach any other component's module.
     const Cy_XmlComponent* component = m_context->GetXmlComponent(id);
-    if (!component)
+    if (!component || component->GetType() != CY_COMPTYPE_PROTOCOL)
         return nullptr;
     if (className)
         *className = component->GetClassName();

@@ -200,11 +200,17 @@ TEST_F(ModuleAgentTest, ProtocolAdaptorsWhoseInitFailsAreNotUsed)
 {
     Cy_TypeDefinitionContext* context = LoadContext(R"(
         <Component id="cyproto" type="PROTOCOL" classname="cyproto" module="lumtestproto"/>
-        <Component id="bare" type="PROTOCOL" classname="bare"/>)");
+        <Component id="bare" type="PROTOCOL" classname="bare"/>
+        <Component id="binproto" type="BIN" classname="cyproto" module="lumtestproto"/>)");
     Cy_ModuleAgent* agent = global->CreateModuleAgent(context);
     ASSERT_NE(agent, nullptr);
     EXPECT_EQ(agent->CreateProtocolModule(""), nullptr);
     EXPECT_EQ(agent->CreateProtocolModule("bare"), nullptr);
+    // A module that exports an adaptor serves no scheme unless its component
+    // is declared a protocol.
+    LumTestLogClear();
+    EXPECT_EQ(agent->OpenProtocolAdaptor("binproto", "binproto://host/a", nullptr, global.Get()), nullptr);
+    EXPECT_STREQ(LumTestLogText(), "");
 
     LumTestLogClear();
     EXPECT_EQ(agent->OpenProtocolAdaptor("cyproto", "cyproto://host/refuse", nullptr, global.Get()), nullptr);
