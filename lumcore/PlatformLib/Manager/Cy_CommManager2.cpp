@@ -553,7 +553,7 @@ int32_t Cy_CommManager2::ProcessRequestHandler(Cy_QueueContext* context)
     Cy_RequestObjectPtr current;
     {
         Cy_CriticalSectionLock lock(&m_lock);
-        current = context->m_request;
+        current = GetCurrentRequest(context);
     }
     auto* request = dynamic_cast<Cy_CommReqObject*>(current.Get());
     if (request && !request->m_url.IsEmpty())
@@ -579,7 +579,7 @@ int32_t Cy_CommManager2::StopRequests(const Cy_PlatformGlobal* global, const Cy_
             Cy_QueueContext* context = handlers->GetContextAt(k);
             if (!context || !context->m_thread)
                 continue;
-            Cy_RequestObjectPtr request = context->m_request;
+            Cy_RequestObjectPtr request = GetCurrentRequest(context);
             if (request && MatchesRequest(request.Get(), global, form, mode)) {
                 AbortRequestHandler(context);
                 if (mode == 0)
@@ -597,10 +597,10 @@ int32_t Cy_CommManager2::StopRequestsOfObject(const Cy_PlatformGlobal*, const Cy
     Cy_QueueContextArrayObject* handlers = GetHandlersLocked();
     for (int k = 0; handlers && k < handlers->GetCount(); ++k) {
         Cy_QueueContext* context = handlers->GetContextAt(k);
-        if (!context || !context->m_thread || !context->m_request)
+        if (!context || !context->m_thread || !GetCurrentRequest(context))
             continue;
         Cy_ObjectPtr hold;
-        Cy_CommonResourceItem* item = CommonItemOfRequest(context->m_request.Get(), hold);
+        Cy_CommonResourceItem* item = CommonItemOfRequest(GetCurrentRequest(context), hold);
         if (item && object && item->GetOwnerObject() == object)
             AbortRequestHandler(context);
     }
@@ -615,10 +615,10 @@ int32_t Cy_CommManager2::StopAndWaitRequests(const Cy_PlatformGlobal*, const Cy_
         Cy_QueueContextArrayObject* handlers = GetHandlersLocked();
         for (int k = 0; handlers && k < handlers->GetCount(); ++k) {
             Cy_QueueContext* context = handlers->GetContextAt(k);
-            if (!context || !context->m_thread || !context->m_request)
+            if (!context || !context->m_thread || !GetCurrentRequest(context))
                 continue;
             Cy_ObjectPtr hold;
-            Cy_CommonResourceItem* item = CommonItemOfRequest(context->m_request.Get(), hold);
+            Cy_CommonResourceItem* item = CommonItemOfRequest(GetCurrentRequest(context), hold);
             Cy_Object* owner = item ? item->GetOwnerObject() : nullptr;
             if (!form || !owner || (owner->GetParentObject() != form && owner->GetRunBaseObject() != form))
                 continue;
@@ -650,7 +650,7 @@ int32_t Cy_CommManager2::HasRequest(const Cy_PlatformGlobal* global, const Cy_Ob
         auto* context = dynamic_cast<Cy_CommContext*>(handlers->GetContextAt(k));
         if (!context || !context->m_thread || context->m_state.load() == CY_RESPONSE_CANCEL)
             continue;
-        if (context->m_request && MatchesRequest(context->m_request.Get(), global, form, mode))
+        if (MatchesRequest(GetCurrentRequest(context), global, form, mode))
             return 1;
     }
     return 0;
