@@ -394,13 +394,8 @@ void Cy_QueueManager::QueueRequest(const char* name, Cy_RequestObject* request)
 {
     {
         Cy_CriticalSectionLock lock(&m_lock);
-        if (!m_requests) m_requests = new Cy_RequestObjectArrayObject;
-        if (!m_requests) return;
-        const int at = m_requests->InsertAt(m_requests->GetCount());
-        if (at < 0) return;
-        Cy_NamedRequest& entry = m_requests->ElementAt(at);
-        entry.name = name ? name : "";
-        entry.request = request;
+        if (!AddPendingLocked(name ? Cy_XString(name) : Cy_XString(), request))
+            return;
     }
     m_event.Set();
 }
@@ -418,17 +413,7 @@ int32_t Cy_QueueManager::AddQueuedRequestUnique(const Cy_XString& name, Cy_Reque
 {
     if (FindQueuedRequest(name) >= 0)
         return -1;
-    if (!m_requests)
-        m_requests = new Cy_RequestObjectArrayObject;
-    if (!m_requests)
-        return -2;
-    const int at = m_requests->InsertAt(m_requests->GetCount());
-    if (at < 0)
-        return -2;
-    Cy_NamedRequest& entry = m_requests->ElementAt(at);
-    entry.name = name;
-    entry.request = request;
-    return at;
+    return AddPendingLocked(name, request) ? m_requests->GetCount() - 1 : -2;
 }
 
 int32_t Cy_QueueManager::GetQueuedCount()
