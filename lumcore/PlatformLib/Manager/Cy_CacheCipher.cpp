@@ -23,11 +23,14 @@ CipherContext NewContext()
     return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
 }
 
-bool ReadAll(int fd, uint8_t* data, size_t length)
+// Moves all length bytes through read or write, however the calls split
+// them; false on an error or an early end.
+template <class Data, class Call>
+bool MoveAll(int fd, Data* data, size_t length, Call call)
 {
     size_t done = 0;
     while (done < length) {
-        const ssize_t n = read(fd, data + done, length - done);
+        const ssize_t n = call(fd, data + done, length - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -37,18 +40,14 @@ bool ReadAll(int fd, uint8_t* data, size_t length)
     return true;
 }
 
+bool ReadAll(int fd, uint8_t* data, size_t length)
+{
+    return MoveAll(fd, data, length, [](int f, uint8_t* p, size_t n) { return read(f, p, n); });
+}
+
 bool WriteAll(int fd, const uint8_t* data, size_t length)
 {
-    size_t done = 0;
-    while (done < length) {
-        const ssize_t n = write(fd, data + done, length - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
+    return MoveAll(fd, data, length, [](int f, const uint8_t* p, size_t n) { return write(f, p, n); });
 }
 
 // 1 read, 0 missing, -1 refused or unreadable.

@@ -521,15 +521,20 @@ int Cy_CacheDB::AddTrustPath(const Cy_XString& user, const Cy_XString& path)
     return sqlite3_step(*use) == SQLITE_DONE ? 0 : -1;
 }
 
-int Cy_CacheDB::DeleteTrustPaths(const Cy_XString& user)
+int Cy_CacheDB::DeleteUserRows(Statement which, const Cy_XString& user, std::set<std::string>& cleared)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Use use(Ready(kDeletePaths));
+    Use use(Ready(which));
     if (!use || BindText(*use, 1, user) != SQLITE_OK || sqlite3_step(*use) != SQLITE_DONE)
         return -1;
     if (m_tempTableMode)
-        m_clearedPathUsers.insert(Key(user));
+        cleared.insert(Key(user));
     return 0;
+}
+
+int Cy_CacheDB::DeleteTrustPaths(const Cy_XString& user)
+{
+    return DeleteUserRows(kDeletePaths, user, m_clearedPathUsers);
 }
 
 int Cy_CacheDB::ReadTrustPaths(const Cy_XString& user, std::vector<Cy_XString>& paths)
@@ -559,13 +564,7 @@ int Cy_CacheDB::AddTrustDomain(const Cy_XString& user, const Cy_XString& domain,
 
 int Cy_CacheDB::DeleteTrustDomains(const Cy_XString& user)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Use use(Ready(kDeleteDomains));
-    if (!use || BindText(*use, 1, user) != SQLITE_OK || sqlite3_step(*use) != SQLITE_DONE)
-        return -1;
-    if (m_tempTableMode)
-        m_clearedDomainUsers.insert(Key(user));
-    return 0;
+    return DeleteUserRows(kDeleteDomains, user, m_clearedDomainUsers);
 }
 
 int Cy_CacheDB::ReadTrustDomains(const Cy_XString& user, std::vector<std::pair<Cy_XString, int32_t>>& domains)

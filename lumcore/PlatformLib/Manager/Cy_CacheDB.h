@@ -144,6 +144,9 @@ private:
 
     int Exec(const char* sql);
     sqlite3_stmt* Ready(Statement which);
+    // Deletes one user's trust rows; temporary-table mode remembers the user
+    // so the flush clears the file's rows too.
+    int DeleteUserRows(Statement which, const Cy_XString& user, std::set<std::string>& cleared);
     void FinalizeStatements();
 
     Cy_XString m_path;
