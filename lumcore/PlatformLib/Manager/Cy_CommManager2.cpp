@@ -733,6 +733,36 @@ void AppendStatusText(Cy_CommResItem& item, Cy_PlatformGlobal* global, int32_t s
     AppendText(item.m_data, global->GetHttpErrorMsg(status, object, kUnit, line, args));
 }
 
+
+// Where each road reports a transfer that got no HTTP answer, for the
+// error text's source line: a time-out, an unreachable host or protocol,
+// another failure of the Internet layer, a failure of another connection.
+struct NoAnswerLines {
+    int timeout, unreachable, other, foreign;
+};
+
+// A transfer without an HTTP answer: a time-out becomes 408 and an
+// unreachable host or protocol 400, each with its text; any other failure
+// keeps its error number and gets the 404 text.
+int32_t StatusOfNoAnswer(Cy_CommResItem& item, Cy_PlatformGlobal* global, Cy_CommReqObject* request,
+                         Cy_Http* connection, int32_t error, const NoAnswerLines& lines)
+{
+    if (!dynamic_cast<Cy_HttpWininet*>(connection)) {
+        AppendStatusText(item, global, 404, request, lines.foreign, request->m_url);
+        return error;
+    }
+    if (error == kInetTimeout || error == 408) {
+        AppendStatusText(item, global, 408, request, lines.timeout, request->m_url);
+        return 408;
+    }
+    if (error == kInetNameNotResolved || error == kInetCannotConnectProtocol) {
+        AppendStatusText(item, global, 400, request, lines.unreachable, request->m_url);
+        return 400;
+    }
+    AppendStatusText(item, global, 404, request, lines.other, request->m_url);
+    return error;
+}
+
 }  // namespace
 
 void Cy_CommManager2::ErrorOnOpening(Cy_CommContext* context, Cy_CommReqObject* request, Cy_Http* connection,
@@ -760,22 +790,8 @@ void Cy_CommManager2::ErrorOnOpening(Cy_CommContext* context, Cy_CommReqObject* 
         request->FireResponse(CY_RESPONSE_END, item);
         return;
     }
-    if (status == 0) {
-        status = connection->GetLastError();
-        if (dynamic_cast<Cy_HttpWininet*>(connection)) {
-            if (status == kInetTimeout) {
-                status = 408;
-                AppendStatusText(*item, global, 408, request, 914, request->m_url);
-            } else if (status == kInetNameNotResolved || status == kInetCannotConnectProtocol) {
-                status = 400;
-                AppendStatusText(*item, global, 400, request, 919, request->m_url);
-            } else {
-                AppendStatusText(*item, global, 404, request, 922, request->m_url);
-            }
-        } else {
-            AppendStatusText(*item, global, 404, request, 929, request->m_url);
-        }
-    }
+    if (status == 0)
+        status = StatusOfNoAnswer(*item, global, request, connection, connection->GetLastError(), {914, 919, 922, 929});
     item->m_status = status;
     if (context->m_state.load() == CY_RESPONSE_CANCEL) {
         request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
@@ -800,20 +816,8 @@ void Cy_CommManager2::ErrorOnReading(Cy_CommContext* context, Cy_CommReqObject* 
     if (status == 200)
         status = 0;
     if (status == 0) {
-        status = connection->GetLastError();
-        if (dynamic_cast<Cy_HttpWininet*>(connection)) {
-            if (status == kInetTimeout || status == 408) {
-                status = 408;
-                AppendStatusText(*item, global, 408, request, 1162, request->m_url);
-            } else if (status == kInetNameNotResolved || status == kInetCannotConnectProtocol) {
-                status = 400;
-                AppendStatusText(*item, global, 400, request, 1167, request->m_url);
-            } else {
-                AppendStatusText(*item, global, 404, request, 1170, request->m_url);
-            }
-        } else {
-            AppendStatusText(*item, global, 404, request, 1177, request->m_url);
-        }
+        status = StatusOfNoAnswer(*item, global, request, connection, connection->GetLastError(),
+                                  {1162, 1167, 1170, 1177});
     } else if (status >= 300 && status <= 599) {
         AppendStatusText(*item, global, status, request, 1162, request->m_url);
     }
