@@ -369,7 +369,7 @@ int32_t Cy_PlatformGlobal::LoadGlobalValueFile()
     if (!IsPlainFileName(m_globalValueFile) || cache.IsEmpty())
         return -1;
     Cy_XString path = cache;
-    if (path.GetString()[path.GetLength() - 1] != '\\')
+    if (path.GetAt(path.GetLength() - 1) != '\\')
         path += "\\";
     path += m_globalValueFile;
     if (!Cy_Path::IsInsideFolder(cache.GetString(), path.GetString()))
