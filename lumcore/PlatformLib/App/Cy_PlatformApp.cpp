@@ -8,7 +8,6 @@
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_RequestQueues.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"

@@ -10,7 +10,6 @@
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_RequestQueues.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/WindowLib/Util/Cy_TouchInput.h"
