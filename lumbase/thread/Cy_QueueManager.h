@@ -201,10 +201,6 @@ protected:
 
     // Adds a named entry holding the request and wakes one handler.
     void QueueRequest(const char* name, Cy_RequestObject* request);
-    // For the derived managers' look-ups and stops, under m_lock: the
-    // waiting requests and the handler contexts (either may be null).
-    Cy_RequestObjectArrayObject* GetPendingLocked() LUM_REQUIRES(m_lock) { return m_requests.Get(); }
-    Cy_QueueContextArrayObject* GetHandlersLocked() LUM_REQUIRES(m_lock) { return m_handlers.Get(); }
     // Puts a named entry in the waiting list; false when memory runs out.
     bool AddPendingLocked(const Cy_XString& name, Cy_RequestObject* request) LUM_REQUIRES(m_lock);
     // Wakes one waiting handler.

@@ -528,11 +528,7 @@ int32_t Cy_CommManager2::Request(int32_t kind, const Cy_XString& url, Cy_Variabl
         return kErrStoppedByUser;
     Cy_XString key;
     key.Format("%d:%s", request->m_id.load(), url.GetString() ? url.GetString() : "");
-    bool present = false;
-    if (Cy_RequestObjectArrayObject* pending = GetPendingLocked())
-        for (int i = 0; i < pending->GetCount() && !present; ++i)
-            present = pending->ElementAt(i).name == key;
-    if (present) {
+    if (FindQueuedRequest(key) >= 0) {
         if (global) {
             const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
             global->OnSystemError(1, kErrItemExists, int32_t(plat::CurrentThreadId()),
@@ -564,29 +560,25 @@ int32_t Cy_CommManager2::ProcessRequestHandler(Cy_QueueContext* context)
 int32_t Cy_CommManager2::StopRequests(const Cy_PlatformGlobal* global, const Cy_Object* form, int32_t mode)
 {
     Cy_CriticalSectionLock lock(&m_lock);
-    if (Cy_RequestObjectArrayObject* pending = GetPendingLocked()) {
-        for (int k = pending->GetCount() - 1; k >= 0; --k) {
-            Cy_RequestObjectPtr request = pending->ElementAt(k).request;
-            if (!MatchesRequest(request.Get(), global, form, mode))
-                continue;
-            request->SetState(CY_RESPONSE_START);
-            request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
-            pending->RemoveAt(k);
-        }
+    for (int k = GetQueuedCount() - 1; k >= 0; --k) {
+        Cy_RequestObjectPtr request = GetQueuedAt(k);
+        if (!MatchesRequest(request.Get(), global, form, mode))
+            continue;
+        request->SetState(CY_RESPONSE_START);
+        request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
+        RemoveQueuedAt(k);
     }
-    if (Cy_QueueContextArrayObject* handlers = GetHandlersLocked()) {
-        for (int k = 0; k < handlers->GetCount(); ++k) {
-            Cy_QueueContext* context = handlers->GetContextAt(k);
-            if (!context || !context->m_thread)
-                continue;
-            Cy_RequestObjectPtr request = GetCurrentRequest(context);
-            if (request && MatchesRequest(request.Get(), global, form, mode)) {
-                AbortRequestHandler(context);
-                if (mode == 0)
-                    request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
-            }
-            WakeHandler();
+    for (int k = 0; k < GetContextCount(); ++k) {
+        Cy_QueueContext* context = GetContextAt(k);
+        if (!context || !context->m_thread)
+            continue;
+        Cy_RequestObjectPtr request = GetCurrentRequest(context);
+        if (request && MatchesRequest(request.Get(), global, form, mode)) {
+            AbortRequestHandler(context);
+            if (mode == 0)
+                request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
         }
+        WakeHandler();
     }
     return 0;
 }
@@ -594,9 +586,8 @@ int32_t Cy_CommManager2::StopRequests(const Cy_PlatformGlobal* global, const Cy_
 int32_t Cy_CommManager2::StopRequestsOfObject(const Cy_PlatformGlobal*, const Cy_Object*, const Cy_Object* object)
 {
     Cy_CriticalSectionLock lock(&m_lock);
-    Cy_QueueContextArrayObject* handlers = GetHandlersLocked();
-    for (int k = 0; handlers && k < handlers->GetCount(); ++k) {
-        Cy_QueueContext* context = handlers->GetContextAt(k);
+    for (int k = 0; k < GetContextCount(); ++k) {
+        Cy_QueueContext* context = GetContextAt(k);
         if (!context || !context->m_thread || !GetCurrentRequest(context))
             continue;
         Cy_ObjectPtr hold;
@@ -612,9 +603,8 @@ int32_t Cy_CommManager2::StopAndWaitRequests(const Cy_PlatformGlobal*, const Cy_
     std::vector<std::shared_ptr<plat::Thread>> threads;
     {
         Cy_CriticalSectionLock lock(&m_lock);
-        Cy_QueueContextArrayObject* handlers = GetHandlersLocked();
-        for (int k = 0; handlers && k < handlers->GetCount(); ++k) {
-            Cy_QueueContext* context = handlers->GetContextAt(k);
+        for (int k = 0; k < GetContextCount(); ++k) {
+            Cy_QueueContext* context = GetContextAt(k);
             if (!context || !context->m_thread || !GetCurrentRequest(context))
                 continue;
             Cy_ObjectPtr hold;
@@ -641,13 +631,11 @@ int32_t Cy_CommManager2::StopAndWaitRequests(const Cy_PlatformGlobal*, const Cy_
 int32_t Cy_CommManager2::HasRequest(const Cy_PlatformGlobal* global, const Cy_Object* form, int32_t mode)
 {
     Cy_CriticalSectionLock lock(&m_lock);
-    if (Cy_RequestObjectArrayObject* pending = GetPendingLocked())
-        for (int k = 0; k < pending->GetCount(); ++k)
-            if (MatchesRequest(pending->ElementAt(k).request.Get(), global, form, mode))
-                return 1;
-    Cy_QueueContextArrayObject* handlers = GetHandlersLocked();
-    for (int k = 0; handlers && k < handlers->GetCount(); ++k) {
-        auto* context = dynamic_cast<Cy_CommContext*>(handlers->GetContextAt(k));
+    for (int k = 0; k < GetQueuedCount(); ++k)
+        if (MatchesRequest(GetQueuedAt(k), global, form, mode))
+            return 1;
+    for (int k = 0; k < GetContextCount(); ++k) {
+        auto* context = dynamic_cast<Cy_CommContext*>(GetContextAt(k));
         if (!context || !context->m_thread || context->m_state.load() == CY_RESPONSE_CANCEL)
             continue;
         if (MatchesRequest(GetCurrentRequest(context), global, form, mode))
