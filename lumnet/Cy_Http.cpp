@@ -52,17 +52,6 @@ bool HasLineBreak(const Cy_XString& text)
     return false;
 }
 
-int HexValue(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The extension table of the system (/etc/mime.types), read once.
 
 }  // namespace
@@ -100,8 +89,8 @@ int32_t CyParseChunkSizeLine(const unsigned char* line, int32_t length, int32_t 
         --end;
     int32_t i = 0;
     int64_t size = 0;
-    while (i < end && HexValue(line[i]) >= 0) {
-        size = size * 16 + HexValue(line[i++]);
+    while (i < end && lum::HexValue(line[i]) >= 0) {
+        size = size * 16 + lum::HexValue(line[i++]);
         if (size > limit)
             return -1;
     }

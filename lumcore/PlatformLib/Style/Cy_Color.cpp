@@ -382,18 +382,6 @@ int32_t Cy_Color::Save(Cy_XString& out, const Cy_XString&) const
 
 namespace {
 
-// The value of one hex digit, or -1.
-int HexValue(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The leading decimal number of a text that starts with a digit, truncated
 // towards zero. Only decimal is read ("0x10" is 0); a number beyond 32 bits
 // stays at 0xFFFFFFFF.
@@ -446,7 +434,7 @@ int32_t GetColorValue(const char* text)
     if (text[0] == '#') {
         uint32_t rgb[3] = {0, 0, 0};
         for (int k = 0; k < 6; ++k) {
-            const int digit = HexValue(static_cast<unsigned char>(text[1 + k]));
+            const int digit = lum::HexValue(text[1 + k]);
             if (digit < 0)
                 break;
             rgb[k / 2] |= uint32_t(digit) << (k % 2 ? 0 : 4);
@@ -485,7 +473,7 @@ int32_t GetColorValueARGB(const char* text)
             return -1;
         // Each position on its own: a character that is no hex digit adds
         // nothing to its four bits.
-        auto nibble = [&](size_t at) { return uint32_t(std::max(HexValue(static_cast<unsigned char>(text[at])), 0)); };
+        auto nibble = [&](size_t at) { return uint32_t(std::max(lum::HexValue(text[at]), 0)); };
         uint32_t rgb = 0;
         for (size_t at = 1; at < 7; ++at)
             rgb = (rgb << 4) | nibble(at);
