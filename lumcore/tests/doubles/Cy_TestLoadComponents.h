@@ -10,6 +10,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumdata/Cy_Dataset.h"
@@ -121,5 +122,31 @@ public:
         auto* clone = new Cy_TestLoadClass<Component>(GetClassName());
         clone->FromObject(this);
         return clone;
+    }
+};
+
+// The button, edit and dataset classes of a loading test and the form's own
+// class: Register files the three with the global's registry and gives the
+// form the global, its class and the address its definition came from.
+struct Cy_TestLoadClasses {
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestLoadButton>> button =
+        new Cy_TestLoadClass<Cy_TestLoadButton>("LoadTestButton");
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestLoadEdit>> edit = new Cy_TestLoadClass<Cy_TestLoadEdit>("LoadTestEdit");
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_NormalDataset>> dataset = new Cy_TestLoadClass<Cy_NormalDataset>("Dataset");
+    Cy_ObjectPtrT<Cy_ClassObject> form = new Cy_ClassObject();
+
+    // False when one of the three names was taken already.
+    bool Register(Cy_PlatformGlobal* global, Cy_FormBase* target)
+    {
+        Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+        if (classes.AddClassObject("LoadTestButton", button.Get()) != 1 ||
+            classes.AddClassObject("LoadTestEdit", edit.Get()) != 1 ||
+            classes.AddClassObject("Dataset", dataset.Get()) != 1)
+            return false;
+        form->SetOwningManager(&classes);
+        target->SetPlatformGlobal(global);
+        target->SetClassObjectBase(form.Get());
+        target->SetUrl(Cy_XString("http://host/app/main.xfdl"));
+        return true;
     }
 };

@@ -75,14 +75,7 @@ protected:
         ASSERT_EQ(global->InitClassRegistry(), 0);
         const Cy_Buffer catalogue(reinterpret_cast<const unsigned char*>(kCatalogue), int(std::strlen(kCatalogue)));
         ASSERT_EQ(global->GetErrorAgent().Init(Cy_XString(), catalogue), 1);
-        Cy_ClassObjectManager& classes = global->GetClassObjectManager();
-        ASSERT_EQ(classes.AddClassObject("LoadTestButton", buttonClass.Get()), 1);
-        ASSERT_EQ(classes.AddClassObject("LoadTestEdit", editClass.Get()), 1);
-        ASSERT_EQ(classes.AddClassObject("Dataset", datasetClass.Get()), 1);
-        formClass->SetOwningManager(&classes);
-        form->SetPlatformGlobal(global.Get());
-        form->SetClassObjectBase(formClass.Get());
-        form->SetUrl(Cy_XString("http://host/app/main.xfdl"));
+        ASSERT_TRUE(classes.Register(global.Get(), form.Get()));
     }
     void TearDown() override
     {
@@ -100,11 +93,7 @@ protected:
     Cy_TestLoadEdit* Edit() { return static_cast<Cy_TestLoadEdit*>(form->GetComponentObject(Cy_XString("edit"))); }
 
     Cy_ObjectPtrT<LoadGlobal> global = new LoadGlobal();
-    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestLoadButton>> buttonClass =
-        new Cy_TestLoadClass<Cy_TestLoadButton>("LoadTestButton");
-    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestLoadEdit>> editClass = new Cy_TestLoadClass<Cy_TestLoadEdit>("LoadTestEdit");
-    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_NormalDataset>> datasetClass = new Cy_TestLoadClass<Cy_NormalDataset>("Dataset");
-    Cy_ObjectPtrT<Cy_ClassObject> formClass = new Cy_ClassObject();
+    Cy_TestLoadClasses classes;
     Cy_ObjectPtrT<LineForm> form = new LineForm();
     Cy_ObjectPtrT<Cy_XmlDoc> doc;
 };

@@ -84,14 +84,7 @@ protected:
         m_previousTracker = Cy_ScriptObjectTracker::SetCurrent(&m_tracker);
         global->scope = new Cy_JGlobalObject();
         ASSERT_EQ(global->InitClassRegistry(), 0);
-        Cy_ClassObjectManager& classes = global->GetClassObjectManager();
-        ASSERT_EQ(classes.AddClassObject("LoadTestButton", buttonClass.Get()), 1);
-        ASSERT_EQ(classes.AddClassObject("LoadTestEdit", editClass.Get()), 1);
-        ASSERT_EQ(classes.AddClassObject("Dataset", datasetClass.Get()), 1);
-        formClass->SetOwningManager(&classes);
-        form->SetPlatformGlobal(global.Get());
-        form->SetClassObjectBase(formClass.Get());
-        form->SetUrl(Cy_XString("http://host/app/main.xfdl"));
+        ASSERT_TRUE(classes.Register(global.Get(), form.Get()));
         doc = new Cy_XmlDoc();
         ASSERT_TRUE(doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)));
         ASSERT_EQ(form->LoadUrl(doc.Get(), nullptr, 0), 0);
@@ -137,11 +130,7 @@ protected:
     Cy_ScriptObjectTracker m_tracker;
     Cy_ScriptObjectTracker* m_previousTracker = nullptr;
     Cy_ObjectPtrT<ScriptGlobal> global = new ScriptGlobal();
-    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestLoadButton>> buttonClass =
-        new Cy_TestLoadClass<Cy_TestLoadButton>("LoadTestButton");
-    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestLoadEdit>> editClass = new Cy_TestLoadClass<Cy_TestLoadEdit>("LoadTestEdit");
-    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_NormalDataset>> datasetClass = new Cy_TestLoadClass<Cy_NormalDataset>("Dataset");
-    Cy_ObjectPtrT<Cy_ClassObject> formClass = new Cy_ClassObject();
+    Cy_TestLoadClasses classes;
     Cy_ObjectPtrT<ReportingForm> form = new ReportingForm();
     Cy_ObjectPtrT<Cy_XmlDoc> doc;
     Cy_ObjectPtrT<Cy_FormBase> super;
