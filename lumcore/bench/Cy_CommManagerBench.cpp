@@ -4,8 +4,8 @@
 //   manager  through the communication manager: every load queued at once
 //            (CommRequest) on W workers with keep-alive, then each
 //            response waited for and its data taken (GetAllData)
-//   multi    libcurl's multi interface doing the same loads with at most W
-//            connections kept open, the floor for the same work
+//   multi    libcurl's multi interface doing the same loads, W at a time on
+//            W reused handles, the floor for the same work
 //
 // Each round runs both once; the best round counts. Every load's body is
 // checked for its length before a time counts. Printed: seconds, loads per
@@ -61,35 +61,50 @@ size_t Count(char*, size_t size, size_t count, void* total)
     return size * count;
 }
 
+// Keeps at most `workers` transfers running and hands each finished easy
+// handle the next load, so its connection is reused. Adding all loads at
+// once would measure libcurl's queue of pending handles, not the transfers.
 bool ThroughMulti(const std::string& url, int loads, int workers)
 {
     CURLM* multi = curl_multi_init();
     curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, long(workers));
     std::vector<size_t> received(size_t(loads), 0);
     std::vector<CURL*> handles;
-    for (int i = 0; i < loads; ++i) {
-        CURL* easy = curl_easy_init();
+    int started = 0;
+    const auto start = [&](CURL* easy) {
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Count);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received[size_t(i)]);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received[size_t(started)]);
         curl_multi_add_handle(multi, easy);
-        handles.push_back(easy);
+        ++started;
+    };
+    for (int i = 0; i < workers && started < loads; ++i) {
+        handles.push_back(curl_easy_init());
+        start(handles.back());
     }
+    bool whole = true;
     int running = 1;
-    while (running > 0) {
+    while (running > 0 || started < loads) {
         curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            whole = whole && message->data.result == CURLE_OK;
+            CURL* easy = message->easy_handle;
+            curl_multi_remove_handle(multi, easy);
+            if (started < loads) {
+                start(easy);
+                running = 1;
+            }
+        }
         if (running > 0)
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    bool whole = true;
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left))
-        whole = whole && message->msg == CURLMSG_DONE && message->data.result == CURLE_OK;
-    for (size_t i = 0; i < handles.size(); ++i) {
+    for (size_t i = 0; i < received.size(); ++i)
         whole = whole && received[i] == size_t(kBodyBytes);
-        curl_multi_remove_handle(multi, handles[i]);
-        curl_easy_cleanup(handles[i]);
-    }
+    for (CURL* easy : handles)
+        curl_easy_cleanup(easy);
     curl_multi_cleanup(multi);
     return whole;
 }
