@@ -308,6 +308,11 @@ void Cy_PlatformApp::Stop(Cy_PlatformGlobal* global, Cy_Object* form, int flag)
     Cy_LoadManager2::GetManager().StopRequestsOf(global, form, flag);
 }
 
+int Cy_PlatformApp::Stop(Cy_PlatformGlobal* global, Cy_Object* form, Cy_Object* request)
+{
+    return Cy_CommManager2::GetManager().StopRequestsOfObject(global, form, request);
+}
+
 int Cy_PlatformApp::SetCommandLine(const Cy_XString& commandLine, const Cy_XString& waitingImage)
 {
     m_commandLine = commandLine;

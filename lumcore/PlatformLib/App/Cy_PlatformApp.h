@@ -101,6 +101,9 @@ public:
     // Cancels the requests of the global (and form): the communication
     // queue's first, then the load queue's.
     void Stop(Cy_PlatformGlobal* global, Cy_Object* form, int flag);
+    // Cancels the running transfers that serve one owner object (a script
+    // HTTP object's uploads and downloads); 0.
+    int Stop(Cy_PlatformGlobal* global, Cy_Object* form, Cy_Object* request);
 
     // 0.
     int SetCommandLine(const Cy_XString& commandLine, const Cy_XString& waitingImage);

@@ -6,6 +6,7 @@
 
 #include "lumbase/io/Cy_Compress.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommonResourceItem.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
@@ -487,6 +488,33 @@ TEST_F(CommManagerTest, StopRequestsCancelsPendingAndRunningTransfersOfTheGlobal
     Collect(first.Get(), running);
     EXPECT_EQ(running.Final(), CY_RESPONSE_CANCEL);
     EXPECT_EQ(m_peer.RequestCount(), 1);
+}
+
+TEST_F(CommManagerTest, StoppingAnOwnersRequestCancelsOnlyTheTransferItServes)
+{
+    LUM_SKIP_WITHOUT_PEER(StartPeer({ScriptedHttpPeer::Answer(Ok("slow answer"), false, 1.0),
+                                     ScriptedHttpPeer::Answer(Ok("slow answer"), false, 1.0)}),
+                          m_why);
+    StopCommQueue(-1);
+    ASSERT_EQ(StartCommQueue(1, -1), 2);  // two workers: both transfers run at once
+
+    Cy_ObjectPtr owner(new Cy_Object());
+    Cy_ObjectPtrT<Cy_CommonResourceItem> item(new Cy_CommonResourceItem());
+    item->SetOwnerObject(owner.Get());
+    Transfer transfer;
+    transfer.url = m_peer.Url("/slow");
+    Outcome owned, other;
+    Cy_CommAnyResPtr ownedResponse = Queue(transfer, owned);
+    ownedResponse->SetTargetObject(item.Get());
+    Cy_CommAnyResPtr otherResponse = Queue(transfer, other);
+    ASSERT_FALSE(m_peer.Request(1).empty());  // both workers are waiting on the peer
+
+    EXPECT_EQ(CyGetApp()->Stop(m_global.Get(), nullptr, owner.Get()), 0);
+    Collect(ownedResponse.Get(), owned);
+    EXPECT_EQ(owned.Final(), CY_RESPONSE_CANCEL);
+    Collect(otherResponse.Get(), other);
+    EXPECT_EQ(other.Final(), CY_RESPONSE_END);
+    EXPECT_EQ(Text(other.data), "slow answer");
 }
 
 TEST_F(CommManagerTest, SecureTransfersNeverShareAConnection)
