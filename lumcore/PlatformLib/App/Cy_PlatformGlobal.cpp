@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
 #include "platform/window/WinUser.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
@@ -22,8 +23,14 @@
 CY_IMPLEMENT_TYPE(Cy_PlatformGlobal, Cy_Object, "PlatformGlobal")
 
 Cy_PlatformGlobal::Cy_PlatformGlobal()
-    : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())}
+    : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())},
+      m_globalVariables(new Cy_GlobalVariableContext())
 {
+}
+
+Cy_GlobalVariableContext* Cy_PlatformGlobal::GetGlobalVariableContext()
+{
+    return static_cast<Cy_GlobalVariableContext*>(m_globalVariables.Get());
 }
 
 Cy_PlatformGlobal::~Cy_PlatformGlobal()
@@ -381,6 +388,12 @@ void Cy_PlatformGlobal::OnDestroy()
     m_classes.ResetContent();
     m_userClasses.ResetContent();
     m_xmlDocs.ResetContent();
+    // The variables' datasets and objects may still be held by scripts:
+    // they end here with the application, not when the last holder goes.
+    if (m_globalVariables) {
+        m_globalVariables->Destroy();
+        m_globalVariables.Release();
+    }
     m_cacheManager.Close();
     m_cookieManager.Clear();
 

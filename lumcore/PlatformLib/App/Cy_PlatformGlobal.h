@@ -546,9 +546,24 @@ public:
     int32_t GetGlobalValueFileState() const { return m_globalValueState; }
     // The file's name, or its full path once loaded.
     const Cy_XString& GetGlobalValueFilePath() const { return m_globalValueFile; }
-    // Stand-ins the application layer completes. The global-variable
-    // context the hand-over file fills (null: none yet).
-    virtual Cy_GlobalVariableContext* GetGlobalVariableContext() { return nullptr; }
+    // The application's global variables, datasets, invisible objects and
+    // image URLs: made with the global, emptied by OnDestroy.
+    virtual Cy_GlobalVariableContext* GetGlobalVariableContext();
+    // Names the context with url and loads the global-variable file there;
+    // 0, or -1 for an empty URL, no context or a failed load.
+    int32_t BuildGlobalVariableContext(const Cy_XString& url, Cy_Service* service);
+    // Adds the variables of a command line's text: blank-separated
+    // "name=value" items, quotes grouping blanks; "name:s" travels as a
+    // cookie. 0; -1 for a text without a context to take it.
+    int32_t AddGlobalVariableFromCmdLine(const Cy_XString& text);
+    // Creates the invisible objects an "Objects" element declares, owner
+    // (usually the form) their parent, and files each under its name in
+    // objects and, for a form, in the form's children. An object that cannot
+    // be made is reported and skipped; the others still come. 0 once the
+    // element was walked; -1, reported, without an owner or an "Objects"
+    // element.
+    int32_t LoadObjects(Cy_Object* owner, Cy_ObjectHashArray& objects, const Cy_XString& baseUrl,
+                        const Cy_XmlNode* node);
     // One of the application object's settings by its property name; 0
     // with the value, -1 while there is no application object.
     virtual int32_t ReadApplicationSetting(const char* property, Cy_Variant& out) const;
@@ -754,6 +769,7 @@ private:
     mutable std::mutex m_userAgentLock;
     mutable Cy_XString m_userAgent;
     int32_t m_globalValueState = 0;
+    Cy_ObjectPtr m_globalVariables;  // the Cy_GlobalVariableContext
     Cy_LayoutManager* m_layoutManager = nullptr;
     // --- what forms, frames and components share ---
     int32_t m_messageDialog = 0;

@@ -13,6 +13,8 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
@@ -22,6 +24,9 @@
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+
+#include <libxml/tree.h>
 
 #include <strings.h>
 
@@ -34,6 +39,11 @@ namespace {
 constexpr const char* kUnit = "Cy_PlatformGlobal";
 constexpr int32_t kBadServiceAddress = int32_t(0x80010016u);
 constexpr int32_t kUnknownService = int32_t(0x8001003Au);
+constexpr int32_t kNotAnObject = int32_t(0x80010009u);
+constexpr int32_t kNoObjectsElement = int32_t(0x80010012u);
+constexpr int32_t kUnknownClass = int32_t(0x80010013u);
+constexpr int32_t kCreateFailed = int32_t(0x80010021u);
+constexpr int32_t kNameInUse = int32_t(0x80010022u);
 
 std::string_view View(const Cy_XString& text)
 {
@@ -112,6 +122,60 @@ Cy_Object* Cy_PlatformGlobal::GetInvisibleObject(const Cy_XString& name)
 {
     Cy_GlobalVariableContext* context = GetGlobalVariableContext();
     return context ? context->FindInvisibleObject(name) : nullptr;
+}
+
+// --- invisible objects -------------------------------------------------------------------
+
+int32_t Cy_PlatformGlobal::LoadObjects(Cy_Object* owner, Cy_ObjectHashArray& objects, const Cy_XString& baseUrl,
+                                       const Cy_XmlNode* node)
+{
+    xmlNode* element = node && !node->IsNull() ? node->GetNode() : nullptr;
+    if (!owner || !element || element->type != XML_ELEMENT_NODE ||
+        strcasecmp(reinterpret_cast<const char*>(element->name), "Objects") != 0) {
+        const Cy_FmtArg args[] = {"Objects"};
+        OnSystemError(0, kNoObjectsElement, GetApplicationObject(), kUnit, __LINE__, args);
+        return -1;
+    }
+    Cy_FormBase* form = owner->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(owner) : nullptr;
+    int budget = Cy_FormBase::kMaxDefinitionElements;
+    for (xmlNode* child = element->children; child && --budget >= 0; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        Cy_XmlNode item(child);
+        const char* className = reinterpret_cast<const char*>(child->name);
+        // A second object under a name already filed would silently take
+        // the first one's place in the lists while the first stays parented.
+        const char* id = item.GetAttrStr("id");
+        if (id && *id && (objects.IndexOf(id) >= 0 || (form && form->GetChildObject(id)))) {
+            const Cy_FmtArg args[] = {id};
+            OnSystemError(0, kNameInUse, GetApplicationObject(), kUnit, __LINE__, args);
+            continue;
+        }
+        Cy_ClassObjectBase* classObject = GetClassObjectManager().Request(className, baseUrl.GetString(), 0);
+        if (!classObject) {
+            const Cy_FmtArg args[] = {className};
+            OnSystemError(0, kUnknownClass, GetApplicationObject(), kUnit, __LINE__, args);
+            continue;
+        }
+        Cy_ObjectPtr object(classObject->CreateInstanceObject());
+        if (!object) {
+            OnSystemError(0, kNotAnObject, GetApplicationObject(), kUnit, __LINE__, {});
+            continue;
+        }
+        if (object->RunOnCreate(owner, &item, nullptr, 0) < 0) {
+            const Cy_FmtArg args[] = {object->GetName()};
+            OnSystemError(0, kCreateFailed, GetApplicationObject(), kUnit, __LINE__, args);
+        }
+        const char* name = object->GetName();
+        if ((!name || !*name) && id)
+            name = id;
+        if (!name || !*name)
+            continue;
+        if (form)
+            (void)form->AddAllList(Cy_XString(name), object.Get());
+        (void)objects.SetAt(name, object.Get());
+    }
+    return 0;
 }
 
 int32_t Cy_PlatformGlobal::AddBaseForm(Cy_Object* form)

@@ -7,6 +7,7 @@
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
+#include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/App/Cy_AppFolders_p.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
@@ -105,6 +106,29 @@ bool IsPlainFileName(const Cy_XString& name)
     const char* text = name.GetString();
     return !name.IsEmpty() && !std::strpbrk(text, "/\\:") && std::strcmp(text, ".") != 0 &&
            std::strcmp(text, "..") != 0;
+}
+
+// Adds one "name=value" item, split at its "=" signs, to the variables: a
+// value only when there was exactly one "=". A ":s" after the name makes a
+// variable that travels as a cookie, ":g" an ordinary one; either suffix is
+// dropped, any other stays part of the name.
+void AddScopedVariable(Cy_GlobalVariableContext& context, const std::vector<std::string>& parts)
+{
+    std::string name = parts[0];
+    const std::string value = parts.size() == 2 ? parts[1] : std::string();
+    int32_t flag = 0;
+    const size_t colon = name.find(':');
+    if (colon != std::string::npos) {
+        const Cy_XString suffix(name.c_str() + colon + 1);
+        if (suffix.CompareNoCase("s") == 0) {
+            name.resize(colon);
+            flag = 1;
+        } else if (suffix.CompareNoCase("g") == 0) {
+            name.resize(colon);
+        }
+    }
+    context.AddVariable(Cy_XString(name.c_str(), int(name.size())), Cy_XString(value.c_str(), int(value.size())),
+                        flag);
 }
 
 int32_t IntSetting(const Cy_PlatformGlobal& global, const char* property, int32_t fallback)
@@ -392,26 +416,48 @@ int32_t Cy_PlatformGlobal::LoadGlobalValueFile()
     for (const std::string& item : SplitEscaped(text.GetString(), ',', true)) {
         if (item.empty())
             continue;
-        const std::vector<std::string> parts = SplitEscaped(item, '=', false);
-        std::string name = parts[0];
-        const std::string value = parts.size() == 2 ? parts[1] : std::string();
-        int32_t flag = 0;
-        const size_t colon = name.find(':');
-        if (colon != std::string::npos) {
-            const Cy_XString suffix(name.c_str() + colon + 1);
-            if (suffix.CompareNoCase("s") == 0) {
-                name.resize(colon);
-                flag = 1;
-            } else if (suffix.CompareNoCase("g") == 0) {
-                name.resize(colon);
-            }
-        }
-        context->AddVariable(Cy_XString(name.c_str(), int(name.size())), Cy_XString(value.c_str(), int(value.size())),
-                             flag);
+        AddScopedVariable(*context, SplitEscaped(item, '=', false));
     }
     m_globalValueState = 1;
     m_globalValueFile = path;
     return 1;
+}
+
+int32_t Cy_PlatformGlobal::AddGlobalVariableFromCmdLine(const Cy_XString& text)
+{
+    if (text.IsEmpty())
+        return 0;
+    Cy_GlobalVariableContext* context = GetGlobalVariableContext();
+    if (!context)
+        return -1;
+    context->SetPlatformGlobal(this);
+    // Blanks separate the items; quotes group a value with blanks and go.
+    Cy_XStrArray items;
+    if (items.Parse(text.GetString(), text.GetLength(), " ", 0, 1, 1, 1, 1, 0) < 0)
+        return -1;
+    for (int i = 0; i < items.GetCount(); ++i) {
+        const Cy_XString& item = items.GetAt(i);
+        if (item.IsEmpty())
+            continue;
+        std::vector<std::string> parts(1);
+        for (const char* at = item.GetString(); *at; ++at) {
+            if (*at == '=')
+                parts.emplace_back();
+            else
+                parts.back() += *at;
+        }
+        AddScopedVariable(*context, parts);
+    }
+    return 0;
+}
+
+int32_t Cy_PlatformGlobal::BuildGlobalVariableContext(const Cy_XString& url, Cy_Service* service)
+{
+    Cy_GlobalVariableContext* context = GetGlobalVariableContext();
+    if (url.IsEmpty() || !context)
+        return -1;
+    context->SetName(url.GetString());
+    return context->LoadContextUrl(url, this, service) < 0 ? -1 : 0;
 }
 
 void Cy_PlatformGlobal::DeleteLoadedGlobalValueFile()

@@ -469,31 +469,7 @@ int32_t Cy_FormBase::LoadObjectsSection(Cy_XmlNode* objects)
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
     if (!global)
         return -1;
-    int budget = kMaxDefinitionElements;
-    for (xmlNode* element = objects->GetNode()->children; element && --budget >= 0; element = element->next) {
-        if (element->type != XML_ELEMENT_NODE)
-            continue;
-        Cy_XmlNode node(element);
-        const Cy_XString id = Attribute(element, "id");
-        if (id.IsEmpty())
-            continue;
-        if (m_objectList.IndexOf(id.GetString()) >= 0 || m_childList.IndexOf(id.GetString()) >= 0) {
-            ReportChildError(kIdInUse, 5479, id);
-            continue;
-        }
-        Cy_ClassObjectBase* classObject = global->GetClassObjectManager().Request(
-            reinterpret_cast<const char*>(element->name), m_typeDefinitionName.GetString(), 0);
-        Cy_ObjectPtr object(classObject ? classObject->CreateInstanceObject() : nullptr);
-        if (!object) {
-            ReportChildError(kObjectClassMissing, 5479, id);
-            return -1;
-        }
-        if (object->IsInstanceOf(Cy_Component::_TypeCode()))
-            (void)object->RunOnCreate(this, &node, nullptr, 0);
-        else
-            (void)object->LoadObject(this, node);
-        (void)AddChild(id.GetString(), object.Get());
-    }
+    (void)global->LoadObjects(this, m_objectList, m_typeDefinitionName, objects);
     return 0;
 }
 

@@ -1,10 +1,9 @@
 // Stands in for the form-definition road of the resource manager while it is
 // not there: form definitions come from documents a test registers under a
 // full URL, or from "file:" URLs read from disk, and are handed back in a
-// response object; a resource item builds a form class object from a loaded
-// document; and the invisible objects of a definition's Objects element are
-// created and filed the way the platform global does it. Tests of form
-// loading use it as the platform global's resource manager.
+// response object; and a resource item builds a form class object from a
+// loaded document. Tests of form loading use it as the platform global's
+// resource manager.
 //
 // A request runs synchronously:
 //   1. the URL is made absolute (Cy_UrlHlp::TransAbsUrl);
@@ -162,40 +161,3 @@ public:
     int completed = 0;
     Loader loader;
 };
-
-// Creates the invisible objects an Objects element lists and files them in
-// form under their ids, reporting through the platform global: 0x80010021
-// (the id) when the element's class is unknown or makes no object, 0x80010009
-// when the class found is no platform class object. 0, or -1 at the first
-// failure (the objects before it stay filed).
-inline int32_t CyTestLoadObjects(Cy_PlatformGlobal* global, Cy_Object* form, const Cy_XmlNode& objects)
-{
-    if (!global || !form || objects.IsNull())
-        return -1;
-    for (xmlNode* element = objects.GetNode()->children; element; element = element->next) {
-        if (element->type != XML_ELEMENT_NODE)
-            continue;
-        Cy_XmlNode node(element);
-        const char* id = node.GetAttrStr("id");
-        const Cy_FmtArg args[] = {id ? id : ""};
-        const char* name = reinterpret_cast<const char*>(element->name);
-        Cy_ClassObjectBase* classObject = global->GetClassObjectManager().Request(name, "", 0);
-        if (classObject && !classObject->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
-            global->OnSystemError(0, int32_t(0x80010009u), form, "Cy_PlatformGlobal", __LINE__, args);
-            return -1;
-        }
-        Cy_ObjectPtr object(classObject ? classObject->CreateInstanceObject() : nullptr);
-        if (!object) {
-            global->OnSystemError(0, int32_t(0x80010021u), form, "Cy_PlatformGlobal", __LINE__, args);
-            return -1;
-        }
-        auto* platformClass = static_cast<Cy_ClassObject*>(classObject);
-        const Cy_ObjectPtrT<Cy_ClassObjectBase> keep(platformClass);
-        _xmlNode* previous = platformClass->GetDefinitionNode();
-        platformClass->SetDefinitionNode(element);
-        (void)platformClass->CreateComponentInstance(object.Get(), form, object.Get(), form);
-        platformClass->SetDefinitionNode(previous);
-        (void)form->AddChild(id ? id : "", object.Get());
-    }
-    return 0;
-}

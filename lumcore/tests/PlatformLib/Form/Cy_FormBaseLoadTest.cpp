@@ -33,7 +33,14 @@ public:
     {
         traced.push_back(std::to_string(level) + ":" + text.GetString());
     }
+    void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
+                       std::span<const Cy_FmtArg> args) override
+    {
+        reported.push_back(uint32_t(code));
+        Cy_PlatformGlobal::OnSystemError(fire, code, source, unit, line, args);
+    }
     std::vector<std::string> traced;
+    std::vector<uint32_t> reported;
 };
 
 constexpr char kCatalogue[] = R"xml(<?xml version="1.0" encoding="utf-8"?>
@@ -192,11 +199,6 @@ TEST_F(FormLoad, FailuresOfTheRoadReportTheirCodesAndLines)
         {"http://host/a.xfdl", R"(<FDL><TypeDefinition url="file:///etc/passwd"/><Form/></FDL>)", -1,
          {"1:no TypeDefinition"}, 1352},
         {"http://host/a.xfdl",
-         R"(<FDL><Form><Objects><Dataset id="d"/><Dataset id="d"/></Objects><Layout/></Form></FDL>)", 0,
-         {"1:id d in use"}, 5479},
-        {"http://host/a.xfdl", R"(<FDL><Form><Objects><Nothing id="x"/></Objects></Form></FDL>)", -1,
-         {"1:no object x"}, 5479},
-        {"http://host/a.xfdl",
          R"(<FDL><Form><Layout><LoadTestButton id="b"/><LoadTestEdit id="b"/></Layout></Form></FDL>)", 0,
          {"1:id b in use"}, 5613},
     };
@@ -213,6 +215,22 @@ TEST_F(FormLoad, FailuresOfTheRoadReportTheirCodesAndLines)
     // Lower-case roots load.
     form->SetUrl(Cy_XString("http://host/a.xfdl"));
     EXPECT_EQ(Load("<fdl><Form/></fdl>"), 0);
+}
+
+TEST_F(FormLoad, TheObjectsElementMakesEveryObjectItCanThroughThePlatformGlobal)
+{
+    form->SetUrl(Cy_XString("http://host/a.xfdl"));
+    EXPECT_EQ(Load(R"(<FDL><Form><Objects><Nothing id="x"/><Dataset id="d"/><Dataset id="d"/><Dataset id="e"/>
+      </Objects><Layout/></Form></FDL>)"),
+              0);
+    EXPECT_EQ(global->reported, (std::vector<uint32_t>{0x80010013u, 0x80010022u}));
+    EXPECT_EQ(form->GetInvisibleObjectCount(), 2);
+    for (const char* id : {"d", "e"}) {
+        Cy_Object* object = form->GetInvisibleObject(Cy_XString(id), 0);
+        ASSERT_NE(object, nullptr) << id;
+        EXPECT_EQ(form->GetChildObject(id), object) << id;
+        EXPECT_EQ(object->GetParentObject(), form.Get()) << id;
+    }
 }
 
 TEST_F(FormLoad, AScriptThatDoesNotCompileIsReportedAndNeverRuns)

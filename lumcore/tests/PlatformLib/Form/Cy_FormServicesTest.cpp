@@ -215,17 +215,6 @@ public:
     static inline int made = 0;
 };
 
-// An object that files children as a form does.
-class FilingThing : public Cy_Object {
-public:
-    int AddChild(const char* id, Cy_Object*) override
-    {
-        filed.emplace_back(id ? id : "");
-        return 0;
-    }
-    std::vector<std::string> filed;
-};
-
 TEST_F(FormClassRegistry, CreateComponentInstanceBuildsTheInstanceAndOneChildPerMember)
 {
     Cy_ObjectPtrT<ThingClass> thingClass(new ThingClass);
@@ -295,18 +284,6 @@ TEST_F(FormClassRegistry, DefinitionsLoadFromRegisteredDocumentsAndFileUrls)
     Cy_TestFormDomResourceResponse missing(global.Get());
     EXPECT_EQ(store.RequestFormDefinition(Cy_XString("http://h/none.jfdl"), Cy_XString(), 3, missing), -1);
     EXPECT_FALSE(missing.document);
-
-    // Invisible objects: filed under their ids; an unknown class stops the
-    // load with 0x80010021.
-    Cy_ObjectPtrT<Cy_XmlDoc> objects(new Cy_XmlDoc);
-    constexpr char kObjects[] = "<Objects><Thing id=\"one\"/><Missing id=\"two\"/><Thing id=\"three\"/></Objects>";
-    ASSERT_TRUE(objects->LoadXML(kObjects, int(sizeof kObjects - 1)));
-    Cy_ObjectPtrT<FilingThing> form(new FilingThing);
-    global->errors.clear();
-    EXPECT_EQ(CyTestLoadObjects(global.Get(), form.Get(), Cy_XmlNode(objects->GetRootNode())), -1);
-    EXPECT_EQ(form->filed, std::vector<std::string>{"one"});
-    ASSERT_EQ(global->errors.size(), 1u);
-    EXPECT_EQ(global->errors[0].code, 0x80010021u);
 }
 
 // --- URLs ---------------------------------------------------------------------------------
