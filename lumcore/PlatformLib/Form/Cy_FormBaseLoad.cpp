@@ -45,7 +45,6 @@ namespace {
 constexpr int32_t kFullUrlExpected = int32_t(0x80010007u);
 constexpr int32_t kRootNotFdl = int32_t(0x80010012u);
 constexpr int32_t kTypeDefinitionFailed = int32_t(0x80010018u);
-constexpr int32_t kObjectClassMissing = int32_t(0x80010021u);
 constexpr int32_t kIdInUse = int32_t(0x80010022u);
 constexpr int32_t kDefinitionUntrusted = int32_t(0x80010009u);
 constexpr int32_t kScriptRunFailed = int32_t(0x85000002u);
