@@ -571,10 +571,14 @@ TEST(Cy_InputEventInfo, UnfilledInfosListPropertiesThatHaveNoValue)
 
     // Which infos offer the two no-op methods.
     const std::pair<Cy_ObjectPtr, bool> methods[] = {
-        {Cy_ObjectPtr(Make<Cy_MouseEventInfo>().Get()), true},   {Cy_ObjectPtr(Make<Cy_KeyEventInfo>().Get()), true},
-        {Cy_ObjectPtr(Make<Cy_TouchEventInfo>().Get()), true},   {Cy_ObjectPtr(Make<Cy_PinchEventInfo>().Get()), true},
-        {Cy_ObjectPtr(Make<Cy_LongPressEventInfo>().Get()), true}, {Cy_ObjectPtr(Make<Cy_DragEventInfo>().Get()), true},
-        {Cy_ObjectPtr(Make<Cy_SlideEventInfo>().Get()), false},  {Cy_ObjectPtr(Make<Cy_GestureEventInfo>().Get()), false},
+        {Cy_ObjectPtr(Make<Cy_MouseEventInfo>().Get()), true},
+        {Cy_ObjectPtr(Make<Cy_KeyEventInfo>().Get()), true},
+        {Cy_ObjectPtr(Make<Cy_TouchEventInfo>().Get()), true},
+        {Cy_ObjectPtr(Make<Cy_PinchEventInfo>().Get()), true},
+        {Cy_ObjectPtr(Make<Cy_LongPressEventInfo>().Get()), true},
+        {Cy_ObjectPtr(Make<Cy_DragEventInfo>().Get()), true},
+        {Cy_ObjectPtr(Make<Cy_SlideEventInfo>().Get()), false},
+        {Cy_ObjectPtr(Make<Cy_GestureEventInfo>().Get()), false},
         {Cy_ObjectPtr(Make<Cy_DragScrollEventInfo>().Get()), false},
     };
     for (const auto& [info, has] : methods) {
