@@ -85,7 +85,8 @@ int32_t Cy_Canvas::FireAnimationEvent(int32_t mode)
     Cy_ObjectPtrT<Cy_EventObject> event(m_animationEvent);
     if (!event)
         return 0;
-    Cy_ObjectPtrT<Cy_AnimationEventInfo> info(new Cy_AnimationEventInfo(GetComponent(), mode));
+    // The canvas's own per-frame event names no animated component.
+    Cy_ObjectPtrT<Cy_AnimationEventInfo> info(new Cy_AnimationEventInfo(nullptr, mode));
     if (!info)
         return 0;
     Cy_ObjectPtr keep(GetRefCount() > 0 ? this : nullptr);

@@ -1,36 +1,52 @@
-// The animation event infos: their script names and read-only members.
+// The animation event infos: their class objects, the animated component
+// scripts see and their read-only members.
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 
 #include <array>
+#include <span>
 
 namespace {
 
 constexpr auto kEventInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyPropRow<&Cy_AnimationEventInfo::get_targetcomp>("targetcomp", 101, CY_PROPFLAG_READONLY, "targetcomp"),
+    lum::inforows::Row<&Cy_AnimationEventInfo::get_targetcomp>("targetcomp", 100, "0", "", 0, 0),
 });
 
 constexpr auto kRepeatInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyPropRow<&Cy_AnimationRepeatEventInfo::get_repeatcount>("repeatcount", 101, CY_PROPFLAG_READONLY,
-                                                             "repeatcount"),
+    lum::inforows::Row<&Cy_AnimationRepeatEventInfo::get_repeatcount>("repeatcount", 0, "0", "", 0, 0),
 });
 
 }  // namespace
 
-CY_IMPLEMENT_TYPE(Cy_AnimationEventInfo, Cy_EventInfo, "lumetra.AnimationEventInfo")
+CY_IMPLEMENT_CLASS_OBJECT(Cy_AnimationEventInfo, Cy_EventInfo, 1)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_AnimationEventInfo, Cy_EventInfo, kEventInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
-CY_IMPLEMENT_TYPE(Cy_AnimationRepeatEventInfo, Cy_AnimationEventInfo, "lumetra.AnimationRepeatEventInfo")
+CY_IMPLEMENT_CLASS_OBJECT(Cy_AnimationRepeatEventInfo, Cy_AnimationEventInfo, 1)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_AnimationRepeatEventInfo, Cy_AnimationEventInfo, kRepeatInfoProps,
                          std::span<const _MAP_OBJMETHOD_INFO>())
+
+Cy_AnimationEventInfo::~Cy_AnimationEventInfo() = default;
+Cy_AnimationRepeatEventInfo::~Cy_AnimationRepeatEventInfo() = default;
 
 const char* Cy_AnimationEventInfo::GetTypeName() const { return _TypeName(); }
 const char* Cy_AnimationRepeatEventInfo::GetTypeName() const { return _TypeName(); }
 
+Cy_Object* Cy_AnimationEventInfo::TargetCompOf(Cy_Object* target)
+{
+    if (!target)
+        return nullptr;
+    if (target->IsInstanceOf("Component"))
+        return target;
+    if (target->IsInstanceOf("UserInstanceCreator"))
+        return target->GetParentObject();
+    return nullptr;
+}
+
 int32_t Cy_AnimationEventInfo::get_targetcomp(Cy_Variant& out) const
 {
     if (m_target)
-        out.SetObjectValue(m_target.Get(), 0);
+        out.SetObject(m_target.Get(), 0);
     else
         out.SetNULL();
     return 0;

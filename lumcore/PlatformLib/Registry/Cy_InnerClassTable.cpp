@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CloseEventInfo.h"
@@ -15,6 +16,22 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_OrientationChangeEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SysCommandEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TimerEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_AccessibilityEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CharEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ContextMenuEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragScrollEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_GestureEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_MoveEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ShowEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_SizeEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_TouchEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ZoomEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
 #include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
@@ -145,6 +162,39 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("DeviceButtonEventInfo", Cy_DeviceButtonEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("LayoutChangeEventInfo", Cy_LayoutChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("CopyDataEventInfo", Cy_CopyDataEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("MouseEventInfo", Cy_MouseEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("ClickEventInfo", Cy_ClickEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("MouseWheelEventInfo", Cy_MouseWheelEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("StepMouseEventInfo", Cy_StepMouseEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("DragEventInfo", Cy_DragEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("StepDragEventInfo", Cy_StepDragEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("KeyEventInfo", Cy_KeyEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("DragScrollEventInfo", Cy_DragScrollEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("AccessibilityEventInfo", Cy_AccessibilityEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("TouchEventInfo", Cy_TouchEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("GestureEventInfo", Cy_GestureEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("PinchEventInfo", Cy_PinchEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("FlingEventInfo", Cy_FlingEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("LongPressEventInfo", Cy_LongPressEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("SlideEventInfo", Cy_SlideEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("ZoomEventInfo", Cy_ZoomEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("ContextMenuEventInfo", Cy_ContextMenuEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("TouchInputInfo", Cy_TouchInputInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("SetFocusEventInfo", Cy_SetFocusEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("KillFocusEventInfo", Cy_KillFocusEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("ShowEventInfo", Cy_ShowEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("SizeEventInfo", Cy_SizeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("MoveEventInfo", Cy_MoveEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("CharEventInfo", Cy_CharEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("CanCharEventInfo", Cy_CanCharEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("TextChangeEventInfo", Cy_TextChangeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("TextChangedEventInfo", Cy_TextChangedEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("ChangeEventInfo", Cy_ChangeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("ItemChangeEventInfo", Cy_ItemChangeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("StepChangeEventInfo", Cy_StepChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("CheckBoxChangeEventInfo", Cy_CheckBoxChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("AnimationEventInfo", Cy_AnimationEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("AnimationRepeatEventInfo", Cy_AnimationRepeatEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("BindItem", Cy_SBindItem, 0, CY_CLASSGROUP_OBJECT),
 });
 

@@ -1,0 +1,8 @@
+// The drag-scroll event info: its class object.
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragScrollEventInfo.h"
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_DragScrollEventInfo, Cy_WinMsgEventInfo, 1)
+
+Cy_DragScrollEventInfo::~Cy_DragScrollEventInfo() = default;
+
+const char* Cy_DragScrollEventInfo::GetTypeName() const { return _TypeName(); }

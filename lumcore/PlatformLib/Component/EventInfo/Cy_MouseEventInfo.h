@@ -1,0 +1,101 @@
+// The pointer event infos: Cy_MouseEventInfo, the argument of the mouse
+// events of components, forms and frames, and the infos that add to it:
+// Cy_ClickEventInfo ("onclick"), Cy_MouseWheelEventInfo ("onmousewheel",
+// with the wheel amount and getLine) and Cy_StepMouseEventInfo (a step
+// control's mouse events, with the step index).
+//
+// Everything except the step index is read from the pointer record being
+// dispatched each time a script asks, so it answers the state of that
+// dispatch; an info without a record (one a script made) answers -1 for
+// every coordinate and no value for the rest. Its source objects are the
+// component of the record's canvas, so a handler of a sub-control's event
+// sees the component that made the sub-control.
+#pragma once
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+
+#include <cstdint>
+
+struct CY_WINMSG_MOUSE_ARG;
+
+class Cy_MouseEventInfo : public Cy_WinMsgEventInfo {
+    CY_DECLARE_CLASS_OBJECT(Cy_MouseEventInfo)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_MouseEventInfo() = default;
+    explicit Cy_MouseEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_WinMsgEventInfo(record) {}
+    ~Cy_MouseEventInfo() override;
+
+    const char* GetTypeName() const override;
+
+    // The component of the record's canvas / the object attached to it;
+    // without that canvas (or, for the first, its component), what the
+    // firing stamped.
+    int32_t get_fromobject(Cy_Variant& out) const override;
+    int32_t get_fromreferenceobject(Cy_Variant& out) const override;
+
+    int32_t get_screenX(Cy_Variant& out) const;
+    int32_t get_screenY(Cy_Variant& out) const;
+    int32_t get_canvasX(Cy_Variant& out) const;
+    int32_t get_canvasY(Cy_Variant& out) const;
+    int32_t get_clientX(Cy_Variant& out) const;
+    int32_t get_clientY(Cy_Variant& out) const;
+    int32_t get_button(Cy_Variant& out) const;
+    int32_t get_ctrlKey(Cy_Variant& out) const;
+    int32_t get_shiftKey(Cy_Variant& out) const;
+    int32_t get_altKey(Cy_Variant& out) const;
+
+protected:
+    // The pointer form of the record, or null when there is none.
+    const CY_WINMSG_MOUSE_ARG* PointerRecord() const;
+
+private:
+    enum class Space { Screen, Canvas, Client };
+    int32_t Coordinate(Space space, bool vertical) const;
+    int32_t Modifier(int32_t bit, Cy_Variant& out) const;
+};
+
+class Cy_ClickEventInfo : public Cy_MouseEventInfo {
+    CY_DECLARE_CLASS_OBJECT(Cy_ClickEventInfo)
+public:
+    Cy_ClickEventInfo() = default;
+    explicit Cy_ClickEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_MouseEventInfo(record) {}
+    ~Cy_ClickEventInfo() override;
+
+    const char* GetTypeName() const override;
+};
+
+class Cy_MouseWheelEventInfo : public Cy_MouseEventInfo {
+    CY_DECLARE_CLASS_OBJECT(Cy_MouseWheelEventInfo)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_MouseWheelEventInfo() = default;
+    explicit Cy_MouseWheelEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_MouseEventInfo(record) {}
+    ~Cy_MouseWheelEventInfo() override;
+
+    const char* GetTypeName() const override;
+
+    int32_t get_amount(Cy_Variant& out) const;
+    // The system's lines per wheel notch; -1 without a record.
+    int32_t method_getLine(const Cy_Variant* args, int argc, Cy_Variant& result);
+};
+
+class Cy_StepMouseEventInfo : public Cy_MouseEventInfo {
+    CY_DECLARE_CLASS_OBJECT(Cy_StepMouseEventInfo)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_StepMouseEventInfo() = default;
+    explicit Cy_StepMouseEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_MouseEventInfo(record) {}
+    ~Cy_StepMouseEventInfo() override;
+
+    const char* GetTypeName() const override;
+
+    int32_t GetIndex() const { return m_index; }
+    void SetIndex(int32_t index) { m_index = index; }
+    int32_t get_index(Cy_Variant& out) const;
+
+private:
+    int32_t m_index = 0;
+};

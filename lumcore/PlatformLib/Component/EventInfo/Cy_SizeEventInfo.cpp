@@ -1,0 +1,56 @@
+// The size event info: its class object and members.
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_SizeEventInfo.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
+
+#include <array>
+#include <iterator>
+#include <span>
+
+namespace {
+
+using Z = Cy_SizeEventInfo;
+
+constexpr auto kSizeInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
+    lum::inforows::Row<&Z::get_cx>("cx", 0, "0", "", 0),
+    lum::inforows::Row<&Z::get_cy>("cy", 0, "0", "", 0),
+    lum::inforows::Row<&Z::get_orientation>("orientation", 1, "resize", "", 0),
+    lum::inforows::Row<&Z::get_reverse>("reverse", 2, "false", "", 0, 0),
+});
+
+constexpr const char* kOrientationNames[] = {"resize", "portrait", "landscape"};
+
+}  // namespace
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_SizeEventInfo, Cy_WinMsgEventInfo, 1)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_SizeEventInfo, Cy_WinMsgEventInfo, kSizeInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
+
+Cy_SizeEventInfo::~Cy_SizeEventInfo() = default;
+
+const char* Cy_SizeEventInfo::GetTypeName() const { return _TypeName(); }
+
+int32_t Cy_SizeEventInfo::get_cx(Cy_Variant& out) const
+{
+    out.Set(m_cx);
+    return 0;
+}
+
+int32_t Cy_SizeEventInfo::get_cy(Cy_Variant& out) const
+{
+    out.Set(m_cy);
+    return 0;
+}
+
+int32_t Cy_SizeEventInfo::get_orientation(Cy_Variant& out) const
+{
+    if (m_orientation >= 0 && m_orientation < int32_t(std::size(kOrientationNames)))
+        out.Set(Cy_XString(kOrientationNames[m_orientation]));
+    return 0;
+}
+
+int32_t Cy_SizeEventInfo::get_reverse(Cy_Variant& out) const
+{
+    out.SetBoolean(m_reverse != 0 ? 1 : 0);
+    return 0;
+}

@@ -1,0 +1,99 @@
+// Touch: Cy_TouchEventInfo, the argument of "ontouchstart", "ontouchmove"
+// and "ontouchend", with its list of touch points, and Cy_TouchInputInfo,
+// one touch point of a touch message (a plain object, not an event info).
+//
+// A point keeps its screen position in whole pixels, its id, its kind
+// (0 down, 1 move, 2 up), whether it is the primary touch and its time; its
+// canvas and client positions are worked out from the touch record's
+// canvas each time a script asks, and every position reads -1 while the
+// point has no record with a canvas. AddTouchInputs turns the points of a
+// touch message into point objects on an info.
+#pragma once
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "platform/window/Touch.h"
+
+#include <cstdint>
+
+// The touch points of an info: an object array with the array's script
+// interface.
+using Cy_TouchInputInfos = Cy_ObjectArrayObject;
+
+class Cy_TouchInputInfo : public Cy_Object {
+    CY_DECLARE_CLASS_OBJECT(Cy_TouchInputInfo)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_TouchInputInfo() = default;
+    ~Cy_TouchInputInfo() override;
+
+    const char* GetTypeName() const override;
+    Cy_ClassObjectBase* GetClassObjectBase() const override;
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
+
+    // A point from one system touch input of the message record: position
+    // in pixels (the input counts hundredths, cut towards zero), kind from
+    // the down, move and up flags in that order of precedence, the primary
+    // flag, and the input's time stamp as a local date-time.
+    void FromTouchInput(CY_WINDOW_MESSAGE_ARGUMENT* record, const TOUCHINPUT& input);
+
+    CY_WINDOW_MESSAGE_ARGUMENT* GetMessageArgument() const { return m_messageArgument; }
+    void SetMessageArgument(CY_WINDOW_MESSAGE_ARGUMENT* record) { m_messageArgument = record; }
+    int32_t GetScreenX() const { return m_screenX; }
+    int32_t GetScreenY() const { return m_screenY; }
+    int32_t GetTouchId() const { return m_touchId; }
+    int32_t GetType() const { return m_type; }
+    int32_t GetPrimary() const { return m_primary; }
+
+    int32_t get_screenX(Cy_Variant& out) const;
+    int32_t get_screenY(Cy_Variant& out) const;
+    int32_t get_canvasX(Cy_Variant& out) const;
+    int32_t get_canvasY(Cy_Variant& out) const;
+    int32_t get_clientX(Cy_Variant& out) const;
+    int32_t get_clientY(Cy_Variant& out) const;
+    int32_t get_touchid(Cy_Variant& out) const;
+    int32_t get_type(Cy_Variant& out) const;
+    int32_t get_isfirst(Cy_Variant& out) const;
+    int32_t get_time(Cy_Variant& out) const;
+
+private:
+    enum class Space { Screen, Canvas, Client };
+    int32_t Coordinate(Space space, bool vertical) const;
+
+    Cy_ClassObjectBasePtr m_classObject;
+    CY_WINDOW_MESSAGE_ARGUMENT* m_messageArgument = nullptr;
+    int32_t m_screenX = 0;
+    int32_t m_screenY = 0;
+    int32_t m_touchId = 0;
+    int32_t m_type = 0;
+    int32_t m_primary = 0;
+    Cy_Variant m_time;
+};
+
+class Cy_TouchEventInfo : public Cy_WinMsgEventInfo {
+    CY_DECLARE_CLASS_OBJECT(Cy_TouchEventInfo)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_TouchEventInfo() = default;
+    explicit Cy_TouchEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_WinMsgEventInfo(record) {}
+    ~Cy_TouchEventInfo() override;
+
+    const char* GetTypeName() const override;
+
+    // The points, or null before the first one is added.
+    Cy_TouchInputInfos* GetTouchInputInfos() const { return m_touchInputInfos.Get(); }
+    // Appends a point, making the list on first use: 0, or -1 for no point
+    // or when memory runs out.
+    int32_t AddTouchInputInfo(Cy_TouchInputInfo* point);
+    // Appends a point for each of count inputs of the message record: the
+    // number of points added.
+    int32_t AddTouchInputs(CY_WINDOW_MESSAGE_ARGUMENT* record, const TOUCHINPUT* inputs, int count);
+
+    int32_t get_touchinputinfos(Cy_Variant& out) const;
+
+private:
+    Cy_ObjectPtrT<Cy_TouchInputInfos> m_touchInputInfos;
+};
