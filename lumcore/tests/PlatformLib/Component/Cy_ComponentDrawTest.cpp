@@ -522,3 +522,300 @@ TEST(Cy_ComponentDrawTest, RoundBordersAgreeWithCairo)
     }
 #endif
 }
+
+namespace {
+
+// Which corners of a 30 x 30 white fill the clip cut off, left-top,
+// right-top, left-bottom, right-bottom: '1' rounded, '0' square.
+std::string RoundedCorners(const std::function<void(Cy_Painter*, const Cy_Rect&)>& clip)
+{
+    Canvas c(30, 30);
+    const Cy_Rect r(0, 0, 30, 30);
+    c.painter()->BeginClipping();
+    clip(c.painter(), r);
+    FillClipped(c.painter(), r);
+    c.painter()->EndClipping();
+    std::string out;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{29, 0}, std::pair{0, 29}, std::pair{29, 29}})
+        out += c.At(x, y) == kWhite ? '0' : '1';
+    return out;
+}
+
+Cy_ObjectPtrT<Cy_BorderType> TypeWithCorners(const char* text, std::initializer_list<std::pair<int, bool>> corners)
+{
+    auto type = Value<Cy_BorderType>(text);
+    for (const auto& [corner, on] : corners)
+        type->GetCorner(corner)->Init(on ? 1 : 0);
+    return type;
+}
+
+}  // namespace
+
+// The client clip follows the border's inner corners, keeps corners next to
+// shown scroll bars square, and reads the rounding width from the top side
+// when the border has no width of its own; the outline clip is never less
+// round than the border is wide.
+TEST(Cy_ComponentDrawTest, ClipRegions)
+{
+    auto border4 = Value<Cy_Border>("4px solid red");
+    auto topOnly = Value<Cy_Border>("");
+    ASSERT_EQ(topOnly->GetTop()->Load(Cy_XString("6px solid red")), 0);
+    struct Row {
+        const char* name;
+        Cy_Border* border;
+        Cy_ObjectPtrT<Cy_BorderType> type;
+        int hScroll, vScroll;
+        bool outline;
+        std::string corners;
+    };
+    const Row rows[] = {
+        {"round, no scroll bars", border4, Value<Cy_BorderType>("round 10 10"), 0, 0, false, "1111"},
+        {"vertical bar", border4, Value<Cy_BorderType>("round 10 10"), 0, 1, false, "1010"},
+        {"horizontal bar", border4, Value<Cy_BorderType>("round 10 10"), 1, 0, false, "1100"},
+        {"both bars", border4, Value<Cy_BorderType>("round 10 10"), 1, 1, false, "1000"},
+        {"only righttop, vertical bar", border4, TypeWithCorners("round 10 10", {{1, true}}), 0, 1, false, "0000"},
+        {"only righttop", border4, TypeWithCorners("round 10 10", {{1, true}}), 0, 0, false, "0100"},
+        {"every corner switched off", border4,
+         TypeWithCorners("round 10 10", {{0, false}, {1, false}, {2, false}, {3, false}}), 0, 0, false, "0000"},
+        {"radius within the border", border4, Value<Cy_BorderType>("round 3 3"), 0, 0, false, "0000"},
+        {"normal", border4, Value<Cy_BorderType>("normal 10 10"), 0, 0, false, "0000"},
+        {"no bordertype", border4, nullptr, 0, 0, false, "0000"},
+        {"outline of a radius within the border", border4, Value<Cy_BorderType>("round 3 3"), 0, 0, true, "1111"},
+        {"outline of one corner", border4, TypeWithCorners("round 10 10", {{2, true}}), 0, 0, true, "0010"},
+        {"outline without bordertype", border4, nullptr, 0, 0, true, "0000"},
+    };
+    for (const Row& row : rows) {
+        const std::string corners = RoundedCorners([&](Cy_Painter* p, const Cy_Rect& r) {
+            if (row.outline)
+                EXPECT_EQ(MakeNCRegion(nullptr, p, r, row.border, row.type), 0);
+            else
+                EXPECT_EQ(MakeClientRegion(nullptr, p, r, row.border, row.type, row.hScroll, row.vScroll), 0);
+        });
+        EXPECT_EQ(corners, row.corners) << row.name;
+    }
+
+    // The top side's 6 px leave 10 - 6 = 4 of the radius inside.
+    auto type = Value<Cy_BorderType>("round 10 10");
+    const Cy_Rect r(0, 0, 30, 30);
+    EXPECT_EQ(MatchingRadius(
+                  30,
+                  [&](Cy_Painter* p) {
+                      p->BeginClipping();
+                      MakeClientRegion(nullptr, p, r, topOnly, type, 0, 0);
+                      FillClipped(p, r);
+                      p->EndClipping();
+                  },
+                  [&](Cy_Painter* p, int radius) {
+                      p->BeginClipping();
+                      p->SetClippingRoundRect(r, radius, radius, 15);
+                      FillClipped(p, r);
+                      p->EndClipping();
+                  }),
+              4);
+}
+
+// The client-area fill: inside the border sides, a client-only background
+// without the scroll-bar strips and with square corners beside them.
+TEST(Cy_ComponentDrawTest, BackgroundInsideTheBorder)
+{
+    auto border = Value<Cy_Border>("2px solid red,3px solid red,4px solid red,1px solid red");
+    struct Row {
+        const char* background;
+        const char* type;
+        int hScroll, vScroll;
+        Cy_Rect drawn;
+    };
+    const Row rows[] = {
+        {"white", "normal", 5, 7, Cy_Rect(1, 2, 27, 26)},
+        {"white clientonly", "normal", 5, 7, Cy_Rect(1, 2, 20, 21)},
+        {"white clientonly", "normal", 0, 0, Cy_Rect(1, 2, 27, 26)},
+    };
+    for (const Row& row : rows) {
+        Canvas c(30, 30);
+        auto background = Value<Cy_BackGround>(row.background);
+        auto type = Value<Cy_BorderType>(row.type);
+        EXPECT_EQ(DrawBackGroundForNC(nullptr, c.painter(), Cy_Rect(0, 0, 30, 30), background, nullptr, border, type,
+                                      row.hScroll, row.vScroll),
+                  0);
+        Cy_Rect box(30, 30, 0, 0);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (c.At(x, y) != kBlack)
+                    box = Cy_Rect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                                  std::max(box.bottom, y + 1));
+        EXPECT_EQ(box, row.drawn) << row.background << " " << row.hScroll << "," << row.vScroll;
+        EXPECT_EQ(c.Drawn(), int(row.drawn.Width() * row.drawn.Height())) << row.background;
+    }
+
+    // Round and client-only beside a vertical bar: the right-top corner
+    // goes square, the others stay round.
+    auto even = Value<Cy_Border>("1px solid red");
+    auto background = Value<Cy_BackGround>("white clientonly");
+    auto type = Value<Cy_BorderType>("round 10 10");
+    Canvas c(30, 30);
+    EXPECT_EQ(DrawBackGroundForNC(nullptr, c.painter(), Cy_Rect(0, 0, 30, 30), background, nullptr, even, type, 0, 4),
+              0);
+    EXPECT_NE(c.At(1, 1), kWhite);
+    EXPECT_EQ(c.At(24, 1), kWhite);
+    EXPECT_NE(c.At(1, 28), kWhite);
+    EXPECT_NE(c.At(24, 28), kWhite);
+    EXPECT_EQ(c.At(25, 1), kBlack);
+}
+
+TEST(Cy_ComponentDrawTest, ProgressBarSpans)
+{
+    struct Row {
+        int percent, direction;
+        const char* border;
+        std::string span;
+    };
+    const Row rows[] = {
+        {-5, 0, nullptr, "empty"},   {0, 2, nullptr, "empty"},     {30, 0, nullptr, "0-30"},
+        {30, 1, nullptr, "70-100"},  {50, 2, nullptr, "25-75"},    {33, 2, nullptr, "33-67"},
+        {99, 0, nullptr, "0-99"},    {100, 1, nullptr, "0-100"},   {250, 2, nullptr, "0-100"},
+        // The border is drawn inside the inner rectangle, over the bar; a
+        // border of style none leaves the bar to be seen.
+        {50, 0, "10px none #000000", "10-50"},  {50, 1, "10px none #000000", "50-90"},
+        {50, 2, "10px none #000000", "30-70"},
+    };
+    for (const Row& row : rows) {
+        Canvas c(100, 30);
+        auto bar = Value<Cy_BackGround>("red");
+        Cy_ObjectPtrT<Cy_Border> border;
+        if (row.border)
+            border = Value<Cy_Border>(row.border);
+        EXPECT_EQ(DrawBar(nullptr, c.painter(), Cy_Rect(0, -10, 100, 30), nullptr, nullptr, border, nullptr, bar,
+                          nullptr, Cy_VGFontInfo(), Cy_Colorref(), Cy_XString(), row.direction, 0, row.percent),
+                  0);
+        EXPECT_EQ(RedSpan(c), row.span) << row.percent << "% direction " << row.direction;
+    }
+}
+
+TEST(Cy_ComponentDrawTest, RectanglesAndComparisons)
+{
+    auto margin = Value<Cy_Margin>("1 2 3 4");
+    auto none = Value<Cy_Margin>("");
+    Cy_Rect r(10, 10, 50, 40);
+    EXPECT_EQ(GetRectDeflateMargin(r, margin, 0), Cy_Rect(14, 11, 48, 37));
+    EXPECT_EQ(r, Cy_Rect(10, 10, 50, 40));
+    EXPECT_EQ(GetRectDeflateMargin(r, none, 1), Cy_Rect(10, 10, 50, 40));
+    EXPECT_EQ(GetRectDeflateMargin(r, nullptr, 1), Cy_Rect(10, 10, 50, 40));
+    EXPECT_EQ(GetRectDeflatePadding(r, Value<Cy_Padding>("5"), 1), Cy_Rect(15, 15, 45, 35));
+    EXPECT_EQ(r, Cy_Rect(15, 15, 45, 35));
+    // Edges stop at the integer range instead of wrapping.
+    Cy_Rect wide(INT32_MIN + 1, 0, INT32_MAX - 1, 10);
+    EXPECT_EQ(GetRectDeflatePadding(wide, Value<Cy_Padding>("0 -5 0 -5"), 0), Cy_Rect(INT32_MIN, 0, INT32_MAX, 10));
+
+    Cy_Rect b(0, 0, 20, 20);
+    auto sides = Value<Cy_Border>("1px solid red,2px solid red,3px solid red,4px solid red");
+    EXPECT_EQ(GetRectDeflateBorder(b, sides, 1), Cy_Rect(4, 1, 18, 17));
+    EXPECT_EQ(b, Cy_Rect(4, 1, 18, 17));
+    EXPECT_EQ(GetRectDeflateBorder(b, Value<Cy_Border>(""), 1), Cy_Rect(4, 1, 18, 17));
+
+    Cy_Rect c(0, 0, 10, 10);
+    EXPECT_EQ(GetRectClipRect(c, Cy_Rect(5, -5, 20, 8), 0), Cy_Rect(5, 0, 10, 8));
+    EXPECT_EQ(c, Cy_Rect(0, 0, 10, 10));
+    EXPECT_EQ(GetRectClipRect(c, Cy_Rect(20, 20, 30, 30), 1), Cy_Rect(20, 20, 10, 10));
+    EXPECT_EQ(c, Cy_Rect(20, 20, 10, 10));
+
+    // A zero on either side matches anything; only two non-zero numbers
+    // that differ count.
+    auto p0050 = Value<Cy_Padding>("0 5 0 0");
+    EXPECT_EQ(IsSamePadding(p0050, Value<Cy_Padding>("3 7 3 3")), 0);
+    EXPECT_EQ(IsSamePadding(p0050, Value<Cy_Padding>("3 5 3 3")), 1);
+    EXPECT_EQ(IsSamePadding(p0050, nullptr), 1);
+    EXPECT_EQ(IsSameMargin(Value<Cy_Margin>("1 2 3 4"), Value<Cy_Margin>("1 2 3 5")), 0);
+    EXPECT_EQ(IsSameMargin(nullptr, nullptr), 1);
+
+    // Borders compare their effective side widths only.
+    EXPECT_EQ(IsSameBorder(Value<Cy_Border>("2px solid red"), Value<Cy_Border>("2px dotted blue")), 1);
+    EXPECT_EQ(IsSameBorder(Value<Cy_Border>("2px solid red"), Value<Cy_Border>("2px solid red,3px solid red")), 0);
+    EXPECT_EQ(IsSameBorder(Value<Cy_Border>("1px solid red"), nullptr), 1);
+
+    EXPECT_EQ(LineStyle2PenStyle(1), CY_PS_SOLID);
+    EXPECT_EQ(LineStyle2PenStyle(5), CY_PS_DOT);
+    EXPECT_EQ(LineStyle2PenStyle(6), CY_PS_NULL);
+    for (int style : {10, 11, 12, 13, 14, 15})
+        EXPECT_EQ(LineStyle2PenStyle(style), CY_PS_CUSTOM) << style;
+    EXPECT_EQ(LineStyle2BrushStyle(6), CY_BS_NULL);
+    for (int style : {1, 2, 5, 10, 13})
+        EXPECT_EQ(LineStyle2BrushStyle(style), CY_BS_SOLID) << style;
+}
+
+// What each function answers without the value it cannot do without; the
+// function draws nothing then.
+TEST(Cy_ComponentDrawTest, MissingInputs)
+{
+    auto background = Value<Cy_BackGround>("red");
+    auto border = Value<Cy_Border>("1px solid red");
+    auto type = Value<Cy_BorderType>("round 4 4");
+    const Cy_Rect r(0, 0, 10, 10);
+    const Cy_VGFontInfo font;
+    Canvas c(10, 10);
+    Cy_Painter* p = c.painter();
+    struct Row {
+        const char* name;
+        std::function<long(Cy_Painter*)> call;
+        long withoutPainter;
+    };
+    const Row rows[] = {
+        {"DrawBackGround 5", [&](Cy_Painter* q) { return DrawBackGround(nullptr, q, r, background, nullptr); }, -1},
+        {"DrawBackGround 7",
+         [&](Cy_Painter* q) { return DrawBackGround(nullptr, q, r, background, nullptr, border, type); }, -1},
+        {"DrawBackGroundForClient",
+         [&](Cy_Painter* q) { return DrawBackGroundForClient(nullptr, q, r, background, nullptr, border, type); }, -1},
+        {"DrawBackGroundForNC",
+         [&](Cy_Painter* q) { return DrawBackGroundForNC(nullptr, q, r, background, nullptr, border, type, 0, 0); },
+         -1},
+        {"DrawBackGroundImage", [&](Cy_Painter* q) { return DrawBackGroundImage(nullptr, q, r, background, 0); }, -1},
+        {"DrawBorder", [&](Cy_Painter* q) { return DrawBorder(nullptr, q, r, border, type); }, -1},
+        {"MakeClientRegion", [&](Cy_Painter* q) { return MakeClientRegion(nullptr, q, r, border, type, 0, 0); }, -1},
+        {"MakeNCRegion", [&](Cy_Painter* q) { return MakeNCRegion(nullptr, q, r, border, type); }, -1},
+        {"DrawCheck image", [&](Cy_Painter* q) { return DrawCheck(q, r, nullptr); }, -1},
+        {"DrawCheck mark", [&](Cy_Painter* q) { return DrawCheck(q, r, Cy_Colorref(), 1, Cy_Colorref(), 1); }, -1},
+        {"DrawCheckBox",
+         [&](Cy_Painter* q) {
+             return DrawCheckBox(nullptr, q, r, background, nullptr, nullptr, border, type, 1, nullptr, Cy_Colorref(),
+                                 1, 0);
+         },
+         -1},
+        {"DrawButton",
+         [&](Cy_Painter* q) {
+             return DrawButton(nullptr, q, r, background, nullptr, nullptr, border, type, font, Cy_Colorref(),
+                               Cy_XString("x"), nullptr, 0, 0, 0);
+         },
+         -1},
+        {"DrawBar",
+         [&](Cy_Painter* q) {
+             return DrawBar(nullptr, q, r, background, nullptr, border, type, background, nullptr, font, Cy_Colorref(),
+                            Cy_XString("x"), 0, 0, 50);
+         },
+         -1},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.call(nullptr), row.withoutPainter) << row.name;
+
+    // Without background: -1 in the background functions, 0 for the client
+    // area fill; without border only DrawBorder fails.
+    EXPECT_EQ(DrawBackGround(nullptr, p, r, nullptr, nullptr), -1);
+    EXPECT_EQ(DrawBackGround(nullptr, p, r, nullptr, nullptr, border, type), -1);
+    EXPECT_EQ(DrawBackGroundForClient(nullptr, p, r, nullptr, nullptr, border, type), -1);
+    EXPECT_EQ(DrawBackGroundForNC(nullptr, p, r, nullptr, nullptr, border, type, 0, 0), 0);
+    EXPECT_EQ(DrawBackGroundImage(nullptr, p, r, nullptr, 0), -1);
+    EXPECT_EQ(DrawBackGroundImageForNC(nullptr, p, r, nullptr, border, type, 0, 0, 0), -1);
+    // A background without an image: the image functions fail, except on
+    // an empty rectangle, which has nothing to draw.
+    EXPECT_EQ(DrawBackGroundImage(nullptr, p, r, background, 0), -1);
+    EXPECT_EQ(DrawBackGroundImage(nullptr, p, Cy_Rect(5, 5, 5, 9), background, 0), 0);
+    EXPECT_EQ(DrawBackGroundImageForNC(nullptr, p, r, background, border, type, 0, 0, 0), -1);
+    EXPECT_TRUE(c.Drawn() == 0);
+
+    EXPECT_EQ(DrawBorder(nullptr, p, r, nullptr, type), -1);
+    EXPECT_EQ(DrawBorder(nullptr, p, Cy_Rect(5, 5, 4, 9), border, nullptr), -1);
+    EXPECT_EQ(MakeClientRegion(nullptr, p, r, nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(MakeNCRegion(nullptr, p, r, nullptr, type), 0);
+    // An empty box has no inside for the border: nothing spills out of it.
+    EXPECT_EQ(DrawBorder(nullptr, p, Cy_Rect(2, 5, 8, 5), Value<Cy_Border>("1px solid red,2px solid blue"), nullptr),
+              0);
+    EXPECT_EQ(c.Drawn(), 0);
+}
