@@ -8,6 +8,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
+#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -16,6 +17,8 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+#include "lumcore/PlatformLib/Manager/Cy_ImageResourceItem.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -818,4 +821,167 @@ TEST(Cy_ComponentDrawTest, MissingInputs)
     EXPECT_EQ(DrawBorder(nullptr, p, Cy_Rect(2, 5, 8, 5), Value<Cy_Border>("1px solid red,2px solid blue"), nullptr),
               0);
     EXPECT_EQ(c.Drawn(), 0);
+}
+
+namespace {
+
+// A background whose image is a solid red square of side pixels.
+Cy_ObjectPtrT<Cy_BackGround> ImageBackground(const char* text, int side)
+{
+    auto background = Value<Cy_BackGround>(text);
+    std::vector<unsigned char> pixels(size_t(side) * side * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i + 2] = 255;
+        pixels[i + 3] = 255;
+    }
+    Cy_ImagePtr image(new Cy_Image);
+    image->SetImageIdx(Cy_ImageLoader::LoadRawBitmapData(pixels.data(), side, side, 1));
+    image->GetImageItem()->SetState(1);
+    background->GetImage()->SetImage(image);
+    return background;
+}
+
+Cy_Rect DrawnBox(const Canvas& c)
+{
+    Cy_Rect box(c.width(), c.height(), 0, 0);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.At(x, y) != kBlack)
+                box = Cy_Rect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                              std::max(box.bottom, y + 1));
+    return box.left < box.right ? box : Cy_Rect();
+}
+
+}  // namespace
+
+// The repeat value picks how the image covers the rectangle; the client
+// form clips it inside the border.
+TEST(Cy_ComponentDrawTest, BackgroundImageByRepeat)
+{
+    struct Row {
+        const char* background;
+        Cy_Rect drawn;
+    };
+    const Row rows[] = {
+        {"stretch", Cy_Rect(2, 2, 12, 12)},
+        {"no-repeat", Cy_Rect(2, 2, 4, 4)},
+        {"no-repeat right bottom", Cy_Rect(10, 10, 12, 12)},
+        {"no-repeat center middle", Cy_Rect(6, 6, 8, 8)},
+        {"repeat-x left bottom", Cy_Rect(2, 10, 12, 12)},
+        {"repeat-y right top", Cy_Rect(10, 2, 12, 12)},
+        {"repeat", Cy_Rect(2, 2, 12, 12)},
+    };
+    for (const Row& row : rows) {
+        Canvas c(16, 16);
+        auto background = ImageBackground(row.background, 2);
+        EXPECT_EQ(DrawBackGroundImage(nullptr, c.painter(), Cy_Rect(2, 2, 12, 12), background, 0), 0)
+            << row.background;
+        EXPECT_EQ(DrawnBox(c), row.drawn) << row.background;
+        EXPECT_EQ(c.Drawn(), int(row.drawn.Width() * row.drawn.Height())) << row.background;
+    }
+
+    Canvas c(16, 16);
+    auto background = ImageBackground("stretch", 2);
+    auto border = Value<Cy_Border>("3px solid red");
+    EXPECT_EQ(DrawBackGroundImageForNC(nullptr, c.painter(), Cy_Rect(2, 2, 12, 12), background, border, nullptr, 0, 0,
+                                       7),
+              0);
+    EXPECT_EQ(DrawnBox(c), Cy_Rect(5, 5, 9, 9));
+    // The clipping scope is closed again.
+    c.painter()->FillRectangle(Cy_Brush(Cy_Colorref(255, 255, 255)), Cy_Rect(0, 0, 1, 1));
+    EXPECT_EQ(c.At(0, 0), kWhite);
+}
+
+namespace {
+
+// A component whose style lookups answer the values it was given.
+class StyledComponent : public Cy_Component {
+public:
+    using Cy_Component::GetStyleValue;
+    int32_t GetStyleValue(Cy_StyleProperty&, const Cy_XString& name, Cy_Variant& out, Cy_StyleFetcher) override
+    {
+        auto it = values.find(name.GetString());
+        out.SetObject(it == values.end() ? nullptr : it->second.Get(), 0);
+        return 0;
+    }
+    std::map<std::string, Cy_ObjectPtr> values;
+};
+
+}  // namespace
+
+TEST(Cy_ComponentDrawTest, MaxRoundBorderRadius)
+{
+    struct Row {
+        const char* type;
+        const char* border;
+        const char* top;
+        int radius;
+    };
+    const Row rows[] = {
+        {nullptr, "4px solid red", nullptr, 0},
+        {"normal 10 10", "4px solid red", nullptr, 0},
+        {"round 10 6", nullptr, nullptr, 10},
+        {"round 3 5", "8px solid red", nullptr, 8},
+        {"round 12 4", "", "6px solid red", 12},
+        {"round 2 3", "", "6px solid red", 6},
+        {"round 10 10", "", nullptr, 10},
+    };
+    for (const Row& row : rows) {
+        Cy_ObjectPtrT<StyledComponent> component(new StyledComponent);
+        if (row.type)
+            component->values["bordertype"] = Value<Cy_BorderType>(row.type);
+        if (row.border) {
+            auto border = Value<Cy_Border>(row.border);
+            if (row.top)
+                (void)border->GetTop()->Load(Cy_XString(row.top));
+            component->values["border"] = border;
+        }
+        EXPECT_EQ(component->GetMaxRoundBorderRadius(), row.radius) << (row.type ? row.type : "no bordertype");
+    }
+}
+
+// The small controls: the check mark inside the border only when checked,
+// the button's border drawn last over its background.
+TEST(Cy_ComponentDrawTest, CheckBoxAndButton)
+{
+    auto background = Value<Cy_BackGround>("#0000ff");
+    auto border = Value<Cy_Border>("2px solid red");
+    const Cy_Rect r(0, 0, 16, 16);
+    for (int checked : {0, 1}) {
+        Canvas c(16, 16);
+        EXPECT_EQ(DrawCheckBox(nullptr, c.painter(), r, background, nullptr, nullptr, border, nullptr, checked,
+                               nullptr, Cy_Colorref(255, 255, 255), 2, 0),
+                  0);
+        int white = 0, frame = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool onBorder = x < 2 || y < 2 || x >= 14 || y >= 14;
+                white += c.At(x, y) != kBlue && c.At(x, y) != kRed;
+                frame += onBorder && c.At(x, y) == kRed;
+            }
+        EXPECT_EQ(frame, 16 * 16 - 12 * 12) << checked;
+        if (checked)
+            EXPECT_GT(white, 10);
+        else
+            EXPECT_EQ(white, 0);
+    }
+
+    Canvas c(16, 16);
+    EXPECT_EQ(DrawButton(nullptr, c.painter(), r, background, nullptr, nullptr, border, nullptr, Cy_VGFontInfo(),
+                         Cy_Colorref(), Cy_XString("OK"), nullptr, 5, 0, 0),
+              0);
+    EXPECT_EQ(c.At(0, 0), kRed);
+    EXPECT_EQ(c.At(1, 8), kRed);
+    EXPECT_EQ(c.At(2, 2), kBlue);
+    EXPECT_EQ(c.At(13, 13), kBlue);
+
+    // The drawn mark alone, and a frame without a mark.
+    Canvas mark(16, 16), frame(16, 16);
+    EXPECT_EQ(DrawCheck(mark.painter(), r, Cy_Colorref(255, 255, 255), 1, Cy_Colorref(255, 0, 0), 0), 0);
+    EXPECT_GT(mark.Drawn(), 0);
+    EXPECT_EQ(mark.At(0, 0), kBlack);
+    EXPECT_EQ(DrawCheck(frame.painter(), r, Cy_Colorref(255, 255, 255), 0, Cy_Colorref(255, 0, 0), 1), 0);
+    EXPECT_EQ(frame.At(8, 0), kRed);
+    EXPECT_EQ(frame.At(0, 8), kRed);
+    EXPECT_EQ(frame.At(8, 8), kBlack);
 }
