@@ -75,10 +75,17 @@ bool CornersAllDefault(const Cy_BorderType* type)
     return true;
 }
 
+// A line narrower than nothing is no line: a negative width would grow the
+// client area past the component instead of shrinking it.
+int WidthOf(const Cy_Scalar* width)
+{
+    return std::max(ScalarInt(width), 0);
+}
+
 // The border's own width, whatever its sides say.
 int BorderWidth(const Cy_Border* border)
 {
-    return border ? ScalarInt(border->GetWidth()) : 0;
+    return border ? WidthOf(border->GetWidth()) : 0;
 }
 
 // The single width rounding needs: the border's, or the top side's when
@@ -90,13 +97,13 @@ int RoundingWidth(const Cy_Border* border)
     const Cy_Scalar* width = border->GetWidth();
     const Cy_LineType* top = border->GetTop();
     if ((!width || width->ChkDefault()) && top && !top->ChkDefault())
-        return ScalarInt(top->GetWidth());
+        return WidthOf(top->GetWidth());
     return BorderWidth(border);
 }
 
 int LineWidth(const Cy_LineType* line)
 {
-    return line ? ScalarInt(line->GetWidth()) : 0;
+    return line ? WidthOf(line->GetWidth()) : 0;
 }
 
 int LineStyle(const Cy_LineType* line)

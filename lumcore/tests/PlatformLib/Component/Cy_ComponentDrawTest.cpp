@@ -985,3 +985,17 @@ TEST(Cy_ComponentDrawTest, CheckBoxAndButton)
     EXPECT_EQ(frame.At(0, 8), kRed);
     EXPECT_EQ(frame.At(8, 8), kBlack);
 }
+
+// A negative width is no line: it neither draws nor grows the client area
+// past the component.
+TEST(Cy_ComponentDrawTest, NegativeWidthsCountAsNone)
+{
+    auto border = Value<Cy_Border>("-3px solid red");
+    Cy_Rect r(0, 0, 10, 10);
+    EXPECT_EQ(GetRectDeflateBorder(r, border, 0), Cy_Rect(0, 0, 10, 10));
+    Canvas c(10, 10);
+    EXPECT_EQ(DrawBorder(nullptr, c.painter(), r, border, nullptr), 0);
+    EXPECT_EQ(DrawBorder(nullptr, c.painter(), r, border, Value<Cy_BorderType>("round 4 4")), 0);
+    EXPECT_EQ(c.Drawn(), 0);
+    EXPECT_EQ(IsSameBorder(border, Value<Cy_Border>("0px solid red")), 1);
+}
