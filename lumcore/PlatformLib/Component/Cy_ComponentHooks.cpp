@@ -194,7 +194,6 @@ int32_t Cy_Component::LoadProperties(const Cy_XString&, Cy_XmlNode*) { return 0;
 Cy_Canvas* Cy_Component::CreateComponentCanvas(Cy_Object*, Cy_Canvas*, Cy_Object*) { return nullptr; }
 
 int Cy_Component::GetRunningAnimationCnt() { return 0; }
-int Cy_Component::GetMaxRoundBorderRadius() { return 0; }
 Cy_Point Cy_Component::Window2Component(const Cy_Point& point) { return point; }
 Cy_Point Cy_Component::Component2Window(const Cy_Point& point) { return point; }
 Cy_Point Cy_Component::Screen2Component(const Cy_Point& point) { return point; }

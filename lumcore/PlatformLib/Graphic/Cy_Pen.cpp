@@ -1,6 +1,8 @@
 // Cy_Pen: setters and the dash pattern built from the pen's style and width.
 #include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
 
+#include <algorithm>
+
 Cy_Pen::Cy_Pen()
 {
     BuildDashPattern();
@@ -67,20 +69,31 @@ int Cy_Pen::SetMiterJoinLimit(int limit)
     return old;
 }
 
-void Cy_Pen::AddDash(int32_t on, int32_t off)
+namespace {
+
+// Widths come from style texts and scripts and may be anything, so the
+// pattern lengths stop at the integer range rather than wrap.
+int32_t Saturated(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void Cy_Pen::AddDash(int64_t on, int64_t off)
 {
     if (m_dashCount + 2 > kMaxDashEntries)
         return;
-    m_dash[m_dashCount++] = on;
-    m_dash[m_dashCount++] = off;
-    m_dashTotal += on + off;
+    m_dash[m_dashCount++] = Saturated(on);
+    m_dash[m_dashCount++] = Saturated(off);
+    m_dashTotal = Saturated(int64_t(m_dashTotal) + m_dash[m_dashCount - 2] + m_dash[m_dashCount - 1]);
 }
 
 // Solid, null and custom pens keep a one-on, one-off pattern of the width so
 // that a painter switching them to dashed still has a valid pattern.
 void Cy_Pen::BuildDashPattern()
 {
-    const int32_t w = m_width;
+    const int64_t w = m_width;
     m_dashCount = 0;
     m_dashTotal = 0;
     switch (m_style) {

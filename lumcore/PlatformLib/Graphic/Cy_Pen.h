@@ -68,7 +68,7 @@ public:
 
 private:
     void BuildDashPattern();
-    void AddDash(int32_t on, int32_t off);
+    void AddDash(int64_t on, int64_t off);
 
     Cy_Colorref m_color = Cy_Colorref::FromValue(0xff000000);
     int32_t m_width = 1;

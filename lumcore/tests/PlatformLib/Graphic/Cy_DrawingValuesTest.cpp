@@ -70,6 +70,20 @@ TEST(Cy_PenTest, DashPatternFollowsStyleAndWidth)
     }
 }
 
+// A width read from a style text may be anything: the lengths stop at the
+// integer range instead of wrapping.
+TEST(Cy_PenTest, HugeWidthsSaturateThePattern)
+{
+    Cy_Pen pen;
+    pen.SetWidth(1 << 30);
+    pen.SetStyle(CY_PS_DASH);
+    EXPECT_EQ(Dashes(pen), (std::vector<int32_t>{INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(pen.GetDashTotal(), INT32_MAX);
+    pen.SetStyle(CY_PS_DOT);
+    EXPECT_EQ(Dashes(pen), (std::vector<int32_t>{1 << 30, 1 << 30}));
+    EXPECT_EQ(pen.GetDashTotal(), INT32_MAX);
+}
+
 TEST(Cy_PenTest, SettersAnswerThePreviousValue)
 {
     Cy_Pen pen(Cy_Colorref::FromValue(0xff112233u));
