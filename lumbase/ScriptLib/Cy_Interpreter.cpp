@@ -820,6 +820,7 @@ enum FastKind : uint8_t {
     K_BRANCH,
     K_OPERAND,
     K_STATEMENT,
+    K_DECLARE,
 };
 
 struct FastKindTable {
@@ -851,6 +852,8 @@ struct FastKindTable {
             kinds[code] = K_OPERAND;
         for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
             kinds[code] = K_STATEMENT;
+        kinds[CYEXPR_RV_VAR] = K_DECLARE;
+        kinds[CYEXPR_RV_CONST] = K_DECLARE;
     }
 };
 
@@ -4014,6 +4017,18 @@ bool Machine::ReturnThroughFinally(int& i)
 
 int32_t Machine::OpDeclare(const Cy_ExprOp& op)
 {
+    // A function's own untyped variable given a value already worked out
+    // (`var d = x * x` in a loop): stored straight from the entry, which
+    // goes after the store, so nothing it holds is freed before the copy.
+    if (m_function && m_f.top > 0 && (m_f.infos[m_f.top - 1].flags & E_RESOLVED))
+        if (Cy_Variant* slot = LocalSlot(op.op_pos)) {
+            Cy_Variant& variable = slot->Deref();
+            if (&variable != m_classTypedVariable && variable.GetVarKind() == 0) {
+                variable.SetValue(m_f.values[m_f.top - 1]);
+                Pop();
+                return 0;
+            }
+        }
     if (const int32_t code = NeedTopValue())
         return code;
     Cy_Variant value;
@@ -4449,6 +4464,22 @@ int32_t Machine::Run()
                 // operator is still charged its own step.
                 const Cy_Variant& value = variable->value;
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
+                // `i++;` on a plain number variable: counted in place, as
+                // the operator counts it through the reference, which is
+                // never pushed. The operator is charged its own step.
+                if (next && kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD &&
+                    value.GetVarAttrib() == 0 && &value != m_classTypedVariable && IsNumberTag(value) &&
+                    (!*budgeted || *budget > 0)) {
+                    const bool increment = next->code == CYEXPR_OP_SININC || next->code == CYEXPR_OP_SININC2;
+                    Cy_Variant updated;
+                    bool unused = false;
+                    NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
+                    variable->value.SetValue(updated);
+                    if (*budgeted)
+                        --*budget;
+                    ++i;
+                    break;
+                }
                 if (next && kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE) &&
                     IsNumberTag(value) && IsNumberTag(next->op_val) && (!*budgeted || *budget > 0)) {
                     Cy_Variant result;
@@ -4633,6 +4664,7 @@ int32_t Machine::Run()
             }
             case K_OPERAND: code = StepOperand(op, i); break;
             case K_STATEMENT: code = StepStatement(op, i); break;
+            case K_DECLARE: code = OpDeclare(op); break;
             default: done = false; break;
             }
         }
