@@ -227,12 +227,48 @@ struct ThreadRuns {
     // The decimal names of small array indexes, made as they are first
     // needed (CyScriptIndexName).
     std::vector<Cy_XString> indexNames;
+    // Packed call and literal records given back empty, with their storage,
+    // for the next `new` or `[...]` of the thread's runs.
+    std::vector<std::unique_ptr<Pending>> sparePending;
 };
 
 [[gnu::noinline]] ThreadRuns& Runs()
 {
     thread_local ThreadRuns runs;
     return runs;
+}
+
+// A packed record for a call or literal: one given back earlier when there
+// is one, else a new one. Either way it is empty.
+std::unique_ptr<Pending> TakePending(ThreadRuns& runs)
+{
+    if (runs.sparePending.empty())
+        return std::make_unique<Pending>();
+    std::unique_ptr<Pending> pending = std::move(runs.sparePending.back());
+    runs.sparePending.pop_back();
+    return pending;
+}
+
+// Empties the entry's record (in the order its destruction would) and keeps
+// it for TakePending when it is small; the entry holds nothing from the
+// start, so whatever the values' release sets off finds it clean.
+[[gnu::noinline]] void GivePending(ThreadRuns& runs, std::unique_ptr<Pending>& entry)
+{
+    constexpr size_t kSpareRecords = 16;
+    constexpr size_t kSpareCapacity = 64;
+    std::unique_ptr<Pending> pending = std::move(entry);
+    if (!pending)
+        return;
+    pending->present.clear();
+    pending->infos.clear();
+    pending->values.clear();
+    if (runs.sparePending.size() >= kSpareRecords || pending->values.capacity() > kSpareCapacity ||
+        pending->infos.capacity() > kSpareCapacity || pending->present.capacity() > kSpareCapacity)
+        return;
+    try {
+        runs.sparePending.push_back(std::move(pending));
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
@@ -895,7 +931,7 @@ private:
         info.flags = flags;
         info.holder = holder;
         info.row = nullptr;
-        info.pending.reset();
+        DropPending(info.pending);
         ++m_f.top;
         return 0;
     }
@@ -957,8 +993,13 @@ private:
         info.row = nullptr;
         if (info.holder.Get())
             info.holder.Release();
-        if (info.pending)
-            info.pending.reset();
+        DropPending(info.pending);
+    }
+    // An entry's packed record goes back to the thread's spares.
+    void DropPending(std::unique_ptr<Pending>& pending)
+    {
+        if (pending)
+            GivePending(m_thread, pending);
     }
     void PopTo(int count)
     {
@@ -971,8 +1012,7 @@ private:
             // Most entries hold neither: skip the calls.
             if (info.holder.Get())
                 info.holder.Release();
-            if (info.pending)
-                info.pending.reset();
+            DropPending(info.pending);
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
@@ -986,7 +1026,7 @@ private:
         info.flags = kValue;
         info.holder.Release();
         info.row = nullptr;
-        info.pending.reset();
+        DropPending(info.pending);
     }
     bool Resolved(int pos) const { return (m_f.infos[pos].flags & E_RESOLVED) != 0; }
     // Evaluates the entry at pos in place (unless resolved).
@@ -1915,7 +1955,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
             if (!baseHolds)
                 base.holder = std::move(held);
             base.row = nullptr;
-            base.pending.reset();
+            DropPending(base.pending);
             return 0;
         }
     } else if (guess <= kHintInherited) {
@@ -1937,7 +1977,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
             if (!baseHolds)
                 base.holder = std::move(held);
             base.row = InheritedCallee(member, base.flags, callNext, text);
-            base.pending.reset();
+            DropPending(base.pending);
             return 0;
         }
     }
@@ -1949,7 +1989,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
         if (!baseHolds)
             base.holder = std::move(held);
         base.row = nullptr;
-        base.pending.reset();
+        DropPending(base.pending);
         return 0;
     }
     const Cy_XString name = NameOf(op);
@@ -1976,7 +2016,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     else if (!baseHolds)
         base.holder = std::move(held);
     base.row = info.row;
-    base.pending.reset();
+    DropPending(base.pending);
     return 0;
 }
 
@@ -2082,7 +2122,7 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
             info.flags = flags;
             info.holder = std::move(held);
             info.row = nullptr;
-            info.pending.reset();
+            DropPending(info.pending);
             return 0;
         }
     }
@@ -2573,7 +2613,7 @@ int32_t Machine::Destructure(Pending& pattern, const Cy_Variant& value)
 // Packs the entries from first (count of them) into one entry at first.
 int32_t Machine::Pack(int first, int count, uint32_t flags)
 {
-    auto pending = std::make_unique<Pending>();
+    auto pending = TakePending(m_thread);
     pending->values.resize(size_t(count));
     pending->infos.resize(size_t(count));
     for (int k = 0; k < count; ++k) {
@@ -3177,10 +3217,16 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
     const int pos = m_f.top - 1;
     Info& info = m_f.infos[pos];
     std::unique_ptr<Pending> call;
+    // The record goes back for the next `new` however this one ends.
+    struct GiveBack {
+        ThreadRuns& runs;
+        std::unique_ptr<Pending>& call;
+        ~GiveBack() { GivePending(runs, call); }
+    } giveBack{m_thread, call};
     if ((info.flags & E_CALL) && info.pending && !(info.flags & E_INDEXCALL)) {
         call = std::move(info.pending);
     } else {
-        call = std::make_unique<Pending>();
+        call = TakePending(m_thread);
         call->values.resize(1);
         call->infos.resize(1);
         call->values[0].SetValue(Cy_Variant());
@@ -3692,7 +3738,7 @@ int32_t Machine::OpFunction(const Cy_ExprOp& op)
 int32_t Machine::OpArrayLiteral(const Cy_ExprOp& op)
 {
     const int n = op.op_idx;
-    auto literal = std::make_unique<Pending>();
+    auto literal = TakePending(m_thread);
     literal->values.resize(size_t(n < 0 ? 0 : n));
     literal->infos.resize(literal->values.size());
     literal->present.assign(literal->values.size(), 0);
