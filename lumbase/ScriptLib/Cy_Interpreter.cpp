@@ -320,7 +320,19 @@ void DetachThreadEntries(const Test& leaving)
 
 // Array elements are members named by their index; the names are shared,
 // copy-on-write texts.
-const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
+const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index);
+
+// The name made before, found in place (element loops read it on every
+// turn); made now otherwise.
+inline const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
+{
+    const std::vector<Cy_XString>& names = runs.indexNames;
+    if (index >= 0 && size_t(index) < names.size() && !names[size_t(index)].IsEmpty())
+        return &names[size_t(index)];
+    return MakeIndexName(runs, index);
+}
+
+[[gnu::noinline]] const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index)
 {
     constexpr int32_t kCachedIndexNames = 65536;
     if (index < 0 || index >= kCachedIndexNames)
