@@ -470,11 +470,12 @@ bool PlainHasNoProperties()
 // prototypes. False also when a prototype of another kind comes first (it
 // answers for itself) or the chain runs deep: the long road decides then.
 // The name is hashed once for the whole chain.
-bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name)
+bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash = 0)
 {
     if (object.GetTypeName() != kPlainObjectType)
         return false;
-    const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
+    if (hash == 0)
+        hash = Cy_VariableArrayObject::HashOf(name);
     const bool noProperties = PlainHasNoProperties();
     if (object.GetMembers().LookupHashed(name, hash) || (!noProperties && object.FindObjPropInfo(name)))
         return false;
@@ -489,6 +490,20 @@ bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name)
         at = prototype;
     }
     return false;
+}
+
+// The hash of the name an operation carries (its text), kept at the
+// operation after the first time: names read in every turn of a loop are
+// hashed once.
+uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
+{
+    std::atomic_ref<uint32_t> cached(op.op_hash);
+    uint32_t hash = cached.load(std::memory_order_relaxed);
+    if (hash == 0) {
+        hash = Cy_VariableArrayObject::HashOf(text);
+        cached.store(hash, std::memory_order_relaxed);
+    }
+    return hash;
 }
 
 // What a site remembers of a lookup the long way on a plain object.
@@ -1063,7 +1078,8 @@ private:
                Info& info);
     // localsSearched: the function's own and enclosing tables were
     // searched already and hold no such name.
-    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false);
+    // hash: the name's table hash when the caller has it (0: worked out here).
+    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
     // A name in a nested function: found in its own or an enclosing
     // function's table at the place the site remembered, else by PushName.
     [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
@@ -1473,7 +1489,7 @@ Cy_Variant* Machine::LocalSlot(int index)
     return variable ? &variable->value : nullptr;
 }
 
-int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched)
+int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash)
 {
     if (const int32_t code = SettleTop())
         return code;
@@ -1530,7 +1546,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     // answers at once.
     if (m_this && m_this != m_owner &&
         !(m_this->GetTypeName() == kPlainObjectType &&
-          MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString()))) {
+          MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash))) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
@@ -1616,7 +1632,7 @@ int32_t Machine::PushScopedName(Cy_ExprOp& op, uint32_t mark)
             place.store(1 + (depth << 16) + index, std::memory_order_relaxed);
         return PushRef(&table.GetAt(index)->value, E_VARIABLE | E_RESOLVED | mark);
     }
-    return PushName(NameOf(op), mark, true);
+    return PushName(NameOf(op), mark, true, NameHashOf(op, name));
 }
 
 int32_t Machine::PushLocal(const Cy_ExprOp& op)
@@ -1793,7 +1809,8 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     // A member the site found nowhere last time and that is still missing
     // (a constructor filling a fresh object): the entry a store makes it
     // from, as the long road leaves it.
-    const bool missing = !own && !inherited && guess == kHintNotOwn && !callNext && MissingOnPlainChain(plain, text);
+    const bool missing = !own && !inherited && guess == kHintNotOwn && !callNext &&
+                         MissingOnPlainChain(plain, text, NameHashOf(op, text));
     if (!own && !inherited && !missing)
         return false;
     if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
@@ -1993,7 +2010,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
             return 0;
         }
     }
-    if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text)) {
+    if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text, NameHashOf(op, text))) {
         // Still missing where the site found nothing last time: what the
         // long road below leaves, without its walk.
         m_f.values[pos] = Cy_Variant(NameOf(op));
@@ -4681,7 +4698,12 @@ int32_t Machine::Run()
             case K_INCDEC: code = OpIncDec(op); break;
             case K_NAME: {
                 const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
-                code = scopedNames ? PushScopedName(m_ops[i], mark) : PushName(NameOf(op), mark);
+                if (scopedNames) {
+                    code = PushScopedName(m_ops[i], mark);
+                } else {
+                    const Cy_XString name = NameOf(op);
+                    code = PushName(name, mark, false, NameHashOf(op, name.GetString()));
+                }
                 break;
             }
             case K_MEMBER:
