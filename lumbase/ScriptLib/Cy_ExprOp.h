@@ -289,6 +289,9 @@ public:
     // guess, always checked against the name; runs on several threads may
     // share the operation, so it is read and written as a relaxed atomic.
     mutable int32_t op_hint = 0;
+    // Name and member operations: the name's hash for member tables, worked
+    // out on first use (0: not yet); shared and written as op_hint is.
+    mutable uint32_t op_hash = 0;
 };
 
 class Cy_ExprOpList {

@@ -227,12 +227,48 @@ struct ThreadRuns {
     // The decimal names of small array indexes, made as they are first
     // needed (CyScriptIndexName).
     std::vector<Cy_XString> indexNames;
+    // Packed call and literal records given back empty, with their storage,
+    // for the next `new` or `[...]` of the thread's runs.
+    std::vector<std::unique_ptr<Pending>> sparePending;
 };
 
 [[gnu::noinline]] ThreadRuns& Runs()
 {
     thread_local ThreadRuns runs;
     return runs;
+}
+
+// A packed record for a call or literal: one given back earlier when there
+// is one, else a new one. Either way it is empty.
+std::unique_ptr<Pending> TakePending(ThreadRuns& runs)
+{
+    if (runs.sparePending.empty())
+        return std::make_unique<Pending>();
+    std::unique_ptr<Pending> pending = std::move(runs.sparePending.back());
+    runs.sparePending.pop_back();
+    return pending;
+}
+
+// Empties the entry's record (in the order its destruction would) and keeps
+// it for TakePending when it is small; the entry holds nothing from the
+// start, so whatever the values' release sets off finds it clean.
+[[gnu::noinline]] void GivePending(ThreadRuns& runs, std::unique_ptr<Pending>& entry)
+{
+    constexpr size_t kSpareRecords = 16;
+    constexpr size_t kSpareCapacity = 64;
+    std::unique_ptr<Pending> pending = std::move(entry);
+    if (!pending)
+        return;
+    pending->present.clear();
+    pending->infos.clear();
+    pending->values.clear();
+    if (runs.sparePending.size() >= kSpareRecords || pending->values.capacity() > kSpareCapacity ||
+        pending->infos.capacity() > kSpareCapacity || pending->present.capacity() > kSpareCapacity)
+        return;
+    try {
+        runs.sparePending.push_back(std::move(pending));
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 thread_local size_t t_textLimit = CY_SCRIPT_TEXT_LIMIT;
@@ -284,7 +320,19 @@ void DetachThreadEntries(const Test& leaving)
 
 // Array elements are members named by their index; the names are shared,
 // copy-on-write texts.
-const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
+const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index);
+
+// The name made before, found in place (element loops read it on every
+// turn); made now otherwise.
+inline const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
+{
+    const std::vector<Cy_XString>& names = runs.indexNames;
+    if (index >= 0 && size_t(index) < names.size() && !names[size_t(index)].IsEmpty())
+        return &names[size_t(index)];
+    return MakeIndexName(runs, index);
+}
+
+[[gnu::noinline]] const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index)
 {
     constexpr int32_t kCachedIndexNames = 65536;
     if (index < 0 || index >= kCachedIndexNames)
@@ -422,11 +470,12 @@ bool PlainHasNoProperties()
 // prototypes. False also when a prototype of another kind comes first (it
 // answers for itself) or the chain runs deep: the long road decides then.
 // The name is hashed once for the whole chain.
-bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name)
+bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash = 0)
 {
     if (object.GetTypeName() != kPlainObjectType)
         return false;
-    const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
+    if (hash == 0)
+        hash = Cy_VariableArrayObject::HashOf(name);
     const bool noProperties = PlainHasNoProperties();
     if (object.GetMembers().LookupHashed(name, hash) || (!noProperties && object.FindObjPropInfo(name)))
         return false;
@@ -441,6 +490,20 @@ bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name)
         at = prototype;
     }
     return false;
+}
+
+// The hash of the name an operation carries (its text), kept at the
+// operation after the first time: names read in every turn of a loop are
+// hashed once.
+uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
+{
+    std::atomic_ref<uint32_t> cached(op.op_hash);
+    uint32_t hash = cached.load(std::memory_order_relaxed);
+    if (hash == 0) {
+        hash = Cy_VariableArrayObject::HashOf(text);
+        cached.store(hash, std::memory_order_relaxed);
+    }
+    return hash;
 }
 
 // What a site remembers of a lookup the long way on a plain object.
@@ -820,6 +883,7 @@ enum FastKind : uint8_t {
     K_BRANCH,
     K_OPERAND,
     K_STATEMENT,
+    K_DECLARE,
 };
 
 struct FastKindTable {
@@ -851,6 +915,8 @@ struct FastKindTable {
             kinds[code] = K_OPERAND;
         for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
             kinds[code] = K_STATEMENT;
+        kinds[CYEXPR_RV_VAR] = K_DECLARE;
+        kinds[CYEXPR_RV_CONST] = K_DECLARE;
     }
 };
 
@@ -892,7 +958,7 @@ private:
         info.flags = flags;
         info.holder = holder;
         info.row = nullptr;
-        info.pending.reset();
+        DropPending(info.pending);
         ++m_f.top;
         return 0;
     }
@@ -954,8 +1020,13 @@ private:
         info.row = nullptr;
         if (info.holder.Get())
             info.holder.Release();
-        if (info.pending)
-            info.pending.reset();
+        DropPending(info.pending);
+    }
+    // An entry's packed record goes back to the thread's spares.
+    void DropPending(std::unique_ptr<Pending>& pending)
+    {
+        if (pending)
+            GivePending(m_thread, pending);
     }
     void PopTo(int count)
     {
@@ -968,8 +1039,7 @@ private:
             // Most entries hold neither: skip the calls.
             if (info.holder.Get())
                 info.holder.Release();
-            if (info.pending)
-                info.pending.reset();
+            DropPending(info.pending);
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
@@ -983,7 +1053,7 @@ private:
         info.flags = kValue;
         info.holder.Release();
         info.row = nullptr;
-        info.pending.reset();
+        DropPending(info.pending);
     }
     bool Resolved(int pos) const { return (m_f.infos[pos].flags & E_RESOLVED) != 0; }
     // Evaluates the entry at pos in place (unless resolved).
@@ -1008,7 +1078,8 @@ private:
                Info& info);
     // localsSearched: the function's own and enclosing tables were
     // searched already and hold no such name.
-    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false);
+    // hash: the name's table hash when the caller has it (0: worked out here).
+    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
     // A name in a nested function: found in its own or an enclosing
     // function's table at the place the site remembered, else by PushName.
     [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
@@ -1418,7 +1489,7 @@ Cy_Variant* Machine::LocalSlot(int index)
     return variable ? &variable->value : nullptr;
 }
 
-int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched)
+int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash)
 {
     if (const int32_t code = SettleTop())
         return code;
@@ -1475,7 +1546,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     // answers at once.
     if (m_this && m_this != m_owner &&
         !(m_this->GetTypeName() == kPlainObjectType &&
-          MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString()))) {
+          MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash))) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
@@ -1561,7 +1632,7 @@ int32_t Machine::PushScopedName(Cy_ExprOp& op, uint32_t mark)
             place.store(1 + (depth << 16) + index, std::memory_order_relaxed);
         return PushRef(&table.GetAt(index)->value, E_VARIABLE | E_RESOLVED | mark);
     }
-    return PushName(NameOf(op), mark, true);
+    return PushName(NameOf(op), mark, true, NameHashOf(op, name));
 }
 
 int32_t Machine::PushLocal(const Cy_ExprOp& op)
@@ -1738,7 +1809,8 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     // A member the site found nowhere last time and that is still missing
     // (a constructor filling a fresh object): the entry a store makes it
     // from, as the long road leaves it.
-    const bool missing = !own && !inherited && guess == kHintNotOwn && !callNext && MissingOnPlainChain(plain, text);
+    const bool missing = !own && !inherited && guess == kHintNotOwn && !callNext &&
+                         MissingOnPlainChain(plain, text, NameHashOf(op, text));
     if (!own && !inherited && !missing)
         return false;
     if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
@@ -1912,7 +1984,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
             if (!baseHolds)
                 base.holder = std::move(held);
             base.row = nullptr;
-            base.pending.reset();
+            DropPending(base.pending);
             return 0;
         }
     } else if (guess <= kHintInherited) {
@@ -1934,11 +2006,11 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
             if (!baseHolds)
                 base.holder = std::move(held);
             base.row = InheritedCallee(member, base.flags, callNext, text);
-            base.pending.reset();
+            DropPending(base.pending);
             return 0;
         }
     }
-    if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text)) {
+    if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text, NameHashOf(op, text))) {
         // Still missing where the site found nothing last time: what the
         // long road below leaves, without its walk.
         m_f.values[pos] = Cy_Variant(NameOf(op));
@@ -1946,7 +2018,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
         if (!baseHolds)
             base.holder = std::move(held);
         base.row = nullptr;
-        base.pending.reset();
+        DropPending(base.pending);
         return 0;
     }
     const Cy_XString name = NameOf(op);
@@ -1973,7 +2045,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     else if (!baseHolds)
         base.holder = std::move(held);
     base.row = info.row;
-    base.pending.reset();
+    DropPending(base.pending);
     return 0;
 }
 
@@ -2079,7 +2151,7 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
             info.flags = flags;
             info.holder = std::move(held);
             info.row = nullptr;
-            info.pending.reset();
+            DropPending(info.pending);
             return 0;
         }
     }
@@ -2570,7 +2642,7 @@ int32_t Machine::Destructure(Pending& pattern, const Cy_Variant& value)
 // Packs the entries from first (count of them) into one entry at first.
 int32_t Machine::Pack(int first, int count, uint32_t flags)
 {
-    auto pending = std::make_unique<Pending>();
+    auto pending = TakePending(m_thread);
     pending->values.resize(size_t(count));
     pending->infos.resize(size_t(count));
     for (int k = 0; k < count; ++k) {
@@ -3174,10 +3246,16 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
     const int pos = m_f.top - 1;
     Info& info = m_f.infos[pos];
     std::unique_ptr<Pending> call;
+    // The record goes back for the next `new` however this one ends.
+    struct GiveBack {
+        ThreadRuns& runs;
+        std::unique_ptr<Pending>& call;
+        ~GiveBack() { GivePending(runs, call); }
+    } giveBack{m_thread, call};
     if ((info.flags & E_CALL) && info.pending && !(info.flags & E_INDEXCALL)) {
         call = std::move(info.pending);
     } else {
-        call = std::make_unique<Pending>();
+        call = TakePending(m_thread);
         call->values.resize(1);
         call->infos.resize(1);
         call->values[0].SetValue(Cy_Variant());
@@ -3689,7 +3767,7 @@ int32_t Machine::OpFunction(const Cy_ExprOp& op)
 int32_t Machine::OpArrayLiteral(const Cy_ExprOp& op)
 {
     const int n = op.op_idx;
-    auto literal = std::make_unique<Pending>();
+    auto literal = TakePending(m_thread);
     literal->values.resize(size_t(n < 0 ? 0 : n));
     literal->infos.resize(literal->values.size());
     literal->present.assign(literal->values.size(), 0);
@@ -4014,6 +4092,18 @@ bool Machine::ReturnThroughFinally(int& i)
 
 int32_t Machine::OpDeclare(const Cy_ExprOp& op)
 {
+    // A function's own untyped variable given a value already worked out
+    // (`var d = x * x` in a loop): stored straight from the entry, which
+    // goes after the store, so nothing it holds is freed before the copy.
+    if (m_function && m_f.top > 0 && (m_f.infos[m_f.top - 1].flags & E_RESOLVED))
+        if (Cy_Variant* slot = LocalSlot(op.op_pos)) {
+            Cy_Variant& variable = slot->Deref();
+            if (&variable != m_classTypedVariable && variable.GetVarKind() == 0) {
+                variable.SetValue(m_f.values[m_f.top - 1]);
+                Pop();
+                return 0;
+            }
+        }
     if (const int32_t code = NeedTopValue())
         return code;
     Cy_Variant value;
@@ -4449,6 +4539,22 @@ int32_t Machine::Run()
                 // operator is still charged its own step.
                 const Cy_Variant& value = variable->value;
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
+                // `i++;` on a plain number variable: counted in place, as
+                // the operator counts it through the reference, which is
+                // never pushed. The operator is charged its own step.
+                if (next && kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD &&
+                    value.GetVarAttrib() == 0 && &value != m_classTypedVariable && IsNumberTag(value) &&
+                    (!*budgeted || *budget > 0)) {
+                    const bool increment = next->code == CYEXPR_OP_SININC || next->code == CYEXPR_OP_SININC2;
+                    Cy_Variant updated;
+                    bool unused = false;
+                    NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
+                    variable->value.SetValue(updated);
+                    if (*budgeted)
+                        --*budget;
+                    ++i;
+                    break;
+                }
                 if (next && kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE) &&
                     IsNumberTag(value) && IsNumberTag(next->op_val) && (!*budgeted || *budget > 0)) {
                     Cy_Variant result;
@@ -4592,7 +4698,12 @@ int32_t Machine::Run()
             case K_INCDEC: code = OpIncDec(op); break;
             case K_NAME: {
                 const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
-                code = scopedNames ? PushScopedName(m_ops[i], mark) : PushName(NameOf(op), mark);
+                if (scopedNames) {
+                    code = PushScopedName(m_ops[i], mark);
+                } else {
+                    const Cy_XString name = NameOf(op);
+                    code = PushName(name, mark, false, NameHashOf(op, name.GetString()));
+                }
                 break;
             }
             case K_MEMBER:
@@ -4633,6 +4744,7 @@ int32_t Machine::Run()
             }
             case K_OPERAND: code = StepOperand(op, i); break;
             case K_STATEMENT: code = StepStatement(op, i); break;
+            case K_DECLARE: code = OpDeclare(op); break;
             default: done = false; break;
             }
         }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -182,6 +183,33 @@ Cy_ExprOp& Cy_ScriptCompiler::At(int index)
     return m_scratch;
 }
 
+namespace {
+
+// Member and variable names get one text per name on a thread, across every
+// compile there: the members a site makes share their name's text with every
+// other site naming them, even in another module, and the interpreter's
+// member searches end at the address. The table stops growing at its cap
+// (later names keep their own text, which costs only the shortcut).
+void ShareName(Cy_Variant& value)
+{
+    constexpr size_t kMaxNames = 8192;
+    thread_local std::unordered_map<std::string, Cy_XString> names;
+    const Cy_XString text = value.GetStringRaw();
+    try {
+        std::string key(text.GetString(), size_t(text.GetLength()));
+        if (auto found = names.find(key); found != names.end()) {
+            const uint8_t attrib = value.GetVarAttrib();
+            value = found->second;
+            value.SetVarAttrib(attrib);
+        } else if (names.size() < kMaxNames) {
+            names.emplace(std::move(key), text);
+        }
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+}  // namespace
+
 int Cy_ScriptCompiler::Emit(int code, int idx, int pos, const Cy_Variant& value)
 {
     Cy_ExprOp* op = Ops().PushBack(nullptr);
@@ -193,6 +221,9 @@ int Cy_ScriptCompiler::Emit(int code, int idx, int pos, const Cy_Variant& value)
     op->op_idx = int16_t(idx);
     op->op_pos = pos;
     op->op_val = value;
+    if ((code == CYEXPR_OP_PROPERTY || code == CYEXPR_OP_VAR || code == CYEXPR_OP_LOCALVAR) &&
+        value.GetTag() == CY_VT_STRING)
+        ShareName(op->op_val);
     return Count() - 1;
 }
 

@@ -518,3 +518,29 @@ TEST(ScriptRun, ScopeVariableDeletedWhileAnExpressionHoldsIt)
     EXPECT_EQ(host->printed, (std::vector<std::string>{"5", "undefined", "6"}));
     host->Destroy();
 }
+
+TEST(ScriptRun, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
+{
+    // The records of `new` and of `[...]` are reused by later statements;
+    // what they held must be let go when each is done with.
+    Host host(new ScriptTestHost);
+    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
+    Cy_Variant held;
+    held.SetObjectValue(info, 0);
+    host->AddVariable(Cy_XString("e"), held, 0);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    // F's variable ends with a number and G has none, so only the records
+    // could still hold e afterwards.
+    EXPECT_EQ(host->Run("function F(n) { this.n = n; }\n"
+                        "var k = new F(e);\n"
+                        "k = new F([e, e].length);\n"
+                        "print(k.n + [e].length);\n"
+                        "function G() {}\n"
+                        "new G(e);",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"3"}));
+    EXPECT_EQ(info->GetRefCount(), before);
+    host->Destroy();
+}
