@@ -272,15 +272,12 @@ Cy_Window* Cy_PlatformGlobal::GetEngineWindow() const { return GetPlatformWnd();
 
 void Cy_PlatformGlobal::RegisterResourceManagers()
 {
-    // Of the managers the clean-up thread visits, the document manager is
-    // the one a global has so far. It parks nothing with a keep time yet,
-    // so its pass has nothing to drop.
-    Cy_ResourceCleanupThread::GetInstance().Register(&m_xmlDocs, [] {});
+    m_xmlDocs.RegisterForCleanup();
 }
 
 void Cy_PlatformGlobal::UnregisterResourceManagers()
 {
-    Cy_ResourceCleanupThread::GetInstance().Unregister(&m_xmlDocs);
+    m_xmlDocs.UnregisterForCleanup();
 }
 
 void Cy_PlatformGlobal::ReportErrorFileFailure(const Cy_XString& errorFile)

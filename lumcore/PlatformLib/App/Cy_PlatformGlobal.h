@@ -174,8 +174,8 @@ public:
     // The manager documents are fetched through; a host may put a
     // manager of its own in its place.
     virtual Cy_XMLDomResourceManager& GetXmlDocManager() { return m_xmlDocs; }
-    // How long a document load that was queued is waited for, in
-    // milliseconds, before it is given up and reported.
+    // How long a document request that joined another requester's load
+    // waits for it, in milliseconds, before it is given up and reported.
     static constexpr int kDefaultLoadWaitMs = 60000;
     int GetLoadWaitTimeout() const { return m_loadWaitMs; }
     void SetLoadWaitTimeout(int milliseconds) { m_loadWaitMs = milliseconds; }
