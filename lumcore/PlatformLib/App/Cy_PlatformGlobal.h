@@ -177,8 +177,13 @@ public:
     // The manager documents are fetched through; a host may put a
     // manager of its own in its place.
     virtual Cy_XMLDomResourceManager& GetXmlDocManager() { return m_xmlDocs; }
-    // How long a document load that was queued is waited for, in
-    // milliseconds, before it is given up and reported.
+    // One requester more / count fewer of the shared resource at url, by
+    // resource type: 16 (images) reaches the image manager. The item's
+    // position in its manager, or -1 (also for every other type).
+    int32_t AddResourceRef2(int32_t type, const Cy_XString& url);
+    int32_t DelResourceRef2(int32_t type, const Cy_XString& url, int32_t count);
+    // How long a document request that joined another requester's load
+    // waits for it, in milliseconds, before it is given up and reported.
     static constexpr int kDefaultLoadWaitMs = 60000;
     int GetLoadWaitTimeout() const { return m_loadWaitMs; }
     void SetLoadWaitTimeout(int milliseconds) { m_loadWaitMs = milliseconds; }
@@ -731,6 +736,9 @@ private:
     // thread.
     void RegisterResourceManagers();
     void UnregisterResourceManagers();
+    // The manager that counts the requesters of a resource type from
+    // outside, or null.
+    Cy_ResourceManager2* GetResourceManagerOfType(int32_t type);
     // The one place the error-file failure is reported.
     void ReportErrorFileFailure(const Cy_XString& errorFile);
     Cy_XString m_baseFolder;
