@@ -7,6 +7,7 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 #include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
 #include "platform/window/WinUser.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
@@ -280,11 +281,14 @@ Cy_Window* Cy_PlatformGlobal::GetEngineWindow() const { return GetPlatformWnd();
 void Cy_PlatformGlobal::RegisterResourceManagers()
 {
     m_xmlDocs.RegisterForCleanup();
+    m_bufferResources.RegisterForCleanup();
 }
 
 void Cy_PlatformGlobal::UnregisterResourceManagers()
 {
     m_xmlDocs.UnregisterForCleanup();
+    m_bufferResources.UnregisterForCleanup();
+    m_helpPackages.UnregisterForCleanup();
 }
 
 Cy_ResourceManager2* Cy_PlatformGlobal::GetResourceManagerOfType(int32_t)
@@ -344,9 +348,11 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
         m_cacheManager.OpenCacheDatabase(this, GetOnlyOne() == 1 ? 0 : 1);
 
     if (!errorFile.IsEmpty()) {
-        Cy_Buffer bytes;
-        const bool loaded = LoadBufferData(errorFile, url, bytes) > 0;
-        const int redefined = m_errorAgent.LoadRedefinedErrors(errorFile, Cy_XString(), loaded ? bytes : builtin);
+        Cy_BufferedObjectPtr bytes;
+        (void)LoadBufferData(url, errorFile, nullptr, bytes, 0, CY_CACHELEVEL_SESSION);
+        const bool loaded = bytes && !bytes->GetBuffer().IsEmpty();
+        const int redefined =
+            m_errorAgent.LoadRedefinedErrors(errorFile, Cy_XString(), loaded ? bytes->GetBuffer() : builtin);
         if (!loaded || !redefined)
             ReportErrorFileFailure(errorFile);
     }
@@ -403,6 +409,8 @@ void Cy_PlatformGlobal::OnDestroy()
     m_classes.ResetContent();
     m_userClasses.ResetContent();
     m_xmlDocs.ResetContent();
+    m_bufferResources.ResetContent();
+    m_helpPackages.ResetContent();
     // The variables' datasets and objects may still be held by scripts:
     // they end here with the application, not when the last holder goes.
     if (m_globalVariables) {
@@ -424,30 +432,4 @@ int32_t Cy_PlatformGlobal::LoadADL(const Cy_XString& url)
     if (StartsWithNoCase(text, "file://"))
         text += 7;
     return Cy_Dir::IsExist(text) && !Cy_Dir::IsDir(text) ? 0 : -1;
-}
-
-int32_t Cy_PlatformGlobal::LoadBufferData(const Cy_XString& path, const Cy_XString& baseUrl, Cy_Buffer& out)
-{
-    const char* text = path.GetString();
-    if (!text || !*text)
-        return -1;
-    std::string target = text;
-    if (!IsRemoteUrl(text) && !Cy_Dir::IsAbsolutePath(text)) {
-        // Relative to the folder of the definition URL.
-        const std::string base = baseUrl.GetString() ? baseUrl.GetString() : "";
-        const size_t cut = base.find_last_of("/\\");
-        if (cut != std::string::npos)
-            target = base.substr(0, cut + 1) + target;
-    }
-    if (IsRemoteUrl(target.c_str()))
-        return LoadRemoteBuffer(Cy_XString(target.c_str(), int(target.size())), out);
-    if (StartsWithNoCase(target.c_str(), "file://"))
-        target.erase(0, 7);
-    const int32_t read = Cy_File::ReadFile(target.c_str(), out);
-    return read > 0 ? read : -1;
-}
-
-int32_t Cy_PlatformGlobal::LoadRemoteBuffer(const Cy_XString&, Cy_Buffer&)
-{
-    return -1;
 }

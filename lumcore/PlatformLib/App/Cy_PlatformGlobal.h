@@ -18,6 +18,8 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
+#include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceAgent.h"
 #include "lumbase/value/Cy_VariantArray.h"
@@ -43,6 +45,7 @@ class Cy_ClassObjectBase;
 class Cy_Component;
 class Cy_ErrorEventInfo;
 class Cy_Image;
+class Cy_FormBase;
 class Cy_FrameBase;
 class Cy_GlobalVariableContext;
 class Cy_ModuleAgent;
@@ -184,6 +187,24 @@ public:
     static constexpr int kDefaultLoadWaitMs = 60000;
     int GetLoadWaitTimeout() const { return m_loadWaitMs; }
     void SetLoadWaitTimeout(int milliseconds) { m_loadWaitMs = milliseconds; }
+
+    // --- buffered loads ------------------------------------------------------------
+    // The managers of the application's data files and of its packages.
+    Cy_BufferResourceManager& GetBufferResourceManager() { return m_bufferResources; }
+    Cy_CHMResourceManager& GetHelpPackageResourceManager() { return m_helpPackages; }
+    // Loads url (relative to baseUrl when that is given) into buffered, made
+    // when it is null, for form at cacheLevel; the level becomes the
+    // service's when url names one, and "dynamic" in design mode or outside
+    // run time. With noWait 0 the load has ended when this returns, and a
+    // shared item is let go of again; the result is then 0 also when the
+    // load failed, which leaves buffered empty. With noWait set a request
+    // that fails at once is reported (0x80010008) and answers -1. The data
+    // comes without a byte-order mark. -1 when url does not resolve.
+    int32_t LoadBufferData(const Cy_XString& baseUrl, const Cy_XString& url, Cy_FormBase* form,
+                           Cy_BufferedObjectPtr& buffered, int32_t noWait, int32_t cacheLevel);
+    // Lets go of a shared (static or session) item of url at run time; 0,
+    // or -1 when url does not resolve.
+    int32_t UnloadBufferData(const Cy_XString& url, const Cy_XString& baseUrl);
 
     // --- object-info metadata and placeholder classes ---------------------------
     Cy_ObjectInfoManager& GetObjectInfoManager() { return m_objectInfo; }
@@ -660,13 +681,6 @@ protected:
                                  Cy_Image* image, int flag, int redraw);
 
     // --- construction, Init and teardown ----------------------------------------
-    // The bytes of a file the global needs (the error file), read at once:
-    // a local path, relative to the definition URL's folder when relative,
-    // or an http(s) URL through LoadRemoteBuffer. The byte count, negative
-    // when nothing could be read.
-    virtual int32_t LoadBufferData(const Cy_XString& path, const Cy_XString& baseUrl, Cy_Buffer& out);
-    // Until the load manager serves the global, every remote load fails.
-    virtual int32_t LoadRemoteBuffer(const Cy_XString& url, Cy_Buffer& out);
     // The folder of the engine library, where the default theme package
     // ships (GetModuleFolder); ends with a separator.
     virtual Cy_XString GetEngineFolder() const;
@@ -683,6 +697,8 @@ private:
     Cy_XString m_baseUrl;
     Cy_XString m_baseLibPath;
     Cy_XMLDomResourceManager m_xmlDocs;
+    Cy_BufferResourceManager m_bufferResources;
+    Cy_CHMResourceManager m_helpPackages;
     Cy_ObjectHashArray m_all;
     int m_loadWaitMs = kDefaultLoadWaitMs;
     bool m_closing = false;

@@ -8,9 +8,14 @@
 #include "lumbase/io/Cy_File.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
 #include "PlatformLib/Manager/Cy_LoadManager2_p.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
+#include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
+#include "lummempool/CyMemPool.h"
 
 #include "platform/thread/Thread.h"
 
@@ -163,11 +168,66 @@ void Cy_LoadManager2::FreeProtocolAdaptor(Cy_PlatformGlobal* global, const Cy_XS
         agent->FreeProtocolModule(scheme.GetString(), adaptor);
 }
 
-int32_t Cy_LoadManager2::LoadPackageEntry(const Cy_XString&, const Cy_XString&, const Cy_XString&, int32_t,
-                                          const Cy_XString&, Cy_Object*, Cy_LoadResponse2*, int32_t,
-                                          Cy_RequestObjectPtr*, const Cy_XString&, int32_t, int32_t, int32_t)
+int32_t Cy_LoadManager2::LoadPackageEntry(const Cy_XString& protocol, const Cy_XString& url,
+                                          const Cy_XString& originalUrl, int32_t, const Cy_XString& version,
+                                          Cy_Object* requester, Cy_LoadResponse2* response, int32_t mode,
+                                          Cy_RequestObjectPtr* requestOut, const Cy_XString& referer,
+                                          int32_t timeout, int32_t retry, int32_t keepAlive)
 {
-    return -1;
+    Cy_PlatformGlobal* global = response->GetPlatformGlobal();
+    if (!global)
+        return -1;
+    Cy_Service* service = nullptr;
+    const Cy_XString packageUrl = global->GetCHMURL(protocol, service);
+    if (packageUrl.IsEmpty())
+        return -1;
+    const int at = packageUrl.Findi("://");
+    if (at >= 0 && Cy_PlatformGlobal::IsLocalFileProtocol(packageUrl.Left(at)) &&
+        packageUrl.Left(at).CompareNoCase("file") != 0) {
+        // A package inside a package would come straight back here.
+        const Cy_FmtArg args[] = {url};
+        ReportSystemError(global, CY_LOAD_E_PACKAGE, requester, __LINE__, args);
+        return -1;
+    }
+
+    // Every lookup asks for the package; the manager shares one open
+    // package between them at every level but none.
+    const int32_t level = service ? service->GetCacheLevel() : CY_CACHELEVEL_SESSION;
+    const Cy_XString packageVersion = service ? service->GetVersion() : Cy_XString();
+    Cy_CHMResourceResponsePtr package(new Cy_CHMResourceResponse());
+    package->SetPlatformGlobal(global);
+    const int32_t answer = global->GetHelpPackageResourceManager().LoadPackage(
+        packageUrl, Cy_XString(), level, packageVersion, requester, 0, 0, package.Get(), global->GetADLUrl());
+    if (answer == 1)
+        package->WaitCompleted(-1);
+    Cy_CHMResourceItem* item = package->GetPackageItem();
+    if (!item || item->GetStatus() != CY_RESPONSE_END) {
+        const Cy_FmtArg args[] = {url};
+        ReportSystemError(global, CY_LOAD_E_PACKAGE, requester, __LINE__, args);
+        return -1;
+    }
+
+    const Cy_XString path = CyPackageEntryPath(url);
+    unsigned char* data = nullptr;
+    int32_t length = 0;
+    if (!item->LookUpEntry(path.GetString(), &data, &length)) {
+        const Cy_FmtArg args[] = {url};
+        ReportSystemError(global, CY_LOAD_W_PACKAGE_ENTRY, requester, __LINE__, args);
+        return -1;
+    }
+    if (length > 0) {
+        const Cy_Buffer bytes(data, length);
+        CyMemFree(data);
+        return Deliver(url, response, bytes, mode);
+    }
+    Cy_XString beside;
+    if (!CyPackageBesideUrl(packageUrl, path, beside)) {
+        const Cy_FmtArg args[] = {url};
+        ReportSystemError(global, CY_LOAD_E_PATH_CHANGE, requester, __LINE__, args);
+        return -1;
+    }
+    return RequestLoad(CY_LOAD_IMAGE, beside, beside, originalUrl, Cy_Buffer(), requester, level, version, mode, 0,
+                       response, requestOut, referer, timeout, retry, keepAlive);
 }
 
 // --- RequestLoad -----------------------------------------------------------

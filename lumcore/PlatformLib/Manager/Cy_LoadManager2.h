@@ -176,8 +176,10 @@ protected:
     virtual void FreeProtocolAdaptor(Cy_PlatformGlobal* global, const Cy_XString& scheme,
                                      Cy_ProtocolAdaptorFunction* adaptor);
     // An entry of a theme or help package ("theme://..." and "chm://...");
-    // the result as RequestLoad's. No package is named here, so the answer
-    // is -1 without a report.
+    // the result as RequestLoad's. The platform global names the package
+    // (none for "chm": -1 without a report), its help-package manager opens
+    // it, and the entry's bytes are delivered; an entry the package lists
+    // without bytes is loaded from beside the package.
     virtual int32_t LoadPackageEntry(const Cy_XString& protocol, const Cy_XString& url, const Cy_XString& originalUrl,
                                      int32_t cacheLevel, const Cy_XString& version, Cy_Object* requester,
                                      Cy_LoadResponse2* response, int32_t mode, Cy_RequestObjectPtr* requestOut,

@@ -15,6 +15,8 @@ enum : uint32_t {
     CY_LOAD_E_STOPPED = 0x8001002Cu,
     CY_LOAD_E_PATH_CHANGE = 0x80010037u,
     CY_LOAD_E_DUPLICATE_TRANSACTION = 0x8001005Au,
+    CY_LOAD_E_PACKAGE = 0x80010048u,
+    CY_LOAD_W_PACKAGE_ENTRY = 0x00010010u,
 };
 
 // The item of a transaction or dataset load.

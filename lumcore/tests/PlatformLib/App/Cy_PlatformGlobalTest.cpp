@@ -23,22 +23,15 @@ struct Report {
     std::string text;
 };
 
-// Records the system messages instead of raising them, and counts the
-// remote loads it is asked for.
+// Records the system messages instead of raising them.
 class ReportingGlobal : public Cy_PlatformGlobal {
 public:
     void FireSystemError(int kind, int level, const Cy_XString& text) override
     {
         reports.push_back({kind, level, text.GetString() ? text.GetString() : ""});
     }
-    int32_t LoadRemoteBuffer(const Cy_XString& url, Cy_Buffer& out) override
-    {
-        remoteUrls.emplace_back(url.GetString());
-        return Cy_PlatformGlobal::LoadRemoteBuffer(url, out);
-    }
 
     std::vector<Report> reports;
-    std::vector<std::string> remoteUrls;
 };
 
 class Cy_PlatformGlobalTest : public ::testing::Test {
@@ -146,8 +139,8 @@ TEST_F(Cy_PlatformGlobalTest, DesignModeOpensNoCache)
     EXPECT_STREQ(global->GetCacheManager().GetCacheName().GetString(), "httphajadl");
 }
 
-// A missing, broken or remote error file is reported exactly once, with
-// the system's own text, and Init still succeeds; a readable one, also
+// A missing, broken or unreachable error file is reported exactly once,
+// with the system's own text, and Init still succeeds; a readable one, also
 // relative to the definition's folder, is reported by nobody.
 TEST_F(Cy_PlatformGlobalTest, ErrorFileFailureIsReportedOnce)
 {
@@ -157,16 +150,16 @@ TEST_F(Cy_PlatformGlobalTest, ErrorFileFailureIsReportedOnce)
     const std::string good = Write("app/err.xml", redefinition);
     const std::string broken = Write("app/broken.xml", "<ErrorReDefine><Data>");
     const std::string definition = "file://" + m_root + "/app/main.jadl";
+    // Nothing listens on port 9: the remote file is refused at once.
     struct Row {
         std::string errorFile;
         bool reported;
-        bool remote;
     } rows[] = {
-        {good, false, false},
-        {"err.xml", false, false},
-        {m_root + "/missing/err.xml", true, false},
-        {broken, true, false},
-        {"http://server/err.xml", true, true},
+        {good, false},
+        {"err.xml", false},
+        {m_root + "/missing/err.xml", true},
+        {broken, true},
+        {"http://127.0.0.1:9/err.xml", true},
     };
     for (const Row& row : rows) {
         ReportingGlobal* global = MakeGlobal();
@@ -180,7 +173,6 @@ TEST_F(Cy_PlatformGlobalTest, ErrorFileFailureIsReportedOnce)
         } else {
             EXPECT_TRUE(global->reports.empty()) << row.errorFile;
         }
-        EXPECT_EQ(global->remoteUrls.size(), row.remote ? 1u : 0u) << row.errorFile;
         EXPECT_STREQ(global->GetErrorAgent().GetFilePath().GetString(), row.errorFile.c_str());
     }
 }

@@ -7,7 +7,10 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
+#include "tests/PlatformLib/Style/Theme/ThemePackTestSupport_p.h"
 #include "tests/doubles/Cy_TestLoadTarget.h"
+#include "tests/doubles/Cy_TestSettingsGlobal.h"
 
 #include "tests/Cy_TestPeers.h"
 
@@ -28,6 +31,8 @@ constexpr int32_t kPathChange = int32_t(0x80010037u);
 constexpr int32_t kLoadFailed = int32_t(0x8001001Bu);
 constexpr int32_t kStopped = int32_t(0x8001002Cu);
 constexpr int32_t kDuplicate = int32_t(0x8001005Au);
+constexpr int32_t kPackageFailed = int32_t(0x80010048u);
+constexpr int32_t kPackageEntryMissing = int32_t(0x00010010u);
 
 constexpr char kCatalogue[] = R"xml(<?xml version="1.0" encoding="utf-8"?>
 <ErrorDefine>
@@ -216,6 +221,83 @@ TEST_F(Cy_LoadManager2Test, AClosingApplicationLoadsNothing)
     EXPECT_EQ(Request(load, CY_LOAD_XML, "x", "no-scheme", 0), -1);
     EXPECT_TRUE(load.target->GetLog().empty());
     EXPECT_TRUE(m_manager.Reports().empty());
+}
+
+// The package road: "theme://" addresses are read from the application's
+// theme package, which the help-package manager opens once; an entry the
+// package lists without bytes is loaded from beside the package.
+TEST_F(Cy_LoadManager2Test, ThemeAddressesAreReadFromTheApplicationsPackage)
+{
+    const std::string package = (m_dir / "blue.jtheme").string();
+    std::ofstream(package, std::ios::binary) << themetest::Bytes(themetest::Pack(
+        {{"theme.css", "css!", ""}, {"images\\a.png", "PNG!", ""}, {"images\\beside.png", "", ""}}));
+    std::filesystem::create_directories(m_dir / "blue" / "images");
+    WriteFile("blue/images/beside.png", "BESIDE");
+    Cy_ObjectPtrT<Cy_TestSettingsGlobal> global = new Cy_TestSettingsGlobal();
+    global->hasApplication = true;
+    global->settings["themeid"] = "file://" + package;
+
+    struct Row {
+        const char* url;
+        int32_t result;
+        Log log;
+        std::vector<int32_t> reports;
+    };
+    const Row rows[] = {
+        {"theme://theme.css", 0, {"ended css!"}, {}},
+        {"theme://images/a.png", 0, {"ended PNG!"}, {}},
+        {"theme://images/beside.png", 0, {"ended BESIDE"}, {}},
+        {"theme://images/missing.png", -1, {}, {kPackageEntryMissing}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        RecordingLoadManager manager;
+        ::Load load(global.Get());
+        EXPECT_EQ(manager.RequestLoad(CY_LOAD_IMAGE, Cy_XString(row.url), Cy_XString(row.url), Cy_XString(row.url),
+                                      Cy_Buffer(), m_requester.Get(), 3, Cy_XString(), 0, 0, load.response.Get(),
+                                      &load.request, Cy_XString(), -1, -1, -1),
+                  row.result);
+        EXPECT_EQ(load.target->GetLog(), row.log);
+        std::vector<int32_t> codes;
+        for (const Report& report : manager.Reports()) {
+            codes.push_back(report.code);
+            EXPECT_EQ(report.args, std::vector<std::string>{row.url});
+        }
+        EXPECT_EQ(codes, row.reports);
+    }
+    // One open package served every lookup.
+    Cy_CHMResourceItem* item = static_cast<Cy_CHMResourceItem*>(
+        global->GetHelpPackageResourceManager().GetItem(Cy_XString(("file://" + package).c_str())));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetRequesterCount(), 4);
+    global->GetHelpPackageResourceManager().ResetContent();
+}
+
+// A theme package that is no package fails every lookup with one report;
+// one whose address is itself a package address is refused rather than
+// looked up forever.
+TEST_F(Cy_LoadManager2Test, AThemePackageThatCannotBeOpenedIsReported)
+{
+    const std::string broken = "file://" + (m_dir / "broken.jtheme").string();
+    WriteFile("broken.jtheme", "no package");
+    for (const std::string& theme : {broken, std::string("theme://loop.jtheme"), std::string("chm://help.jtheme")}) {
+        SCOPED_TRACE(theme);
+        Cy_ObjectPtrT<Cy_TestSettingsGlobal> global = new Cy_TestSettingsGlobal();
+        global->hasApplication = true;
+        global->settings["themeid"] = theme;
+        RecordingLoadManager manager;
+        ::Load load(global.Get());
+        EXPECT_EQ(manager.RequestLoad(CY_LOAD_IMAGE, Cy_XString("theme://theme.css"), Cy_XString("theme://theme.css"),
+                                      Cy_XString(), Cy_Buffer(), m_requester.Get(), 3, Cy_XString(), 0, 0,
+                                      load.response.Get(), &load.request, Cy_XString(), -1, -1, -1),
+                  -1);
+        EXPECT_TRUE(load.target->GetLog().empty());
+        const auto reports = manager.Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].code, kPackageFailed);
+        EXPECT_EQ(reports[0].args, std::vector<std::string>{"theme://theme.css"});
+        global->GetHelpPackageResourceManager().ResetContent();
+    }
 }
 
 // Without handlers the queue keeps what it is given, which shows how loads

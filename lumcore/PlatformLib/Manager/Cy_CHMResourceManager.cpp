@@ -1,0 +1,229 @@
+// Help-package resources: the manager's load sequence, the item that keeps
+// the open package (opened in place for local files, else from the copy it
+// writes), and the response through which a requester receives it.
+#include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
+
+#include "lumbase/io/Cy_File.h"
+#include "lumbase/io/Cy_Folder.h"
+#include "lumbase/io/Cy_Path.h"
+#include "lumbase/text/Cy_CodePage.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
+#include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
+
+#include <string>
+
+CY_IMPLEMENT_TYPE(Cy_CHMResourceItem, Cy_ResourceItem2, "CHMResourceItem")
+CY_IMPLEMENT_TYPE(Cy_CHMResourceResponse, Cy_ResourceResponse, "CHMResourceResponse")
+
+namespace {
+
+constexpr int kSchemeLength = 7;  // "file://"
+
+bool IsLocalPackage(const Cy_XString& url)
+{
+    return url.Left(kSchemeLength).CompareNoCase("file://") == 0;
+}
+
+// folder and name joined by one separator.
+Cy_XString Join(const Cy_XString& folder, const Cy_XString& name)
+{
+    Cy_XString path = folder;
+    const char last = folder.IsEmpty() ? '\0' : folder.GetAt(folder.GetLength() - 1);
+    if (last != '/' && last != '\\')
+        path += "\\";
+    path += name;
+    return path;
+}
+
+}  // namespace
+
+// --- Cy_CHMResourceItem ------------------------------------------------------
+
+Cy_CHMResourceItem::Cy_CHMResourceItem() = default;
+
+Cy_CHMResourceItem::~Cy_CHMResourceItem()
+{
+    m_reader.Close();
+}
+
+void Cy_CHMResourceItem::SetPlatformGlobal(Cy_PlatformGlobal* global)
+{
+    Cy_CriticalSectionLock lock(&m_readerLock);
+    m_global = global;
+}
+
+Cy_PlatformGlobal* Cy_CHMResourceItem::GetPlatformGlobal() const
+{
+    Cy_CriticalSectionLock lock(&m_readerLock);
+    return m_global;
+}
+
+Cy_XString Cy_CHMResourceItem::GetPackagePath() const
+{
+    Cy_CriticalSectionLock lock(&m_readerLock);
+    return m_packagePath;
+}
+
+int Cy_CHMResourceItem::LookUpEntry(const char* path, unsigned char** data, int32_t* length)
+{
+    Cy_CriticalSectionLock lock(&m_readerLock);
+    return m_reader.GetThemeInnerFileEx(path, data, length);
+}
+
+Cy_XString Cy_CHMResourceItem::DownloadPath(Cy_PlatformGlobal* global) const
+{
+    const Cy_XString name = CyPackageFileName(Cy_XString(GetName()));
+    if (!global || name.IsEmpty())
+        return Cy_XString();
+    const bool design = global->IsDesignMode() != 0;
+    const Cy_XString root = design ? global->GetBaseFolder() : global->GetCacheDir();
+    const Cy_XString sub = design ? Cy_XString("uxs") : global->GetKey();
+    // Without a folder the copy would land at the file system's root.
+    if (root.IsEmpty())
+        return Cy_XString();
+    const Cy_XString folder = sub.IsEmpty() ? root : Join(root, sub);
+    const Cy_XString path = Join(folder, name);
+    if (!Cy_Path::IsInsideFolder(root.GetString(), path.GetString()))
+        return Cy_XString();
+    if (!Cy_Dir::IsDir(folder.GetString()) && !Cy_Dir::MakeDir(folder.GetString()))
+        return Cy_XString();
+    return path;
+}
+
+bool Cy_CHMResourceItem::OpenPackage(const Cy_XString& path)
+{
+    Cy_CriticalSectionLock lock(&m_readerLock);
+    m_packagePath = path;
+    return m_reader.Open(path.ConvertCodePageTo(CyGetLocaleCP()).GetString()) == 1;
+}
+
+int32_t Cy_CHMResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const Cy_Buffer& body)
+{
+    const Cy_XString url(GetName());
+    bool opened = false;
+    if (IsLocalPackage(url)) {
+        opened = OpenPackage(url.Mid(kSchemeLength));
+    } else if (const Cy_XString path = DownloadPath(GetPlatformGlobal()); !path.IsEmpty()) {
+        // Written beside and renamed into place, so that no reader ever
+        // sees half a package.
+        Cy_XString partial = path;
+        partial += ".part";
+        const int32_t written = Cy_File::WriteFile(partial.GetString(), body.GetData(), body.GetLength());
+        if (written == body.GetLength() && Cy_File::MoveFileW(partial.GetString(), path.GetString()))
+            opened = OpenPackage(path);
+        else
+            Cy_File::Delete(partial.GetString());
+    }
+    if (!opened) {
+        FailParse(manager);
+        return -1;
+    }
+    return Cy_ResourceItem2::OnDataLoaded(manager, body);
+}
+
+void Cy_CHMResourceItem::OnDestroy()
+{
+    Cy_ResourceItem2::OnDestroy();
+    Cy_CriticalSectionLock lock(&m_readerLock);
+    m_reader.Close();
+}
+
+// --- Cy_CHMResourceResponse ----------------------------------------------------
+
+Cy_CHMResourceResponse::Cy_CHMResourceResponse() = default;
+Cy_CHMResourceResponse::~Cy_CHMResourceResponse() = default;
+
+int32_t Cy_CHMResourceResponse::AttachItem(Cy_ResourceItem2* item)
+{
+    return AttachTyped(item, Cy_CHMResourceItem::_TypeName());
+}
+
+// --- Cy_CHMResourceManager -----------------------------------------------------
+
+Cy_CHMResourceManager::Cy_CHMResourceManager() = default;
+
+Cy_CHMResourceManager::~Cy_CHMResourceManager()
+{
+    ResetContent();
+}
+
+Cy_ResourceItem2* Cy_CHMResourceManager::CreateItem()
+{
+    return new Cy_CHMResourceItem();
+}
+
+int32_t Cy_CHMResourceManager::ReleaseItem(const Cy_XString& url)
+{
+    Cy_CriticalSectionLock lock(&GetLock());
+    return Cy_ResourceManager2::ReleaseItem(url);
+}
+
+int32_t Cy_CHMResourceManager::ClearItem(const Cy_XString& url)
+{
+    Cy_CriticalSectionLock lock(&GetLock());
+    return Cy_ResourceManager2::ClearItem(url);
+}
+
+int32_t Cy_CHMResourceManager::AbortItem(const Cy_XString& url)
+{
+    Cy_CriticalSectionLock lock(&GetLock());
+    return Cy_ResourceManager2::AbortItem(url);
+}
+
+// The common load sequence, but sharing at every level but none: a package
+// is opened once per application however often it changes on its server.
+int32_t Cy_CHMResourceManager::LoadPackage(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
+                                           const Cy_XString& version, Cy_Object* requester, int32_t share,
+                                           int32_t mode, Cy_CHMResourceResponse* response,
+                                           const Cy_XString& referer)
+{
+    if (!response)
+        return CY_RESOURCE_E_NO_RESPONSE;
+    response->SetUrl(url);
+    Cy_ResourceItem2Ptr item;
+    int32_t answer;
+    {
+        // Shared and marked as loading in one hold of the lock, so that a
+        // second requester joins this load rather than replacing the item.
+        Cy_CriticalSectionLock lock(&GetLock());
+        if (cacheLevel == CY_CACHELEVEL_NONE) {
+            answer = MakeItem(url, response);
+        } else {
+            if (share)
+                response->SetShareFlag(1);
+            answer = Request(url, response);
+            if (answer == CY_RESOURCE_JOINED)
+                answer = 1;
+        }
+        if (answer < 0)
+            return answer;
+        item = response->GetItem();
+        if (!item || item->GetStatus() != CY_RESPONSE_NEW)
+            return answer;
+        item->SetStatus(CY_RESPONSE_START);
+    }
+
+    auto* package = static_cast<Cy_CHMResourceItem*>(item.Get());
+    package->SetPlatformGlobal(response->GetPlatformGlobal());
+    Cy_LoadResponse2Ptr load = new Cy_LoadResponse2();
+    int32_t result = -1;
+    if (load) {
+        load->Attach(item.Get(), this, response->GetPlatformGlobal());
+        result = StartLoad(CY_LOAD_HELP_PACKAGE, url, originalUrl, requester, cacheLevel, version, mode, load.Get(),
+                           referer);
+    }
+    if (result < 0) {
+        // Refused before it ended: the waiters are let go and the item is
+        // not left listed as loading.
+        Cy_CriticalSectionLock lock(&GetLock());
+        const int32_t status = item->GetStatus();
+        if (status == CY_RESPONSE_NEW || status == CY_RESPONSE_START || status == CY_RESPONSE_PROCESS) {
+            package->FailParse(this);
+            if (GetItem(url) == item.Get())
+                (void)Cy_ResourceManager2::AbortItem(url);
+        }
+    }
+    return result;
+}
