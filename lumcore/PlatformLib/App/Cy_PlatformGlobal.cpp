@@ -14,12 +14,23 @@
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <strings.h>
 
 CY_IMPLEMENT_TYPE(Cy_PlatformGlobal, Cy_Object, "PlatformGlobal")
+
+namespace {
+
+constexpr auto kPlatformGlobalMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
+    CyMethodRow<&Cy_PlatformGlobal::method_includeScript>("includeScript", "includeScript(url)"),
+});
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, {}, kPlatformGlobalMethods)
 
 Cy_PlatformGlobal::Cy_PlatformGlobal()
     : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())}
@@ -276,11 +287,13 @@ void Cy_PlatformGlobal::RegisterResourceManagers()
     // the one a global has so far. It parks nothing with a keep time yet,
     // so its pass has nothing to drop.
     Cy_ResourceCleanupThread::GetInstance().Register(&m_xmlDocs, [] {});
+    m_scriptResources.RegisterForCleanup();
 }
 
 void Cy_PlatformGlobal::UnregisterResourceManagers()
 {
     Cy_ResourceCleanupThread::GetInstance().Unregister(&m_xmlDocs);
+    m_scriptResources.UnregisterForCleanup();
 }
 
 void Cy_PlatformGlobal::ReportErrorFileFailure(const Cy_XString& errorFile)
@@ -381,6 +394,7 @@ void Cy_PlatformGlobal::OnDestroy()
     m_classes.ResetContent();
     m_userClasses.ResetContent();
     m_xmlDocs.ResetContent();
+    m_scriptResources.ResetContent();
     m_cacheManager.Close();
     m_cookieManager.Clear();
 
