@@ -118,7 +118,7 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_
     Cy_XString text;
     if (item) {
         Cy_CriticalSectionLock lock(&m_scriptResources.GetLock());
-        compiled = item->GetModuleContext();
+        compiled = item->GetCompiledContext();
         text = item->GetScriptText();
     }
     if (!item || (!compiled && text.IsEmpty())) {
@@ -146,10 +146,10 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_
         Cy_CriticalSectionLock lock(&m_scriptResources.GetLock());
         // Two callers may have compiled the same text while neither held
         // the lock: the first context stored is the one everybody shares.
-        if (Cy_ScriptModuleContext* first = item->GetModuleContext()) {
+        if (Cy_ScriptModuleContext* first = item->GetCompiledContext()) {
             made = first;
         } else {
-            item->SetModuleContext(made.Get());
+            item->SetCompiledContext(made.Get());
             item->ClearScriptText();
         }
     }
@@ -174,7 +174,7 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_Buffer& text, const Cy_XStr
     if (m_scriptResources.Request(resolved, response.Get()) >= 0) {
         if (Cy_ScriptResourceItem* found = response->GetScriptItem()) {
             Cy_CriticalSectionLock lock(&m_scriptResources.GetLock());
-            Cy_ScriptModuleContext* compiled = found->GetModuleContext();
+            Cy_ScriptModuleContext* compiled = found->GetCompiledContext();
             if (!compiled)
                 return -1;
             context = compiled;
@@ -196,9 +196,9 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_Buffer& text, const Cy_XStr
         return -1;
     item->ClearScriptText();
     // Listed with its context, so that no lookup ever finds it without one.
-    item->SetModuleContext(made.Get());
+    item->SetCompiledContext(made.Get());
     if (m_scriptResources.AddItem(item.Get()) != 0) {
-        item->SetModuleContext(nullptr);
+        item->SetCompiledContext(nullptr);
         return -1;
     }
     context = made;

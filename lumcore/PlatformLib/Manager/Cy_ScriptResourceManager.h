@@ -45,8 +45,8 @@ public:
     void SetScriptText(const Cy_XString& text) { m_text = text; }
     void ClearScriptText() { m_text = Cy_XString(); }
 
-    Cy_ScriptModuleContext* GetModuleContext() const { return m_context.Get(); }
-    void SetModuleContext(Cy_ScriptModuleContext* context) { m_context = context; }
+    Cy_ScriptModuleContext* GetCompiledContext() const { return m_context.Get(); }
+    void SetCompiledContext(Cy_ScriptModuleContext* context) { m_context = context; }
 
     // The global of the last response attached; not counted, since the
     // global owns the manager that lists the item.

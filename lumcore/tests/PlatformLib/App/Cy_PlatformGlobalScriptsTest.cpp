@@ -93,7 +93,7 @@ TEST_F(GlobalScripts, TwoSynchronousLoadsOfOneUrlCompileOnceAndShareTheContext)
     Cy_ScriptResourceItem* item = static_cast<Cy_ScriptResourceItem*>(
         m_global->GetScriptResourceManager().GetItem(Cy_XString(FileUrl("lib.js").c_str())));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetModuleContext(), first.Get());
+    EXPECT_EQ(item->GetCompiledContext(), first.Get());
     EXPECT_TRUE(item->GetScriptText().IsEmpty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(GlobalScripts, AScriptThatDoesNotCompileIsReportedAndCompiledAgainAtTheNe
         auto* item = static_cast<Cy_ScriptResourceItem*>(
             m_global->GetScriptResourceManager().GetItem(Cy_XString(FileUrl(name).c_str())));
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->GetModuleContext(), nullptr);
+        EXPECT_EQ(item->GetCompiledContext(), nullptr);
         EXPECT_FALSE(item->GetScriptText().IsEmpty());
     }
 
