@@ -4,10 +4,9 @@
 // a caller already holds under a URL, and the script method includeScript.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
