@@ -16,12 +16,23 @@
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <strings.h>
 
 CY_IMPLEMENT_TYPE(Cy_PlatformGlobal, Cy_Object, "PlatformGlobal")
+
+namespace {
+
+constexpr auto kPlatformGlobalMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
+    CyMethodRow<&Cy_PlatformGlobal::method_includeScript>("includeScript", "includeScript(url)"),
+});
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, {}, kPlatformGlobalMethods)
 
 Cy_PlatformGlobal::Cy_PlatformGlobal()
     : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())},
@@ -282,6 +293,7 @@ void Cy_PlatformGlobal::RegisterResourceManagers()
 {
     m_xmlDocs.RegisterForCleanup();
     m_bufferResources.RegisterForCleanup();
+    m_scriptResources.RegisterForCleanup();
 }
 
 void Cy_PlatformGlobal::UnregisterResourceManagers()
@@ -289,6 +301,7 @@ void Cy_PlatformGlobal::UnregisterResourceManagers()
     m_xmlDocs.UnregisterForCleanup();
     m_bufferResources.UnregisterForCleanup();
     m_helpPackages.UnregisterForCleanup();
+    m_scriptResources.UnregisterForCleanup();
 }
 
 Cy_ResourceManager2* Cy_PlatformGlobal::GetResourceManagerOfType(int32_t)
@@ -411,6 +424,7 @@ void Cy_PlatformGlobal::OnDestroy()
     m_xmlDocs.ResetContent();
     m_bufferResources.ResetContent();
     m_helpPackages.ResetContent();
+    m_scriptResources.ResetContent();
     // The variables' datasets and objects may still be held by scripts:
     // they end here with the application, not when the last holder goes.
     if (m_globalVariables) {

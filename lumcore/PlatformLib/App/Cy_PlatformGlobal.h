@@ -15,6 +15,7 @@
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
@@ -22,6 +23,7 @@
 #include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceAgent.h"
+#include "lumcore/PlatformLib/Manager/Cy_ScriptResourceManager.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
@@ -47,6 +49,7 @@ class Cy_ErrorEventInfo;
 class Cy_Image;
 class Cy_FormBase;
 class Cy_FrameBase;
+class Cy_FormBase;
 class Cy_GlobalVariableContext;
 class Cy_ModuleAgent;
 class Cy_PlatformWndHost;
@@ -674,6 +677,33 @@ public:
     int32_t DelBaseForm(const Cy_Object* form);
     int32_t GetBaseFormCount() const;
 
+    // --- script files -----------------------------------------------------------------
+    // Script files are shared by URL: every caller of one URL at a shared
+    // cache level ("static", "session") gets the one context compiled from
+    // it. Scripts load at "session" unless their service says otherwise,
+    // and at "dynamic" (never shared) in design mode or outside run time.
+    Cy_ScriptResourceManager& GetScriptResourceManager() { return m_scriptResources; }
+    // Loads url (relative to baseUrl when one is given) and compiles it
+    // once. Waiting (noWait 0): 0 with context set, -1 when nothing was
+    // loaded (reported as 0x80010008), or the compile's code when the script
+    // did not compile (reported for the application, the script left
+    // uncompiled so that the next load tries again). Not waiting: 0 or the
+    // negative answer of the request (reported); context is left alone.
+    int32_t LoadScriptModule(const Cy_XString& baseUrl, const Cy_XString& url, Cy_FormBase* form,
+                             Cy_ScriptModuleContextPtr& context, int noWait);
+    // Makes text the compiled script of url (relative to the definition's
+    // folder), or hands out the context already listed for it; 0, or -1
+    // when url does not resolve, the listed item has no context or text
+    // does not compile.
+    int32_t LoadScriptModule(const Cy_Buffer& text, const Cy_XString& url, Cy_ScriptModuleContextPtr& context);
+    // 0, or -1 when url does not resolve. The script stays listed: forms
+    // that included it keep sharing its context.
+    int32_t UnloadScriptModule(const Cy_XString& url, const Cy_XString& baseUrl);
+    // Script method includeScript(url[, baseUrl]): the loaded script's
+    // module, compiled once per URL as LoadScriptModule does.
+    int32_t method_includeScript(const Cy_Variant* args, int argc, Cy_Variant& result);
+    CY_DECLARE_MEMBER_MAPS()
+
 protected:
     // The cache request behind GetImage. The application layer owns the
     // cache; until it provides one every request fails.
@@ -800,6 +830,7 @@ private:
     int32_t m_waitWindowActivation = 0;
     mutable std::mutex m_baseFormLock;
     std::vector<Cy_ObjectPtr> m_baseForms;
+    Cy_ScriptResourceManager m_scriptResources;
 
 protected:
     // The folders the user trusted; none until the cache database serves
