@@ -58,6 +58,13 @@ Cy_XString IntText(int32_t n)
     return text;
 }
 
+// The kind every position starts with, made once for all of them.
+const Cy_XString& AbsoluteText()
+{
+    static const Cy_XString text("absolute");
+    return text;
+}
+
 // The edges of Cy_Position2 by name, any case; -1 for another name.
 int EdgeByName(const Cy_XString& name)
 {
@@ -78,7 +85,7 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Position2, Cy_PropertyValue_Interface, kPosition2Row
 Cy_Position::Cy_Position(Cy_VisualObject* owner)
     : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(ComponentOf(owner))
 {
-    m_style->Load(Cy_XString("absolute"));
+    m_style->Load(AbsoluteText());
     for (auto& edge : m_edges)
         edge = new Cy_Scalar;
 }
@@ -362,7 +369,7 @@ bool IsHorizontal(int edge)
 Cy_Position2::Cy_Position2(Cy_VisualObject* owner)
     : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(ComponentOf(owner))
 {
-    m_style->Load(Cy_XString("absolute"));
+    m_style->Load(AbsoluteText());
     for (auto& edge : m_edges)
         edge = new Cy_Scalar;
 }
