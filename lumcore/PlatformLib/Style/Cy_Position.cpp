@@ -65,6 +65,17 @@ const Cy_XString& AbsoluteText()
     return text;
 }
 
+// Points the holders at parts that are members of their value, each part
+// counted once for good so that dropping the holder never frees it.
+template <size_t N>
+void HoldMemberParts(Cy_Scalar (&parts)[N], Cy_ObjectPtrT<Cy_Scalar> (&holders)[N])
+{
+    for (size_t i = 0; i < N; ++i) {
+        parts[i].AddRef();
+        holders[i] = &parts[i];
+    }
+}
+
 // The edges of Cy_Position2 by name, any case; -1 for another name.
 int EdgeByName(const Cy_XString& name)
 {
@@ -86,8 +97,7 @@ Cy_Position::Cy_Position(Cy_VisualObject* owner)
     : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(ComponentOf(owner))
 {
     m_style->Load(AbsoluteText());
-    for (auto& edge : m_edges)
-        edge = new Cy_Scalar;
+    HoldMemberParts(m_edgeValues, m_edges);
 }
 
 Cy_Position::~Cy_Position() = default;
@@ -370,8 +380,7 @@ Cy_Position2::Cy_Position2(Cy_VisualObject* owner)
     : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(ComponentOf(owner))
 {
     m_style->Load(AbsoluteText());
-    for (auto& edge : m_edges)
-        edge = new Cy_Scalar;
+    HoldMemberParts(m_edgeValues, m_edges);
 }
 
 Cy_Position2::~Cy_Position2() = default;
