@@ -4,10 +4,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lummempool/CyMemPool.h"
 #include "object/Cy_ScriptFunctions_p.h"
-
-#include <new>
 
 namespace {
 
@@ -73,11 +70,8 @@ void Cy_FunctionObject::SetClassObjectBase(const Cy_ClassObjectBase* classObject
 
 int32_t Cy_FunctionObject::Bind(const Cy_FunctionBinding& binding)
 {
-    ClearHandler();
-    void* block = CyMemAlloc(sizeof(Cy_FunctionBinding));
-    if (!block)
-        return -1;
-    m_binding = new (block) Cy_FunctionBinding(binding);
+    m_binding = binding;
+    m_bound = true;
     return CY_OK;
 }
 
@@ -102,19 +96,15 @@ int32_t Cy_FunctionObject::SetScriptHandler(Cy_Object* owner, Cy_JFunctionObject
 
 void Cy_FunctionObject::ClearHandler()
 {
-    Cy_FunctionBinding* binding = m_binding;
-    m_binding = nullptr;
-    if (binding) {
-        binding->~Cy_FunctionBinding();
-        CyMemFree(binding);
-    }
+    m_bound = false;
+    m_binding = Cy_FunctionBinding{};
 }
 
 // --- calls ----------------------------------------------------------------------------
 
 int32_t Cy_FunctionObject::CallMemberHandler_A1(Cy_Object* argument, int stopOnFalse) const
 {
-    const Cy_FunctionBinding* b = m_binding;
+    const Cy_FunctionBinding* b = GetBinding();
     if (!b || b->kind != CY_FUNC_MEMBER_A1 || !b->object || !b->memberA1)
         return -1;
     return JudgeNative((b->object->*b->memberA1)(argument), stopOnFalse);
@@ -122,7 +112,7 @@ int32_t Cy_FunctionObject::CallMemberHandler_A1(Cy_Object* argument, int stopOnF
 
 int32_t Cy_FunctionObject::CallMemberHandler_A2(Cy_Object* first, Cy_Object* second, int stopOnFalse) const
 {
-    const Cy_FunctionBinding* b = m_binding;
+    const Cy_FunctionBinding* b = GetBinding();
     if (!b || b->kind != CY_FUNC_MEMBER_A2 || !b->object || !b->memberA2)
         return -1;
     return JudgeNative((b->object->*b->memberA2)(first, second), stopOnFalse);
@@ -132,7 +122,7 @@ int32_t Cy_FunctionObject::RunScript(Cy_Object* thisObject, bool ownerAsThis, co
                                      int stopOnFalse) const
 {
     // Copied: the script may rebind or clear this slot while it runs.
-    const Cy_FunctionBinding binding = *m_binding;
+    const Cy_FunctionBinding binding = m_binding;
 
     // Scripts run in a context: the binding's object when it is one, else
     // the first context up its run-base chain.
@@ -165,7 +155,7 @@ int32_t Cy_FunctionObject::RunScript(Cy_Object* thisObject, bool ownerAsThis, co
 
 int32_t Cy_FunctionObject::InvokeScriptHandler_A1(Cy_Object* thisObject, Cy_Object* argument, int stopOnFalse)
 {
-    const Cy_FunctionBinding* b = m_binding;
+    const Cy_FunctionBinding* b = GetBinding();
     if (!b || b->kind != CY_FUNC_SCRIPT || !b->object || !b->function)
         return -1;
     Cy_Variant args[1];
@@ -176,7 +166,7 @@ int32_t Cy_FunctionObject::InvokeScriptHandler_A1(Cy_Object* thisObject, Cy_Obje
 int32_t Cy_FunctionObject::InvokeScriptHandler_A2(Cy_Object* thisObject, Cy_Object* first, Cy_Object* second,
                                                   int stopOnFalse)
 {
-    const Cy_FunctionBinding* b = m_binding;
+    const Cy_FunctionBinding* b = GetBinding();
     if (!b || b->kind != CY_FUNC_SCRIPT || !b->object || !b->function)
         return -1;
     Cy_Variant args[2];
@@ -187,7 +177,7 @@ int32_t Cy_FunctionObject::InvokeScriptHandler_A2(Cy_Object* thisObject, Cy_Obje
 
 int32_t Cy_FunctionObject::CallMethod_A1(Cy_Object* argument, int stopOnFalse) const
 {
-    const Cy_FunctionBinding* b = m_binding;
+    const Cy_FunctionBinding* b = GetBinding();
     if (!b || !b->object)
         return -1;
     switch (b->kind) {
@@ -212,7 +202,7 @@ int32_t Cy_FunctionObject::CallMethod_A1(Cy_Object* argument, int stopOnFalse) c
 
 int32_t Cy_FunctionObject::CallMethod_A2(Cy_Object* first, Cy_Object* second, int stopOnFalse) const
 {
-    const Cy_FunctionBinding* b = m_binding;
+    const Cy_FunctionBinding* b = GetBinding();
     if (!b || !b->object)
         return -1;
     switch (b->kind) {

@@ -37,7 +37,8 @@ enum : int32_t {
     CY_FUNC_SCRIPT = 3,
 };
 
-// The binding record; a block from the memory pool owned by the slot.
+// The binding record, kept inside the slot: every component binds several
+// slots at construction, and a block apiece would double their allocations.
 struct Cy_FunctionBinding {
     int32_t kind;
     Cy_Object* object;
@@ -59,8 +60,8 @@ public:
     Cy_ClassObjectBase* GetClassObjectBase() const override;
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
 
-    // The owner's native binding, replacing (and freeing) the present one.
-    // 0, or -1 when memory runs out (the slot is then empty).
+    // The owner's native binding, replacing the present one.
+    // 0 always.
     int32_t SetMemberHandler(Cy_Object* object, CY_FUNC_HANDLER_A1 member);
     int32_t SetMemberHandler(Cy_Object* object, CY_FUNC_HANDLER_A2 member);
     template <class T>
@@ -79,7 +80,7 @@ public:
     // Empties the slot.
     void ClearHandler();
     // The binding, or null for an empty slot.
-    const Cy_FunctionBinding* GetBinding() const { return m_binding; }
+    const Cy_FunctionBinding* GetBinding() const { return m_bound ? &m_binding : nullptr; }
 
     // Native calls: -1 unless the binding is native of that arity.
     int32_t CallMemberHandler_A1(Cy_Object* argument, int stopOnFalse) const;
@@ -107,7 +108,8 @@ private:
                       int stopOnFalse) const;
 
     Cy_ClassObjectBasePtr m_classObject;
-    Cy_FunctionBinding* m_binding = nullptr;
+    Cy_FunctionBinding m_binding{};
+    bool m_bound = false;
     Cy_XString m_name;
 };
 

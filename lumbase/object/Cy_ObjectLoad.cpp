@@ -114,10 +114,11 @@ int32_t Cy_Object::LoadChildItem(const char* id, Cy_XmlNode& node)
 
 int32_t Cy_Object::LoadPropertyItem(const char* name, const char* text)
 {
-    const Cy_XString propertyName(name);
+    // The name is made into a string only where it travels on: a row with
+    // a setter, which most attributes reach, needs none.
     _MAP_OBJPROP_INFO* row = FindObjPropInfo(name);
     if (!row) {
-        SetProperty(propertyName, Cy_Variant(Cy_XString(text)));
+        SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text)));
         return CY_OK;
     }
     _OBJECTPROPINFO* info = &row->info;
@@ -132,7 +133,7 @@ int32_t Cy_Object::LoadPropertyItem(const char* name, const char* text)
             Cy_JFunctionObject* function =
                 object->GetVariable(functionName, found, 0) >= 0 ? CyAsScriptFunction(found.ToObject()) : nullptr;
             if (function) {
-                Cy_Variant out(propertyName);
+                Cy_Variant out{Cy_XString(name)};
                 InvokeGetProperty(info, out);
                 Cy_Object* held = out.ToObject();
                 if (held && held->IsInstanceOf(Cy_EventObject::_TypeCode())) {
@@ -165,7 +166,7 @@ int32_t Cy_Object::LoadPropertyItem(const char* name, const char* text)
     if (CyHasSetter(info))
         InvokeSetProperty(info, value);
     else
-        SetProperty(propertyName, value);
+        SetProperty(Cy_XString(name), value);
     return CY_OK;
 }
 

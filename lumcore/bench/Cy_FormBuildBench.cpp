@@ -34,6 +34,13 @@
 // fast bins (malloc_consolidate), which grows faster than N; running with
 // GLIBC_TUNABLES=glibc.malloc.mxfast=0 shows the figures without it.
 //
+// Allocations are counted as well: the bench replaces malloc, calloc,
+// realloc and free with forwarders to glibc's own that count the calls
+// (not in sanitizer builds, which bring their own allocator). The counts
+// come from the untimed checked round and are printed per component for
+// each phase: calls to malloc, calloc and realloc in the build and the
+// reload, and calls to free in the teardown.
+//
 //   lumcore_form_bench [rounds for 1,000] [rounds for 10,000]
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -52,6 +59,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +67,72 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// --- counting the allocator's calls --------------------------------------------------------
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define LUM_BENCH_NO_COUNTING 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LUM_BENCH_NO_COUNTING 1
+#endif
+
+namespace {
+
+// Relaxed loads and stores rather than locked increments: the figures come
+// from the main thread, and the timed rounds should not pay for a lock on
+// every call.
+struct CallCounts {
+    std::atomic<uint64_t> allocations{0};
+    std::atomic<uint64_t> frees{0};
+};
+CallCounts g_calls;
+
+inline void Count(std::atomic<uint64_t>& counter)
+{
+    counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+#ifndef LUM_BENCH_NO_COUNTING
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* block, size_t size);
+void __libc_free(void* block);
+
+void* malloc(size_t size) noexcept
+{
+    Count(g_calls.allocations);
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size) noexcept
+{
+    Count(g_calls.allocations);
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, size_t size) noexcept
+{
+    Count(g_calls.allocations);
+    return __libc_realloc(block, size);
+}
+
+void free(void* block) noexcept
+{
+    if (block)
+        Count(g_calls.frees);
+    __libc_free(block);
+}
+}
+constexpr bool kCounting = true;
+#else
+constexpr bool kCounting = false;
+#endif
 
 namespace {
 
@@ -405,6 +479,17 @@ struct Figures {
     size_t textBytes = 0;
     Samples floor, build, reload, teardown, ours;
     size_t floorHeap = 0, oursHeap = 0;
+    // Allocator calls of the checked round: allocations of the floor, the
+    // build and the reload, frees of the floor's release and the teardown.
+    uint64_t floorAllocations = 0, floorFrees = 0;
+    uint64_t buildAllocations = 0, reloadAllocations = 0, teardownFrees = 0;
+};
+
+struct CallMark {
+    uint64_t allocations = g_calls.allocations.load(std::memory_order_relaxed);
+    uint64_t frees = g_calls.frees.load(std::memory_order_relaxed);
+    uint64_t Allocations() const { return g_calls.allocations.load(std::memory_order_relaxed) - allocations; }
+    uint64_t Frees() const { return g_calls.frees.load(std::memory_order_relaxed) - frees; }
 };
 
 Figures Measure(Engine& engine, int components, int rounds)
@@ -416,15 +501,26 @@ Figures Measure(Engine& engine, int components, int rounds)
 
     // Checked once, untimed, before any time counts.
     {
-        FloorResult floor;
-        Floor(text, floor);
-        CheckFloor(floor, components);
+        auto floor = std::make_unique<FloorResult>();
+        const CallMark floorMark;
+        Floor(text, *floor);
+        figures.floorAllocations = floorMark.Allocations();
+        CheckFloor(*floor, components);
+        const CallMark floorFreeMark;
+        floor.reset();
+        figures.floorFrees = floorFreeMark.Frees();
         FormRun run(engine, text);
+        const CallMark buildMark;
         run.Build();
+        figures.buildAllocations = buildMark.Allocations();
         run.CheckValues(components);
+        const CallMark reloadMark;
         run.Reload();
+        figures.reloadAllocations = reloadMark.Allocations();
         run.CheckValues(components);
+        const CallMark teardownMark;
         run.TearDown();
+        figures.teardownFrees = teardownMark.Frees();
     }
 
     for (int round = 0; round < rounds; ++round) {
@@ -479,6 +575,11 @@ void Print(const Figures& f)
     row("ours (all three)", f.ours);
     std::printf("  heap held once built, bytes per component: floor %.0f, ours %.0f (x %.2f)\n",
                 double(f.floorHeap) / n, double(f.oursHeap) / n, double(f.oursHeap) / double(f.floorHeap));
+    if (kCounting)
+        std::printf("  allocator calls per component: floor %.1f allocations, %.1f frees; build %.1f, reload %.1f "
+                    "allocations; teardown %.1f frees\n",
+                    double(f.floorAllocations) / n, double(f.floorFrees) / n, double(f.buildAllocations) / n,
+                    double(f.reloadAllocations) / n, double(f.teardownFrees) / n);
 }
 
 }  // namespace

@@ -31,6 +31,20 @@ namespace {
 // derived script classes that deep.
 constexpr int kMaxDelegateDepth = 64;
 
+// The keywords a new component's values start from, made once rather than
+// by every construction.
+const Cy_XString& DefaultKeyword()
+{
+    static const Cy_XString text("default");
+    return text;
+}
+
+const Cy_XString& Position2Keyword()
+{
+    static const Cy_XString text("position2");
+    return text;
+}
+
 }  // namespace
 
 Cy_Component::Cy_Component()
@@ -48,7 +62,7 @@ Cy_Component::Cy_Component()
     tooltipText = new Cy_Text;
     tooltipType = new Cy_Enum;
     if (tooltipType)
-        tooltipType->Init(&g_Enum_TooltipType, Cy_XString("default"));
+        tooltipType->Init(&g_Enum_TooltipType, DefaultKeyword());
     dropFormat = new Cy_EnumMulti;
     if (dropFormat)
         dropFormat->Init(&g_Enum_DropFormatType, Cy_XString());
@@ -61,7 +75,7 @@ Cy_Component::Cy_Component()
         position2->Init(this);
     positionType = new Cy_Enum;
     if (positionType)
-        positionType->Init(&g_Enum_PositionUsingType, Cy_XString("position2"));
+        positionType->Init(&g_Enum_PositionUsingType, Position2Keyword());
 }
 
 // The default routines of the five hooks; a script class may rebind a hook

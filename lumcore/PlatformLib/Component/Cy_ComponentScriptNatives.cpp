@@ -115,7 +115,7 @@ int32_t Cy_Component::set_cssclass(const Cy_Variant& value)
     if (_OBJECTPROPINFO* row = VisualRow("cssclass"))
         Cy_VisualObject::InvokeSetProperty(row, value);
     else
-        SetCssClass(value.ToString().GetString());
+        SetCssClass(value.ToString());
     if (statusFlags & CY_COMPONENT_CREATED) {
         ApplyCSSObjectByChild(this);
         OnChangeStyleValue(Cy_XString("class"), value, 0);

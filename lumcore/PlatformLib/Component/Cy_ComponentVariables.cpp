@@ -134,7 +134,9 @@ int32_t Cy_Component::AddVariable(const Cy_XString& name, const Cy_Variant& valu
         variables = new Cy_VariableArrayObject;
     if (!variables)
         return CY_NOT_FOUND;
-    const int index = variables->SetValue(name.GetString(), value);
+    // The entry shares the caller's name rather than copying it: a form's
+    // attributes name many variables.
+    const int index = variables->SetShared(name, value);
     Cy_Variable* variable = index >= 0 ? variables->GetPtrAt(index) : nullptr;
     if (!variable)
         return CY_NOT_FOUND;

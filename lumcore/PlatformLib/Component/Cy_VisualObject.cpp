@@ -190,7 +190,7 @@ int32_t Cy_VisualObject::set_cssclass(const Cy_Variant& value)
     const Cy_XString text = value.ToString();
     if (text == m_cssClassText)
         return 0;
-    SetCssClass(text.GetString());
+    SetCssClass(text);
     if (HasStatus(Created)) {
         (void)ApplyCSSObject(nullptr);
         (void)OnChangeStyleValue(Cy_XString("class"), value, 0);

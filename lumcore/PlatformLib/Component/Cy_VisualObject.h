@@ -338,8 +338,10 @@ public:
     int32_t GetAccessibilityProperty(Cy_Variant& out) const;
     int32_t SetAccessibilityProperty(const Cy_Variant& value);
 
-    // The cssclass text, split at ",".
+    // The cssclass text, split at ","; the Cy_XString form keeps the
+    // caller's text rather than a copy.
     void SetCssClass(const char* text);
+    void SetCssClass(const Cy_XString& text);
     bool HasCssClass(const char* name) const;
     const Cy_XString& GetCssClassText() const { return m_cssClassText; }
 
@@ -412,7 +414,9 @@ private:
     Cy_Object* m_parent = nullptr;
     Cy_XString m_name;
     Cy_XString m_cssClassText;
-    Cy_ObjectPtr m_cssClassItems;  // Cy_XStrHashArrayObject
+    // Cy_XStrHashArrayObject of the class names; null when the text names
+    // at most one class, which is then the text itself.
+    Cy_ObjectPtr m_cssClassItems;
     Cy_ObjectPtr m_styleObject;
     Cy_ObjectPtr m_linkStyleObject;
     Cy_ObjectPtr m_currentStyleObject;

@@ -79,7 +79,23 @@ Cy_XString Cy_VisualObject::GetCSSObjTypeName() const
 
 void Cy_VisualObject::SetCssClass(const char* text)
 {
-    const char* source = text ? text : "";
+    SetCssClass(Cy_XString(text ? text : ""));
+}
+
+void Cy_VisualObject::SetCssClass(const Cy_XString& text)
+{
+    const char* source = text.GetString();
+    // The text is kept up to its first zero byte, as a C string would be.
+    if (std::strlen(source) == size_t(text.GetLength()))
+        m_cssClassText = text;
+    else
+        m_cssClassText.Set(source);
+    // Nearly every component names one class or none: with no separator,
+    // escape or quote the text is that one name, and no list is made.
+    if (!std::strpbrk(source, ",\\\"'")) {
+        m_cssClassItems = nullptr;
+        return;
+    }
     Cy_XStrArray tokens;
     const int count = tokens.Parse(source, -1, ",", '\\', 1, 1, 1, 1, 0);
     Cy_ObjectPtrT<Cy_XStrHashArrayObject> items(new Cy_XStrHashArrayObject);
@@ -88,13 +104,16 @@ void Cy_VisualObject::SetCssClass(const char* text)
         (void)items->Add(token ? token : "");
     }
     m_cssClassItems = items.Get();
-    m_cssClassText.Set(source);
 }
 
 bool Cy_VisualObject::HasCssClass(const char* name) const
 {
+    if (!name)
+        return false;
+    if (!m_cssClassItems)
+        return !m_cssClassText.IsEmpty() && cy_strcmp(m_cssClassText.GetString(), name) == 0;
     const auto* items = static_cast<const Cy_XStrHashArrayObject*>(m_cssClassItems.Get());
-    return items && name && items->IndexOf(name) >= 0;
+    return items->IndexOf(name) >= 0;
 }
 
 // --- rule lists ---------------------------------------------------------------------

@@ -166,6 +166,23 @@ Cy_EventObject* Cy_FormBase::GetFormEvent(const char* name, int create)
 
 // --- filing ------------------------------------------------------------------------------
 
+namespace {
+
+// SetAt whose new item shares name's text (the id has no zero byte: it came
+// from a C string); the index, or -2 when memory runs out.
+int SetSharedName(Cy_ObjectHashArray& list, const Cy_XString& name, Cy_Object* object)
+{
+    Cy_ObjectHashArrayObject* array = list.Create();
+    if (!array)
+        return -2;
+    const int index = array->FindOrAddWith(name.GetString(), [&name](Cy_NamedObject& item) { item.name = name; });
+    if (index >= 0)
+        array->ElementAt(index).object = object;
+    return index;
+}
+
+}  // namespace
+
 int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
 {
     if (!child || !id || !*id)
@@ -178,9 +195,11 @@ int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
     }
     const Cy_ObjectPtr held(child);
     child->SetName(id);
-    if (m_childList.SetAt(id, child) < 0)
+    // Both lists keep one copy of the id.
+    const Cy_XString name(id);
+    if (SetSharedName(m_childList, name, child) < 0)
         return -1;
-    return list.SetAt(id, child);
+    return SetSharedName(list, name, child);
 }
 
 // --- loading -----------------------------------------------------------------------------

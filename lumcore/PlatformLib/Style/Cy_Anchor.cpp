@@ -22,6 +22,14 @@ constexpr _MAP_OBJPROP_INFO kAnchorRows[] = {
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
+// The separator the initialisers read with, made once: every component
+// initialises an anchor.
+const Cy_XString& Blank()
+{
+    static const Cy_XString blank(" ");
+    return blank;
+}
+
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Anchor, Cy_PropertyValue_Interface, kAnchorRows, kNoMethods)
@@ -58,13 +66,13 @@ void Cy_Anchor::Init(Cy_VisualObject* owner)
 
 void Cy_Anchor::Init(const Cy_XString& text, Cy_VisualObject* owner)
 {
-    Load(text, Cy_XString(" "));
+    Load(text, Blank());
     TakeOwner(owner);
 }
 
 void Cy_Anchor::Init(const Cy_XString& text, const Cy_Rect& rect, Cy_VisualObject* owner)
 {
-    if (Load(text, Cy_XString(" ")) == 0) {
+    if (Load(text, Blank()) == 0) {
         m_rect[0] = rect.left;
         m_rect[1] = rect.top;
         m_rect[2] = rect.right;

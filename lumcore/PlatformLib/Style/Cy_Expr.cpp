@@ -23,7 +23,7 @@ public:
 
 }  // namespace
 
-Cy_Expr::Cy_Expr(Cy_VisualObject* owner) : m_module(new Cy_ScriptModule)
+Cy_Expr::Cy_Expr(Cy_VisualObject* owner)
 {
     TakeComponent(owner);
 }
@@ -68,6 +68,8 @@ int32_t Cy_Expr::Load(const Cy_XString& text, const Cy_XString&)
     SetDefault();
     if (text.IsEmpty())
         return 0;
+    if (!m_module)
+        m_module = new Cy_ScriptModule;
     if (!m_module)
         return -1;
     m_expression = text;

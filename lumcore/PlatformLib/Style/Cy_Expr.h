@@ -57,6 +57,8 @@ private:
 
     Cy_XString m_scriptName;
     Cy_XString m_expression;
+    // Made by the first text loaded: every component has an expression
+    // value, few ever hold an expression.
     Cy_ObjectPtrT<Cy_ScriptModule> m_module;
     int m_parsed = 0;
     Cy_Component* m_component = nullptr;

@@ -28,7 +28,7 @@ const Cy_StyleEnumInfo g_Enum_HotKeyKey{
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_HotKey, Cy_PropertyValue_Interface)
 
-Cy_HotKey::Cy_HotKey(Cy_VisualObject*) : m_codes{-1} {}
+Cy_HotKey::Cy_HotKey(Cy_VisualObject*) {}
 
 Cy_HotKey::~Cy_HotKey() = default;
 
@@ -49,14 +49,13 @@ void Cy_HotKey::OnDestroy()
 
 void Cy_HotKey::SetDefault()
 {
-    if (m_codes.empty())
-        m_codes.push_back(-1);
-    m_codes[0] = -1;
+    if (!m_codes.empty())
+        m_codes[0] = -1;
 }
 
 int Cy_HotKey::ChkDefault() const
 {
-    return !m_codes.empty() && m_codes[0] == -1 ? 1 : 0;
+    return m_codes.empty() || m_codes[0] == -1 ? 1 : 0;
 }
 
 int Cy_HotKey::ConvToKeyCode(const Cy_XString& text)
@@ -109,7 +108,10 @@ int32_t Cy_HotKey::Load(const Cy_XString& text, const Cy_XString&)
     const int code = ConvToKeyCode(text);
     if (code == -1)
         return -1;
-    m_codes[0] = code;
+    if (m_codes.empty())
+        m_codes.push_back(code);
+    else
+        m_codes[0] = code;
     return 0;
 }
 
@@ -126,6 +128,8 @@ int Cy_HotKey::GetKeyCode(int i) const
 
 int Cy_HotKey::Find(int code) const
 {
+    if (m_codes.empty())
+        return code == -1 ? 0 : -1;
     for (size_t i = 0; i < m_codes.size(); ++i)
         if (m_codes[i] == code)
             return int(i);
@@ -134,6 +138,8 @@ int Cy_HotKey::Find(int code) const
 
 int Cy_HotKey::Add(int code)
 {
+    if (m_codes.empty())
+        m_codes.push_back(-1);
     m_codes.push_back(code);
     return int(m_codes.size() - 1);
 }

@@ -56,6 +56,8 @@ public:
     Cy_VisualObject* GetPropComp() const { return m_owner; }
 
 private:
+    // Entry 0 is the key, -1 for none; no entries at all stand for {-1},
+    // the state of nearly every component, which so needs no block.
     std::vector<int32_t> m_codes;
     Cy_VisualObject* m_owner = nullptr;
 };

@@ -58,6 +58,24 @@ Cy_XString IntText(int32_t n)
     return text;
 }
 
+// The kind every position starts with, made once for all of them.
+const Cy_XString& AbsoluteText()
+{
+    static const Cy_XString text("absolute");
+    return text;
+}
+
+// Points the holders at parts that are members of their value, each part
+// counted once for good so that dropping the holder never frees it.
+template <size_t N>
+void HoldMemberParts(Cy_Scalar (&parts)[N], Cy_ObjectPtrT<Cy_Scalar> (&holders)[N])
+{
+    for (size_t i = 0; i < N; ++i) {
+        parts[i].AddRef();
+        holders[i] = &parts[i];
+    }
+}
+
 // The edges of Cy_Position2 by name, any case; -1 for another name.
 int EdgeByName(const Cy_XString& name)
 {
@@ -78,9 +96,8 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Position2, Cy_PropertyValue_Interface, kPosition2Row
 Cy_Position::Cy_Position(Cy_VisualObject* owner)
     : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(ComponentOf(owner))
 {
-    m_style->Load(Cy_XString("absolute"));
-    for (auto& edge : m_edges)
-        edge = new Cy_Scalar;
+    m_style->Load(AbsoluteText());
+    HoldMemberParts(m_edgeValues, m_edges);
 }
 
 Cy_Position::~Cy_Position() = default;
@@ -362,9 +379,8 @@ bool IsHorizontal(int edge)
 Cy_Position2::Cy_Position2(Cy_VisualObject* owner)
     : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(ComponentOf(owner))
 {
-    m_style->Load(Cy_XString("absolute"));
-    for (auto& edge : m_edges)
-        edge = new Cy_Scalar;
+    m_style->Load(AbsoluteText());
+    HoldMemberParts(m_edgeValues, m_edges);
 }
 
 Cy_Position2::~Cy_Position2() = default;

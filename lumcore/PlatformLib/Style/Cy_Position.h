@@ -30,6 +30,9 @@ class Cy_Position : public Cy_PropertyValue_Interface {
 public:
     explicit Cy_Position(Cy_VisualObject* owner = nullptr);
     ~Cy_Position() override;
+    // The edges are members: a copy would hold the original's.
+    Cy_Position(const Cy_Position&) = delete;
+    Cy_Position& operator=(const Cy_Position&) = delete;
 
     using Cy_PropertyValue_Interface::Load;
     using Cy_PropertyValue_Interface::Save;
@@ -90,6 +93,11 @@ private:
     void UpdateOwner();
 
     Cy_ObjectPtrT<Cy_Enum> m_style;
+    // The edges live inside the position: no script is ever handed one, and
+    // every component has a position. Each keeps a count of its own, so the
+    // holders below never free it; they are declared first so that they go
+    // last.
+    Cy_Scalar m_edgeValues[4];
     Cy_ObjectPtrT<Cy_Scalar> m_edges[4];  // left, top, right, bottom
     Cy_Component* m_owner = nullptr;
     Cy_Rect m_rect;
@@ -105,6 +113,8 @@ public:
 
     explicit Cy_Position2(Cy_VisualObject* owner = nullptr);
     ~Cy_Position2() override;
+    Cy_Position2(const Cy_Position2&) = delete;
+    Cy_Position2& operator=(const Cy_Position2&) = delete;
 
     using Cy_PropertyValue_Interface::Load;
     using Cy_PropertyValue_Interface::Save;
@@ -198,6 +208,8 @@ private:
     int32_t SetEdgeAndUpdate(int edge, const Cy_Variant& value);
 
     Cy_ObjectPtrT<Cy_Enum> m_style;
+    // Kept inside as Cy_Position keeps its edges.
+    Cy_Scalar m_edgeValues[EdgeCount];
     Cy_ObjectPtrT<Cy_Scalar> m_edges[EdgeCount];
     Cy_Component* m_owner = nullptr;
     uint32_t m_percent = 0;

@@ -287,6 +287,41 @@ TEST(Cy_VisualObjectTest, CssClassTextIsSplitAndAppliedOnlyOnceCreated)
     EXPECT_TRUE(object->HasCssClass("small"));
 }
 
+// A text naming one class is matched as it stands; quotes, escapes and
+// separators still go through the split, and either kind replaces the other.
+TEST(Cy_VisualObjectTest, CssClassOfOneNameMatchesAsTheListWould)
+{
+    struct Row {
+        const char* text;
+        const char* name;
+        bool has;
+    };
+    const Row rows[] = {
+        {"odd", "odd", true},
+        {"odd", "od", false},
+        {"odd", "odd ", false},
+        {"", "", false},
+        {" odd", " odd", true},
+        {"\"odd\"", "odd", true},
+        {"o\\dd", "odd", true},
+        {"a,,b", "b", true},
+        {"a,,b", "", false},
+        {"a,b", "a,b", false},
+    };
+    auto object = Make<StyledVisual>();
+    for (const Row& row : rows) {
+        EXPECT_EQ(object->set_cssclass(Cy_Variant(Cy_XString(row.text))), 0) << row.text;
+        EXPECT_EQ(object->HasCssClass(row.name), row.has) << row.text << " / " << row.name;
+        EXPECT_STREQ(object->GetCssClassText().GetString(), row.text);
+    }
+    EXPECT_FALSE(object->HasCssClass(nullptr));
+    // A text holding a zero byte is kept, and matched, up to it.
+    object->SetCssClass(Cy_XString("big\0red", 7));
+    EXPECT_STREQ(object->GetCssClassText().GetString(), "big");
+    EXPECT_EQ(object->GetCssClassText().GetLength(), 3);
+    EXPECT_TRUE(object->HasCssClass("big"));
+}
+
 TEST(Cy_VisualObjectTest, SettingTheStyleTextReportsOnlyOnceCreated)
 {
     auto object = Make<StyledVisual>();

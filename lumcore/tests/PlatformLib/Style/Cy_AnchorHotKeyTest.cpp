@@ -141,4 +141,26 @@ TEST(HotKeyValue, CodeList)
     EXPECT_EQ(Saved(*key), "");
 }
 
+// A new key holds no entry yet still answers as the one entry -1.
+TEST(HotKeyValue, NewKeyAnswersAsTheEntryNone)
+{
+    Cy_ObjectPtrT<Cy_HotKey> key(new Cy_HotKey);
+    EXPECT_EQ(key->GetKeyCode(0), -1);
+    EXPECT_EQ(key->Find(-1), 0);
+    EXPECT_EQ(key->Find(65), -1);
+    EXPECT_FALSE(key->IsMulti());
+    EXPECT_EQ(Saved(*key), "");
+    EXPECT_EQ(key->Add(66), 1);
+    EXPECT_TRUE(key->IsMulti());
+    EXPECT_EQ(key->GetKeyCode(0), -1);
+    EXPECT_EQ(key->GetKeyCode(1), 66);
+    EXPECT_TRUE(key->ChkDefault());
+
+    Cy_ObjectPtrT<Cy_HotKey> loaded(new Cy_HotKey);
+    EXPECT_EQ(loaded->Load(Cy_XString("A")), 0);
+    EXPECT_EQ(loaded->GetKeyCode(0), 65);
+    EXPECT_EQ(loaded->Find(65), 0);
+    EXPECT_FALSE(loaded->ChkDefault());
+}
+
 }  // namespace

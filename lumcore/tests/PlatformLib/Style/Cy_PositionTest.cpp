@@ -254,3 +254,25 @@ TEST(Position2ValueTest, EdgeSettersKeepTwoEdgesPerDirection)
 }
 
 }  // namespace
+
+// The edges live inside their value: a value torn down by its owner drops
+// them, answers as one without edges, and is freed once, by its last holder.
+TEST(PositionValueTest, DestroyedValuesDropTheirEdges)
+{
+    Cy_ObjectPtrT<Cy_Position> value(new Cy_Position);
+    ASSERT_EQ(value->Load(Cy_XString("10 20 110 70")), 0);
+    Cy_ObjectPtrT<Cy_Position2> value2(new Cy_Position2);
+    ASSERT_EQ(value2->Load(Cy_XString("l:10px w:50% t:0 h:20")), 0);
+    value->Destroy();
+    value2->Destroy();
+
+    EXPECT_EQ(value->GetLeft(), nullptr);
+    EXPECT_EQ(value->set_left(Cy_Variant(5)), CY_STYLE_E_BADVALUE);
+    EXPECT_STREQ(SaveOf(*value).GetString(), "");
+    for (int edge = 0; edge < Cy_Position2::EdgeCount; ++edge)
+        EXPECT_EQ(value2->GetEdgeScalar(edge), nullptr) << edge;
+    EXPECT_EQ(value2->SetLeft(Cy_Variant(5)), CY_STYLE_E_BADVALUE);
+    EXPECT_STREQ(SaveOf(*value2).GetString(), "");
+    value = nullptr;
+    value2 = nullptr;
+}
