@@ -87,27 +87,6 @@ int32_t Cy_PlatformGlobal::RegisterInnerClasses(plat::ModuleHandle module)
     return CyRegisterInnerClasses(m_classes, exports);
 }
 
-int32_t Cy_PlatformGlobal::GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
-                                    Cy_Image* image, int flag, int redraw)
-{
-    if (url.IsEmpty() || url == "\"\"")
-        return 0;
-    const int32_t result = RequestImage(url, baseUrl, component, image, flag, redraw);
-    if (result < 0) {
-        const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
-        OnSystemError(0, int32_t(0x80010014u), nullptr, "Cy_PlatformGlobal", __LINE__, args);
-        return -1;
-    }
-    return result;
-}
-
-int32_t Cy_PlatformGlobal::RequestImage(const Cy_XString&, const Cy_XString&, Cy_Component*, Cy_Image*, int, int)
-{
-    return -1;
-}
-
-void Cy_PlatformGlobal::DelImage(const Cy_XString&, const Cy_XString&) {}
-
 Cy_TypeDefinitionContext* Cy_PlatformGlobal::GetTypeDefinitionContext(const Cy_XString& name) const
 {
     const Cy_XString& key = name.IsEmpty() ? m_typeDefinitionName : name;
@@ -276,11 +255,13 @@ void Cy_PlatformGlobal::RegisterResourceManagers()
     // the one a global has so far. It parks nothing with a keep time yet,
     // so its pass has nothing to drop.
     Cy_ResourceCleanupThread::GetInstance().Register(&m_xmlDocs, [] {});
+    m_images.RegisterForCleanup();
 }
 
 void Cy_PlatformGlobal::UnregisterResourceManagers()
 {
     Cy_ResourceCleanupThread::GetInstance().Unregister(&m_xmlDocs);
+    m_images.UnregisterForCleanup();
 }
 
 void Cy_PlatformGlobal::ReportErrorFileFailure(const Cy_XString& errorFile)
