@@ -200,6 +200,9 @@ Cy_ClassObjectBase* Cy_PlatformGlobal::GetModuleClassObject(const Cy_XString& ty
 
 namespace {
 
+// The resource type of images in resource references.
+constexpr int32_t kImageResourceType = 16;
+
 bool StartsWithNoCase(const char* text, const char* prefix)
 {
     return text && strncasecmp(text, prefix, std::strlen(prefix)) == 0;
@@ -251,17 +254,32 @@ Cy_Window* Cy_PlatformGlobal::GetEngineWindow() const { return GetPlatformWnd();
 
 void Cy_PlatformGlobal::RegisterResourceManagers()
 {
-    // Of the managers the clean-up thread visits, the document manager is
-    // the one a global has so far. It parks nothing with a keep time yet,
-    // so its pass has nothing to drop.
-    Cy_ResourceCleanupThread::GetInstance().Register(&m_xmlDocs, [] {});
+    m_xmlDocs.RegisterForCleanup();
     m_images.RegisterForCleanup();
 }
 
 void Cy_PlatformGlobal::UnregisterResourceManagers()
 {
-    Cy_ResourceCleanupThread::GetInstance().Unregister(&m_xmlDocs);
+    m_xmlDocs.UnregisterForCleanup();
     m_images.UnregisterForCleanup();
+}
+
+Cy_ResourceManager2* Cy_PlatformGlobal::GetResourceManagerOfType(int32_t type)
+{
+    // Only images are counted by type.
+    return type == kImageResourceType ? &GetImageResourceManager() : nullptr;
+}
+
+int32_t Cy_PlatformGlobal::AddResourceRef2(int32_t type, const Cy_XString& url)
+{
+    Cy_ResourceManager2* manager = GetResourceManagerOfType(type);
+    return manager ? manager->AddResourceRef(url) : -1;
+}
+
+int32_t Cy_PlatformGlobal::DelResourceRef2(int32_t type, const Cy_XString& url, int32_t count)
+{
+    Cy_ResourceManager2* manager = GetResourceManagerOfType(type);
+    return manager ? manager->DelResourceRef(url, count) : -1;
 }
 
 void Cy_PlatformGlobal::ReportErrorFileFailure(const Cy_XString& errorFile)

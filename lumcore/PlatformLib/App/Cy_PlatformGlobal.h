@@ -175,8 +175,13 @@ public:
     // The manager documents are fetched through; a host may put a
     // manager of its own in its place.
     virtual Cy_XMLDomResourceManager& GetXmlDocManager() { return m_xmlDocs; }
-    // How long a document load that was queued is waited for, in
-    // milliseconds, before it is given up and reported.
+    // One requester more / count fewer of the shared resource at url, by
+    // resource type: 16 (images) reaches the image manager. The item's
+    // position in its manager, or -1 (also for every other type).
+    int32_t AddResourceRef2(int32_t type, const Cy_XString& url);
+    int32_t DelResourceRef2(int32_t type, const Cy_XString& url, int32_t count);
+    // How long a document request that joined another requester's load
+    // waits for it, in milliseconds, before it is given up and reported.
     static constexpr int kDefaultLoadWaitMs = 60000;
     int GetLoadWaitTimeout() const { return m_loadWaitMs; }
     void SetLoadWaitTimeout(int milliseconds) { m_loadWaitMs = milliseconds; }
@@ -235,11 +240,6 @@ public:
     // The manager of the application's images; a host or a test may put a
     // manager of its own in its place.
     virtual Cy_ImageResourceManager& GetImageResourceManager() { return m_images; }
-    // Requester counts kept on a shared resource by other libraries: for
-    // type 16 (images) one more / count fewer on the image manager's item
-    // of url, answering its position or -1; -1 for any other type.
-    int32_t AddResourceRef2(int32_t type, const Cy_XString& url);
-    int32_t DelResourceRef2(int32_t type, const Cy_XString& url, int32_t count);
     // The cache level and version a load of a resource takes: start, or
     // the level and version of the service the URL resolved through, and
     // "dynamic" in design mode or outside run time.
@@ -742,6 +742,9 @@ private:
     // thread.
     void RegisterResourceManagers();
     void UnregisterResourceManagers();
+    // The manager that counts the requesters of a resource type from
+    // outside, or null.
+    Cy_ResourceManager2* GetResourceManagerOfType(int32_t type);
     // The one place the error-file failure is reported.
     void ReportErrorFileFailure(const Cy_XString& errorFile);
     Cy_XString m_baseFolder;

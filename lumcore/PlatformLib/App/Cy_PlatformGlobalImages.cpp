@@ -1,6 +1,5 @@
 // The platform global's images: turning the image names components show
-// into loads of the image manager, giving them back, and the resource
-// references other libraries keep on shared images.
+// into loads of the image manager and giving them back.
 //
 // A name is either an image item of the global variables (loaded by its URL
 // against the context) or an address against the caller's base. A request
@@ -18,8 +17,6 @@ namespace {
 constexpr const char* kUnit = "..\\PlatformLib\\Cy_PlatformGlobal";
 constexpr int32_t kInvalidResponseItem = int32_t(0x80010008u);
 constexpr int32_t kImageFailed = int32_t(0x80010014u);
-// The resource type of images in resource references.
-constexpr int32_t kImageResource = 16;
 
 bool IsNoName(const Cy_XString& name)
 {
@@ -118,14 +115,4 @@ int32_t Cy_PlatformGlobal::ReleaseImage(const Cy_XString& url, const Cy_XString&
         return 0;
     const int32_t result = GetImageResourceManager().ReleaseItem(fullUrl);
     return result < 0 ? -1 : result;
-}
-
-int32_t Cy_PlatformGlobal::AddResourceRef2(int32_t type, const Cy_XString& url)
-{
-    return type == kImageResource ? GetImageResourceManager().AddResourceRef(url) : -1;
-}
-
-int32_t Cy_PlatformGlobal::DelResourceRef2(int32_t type, const Cy_XString& url, int32_t count)
-{
-    return type == kImageResource ? GetImageResourceManager().DelResourceRef(url, count) : -1;
 }

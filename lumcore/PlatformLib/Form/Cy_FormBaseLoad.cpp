@@ -198,15 +198,15 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
     Cy_Service* service = nullptr;
     if (global->TransUrlIntoFullUrl(base, url, full, service) <= 0)
         return -1;
-    int cacheLevel = service ? service->GetCacheLevel() : CY_CACHE_SESSION;
+    int32_t cacheLevel = service ? service->GetCacheLevel() : CY_CACHELEVEL_SESSION;
     if (!global->IsRunTime())
-        cacheLevel = CY_CACHE_DYNAMIC;
+        cacheLevel = CY_CACHELEVEL_DYNAMIC;
 
     Cy_ObjectPtrT<Cy_XMLDomResourceResponse> response(new Cy_XMLDomResourceResponse());
     response->SetPlatformGlobal(global);
     Cy_XMLDomResourceManager& manager = global->GetXmlDocManager();
     const int32_t requested = manager.LoadDocument(full, url, cacheLevel, service ? service->GetVersion() : Cy_XString(),
-                                                   this, 0, 0, response.Get(), base);
+                                                   this, 0, 0, response.Get(), global->GetADLUrl());
     if (requested < 0) {
         OnSystemError(1, int32_t(0x80010008u), kSourceFile, 1708,
                       {Cy_FmtArg(full.GetString() ? full.GetString() : ""), Cy_FmtArg(requested)});
@@ -216,15 +216,12 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
     // finished by its response.
     if (async == 1 || parent)
         return requested;
+    // Joined to another requester's load: its end tells this response.
+    if (requested == 1)
+        (void)response->WaitCompleted(global->GetLoadWaitTimeout());
 
-    Cy_ResourceItem* item = response->GetResource();
-    Cy_Object* loaded = item ? item->GetObject() : nullptr;
-    // Documents carry no type name of their own.
-    const Cy_ObjectPtrT<Cy_XmlDoc> doc(dynamic_cast<Cy_XmlDoc*>(loaded));
-    if (global->IsRunTime() && (cacheLevel == CY_CACHE_STATIC || cacheLevel == CY_CACHE_SESSION))
-        (void)manager.ReleaseItem(full.GetString());
-    else
-        (void)manager.ClearItem(full.GetString());
+    const Cy_ObjectPtrT<Cy_XmlDoc> doc = response->GetDocument();
+    (void)manager.ReleaseDocument(full, cacheLevel);
     if (!doc) {
         ReportChildError(int32_t(0x80010010u), 1732, full);
         return -1;

@@ -1,187 +1,176 @@
-// Synchronous document loading from files, the response's completion event,
-// and the cache-level and URL helpers of document requests.
+// The document item's parse, the document response, and the manager's load.
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 
-#include "lumbase/core/Cy_CString.h"
-#include "lumbase/io/Cy_File.h"
-#include "lumbase/text/Cy_Buffer.h"
-#include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
+#include "lumbase/io/Cy_Compress.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 
-#include <chrono>
-#include <cstring>
+CY_IMPLEMENT_TYPE(Cy_XMLDomResourceItem, Cy_ResourceItem2, "XMLDomResourceItem")
+CY_IMPLEMENT_TYPE(Cy_XMLDomResourceResponse, Cy_ResourceResponse, "XMLDomResourceResponse")
 
-CY_IMPLEMENT_TYPE(Cy_XMLDomResourceResponse, Cy_Object, "XMLDomResourceResponse")
+namespace {
+constexpr char kUnit[] = "Cy_XMLDomResourceManager.cpp";
+}  // namespace
 
-Cy_XMLDomResourceResponse::~Cy_XMLDomResourceResponse() = default;
+// --- item ------------------------------------------------------------------------------
+
+Cy_XMLDomResourceItem::Cy_XMLDomResourceItem() = default;
+Cy_XMLDomResourceItem::~Cy_XMLDomResourceItem() = default;
+
+const char* Cy_XMLDomResourceItem::GetTypeName() const
+{
+    return _TypeName();
+}
+
+void Cy_XMLDomResourceItem::OnDestroy()
+{
+    Cy_ResourceItem2::OnDestroy();
+    Cy_ObjectPtrT<Cy_XmlDoc> dropped;
+    Cy_CriticalSectionLock lock(&m_fieldLock);
+    dropped = std::move(m_document);
+}
+
+Cy_ObjectPtrT<Cy_XmlDoc> Cy_XMLDomResourceItem::GetDocument() const
+{
+    Cy_CriticalSectionLock lock(&m_fieldLock);
+    return m_document;
+}
+
+void Cy_XMLDomResourceItem::SetPlatformGlobal(Cy_PlatformGlobal* global)
+{
+    Cy_CriticalSectionLock lock(&m_fieldLock);
+    m_global = global;
+}
+
+Cy_PlatformGlobal* Cy_XMLDomResourceItem::GetPlatformGlobal() const
+{
+    Cy_CriticalSectionLock lock(&m_fieldLock);
+    return static_cast<Cy_PlatformGlobal*>(m_global.Get());
+}
+
+int32_t Cy_XMLDomResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const Cy_Buffer& body)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> document = GetDocument();
+    if (!document)
+        document = new Cy_XmlDoc();
+
+    Cy_Buffer bytes = body;
+    bool parsed = false;
+    if (document) {
+        bool decoded = true;
+        if (Cy_Compress::GetCompHeadSize(body) > 0) {
+            Cy_Compress codec;
+            codec.SetOutputLimit(kMaxDocumentBytes);
+            decoded = codec.Decode(body, bytes) >= 0;
+        }
+        // The message read after the parse must be this parse's own.
+        Cy_XmlDoc::CleanupThreadState();
+        parsed = decoded && document->Load(bytes) > 0;
+    }
+    Cy_ObjectPtr global;
+    {
+        Cy_CriticalSectionLock lock(&m_fieldLock);
+        global = std::move(m_global);
+        if (parsed)
+            m_document = document;
+    }
+    if (parsed)
+        return Cy_ResourceItem2::OnDataLoaded(manager, body);
+
+    Cy_XString message;
+    if (global && Cy_XmlDoc::GetLastErrorMsg(message)) {
+        auto* platform = static_cast<Cy_PlatformGlobal*>(global.Get());
+        const Cy_FmtArg args[] = {Cy_FmtArg(GetName()), Cy_FmtArg(message.GetString() ? message.GetString() : "")};
+        platform->OnSystemError(1, CY_XMLDOM_E_PARSE, platform->GetApplicationObject(), kUnit, __LINE__, args);
+    }
+    {
+        Cy_CriticalSectionLock lock(&m_fieldLock);
+        m_document.Release();
+    }
+    FailParse(manager);
+    return -1;
+}
+
+int32_t Cy_XMLDomResourceItem::OnLoadFailed(Cy_LoadResponse2* response, int32_t code)
+{
+    const int32_t result = Cy_ResourceItem2::OnLoadFailed(response, code);
+    Cy_ObjectPtr dropped;
+    Cy_CriticalSectionLock lock(&m_fieldLock);
+    dropped = std::move(m_global);
+    return result;
+}
+
+// --- response ----------------------------------------------------------------------------
 
 const char* Cy_XMLDomResourceResponse::GetTypeName() const
 {
     return _TypeName();
 }
 
-void Cy_XMLDomResourceResponse::CreateCompletionEvent()
+int32_t Cy_XMLDomResourceResponse::AttachItem(Cy_ResourceItem2* item)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_hasEvent = true;
-    m_completed = false;
+    return AttachTyped(item, Cy_XMLDomResourceItem::_TypeName());
 }
 
-bool Cy_XMLDomResourceResponse::HasCompletionEvent() const
+Cy_ObjectPtrT<Cy_XmlDoc> Cy_XMLDomResourceResponse::GetDocument() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_hasEvent;
+    auto* item = static_cast<Cy_XMLDomResourceItem*>(GetItem());
+    return item ? item->GetDocument() : Cy_ObjectPtrT<Cy_XmlDoc>();
 }
 
-void Cy_XMLDomResourceResponse::SetCompleted()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_completed = true;
-    }
-    m_done.notify_all();
-}
-
-bool Cy_XMLDomResourceResponse::WaitCompleted(int timeoutMs)
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_hasEvent)
-        return true;
-    return m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs),
-                           [this] { return m_completed; });
-}
-
-Cy_ResourceItem* Cy_XMLDomResourceResponse::GetResource() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_resource.Get();
-}
-
-void Cy_XMLDomResourceResponse::SetResource(Cy_ResourceItem* item)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_resource = item;
-}
+// --- manager -------------------------------------------------------------------------------
 
 Cy_XMLDomResourceManager::~Cy_XMLDomResourceManager()
 {
+    UnregisterForCleanup();
     ResetContent();
 }
 
-Cy_ResourceItem* Cy_XMLDomResourceManager::CreateItem()
+Cy_ResourceItem2* Cy_XMLDomResourceManager::CreateItem()
 {
-    return new Cy_ResourceItem();
+    return new Cy_XMLDomResourceItem();
 }
 
-namespace {
-
-bool StartsWithNoCase(const char* text, const char* prefix)
+int32_t Cy_XMLDomResourceManager::ReleaseItem(const Cy_XString& url)
 {
-    return cy_strnicmp(text, prefix, static_cast<int>(std::strlen(prefix))) == 0;
+    Cy_CriticalSectionLock lock(&GetLock());
+    return Cy_ResourceManager2::ReleaseItem(url);
 }
 
-// The file a document URL names, or false for a URL that is no file: http,
-// https and every other scheme are refused here. A relative url is taken
-// against base, which must itself name a file or folder.
-bool DocumentPath(const Cy_XString& url, const Cy_XString& base, Cy_XString& path)
+int32_t Cy_XMLDomResourceManager::ClearItem(const Cy_XString& url)
 {
-    const char* text = url.GetString();
-    if (StartsWithNoCase(text, "file://")) {
-        path = text + 7;
-        return true;
-    }
-    if (CyIsFullUrl(text))
-        return false;
-    if (url.IsEmpty())
-        return false;
-    if (text[0] == '/' || text[0] == '\\' || (text[0] && text[1] == ':') || base.IsEmpty()) {
-        path = url;
-        return true;
-    }
-    const char* folder = base.GetString();
-    if (StartsWithNoCase(folder, "file://"))
-        folder += 7;
-    else if (CyIsFullUrl(folder))
-        return false;
-    path = folder;
-    const int length = path.GetLength();
-    if (length > 0 && path.GetString()[length - 1] != '/' && path.GetString()[length - 1] != '\\')
-        path += "/";
-    path += url;
-    return true;
+    Cy_CriticalSectionLock lock(&GetLock());
+    return Cy_ResourceManager2::ClearItem(url);
 }
 
-}  // namespace
-
-int32_t Cy_XMLDomResourceManager::LoadDocument(const Cy_XString& url, const Cy_XString&, int cacheLevel,
-                                               const Cy_XString&, Cy_Object*, int, int,
-                                               Cy_XMLDomResourceResponse* response, const Cy_XString& base)
+int32_t Cy_XMLDomResourceManager::AbortItem(const Cy_XString& url)
 {
-    if (!response || url.IsEmpty())
-        return CY_XMLDOM_E_READ;
-    const char* key = url.GetString();
-    {
-        plat::CriticalSectionLock lock(m_lock);
-        if (cacheLevel == CY_CACHE_NONE || cacheLevel == CY_CACHE_DYNAMIC) {
-            // A document read anew leaves no older copy to be revived.
-            RemoveLive(key);
-            ForgetReleased(key);
-        } else {
-            Cy_ResourceItem* item = LiveItem(key);
-            if (item)
-                item->AddUse();
-            else
-                item = Revive(key);
-            if (item && item->GetState() == CY_RESOURCE_READY) {
-                response->SetResource(item);
-                return 0;
-            }
-        }
-    }
-    // Reading and parsing happen outside the lock; the lock is only taken
-    // again to publish the item.
-    (void)ClearItem(key);
-
-    Cy_XString path;
-    if (!DocumentPath(url, base, path))
-        return CY_XMLDOM_E_CANNOT_LOAD;
-    if (Cy_File::GetFileSize(path.GetString()) > kMaxDocumentBytes)
-        return CY_XMLDOM_E_READ;
-    Cy_Buffer content;
-    if (Cy_File::ReadFile(path.GetString(), content) < 0)
-        return CY_XMLDOM_E_READ;
-
-    Cy_ResourceItemPtr item = CreateItem();
-    if (!item)
-        return CY_XMLDOM_E_MEMORY;
-    item->SetName(key);
-    item->SetState(CY_RESOURCE_READY);
-    item->AddUse();
-    if (!content.IsEmpty()) {
-        Cy_ObjectPtrT<Cy_XmlDoc> document = new Cy_XmlDoc();
-        if (!document)
-            return CY_XMLDOM_E_MEMORY;
-        if (document->LoadXML(reinterpret_cast<const char*>(content.GetData()), content.GetLength()))
-            item->SetObject(document.Get());
-    }
-    if (Append(key, item.Get()) < 0)
-        return CY_XMLDOM_E_MEMORY;
-    response->SetResource(item.Get());
-    return 0;
+    Cy_CriticalSectionLock lock(&GetLock());
+    return Cy_ResourceManager2::AbortItem(url);
 }
 
-int CyGetCacheLevel(const char* text)
+void Cy_XMLDomResourceManager::PrepareLoad(Cy_ResourceItem2* item, Cy_ResourceResponse* response)
 {
-    return GetCacheLevel(Cy_XString(text ? text : ""));
+    if (auto* document = dynamic_cast<Cy_XMLDomResourceItem*>(item))
+        document->SetPlatformGlobal(response->GetPlatformGlobal());
 }
 
-int CyIsFullUrl(const char* url)
+int32_t Cy_XMLDomResourceManager::LoadDocument(const Cy_XString& url, const Cy_XString& originalUrl,
+                                               int32_t cacheLevel, const Cy_XString& version, Cy_Object* requester,
+                                               int32_t share, int32_t mode, Cy_XMLDomResourceResponse* response,
+                                               const Cy_XString& referer)
 {
-    if (!url)
+    Cy_LoadResponse2Ptr load;
+    const int32_t answer = LoadResource(CY_LOAD_XML, url, originalUrl, cacheLevel, version, requester, share, mode,
+                                        response, referer, &load);
+    if (mode == 0 && answer == 1 && load)
+        load->WaitCompletion(-1);
+    return answer;
+}
+
+int32_t Cy_XMLDomResourceManager::ReleaseDocument(const Cy_XString& url, int32_t cacheLevel)
+{
+    if (cacheLevel != CY_CACHELEVEL_STATIC && cacheLevel != CY_CACHELEVEL_SESSION)
         return 0;
-    const char* p = url;
-    while ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '+' ||
-           *p == '-' || *p == '.')
-        ++p;
-    return p != url && p[0] == ':' && p[1] == '/' && p[2] == '/' ? 1 : 0;
+    return ReleaseItem(url);
 }

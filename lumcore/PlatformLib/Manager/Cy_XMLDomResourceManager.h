@@ -1,103 +1,97 @@
-// The XML-document resource manager: application documents (type
-// definition, global variables) fetched by URL, parsed once and kept by URL
-// while they are in use.
+// The XML-document resources: application and type definitions, global
+// variables, context files and component definitions, fetched by URL,
+// parsed once into a Cy_XmlDoc and shared by URL while they are in use.
 //
-// Loads are carried out synchronously on the caller's thread: a file URL, or
-// a path relative to the caller's base folder, is read and parsed at once
-// (result 0). Documents behind http and https URLs cannot be loaded yet and
-// are refused (CY_XMLDOM_E_CANNOT_LOAD). A deriving manager may queue a load
-// instead (result 1); the caller then waits for the response's completion
-// event, which the manager sets when the load ends.
+// A caller makes a Cy_XMLDomResourceResponse, gives it the platform global
+// and calls LoadDocument with mode 0: the document is then ready when the
+// call returns 0, or, when it answers 1 (it joined another requester's
+// load), once the response's completion event is set. The document is the
+// response item's; the caller gives the item back with ReleaseDocument.
 //
-// The response carries the load's resource item; the item's object is the
-// Cy_XmlDoc, or none when the content did not parse. Each load that hands
-// out an item counts one use of it, which the caller gives back with
-// ReleaseItem (keep the document cached) or ClearItem (drop it).
+// A document that does not parse is reported once (0x80010026, with the
+// parser's message), fails its item and releases every requester waiting
+// for it; the next request of the URL loads it again.
 #pragma once
 
-#include "lumbase/object/Cy_Object.h"
-#include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 
 class Cy_PlatformGlobal;
 
-// Results of LoadDocument besides 0 (delivered) and 1 (queued).
 enum : int32_t {
-    CY_XMLDOM_E_READ = -1,        // the file is missing or unreadable
-    CY_XMLDOM_E_CANNOT_LOAD = -2, // a URL whose scheme this manager cannot load
-    CY_XMLDOM_E_MEMORY = -3,
+    CY_XMLDOM_E_PARSE = int32_t(0x80010026u),  // error (%s) while parsing the document (%s)
 };
 
-// Cache levels of a request.
-enum : int {
-    CY_CACHE_NONE = 0,
-    CY_CACHE_STATIC = 2,
-    CY_CACHE_SESSION = 3,
-    CY_CACHE_DYNAMIC = 4,
-};
-
-// The answer to one document load.
-class Cy_XMLDomResourceResponse : public Cy_Object {
+class Cy_XMLDomResourceItem : public Cy_ResourceItem2 {
     CY_DECLARE_TYPE()
 public:
-    Cy_XMLDomResourceResponse() = default;
-    ~Cy_XMLDomResourceResponse() override;
+    // The most bytes a compressed document may inflate to.
+    static constexpr uint32_t kMaxDocumentBytes = 64u << 20;
 
+    Cy_XMLDomResourceItem();
+    ~Cy_XMLDomResourceItem() override;
     const char* GetTypeName() const override;
 
-    Cy_PlatformGlobal* GetPlatformGlobal() const { return m_global; }
-    void SetPlatformGlobal(Cy_PlatformGlobal* global) { m_global = global; }
+    // Drops the waiting responses and the document.
+    void OnDestroy() override;
+    // Parses the bytes; a document that does not parse fails the item
+    // (answer -1) instead of loading it.
+    int32_t OnDataLoaded(Cy_ResourceManager2* manager, const Cy_Buffer& body) override;
+    int32_t OnLoadFailed(Cy_LoadResponse2* response, int32_t code) override;
 
-    // The completion event exists only for a queued load; the manager
-    // creates it before it queues.
-    void CreateCompletionEvent();
-    bool HasCompletionEvent() const;
-    void SetCompleted();
-    // Waits for the completion event at most timeoutMs milliseconds; true
-    // when it was set (or there is none).
-    bool WaitCompleted(int timeoutMs);
-
-    Cy_ResourceItem* GetResource() const;
-    void SetResource(Cy_ResourceItem* item);
+    // The parsed document, counted; null until loaded or when it failed.
+    Cy_ObjectPtrT<Cy_XmlDoc> GetDocument() const;
+    // Where parse failures are reported; none: they are not reported. The
+    // item lets the global go once its load has ended, so that the
+    // documents a global keeps do not keep the global.
+    void SetPlatformGlobal(Cy_PlatformGlobal* global);
+    Cy_PlatformGlobal* GetPlatformGlobal() const;
 
 private:
-    Cy_PlatformGlobal* m_global = nullptr;  // not counted: the global outlives its loads
-    mutable std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_hasEvent = false;
-    bool m_completed = false;
-    Cy_ResourceItemPtr m_resource;
+    mutable Cy_CriticalSection m_fieldLock;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_document;
+    Cy_ObjectPtr m_global;
 };
 
-class Cy_XMLDomResourceManager : public Cy_ResourceManager {
+class Cy_XMLDomResourceResponse : public Cy_ResourceResponse {
+    CY_DECLARE_TYPE()
 public:
-    // The largest document file that is read.
-    static constexpr int32_t kMaxDocumentBytes = 64 << 20;
+    const char* GetTypeName() const override;
+    // Accepts only a document item.
+    int32_t AttachItem(Cy_ResourceItem2* item) override;
+    // The attached item's document, or null.
+    Cy_ObjectPtrT<Cy_XmlDoc> GetDocument() const;
+};
 
+class Cy_XMLDomResourceManager : public Cy_ResourceManager2 {
+public:
     Cy_XMLDomResourceManager() = default;
     ~Cy_XMLDomResourceManager() override;
 
-    // Loads the document at url into response. asGiven is the URL as the
-    // caller wrote it, cacheLevel and version those of the request, form
-    // the requesting form (may be null), base the folder or URL that a
-    // relative url is taken against. The document is kept under url. The
-    // cache levels none and dynamic always read the document anew.
-    // 0: delivered (the response holds the item, whose object may be null
-    // when the content did not parse); 1: queued; negative: refused.
-    virtual int32_t LoadDocument(const Cy_XString& url, const Cy_XString& asGiven, int cacheLevel,
-                                 const Cy_XString& version, Cy_Object* form, int flags, int priority,
-                                 Cy_XMLDomResourceResponse* response, const Cy_XString& base);
+    Cy_ResourceItem2* CreateItem() override;
+    int32_t ReleaseItem(const Cy_XString& url) override;
+    int32_t ClearItem(const Cy_XString& url) override;
+    int32_t AbortItem(const Cy_XString& url) override;
+
+    // Loads the document at url (a full URL; originalUrl as the caller
+    // wrote it) for response, which carries the platform global. The
+    // levels none and dynamic parse a private copy; static and session
+    // share by URL, share 1 asks for sharing from a manager that does not.
+    // Mode 0 waits for a load it started. 1: the response is told later
+    // (wait for its completion event); 0: the response has its item (whose
+    // document may be missing when the load failed); negative: refused.
+    virtual int32_t LoadDocument(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
+                                 const Cy_XString& version, Cy_Object* requester, int32_t share, int32_t mode,
+                                 Cy_XMLDomResourceResponse* response, const Cy_XString& referer);
+
+    // Gives back what a LoadDocument at cacheLevel took: a shared item is
+    // released (parked while it has no requester); a private copy was never
+    // listed and goes with its response.
+    int32_t ReleaseDocument(const Cy_XString& url, int32_t cacheLevel);
 
 protected:
-    Cy_ResourceItem* CreateItem() override;
+    void PrepareLoad(Cy_ResourceItem2* item, Cy_ResourceResponse* response) override;
 };
-
-// The cache level of a text: "none" 0, "static" 2, "session" 3, "dynamic" 4
-// (case ignored); the empty text 4; any other text 3.
-int CyGetCacheLevel(const char* text);
-// 1 for a URL that starts with a scheme ("name:" followed by "//"), else 0.
-int CyIsFullUrl(const char* url);

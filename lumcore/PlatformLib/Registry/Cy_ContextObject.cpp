@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 
 CY_IMPLEMENT_TYPE(Cy_ContextObject, Cy_Object, "ContextObject")
 CY_IMPLEMENT_TYPE(Cy_ContextObjectArrayObject, Cy_ObjectHashArrayObject, "ContextObjectArray")
@@ -32,6 +33,29 @@ Cy_Variable* Cy_ContextObject::FindContext(const Cy_XString&)
     return nullptr;
 }
 
+namespace {
+
+// The full URL of a document address: one with a scheme stays as it is; a
+// relative one is taken against the base folder (or folder URL) first; a
+// path gains "file://".
+Cy_XString DocumentUrl(const Cy_XString& url, const Cy_XString& base)
+{
+    if (url.Find("://") >= 0)
+        return url;
+    Cy_XString full = url;
+    if (!IsFullUrl(url) && !base.IsEmpty()) {
+        full = base;
+        const char last = base.GetString()[base.GetLength() - 1];
+        if (last != '/' && last != '\\')
+            full += "/";
+        full += url;
+    }
+    (void)Cy_UrlHlp::TransAbsUrl(base, full);
+    return full;
+}
+
+}  // namespace
+
 int Cy_ContextObject::GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global, const Cy_Service* service,
                                        Cy_XmlDocPtr& document)
 {
@@ -41,40 +65,36 @@ int Cy_ContextObject::GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal*
     if (!response)
         return -1;
 
-    int cacheLevel = CY_CACHE_SESSION;
+    int32_t cacheLevel = CY_CACHELEVEL_SESSION;
     Cy_XString version;
     if (service) {
         cacheLevel = service->GetCacheLevel();
         version = service->GetVersion();
     }
-    const bool runTime = global->IsRunTime() != 0;
-    if (!runTime)
-        cacheLevel = CY_CACHE_DYNAMIC;
+    if (!global->IsRunTime())
+        cacheLevel = CY_CACHELEVEL_DYNAMIC;
 
     response->SetPlatformGlobal(global);
     Cy_XMLDomResourceManager& manager = global->GetXmlDocManager();
-    int32_t result = manager.LoadDocument(url, url, cacheLevel, version, nullptr, 0, 0, response.Get(),
-                                          global->GetBaseUrl());
-    if (result == 1 && response->HasCompletionEvent() && !response->WaitCompleted(global->GetLoadWaitTimeout())) {
-        // The load is still running: give up on it rather than hold the UI
-        // thread. Its use of the URL is given back when it ends, not here.
-        const Cy_FmtArg args[] = {url, "timeout"};
-        global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), nullptr, kUnit, __LINE__, args);
-        return -1;
-    }
+    const Cy_XString full = DocumentUrl(url, global->GetBaseUrl());
+    const int32_t result =
+        manager.LoadDocument(full, full, cacheLevel, version, nullptr, 0, 0, response.Get(), global->GetADLUrl());
     if (result < 0) {
         const Cy_FmtArg args[] = {url, result};
         global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), nullptr, kUnit, 73, args);
         return -1;
     }
-    if (Cy_ResourceItem* item = response->GetResource())
-        if (Cy_Object* object = item->GetObject())
-            document = static_cast<Cy_XmlDoc*>(object);
-
-    if (runTime && (cacheLevel == CY_CACHE_SESSION || cacheLevel == CY_CACHE_STATIC))
-        (void)manager.ReleaseItem(url.GetString());
-    else
-        (void)manager.ClearItem(url.GetString());
+    // Joined to another requester's load, which tells this response when
+    // it ends: waited for at most the global's load-wait time, so that a
+    // load that hangs does not hold the caller for good.
+    if (result == 1 && !response->WaitCompleted(global->GetLoadWaitTimeout())) {
+        (void)manager.ReleaseDocument(full, cacheLevel);
+        const Cy_FmtArg args[] = {url, "timeout"};
+        global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), nullptr, kUnit, __LINE__, args);
+        return -1;
+    }
+    document = response->GetDocument();
+    (void)manager.ReleaseDocument(full, cacheLevel);
     return 0;
 }
 

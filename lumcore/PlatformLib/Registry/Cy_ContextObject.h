@@ -42,9 +42,10 @@ public:
     // 0 when the request was carried out (document set when one arrived),
     // -1 when it could not be made, was refused or timed out.
     //
-    // A queued load is waited for at most the global's load-wait time; a
-    // load still running then is reported like a refused one, and its
-    // response is left to complete on its own.
+    // A relative url is taken against the global's base URL. A request
+    // that joined another requester's running load waits for it at most
+    // the global's load-wait time; a load still running then is reported
+    // like a refused one and the request is given back.
     static int GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global, const Cy_Service* service,
                                 Cy_XmlDocPtr& document);
 

@@ -4,7 +4,7 @@
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
+#include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 CY_IMPLEMENT_TYPE(Cy_Service, Cy_Object, "Service")
 
@@ -40,6 +40,6 @@ int32_t Cy_Service::BuildService(const Cy_XmlNode& node)
     if (m_version.IsEmpty())
         m_version = "0.0";
     m_communicationVersion = node.GetAttrStr("communicationversion");
-    m_cacheLevel = CyGetCacheLevel(node.GetAttrStr("cachelevel"));
+    m_cacheLevel = ::GetCacheLevel(Cy_XString(node.GetAttrStr("cachelevel")));
     return !m_prefixId.IsEmpty() && !m_url.IsEmpty() ? 0 : -1;
 }

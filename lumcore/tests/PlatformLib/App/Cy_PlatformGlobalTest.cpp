@@ -227,4 +227,16 @@ TEST_F(Cy_PlatformGlobalTest, OnDestroyLeavesNothingBehind)
     EXPECT_EQ(CyGetApp()->GetContextList().SearchContextObject("share.xml"), nullptr);
 }
 
+// Requester counts by resource type reach only the image manager; every
+// other type, and a URL no manager lists, answers -1.
+TEST(Cy_PlatformGlobalResourceRefTest, OnlyImagesAreCountedByType)
+{
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
+    for (const int32_t type : {0, 4, 5, 17}) {
+        EXPECT_EQ(global->AddResourceRef2(type, "http://h/a.png"), -1) << type;
+        EXPECT_EQ(global->DelResourceRef2(type, "http://h/a.png", 1), -1) << type;
+    }
+    EXPECT_EQ(global->AddResourceRef2(16, "http://h/unlisted.png"), -1);
+}
+
 }  // namespace

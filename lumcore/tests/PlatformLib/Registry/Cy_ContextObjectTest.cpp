@@ -13,13 +13,12 @@ namespace {
 
 constexpr const char* kUnit = "..\\PlatformLib\\Cy_ContextObject";
 
-// A manager that queues every load and never completes it.
+// A manager whose every load joins one that never ends.
 class StalledManager : public Cy_XMLDomResourceManager {
 public:
-    int32_t LoadDocument(const Cy_XString&, const Cy_XString&, int, const Cy_XString&, Cy_Object*, int, int,
-                         Cy_XMLDomResourceResponse* response, const Cy_XString&) override
+    int32_t LoadDocument(const Cy_XString&, const Cy_XString&, int32_t, const Cy_XString&, Cy_Object*, int32_t,
+                         int32_t, Cy_XMLDomResourceResponse*, const Cy_XString&) override
     {
-        response->CreateCompletionEvent();
         return 1;
     }
 };
@@ -56,7 +55,7 @@ TEST_F(ContextObjectTest, DesignModeLoadsDynamicallyAndDropsTheEntry)
 {
     const std::string path = folder.Write("typedef.xml", "<TypeDefinition/>");
     Cy_ObjectPtrT<Cy_Service> service = new Cy_Service();
-    service->SetCacheLevel(CY_CACHE_STATIC);
+    service->SetCacheLevel(CY_CACHELEVEL_STATIC);
     global->SetDesignMode(true);
     Cy_XmlDocPtr document;
     const Cy_XString url(("file://" + path).c_str());
@@ -66,36 +65,31 @@ TEST_F(ContextObjectTest, DesignModeLoadsDynamicallyAndDropsTheEntry)
     EXPECT_EQ(global->GetXmlDocManager().GetReleasedCount(), 0);
 }
 
-TEST_F(ContextObjectTest, RefusedLoadsAreReportedOnce)
+TEST_F(ContextObjectTest, ARefusedLoadIsReportedOnce)
 {
-    struct Case {
-        const char* url;
-        const char* reported;
-    } const cases[] = {
-        {"missing.xml", "missing.xml|-1"},
-        {"http://example.invalid/typedef.xml", "http://example.invalid/typedef.xml|-2"},
-        {"https://example.invalid/typedef.xml", "https://example.invalid/typedef.xml|-2"},
-    };
-    for (const Case& c : cases) {
-        global->errors.clear();
-        Cy_XmlDocPtr document;
-        EXPECT_EQ(Cy_ContextObject::GetXmlDocFromUrl(c.url, global.Get(), nullptr, document), -1) << c.url;
-        EXPECT_FALSE(document);
-        ASSERT_EQ(global->errors.size(), 1u) << c.url;
-        EXPECT_EQ(global->errors[0].code, 0x80010008u);
-        EXPECT_EQ(global->errors[0].unit, kUnit);
-        EXPECT_EQ(global->errors[0].line, 73);
-        EXPECT_EQ(global->errors[0].text, c.reported);
-    }
+    Cy_XmlDocPtr document;
+    EXPECT_EQ(Cy_ContextObject::GetXmlDocFromUrl("missing.xml", global.Get(), nullptr, document), -1);
+    EXPECT_FALSE(document);
+    ASSERT_EQ(global->errors.size(), 1u);
+    EXPECT_EQ(global->errors[0].code, 0x80010008u);
+    EXPECT_EQ(global->errors[0].unit, kUnit);
+    EXPECT_EQ(global->errors[0].line, 73);
+    EXPECT_EQ(global->errors[0].text, "missing.xml|-1");
+    EXPECT_EQ(global->GetXmlDocManager().GetItemCount(), 0);
 }
 
+// The parse failure is the document item's report; the load's negative
+// answer is the caller's.
 TEST_F(ContextObjectTest, ContentThatDoesNotParseGivesNoDocument)
 {
     folder.Write("broken.xml", "<TypeDefinition><Components>");
     Cy_XmlDocPtr document;
-    EXPECT_EQ(Cy_ContextObject::GetXmlDocFromUrl("broken.xml", global.Get(), nullptr, document), 0);
+    EXPECT_EQ(Cy_ContextObject::GetXmlDocFromUrl("broken.xml", global.Get(), nullptr, document), -1);
     EXPECT_FALSE(document);
-    EXPECT_TRUE(global->errors.empty());
+    ASSERT_EQ(global->errors.size(), 2u);
+    EXPECT_EQ(global->errors[0].code, 0x80010026u);
+    EXPECT_EQ(global->errors[1].code, 0x80010008u);
+    EXPECT_EQ(global->errors[1].text, "broken.xml|-1");
 }
 
 TEST(ContextObjectWaitTest, QueuedLoadThatNeverEndsIsGivenUpAndReported)
