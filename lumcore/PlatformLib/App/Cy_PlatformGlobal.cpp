@@ -106,27 +106,6 @@ int32_t Cy_PlatformGlobal::RegisterInnerClasses(plat::ModuleHandle module)
     return CyRegisterInnerClasses(m_classes, exports);
 }
 
-int32_t Cy_PlatformGlobal::GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
-                                    Cy_Image* image, int flag, int redraw)
-{
-    if (url.IsEmpty() || url == "\"\"")
-        return 0;
-    const int32_t result = RequestImage(url, baseUrl, component, image, flag, redraw);
-    if (result < 0) {
-        const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
-        OnSystemError(0, int32_t(0x80010014u), nullptr, "Cy_PlatformGlobal", __LINE__, args);
-        return -1;
-    }
-    return result;
-}
-
-int32_t Cy_PlatformGlobal::RequestImage(const Cy_XString&, const Cy_XString&, Cy_Component*, Cy_Image*, int, int)
-{
-    return -1;
-}
-
-void Cy_PlatformGlobal::DelImage(const Cy_XString&, const Cy_XString&) {}
-
 Cy_TypeDefinitionContext* Cy_PlatformGlobal::GetTypeDefinitionContext(const Cy_XString& name) const
 {
     const Cy_XString& key = name.IsEmpty() ? m_typeDefinitionName : name;
@@ -240,6 +219,9 @@ Cy_ClassObjectBase* Cy_PlatformGlobal::GetModuleClassObject(const Cy_XString& ty
 
 namespace {
 
+// The resource type of images in resource references.
+constexpr int32_t kImageResourceType = 16;
+
 bool StartsWithNoCase(const char* text, const char* prefix)
 {
     return text && strncasecmp(text, prefix, std::strlen(prefix)) == 0;
@@ -294,6 +276,7 @@ void Cy_PlatformGlobal::RegisterResourceManagers()
     m_xmlDocs.RegisterForCleanup();
     m_bufferResources.RegisterForCleanup();
     m_scriptResources.RegisterForCleanup();
+    m_images.RegisterForCleanup();
 }
 
 void Cy_PlatformGlobal::UnregisterResourceManagers()
@@ -302,12 +285,13 @@ void Cy_PlatformGlobal::UnregisterResourceManagers()
     m_bufferResources.UnregisterForCleanup();
     m_helpPackages.UnregisterForCleanup();
     m_scriptResources.UnregisterForCleanup();
+    m_images.UnregisterForCleanup();
 }
 
-Cy_ResourceManager2* Cy_PlatformGlobal::GetResourceManagerOfType(int32_t)
+Cy_ResourceManager2* Cy_PlatformGlobal::GetResourceManagerOfType(int32_t type)
 {
-    // Only images are counted by type, and they have no manager here yet.
-    return nullptr;
+    // Only images are counted by type.
+    return type == kImageResourceType ? &GetImageResourceManager() : nullptr;
 }
 
 int32_t Cy_PlatformGlobal::AddResourceRef2(int32_t type, const Cy_XString& url)
@@ -425,6 +409,7 @@ void Cy_PlatformGlobal::OnDestroy()
     m_bufferResources.ResetContent();
     m_helpPackages.ResetContent();
     m_scriptResources.ResetContent();
+    m_images.ResetContent();
     // The variables' datasets and objects may still be held by scripts:
     // they end here with the application, not when the last holder goes.
     if (m_globalVariables) {

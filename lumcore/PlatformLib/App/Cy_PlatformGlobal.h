@@ -26,6 +26,7 @@
 #include "lumcore/PlatformLib/Manager/Cy_ScriptResourceManager.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
+#include "lumcore/PlatformLib/Manager/Cy_ImageResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
@@ -233,15 +234,40 @@ public:
     virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
                                    std::span<const Cy_FmtArg> args) const;
 
-    // --- the application's image cache -------------------------------------------
-    // Asks the image cache to load url for image (flag 1: baseUrl is the
-    // form's own URL). An empty URL, or the text of two double quotes, is
-    // no request and gives 0. A failed request is reported as 0x80010014
-    // with the URL and gives -1; otherwise the request's result.
+    // --- the application's images ------------------------------------------------
+    // Shows the image of a name for a component: the URL of the global
+    // variables' image item of that name (against the context's name), else
+    // the name itself against baseUrl. An empty name, or the text of two
+    // double quotes, is no request and gives 0. A failed request of a plain
+    // name is reported as 0x80010014 with the name and gives -1; otherwise
+    // the request's result. mode 0 waits for the image.
     int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component, Cy_Image* image,
-                     int flag, int redraw);
-    // Removes the cached entry of key.
-    virtual void DelImage(const Cy_XString& key, const Cy_XString& baseUrl);
+                     int mode, int redraw);
+    // Gives back what GetImage of the same name and base took: the release
+    // result, or -1 (a plain name's failure reported as 0x80010014).
+    virtual int32_t DelImage(const Cy_XString& key, const Cy_XString& baseUrl);
+    // Loads url (against baseUrl and the type definition) into image for
+    // component through the image manager, at the cache level of the URL's
+    // service ("session" without one, "dynamic" outside run time); the
+    // component's form is the requester and baseUrl (else the definition
+    // URL) the referer. With mode 0 a running load is waited for and gives
+    // 1; otherwise 0 when the image was there, 1 while it loads. -1 when
+    // the URL cannot be resolved or the load fails at once (reported as
+    // 0x80010008 with the URL and the answer).
+    virtual int32_t RequestImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
+                                 Cy_ImageObject* image, int32_t share, int32_t mode, int32_t redraw);
+    // Releases the image item of an address at the levels that share
+    // ("static", "session") and at run time; elsewhere nothing is listed
+    // and the answer is 0. -1 when the address cannot be resolved against
+    // a base or the manager does not list it.
+    int32_t ReleaseImage(const Cy_XString& url, const Cy_XString& baseUrl);
+    // The manager of the application's images; a host or a test may put a
+    // manager of its own in its place.
+    virtual Cy_ImageResourceManager& GetImageResourceManager() { return m_images; }
+    // The cache level and version a load of a resource takes: start, or
+    // the level and version of the service the URL resolved through, and
+    // "dynamic" in design mode or outside run time.
+    int32_t GetResourceCacheLevel(int32_t start, const Cy_Service* service, Cy_XString& version) const;
 
     // --- window state shared by all windows of the application ------------------
     // One captured and one focused canvas for the whole application; the
@@ -705,11 +731,6 @@ public:
     CY_DECLARE_MEMBER_MAPS()
 
 protected:
-    // The cache request behind GetImage. The application layer owns the
-    // cache; until it provides one every request fails.
-    virtual int32_t RequestImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
-                                 Cy_Image* image, int flag, int redraw);
-
     // --- construction, Init and teardown ----------------------------------------
     // The folder of the engine library, where the default theme package
     // ships (GetModuleFolder); ends with a separator.
@@ -729,6 +750,7 @@ private:
     Cy_XMLDomResourceManager m_xmlDocs;
     Cy_BufferResourceManager m_bufferResources;
     Cy_CHMResourceManager m_helpPackages;
+    Cy_ImageResourceManager m_images;
     Cy_ObjectHashArray m_all;
     int m_loadWaitMs = kDefaultLoadWaitMs;
     bool m_closing = false;

@@ -141,7 +141,7 @@ Cy_Painter* Cy_AnimationGIF::OwnerPainter() const
 Cy_ImageLoadInfoList* Cy_AnimationGIF::LoadedFrames() const
 {
     Cy_ImageResourceItem* item = m_picture ? m_picture->GetImageItem() : nullptr;
-    return item && item->GetState() == 1 ? static_cast<Cy_ImageLoadInfoList*>(item->GetImage()) : nullptr;
+    return item && item->GetStatus() == 1 ? static_cast<Cy_ImageLoadInfoList*>(item->GetImage()) : nullptr;
 }
 
 int Cy_AnimationGIF::UpdateNextAnigif(int* delay, int* wrapped)

@@ -119,7 +119,7 @@ void* Cy_ImageObject::GetValue()
 {
     if (!m_item)
         return nullptr;
-    if (m_item->GetState() == 1)
+    if (m_item->GetStatus() == 1)
         return m_item->GetImage();
     // Not loaded yet: load the ID afresh (an empty ID empties the object).
     const Cy_XString id = m_id;
@@ -199,7 +199,7 @@ int Cy_ImageObject::SetImageBuffer(const Cy_Buffer& data)
     Cy_ImageLoader::Shutdown();
     SetImageIdx(image);
     if (decoded && m_item)
-        m_item->SetState(1);
+        m_item->SetStatus(1);
     return decoded;
 }
 

@@ -5,6 +5,7 @@
 #include "lumbase/io/Cy_Folder.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
@@ -217,4 +218,11 @@ int Cy_SystemUtil::VersionCompare(Cy_XString a, Cy_XString b)
         j = endRight + 1;
     }
     return negativeA ? -result : result;
+}
+
+int Cy_SystemUtil::IsIconFile(const Cy_XString& name)
+{
+    const char* text = name.GetString() ? name.GetString() : "";
+    const size_t length = std::strlen(text);
+    return length >= 3 && strcasecmp(text + length - 3, "ico") == 0 ? 1 : 0;
 }

@@ -32,6 +32,10 @@ public:
     // is above "9"); blanks around the texts do not count; a leading "-"
     // makes a version negative; an empty text is below any other.
     static int VersionCompare(Cy_XString a, Cy_XString b);
+
+    // 1 when the name ends in "ico" (any case): bytes of such a name are
+    // decoded as an icon.
+    static int IsIconFile(const Cy_XString& name);
 };
 
 // The folder of the engine library file itself (not the module loader's

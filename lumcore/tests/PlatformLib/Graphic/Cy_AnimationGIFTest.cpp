@@ -57,7 +57,7 @@ Cy_ImageObjectPtr Picture(std::initializer_list<uint32_t> delays)
     }
     Cy_ImageObjectPtr picture(new Cy_ImageObject);
     picture->SetImageIdx(list);
-    picture->GetImageItem()->SetState(1);
+    picture->GetImageItem()->SetStatus(1);
     return picture;
 }
 

@@ -27,7 +27,7 @@ public:
             auto* item = new Cy_ImageResourceItem;
             item->SetName((std::string("res/") + GetImageID().GetString()).c_str());
             item->SetImage(Cy_ImageLoader::LoadRawBitmapData(nullptr, 4, 2, 0));
-            item->SetState(1);
+            item->SetStatus(1);
             SetImageItem(item);
         }
         return 0;
@@ -105,13 +105,13 @@ TEST(Cy_ImageObjectTest, AnUnloadedItemIsReloadedOrDropped)
 
     raw = Cy_ImageLoader::LoadRawBitmapData(nullptr, 2, 2, 0);
     image->SetImageIdx(raw);
-    image->GetImageItem()->SetState(1);
+    image->GetImageItem()->SetStatus(1);
     EXPECT_EQ(image->GetValue(), raw);
 
     // An item that is not loaded under an ID loads the ID again.
     image->serve = true;
     image->SetImageID(Cy_XString("b.png"));
-    image->GetImageItem()->SetState(0);
+    image->GetImageItem()->SetStatus(0);
     EXPECT_NE(image->GetValue(), nullptr);
     EXPECT_EQ(image->loads, (std::vector<std::string>{"b.png", "b.png"}));
 
@@ -132,7 +132,7 @@ TEST(Cy_ImageObjectTest, BytesInAndOut)
     EXPECT_EQ(image->GetValue(), nullptr);
 
     ASSERT_EQ(image->SetImageBuffer(Fixture("rgba.png")), 1);
-    EXPECT_EQ(image->GetImageItem()->GetState(), 1);
+    EXPECT_EQ(image->GetImageItem()->GetStatus(), 1);
     EXPECT_STREQ(image->GetImageURL().GetString(), "");
     ASSERT_EQ(image->GetImageBuffer(&out), 1);
     // A 32-bit BMP at 96 dpi of the 3 × 2 frame.
@@ -147,7 +147,7 @@ TEST(Cy_ImageObjectTest, ClipRectStaysInsideTheFirstFrame)
     Cy_ObjectPtrT<Cy_ImageObject> image(new Cy_ImageObject);
     image->SetClipRect(Cy_Rect(0, 0, 1, 1));  // no image: nothing happens
     image->SetImageIdx(Cy_ImageLoader::LoadRawBitmapData(nullptr, 100, 50, 0));
-    image->GetImageItem()->SetState(1);
+    image->GetImageItem()->SetStatus(1);
     image->SetClipRect(Cy_Rect(-10, -10, 500, 500));
     auto* frame = static_cast<Cy_ImageLoadInfoList*>(image->GetValue())->GetImageLoadInfo(0);
     ASSERT_NE(frame->clipRect, nullptr);
@@ -176,6 +176,6 @@ TEST(Cy_ImageObjectTest, ClassObjectMakesInstances)
 
     Cy_ObjectPtrT<Cy_ImageResourceItem> item(new Cy_ImageResourceItem);
     EXPECT_STREQ(item->GetTypeName(), "ImageResourceItem");
-    EXPECT_EQ(item->GetState(), 0);
+    EXPECT_EQ(item->GetStatus(), 0);
     EXPECT_EQ(item->GetImage(), nullptr);
 }

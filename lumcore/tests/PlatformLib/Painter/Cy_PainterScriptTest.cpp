@@ -52,7 +52,7 @@ protected:
                                     0xFFFF0000u, 0xFFFF0000u, 0xFF00FF00u, 0xFF00FF00u};
         auto* item = new Cy_ImageResourceItem;
         item->SetImage(Cy_ImageLoader::LoadRawBitmapData(reinterpret_cast<const unsigned char*>(pixels), 4, 2, 1));
-        item->SetState(1);
+        item->SetStatus(1);
         image = new Cy_ImageObject;
         image->SetImageItem(item);
         value.SetObject(image.Get(), 0);

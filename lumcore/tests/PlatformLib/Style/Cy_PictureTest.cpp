@@ -18,7 +18,7 @@ namespace {
 struct ImageRequest {
     std::string url;
     Cy_Component* component;
-    Cy_Image* image;
+    Cy_ImageObject* image;
     int flag;
     int redraw;
 };
@@ -26,18 +26,20 @@ struct ImageRequest {
 // An application whose image cache records what it is asked.
 class CacheGlobal : public Cy_PlatformGlobal {
 public:
-    void DelImage(const Cy_XString& key, const Cy_XString&) override { deleted.emplace_back(key.GetString()); }
+    int32_t DelImage(const Cy_XString& key, const Cy_XString&) override
+    {
+        deleted.emplace_back(key.GetString());
+        return 0;
+    }
+    int32_t RequestImage(const Cy_XString& url, const Cy_XString&, Cy_Component* component, Cy_ImageObject* image,
+                         int32_t, int32_t mode, int32_t redraw) override
+    {
+        requests.push_back({url.GetString(), component, image, mode, redraw});
+        return answer;
+    }
     std::vector<ImageRequest> requests;
     std::vector<std::string> deleted;
     int32_t answer = 0;
-
-protected:
-    int32_t RequestImage(const Cy_XString& url, const Cy_XString&, Cy_Component* component, Cy_Image* image,
-                         int flag, int redraw) override
-    {
-        requests.push_back({url.GetString(), component, image, flag, redraw});
-        return answer;
-    }
 };
 
 class RedrawComponent : public Cy_Component {
@@ -131,7 +133,7 @@ TEST_F(PictureTest, CacheAnswersEmptyUrlsWithoutARequest)
     EXPECT_TRUE(global->requests.empty());
     global->answer = -7;
     EXPECT_EQ(global->GetImage(Cy_XString("gone.png"), Cy_XString(""), nullptr, image.Get(), 0, 1), -1);
-    // An application without a cache fails every request.
+    // An address that cannot be resolved is no request.
     Cy_ObjectPtrT<Cy_PlatformGlobal> bare(new Cy_PlatformGlobal);
     EXPECT_EQ(bare->GetImage(Cy_XString("a.png"), Cy_XString(""), nullptr, image.Get(), 0, 1), -1);
 }

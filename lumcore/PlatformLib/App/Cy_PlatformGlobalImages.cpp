@@ -1,0 +1,118 @@
+// The platform global's images: turning the image names components show
+// into loads of the image manager and giving them back.
+//
+// A name is either an image item of the global variables (loaded by its URL
+// against the context) or an address against the caller's base. A request
+// and its release resolve the address the same way, so that the release
+// finds the item the request listed.
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+#include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
+
+namespace {
+
+constexpr const char* kUnit = "..\\PlatformLib\\Cy_PlatformGlobal";
+constexpr int32_t kInvalidResponseItem = int32_t(0x80010008u);
+constexpr int32_t kImageFailed = int32_t(0x80010014u);
+
+bool IsNoName(const Cy_XString& name)
+{
+    return name.IsEmpty() || name == "\"\"";
+}
+
+}  // namespace
+
+int32_t Cy_PlatformGlobal::GetResourceCacheLevel(int32_t start, const Cy_Service* service, Cy_XString& version) const
+{
+    int32_t level = start;
+    if (service) {
+        level = service->GetCacheLevel();
+        version = service->GetVersion();
+    }
+    return IsRunTime() ? level : int32_t(CY_CACHELEVEL_DYNAMIC);
+}
+
+int32_t Cy_PlatformGlobal::GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
+                                    Cy_Image* image, int mode, int redraw)
+{
+    if (IsNoName(url))
+        return 0;
+    Cy_XString itemUrl, contextName;
+    if (GetImageURL(url, itemUrl, contextName) == 1 && !contextName.IsEmpty())
+        return RequestImage(itemUrl, contextName, component, image, 0, mode, redraw);
+    const int32_t result = RequestImage(url, baseUrl, component, image, 0, mode, redraw);
+    if (result < 0) {
+        const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
+        OnSystemError(0, kImageFailed, component, kUnit, __LINE__, args);
+        return -1;
+    }
+    return result;
+}
+
+int32_t Cy_PlatformGlobal::DelImage(const Cy_XString& key, const Cy_XString& baseUrl)
+{
+    Cy_XString itemUrl, contextName;
+    if (GetImageURL(key, itemUrl, contextName) == 1 && !contextName.IsEmpty())
+        return ReleaseImage(itemUrl, contextName);
+    const int32_t result = ReleaseImage(key, baseUrl);
+    if (result < 0) {
+        const Cy_FmtArg args[] = {Cy_FmtArg(key.GetString())};
+        OnSystemError(0, kImageFailed, GetApplicationObject(), kUnit, __LINE__, args);
+        return -1;
+    }
+    return result;
+}
+
+int32_t Cy_PlatformGlobal::RequestImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
+                                        Cy_ImageObject* image, int32_t share, int32_t mode, int32_t redraw)
+{
+    Cy_XString fullUrl;
+    Cy_Service* service = nullptr;
+    if (TransUrlIntoFullUrl(baseUrl, url, fullUrl, service) <= 0)
+        return -1;
+    Cy_XString version;
+    const int32_t level = GetResourceCacheLevel(CY_CACHELEVEL_SESSION, service, version);
+
+    Cy_ImageResourceResponsePtr response(new Cy_ImageResourceResponse());
+    response->Set(this, component, image, redraw);
+    const Cy_XString referer = baseUrl.IsEmpty() ? GetDefinitionUrl() : baseUrl;
+    Cy_Object* requester = component ? component->GetBaseForm() : nullptr;
+
+    const int32_t answer = GetImageResourceManager().LoadImage(fullUrl, url, level, version, requester, share, mode,
+                                                               response.Get(), referer);
+    if (answer == 1 && mode == 0) {
+        response->WaitCompleted(-1);
+        return 1;
+    }
+    if (answer < 0) {
+        ReleaseImage(fullUrl, baseUrl);
+        const Cy_FmtArg args[] = {Cy_FmtArg(fullUrl.GetString()), Cy_FmtArg(answer)};
+        OnSystemError(0, kInvalidResponseItem, component, kUnit, __LINE__, args);
+        return -1;
+    }
+    return answer;
+}
+
+int32_t Cy_PlatformGlobal::ReleaseImage(const Cy_XString& url, const Cy_XString& baseUrl)
+{
+    Cy_XString fullUrl;
+    Cy_Service* service = nullptr;
+    if (!baseUrl.IsEmpty()) {
+        if (TransUrlIntoFullUrl(baseUrl, url, fullUrl, service) <= 0)
+            return -1;
+    } else if (TransUrlIntoFullUrl(baseUrl, url, fullUrl, service) <= 0) {
+        // Without a base a request could only have listed a full address;
+        // anything else is released under its own text.
+        fullUrl = url;
+        service = nullptr;
+    }
+    Cy_XString version;
+    const int32_t level = GetResourceCacheLevel(CY_CACHELEVEL_SESSION, service, version);
+    if (level != CY_CACHELEVEL_STATIC && level != CY_CACHELEVEL_SESSION)
+        return 0;
+    const int32_t result = GetImageResourceManager().ReleaseItem(fullUrl);
+    return result < 0 ? -1 : result;
+}
