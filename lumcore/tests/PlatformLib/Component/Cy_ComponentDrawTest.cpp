@@ -836,7 +836,7 @@ Cy_ObjectPtrT<Cy_BackGround> ImageBackground(const char* text, int side)
     }
     Cy_ImagePtr image(new Cy_Image);
     image->SetImageIdx(Cy_ImageLoader::LoadRawBitmapData(pixels.data(), side, side, 1));
-    image->GetImageItem()->SetState(1);
+    image->GetImageItem()->SetStatus(1);
     background->GetImage()->SetImage(image);
     return background;
 }
