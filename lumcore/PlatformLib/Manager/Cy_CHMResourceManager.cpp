@@ -172,58 +172,21 @@ int32_t Cy_CHMResourceManager::AbortItem(const Cy_XString& url)
     return Cy_ResourceManager2::AbortItem(url);
 }
 
-// The common load sequence, but sharing at every level but none: a package
-// is opened once per application however often it changes on its server.
 int32_t Cy_CHMResourceManager::LoadPackage(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
                                            const Cy_XString& version, Cy_Object* requester, int32_t share,
                                            int32_t mode, Cy_CHMResourceResponse* response,
                                            const Cy_XString& referer)
 {
-    if (!response)
-        return CY_RESOURCE_E_NO_RESPONSE;
-    response->SetUrl(url);
-    Cy_ResourceItem2Ptr item;
-    int32_t answer;
-    {
-        // Shared and marked as loading in one hold of the lock, so that a
-        // second requester joins this load rather than replacing the item.
-        Cy_CriticalSectionLock lock(&GetLock());
-        if (cacheLevel == CY_CACHELEVEL_NONE) {
-            answer = MakeItem(url, response);
-        } else {
-            if (share)
-                response->SetShareFlag(1);
-            answer = Request(url, response);
-            if (answer == CY_RESOURCE_JOINED)
-                answer = 1;
-        }
-        if (answer < 0)
-            return answer;
-        item = response->GetItem();
-        if (!item || item->GetStatus() != CY_RESPONSE_NEW)
-            return answer;
-        item->SetStatus(CY_RESPONSE_START);
-    }
+    return LoadResource(CY_LOAD_HELP_PACKAGE, url, originalUrl, cacheLevel, version, requester, share, mode, response,
+                        referer);
+}
 
-    auto* package = static_cast<Cy_CHMResourceItem*>(item.Get());
-    package->SetPlatformGlobal(response->GetPlatformGlobal());
-    Cy_LoadResponse2Ptr load = new Cy_LoadResponse2();
-    int32_t result = -1;
-    if (load) {
-        load->Attach(item.Get(), this, response->GetPlatformGlobal());
-        result = StartLoad(CY_LOAD_HELP_PACKAGE, url, originalUrl, requester, cacheLevel, version, mode, load.Get(),
-                           referer);
-    }
-    if (result < 0) {
-        // Refused before it ended: the waiters are let go and the item is
-        // not left listed as loading.
-        Cy_CriticalSectionLock lock(&GetLock());
-        const int32_t status = item->GetStatus();
-        if (status == CY_RESPONSE_NEW || status == CY_RESPONSE_START || status == CY_RESPONSE_PROCESS) {
-            package->FailParse(this);
-            if (GetItem(url) == item.Get())
-                (void)Cy_ResourceManager2::AbortItem(url);
-        }
-    }
-    return result;
+bool Cy_CHMResourceManager::IsPrivateLevel(int32_t cacheLevel) const
+{
+    return cacheLevel == CY_CACHELEVEL_NONE;
+}
+
+void Cy_CHMResourceManager::PrepareLoad(Cy_ResourceItem2* item, Cy_ResourceResponse* response)
+{
+    static_cast<Cy_CHMResourceItem*>(item)->SetPlatformGlobal(response->GetPlatformGlobal());
 }

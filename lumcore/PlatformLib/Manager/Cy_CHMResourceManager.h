@@ -55,7 +55,7 @@ public:
     Cy_XString GetPackagePath() const;
 
 private:
-    friend class Cy_CHMResourceManager;  // fails a load that never started
+    friend class Cy_CHMResourceManager;  // gives a new item its platform global
 
     // Where a downloaded package is kept; empty when it may not be written.
     Cy_XString DownloadPath(Cy_PlatformGlobal* global) const;
@@ -99,4 +99,10 @@ public:
     int32_t LoadPackage(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
                         const Cy_XString& version, Cy_Object* requester, int32_t share, int32_t mode,
                         Cy_CHMResourceResponse* response, const Cy_XString& referer);
+
+protected:
+    // A package is opened once per application however often it changes on
+    // its server: every level but none shares it.
+    bool IsPrivateLevel(int32_t cacheLevel) const override;
+    void PrepareLoad(Cy_ResourceItem2* item, Cy_ResourceResponse* response) override;
 };

@@ -339,6 +339,11 @@ int32_t Cy_ResourceManager2::UnregisterForCleanup()
     return Cy_ResourceCleanupThread::GetInstance().Unregister(this);
 }
 
+bool Cy_ResourceManager2::IsPrivateLevel(int32_t cacheLevel) const
+{
+    return cacheLevel == CY_CACHELEVEL_NONE || cacheLevel == CY_CACHELEVEL_DYNAMIC;
+}
+
 void Cy_ResourceManager2::PrepareLoad(Cy_ResourceItem2*, Cy_ResourceResponse*) {}
 
 int32_t Cy_ResourceManager2::StartLoad(int32_t kind, const Cy_XString& url, const Cy_XString& originalUrl,
@@ -367,7 +372,7 @@ int32_t Cy_ResourceManager2::LoadResource(int32_t kind, const Cy_XString& url, c
         // reports the start then joins this load instead of replacing an
         // item it would take for one never started.
         Cy_CriticalSectionLock lock(&m_lock);
-        if (cacheLevel == CY_CACHELEVEL_NONE || cacheLevel == CY_CACHELEVEL_DYNAMIC) {
+        if (IsPrivateLevel(cacheLevel)) {
             answer = MakeItem(url, response);
         } else {
             if (share)

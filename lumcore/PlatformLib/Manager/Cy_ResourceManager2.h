@@ -135,7 +135,7 @@ public:
 protected:
     // The load sequence every family runs: share or make the item of url,
     // and when it is new, load it with a Cy_LoadResponse2 whose target is
-    // the item. cacheLevel none (0) and dynamic (4) make a private item;
+    // the item. A private level (IsPrivateLevel) makes an item of its own;
     // share 1 asks for a shared one. 1 when the response will be told
     // later, otherwise the answer of Request, MakeItem or the load manager
     // (0 when delivered), negative on failure. loadOut, when given, gets the
@@ -145,6 +145,9 @@ protected:
                          Cy_ResourceResponse* response, const Cy_XString& referer,
                          Cy_LoadResponse2Ptr* loadOut = nullptr);
 
+    // Whether a load at cacheLevel gets an item of its own instead of a
+    // shared one: levels none and dynamic by default.
+    virtual bool IsPrivateLevel(int32_t cacheLevel) const;
     // Called just before a new item's load starts (the document family
     // hands the item the platform global here); nothing by default.
     virtual void PrepareLoad(Cy_ResourceItem2* item, Cy_ResourceResponse* response);
