@@ -39,12 +39,7 @@ int32_t ResolveLoad(Cy_PlatformGlobal& global, const Cy_XString& baseUrl, const 
         if (resolved.Findi("://") < 0 && Cy_UrlHlp::IsFullUrl(resolved))
             (void)Cy_UrlHlp::TransAbsUrl(Cy_XString(), resolved);
     }
-    if (service) {
-        level = service->GetCacheLevel();
-        version = service->GetVersion();
-    }
-    if (global.IsDesignMode() || !global.IsRunTime())
-        level = CY_CACHELEVEL_DYNAMIC;
+    level = global.GetResourceCacheLevel(level, service, version);
     return 0;
 }
 

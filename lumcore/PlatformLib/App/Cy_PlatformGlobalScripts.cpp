@@ -44,21 +44,6 @@ int32_t ResolveLoadUrl(Cy_PlatformGlobal& global, const Cy_XString& baseUrl, con
     return global.TransUrlIntoFullUrl(baseUrl, url, resolved, service) < 0 ? -1 : 0;
 }
 
-// A script's cache level: the service's level and version when the URL came
-// through one, else "session"; "dynamic" in design mode and outside run
-// time, where a changed script must show at once.
-int32_t ScriptLoadLevel(const Cy_PlatformGlobal& global, const Cy_Service* service, Cy_XString& version)
-{
-    int32_t level = CY_CACHELEVEL_SESSION;
-    if (service) {
-        level = service->GetCacheLevel();
-        version = service->GetVersion();
-    }
-    if (global.IsDesignMode() || !global.IsRunTime())
-        level = CY_CACHELEVEL_DYNAMIC;
-    return level;
-}
-
 // Reports a script that did not compile, for the application, with the
 // parse error's line (and text, for the codes whose message names one)
 // when the engine left one.
@@ -94,7 +79,7 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_
     if (ResolveLoadUrl(*this, baseUrl, url, resolved, service) < 0)
         return -1;
     Cy_XString version;
-    const int32_t level = ScriptLoadLevel(*this, service, version);
+    const int32_t level = GetResourceCacheLevel(CY_CACHELEVEL_SESSION, service, version);
 
     Cy_ScriptResourceResponsePtr response(new Cy_ScriptResourceResponse());
     response->SetPlatformGlobal(this);
