@@ -82,24 +82,6 @@ Cy_ResourceItem2* Cy_BufferResourceManager::CreateItem()
     return new Cy_BufferResourceItem();
 }
 
-int32_t Cy_BufferResourceManager::ReleaseItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::ReleaseItem(url);
-}
-
-int32_t Cy_BufferResourceManager::ClearItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::ClearItem(url);
-}
-
-int32_t Cy_BufferResourceManager::AbortItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::AbortItem(url);
-}
-
 int32_t Cy_BufferResourceManager::LoadBuffer(const Cy_XString& url, const Cy_XString& originalUrl,
                                              int32_t cacheLevel, Cy_XString version, Cy_Object* requester,
                                              int32_t share, int32_t mode, Cy_BufferResourceResponse* response,

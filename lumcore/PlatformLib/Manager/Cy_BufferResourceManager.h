@@ -79,9 +79,6 @@ public:
     ~Cy_BufferResourceManager() override;
 
     Cy_ResourceItem2* CreateItem() override;
-    int32_t ReleaseItem(const Cy_XString& url) override;
-    int32_t ClearItem(const Cy_XString& url) override;
-    int32_t AbortItem(const Cy_XString& url) override;
 
     // Loads url for response: levels none (0) and dynamic (4) make a private
     // item for every request, static (2) and session (3) share the item of

@@ -154,24 +154,6 @@ Cy_ResourceItem2* Cy_CHMResourceManager::CreateItem()
     return new Cy_CHMResourceItem();
 }
 
-int32_t Cy_CHMResourceManager::ReleaseItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::ReleaseItem(url);
-}
-
-int32_t Cy_CHMResourceManager::ClearItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::ClearItem(url);
-}
-
-int32_t Cy_CHMResourceManager::AbortItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::AbortItem(url);
-}
-
 int32_t Cy_CHMResourceManager::LoadPackage(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
                                            const Cy_XString& version, Cy_Object* requester, int32_t share,
                                            int32_t mode, Cy_CHMResourceResponse* response,

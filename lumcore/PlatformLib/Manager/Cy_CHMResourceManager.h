@@ -91,9 +91,6 @@ public:
     ~Cy_CHMResourceManager() override;
 
     Cy_ResourceItem2* CreateItem() override;
-    int32_t ReleaseItem(const Cy_XString& url) override;
-    int32_t ClearItem(const Cy_XString& url) override;
-    int32_t AbortItem(const Cy_XString& url) override;
 
     // Loads the package of url for response; results as LoadBuffer's.
     int32_t LoadPackage(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,

@@ -162,21 +162,19 @@ int32_t Cy_ResourceManager2::ReleaseItem(const Cy_XString& url)
         if (!first || !first->GetShareFlag())
             return ClearItem(url);
     }
+    if (item->GetStatus() != CY_RESPONSE_END) {
+        dropped = DropUnloadedRequester(item, key);
+        return 0;
+    }
     const int32_t count = item->DropRequester();
-    if (item->GetStatus() == CY_RESPONSE_END) {
-        if (count == 0) {
-            dropped = Unlist(key);
-            if (m_released.SetAt(key, dropped.Get()) >= 0) {
-                const int at = m_releaseTimes.FindOrAdd(key);
-                if (ReleaseTime* stamp = m_releaseTimes.GetPtrAt(at))
-                    stamp->at = Now();
-            }
-        } else if (count < 0) {
-            dropped = Unlist(key);
+    if (count == 0) {
+        dropped = Unlist(key);
+        if (m_released.SetAt(key, dropped.Get()) >= 0) {
+            const int at = m_releaseTimes.FindOrAdd(key);
+            if (ReleaseTime* stamp = m_releaseTimes.GetPtrAt(at))
+                stamp->at = Now();
         }
-    } else if (count <= 0) {
-        if (count == 0)
-            item->DropAttachedResponses();
+    } else if (count < 0) {
         dropped = Unlist(key);
     }
     return 0;
@@ -190,13 +188,11 @@ int32_t Cy_ResourceManager2::ClearItem(const Cy_XString& url)
     Cy_ResourceItem2* item = m_items ? m_items->LookupItem(key) : nullptr;
     if (!item)
         return -1;
-    const int32_t count = item->DropRequester();
     if (item->GetStatus() == CY_RESPONSE_END) {
+        (void)item->DropRequester();
         dropped = Unlist(key);
-    } else if (count <= 0) {
-        if (count == 0)
-            item->DropAttachedResponses();
-        dropped = Unlist(key);
+    } else {
+        dropped = DropUnloadedRequester(item, key);
     }
     return 0;
 }
@@ -209,12 +205,16 @@ int32_t Cy_ResourceManager2::AbortItem(const Cy_XString& url)
     Cy_ResourceItem2* item = m_items ? m_items->LookupItem(key) : nullptr;
     if (!item || item->GetStatus() == CY_RESPONSE_END)
         return -1;
+    dropped = DropUnloadedRequester(item, key);
+    return 0;
+}
+
+Cy_ResourceItem2Ptr Cy_ResourceManager2::DropUnloadedRequester(Cy_ResourceItem2* item, const char* key)
+{
     const int32_t count = item->DropRequester();
     if (count == 0)
         item->DropAttachedResponses();
-    if (count <= 0)
-        dropped = Unlist(key);
-    return 0;
+    return count <= 0 ? Unlist(key) : Cy_ResourceItem2Ptr();
 }
 
 int32_t Cy_ResourceManager2::AddItem(Cy_ResourceItem2* item)

@@ -167,6 +167,10 @@ private:
     Cy_ResourceItem2Ptr NewItem(const Cy_XString& url);
     // Takes a listed item off the list (the caller drops it after the lock).
     Cy_ResourceItem2Ptr Unlist(const char* url);
+    // One requester less of a listed item that is not loaded: at 0 its
+    // waiting responses go, at 0 or below it is unlisted (and handed back,
+    // to be let go outside the lock).
+    Cy_ResourceItem2Ptr DropUnloadedRequester(Cy_ResourceItem2* item, const char* key);
 
     mutable Cy_CriticalSection m_lock;
     Cy_ResourceItem2ArrayObjectPtr m_items;   // made on first use

@@ -139,24 +139,6 @@ int32_t Cy_ScriptResourceManager::Request(const Cy_XString& url, Cy_ResourceResp
     return Cy_ResourceManager2::Request(url, response);
 }
 
-int32_t Cy_ScriptResourceManager::ReleaseItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::ReleaseItem(url);
-}
-
-int32_t Cy_ScriptResourceManager::ClearItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::ClearItem(url);
-}
-
-int32_t Cy_ScriptResourceManager::AbortItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::AbortItem(url);
-}
-
 int32_t Cy_ScriptResourceManager::LoadScript(const Cy_XString& url, const Cy_XString& originalUrl,
                                              int32_t cacheLevel, const Cy_XString& version, Cy_Object* requester,
                                              int32_t share, int32_t mode, Cy_ScriptResourceResponse* response,

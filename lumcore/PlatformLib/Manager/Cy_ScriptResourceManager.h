@@ -94,9 +94,6 @@ public:
     // is served as any manager serves it; any other URL answers -1 and
     // nothing is made. LoadScript alone shares and makes items.
     int32_t Request(const Cy_XString& url, Cy_ResourceResponse* response) override;
-    int32_t ReleaseItem(const Cy_XString& url) override;
-    int32_t ClearItem(const Cy_XString& url) override;
-    int32_t AbortItem(const Cy_XString& url) override;
 
     // Shares or makes the item of url and loads it when it is new; 0 when
     // the response has been told, 1 when it will be, negative on failure.

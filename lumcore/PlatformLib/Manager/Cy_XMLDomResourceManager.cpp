@@ -131,24 +131,6 @@ Cy_ResourceItem2* Cy_XMLDomResourceManager::CreateItem()
     return new Cy_XMLDomResourceItem();
 }
 
-int32_t Cy_XMLDomResourceManager::ReleaseItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::ReleaseItem(url);
-}
-
-int32_t Cy_XMLDomResourceManager::ClearItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::ClearItem(url);
-}
-
-int32_t Cy_XMLDomResourceManager::AbortItem(const Cy_XString& url)
-{
-    Cy_CriticalSectionLock lock(&GetLock());
-    return Cy_ResourceManager2::AbortItem(url);
-}
-
 void Cy_XMLDomResourceManager::PrepareLoad(Cy_ResourceItem2* item, Cy_ResourceResponse* response)
 {
     if (auto* document = dynamic_cast<Cy_XMLDomResourceItem*>(item))

@@ -72,9 +72,6 @@ public:
     ~Cy_XMLDomResourceManager() override;
 
     Cy_ResourceItem2* CreateItem() override;
-    int32_t ReleaseItem(const Cy_XString& url) override;
-    int32_t ClearItem(const Cy_XString& url) override;
-    int32_t AbortItem(const Cy_XString& url) override;
 
     // Loads the document at url (a full URL; originalUrl as the caller
     // wrote it) for response, which carries the platform global. The
