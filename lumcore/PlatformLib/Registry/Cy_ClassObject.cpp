@@ -9,6 +9,8 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 
 CY_IMPLEMENT_TYPE(Cy_ClassObject, Cy_ClassObjectBase, "ClassObject")
 
@@ -161,7 +163,15 @@ int32_t Cy_ClassObject::AddVariable(const Cy_XString& name, const Cy_Variant& va
 
 Cy_ClassObjectBase* Cy_ClassObject::CreateUserClassObject(const char* name)
 {
-    return m_manager && name ? m_manager->Find(name) : nullptr;
+    if (!m_manager || !name)
+        return nullptr;
+    if (Cy_ClassObjectBase* known = m_manager->Find(name))
+        return known;
+    Cy_ObjectPtrT<Cy_UserClassCreator> creator(new Cy_UserClassCreator(name));
+    creator->SetOwningManager(m_manager);
+    if (!m_manager->AddClassObject(creator->GetClassName(), creator.Get()))
+        return nullptr;
+    return creator.Get();
 }
 
 Cy_ClassObjectBase* Cy_ClassObject::GetCloneObj()
@@ -189,8 +199,15 @@ Cy_Object* Cy_ClassObject::CreateInstanceObject() const
 {
     if (!m_moduleAgent)
         return nullptr;
-    if (m_componentType == CY_COMPTYPE_COMPOSITE || m_componentType == CY_COMPTYPE_USERFORM)
-        return nullptr;
+    Cy_UserInstanceCreator* instance = nullptr;
+    if (m_componentType == CY_COMPTYPE_COMPOSITE)
+        instance = new Cy_CompositeInstanceCreator;
+    else if (m_componentType == CY_COMPTYPE_USERFORM)
+        instance = new Cy_UserFormInstanceCreator;
+    if (instance) {
+        instance->SetClassObjectBase(this);
+        return instance;
+    }
     Report(CY_ERR_CLASS_INSTANCE, 1665, GetClassName());
     return nullptr;
 }

@@ -52,9 +52,9 @@ public:
     // Adds a class variable with its flag byte; 0, or -1 when the name is
     // present or memory runs out.
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
-    // The class registered under name in the owning manager; null without
-    // one or when nothing is registered (script-defined classes are made by
-    // the script engine's own class objects).
+    // The class registered under name in the owning manager, else a new
+    // user-class creator registered there under the name; null without an
+    // owning manager.
     Cy_ClassObjectBase* CreateUserClassObject(const char* name) override;
 
     // A new plain class object (count 0) that copied this one.
@@ -62,9 +62,9 @@ public:
     // Releases the definition document, then the base's data.
     void ClearData() override;
     void SetPlatformObject(const Cy_Object* platform) override;
-    // Null without a module agent. Composite and user-form classes make
-    // their instances through the forms subsystem; any other type is
-    // reported (0x8001001E) and makes none.
+    // Null without a module agent. Composite and user-form classes make a
+    // wrapper of their kind (count 0) belonging to this class; any other
+    // type is reported (0x8001001E) and makes none.
     Cy_Object* CreateInstanceObject() const override;
     // Makes the instance belong to this class and builds it from the
     // definition node: a component through OnCreate (a "Static" text first

@@ -7,6 +7,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
 #include <cstring>
@@ -250,6 +251,13 @@ Cy_ClassObjectBase* Cy_ModuleAgent::GetClassObject(const char* className, Cy_Pla
     const Cy_XmlComponent* component = context ? context->GetXmlComponentByName(className) : nullptr;
     if (component && component->GetType() == CY_COMPTYPE_JAVASCRIPT)
         return Cy_DummyClassObject::GetClassObjectFromObjectInfo(component, global, this);
+    if (component && component->GetType() == CY_COMPTYPE_SCRIPT) {
+        // The class itself comes with the script that declares it later.
+        auto* creator = new Cy_UserClassCreator(component->GetClassName().GetString());
+        creator->SetStatus(1);
+        creator->SetOwningManager(&global->GetClassObjectManager());
+        return creator;
+    }
     if (!component || component->GetType() != CY_COMPTYPE_BIN)
         return nullptr;
     const Cy_Module* module = GetModule(component);

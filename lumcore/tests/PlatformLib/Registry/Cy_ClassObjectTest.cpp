@@ -75,7 +75,13 @@ TEST_F(ClassObjectTest, VariablesKeepTheirFlagAndClassValuesAreRegistered)
     (void)classObject->SetVariable(Cy_XString("Alias"), value);
     EXPECT_EQ(global->GetClassObjectManager().Find("Alias"), other.Get());
     EXPECT_EQ(classObject->CreateUserClassObject("Alias"), other.Get());
-    EXPECT_EQ(classObject->CreateUserClassObject("Nobody"), nullptr);
+    // An unknown name becomes a user class, registered under that name.
+    Cy_ClassObjectBase* made = classObject->CreateUserClassObject("Nobody");
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(made->GetTypeName(), "UserClassCreator");
+    EXPECT_STREQ(made->GetClassName(), "Nobody");
+    EXPECT_EQ(global->GetClassObjectManager().Find("Nobody"), made);
+    EXPECT_EQ(classObject->CreateUserClassObject("Nobody"), made);
 }
 
 TEST_F(ClassObjectTest, OnlyTypedClassesWithAnAgentMakeInstances)
@@ -91,6 +97,18 @@ TEST_F(ClassObjectTest, OnlyTypedClassesWithAnAgentMakeInstances)
     EXPECT_EQ(global->errors[0].code, 0x8001001Eu);
     EXPECT_EQ(global->errors[0].text, "Sample");
     EXPECT_EQ(global->errors[0].line, 1665);
+
+    // Composite components and user forms make a wrapper of their kind.
+    const std::pair<int, const char*> kinds[] = {{CY_COMPTYPE_COMPOSITE, "CompositeInstanceCreator"},
+                                                 {CY_COMPTYPE_USERFORM, "UserFormInstanceCreator"}};
+    for (const auto& [type, typeName] : kinds) {
+        classObject->SetComponentType(type);
+        Cy_ObjectPtr instance(classObject->CreateInstanceObject());
+        ASSERT_NE(instance.Get(), nullptr) << typeName;
+        EXPECT_STREQ(instance->GetTypeName(), typeName);
+        EXPECT_EQ(instance->GetClassObjectBase(), classObject.Get());
+    }
+    EXPECT_EQ(global->errors.size(), 1u);
 }
 
 }  // namespace

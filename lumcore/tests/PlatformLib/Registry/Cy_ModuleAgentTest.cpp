@@ -182,7 +182,8 @@ TEST_F(ModuleAgentTest, RegistryResolvesComponentsThroughTheAgent)
 {
     Cy_TypeDefinitionContext* context = LoadContext(R"(
         <Component id="MyGrid" type="BIN" classname="Grid" module="lumsheet"/>
-        <Component id="Comp" type="COMPOSITE" classname="Comp" module="a::comp.xfdl"/>)");
+        <Component id="Comp" type="COMPOSITE" classname="Comp" module="a::comp.xfdl"/>
+        <Component id="Scripted" type="SCRIPT" classname="Scripted" module="a::scripted.js"/>)");
     ASSERT_NE(global->CreateModuleAgent(context), nullptr);
     global->GetClassObjectManager().SetOwner(global.Get());
 
@@ -191,6 +192,12 @@ TEST_F(ModuleAgentTest, RegistryResolvesComponentsThroughTheAgent)
     ASSERT_NE(grid, nullptr);
     EXPECT_STREQ(grid->GetClassName(), "Grid");
     EXPECT_EQ(global->GetClassObjectManager().Find("Grid"), grid);
+    // A script component is a user class whose script comes later.
+    Cy_ClassObjectBase* scripted = global->GetClassObjectManager().Request("Scripted", "", 0);
+    ASSERT_NE(scripted, nullptr);
+    EXPECT_STREQ(scripted->GetTypeName(), "UserClassCreator");
+    EXPECT_STREQ(scripted->GetClassName(), "Scripted");
+    EXPECT_EQ(scripted->GetStatus(), 1u);
     // Kinds made by other class machinery give nothing here.
     EXPECT_EQ(global->GetClassObjectManager().Request("Comp", "", 0), nullptr);
     EXPECT_EQ(global->GetModuleClassObject(Cy_XString(), "Nothing"), nullptr);
