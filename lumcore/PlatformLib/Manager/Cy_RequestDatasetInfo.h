@@ -1,0 +1,139 @@
+// The request of a transaction or of a dataset URL load: the texts a
+// script gave, the resolved address, the datasets and named values to send
+// and the request body in the envelope the server expects (XML, binary or
+// SSV).
+//
+// Lists as scripts write them:
+//   input   "server=client[:A|:U] ..."  copies of client datasets sent under
+//           the server's names; A sends every row with its marks, U only
+//           the changed rows, nothing the current rows
+//   output  "client=server ..."         where the answer's datasets go
+//   args    "name=value ..."            named text values; "\" escapes a
+//           blank or an "="
+// Items that do not split at "=" into two parts, or name no dataset, are
+// left out.
+#pragma once
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_VariantArray.h"
+
+#include <cstdint>
+#include <vector>
+
+class Cy_Buffer;
+class Cy_Dataset;
+class Cy_FormBase;
+class Cy_NormalDataset;
+class Cy_PlatformGlobal;
+class Cy_Service;
+
+// Request kinds: the envelope the body is written in.
+enum : int32_t {
+    CY_REQUEST_XML = 1,
+    CY_REQUEST_BIN = 3,
+    CY_REQUEST_SSV = 4,
+};
+
+// Which rows of an input dataset travel.
+enum : int32_t {
+    CY_ROWSELECT_CURRENT = 0,
+    CY_ROWSELECT_ALL = 1,
+    CY_ROWSELECT_CHANGED = 2,
+};
+
+class Cy_RequestDatasetInfo : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    Cy_RequestDatasetInfo();
+    ~Cy_RequestDatasetInfo() override;
+    const char* GetTypeName() const override;
+
+    // Takes the texts of a transaction, resolves its address against the
+    // form's URL (the application definition's without a form) and parses
+    // the lists. dataType 1 selects the binary envelope, 2 SSV, anything
+    // else XML. 0, or -1 without a platform global, for an address that
+    // cannot be resolved or lists that cannot be parsed.
+    int32_t InitTransaction(Cy_PlatformGlobal* global, Cy_FormBase* form, const Cy_XString& id, const Cy_XString& url,
+                            const Cy_XString& inputList, const Cy_XString& outputList, const Cy_XString& arguments,
+                            const Cy_XString& callback, Cy_Service*& service, int32_t async, int32_t dataType);
+    // The same for a dataset load from a URL into target: the URL is also
+    // the id; only the arguments are parsed.
+    int32_t InitDatasetUrl(Cy_PlatformGlobal* global, Cy_FormBase* form, Cy_NormalDataset* target,
+                           const Cy_XString& url, const Cy_XString& responseDatasetId, const Cy_XString& arguments,
+                           Cy_Service*& service, int32_t async, int32_t dataType);
+
+    // Writes the body in the request's envelope into body (emptied first).
+    // 0, or -1 for a request that is not initialised or an unknown kind.
+    int32_t MakeRequestBody(Cy_Buffer& body) const;
+    int32_t MakeXmlBody(Cy_Buffer& body) const;
+    int32_t MakeBinBody(Cy_Buffer& body) const;
+    int32_t MakeSsvBody(Cy_Buffer& body) const;
+
+    // Splits "server=client[:x]" into its two ids; false unless the item
+    // has exactly two parts.
+    static bool SplitDatasetPair(const Cy_XString& item, Cy_XString& serverId, Cy_XString& clientId);
+    // The rows an input item asks for: by the letter after its last ":".
+    static int32_t RowSelectorOf(const Cy_XString& item);
+
+    // --- what the request holds -------------------------------------------------
+    Cy_XString GetFullUrl() const { return m_fullUrl; }
+    const Cy_XString& GetId() const { return m_id; }
+    const Cy_XString& GetUrl() const { return m_url; }
+    const Cy_XString& GetCallback() const { return m_callback; }
+    int32_t GetAsync() const { return m_async; }
+    int32_t GetKind() const { return m_kind; }
+    int32_t GetValid() const { return m_valid; }
+    int32_t HasBody() const { return m_hasBody; }
+    int32_t IsTransaction() const { return m_isTransaction; }
+    Cy_FormBase* GetForm() const { return m_form; }
+    Cy_PlatformGlobal* GetPlatformGlobal() const { return m_global; }
+    const Cy_XString& GetResponseDatasetId() const { return m_responseDatasetId; }
+    const Cy_VariableArray& GetParameters() const { return m_parameters; }
+    // The copies sent, under their server-side ids, and the row selector of
+    // each, in list order.
+    const Cy_ObjectHashArray& GetInputMap() const { return m_inputMap; }
+    const std::vector<int32_t>& GetRowSelectors() const { return m_rowSelectors; }
+    const Cy_XStrArray& GetInputItems() const { return m_inputItems; }
+    const Cy_XStrArray& GetOutputItems() const { return m_outputItems; }
+    Cy_NormalDataset* GetTargetDataset() const;
+
+    // The dataset a client id names: the form's (with its base forms,
+    // parent and the application), or the application's without a form.
+    Cy_Dataset* LookupClientDataset(const Cy_XString& clientId) const;
+
+private:
+    void Hold(Cy_PlatformGlobal* global, Cy_FormBase* form);
+    int32_t ResolveUrl(Cy_Service*& service);
+    int32_t ParseDatasetLists();
+    int32_t ParseArguments();
+
+    Cy_XString m_id;
+    Cy_XString m_url;
+    Cy_XString m_inputList;
+    Cy_XString m_outputList;
+    Cy_XString m_arguments;
+    Cy_XString m_callback;
+    int32_t m_async = 0;
+    int32_t m_kind = CY_REQUEST_XML;
+    Cy_XString m_fullUrl;
+    Cy_XString m_responseDatasetId;
+    Cy_ObjectHashArray m_inputMap;
+    Cy_XStrArray m_inputItems;
+    Cy_XStrArray m_outputItems;
+    Cy_XStrArray m_argumentItems;
+    std::vector<int32_t> m_rowSelectors;
+    Cy_VariableArray m_parameters;
+    Cy_PlatformGlobal* m_global = nullptr;
+    Cy_ObjectPtr m_globalRef;
+    int32_t m_isTransaction = 0;
+    int32_t m_valid = 0;
+    int32_t m_hasBody = 0;
+    Cy_FormBase* m_form = nullptr;
+    Cy_ObjectPtr m_formRef;
+    Cy_ObjectPtr m_targetDataset;
+};
+
+using Cy_RequestDatasetInfoPtr = Cy_ObjectPtrT<Cy_RequestDatasetInfo>;
