@@ -405,6 +405,7 @@ void Cy_PlatformGlobal::OnDestroy()
     Close();
     m_classes.ResetContent();
     m_userClasses.ResetContent();
+    m_commProcEvents.ResetContents();
     m_xmlDocs.ResetContent();
     m_bufferResources.ResetContent();
     m_helpPackages.ResetContent();

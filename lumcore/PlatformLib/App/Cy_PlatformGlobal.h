@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumcore/PlatformLib/Manager/Cy_CommProcEventAgent.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceAgent.h"
 #include "lumcore/PlatformLib/Manager/Cy_ScriptResourceManager.h"
 #include "lumbase/value/Cy_VariantArray.h"
@@ -104,6 +105,8 @@ public:
     Cy_ClassObjectManager& GetClassObjectManager() { return m_classes; }
     // The registry of classes that scripts define while the application runs.
     Cy_ClassObjectManager& GetUserClassObjectManager() { return m_userClasses; }
+    // Who hears about the starts and ends of form-definition loads.
+    Cy_CommProcEventAgent& GetCommProcEventAgent() { return m_commProcEvents; }
 
     // Optional; not owned. Group-6 classes and classes resolved through a
     // module are handed to it when set.
@@ -743,6 +746,7 @@ private:
 
     Cy_ClassObjectManager m_classes;
     Cy_ClassObjectManager m_userClasses;
+    Cy_CommProcEventAgent m_commProcEvents;
     Cy_ClassNameSpace* m_nameSpace = nullptr;
     Cy_XString m_typeDefinitionName;
     Cy_XString m_baseUrl;

@@ -359,8 +359,8 @@ long Cy_PlatformWnd::OnCommunication(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const Args args = ArgsOf(info);
     if (args.count != 2)
         return 0;
-    if (Cy_PlatformWndHost* host = Host())
-        host->OnCommunication(TextAt(args, 0), IntAt(args, 1));
+    if (m_owner && !m_owner->IsClosing())
+        (void)m_owner->GetCommProcEventAgent().FireAppTypeEvents(TextAt(args, 0), IntAt(args, 1));
     return 0;
 }
 

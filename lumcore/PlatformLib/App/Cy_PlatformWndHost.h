@@ -52,10 +52,6 @@ public:
     // The message a second start of the host sends; 0 when none is set.
     virtual UINT GetRegisterMessage() { return 0; }
 
-    // --- the communication agent -------------------------------------------------
-    // Tells the application-level units of a key its new state.
-    virtual void OnCommunication(const Cy_XString& key, int32_t state) { (void)key, (void)state; }
-
     // --- base forms and the form loader --------------------------------------------
     // 1 when the base-form table has an entry for the form.
     virtual int FindBaseForm(Cy_FormBase* form)

@@ -8,6 +8,7 @@
 #include "lumbase/io/Cy_File.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
@@ -151,7 +152,17 @@ void Cy_LoadManager2::ReportHttpError(Cy_PlatformGlobal* global, int32_t code, i
                             line, args);
 }
 
-void Cy_LoadManager2::NotifyCommProcess(int, const Cy_XString&, Cy_Object*, Cy_PlatformGlobal*) {}
+void Cy_LoadManager2::NotifyCommProcess(int phase, const Cy_XString& url, Cy_Object* requester,
+                                        Cy_PlatformGlobal* global)
+{
+    if (!global)
+        return;
+    Cy_FormBase* form = requester && requester->IsInstanceOf(Cy_FormBase::_TypeCode())
+                            ? static_cast<Cy_FormBase*>(requester)
+                            : nullptr;
+    Cy_FrameBase* frame = form ? form->GetOwnerFrame(1) : nullptr;
+    (void)global->GetCommProcEventAgent().FireCommProcEvent(url, form, frame, global, phase);
+}
 
 Cy_ProtocolAdaptorFunction* Cy_LoadManager2::OpenProtocolAdaptor(Cy_PlatformGlobal* global, const Cy_XString& scheme,
                                                                  const Cy_XString& url, Cy_Object* requester)

@@ -36,10 +36,6 @@ public:
     void FireExitEvent() override { m_log->push_back("onexit"); }
     void FireDuplicateExecutionEvent() override { m_log->push_back("onduplicateexcution"); }
     UINT GetRegisterMessage() override { return registerMessage; }
-    void OnCommunication(const Cy_XString& key, int32_t state) override
-    {
-        m_log->push_back(std::string("communication ") + key.GetString() + " " + std::to_string(state));
-    }
     int FindBaseForm(Cy_FormBase* form) override { return form == baseForm ? 1 : 0; }
     void ReplaceBaseForm(Cy_FormBase* oldForm, Cy_FormBase* newForm) override
     {

@@ -4,6 +4,9 @@
 // and when its destruction ends the message loop.
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/object/Cy_EventObject.h"
+
 #include "tests/WindowLib/Cy_WindowTestScene.h"
 #include "tests/doubles/Cy_TestPlatformWndTargets.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -138,6 +141,16 @@ TEST_F(Cy_PlatformWndTest, MessageTable)
     form->ownerFrame = frame;
     form->outerFrame = outer;
     Cy_Variant bytes(Cy_XString("abc"));
+    // The application-level unit of the main frame hears the communication
+    // states; its state-3 event logs.
+    Cy_ObjectPtrT<Cy_JFunctionObject> heard(new Cy_JFunctionObject(
+        frame, [this](Cy_Object*, Cy_Object*, const Cy_Variant*, int, Cy_Variant&) -> int32_t {
+            m_calls.push_back("communication state 3");
+            return 0;
+        }));
+    Cy_ObjectPtrT<Cy_EventObject> stateThree(new Cy_EventObject);
+    ASSERT_GE(stateThree->SetHandler(frame, heard.Get()), 0);
+    m_global->GetCommProcEventAgent().AddAppTypeCPEUnit(frame)->SetStateEvent(3, stateThree.Get());
 
     const struct Row {
         const char* what;
@@ -153,7 +166,7 @@ TEST_F(Cy_PlatformWndTest, MessageTable)
         {"chunk of another item", 0x0B25, {bytes, Obj(other)}, 1, {}},
         {"end", 0x0B26, {Cy_Variant(int32_t(4)), Obj(item)}, 1, {"end transaction 2 4"}},
         {"communication", 0x0B27, {Cy_Variant(Cy_XString("key1")), Cy_Variant(int32_t(3))}, 1,
-         {"communication key1 3"}},
+         {"communication state 3"}},
         {"communication with one argument", 0x0B27, {Cy_Variant(Cy_XString("key1"))}, 1, {}},
         {"load form", 0x0B21, {Obj(form)}, 1, {"form: load form by url 0"}},
         {"attach main", 0x0B22, {Obj(form), Cy_Variant()}, 1, {"frame: set main form form"}},

@@ -1,0 +1,125 @@
+// Who hears about form-definition loads: a frame that asked for a form's
+// definition hangs its handlers on a unit keyed by the definition's URL,
+// and the application's main frame on an application-level unit that hears
+// every such load. The load manager reports each load's start (1) and end
+// (2) on the thread that runs the load; the keyed units' events fire there
+// at once, and the report goes on to the UI thread through the platform
+// window, where the application-level units' events fire.
+//
+// A keyed unit lives until the end of its load; the application-level
+// units until the agent is reset.
+#pragma once
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/thread/Cy_Thread.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Cy_EventObject;
+class Cy_FormBase;
+class Cy_FrameBase;
+class Cy_PlatformGlobal;
+
+// Load states reported to units; 3 and 4 pick events of their own.
+enum : int32_t {
+    CY_CPE_STARTED = 1,
+    CY_CPE_ENDED = 2,
+};
+
+class Cy_CommProcEventUnit : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    Cy_CommProcEventUnit();
+    ~Cy_CommProcEventUnit() override;
+    const char* GetTypeName() const override;
+
+    int32_t GetKind() const { return m_kind; }
+    void SetKind(int32_t kind) { m_kind = kind; }
+    int32_t GetState() const { return m_state; }
+    void SetState(int32_t state) { m_state = state; }
+    const Cy_XString& GetKey() const { return m_key; }
+    void SetKey(const Cy_XString& key) { m_key = key; }
+    // Neither is counted: the owner is the frame that added the unit, the
+    // parent a unit of another frame that waits for this one.
+    Cy_Object* GetOwner() const { return m_owner; }
+    void SetOwner(Cy_Object* owner) { m_owner = owner; }
+    Cy_CommProcEventUnit* GetParentUnit() const { return m_parent; }
+    void SetParentUnit(Cy_CommProcEventUnit* parent) { m_parent = parent; }
+
+    // The events its users create and hang handlers on: one per state 1 to
+    // 4, and the one a parent fires when its last running child ends.
+    Cy_EventObject* GetStateEvent(int32_t state) const;
+    void SetStateEvent(int32_t state, Cy_EventObject* event);
+    Cy_EventObject* GetChildrenEndedEvent() const;
+    void SetChildrenEndedEvent(Cy_EventObject* event);
+
+private:
+    int32_t m_kind = 0;
+    int32_t m_state = 0;
+    Cy_XString m_key;
+    Cy_Object* m_owner = nullptr;
+    Cy_CommProcEventUnit* m_parent = nullptr;
+    Cy_ObjectPtr m_stateEvents[4];
+    Cy_ObjectPtr m_childrenEnded;
+};
+
+using Cy_CommProcEventUnitPtr = Cy_ObjectPtrT<Cy_CommProcEventUnit>;
+
+// The units added under one key, in order of adding.
+class Cy_KeyedCPEventUnit : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    const char* GetTypeName() const override;
+    const Cy_XString& GetKey() const { return m_key; }
+    void SetKey(const Cy_XString& key) { m_key = key; }
+    // Not counted: the agent's unit list holds them.
+    std::vector<Cy_CommProcEventUnit*>& GetUnits() { return m_units; }
+
+private:
+    Cy_XString m_key;
+    std::vector<Cy_CommProcEventUnit*> m_units;
+};
+
+class Cy_CommProcEventAgent {
+public:
+    Cy_CommProcEventAgent();
+    ~Cy_CommProcEventAgent();
+    Cy_CommProcEventAgent(const Cy_CommProcEventAgent&) = delete;
+    Cy_CommProcEventAgent& operator=(const Cy_CommProcEventAgent&) = delete;
+
+    // The unit of this key (case ignored) and owner, or a new one whose
+    // parent is the first unit owned by parent. Null when memory runs out.
+    Cy_CommProcEventUnit* AddCPEUnit(const Cy_XString& key, Cy_Object* owner, Cy_Object* parent);
+    Cy_CommProcEventUnit* AddAppTypeCPEUnit(Cy_Object* owner);
+    Cy_CommProcEventUnit* FindAppTypeCPEUnit(Cy_Object* owner) const;
+    void ResetContents();
+
+    // A load of key reached state: shows or hides the wait cursor of the
+    // form's frame, fires the key's units (dropping them at the end) and
+    // posts the state to the UI thread. 0.
+    int32_t FireCommProcEvent(const Cy_XString& key, Cy_FormBase* form, Cy_FrameBase* frame,
+                              Cy_PlatformGlobal* global, int32_t state);
+    // On the UI thread: the application-level units hear the state. 0.
+    int32_t FireAppTypeEvents(const Cy_XString& key, int32_t state);
+    int32_t RemoveCPEUnits(const Cy_XString& key);
+
+    int GetUnitCount() const;
+    int GetAppTypeUnitCount() const { return int(m_appTypeUnits.size()); }
+
+private:
+    void FireUnitEvent(const Cy_XString& key, Cy_CommProcEventUnit* unit, int32_t state);
+    // 1 while the parent or a unit waiting on it is still in state 1 or 3.
+    bool HasRunningChild(const Cy_CommProcEventUnit* parent) const;
+
+    // The keyed units and the index of them by exact key: changed and
+    // walked under the lock, on load threads. The application-level units
+    // are touched only on the UI thread.
+    std::vector<Cy_CommProcEventUnitPtr> m_units;
+    std::unordered_map<std::string, Cy_ObjectPtrT<Cy_KeyedCPEventUnit>> m_keyedUnits;
+    std::vector<Cy_CommProcEventUnitPtr> m_appTypeUnits;
+    mutable Cy_CriticalSection m_lock;
+};
