@@ -11,6 +11,9 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdata/Data/Cy_DataIterator.h"
+#include "lumdata/Data/Cy_DataSAXCtxHandler.h"
+#include "lumdata/Data/Cy_DataStream.h"
 
 #include <cstring>
 #include <string>

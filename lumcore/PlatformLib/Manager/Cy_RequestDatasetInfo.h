@@ -21,9 +21,15 @@
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Cy_Buffer;
+class Cy_DataIterator;
+class Cy_DataSAXCtxHandler;
+class Cy_DataStream;
+class Cy_DatasetArray;
+class Cy_SAXIterator;
 class Cy_Dataset;
 class Cy_FormBase;
 class Cy_NormalDataset;
@@ -104,6 +110,45 @@ public:
     // parent and the application), or the application's without a form.
     Cy_Dataset* LookupClientDataset(const Cy_XString& clientId) const;
 
+    // --- the answer -------------------------------------------------------------------
+    // One received chunk, parsed as far as it goes into the response
+    // parameters and datasets. 0, or -1 with "ErrorCode" -1 and a message
+    // written into the parameters.
+    int32_t ParseChunk(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
+    // The whole answer at once (the synchronous road): as ParseChunk, then
+    // the end of the input. 0 or -1 as ParseChunk.
+    int32_t ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
+    // The input has ended: the reader finishes the dataset in progress.
+    void EndOfInput();
+    // The data kind the answer was recognised as (0 before any byte).
+    int32_t GetDataKind() const;
+    // The client dataset an answer's dataset goes to: for a transaction the
+    // output item whose server id matches (case ignored), for a dataset URL
+    // load the target when the id is the one asked for ("output" or the
+    // first dataset when none was). Null when none.
+    Cy_NormalDataset* FindTargetDataset(const Cy_XString& responseId, const Cy_DatasetArray& datasets);
+
+    // --- the finishing steps ---------------------------------------------------------
+    // Response values set existing variables (the form's or the
+    // application's); unknown names are ignored.
+    void ApplyResponseVariables(const Cy_VariableArray& parameters);
+    void SetResult(int32_t code, const Cy_XString& message);
+    int32_t GetErrorCode() const { return m_errorCode; }
+    const Cy_XString& GetErrorMessage() const { return m_errorMessage; }
+    // The input datasets take their sent changes as their own.
+    void ApplyInputChanges();
+    // The answer's datasets are copied into the client datasets; -1 for a
+    // dataset URL load whose dataset did not come.
+    int32_t CopyResponseDatasets(const Cy_DatasetArray& datasets);
+    void EndLoadDatasets();
+    // The script callback (id, code, message) on the form, or on the
+    // platform global without one.
+    void CallCallback();
+
+    // Writes "ErrorCode" -1 and the message into the parameters, replacing
+    // what the answer gave.
+    static void SetParseError(Cy_VariableArray& parameters, const char* message);
+
 private:
     void Hold(Cy_PlatformGlobal* global, Cy_FormBase* form);
     int32_t ResolveUrl(Cy_Service*& service);
@@ -134,6 +179,21 @@ private:
     Cy_FormBase* m_form = nullptr;
     Cy_ObjectPtr m_formRef;
     Cy_ObjectPtr m_targetDataset;
+
+    // The answer's reader: the receive buffer, and the format's handler and
+    // reader made on the first bytes.
+    int32_t m_errorCode = 0;
+    Cy_XString m_errorMessage;
+    int32_t m_received = 0;
+    std::unique_ptr<Cy_DataStream> m_stream;
+    std::unique_ptr<Cy_DataSAXCtxHandler> m_handler;
+    std::unique_ptr<Cy_SAXIterator> m_xmlReader;
+    std::unique_ptr<Cy_DataIterator> m_dataReader;
+
+    int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
+                 const char* streamError);
+    bool MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
+    Cy_NormalDataset* ClientDatasetOfOutput(const Cy_XString& serverId, bool ignoreCase) const;
 };
 
 using Cy_RequestDatasetInfoPtr = Cy_ObjectPtrT<Cy_RequestDatasetInfo>;

@@ -1,0 +1,110 @@
+// The answer's resource item: its load events on the loading thread and its
+// steps on the UI thread.
+#include "lumcore/PlatformLib/Manager/Cy_DatasetResourceItem.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+
+CY_IMPLEMENT_TYPE(Cy_DatasetResourceItem, Cy_ResourceItem2, "DatasetResourceItem")
+
+Cy_DatasetResourceItem::Cy_DatasetResourceItem(Cy_RequestDatasetInfo* request) : m_request(request) {}
+Cy_DatasetResourceItem::~Cy_DatasetResourceItem() = default;
+
+const char* Cy_DatasetResourceItem::GetTypeName() const { return _TypeName(); }
+
+Cy_PlatformWnd* Cy_DatasetResourceItem::LiveWindow() const
+{
+    Cy_PlatformGlobal* global = m_request ? m_request->GetPlatformGlobal() : nullptr;
+    return global && !global->IsClosing() ? global->GetPlatformWnd() : nullptr;
+}
+
+bool Cy_DatasetResourceItem::SendToWindow(uint32_t code, const Cy_Buffer* bytes)
+{
+    Cy_PlatformWnd* window = LiveWindow();
+    if (!window)
+        return false;
+    // The send blocks until the UI thread has handled the message, so the
+    // arguments live on this stack.
+    Cy_Variant args[2];
+    int count = 0;
+    if (bytes)
+        args[count++].SetBinary(*bytes);
+    args[count++].SetObject(this, 0);
+    Cy_Variant result;
+    (void)window->SendWindowMessage(code, count, args, &result);
+    return true;
+}
+
+int32_t Cy_DatasetResourceItem::OnLoadProgress(Cy_LoadResponse2*, const Cy_Buffer& bytes)
+{
+    if (!m_request || m_request->GetAsync() == 0)
+        return 0;
+    (void)SendToWindow(CY_PWM_TRANSACTIONPROCESS, &bytes);
+    return -1;
+}
+
+int32_t Cy_DatasetResourceItem::OnLoadEnded(Cy_ResourceManager2* manager, Cy_LoadResponse2* response,
+                                            const Cy_Buffer& bytes)
+{
+    if (m_request && m_request->GetAsync() != 0) {
+        (void)SendToWindow(CY_PWM_TRANSACTIONEND, &bytes);
+        return 0;
+    }
+    Cy_Buffer body;
+    if (response)
+        (void)response->GetBuffer(body);
+    if (m_request)
+        (void)m_request->ParseWhole(body, m_parameters, m_datasets);
+    return OnDataLoaded(manager, bytes);
+}
+
+int32_t Cy_DatasetResourceItem::OnLoadFailed(Cy_LoadResponse2* response, int32_t code)
+{
+    (void)Cy_ResourceItem2::OnLoadFailed(response, code);
+    if (!m_parameters.Lookup("ErrorCode"))
+        (void)m_parameters.Add("ErrorCode", Cy_Variant(int32_t(-1)));
+    if (m_request && m_request->GetAsync() == 1)
+        (void)SendToWindow(CY_PWM_TRANSACTIONCALLBACK, nullptr);
+    return code;
+}
+
+void Cy_DatasetResourceItem::ProcessChunk(const Cy_Variant* args, int argc)
+{
+    if (!m_request || !args || argc < 1)
+        return;
+    (void)m_request->ParseChunk(args[0].Deref().GetBlobRaw(), m_parameters, m_datasets);
+}
+
+void Cy_DatasetResourceItem::EndTransaction(const Cy_Variant* args, int argc)
+{
+    if (!m_request)
+        return;
+    Cy_ObjectPtr hold(this);
+    const Cy_Buffer bytes = args && argc >= 1 ? args[0].Deref().GetBlobRaw() : Cy_Buffer();
+    if (bytes.GetLength() > 0)
+        (void)m_request->ParseChunk(bytes, m_parameters, m_datasets);
+    m_request->EndOfInput();
+    (void)OnDataLoaded(nullptr, Cy_Buffer());
+    if (LiveWindow())
+        FinishTransaction();
+}
+
+void Cy_DatasetResourceItem::FinishTransaction()
+{
+    const int32_t status = GetStatus();
+    if (!m_request || status == -999 || (status == -9 && m_finished))
+        return;
+    Cy_ObjectPtr hold(this);
+    Cy_RequestDatasetInfoPtr request = m_request;
+    m_finished = 1;
+    request->ApplyResponseVariables(m_parameters);
+    const Cy_Variable* code = m_parameters.Lookup("ErrorCode");
+    const Cy_Variable* message = m_parameters.Lookup("ErrorMsg");
+    const int32_t errorCode = code ? code->value.Deref().ToInt32() : 0;
+    request->SetResult(errorCode, message ? message->value.Deref().ToString() : Cy_XString());
+    if (errorCode >= 0)
+        request->ApplyInputChanges();
+    request->CallCallback();
+}

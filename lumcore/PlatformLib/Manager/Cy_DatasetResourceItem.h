@@ -1,0 +1,55 @@
+// The resource item that receives a transaction's or dataset URL load's
+// answer. On the synchronous road it reads the whole answer when the load
+// ends; on the asynchronous road the loading thread only copies each chunk
+// into a message to the platform window, whose handlers read it on the UI
+// thread in arrival order (ProcessChunk, EndTransaction) and then finish
+// the transaction there (FinishTransaction).
+#pragma once
+
+#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/Manager/Cy_RequestDatasetInfo.h"
+#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
+#include "lumdata/Cy_DatasetArray.h"
+
+#include <cstdint>
+
+class Cy_PlatformWnd;
+
+class Cy_DatasetResourceItem : public Cy_ResourceItem2, public Cy_TransactionItemSink {
+    CY_DECLARE_TYPE()
+public:
+    explicit Cy_DatasetResourceItem(Cy_RequestDatasetInfo* request);
+    ~Cy_DatasetResourceItem() override;
+    const char* GetTypeName() const override;
+
+    // --- the load's events (on the loading thread) --------------------------------------
+    int32_t OnLoadProgress(Cy_LoadResponse2* response, const Cy_Buffer& bytes) override;
+    int32_t OnLoadEnded(Cy_ResourceManager2* manager, Cy_LoadResponse2* response, const Cy_Buffer& bytes) override;
+    int32_t OnLoadFailed(Cy_LoadResponse2* response, int32_t code) override;
+
+    // --- the UI thread's steps -----------------------------------------------------------
+    void ProcessChunk(const Cy_Variant* args, int argc) override;
+    void EndTransaction(const Cy_Variant* args, int argc) override;
+    // Applies the answer and calls the script back, once; never for a
+    // terminated item.
+    void FinishTransaction() override;
+
+    Cy_RequestDatasetInfo* GetRequest() const { return m_request.Get(); }
+    Cy_VariableArray& GetResponseParameters() { return m_parameters; }
+    Cy_DatasetArray& GetResponseDatasets() { return m_datasets; }
+    int32_t IsFinished() const { return m_finished; }
+
+private:
+    // The platform window of a global that is not closing, or null.
+    Cy_PlatformWnd* LiveWindow() const;
+    // Sends code to the platform window with the bytes (when given) and
+    // this item; false when there is no live window.
+    bool SendToWindow(uint32_t code, const Cy_Buffer* bytes);
+
+    Cy_VariableArray m_parameters;
+    Cy_DatasetArray m_datasets;
+    Cy_RequestDatasetInfoPtr m_request;
+    int32_t m_finished = 0;
+};
+
+using Cy_DatasetResourceItemPtr = Cy_ObjectPtrT<Cy_DatasetResourceItem>;

@@ -1,0 +1,321 @@
+// The answer side of a transaction or dataset URL load: reading the
+// received bytes into response parameters and datasets, finding where each
+// dataset goes, and the steps that move the result into the form and call
+// the script back.
+#include "lumcore/PlatformLib/Manager/Cy_RequestDatasetInfo.h"
+
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Manager/Cy_TransactionHandlers.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumdata/Cy_DatasetArray.h"
+#include "lumdata/Data/Cy_BINIterator.h"
+#include "lumdata/Data/Cy_CSVIterator.h"
+#include "lumdata/Data/Cy_DataStream.h"
+#include "lumdata/Data/Cy_DataStreamFunctions.h"
+#include "lumdata/Data/Cy_SSVIterator.h"
+
+#include <strings.h>
+
+namespace {
+
+constexpr const char* kStreamNull = "Stream Data is null!";
+constexpr const char* kBadFormat = "invalid lumetra platform communication format";
+
+bool SameId(const Cy_XString& a, const Cy_XString& b, bool ignoreCase)
+{
+    const char* x = a.GetString() ? a.GetString() : "";
+    const char* y = b.GetString() ? b.GetString() : "";
+    return ignoreCase ? strcasecmp(x, y) == 0 : std::strcmp(x, y) == 0;
+}
+
+Cy_NormalDataset* AsNormal(Cy_Dataset* dataset)
+{
+    return dataset && dataset->IsInstanceOf(Cy_NormalDataset::_TypeCode()) ? static_cast<Cy_NormalDataset*>(dataset)
+                                                                           : nullptr;
+}
+
+// An output item "client=server": false unless it splits in two.
+bool SplitOutputItem(const Cy_XString& item, Cy_XString& clientId, Cy_XString& serverId)
+{
+    Cy_XStrArray parts;
+    if (parts.Parse(item.GetString(), item.GetLength(), "=", 0, 0, 0, 0, 1, 0) != 2)
+        return false;
+    clientId = parts.GetAt(0);
+    serverId = parts.GetAt(1);
+    return true;
+}
+
+// Moves a response dataset into a client dataset.
+void MergeIntoDataset(Cy_NormalDataset* client, Cy_NormalDataset* response)
+{
+    if (!client->GetLoadStatus())
+        client->StartLoad();
+    if (client->GetUseClientLayout()) {
+        client->ClearData(0);
+        client->AppendRaw(response);
+    } else {
+        client->AssignRaw(response);
+    }
+    client->ProgressLoad(nullptr);
+}
+
+}  // namespace
+
+void Cy_RequestDatasetInfo::SetParseError(Cy_VariableArray& parameters, const char* message)
+{
+    (void)parameters.Set("ErrorCode", Cy_Variant(int32_t(-1)));
+    (void)parameters.Set("ErrorMsg", Cy_Variant(Cy_XString(message)));
+}
+
+int32_t Cy_RequestDatasetInfo::GetDataKind() const
+{
+    return m_stream ? m_stream->dataKind : CY_DSKIND_UNKNOWN;
+}
+
+bool Cy_RequestDatasetInfo::MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets)
+{
+    if (m_handler)
+        return true;
+    switch (m_stream->dataKind) {
+    case CY_DSKIND_XML: {
+        auto handler = std::make_unique<Cy_TransactionXMLHandler>(this, &parameters, &datasets);
+        m_xmlReader = std::make_unique<Cy_SAXIterator>(handler.get());
+        m_handler = std::move(handler);
+        return true;
+    }
+    case CY_DSKIND_BIN: {
+        auto handler = std::make_unique<Cy_TransactionBINHandler>(this, &parameters, &datasets);
+        m_dataReader = std::make_unique<Cy_BINIterator>(handler.get());
+        m_handler = std::move(handler);
+        return true;
+    }
+    case CY_DSKIND_CSV: {
+        auto handler = std::make_unique<Cy_TransactionCSVHandler>(this, &parameters, &datasets);
+        m_dataReader = std::make_unique<Cy_CSVIterator>(handler.get());
+        m_handler = std::move(handler);
+        return true;
+    }
+    case CY_DSKIND_SSV: {
+        auto handler = std::make_unique<Cy_TransactionSSVHandler>(this, &parameters, &datasets);
+        m_dataReader = std::make_unique<Cy_SSVIterator>(handler.get());
+        m_handler = std::move(handler);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
+                                    const char* streamError)
+{
+    if (!m_stream)
+        m_stream = std::make_unique<Cy_DataStream>();
+    const int appended = m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), m_received ? 1 : 0);
+    if (bytes.GetLength() > 0)
+        m_received = 1;
+    if (appended < 0) {
+        SetParseError(parameters, streamError);
+        return -1;
+    }
+    const int32_t kind = m_stream->dataKind;
+    if (kind == CY_DSKIND_BINOTHER)
+        return 0;
+    if (!m_stream->IsText() && kind != CY_DSKIND_BIN) {
+        if (appended > 0 && m_received) {
+            SetParseError(parameters, kBadFormat);
+            return -1;
+        }
+        return 0;
+    }
+    if (m_stream->GetDataSize() <= 0 || !MakeReader(parameters, datasets))
+        return 0;
+    // Read while the reader takes something: what it leaves waits for more.
+    while (m_stream->GetDataSize() > 0) {
+        const int consumed = m_xmlReader ? m_xmlReader->Parse(m_stream->GetData(), m_stream->GetDataSize())
+                                         : m_dataReader->Parse(m_stream->GetData(), m_stream->GetDataSize());
+        if (consumed <= 0)
+            break;
+        m_stream->CutData(consumed);
+    }
+    return 0;
+}
+
+int32_t Cy_RequestDatasetInfo::ParseChunk(const Cy_Buffer& bytes, Cy_VariableArray& parameters,
+                                          Cy_DatasetArray& datasets)
+{
+    return Feed(bytes, parameters, datasets, kStreamNull);
+}
+
+void Cy_RequestDatasetInfo::EndOfInput()
+{
+    if (m_dataReader)
+        (void)m_dataReader->LoadCompleted();
+}
+
+int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters,
+                                          Cy_DatasetArray& datasets)
+{
+    if (!m_stream)
+        m_stream = std::make_unique<Cy_DataStream>();
+    const int appended = m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), m_received ? 1 : 0);
+    if (bytes.GetLength() > 0)
+        m_received = 1;
+    if (appended >= 0)
+        (void)m_stream->EndRawdata();
+    const int32_t kind = m_stream->dataKind;
+    if (appended < 0 || (kind == CY_DSKIND_UNKNOWN && m_received) || kind == CY_DSKIND_BINARY) {
+        SetParseError(parameters, kBadFormat);
+        return -1;
+    }
+    switch (kind) {
+    case CY_DSKIND_CSV: {
+        const Cy_XString text(m_stream->GetData(), m_stream->GetDataSize());
+        return CyCsvStreamLoad(parameters, datasets, text, 0) < 0 ? -1 : 0;
+    }
+    case CY_DSKIND_SSV: {
+        const Cy_XString text(m_stream->GetData(), m_stream->GetDataSize());
+        return CySsvStreamLoad(parameters, datasets, text, 0xFFFFFFFFu) < 0 ? -1 : 0;
+    }
+    case CY_DSKIND_XML:
+    case CY_DSKIND_BIN: {
+        if (!MakeReader(parameters, datasets))
+            return 0;
+        while (m_stream->GetDataSize() > 0) {
+            const int consumed = m_xmlReader ? m_xmlReader->Parse(m_stream->GetData(), m_stream->GetDataSize())
+                                             : m_dataReader->Parse(m_stream->GetData(), m_stream->GetDataSize());
+            if (consumed <= 0)
+                break;
+            m_stream->CutData(consumed);
+        }
+        EndOfInput();
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+// --- where datasets go ------------------------------------------------------------------
+
+Cy_NormalDataset* Cy_RequestDatasetInfo::ClientDatasetOfOutput(const Cy_XString& serverId, bool ignoreCase) const
+{
+    for (int i = 0; i < m_outputItems.GetCount(); ++i) {
+        Cy_XString clientId, itemServerId;
+        if (!SplitOutputItem(m_outputItems.GetAt(i), clientId, itemServerId))
+            continue;
+        if (SameId(itemServerId, serverId, ignoreCase))
+            return AsNormal(LookupClientDataset(clientId));
+    }
+    return nullptr;
+}
+
+Cy_NormalDataset* Cy_RequestDatasetInfo::FindTargetDataset(const Cy_XString& responseId,
+                                                           const Cy_DatasetArray& datasets)
+{
+    if (m_isTransaction)
+        return ClientDatasetOfOutput(responseId, true);
+    const bool wanted = m_responseDatasetId.IsEmpty()
+                            ? SameId(responseId, Cy_XString("output"), true) || datasets.GetCount() == 0
+                            : SameId(responseId, m_responseDatasetId, true);
+    if (!wanted)
+        return nullptr;
+    if (!m_targetDataset)
+        m_targetDataset = new Cy_NormalDataset;
+    return GetTargetDataset();
+}
+
+// --- the finishing steps ------------------------------------------------------------------
+
+void Cy_RequestDatasetInfo::ApplyResponseVariables(const Cy_VariableArray& parameters)
+{
+    Cy_GlobalVariableContext* context = m_global ? m_global->GetGlobalVariableContext() : nullptr;
+    for (int i = 0; i < parameters.GetCount(); ++i) {
+        const Cy_Variable* parameter = parameters.GetAt(i);
+        if (!parameter)
+            continue;
+        if (m_form) {
+            Cy_Variant present;
+            if (m_form->GetVariable(parameter->name, present, 0) == 0)
+                (void)m_form->SetVariable(parameter->name, parameter->value);
+        } else if (context && context->FindVariable(parameter->name)) {
+            (void)context->SetVariable(parameter->name, parameter->value);
+        }
+    }
+}
+
+void Cy_RequestDatasetInfo::SetResult(int32_t code, const Cy_XString& message)
+{
+    m_errorCode = code;
+    m_errorMessage = message.IsEmpty() ? Cy_XString(code == 0 ? "SUCCESS" : "FAILED") : message;
+}
+
+void Cy_RequestDatasetInfo::ApplyInputChanges()
+{
+    if (!m_isTransaction)
+        return;
+    for (int i = 0; i < m_inputItems.GetCount(); ++i) {
+        Cy_XString serverId, clientId;
+        if (!SplitDatasetPair(m_inputItems.GetAt(i), serverId, clientId))
+            continue;
+        if (Cy_NormalDataset* client = AsNormal(LookupClientDataset(clientId)))
+            client->ApplyChange();
+    }
+}
+
+int32_t Cy_RequestDatasetInfo::CopyResponseDatasets(const Cy_DatasetArray& datasets)
+{
+    if (!m_isTransaction) {
+        const Cy_XString id = m_responseDatasetId.IsEmpty() ? Cy_XString("output") : m_responseDatasetId;
+        Cy_NormalDataset* response = AsNormal(datasets.FindDataset(id.GetString()));
+        if (!response)
+            return -1;
+        if (!m_targetDataset)
+            m_targetDataset = new Cy_NormalDataset;
+        MergeIntoDataset(GetTargetDataset(), response);
+        return 0;
+    }
+    for (int i = 0; i < datasets.GetCount(); ++i) {
+        Cy_NormalDataset* response = AsNormal(datasets.GetDataset(i));
+        const char* name = datasets.GetNameAt(i);
+        Cy_NormalDataset* client = response ? ClientDatasetOfOutput(Cy_XString(name ? name : ""), false) : nullptr;
+        if (client && client != response)
+            MergeIntoDataset(client, response);
+    }
+    return 0;
+}
+
+void Cy_RequestDatasetInfo::EndLoadDatasets()
+{
+    if (!m_isTransaction) {
+        if (Cy_NormalDataset* target = GetTargetDataset())
+            target->EndLoad(0, m_errorCode, m_errorMessage);
+        return;
+    }
+    for (int i = 0; i < m_outputItems.GetCount(); ++i) {
+        Cy_XString clientId, serverId;
+        if (!SplitOutputItem(m_outputItems.GetAt(i), clientId, serverId))
+            continue;
+        Cy_NormalDataset* client = AsNormal(LookupClientDataset(clientId));
+        if (client && client->GetLoadStatus())
+            client->EndLoad(0, m_errorCode, m_errorMessage);
+    }
+}
+
+void Cy_RequestDatasetInfo::CallCallback()
+{
+    if (m_async == 0)
+        EndLoadDatasets();
+    if (m_callback.IsEmpty())
+        return;
+    Cy_Object* target = m_form ? static_cast<Cy_Object*>(m_form) : static_cast<Cy_Object*>(m_global);
+    if (!target)
+        return;
+    Cy_ObjectPtr hold(target);
+    const Cy_Variant args[] = {Cy_Variant(m_id), Cy_Variant(m_errorCode), Cy_Variant(m_errorMessage)};
+    Cy_Variant result;
+    (void)target->CallMethod(m_callback, args, 3, result);
+}

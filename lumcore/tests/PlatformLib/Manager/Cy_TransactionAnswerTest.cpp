@@ -1,0 +1,196 @@
+// Transaction answers: every format read whole and byte by byte into the
+// response parameters and the client datasets, undecodable answers, where
+// an answer's dataset goes, and the finishing steps of the answer's item.
+#include "lumcore/PlatformLib/Manager/Cy_DatasetResourceItem.h"
+
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Data/Cy_DataStreamFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+Cy_Buffer Bytes(const std::string& text)
+{
+    Cy_Buffer buffer;
+    EXPECT_TRUE(buffer.Append(reinterpret_cast<const unsigned char*>(text.data()), int(text.size())));
+    return buffer;
+}
+
+class AnswerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        global->SetADLUrl(Cy_XString("http://h/app/start.xadl"));
+        ASSERT_GE(global->GetGlobalVariableContext()->GetDatasetList().Add("dsOut", output.Get()), 0);
+    }
+    void TearDown() override { global->Close(); }
+
+    Cy_RequestDatasetInfoPtr Transaction(const char* outputList, int32_t async)
+    {
+        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+        Cy_Service* service = nullptr;
+        EXPECT_EQ(request->InitTransaction(global.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc"), Cy_XString(),
+                                           Cy_XString(outputList), Cy_XString(), Cy_XString(), service, async, 0),
+                  0);
+        return request;
+    }
+
+    // An answer with ErrorCode 0, ErrorMsg "ok" and one dataset "out" of
+    // two rows, in the format the writer makes.
+    using Writer = std::function<int(const Cy_VariableArray&, Cy_DatasetArray&, Cy_Buffer&, uint32_t, int)>;
+    static Cy_Buffer Answer(const Writer& write, const char* datasetId = "out")
+    {
+        Cy_VariableArray parameters;
+        (void)parameters.Set("ErrorCode", Cy_Variant(int32_t(0)));
+        (void)parameters.Set("ErrorMsg", Cy_Variant(Cy_XString("ok")));
+        Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+        dataset->SetName(Cy_XString(datasetId));
+        dataset->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 32, 0);
+        for (const char* value : {"a", "b"})
+            dataset->SetColumn(dataset->AppendRow(CY_ROWTYPE_NORMAL), 0, Cy_Variant(Cy_XString(value)));
+        Cy_DatasetArray datasets;
+        (void)datasets.Add(datasetId, dataset.Get());
+        Cy_Buffer out;
+        EXPECT_GT(write(parameters, datasets, out, 65001, 0), 0);
+        return out;
+    }
+
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global{new Cy_PlatformGlobal};
+    Cy_ObjectPtrT<Cy_NormalDataset> output{new Cy_NormalDataset};
+};
+
+std::string Cell(Cy_Dataset* dataset, int row)
+{
+    Cy_Variant value;
+    dataset->GetColumn(row, 0, value);
+    return value.ToString().GetString();
+}
+
+}  // namespace
+
+TEST_F(AnswerTest, EveryFormatFillsTheClientDatasetWholeAndByteByByte)
+{
+    const struct {
+        const char* name;
+        Writer write;
+    } formats[] = {
+        {"xml", CyXmlStreamSave}, {"ssv", CySsvStreamSave}, {"binary", CyBinStreamSave}, {"csv", CyCsvStreamSave}};
+    for (const auto& format : formats) {
+        for (bool byteByByte : {false, true}) {
+            SCOPED_TRACE(std::string(format.name) + (byteByByte ? " byte by byte" : " whole"));
+            output->ClearData(0);
+            output->ClearLayout(0);
+            Cy_RequestDatasetInfoPtr request = Transaction("dsOut=out", 1);
+            Cy_DatasetResourceItemPtr item(new Cy_DatasetResourceItem(request.Get()));
+            const Cy_Buffer answer = Answer(format.write);
+            if (byteByByte) {
+                for (int i = 0; i < answer.GetLength(); ++i)
+                    ASSERT_EQ(request->ParseChunk(Cy_Buffer(answer.GetData() + i, 1), item->GetResponseParameters(),
+                                                  item->GetResponseDatasets()),
+                              0);
+            } else {
+                ASSERT_EQ(request->ParseChunk(answer, item->GetResponseParameters(), item->GetResponseDatasets()), 0);
+            }
+            request->EndOfInput();
+            ASSERT_EQ(output->GetRowCount(), 2);
+            EXPECT_EQ(Cell(output, 0), "a");
+            EXPECT_EQ(Cell(output, 1), "b");
+            const Cy_Variable* code = item->GetResponseParameters().Lookup("ErrorCode");
+            ASSERT_NE(code, nullptr);
+            EXPECT_EQ(code->value.ToInt32(), 0);
+        }
+    }
+}
+
+TEST_F(AnswerTest, UndecodableAnswersReportMinusOne)
+{
+    Cy_RequestDatasetInfoPtr request = Transaction("dsOut=out", 1);
+    Cy_VariableArray parameters;
+    Cy_DatasetArray datasets;
+    (void)parameters.Set("ErrorMsg", Cy_Variant(Cy_XString("from the server")));
+    EXPECT_EQ(request->ParseChunk(Bytes("HELLO, this is no answer at all"), parameters, datasets), -1);
+    EXPECT_EQ(parameters.Lookup("ErrorCode")->value.ToInt32(), -1);
+    EXPECT_EQ(parameters.Lookup("ErrorMsg")->value.ToString(), "invalid lumetra platform communication format");
+
+    Cy_RequestDatasetInfoPtr whole = Transaction("dsOut=out", 0);
+    Cy_VariableArray wholeParameters;
+    EXPECT_EQ(whole->ParseWhole(Bytes("garbage"), wholeParameters, datasets), -1);
+    EXPECT_EQ(wholeParameters.Lookup("ErrorMsg")->value.ToString(), "invalid lumetra platform communication format");
+}
+
+TEST_F(AnswerTest, ChunkRoadIgnoresCaseTheCopyRoadDoesNot)
+{
+    // Chunks (asynchronous): the server's "out" reaches the item "OUT".
+    Cy_RequestDatasetInfoPtr request = Transaction("dsOut=OUT", 1);
+    Cy_VariableArray parameters;
+    Cy_DatasetArray datasets;
+    ASSERT_EQ(request->ParseChunk(Answer(CyXmlStreamSave), parameters, datasets), 0);
+    EXPECT_EQ(output->GetRowCount(), 2);
+
+    // The synchronous copy compares exactly.
+    output->ClearData(0);
+    Cy_RequestDatasetInfoPtr sync = Transaction("dsOut=OUT", 0);
+    Cy_VariableArray syncParameters;
+    Cy_DatasetArray syncDatasets;
+    ASSERT_EQ(sync->ParseWhole(Answer(CyXmlStreamSave), syncParameters, syncDatasets), 0);
+    output->ClearData(0);
+    EXPECT_EQ(sync->CopyResponseDatasets(syncDatasets), 0);
+    EXPECT_EQ(output->GetRowCount(), 0);
+    Cy_RequestDatasetInfoPtr exact = Transaction("dsOut=out", 0);
+    EXPECT_EQ(exact->CopyResponseDatasets(syncDatasets), 0);
+    EXPECT_EQ(output->GetRowCount(), 2);
+}
+
+TEST_F(AnswerTest, DatasetUrlLoadTakesOutputOrTheFirstDataset)
+{
+    for (const char* id : {"output", "first"}) {
+        SCOPED_TRACE(id);
+        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+        Cy_Service* service = nullptr;
+        Cy_ObjectPtrT<Cy_NormalDataset> target(new Cy_NormalDataset);
+        ASSERT_EQ(request->InitDatasetUrl(global.Get(), nullptr, target.Get(), Cy_XString("data.xml"), Cy_XString(),
+                                          Cy_XString(), service, 1, 0),
+                  0);
+        Cy_VariableArray parameters;
+        Cy_DatasetArray datasets;
+        ASSERT_EQ(request->ParseChunk(Answer(CyXmlStreamSave, id), parameters, datasets), 0);
+        EXPECT_EQ(target->GetRowCount(), 2);
+    }
+}
+
+TEST_F(AnswerTest, FinishingStepsSetKnownVariablesAndTheResult)
+{
+    ASSERT_EQ(global->GetGlobalVariableContext()->AddVariable(Cy_XString("gvKnown"), Cy_XString("old"), 0), 0);
+    Cy_RequestDatasetInfoPtr request = Transaction("dsOut=out", 1);
+    Cy_DatasetResourceItemPtr item(new Cy_DatasetResourceItem(request.Get()));
+    (void)item->GetResponseParameters().Set("gvKnown", Cy_Variant(Cy_XString("new")));
+    (void)item->GetResponseParameters().Set("gvUnknown", Cy_Variant(Cy_XString("x")));
+    item->FinishTransaction();
+    EXPECT_EQ(item->IsFinished(), 1);
+    EXPECT_EQ(global->GetGlobalVariableContext()->FindVariable(Cy_XString("gvKnown"))->value.ToString(), "new");
+    EXPECT_EQ(global->GetGlobalVariableContext()->FindVariable(Cy_XString("gvUnknown")), nullptr);
+    EXPECT_EQ(request->GetErrorCode(), 0);
+    EXPECT_EQ(request->GetErrorMessage(), "SUCCESS");
+
+    // A failed load without a code of its own reports -1, "FAILED".
+    Cy_RequestDatasetInfoPtr failing = Transaction("", 0);
+    Cy_DatasetResourceItemPtr failed(new Cy_DatasetResourceItem(failing.Get()));
+    EXPECT_EQ(failed->OnLoadFailed(nullptr, -1), -1);
+    failed->FinishTransaction();
+    EXPECT_EQ(failing->GetErrorCode(), -1);
+    EXPECT_EQ(failing->GetErrorMessage(), "FAILED");
+
+    // A terminated item is never finished.
+    Cy_DatasetResourceItemPtr terminated(new Cy_DatasetResourceItem(Transaction("", 0).Get()));
+    terminated->SetStatus(-999);
+    terminated->FinishTransaction();
+    EXPECT_EQ(terminated->IsFinished(), 0);
+}
