@@ -42,6 +42,9 @@
 #include <cstdint>
 #include <mutex>
 #include <span>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Cy_Canvas;
@@ -684,6 +687,21 @@ public:
     // 1 when the user trusted a folder that is the path or holds it (case
     // ignored, "\" and "/" alike), else 0.
     int32_t IsTrustPath(const Cy_XString& path) const;
+    // 1 when the target counts as the application's own host: the
+    // application was loaded from a local file, the target is this machine,
+    // a numeric address in the same /24 as the application's, or a name
+    // that differs from the application's host at most in its first label.
+    int32_t CheckValidDomain(Cy_XString target);
+    // 1 when the user trusted the URL's host with the same port (-1: a URL
+    // without a port), else 0.
+    int32_t IsTrustDomain(Cy_XString url) const;
+    // 1 when one of the IPv4 addresses the name resolves to shares its
+    // first three numbers with address. Names are looked up once per
+    // global; one that fails to resolve stays without addresses.
+    int32_t IsSameSubnetHost(const Cy_XString& name, const Cy_XString& address);
+    // The user the trust records are kept for: the login name, or
+    // "__Guest__" without one.
+    static Cy_XString GetTrustUserId();
     // Whether a definition named by a server (a type definition, a style
     // sheet) may be loaded from a full URL: remote addresses may; a local
     // file only when it lies in the folder of the application definition
@@ -859,7 +877,12 @@ private:
     Cy_ScriptResourceManager m_scriptResources;
 
 protected:
-    // The folders the user trusted; none until the cache database serves
-    // the global.
-    virtual std::vector<Cy_XString> GetSBTrustPathList() const { return {}; }
+    // The folders, and the hosts with their ports, the user trusted, from
+    // the cache database (none while it is not open).
+    virtual std::vector<Cy_XString> GetSBTrustPathList() const;
+    virtual std::vector<std::pair<Cy_XString, int32_t>> GetSBTrustDomainList() const;
+
+private:
+    // Host name to its IPv4 addresses in dotted form; UI thread only.
+    std::unordered_map<std::string, std::vector<std::string>> m_hostAddresses;
 };
