@@ -45,7 +45,10 @@
 
 class Cy_Accessible;
 class Cy_Anchor;
+class Cy_BackGround;
 class Cy_BindEvent;
+class Cy_Border;
+class Cy_BorderType;
 class Cy_BindExprProperty;
 struct Cy_BindItem;
 class Cy_Contents;
@@ -56,6 +59,7 @@ class Cy_EventObject;
 class Cy_Expr;
 struct Cy_ExprItem;
 class Cy_FunctionObject;
+class Cy_Gradations;
 class Cy_HotKey;
 class Cy_LayoutManager;
 class Cy_NamedStrArray;
@@ -778,6 +782,51 @@ public:
     // handlers can be taken off whatever happens to the form.
     Cy_ObjectPtrT<Cy_ObjectArrayObject> bindDatasets;
     // --- end of Bindings ------------------------------------------------------------
+    // --- Painting (Cy_ComponentPaint.cpp) -----------------------------------------------
+    // The canvas calls the five hooks; each runs the routine its hook object
+    // is bound to, or the script function a script class put there.
+    int32_t _OnSetNCRegion(Cy_Canvas* canvas, Cy_Painter* painter) override;
+    int32_t _OnSetRegion(Cy_Canvas* canvas, Cy_Painter* painter) override;
+    int32_t _OnDrawNC(Cy_Canvas* canvas, Cy_Painter* painter) override;
+    int32_t _OnDraw(Cy_Canvas* canvas, Cy_Painter* painter) override;
+    int32_t _OnSetSkipRegion(Cy_Canvas* canvas, Cy_Painter* painter) override;
+    // Asks the canvas for a repaint of the kind (1 canvas, 2 client
+    // children, 3 non-client children, 4 all; 5 to 8 the same keeping the
+    // canvas's own bitmap), unless redraw is off here or above.
+    void Redraw(int kind) override;
+    // Stores the switch without repainting; the previous value.
+    int32_t SetRedraw(int enable);
+    // 1 when the component is created and neither it nor any component
+    // above it has its redraw switched off.
+    int IsRedraw();
+    // The redraw switch of every component below (not this one's): 0.
+    int32_t SetRedrawAllChild(int enable);
+    int32_t SetRedrawNCChild(int enable);
+    int32_t SetRedrawClientChild(int enable);
+    // A dotted grey frame, or the "focusborder" line, inside rect; with
+    // followRoundBorder its corners follow the component's round border
+    // shrunk by the border width and inset. -1 without a painter.
+    int32_t DrawFocusRect(Cy_Painter* painter, Cy_Rect rect, int inset, int followRoundBorder);
+    // Whether the canvas clips its children to the client area; 0 without
+    // a canvas.
+    int SetClientClippingRect(int on);
+    // A point in screen (screen != 0) or root-window coordinates.
+    int CheckRegion(Cy_Point point, int screen);
+    // The painter of the root window; null without one.
+    Cy_Painter* GetPainter();
+    // The shared drawing functions on the component's own canvas.
+    long DrawBorder(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
+    long DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+                        Cy_Gradations* gradation);
+    long DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+                        Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType);
+    long DrawBackGroundForClient(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+                                 Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType);
+    long DrawBackGroundImage(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+                             unsigned imageIndex);
+    long MakeClientRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
+    long MakeNCRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
+    // --- end of Painting -----------------------------------------------------------------
 
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);

@@ -79,11 +79,6 @@ CY_INERT_STYLE_ACCESSORS(mouseleaveeffect)
 CY_INERT_STYLE_ACCESSORS(clickeffect)
 #undef CY_INERT_STYLE_ACCESSORS
 
-int32_t Cy_Component::OnDrawClient(Cy_Object*) { return 0; }
-int32_t Cy_Component::OnDrawNC(Cy_Object*) { return 0; }
-int32_t Cy_Component::OnSetRegion(Cy_Object*) { return 0; }
-int32_t Cy_Component::OnSetNCRegion(Cy_Object*) { return 0; }
-int32_t Cy_Component::OnSetSkipRegion(Cy_Object*) { return 0; }
 int32_t Cy_Component::OnRecalcLayout() { return 0; }
 int32_t Cy_Component::OnRecalcClient() { return 0; }
 int32_t Cy_Component::OnRecalcNC() { return 0; }
@@ -95,12 +90,7 @@ int32_t Cy_Component::OnCheckCursor() { return 0; }
     void Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) {}
 #define CY_ANSWER_HANDLER(name) \
     int Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) { return 0; }
-CY_NOTIFY_HANDLER(OnRegion)
-CY_NOTIFY_HANDLER(OnNcRegion)
-CY_NOTIFY_HANDLER(OnSkipRegion)
 CY_NOTIFY_HANDLER(OnNcMeasure)
-CY_NOTIFY_HANDLER(OnDraw)
-CY_NOTIFY_HANDLER(OnNcDraw)
 CY_NOTIFY_HANDLER(OnSize)
 CY_NOTIFY_HANDLER(OnSetFocus)
 CY_NOTIFY_HANDLER(OnKillFocus)
@@ -183,7 +173,6 @@ int32_t Cy_Component::DefaultSetSkipRegion(Cy_Painter* painter)
 {
     return OnSetSkipRegion(static_cast<Cy_Object*>(painter));
 }
-int Cy_Component::CheckRegion(Cy_Canvas*, int, int, int) { return 0; }
 int32_t Cy_Component::ApplyCanvasStyleBlur() { return 0; }
 int32_t Cy_Component::ApplyCanvasStyleShadow() { return 0; }
 int32_t Cy_Component::ApplyCanvasStyleGlow() { return 0; }
@@ -193,19 +182,13 @@ int32_t Cy_Component::ApplyCanvasStyleAll() { return 0; }
 int32_t Cy_Component::LoadProperties(const Cy_XString&, Cy_XmlNode*) { return 0; }
 Cy_Canvas* Cy_Component::CreateComponentCanvas(Cy_Object*, Cy_Canvas*, Cy_Object*) { return nullptr; }
 
-int Cy_Component::GetRunningAnimationCnt() { return 0; }
 Cy_Point Cy_Component::Window2Component(const Cy_Point& point) { return point; }
 Cy_Point Cy_Component::Component2Window(const Cy_Point& point) { return point; }
 Cy_Point Cy_Component::Screen2Component(const Cy_Point& point) { return point; }
 Cy_Point Cy_Component::Component2Screen(const Cy_Point& point) { return point; }
 int32_t Cy_Component::GetCalcComponentFitSize(Cy_Painter*, Cy_Rect&) { return -2; }
-int Cy_Component::DoClipChildren(Cy_Object*) { return 0; }
 int Cy_Component::DoClipSibling(Cy_Object*) { return 0; }
-int Cy_Component::GetSkipRegion(Cy_Rect&) { return 0; }
 int32_t Cy_Component::RecalcMargin() { return 0; }
-int32_t Cy_Component::RedrawRect(Cy_Canvas*, const Cy_Rect&, int, int) { return 0; }
-int32_t Cy_Component::GetRedrawRect(Cy_Canvas*, Cy_Rect*, int) { return 0; }
-int Cy_Component::IsRectRedraw(Cy_Canvas*, const Cy_Rect&, int) { return 0; }
 int32_t Cy_Component::ResetScrollPos(const Cy_Component*) { return 0; }
 void Cy_Component::SetForceEnable(int, const Cy_XString&) {}
 int Cy_Component::IsUseDecorate() { return 0; }

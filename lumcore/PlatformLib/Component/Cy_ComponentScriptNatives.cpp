@@ -204,7 +204,6 @@ int32_t Cy_Component::set_editable(const Cy_Variant& value)
         return 0;                                                       \
     }
 CY_DEFINE_COMPONENT_SWITCH(enable, enable)
-CY_DEFINE_COMPONENT_SWITCH(enableredraw, enableRedraw)
 CY_DEFINE_COMPONENT_SWITCH(transparenthittest, transparentHitTest)
 CY_DEFINE_COMPONENT_SWITCH(usebitmapcache, useBitmapCache)
 #undef CY_DEFINE_COMPONENT_SWITCH

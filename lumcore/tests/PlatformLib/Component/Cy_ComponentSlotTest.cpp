@@ -187,7 +187,7 @@ TEST(Cy_ComponentSlotTest, AddedOperationsKeepTheirOrder)
         {"DefaultSetNCRegion", CyVirtualSlot(&Cy_Component::DefaultSetNCRegion), 163},
         {"DefaultDrawNC", CyVirtualSlot(&Cy_Component::DefaultDrawNC), 164},
         {"DefaultSetSkipRegion", CyVirtualSlot(&Cy_Component::DefaultSetSkipRegion), 165},
-        {"CheckRegion", CyVirtualSlot(&Cy_Component::CheckRegion), 166},
+        {"CheckRegion", CyVirtualSlot(static_cast<int (Cy_Component::*)(Cy_Canvas*, int, int, int)>(&Cy_Component::CheckRegion)), 166},
         {"GetCanvasCreateFlag", CyVirtualSlot(&Cy_Component::GetCanvasCreateFlag), 167},
         {"MoveCanvasPosition", CyVirtualSlot(&Cy_Component::MoveCanvasPosition), 168},
         {"ApplyCanvasStyleBlur", CyVirtualSlot(&Cy_Component::ApplyCanvasStyleBlur), 169},

@@ -1,0 +1,643 @@
+// How a component paints: the five hooks its canvas calls on every paint
+// (outline clip, client clip, border, background, skip rectangles) with
+// their built-in routines, the script functions a script class may put in
+// their place, the skip rectangles that spare a parent's background under
+// opaque children, the focus rectangle, and the repaint requests a
+// component makes (Redraw, RedrawRect and the enableredraw switch).
+//
+// A component never paints on its own: it asks its canvas to be
+// invalidated, and the window's paint calls the hooks back. Every request
+// is dropped while the component, or any component above it, has its
+// redraw switched off, except in design mode where the surface must always
+// show what is there.
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Style/Cy_Transformation.h"
+#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/WindowLib/Cy_WindowMessage.h"
+
+#include "lumbase/object/Cy_FunctionObject.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+// Script hooks get their record in a block of this size, as every engine
+// message record is handed out; the largest form must fit in it.
+constexpr size_t kHookRecordSize = 512;
+static_assert(sizeof(CY_WINDOW_MESSAGE_ARGUMENT) <= kHookRecordSize);
+static_assert(sizeof(CY_WINMSG_DRAG_ARG) <= kHookRecordSize);
+static_assert(sizeof(CY_WINMSG_KEY_ARG) <= kHookRecordSize);
+
+// Engine codes of the paint hooks; the message handlers OnDraw and its
+// twins are reached through them and find the painter in lParam.
+enum : uint32_t {
+    kCodeDraw = 1669,
+    kCodeNcDraw = 1670,
+    kCodeRegion = 1673,
+    kCodeNcRegion = 1680,
+    kCodeSkipRegion = 1681,
+};
+
+Cy_Painter* PainterOf(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
+}
+
+// A style value of the component, when it is of class T; null when the
+// component has none (a value left at its default counts as none only
+// where the caller asks so).
+template <class T>
+T* StyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
+{
+    Cy_Variant value;
+    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
+    Cy_Object* object = value.ToObject();
+    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
+}
+
+bool IsRound(const Cy_BorderType* type)
+{
+    return type && type->GetType() && type->GetType()->GetCurValue() == 0;
+}
+
+int ScalarInt(const Cy_Scalar* scalar)
+{
+    return scalar ? CyStyleNumberInt(scalar->GetValue()) : 0;
+}
+
+// Strict overlap: rectangles that only touch do not overlap.
+bool Overlap(const Cy_Rect& a, const Cy_Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Cy_Rect Intersection(const Cy_Rect& a, const Cy_Rect& b)
+{
+    return Cy_Rect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom));
+}
+
+bool Inside(int32_t x, int32_t y, const Cy_Rect& r)
+{
+    return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+}
+
+bool IsHidden(const Cy_Canvas* canvas)
+{
+    return (canvas->GetStatus() & CY_CANVAS_HIDDEN) != 0;
+}
+
+// The component attached to a child canvas, when it is one and not owner.
+Cy_Component* ChildComponent(const Cy_Canvas* child, const Cy_Component* owner)
+{
+    Cy_Object* object = child ? child->GetAttachedObject() : nullptr;
+    if (!object || object == owner || !object->IsInstanceOf("Component"))
+        return nullptr;
+    return static_cast<Cy_Component*>(object);
+}
+
+// Runs one hook: its native routine directly, or the script function with
+// the canvas and a window-message info around a record made for this call.
+int32_t RunHook(Cy_FunctionObject* hook, const char* eventName, uint32_t code, Cy_Canvas* canvas,
+                Cy_Painter* painter)
+{
+    const Cy_FunctionBinding* binding = hook ? hook->GetBinding() : nullptr;
+    if (!binding || !binding->object)
+        return -1;
+    if (binding->kind == CY_FUNC_MEMBER_A1)
+        return binding->memberA1 ? (binding->object->*binding->memberA1)(painter) : -1;
+    if (binding->kind != CY_FUNC_SCRIPT)
+        return hook->CallMethod_A1(painter, 0);
+
+    // The hook object is held: the script may rebind or clear it meanwhile.
+    Cy_ObjectPtrT<Cy_FunctionObject> keep(hook);
+    alignas(std::max_align_t) unsigned char block[kHookRecordSize] = {};
+    auto* record = new (block) CY_WINDOW_MESSAGE_ARGUMENT;
+    record->code = code;
+    record->target = canvas;
+    record->lParam = reinterpret_cast<LPARAM>(painter);
+
+    Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(record));
+    if (!info)
+        return -1;
+    Cy_Object* attached = canvas ? canvas->GetAttachedObject() : nullptr;
+    info->SetEventID(Cy_XString(eventName));
+    info->SetFromObject(attached);
+    info->SetFromReferenceObject(attached);
+    const int32_t result = hook->InvokeScriptHandler_A2(attached, canvas, info.Get(), 0);
+    // A script that kept the info must not reach the record once it is gone.
+    info->SetMessageArgument(nullptr);
+    return result;
+}
+
+Cy_Painter* PainterOfRecord(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
+{
+    CY_WINDOW_MESSAGE_ARGUMENT* record = canvas && info ? info->GetMessageArgument() : nullptr;
+    return record ? reinterpret_cast<Cy_Painter*>(record->lParam) : nullptr;
+}
+
+}  // namespace
+
+// --- hooks ------------------------------------------------------------------------------
+
+int32_t Cy_Component::_OnSetNCRegion(Cy_Canvas* target, Cy_Painter* painter)
+{
+    return RunHook(onsetncregion.Get(), "OnNcRegion", kCodeNcRegion, target, painter);
+}
+
+int32_t Cy_Component::_OnSetRegion(Cy_Canvas* target, Cy_Painter* painter)
+{
+    return RunHook(onsetregion.Get(), "OnRegion", kCodeRegion, target, painter);
+}
+
+int32_t Cy_Component::_OnDrawNC(Cy_Canvas* target, Cy_Painter* painter)
+{
+    return RunHook(ondrawnc.Get(), "OnNcDraw", kCodeNcDraw, target, painter);
+}
+
+int32_t Cy_Component::_OnDraw(Cy_Canvas* target, Cy_Painter* painter)
+{
+    return RunHook(ondraw.Get(), "OnDraw", kCodeDraw, target, painter);
+}
+
+int32_t Cy_Component::_OnSetSkipRegion(Cy_Canvas* target, Cy_Painter* painter)
+{
+    return RunHook(onsetskipregion.Get(), "OnSkipRegion", kCodeSkipRegion, target, painter);
+}
+
+void Cy_Component::OnRegion(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (Cy_Painter* painter = PainterOfRecord(target, info))
+        (void)_OnSetRegion(target, painter);
+}
+
+void Cy_Component::OnNcRegion(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (Cy_Painter* painter = PainterOfRecord(target, info))
+        (void)_OnSetNCRegion(target, painter);
+}
+
+void Cy_Component::OnSkipRegion(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (Cy_Painter* painter = PainterOfRecord(target, info))
+        (void)_OnSetSkipRegion(target, painter);
+}
+
+void Cy_Component::OnDraw(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (Cy_Painter* painter = PainterOfRecord(target, info))
+        (void)_OnDraw(target, painter);
+}
+
+void Cy_Component::OnNcDraw(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (Cy_Painter* painter = PainterOfRecord(target, info))
+        (void)_OnDrawNC(target, painter);
+}
+
+// --- built-in routines -----------------------------------------------------------------
+
+int32_t Cy_Component::OnDrawClient(Cy_Object* object)
+{
+    Cy_Painter* painter = PainterOf(object);
+    if (!canvas || !painter)
+        return -1;
+    Cy_Rect rect;
+    GetClientCoord(rect, CY_COORD_CLIENT);
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return -1;
+    Cy_BackGround* back = StyleValueOf<Cy_BackGround>(*this, background, "background");
+    Cy_Gradations* gradient = StyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
+    (void)DrawBackGround(painter, rect, back, gradient);
+    (void)DrawBackGroundImage(painter, rect, back, 0);
+    return 0;
+}
+
+int32_t Cy_Component::OnDrawNC(Cy_Object* object)
+{
+    Cy_Painter* painter = PainterOf(object);
+    if (!canvas || !painter)
+        return -1;
+    Cy_Rect rect;
+    GetCanvasCoord(rect, CY_COORD_CANVAS);
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return -1;
+    (void)DrawBorder(painter, rect, StyleValueOf<Cy_Border>(*this, border, "border"),
+                     StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype"));
+    return 0;
+}
+
+int32_t Cy_Component::OnSetRegion(Cy_Object* object)
+{
+    Cy_Painter* painter = PainterOf(object);
+    if (!canvas || !painter)
+        return -1;
+    Cy_Border* line = StyleValueOf<Cy_Border>(*this, border, "border");
+    Cy_BorderType* type = StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    Cy_Rect rect;
+    GetClientCoord(rect, CY_COORD_CLIENT);
+    (void)MakeClientRegion(painter, rect, line, type);
+    return 0;
+}
+
+int32_t Cy_Component::OnSetNCRegion(Cy_Object* object)
+{
+    Cy_Painter* painter = PainterOf(object);
+    if (!canvas || !painter)
+        return -1;
+    Cy_Border* line = StyleValueOf<Cy_Border>(*this, border, "border");
+    Cy_BorderType* type = StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    Cy_Rect rect;
+    GetCanvasCoord(rect, CY_COORD_CANVAS);
+    (void)MakeNCRegion(painter, rect, line, type);
+    return 0;
+}
+
+int32_t Cy_Component::OnSetSkipRegion(Cy_Object* object)
+{
+    Cy_Painter* painter = PainterOf(object);
+    Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
+    if (!canvas || !context)
+        return -1;
+    context->skipRegion.Reset();
+    (void)DoClipChildren(painter);
+    (void)context->skipRegion.Build();
+    return 0;
+}
+
+// --- skip rectangles ---------------------------------------------------------------------
+
+int Cy_Component::GetRunningAnimationCnt()
+{
+    return canvas ? canvas->GetAnimationCount() : 0;
+}
+
+int Cy_Component::DoClipChildren(Cy_Object* object)
+{
+    Cy_Painter* painter = PainterOf(object);
+    Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
+    if (!canvas || !context)
+        return 0;
+    // A moving or transformed component is not painted where its children
+    // stand in root-window terms: nothing may be left out under them.
+    if (CyIsStyleValueSet(StyleValueOf<Cy_Transformation>(*this, transformation, "transformation")) ||
+        GetRunningAnimationCnt() >= 1)
+        return 0;
+    Cy_Rect clip, own;
+    painter->GetClipBox(&clip);
+    GetClientRect(own, CY_COORD_ROOTWINDOW);
+    const Cy_VGRect& b = context->skipRegion.bound;
+    const Cy_Rect bound(b.left, b.top, b.right, b.bottom);
+    // Held for the walk: a child's answer may run script.
+    const Cy_ObjectPtrT<Cy_Canvas> self(canvas.Get());
+    for (int i = 0; i < self->GetChildCount(); ++i) {
+        Cy_Canvas* childCanvas = self->GetChildCanvas(i);
+        Cy_Component* child = ChildComponent(childCanvas, this);
+        if (!child || !child->canvas || IsHidden(child->canvas.Get()))
+            continue;
+        Cy_Rect childRect;
+        child->GetCanvasRect(childRect, CY_COORD_ROOTWINDOW);
+        if (!Overlap(childRect, clip))
+            continue;
+        Cy_Rect opaque;
+        if (!child->GetSkipRegion(opaque) || !Overlap(opaque, own))
+            continue;
+        const Cy_Rect skip = Intersection(Intersection(opaque, own), bound);
+        if (skip.left < skip.right && skip.top < skip.bottom)
+            context->skipRegion.AddRect(Cy_VGRect{skip.left, skip.top, skip.right, skip.bottom});
+    }
+    return 1;
+}
+
+int Cy_Component::GetSkipRegion(Cy_Rect& rect)
+{
+    if (GetRunningAnimationCnt() >= 1)
+        return 0;
+    if (CyIsStyleValueSet(StyleValueOf<Cy_Transformation>(*this, transformation, "transformation")))
+        return 0;
+    const Cy_Scalar* alpha = StyleValueOf<Cy_Scalar>(*this, opacity, "opacity");
+    if (CyIsStyleValueSet(alpha)) {
+        Cy_Variant number;
+        alpha->ConvToValue(number);
+        if (number.ToDouble() != 100.0)
+            return 0;
+    }
+    const Cy_BackGround* back = StyleValueOf<Cy_BackGround>(*this, background, "background");
+    if (!back || !back->GetColor() || back->GetColor()->GetColorref().a != 255)
+        return 0;
+    GetClientRect(rect, CY_COORD_ROOTWINDOW);
+    const Cy_BorderType* type = StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    if (IsRound(type)) {
+        // The rounded corners lie within radiusy rows of the top and the
+        // bottom. A negative radius rounds nothing and must not widen the
+        // rectangle past what the component paints.
+        const int64_t ry = std::max(ScalarInt(type->GetRadiusY()), 0);
+        rect.top = CySaturateInt32(int64_t(rect.top) + ry);
+        rect.bottom = CySaturateInt32(int64_t(rect.bottom) - ry);
+    }
+    return 1;
+}
+
+// --- focus rectangle ----------------------------------------------------------------------
+
+int32_t Cy_Component::DrawFocusRect(Cy_Painter* painter, Cy_Rect rect, int inset, int followRoundBorder)
+{
+    if (!painter)
+        return -1;
+    Cy_ObjectPtrT<Cy_Border> line(new Cy_Border(nullptr));
+    if (!line)
+        return -1;
+    (void)line->Load(Cy_XString("1px dotted #808080"));
+    if (const Cy_LineType* focus = StyleValueOf<Cy_LineType>(*this, focusborder, "focusborder");
+        CyIsStyleValueSet(focus))
+        line->Cy_LineType::Init(*focus);
+
+    Cy_ObjectPtrT<Cy_BorderType> corners;
+    if (followRoundBorder) {
+        corners = new Cy_BorderType(nullptr);
+        if (!corners)
+            return -1;
+        (void)corners->Load(Cy_XString("normal"));
+        const Cy_BorderType* own = StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+        if (CyIsStyleValueSet(own)) {
+            if (own->GetType() && corners->GetType())
+                corners->GetType()->SetEnum(own->GetType()->GetCurValue());
+            for (int corner = 0; corner < 4; ++corner) {
+                const Cy_Boolean* from = own->GetCorner(corner);
+                Cy_Boolean* to = corners->GetCorner(corner);
+                if (!from || !to)
+                    continue;
+                if (from->ChkDefault())
+                    to->SetDefault();
+                else
+                    to->Init(from->GetValue());
+            }
+            const Cy_Border* frame = StyleValueOf<Cy_Border>(*this, border, "border");
+            const int64_t w = frame ? ScalarInt(frame->GetWidth()) : 0;
+            if (corners->GetRadiusX())
+                corners->GetRadiusX()->Init(CySaturateInt32(int64_t(ScalarInt(own->GetRadiusX())) - w - inset));
+            if (corners->GetRadiusY())
+                corners->GetRadiusY()->Init(CySaturateInt32(int64_t(ScalarInt(own->GetRadiusY())) - w - inset));
+        }
+    }
+    return int32_t(DrawBorder(painter, rect, line.Get(), corners.Get()));
+}
+
+// --- clipping and hit tests ---------------------------------------------------------------
+
+int Cy_Component::SetClientClippingRect(int on)
+{
+    return canvas ? canvas->SetClientClipping(on) : 0;
+}
+
+// The canvas rectangle: a click is the component's wherever its canvas
+// takes the message, rounded corners included, so that a press and a
+// release on the same pixel always agree.
+int Cy_Component::CheckRegion(Cy_Canvas* target, int x, int y, int kind)
+{
+    if (!target)
+        return 0;
+    Cy_Rect rect;
+    target->GetCanvasRect(rect, static_cast<_CYCANVASCOORDINATE>(kind), nullptr, nullptr);
+    return Inside(x, y, rect) ? 1 : 0;
+}
+
+int Cy_Component::CheckRegion(Cy_Point point, int screen)
+{
+    return CheckRegion(canvas.Get(), point.x, point.y, screen ? CY_COORD_SCREEN : CY_COORD_ROOTWINDOW);
+}
+
+Cy_Painter* Cy_Component::GetPainter()
+{
+    Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr;
+    return window ? window->GetPainter() : nullptr;
+}
+
+// --- repaint requests ---------------------------------------------------------------------
+
+void Cy_Component::Redraw(int kind)
+{
+    if (!canvas || IsHidden(canvas.Get()))
+        return;
+    if (Cy_PlatformApp::IsDesignMode() || IsRedraw())
+        (void)canvas->RedrawCanvas(kind);
+}
+
+int32_t Cy_Component::SetRedraw(int enable)
+{
+    const int32_t previous = enableRedraw;
+    enableRedraw = enable;
+    return previous;
+}
+
+int Cy_Component::IsRedraw()
+{
+    if (!(statusFlags & CY_COMPONENT_CREATED))
+        return 0;
+    for (Cy_Component* component = this; component; component = component->GetParentComponent())
+        if (component->enableRedraw == 0)
+            return 0;
+    return 1;
+}
+
+int32_t Cy_Component::get_enableredraw(Cy_Variant& out)
+{
+    out.SetBoolean(enableRedraw);
+    return 0;
+}
+
+int32_t Cy_Component::set_enableredraw(const Cy_Variant& value)
+{
+    const int32_t on = value.ToBoolean() ? 1 : 0;
+    if (on == enableRedraw)
+        return 0;
+    enableRedraw = on;
+    if (on)
+        Redraw(4);
+    return 0;
+}
+
+// An explicit redraw() paints even a component whose own switch is off;
+// the switches above it still decide.
+int32_t Cy_Component::method_redraw(const Cy_Variant*, int, Cy_Variant&)
+{
+    if (enableRedraw) {
+        Redraw(4);
+        return 0;
+    }
+    enableRedraw = 1;
+    Redraw(4);
+    enableRedraw = 0;
+    return 0;
+}
+
+namespace {
+
+// Sets the switch of every component on the canvas's children of one side
+// (non-client or client) and of everything below them.
+void SetRedrawOfChildren(Cy_Component& owner, int enable, int nonClient)
+{
+    Cy_Canvas* canvas = owner.GetComponentCanvas();
+    if (!canvas)
+        return;
+    for (int i = 0; i < canvas->GetChildCount(); ++i) {
+        Cy_Canvas* childCanvas = canvas->GetChildCanvas(i);
+        if (!childCanvas || (childCanvas->IsNCChild() ? 1 : 0) != nonClient)
+            continue;
+        Cy_Component* child = ChildComponent(childCanvas, &owner);
+        if (!child)
+            continue;
+        child->enableRedraw = enable;
+        child->SetRedrawNCChild(enable);
+        child->SetRedrawClientChild(enable);
+    }
+}
+
+}  // namespace
+
+int32_t Cy_Component::SetRedrawAllChild(int enable)
+{
+    SetRedrawNCChild(enable);
+    SetRedrawClientChild(enable);
+    return 0;
+}
+
+int32_t Cy_Component::SetRedrawNCChild(int enable)
+{
+    SetRedrawOfChildren(*this, enable, 1);
+    return 0;
+}
+
+int32_t Cy_Component::SetRedrawClientChild(int enable)
+{
+    SetRedrawOfChildren(*this, enable, 0);
+    return 0;
+}
+
+int32_t Cy_Component::RedrawRect(Cy_Canvas* target, const Cy_Rect& rect, int client, int flag)
+{
+    if (!canvas || IsHidden(canvas.Get()))
+        return 0;
+    Cy_Rect area;
+    if (target) {
+        if (client)
+            target->GetClientRect(area, CY_COORD_ROOTWINDOW, nullptr, &rect);
+        else
+            target->GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, &rect);
+    }
+    if (Cy_PlatformApp::IsDesignMode() || IsRedraw())
+        (void)canvas->RedrawCanvasRect(area, flag);
+    return 0;
+}
+
+int32_t Cy_Component::GetRedrawRect(Cy_Canvas* target, Cy_Rect* out, int client)
+{
+    Cy_Window* window = target ? target->GetRootWindow() : nullptr;
+    Cy_Painter* painter = window ? window->GetPainter() : nullptr;
+    Cy_Canvas* root = target ? target->GetRootCanvas() : nullptr;
+    if (!painter || !root || !out)
+        return -1;
+    Cy_Rect clip;
+    painter->GetClipBox(&clip);
+    Cy_Point corners[4] = {{clip.left, clip.top}, {clip.right, clip.top}, {clip.left, clip.bottom},
+                           {clip.right, clip.bottom}};
+    for (Cy_Point& corner : corners)
+        root->GetInversedPoint(&corner, target, client);
+    Cy_Rect box(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
+    for (const Cy_Point& corner : corners) {
+        box.left = std::min(box.left, corner.x);
+        box.top = std::min(box.top, corner.y);
+        box.right = std::max(box.right, corner.x);
+        box.bottom = std::max(box.bottom, corner.y);
+    }
+    Cy_Rect origin;
+    if (client)
+        target->GetClientRect(origin, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+    else
+        target->GetCanvasRect(origin, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+    box.Offset(-origin.left, -origin.top);
+    *out = box;
+    return 0;
+}
+
+// Whether anything of rect (client or canvas coordinates of target) is in
+// the area being painted. A corner inside the clip box is enough, and so
+// is a rectangle that overlaps the clip box with every corner outside it,
+// such as one that covers the box whole.
+int Cy_Component::IsRectRedraw(Cy_Canvas* target, const Cy_Rect& rect, int client)
+{
+    Cy_Window* window = target ? target->GetRootWindow() : nullptr;
+    Cy_Painter* painter = window ? window->GetPainter() : nullptr;
+    if (!painter)
+        return 0;
+    Cy_Rect area;
+    if (client)
+        target->GetClientRect(area, CY_COORD_ROOTWINDOW, nullptr, &rect);
+    else
+        target->GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, &rect);
+    Cy_Rect clip;
+    painter->GetClipBox(&clip);
+    if (Inside(area.left, area.top, clip) || Inside(area.right, area.top, clip) ||
+        Inside(area.left, area.bottom, clip) || Inside(area.right, area.bottom, clip))
+        return 1;
+    return Overlap(area, clip) ? 1 : 0;
+}
+
+// --- the shared drawing functions on the own canvas ----------------------------------------
+
+long Cy_Component::DrawBorder(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line, Cy_BorderType* type)
+{
+    return ::DrawBorder(canvas.Get(), painter, rect, line, type);
+}
+
+long Cy_Component::DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
+                                  Cy_Gradations* gradient)
+{
+    return ::DrawBackGround(canvas.Get(), painter, rect, back, gradient);
+}
+
+long Cy_Component::DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
+                                  Cy_Gradations* gradient, Cy_Border* line, Cy_BorderType* type)
+{
+    return ::DrawBackGround(canvas.Get(), painter, rect, back, gradient, line, type);
+}
+
+long Cy_Component::DrawBackGroundForClient(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
+                                           Cy_Gradations* gradient, Cy_Border* line, Cy_BorderType* type)
+{
+    return ::DrawBackGroundForClient(canvas.Get(), painter, rect, back, gradient, line, type);
+}
+
+long Cy_Component::DrawBackGroundImage(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
+                                       unsigned imageIndex)
+{
+    return ::DrawBackGroundImage(canvas.Get(), painter, rect, back, imageIndex);
+}
+
+long Cy_Component::MakeClientRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line,
+                                    Cy_BorderType* type)
+{
+    return ::MakeClientRegion(canvas.Get(), painter, rect, line, type, 0, 0);
+}
+
+long Cy_Component::MakeNCRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line, Cy_BorderType* type)
+{
+    return ::MakeNCRegion(canvas.Get(), painter, rect, line, type);
+}

@@ -1,0 +1,551 @@
+// How a component paints: its hooks drawn into a painter's back buffer
+// (background, border, script hooks), the skip rectangles that spare a
+// parent's background under opaque children, read back as the pixels the
+// parent left unpainted, and the repaint requests, recorded by a canvas
+// that notes what it is asked. The window scenes run the same through the
+// window's paint road.
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Style/Cy_Transformation.h"
+#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "tests/PlatformLib/Graphic/GraphicScriptHost.h"
+#include "tests/WindowLib/Cy_PaintScene.h"
+
+#include "lumbase/value/Cy_Variant.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+
+// A component whose style values come from a text of "name:value" pairs
+// (parsed by each value class), the style road answering the rest; its
+// running animations are the test's to say.
+class StyledComponent : public Cy_Component {
+public:
+    using Cy_Component::GetStyleValue;
+    int32_t GetStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out,
+                          Cy_StyleFetcher fetcher) override
+    {
+        const auto it = values.find(name.GetString());
+        if (it == values.end())
+            return Cy_Component::GetStyleValue(holder, name, out, fetcher);
+        out.SetObject(it->second.Get(), 0);
+        return 0;
+    }
+    int GetRunningAnimationCnt() override { return animations; }
+
+    void Style(const std::string& text)
+    {
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find(';', at);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string pair = text.substr(at, end - at);
+            at = end + 1;
+            const size_t colon = pair.find(':');
+            if (colon == std::string::npos)
+                continue;
+            const std::string name = pair.substr(0, colon);
+            Cy_PropertyValue_Interface* value = nullptr;
+            if (name == "background")
+                value = new Cy_BackGround(nullptr);
+            else if (name == "border")
+                value = new Cy_Border(nullptr);
+            else if (name == "bordertype")
+                value = new Cy_BorderType(nullptr);
+            else if (name == "focusborder")
+                value = new Cy_LineType(nullptr);
+            else if (name == "opacity")
+                value = new Cy_Scalar(nullptr);
+            else if (name == "transformation")
+                value = new Cy_Transformation(nullptr);
+            ASSERT_NE(value, nullptr) << name;
+            values[name] = value;
+            (void)value->Load(Cy_XString(pair.substr(colon + 1).c_str()));
+        }
+    }
+
+    std::map<std::string, Cy_ObjectPtr> values;
+    int animations = 0;
+};
+
+// One that leaves its own area unpainted, so that what its parent left
+// out shows.
+class HollowComponent : public StyledComponent {
+public:
+    int32_t OnDrawClient(Cy_Object*) override { return 0; }
+    int32_t OnDrawNC(Cy_Object*) override { return 0; }
+};
+
+// A canvas that notes the repaints it is asked for.
+class RecordingCanvas : public Cy_ContainerCanvas {
+public:
+    int32_t RedrawCanvas(int kind) override
+    {
+        kinds.push_back(kind);
+        return 0;
+    }
+    int32_t RedrawCanvasRect(const Cy_Rect& rect, int kind) override
+    {
+        rects.push_back(rect);
+        kinds.push_back(kind);
+        return 0;
+    }
+    std::vector<int> kinds;
+    std::vector<Cy_Rect> rects;
+};
+
+// Components on canvases, each child on its parent's canvas, created and
+// styled; let go children first.
+class Tree {
+public:
+    ~Tree()
+    {
+        while (!m_components.empty())
+            m_components.pop_back();
+    }
+
+    template <class C = StyledComponent, class K = Cy_ContainerCanvas>
+    C* Add(Cy_Canvas* parentCanvas, Cy_Component* parent, const Cy_Rect& rect, const char* style = nullptr,
+           int position = 0)
+    {
+        auto* component = new C;
+        m_components.emplace_back(component);
+        if (parent)
+            component->SetParentObject(parent);
+        auto* canvas = new K;
+        component->canvas = canvas;
+        canvas->Create(component, parentCanvas, nullptr, rect, position, 0);
+        if (style)
+            component->Style(style);
+        component->statusFlags |= CY_COMPONENT_CREATED;
+        return component;
+    }
+    template <class C = StyledComponent, class K = Cy_ContainerCanvas>
+    C* Add(Cy_Component* parent, const Cy_Rect& rect, const char* style = nullptr, int position = 0)
+    {
+        return Add<C, K>(parent ? parent->canvas.Get() : nullptr, parent, rect, style, position);
+    }
+
+private:
+    std::vector<Cy_ObjectPtrT<Cy_Component>> m_components;
+};
+
+// A painter over its own back buffer, cleared to opaque black, its clip box
+// the whole buffer.
+class Surface {
+public:
+    Surface(int width, int height) : m_width(width), m_height(height), m_painter(new Cy_Painter)
+    {
+        EXPECT_EQ(m_painter->GetWindowImageBitmap().Init(width, height), 1);
+        const Cy_Rect all(0, 0, width, height);
+        EXPECT_EQ(m_painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0), 0);
+    }
+    Cy_Painter* painter() const { return m_painter.Get(); }
+    uint32_t At(int x, int y) const { return m_painter->GetWindowImageBitmap().GetPixels()[y * m_width + x]; }
+    // The bounding box of the pixels of colour, and how many there are.
+    Cy_Rect BoxOf(uint32_t colour, int* count) const
+    {
+        Cy_Rect box(m_width, m_height, 0, 0);
+        *count = 0;
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x)
+                if (At(x, y) == colour) {
+                    ++*count;
+                    box = Cy_Rect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                                  std::max(box.bottom, y + 1));
+                }
+        return *count ? box : Cy_Rect();
+    }
+
+private:
+    int m_width, m_height;
+    Cy_ObjectPtrT<Cy_Painter> m_painter;
+};
+
+std::string Text(const Cy_Rect& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+}  // namespace
+
+// --- hooks --------------------------------------------------------------------------------
+
+TEST(Cy_ComponentPaintTest, HooksDrawTheStyleValuesThroughTheOwnCanvas)
+{
+    Tree tree;
+    Cy_Component* component =
+        tree.Add(nullptr, Cy_Rect(0, 0, 8, 6), "background:#ff0000;border:1px solid #0000ff");
+    Surface s(8, 6);
+    EXPECT_EQ(component->_OnDraw(component->canvas.Get(), s.painter()), 0);
+    int red = 0;
+    EXPECT_EQ(Text(s.BoxOf(kRed, &red)), "(0,0,8,6)");
+    EXPECT_EQ(red, 48);
+    EXPECT_EQ(component->_OnDrawNC(component->canvas.Get(), s.painter()), 0);
+    int blue = 0;
+    EXPECT_EQ(Text(s.BoxOf(kBlue, &blue)), "(0,0,8,6)");
+    EXPECT_EQ(blue, 24);  // the one-pixel frame
+    EXPECT_EQ(s.At(3, 3), kRed);
+}
+
+TEST(Cy_ComponentPaintTest, NoCanvasNoPainterOrAnEmptyClientDrawsNothing)
+{
+    Tree tree;
+    Cy_Component* flat = tree.Add(nullptr, Cy_Rect(0, 0, 0, 6), "background:#ff0000");
+    Cy_Component* low = tree.Add(nullptr, Cy_Rect(0, 0, 8, 0), "background:#ff0000");
+    Cy_ObjectPtrT<Cy_Component> bare(new Cy_Component);
+    Surface s(8, 6);
+    // A zero-size client answers -1 and draws nothing, but still sets its clip.
+    for (Cy_Component* c : {flat, low}) {
+        EXPECT_EQ(c->_OnDraw(c->canvas.Get(), s.painter()), -1);
+        EXPECT_EQ(c->_OnDrawNC(c->canvas.Get(), s.painter()), -1);
+        s.painter()->BeginClipping();
+        EXPECT_EQ(c->_OnSetRegion(c->canvas.Get(), s.painter()), 0);
+        s.painter()->EndClipping();
+    }
+    int red = 0;
+    s.BoxOf(kRed, &red);
+    EXPECT_EQ(red, 0);
+    // Without a canvas or a painter every hook answers -1.
+    for (Cy_Component* c : {bare.Get(), flat}) {
+        Cy_Painter* painter = c == bare.Get() ? s.painter() : nullptr;
+        EXPECT_EQ(c->_OnDraw(c->canvas.Get(), painter), -1);
+        EXPECT_EQ(c->_OnDrawNC(c->canvas.Get(), painter), -1);
+        EXPECT_EQ(c->_OnSetRegion(c->canvas.Get(), painter), -1);
+        EXPECT_EQ(c->_OnSetNCRegion(c->canvas.Get(), painter), -1);
+        EXPECT_EQ(c->_OnSetSkipRegion(c->canvas.Get(), painter), -1);
+        EXPECT_EQ(c->DrawFocusRect(painter, Cy_Rect(0, 0, 4, 4), 0, 0), painter ? 0 : -1);
+    }
+    // The client clipping switch goes to the canvas.
+    EXPECT_EQ(bare->SetClientClippingRect(0), 0);
+    EXPECT_EQ(flat->SetClientClippingRect(0), 1);
+    EXPECT_TRUE(flat->canvas->GetStatus() & CY_CANVAS_NOCLIP);
+}
+
+TEST(Cy_ComponentPaintTest, ScriptOnDrawGetsCanvasAndInfoAndMayCallDefaultDraw)
+{
+    Cy_ObjectPtrT<GraphicScriptHost> host(new GraphicScriptHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var thePainter; var seen = '';"
+                        "function OnDraw(canvas, info) {"
+                        "  seen = info.eventid + ' ' + (info.fromobject == this) + ' ' + (canvas == this.canvas);"
+                        "  return this.DefaultDraw(thePainter) + 10;"
+                        "}",
+                        result),
+              0);
+    Tree tree;
+    Cy_Component* component = tree.Add(nullptr, Cy_Rect(0, 0, 4, 4), "background:#ff0000");
+    EXPECT_EQ(component->SetOverrideMethods(host.Get()), 0);
+    Surface s(4, 4);
+    Cy_Variant painter;
+    painter.SetObject(s.painter(), 0);
+    ASSERT_EQ(host->SetVariable(Cy_XString("thePainter"), painter), 0);
+
+    EXPECT_EQ(component->_OnDraw(component->canvas.Get(), s.painter()), 10);
+    EXPECT_EQ(s.At(2, 2), kRed);
+    Cy_Variant seen;
+    ASSERT_EQ(host->GetVariable(Cy_XString("seen"), seen, 0), 0);
+    EXPECT_EQ(std::string(seen.ToString().GetString()), "OnDraw true true");
+    EXPECT_TRUE(host->reports.empty());
+    // The other hooks keep their built-in routines.
+    EXPECT_EQ(component->_OnSetRegion(component->canvas.Get(), s.painter()), 0);
+}
+
+TEST(Cy_ComponentPaintTest, DrawMessagesTakeThePainterFromTheRecord)
+{
+    Tree tree;
+    Cy_Component* component = tree.Add(nullptr, Cy_Rect(0, 0, 4, 4), "background:#ff0000");
+    Surface s(4, 4);
+    CY_WINDOW_MESSAGE_ARGUMENT record;
+    record.code = 1669;
+    record.target = component->canvas.Get();
+    record.lParam = reinterpret_cast<LPARAM>(s.painter());
+    Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+    Cy_ObjectPtrT<Cy_WinMsgEventInfo> empty(new Cy_WinMsgEventInfo);
+    component->OnDraw(component->canvas.Get(), empty.Get());
+    component->OnDraw(nullptr, info.Get());
+    EXPECT_EQ(s.At(1, 1), kBlack);
+    component->OnDraw(component->canvas.Get(), info.Get());
+    EXPECT_EQ(s.At(1, 1), kRed);
+}
+
+// The focus rectangle: a dotted grey line by default, the "focusborder"
+// line when there is one, with corners that follow a round border shrunk
+// by the border's width and the inset when asked.
+TEST(Cy_ComponentPaintTest, FocusRectangleDrawsTheFocusBorderInsideTheRectangle)
+{
+    Tree tree;
+    StyledComponent* plain = tree.Add(nullptr, Cy_Rect(0, 0, 10, 10));
+    StyledComponent* styled = tree.Add(nullptr, Cy_Rect(0, 0, 10, 10),
+                                       "focusborder:2px solid #ff0000;bordertype:round 6 6;border:1px solid #000000");
+    {
+        Surface s(10, 10);
+        EXPECT_EQ(plain->DrawFocusRect(s.painter(), Cy_Rect(0, 0, 10, 10), 0, 0), 0);
+        int grey = 0;
+        EXPECT_EQ(Text(s.BoxOf(0xFF808080u, &grey)), "(0,0,10,10)");
+        EXPECT_GT(grey, 0);
+        EXPECT_LT(grey, 36);  // dotted: fewer than the ring's 36 pixels
+    }
+    {
+        Surface s(10, 10);
+        EXPECT_EQ(styled->DrawFocusRect(s.painter(), Cy_Rect(0, 0, 10, 10), 1, 0), 0);
+        int red = 0;
+        s.BoxOf(kRed, &red);
+        EXPECT_EQ(red, 64);  // the square two-pixel ring
+    }
+    {
+        Surface s(10, 10);
+        EXPECT_EQ(styled->DrawFocusRect(s.painter(), Cy_Rect(0, 0, 10, 10), 1, 1), 0);
+        EXPECT_NE(s.At(0, 0), kRed);  // radius 6 - 1 - 1 rounds the corner
+        EXPECT_EQ(s.At(5, 0), kRed);
+        EXPECT_EQ(s.At(5, 5), kBlack);
+    }
+}
+
+// --- skip rectangles ------------------------------------------------------------------------
+
+// A red parent of 40 x 30 and one hollow child at (10, 5, 30, 25): the
+// parent collects its skip rectangles and paints; the black it leaves is
+// what it skipped.
+TEST(Cy_ComponentPaintTest, OpaqueChildrenSpareTheirParentsBackground)
+{
+    struct Row {
+        const char* childStyle;
+        const char* hole;  // "" for none
+        int childAnimations = 0;
+        int parentAnimations = 0;
+        bool hidden = false;
+        const char* parentStyle = "";
+    };
+    const Row rows[] = {
+        {"background:#0000ff", "(10,5,30,25)"},
+        {"background:#0000ff;bordertype:round 5 5", "(10,10,30,20)"},
+        {"background:#0000ff;bordertype:round 3 5 lefttop", "(10,10,30,20)"},
+        {"background:#0000ff;bordertype:normal 5 5", "(10,5,30,25)"},
+        {"background:#0000fffe;bordertype:round 5 5", ""},
+        {"background:#0000ff;opacity:100", "(10,5,30,25)"},
+        {"background:#0000ff;opacity:99", ""},
+        {"background:#0000ff;transformation:0,0 [rotate 10]", ""},
+        {"background:#0000ff", "", 1},
+        {"background:#0000ff", "", 0, 1},
+        {"background:#0000ff", "", 0, 0, true},
+        {"background:#0000ff", "", 0, 0, false, ";transformation:0,0 [scale 2,2]"},
+        {"", ""},
+        // A negative radius rounds nothing: the whole client, never more.
+        {"background:#0000ff;bordertype:round -4 -4", "(10,5,30,25)"},
+    };
+    for (const Row& row : rows) {
+        Tree tree;
+        const std::string parentStyle = std::string("background:#ff0000") + row.parentStyle;
+        auto* parent = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 40, 30), parentStyle.c_str());
+        parent->animations = row.parentAnimations;
+        auto* child = tree.Add<HollowComponent>(parent, Cy_Rect(10, 5, 30, 25), row.childStyle);
+        child->animations = row.childAnimations;
+        if (row.hidden)
+            child->canvas->SetVisible(0, 0);
+        Surface s(40, 30);
+        EXPECT_EQ(parent->_OnSetSkipRegion(parent->canvas.Get(), s.painter()), 0);
+        EXPECT_EQ(parent->_OnDraw(parent->canvas.Get(), s.painter()), 0);
+        int black = 0;
+        const Cy_Rect hole = s.BoxOf(kBlack, &black);
+        if (*row.hole) {
+            EXPECT_EQ(Text(hole), row.hole) << row.childStyle;
+            EXPECT_EQ(black, int(hole.Width() * hole.Height())) << row.childStyle;
+        } else {
+            EXPECT_EQ(black, 0) << row.childStyle << row.parentStyle;
+        }
+    }
+}
+
+// Skip rectangles stay inside the parent's client area and the clip box,
+// and only children that meet the clip box are asked.
+TEST(Cy_ComponentPaintTest, SkipRectanglesAreCutToTheClientAndTheClip)
+{
+    Tree tree;
+    Cy_Component* parent = tree.Add(nullptr, Cy_Rect(0, 0, 40, 30), "background:#ff0000");
+    tree.Add<HollowComponent>(parent, Cy_Rect(30, 20, 50, 40), "background:#0000ff");
+    tree.Add<HollowComponent>(parent, Cy_Rect(0, 0, 5, 5), "background:#0000ff");
+    Surface s(40, 30);
+    s.painter()->SetClipBox(Cy_Rect(5, 5, 40, 30));
+    EXPECT_EQ(parent->_OnSetSkipRegion(parent->canvas.Get(), s.painter()), 0);
+    s.painter()->SetClipBox(Cy_Rect(0, 0, 40, 30));
+    EXPECT_EQ(parent->_OnDraw(parent->canvas.Get(), s.painter()), 0);
+    int black = 0;
+    EXPECT_EQ(Text(s.BoxOf(kBlack, &black)), "(30,20,40,30)");
+    EXPECT_EQ(black, 100);  // the child at the origin lies outside the clip box
+}
+
+// --- repaint requests ---------------------------------------------------------------------------
+
+TEST(Cy_ComponentPaintTest, RedrawReachesTheCanvasOnlyWhileEveryoneAllowsIt)
+{
+    struct Row {
+        const char* what;
+        bool created, hidden;
+        int own, parent;
+        std::vector<int> kinds;
+    };
+    const Row rows[] = {
+        {"all allow", true, false, 1, 1, {7}},
+        {"not created", false, false, 1, 1, {}},
+        {"hidden", true, true, 1, 1, {}},
+        {"own off", true, false, 0, 1, {}},
+        {"parent off", true, false, 1, 0, {}},
+    };
+    for (const Row& row : rows) {
+        Tree tree;
+        Cy_Component* parent = tree.Add(nullptr, Cy_Rect(0, 0, 40, 30));
+        auto* child = tree.Add<StyledComponent, RecordingCanvas>(parent, Cy_Rect(0, 0, 10, 10));
+        auto* canvas = static_cast<RecordingCanvas*>(child->canvas.Get());
+        if (!row.created)
+            child->statusFlags &= ~CY_COMPONENT_CREATED;
+        if (row.hidden)
+            canvas->SetVisible(0, 0);
+        child->enableRedraw = row.own;
+        parent->enableRedraw = row.parent;
+        canvas->kinds.clear();
+        child->Redraw(7);
+        EXPECT_EQ(canvas->kinds, row.kinds) << row.what;
+        child->RedrawRect(nullptr, Cy_Rect(), 0, 2);
+        EXPECT_EQ(canvas->kinds.size(), row.kinds.size() * 2) << row.what;
+    }
+    Cy_ObjectPtrT<Cy_Component> bare(new Cy_Component);
+    bare->Redraw(4);
+    EXPECT_EQ(bare->RedrawRect(nullptr, Cy_Rect(), 0, 1), 0);
+}
+
+TEST(Cy_ComponentPaintTest, ScriptRedrawOverridesOnlyTheOwnSwitch)
+{
+    Tree tree;
+    Cy_Component* parent = tree.Add(nullptr, Cy_Rect(0, 0, 40, 30));
+    auto* child = tree.Add<StyledComponent, RecordingCanvas>(parent, Cy_Rect(0, 0, 10, 10));
+    auto* canvas = static_cast<RecordingCanvas*>(child->canvas.Get());
+    Cy_Variant off, on, result;
+    off.SetBoolean(0);
+    on.SetBoolean(1);
+
+    canvas->kinds.clear();
+    ASSERT_EQ(child->SetProperty(Cy_XString("enableredraw"), off), 0);
+    ASSERT_EQ(child->CallMethod(Cy_XString("redraw"), nullptr, 0, result), 0);
+    EXPECT_EQ(canvas->kinds, std::vector<int>{4});
+    EXPECT_EQ(child->enableRedraw, 0);
+
+    parent->enableRedraw = 0;
+    child->CallMethod(Cy_XString("redraw"), nullptr, 0, result);
+    EXPECT_EQ(canvas->kinds, std::vector<int>{4});
+    parent->enableRedraw = 1;
+
+    // Switching it back on repaints everything once; setting it again nothing.
+    child->SetProperty(Cy_XString("enableredraw"), on);
+    child->SetProperty(Cy_XString("enableredraw"), on);
+    child->SetProperty(Cy_XString("enableredraw"), off);
+    EXPECT_EQ(canvas->kinds, (std::vector<int>{4, 4}));
+    EXPECT_EQ(child->SetRedraw(1), 0);
+    EXPECT_EQ(child->SetRedraw(1), 1);
+    EXPECT_EQ(canvas->kinds.size(), 2u);
+}
+
+TEST(Cy_ComponentPaintTest, SetRedrawAllChildReachesEveryDescendantButNotItself)
+{
+    Tree tree;
+    Cy_Component* root = tree.Add(nullptr, Cy_Rect(0, 0, 40, 30));
+    Cy_Component* client = tree.Add(root, Cy_Rect(0, 0, 20, 20));
+    Cy_Component* grandchild = tree.Add(client, Cy_Rect(0, 0, 5, 5));
+    Cy_Component* bar = tree.Add(root, Cy_Rect(0, 0, 40, 4), nullptr, CY_CANVASPOS_NONCLIENT);
+    Cy_Component* barChild = tree.Add(bar, Cy_Rect(0, 0, 4, 4));
+    ASSERT_EQ(bar->canvas->IsNCChild(), 1);
+
+    EXPECT_EQ(root->SetRedrawAllChild(0), 0);
+    EXPECT_EQ(root->enableRedraw, 1);
+    for (Cy_Component* c : {client, grandchild, bar, barChild})
+        EXPECT_EQ(c->enableRedraw, 0);
+    root->SetRedrawNCChild(1);
+    EXPECT_EQ(bar->enableRedraw, 1);
+    EXPECT_EQ(barChild->enableRedraw, 1);
+    EXPECT_EQ(client->enableRedraw, 0);
+    EXPECT_EQ(root->IsRedraw(), 1);
+    EXPECT_EQ(grandchild->IsRedraw(), 0);
+}
+
+// --- in a window ----------------------------------------------------------------------------------
+
+class ComponentPaintScene : public cy_paint_test::PaintScene {};
+
+// The whole paint road: a red component's skip rectangles leave the area
+// of an opaque round child unpainted but for its rounded rows, and a plain
+// component draws its own background there.
+TEST_F(ComponentPaintScene, OpaqueRoundChildIsSkippedOnThePaintRoad)
+{
+    Cy_ContainerCanvas* root = MakeWindow(60, 40, kBlack);
+    Tree tree;
+    StyledComponent* red = tree.Add(root, nullptr, Cy_Rect(0, 0, 60, 40), "background:#ff0000");
+    tree.Add<HollowComponent>(red, Cy_Rect(5, 5, 25, 35), "background:#0000ff;bordertype:round 5 5");
+    tree.Add(red, Cy_Rect(35, 5, 55, 35), "background:#0000ff");
+    PaintAll();
+    EXPECT_EQ(PixelAt(15, 7), kRed);  // rounded rows: the parent paints them
+    EXPECT_EQ(PixelAt(15, 32), kRed);
+    EXPECT_EQ(PixelAt(15, 10), kBlack);  // under the opaque part nothing is painted
+    EXPECT_EQ(PixelAt(15, 29), kBlack);
+    EXPECT_EQ(PixelAt(45, 20), kBlue);
+    EXPECT_EQ(PixelAt(30, 20), kRed);
+}
+
+TEST_F(ComponentPaintScene, RectRedrawAsksWhetherTheRectangleMeetsTheClip)
+{
+    Cy_ContainerCanvas* root = MakeWindow(60, 40, kRed);
+    Tree tree;
+    Cy_Component* component = tree.Add<StyledComponent>(root, nullptr, Cy_Rect(10, 10, 50, 30));
+    Cy_Canvas* canvas = component->canvas.Get();
+    ASSERT_EQ(component->GetPainter(), Window()->GetPainter());
+    ASSERT_NE(component->GetPainter(), nullptr);
+    component->GetPainter()->SetClipBox(Cy_Rect(20, 15, 30, 25));
+    struct Row {
+        Cy_Rect rect;  // the component's canvas coordinates
+        int expected;
+    };
+    const Row rows[] = {
+        {Cy_Rect(0, 0, 15, 10), 1},    // only the bottom-right corner inside
+        {Cy_Rect(10, 5, 20, 15), 1},   // only the top-left corner inside
+        {Cy_Rect(0, 0, 40, 20), 1},    // covers the clip box, no corner in it
+        {Cy_Rect(12, 0, 14, 20), 1},   // crosses it from top to bottom
+        {Cy_Rect(0, 0, 10, 20), 0},    // ends where the clip box starts
+        {Cy_Rect(25, 0, 35, 4), 0},    // above it
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(component->IsRectRedraw(canvas, row.rect, 0), row.expected) << Text(row.rect);
+    EXPECT_EQ(component->IsRectRedraw(nullptr, Cy_Rect(0, 0, 40, 20), 0), 0);
+
+    Cy_Rect out;
+    ASSERT_EQ(component->GetRedrawRect(canvas, &out, 0), 0);
+    EXPECT_EQ(Text(out), "(10,5,20,15)");
+    EXPECT_EQ(component->GetRedrawRect(nullptr, &out, 0), -1);
+
+    // Hit tests take the plain canvas rectangle, rounded corners included.
+    Cy_Variant type;
+    type.Set(Cy_XString("round 10 10"));
+    component->SetProperty(Cy_XString("bordertype"), type);
+    EXPECT_EQ(component->CheckRegion(Cy_Point(10, 10), 0), 1);
+    EXPECT_EQ(component->CheckRegion(Cy_Point(49, 29), 0), 1);
+    EXPECT_EQ(component->CheckRegion(Cy_Point(50, 29), 0), 0);
+    EXPECT_EQ(component->CheckRegion(canvas, 0, 0, CY_COORD_CANVAS), 1);
+    EXPECT_EQ(component->CheckRegion(nullptr, 0, 0, CY_COORD_CANVAS), 0);
+}
