@@ -62,6 +62,8 @@ class Cy_PlatformEventHandler;
 class Cy_LayoutManager;
 class Cy_PlatformWnd;
 class Cy_ParsedCmd;
+class Cy_NormalDataset;
+class Cy_ResourceItem2;
 class Cy_Service;
 class Cy_XmlNode;
 class Cy_Window;
@@ -108,6 +110,39 @@ public:
     Cy_ClassObjectManager& GetClassObjectManager() { return m_classes; }
     // The registry of classes that scripts define while the application runs.
     Cy_ClassObjectManager& GetUserClassObjectManager() { return m_userClasses; }
+    // --- transactions ----------------------------------------------------------------
+    // Sends the form's datasets and arguments to the URL and fills its
+    // datasets and variables from the answer, then calls the callback (id,
+    // code, message) on the form, or on the global without one. async 1
+    // returns at once and finishes on the UI thread; dataType 0 XML, 1
+    // binary, 2 SSV. 0, also when the target is refused or the request
+    // cannot be built (nothing is sent, no callback); a failing body
+    // encoder's -1.
+    virtual int32_t Transaction(Cy_FormBase* form, const Cy_XString& id, const Cy_XString& url,
+                                const Cy_XString& inputList, const Cy_XString& outputList,
+                                const Cy_XString& arguments, const Cy_XString& callback, int32_t async,
+                                int32_t dataType, int32_t compress);
+    // Loads the answer's dataset responseId ("output" or the first when
+    // empty) into target. -1 when the request cannot be built, else the
+    // load manager's result. service is not used: the URL names it.
+    int32_t LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* target, const Cy_XString& url,
+                           const Cy_XString& responseId, const Cy_XString& arguments, Cy_Service* service,
+                           int32_t async, int32_t dataType);
+    // Uploads the bytes of data to url (resolved against base), or
+    // downloads from it, with item receiving the load's events. timeout,
+    // retry and keepAlive -1 take the application's settings. -1 for empty
+    // data; -5 (send) or -1 (receive) when the URL cannot be resolved;
+    // else the load manager's result.
+    int32_t SendMultiPartData(const Cy_XString& base, const Cy_XString& url, const Cy_XString& data,
+                              Cy_ResourceItem2* item, Cy_FormBase* form, int32_t timeout, int32_t retry,
+                              int32_t keepAlive, int32_t async, int32_t compress);
+    int32_t ReceiveMultiPartData(const Cy_XString& base, const Cy_XString& url, const Cy_XString& data,
+                                 Cy_ResourceItem2* item, Cy_FormBase* form, int32_t timeout, int32_t retry,
+                                 int32_t keepAlive, int32_t async);
+    // The transaction error record the script methods read after a call.
+    int32_t GetTransactionErrorCode() const { return m_transactionErrorCode; }
+    const Cy_XString& GetTransactionErrorMessage() const { return m_transactionErrorMessage; }
+
     // Who hears about the starts and ends of form-definition loads.
     Cy_CommProcEventAgent& GetCommProcEventAgent() { return m_commProcEvents; }
 
@@ -765,6 +800,8 @@ private:
     Cy_ClassObjectManager m_classes;
     Cy_ClassObjectManager m_userClasses;
     Cy_CommProcEventAgent m_commProcEvents;
+    int32_t m_transactionErrorCode = 0;
+    Cy_XString m_transactionErrorMessage;
     Cy_ClassNameSpace* m_nameSpace = nullptr;
     Cy_XString m_typeDefinitionName;
     Cy_XString m_baseUrl;

@@ -26,6 +26,11 @@ public:
     // 1 while the application object exists; handlers that work on it do
     // nothing without it.
     virtual int HasApplicationObject() { return 0; }
+    // Whether the application's security level lets it reach beyond its
+    // own host (kind 1: the network); refused without an application.
+    virtual int CanAccessNonPrivate(int kind) { (void)kind; return 0; }
+    // Asks the user to trust url (kind 1: a host); non-zero when allowed.
+    virtual int CallUserConfirm(const Cy_XString& url, int kind) { (void)url, (void)kind; return 0; }
     // The object whose queued messages an exit clears (null: all of them).
     virtual Cy_Object* GetApplicationObject() { return nullptr; }
 

@@ -93,17 +93,18 @@ void Cy_DatasetResourceItem::EndTransaction(const Cy_Variant* args, int argc)
 
 void Cy_DatasetResourceItem::FinishTransaction()
 {
-    const int32_t status = GetStatus();
-    if (!m_request || status == -999 || (status == -9 && m_finished))
+    // Once only: a failure reported on the loading thread and the caller's
+    // own finish must not call the script back twice.
+    if (!m_request || GetStatus() == -999 || m_finished)
         return;
     Cy_ObjectPtr hold(this);
     Cy_RequestDatasetInfoPtr request = m_request;
     m_finished = 1;
     request->ApplyResponseVariables(m_parameters);
-    const Cy_Variable* code = m_parameters.Lookup("ErrorCode");
-    const Cy_Variable* message = m_parameters.Lookup("ErrorMsg");
-    const int32_t errorCode = code ? code->value.Deref().ToInt32() : 0;
-    request->SetResult(errorCode, message ? message->value.Deref().ToString() : Cy_XString());
+    int32_t errorCode = 0;
+    Cy_XString message;
+    (void)Cy_RequestDatasetInfo::ReadResult(m_parameters, 0, errorCode, message);
+    request->SetResult(errorCode, message);
     if (errorCode >= 0)
         request->ApplyInputChanges();
     request->CallCallback();

@@ -133,6 +133,9 @@ public:
     // application's); unknown names are ignored.
     void ApplyResponseVariables(const Cy_VariableArray& parameters);
     void SetResult(int32_t code, const Cy_XString& message);
+    // The answer's "ErrorCode" (noCode when it gave none) and "ErrorMsg"
+    // (empty when it gave none or a null); false without a code.
+    static bool ReadResult(const Cy_VariableArray& parameters, int32_t noCode, int32_t& code, Cy_XString& message);
     int32_t GetErrorCode() const { return m_errorCode; }
     const Cy_XString& GetErrorMessage() const { return m_errorMessage; }
     // The input datasets take their sent changes as their own.

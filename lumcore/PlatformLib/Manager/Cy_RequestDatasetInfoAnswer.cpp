@@ -247,6 +247,16 @@ void Cy_RequestDatasetInfo::ApplyResponseVariables(const Cy_VariableArray& param
     }
 }
 
+bool Cy_RequestDatasetInfo::ReadResult(const Cy_VariableArray& parameters, int32_t noCode, int32_t& code,
+                                       Cy_XString& message)
+{
+    const Cy_Variable* given = parameters.Lookup("ErrorCode");
+    code = given ? given->value.Deref().ToInt32() : noCode;
+    const Cy_Variable* text = parameters.Lookup("ErrorMsg");
+    message = text && !text->value.IsEmptyOrNull() ? text->value.Deref().ToString() : Cy_XString();
+    return given != nullptr;
+}
+
 void Cy_RequestDatasetInfo::SetResult(int32_t code, const Cy_XString& message)
 {
     m_errorCode = code;

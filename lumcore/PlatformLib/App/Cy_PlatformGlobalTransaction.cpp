@@ -1,0 +1,189 @@
+// Transactions, dataset URL loads and the multipart transfers: each builds
+// its request, hands it to the load manager and either waits for the end of
+// the load and finishes here, or returns at once and lets the platform
+// window finish it on the UI thread.
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Manager/Cy_DatasetResourceItem.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Registry/Cy_Service.h"
+
+namespace {
+
+constexpr int32_t kSessionCache = 3;
+constexpr int32_t kDynamicCache = 4;
+constexpr int32_t kApplicationSetting = -1;
+
+// Runs the load and, on the synchronous road, waits for its end.
+int32_t RunLoad(int32_t kind, const Cy_XString& key, const Cy_XString& fullUrl, const Cy_XString& url,
+             const Cy_Buffer& body, Cy_Object* requester, int32_t cacheLevel, const Cy_XString& version, int32_t async,
+             int32_t compress, Cy_LoadResponse2* response, const Cy_XString& referer, int32_t timeout, int32_t retry,
+             int32_t keepAlive)
+{
+    Cy_RequestObjectPtr requestOut;
+    const int32_t result = RequestLoad(kind, key, fullUrl, url, body, requester, cacheLevel, version, async, compress,
+                                       response, &requestOut, referer, timeout, retry, keepAlive);
+    if (async == 0 && result == 1)
+        (void)response->WaitCompletion(-1);
+    return result;
+}
+
+}  // namespace
+
+int32_t Cy_PlatformGlobal::Transaction(Cy_FormBase* form, const Cy_XString& id, const Cy_XString& url,
+                                       const Cy_XString& inputList, const Cy_XString& outputList,
+                                       const Cy_XString& arguments, const Cy_XString& callback, int32_t async,
+                                       int32_t dataType, int32_t compress)
+{
+    Cy_ObjectPtr hold(this);
+    Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+    m_transactionErrorCode = 0;
+    m_transactionErrorMessage = Cy_XString("");
+
+    // Beyond the application's own host only with the application's leave
+    // and a host the user trusts or confirms now.
+    if (!CheckValidDomain(url)) {
+        Cy_PlatformWndHost* host = GetPlatformWndHost();
+        const bool allowed = host && host->CanAccessNonPrivate(1) &&
+                             (IsTrustDomain(url) || host->CallUserConfirm(url, 1) != 0);
+        if (!allowed)
+            return 0;
+    }
+
+    Cy_Service* service = nullptr;
+    if (request->InitTransaction(this, form, id, url, inputList, outputList, arguments, callback, service, async,
+                                 dataType) != 0)
+        return 0;
+    Cy_Buffer body;
+    if (request->HasBody()) {
+        const int32_t made = request->MakeRequestBody(body);
+        if (made != 0)
+            return made;
+    }
+
+    Cy_DatasetResourceItemPtr item(new Cy_DatasetResourceItem(request.Get()));
+    Cy_ObjectPtrT<Cy_LoadResponse2> response(new Cy_LoadResponse2);
+    (void)response->Attach(item.Get(), nullptr, this);
+
+    const int32_t cacheLevel = !IsRunTime() ? 0 : service ? service->GetCacheLevel() : kSessionCache;
+    const Cy_XString version = service ? service->GetVersion() : Cy_XString();
+    const Cy_XString base = form ? form->GetFormUrl() : m_adlUrl;
+    const int32_t kind = dataType != 0 ? CY_LOAD_DATA : CY_LOAD_XML;
+    const int32_t result = RunLoad(kind, id, request->GetFullUrl(), url, body, form, cacheLevel, version, async,
+                                compress, response.Get(), base, kApplicationSetting, kApplicationSetting,
+                                kApplicationSetting);
+
+    if (async != 0) {
+        // Refused at once: finished here, with -1 unless the refusal left a
+        // code of its own.
+        if (result == -1) {
+            if (!item->GetResponseParameters().Lookup("ErrorCode"))
+                (void)item->GetResponseParameters().Add("ErrorCode", Cy_Variant(int32_t(-1)));
+            item->FinishTransaction();
+        }
+        return 0;
+    }
+    if (item->GetStatus() == -999)
+        return 0;
+    Cy_VariableArray& parameters = item->GetResponseParameters();
+    int32_t code = 0;
+    Cy_XString message;
+    if (!Cy_RequestDatasetInfo::ReadResult(parameters, 0, code, message) && result == -1) {
+        (void)parameters.Add("ErrorCode", Cy_Variant(int32_t(-1)));
+        code = -1;
+    }
+    request->ApplyResponseVariables(parameters);
+    request->SetResult(code, message);
+    if (code >= 0)
+        request->ApplyInputChanges();
+    if (item->GetResponseDatasets().GetCount() > 0)
+        (void)request->CopyResponseDatasets(item->GetResponseDatasets());
+    request->CallCallback();
+    return 0;
+}
+
+int32_t Cy_PlatformGlobal::LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* target, const Cy_XString& url,
+                                          const Cy_XString& responseId, const Cy_XString& arguments, Cy_Service*,
+                                          int32_t async, int32_t dataType)
+{
+    Cy_ObjectPtr hold(this);
+    Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+    Cy_Service* service = nullptr;
+    if (request->InitDatasetUrl(this, form, target, url, responseId, arguments, service, async, dataType) != 0)
+        return -1;
+    Cy_Buffer body;
+    if (request->HasBody()) {
+        const int32_t made = request->MakeRequestBody(body);
+        if (made != 0)
+            return made;
+    }
+    Cy_DatasetResourceItemPtr item(new Cy_DatasetResourceItem(request.Get()));
+    Cy_ObjectPtrT<Cy_LoadResponse2> response(new Cy_LoadResponse2);
+    (void)response->Attach(item.Get(), nullptr, this);
+
+    const int32_t cacheLevel = service ? service->GetCacheLevel() : kDynamicCache;
+    const Cy_XString version = service ? service->GetVersion() : Cy_XString();
+    const Cy_XString base = form ? form->GetFormUrl() : m_adlUrl;
+    const int32_t kind = dataType != 0 ? CY_LOAD_DATA : CY_LOAD_XML;
+    const char* name = GetName();
+    const int32_t result = RunLoad(kind, Cy_XString(name ? name : ""), request->GetFullUrl(), url, body, form,
+                                cacheLevel, version, async, 0, response.Get(), base, kApplicationSetting,
+                                kApplicationSetting, kApplicationSetting);
+    if (async != 0 || item->GetStatus() == -999)
+        return result;
+    Cy_VariableArray& parameters = item->GetResponseParameters();
+    int32_t code = 0;
+    Cy_XString message;
+    (void)Cy_RequestDatasetInfo::ReadResult(parameters, 0, code, message);
+    request->ApplyResponseVariables(parameters);
+    request->SetResult(code, message);
+    (void)request->CopyResponseDatasets(item->GetResponseDatasets());
+    request->CallCallback();
+    return result;
+}
+
+namespace {
+
+int32_t MultiPart(Cy_PlatformGlobal* global, int32_t kind, const Cy_XString& base, const Cy_XString& url,
+                  const Cy_XString& data, Cy_ResourceItem2* item, Cy_FormBase* form, int32_t timeout, int32_t retry,
+                  int32_t keepAlive, int32_t async, int32_t compress, int32_t unresolved)
+{
+    if (data.IsEmpty())
+        return -1;
+    Cy_Buffer body;
+    if (kind == CY_LOAD_UPLOAD &&
+        !body.Append(reinterpret_cast<const unsigned char*>(data.GetString()), data.GetLength()))
+        return -1;
+    Cy_ObjectPtrT<Cy_LoadResponse2> response(new Cy_LoadResponse2);
+    (void)response->Attach(item, nullptr, global);
+    Cy_XString fullUrl;
+    Cy_Service* service = nullptr;
+    if (global->TransUrlIntoFullUrl(base, url, fullUrl, service) < 0)
+        return unresolved;
+    const int32_t cacheLevel = service ? service->GetCacheLevel() : 0;
+    const Cy_XString version = service ? service->GetVersion() : Cy_XString();
+    return RunLoad(kind, url, fullUrl, url, body, form, cacheLevel, version, async, compress, response.Get(), base,
+                timeout, retry, keepAlive);
+}
+
+}  // namespace
+
+int32_t Cy_PlatformGlobal::SendMultiPartData(const Cy_XString& base, const Cy_XString& url, const Cy_XString& data,
+                                             Cy_ResourceItem2* item, Cy_FormBase* form, int32_t timeout,
+                                             int32_t retry, int32_t keepAlive, int32_t async, int32_t compress)
+{
+    return MultiPart(this, CY_LOAD_UPLOAD, base, url, data, item, form, timeout, retry, keepAlive, async, compress,
+                     -5);
+}
+
+int32_t Cy_PlatformGlobal::ReceiveMultiPartData(const Cy_XString& base, const Cy_XString& url,
+                                                const Cy_XString& data, Cy_ResourceItem2* item, Cy_FormBase* form,
+                                                int32_t timeout, int32_t retry, int32_t keepAlive, int32_t async)
+{
+    return MultiPart(this, CY_LOAD_DOWNLOAD, base, url, data, item, form, timeout, retry, keepAlive, async, 0, -1);
+}
