@@ -492,6 +492,23 @@ bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint3
     return false;
 }
 
+// The member a plain object's chain answers for name, as its GetVariable
+// walks it (own members first, then each prototype's), the name hashed once.
+const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
+{
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
+    const Cy_JObjectObject* at = &object;
+    for (int depth = 0; at && depth < 4096; ++depth) {
+        if (const Cy_Variable* member = at->GetMembers().LookupHashed(name, hash))
+            return member;
+        const Cy_JObjectObject* next = at->GetPrototype();
+        if (next == at)
+            break;
+        at = next;
+    }
+    return nullptr;
+}
+
 // The hash of the name an operation carries (its text), kept at the
 // operation after the first time: names read in every turn of a loop are
 // hashed once.
@@ -1412,7 +1429,6 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
         case 1:
         case 2:
         case 3: {
-            value = holderValue;
             info.flags = E_VARIABLE | E_RESOLVED;
             if (Cy_JFunctionObject* function = FunctionOf(holderValue)) {
                 const int32_t fk = function->GetFunctionKind();
@@ -1423,6 +1439,7 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
             }
             if (kind == 2 || (holderValue.Deref().GetVarAttrib() & 0x04))
                 info.flags |= E_CONST;
+            value = holderValue;
             return kind;
         }
         case CY_MAP_PROPERTY:
@@ -2390,15 +2407,39 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             code = holder->InvokeMethod(static_cast<_OBJECTMETHODINFO*>(info.row), args, n, out);
         else
             code = holder->CallMethod(callee.ToString(), args, n, out);
+    } else if ((flags & E_VARIABLE) && (flags & E_BYNAME) && info.row && holder) {
+        // Found on the prototype by the operation just before this call
+        // (InheritedCallee): what the holder's chain answers by name. The
+        // name is only wanted for a report, so it is made only for one.
+        Cy_JFunctionObject* function = FunctionOf(static_cast<Cy_Variable*>(info.row)->value);
+        code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
+        if (code != 0)
+            failName = callee.ToString();
+    } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
+                                          holder && holder->GetTypeName() == kPlainObjectType
+                                      ? callee.GetBlockRaw()
+                                      : nullptr;
+               text && std::strcmp(text, "eval") != 0) {
+        // A method of a plain object named by a member site (arguments ran
+        // in between): the holder's chain asked by name as GetVariable asks
+        // it, with the name hashed once.
+        Cy_Variant value;
+        if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
+            value.SetValue(member->value);
+            if (Cy_JFunctionObject* function = FunctionOf(value))
+                code = CallFunction(function, holder, call, out);
+            else
+                code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+            if (code != 0)
+                failName = callee.ToString();
+        } else {
+            failName = callee.ToString();
+            code = holder->CallMethod(failName, args, n, out);
+        }
     } else if ((flags & E_VARIABLE) && (flags & E_BYNAME)) {
         failName = callee.ToString();
         Cy_Variant value;
-        if (info.row && holder) {
-            // Found on the prototype by the operation just before this call
-            // (InheritedCallee): what the holder's chain answers by name.
-            Cy_JFunctionObject* function = FunctionOf(static_cast<Cy_Variable*>(info.row)->value);
-            code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
-        } else if (failName == "eval" && holder && holder->GetVariable(failName, value, 0) == CY_OK && FunctionOf(value))
+        if (failName == "eval" && holder && holder->GetVariable(failName, value, 0) == CY_OK && FunctionOf(value))
             code = CallFunction(FunctionOf(value), holder, call, out);
         else if (!holder)
             code = CY_E_SCRIPT_OBJECT_EXPECTED;
