@@ -1439,7 +1439,12 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
             }
             if (kind == 2 || (holderValue.Deref().GetVarAttrib() & 0x04))
                 info.flags |= E_CONST;
-            value = holderValue;
+            // The answer is the lookup's own: handed over rather than copied
+            // (one that owns its object is copied as before).
+            if (holderValue.OwnsObject())
+                value = holderValue;
+            else
+                value = std::move(holderValue);
             return kind;
         }
         case CY_MAP_PROPERTY:
@@ -1513,7 +1518,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     Cy_Variant value;
     Info info;
     // 1. with objects
-    if (FindInWiths(name, 0, value, info))
+    if (!m_f.withs.empty() && FindInWiths(name, 0, value, info))
         goto found;
     // 3. the function's variables
     if (m_function || m_type >= CYEXPR_EXEC_EVAL) {
@@ -1539,7 +1544,8 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
                         goto found;
                     }
                 }
-            } else if (Cy_Variable* variable = RunningLocals()->Lookup(name.GetString())) {
+            } else if (Cy_Variable* variable = hash ? RunningLocals()->LookupHashed(name.GetString(), hash)
+                                                    : RunningLocals()->Lookup(name.GetString())) {
                 value.SetReference(&variable->value);
                 info.flags = E_VARIABLE | E_RESOLVED;
                 info.holder = m_this;
