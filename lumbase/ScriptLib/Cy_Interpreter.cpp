@@ -933,6 +933,7 @@ struct FastKindTable {
             kinds[code] = K_OPERAND;
         for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
             kinds[code] = K_STATEMENT;
+        kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
         kinds[CYEXPR_RV_CONST] = K_DECLARE;
     }
