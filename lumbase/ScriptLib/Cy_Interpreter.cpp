@@ -1346,13 +1346,18 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             // the outer activation's are parked in this frame.
             Cy_VariableArray fresh;
             bool same = m_f.spareLocals.GetCount() == locals.GetCount();
-            for (int k = 0; same && k < locals.GetCount(); ++k)
-                same = m_f.spareLocals.GetAt(k)->name == locals.GetAt(k)->name;
+            // The spare table shares the names' texts, so a recursion finds
+            // them equal without comparing bytes.
+            for (int k = 0; same && k < locals.GetCount(); ++k) {
+                const Cy_XString& spare = m_f.spareLocals.GetAt(k)->name;
+                const Cy_XString& name = locals.GetAt(k)->name;
+                same = spare.GetString() == name.GetString() || spare == name;
+            }
             if (same) {
                 fresh = std::move(m_f.spareLocals);
             } else {
                 for (int k = 0; k < locals.GetCount(); ++k)
-                    if (fresh.Set(locals.GetAt(k)->name.GetString(), Cy_Variant::_CyNullVariant) < 0)
+                    if (fresh.SetShared(locals.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
                         return CY_E_INTERNAL;
             }
             // The tables change hands without a count going up and down.
