@@ -492,6 +492,23 @@ bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint3
     return false;
 }
 
+// The member a plain object's chain answers for name, as its GetVariable
+// walks it (own members first, then each prototype's), the name hashed once.
+const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
+{
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
+    const Cy_JObjectObject* at = &object;
+    for (int depth = 0; at && depth < 4096; ++depth) {
+        if (const Cy_Variable* member = at->GetMembers().LookupHashed(name, hash))
+            return member;
+        const Cy_JObjectObject* next = at->GetPrototype();
+        if (next == at)
+            break;
+        at = next;
+    }
+    return nullptr;
+}
+
 // The hash of the name an operation carries (its text), kept at the
 // operation after the first time: names read in every turn of a loop are
 // hashed once.
@@ -884,6 +901,7 @@ enum FastKind : uint8_t {
     K_OPERAND,
     K_STATEMENT,
     K_DECLARE,
+    K_BLOCKEND,
 };
 
 struct FastKindTable {
@@ -915,6 +933,7 @@ struct FastKindTable {
             kinds[code] = K_OPERAND;
         for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
             kinds[code] = K_STATEMENT;
+        kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
         kinds[CYEXPR_RV_CONST] = K_DECLARE;
     }
@@ -1113,6 +1132,14 @@ private:
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // The element those two roads reach, or null when the long road must go.
     Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    // The operations after a function's variable at i that one of the
+    // roads of LocalAtOnce could take (kShape*), read from the code alone.
+    int32_t LocalShapeAt(int i) const;
+    // A function's plain variable (op at i) used with what follows it at
+    // once, without a reference pushed: true when done (i past what was
+    // done, code the result), false when nothing changed.
+    [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable,
+                                                   Cy_VariableArray& locals, int& i, int32_t& code);
     // An assignment statement (code, value r) into a plain variable, done as
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
@@ -1319,13 +1346,18 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             // the outer activation's are parked in this frame.
             Cy_VariableArray fresh;
             bool same = m_f.spareLocals.GetCount() == locals.GetCount();
-            for (int k = 0; same && k < locals.GetCount(); ++k)
-                same = m_f.spareLocals.GetAt(k)->name == locals.GetAt(k)->name;
+            // The spare table shares the names' texts, so a recursion finds
+            // them equal without comparing bytes.
+            for (int k = 0; same && k < locals.GetCount(); ++k) {
+                const Cy_XString& spare = m_f.spareLocals.GetAt(k)->name;
+                const Cy_XString& name = locals.GetAt(k)->name;
+                same = spare.GetString() == name.GetString() || spare == name;
+            }
             if (same) {
                 fresh = std::move(m_f.spareLocals);
             } else {
                 for (int k = 0; k < locals.GetCount(); ++k)
-                    if (fresh.Set(locals.GetAt(k)->name.GetString(), Cy_Variant::_CyNullVariant) < 0)
+                    if (fresh.SetShared(locals.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
                         return CY_E_INTERNAL;
             }
             // The tables change hands without a count going up and down.
@@ -1412,7 +1444,6 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
         case 1:
         case 2:
         case 3: {
-            value = holderValue;
             info.flags = E_VARIABLE | E_RESOLVED;
             if (Cy_JFunctionObject* function = FunctionOf(holderValue)) {
                 const int32_t fk = function->GetFunctionKind();
@@ -1423,6 +1454,12 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
             }
             if (kind == 2 || (holderValue.Deref().GetVarAttrib() & 0x04))
                 info.flags |= E_CONST;
+            // The answer is the lookup's own: handed over rather than copied
+            // (one that owns its object is copied as before).
+            if (holderValue.OwnsObject())
+                value = holderValue;
+            else
+                value = std::move(holderValue);
             return kind;
         }
         case CY_MAP_PROPERTY:
@@ -1496,7 +1533,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     Cy_Variant value;
     Info info;
     // 1. with objects
-    if (FindInWiths(name, 0, value, info))
+    if (!m_f.withs.empty() && FindInWiths(name, 0, value, info))
         goto found;
     // 3. the function's variables
     if (m_function || m_type >= CYEXPR_EXEC_EVAL) {
@@ -1522,7 +1559,8 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
                         goto found;
                     }
                 }
-            } else if (Cy_Variable* variable = RunningLocals()->Lookup(name.GetString())) {
+            } else if (Cy_Variable* variable = hash ? RunningLocals()->LookupHashed(name.GetString(), hash)
+                                                    : RunningLocals()->Lookup(name.GetString())) {
                 value.SetReference(&variable->value);
                 info.flags = E_VARIABLE | E_RESOLVED;
                 info.holder = m_this;
@@ -2390,15 +2428,39 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             code = holder->InvokeMethod(static_cast<_OBJECTMETHODINFO*>(info.row), args, n, out);
         else
             code = holder->CallMethod(callee.ToString(), args, n, out);
+    } else if ((flags & E_VARIABLE) && (flags & E_BYNAME) && info.row && holder) {
+        // Found on the prototype by the operation just before this call
+        // (InheritedCallee): what the holder's chain answers by name. The
+        // name is only wanted for a report, so it is made only for one.
+        Cy_JFunctionObject* function = FunctionOf(static_cast<Cy_Variable*>(info.row)->value);
+        code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
+        if (code != 0)
+            failName = callee.ToString();
+    } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
+                                          holder && holder->GetTypeName() == kPlainObjectType
+                                      ? callee.GetBlockRaw()
+                                      : nullptr;
+               text && std::strcmp(text, "eval") != 0) {
+        // A method of a plain object named by a member site (arguments ran
+        // in between): the holder's chain asked by name as GetVariable asks
+        // it, with the name hashed once.
+        Cy_Variant value;
+        if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
+            value.SetValue(member->value);
+            if (Cy_JFunctionObject* function = FunctionOf(value))
+                code = CallFunction(function, holder, call, out);
+            else
+                code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+            if (code != 0)
+                failName = callee.ToString();
+        } else {
+            failName = callee.ToString();
+            code = holder->CallMethod(failName, args, n, out);
+        }
     } else if ((flags & E_VARIABLE) && (flags & E_BYNAME)) {
         failName = callee.ToString();
         Cy_Variant value;
-        if (info.row && holder) {
-            // Found on the prototype by the operation just before this call
-            // (InheritedCallee): what the holder's chain answers by name.
-            Cy_JFunctionObject* function = FunctionOf(static_cast<Cy_Variable*>(info.row)->value);
-            code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
-        } else if (failName == "eval" && holder && holder->GetVariable(failName, value, 0) == CY_OK && FunctionOf(value))
+        if (failName == "eval" && holder && holder->GetVariable(failName, value, 0) == CY_OK && FunctionOf(value))
             code = CallFunction(FunctionOf(value), holder, call, out);
         else if (!holder)
             code = CY_E_SCRIPT_OBJECT_EXPECTED;
@@ -4501,6 +4563,226 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
     }
 }
 
+// What follows a function's variable, as far as the code alone tells: the
+// roads below need it whole, and at most one of them can fit, so a site
+// works it out once and keeps it in its spare hint.
+enum : int32_t {
+    kShapeUnknown = 0,
+    kShapeIncDec,        // `i++;`
+    kShapeLiteral,       // `i < 10`, `n + 1`
+    kShapePair,          // `a < b`, `x * y`
+    kShapeStoreLiteral,  // `k = 0`, `k += 2`
+    kShapeStoreLocal,    // `k = j`, `k += j`
+    kShapeMember,        // `o.x`
+    kShapeElement,       // `a[k]`, `a[k] = false`
+    kShapeNone,
+};
+
+int32_t Machine::LocalShapeAt(int i) const
+{
+    const int count = m_ops.GetCount();
+    const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
+    const Cy_ExprOp* third = i + 2 < count ? &m_ops[i + 2] : nullptr;
+    if (!next)
+        return kShapeNone;
+    if (kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD)
+        return kShapeIncDec;
+    if (kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeLiteral;
+    if (third && next->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[third->code] == K_BINARY &&
+        !(third->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapePair;
+    const int mark = next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    const Cy_ExprOp* store = i + 1 + mark < count ? &m_ops[i + 1 + mark] : nullptr;
+    const Cy_ExprOp* storeNext = i + 2 + mark < count ? &m_ops[i + 2 + mark] : nullptr;
+    if (store && kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
+        (store->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeStoreLiteral;
+    if (store && storeNext && store->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[storeNext->code] == K_ASSIGN &&
+        (storeNext->op_idx & CYEXPR_IDX_DISCARD) && !(storeNext->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeStoreLocal;
+    if (next->code == CYEXPR_OP_PROPERTY)
+        return kShapeMember;
+    if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
+        third->op_pos <= 1)
+        return kShapeElement;
+    return kShapeNone;
+}
+
+bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArray& locals, int& i,
+                          int32_t& code)
+{
+    std::atomic_ref<int32_t> kept(op.op_hint);
+    int32_t shape = kept.load(std::memory_order_relaxed);
+    if (shape == kShapeUnknown) {
+        shape = LocalShapeAt(i);
+        kept.store(shape, std::memory_order_relaxed);
+    }
+    if (shape == kShapeNone)
+        return false;
+    const int count = m_ops.GetCount();
+    const bool& budgeted = m_thread.budgeted;
+    int64_t& budget = m_thread.stepBudget;
+    const Cy_Variant& value = variable.value;
+    const Cy_ExprOp* next = &m_ops[i + 1];
+    switch (shape) {
+    case kShapeIncDec:
+        // `i++;` on a plain number variable: counted in place, as the
+        // operator counts it through the reference, which is never pushed.
+        // The operator is charged its own step.
+        if (value.GetVarAttrib() == 0 && &value != m_classTypedVariable && IsNumberTag(value) &&
+            (!budgeted || budget > 0)) {
+            const bool increment = next->code == CYEXPR_OP_SININC || next->code == CYEXPR_OP_SININC2;
+            Cy_Variant updated;
+            bool unused = false;
+            NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
+            variable.value.SetValue(updated);
+            if (budgeted)
+                --budget;
+            ++i;
+            return true;
+        }
+        return false;
+    case kShapeLiteral:
+        // A number variable against a literal (`i < 10`, `n + 1`): worked
+        // out at once, with no reference pushed. The operator is still
+        // charged its own step.
+        if (IsNumberTag(value) && IsNumberTag(next->op_val) && (!budgeted || budget > 0)) {
+            Cy_Variant result;
+            bool truth = false;
+            const NumberResult kind = NumberOp(next->code, value, next->op_val, result, truth);
+            if (kind == NumberResult::None)
+                return false;
+            if (budgeted)
+                --budget;
+            ++i;
+            if (kind == NumberResult::Truth) {
+                if (next->op_idx & CYEXPR_IDX_BRANCH) {
+                    if (!truth)
+                        i = next->op_pos - 1;
+                    return true;
+                }
+                result = truth;
+            }
+            if (!(next->op_idx & CYEXPR_IDX_DISCARD))
+                code = PushScalar(result);
+            return true;
+        }
+        return false;
+    case kShapePair: {
+        // Two number variables (`a < b`, `x * y`): the same, the second
+        // variable and the operator charged a step each.
+        const Cy_ExprOp* third = &m_ops[i + 2];
+        if (!IsNumberTag(value) || (budgeted && budget <= 1))
+            return false;
+        const Cy_Variable* other = locals.GetAt(next->op_pos);
+        if (!other || (other->value.GetVarAttrib() & 0x04) || !IsNumberTag(other->value))
+            return false;
+        Cy_Variant result;
+        bool truth = false;
+        const NumberResult kind = NumberOp(third->code, value, other->value, result, truth);
+        if (kind == NumberResult::None)
+            return false;
+        if (budgeted)
+            budget -= 2;
+        i += 2;
+        if (kind == NumberResult::Truth) {
+            if (third->op_idx & CYEXPR_IDX_BRANCH) {
+                if (!truth)
+                    i = third->op_pos - 1;
+                return true;
+            }
+            result = truth;
+        }
+        if (!(third->op_idx & CYEXPR_IDX_DISCARD))
+            code = PushScalar(result);
+        return true;
+    }
+    case kShapeStoreLiteral: {
+        // A statement that stores a literal into this variable (`k = 0`,
+        // `k += 2`): stored at once, as the assignment would store it
+        // through the reference. The target's mark, when the code has one,
+        // only marks the entry that is never pushed here; it is charged its
+        // step.
+        const int mark = next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
+        const Cy_ExprOp& store = m_ops[i + 1 + mark];
+        if ((!budgeted || budget > mark) && StoreAtOnce(variable.value, store.code, store.op_val)) {
+            if (budgeted)
+                budget -= 1 + mark;
+            i += 1 + mark;
+            return true;
+        }
+        return false;
+    }
+    case kShapeStoreLocal: {
+        // The same with another variable's value (`k = j`, `k += j`).
+        const int mark = next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
+        const Cy_ExprOp& store = m_ops[i + 1 + mark];
+        const Cy_ExprOp& assign = m_ops[i + 2 + mark];
+        if (budgeted && budget <= 1 + mark)
+            return false;
+        const Cy_Variable* other = locals.GetAt(store.op_pos);
+        if (other && !(other->value.GetVarAttrib() & 0x04) &&
+            StoreAtOnce(variable.value, assign.code, other->value.Deref())) {
+            if (budgeted)
+                budget -= 2 + mark;
+            i += 2 + mark;
+            return true;
+        }
+        return false;
+    }
+    case kShapeMember: {
+        // A member of the plain object the variable holds (`o.x`).
+        if (budgeted && budget <= 0)
+            return false;
+        const bool pushed = PushLocalMember(value, *next, code, CallsAtOnce(i + 1));
+        if (code != 0)
+            return true;
+        if (!pushed)
+            return false;
+        if (budgeted)
+            --budget;
+        ++i;
+        return true;
+    }
+    case kShapeElement: {
+        // An element of a plain array or object at a whole index held in
+        // another variable (`a[k]`): its reference is pushed at once; a
+        // statement that stores a literal into it (`a[k] = false`,
+        // `a[k] += 2`) stores it there and then, as the assignment would
+        // through the reference.
+        const Cy_ExprOp* third = &m_ops[i + 2];
+        if (budgeted && budget <= 1)
+            return false;
+        const Cy_Variable* other = locals.GetAt(next->op_pos);
+        if (!other || (other->value.GetVarAttrib() & 0x04))
+            return false;
+        const int elementMark = i + 3 < count && m_ops[i + 3].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+        const Cy_ExprOp* assign = i + 3 + elementMark < count ? &m_ops[i + 3 + elementMark] : nullptr;
+        if (assign && kFastKinds.kinds[assign->code] == K_ASSIGN && (assign->op_idx & CYEXPR_IDX_DISCARD) &&
+            (assign->op_idx & CYEXPR_IDX_IMMEDIATE) && (!budgeted || budget > 2 + elementMark)) {
+            Cy_Variable* element = ElementAtOnce(value, other->value.Deref(), *third);
+            if (element && StoreAtOnce(element->value, assign->code, assign->op_val)) {
+                if (budgeted)
+                    budget -= 3 + elementMark;
+                i += 3 + elementMark;
+                return true;
+            }
+        }
+        const int32_t pushed = PushElementAtOnce(value, other->value.Deref(), *third);
+        if (pushed < 0)
+            return false;
+        code = pushed;
+        if (budgeted)
+            budget -= 2;
+        i += 2;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 int32_t Machine::Run()
 {
     const int count = m_ops.GetCount();
@@ -4534,149 +4816,8 @@ int32_t Machine::Run()
                     code = PushLocal(op);
                     break;
                 }
-                // A number variable against a literal (`i < 10`, `n + 1`):
-                // worked out at once, with no reference pushed. The
-                // operator is still charged its own step.
-                const Cy_Variant& value = variable->value;
-                const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
-                // `i++;` on a plain number variable: counted in place, as
-                // the operator counts it through the reference, which is
-                // never pushed. The operator is charged its own step.
-                if (next && kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD &&
-                    value.GetVarAttrib() == 0 && &value != m_classTypedVariable && IsNumberTag(value) &&
-                    (!*budgeted || *budget > 0)) {
-                    const bool increment = next->code == CYEXPR_OP_SININC || next->code == CYEXPR_OP_SININC2;
-                    Cy_Variant updated;
-                    bool unused = false;
-                    NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
-                    variable->value.SetValue(updated);
-                    if (*budgeted)
-                        --*budget;
-                    ++i;
+                if (LocalAtOnce(op, *variable, *locals, i, code))
                     break;
-                }
-                if (next && kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE) &&
-                    IsNumberTag(value) && IsNumberTag(next->op_val) && (!*budgeted || *budget > 0)) {
-                    Cy_Variant result;
-                    bool truth = false;
-                    const NumberResult kind = NumberOp(next->code, value, next->op_val, result, truth);
-                    if (kind != NumberResult::None) {
-                        if (*budgeted)
-                            --*budget;
-                        ++i;
-                        if (kind == NumberResult::Truth) {
-                            if (next->op_idx & CYEXPR_IDX_BRANCH) {
-                                if (!truth)
-                                    i = next->op_pos - 1;
-                                break;
-                            }
-                            result = truth;
-                        }
-                        if (!(next->op_idx & CYEXPR_IDX_DISCARD))
-                            code = PushScalar(result);
-                        break;
-                    }
-                }
-                // Two number variables (`a < b`, `x * y`): the same, the
-                // second variable and the operator charged a step each.
-                const Cy_ExprOp* third = i + 2 < count ? &m_ops[i + 2] : nullptr;
-                if (next && third && next->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[third->code] == K_BINARY &&
-                    !(third->op_idx & CYEXPR_IDX_IMMEDIATE) && IsNumberTag(value) && (!*budgeted || *budget > 1)) {
-                    const Cy_Variable* other = locals->GetAt(next->op_pos);
-                    if (other && !(other->value.GetVarAttrib() & 0x04) && IsNumberTag(other->value)) {
-                        Cy_Variant result;
-                        bool truth = false;
-                        const NumberResult kind = NumberOp(third->code, value, other->value, result, truth);
-                        if (kind != NumberResult::None) {
-                            if (*budgeted)
-                                *budget -= 2;
-                            i += 2;
-                            if (kind == NumberResult::Truth) {
-                                if (third->op_idx & CYEXPR_IDX_BRANCH) {
-                                    if (!truth)
-                                        i = third->op_pos - 1;
-                                    break;
-                                }
-                                result = truth;
-                            }
-                            if (!(third->op_idx & CYEXPR_IDX_DISCARD))
-                                code = PushScalar(result);
-                            break;
-                        }
-                    }
-                }
-                // A statement that stores a literal or another variable into
-                // this one (`k = 0`, `k += j`): stored at once, as the
-                // assignment would store it through the reference. The
-                // target's mark, when the code has one, only marks the entry
-                // that is never pushed here; it is charged its step.
-                const int mark = next && next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
-                const Cy_ExprOp* store = i + 1 + mark < count ? &m_ops[i + 1 + mark] : nullptr;
-                const Cy_ExprOp* storeNext = i + 2 + mark < count ? &m_ops[i + 2 + mark] : nullptr;
-                if (store && kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
-                    (store->op_idx & CYEXPR_IDX_IMMEDIATE) && (!*budgeted || *budget > mark) &&
-                    StoreAtOnce(variable->value, store->code, store->op_val)) {
-                    if (*budgeted)
-                        *budget -= 1 + mark;
-                    i += 1 + mark;
-                    break;
-                }
-                if (store && storeNext && store->code == CYEXPR_OP_LOCALVAR &&
-                    kFastKinds.kinds[storeNext->code] == K_ASSIGN && (storeNext->op_idx & CYEXPR_IDX_DISCARD) &&
-                    !(storeNext->op_idx & CYEXPR_IDX_IMMEDIATE) && (!*budgeted || *budget > 1 + mark)) {
-                    const Cy_Variable* other = locals->GetAt(store->op_pos);
-                    if (other && !(other->value.GetVarAttrib() & 0x04) &&
-                        StoreAtOnce(variable->value, storeNext->code, other->value.Deref())) {
-                        if (*budgeted)
-                            *budget -= 2 + mark;
-                        i += 2 + mark;
-                        break;
-                    }
-                }
-                // A member of the plain object the variable holds (`o.x`).
-                if (next && next->code == CYEXPR_OP_PROPERTY && (!*budgeted || *budget > 0)) {
-                    const bool pushed = PushLocalMember(value, *next, code, CallsAtOnce(i + 1));
-                    if (code != 0)
-                        break;
-                    if (pushed) {
-                        if (*budgeted)
-                            --*budget;
-                        ++i;
-                        break;
-                    }
-                }
-                // An element of a plain array or object at a whole index held
-                // in another variable (`a[k]`): its reference is pushed at
-                // once; a statement that stores a literal into it
-                // (`a[k] = false`, `a[k] += 2`) stores it there and then,
-                // as the assignment would through the reference.
-                if (next && third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX &&
-                    third->op_idx == 0 && third->op_pos <= 1 && (!*budgeted || *budget > 1)) {
-                    const Cy_Variable* other = locals->GetAt(next->op_pos);
-                    const int elementMark = i + 3 < count && m_ops[i + 3].code == CYEXPR_RV_SET_MARK ? 1 : 0;
-                    const Cy_ExprOp* assign = i + 3 + elementMark < count ? &m_ops[i + 3 + elementMark] : nullptr;
-                    if (other && !(other->value.GetVarAttrib() & 0x04) && assign &&
-                        kFastKinds.kinds[assign->code] == K_ASSIGN && (assign->op_idx & CYEXPR_IDX_DISCARD) &&
-                        (assign->op_idx & CYEXPR_IDX_IMMEDIATE) && (!*budgeted || *budget > 2 + elementMark)) {
-                        Cy_Variable* element = ElementAtOnce(value, other->value.Deref(), *third);
-                        if (element && StoreAtOnce(element->value, assign->code, assign->op_val)) {
-                            if (*budgeted)
-                                *budget -= 3 + elementMark;
-                            i += 3 + elementMark;
-                            break;
-                        }
-                    }
-                    if (other && !(other->value.GetVarAttrib() & 0x04)) {
-                        const int32_t pushed = PushElementAtOnce(value, other->value.Deref(), *third);
-                        if (pushed >= 0) {
-                            code = pushed;
-                            if (*budgeted)
-                                *budget -= 2;
-                            i += 2;
-                            break;
-                        }
-                    }
-                }
                 code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
                 break;
             }
@@ -4745,6 +4886,7 @@ int32_t Machine::Run()
             case K_OPERAND: code = StepOperand(op, i); break;
             case K_STATEMENT: code = StepStatement(op, i); break;
             case K_DECLARE: code = OpDeclare(op); break;
+            case K_BLOCKEND: code = StepBracket(op); break;
             default: done = false; break;
             }
         }

@@ -191,8 +191,9 @@ void Cy_JObjectObject::OnDestroy()
 
 void Cy_JObjectObject::LinkPrototype(const Cy_Object* constructor)
 {
+    // Read where it lies: the link below counts it.
     Cy_Variant prototype;
-    if (constructor && constructor->GetVariable(CyScriptCommonNames().prototype, prototype, 0) == CY_OK)
+    if (constructor && constructor->GetVariable(CyScriptCommonNames().prototype, prototype, 1) == CY_OK)
         m_prototype = AsScriptObject(prototype);
     else
         m_prototype.Release();
