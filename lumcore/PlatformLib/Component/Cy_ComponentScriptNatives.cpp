@@ -190,8 +190,8 @@ int32_t Cy_Component::set_editable(const Cy_Variant& value)
     return 0;
 }
 
-// The canvas side of these switches (enabling, showing, caching, hit
-// testing) follows the stored value where the canvas is told.
+// Plain stored switches. Enabling, showing, caching and hit testing also
+// tell the canvas (Cy_ComponentStates.cpp).
 #define CY_DEFINE_COMPONENT_SWITCH(property, field)                     \
     int32_t Cy_Component::get_##property(Cy_Variant& out)               \
     {                                                                   \
@@ -203,17 +203,8 @@ int32_t Cy_Component::set_editable(const Cy_Variant& value)
         StoreSwitch(field, value);                                      \
         return 0;                                                       \
     }
-CY_DEFINE_COMPONENT_SWITCH(enable, enable)
 CY_DEFINE_COMPONENT_SWITCH(enableredraw, enableRedraw)
-CY_DEFINE_COMPONENT_SWITCH(transparenthittest, transparentHitTest)
-CY_DEFINE_COMPONENT_SWITCH(usebitmapcache, useBitmapCache)
 #undef CY_DEFINE_COMPONENT_SWITCH
-
-int32_t Cy_Component::set_visible(const Cy_Variant& value)
-{
-    StoreSwitch(visible, value);
-    return 0;
-}
 
 // --- text ---------------------------------------------------------------------------------
 
