@@ -783,6 +783,12 @@ int Cy_Canvas::CreateCanvasEffectProp()
     return 1;
 }
 
+void Cy_Canvas::DeleteCanvasEffectProp()
+{
+    delete m_effect;
+    m_effect = nullptr;
+}
+
 int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
 {
     const bool sizeChanged = rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height();

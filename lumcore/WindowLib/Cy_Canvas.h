@@ -367,6 +367,8 @@ public:
     int32_t FireAnimationEvent(int32_t mode);
     // The effect block: 1 when a new one was made, 0 when memory ran out.
     int CreateCanvasEffectProp();
+    // Drops the effect block and its images (no effect is on any more).
+    void DeleteCanvasEffectProp();
     Cy_CanvasEffect* GetCanvasEffectProp() const { return m_effect; }
     void GetEffectAreaMargin(int* left, int* top, int* right, int* bottom) const;
     void InflateRectWithEffectArea(Cy_Rect& rect) const;

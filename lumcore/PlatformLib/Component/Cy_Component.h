@@ -194,6 +194,16 @@ public:
     Cy_Component* GetComponent() override;
     // The state word in which "enabled" is shown as "readonly".
     int CanApplyReadonlyPseudo() const override { return IsReadonly(); }
+    // "enabled" (1) is shown as "readonly" (20) on a read-only component.
+    int ApplyPseudoClass(int index) override;
+    // Repaints, or lays out again when the new state moves the client area.
+    int32_t onchange_pseudo(void* info) override;
+    // A part of an own style value changed (code: what it asks for).
+    int32_t SubPropertyRedraw(int code) override;
+    // Drops every own style value without repainting on the way.
+    void ClearStyleProperty() override;
+    // In the designer a background is loaded again after the sheets changed.
+    int32_t OnApplyCSSObject() override;
     using Cy_VisualObject::NotifyEvent;
 
     // Whole style values the style system reads through the component. The
@@ -203,7 +213,8 @@ public:
     // client area. The setter drops the value for a NULL variant, else loads
     // the text into it, and repaints.
 #define CY_COMPONENT_STYLE_PROPERTIES(X) \
-    X(bordertype) X(border) X(focusborder) X(margin) X(padding) X(color) X(align) X(cursor) X(opacity)
+    X(bordertype) X(border) X(focusborder) X(margin) X(padding) X(color) X(align) X(cursor) X(opacity) \
+    X(background) X(font) X(shadow) X(blur) X(glow) X(gradation) X(transformation)
 #define CY_DECLARE_COMPONENT_STYLE_ACCESSORS(name)       \
     int32_t get_##name(Cy_Variant& out) override;        \
     int32_t set_##name(const Cy_Variant& value) override;
@@ -827,6 +838,31 @@ public:
     long MakeClientRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
     long MakeNCRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
     // --- end of Painting -----------------------------------------------------------------
+    // --- Pseudo states, visibility and enable ---------------------------------------------
+    // enable and visible keep what the script asked for; the canvas keeps the
+    // effective state, which also depends on the parents. Each answers the
+    // canvas's result, 0 without a canvas.
+    int SetEnable(int value);
+    int SetVisible(int value);
+    // default without a parent component, 0 when the parent's canvas is
+    // disabled, else default.
+    int IsParentEnabled(int defaultValue) const;
+    // Passes the component's state on to child components whose own switch
+    // is on (a child the script disabled stays disabled).
+    int32_t SetEnableAllChild();
+    int32_t SetDisableAllChild();
+    int32_t SetVisibleAllChild(int value);
+    int SetTransparentHittest(int value);
+    int SetUseBitmapCache(int value);
+    int IsTransparentHittest() const;
+    int IsUseBitmapCache() const;
+    // Moves the keyboard focus on after this component.
+    void MoveFocusToNextComponent();
+    // Text of a "Static" element written by a form of an older version:
+    // version "1.0" escaped line breaks and backslashes, which are resolved
+    // in place. A copy of the text is answered.
+    static Cy_XString ChangeTextByVersion(Cy_XString& text, Cy_XString version);
+    // --- end of pseudo states, visibility and enable -------------------------------------
 
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);

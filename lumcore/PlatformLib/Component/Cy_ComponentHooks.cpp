@@ -50,11 +50,10 @@ int Cy_Component::IsHandledEvent(int32_t, const Cy_XString&) { return -2; }
 int32_t Cy_Component::GetOleControl(void**) { return -2; }
 int32_t Cy_Component::GetArgumentList(Cy_NamedStrArray&) { return -2; }
 Cy_Component* Cy_Component::GetFocusComponent() { return nullptr; }
-int32_t Cy_Component::ApplyCSSObjectByChild(Cy_Component*) { return 0; }
 void Cy_Component::SetBaseFormObject(Cy_Object* form) { baseFormObject = form; }
 
-int32_t Cy_Component::onchange_enable(void*) { return 0; }
-int32_t Cy_Component::onchange_visible(void*) { return 0; }
+// The focus side gives the focus its moves; without it, nothing moves.
+void Cy_Component::MoveFocusToNextComponent() {}
 int32_t Cy_Component::onchange_focus(void*) { return 0; }
 int32_t Cy_Component::onchange_mouse(void*) { return 0; }
 int32_t Cy_Component::onchange_capture(void*) { return 0; }
@@ -62,15 +61,11 @@ int32_t Cy_Component::onchange_mobilefocus(void*) { return 0; }
 int32_t Cy_Component::onchange_dragscroll(void*) { return 0; }
 int32_t Cy_Component::onchange_readonly(void*) { return 0; }
 
-// Border sides and effects: no value is kept by a plain component; the
-// getters leave the result as it is.
+// Effects: no value is kept by a plain component; the getters leave the
+// result as it is.
 #define CY_INERT_STYLE_ACCESSORS(name)                                           \
     int32_t Cy_Component::get_##name(Cy_Variant&) { return 0; }              \
     int32_t Cy_Component::set_##name(const Cy_Variant&) { return 0; }
-CY_INERT_STYLE_ACCESSORS(borderleft)
-CY_INERT_STYLE_ACCESSORS(bordertop)
-CY_INERT_STYLE_ACCESSORS(borderright)
-CY_INERT_STYLE_ACCESSORS(borderbottom)
 CY_INERT_STYLE_ACCESSORS(showeffect)
 CY_INERT_STYLE_ACCESSORS(hideeffect)
 CY_INERT_STYLE_ACCESSORS(moveeffect)
@@ -96,7 +91,6 @@ CY_NOTIFY_HANDLER(OnSetFocus)
 CY_NOTIFY_HANDLER(OnKillFocus)
 CY_NOTIFY_HANDLER(OnFocusSet)
 CY_NOTIFY_HANDLER(OnCaptureChanged)
-CY_NOTIFY_HANDLER(OnVisible)
 CY_NOTIFY_HANDLER(OnEnable)
 CY_NOTIFY_HANDLER(OnBeginAnimation)
 CY_NOTIFY_HANDLER(OnEndAnimation)
@@ -173,12 +167,6 @@ int32_t Cy_Component::DefaultSetSkipRegion(Cy_Painter* painter)
 {
     return OnSetSkipRegion(static_cast<Cy_Object*>(painter));
 }
-int32_t Cy_Component::ApplyCanvasStyleBlur() { return 0; }
-int32_t Cy_Component::ApplyCanvasStyleShadow() { return 0; }
-int32_t Cy_Component::ApplyCanvasStyleGlow() { return 0; }
-int32_t Cy_Component::ApplyCanvasStyleOpacity() { return 0; }
-int32_t Cy_Component::ApplyCanvasStyleTransform() { return 0; }
-int32_t Cy_Component::ApplyCanvasStyleAll() { return 0; }
 int32_t Cy_Component::LoadProperties(const Cy_XString&, Cy_XmlNode*) { return 0; }
 Cy_Canvas* Cy_Component::CreateComponentCanvas(Cy_Object*, Cy_Canvas*, Cy_Object*) { return nullptr; }
 
@@ -207,7 +195,6 @@ int Cy_Component::IsShowTooltip() { return 0; }
 int Cy_Component::MousePush(void*) { return 0; }
 int Cy_Component::GetDlgCode() { return 0; }
 int Cy_Component::GetDefaultCursor() { return 32512; }
-int Cy_Component::CheckSameStyle(int) { return 0; }
 int Cy_Component::CheckKeyStatus(int, int) { return 1; }
 int Cy_Component::SetFocusCapture(int, int) { return 0; }
 int Cy_Component::OperateAutoSkip(Cy_Component*, int) { return 0; }

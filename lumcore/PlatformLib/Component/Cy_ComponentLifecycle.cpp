@@ -106,15 +106,6 @@ void Cy_Component::OnSystemError(int fire, int32_t code, const char* file, int l
     static_cast<Cy_FormBase*>(form)->OnSystemErrorv(this, fire, code, file, line, args);
 }
 
-// The style sheets come from the base form; forms keep none yet, so the
-// component is only told that its styles were applied again (-1: no form
-// or no style sheet).
-int32_t Cy_Component::ApplyCSSObject(Cy_XString*)
-{
-    OnApplyCSSObject();
-    return -1;
-}
-
 // --- the canvas ------------------------------------------------------------------------
 
 int32_t Cy_Component::ImplementCanvas(const Cy_PVOIDArray& canvases)

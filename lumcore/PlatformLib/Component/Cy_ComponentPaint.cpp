@@ -451,7 +451,10 @@ int Cy_Component::IsRedraw()
 {
     if (!(statusFlags & CY_COMPONENT_CREATED))
         return 0;
-    for (Cy_Component* component = this; component; component = component->GetParentComponent())
+    // A parent chain that loops back must not hang a repaint.
+    int depth = 0;
+    for (Cy_Component* component = this; component && depth < 4096;
+         component = component->GetParentComponent(), ++depth)
         if (component->enableRedraw == 0)
             return 0;
     return 1;

@@ -196,7 +196,6 @@ int32_t Cy_Component::method_resize(const Cy_Variant* args, int argc, Cy_Variant
 
 #define CY_DEFINE_COMPONENT_LATER_METHOD(name) \
     int32_t Cy_Component::method_##name(const Cy_Variant*, int, Cy_Variant&) { return 0; }
-CY_DEFINE_COMPONENT_LATER_METHOD(show)
 CY_DEFINE_COMPONENT_LATER_METHOD(saveToImageObject)
 CY_DEFINE_COMPONENT_LATER_METHOD(print)
 CY_DEFINE_COMPONENT_LATER_METHOD(getPixelLeft)

@@ -190,30 +190,6 @@ int32_t Cy_Component::set_editable(const Cy_Variant& value)
     return 0;
 }
 
-// The canvas side of these switches (enabling, showing, caching, hit
-// testing) follows the stored value where the canvas is told.
-#define CY_DEFINE_COMPONENT_SWITCH(property, field)                     \
-    int32_t Cy_Component::get_##property(Cy_Variant& out)               \
-    {                                                                   \
-        out.SetBoolean(field);                                          \
-        return 0;                                                       \
-    }                                                                   \
-    int32_t Cy_Component::set_##property(const Cy_Variant& value)       \
-    {                                                                   \
-        StoreSwitch(field, value);                                      \
-        return 0;                                                       \
-    }
-CY_DEFINE_COMPONENT_SWITCH(enable, enable)
-CY_DEFINE_COMPONENT_SWITCH(transparenthittest, transparentHitTest)
-CY_DEFINE_COMPONENT_SWITCH(usebitmapcache, useBitmapCache)
-#undef CY_DEFINE_COMPONENT_SWITCH
-
-int32_t Cy_Component::set_visible(const Cy_Variant& value)
-{
-    StoreSwitch(visible, value);
-    return 0;
-}
-
 // --- text ---------------------------------------------------------------------------------
 
 int32_t Cy_Component::get_text(Cy_Variant& out)

@@ -139,6 +139,8 @@ public:
     // The form's own sheet when loaded, else the inherited form's, else the
     // own one loaded or not (null when the form has none).
     virtual Cy_CSSObject* GetCSSObject();
+    // The form's further style sheets; null when it has none.
+    Cy_CSSObjectList* GetCSSObjectList() const { return m_cssObjectList.Get(); }
     virtual Cy_Object* HlpWidgetForm_GetWidget();
     virtual Cy_FrameBase* GetOwnerFrame(int level);
     virtual void ApplyTitleText();
