@@ -567,6 +567,9 @@ public:
     int32_t IsPlugInMode() const { return m_plugInMode; }
     void SetPlugInMode(int32_t plugInMode) { m_plugInMode = plugInMode; }
     int32_t GetQuickViewMode() const;
+    // Asks the host to open the source of a form (quick view's Ctrl+F7);
+    // nothing until a host channel takes the request.
+    virtual void RequestOpenSource(Cy_Object* form) { (void)form; }
     // The single-instance setting; 0 without a parsed command, where
     // setting it is ignored.
     int32_t GetOnlyOne() const;

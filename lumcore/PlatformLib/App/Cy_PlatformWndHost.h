@@ -54,6 +54,18 @@ public:
     // Fires "onduplicateexcution" (with the global values the "globalvalue"
     // setting names) when script events are enabled and it has handlers.
     virtual void FireDuplicateExecutionEvent() {}
+    // The application's one tooltip popup: shows text for component at a
+    // screen point with a tooltip type (1 shown or already showing), hides
+    // it, and tells whether it shows.
+    virtual int ShowTooltipPopup(Cy_Object* component, int x, int y, int type, const Cy_XString& text)
+    {
+        (void)component, (void)x, (void)y, (void)type, (void)text;
+        return 0;
+    }
+    virtual int HideTooltipPopup() { return 0; }
+    virtual int IsShowTooltipPopup() { return 0; }
+    // The application's "usecontextmenu" setting.
+    virtual int GetUseContextmenuValue() { return 0; }
     // The message a second start of the host sends; 0 when none is set.
     virtual UINT GetRegisterMessage() { return 0; }
 

@@ -863,6 +863,31 @@ public:
     // in place. A copy of the text is answered.
     static Cy_XString ChangeTextByVersion(Cy_XString& text, Cy_XString version);
     // --- end of pseudo states, visibility and enable -------------------------------------
+    // --- Focus, capture and tab stop ------------------------------------------------
+    // The mouse capture on the component's canvas: the canvas that held it
+    // before (null without a canvas); the release answers 0 without one.
+    Cy_Canvas* SetCapture();
+    int ReleaseCapture();
+    // The application's focus and capture canvases; null without a
+    // platform global.
+    Cy_Canvas* GetFocus();
+    Cy_Canvas* GetCapture();
+    // The canvas's tab-stop bit; 0 without a canvas.
+    int IsTabStop();
+    int SetTabStop(int tabStop);
+    // Tab from this component, as the form's navigation would move it.
+    // 1 when other's canvas lies inside this component's canvas, or inside
+    // one of its sub-controls (recursively).
+    int IsChildComponent(Cy_Component* other);
+    // The application's context-menu setting; 0 without an application.
+    int GetUseContextMenuValue();
+    int32_t get_tabstop(Cy_Variant& out);
+    int32_t set_tabstop(const Cy_Variant& value);
+    int32_t method_setFocus(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The form whose key pre-translation offers key-downs to this component
+    // first (Cy_FormBase::SetTrackingComp), so that the link can be cut from
+    // either end; not counted.
+    Cy_Object* trackingForm = nullptr;
 
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);

@@ -49,11 +49,8 @@ int32_t Cy_Component::FireEvent(const Cy_XString&, Cy_VariableArray*, Cy_Variant
 int Cy_Component::IsHandledEvent(int32_t, const Cy_XString&) { return -2; }
 int32_t Cy_Component::GetOleControl(void**) { return -2; }
 int32_t Cy_Component::GetArgumentList(Cy_NamedStrArray&) { return -2; }
-Cy_Component* Cy_Component::GetFocusComponent() { return nullptr; }
 void Cy_Component::SetBaseFormObject(Cy_Object* form) { baseFormObject = form; }
 
-// The focus side gives the focus its moves; without it, nothing moves.
-void Cy_Component::MoveFocusToNextComponent() {}
 int32_t Cy_Component::onchange_focus(void*) { return 0; }
 int32_t Cy_Component::onchange_mouse(void*) { return 0; }
 int32_t Cy_Component::onchange_capture(void*) { return 0; }
@@ -79,7 +76,6 @@ int32_t Cy_Component::OnRecalcClient() { return 0; }
 int32_t Cy_Component::OnRecalcNC() { return 0; }
 int32_t Cy_Component::OnRecalcWindowedControl() { return 0; }
 int32_t Cy_Component::OnMoveChildPosition(Cy_Component*) { return -2; }
-int32_t Cy_Component::OnCheckCursor() { return 0; }
 
 #define CY_NOTIFY_HANDLER(name) \
     void Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) {}
@@ -177,7 +173,6 @@ Cy_Point Cy_Component::Component2Screen(const Cy_Point& point) { return point; }
 int32_t Cy_Component::GetCalcComponentFitSize(Cy_Painter*, Cy_Rect&) { return -2; }
 int Cy_Component::DoClipSibling(Cy_Object*) { return 0; }
 int32_t Cy_Component::RecalcMargin() { return 0; }
-int32_t Cy_Component::ResetScrollPos(const Cy_Component*) { return 0; }
 void Cy_Component::SetForceEnable(int, const Cy_XString&) {}
 int Cy_Component::IsUseDecorate() { return 0; }
 int32_t Cy_Component::AmbientPropertyChange(const Cy_XString&, const Cy_Variant&) { return 0; }
@@ -188,24 +183,15 @@ void Cy_Component::EndAxBitmapDrawing() {}
 void Cy_Component::RecalcWindowedAx() {}
 int Cy_Component::CanBitmapDrawing() { return 0; }
 int Cy_Component::IsBitmapDrawing() { return 0; }
-void Cy_Component::SetMouseCursor(int, void*) {}
-int Cy_Component::ShowTooltip(Cy_Point, int) { return 0; }
-int Cy_Component::HideTooltip() { return 0; }
-int Cy_Component::IsShowTooltip() { return 0; }
 int Cy_Component::MousePush(void*) { return 0; }
 int Cy_Component::GetDlgCode() { return 0; }
 int Cy_Component::GetDefaultCursor() { return 32512; }
-int Cy_Component::CheckKeyStatus(int, int) { return 1; }
-int Cy_Component::SetFocusCapture(int, int) { return 0; }
-int Cy_Component::OperateAutoSkip(Cy_Component*, int) { return 0; }
 int Cy_Component::GetSelectCode() { return 0; }
 int Cy_Component::GetSelectStatus() { return -1; }
 int Cy_Component::SetSelectStatus(int) { return -1; }
 void Cy_Component::GetInplaceEditorPropID(Cy_XString& out) { out = "text"; }
 int Cy_Component::OnMouseWheelZoom(Cy_Canvas*, Cy_WinMsgEventInfo*) { return 0; }
 void Cy_Component::OnKeyZoom(Cy_Canvas*, Cy_WinMsgEventInfo*, int) {}
-void Cy_Component::RegisterHotKey() {}
-void Cy_Component::UnRegisterHotKey() {}
 int Cy_Component::CanHaveContainerOnlyFocus() const { return 0; }
 int Cy_Component::HaveContainerOnlyFocus() const { return 0; }
 void Cy_Component::SetContainerOnlyFocus(int) {}

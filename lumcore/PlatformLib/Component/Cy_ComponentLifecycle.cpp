@@ -349,6 +349,8 @@ void Cy_Component::OnDestroy()
         destroyEvent.Release();
     }
     DetachBindDatasets();
+    // A form offering key-downs to this component must not call it once gone.
+    Cy_FormBase::ForgetTrackingComp(this);
     if (createdMarker != 1)
         return;
     // An agent a screen reader still holds must stop asking a component

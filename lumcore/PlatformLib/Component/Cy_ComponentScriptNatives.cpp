@@ -260,10 +260,6 @@ int32_t Cy_Component::set_expr(const Cy_Variant& value)
     }
 CY_DEFINE_COMPONENT_HELD_VALUE(position2, position2)
 CY_DEFINE_COMPONENT_HELD_VALUE(anchor, anchor)
-CY_DEFINE_COMPONENT_HELD_VALUE(tooltiptype, tooltipType)
-CY_DEFINE_COMPONENT_HELD_VALUE(tooltiptext, tooltipText)
-CY_DEFINE_COMPONENT_HELD_VALUE(dropformat, dropFormat)
-CY_DEFINE_COMPONENT_HELD_VALUE(hotkey, hotKey)
 #undef CY_DEFINE_COMPONENT_HELD_VALUE
 
 int32_t Cy_Component::set_positiontype(const Cy_Variant& value)

@@ -83,6 +83,9 @@ Cy_FormBase::Cy_FormBase()
 // block.
 Cy_FormBase::~Cy_FormBase()
 {
+    // The tracking component must not keep naming a form that is gone.
+    if (m_trackingComponent && m_trackingComponent->IsInstanceOf(Cy_Component::_TypeCode()))
+        ForgetTrackingComp(static_cast<Cy_Component*>(m_trackingComponent));
     m_bindList.Release();
     m_objectList.Release();
     m_componentList.Release();
@@ -371,22 +374,6 @@ int32_t Cy_FormBase::set_stepalign(const Cy_Variant&)
 
 int32_t Cy_FormBase::OnRecalcAx()
 {
-    return 0;
-}
-
-int32_t Cy_FormBase::RegisterHotKey(Cy_Component*)
-{
-    return 0;
-}
-
-int32_t Cy_FormBase::UnRegisterHotKey(Cy_Component*)
-{
-    return 0;
-}
-
-int Cy_FormBase::ProcessHotKey(void*, int& handled)
-{
-    handled = 0;
     return 0;
 }
 

@@ -333,7 +333,7 @@ public:
     void SetOpener(Cy_Object* opener) { m_opener = opener; }
     int32_t GetDragTracking() const { return m_dragTracking; }
     void SetDragTracking(int32_t tracking) { m_dragTracking = tracking; }
-    Cy_Component* GetTrackingComp() const { return m_trackingComponent; }
+    Cy_Object* GetTrackingComp() const { return m_trackingComponent; }
     int32_t IsClosePosted() const { return m_closePosted; }
     int32_t IsCompositeInstance() const { return m_isCompositeInstance; }
     void SetCompositeInstance(const Cy_Rect& rect)
@@ -421,6 +421,35 @@ public:
         m_formClassObject = const_cast<Cy_ClassObjectBase*>(classObject);
         Cy_Component::SetClassObjectBase(classObject);
     }
+
+    // --- Tab order, keys and hot keys -------------------------------------------------------
+    // A form's children take part in keyboard navigation when they are
+    // components (or user instances) with a tab order of 0 or more, their
+    // tab stop on and a canvas that accepts the focus. The walks follow
+    // nested forms down and up, and form inheritance: a super form's
+    // components come before its derived form's. Every walk along super,
+    // derived or parent links stops when it meets an object it has already
+    // passed, so a cycle of those links ends the search instead of looping.
+    static Cy_Object* GetFirstOrLastChildByTabOrder(Cy_Object* obj, int first, int descend);
+    static Cy_Object* GetFirstOrLastChild(Cy_Object* obj, int first);
+    static Cy_Object* FindNextComponentByTabOrder(Cy_Object* current, int forward);
+    // Where Tab (forward 1) or Shift+Tab moves from the component of canvas.
+    static Cy_Canvas* GetNextComponentWnd(Cy_Canvas* canvas, int forward, int descend);
+    static Cy_Object* SearchNextChild(Cy_Object* obj, int forward);
+    // Tab, Enter, F5 and F7 with Ctrl, the key-ups that go with them, and the
+    // input a wait cursor holds back: 1 when the form consumed the message.
+    int ProcessPreTranslateMsg(void* message) override;
+    // Stores obj (on 1) or clears it on the main form of the topmost frame.
+    void SetTrackingComp(Cy_Object* obj, int on);
+    // Cuts the link between a tracking component and the form that offers
+    // it key-downs, from whichever end goes away first.
+    static void ForgetTrackingComp(Cy_Component* component);
+    int32_t method_getFirstComponent(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getLastComponent(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getNextComponent(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getPrevComponent(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The number of hot keys listed.
+    int GetHotKeyCount() const;
 
 protected:
     // oninit, then the inherited form, invisible objects and components,
@@ -544,7 +573,7 @@ private:
     int32_t m_zoom = 0;
     Cy_XStrArray m_deniedAxNames;
     Cy_XStrArray m_deniedAxIds;
-    Cy_Component* m_trackingComponent = nullptr;  // not counted
+    Cy_Object* m_trackingComponent = nullptr;  // not counted
     Cy_XString m_version;
     Cy_ObjectPtr m_hotKeyList;
     int32_t m_closePosted = 0;

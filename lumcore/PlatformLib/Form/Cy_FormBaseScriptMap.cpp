@@ -51,6 +51,13 @@ const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_FormBase::method_lookupSetter>("lookupSetter", "lookupSetter(name, fnname)", 0, 2, 1, 0),
     CyMethodRow<&Cy_FormBase::method_lookupFunc>("lookupFunc", "lookupFunc(name)", 0, 1, 1, 0),
     CyMethodRow<&Cy_FormBase::method_getLayoutInfo>("getLayoutInfo", "getLayoutInfo(name, name)", 0, 2, 1, 0),
+    // Tab order.
+    CyMethodRow<&Cy_FormBase::method_getFirstComponent>("getFirstComponent", "getFirstComponent()", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_getLastComponent>("getLastComponent", "getLastComponent()", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_getNextComponent>(
+        "getNextComponent", "getNextComponent(objBaseComponent[,bNoComposite])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_getPrevComponent>(
+        "getPrevComponent", "getPrevComponent(objBaseComponent[,bNoComposite])", 0, 2, 1, 0),
 });
 
 }  // namespace

@@ -15,6 +15,7 @@ class Cy_Window;
 class Cy_FrameBase : public Cy_FormBase {
     CY_DECLARE_TYPE()
 public:
+    ~Cy_FrameBase() override;
     const char* GetTypeName() const override { return _TypeName(); }
     virtual Cy_FormBase* GetMainForm() { return nullptr; }
     // The kind of window the frame opens; 8 marks the frames among which a
@@ -41,8 +42,22 @@ public:
     virtual void RecalcPosition4SIP(Cy_Component* component, int show) { (void)component, (void)show; }
     virtual void SetActivate(Cy_FrameBase* frame) { (void)frame; }
 
+    // --- the wait-cursor state the forms' key handling reads ----------------------------
+    // The frame itself when it has a form window, else its owner frame's
+    // answer; null when no frame up the chain has one.
+    virtual Cy_FrameBase* GetRootFrameHasWindow();
+    // How many wait cursors are up; while above 0 the frame's forms swallow
+    // input. The auxiliary window is what a press on the frame activates
+    // meanwhile (counted).
+    int32_t GetWaitCursorCount() const { return m_waitCursorCount; }
+    void SetWaitCursorCount(int32_t count) { m_waitCursorCount = count; }
+    Cy_Window* GetAuxWindow() const;
+    void SetAuxWindow(Cy_Window* window);
+
 private:
     Cy_Window* m_window = nullptr;  // not counted
+    Cy_ObjectPtrT<Cy_Window> m_auxWindow;
+    int32_t m_waitCursorCount = 0;
     int32_t m_lockAll = 0;
     int32_t m_waitWindowShown = 0;
     int32_t m_newFrameType = 0;

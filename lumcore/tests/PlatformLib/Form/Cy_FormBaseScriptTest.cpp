@@ -262,7 +262,8 @@ TEST_F(FormScript, TheFormsRowsStandOverTheComponentsInOneMap)
         EXPECT_FALSE(CyHasSetter(&row->info)) << name;
         EXPECT_EQ(row->info.typeCode, 100) << name;
     }
-    for (const char* name : {"isValidObject", "lookup", "lookupSetter", "lookupFunc", "getLayoutInfo"})
+    for (const char* name : {"isValidObject", "lookup", "lookupSetter", "lookupFunc", "getLayoutInfo",
+                             "getFirstComponent", "getLastComponent", "getNextComponent", "getPrevComponent"})
         EXPECT_NE(form->FindObjMethodInfo(name), nullptr) << name;
     EXPECT_STREQ(form->FindObjMethodInfo("isValidObject")->info.helpText, "isValidObject(objTarget)");
 
@@ -271,7 +272,7 @@ TEST_F(FormScript, TheFormsRowsStandOverTheComponentsInOneMap)
     EXPECT_NE(form->FindObjPropInfo("enableevent"), nullptr);
     EXPECT_NE(form->FindObjMethodInfo("bringToFront"), nullptr);
     EXPECT_EQ(form->GetObjPropMapCount(), CyObjMapCount(Cy_Component::GetPropertyMapList()) + 4);
-    EXPECT_EQ(form->GetObjMethodMapCount(), CyObjMapCount(Cy_Component::GetMethodMapList()) + 5);
+    EXPECT_EQ(form->GetObjMethodMapCount(), CyObjMapCount(Cy_Component::GetMethodMapList()) + 9);
     Cy_ObjectPtr component(new Cy_Component());
     EXPECT_EQ(component->FindObjPropInfo("components"), nullptr);
     EXPECT_EQ(component->FindObjMethodInfo("isValidObject"), nullptr);
