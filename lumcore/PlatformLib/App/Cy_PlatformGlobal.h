@@ -641,6 +641,37 @@ public:
     // 1 lets the wait window be activated.
     int32_t GetWaitWindowActivation() const { return m_waitWindowActivation; }
     void SetWaitWindowActivation(int32_t mark) { m_waitWindowActivation = mark; }
+    // The form the application runs modally, if any; not counted.
+    Cy_FormBase* GetModalForm() const { return m_modalForm; }
+    void SetModalForm(Cy_FormBase* form) { m_modalForm = form; }
+    // A server transaction of a form: services, datasets to send and to
+    // fill, the argument text and the script callback, run asynchronously
+    // unless async is 0. The communication layer answers it; without one
+    // nothing is sent and the answer is -2.
+    virtual int32_t Transaction(Cy_FormBase* form, const Cy_XString& serviceId, const Cy_XString& url,
+                                const Cy_XString& inDatasets, const Cy_XString& outDatasets,
+                                const Cy_XString& argument, const Cy_XString& callback, int async,
+                                int32_t dataType, int compress)
+    {
+        (void)form, (void)serviceId, (void)url, (void)inDatasets, (void)outDatasets, (void)argument,
+            (void)callback, (void)async, (void)dataType, (void)compress;
+        return -2;
+    }
+    // What the last transaction refused with; code 0 when nothing was.
+    struct Cy_TransactionErrorRecord {
+        int32_t code = 0;
+        Cy_XString message;
+    };
+    // Kind 1 copies the transaction error record into out (a
+    // Cy_TransactionErrorRecord) and answers 0; other kinds answer -2.
+    virtual int32_t ReservedMethod(int kind, int flag, void* data, void* out)
+    {
+        (void)flag, (void)data;
+        if (kind != 1 || !out)
+            return -2;
+        *static_cast<Cy_TransactionErrorRecord*>(out) = Cy_TransactionErrorRecord{};
+        return 0;
+    }
 
     // Address resolution: base B (the naming document), type-definition
     // URL T, address A. 1 when a full address was made and normalised; 0
@@ -770,6 +801,7 @@ private:
     void* m_extensionSlot3 = nullptr;
     int32_t m_modalLockMode = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
+    Cy_FormBase* m_modalForm = nullptr;
     std::vector<Cy_FrameBase*> m_frames;
     Cy_ImeGlobalState m_ime;
 
