@@ -685,6 +685,25 @@ public:
     // 1 lets the wait window be activated.
     int32_t GetWaitWindowActivation() const { return m_waitWindowActivation; }
     void SetWaitWindowActivation(int32_t mark) { m_waitWindowActivation = mark; }
+    // The form the application runs modally, if any; not counted.
+    Cy_FormBase* GetModalForm() const { return m_modalForm; }
+    void SetModalForm(Cy_FormBase* form) { m_modalForm = form; }
+    // What the last transaction refused with; code 0 when nothing was.
+    struct Cy_TransactionErrorRecord {
+        int32_t code = 0;
+        Cy_XString message;
+    };
+    // Kind 1 copies the transaction error record into out (a
+    // Cy_TransactionErrorRecord) and answers 0; other kinds answer -2.
+    virtual int32_t ReservedMethod(int kind, int flag, void* data, void* out)
+    {
+        (void)flag, (void)data;
+        if (kind != 1 || !out)
+            return -2;
+        *static_cast<Cy_TransactionErrorRecord*>(out) =
+            Cy_TransactionErrorRecord{m_transactionErrorCode, m_transactionErrorMessage};
+        return 0;
+    }
 
     // Address resolution: base B (the naming document), type-definition
     // URL T, address A. 1 when a full address was made and normalised; 0
@@ -832,6 +851,7 @@ private:
     void* m_extensionSlot3 = nullptr;
     int32_t m_modalLockMode = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
+    Cy_FormBase* m_modalForm = nullptr;
     std::vector<Cy_FrameBase*> m_frames;
     Cy_ImeGlobalState m_ime;
 

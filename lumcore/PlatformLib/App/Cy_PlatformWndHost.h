@@ -69,6 +69,20 @@ public:
     // The message a second start of the host sends; 0 when none is set.
     virtual UINT GetRegisterMessage() { return 0; }
 
+    // --- what forms ask of the application object ----------------------------------
+    // 1 when a popup frame that form opened (its opener) is open.
+    virtual int HasPopupFrame(Cy_FormBase* form)
+    {
+        (void)form;
+        return 0;
+    }
+    // The application's list of open frames, told that form closed.
+    virtual void UpdateOpenFrameList(Cy_FormBase* form) { (void)form; }
+    // The number of frames the application lists as open.
+    virtual int GetOpenFrameCount() { return 0; }
+    // The quick-view context menu of form at a point of its canvas.
+    virtual void OpenContextMenu(Cy_FormBase* form, int x, int y) { (void)form, (void)x, (void)y; }
+
     // --- base forms and the form loader --------------------------------------------
     // 1 when the base-form table has an entry for the form.
     virtual int FindBaseForm(Cy_FormBase* form)

@@ -286,11 +286,6 @@ Cy_CSSObject* Cy_FormBase::GetCSSObject()
 
 // --- hooks that derived forms and frames fill ------------------------------------------
 
-int32_t Cy_FormBase::CloseForm(Cy_FormBase*)
-{
-    return 0;
-}
-
 int32_t Cy_FormBase::LoadFormByUrl(int)
 {
     return 0;
@@ -322,32 +317,6 @@ void Cy_FormBase::GetTitleText(Cy_XString& out)
 void Cy_FormBase::GetStatusText(Cy_XString& out)
 {
     out = m_statustext;
-}
-
-void Cy_FormBase::BeginWaitCursor(Cy_FormBase*, Cy_FrameBase*) {}
-void Cy_FormBase::EndWaitCursor(Cy_FormBase*, Cy_FrameBase*) {}
-
-void Cy_FormBase::SetZoom(int percent)
-{
-    if (percent > 0)
-        m_zoom = percent;
-}
-
-int Cy_FormBase::GetZoom()
-{
-    return m_zoom;
-}
-
-void Cy_FormBase::RecalcMargin_Helper() {}
-
-int32_t Cy_FormBase::ClickDefaultButton()
-{
-    return 0;
-}
-
-int32_t Cy_FormBase::ClickEscapeButton()
-{
-    return 0;
 }
 
 void Cy_FormBase::AutoScrollByZoom(int, int, int, int) {}

@@ -53,6 +53,9 @@ class Cy_XmlNode;
 // Keyword tables of the form's "scrollbars" and "layoutautofittype".
 extern const Cy_StyleEnumInfo g_Enum_ScrollType;
 extern const Cy_StyleEnumInfo g_Enum_LayoutAutoFitType;
+// Keyword tables of "selectscrollmode" and "dragscrolltype".
+extern const Cy_StyleEnumInfo g_Enum_SelectScrollMode;
+extern const Cy_StyleEnumInfo g_Enum_DragScrollType;
 
 class Cy_FormBase : public Cy_Component {
     CY_DECLARE_TYPE()
@@ -450,6 +453,82 @@ public:
     int32_t method_getPrevComponent(const Cy_Variant* args, int argc, Cy_Variant& result);
     // The number of hot keys listed.
     int GetHotKeyCount() const;
+    // --- closing, reloading and going elsewhere ---------------------------------------------
+    // A script method answering 16 stops the script that called it: close,
+    // destroy and reload answer it when the running script is this form's
+    // own (the form is its own run base), go whenever it navigates.
+    int32_t method_close(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_destroy(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_reload(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_go(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_transaction(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Posts the platform window's go-to-URL message for this form; 0.
+    int32_t CallGo(const Cy_XString& url, Cy_Object* object);
+    // The event walks of a closing frame over this form and the forms among
+    // its components: result becomes the integer 0 when an onbeforeclose
+    // said no, and the integer 1 once the onclose walk ran. Both answer 0.
+    int32_t FireBeforeCloseEvent(Cy_Variant& result, Cy_Object* unused);
+    int32_t FireCloseEvent(Cy_Variant& result, Cy_Object* unused);
+    // The window's close request (1 refuses it) and close.
+    int OnBeforeClose(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnClose(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+
+    // --- the form as a window: zoom, timers, boxes, buttons, texts ------------------------
+    // Sets the zoom and, when autoScroll is set, lets the form keep (x, y)
+    // in place.
+    void DoZoom(int percent, int autoScroll, int x, int y);
+    // The platform side's request to reload form from a handed-over
+    // definition: at once with post 0 (the reload's answer), else posted to
+    // the platform window (0).
+    static int RequestReloadDefinition(Cy_FormBase* form, const Cy_XString& url, Cy_Object* definition, int post);
+    int32_t IsSystemLogMode();
+    int32_t SendToBrowser(void* first, void* second, void* third);
+    Cy_Object* GetDefaultButton() const { return m_defaultButton.Get(); }
+    Cy_Object* GetEscapeButton() const { return m_escapeButton.Get(); }
+    void SetDefaultButton(Cy_Object* button) { m_defaultButton = button; }
+    void SetEscapeButton(Cy_Object* button) { m_escapeButton = button; }
+    // 3082 is the deferred release the application object posts once it
+    // is done with a form it opened; every other code is ignored.
+    int32_t MessageProc(int32_t id, const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int OnSysCommand(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int32_t OnMovePosition(const Cy_Rect& rect) override;
+    int32_t RecalcMargin() override;
+    void GetLocaleString(Cy_XString& out) override;
+
+    int32_t get_titletext(Cy_Variant& out) const;
+    int32_t set_titletext(const Cy_Variant& value);
+    int32_t get_statustext(Cy_Variant& out) const;
+    int32_t set_statustext(const Cy_Variant& value);
+    int32_t get_scrollbars(Cy_Variant& out) const;
+    int32_t set_scrollbars(const Cy_Variant& value);
+    int32_t get_classname(Cy_Variant& out) const;
+    int32_t set_classname(const Cy_Variant& value);
+    int32_t get_inheritanceid(Cy_Variant& out) const;
+    int32_t set_inheritanceid(const Cy_Variant& value);
+    int32_t get_locale(Cy_Variant& out) const;
+    int32_t set_locale(const Cy_Variant& value);
+    int32_t get_selectscrollmode(Cy_Variant& out) const;
+    int32_t set_selectscrollmode(const Cy_Variant& value);
+    int32_t get_dragscrolltype(Cy_Variant& out) const;
+    int32_t set_dragscrolltype(const Cy_Variant& value);
+    int32_t get_opener(Cy_Variant& out) const;
+    int32_t get_form_reserved(Cy_Variant& out) const;
+    int32_t set_form_reserved(const Cy_Variant& value);
+    int32_t method_getFocus(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setTimer(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_killTimer(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_sleep(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setWaitCursor(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getOwnerFrame(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_alert(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_confirm(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_hasPopupFrame(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setZoom(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getZoom(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The named entry of the methods reached by name (setWaitMessage).
+    int32_t method_form_reserved(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setWaitMessage(const Cy_Variant* args, int argc, Cy_Variant& result);
 
 protected:
     // oninit, then the inherited form, invisible objects and components,

@@ -34,6 +34,19 @@ constexpr _MAP_OBJPROP_INFO ReadRow(const char* name, int32_t typeCode, uint32_t
     return row;
 }
 
+// A read-write row.
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t level, const char* help,
+                                const char* defaultText = "")
+{
+    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, kGroupScript);
+    row.info.designFlag = level;
+    return row;
+}
+
+// Scripts may read the row but not assign it.
+constexpr uint32_t kReadOnlyToScripts = 0x40;
+
 const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     // The child collections.
     ReadRow<&Cy_FormBase::get_all>("all", kObjectTypeCode, kCollectionFlags, 1, kGroupScript, "all Property"),
@@ -42,6 +55,22 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     ReadRow<&Cy_FormBase::get_components>("components", kObjectTypeCode, kCollectionFlags, 1, kGroupScript,
                                           "components Property"),
     ReadRow<&Cy_FormBase::get_binds>("binds", kObjectTypeCode, kCollectionFlags, 1, kGroupScript, "binds Property"),
+    // The form as a window.
+    Row<&Cy_FormBase::get_titletext, &Cy_FormBase::set_titletext>("titletext", 0, 1, "titletext Property"),
+    Row<&Cy_FormBase::get_statustext, &Cy_FormBase::set_statustext>("statustext", 0, 1, "statustext Property"),
+    Row<&Cy_FormBase::get_scrollbars, &Cy_FormBase::set_scrollbars>("scrollbars", 0, 1, "scrollbars Property",
+                                                                    "autoboth"),
+    // Written by the definition loader only.
+    Row<&Cy_FormBase::get_classname, &Cy_FormBase::set_classname>("classname", kReadOnlyToScripts, 1,
+                                                                  "classname Property"),
+    Row<&Cy_FormBase::get_inheritanceid, &Cy_FormBase::set_inheritanceid>("inheritanceid", 0, 1,
+                                                                          "inheritanceid Property"),
+    Row<&Cy_FormBase::get_locale, &Cy_FormBase::set_locale>("locale", 0, 1, "locale Property"),
+    Row<&Cy_FormBase::get_selectscrollmode, &Cy_FormBase::set_selectscrollmode>(
+        "selectscrollmode", 0, 1, "selectscrollmode Property", "default"),
+    Row<&Cy_FormBase::get_dragscrolltype, &Cy_FormBase::set_dragscrolltype>("dragscrolltype", 0, 1,
+                                                                            "dragscrolltype Property", "both"),
+    ReadRow<&Cy_FormBase::get_opener>("opener", kObjectTypeCode, 0, 1, kGroupScript, "opener Property"),
 });
 
 const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
@@ -58,6 +87,29 @@ const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
         "getNextComponent", "getNextComponent(objBaseComponent[,bNoComposite])", 0, 2, 1, 0),
     CyMethodRow<&Cy_FormBase::method_getPrevComponent>(
         "getPrevComponent", "getPrevComponent(objBaseComponent[,bNoComposite])", 0, 2, 1, 0),
+    // Closing, reloading and going elsewhere.
+    CyMethodRow<&Cy_FormBase::method_close>("close", "close([varValue])", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_destroy>("destroy", "destroy()", 0, 0, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_reload>("reload", "reload()", 0, 0, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_go>("go", "go(strURL[, objArgument])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_transaction>(
+        "transaction",
+        "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,strCallbackFunc[,bAsync[,nDataType[,"
+        "bCompress]]])",
+        0, 9, 1, 0),
+    // The form as a window.
+    CyMethodRow<&Cy_FormBase::method_getFocus>("getFocus", "getFocus()", 0, 0, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_setTimer>("setTimer", "setTimer(nEventID,nElapse)", 0, 2, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_killTimer>("killTimer", "killTimer(nEventID)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_sleep>("sleep", "sleep(msec)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_setWaitMessage>("setWaitMessage", "setWaitMessage(strMessage)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_setWaitCursor>("setWaitCursor", "setWaitCursor([bWaitFlag])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_getOwnerFrame>("getOwnerFrame", "getOwnerFrame()", 0, 0, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_alert>("alert", "alert(strText[, strCaption])", 0, 3, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_confirm>("confirm", "confirm(strText[, strCaption])", 0, 3, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_hasPopupFrame>("hasPopupFrame", "hasPopupFrame()", 0, 0, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_setZoom>("setZoom", "setZoom(nPercent)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_getZoom>("getZoom", "getZoom()", 0, 0, 1, 0),
 });
 
 }  // namespace

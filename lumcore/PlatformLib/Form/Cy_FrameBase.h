@@ -53,6 +53,18 @@ public:
     void SetWaitCursorCount(int32_t count) { m_waitCursorCount = count; }
     Cy_Window* GetAuxWindow() const;
     void SetAuxWindow(Cy_Window* window);
+    // --- what a form asks of its owner frame ----------------------------------------
+    // The value a closing main form hands its frame; kept by frames that
+    // return one.
+    virtual int32_t SetReturnValue(Cy_Variant& value)
+    {
+        (void)value;
+        return 0;
+    }
+    // 1 while the frame is the active one among its owner's frames.
+    virtual int IsActiveFrame() { return 0; }
+    // The status-bar form, or null while the frame shows none.
+    virtual Cy_FormBase* GetStatusBar() const { return nullptr; }
 
 private:
     Cy_Window* m_window = nullptr;  // not counted

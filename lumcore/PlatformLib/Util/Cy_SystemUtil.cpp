@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <strings.h>
 #include <system_error>
@@ -225,4 +226,33 @@ int Cy_SystemUtil::IsIconFile(const Cy_XString& name)
     const char* text = name.GetString() ? name.GetString() : "";
     const size_t length = std::strlen(text);
     return length >= 3 && strcasecmp(text + length - 3, "ico") == 0 ? 1 : 0;
+}
+
+namespace {
+
+std::mutex& WaitMessageLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+Cy_XString& WaitMessage()
+{
+    static Cy_XString text;
+    return text;
+}
+
+}  // namespace
+
+int Cy_SystemUtil::SetWaitCursorMessage(const Cy_XString& text)
+{
+    std::lock_guard<std::mutex> lock(WaitMessageLock());
+    WaitMessage() = text;
+    return 1;
+}
+
+Cy_XString Cy_SystemUtil::GetWaitCursorMessage()
+{
+    std::lock_guard<std::mutex> lock(WaitMessageLock());
+    return WaitMessage();
 }

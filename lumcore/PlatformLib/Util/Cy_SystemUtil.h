@@ -36,6 +36,11 @@ public:
     // 1 when the name ends in "ico" (any case): bytes of such a name are
     // decoded as an icon.
     static int IsIconFile(const Cy_XString& name);
+
+    // The text the wait window shows while the wait cursor is up; one for
+    // the process. Setting it answers 1.
+    static int SetWaitCursorMessage(const Cy_XString& text);
+    static Cy_XString GetWaitCursorMessage();
 };
 
 // The folder of the engine library file itself (not the module loader's

@@ -61,7 +61,17 @@ public:
         return form;
     }
 
+    int HasPopupFrame(Cy_FormBase* form) override { return form && form == popupOpener ? 1 : 0; }
+    void UpdateOpenFrameList(Cy_FormBase*) override { m_log->push_back("update open frames"); }
+    int GetOpenFrameCount() override { return openFrames; }
+    void OpenContextMenu(Cy_FormBase*, int x, int y) override
+    {
+        m_log->push_back("context menu " + std::to_string(x) + "," + std::to_string(y));
+    }
+
     int hasApplication = 1;
+    Cy_FormBase* popupOpener = nullptr;
+    int openFrames = 1;
     std::vector<Cy_Object*> trays;
     int32_t dialogAnswer = 1;
     std::u16string copiedText;
@@ -165,6 +175,15 @@ public:
     {
         Log(std::string("end wait ") + NameOf(form) + (frame ? " with frame" : ""));
     }
+    int32_t SetReturnValue(Cy_Variant& value) override
+    {
+        Log(std::string("return value ") + value.ToString().GetString());
+        return 0;
+    }
+    void ApplyTitleText() override { Log("apply title"); }
+    void ApplyStatusText() override { Log("apply status"); }
+    int IsActiveFrame() override { return active; }
+    Cy_FormBase* GetStatusBar() const override { return statusBar; }
     int32_t ProcessMessageMap(void* message, int& handled) override
     {
         Log("message " + std::to_string(static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message)->code));
@@ -181,6 +200,9 @@ public:
             return form->Name();
         return object ? "?" : "none";
     }
+
+    int active = 0;
+    Cy_FormBase* statusBar = nullptr;
 
 protected:
     void OnDestroy() override { Log("destroy"); }
