@@ -84,10 +84,8 @@ int32_t Cy_Component::OnDrawNC(Cy_Object*) { return 0; }
 int32_t Cy_Component::OnSetRegion(Cy_Object*) { return 0; }
 int32_t Cy_Component::OnSetNCRegion(Cy_Object*) { return 0; }
 int32_t Cy_Component::OnSetSkipRegion(Cy_Object*) { return 0; }
-int32_t Cy_Component::OnRecalcLayout() { return 0; }
 int32_t Cy_Component::OnRecalcClient() { return 0; }
 int32_t Cy_Component::OnRecalcNC() { return 0; }
-int32_t Cy_Component::OnRecalcWindowedControl() { return 0; }
 int32_t Cy_Component::OnMoveChildPosition(Cy_Component*) { return -2; }
 int32_t Cy_Component::OnCheckCursor() { return 0; }
 
@@ -194,15 +192,10 @@ int32_t Cy_Component::LoadProperties(const Cy_XString&, Cy_XmlNode*) { return 0;
 Cy_Canvas* Cy_Component::CreateComponentCanvas(Cy_Object*, Cy_Canvas*, Cy_Object*) { return nullptr; }
 
 int Cy_Component::GetRunningAnimationCnt() { return 0; }
-Cy_Point Cy_Component::Window2Component(const Cy_Point& point) { return point; }
-Cy_Point Cy_Component::Component2Window(const Cy_Point& point) { return point; }
-Cy_Point Cy_Component::Screen2Component(const Cy_Point& point) { return point; }
-Cy_Point Cy_Component::Component2Screen(const Cy_Point& point) { return point; }
 int32_t Cy_Component::GetCalcComponentFitSize(Cy_Painter*, Cy_Rect&) { return -2; }
 int Cy_Component::DoClipChildren(Cy_Object*) { return 0; }
 int Cy_Component::DoClipSibling(Cy_Object*) { return 0; }
 int Cy_Component::GetSkipRegion(Cy_Rect&) { return 0; }
-int32_t Cy_Component::RecalcMargin() { return 0; }
 int32_t Cy_Component::RedrawRect(Cy_Canvas*, const Cy_Rect&, int, int) { return 0; }
 int32_t Cy_Component::GetRedrawRect(Cy_Canvas*, Cy_Rect*, int) { return 0; }
 int Cy_Component::IsRectRedraw(Cy_Canvas*, const Cy_Rect&, int) { return 0; }

@@ -283,36 +283,11 @@ int32_t Cy_Component::set_expr(const Cy_Variant& value)
     {                                                                    \
         return LoadText(field.Get(), value);                             \
     }
-CY_DEFINE_COMPONENT_HELD_VALUE(position2, position2)
-CY_DEFINE_COMPONENT_HELD_VALUE(anchor, anchor)
 CY_DEFINE_COMPONENT_HELD_VALUE(tooltiptype, tooltipType)
 CY_DEFINE_COMPONENT_HELD_VALUE(tooltiptext, tooltipText)
 CY_DEFINE_COMPONENT_HELD_VALUE(dropformat, dropFormat)
 CY_DEFINE_COMPONENT_HELD_VALUE(hotkey, hotKey)
 #undef CY_DEFINE_COMPONENT_HELD_VALUE
-
-int32_t Cy_Component::set_positiontype(const Cy_Variant& value)
-{
-    return LoadText(positionType.Get(), value);
-}
-
-int32_t Cy_Component::get_position1(Cy_Variant& out)
-{
-    out.SetObject(position.Get(), 0);
-    return 0;
-}
-
-int32_t Cy_Component::get_positionstep(Cy_Variant& out)
-{
-    out.Set(positionStep);
-    return 0;
-}
-
-int32_t Cy_Component::set_positionstep(const Cy_Variant& value)
-{
-    positionStep = value.ToInt32();
-    return 0;
-}
 
 // --- gesture set -----------------------------------------------------------------------------
 

@@ -67,7 +67,6 @@ int32_t Cy_Component::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(bordertype, BorderType)
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(border, Border)
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(focusborder, FocusBorder)
-CY_DEFINE_COMPONENT_STYLE_ACCESSORS(margin, Margin)
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(padding, Padding)
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(color, Color)
 CY_DEFINE_COMPONENT_STYLE_ACCESSORS(align, Align)
