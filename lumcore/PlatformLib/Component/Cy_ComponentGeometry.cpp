@@ -245,8 +245,11 @@ int32_t Cy_Component::MovePosition(const Cy_Rect& rect)
                 move->DoStop(this);
                 move->SetFromPos(GetRect());
                 move->SetToPos(rect);
-                (void)move->DoRun(this);
-                return 0;
+                // An animation that refuses to run (no easing, say) would
+                // leave the component where it was: it goes at once.
+                if (move->DoRun(this) == 0)
+                    return 0;
+                return OnMovePosition(rect);
             }
             if (animation->IsInstanceOf(Cy_CompositeAnimation::_TypeCode())) {
                 SetMoveAnimationData(*static_cast<Cy_CompositeAnimation*>(animation), GetRect(), rect);

@@ -445,14 +445,23 @@ TEST(Cy_ComponentGeometryTest, AMoveEffectTakesTheWayAndMovesLater)
     Scene scene;
     Box& box = scene.Add(nullptr, nullptr, Cy_Rect(0, 0, 20, 20));
     Cy_ObjectPtrT<Cy_MoveAnimation> slide(new Cy_MoveAnimation);
+    slide->RunOnCreated();
     Cy_ObjectPtrT<Cy_EffectTrigger> trigger(new Cy_EffectTrigger(nullptr));
     trigger->Init(Cy_ObjectPtr(slide.Get()));
     box.values["moveeffect"] = trigger;
 
+    // Without an easing the animation cannot run, and the component goes
+    // at once.
+    EXPECT_EQ(box.MovePosition(Cy_Rect(5, 5, 25, 25)), 0);
+    EXPECT_EQ(box.GetRect(), Cy_Rect(5, 5, 25, 25));
+    EXPECT_EQ(box.canvas->GetAnimationCount(), 0);
+
+    ASSERT_EQ(slide->SetProperty(Cy_XString("interpolation"), Text("Interpolation.linear")), 0);
     EXPECT_EQ(box.MovePosition(Cy_Rect(30, 40, 50, 60)), 0);
-    EXPECT_EQ(slide->GetFromPos(), Cy_Rect(0, 0, 20, 20));
+    EXPECT_EQ(slide->GetFromPos(), Cy_Rect(5, 5, 25, 25));
     EXPECT_EQ(slide->GetToPos(), Cy_Rect(30, 40, 50, 60));
-    EXPECT_EQ(box.GetRect(), Cy_Rect(0, 0, 20, 20));
+    EXPECT_EQ(box.GetRect(), Cy_Rect(5, 5, 25, 25));
+    EXPECT_EQ(box.canvas->GetAnimationCount(), 1);
 
     // Not yet created, a component goes at once.
     Cy_ObjectPtrT<Box> loose(new Box);
@@ -460,6 +469,7 @@ TEST(Cy_ComponentGeometryTest, AMoveEffectTakesTheWayAndMovesLater)
     EXPECT_EQ(loose->MovePosition(Cy_Rect(1, 2, 3, 4)), -1);
     EXPECT_EQ(loose->GetRect(), Cy_Rect(1, 2, 3, 4));
     EXPECT_EQ(slide->GetToPos(), Cy_Rect(30, 40, 50, 60));
+    slide->DoStop(&box);
 }
 
 TEST(Cy_ComponentGeometryTest, PositionStepStaysWithinTheFormsSteps)
