@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "platform/window/WinUser.h"
@@ -50,7 +51,11 @@ bool HasTransform(const Cy_Canvas& canvas)
     return canvas.GetTransform() && !canvas.GetTransform()->IsUnitMatrix();
 }
 
-int32_t Trunc(double v) { return int32_t(std::trunc(v)); }
+// A zoom factor has no upper or lower bound, so a scaled coordinate can
+// leave the int32 range: it stops at the range's ends (NaN gives 0).
+int32_t Trunc(double v) { return CySaturateInt32(v); }
+
+int32_t Shifted(int32_t v, int64_t d) { return CySaturateInt32(int64_t(v) + d); }
 
 // The window's position on the screen, (0, 0) outside any window.
 Cy_Point WindowScreenPos(const Cy_Canvas& canvas)
@@ -81,7 +86,7 @@ constexpr int kMaxScaleDepth = 16;
 int32_t ScaleAxis(int32_t v, double k, int32_t c, int32_t r, int32_t h, bool inverse)
 {
     const double d = double(v) - c - r + h;
-    return Trunc(inverse ? d / k : k * d) + c - h + r;
+    return Shifted(Trunc(inverse ? d / k : k * d), int64_t(c) - h + r);
 }
 
 void ScalePoint(const Cy_Canvas& s, double k, Cy_Point& p, bool inverse)
@@ -104,8 +109,8 @@ void TransformPoint(const Cy_Transform& t, const Cy_Point& origin, Cy_Point& p, 
         t.GetInversedPoint(x, y);
     else
         t.GetTransformedPoint(x, y);
-    p.x = Trunc(x) + origin.x;
-    p.y = Trunc(y) + origin.y;
+    p.x = Shifted(Trunc(x), origin.x);
+    p.y = Shifted(Trunc(y), origin.y);
 }
 
 Cy_Point Origin(const Cy_Canvas& canvas, int client, _CYCANVASCOORDINATE kind)
@@ -340,7 +345,8 @@ void Cy_Canvas::ApplyTransform(Cy_Rect* rect, int client, const Cy_Canvas* stop)
             double l = double(rect->left) - o.x, t = double(rect->top) - o.y;
             double r = double(rect->right) - o.x, b = double(rect->bottom) - o.y;
             s->m_transform->GetTransformedBoundRect(l, t, r, b);
-            *rect = Cy_Rect(Trunc(l) + o.x, Trunc(t) + o.y, Trunc(r + 0.5) + o.x, Trunc(b + 0.5) + o.y);
+            *rect = Cy_Rect(Shifted(Trunc(l), o.x), Shifted(Trunc(t), o.y), Shifted(Trunc(r + 0.5), o.x),
+                            Shifted(Trunc(b + 0.5), o.y));
         }
         const double k = s->GetScaleFactor();
         if (k != 1.0 && t_scaleDepth < kMaxScaleDepth) {

@@ -51,6 +51,7 @@ class Cy_Border;
 class Cy_BorderType;
 class Cy_BindExprProperty;
 struct Cy_BindItem;
+class Cy_Border;
 class Cy_Contents;
 class Cy_CurrentStyleObject;
 class Cy_Enum;
@@ -62,8 +63,10 @@ class Cy_FunctionObject;
 class Cy_Gradations;
 class Cy_HotKey;
 class Cy_LayoutManager;
+class Cy_Margin;
 class Cy_NamedStrArray;
 class Cy_ObjectArrayObject;
+class Cy_Padding;
 class Cy_Painter;
 class Cy_PlatformGlobal;
 class Cy_Position;
@@ -219,7 +222,21 @@ public:
     int32_t get_##name(Cy_Variant& out) override;        \
     int32_t set_##name(const Cy_Variant& value) override;
     CY_COMPONENT_STYLE_PROPERTIES(CY_DECLARE_COMPONENT_STYLE_ACCESSORS)
+    // The placement: the positioning keyword of the authoritative model,
+    // and the six edges of position2 (see Cy_ComponentGeometry.cpp).
+    CY_DECLARE_COMPONENT_STYLE_ACCESSORS(position)
+    CY_DECLARE_COMPONENT_STYLE_ACCESSORS(left)
+    CY_DECLARE_COMPONENT_STYLE_ACCESSORS(top)
+    CY_DECLARE_COMPONENT_STYLE_ACCESSORS(right)
+    CY_DECLARE_COMPONENT_STYLE_ACCESSORS(bottom)
+    CY_DECLARE_COMPONENT_STYLE_ACCESSORS(width)
+    CY_DECLARE_COMPONENT_STYLE_ACCESSORS(height)
 #undef CY_DECLARE_COMPONENT_STYLE_ACCESSORS
+    // The canvas size; 0 and zeros without a canvas.
+    int GetSize(int& width, int& height) const override;
+    // The border's side widths (the side's own, else the common one); the
+    // non-client measure answers them. 1.
+    int GetNCSize(int& left, int& top, int& right, int& bottom) const override;
 
     // --- the operations this class adds, in their fixed order ----------------
     virtual Cy_EventObject* GetEventObject(const Cy_XString& name);
@@ -554,12 +571,26 @@ public:
     Cy_Position* GetPositionValue() const { return position.Get(); }
     // The client rectangle of the component's parent form; 0 without one.
     int GetParentFormClientRect(Cy_Rect& rect);
-    // Moves the component to a pixel rectangle.
-    void MovePosition(const Cy_Rect& rect);
+    // Moves the component to a pixel rectangle, through its move effect
+    // once it is created.
+    int32_t MovePosition(const Cy_Rect& rect);
     // Rebuild one position form from the other; -1 when that cannot be done.
     int32_t ResetPosition2ByPosition();
     int32_t ResetPositionByPosition2();
+    // The non-authoritative model from the authoritative one.
+    int32_t ResetPositionByPositionType();
+    // Keeps the anchored sides at their distance from a resized container
+    // (flag 1) and passes the pass on to the child canvases' components.
+    int32_t ApplyChildAnchor(int flag);
     int32_t RecalcLayout(int redraw);
+    // The pixel rectangle of position.
+    Cy_Rect GetRect() const;
+    // The canvas's client rectangle; the position is not used. 0.
+    int32_t GetClientRectPosition(Cy_Rect& rect, Cy_ObjectPtrT<Cy_Position>& position);
+    // rect shrunk in place by the value. 0.
+    int32_t GetClientRectMargin(Cy_Rect& rect, const Cy_Margin* margin);
+    int32_t GetClientRectBorder(Cy_Rect& rect, const Cy_Border* border);
+    int32_t GetClientRectPadding(Cy_Rect& rect, const Cy_Padding* padding);
     // The mark an animation sets around its change.
     void SetInAnimation(int inAnimation);
 

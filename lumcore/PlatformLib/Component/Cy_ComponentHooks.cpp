@@ -71,10 +71,8 @@ CY_INERT_STYLE_ACCESSORS(mouseleaveeffect)
 CY_INERT_STYLE_ACCESSORS(clickeffect)
 #undef CY_INERT_STYLE_ACCESSORS
 
-int32_t Cy_Component::OnRecalcLayout() { return 0; }
 int32_t Cy_Component::OnRecalcClient() { return 0; }
 int32_t Cy_Component::OnRecalcNC() { return 0; }
-int32_t Cy_Component::OnRecalcWindowedControl() { return 0; }
 int32_t Cy_Component::OnMoveChildPosition(Cy_Component*) { return -2; }
 
 #define CY_NOTIFY_HANDLER(name) \
@@ -166,13 +164,8 @@ int32_t Cy_Component::DefaultSetSkipRegion(Cy_Painter* painter)
 int32_t Cy_Component::LoadProperties(const Cy_XString&, Cy_XmlNode*) { return 0; }
 Cy_Canvas* Cy_Component::CreateComponentCanvas(Cy_Object*, Cy_Canvas*, Cy_Object*) { return nullptr; }
 
-Cy_Point Cy_Component::Window2Component(const Cy_Point& point) { return point; }
-Cy_Point Cy_Component::Component2Window(const Cy_Point& point) { return point; }
-Cy_Point Cy_Component::Screen2Component(const Cy_Point& point) { return point; }
-Cy_Point Cy_Component::Component2Screen(const Cy_Point& point) { return point; }
 int32_t Cy_Component::GetCalcComponentFitSize(Cy_Painter*, Cy_Rect&) { return -2; }
 int Cy_Component::DoClipSibling(Cy_Object*) { return 0; }
-int32_t Cy_Component::RecalcMargin() { return 0; }
 void Cy_Component::SetForceEnable(int, const Cy_XString&) {}
 int Cy_Component::IsUseDecorate() { return 0; }
 int32_t Cy_Component::AmbientPropertyChange(const Cy_XString&, const Cy_Variant&) { return 0; }

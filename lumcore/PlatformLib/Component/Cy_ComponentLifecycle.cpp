@@ -233,63 +233,6 @@ int32_t Cy_Component::OnDestroySubCanvas(Cy_Object*)
     return 0;
 }
 
-// --- placement used by creation ---------------------------------------------------------
-
-int Cy_Component::GetParentFormClientRect(Cy_Rect& rect)
-{
-    Cy_Object* form = GetParentForm();
-    if (!form || form == this || !form->IsInstanceOf(_TypeCode()))
-        return 0;
-    static_cast<Cy_Component*>(form)->GetClientRect(rect, static_cast<_CYCANVASCOORDINATE>(0));
-    return 1;
-}
-
-void Cy_Component::MovePosition(const Cy_Rect& rect)
-{
-    OnMovePosition(rect);
-}
-
-int32_t Cy_Component::OnMovePosition(const Cy_Rect& rect)
-{
-    if (position)
-        position->SetValueRect(rect);
-    if (!canvas)
-        return -1;
-    MoveCanvasPosition(rect);
-    return 0;
-}
-
-int32_t Cy_Component::MoveCanvasPosition(const Cy_Rect& rect)
-{
-    if (canvas)
-        canvas->MovePosition(rect);
-    return 0;
-}
-
-int32_t Cy_Component::ResetPosition2ByPosition()
-{
-    return -1;
-}
-
-int32_t Cy_Component::ResetPositionByPosition2()
-{
-    if (!position2)
-        return -1;
-    position2->RecalcRect();
-    return 0;
-}
-
-int32_t Cy_Component::RecalcLayout(int redraw)
-{
-    if (canvas)
-        canvas->ResetNCSize(0);
-    OnRecalcLayout();
-    if (canvas)
-        canvas->ResetNCSize(1);
-    Redraw(redraw);
-    return 0;
-}
-
 void Cy_Component::SetInAnimation(int inAnimation)
 {
     if (canvas)

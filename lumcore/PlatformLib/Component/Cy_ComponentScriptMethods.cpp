@@ -165,33 +165,9 @@ int32_t Cy_Component::method_clearEventHandler(const Cy_Variant* args, int argc,
 
 // --- geometry, painting, images and pseudo states ------------------------------------
 
-int32_t Cy_Component::method_moveToNext(const Cy_Variant*, int argc, Cy_Variant&)
-{
-    return argc == 1 ? 0 : CY_COMPONENT_E_ARGCOUNT;
-}
-
-int32_t Cy_Component::method_moveToPrev(const Cy_Variant*, int argc, Cy_Variant&)
-{
-    return argc == 1 ? 0 : CY_COMPONENT_E_ARGCOUNT;
-}
-
 int32_t Cy_Component::method_saveToImage(const Cy_Variant*, int argc, Cy_Variant&)
 {
     return argc == 2 || argc == 3 ? 0 : CY_COMPONENT_E_ARGCOUNT;
-}
-
-int32_t Cy_Component::method_move(const Cy_Variant*, int argc, Cy_Variant&)
-{
-    return argc == 2 || argc == 4 ? 0 : CY_COMPONENT_E_ARGCOUNT;
-}
-
-int32_t Cy_Component::method_resize(const Cy_Variant* args, int argc, Cy_Variant&)
-{
-    if (argc != 2 || !args)
-        return CY_COMPONENT_E_ARGCOUNT;
-    if (args[0].ToInt32() < 0 || args[1].ToInt32() < 0)
-        return CY_COMPONENT_W_RANGE;
-    return 0;
 }
 
 #define CY_DEFINE_COMPONENT_LATER_METHOD(name) \

@@ -243,48 +243,6 @@ int32_t Cy_Component::set_expr(const Cy_Variant& value)
     return 0;
 }
 
-// --- held values -----------------------------------------------------------------------------
-// Reading hands out the held value itself, so that a script changes it in
-// place; writing loads the text into it. Moving, re-registering a hot key
-// and the like follow where those values are used.
-
-#define CY_DEFINE_COMPONENT_HELD_VALUE(property, field)                  \
-    int32_t Cy_Component::get_##property(Cy_Variant& out)                \
-    {                                                                    \
-        out.SetObject(field.Get(), 0);                                   \
-        return 0;                                                        \
-    }                                                                    \
-    int32_t Cy_Component::set_##property(const Cy_Variant& value)        \
-    {                                                                    \
-        return LoadText(field.Get(), value);                             \
-    }
-CY_DEFINE_COMPONENT_HELD_VALUE(position2, position2)
-CY_DEFINE_COMPONENT_HELD_VALUE(anchor, anchor)
-#undef CY_DEFINE_COMPONENT_HELD_VALUE
-
-int32_t Cy_Component::set_positiontype(const Cy_Variant& value)
-{
-    return LoadText(positionType.Get(), value);
-}
-
-int32_t Cy_Component::get_position1(Cy_Variant& out)
-{
-    out.SetObject(position.Get(), 0);
-    return 0;
-}
-
-int32_t Cy_Component::get_positionstep(Cy_Variant& out)
-{
-    out.Set(positionStep);
-    return 0;
-}
-
-int32_t Cy_Component::set_positionstep(const Cy_Variant& value)
-{
-    positionStep = value.ToInt32();
-    return 0;
-}
-
 // --- gesture set -----------------------------------------------------------------------------
 
 int32_t Cy_Component::get_bindgestureset(Cy_Variant& out)

@@ -178,6 +178,33 @@ int Cy_Anchor::GetValue(const char* side) const
     return 0;
 }
 
+int Cy_Anchor::GetEffectiveValue(const char* side) const
+{
+    if (!side)
+        return 0;
+    for (int i = 0; i < SideCount; ++i) {
+        if (strcasecmp(side, kSideNames[i]) != 0)
+            continue;
+        if (!m_sides[i] || m_sides[i]->ChkDefault())
+            return i == Left || i == Top ? 1 : 0;
+        return IsTrue(Side(i)) ? 1 : 0;
+    }
+    return 0;
+}
+
+Cy_Rect Cy_Anchor::GetParentRect() const
+{
+    return Cy_Rect(m_rect[0], m_rect[1], m_rect[2], m_rect[3]);
+}
+
+void Cy_Anchor::SetParentRect(const Cy_Rect& rect)
+{
+    m_rect[0] = rect.left;
+    m_rect[1] = rect.top;
+    m_rect[2] = rect.right;
+    m_rect[3] = rect.bottom;
+}
+
 int32_t Cy_Anchor::SetSide(Side side, const Cy_Variant& value)
 {
     if (!m_sides[side] || m_sides[side]->Load(CyStyleVariantText(value)) != 0)

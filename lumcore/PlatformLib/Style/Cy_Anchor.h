@@ -41,6 +41,12 @@ public:
 
     // 1 when the named side (case ignored) is set and true.
     int GetValue(const char* side) const;
+    // The side as anchoring moves by it: a side at its default counts as
+    // true for left and top and false for right and bottom.
+    int GetEffectiveValue(const char* side) const;
+    // The container rectangle the last anchoring pass measured against.
+    Cy_Rect GetParentRect() const;
+    void SetParentRect(const Cy_Rect& rect);
     Cy_Component* GetOwner() const { return m_owner; }
 
     int32_t get_left(Cy_Variant& out) const;

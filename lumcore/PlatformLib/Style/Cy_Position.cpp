@@ -513,12 +513,12 @@ int32_t Cy_Position2::ClientExtent(int edge) const
                               : CySaturateInt32(int64_t(client.bottom) - client.top);
 }
 
-int32_t Cy_Position2::PixelAmount(int edge, int32_t extent) const
+int32_t Cy_Position2::PixelAmount(int edge, int32_t extent, int round) const
 {
     if (!m_edges[edge])
         return 0;
     if (IsPercent(edge))
-        return CySaturateInt32(CyStyleNumberReal(m_edges[edge]->GetValue()) * extent / 100.0 + 0.5);
+        return CySaturateInt32(CyStyleNumberReal(m_edges[edge]->GetValue()) * extent / 100.0 + (round ? 0.5 : 0.0));
     return CyStyleNumberInt(m_edges[edge]->GetValue());
 }
 
@@ -541,34 +541,33 @@ void Cy_Position2::RecalcRect()
 {
     if (!m_owner)
         return;
-    const int32_t w = ClientExtent(Left);
-    const int32_t h = ClientExtent(Top);
+    const Cy_Rect rect = ResolveRect(ClientExtent(Left), ClientExtent(Top), 1);
+    if (Cy_Position* position = m_owner->GetPositionValue())
+        position->SetValueRect(rect);
+}
+
+Cy_Rect Cy_Position2::ResolveRect(int32_t width, int32_t height, int round) const
+{
     int32_t r[4] = {0, 0, 0, 0};  // left, top, right, bottom
     // Per direction: the near edge, the far edge, the size, the extent.
     const int axes[2][3] = {{Left, Right, Width}, {Top, Bottom, Height}};
     for (int axis = 0; axis < 2; ++axis) {
         const int nearEdge = axes[axis][0], farEdge = axes[axis][1], size = axes[axis][2];
-        const int32_t extent = axis == 0 ? w : h;
+        const int32_t extent = axis == 0 ? width : height;
         int32_t& lo = r[axis];
         int32_t& hi = r[axis + 2];
         if (IsSet(nearEdge)) {
-            lo = PixelAmount(nearEdge, extent);
+            lo = PixelAmount(nearEdge, extent, round);
             if (IsSet(size))
-                hi = CySaturateInt32(int64_t(lo) + PixelAmount(size, extent));
+                hi = CySaturateInt32(int64_t(lo) + PixelAmount(size, extent, round));
         }
         if (IsSet(farEdge)) {
-            hi = CySaturateInt32(int64_t(extent) - PixelAmount(farEdge, extent));
+            hi = CySaturateInt32(int64_t(extent) - PixelAmount(farEdge, extent, round));
             if (IsSet(size))
-                lo = CySaturateInt32(int64_t(hi) - PixelAmount(size, extent));
+                lo = CySaturateInt32(int64_t(hi) - PixelAmount(size, extent, round));
         }
     }
-    Cy_Rect rect;
-    rect.left = r[0];
-    rect.top = r[1];
-    rect.right = r[2];
-    rect.bottom = r[3];
-    if (Cy_Position* position = m_owner->GetPositionValue())
-        position->SetValueRect(rect);
+    return Cy_Rect(r[0], r[1], r[2], r[3]);
 }
 
 int32_t Cy_Position2::SetEdge(int edge, const Cy_Variant& value)

@@ -134,6 +134,10 @@ public:
     // Resolves the edges against the form's client size into the owner's
     // Cy_Position.
     void RecalcRect();
+    // The rectangle the edges give in a parent of the given size: the near
+    // edge and the size, the far edge and the size winning over the near
+    // edge; percentages rounded (round 1) or truncated (round 0).
+    Cy_Rect ResolveRect(int32_t width, int32_t height, int round) const;
 
     // A variant that is empty, null or an empty text clears the edge (its
     // partner then fixed at its current size); 0x05000003 for a rejected
@@ -198,8 +202,9 @@ private:
     // The form's client size along the edge's direction; 0 without an
     // owner or a form.
     int32_t ClientExtent(int edge) const;
-    // The edge resolved to pixels the way RecalcRect does.
-    int32_t PixelAmount(int edge, int32_t extent) const;
+    // The edge resolved to pixels the way RecalcRect does (round 1) or
+    // the designer's conversion does (round 0).
+    int32_t PixelAmount(int edge, int32_t extent, int round = 1) const;
     // The edge's size as the owner's rectangle shows it now.
     int32_t CurrentAmount(int edge) const;
     int32_t SetEdge(int edge, const Cy_Variant& value);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using CanvasPtr = Cy_ObjectPtrT<Cy_Canvas>;
@@ -235,6 +237,16 @@ TEST(Cy_CanvasCoordTest, ScaleFactorOfAContainerAppliesToItsContent)
     p = Cy_Point(12, 12);
     zoomed->GetTransformedPoint(&p, item, 0);
     EXPECT_EQ(p, Cy_Point(12, 12));  // the container's own factor is not on the way up to it
+
+    // A factor has no bounds; what it scales past the int32 range stops at
+    // the range's end on the same side.
+    zoomed->SetScaleFactor(1e12);
+    item->GetCanvasRect(r, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+    EXPECT_EQ(r, Cy_Rect(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX));
+    zoomed->SetScaleFactor(1e-12);
+    p = Cy_Point(25, -25);
+    root->GetInversedPoint(&p, item, 0);
+    EXPECT_EQ(p, Cy_Point(INT32_MAX, INT32_MIN));
 }
 
 TEST_F(MarginTree, ScriptRectanglesTakeTheKindArgument)

@@ -265,7 +265,8 @@ TEST_F(StyleObjectPropertyTest, WhoIsToldAboutEachChange)
         {"borderWidth", "1 2", {"borderWidth"}, {16}},
         {"borderLeft", "1px solid red", {"borderLeft"}, {16}},
         {"borderRightWidth", "3", {"borderRightWidth"}, {16}},
-        {"marginTop", "5", {"marginTop"}, {1}},
+        // A margin read from a component moves its canvas: 256.
+        {"marginTop", "5", {"marginTop"}, {256}},
         {"paddingBottom", "4", {"paddingBottom"}, {1}},
     };
     for (const Row& row : rows) {
