@@ -27,6 +27,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
@@ -342,10 +343,13 @@ int32_t Cy_Component::ApplyChildAnchor(int flag)
     for (int i = 0; own.Get() == canvas.Get() && i < own->GetChildCount(); ++i) {
         const Cy_ObjectPtrT<Cy_Canvas> child(own->GetChildCanvas(i));
         Cy_Object* object = child ? child->GetAttachedObject() : nullptr;
-        if (!object || object == this || !object->IsInstanceOf(_TypeCode()))
+        if (!object || object == this)
             continue;
         const Cy_ObjectPtr hold = HoldIfCounted(object);
-        (void)static_cast<Cy_Component*>(object)->ApplyChildAnchor(1);
+        if (object->IsInstanceOf(_TypeCode()))
+            (void)static_cast<Cy_Component*>(object)->ApplyChildAnchor(1);
+        else if (object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode()))
+            (void)static_cast<Cy_UserInstanceCreator*>(object)->ApplyChildAnchor(1);
     }
     return 0;
 }

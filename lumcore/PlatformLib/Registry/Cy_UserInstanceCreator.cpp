@@ -369,6 +369,12 @@ int Cy_UserInstanceCreator::GetTabStop() const
     return root ? root->GetTabStop() : 0;
 }
 
+int Cy_UserInstanceCreator::SetTabStop(int stop)
+{
+    Cy_Component* root = RootComponent();
+    return root ? root->SetTabStop(stop) : 0;
+}
+
 Cy_Canvas* Cy_UserInstanceCreator::GetComponentCanvas() const
 {
     const Cy_Component* root = RootComponent();
@@ -405,6 +411,16 @@ int32_t Cy_UserInstanceCreator::ApplyCSSObject(Cy_XString* styleText)
         return component->ApplyCSSObject(styleText);
     if (Cy_UserInstanceCreator* wrapper = AsWrapper(root))
         return wrapper->ApplyCSSObject(styleText);
+    return 0;
+}
+
+int32_t Cy_UserInstanceCreator::ApplyChildAnchor(int flag)
+{
+    Cy_Object* root = GetRootObject();
+    if (Cy_Component* component = AsComponent(root))
+        return component->ApplyChildAnchor(flag);
+    if (Cy_UserInstanceCreator* wrapper = AsWrapper(root))
+        return wrapper->ApplyChildAnchor(flag);
     return 0;
 }
 

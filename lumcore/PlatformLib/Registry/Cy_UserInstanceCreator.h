@@ -86,10 +86,12 @@ public:
 
     // --- the rest of what the root offers ---------------------------------------
     int GetTabStop() const;
+    int SetTabStop(int stop);
     Cy_Canvas* GetComponentCanvas() const;
     Cy_Canvas* CreateComponentCanvas(Cy_Object* parentObject, Cy_Canvas* canvas, Cy_Object* component);
     Cy_Canvas* DestroyComponentCanvas(Cy_Object* object);
     int32_t ApplyCSSObject(Cy_XString* styleText);
+    int32_t ApplyChildAnchor(int flag);
     void SetInAnimation(int inAnimation);
     int32_t OnMovePosition(const Cy_Rect& rect);
     void Redraw(int kind);
