@@ -83,6 +83,8 @@ Cy_FormBase::Cy_FormBase()
 // block.
 Cy_FormBase::~Cy_FormBase()
 {
+    // Frames keep the form that opened them uncounted.
+    Cy_FrameBase::ForgetOpener(this);
     m_bindList.Release();
     m_objectList.Release();
     m_componentList.Release();
