@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
+#include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
@@ -654,9 +655,19 @@ int32_t Cy_FrameBase::MoveFramePosition(const Cy_Rect& rect)
     const int moved = m_moved;
     m_openStatusChanged = 0;
     m_moved = 0;
-    // The effect's animation is started by the trigger itself when it plays
-    // on this frame; the frame then moves at once.
-    (void)effect;
+    const auto* trigger = dynamic_cast<Cy_EffectTrigger*>(effect);
+    if (Cy_Animation* animation = trigger ? trigger->GetAnimation() : nullptr) {
+        const Cy_ObjectPtrT<Cy_Animation> held(animation);
+        animation->SetTarget(this);
+        if (auto* move = dynamic_cast<Cy_MoveAnimation*>(animation)) {
+            // The animation moves the frame to its end.
+            move->SetFromPos(position ? position->GetRect() : Cy_Rect());
+            move->SetToPos(rect);
+            (void)move->DoRun(this);
+            return 0;
+        }
+        (void)animation->DoRun(this);
+    }
     m_moved = moved;
     const int32_t result = MovePosition(rect);
     m_moved = 0;

@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
@@ -537,7 +538,27 @@ int Cy_FrameBase::OnDeviceButtonPush(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return FireDeviceButton("ondevicebuttonpush", info);
 }
 
-void Cy_FrameBase::OnCopyData(Cy_Canvas*, Cy_WinMsgEventInfo*) {}
+void Cy_FrameBase::OnCopyData(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    Cy_PlatformWnd* window = global ? global->GetPlatformWnd() : nullptr;
+    CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
+    if (!window || !record)
+        return;
+    Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(3);
+    if (!args)
+        return;
+    args[0].SetObject(this, 0);
+    // The copied data is wide text; its length counts units, not bytes.
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(record->lParam);
+    if (data && data->lpData) {
+        const int units = int(data->cbData / 2);
+        args[1].Set(Cy_XString(static_cast<const char16_t*>(data->lpData), units));
+        args[2].Set(int32_t(units));
+    }
+    if (window->PostWindowMessage(CY_PWM_COPYDATA, 3, args, &Cy_Canvas::ClearPostMessageArgs) != 0)
+        Cy_Canvas::ClearPostMessageArgs(3, args);
+}
 
 // --- top-most ---------------------------------------------------------------------------
 

@@ -644,3 +644,76 @@ TEST_F(FrameTest, AnIconSetWhileInitialisingIsAppliedOnCompletion)
     EXPECT_STREQ(saved.GetString(), "URL('theme://icon.png')");
     frame->Destroy();
 }
+
+namespace {
+
+// A frame set that records the frame switches asked of it.
+class SwitchingFrame : public TestFrame {
+public:
+    int IsFrameSet() override { return frameSet; }
+    int32_t ActivateNextFrame(int forward) override
+    {
+        switches.push_back(forward);
+        return 0;
+    }
+    int frameSet = 1;
+    std::vector<int> switches;
+};
+
+int KeyDown(Cy_FrameBase* frame, int virtualKey, int keys)
+{
+    CY_WINMSG_KEY_ARG record;
+    record.size = sizeof(record);
+    record.code = 1280;
+    record.virtualKey = virtualKey;
+    record.keys = keys;
+    Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo());
+    info->SetMessageArgument(&record);
+    return frame->OnKeyDown(nullptr, info.Get());
+}
+
+}  // namespace
+
+TEST_F(FrameTest, CtrlTabSwitchesFramesOnlyInsideAFrameSet)
+{
+    Cy_ObjectPtrT<SwitchingFrame> frame(new SwitchingFrame());
+    const Cy_Variant args[1] = {Object(global.Get())};
+    ASSERT_EQ(frame->RunOnCreate(nullptr, nullptr, args, 1), 0);
+    EXPECT_EQ(KeyDown(frame.Get(), 9, CY_KEY_CTRL), 1);
+    EXPECT_EQ(KeyDown(frame.Get(), 9, CY_KEY_CTRL | CY_KEY_SHIFT), 1);
+    EXPECT_EQ(KeyDown(frame.Get(), 9, 0), 0);
+    EXPECT_EQ(frame->switches, (std::vector<int>{1, 0}));
+    EXPECT_EQ(global->tabKeyDownHandled, 1);
+    frame->frameSet = 0;
+    EXPECT_EQ(KeyDown(frame.Get(), 9, CY_KEY_CTRL), 0);
+    EXPECT_EQ(frame->switches.size(), 2u);
+    EXPECT_EQ(frame->OnKeyDown(nullptr, nullptr), 0);
+}
+
+TEST_F(FrameTest, ScriptMoveKeepsTheSizeOrOrdersTheCorners)
+{
+    TestFrame* frame = MakeFrame(Cy_Rect(10, 10, 110, 60));
+    struct Row {
+        std::vector<Cy_Variant> args;
+        Cy_Rect after;
+    };
+    const std::vector<Row> rows = {
+        {{Cy_Variant(int32_t(50)), Cy_Variant(int32_t(60))}, Cy_Rect(50, 60, 150, 110)},
+        {{Cy_Variant(int32_t(50)), Cy_Variant(int32_t(60)), Cy_Variant(int32_t(10)), Cy_Variant(int32_t(20))},
+         Cy_Rect(10, 20, 50, 60)},
+    };
+    Cy_Variant result;
+    for (const Row& row : rows) {
+        EXPECT_EQ(Call(frame, &Cy_FrameBase::method_move, row.args, result), 0);
+        EXPECT_EQ(frame->position->GetRect(), row.after);
+        EXPECT_EQ(frame->IsMoved(), 0);
+    }
+    EXPECT_EQ(Call(frame, &Cy_FrameBase::method_move, {Cy_Variant(int32_t(1))}, result), int32_t(0x8500012b));
+
+    // A child of a frame that arranges its children does not move itself.
+    TestFrame* owner = MakeFrame(Cy_Rect(0, 0, 400, 300));
+    ASSERT_EQ(Call(owner, &Cy_FrameBase::method_addChild, {Text("f"), Object(frame)}, result), 0);
+    const Cy_Rect before = frame->position->GetRect();
+    EXPECT_EQ(Call(frame, &Cy_FrameBase::method_move, {Cy_Variant(int32_t(0)), Cy_Variant(int32_t(0))}, result), 0);
+    EXPECT_EQ(frame->position->GetRect(), before);
+}
