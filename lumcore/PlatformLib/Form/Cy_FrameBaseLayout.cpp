@@ -10,7 +10,11 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
@@ -363,7 +367,23 @@ int32_t Cy_FrameBase::OnDrawClient(Cy_Object* painter)
     (void)GetStyleValue(Cy_Component::padding, Cy_XString("padding"), paddingValue, nullptr);
     if (const auto* paddingObject = dynamic_cast<const Cy_Padding*>(paddingValue.ToObject()))
         (void)GetRectDeflatePadding(rect, paddingObject, 1);
-    return rect.Width() > 0 && rect.Height() > 0 ? 0 : -1;
+    Cy_Rect client;
+    (void)GetClientRect(client, CY_COORD_CLIENT);
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return -1;
+    Cy_Variant colorValue, alignValue, fontValue;
+    (void)GetStyleValue(Cy_Component::color, Cy_XString("color"), colorValue, nullptr);
+    (void)GetStyleValue(Cy_Component::align, Cy_XString("align"), alignValue, nullptr);
+    (void)GetStyleValue(Cy_Component::font, Cy_XString("font"), fontValue, nullptr);
+    const auto* alignObject = dynamic_cast<const Cy_Align*>(alignValue.ToObject());
+    const int h = alignObject ? alignObject->GetHAlign(4) : 4;
+    const int v = alignObject ? alignObject->GetVAlign(1) : 1;
+    const auto* fontObject = dynamic_cast<const Cy_Font*>(fontValue.ToObject());
+    const auto* colorObject = dynamic_cast<const Cy_Color*>(colorValue.ToObject());
+    auto* target = dynamic_cast<Cy_Painter*>(painter);
+    if (target && fontObject && colorObject)
+        target->CyDrawText(fontObject->GetFontInfo(), colorObject->GetColorref(), rect, text, unsigned(h | v), 16, 0);
+    return 0;
 }
 
 // --- tracking sizes ---------------------------------------------------------------------

@@ -507,6 +507,15 @@ TEST_F(FrameTest, RestoringAMinimisedFrameGoesBackToWhereItWas)
     // The key menu of the window system is swallowed; other commands pass.
     EXPECT_EQ(SysCommand(normal, CY_SC_KEYMENU), 1);
     EXPECT_EQ(SysCommand(normal, 61536), 0);
+
+    // onsyscommand answering false refuses the command.
+    Cy_EventObject* event = normal->GetFormEvent("onsyscommand", 1);
+    (void)event->AddHandler(normal, CyEventHandler(&TestFrame::OnCloseHandler));
+    normal->closeAnswer = 0;
+    EXPECT_EQ(SysCommand(normal, CY_SC_MAXIMIZE), 1);
+    normal->closeAnswer = 1;
+    EXPECT_EQ(SysCommand(normal, CY_SC_MAXIMIZE), 0);
+    (void)event->RemoveHandler(normal, CyEventHandler(&TestFrame::OnCloseHandler));
 }
 
 TEST_F(FrameTest, OpenStatusMachine)
@@ -716,4 +725,14 @@ TEST_F(FrameTest, ScriptMoveKeepsTheSizeOrOrdersTheCorners)
     const Cy_Rect before = frame->position->GetRect();
     EXPECT_EQ(Call(frame, &Cy_FrameBase::method_move, {Cy_Variant(int32_t(0)), Cy_Variant(int32_t(0))}, result), 0);
     EXPECT_EQ(frame->position->GetRect(), before);
+}
+
+TEST_F(FrameTest, DrawingTheClientNeedsAPainterAndRoom)
+{
+    TestFrame* frame = MakeFrame(Cy_Rect(0, 0, 300, 200), 1, 1);
+    TestFrame* empty = MakeFrame(Cy_Rect(0, 0, 300, 40), 1, 1);  // the bars take the whole height
+    Cy_Object* notAPainter = frame;
+    EXPECT_EQ(frame->OnDrawClient(nullptr), -1);
+    EXPECT_EQ(frame->OnDrawClient(notAPainter), 0);
+    EXPECT_EQ(empty->OnDrawClient(notAPainter), -1);
 }
