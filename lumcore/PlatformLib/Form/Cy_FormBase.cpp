@@ -86,6 +86,8 @@ Cy_FormBase::~Cy_FormBase()
     // The tracking component must not keep naming a form that is gone.
     if (m_trackingComponent && m_trackingComponent->IsInstanceOf(Cy_Component::_TypeCode()))
         ForgetTrackingComp(static_cast<Cy_Component*>(m_trackingComponent));
+    // Frames keep the form that opened them uncounted.
+    Cy_FrameBase::ForgetOpener(this);
     m_bindList.Release();
     m_objectList.Release();
     m_componentList.Release();

@@ -334,6 +334,9 @@ public:
     Cy_CSSObject* GetFormCSSObject() const { return m_formCssObject.get(); }
     Cy_Object* GetOpener() const { return m_opener; }
     void SetOpener(Cy_Object* opener) { m_opener = opener; }
+    // The texts a frame's title and status bars show.
+    void SetTitleTextValue(const Cy_XString& text) { m_titletext = text; }
+    void SetStatusTextValue(const Cy_XString& text) { m_statustext = text; }
     int32_t GetDragTracking() const { return m_dragTracking; }
     void SetDragTracking(int32_t tracking) { m_dragTracking = tracking; }
     Cy_Object* GetTrackingComp() const { return m_trackingComponent; }

@@ -138,7 +138,7 @@ void Cy_FormBase::SetZoom(int percent)
             break;
         frame = above;
     }
-    if (Cy_FormBase* statusBar = frame->GetStatusBar()) {
+    if (Cy_FormBase* statusBar = frame->GetStatusbar()) {
         const Cy_ObjectPtrT<Cy_FormBase> keep(statusBar);
         Cy_Variant ignored;
         (void)statusBar->CallMethod(Cy_XString("refreshZoomCombo"), nullptr, 0, ignored);

@@ -150,23 +150,44 @@ class Cy_TestFrame : public Cy_FrameBase {
 public:
     Cy_TestFrame(std::string name, Cy_TestLog* log) : m_name(std::move(name)), m_log(log) {}
 
-    void SetMainForm(Cy_FormBase* form) override { Log(std::string("set main form ") + NameOf(form)); }
-    void DeleteFrame(Cy_FrameBase* frame) override { Log(std::string("delete frame ") + NameOf(frame)); }
+    int32_t SetMainForm(Cy_FormBase* form) override
+    {
+        Log(std::string("set main form ") + NameOf(form));
+        return 0;
+    }
+    int32_t DeleteFrame(const Cy_FrameBase* frame) override
+    {
+        Log(std::string("delete frame ") + NameOf(const_cast<Cy_FrameBase*>(frame)));
+        return 0;
+    }
     int32_t CloseForm(Cy_FormBase* form) override
     {
         Log(std::string("close form ") + NameOf(form));
         return 0;
     }
-    void Close(Cy_Object* object) override { Log(std::string("close ") + (object ? "with object" : "alone")); }
-    void OnMakeFrameWindow(Cy_Variant& result, const Cy_Variant* value) override
+    int32_t Close(Cy_Object* object) override
+    {
+        Log(std::string("close ") + (object ? "with object" : "alone"));
+        return 0;
+    }
+    int32_t OnMakeFrameWindow(Cy_Variant& result, Cy_Variant* value) override
     {
         Log(std::string("make frame window") + (value ? " with value" : ""));
         result = Cy_Variant(int32_t(77));
+        return 0;
     }
     void FireCloseEvent2() override { Log("close event"); }
-    void CloseFrame() override { Log("close frame"); }
+    int32_t CloseFrame() override
+    {
+        Log("close frame");
+        return 0;
+    }
     void RecalcPosition4SIP(Cy_Component*, int show) override { Log("recalc sip " + std::to_string(show)); }
-    void SetActivate(Cy_FrameBase*) override { Log("activate"); }
+    int32_t SetActivate(Cy_FrameBase*) override
+    {
+        Log("activate");
+        return 0;
+    }
     void BeginWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame) override
     {
         Log(std::string("begin wait ") + NameOf(form) + (frame ? " with frame" : ""));
@@ -183,7 +204,7 @@ public:
     void ApplyTitleText() override { Log("apply title"); }
     void ApplyStatusText() override { Log("apply status"); }
     int IsActiveFrame() override { return active; }
-    Cy_FormBase* GetStatusBar() const override { return statusBar; }
+    Cy_FormBase* GetStatusbar() const override { return statusBar; }
     int32_t ProcessMessageMap(void* message, int& handled) override
     {
         Log("message " + std::to_string(static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message)->code));
