@@ -681,3 +681,13 @@ void Cy_FrameBase::FireCloseEvent2()
         (void)owner->ProcessMessageMap(message.record, handled);
     }
 }
+
+Cy_Window* Cy_FrameBase::GetAuxWindow() const
+{
+    return m_auxWindow.Get();
+}
+
+void Cy_FrameBase::SetAuxWindow(Cy_Window* window)
+{
+    m_auxWindow = window;
+}

@@ -286,8 +286,8 @@ public:
     // and the auxiliary window a press activates meanwhile.
     int32_t GetWaitCursorCount() const { return m_waitCursorCount; }
     void SetWaitCursorCount(int32_t count) { m_waitCursorCount = count; }
-    Cy_Window* GetAuxWindow() const { return m_auxWindow.Get(); }
-    void SetAuxWindow(Cy_Window* window) { m_auxWindow = window; }
+    Cy_Window* GetAuxWindow() const;
+    void SetAuxWindow(Cy_Window* window);
     void GetMinimizeSize(int& width, int& height, int fromSelf);
     int32_t MoveFramePosition(const Cy_Rect& rect);
     using Cy_FormBase::ReservedMethod;
