@@ -1,8 +1,9 @@
-// The application-data folder, the folder aliases and the engine's own
-// folder.
+// The application-data folder, the folder aliases, the engine's own folder
+// and the device kind.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "lumbase/io/Cy_Folder.h"
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -225,4 +226,9 @@ int Cy_SystemUtil::IsIconFile(const Cy_XString& name)
     const char* text = name.GetString() ? name.GetString() : "";
     const size_t length = std::strlen(text);
     return length >= 3 && strcasecmp(text + length - 3, "ico") == 0 ? 1 : 0;
+}
+
+int Cy_SystemUtil::IsMobileDevice()
+{
+    return Cy_ParsedCmd::IsMobileDevice() ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // Cy_SystemUtil: the system facts the engine asks for by name: the per-user
 // application-data folder and the folder aliases ("%USERAPP%", "%CACHE%",
-// ...) that settings and command lines may write instead of real paths.
+// ...) that settings and command lines may write instead of real paths,
+// and whether the engine runs on a touch device.
 //
 // Folders are the XDG ones: the application-data folder is $XDG_DATA_HOME,
 // or ~/.local/share when it is unset or not absolute. Folders the engine
@@ -36,6 +37,10 @@ public:
     // 1 when the name ends in "ico" (any case): bytes of such a name are
     // decoded as an icon.
     static int IsIconFile(const Cy_XString& name);
+
+    // 1 on a touch device, where a press captures the pointer without
+    // taking the focus (the process-wide mark the -MM switch sets), else 0.
+    static int IsMobileDevice();
 };
 
 // The folder of the engine library file itself (not the module loader's
