@@ -17,6 +17,9 @@ class Cy_FrameBase : public Cy_FormBase {
 public:
     const char* GetTypeName() const override { return _TypeName(); }
     virtual Cy_FormBase* GetMainForm() { return nullptr; }
+    // The step of the Ctrl+wheel and Ctrl+key zoom of the forms it shows, in
+    // percent.
+    virtual int GetZoomUnit() { return 20; }
     // The kind of window the frame opens; 8 marks the frames among which a
     // click on a disabled window looks for an enabled window.
     virtual int GetNewFrameType() const { return m_newFrameType; }
