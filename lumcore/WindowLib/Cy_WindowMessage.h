@@ -242,8 +242,19 @@ union CY_WINDOW_MESSAGE_BUFFER {
     unsigned char bytes[CY_WINDOW_MESSAGE_BUFFER_SIZE];
     CY_WINDOW_MESSAGE_BUFFER() : bytes{} {}
 };
+// Every form, with its 64-bit pointers, fits: handlers and the code that
+// builds records in a buffer of this size widen a header in place.
+static_assert(sizeof(CY_WINMSG_MOUSE_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
 static_assert(sizeof(CY_WINMSG_DRAG_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
+static_assert(sizeof(CY_WINMSG_KEY_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
+static_assert(sizeof(CY_WINMSG_CHAR_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
 static_assert(sizeof(CY_WINMSG_CHARCHANGE_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
+static_assert(sizeof(CY_WINMSG_VALUE_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
+static_assert(sizeof(CY_WINMSG_STATE_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
+static_assert(sizeof(CY_WINMSG_SIZE_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
+static_assert(sizeof(CY_WINMSG_ACTIVATE_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
+static_assert(sizeof(CY_WINMSG_CONTROL_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
+static_assert(sizeof(CY_WINMSG_FOCUS_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
 
 // --- control records -------------------------------------------------------
 // Called on the window's thread after the record was dispatched (posted

@@ -192,6 +192,12 @@ public:
     int32_t OnDestroyCanvas(Cy_Object* canvas) override;
     int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
     int32_t SetOverrideMethods(Cy_Object* source) override;
+    // The entry of the canvas layer: routes an engine message record to its
+    // handler (see Cy_ComponentMessage.cpp).
+    int32_t ProcessMessageMap(void* message, int& handled) override;
+    // Engine calls posted to the component: the deferred accessibility
+    // notice (3870, event and child); 0 for everything.
+    int32_t MessageProc(int32_t id, const Cy_Variant* args, int argc, Cy_Variant& result) override;
 
     // --- overrides of Cy_VisualObject ----------------------------------------
     Cy_Component* GetComponent() override;

@@ -11,11 +11,6 @@
 
 Cy_EventObject* Cy_Component::GetEventObject(const Cy_XString&) { return nullptr; }
 int Cy_Component::TranslateAcceleratorW(MSG&) { return -1; }
-int32_t Cy_Component::ProcessMessageMapParent(void*, int& handled)
-{
-    handled = 0;
-    return 0;
-}
 int32_t Cy_Component::LoadScript(const Cy_XString&, const Cy_XmlNode*) { return 0; }
 Cy_Window* Cy_Component::DetatchWindow() { return nullptr; }
 int Cy_Component::IsWindowed() { return 0; }
@@ -51,10 +46,7 @@ int32_t Cy_Component::GetOleControl(void**) { return -2; }
 int32_t Cy_Component::GetArgumentList(Cy_NamedStrArray&) { return -2; }
 void Cy_Component::SetBaseFormObject(Cy_Object* form) { baseFormObject = form; }
 
-int32_t Cy_Component::onchange_focus(void*) { return 0; }
-int32_t Cy_Component::onchange_mouse(void*) { return 0; }
 int32_t Cy_Component::onchange_capture(void*) { return 0; }
-int32_t Cy_Component::onchange_mobilefocus(void*) { return 0; }
 int32_t Cy_Component::onchange_dragscroll(void*) { return 0; }
 int32_t Cy_Component::onchange_readonly(void*) { return 0; }
 
@@ -79,20 +71,11 @@ int32_t Cy_Component::OnMoveChildPosition(Cy_Component*) { return -2; }
     void Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) {}
 #define CY_ANSWER_HANDLER(name) \
     int Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) { return 0; }
-CY_NOTIFY_HANDLER(OnNcMeasure)
-CY_NOTIFY_HANDLER(OnSize)
-CY_NOTIFY_HANDLER(OnSetFocus)
-CY_NOTIFY_HANDLER(OnKillFocus)
-CY_NOTIFY_HANDLER(OnFocusSet)
-CY_NOTIFY_HANDLER(OnCaptureChanged)
-CY_NOTIFY_HANDLER(OnEnable)
 CY_NOTIFY_HANDLER(OnBeginAnimation)
 CY_NOTIFY_HANDLER(OnEndAnimation)
 CY_NOTIFY_HANDLER(OnWndPosChanging)
-CY_NOTIFY_HANDLER(OnMove)
 CY_NOTIFY_HANDLER(OnEnterSizeMove)
 CY_NOTIFY_HANDLER(OnExitSizeMove)
-CY_NOTIFY_HANDLER(OnNcLButtonDblClk)
 CY_NOTIFY_HANDLER(OnCaretPos)
 CY_NOTIFY_HANDLER(OnCaretChar)
 CY_NOTIFY_HANDLER(OnChar)
@@ -105,29 +88,6 @@ CY_NOTIFY_HANDLER(OnGetMinMaxInfo)
 CY_NOTIFY_HANDLER(OnCopyData)
 CY_NOTIFY_HANDLER(OnHScroll)
 CY_NOTIFY_HANDLER(OnVScroll)
-CY_ANSWER_HANDLER(OnLButtonDown)
-CY_ANSWER_HANDLER(OnLButtonUp)
-CY_ANSWER_HANDLER(OnLButtonDblClk)
-CY_ANSWER_HANDLER(OnRButtonDown)
-CY_ANSWER_HANDLER(OnRButtonUp)
-CY_ANSWER_HANDLER(OnMouseLeave)
-CY_ANSWER_HANDLER(OnRButtonDblClk)
-CY_ANSWER_HANDLER(OnMouseWheel)
-CY_ANSWER_HANDLER(OnMouseEnter)
-CY_ANSWER_HANDLER(OnMouseMove)
-CY_ANSWER_HANDLER(OnMouseDown)
-CY_ANSWER_HANDLER(OnMouseUp)
-CY_ANSWER_HANDLER(OnKeyDown)
-CY_ANSWER_HANDLER(OnKeyUp)
-CY_ANSWER_HANDLER(OnDrag)
-CY_ANSWER_HANDLER(OnDrop)
-CY_ANSWER_HANDLER(OnDragMove)
-CY_ANSWER_HANDLER(OnDragEnter)
-CY_ANSWER_HANDLER(OnDragLeave)
-CY_ANSWER_HANDLER(OnSetCursor)
-CY_ANSWER_HANDLER(OnNcHittest)
-CY_ANSWER_HANDLER(OnMouseHover)
-CY_ANSWER_HANDLER(OnMousePush)
 CY_ANSWER_HANDLER(OnActivate)
 CY_ANSWER_HANDLER(OnDeActivate)
 CY_ANSWER_HANDLER(OnActivateApp)
@@ -138,13 +98,10 @@ CY_ANSWER_HANDLER(OnNcLButtonDown)
 CY_ANSWER_HANDLER(OnGetIcon)
 CY_ANSWER_HANDLER(OnGesture)
 CY_ANSWER_HANDLER(OnTouch)
-CY_ANSWER_HANDLER(OnHTouchScroll)
-CY_ANSWER_HANDLER(OnVTouchScroll)
 CY_ANSWER_HANDLER(OnKineticScroll)
 CY_ANSWER_HANDLER(OnDeviceButtonDown)
 CY_ANSWER_HANDLER(OnDeviceButtonUp)
 CY_ANSWER_HANDLER(OnDeviceButtonPush)
-CY_ANSWER_HANDLER(OnHotKeyDown)
 #undef CY_NOTIFY_HANDLER
 #undef CY_ANSWER_HANDLER
 
@@ -183,8 +140,6 @@ int Cy_Component::GetSelectCode() { return 0; }
 int Cy_Component::GetSelectStatus() { return -1; }
 int Cy_Component::SetSelectStatus(int) { return -1; }
 void Cy_Component::GetInplaceEditorPropID(Cy_XString& out) { out = "text"; }
-int Cy_Component::OnMouseWheelZoom(Cy_Canvas*, Cy_WinMsgEventInfo*) { return 0; }
-void Cy_Component::OnKeyZoom(Cy_Canvas*, Cy_WinMsgEventInfo*, int) {}
 int Cy_Component::CanHaveContainerOnlyFocus() const { return 0; }
 int Cy_Component::HaveContainerOnlyFocus() const { return 0; }
 void Cy_Component::SetContainerOnlyFocus(int) {}

@@ -1,8 +1,9 @@
-// The application-data folder, the folder aliases and the engine's own
-// folder.
+// The application-data folder, the folder aliases, the engine's own folder
+// and the device kind.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "lumbase/io/Cy_Folder.h"
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -255,4 +256,6 @@ Cy_XString Cy_SystemUtil::GetWaitCursorMessage()
 {
     std::lock_guard<std::mutex> lock(WaitMessageLock());
     return WaitMessage();
+int Cy_SystemUtil::IsMobileDevice()
+    return Cy_ParsedCmd::IsMobileDevice() ? 1 : 0;
 }

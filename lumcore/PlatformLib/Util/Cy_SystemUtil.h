@@ -1,6 +1,7 @@
 // Cy_SystemUtil: the system facts the engine asks for by name: the per-user
 // application-data folder and the folder aliases ("%USERAPP%", "%CACHE%",
-// ...) that settings and command lines may write instead of real paths.
+// ...) that settings and command lines may write instead of real paths,
+// and whether the engine runs on a touch device.
 //
 // Folders are the XDG ones: the application-data folder is $XDG_DATA_HOME,
 // or ~/.local/share when it is unset or not absolute. Folders the engine
@@ -41,6 +42,9 @@ public:
     // the process. Setting it answers 1.
     static int SetWaitCursorMessage(const Cy_XString& text);
     static Cy_XString GetWaitCursorMessage();
+    // 1 on a touch device, where a press captures the pointer without
+    // taking the focus (the process-wide mark the -MM switch sets), else 0.
+    static int IsMobileDevice();
 };
 
 // The folder of the engine library file itself (not the module loader's
