@@ -256,6 +256,9 @@ Cy_XString Cy_SystemUtil::GetWaitCursorMessage()
 {
     std::lock_guard<std::mutex> lock(WaitMessageLock());
     return WaitMessage();
+}
+
 int Cy_SystemUtil::IsMobileDevice()
+{
     return Cy_ParsedCmd::IsMobileDevice() ? 1 : 0;
 }
