@@ -146,7 +146,7 @@ public:
     void OnLoadingXmlDomResourceError(int) override {}
 
     // The frame's non-client sizes: its border and the two bars. Answers 1.
-    virtual int GetNCSize(int& left, int& top, int& right, int& bottom);
+    int GetNCSize(int& left, int& top, int& right, int& bottom) const override;
 
 protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
@@ -179,6 +179,8 @@ public:
     virtual int GetStatusBarHeight();
     virtual int32_t GetTitleBarRect(Cy_Rect& out);
     virtual int32_t GetStatusBarRect(Cy_Rect&) { return 0; }
+    using Cy_FormBase::GetStatusText;
+    using Cy_FormBase::GetTitleText;
     virtual int32_t GetTitleText(Cy_XString&, int) { return 0; }
     virtual int32_t GetStatusText(Cy_XString&, int) { return 0; }
     virtual int IsNestedFrame() { return 1; }
@@ -322,6 +324,7 @@ public:
     Cy_FrameBaseArrayObject* GetFrames();
     Cy_Object* GetCoverForm() const { return m_coverForm.Get(); }
     int GetGrabBorder() const { return m_grabBorder; }
+    using Cy_Component::GetArgumentList;
     Cy_VariableArray& GetArgumentList();
     int32_t GetShowTitleBar() const { return m_showtitlebar; }
     void SetShowTitleBarFlag(int32_t show) { m_showtitlebar = show; }

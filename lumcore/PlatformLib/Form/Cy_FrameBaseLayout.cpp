@@ -199,14 +199,17 @@ void Cy_FrameBase::OnNcMeasure(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     margins[3] = b;
 }
 
-int Cy_FrameBase::GetNCSize(int& left, int& top, int& right, int& bottom)
+int Cy_FrameBase::GetNCSize(int& left, int& top, int& right, int& bottom) const
 {
-    BorderWidths(left, top, right, bottom);
+    // The bar heights are read through the frame's own (non-const) style
+    // lookups; nothing is changed.
+    auto& self = const_cast<Cy_FrameBase&>(*this);
+    self.BorderWidths(left, top, right, bottom);
     if (m_extraStatus == 12) {
-        right += GetTitleBarHeight();
+        right += self.GetTitleBarHeight();
     } else {
-        top += GetTitleBarHeight();
-        bottom += GetStatusBarHeight();
+        top += self.GetTitleBarHeight();
+        bottom += self.GetStatusBarHeight();
     }
     return 1;
 }

@@ -196,6 +196,8 @@ private:
     int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
                  const char* streamError);
     bool MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
+    // Hands the ready data to the reader until it takes no more.
+    void Drain();
     Cy_NormalDataset* ClientDatasetOfOutput(const Cy_XString& serverId, bool ignoreCase) const;
 };
 

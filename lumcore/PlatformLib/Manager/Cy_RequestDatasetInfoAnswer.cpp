@@ -109,6 +109,18 @@ bool Cy_RequestDatasetInfo::MakeReader(Cy_VariableArray& parameters, Cy_DatasetA
     }
 }
 
+void Cy_RequestDatasetInfo::Drain()
+{
+    // Read while the reader takes something: what it leaves waits for more.
+    while (m_stream->GetDataSize() > 0) {
+        const int consumed = m_xmlReader ? m_xmlReader->Parse(m_stream->GetData(), m_stream->GetDataSize())
+                                         : m_dataReader->Parse(m_stream->GetData(), m_stream->GetDataSize());
+        if (consumed <= 0)
+            break;
+        m_stream->CutData(consumed);
+    }
+}
+
 int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
                                     const char* streamError)
 {
@@ -133,14 +145,7 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
     }
     if (m_stream->GetDataSize() <= 0 || !MakeReader(parameters, datasets))
         return 0;
-    // Read while the reader takes something: what it leaves waits for more.
-    while (m_stream->GetDataSize() > 0) {
-        const int consumed = m_xmlReader ? m_xmlReader->Parse(m_stream->GetData(), m_stream->GetDataSize())
-                                         : m_dataReader->Parse(m_stream->GetData(), m_stream->GetDataSize());
-        if (consumed <= 0)
-            break;
-        m_stream->CutData(consumed);
-    }
+    Drain();
     return 0;
 }
 
@@ -184,13 +189,7 @@ int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArr
     case CY_DSKIND_BIN: {
         if (!MakeReader(parameters, datasets))
             return 0;
-        while (m_stream->GetDataSize() > 0) {
-            const int consumed = m_xmlReader ? m_xmlReader->Parse(m_stream->GetData(), m_stream->GetDataSize())
-                                             : m_dataReader->Parse(m_stream->GetData(), m_stream->GetDataSize());
-            if (consumed <= 0)
-                break;
-            m_stream->CutData(consumed);
-        }
+        Drain();
         EndOfInput();
         return 0;
     }
