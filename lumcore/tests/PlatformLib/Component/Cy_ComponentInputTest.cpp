@@ -687,9 +687,10 @@ protected:
         WindowScene::SetUp();
         window = MakeWindow("root", 0, 0, 400, 300);
         form->SetPlatformGlobal(m_global);
-        form->SetZoom(100);
         form->SetOwnerFrame(frame.Get());
         form->CreateCanvas(nullptr, window->GetAttachedCanvas(), nullptr, Cy_Rect(10, 20, 310, 220), 0, 0);
+        // A form takes its zoom only once it has a canvas.
+        form->SetZoom(100);
         component->SetParentObject(form.Get());
         component->CreateCanvas(nullptr, form->canvas.Get(), nullptr, Cy_Rect(5, 5, 105, 55), 0, 0);
         frame->SetWindow(window);
@@ -764,7 +765,8 @@ TEST_F(Cy_ComponentZoomTest, ZoomStopsAtTheEndOfTheRangeRatherThanWrapping)
     form->scrolls.clear();
     component->OnKeyZoom(nullptr, nullptr, 0);
     EXPECT_EQ(form->GetZoom(), INT32_MAX - 20);
-    EXPECT_EQ(form->scrolls, (std::vector<std::string>{"2147483647->2147483627 at 5,5"}));
+    // The component's (5,5) lies at 5 times the form's scale in the window.
+    EXPECT_EQ(form->scrolls, (std::vector<std::string>{"2147483647->2147483627 at 107374182,107374182"}));
 }
 
 }  // namespace

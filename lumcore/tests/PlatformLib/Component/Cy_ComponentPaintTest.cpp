@@ -197,9 +197,11 @@ TEST(Cy_ComponentPaintTest, HooksDrawTheStyleValuesThroughTheOwnCanvas)
         tree.Add(nullptr, Cy_Rect(0, 0, 8, 6), "background:#ff0000;border:1px solid #0000ff");
     Surface s(8, 6);
     EXPECT_EQ(component->_OnDraw(component->canvas.Get(), s.painter()), 0);
+    // The 1 px border is non-client: the background fills the 6 x 4 client
+    // area, which the hook draws at its own origin.
     int red = 0;
-    EXPECT_EQ(Text(s.BoxOf(kRed, &red)), "(0,0,8,6)");
-    EXPECT_EQ(red, 48);
+    EXPECT_EQ(Text(s.BoxOf(kRed, &red)), "(0,0,6,4)");
+    EXPECT_EQ(red, 24);
     EXPECT_EQ(component->_OnDrawNC(component->canvas.Get(), s.painter()), 0);
     int blue = 0;
     EXPECT_EQ(Text(s.BoxOf(kBlue, &blue)), "(0,0,8,6)");

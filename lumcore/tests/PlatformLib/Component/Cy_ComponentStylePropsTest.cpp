@@ -147,7 +147,9 @@ TEST(Cy_ComponentStylePropsTest, ChangedPartsAskForWhatTheirCodeSays)
         int layouts;
     };
     const Case cases[] = {
-        {1, {1}, 0}, {32, {1}, 0}, {4, {4}, 0}, {16, {4}, 1}, {256, {4}, 1},
+        // 256 moves the component to its rectangle (the move repaints and
+        // lays out once), then lays it out again.
+        {1, {1}, 0}, {32, {1}, 0}, {4, {4}, 0}, {16, {4}, 1}, {256, {1, 4}, 2},
         {512, {1, 1}, 0}, {1024, {1}, 0}, {2, {}, 0}, {8, {}, 0},
     };
     for (const Case& c : cases) {
