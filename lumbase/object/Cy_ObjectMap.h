@@ -46,6 +46,8 @@
 #include <cstring>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <mutex>
 #include <span>
 #include <type_traits>
 
@@ -300,6 +302,21 @@ int FindObjMethodFuncIdx(const _MAP_OBJMETHOD_INFO* table, int count, const char
 int FindObjEventFuncIdx(const _MAP_OBJEVENT_INFO* table, int count, const char* name);
 int FindObjStatusFuncIdx(const _MAP_OBJSTATUS_INFO* table, int count, const char* name);
 int FindObjPseudoFuncIdx(const _MAP_OBJPSEUDO_INFO* table, int count, const char* name);
+
+// A class's status table, sorted once on first use: what GetObjStatusMap
+// answers. The row of a name in it, or null: what FindObjStatusInfo answers.
+template <auto& Rows>
+_MAP_OBJSTATUS_INFO* CySortedStatusRows()
+{
+    static std::once_flag sorted;
+    std::call_once(sorted, [] { SortObjStatusMap(Rows, static_cast<int>(std::size(Rows))); });
+    return Rows;
+}
+inline _MAP_OBJSTATUS_INFO* CyFindStatusRow(_MAP_OBJSTATUS_INFO* map, int count, const char* name)
+{
+    const int index = FindObjStatusFuncIdx(map, count, name);
+    return index < 0 ? nullptr : &map[index];
+}
 
 // --- the map object ---------------------------------------------------------------
 

@@ -346,16 +346,12 @@ int Cy_Component::GetObjStatusMapCount() const
 
 _MAP_OBJSTATUS_INFO* Cy_Component::GetObjStatusMap() const
 {
-    static std::once_flag sorted;
-    std::call_once(sorted, [this] { SortObjStatusMap(g_statusRows, Cy_Component::GetObjStatusMapCount()); });
-    return g_statusRows;
+    return CySortedStatusRows<g_statusRows>();
 }
 
 _MAP_OBJSTATUS_INFO* Cy_Component::FindObjStatusInfo(const char* name) const
 {
-    _MAP_OBJSTATUS_INFO* map = Cy_Component::GetObjStatusMap();
-    const int index = FindObjStatusFuncIdx(map, Cy_Component::GetObjStatusMapCount(), name);
-    return index < 0 ? nullptr : &map[index];
+    return CyFindStatusRow(Cy_Component::GetObjStatusMap(), Cy_Component::GetObjStatusMapCount(), name);
 }
 
 int Cy_Component::GetObjPseudoMapCount() const

@@ -292,16 +292,12 @@ int Cy_VisualObject::GetObjStatusMapCount() const
 
 _MAP_OBJSTATUS_INFO* Cy_VisualObject::GetObjStatusMap() const
 {
-    static std::once_flag sorted;
-    std::call_once(sorted, [this] { SortObjStatusMap(g_statusMap, GetObjStatusMapCount()); });
-    return g_statusMap;
+    return CySortedStatusRows<g_statusMap>();
 }
 
 _MAP_OBJSTATUS_INFO* Cy_VisualObject::FindObjStatusInfo(const char* name) const
 {
-    _MAP_OBJSTATUS_INFO* map = GetObjStatusMap();
-    const int index = FindObjStatusFuncIdx(map, GetObjStatusMapCount(), name);
-    return index < 0 ? nullptr : &map[index];
+    return CyFindStatusRow(GetObjStatusMap(), GetObjStatusMapCount(), name);
 }
 
 int32_t Cy_VisualObject::onchange_mode(void*)

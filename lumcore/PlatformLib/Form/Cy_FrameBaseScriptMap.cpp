@@ -208,16 +208,12 @@ int Cy_FrameBase::GetObjStatusMapCount() const
 
 _MAP_OBJSTATUS_INFO* Cy_FrameBase::GetObjStatusMap() const
 {
-    static std::once_flag sorted;
-    std::call_once(sorted, [this] { SortObjStatusMap(g_frameStatusRows, Cy_FrameBase::GetObjStatusMapCount()); });
-    return g_frameStatusRows;
+    return CySortedStatusRows<g_frameStatusRows>();
 }
 
 _MAP_OBJSTATUS_INFO* Cy_FrameBase::FindObjStatusInfo(const char* name) const
 {
-    _MAP_OBJSTATUS_INFO* map = Cy_FrameBase::GetObjStatusMap();
-    const int index = FindObjStatusFuncIdx(map, Cy_FrameBase::GetObjStatusMapCount(), name);
-    return index < 0 ? nullptr : &map[index];
+    return CyFindStatusRow(Cy_FrameBase::GetObjStatusMap(), Cy_FrameBase::GetObjStatusMapCount(), name);
 }
 
 #define CY_DEFINE_FRAME_FORM_EVENT(name)                      \

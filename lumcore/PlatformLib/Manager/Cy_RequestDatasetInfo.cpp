@@ -28,6 +28,12 @@ constexpr int kBinaryVersion = 5000;
 constexpr char kRecordSeparator = '\x1e';
 constexpr char kUnitSeparator = '\x1f';
 
+// The envelope of a data type: 1 binary, 2 SSV, anything else XML.
+int32_t KindOfDataType(int32_t dataType)
+{
+    return dataType == 1 ? CY_REQUEST_BIN : dataType == 2 ? CY_REQUEST_SSV : CY_REQUEST_XML;
+}
+
 // Splits text at one separator into tokens, empty ones kept.
 int Split(Cy_XStrArray& parts, const Cy_XString& text, const char* separator, int escape)
 {
@@ -91,7 +97,7 @@ int32_t Cy_RequestDatasetInfo::InitTransaction(Cy_PlatformGlobal* global, Cy_For
     m_arguments = arguments;
     m_callback = callback;
     m_async = async;
-    m_kind = dataType == 1 ? CY_REQUEST_BIN : dataType == 2 ? CY_REQUEST_SSV : CY_REQUEST_XML;
+    m_kind = KindOfDataType(dataType);
     Hold(global, form);
     m_isTransaction = 1;
     if (!global || ResolveUrl(service) < 0)
@@ -120,7 +126,7 @@ int32_t Cy_RequestDatasetInfo::InitDatasetUrl(Cy_PlatformGlobal* global, Cy_Form
     m_responseDatasetId = responseDatasetId;
     m_arguments = arguments;
     m_async = async;
-    m_kind = dataType == 1 ? CY_REQUEST_BIN : dataType == 2 ? CY_REQUEST_SSV : CY_REQUEST_XML;
+    m_kind = KindOfDataType(dataType);
     Hold(global, form);
     m_isTransaction = 0;
     m_targetDataset = target;

@@ -135,6 +135,18 @@ Cy_UserInstanceCreator* AsWrapper(Cy_Object* object)
                : nullptr;
 }
 
+// An operation of the root: a component's own, or a nested wrapper's
+// wrapper operation; 0 without either.
+template <typename Operation>
+int32_t OnRoot(Cy_Object* root, Operation operation)
+{
+    if (Cy_Component* component = AsComponent(root))
+        return operation(*component);
+    if (Cy_UserInstanceCreator* wrapper = AsWrapper(root))
+        return operation(*wrapper);
+    return 0;
+}
+
 // The nearest container canvas above canvas.
 Cy_ContainerCanvas* EnclosingContainer(Cy_Canvas* canvas)
 {
@@ -406,33 +418,18 @@ int32_t Cy_UserInstanceCreator::ImplementCanvas(const Cy_PVOIDArray& canvases)
 
 int32_t Cy_UserInstanceCreator::ApplyCSSObject(Cy_XString* styleText)
 {
-    Cy_Object* root = GetRootObject();
-    if (Cy_Component* component = AsComponent(root))
-        return component->ApplyCSSObject(styleText);
-    if (Cy_UserInstanceCreator* wrapper = AsWrapper(root))
-        return wrapper->ApplyCSSObject(styleText);
-    return 0;
+    return OnRoot(GetRootObject(), [styleText](auto& root) { return root.ApplyCSSObject(styleText); });
 }
 
 int32_t Cy_UserInstanceCreator::ApplyChildAnchor(int flag)
 {
-    Cy_Object* root = GetRootObject();
-    if (Cy_Component* component = AsComponent(root))
-        return component->ApplyChildAnchor(flag);
-    if (Cy_UserInstanceCreator* wrapper = AsWrapper(root))
-        return wrapper->ApplyChildAnchor(flag);
-    return 0;
+    return OnRoot(GetRootObject(), [flag](auto& root) { return root.ApplyChildAnchor(flag); });
 }
 
-#define CY_ROUTE_CANVAS_STYLE(Operation)                         \
-    int32_t Cy_UserInstanceCreator::Operation()                  \
-    {                                                            \
-        Cy_Object* root = GetRootObject();                       \
-        if (Cy_Component* component = AsComponent(root))         \
-            return component->Operation();                       \
-        if (Cy_UserInstanceCreator* wrapper = AsWrapper(root))   \
-            return wrapper->Operation();                         \
-        return 0;                                                \
+#define CY_ROUTE_CANVAS_STYLE(Operation)                                                   \
+    int32_t Cy_UserInstanceCreator::Operation()                                            \
+    {                                                                                      \
+        return OnRoot(GetRootObject(), [](auto& root) { return root.Operation(); });       \
     }
 CY_ROUTE_CANVAS_STYLE(ApplyCanvasStyleBlur)
 CY_ROUTE_CANVAS_STYLE(ApplyCanvasStyleShadow)
