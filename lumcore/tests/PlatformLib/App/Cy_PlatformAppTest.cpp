@@ -92,11 +92,17 @@ TEST_F(Cy_PlatformAppTest, ManagersStartOnceAndStopCompletely)
 
 TEST_F(Cy_PlatformAppTest, DesignModeOnceOnStaysOn)
 {
-    Cy_PlatformApp::SetDesignMode(0);
-    EXPECT_EQ(Cy_PlatformApp::IsDesignMode(), 0);
-    Cy_PlatformApp::SetDesignMode(1);
-    Cy_PlatformApp::SetDesignMode(0);
-    EXPECT_EQ(Cy_PlatformApp::IsDesignMode(), 1);
+    // The switch cannot be turned off again, so it is tried in a child
+    // process: the tests that run after this one stay at run time.
+    EXPECT_EXIT(
+        {
+            Cy_PlatformApp::SetDesignMode(0);
+            const int before = Cy_PlatformApp::IsDesignMode();
+            Cy_PlatformApp::SetDesignMode(1);
+            Cy_PlatformApp::SetDesignMode(0);
+            std::_Exit(before == 0 && Cy_PlatformApp::IsDesignMode() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Cy_PlatformAppTest, FrameWindowOuterSize)
