@@ -86,6 +86,18 @@
 
 namespace {
 
+// A class object keeps its own constant type name, "Cy_<Class>ClassObject",
+// whatever name registration gives it.
+void ExpectClassObjectIdentity(const Cy_ClassObjectBase& classObject)
+{
+    const std::string typeName = classObject.GetTypeName();
+    EXPECT_EQ(typeName.rfind("Cy_", 0), 0u) << typeName;
+    EXPECT_TRUE(typeName.size() > 14 && typeName.ends_with("ClassObject")) << typeName;
+    EXPECT_NE(typeName, classObject.GetClassName());
+    EXPECT_EQ(classObject.IsInstanceOf(reinterpret_cast<uintptr_t>(classObject.GetTypeName())), 1) << typeName;
+    EXPECT_EQ(classObject.IsInstanceOf("ClassObjectBase"), 1) << typeName;
+}
+
 template <class Class>
 Cy_ClassObjectBase* Of()
 {
@@ -317,6 +329,7 @@ TEST(Cy_PlatformClassTables, RegisteredClassesAnswerToTheirRowsNameAndKind)
         ++registered;
         ASSERT_EQ(classObject, row.classObject);
         EXPECT_EQ(classObject->GetClassName(), table.getName(i));  // the row's own text
+        ExpectClassObjectIdentity(*classObject);
         // Only public rows stay offered to scripts as constructors.
         EXPECT_EQ((classObject->GetStatus() & CY_CLASSACCESS_INNER) != 0, (row.status & 0x0F) != 1);
         EXPECT_EQ((classObject->GetClassFlags() & CY_CLASSFLAG_SUBOBJECT) != 0, row.group == CY_CLASSGROUP_SUBOBJECT);
@@ -341,6 +354,7 @@ TEST(Cy_PlatformClassTables, StyleValuesAreMadeWithoutOwnerAndAnswerAsPropertyVa
 {
     for (const StyleRow& row : StyleRows()) {
         SCOPED_TRACE(row.name);
+        ExpectClassObjectIdentity(*row.classObject);
         Cy_ObjectPtr instance(row.classObject->CreateInstanceObject());
         ASSERT_TRUE(instance);
         EXPECT_EQ(instance->GetClassObjectBase(), row.classObject);
