@@ -35,7 +35,8 @@ public:
     Cy_SBindItem(const Cy_SBindItem&) = delete;
     Cy_SBindItem& operator=(const Cy_SBindItem&) = delete;
 
-    const char* GetTypeName() const override { return kTypeName; }
+    // The name the class object holds: "BindItem" once the class is registered.
+    const char* GetTypeName() const override { return _TypeName(); }
     Cy_ClassObjectBase* GetClassObjectBase() const override { return m_classObject.Get(); }
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
     // The owning form; only a form is taken, anything else clears it.

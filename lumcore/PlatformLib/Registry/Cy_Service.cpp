@@ -1,12 +1,52 @@
-// Reading a Service element.
+// Reading a Service element, and the service's script properties.
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/text/Cy_CodePage.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
+namespace {
+
+constexpr struct {
+    const char* text;
+    int type;
+} kServiceTypes[] = {{"none", 1}, {"form", 2}, {"file", 3}, {"js", 4}, {"ASP", 5}, {"JSP", 6}, {"SAP", 7}, {"bs", 8}};
+
+// The words a script writes for a cache level; unlike the attribute of a
+// Service element, a script's word must be exact.
+constexpr struct {
+    const char* text;
+    int level;
+} kCacheLevels[] = {{"none", CY_CACHELEVEL_NONE},
+                    {"static", CY_CACHELEVEL_STATIC},
+                    {"session", CY_CACHELEVEL_SESSION},
+                    {"dynamic", CY_CACHELEVEL_DYNAMIC}};
+
+constexpr _MAP_OBJPROP_INFO ReadOnly(_MAP_OBJPROP_INFO row)
+{
+    row.info.flags |= CY_PROPFLAG_READONLY;
+    return row;
+}
+
+constexpr _MAP_OBJPROP_INFO kServiceRows[] = {
+    ReadOnly(CyPropRow<&Cy_Service::get_prefixid, &Cy_Service::set_prefixid>("prefixid", -1)),
+    CyPropRow<&Cy_Service::get_type, &Cy_Service::set_type>("type", -1, 0, "", "form"),
+    CyPropRow<&Cy_Service::get_url, &Cy_Service::set_url>("url", -1),
+    CyPropRow<&Cy_Service::get_cachelevel, &Cy_Service::set_cachelevel>("cachelevel", -1, 0, "", "session"),
+    CyPropRow<&Cy_Service::get_codepage, &Cy_Service::set_codepage>("codepage", -1),
+    ReadOnly(CyPropRow<&Cy_Service::get_language, &Cy_Service::set_language>("language", -1)),
+    CyPropRow<&Cy_Service::get_version, &Cy_Service::set_version>("version", -1),
+    CyPropRow<&Cy_Service::get_communicationversion, &Cy_Service::set_communicationversion>("communicationversion",
+                                                                                            -1),
+};
+constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
+
+}  // namespace
+
 CY_IMPLEMENT_TYPE(Cy_Service, Cy_Object, "Service")
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Service, Cy_Object, kServiceRows, kNoMethods)
 
 Cy_Service::~Cy_Service() = default;
 
@@ -17,15 +57,19 @@ const char* Cy_Service::GetTypeName() const
 
 int Cy_Service::ServiceTypeFromText(const char* text)
 {
-    static constexpr struct {
-        const char* text;
-        int type;
-    } kTypes[] = {{"none", 1}, {"form", 2}, {"file", 3}, {"js", 4}, {"ASP", 5}, {"JSP", 6}, {"SAP", 7}, {"bs", 8}};
     if (text)
-        for (const auto& row : kTypes)
+        for (const auto& row : kServiceTypes)
             if (cy_strcmp(row.text, text) == 0)
                 return row.type;
     return 2;
+}
+
+const char* Cy_Service::ServiceTypeToText(int type)
+{
+    for (const auto& row : kServiceTypes)
+        if (row.type == type)
+            return row.text;
+    return "form";
 }
 
 int32_t Cy_Service::BuildService(const Cy_XmlNode& node)
@@ -42,4 +86,104 @@ int32_t Cy_Service::BuildService(const Cy_XmlNode& node)
     m_communicationVersion = node.GetAttrStr("communicationversion");
     m_cacheLevel = ::GetCacheLevel(Cy_XString(node.GetAttrStr("cachelevel")));
     return !m_prefixId.IsEmpty() && !m_url.IsEmpty() ? 0 : -1;
+}
+
+// --- script properties -------------------------------------------------------------
+
+int32_t Cy_Service::get_prefixid(Cy_Variant& out) const
+{
+    out.Set(m_prefixId);
+    return 0;
+}
+
+int32_t Cy_Service::set_prefixid(const Cy_Variant&)
+{
+    return -2;
+}
+
+int32_t Cy_Service::get_type(Cy_Variant& out) const
+{
+    out.Set(Cy_XString(ServiceTypeToText(m_type)));
+    return 0;
+}
+
+int32_t Cy_Service::set_type(const Cy_Variant& value)
+{
+    m_type = ServiceTypeFromText(value.ToString().GetString());
+    return 0;
+}
+
+int32_t Cy_Service::get_url(Cy_Variant& out) const
+{
+    out.Set(m_url);
+    return 0;
+}
+
+int32_t Cy_Service::set_url(const Cy_Variant& value)
+{
+    m_url = value.ToString();
+    return 0;
+}
+
+int32_t Cy_Service::get_cachelevel(Cy_Variant& out) const
+{
+    out.Set(::GetCacheLevel(static_cast<CY_CACHELEVEL>(m_cacheLevel)));
+    return 0;
+}
+
+int32_t Cy_Service::set_cachelevel(const Cy_Variant& value)
+{
+    const Cy_XString text = value.ToString();
+    m_cacheLevel = CY_CACHELEVEL_DYNAMIC;
+    for (const auto& row : kCacheLevels)
+        if (cy_strcmp(row.text, text.GetString()) == 0)
+            m_cacheLevel = row.level;
+    return 0;
+}
+
+int32_t Cy_Service::get_codepage(Cy_Variant& out) const
+{
+    out.Set(static_cast<int32_t>(m_codePage));
+    return 0;
+}
+
+int32_t Cy_Service::set_codepage(const Cy_Variant& value)
+{
+    m_codePage = static_cast<uint32_t>(value.ToInt32());
+    return 0;
+}
+
+int32_t Cy_Service::get_language(Cy_Variant& out) const
+{
+    out.Set(static_cast<int32_t>(m_language));
+    return 0;
+}
+
+int32_t Cy_Service::set_language(const Cy_Variant&)
+{
+    return -2;
+}
+
+int32_t Cy_Service::get_version(Cy_Variant& out) const
+{
+    out.Set(m_version);
+    return 0;
+}
+
+int32_t Cy_Service::set_version(const Cy_Variant& value)
+{
+    m_version = value.ToString();
+    return 0;
+}
+
+int32_t Cy_Service::get_communicationversion(Cy_Variant& out) const
+{
+    out.Set(m_communicationVersion);
+    return 0;
+}
+
+int32_t Cy_Service::set_communicationversion(const Cy_Variant& value)
+{
+    m_communicationVersion = value.ToString();
+    return 0;
 }

@@ -1,8 +1,11 @@
 // A service of a type definition: a prefix id under which an application
 // reaches a server URL, with the cache level and version of its requests.
+// Scripts see its fields as eight properties; the prefix id and the
+// language cannot be written (-2).
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
@@ -11,6 +14,7 @@ class Cy_XmlNode;
 
 class Cy_Service : public Cy_Object {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_Service() = default;
     ~Cy_Service() override;
@@ -26,6 +30,8 @@ public:
     // The service type of a text: "none" 1, "form" 2, "file" 3, "js" 4,
     // "ASP" 5, "JSP" 6, "SAP" 7, "bs" 8 (exact text); anything else 2.
     static int ServiceTypeFromText(const char* text);
+    // The text of a service type; "form" for a number no type has.
+    static const char* ServiceTypeToText(int type);
 
     int GetType() const { return m_type; }
     uint32_t GetCodePage() const { return m_codePage; }
@@ -38,6 +44,27 @@ public:
 
     void SetCacheLevel(int level) { m_cacheLevel = level; }
     void SetUrl(const Cy_XString& url) { m_url = url; }
+
+    // --- script properties: 0, or -2 for a read-only one ----------------------
+    int32_t get_prefixid(Cy_Variant& out) const;
+    int32_t set_prefixid(const Cy_Variant& value);
+    // Keywords: the service type table; an unknown text is "form" (2).
+    int32_t get_type(Cy_Variant& out) const;
+    int32_t set_type(const Cy_Variant& value);
+    int32_t get_url(Cy_Variant& out) const;
+    int32_t set_url(const Cy_Variant& value);
+    // Keywords "none", "static", "session", "dynamic" (exact text); an
+    // unknown text is "dynamic" (4).
+    int32_t get_cachelevel(Cy_Variant& out) const;
+    int32_t set_cachelevel(const Cy_Variant& value);
+    int32_t get_codepage(Cy_Variant& out) const;
+    int32_t set_codepage(const Cy_Variant& value);
+    int32_t get_language(Cy_Variant& out) const;
+    int32_t set_language(const Cy_Variant& value);
+    int32_t get_version(Cy_Variant& out) const;
+    int32_t set_version(const Cy_Variant& value);
+    int32_t get_communicationversion(Cy_Variant& out) const;
+    int32_t set_communicationversion(const Cy_Variant& value);
 
 private:
     int m_type = 2;

@@ -9,6 +9,7 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -25,6 +26,27 @@ CY_IMPLEMENT_TYPE(Cy_XmlComponent, Cy_Object, "XmlComponent")
 CY_IMPLEMENT_TYPE(Cy_OSItem, Cy_Object, "OSItem")
 CY_IMPLEMENT_TYPE(Cy_UpdateItem, Cy_Object, "UpdateItem")
 CY_IMPLEMENT_TYPE(Cy_TypeDefinitionContext, Cy_ContextObject, "TypeDefinitionContext")
+
+namespace {
+
+constexpr _MAP_OBJPROP_INFO ReadOnly(_MAP_OBJPROP_INFO row)
+{
+    row.info.flags |= CY_PROPFLAG_READONLY;
+    return row;
+}
+
+constexpr _MAP_OBJPROP_INFO kXmlComponentRows[] = {
+    ReadOnly(CyPropRow<&Cy_XmlComponent::get_name>("name", -1)),
+    ReadOnly(CyPropRow<&Cy_XmlComponent::get_type>("type", -1)),
+    ReadOnly(CyPropRow<&Cy_XmlComponent::get_classname>("classname", -1)),
+    ReadOnly(CyPropRow<&Cy_XmlComponent::get_module>("module", -1)),
+    ReadOnly(CyPropRow<&Cy_XmlComponent::get_version>("version", -1)),
+};
+constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_XmlComponent, Cy_Object, kXmlComponentRows, kNoMethods)
 
 namespace {
 
@@ -141,6 +163,36 @@ Cy_XmlComponent::~Cy_XmlComponent() = default;
 const char* Cy_XmlComponent::GetTypeName() const
 {
     return _TypeName();
+}
+
+int32_t Cy_XmlComponent::get_name(Cy_Variant& out) const
+{
+    out.Set(m_id);
+    return 0;
+}
+
+int32_t Cy_XmlComponent::get_type(Cy_Variant& out) const
+{
+    out.Set(Cy_XString(CyComponentTypeToText(m_type)));
+    return 0;
+}
+
+int32_t Cy_XmlComponent::get_classname(Cy_Variant& out) const
+{
+    out.Set(m_className);
+    return 0;
+}
+
+int32_t Cy_XmlComponent::get_module(Cy_Variant& out) const
+{
+    out.Set(m_module);
+    return 0;
+}
+
+int32_t Cy_XmlComponent::get_version(Cy_Variant& out) const
+{
+    out.Set(m_version);
+    return 0;
 }
 
 int32_t Cy_XmlComponent::Fail(const char* format)

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
@@ -57,9 +58,11 @@ const char* CyComponentTypeToText(int type);
 // without case); empty for an unknown file.
 std::vector<const char*> CyGetDescriptionModules(const char* description);
 
-// One component of a type definition.
+// One component of a type definition. Scripts read its id ("name"), type
+// text, class name, module and version; none of them can be written.
 class Cy_XmlComponent : public Cy_Object {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_XmlComponent() = default;
     ~Cy_XmlComponent() override;
@@ -80,6 +83,13 @@ public:
     const Cy_XString& GetErrorText() const { return m_errorText; }
 
     void SetId(const Cy_XString& id) { m_id = id; }
+
+    int32_t get_name(Cy_Variant& out) const;
+    // The type's text; empty for an unknown or framework-script type.
+    int32_t get_type(Cy_Variant& out) const;
+    int32_t get_classname(Cy_Variant& out) const;
+    int32_t get_module(Cy_Variant& out) const;
+    int32_t get_version(Cy_Variant& out) const;
 
 private:
     int32_t Fail(const char* format);

@@ -45,6 +45,9 @@ public:
     }
 
     const Cy_XString& GetNameText() const { return m_name; }
+    // The name text ("" when none); SetName keeps a copy.
+    const char* GetName() const override { return m_name.GetString() ? m_name.GetString() : ""; }
+    void SetName(const char* name) override { m_name = name ? name : ""; }
     // The name as a string; 0.
     int32_t get_name(Cy_Variant& out) const;
     // Keeps the variant's text as the name; 0, never fails.

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
 #include "lumbase/error/Cy_LastError.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 
@@ -186,6 +187,94 @@ TEST_F(TypeDefinitionTest, ComponentLookupsByIdAreExactAndByClassNameIgnoreCase)
     EXPECT_STREQ(context->GetXmlComponentByName("button")->GetName(), "Button");
     EXPECT_STREQ(context->GetClassNameOfComponent("Button").GetString(), "Button");
     EXPECT_STREQ(context->GetClassNameOfComponent("button").GetString(), "");
+}
+
+// What a script reads of a property, as text ("<int>" for an integer).
+std::string Read(const Cy_Object& object, const char* name)
+{
+    Cy_Variant value;
+    if (object.GetProperty(Cy_XString(name), value) != 0)
+        return "<missing>";
+    return value.GetTag() == CY_VT_INT32 ? "<" + std::to_string(value.ToInt32()) + ">" : value.ToString().GetString();
+}
+
+TEST_F(TypeDefinitionTest, ServicesAndComponentsShowTheirFieldsAsProperties)
+{
+    EXPECT_EQ(Load(R"(<TypeDefinition><Services>
+        <Service prefixid="Base" type="js" url="./Base/" cachelevel="static" codepage="utf-8" language="3"/>
+      </Services><Components>
+        <Component id="Grid1" type="BIN" classname="Grid" module="lumsheet" version="1.0"/>
+        <Component id="Button" type="JAVASCRIPT" classname="Button"/>
+        <Component id="Own" type="JAVASCRIPT" classname="OwnThing"/>
+      </Components></TypeDefinition>)"),
+              0);
+    Cy_Service* service = context->GetService("Base");
+    ASSERT_NE(service, nullptr);
+    const char* const serviceRows[] = {"prefixid", "type", "url", "cachelevel", "codepage", "language", "version",
+                                       "communicationversion"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_STREQ(CyPropInfoName(&service->GetObjPropInfo(i)->info), serviceRows[i]) << i;
+    EXPECT_EQ(Read(*service, "prefixid"), "Base");
+    EXPECT_EQ(Read(*service, "type"), "js");
+    EXPECT_EQ(Read(*service, "url"), "./Base/");
+    EXPECT_EQ(Read(*service, "cachelevel"), "static");
+    EXPECT_EQ(Read(*service, "codepage"), "<65001>");
+    EXPECT_EQ(Read(*service, "language"), "<0>");  // the attribute is not kept
+    EXPECT_EQ(Read(*service, "version"), "0.0");
+    EXPECT_EQ(Read(*service, "communicationversion"), "");
+
+    // Writes: read-only rows refuse with -2 and keep their value; keywords
+    // are exact, an unknown type is "form" and an unknown level "dynamic".
+    const struct {
+        const char* name;
+        Cy_Variant value;
+        int32_t result;
+        const char* reads;
+    } writes[] = {
+        {"prefixid", Cy_Variant(Cy_XString("Other")), -2, "Base"},
+        {"language", Cy_Variant(int32_t(7)), -2, "<0>"},
+        {"type", Cy_Variant(Cy_XString("ASP")), 0, "ASP"},
+        {"type", Cy_Variant(Cy_XString("asp")), 0, "form"},
+        {"cachelevel", Cy_Variant(Cy_XString("none")), 0, "none"},
+        {"cachelevel", Cy_Variant(Cy_XString("Session")), 0, "dynamic"},
+        {"codepage", Cy_Variant(Cy_XString("949")), 0, "<949>"},
+        {"url", Cy_Variant(Cy_XString("http://h/")), 0, "http://h/"},
+        {"version", Cy_Variant(Cy_XString("2.1")), 0, "2.1"},
+        {"communicationversion", Cy_Variant(Cy_XString("3")), 0, "3"},
+    };
+    for (const auto& write : writes) {
+        EXPECT_EQ(service->SetProperty(Cy_XString(write.name), write.value), write.result) << write.name;
+        EXPECT_EQ(Read(*service, write.name), write.reads) << write.name;
+    }
+    EXPECT_EQ(service->GetCacheLevel(), 4);
+
+    const struct {
+        const char* id;
+        const char* type;
+        const char* className;
+        const char* module;
+        const char* version;
+    } components[] = {
+        {"Grid1", "BIN", "Grid", "lumsheet", "1.0"},
+        {"Button", "BIN", "Button", "lumwidgets", ""},  // a known framework class turned BIN
+        {"Own", "", "OwnThing", "", ""},
+    };
+    for (const auto& row : components) {
+        Cy_XmlComponent* component = context->GetXmlComponent(row.id);
+        ASSERT_NE(component, nullptr) << row.id;
+        EXPECT_EQ(Read(*component, "name"), row.id);
+        EXPECT_EQ(Read(*component, "type"), row.type) << row.id;
+        EXPECT_EQ(Read(*component, "classname"), row.className) << row.id;
+        EXPECT_EQ(Read(*component, "module"), row.module) << row.id;
+        EXPECT_EQ(Read(*component, "version"), row.version) << row.id;
+        EXPECT_EQ(component->SetProperty(Cy_XString("classname"), Cy_Variant(Cy_XString("X"))), -1) << row.id;
+        EXPECT_EQ(Read(*component, "classname"), row.className) << row.id;
+    }
+    Cy_XmlComponent* grid = context->GetXmlComponent("Grid1");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_STREQ(CyPropInfoName(&grid->GetObjPropInfo(0)->info), "name");
+    EXPECT_STREQ(CyPropInfoName(&grid->GetObjPropInfo(4)->info), "version");
+    EXPECT_NE(grid->FindObjPropInfo("name")->info.flags & CY_PROPFLAG_READONLY, 0u);
 }
 
 // Module description files are read from <base library path>/component/.

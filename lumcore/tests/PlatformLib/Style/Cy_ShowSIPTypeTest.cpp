@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(ShowSIPTypeTest, NameAndConstants)
@@ -18,6 +20,13 @@ TEST(ShowSIPTypeTest, NameAndConstants)
     EXPECT_EQ(made->SetProperty(Cy_XString("name"), Cy_Variant(int32_t(12))), 0);
     made->GetProperty(Cy_XString("name"), name);
     EXPECT_STREQ(name.ToString().GetString(), "12");
+    EXPECT_STREQ(made->GetName(), "12");  // the object's name is the property
+    std::string text = "qwerty";
+    made->SetName(text.c_str());
+    text = "changed";
+    EXPECT_STREQ(made->GetName(), "qwerty");
+    made->SetName(nullptr);
+    EXPECT_STREQ(made->GetName(), "");
     EXPECT_EQ(made->FindObjPropInfo("name")->info.flags, 0x20u);
 
     Cy_Variant result(int32_t(5));
