@@ -750,6 +750,11 @@ enum class NumberResult { None, Value, Truth };
         case CYEXPR_OP_GTEQ: truth = a >= b; return NumberResult::Truth;
         case CYEXPR_OP_LT: truth = a < b; return NumberResult::Truth;
         case CYEXPR_OP_LTEQ: truth = a <= b; return NumberResult::Truth;
+        // Whole numbers are their own 32-bit integers: the bit operators
+        // need no conversion (other numbers take the general road).
+        case CYEXPR_OP_BAND: out = a & b; return NumberResult::Value;
+        case CYEXPR_OP_BOR: out = a | b; return NumberResult::Value;
+        case CYEXPR_OP_BXOR: out = a ^ b; return NumberResult::Value;
         default: return NumberResult::None;
         }
     }
@@ -916,7 +921,7 @@ struct FastKindTable {
             kinds[code] = K_NOTHING;
         for (uint16_t code : {CYEXPR_OP_ADD, CYEXPR_OP_MIN, CYEXPR_OP_MUL, CYEXPR_OP_DIV, CYEXPR_OP_MOD, CYEXPR_OP_EQ,
                               CYEXPR_OP_NTEQ, CYEXPR_OP_GT, CYEXPR_OP_GTEQ, CYEXPR_OP_LT, CYEXPR_OP_LTEQ,
-                              CYEXPR_OP_EXEQ, CYEXPR_OP_EXNTEQ})
+                              CYEXPR_OP_EXEQ, CYEXPR_OP_EXNTEQ, CYEXPR_OP_BAND, CYEXPR_OP_BOR, CYEXPR_OP_BXOR})
             kinds[code] = K_BINARY;
         for (uint16_t code : {CYEXPR_OP_SET, CYEXPR_OP_ADDSET, CYEXPR_OP_MINSET, CYEXPR_OP_MULSET, CYEXPR_OP_DIVSET,
                               CYEXPR_OP_MODSET})
