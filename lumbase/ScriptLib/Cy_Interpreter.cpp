@@ -317,7 +317,6 @@ void DetachThreadEntries(const Test& leaving)
         DetachEntries(frame->values.data(), frame->infos.data(), frame->top, leaving);
 }
 
-
 // Array elements are members named by their index; the names are shared,
 // copy-on-write texts.
 const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index);
@@ -374,11 +373,27 @@ Cy_Object* ObjectOf(const Cy_Variant& value)
     return v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
 }
 
+// Plain objects and arrays answer a name with their own member before
+// anything else, and hand that member out as it stands; other script
+// objects (functions, the global object, `arguments`, hosts) have their own
+// rules. The type text's address identifies the class.
+const char* const kPlainObjectType = Cy_JObjectObject::_TypeName();
+const char* const kPlainArrayType = Cy_JArrayObject::_TypeName();
+const char* const kFunctionType = Cy_JFunctionObject::_TypeName();
+
 Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
 {
     Cy_Object* object = ObjectOf(value);
-    return object && object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object)
-                                                                           : nullptr;
+    if (!object)
+        return nullptr;
+    // Members mostly hold functions and plain objects, whose own type
+    // names answer at once; other classes are asked through their chain.
+    const char* type = object->GetTypeName();
+    if (type == kFunctionType)
+        return static_cast<Cy_JFunctionObject*>(object);
+    if (type == kPlainObjectType || type == kPlainArrayType)
+        return nullptr;
+    return object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object) : nullptr;
 }
 
 bool IsScriptObject(const Cy_Object* object)
@@ -401,13 +416,6 @@ bool IsWarning(int32_t code) { return code > 0 && code != CY_SCRIPT_STOP; }
 // such as a call's result carries bit 0 alone and passes nothing on, so
 // `f().x = 5` stores into the object that f returned.
 uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CONST ? uint32_t(E_CONST) : 0u; }
-
-// Plain objects and arrays answer a name with their own member before
-// anything else, and hand that member out as it stands; other script
-// objects (functions, the global object, `arguments`, hosts) have their own
-// rules. The type text's address identifies the class.
-const char* const kPlainObjectType = Cy_JObjectObject::_TypeName();
-const char* const kPlainArrayType = Cy_JArrayObject::_TypeName();
 
 Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
 {
@@ -750,6 +758,11 @@ enum class NumberResult { None, Value, Truth };
         case CYEXPR_OP_GTEQ: truth = a >= b; return NumberResult::Truth;
         case CYEXPR_OP_LT: truth = a < b; return NumberResult::Truth;
         case CYEXPR_OP_LTEQ: truth = a <= b; return NumberResult::Truth;
+        // Whole numbers are their own 32-bit integers: the bit operators
+        // need no conversion (other numbers take the general road).
+        case CYEXPR_OP_BAND: out = a & b; return NumberResult::Value;
+        case CYEXPR_OP_BOR: out = a | b; return NumberResult::Value;
+        case CYEXPR_OP_BXOR: out = a ^ b; return NumberResult::Value;
         default: return NumberResult::None;
         }
     }
@@ -916,7 +929,7 @@ struct FastKindTable {
             kinds[code] = K_NOTHING;
         for (uint16_t code : {CYEXPR_OP_ADD, CYEXPR_OP_MIN, CYEXPR_OP_MUL, CYEXPR_OP_DIV, CYEXPR_OP_MOD, CYEXPR_OP_EQ,
                               CYEXPR_OP_NTEQ, CYEXPR_OP_GT, CYEXPR_OP_GTEQ, CYEXPR_OP_LT, CYEXPR_OP_LTEQ,
-                              CYEXPR_OP_EXEQ, CYEXPR_OP_EXNTEQ})
+                              CYEXPR_OP_EXEQ, CYEXPR_OP_EXNTEQ, CYEXPR_OP_BAND, CYEXPR_OP_BOR, CYEXPR_OP_BXOR})
             kinds[code] = K_BINARY;
         for (uint16_t code : {CYEXPR_OP_SET, CYEXPR_OP_ADDSET, CYEXPR_OP_MINSET, CYEXPR_OP_MULSET, CYEXPR_OP_DIVSET,
                               CYEXPR_OP_MODSET})
@@ -5034,7 +5047,6 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
 
 // Modules whose global code is running on this thread, for include cycles.
 thread_local std::vector<const Cy_ScriptModule*> t_globalRuns;
-
 
 // A run's entry on the debugger's call stack, from its start to its end
 // (error exits included); a function's entry and exit are reported.

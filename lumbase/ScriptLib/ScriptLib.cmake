@@ -94,3 +94,21 @@ endif()
 # RegExp compile and exec, and the String pattern methods, on bytes from
 # outside.
 lum_fuzz_set(lumbase regexpexec:RegExpExecFuzz stringpatterns:StringPatternsFuzz)
+
+# The interpreter's inner loop and the value, text and member-table code it
+# runs on every operation gain from GCC's fuller inlining and unrolling at
+# -O3; optimised builds compile them so, debug and sanitizer builds keep
+# their own level.
+set_source_files_properties(
+  ${LUMBASE_SCRIPT_SOURCES}
+  value/Cy_Variant.cpp
+  value/Cy_VariantConvert.cpp
+  value/Cy_VariantValues.cpp
+  value/Cy_VariantOps.cpp
+  value/Cy_VariantArray.cpp
+  object/Cy_Object.cpp
+  object/Cy_ArrayObjectBase.cpp
+  text/Cy_SharedBuffer.cpp
+  text/Cy_XString.cpp
+  core/Cy_Array.cpp
+  PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:Release,RelWithDebInfo>:-O3>")

@@ -10,12 +10,17 @@
 #include "lumbase/value/Cy_Decimal.h"
 #include "value/Cy_VariantTypes_p.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 // --- adapters -----------------------------------------------------------------
 
-uint8_t CyVariantTagOfObject(const Cy_Object* object)
+namespace {
+
+uint8_t TagOfClass(const Cy_Object* object)
 {
     if (object->IsInstanceOf(Cy_VariantArrayObject::_TypeCode()))
         return CY_VT_ARRAY;
@@ -24,6 +29,32 @@ uint8_t CyVariantTagOfObject(const Cy_Object* object)
     if (object->IsInstanceOf(Cy_DateTime::_TypeCode()))
         return CY_VT_DATE;
     return CY_VT_OBJECT;
+}
+
+// Every object put into a value asks for its tag, and the answer depends on
+// its class alone: the classes last asked about are remembered, each slot
+// one word (the class's type record with the tag in the top byte), so
+// threads that share the slots never read half an entry. A class found in
+// no slot, or pushed out by another, is asked again.
+constexpr int kTagSlots = 16;
+constexpr int kTagShift = 56;
+constexpr uintptr_t kTypeBits = (uintptr_t(1) << kTagShift) - 1;
+std::atomic<uintptr_t> s_tagSlots[kTagSlots];
+
+}  // namespace
+
+uint8_t CyVariantTagOfObject(const Cy_Object* object)
+{
+    const uintptr_t type = reinterpret_cast<uintptr_t>(&typeid(*object));
+    if (type & ~kTypeBits)
+        return TagOfClass(object);
+    std::atomic<uintptr_t>& slot = s_tagSlots[(type >> 4) % kTagSlots];
+    const uintptr_t kept = slot.load(std::memory_order_relaxed);
+    if ((kept & kTypeBits) == type)
+        return uint8_t(kept >> kTagShift);
+    const uint8_t tag = TagOfClass(object);
+    slot.store(type | (uintptr_t(tag) << kTagShift), std::memory_order_relaxed);
+    return tag;
 }
 
 // A typed null answers as an instance of its class would: by the class

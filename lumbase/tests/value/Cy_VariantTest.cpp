@@ -110,6 +110,29 @@ TEST(CyVariant, ObjectTagsFollowTheClass)
     EXPECT_EQ(v.GetTag(), CY_VT_NULL);
 }
 
+// The tag is remembered per class: asked again and again, in turns with
+// other classes and with classes derived without a type of their own, each
+// keeps its answer.
+TEST(CyVariant, ObjectTagsStayWithTheirClassWhenAskedAgain)
+{
+    struct OwnDecimal : Cy_Decimal {};
+    struct OwnObject : Cy_Object {};
+    struct OwnArray : Cy_VariantArrayObject {};
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<std::pair<Cy_ObjectPtr, uint8_t>> cases = {
+            {Cy_ObjectPtr(new Cy_Object()), CY_VT_OBJECT},         {Cy_ObjectPtr(new OwnDecimal()), CY_VT_DECIMAL},
+            {Cy_ObjectPtr(new Cy_DateTime()), CY_VT_DATE},         {Cy_ObjectPtr(new OwnObject()), CY_VT_OBJECT},
+            {Cy_ObjectPtr(new OwnArray()), CY_VT_ARRAY},           {Cy_ObjectPtr(new Cy_Decimal()), CY_VT_DECIMAL},
+            {Cy_ObjectPtr(new Cy_VariantArrayObject()), CY_VT_ARRAY},
+        };
+        for (const auto& [object, tag] : cases) {
+            Cy_Variant v;
+            v.SetObjectValue(object.Get(), 0);
+            EXPECT_EQ(v.GetTag(), tag) << "round " << round;
+        }
+    }
+}
+
 TEST(CyVariant, NullKinds)
 {
     Cy_Variant v;
