@@ -252,11 +252,10 @@ Cy_ObjectPtrT<Cy_ClassObject> Cy_FormDomResourceItem::FormClassOf(Cy_PlatformGlo
     Cy_ClassObjectManager& classes = global->GetClassObjectManager();
     const char* url = GetName();
     _xmlNode* root = document ? document->GetRootNode() : nullptr;
-    if (Cy_ClassObjectBase* known = classes.Find(url)) {
+    if (classes.Find(url)) {
         Cy_ObjectPtrT<Cy_ClassObject> existing(AsPlatformClass(classes.DeriveClassObject(kFormClass, url, "", global)));
         if (!existing)
             return {};
-        (void)known;
         // A definition parsed anew (a private load) replaces the one the
         // class read, so that its nodes never outlive their document.
         if (document && existing->GetDefinitionDocument() != document) {
