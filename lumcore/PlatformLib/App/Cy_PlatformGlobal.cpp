@@ -277,6 +277,7 @@ void Cy_PlatformGlobal::RegisterResourceManagers()
     m_bufferResources.RegisterForCleanup();
     m_scriptResources.RegisterForCleanup();
     m_images.RegisterForCleanup();
+    m_formDocs.RegisterForCleanup();
 }
 
 void Cy_PlatformGlobal::UnregisterResourceManagers()
@@ -286,6 +287,7 @@ void Cy_PlatformGlobal::UnregisterResourceManagers()
     m_helpPackages.UnregisterForCleanup();
     m_scriptResources.UnregisterForCleanup();
     m_images.UnregisterForCleanup();
+    m_formDocs.UnregisterForCleanup();
 }
 
 Cy_ResourceManager2* Cy_PlatformGlobal::GetResourceManagerOfType(int32_t type)
@@ -411,6 +413,7 @@ void Cy_PlatformGlobal::OnDestroy()
     m_helpPackages.ResetContent();
     m_scriptResources.ResetContent();
     m_images.ResetContent();
+    m_formDocs.ResetContent();
     // The variables' datasets and objects may still be held by scripts:
     // they end here with the application, not when the last holder goes.
     if (m_globalVariables) {

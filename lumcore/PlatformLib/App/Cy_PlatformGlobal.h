@@ -27,6 +27,7 @@
 #include "lumcore/PlatformLib/Manager/Cy_ScriptResourceManager.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
+#include "lumcore/PlatformLib/Manager/Cy_FormDomResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_ImageResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
@@ -781,6 +782,10 @@ public:
     int32_t DelBaseForm(const Cy_Object* form);
     int32_t GetBaseFormCount() const;
 
+    // --- form definitions ---------------------------------------------------------------
+    // Form definitions shared by URL, and the forms built from them.
+    virtual Cy_FormDomResourceManager& GetFormDomResourceManager() { return m_formDocs; }
+
     // --- script files -----------------------------------------------------------------
     // Script files are shared by URL: every caller of one URL at a shared
     // cache level ("static", "session") gets the one context compiled from
@@ -935,6 +940,7 @@ private:
     mutable std::mutex m_baseFormLock;
     std::vector<Cy_ObjectPtr> m_baseForms;
     Cy_ScriptResourceManager m_scriptResources;
+    Cy_FormDomResourceManager m_formDocs;
 
 protected:
     // The folders, and the hosts with their ports, the user trusted, from

@@ -403,6 +403,10 @@ public:
     // Builds the form through its class object from a definition; url must
     // be a full URL already (0x80010007). 0, or the build's failure.
     int32_t LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int flag);
+    // Builds this new form from a class object that read a definition (the
+    // class of a URL that every form of the URL shares): the class's URL,
+    // version and document, for global. 0, or the build's failure.
+    int32_t LoadFromClassObject(Cy_ClassObject* classObject, Cy_Object* parent, Cy_PlatformGlobal* global);
     // Reloads the form in place under url; -1 without a definition, 0 for
     // one without a root.
     int32_t ReloadDefinition(const Cy_XString& url, Cy_XmlDoc* doc);

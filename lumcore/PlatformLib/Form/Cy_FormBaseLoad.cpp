@@ -26,7 +26,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
-#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
+#include "lumcore/PlatformLib/Manager/Cy_FormDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
@@ -220,11 +220,13 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
     if (!global->IsRunTime())
         cacheLevel = CY_CACHELEVEL_DYNAMIC;
 
-    Cy_ObjectPtrT<Cy_XMLDomResourceResponse> response(new Cy_XMLDomResourceResponse());
+    Cy_ObjectPtrT<Cy_FormDomResourceResponse> response(new Cy_FormDomResourceResponse());
     response->SetPlatformGlobal(global);
-    Cy_XMLDomResourceManager& manager = global->GetXmlDocManager();
-    const int32_t requested = manager.LoadDocument(full, url, cacheLevel, service ? service->GetVersion() : Cy_XString(),
-                                                   this, 0, 0, response.Get(), global->GetADLUrl());
+    const Cy_XString version = service ? service->GetVersion() : Cy_XString();
+    response->SetVersion(version);
+    Cy_FormDomResourceManager& manager = global->GetFormDomResourceManager();
+    const int32_t requested = manager.LoadForm(full, url, cacheLevel, version, parent, 0, async, response.Get(),
+                                               global->GetADLUrl());
     if (requested < 0) {
         OnSystemError(1, int32_t(0x80010008u), kSourceFile, 1708,
                       {Cy_FmtArg(full.GetString() ? full.GetString() : ""), Cy_FmtArg(requested)});
@@ -239,7 +241,7 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
         (void)response->WaitCompleted(global->GetLoadWaitTimeout());
 
     const Cy_ObjectPtrT<Cy_XmlDoc> doc = response->GetDocument();
-    (void)manager.ReleaseDocument(full, cacheLevel);
+    (void)manager.ReleaseForm(full, cacheLevel);
     if (!doc) {
         ReportChildError(int32_t(0x80010010u), 1732, full);
         return -1;
@@ -320,6 +322,21 @@ int32_t Cy_FormBase::LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int)
     // Unlike a plain answer of 0, the caller learns whether the form was
     // really built.
     return BuildForm(classObject.Get(), doc, parent);
+}
+
+int32_t Cy_FormBase::LoadFromClassObject(Cy_ClassObject* classObject, Cy_Object* parent, Cy_PlatformGlobal* global)
+{
+    Cy_XmlDoc* doc = classObject ? classObject->GetDefinitionDocument() : nullptr;
+    if (!doc || !global)
+        return -1;
+    if (t_buildDepth >= kMaxDefinitionDepth)
+        return -1;
+    const BuildDepth depth;
+    const Cy_ObjectPtrT<Cy_FormBase> keep(this);
+    SetPlatformGlobal(global);
+    m_url = classObject->GetUrl();
+    SetClassObjectBase(classObject);
+    return BuildForm(classObject, doc, parent);
 }
 
 int32_t Cy_FormBase::BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_Object* parent)

@@ -276,7 +276,9 @@ public:
     Cy_XString GetWaitingImage();
     // Posts the deletion of child out of frame's own event handlers.
     static int32_t CallDeleteFrame(Cy_FrameBase* frame, Cy_FrameBase* child);
-    Cy_FormBase* LoadMainFormFrmNode(Cy_XmlDoc* doc, const Cy_XString& url, int flag);
+    // The main form built from a definition already parsed (flag 0: built
+    // and attached before the answer); counted, null when none was built.
+    Cy_ObjectPtrT<Cy_FormBase> LoadMainFormFrmNode(Cy_XmlDoc* doc, const Cy_XString& url, int flag);
 
     // --- bars, layout and tracking --------------------------------------------------
     void CreateTitlebar();

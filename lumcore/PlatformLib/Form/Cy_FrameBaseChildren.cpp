@@ -5,6 +5,8 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Manager/Cy_FormDomResourceManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
@@ -140,14 +142,29 @@ int32_t Cy_FrameBase::LoadMainForm(const Cy_XString& url)
     Cy_Service* service = nullptr;
     if (global->TransUrlIntoFullUrl(url, full, service) <= 0)
         return -1;
-    // Building a main form from a definition is the form-definition
-    // loader's work; without it the request cannot be answered.
-    return -1;
+    Cy_ObjectPtrT<Cy_FormDomResourceResponse> response(new Cy_FormDomResourceResponse());
+    response->SetPlatformGlobal(global);
+    const Cy_XString version = service ? service->GetVersion() : Cy_XString();
+    response->SetVersion(version);
+    int32_t cacheLevel = service ? service->GetCacheLevel() : CY_CACHELEVEL_SESSION;
+    if (!global->IsRunTime())
+        cacheLevel = CY_CACHELEVEL_DYNAMIC;
+    // Loaded on this thread: the form is built, and its scripts run, where
+    // the frame lives, never on a loading thread beside it.
+    Cy_FormDomResourceManager& manager = global->GetFormDomResourceManager();
+    const Cy_ObjectPtrT<Cy_FrameBase> keep(this);
+    const int32_t requested =
+        manager.LoadForm(full, url, cacheLevel, version, this, 0, 0, response.Get(), global->GetADLUrl());
+    (void)manager.ReleaseForm(full, cacheLevel);
+    return requested < 0 ? -1 : 0;
 }
 
-Cy_FormBase* Cy_FrameBase::LoadMainFormFrmNode(Cy_XmlDoc*, const Cy_XString&, int)
+Cy_ObjectPtrT<Cy_FormBase> Cy_FrameBase::LoadMainFormFrmNode(Cy_XmlDoc* doc, const Cy_XString& url, int flag)
 {
-    return nullptr;
+    Cy_FormDomResourceItemPtr item(new Cy_FormDomResourceItem(0));
+    if (!item)
+        return {};
+    return item->DiCallLoader(url, GetPlatformGlobal(), this, doc, nullptr, flag);
 }
 
 // --- script methods: child frames -------------------------------------------------------

@@ -48,25 +48,42 @@ Cy_PlatformGlobal* Cy_XMLDomResourceItem::GetPlatformGlobal() const
     return static_cast<Cy_PlatformGlobal*>(m_global.Get());
 }
 
+bool Cy_XMLDomResourceItem::ParseInto(Cy_XmlDoc* document, const Cy_Buffer& body)
+{
+    if (!document)
+        return false;
+    Cy_Buffer bytes = body;
+    if (Cy_Compress::GetCompHeadSize(body) > 0) {
+        Cy_Compress codec;
+        codec.SetOutputLimit(kMaxDocumentBytes);
+        if (codec.Decode(body, bytes) < 0)
+            return false;
+    }
+    // The message read after the parse must be this parse's own.
+    Cy_XmlDoc::CleanupThreadState();
+    return document->Load(bytes) > 0;
+}
+
+void Cy_XMLDomResourceItem::StoreDocument(Cy_XmlDoc* document)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> dropped;
+    Cy_CriticalSectionLock lock(&m_fieldLock);
+    dropped = std::move(m_document);
+    m_document = document;
+}
+
+Cy_ObjectPtr Cy_XMLDomResourceItem::TakePlatformGlobal()
+{
+    Cy_CriticalSectionLock lock(&m_fieldLock);
+    return std::move(m_global);
+}
+
 int32_t Cy_XMLDomResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const Cy_Buffer& body)
 {
     Cy_ObjectPtrT<Cy_XmlDoc> document = GetDocument();
     if (!document)
         document = new Cy_XmlDoc();
-
-    Cy_Buffer bytes = body;
-    bool parsed = false;
-    if (document) {
-        bool decoded = true;
-        if (Cy_Compress::GetCompHeadSize(body) > 0) {
-            Cy_Compress codec;
-            codec.SetOutputLimit(kMaxDocumentBytes);
-            decoded = codec.Decode(body, bytes) >= 0;
-        }
-        // The message read after the parse must be this parse's own.
-        Cy_XmlDoc::CleanupThreadState();
-        parsed = decoded && document->Load(bytes) > 0;
-    }
+    const bool parsed = ParseInto(document.Get(), body);
     Cy_ObjectPtr global;
     {
         Cy_CriticalSectionLock lock(&m_fieldLock);

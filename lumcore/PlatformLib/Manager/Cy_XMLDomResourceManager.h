@@ -50,6 +50,15 @@ public:
     void SetPlatformGlobal(Cy_PlatformGlobal* global);
     Cy_PlatformGlobal* GetPlatformGlobal() const;
 
+protected:
+    // Parses body (inflated first when it carries the compression header)
+    // into document; true when it parsed. The parser's message of a failure
+    // is the thread's last (Cy_XmlDoc::GetLastErrorMsg).
+    static bool ParseInto(Cy_XmlDoc* document, const Cy_Buffer& body);
+    void StoreDocument(Cy_XmlDoc* document);
+    // Lets the platform global go and hands it to the caller.
+    Cy_ObjectPtr TakePlatformGlobal();
+
 private:
     mutable Cy_CriticalSection m_fieldLock;
     Cy_ObjectPtrT<Cy_XmlDoc> m_document;

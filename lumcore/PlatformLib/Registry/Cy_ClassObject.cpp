@@ -7,6 +7,8 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
@@ -364,4 +366,47 @@ void Cy_ClassObject::Report(uint32_t code, int line, const char* argument) const
         return;
     const Cy_FmtArg args[] = {argument};
     global->OnSystemError(0, int32_t(code), this, kUnit, line, args);
+}
+
+Cy_ObjectPtrT<Cy_FormBase> Cy_ClassObject::CreateFormInstance(Cy_Object* parent, Cy_PlatformGlobal* global,
+                                                             Cy_FrameBase* frame)
+{
+    const auto report = [&](uint32_t code, int line, const char* argument) {
+        if (!global)
+            return;
+        if (argument) {
+            const Cy_FmtArg args[] = {argument};
+            global->OnSystemError(0, int32_t(code), parent, kUnit, line, args);
+        } else {
+            global->OnSystemError(0, int32_t(code), parent, kUnit, line, {});
+        }
+    };
+    Cy_ObjectPtr instance(CreateInstanceObject());
+    if (!instance) {
+        report(CY_ERR_CLASS_INSTANCE, 2110, GetClassName() ? GetClassName() : "");
+        return {};
+    }
+    if (!instance->IsInstanceOf(Cy_FormBase::_TypeCode())) {
+        report(CY_ERR_CLASS_BAD_CAST, 2118, nullptr);
+        return {};
+    }
+    Cy_ObjectPtrT<Cy_FormBase> form(static_cast<Cy_FormBase*>(instance.Get()));
+    if (frame)
+        form->SetOwnerFrame(frame);
+    if (LoadFormInstance(form.Get(), parent, global) < 0) {
+        report(CY_ERR_CLASS_FORM_FAILED, 2134, m_url.GetString() ? m_url.GetString() : "");
+        return {};
+    }
+    return form;
+}
+
+int32_t Cy_ClassObject::LoadFormInstance(Cy_FormBase* form, Cy_Object* parent, Cy_PlatformGlobal* global)
+{
+    if (!global || !form)
+        return 0;
+    if (!m_definitionNode || !GetDefinitionDocument()) {
+        global->OnSystemError(0, int32_t(CY_ERR_CLASS_NO_NODE), form, kUnit, 2149, {});
+        return -1;
+    }
+    return form->LoadFromClassObject(this, parent, global);
 }

@@ -24,6 +24,8 @@
 #include <vector>
 
 class Cy_ClassObjectManager;
+class Cy_FormBase;
+class Cy_FrameBase;
 class Cy_ModuleAgent;
 class Cy_PlatformGlobal;
 class Cy_XmlDoc;
@@ -32,6 +34,9 @@ struct _xmlNode;
 // Engine errors of class objects.
 enum : uint32_t {
     CY_ERR_CLASS_INSTANCE = 0x8001001Eu,
+    CY_ERR_CLASS_BAD_CAST = 0x80010009u,
+    CY_ERR_CLASS_FORM_FAILED = 0x8001001Fu,
+    CY_ERR_CLASS_NO_NODE = 0x80010011u,
 };
 
 class Cy_ClassObject : public Cy_ClassObjectBase {
@@ -83,6 +88,15 @@ public:
     // layout. 0, or -1 without a document or global or once the global is
     // closing. A definition without a Form element is read as empty (0).
     int32_t LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType, Cy_PlatformGlobal* global);
+    // A new form of this class, loaded from its definition; frame (may be
+    // null) becomes its owner frame. Null when no instance could be made
+    // (0x8001001E), it is no form (0x80010009) or it did not load
+    // (0x8001001F), each reported through global when one is given.
+    Cy_ObjectPtrT<Cy_FormBase> CreateFormInstance(Cy_Object* parent, Cy_PlatformGlobal* global, Cy_FrameBase* frame);
+    // Builds a created form from this class's definition: its scripts,
+    // sections, components, layouts and binds. The form's load result; 0
+    // without a platform global; -1 without a definition (0x80010011).
+    int32_t LoadFormInstance(Cy_FormBase* form, Cy_Object* parent, Cy_PlatformGlobal* global);
     // The classes of the elements of the default layout, in document
     // order: each a clone whose definition node is its element.
     int GetMemberClassCount() const { return int(m_memberClasses.size()); }

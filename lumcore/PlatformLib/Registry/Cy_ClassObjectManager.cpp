@@ -4,6 +4,8 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
 #include <cstring>
 #include <set>
@@ -13,6 +15,8 @@ namespace {
 
 constexpr char kScriptPrefix[] = "lumetra.";
 constexpr size_t kScriptPrefixLength = sizeof(kScriptPrefix) - 1;
+constexpr char kSourceUnit[] = "..\\PlatformLib\\Cy_ClassObjectManager";
+constexpr int32_t kNoComponentInfo = int32_t(0x80010015u);
 
 }  // namespace
 
@@ -245,5 +249,38 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::RequestFromModuleLocked(const char* k
         }
     }
     RemoveLive(key);
+    return nullptr;
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::DeriveClassObject(const char* baseName, const char* newName,
+                                                             const char* typeDefinition, Cy_PlatformGlobal* global)
+{
+    plat::CriticalSectionLock lock(m_lock);
+    if (Cy_ClassObjectBase* found = AcquireLocked(newName, 1))
+        return found;
+    (void)AcquireLocked(newName, 0);
+    Cy_ResourceItem* reserved = LiveItem(newName);
+    if (!reserved)
+        return nullptr;
+    const Cy_ResourceItemPtr entry(reserved);
+    int line = 292;
+    if (Cy_ClassObjectBase* base = Find(baseName)) {
+        Cy_ObjectPtrT<Cy_ClassObjectBase> clone(base->GetCloneObj());
+        if (clone && clone->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
+            auto* derived = static_cast<Cy_ClassObject*>(clone.Get());
+            const Cy_XString definition(typeDefinition ? typeDefinition : "");
+            derived->SetModuleAgent(global ? global->GetModuleAgent(definition) : nullptr);
+            derived->SetComponentType(CY_COMPTYPE_BIN);
+            derived->SetOwningManager(this);
+            entry->SetObject(derived);
+            return derived;
+        }
+        line = 285;
+    }
+    RemoveLive(newName);
+    if (global) {
+        const Cy_FmtArg args[] = {Cy_FmtArg(newName ? newName : "")};
+        global->OnSystemError(0, kNoComponentInfo, nullptr, kSourceUnit, line, args);
+    }
     return nullptr;
 }

@@ -85,6 +85,15 @@ public:
     // nothing resolves it, the name's entry is removed and the result null.
     Cy_ClassObjectBase* RequestFromModule(const char* key, const char* typeDefinition, Cy_PlatformGlobal* global);
 
+    // The class of a form definition loaded from a URL: the class
+    // registered under newName (counted), else a clone of baseName's class
+    // registered there, typed BIN, with the module agent of the type
+    // definition and this registry as its manager. Null when baseName has
+    // no platform class object (reported, 0x80010015, when a platform
+    // global is given).
+    Cy_ClassObjectBase* DeriveClassObject(const char* baseName, const char* newName, const char* typeDefinition,
+                                          Cy_PlatformGlobal* global);
+
     // The key a requested name is registered under when the type definition
     // does not list it: a leading "lumetra." is dropped and "NormalDataset"
     // reads as "Dataset", but only when the built-in component table knows

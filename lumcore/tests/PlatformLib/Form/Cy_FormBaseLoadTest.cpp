@@ -260,6 +260,8 @@ TEST_F(FormLoad, AUrlIsFetchedCheckedAndBuiltAndItsFailuresReported)
         std::ofstream(folder / name) << text;
         return "file://" + (folder / name).string();
     };
+    // Definitions load from the application's own folder.
+    global->SetADLUrl(Cy_XString(("file://" + (folder / "start.jadl").string()).c_str()));
     const std::string good = write("main.xfdl", kDefinition);
     const std::string wrongRoot = write("wrong.xfdl", "<FDLX><Form/></FDLX>");
 

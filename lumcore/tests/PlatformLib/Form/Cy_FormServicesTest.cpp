@@ -18,7 +18,6 @@
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
-#include "tests/doubles/Cy_TestFormDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -234,56 +233,6 @@ TEST_F(FormClassRegistry, CreateComponentInstanceBuildsTheInstanceAndOneChildPer
     EXPECT_EQ(instance->builtBy, form.Get());
     EXPECT_EQ(ThingClass::made, 2);
     EXPECT_EQ(form->CreateComponentInstance(nullptr, nullptr, nullptr, nullptr), -1);
-}
-
-// --- the form-definition road (test double) ---------------------------------------------------
-
-TEST_F(FormClassRegistry, DefinitionsLoadFromRegisteredDocumentsAndFileUrls)
-{
-    Register("Form");
-    Cy_ObjectPtrT<ThingClass> thingClass(new ThingClass);
-    thingClass->SetClassName("Thing");
-    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("Thing", thingClass.Get()), 1);
-
-    Cy_TestFormDefinitionStore store;
-    ASSERT_EQ(store.AddDocument("http://h/app/a.jfdl",
-                                "<FDL version=\"2.0\"><Form><Layout><Thing id=\"t\"/></Layout></Form></FDL>"),
-              0);
-    Cy_TestFormDomResourceResponse response(global.Get());
-    EXPECT_STREQ(response.GetTypeName(), "FormDomResourceResponse");
-    ASSERT_EQ(store.RequestFormDefinition(Cy_XString("http://h/app/./a.jfdl"), Cy_XString("a.jfdl"), 3, response), 0);
-    ASSERT_TRUE(response.document);
-    EXPECT_EQ(store.Uses("http://h/app/a.jfdl"), 1);
-
-    Cy_TestFormDomResourceItem item(1);
-    const Cy_ObjectPtr built = item.DiCallLoader(Cy_XString("http://h/app/a.jfdl"), global.Get(), nullptr,
-                                               response.document.Get(), nullptr, 0);
-    ASSERT_TRUE(built && built->IsInstanceOf(Cy_ClassObject::_TypeCode()));
-    auto* formClass = static_cast<Cy_ClassObject*>(built.Get());
-    EXPECT_EQ(formClass->GetVersion(), Cy_XString("2.0"));
-    EXPECT_EQ(formClass->GetMemberClassCount(), 1);
-
-    EXPECT_EQ(store.ReleaseItem(Cy_XString("http://h/app/a.jfdl")), 0);
-    EXPECT_EQ(store.Uses("http://h/app/a.jfdl"), 0);
-    EXPECT_EQ(store.ClearItem(Cy_XString("http://h/app/a.jfdl")), 0);
-    EXPECT_EQ(store.Uses("http://h/app/a.jfdl"), -1);
-
-    // file: URLs are read from disk; other unknown URLs fail.
-    char path[] = "/tmp/formdefXXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    const char text[] = "<FDL version=\"1.0\"><Form/></FDL>";
-    ASSERT_EQ(write(fd, text, sizeof text - 1), ssize_t(sizeof text - 1));
-    close(fd);
-    Cy_TestFormDomResourceResponse fromFile(global.Get());
-    EXPECT_EQ(store.RequestFormDefinition(Cy_XString((std::string("file://") + path).c_str()), Cy_XString(), 3,
-                                          fromFile),
-              0);
-    EXPECT_TRUE(fromFile.document);
-    std::remove(path);
-    Cy_TestFormDomResourceResponse missing(global.Get());
-    EXPECT_EQ(store.RequestFormDefinition(Cy_XString("http://h/none.jfdl"), Cy_XString(), 3, missing), -1);
-    EXPECT_FALSE(missing.document);
 }
 
 // --- URLs ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "tests/PlatformLib/Registry/RegistryTestSupport_p.h"
 
 #include <gtest/gtest.h>
@@ -298,4 +299,49 @@ TEST_F(ClassObjectManagerTest, ThreadsRequestAndRegisterAtOnceAndAModuleClassIsM
     EXPECT_EQ(Uses("Shared"), kThreads * kRounds);
     EXPECT_EQ(manager.GetItem("Missing"), nullptr);
     EXPECT_EQ(manager.GetClassObjectCount(), 1 + kThreads * kRounds);
+}
+
+namespace {
+
+// Notes the line of each report.
+class LineGlobal : public ScriptedGlobal {
+public:
+    void OnSystemError(int, int32_t code, const Cy_Object*, const char*, int line,
+                       std::span<const Cy_FmtArg>) override
+    {
+        reports.push_back({uint32_t(code), line});
+    }
+    std::vector<std::pair<uint32_t, int>> reports;
+};
+
+}  // namespace
+
+TEST_F(ClassObjectManagerTest, AUrlClassIsAClonedPlatformClassOrNothingAtAll)
+{
+    Cy_ObjectPtrT<LineGlobal> reporting(new LineGlobal());
+    Cy_ClassObjectBasePtr plain = Make("Plain");
+    Cy_ObjectPtrT<Cy_ClassObject> form(new Cy_ClassObject());
+    ASSERT_EQ(manager.AddClassObject("Plain", plain.Get()), 1);
+    ASSERT_EQ(manager.AddClassObject("Form", form.Get()), 1);
+
+    const struct {
+        const char* base;
+        int line;
+    } refused[] = {{"Missing", 292}, {"Plain", 285}};
+    for (const auto& row : refused) {
+        reporting->reports.clear();
+        EXPECT_EQ(manager.DeriveClassObject(row.base, "http://h/a.xfdl", "", reporting.Get()), nullptr) << row.base;
+        EXPECT_EQ(manager.GetItem("http://h/a.xfdl"), nullptr) << row.base;
+        EXPECT_EQ(reporting->reports, (std::vector<std::pair<uint32_t, int>>{{0x80010015u, row.line}})) << row.base;
+    }
+
+    Cy_ClassObjectBase* derived = manager.DeriveClassObject("Form", "http://h/a.xfdl", "", reporting.Get());
+    ASSERT_NE(derived, nullptr);
+    ASSERT_TRUE(derived->IsInstanceOf(Cy_ClassObject::_TypeCode()));
+    EXPECT_NE(derived, form.Get());
+    EXPECT_EQ(static_cast<Cy_ClassObject*>(derived)->GetComponentType(), 1);
+    EXPECT_EQ(static_cast<Cy_ClassObject*>(derived)->GetOwningManager(), &manager);
+    EXPECT_EQ(manager.Find("http://h/a.xfdl"), derived);
+    EXPECT_EQ(manager.DeriveClassObject("Form", "http://h/a.xfdl", "", nullptr), derived);
+    EXPECT_EQ(Uses("http://h/a.xfdl"), 2);
 }
