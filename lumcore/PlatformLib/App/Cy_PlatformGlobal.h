@@ -742,13 +742,16 @@ public:
     int32_t GetDefaultThemeFlag() const { return m_defaultTheme; }
     void SetDefaultThemeFlag(int32_t flag) { m_defaultTheme = flag; }
 
-    // 1 when the user trusted a folder that is the path or holds it (case
-    // ignored, "\" and "/" alike), else 0.
+    // 1 when the user trusted a folder that is the path or holds it ("\"
+    // and "/" alike, "." and ".." folded, letter case kept), else 0.
     int32_t IsTrustPath(const Cy_XString& path) const;
-    // 1 when the target counts as the application's own host: the
-    // application was loaded from a local file, the target is this machine,
-    // a numeric address in the same /24 as the application's, or a name
-    // that differs from the application's host at most in its first label.
+    // 1 when the target counts as the application's own: the same host and
+    // port as the application definition (the port a scheme implies counts
+    // as given), the host and port of one of the type definition's
+    // services, or, for an application loaded from a local file, a local
+    // file below the definition's folder. Hosts are compared whole: no
+    // label is skipped, no name is resolved, and this machine is trusted
+    // only by an application that was itself loaded from it.
     int32_t CheckValidDomain(Cy_XString target);
     // 1 when the user trusted the URL's host with the same port (-1: a URL
     // without a port), else 0.
@@ -765,6 +768,9 @@ public:
     // file only when it lies in the folder of the application definition
     // (or the base URL) or in a trusted folder. 1 or 0.
     int32_t CanLoadDefinitionUrl(const Cy_XString& fullUrl) const;
+    // 1 when a local full URL (or path) lies in the folder of the
+    // application definition or of the base URL, else 0.
+    int32_t IsBelowApplicationFolder(const Cy_XString& fullUrl) const;
 
     // The application-level dataset or invisible object of a name (from
     // the global-variable context), or null.

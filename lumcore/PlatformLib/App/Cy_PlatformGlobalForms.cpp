@@ -90,8 +90,9 @@ bool IsPathUnderOf(std::string_view path, std::string_view folder)
     const std::vector<std::string> outer = PathSegments(folder);
     if (outer.empty() || inner.size() < outer.size())
         return false;
+    // Folders of one letter case are not folders of another here.
     for (size_t k = 0; k < outer.size(); ++k)
-        if (strcasecmp(inner[k].c_str(), outer[k].c_str()) != 0)
+        if (inner[k] != outer[k])
             return false;
     return true;
 }
@@ -419,7 +420,14 @@ int32_t Cy_PlatformGlobal::CanLoadDefinitionUrl(const Cy_XString& fullUrl) const
     const bool local = mark == std::string_view::npos || (mark == 4 && strncasecmp(url.data(), "file", 4) == 0);
     if (!local)
         return 1;
-    const std::string path = LocalPathOf(url);
+    return IsBelowApplicationFolder(fullUrl) || IsTrustPath(Make(LocalPathOf(url)));
+}
+
+int32_t Cy_PlatformGlobal::IsBelowApplicationFolder(const Cy_XString& fullUrl) const
+{
+    const std::string path = LocalPathOf(View(fullUrl));
+    if (path.empty())
+        return 0;
     for (const Cy_XString* home : {&m_adlUrl, &m_baseUrl}) {
         if (home->IsEmpty())
             continue;
@@ -427,7 +435,7 @@ int32_t Cy_PlatformGlobal::CanLoadDefinitionUrl(const Cy_XString& fullUrl) const
         if (!folder.empty() && IsPathUnderOf(path, folder))
             return 1;
     }
-    return IsTrustPath(Make(path));
+    return 0;
 }
 
 // --- shared type definitions ---------------------------------------------------------------

@@ -3,6 +3,7 @@
 // update run before they reach beyond the application.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumnet/Cy_Url.h"
 
 #include <arpa/inet.h>
@@ -37,11 +38,6 @@ std::vector<std::string> Labels(const std::string& host)
     return parts;
 }
 
-bool IsNumericHost(const std::string& host)
-{
-    return !host.empty() && std::isdigit(static_cast<unsigned char>(host[0]));
-}
-
 // Four parts whose first three are the same text.
 bool SameSubnet(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {
@@ -66,6 +62,59 @@ std::vector<std::string> ResolveHostAddresses(const std::string& host)
     }
     freeaddrinfo(found);
     return addresses;
+}
+
+// A URL's host and the port it reaches: the one it names, else the one its
+// scheme implies (0 when neither says).
+struct HostPort {
+    std::string host;
+    int32_t port = 0;
+};
+
+HostPort HostPortOf(const Cy_XString& url)
+{
+    HostPort out;
+    out.host = Text(Cy_Url::ExtractDomain(url));
+    const std::string port = Text(Cy_Url::ExtractPort(url));
+    if (port.size() > 1) {
+        char* end = nullptr;
+        const long value = std::strtol(port.c_str() + 1, &end, 10);
+        out.port = end && *end == 0 && value > 0 && value <= 65535 ? int32_t(value) : -1;
+        return out;
+    }
+    const std::string scheme = Text(Cy_Url::ExtractProtocol(url));
+    if (strcasecmp(scheme.c_str(), "http") == 0)
+        out.port = 80;
+    else if (strcasecmp(scheme.c_str(), "https") == 0)
+        out.port = 443;
+    return out;
+}
+
+bool IsLoopbackHost(const std::string& host)
+{
+    if (strcasecmp(host.c_str(), "localhost") == 0 || host == "[::1]")
+        return true;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+// Host names compare without letter case, ports exactly; this machine's
+// names stand for one another.
+bool SameHostPort(const HostPort& a, const HostPort& b)
+{
+    if (a.host.empty() || b.host.empty() || a.port != b.port || a.port < 0)
+        return false;
+    if (IsLoopbackHost(a.host) || IsLoopbackHost(b.host))
+        return IsLoopbackHost(a.host) && IsLoopbackHost(b.host);
+    return strcasecmp(a.host.c_str(), b.host.c_str()) == 0;
+}
+
+// A local file: a "file://" URL or a path without any scheme.
+bool IsLocalTarget(const Cy_XString& url)
+{
+    const std::string text = Text(url);
+    const size_t mark = text.find("://");
+    return mark == std::string::npos || (mark == 4 && strncasecmp(text.c_str(), "file", 4) == 0);
 }
 
 }  // namespace
@@ -120,38 +169,32 @@ int32_t Cy_PlatformGlobal::IsSameSubnetHost(const Cy_XString& name, const Cy_XSt
 
 int32_t Cy_PlatformGlobal::CheckValidDomain(Cy_XString target)
 {
-    const std::string definition = Text(m_adlUrl);
-    if (strcasestr(definition.c_str(), "file://") || (!definition.empty() && (definition[0] == '\\' || definition[0] == '/')))
-        return 1;
-
     Cy_XString resolved;
     Cy_Service* service = nullptr;
     const int32_t made = TransUrlIntoFullUrl(Cy_XString(), target, resolved, service);
-    const std::string host = Text(Cy_Url::ExtractDomain(made != 0 ? resolved : target));
-    if (host.empty())
-        return 0;
-    if (strcasecmp(host.c_str(), "localhost") == 0 || host == "127.0.0.1")
-        return 1;
+    const Cy_XString& full = made != 0 ? resolved : target;
 
-    const std::string reference = Text(Cy_Url::ExtractDomain(m_adlUrl));
-    const bool hostNumeric = IsNumericHost(host);
-    const bool referenceNumeric = IsNumericHost(reference);
-    if (hostNumeric != referenceNumeric) {
-        const std::string& named = hostNumeric ? reference : host;
-        const std::string& numeric = hostNumeric ? host : reference;
-        return IsSameSubnetHost(Cy_XString(named.c_str()), Cy_XString(numeric.c_str()));
-    }
-    const std::vector<std::string> a = Labels(reference);
-    const std::vector<std::string> b = Labels(host);
-    if (a.size() != b.size())
+    // An application from a local file owns its own folder and nothing
+    // else; its servers are the ones its type definition names.
+    const std::string definition = Text(m_adlUrl);
+    const bool localDefinition = strncasecmp(definition.c_str(), "file://", 7) == 0 ||
+                                 (!definition.empty() && (definition[0] == '\\' || definition[0] == '/'));
+    if (localDefinition && IsLocalTarget(full))
+        return IsBelowApplicationFolder(full);
+
+    const HostPort wanted = HostPortOf(full);
+    if (wanted.host.empty())
         return 0;
-    if (hostNumeric)
-        return SameSubnet(a, b) ? 1 : 0;
-    // Hosts of one organisation differ in their first label only.
-    for (size_t i = 1; i < a.size(); ++i)
-        if (strcasecmp(a[i].c_str(), b[i].c_str()) != 0)
-            return 0;
-    return 1;
+    if (!localDefinition && SameHostPort(wanted, HostPortOf(m_adlUrl)))
+        return 1;
+    if (Cy_TypeDefinitionContext* context = GetTypeDefinitionContext(Cy_XString())) {
+        for (int i = 0; i < context->GetServiceCount(); ++i) {
+            const Cy_Service* own = context->GetServiceAt(i);
+            if (own && SameHostPort(wanted, HostPortOf(own->GetUrl())))
+                return 1;
+        }
+    }
+    return 0;
 }
 
 int32_t Cy_PlatformGlobal::IsTrustDomain(Cy_XString url) const

@@ -540,6 +540,11 @@ Cy_XmlComponent* Cy_TypeDefinitionContext::GetXmlComponentAt(int index) const
     return static_cast<Cy_XmlComponent*>(m_components.GetObjectAt(index));
 }
 
+Cy_Service* Cy_TypeDefinitionContext::GetServiceAt(int index) const
+{
+    return static_cast<Cy_Service*>(m_services.GetObjectAt(index));
+}
+
 Cy_XmlComponent* Cy_TypeDefinitionContext::GetXmlComponentByName(const char* name) const
 {
     for (int i = 0; i < m_components.GetCount(); ++i) {

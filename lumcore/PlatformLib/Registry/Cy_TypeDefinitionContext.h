@@ -170,6 +170,7 @@ public:
 
     Cy_Service* GetService(Cy_XString prefixId) const;
     int GetServiceCount() const { return m_services.GetCount(); }
+    Cy_Service* GetServiceAt(int index) const;
     // 1 and the service's url, or 0 with url unchanged.
     int GetServiceUrl(Cy_XString prefixId, Cy_XString& url) const;
 

@@ -2,6 +2,10 @@
 // transaction runs before it reaches beyond the application.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -24,18 +28,32 @@ TEST(PlatformGlobalTrust, OwnHostByDefinitionAddress)
         const char* target;
         int32_t valid;
     } const cases[] = {
-        {"file:///home/a/start.xadl", "", 1},
-        {"FILE:///home/a/start.xadl", "http://elsewhere.com/x", 1},
-        {"/home/a/start.xadl", "http://elsewhere.com/x", 1},
-        {"http://127.0.0.1/app/start.xadl", "http://127.0.0.2/x", 1},
-        {"http://127.0.0.1/app/start.xadl", "http://LOCALHOST/x", 1},
-        {"http://10.1.2.3/a.xadl", "http://10.1.3.4/x", 0},
-        {"http://10.1.2.3/a.xadl", "http://10.1.2.99:8080/x", 1},
-        {"http://intranet/a.xadl", "http://server/x", 1},
-        {"http://www.example.org/a.xadl", "https://api.EXAMPLE.org/x", 1},
+        // A local application owns its folder, not the network.
+        {"file:///home/a/start.xadl", "", 0},
+        {"file:///home/a/start.xadl", "file:///home/a/forms/f.xfdl", 1},
+        {"file:///home/a/start.xadl", "/home/a/x.xfdl", 1},
+        {"file:///home/a/start.xadl", "file:///home/a/../b/x.xfdl", 0},
+        {"file:///home/a/start.xadl", "file:///home/A/x.xfdl", 0},
+        {"FILE:///home/a/start.xadl", "http://elsewhere.com/x", 0},
+        {"/home/a/start.xadl", "/home/a/sub/x", 1},
+        {"/home/a/start.xadl", "http://localhost/x", 0},
+        // Hosts and ports compare whole.
+        {"http://www.example.org/a.xadl", "http://WWW.example.org:80/x", 1},
+        {"http://www.example.org/a.xadl", "https://www.example.org/x", 0},
+        {"http://www.example.org:8080/a.xadl", "http://www.example.org/x", 0},
+        {"http://www.example.org/a.xadl", "http://api.example.org/x", 0},
         {"http://www.example.org/a.xadl", "http://api.example.com/x", 0},
-        {"http://www.example.org/a.xadl", "http://a.b.example.org/x", 0},
-        {"http://10.1.2.3/a.xadl", "http://no-such-host.invalid/x", 0},
+        {"http://app.com/a.xadl", "http://app.com:x@evil.com/", 0},
+        {"http://app.com/a.xadl", "http://evil.com/?h=app.com", 0},
+        {"http://10.1.2.3/a.xadl", "http://10.1.2.3/x", 1},
+        {"http://10.1.2.3/a.xadl", "http://10.1.3.4/x", 0},
+        {"http://10.1.2.3/a.xadl", "http://10.1.2.99/x", 0},
+        // This machine only for an application loaded from it.
+        {"http://127.0.0.1/app/start.xadl", "http://LOCALHOST/x", 1},
+        {"http://localhost/app/start.xadl", "http://127.0.0.2/x", 1},
+        {"http://127.0.0.1/app/start.xadl", "http://127.0.0.1:8080/x", 0},
+        {"http://www.example.org/a.xadl", "http://localhost/x", 0},
+        {"http://www.example.org/a.xadl", "http://127.0.0.1/x", 0},
         {"http://www.example.org/a.xadl", "", 0},
     };
     for (const Case& c : cases) {
@@ -45,6 +63,35 @@ TEST(PlatformGlobalTrust, OwnHostByDefinitionAddress)
         EXPECT_EQ(global->CheckValidDomain(Cy_XString(c.target)), c.valid);
         global->Close();
     }
+}
+
+// The servers the type definition names are the application's own, even
+// for an application loaded from a local file.
+TEST(PlatformGlobalTrust, TheTypeDefinitionsServicesCountAsOwn)
+{
+    static constexpr const char* kTypeDefinition = "file:///home/a/td.xml";
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
+    Cy_ObjectPtrT<Cy_TypeDefinitionContext> context(new Cy_TypeDefinitionContext);
+    context->SetName(kTypeDefinition);
+    ASSERT_GE(CyGetApp()->GetContextList().Add(kTypeDefinition, context.Get()), 0);
+    constexpr char kServices[] =
+        "<Services>"
+        "<Service prefixid=\"Svc\" type=\"JSP\" url=\"http://data.example.org:8080/svc?f=\"/>"
+        "<Service prefixid=\"Local\" type=\"form\" url=\"forms\"/>"
+        "</Services>";
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+    ASSERT_TRUE(doc->LoadXML(kServices, int(sizeof kServices - 1)));
+    ASSERT_EQ(context->LoadServices(Cy_XmlNode(doc->GetRootNode()), global.Get()), 0);
+    global->SetTypeDefinitionName(Cy_XString(kTypeDefinition));
+    global->SetADLUrl(Cy_XString("file:///home/a/start.xadl"));
+
+    EXPECT_EQ(global->CheckValidDomain(Cy_XString("Svc::list")), 1);
+    EXPECT_EQ(global->CheckValidDomain(Cy_XString("http://DATA.example.org:8080/other")), 1);
+    EXPECT_EQ(global->CheckValidDomain(Cy_XString("http://data.example.org/other")), 0);
+    EXPECT_EQ(global->CheckValidDomain(Cy_XString("http://www.example.org:8080/x")), 0);
+
+    CyGetApp()->GetContextList().Remove(kTypeDefinition);
+    global->Close();
 }
 
 TEST(PlatformGlobalTrust, NamesResolveOnceForTheSubnetRule)

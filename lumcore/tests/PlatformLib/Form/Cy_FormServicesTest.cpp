@@ -320,7 +320,7 @@ TEST(FormTrust, TrustedFoldersAndDefinitionsFromOutside)
     struct Row {
         const char* path;
         int trusted;
-    } rows[] = {{"C:\\data", 1}, {"C:\\DATA\\sub\\file.txt", 1}, {"C:/data/x", 1},
+    } rows[] = {{"C:\\data", 1}, {"C:\\data\\sub\\file.txt", 1}, {"C:\\DATA\\sub\\file.txt", 0}, {"C:/data/x", 1},
                 {"C:\\database", 0}, {"C:\\data\\..\\etc\\x", 0}, {"", 0}};
     for (const Row& row : rows)
         EXPECT_EQ(global->IsTrustPath(Cy_XString(row.path)), row.trusted) << row.path;
