@@ -19,18 +19,26 @@
 //   exactly and alpha is not (the read-back says so: alphaKept is false).
 #include "tests/WindowLib/Cy_PaintScene.h"
 
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Brush.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
 #include "lumcore/PlatformLib/Graphic/Cy_HatchPattern.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/WindowLib/Cy_CanvasEffect.h"
+#include "tests/doubles/Cy_TestLoadComponents.h"
+#include "tests/doubles/Cy_TestTabForm.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 #include "platform/image/PngWrite.h"
 
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -159,6 +167,88 @@ constexpr uint32_t kFrame = 0xFF5A6470;
 constexpr uint32_t kPanel = 0xFFFFFFFF;
 constexpr uint32_t kAccent = 0xFF2B6CB0;
 constexpr uint32_t kWarm = 0xFFE0703A;
+
+// A component as the component library draws a plain box: the base
+// class's background and border, its "text" centred in the client area in
+// its "color", and the focus rectangle inside the client area while it
+// has the focus.
+class GalleryBox : public Cy_Component {
+public:
+    int32_t OnDrawClient(Cy_Object* object) override
+    {
+        const int32_t drawn = Cy_Component::OnDrawClient(object);
+        auto* painter = static_cast<Cy_Painter*>(object);
+        if (drawn != 0)
+            return drawn;
+        Cy_Rect client;
+        GetClientCoord(client, CY_COORD_CLIENT);
+        Cy_Variant text;
+        if (GetVariable(Cy_XString("text"), text, 0) == 0) {
+            Cy_Variant colourValue;
+            (void)GetStyleValue(color, Cy_XString("color"), colourValue, nullptr);
+            Cy_Object* colour = colourValue.ToObject();
+            const Cy_Colorref ink = colour && colour->IsInstanceOf(Cy_Color::_TypeCode())
+                                        ? static_cast<Cy_Color*>(colour)->GetColorref()
+                                        : Cy_Colorref::FromValue(0xFF1A202C);
+            painter->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -12, 16}, ink, client, text.Deref().ToString(), 4 | 1,
+                                0, 0);
+        }
+        if (focusStatus == CY_STATUS_FOCUSED)
+            (void)DrawFocusRect(painter, Cy_Rect(client.left + 3, client.top + 3, client.right - 3, client.bottom - 3),
+                                0, 0);
+        return 0;
+    }
+};
+
+// Builds a form from a definition whose components are GalleryBox
+// elements, with canvases inside parent as the component library would
+// make them, and completes it.
+class SceneForm {
+public:
+    SceneForm(Cy_PlatformGlobal* global, Cy_Canvas* parent, const Cy_Rect& rect, const char* definition)
+        : m_global(global)
+    {
+        Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+        EXPECT_EQ(global->InitClassRegistry(), 0);
+        EXPECT_EQ(classes.AddClassObject("GalleryBox", m_boxClass.Get()), 1);
+        m_formClass->SetOwningManager(&classes);
+        form->SetPlatformGlobal(global);
+        form->SetClassObjectBase(m_formClass.Get());
+        form->SetUrl(Cy_XString("http://host/app/gallery.xfdl"));
+        m_doc = new Cy_XmlDoc();
+        EXPECT_TRUE(m_doc->LoadXML(definition, int(std::strlen(definition))));
+        EXPECT_EQ(form->LoadUrl(m_doc.Get(), nullptr, 0), 0);
+        EXPECT_EQ(form->CreateCanvas(nullptr, parent, nullptr, rect, 0,
+                                     form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
+                  0);
+        for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
+            auto* box = static_cast<Cy_Component*>(form->GetComponentObject(i));
+            EXPECT_EQ(box->CreateCanvas(nullptr, form->GetComponentCanvas(), nullptr, box->position->GetRect(), 0,
+                                        box->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
+                      0);
+        }
+        (void)form->RunOnCreated();
+        // The form's own attributes are the class layer's to apply; the
+        // scene gives the form its place itself.
+        form->Cy_Component::MovePosition(rect);
+    }
+    ~SceneForm()
+    {
+        CyTestTearDownForm(*form);
+        form->Destroy();
+        m_global->Close();
+    }
+
+    Cy_Component* Box(const char* id) { return static_cast<Cy_Component*>(form->GetComponentObject(Cy_XString(id))); }
+
+    Cy_ObjectPtrT<Cy_FormBase> form = new Cy_FormBase();
+
+private:
+    Cy_PlatformGlobal* m_global;
+    Cy_ObjectPtrT<Cy_TestLoadClass<GalleryBox>> m_boxClass = new Cy_TestLoadClass<GalleryBox>("GalleryBox");
+    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
+    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
+};
 
 }  // namespace
 
@@ -330,4 +420,49 @@ TEST_F(Cy_WindowSceneTest, PainterShapesImagesAndText)
 
     PaintAll();
     ExpectScene("painter");
+}
+
+// A gallery form built from its definition: boxes with a round border, a
+// red and blue double line, a dotted and an inset border, a gradation, the
+// focus rectangle of the focused box, a box under the pointer (its
+// "mouseover" rule), a disabled box (its "disabled" rule) and a box with a
+// drop shadow.
+TEST_F(Cy_WindowSceneTest, GalleryForm)
+{
+    static const char kGallery[] = R"(<FDL version="2.0"><Form id="gallery">
+<Layout>
+  <GalleryBox id="round" left="12" top="12" width="92" height="40" text="round" background="#ffffff"
+    border="2px solid #2b6cb0" bordertype="round 10 10"/>
+  <GalleryBox id="double" left="114" top="12" width="92" height="40" text="double" background="#ffffff"
+    border="5px double #c53030 #2b6cb0"/>
+  <GalleryBox id="dotted" left="216" top="12" width="92" height="40" text="dotted" background="#ffffff"
+    border="1px dotted #1a202c"/>
+  <GalleryBox id="inset" left="12" top="62" width="92" height="40" text="inset" background="#e2e2e2"
+    border="2px inset #808080"/>
+  <GalleryBox id="gradation" left="114" top="62" width="92" height="40" text="gradation" color="#ffffff"
+    background="@gradation" gradation="linear 0,0 #2b6cb0 100,100 #e0703a" border="1px solid #1a202c"/>
+  <GalleryBox id="focus" left="216" top="62" width="92" height="40" text="focus" background="#ffffff"
+    border="1px solid #5a6470"/>
+  <GalleryBox id="hover" left="12" top="112" width="92" height="40" text="hover"
+    style="background:#ffffff;border:1px solid #5a6470; :mouseover{background:#bee3f8;border:1px solid #2b6cb0}"/>
+  <GalleryBox id="disabled" left="114" top="112" width="92" height="40" text="disabled" enable="false"
+    style="background:#ffffff;border:1px solid #5a6470;color:#1a202c; :disabled{background:#e2e2e2;color:#a0a0a0;border:1px solid #b0b0b0}"/>
+  <GalleryBox id="shadow" left="216" top="112" width="86" height="34" text="shadow" background="#ffffff"
+    border="1px solid #5a6470" shadow="outer 3,3 3 #808080"/>
+</Layout>
+</Form></FDL>)";
+    Cy_ContainerCanvas* root = MakeWindow(320, 164, kPaper);
+    root->SetFocusAcceptable(1);
+    SceneForm gallery(m_global, root, Cy_Rect(0, 0, 320, 164), kGallery);
+    (void)gallery.form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#f4f1ea")));
+    ASSERT_EQ(gallery.form->GetComponentObjectCount(), 9);
+    (void)gallery.Box("focus")->SetFocus();
+    Pump();
+    EXPECT_EQ(gallery.Box("focus")->GetCurPseudo(), 12);
+    // What the pointer's entering does to the component's state.
+    (void)gallery.Box("hover")->ApplyPseudoClass(17);
+    EXPECT_EQ(gallery.Box("disabled")->GetCurPseudo(), 2);
+
+    PaintAll();
+    ExpectScene("gallery");
 }
