@@ -28,6 +28,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/WindowLib/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "tests/doubles/Cy_TestFrameBars.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 #include "tests/doubles/Cy_TestTabForm.h"
 
@@ -250,6 +252,84 @@ private:
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
 };
 
+// A frame's bar or cover as the component library draws one: its fill,
+// and its frame's name and its own in white.
+class SceneBar : public Cy_TestFrameBar {
+public:
+    int32_t OnDrawClient(Cy_Object* object) override
+    {
+        auto* painter = static_cast<Cy_Painter*>(object);
+        Cy_Rect client;
+        GetClientCoord(client, CY_COORD_CLIENT);
+        if (!painter || client.Width() <= 0 || client.Height() <= 0)
+            return -1;
+        painter->FillRectangle(Cy_Brush(Cy_Colorref::FromValue(fill)), client);
+        if (label) {
+            client.left += 6;
+            const char* owner = frame && frame->GetName() ? frame->GetName() : "";
+            painter->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -11, Cy_VGFontInfo::kAntialias},
+                                Cy_Colorref::FromValue(0xFFFFFFFF), client,
+                                Cy_XString((std::string(owner) + " " + GetName()).c_str()), 1, 0, 0);
+        }
+        return 0;
+    }
+    uint32_t fill = 0xFF2B6CB0;
+    bool label = true;
+};
+
+class SceneBarClass : public Cy_TestFrameBarClass {
+public:
+    using Cy_TestFrameBarClass::Cy_TestFrameBarClass;
+    Cy_Object* CreateInstanceObject() const override
+    {
+        auto* bar = new SceneBar();
+        made.push_back(bar);
+        return bar;
+    }
+};
+
+// A frame whose client shows its background under its text, as the form
+// it holds would fill it.
+class SceneFrame : public Cy_FrameBase {
+public:
+    int32_t OnDrawClient(Cy_Object* painter) override
+    {
+        (void)Cy_Component::OnDrawClient(painter);
+        return Cy_FrameBase::OnDrawClient(painter);
+    }
+};
+
+// A frame made as the application makes one: created for the global,
+// placed, its canvas inside parent with its bars, completed; its style
+// given as own rules.
+Cy_FrameBase* MakeSceneFrame(Cy_PlatformGlobal* global, Cy_Canvas* parent, const Cy_Rect& rect, const char* style,
+                             std::vector<Cy_ObjectPtrT<Cy_FrameBase>>& keep, int statusBar = 1)
+{
+    Cy_ObjectPtrT<Cy_FrameBase> frame(new SceneFrame());
+    Cy_Variant args[1];
+    args[0].SetObject(global, 0);
+    EXPECT_EQ(frame->RunOnCreate(nullptr, nullptr, args, 1), 0);
+    frame->position->SetValueRect(rect);
+    frame->SetShowTitleBarFlag(1);
+    frame->SetShowStatusBarFlag(statusBar);
+    EXPECT_NE(frame->CreateComponentCanvas(frame.Get(), parent, nullptr), nullptr);
+    frame->statusFlags = CY_COMPONENT_CREATING;
+    (void)frame->RunOnCreated();
+    frame->Cy_Component::MovePosition(rect);
+    for (const char* property : {"background", "border", "color", "font"}) {
+        const char* at = std::strstr(style, property);
+        if (!at)
+            continue;
+        const char* value = at + std::strlen(property) + 1;
+        const char* end = std::strchr(value, ';');
+        const std::string text(value, end ? size_t(end - value) : std::strlen(value));
+        (void)frame->SetProperty(Cy_XString(property), Cy_Variant(Cy_XString(text.c_str())));
+    }
+    (void)frame->OnRecalcLayout();
+    keep.push_back(frame);
+    return frame.Get();
+}
+
 }  // namespace
 
 // A form: a framed panel (non-client border) holding a button with a
@@ -465,4 +545,69 @@ TEST_F(Cy_WindowSceneTest, GalleryForm)
 
     PaintAll();
     ExpectScene("gallery");
+}
+
+// A frame with its title and status bars holding two child frames, one
+// maximised over the client area and one minimised to its title bar, and
+// a cover lock over the whole frame, as a modal dialog puts it. Frames
+// place their children through the frame set of the component library;
+// the scene puts them where it would.
+TEST_F(Cy_WindowSceneTest, FrameWithBarsChildrenAndCoverLock)
+{
+    Cy_ContainerCanvas* root = MakeWindow(320, 200, kPaper);
+    ASSERT_EQ(m_global->InitClassRegistry(), 0);
+    Cy_ObjectPtrT<SceneBarClass> bars[3] = {new SceneBarClass("TitleBar"), new SceneBarClass("StatusBar"),
+                                           new SceneBarClass("CoverForm")};
+    for (auto& bar : bars)
+        ASSERT_EQ(m_global->GetClassObjectManager().AddClassObject(bar->GetClassName(), bar.Get()), 1);
+    std::vector<Cy_ObjectPtrT<Cy_FrameBase>> frames;
+
+    Cy_FrameBase* frame = MakeSceneFrame(m_global, root, Cy_Rect(8, 8, 312, 192),
+                                         "background:#e8edf2;border:1px solid #5a6470", frames);
+    frame->SetName("main");
+    Cy_FrameBase* maximised = MakeSceneFrame(m_global, frame->GetComponentCanvas(), Cy_Rect(20, 10, 160, 90),
+                                             "background:#ffffff;border:1px solid #2b6cb0", frames);
+    Cy_FrameBase* minimised = MakeSceneFrame(m_global, frame->GetComponentCanvas(), Cy_Rect(60, 40, 200, 120),
+                                             "background:#ffffff;border:1px solid #38a169", frames, 0);
+    const char* const ids[] = {"maximised", "minimised"};
+    Cy_FrameBase* children[] = {maximised, minimised};
+    for (int i = 0; i < 2; ++i) {
+        Cy_Variant result, args[2];
+        args[0].Set(Cy_XString(ids[i]));
+        args[1].SetObject(children[i], 0);
+        ASSERT_EQ(frame->method_addChild(args, 2, result), 0);
+        children[i]->SetName(ids[i]);
+    }
+    for (SceneBarClass* c : {bars[0].Get(), bars[1].Get()})
+        for (size_t i = 1; i < c->made.size(); ++i)
+            static_cast<SceneBar*>(c->made[i])->fill = 0xFF5A6470;  // the children's bars
+
+    // The open-status changes as the window layer reports them.
+    maximised->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+    ASSERT_EQ(maximised->onchange_openstatus(nullptr), 0);
+    frame->SetMaximizedChild(maximised);
+    minimised->SetCurOpenStatus(CY_OPENSTATUS_MINIMIZE);
+    ASSERT_EQ(minimised->onchange_openstatus(nullptr), 0);
+    EXPECT_EQ(maximised->GetRestoreRect(), Cy_Rect(20, 10, 160, 90));
+    Cy_Rect client;
+    (void)frame->GetClientRect(client, CY_COORD_CLIENT);
+    (void)maximised->MovePosition(client);
+    (void)minimised->MovePosition(Cy_Rect(client.left, client.bottom - minimised->GetTitleBarHeight() - 2,
+                                          client.left + 140, client.bottom));
+
+    ASSERT_EQ(frame->CoverLock(nullptr), 0);
+    auto* cover = static_cast<Cy_FormBase*>(frame->GetCoverForm());
+    ASSERT_NE(cover, nullptr);
+    static_cast<SceneBar*>(cover)->label = false;
+    static_cast<SceneBar*>(cover)->fill = 0xFF1A202C;
+    cover->GetComponentCanvas()->UpdateOpacity(38);
+    // The cover lies over the frame's client area, above its children.
+    (void)cover->MovePosition(client);
+
+    PaintAll();
+    ExpectScene("frame");
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        (*it)->Destroy();
+    frames.clear();
+    m_global->Close();
 }
