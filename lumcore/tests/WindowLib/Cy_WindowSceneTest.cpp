@@ -1,7 +1,9 @@
 // Scenes: small windows with nested canvases whose components paint
-// rectangles, text and the painter's shapes and images, rendered through
-// the paint road and compared pixel for pixel with reference images kept
-// beside this file (scenes/*.png).
+// rectangles, text and the painter's shapes and images, a form built from
+// its definition whose components draw their own styles, and a frame with
+// its bars, child frames and cover, rendered through the paint road and
+// compared pixel for pixel with reference images kept beside this file
+// (scenes/*.png).
 // When a scene differs, or its reference is missing, the image the window
 // showed is written to the working folder as <scene>-actual.png for
 // inspection; a reviewed actual image becomes the new reference.
