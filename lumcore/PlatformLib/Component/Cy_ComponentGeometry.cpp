@@ -293,7 +293,10 @@ int32_t Cy_Component::MoveCanvasPosition(const Cy_Rect& rect)
             placed = Cy_Rect(Sum(placed.left, h), Sum(placed.top, v), Sum(placed.right, h), Sum(placed.bottom, v));
         }
     }
-    (void)canvas->MovePosition(placed);
+    // Held for the move: its size and move notices run the component's
+    // handlers, which may destroy the component's canvas.
+    const Cy_ObjectPtrT<Cy_Canvas> moving(canvas.Get());
+    (void)moving->MovePosition(placed);
     return 0;
 }
 

@@ -193,6 +193,9 @@ int32_t Cy_Component::ProcessMessageMapParent(void* message, int& handled)
     if (attached) {
         if (container == record->bubbleCanvas)
             return 0;
+        // Held while its component handles the message: a handler that
+        // destroys its own canvas must not leave the walk on a freed one.
+        const Cy_ObjectPtrT<Cy_Canvas> hold(container);
         record->bubbleCanvas = container;
         return attached->ProcessMessageMap(record, handled);
     }

@@ -138,12 +138,11 @@ int32_t Cy_Component::get_style(Cy_Variant& out)
     return 0;
 }
 
+// The text is read as declarations and pseudo blocks by the style object,
+// as for any visual object; a component's own style must not be dropped.
 int32_t Cy_Component::set_style(const Cy_Variant& value)
 {
-    Cy_StyleObject* style = GetStyleObject();
-    if (!style)
-        return 0;
-    style->Load(value.ToString());
+    (void)LoadStyleProperty(value.ToString());
     if (statusFlags & CY_COMPONENT_CREATED)
         OnChangeStyleValue(Cy_XString("style"), value, 0);
     return 0;

@@ -1,7 +1,9 @@
 // Scenes: small windows with nested canvases whose components paint
-// rectangles, text and the painter's shapes and images, rendered through
-// the paint road and compared pixel for pixel with reference images kept
-// beside this file (scenes/*.png).
+// rectangles, text and the painter's shapes and images, a form built from
+// its definition whose components draw their own styles, and a frame with
+// its bars, child frames and cover, rendered through the paint road and
+// compared pixel for pixel with reference images kept beside this file
+// (scenes/*.png).
 // When a scene differs, or its reference is missing, the image the window
 // showed is written to the working folder as <scene>-actual.png for
 // inspection; a reviewed actual image becomes the new reference.
@@ -19,18 +21,28 @@
 //   exactly and alpha is not (the read-back says so: alphaKept is false).
 #include "tests/WindowLib/Cy_PaintScene.h"
 
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Brush.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
 #include "lumcore/PlatformLib/Graphic/Cy_HatchPattern.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/WindowLib/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "tests/doubles/Cy_TestFrameBars.h"
+#include "tests/doubles/Cy_TestLoadComponents.h"
+#include "tests/doubles/Cy_TestTabForm.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 #include "platform/image/PngWrite.h"
 
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -159,6 +171,166 @@ constexpr uint32_t kFrame = 0xFF5A6470;
 constexpr uint32_t kPanel = 0xFFFFFFFF;
 constexpr uint32_t kAccent = 0xFF2B6CB0;
 constexpr uint32_t kWarm = 0xFFE0703A;
+
+// A component as the component library draws a plain box: the base
+// class's background and border, its "text" centred in the client area in
+// its "color", and the focus rectangle inside the client area while it
+// has the focus.
+class GalleryBox : public Cy_Component {
+public:
+    int32_t OnDrawClient(Cy_Object* object) override
+    {
+        const int32_t drawn = Cy_Component::OnDrawClient(object);
+        auto* painter = static_cast<Cy_Painter*>(object);
+        if (drawn != 0)
+            return drawn;
+        Cy_Rect client;
+        GetClientCoord(client, CY_COORD_CLIENT);
+        Cy_Variant text;
+        if (GetVariable(Cy_XString("text"), text, 0) == 0) {
+            Cy_Variant colourValue;
+            (void)GetStyleValue(color, Cy_XString("color"), colourValue, nullptr);
+            Cy_Object* colour = colourValue.ToObject();
+            const Cy_Colorref ink = colour && colour->IsInstanceOf(Cy_Color::_TypeCode())
+                                        ? static_cast<Cy_Color*>(colour)->GetColorref()
+                                        : Cy_Colorref::FromValue(0xFF1A202C);
+            painter->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -12, 16}, ink, client, text.Deref().ToString(), 4 | 1,
+                                0, 0);
+        }
+        if (focusStatus == CY_STATUS_FOCUSED)
+            (void)DrawFocusRect(painter, Cy_Rect(client.left + 3, client.top + 3, client.right - 3, client.bottom - 3),
+                                0, 0);
+        return 0;
+    }
+};
+
+// Builds a form from a definition whose components are GalleryBox
+// elements, with canvases inside parent as the component library would
+// make them, and completes it.
+class SceneForm {
+public:
+    SceneForm(Cy_PlatformGlobal* global, Cy_Canvas* parent, const Cy_Rect& rect, const char* definition)
+        : m_global(global)
+    {
+        Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+        EXPECT_EQ(global->InitClassRegistry(), 0);
+        EXPECT_EQ(classes.AddClassObject("GalleryBox", m_boxClass.Get()), 1);
+        m_formClass->SetOwningManager(&classes);
+        form->SetPlatformGlobal(global);
+        form->SetClassObjectBase(m_formClass.Get());
+        form->SetUrl(Cy_XString("http://host/app/gallery.xfdl"));
+        m_doc = new Cy_XmlDoc();
+        EXPECT_TRUE(m_doc->LoadXML(definition, int(std::strlen(definition))));
+        EXPECT_EQ(form->LoadUrl(m_doc.Get(), nullptr, 0), 0);
+        EXPECT_EQ(form->CreateCanvas(nullptr, parent, nullptr, rect, 0,
+                                     form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
+                  0);
+        for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
+            auto* box = static_cast<Cy_Component*>(form->GetComponentObject(i));
+            EXPECT_EQ(box->CreateCanvas(nullptr, form->GetComponentCanvas(), nullptr, box->position->GetRect(), 0,
+                                        box->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
+                      0);
+        }
+        (void)form->RunOnCreated();
+        // The form's own attributes are the class layer's to apply; the
+        // scene gives the form its place itself.
+        form->Cy_Component::MovePosition(rect);
+    }
+    ~SceneForm()
+    {
+        CyTestTearDownForm(*form);
+        form->Destroy();
+        m_global->Close();
+    }
+
+    Cy_Component* Box(const char* id) { return static_cast<Cy_Component*>(form->GetComponentObject(Cy_XString(id))); }
+
+    Cy_ObjectPtrT<Cy_FormBase> form = new Cy_FormBase();
+
+private:
+    Cy_PlatformGlobal* m_global;
+    Cy_ObjectPtrT<Cy_TestLoadClass<GalleryBox>> m_boxClass = new Cy_TestLoadClass<GalleryBox>("GalleryBox");
+    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
+    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
+};
+
+// A frame's bar or cover as the component library draws one: its fill,
+// and its frame's name and its own in white.
+class SceneBar : public Cy_TestFrameBar {
+public:
+    int32_t OnDrawClient(Cy_Object* object) override
+    {
+        auto* painter = static_cast<Cy_Painter*>(object);
+        Cy_Rect client;
+        GetClientCoord(client, CY_COORD_CLIENT);
+        if (!painter || client.Width() <= 0 || client.Height() <= 0)
+            return -1;
+        painter->FillRectangle(Cy_Brush(Cy_Colorref::FromValue(fill)), client);
+        if (label) {
+            client.left += 6;
+            const char* owner = frame && frame->GetName() ? frame->GetName() : "";
+            painter->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -11, Cy_VGFontInfo::kAntialias},
+                                Cy_Colorref::FromValue(0xFFFFFFFF), client,
+                                Cy_XString((std::string(owner) + " " + GetName()).c_str()), 1, 0, 0);
+        }
+        return 0;
+    }
+    uint32_t fill = 0xFF2B6CB0;
+    bool label = true;
+};
+
+class SceneBarClass : public Cy_TestFrameBarClass {
+public:
+    using Cy_TestFrameBarClass::Cy_TestFrameBarClass;
+    Cy_Object* CreateInstanceObject() const override
+    {
+        auto* bar = new SceneBar();
+        made.push_back(bar);
+        return bar;
+    }
+};
+
+// A frame whose client shows its background under its text, as the form
+// it holds would fill it.
+class SceneFrame : public Cy_FrameBase {
+public:
+    int32_t OnDrawClient(Cy_Object* painter) override
+    {
+        (void)Cy_Component::OnDrawClient(painter);
+        return Cy_FrameBase::OnDrawClient(painter);
+    }
+};
+
+// A frame made as the application makes one: created for the global,
+// placed, its canvas inside parent with its bars, completed; its style
+// given as own rules.
+Cy_FrameBase* MakeSceneFrame(Cy_PlatformGlobal* global, Cy_Canvas* parent, const Cy_Rect& rect, const char* style,
+                             std::vector<Cy_ObjectPtrT<Cy_FrameBase>>& keep, int statusBar = 1)
+{
+    Cy_ObjectPtrT<Cy_FrameBase> frame(new SceneFrame());
+    Cy_Variant args[1];
+    args[0].SetObject(global, 0);
+    EXPECT_EQ(frame->RunOnCreate(nullptr, nullptr, args, 1), 0);
+    frame->position->SetValueRect(rect);
+    frame->SetShowTitleBarFlag(1);
+    frame->SetShowStatusBarFlag(statusBar);
+    EXPECT_NE(frame->CreateComponentCanvas(frame.Get(), parent, nullptr), nullptr);
+    frame->statusFlags = CY_COMPONENT_CREATING;
+    (void)frame->RunOnCreated();
+    frame->Cy_Component::MovePosition(rect);
+    for (const char* property : {"background", "border", "color", "font"}) {
+        const char* at = std::strstr(style, property);
+        if (!at)
+            continue;
+        const char* value = at + std::strlen(property) + 1;
+        const char* end = std::strchr(value, ';');
+        const std::string text(value, end ? size_t(end - value) : std::strlen(value));
+        (void)frame->SetProperty(Cy_XString(property), Cy_Variant(Cy_XString(text.c_str())));
+    }
+    (void)frame->OnRecalcLayout();
+    keep.push_back(frame);
+    return frame.Get();
+}
 
 }  // namespace
 
@@ -330,4 +502,114 @@ TEST_F(Cy_WindowSceneTest, PainterShapesImagesAndText)
 
     PaintAll();
     ExpectScene("painter");
+}
+
+// A gallery form built from its definition: boxes with a round border, a
+// red and blue double line, a dotted and an inset border, a gradation, the
+// focus rectangle of the focused box, a box under the pointer (its
+// "mouseover" rule), a disabled box (its "disabled" rule) and a box with a
+// drop shadow.
+TEST_F(Cy_WindowSceneTest, GalleryForm)
+{
+    static const char kGallery[] = R"(<FDL version="2.0"><Form id="gallery">
+<Layout>
+  <GalleryBox id="round" left="12" top="12" width="92" height="40" text="round" background="#ffffff"
+    border="2px solid #2b6cb0" bordertype="round 10 10"/>
+  <GalleryBox id="double" left="114" top="12" width="92" height="40" text="double" background="#ffffff"
+    border="5px double #c53030 #2b6cb0"/>
+  <GalleryBox id="dotted" left="216" top="12" width="92" height="40" text="dotted" background="#ffffff"
+    border="1px dotted #1a202c"/>
+  <GalleryBox id="inset" left="12" top="62" width="92" height="40" text="inset" background="#e2e2e2"
+    border="2px inset #808080"/>
+  <GalleryBox id="gradation" left="114" top="62" width="92" height="40" text="gradation" color="#ffffff"
+    background="@gradation" gradation="linear 0,0 #2b6cb0 100,100 #e0703a" border="1px solid #1a202c"/>
+  <GalleryBox id="focus" left="216" top="62" width="92" height="40" text="focus" background="#ffffff"
+    border="1px solid #5a6470"/>
+  <GalleryBox id="hover" left="12" top="112" width="92" height="40" text="hover"
+    style="background:#ffffff;border:1px solid #5a6470; :mouseover{background:#bee3f8;border:1px solid #2b6cb0}"/>
+  <GalleryBox id="disabled" left="114" top="112" width="92" height="40" text="disabled" enable="false"
+    style="background:#ffffff;border:1px solid #5a6470;color:#1a202c; :disabled{background:#e2e2e2;color:#a0a0a0;border:1px solid #b0b0b0}"/>
+  <GalleryBox id="shadow" left="216" top="112" width="86" height="34" text="shadow" background="#ffffff"
+    border="1px solid #5a6470" shadow="outer 3,3 3 #808080"/>
+</Layout>
+</Form></FDL>)";
+    Cy_ContainerCanvas* root = MakeWindow(320, 164, kPaper);
+    root->SetFocusAcceptable(1);
+    SceneForm gallery(m_global, root, Cy_Rect(0, 0, 320, 164), kGallery);
+    (void)gallery.form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#f4f1ea")));
+    ASSERT_EQ(gallery.form->GetComponentObjectCount(), 9);
+    (void)gallery.Box("focus")->SetFocus();
+    Pump();
+    EXPECT_EQ(gallery.Box("focus")->GetCurPseudo(), 12);
+    // What the pointer's entering does to the component's state.
+    (void)gallery.Box("hover")->ApplyPseudoClass(17);
+    EXPECT_EQ(gallery.Box("disabled")->GetCurPseudo(), 2);
+
+    PaintAll();
+    ExpectScene("gallery");
+}
+
+// A frame with its title and status bars holding two child frames, one
+// maximised over the client area and one minimised to its title bar, and
+// a cover lock over the whole frame, as a modal dialog puts it. Frames
+// place their children through the frame set of the component library;
+// the scene puts them where it would.
+TEST_F(Cy_WindowSceneTest, FrameWithBarsChildrenAndCoverLock)
+{
+    Cy_ContainerCanvas* root = MakeWindow(320, 200, kPaper);
+    ASSERT_EQ(m_global->InitClassRegistry(), 0);
+    Cy_ObjectPtrT<SceneBarClass> bars[3] = {new SceneBarClass("TitleBar"), new SceneBarClass("StatusBar"),
+                                           new SceneBarClass("CoverForm")};
+    for (auto& bar : bars)
+        ASSERT_EQ(m_global->GetClassObjectManager().AddClassObject(bar->GetClassName(), bar.Get()), 1);
+    std::vector<Cy_ObjectPtrT<Cy_FrameBase>> frames;
+
+    Cy_FrameBase* frame = MakeSceneFrame(m_global, root, Cy_Rect(8, 8, 312, 192),
+                                         "background:#e8edf2;border:1px solid #5a6470", frames);
+    frame->SetName("main");
+    Cy_FrameBase* maximised = MakeSceneFrame(m_global, frame->GetComponentCanvas(), Cy_Rect(20, 10, 160, 90),
+                                             "background:#ffffff;border:1px solid #2b6cb0", frames);
+    Cy_FrameBase* minimised = MakeSceneFrame(m_global, frame->GetComponentCanvas(), Cy_Rect(60, 40, 200, 120),
+                                             "background:#ffffff;border:1px solid #38a169", frames, 0);
+    const char* const ids[] = {"maximised", "minimised"};
+    Cy_FrameBase* children[] = {maximised, minimised};
+    for (int i = 0; i < 2; ++i) {
+        Cy_Variant result, args[2];
+        args[0].Set(Cy_XString(ids[i]));
+        args[1].SetObject(children[i], 0);
+        ASSERT_EQ(frame->method_addChild(args, 2, result), 0);
+        children[i]->SetName(ids[i]);
+    }
+    for (SceneBarClass* c : {bars[0].Get(), bars[1].Get()})
+        for (size_t i = 1; i < c->made.size(); ++i)
+            static_cast<SceneBar*>(c->made[i])->fill = 0xFF5A6470;  // the children's bars
+
+    // The open-status changes as the window layer reports them.
+    maximised->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+    ASSERT_EQ(maximised->onchange_openstatus(nullptr), 0);
+    frame->SetMaximizedChild(maximised);
+    minimised->SetCurOpenStatus(CY_OPENSTATUS_MINIMIZE);
+    ASSERT_EQ(minimised->onchange_openstatus(nullptr), 0);
+    EXPECT_EQ(maximised->GetRestoreRect(), Cy_Rect(20, 10, 160, 90));
+    Cy_Rect client;
+    (void)frame->GetClientRect(client, CY_COORD_CLIENT);
+    (void)maximised->MovePosition(client);
+    (void)minimised->MovePosition(Cy_Rect(client.left, client.bottom - minimised->GetTitleBarHeight() - 2,
+                                          client.left + 140, client.bottom));
+
+    ASSERT_EQ(frame->CoverLock(nullptr), 0);
+    auto* cover = static_cast<Cy_FormBase*>(frame->GetCoverForm());
+    ASSERT_NE(cover, nullptr);
+    static_cast<SceneBar*>(cover)->label = false;
+    static_cast<SceneBar*>(cover)->fill = 0xFF1A202C;
+    cover->GetComponentCanvas()->UpdateOpacity(38);
+    // The cover lies over the frame's client area, above its children.
+    (void)cover->MovePosition(client);
+
+    PaintAll();
+    ExpectScene("frame");
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        (*it)->Destroy();
+    frames.clear();
+    m_global->Close();
 }

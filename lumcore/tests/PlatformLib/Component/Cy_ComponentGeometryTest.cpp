@@ -529,3 +529,35 @@ TEST(Cy_ComponentGeometryTest, CoordinateConversions)
     EXPECT_GT(far.y, INT32_MAX - 1000);
     container.canvas->SetScaleFactor(1.0);
 }
+
+// A size notice whose handler destroys the component's canvas (a script's
+// onsize calling destroy()) does not leave the move running on a freed
+// canvas.
+TEST(Cy_ComponentGeometryTest, AMoveSurvivesAHandlerThatDestroysTheCanvas)
+{
+    class SelfDestroying : public Cy_Component {
+    public:
+        int32_t ProcessMessageMap(void* message, int& handled) override
+        {
+            handled = 0;
+            if (static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message)->code == 1668) {
+                ++sizeNotices;
+                (void)DestroyComponentCanvas(this);
+            }
+            return 0;
+        }
+        int sizeNotices = 0;
+    };
+    Cy_ObjectPtrT<Cy_ContainerCanvas> parent(new Cy_ContainerCanvas);
+    Cy_ObjectPtrT<Cy_Component> owner(new Cy_Component);
+    ASSERT_EQ(parent->Create(owner.Get(), nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0), 0);
+    Cy_ObjectPtrT<SelfDestroying> component(new SelfDestroying);
+    ASSERT_EQ(component->CreateCanvas(nullptr, parent.Get(), nullptr, Cy_Rect(10, 10, 50, 30), 0, 0), 0);
+    component->statusFlags |= CY_COMPONENT_CREATED;
+
+    EXPECT_EQ(component->MovePosition(Cy_Rect(20, 20, 90, 60)), 0);  // moved and resized
+    EXPECT_EQ(component->sizeNotices, 1);
+    EXPECT_EQ(component->canvas.Get(), nullptr);
+    EXPECT_EQ(parent->GetChildCount(), 0);
+    parent->AttachObject(nullptr);
+}

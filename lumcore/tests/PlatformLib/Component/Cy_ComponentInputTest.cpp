@@ -397,6 +397,23 @@ TEST(Cy_ComponentInputTest, AHandlerThatLetsTheComponentGoEndsTheDispatch)
     EXPECT_EQ(listener->infos.size(), 1u);
 }
 
+// A container whose handler destroys its own canvas (a script calling
+// destroy()) and lets the message go on: the walk up stops there instead
+// of reading the freed canvas.
+TEST(Cy_ComponentInputTest, AContainerThatDestroysItsCanvasWhileAMessageBubblesEndsTheWalk)
+{
+    Nest nest;
+    Cy_ObjectPtrT<Listener> listener(new Listener);
+    listener->then = [&nest] { (void)nest.outer->DestroyComponentCanvas(nest.outer.Get()); };
+    listener->Listen(*nest.outer, &Cy_Component::onmousemove, "onmousemove");
+    const Cy_ObjectPtrT<Cy_Canvas> target(nest.InnerCanvas());  // as the window holds it
+    CY_WINMSG_MOUSE_ARG record = MouseRecord(1024, target.Get(), 0, 5, 5);
+    int handled = -1;
+    EXPECT_EQ(Dispatch(*nest.inner, record, handled), 0);
+    EXPECT_EQ(listener->infos.size(), 1u);
+    EXPECT_EQ(nest.outer->canvas.Get(), nullptr);
+}
+
 TEST(Cy_ComponentInputTest, AMouseMoveNobodyListensToAllocatesOneWrapper)
 {
     Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/WindowLib/Cy_CanvasEffect.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 
@@ -297,5 +298,35 @@ TEST(Cy_ComponentStylePropsTest, OldStaticTextIsResolvedForVersionOneOnly)
         const Cy_XString result = Cy_Component::ChangeTextByVersion(text, Cy_XString(c.version));
         EXPECT_STREQ(result.GetString(), c.expected) << c.text << " " << c.version;
         EXPECT_STREQ(text.GetString(), c.expected) << c.text << " " << c.version;
+    }
+}
+
+// The "style" property, from script or from a definition's attribute,
+// reaches the component's style object: its declarations and its pseudo
+// blocks are what the component's values resolve to.
+TEST(Cy_ComponentStylePropsTest, StylePropertyLoadsTheOwnRules)
+{
+    // Rules become values only for objects under a base.
+    class Base : public Cy_Object {
+    public:
+        int IsValidBase() const override { return 1; }
+    };
+    Cy_ObjectPtrT<Base> base(new Base);
+    for (bool fromDefinition : {false, true}) {
+        Cy_ObjectPtrT<StyledComponent> component(new StyledComponent);
+        component->SetParentObject(base.Get());
+        const char* text = "background:#ff0000; :mouseover{background:#0000ff}";
+        if (fromDefinition)
+            EXPECT_EQ(component->LoadPropertyItem("style", text), 0);
+        else
+            EXPECT_EQ(component->SetProperty(Cy_XString("style"), Text(text)), 0);
+        Cy_StyleObject* style = component->GetStyleObject();
+        ASSERT_NE(style, nullptr);
+        Cy_XString saved;
+        style->GetStyleProperty(saved);
+        EXPECT_STREQ(saved.GetString(), "background:#ff0000; :mouseover{background:#0000ff}") << fromDefinition;
+        for (int pseudo : {0, 17})
+            EXPECT_NE(style->GetStyleValue("background", pseudo, 1), nullptr) << pseudo;
+        component->SetParentObject(nullptr);
     }
 }
