@@ -17,6 +17,7 @@
 // one transaction, transactions per second and the ratio to the floor.
 //
 //   lumcore_transaction_bench [transactions per run, default 20] [rounds, default 5]
+//                             [xml|ssv|binary: that format only]
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
@@ -175,6 +176,11 @@ int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 20;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+    const std::string only = argc > 3 ? argv[3] : "";
+    const auto chosen = [&](Format format) {
+        const char* const names[] = {"xml", "ssv", "binary"};
+        return only.empty() || only == names[format];
+    };
     if (count <= 0 || rounds <= 0) {
         std::fprintf(stderr, "usage: lumcore_transaction_bench [transactions per run] [rounds]\n");
         return 2;
@@ -223,6 +229,8 @@ int main(int argc, char** argv)
         std::fill(std::begin(format), std::end(format), 1e30);
     for (int round = 0; round < rounds; ++round) {
         for (Format format : {kXml, kSsv, kBin}) {
+            if (!chosen(format))
+                continue;
             const std::string url = base + kFiles[format];
             for (int turn = 0; turn < 3; ++turn) {
                 const int engine = (turn + round) % 3;
@@ -251,6 +259,8 @@ int main(int argc, char** argv)
     std::printf("%d rows a transaction, %d transactions a run, best of %d rounds\n", kRows, count, rounds);
     const char* const engines[] = {"async", "sync", "floor"};
     for (Format format : {kXml, kSsv, kBin}) {
+        if (!chosen(format))
+            continue;
         std::printf("%s answer, %zu bytes\n", kFormatNames[format], sizes[size_t(format)]);
         for (int engine = 0; engine < 3; ++engine)
             std::printf("  %-6s %8.2f ms %8.1f transactions/s  %.2fx the floor\n", engines[engine],
