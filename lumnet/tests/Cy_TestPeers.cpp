@@ -231,6 +231,17 @@ std::string ScriptedHttpPeer::Answer(const std::string& bytes, bool close, doubl
     return out.str();
 }
 
+std::string ScriptedHttpPeer::Parts(const std::vector<std::pair<std::string, double>>& parts, bool close)
+{
+    std::ostringstream out;
+    out << "{\"parts\": [";
+    for (size_t i = 0; i < parts.size(); ++i)
+        out << (i ? ", " : "") << "{\"data\": " << JsonText(parts[i].first) << ", \"delay\": " << parts[i].second
+            << "}";
+    out << "], \"close\": " << (close ? "true" : "false") << "}";
+    return out.str();
+}
+
 std::string ScriptedHttpPeer::Script(const std::vector<std::string>& answers)
 {
     std::string out = "{\"answers\": [";
@@ -241,20 +252,75 @@ std::string ScriptedHttpPeer::Script(const std::vector<std::string>& answers)
 
 bool ScriptedHttpPeer::Start(const std::string& script, std::string& why)
 {
+    if (m_dir.Path().empty() || !m_dir.Write("script.json", script)) {
+        why = "cannot prepare a temporary folder";
+        return false;
+    }
+    return Launch({"--script", m_dir.File("script.json")}, why);
+}
+
+bool ScriptedHttpPeer::StartServing(std::string& why)
+{
+    std::error_code failed;
+    if (m_dir.Path().empty() || !std::filesystem::create_directory(Root(), failed)) {
+        why = "cannot prepare a temporary folder";
+        return false;
+    }
+    return Launch({"--root", Root()}, why);
+}
+
+bool ScriptedHttpPeer::PutFile(const std::string& path, const std::string& bytes)
+{
+    const std::filesystem::path file = std::filesystem::path(Root()) / path.substr(path.find_first_not_of('/'));
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    return bool(out);
+}
+
+bool ScriptedHttpPeer::PutAnswer(const std::string& target, const std::string& answer)
+{
+    auto listed = std::find_if(m_answers.begin(), m_answers.end(), [&](const auto& entry) { return entry.first == target; });
+    if (listed == m_answers.end())
+        m_answers.emplace_back(target, answer);
+    else
+        listed->second = answer;
+    std::string document = "{";
+    for (size_t i = 0; i < m_answers.size(); ++i)
+        document += (i ? ", " : "") + JsonText(m_answers[i].first) + ": " + m_answers[i].second;
+    document += "}";
+    // The server reads the list for every request: it must never see half
+    // of it.
+    if (!m_dir.Write("answers.tmp", document))
+        return false;
+    std::error_code failed;
+    std::filesystem::rename(m_dir.File("answers.tmp"), Root() + "/_answers.json", failed);
+    return !failed;
+}
+
+std::string ScriptedHttpPeer::Body(const std::string& request)
+{
+    const size_t end = request.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : request.substr(end + 4);
+}
+
+bool ScriptedHttpPeer::Launch(const std::vector<std::string>& mode, std::string& why)
+{
     const std::string python = FindProgram("python3");
     if (python.empty()) {
         why = "python3 is not installed";
         return false;
     }
-    if (m_dir.Path().empty() || !m_dir.Write("script.json", script) ||
-        !std::filesystem::create_directory(m_dir.File("capture"))) {
+    if (!std::filesystem::create_directory(m_dir.File("capture"))) {
         why = "cannot prepare a temporary folder";
         return false;
     }
     const std::string peer = std::string(LUMNET_PEER_DIR) + "/scripted_http_peer.py";
-    if (!m_process.Start({python, peer, "--script", m_dir.File("script.json"), "--port-file", m_dir.File("port"),
-                          "--capture", m_dir.File("capture")},
-                         m_dir.File("peer.log"))) {
+    std::vector<std::string> argv{python, peer};
+    argv.insert(argv.end(), mode.begin(), mode.end());
+    argv.insert(argv.end(), {"--port-file", m_dir.File("port"), "--capture", m_dir.File("capture")});
+    if (!m_process.Start(argv, m_dir.File("peer.log"))) {
         why = "cannot start " + peer;
         return false;
     }

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace lumtest {
@@ -77,14 +78,27 @@ private:
 
 // The scripted server (tests/peers/scripted_http_peer.py). script is its
 // JSON answer list; Request(i) gives the bytes of the i-th request received.
+// Started with StartServing instead, it answers by request target: the
+// answers given to PutAnswer first, then the files given to PutFile, then
+// 404.
 class ScriptedHttpPeer {
 public:
     // Builds a one-part answer from raw response bytes.
     static std::string Answer(const std::string& bytes, bool close = false, double delay = 0.0);
+    // An answer sent in parts, each (bytes, seconds to wait before it).
+    static std::string Parts(const std::vector<std::pair<std::string, double>>& parts, bool close = false);
     // Builds the script document from answers made by Answer (or by hand).
     static std::string Script(const std::vector<std::string>& answers);
 
     bool Start(const std::string& script, std::string& why);
+    bool StartServing(std::string& why);
+    // A file served at path ("/app/start.jadl"); folders are made.
+    bool PutFile(const std::string& path, const std::string& bytes);
+    // The answer (made by Answer, or by hand) to every request for target,
+    // path and query as sent ("/svc?f=list"); it stands until replaced.
+    bool PutAnswer(const std::string& target, const std::string& answer);
+    // The folder the files are served from.
+    std::string Root() const { return m_dir.File("root"); }
     void Stop() { m_process.Stop(); }
     int Port() const { return m_port; }
     std::string Url(const std::string& path) const;
@@ -96,10 +110,16 @@ public:
     // order connections were accepted); -1 when it has not arrived.
     int RequestConnection(int index) const;
 
+    // The body of a captured request: what follows its empty line.
+    static std::string Body(const std::string& request);
+
 private:
+    bool Launch(const std::vector<std::string>& mode, std::string& why);
+
     TempDir m_dir;
     PeerProcess m_process;
     int m_port = 0;
+    std::vector<std::pair<std::string, std::string>> m_answers;
 };
 
 // nginx serving a folder over plain HTTP or TLS.

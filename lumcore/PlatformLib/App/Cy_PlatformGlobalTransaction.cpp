@@ -33,6 +33,20 @@ int32_t RunLoad(int32_t kind, const Cy_XString& key, const Cy_XString& fullUrl, 
     return result;
 }
 
+// A transaction stopped before anything was sent still ends for its
+// script: the callback hears -1 at once, as for a load refused at once,
+// so that a script waiting for it never waits forever.
+void CallBackRefused(Cy_PlatformGlobal* global, Cy_FormBase* form, const Cy_XString& id, const Cy_XString& callback)
+{
+    if (callback.IsEmpty())
+        return;
+    Cy_Object* target = form ? static_cast<Cy_Object*>(form) : static_cast<Cy_Object*>(global);
+    Cy_ObjectPtr hold(target);
+    const Cy_Variant args[] = {Cy_Variant(id), Cy_Variant(int32_t(-1)), Cy_Variant(Cy_XString("FAILED"))};
+    Cy_Variant result;
+    (void)target->CallMethod(callback, args, 3, result);
+}
+
 }  // namespace
 
 int32_t Cy_PlatformGlobal::Transaction(Cy_FormBase* form, const Cy_XString& id, const Cy_XString& url,
@@ -51,19 +65,25 @@ int32_t Cy_PlatformGlobal::Transaction(Cy_FormBase* form, const Cy_XString& id, 
         Cy_PlatformWndHost* host = GetPlatformWndHost();
         const bool allowed = host && host->CanAccessNonPrivate(1) &&
                              (IsTrustDomain(url) || host->CallUserConfirm(url, 1) != 0);
-        if (!allowed)
+        if (!allowed) {
+            CallBackRefused(this, form, id, callback);
             return 0;
+        }
     }
 
     Cy_Service* service = nullptr;
     if (request->InitTransaction(this, form, id, url, inputList, outputList, arguments, callback, service, async,
-                                 dataType) != 0)
+                                 dataType) != 0) {
+        CallBackRefused(this, form, id, callback);
         return 0;
+    }
     Cy_Buffer body;
     if (request->HasBody()) {
         const int32_t made = request->MakeRequestBody(body);
-        if (made != 0)
+        if (made != 0) {
+            CallBackRefused(this, form, id, callback);
             return made;
+        }
     }
 
     Cy_DatasetResourceItemPtr item(new Cy_DatasetResourceItem(request.Get()));

@@ -14,6 +14,20 @@ Cy_DatasetResourceItem::~Cy_DatasetResourceItem() = default;
 
 const char* Cy_DatasetResourceItem::GetTypeName() const { return _TypeName(); }
 
+int32_t Cy_DatasetResourceItem::GetVariable(const Cy_XString& name, Cy_Variant& out, int) const
+{
+    const Cy_Variable* value = m_parameters.Lookup(name.GetString());
+    if (!value)
+        return -1;
+    out = value->value;
+    return 0;
+}
+
+int32_t Cy_DatasetResourceItem::SetVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    return m_parameters.Set(name.GetString(), value) < 0 ? -1 : 0;
+}
+
 Cy_PlatformWnd* Cy_DatasetResourceItem::LiveWindow() const
 {
     Cy_PlatformGlobal* global = m_request ? m_request->GetPlatformGlobal() : nullptr;

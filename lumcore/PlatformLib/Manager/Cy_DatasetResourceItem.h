@@ -34,6 +34,12 @@ public:
     // terminated item.
     void FinishTransaction() override;
 
+    // The item's variables are the answer's named values: whoever refuses
+    // the load before it starts (a duplicate transaction) leaves its code
+    // and message here for the callback.
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+
     Cy_RequestDatasetInfo* GetRequest() const { return m_request.Get(); }
     Cy_VariableArray& GetResponseParameters() { return m_parameters; }
     Cy_DatasetArray& GetResponseDatasets() { return m_datasets; }

@@ -275,11 +275,19 @@ void Cy_RequestDatasetInfo::ApplyInputChanges()
     }
 }
 
+// An answer's dataset names its destination ignoring letter case, whether
+// it arrives in chunks or is copied whole at the end: the same answer must
+// fill the same datasets on both roads.
 int32_t Cy_RequestDatasetInfo::CopyResponseDatasets(const Cy_DatasetArray& datasets)
 {
     if (!m_isTransaction) {
         const Cy_XString id = m_responseDatasetId.IsEmpty() ? Cy_XString("output") : m_responseDatasetId;
-        Cy_NormalDataset* response = AsNormal(datasets.FindDataset(id.GetString()));
+        Cy_NormalDataset* response = nullptr;
+        for (int i = 0; i < datasets.GetCount() && !response; ++i) {
+            const char* name = datasets.GetNameAt(i);
+            if (SameId(Cy_XString(name ? name : ""), id, true))
+                response = AsNormal(datasets.GetDataset(i));
+        }
         if (!response)
             return -1;
         if (!m_targetDataset)
@@ -290,7 +298,7 @@ int32_t Cy_RequestDatasetInfo::CopyResponseDatasets(const Cy_DatasetArray& datas
     for (int i = 0; i < datasets.GetCount(); ++i) {
         Cy_NormalDataset* response = AsNormal(datasets.GetDataset(i));
         const char* name = datasets.GetNameAt(i);
-        Cy_NormalDataset* client = response ? ClientDatasetOfOutput(Cy_XString(name ? name : ""), false) : nullptr;
+        Cy_NormalDataset* client = response ? ClientDatasetOfOutput(Cy_XString(name ? name : ""), true) : nullptr;
         if (client && client != response)
             MergeIntoDataset(client, response);
     }

@@ -19,6 +19,14 @@ waiting "delay" seconds; "close" ends the connection after the answer.
 Requests beyond the script get a 500 and the connection closes. A request
 is its head up to the empty line and, when the head names a
 Content-Length, that many body bytes.
+
+With --root instead of --script the peer answers by request target, so
+that one server can stand for a whole application: the request target
+(path and query, e.g. "/svc?f=list") is looked up in ROOT/_answers.json,
+read afresh for every request and shaped {"/target": answer, ...} with
+answers as above; a target not listed there is served as the file ROOT +
+path (query dropped) with a 200 and its Content-Length, or answered 404.
+Paths that climb out of ROOT are answered 404.
 """
 
 import argparse
@@ -72,28 +80,63 @@ class Handler(socketserver.StreamRequestHandler):
             with open(path + ".tmp", "wb") as out:
                 out.write(request)
             os.replace(path + ".tmp", path)
+            if self.server.root is not None:
+                answer = routed_answer(self.server.root, request)
+                if not send(self, answer):
+                    return
+                continue
             answers = self.server.answers
             if answer_index >= len(answers):
                 self.wfile.write(b"HTTP/1.1 500 Out Of Script\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
                 return
-            answer = answers[answer_index]
-            try:
-                for part in answer.get("parts", []):
-                    if part.get("delay"):
-                        self.wfile.flush()
-                        time.sleep(part["delay"])
-                    data = part.get("data", "").encode("latin-1")
-                    for _ in range(part.get("repeat", 1)):
-                        self.wfile.write(data)
-                self.wfile.flush()
-            except (BrokenPipeError, ConnectionResetError):
+            if not send(self, answers[answer_index]):
                 return
-            if answer.get("close"):
-                try:
-                    self.connection.shutdown(socket.SHUT_WR)
-                except OSError:
-                    pass
-                return
+
+
+def send(handler, answer):
+    """Sends one answer; false when the connection is over."""
+    try:
+        for part in answer.get("parts", []):
+            if part.get("delay"):
+                handler.wfile.flush()
+                time.sleep(part["delay"])
+            data = part.get("data", "").encode("latin-1")
+            for _ in range(part.get("repeat", 1)):
+                handler.wfile.write(data)
+        handler.wfile.flush()
+    except (BrokenPipeError, ConnectionResetError):
+        return False
+    if answer.get("close"):
+        try:
+            handler.connection.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+        return False
+    return True
+
+
+def plain_answer(status, body):
+    head = "HTTP/1.1 %s\r\nContent-Length: %d\r\n\r\n" % (status, len(body))
+    return {"parts": [{"data": head + body.decode("latin-1")}]}
+
+
+def routed_answer(root, request):
+    """The answer of --root mode for one captured request."""
+    line = request.split(b"\r\n", 1)[0].split(b" ")
+    target = line[1].decode("latin-1") if len(line) > 1 else "/"
+    try:
+        with open(os.path.join(root, "_answers.json"), encoding="utf-8") as f:
+            listed = json.load(f)
+    except (OSError, ValueError):
+        listed = {}
+    if target in listed:
+        return listed[target]
+    path = target.split("?", 1)[0]
+    full = os.path.realpath(os.path.join(root, path.lstrip("/")))
+    if not full.startswith(os.path.realpath(root) + os.sep) or not os.path.isfile(full):
+        return plain_answer("404 Not Found", b"")
+    with open(full, "rb") as f:
+        return plain_answer("200 OK", f.read())
 
 
 class Server(socketserver.ThreadingTCPServer):
@@ -103,14 +146,20 @@ class Server(socketserver.ThreadingTCPServer):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--script")
+    parser.add_argument("--root")
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--capture", required=True)
     args = parser.parse_args()
-    with open(args.script, encoding="utf-8") as f:
-        answers = json.load(f)["answers"]
+    if (args.script is None) == (args.root is None):
+        parser.error("give one of --script and --root")
+    answers = []
+    if args.script is not None:
+        with open(args.script, encoding="utf-8") as f:
+            answers = json.load(f)["answers"]
     server = Server(("127.0.0.1", 0), Handler)
     server.answers = answers
+    server.root = args.root
     server.capture = args.capture
     port = server.server_address[1]
     with open(args.port_file + ".tmp", "w") as f:

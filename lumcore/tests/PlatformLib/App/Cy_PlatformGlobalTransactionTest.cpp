@@ -1,6 +1,7 @@
 // Transactions on the synchronous road against answers in local files: the
 // client dataset filled, the callback's code and message, a failed load, and
-// a target beyond the application's host that nobody allowed.
+// a target beyond the application's host that nobody allowed (refused, and
+// called back with -1).
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -97,9 +98,11 @@ TEST_F(TransactionTest, FailedLoadCallsBackWithMinusOne)
     EXPECT_EQ(output->GetRowCount(), 0);
 }
 
-TEST_F(TransactionTest, ForeignHostWithoutLeaveSendsNothing)
+// Nothing is sent, yet the script hears that its transaction ended.
+TEST_F(TransactionTest, ForeignHostWithoutLeaveSendsNothingAndCallsBackMinusOne)
 {
     global->SetADLUrl(Cy_XString("http://www.example.org/start.xadl"));
     EXPECT_EQ(Run("http://elsewhere.example.com/svc"), 0);
-    EXPECT_TRUE(global->calls.empty());
+    EXPECT_EQ(global->calls, std::vector<std::string>{"cb|t1|-1|FAILED"});
+    EXPECT_EQ(output->GetRowCount(), 0);
 }

@@ -126,7 +126,7 @@ TEST_F(AnswerTest, UndecodableAnswersReportMinusOne)
     EXPECT_EQ(wholeParameters.Lookup("ErrorMsg")->value.ToString(), "invalid lumetra platform communication format");
 }
 
-TEST_F(AnswerTest, ChunkRoadIgnoresCaseTheCopyRoadDoesNot)
+TEST_F(AnswerTest, BothRoadsIgnoreCaseInTheAnswersDatasetName)
 {
     // Chunks (asynchronous): the server's "out" reaches the item "OUT".
     Cy_RequestDatasetInfoPtr request = Transaction("dsOut=OUT", 1);
@@ -135,7 +135,7 @@ TEST_F(AnswerTest, ChunkRoadIgnoresCaseTheCopyRoadDoesNot)
     ASSERT_EQ(request->ParseChunk(Answer(CyXmlStreamSave), parameters, datasets), 0);
     EXPECT_EQ(output->GetRowCount(), 2);
 
-    // The synchronous copy compares exactly.
+    // The synchronous copy at the end reads the name the same way.
     output->ClearData(0);
     Cy_RequestDatasetInfoPtr sync = Transaction("dsOut=OUT", 0);
     Cy_VariableArray syncParameters;
@@ -143,10 +143,11 @@ TEST_F(AnswerTest, ChunkRoadIgnoresCaseTheCopyRoadDoesNot)
     ASSERT_EQ(sync->ParseWhole(Answer(CyXmlStreamSave), syncParameters, syncDatasets), 0);
     output->ClearData(0);
     EXPECT_EQ(sync->CopyResponseDatasets(syncDatasets), 0);
-    EXPECT_EQ(output->GetRowCount(), 0);
-    Cy_RequestDatasetInfoPtr exact = Transaction("dsOut=out", 0);
-    EXPECT_EQ(exact->CopyResponseDatasets(syncDatasets), 0);
     EXPECT_EQ(output->GetRowCount(), 2);
+    Cy_RequestDatasetInfoPtr other = Transaction("dsOut=other", 0);
+    output->ClearData(0);
+    EXPECT_EQ(other->CopyResponseDatasets(syncDatasets), 0);
+    EXPECT_EQ(output->GetRowCount(), 0);
 }
 
 TEST_F(AnswerTest, DatasetUrlLoadTakesOutputOrTheFirstDataset)

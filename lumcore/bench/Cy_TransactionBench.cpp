@@ -1,0 +1,271 @@
+// Transactions per second over loopback: nginx on 127.0.0.1 serves one
+// answer of 10,000 rows (four columns) in each envelope the engine reads,
+// XML, SSV and binary, written by the engine's own writers.
+//
+//   async    Cy_PlatformGlobal::Transaction with the asynchronous flag: the
+//            load manager's thread hands each chunk to the platform window
+//            and this thread runs the message loop until the callback
+//   sync     the same transaction on the synchronous road
+//   floor    a plain libcurl fetch of the same bytes on a reused handle,
+//            then the dataset reader alone on them (the stream function of
+//            the format)
+//
+// Each round runs every engine once per format, in an order that turns
+// from round to round; the best round counts. Every run is checked: the
+// callback's code is 0 and the output dataset holds all rows with the last
+// row's values, or the floor's reader gives the same. Printed: the time of
+// one transaction, transactions per second and the ratio to the floor.
+//
+//   lumcore_transaction_bench [transactions per run, default 20] [rounds, default 5]
+//                             [xml|ssv|binary: that format only]
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetArray.h"
+#include "lumdata/Data/Cy_DataStreamFunctions.h"
+#include "platform/window/WinUser.h"
+#include "tests/Cy_TestPeers.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 10000;
+
+enum Format { kXml, kSsv, kBin };
+const char* const kFormatNames[] = {"XML", "SSV", "binary"};
+const char* const kFiles[] = {"answer.xml", "answer.ssv", "answer.bin"};
+
+std::string LastName() { return "name " + std::to_string(kRows - 1); }
+
+std::string MakeAnswer(Format format)
+{
+    Cy_VariableArray variables;
+    (void)variables.Set("ErrorCode", Cy_Variant(int32_t(0)));
+    (void)variables.Set("ErrorMsg", Cy_Variant(Cy_XString("ok")));
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    dataset->SetName(Cy_XString("out"));
+    dataset->AddColumn(Cy_XString("id"), CY_COLTYPE_INT, 4, 0);
+    dataset->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 32, 0);
+    dataset->AddColumn(Cy_XString("qty"), CY_COLTYPE_INT, 4, 0);
+    dataset->AddColumn(Cy_XString("note"), CY_COLTYPE_STRING, 64, 0);
+    for (int i = 0; i < kRows; ++i) {
+        const int row = dataset->AppendRow(CY_ROWTYPE_NORMAL);
+        dataset->SetColumn(row, 0, Cy_Variant(int32_t(i)));
+        dataset->SetColumn(row, 1, Cy_Variant(Cy_XString(("name " + std::to_string(i)).c_str())));
+        dataset->SetColumn(row, 2, Cy_Variant(int32_t(i % 97)));
+        dataset->SetColumn(row, 3, Cy_Variant(Cy_XString("a note of a few words & <marks>")));
+    }
+    Cy_DatasetArray datasets;
+    (void)datasets.Add("out", dataset.Get());
+    Cy_Buffer bytes;
+    const int written = format == kXml   ? CyXmlStreamSave(variables, datasets, bytes, 65001, 0)
+                        : format == kSsv ? CySsvStreamSave(variables, datasets, bytes, 65001, 0)
+                                         : CyBinStreamSave(variables, datasets, bytes, 65001, 0);
+    if (written <= 0)
+        return {};
+    return std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
+}
+
+// The answer's dataset as the engine gave it: every row, the last one's
+// values.
+bool Whole(Cy_Dataset* dataset)
+{
+    if (!dataset || dataset->GetRowCount() != kRows)
+        return false;
+    Cy_Variant id, name;
+    dataset->GetColumn(kRows - 1, 0, id, -1);
+    dataset->GetColumn(kRows - 1, 1, name, -1);
+    return id.ToInt32() == kRows - 1 && LastName() == name.ToString().GetString();
+}
+
+// An application whose callbacks note their code.
+class BenchGlobal : public Cy_PlatformGlobal {
+public:
+    using Cy_Object::CallMethod;
+    int32_t CallMethod(const Cy_XString&, const Cy_Variant* args, int argc, Cy_Variant& result) override
+    {
+        code = argc >= 2 ? args[1].ToInt32() : -12345;
+        called = true;
+        result.SetNULL();
+        return 0;
+    }
+    bool called = false;
+    int32_t code = 0;
+};
+
+// --- the engine -------------------------------------------------------------------------
+
+bool Transactions(BenchGlobal* global, Cy_NormalDataset* output, const std::string& url, Format format, bool async,
+                  int count)
+{
+    const Cy_XString address(url.c_str());
+    const int32_t dataType = format == kXml ? 0 : format == kBin ? 1 : 2;
+    for (int i = 0; i < count; ++i) {
+        output->ClearData(0);
+        global->called = false;
+        if (global->Transaction(nullptr, Cy_XString("t"), address, Cy_XString(), Cy_XString("dsOut=out"),
+                                Cy_XString("a=1"), Cy_XString("cb"), async ? 1 : 0, dataType, 0) != 0)
+            return false;
+        MSG msg{};
+        while (!global->called) {
+            if (GetMessageW(&msg, nullptr, 0, 0) <= 0)
+                return false;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (global->code != 0 || !Whole(output))
+            return false;
+    }
+    return true;
+}
+
+// --- the floor --------------------------------------------------------------------------
+
+size_t Collect(char* data, size_t size, size_t count, void* out)
+{
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+bool Floor(CURL* easy, const std::string& url, Format format, int count)
+{
+    std::string bytes;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bytes);
+    for (int i = 0; i < count; ++i) {
+        bytes.clear();
+        if (curl_easy_perform(easy) != CURLE_OK)
+            return false;
+        const Cy_Buffer data(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+        Cy_VariableArray variables;
+        Cy_DatasetArray datasets;
+        const int read = format == kXml   ? CyXmlStreamLoad(variables, datasets, data)
+                         : format == kSsv ? CySsvStreamLoad(variables, datasets,
+                                                            Cy_XString(bytes.data(), int(bytes.size())), 0xFFFFFFFFu)
+                                          : CyBinStreamLoad(variables, datasets, data);
+        if (read < 1 || !Whole(datasets.FindDataset("out")))
+            return false;
+    }
+    return true;
+}
+
+double Seconds(bool& ok, const std::function<bool()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ok = run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+    const std::string only = argc > 3 ? argv[3] : "";
+    const auto chosen = [&](Format format) {
+        const char* const names[] = {"xml", "ssv", "binary"};
+        return only.empty() || only == names[format];
+    };
+    if (count <= 0 || rounds <= 0) {
+        std::fprintf(stderr, "usage: lumcore_transaction_bench [transactions per run] [rounds]\n");
+        return 2;
+    }
+
+    lumtest::TempDir root;
+    std::vector<size_t> sizes;
+    for (Format format : {kXml, kSsv, kBin}) {
+        const std::string answer = MakeAnswer(format);
+        if (answer.empty() || !root.Write(kFiles[format], answer)) {
+            std::fprintf(stderr, "cannot write the %s answer\n", kFormatNames[format]);
+            return 1;
+        }
+        sizes.push_back(answer.size());
+    }
+    lumtest::NginxPeer nginx;
+    lumtest::NginxPeer::Options options;
+    options.root = root.Path();
+    // Transactions post their arguments; the static answer comes back all
+    // the same.
+    options.extra = "    error_page 405 =200 $uri;\n    keepalive_requests 100000;\n";
+    std::string why;
+    if (!nginx.Start(options, why)) {
+        std::fprintf(stderr, "nginx did not start: %s\n", why.c_str());
+        return 1;
+    }
+    const std::string base = "http://127.0.0.1:" + std::to_string(nginx.Port()) + "/";
+
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    Cy_PlatformApp* app = CyGetApp();
+    app->InitManagers(3, -1, Cy_XString(), Cy_XString(), 0);
+    lumtest::TempDir folder;
+    Cy_ObjectPtrT<BenchGlobal> global(new BenchGlobal());
+    const Cy_XString definition((base + "start.jadl").c_str());
+    global->SetADLUrl(definition);
+    if (global->Init(Cy_XString((folder.Path() + "/").c_str()), Cy_XString(), definition) != 0) {
+        std::fprintf(stderr, "the platform global did not start\n");
+        return 1;
+    }
+    Cy_ObjectPtrT<Cy_NormalDataset> output(new Cy_NormalDataset);
+    (void)global->GetGlobalVariableContext()->GetDatasetList().Add("dsOut", output.Get());
+    CURL* easy = curl_easy_init();
+
+    double best[3][3];
+    for (auto& format : best)
+        std::fill(std::begin(format), std::end(format), 1e30);
+    for (int round = 0; round < rounds; ++round) {
+        for (Format format : {kXml, kSsv, kBin}) {
+            if (!chosen(format))
+                continue;
+            const std::string url = base + kFiles[format];
+            for (int turn = 0; turn < 3; ++turn) {
+                const int engine = (turn + round) % 3;
+                bool ok = false;
+                const double seconds =
+                    engine == 2 ? Seconds(ok, [&] { return Floor(easy, url, format, count); })
+                                : Seconds(ok, [&] {
+                                      return Transactions(global.Get(), output.Get(), url, format, engine == 0, count);
+                                  });
+                if (!ok) {
+                    std::fprintf(stderr, "a %s run of %s failed\n", engine == 2 ? "floor" : "transaction",
+                                 kFormatNames[format]);
+                    return 1;
+                }
+                best[format][engine] = std::min(best[format][engine], seconds / count);
+            }
+        }
+    }
+
+    curl_easy_cleanup(easy);
+    global->OnDestroy();
+    global.Release();
+    app->CloseManagers(-1);
+    curl_global_cleanup();
+
+    std::printf("%d rows a transaction, %d transactions a run, best of %d rounds\n", kRows, count, rounds);
+    const char* const engines[] = {"async", "sync", "floor"};
+    for (Format format : {kXml, kSsv, kBin}) {
+        if (!chosen(format))
+            continue;
+        std::printf("%s answer, %zu bytes\n", kFormatNames[format], sizes[size_t(format)]);
+        for (int engine = 0; engine < 3; ++engine)
+            std::printf("  %-6s %8.2f ms %8.1f transactions/s  %.2fx the floor\n", engines[engine],
+                        best[format][engine] * 1000, 1 / best[format][engine],
+                        best[format][engine] / best[format][2]);
+    }
+    return 0;
+}

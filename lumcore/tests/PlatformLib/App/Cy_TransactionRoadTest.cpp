@@ -1,0 +1,299 @@
+// Transactions end to end against an HTTP server on 127.0.0.1: a form's
+// script calls transaction, the load and communication managers carry it,
+// and on the asynchronous road the loading thread hands each chunk to the
+// platform window while the test's thread runs the message loop until the
+// script's callback has run. One table over the envelope (XML, binary,
+// SSV), the road and the server's kind of answer; then the ways a
+// transaction ends without an answer: refused before it is sent, refused
+// as a duplicate, ended by shut-down or by a global without a window.
+#include "tests/PlatformLib/App/TransactionRoad_p.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace cy_transaction_road;
+
+namespace {
+
+using Road = TransactionRoad;
+using Parameters = std::vector<std::pair<std::string, Cy_Variant>>;
+
+constexpr char kCrLf[] = "\r\n";
+
+// What the server saw for the one input row of dsIn changed from "old" to
+// "new" and the argument a=1, per data type.
+const std::string kXmlBody = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + kCrLf + "<Root>" + kCrLf +
+                             "\t<Parameters>" + kCrLf + "\t\t<Parameter id=\"a\" type=\"STRING\">1</Parameter>" +
+                             kCrLf + "\t</Parameters>" + kCrLf + "\t<Dataset id=\"in\">" + kCrLf +
+                             "\t\t<ColumnInfo>" + kCrLf + "\t\t\t<Column id=\"name\" type=\"STRING\" size=\"32\"/>" +
+                             kCrLf + "\t\t</ColumnInfo>" + kCrLf + "\t\t<Rows>" + kCrLf +
+                             "\t\t\t<Row type=\"update\">" + kCrLf + "\t\t\t\t<Col id=\"name\">new</Col>" + kCrLf +
+                             "\t\t\t\t<OrgRow>" + kCrLf + "\t\t\t\t\t<Col id=\"name\">old</Col>" + kCrLf +
+                             "\t\t\t\t</OrgRow>" + kCrLf + "\t\t\t</Row>" + kCrLf + "\t\t</Rows>" + kCrLf +
+                             "\t</Dataset>" + kCrLf + "</Root>" + kCrLf;
+// The parameter block (a, STRING, "1"), then the dataset block "in" with
+// its column and the updated row with its original.
+const std::string kBinBody(
+    "\xfe\x10\x13\x88\x00\x0a\x00\x01\x00\x01"
+    "a\x00\x15\x00\x01"
+    "1\xfe\x01\x13\x88\x00\x1a\x00\x02"
+    "in\xfe\x10\x13\x88\x00\x02\x00\x00\x00\x01\x00\x04"
+    "name\x00\x01\x00 \x00\x00\x00\x14\x00\x04\x00\x01\x00\x15\x00\x03"
+    "new\x00\x01\x00\x15\x00\x03"
+    "old\x00\x00\x00\x00",
+    74);
+const std::string kSsvBody =
+    "SSV:utf-8\x1e"
+    "a:STRING=1\x1e"
+    "Dataset:in\x1e_RowType_\x1fname:STRING(32)\x1eU\x1fnew\x1eO\x1fold\x1e\x1e";
+
+const char* const kContentTypes[] = {"text/xml; charset=UTF-8", "application/octet-stream",
+                                     "application/octet-stream"};
+
+std::string HeadField(const std::string& request, const std::string& name)
+{
+    const size_t at = request.find("\r\n" + name + ": ");
+    if (at == std::string::npos)
+        return "<none>";
+    const size_t start = at + name.size() + 4;
+    return request.substr(start, request.find("\r\n", start) - start);
+}
+
+std::string FirstLine(const std::string& request) { return request.substr(0, request.find("\r\n")); }
+
+}  // namespace
+
+// The form's transaction("t1","Svc::list","in=dsIn:U","dsOut=out","a=1",
+// "cb",async,N) for every envelope N, on both roads, against each kind of
+// answer: what the server received, what cb was told, what dsOut and the
+// edit bound to it show, and whether dsIn took its sent change as its own.
+TEST_F(Road, EveryEnvelopeAgainstEveryKindOfAnswer)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    const Parameters ok{{"ErrorCode", Cy_Variant(int32_t(0))}, {"ErrorMsg", Cy_Variant(Cy_XString("ok"))}};
+    const std::string xml = AnswerBody(Format::Xml, {"alpha", "beta"}, ok);
+    const std::vector<std::string> answered{"alpha", "beta"};
+    const std::vector<std::string> untouched{"stale"};
+    const std::string failed = "t1|-1|FAILED;";
+    const struct Row {
+        const char* what;
+        std::string answer;
+        std::string calls;
+        std::vector<std::string> out;
+        int inputRowType;  // dsIn's row afterwards: applied (normal) or still updated
+    } rows[] = {
+        {"xml", OkAnswer(xml), "t1|0|ok;", answered, CY_ROWTYPE_NORMAL},
+        {"ssv", OkAnswer(AnswerBody(Format::Ssv, answered, ok)), "t1|0|ok;", answered, CY_ROWTYPE_NORMAL},
+        {"binary", OkAnswer(AnswerBody(Format::Bin, answered, ok)), "t1|0|ok;", answered, CY_ROWTYPE_NORMAL},
+        {"gzip", GzipAnswer(xml), "t1|0|ok;", answered, CY_ROWTYPE_NORMAL},
+        {"chunked byte by byte", ChunkedAnswer(xml), "t1|0|ok;", answered, CY_ROWTYPE_NORMAL},
+        {"slow", SlowAnswer(AnswerBody(Format::Ssv, answered, ok)), "t1|0|ok;", answered, CY_ROWTYPE_NORMAL},
+        {"no ErrorCode", OkAnswer(AnswerBody(Format::Xml, {"alpha"}, {})), "t1|0|SUCCESS;", {"alpha"},
+         CY_ROWTYPE_NORMAL},
+        {"server's negative code",
+         OkAnswer(AnswerBody(Format::Bin, {"alpha"},
+                             {{"ErrorCode", Cy_Variant(int32_t(-7))},
+                              {"ErrorMsg", Cy_Variant(Cy_XString("refused by server"))}})),
+         "t1|-7|refused by server;", {"alpha"}, CY_ROWTYPE_UPDATE},
+        {"500", StatusAnswer("500 Internal Server Error"), failed, untouched, CY_ROWTYPE_UPDATE},
+        {"404", StatusAnswer("404 Not Found"), failed, untouched, CY_ROWTYPE_UPDATE},
+        {"garbage", OkAnswer("this is no answer"), "t1|-1|invalid lumetra platform communication format;",
+         untouched, CY_ROWTYPE_UPDATE},
+        {"dropped", DroppedAnswer(xml.substr(0, xml.size() / 2)), failed, untouched, CY_ROWTYPE_UPDATE},
+    };
+    const std::string bodies[] = {kXmlBody, kBinBody, kSsvBody};
+
+    int request = 0;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(peer.PutAnswer("/svc?f=list", row.answer));
+        for (const bool async : {true, false}) {
+            for (int32_t n = 0; n < 3; ++n) {
+                SCOPED_TRACE(std::string(row.what) + (async ? " async" : " sync") + " N=" + std::to_string(n));
+                ResetDatasets();
+                EXPECT_EQ(async ? Run(n) : Send("t1", "Svc::list", false, n), 0);
+                // The synchronous road has called back before it returns.
+                EXPECT_EQ(async ? Calls().empty() : Calls() == row.calls, true);
+                EXPECT_TRUE(RunUntil([&] { return !Calls().empty(); }));
+                EXPECT_EQ(Calls(), row.calls);
+                EXPECT_EQ(OutNames(), row.out);
+                EXPECT_EQ(EditValue(), row.out.front());
+                EXPECT_EQ(Dataset("dsIn")->GetRowType(0), row.inputRowType);
+
+                const std::string seen = peer.Request(request++);
+                EXPECT_EQ(FirstLine(seen), "POST /svc?f=list HTTP/1.1");
+                EXPECT_EQ(HeadField(seen, "Content-Type"), kContentTypes[n]);
+                EXPECT_EQ(ScriptedHttpPeer::Body(seen), bodies[n]);
+            }
+        }
+    }
+    EXPECT_EQ(peer.RequestCount(), request);
+}
+
+// The answer's dataset "OUT" names the output item "dsOut=out" ignoring
+// case, on the chunk road and on the synchronous one alike.
+TEST_F(Road, AnswerDatasetNamesItsClientIgnoringCaseOnBothRoads)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    const Parameters ok{{"ErrorCode", Cy_Variant(int32_t(0))}};
+    for (const Format format : {Format::Xml, Format::Ssv, Format::Bin}) {
+        ASSERT_TRUE(peer.PutAnswer("/svc?f=list", OkAnswer(AnswerBody(format, {"alpha"}, ok, "OUT"))));
+        for (const bool async : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(format)) + (async ? " async" : " sync"));
+            ResetDatasets();
+            EXPECT_EQ(Send("t1", "Svc::list", async, 0), 0);
+            EXPECT_TRUE(RunUntil([&] { return !Calls().empty(); }));
+            EXPECT_EQ(Calls(), "t1|0|SUCCESS;");
+            EXPECT_EQ(OutNames(), std::vector<std::string>{"alpha"});
+        }
+    }
+}
+
+// A transaction that is never sent still ends: the callback hears -1 at
+// once, on either road, and the server hears nothing.
+TEST_F(Road, RefusedTransactionCallsBackAtOnce)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    const struct {
+        const char* what;
+        std::string url;
+    } rows[] = {
+        {"foreign host nobody allowed", "http://10.1.2.3/svc?f=list"},
+        {"service address that cannot be made whole", "Svc::"},
+    };
+    for (const auto& row : rows) {
+        for (const bool async : {true, false}) {
+            SCOPED_TRACE(std::string(row.what) + (async ? " async" : " sync"));
+            ResetDatasets();
+            EXPECT_EQ(Send("t1", row.url, async, 0), 0);
+            EXPECT_EQ(Calls(), "t1|-1|FAILED;");
+            EXPECT_EQ(Dataset("dsIn")->GetRowType(0), CY_ROWTYPE_UPDATE);
+            EXPECT_EQ(OutNames(), std::vector<std::string>{"stale"});
+        }
+    }
+    EXPECT_EQ(peer.RequestCount(), 0);
+}
+
+// While t1 still waits in the load queue behind three slow loads, a second
+// t1 is refused at once with the catalogue's code and text; the first goes
+// on and ends normally.
+TEST_F(Road, SecondAsyncTransactionWithAQueuedIdCallsBackAtOnce)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    const std::string body = AnswerBody(Format::Xml, {"alpha"}, {{"ErrorCode", Cy_Variant(int32_t(0))}});
+    ASSERT_TRUE(peer.PutAnswer("/svc?f=slow", SlowAnswer(body, 0.5)));
+    ASSERT_TRUE(peer.PutAnswer("/svc?f=list", OkAnswer(body)));
+    ResetDatasets();
+    for (const char* id : {"s1", "s2", "s3"})
+        ASSERT_EQ(Send(id, "Svc::slow", true, 0), 0);
+    ASSERT_EQ(Send("t1", "Svc::list", true, 0), 0);
+    ASSERT_EQ(Send("t1", "Svc::list", true, 0), 0);
+
+    constexpr uint32_t kDuplicate = 0x8001005Au;
+    const Cy_XString message = global->GetErrorMsg(kDuplicate, nullptr, __FILE__, __LINE__, {});
+    ASSERT_FALSE(message.IsEmpty());
+    const std::string refused = "t1|" + std::to_string(int32_t(kDuplicate)) + "|" + Text(message) + ";";
+    EXPECT_EQ(Calls(), refused);
+    // The refusal skipped the input-change step.
+    EXPECT_EQ(Dataset("dsIn")->GetRowType(0), CY_ROWTYPE_UPDATE);
+
+    EXPECT_TRUE(RunUntil([&] {
+        const std::string calls = Calls();
+        return std::count(calls.begin(), calls.end(), ';') == 5;
+    }));
+    const std::string calls = Calls();
+    EXPECT_EQ(calls.find(refused), 0u);
+    EXPECT_NE(calls.find("t1|0|SUCCESS;"), std::string::npos);
+    EXPECT_EQ(peer.RequestCount(), 4);
+}
+
+namespace {
+
+// A global without Init, hence without a platform window, whose
+// application-level callbacks are noted.
+class WindowlessGlobal : public Cy_PlatformGlobal {
+public:
+    using Cy_Object::CallMethod;
+    int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override
+    {
+        std::string call = Text(name);
+        for (int i = 0; i < argc; ++i)
+            call += "|" + Text(args[i].ToString());
+        calls.push_back(call);
+        result.SetNULL();
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+// Shuts the global down while the answer is still coming: with the
+// loading thread waiting for bytes (the loop ran until the first chunk was
+// handled) or blocked in its send of the first chunk (the loop did not
+// run). That thread is not left waiting on the gone window, the script is
+// never called, and the request lets go of the form.
+class ShutDown : public TransactionRoad {
+protected:
+    void ShutDownWhileLoading(bool loopRan)
+    {
+        const std::string body = AnswerBody(Format::Xml, {"alpha"}, {{"ErrorCode", Cy_Variant(int32_t(0))}});
+        ASSERT_TRUE(peer.PutAnswer("/svc?f=list", SlowAnswer(body, 0.4)));
+        ResetDatasets();
+        const int32_t formCount = form->GetRefCount();
+        ASSERT_EQ(Run(0), 0);
+        if (loopRan) {
+            ASSERT_TRUE(RunUntil([&] { return peer.RequestCount() == 1; }));
+            (void)RunUntil([] { return false; }, 600);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        }
+
+        const auto start = std::chrono::steady_clock::now();
+        global->OnDestroy();
+        (void)RunUntil([] { return false; }, 1000);
+        CyGetApp()->CloseManagers(-1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        (void)RunUntil([] { return false; }, 100);
+
+        EXPECT_EQ(Calls(), "");
+        EXPECT_EQ(OutNames(), std::vector<std::string>{"stale"});
+        EXPECT_EQ(form->GetRefCount(), formCount);
+    }
+};
+
+TEST_F(ShutDown, WhileTheLoadingThreadWaitsForBytes)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ShutDownWhileLoading(true);
+}
+
+TEST_F(ShutDown, WhileTheLoadingThreadWaitsInItsSend)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ShutDownWhileLoading(false);
+}
+
+// Without a platform window the answer has nowhere to go: the transaction
+// is let go of once the load ends, and no script runs.
+TEST_F(Road, AsyncTransactionWithoutAWindowIsReleasedWithoutACallback)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ASSERT_TRUE(peer.PutAnswer("/svc?f=list",
+                               OkAnswer(AnswerBody(Format::Xml, {"alpha"}, {{"ErrorCode", Cy_Variant(int32_t(0))}}))));
+    Cy_ObjectPtrT<WindowlessGlobal> windowless(new WindowlessGlobal());
+    windowless->SetADLUrl(Cy_XString(peer.Url("/app/start.jadl").c_str()));
+    ASSERT_EQ(windowless->GetPlatformWnd(), nullptr);
+    const int32_t count = windowless->GetRefCount();
+    EXPECT_EQ(windowless->Transaction(nullptr, Cy_XString("t1"), Cy_XString(peer.Url("/svc?f=list").c_str()),
+                                      Cy_XString(), Cy_XString("dsOut=out"), Cy_XString("a=1"), Cy_XString("cb"), 1,
+                                      0, 0),
+              0);
+    EXPECT_TRUE(RunUntil([&] { return peer.RequestCount() == 1 && windowless->GetRefCount() == count; }));
+    (void)RunUntil([] { return false; }, 200);
+    EXPECT_TRUE(windowless->calls.empty());
+    EXPECT_EQ(windowless->GetRefCount(), count);
+    windowless->Close();
+}
