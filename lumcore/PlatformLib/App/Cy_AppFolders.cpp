@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -107,6 +108,29 @@ int ReadSmallFile(const std::string& path, size_t limit, std::string& out)
     }
     close(fd);
     return 1;
+}
+
+int32_t IsPlainFileName(const Cy_XString& name)
+{
+    const char* text = name.GetString();
+    return !name.IsEmpty() && !std::strpbrk(text, "/\\:") && std::strcmp(text, ".") != 0 &&
+                   std::strcmp(text, "..") != 0
+               ? 1
+               : 0;
+}
+
+int32_t HasParentSegment(std::string_view path)
+{
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (path.substr(start, end - start) == "..")
+            return 1;
+        start = end + 1;
+    }
+    return 0;
 }
 
 }  // namespace Cy_AppFolders

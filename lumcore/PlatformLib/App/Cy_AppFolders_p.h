@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Cy_AppFolders {
 
@@ -30,5 +31,13 @@ Cy_XString GetEnvironmentPath();
 // The bytes of a regular file of at most limit bytes, replacing out: 1 read
 // (possibly none), 0 missing, -1 unreadable, not a regular file or larger.
 int ReadSmallFile(const std::string& path, size_t limit, std::string& out);
+
+// 1 when the name names a file in a folder itself: not empty, no "/", "\"
+// or ":" in it, and neither "." nor "..". Names that come from outside
+// (a hand-over file, a theme package) are held to it before they are
+// joined to the folder they belong in.
+int32_t IsPlainFileName(const Cy_XString& name);
+// 1 when one of the path's segments ("/" and "\\" alike) is "..".
+int32_t HasParentSegment(std::string_view path);
 
 }  // namespace Cy_AppFolders

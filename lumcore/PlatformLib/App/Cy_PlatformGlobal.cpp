@@ -5,6 +5,7 @@
 #include "lumbase/error/Cy_DebugMsg.h"
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -568,9 +569,12 @@ public:
     int32_t IsPlugInMode() const { return m_plugInMode; }
     void SetPlugInMode(int32_t plugInMode) { m_plugInMode = plugInMode; }
     int32_t GetQuickViewMode() const;
-    // Asks the host to open the source of a form (quick view's Ctrl+F7);
-    // nothing until a host channel takes the request.
-    virtual void RequestOpenSource(Cy_Object* form) { (void)form; }
+    // Asks the host to open the source of a form (quick view's Ctrl+F7):
+    // one record (data word 104) naming the form's URL goes to the host's
+    // report socket. Nothing for an object that is not a form, without a
+    // host, or for a URL too long for a record (a cut URL would name
+    // another file).
+    virtual void RequestOpenSource(Cy_Object* form);
     // The single-instance setting; 0 without a parsed command, where
     // setting it is ignored.
     int32_t GetOnlyOne() const;
@@ -636,9 +640,15 @@ public:
     // The one-shot hand-over of variable values from a host: the file named
     // by the parsed command's "globalvalue" in the cache folder, read once
     // into the global variables. 1 when loaded; 0 when there was nothing to
-    // load; -1 when the name is not a plain file name or the file could not
-    // be read.
+    // load; -1 when the name is not a plain file name (reported, 0x00010001)
+    // or the file could not be read.
     int32_t LoadGlobalValueFile();
+    // The start-up variables another instance handed over in a file of the
+    // cache folder, one named value object (Cy_VariantObject) each, appended
+    // to objects; the file stays as it is. 0, also when there is no such
+    // file; -1, reported (0x00010001), for a name that is not a plain file
+    // name.
+    int32_t GetGlobalVariableFromFileIndirect(const Cy_XString& fileName, Cy_ObjectArray& objects);
     // Deletes a loaded global-value file; called once the application has
     // been built.
     void DeleteLoadedGlobalValueFile();
@@ -782,10 +792,38 @@ public:
     // load.
     int32_t BuildTypeDefinitionContext(const Cy_XString& url, const Cy_Service* service);
 
-    // The forms that serve other forms as base forms, held counted until
-    // DelBaseForm drops the first record of a form (0 also when none).
-    int32_t AddBaseForm(Cy_Object* form);
+    // --- base forms -----------------------------------------------------------------
+    // The forms opened outside any frame (by a host, or by the form loader
+    // for an owner frame or a parent window), each recorded with what it
+    // belongs to. A record holds its form counted; its key, by which a host
+    // finds the form again, is the host data when set, else the owner.
+    struct _BaseFormData {
+        Cy_ObjectPtrT<Cy_FormBase> form;
+        Cy_Object* owner = nullptr;
+        HWND parentWindow = nullptr;
+        void* hostData = nullptr;
+        const void* Key() const { return hostData ? hostData : static_cast<const void*>(owner); }
+    };
+    // Appends a record; 0, or -1 for a null form, for neither owner nor
+    // parent window, or when a record already has the form or the key
+    // (the owner, else the parent window).
+    int32_t AddBaseForm(Cy_FormBase* form, Cy_Object* owner, HWND parentWindow, void* hostData = nullptr);
+    // Drops the first record of the form; 0, also when there is none.
     int32_t DelBaseForm(const Cy_Object* form);
+    // The form of the first record keyed by handle; null for a null handle
+    // or when none is.
+    Cy_FormBase* FindBaseForm(const void* handle) const;
+    // The first record of the form, or null. It stays valid until the
+    // record is dropped.
+    _BaseFormData* FindBaseForm(const Cy_FormBase* form) const;
+    // 0, or -1 when the form has no record.
+    int32_t SetBaseFormHandle(const Cy_FormBase* form, void* hostData);
+    // Clears owner, parent window and host data of the form's record; 0,
+    // or -1 when there is none.
+    int32_t SetHandleNone(const Cy_FormBase* form);
+    // Destroys every recorded form (OnDestroy, then no parent) and empties
+    // the list.
+    void ResetBaseForm();
     int32_t GetBaseFormCount() const;
 
     // --- form definitions ---------------------------------------------------------------
@@ -943,8 +981,10 @@ private:
     // --- what forms, frames and components share ---
     int32_t m_messageDialog = 0;
     int32_t m_waitWindowActivation = 0;
+    // Guards the base-form list; never held while a form is called, since
+    // a form's teardown comes back to drop its own record.
     mutable std::mutex m_baseFormLock;
-    std::vector<Cy_ObjectPtr> m_baseForms;
+    std::vector<std::unique_ptr<_BaseFormData>> m_baseForms;
     Cy_ScriptResourceManager m_scriptResources;
     Cy_FormDomResourceManager m_formDocs;
 
@@ -957,4 +997,39 @@ protected:
 private:
     // Host name to its IPv4 addresses in dotted form; UI thread only.
     std::unordered_map<std::string, std::vector<std::string>> m_hostAddresses;
+
+public:
+    // --- theme style ---------------------------------------------------------------------
+    // The application's theme package name: its themeid, "default.jtheme"
+    // while there is no application object to ask.
+    virtual Cy_XString GetThemeId() const;
+    // 1 when a theme id names a package the engine may open: a plain file
+    // name (found in the theme folder, the engine folder or beside the
+    // definition), a service address or a remote URL. Names with a ".."
+    // segment, with a folder part, or local absolute paths and file URLs
+    // are refused, so that a theme never reaches outside its folders.
+    static int32_t IsAcceptableThemeId(const Cy_XString& themeId);
+    // Reads "theme.css" from the application's theme package, on the
+    // calling thread; the load's result (negative on failure, -1 also when
+    // the package held no such data), text set when it is not negative.
+    int32_t RequestThemeStyle(Cy_XString& text);
+    // Adds the theme's style sheet to sheet, falling back to the default
+    // package once when the application's own cannot be read (the
+    // default-theme flag then stays 1); the result of the last request.
+    int32_t BuildThemeStyle(Cy_CSSObject& sheet);
+    // Builds the global's style sheets for the application object: the
+    // engine's default theme sheet first, then the theme's own. A refused
+    // theme id is reported (0x00010001) and the default package stands in
+    // for it. 0, or the negative result of the theme request.
+    int32_t BuildThemeStyle();
+
+    // --- component images and resource references ------------------------------------
+    // The image handle of a URL for a component: the one the component
+    // image agent (agent 1) already holds, counted once more, else one it
+    // decodes from bytes. 0 with handle set, or -1 with handle null.
+    int32_t ExGetImageHandle(const Cy_XString& url, const Cy_Buffer& bytes, void*& handle);
+    // One user more / fewer of a resource the named-image agent (agent 0)
+    // holds: its answer, -1 once the agents are gone.
+    int32_t AddResourceRef(int32_t type, const Cy_XString& url);
+    int32_t DelResourceRef(int32_t type, const Cy_XString& url);
 };

@@ -17,6 +17,7 @@
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 
@@ -331,6 +332,19 @@ void Cy_PlatformGlobal::FireSystemMessage(int type, int level, int hostFlag, con
     std::lock_guard<std::mutex> lock(HostRecordLock());
     const std::vector<plat::HostRecord> records =
         plat::MakeHostTextRecords(uint32_t(::getpid()), uint32_t(hostFlag), ToUtf16(m_key), ToUtf16(text), level);
+    plat::SendHostRecords(m_hostWindowName.GetString(), records);
+}
+
+void Cy_PlatformGlobal::RequestOpenSource(Cy_Object* form)
+{
+    if (m_hostWindowName.IsEmpty() || !form || !form->IsInstanceOf("FormBase"))
+        return;
+    const std::u16string url = ToUtf16(static_cast<Cy_FormBase*>(form)->GetUrl());
+    if (url.size() > plat::kHostRecordTextUnits)
+        return;
+    std::lock_guard<std::mutex> lock(HostRecordLock());
+    const std::vector<plat::HostRecord> records{plat::MakeHostRecord(
+        plat::kHostDataOpenSource, uint32_t(::getpid()), 0, ToUtf16(m_key), url, uint32_t(url.size() + 1), 0)};
     plat::SendHostRecords(m_hostWindowName.GetString(), records);
 }
 

@@ -1,7 +1,7 @@
 // What forms, frames and components ask of their platform global beyond the
 // error road: turning the addresses a definition names into full URLs, the
 // user's trusted folders, the application-level datasets and invisible
-// objects, the shared type definitions and the base-form records.
+// objects and the shared type definitions.
 //
 // Addresses come in four forms, all resolved by TransUrlIntoFullUrl:
 //
@@ -12,6 +12,7 @@
 //      service of that prefix, which is handed back for its cache level.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
+#include "PlatformLib/App/Cy_AppFolders_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
@@ -21,6 +22,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_Buffer.h"
@@ -163,7 +166,27 @@ int32_t Cy_PlatformGlobal::LoadObjects(Cy_Object* owner, Cy_ObjectHashArray& obj
             OnSystemError(0, kNotAnObject, GetApplicationObject(), kUnit, __LINE__, {});
             continue;
         }
-        if (object->RunOnCreate(owner, &item, nullptr, 0) < 0) {
+        if (object->IsInstanceOf(Cy_UserInstanceObject::_TypeCode())) {
+            // A script class's instance is made bare, runs its class's
+            // constructor with the owner as scope, and only then takes the
+            // element's properties and contents, which the constructor may
+            // have prepared for.
+            if (object->RunOnCreate(owner, nullptr, nullptr, 0) < 0) {
+                const Cy_FmtArg args[] = {object->GetName()};
+                OnSystemError(0, kCreateFailed, GetApplicationObject(), kUnit, __LINE__, args);
+            }
+            auto* userClass = dynamic_cast<Cy_UserClassObject*>(classObject);
+            Cy_Object* ctor = userClass ? userClass->GetUserObject(Cy_UserClassObject::kConstructorSlot) : nullptr;
+            if (ctor && ctor->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
+                const Cy_ObjectPtr holdOwner(owner);
+                const Cy_ObjectPtr holdFunction(ctor);
+                Cy_Variant result;
+                (void)static_cast<Cy_JFunctionObject*>(ctor)->CallMethod(owner, object.Get(), nullptr, nullptr, 0,
+                                                                         result);
+            }
+            (void)object->LoadObject(owner, item);
+            (void)object->LoadContents(item);
+        } else if (object->RunOnCreate(owner, &item, nullptr, 0) < 0) {
             const Cy_FmtArg args[] = {object->GetName()};
             OnSystemError(0, kCreateFailed, GetApplicationObject(), kUnit, __LINE__, args);
         }
@@ -177,38 +200,6 @@ int32_t Cy_PlatformGlobal::LoadObjects(Cy_Object* owner, Cy_ObjectHashArray& obj
         (void)objects.SetAt(name, object.Get());
     }
     return 0;
-}
-
-int32_t Cy_PlatformGlobal::AddBaseForm(Cy_Object* form)
-{
-    if (!form)
-        return -1;
-    std::lock_guard<std::mutex> lock(m_baseFormLock);
-    m_baseForms.emplace_back(form);
-    return 0;
-}
-
-int32_t Cy_PlatformGlobal::DelBaseForm(const Cy_Object* form)
-{
-    Cy_ObjectPtr dropped;
-    {
-        std::lock_guard<std::mutex> lock(m_baseFormLock);
-        for (auto it = m_baseForms.begin(); it != m_baseForms.end(); ++it) {
-            if (it->Get() == form) {
-                // Released outside the lock: a form's teardown may come back here.
-                dropped = *it;
-                m_baseForms.erase(it);
-                break;
-            }
-        }
-    }
-    return 0;
-}
-
-int32_t Cy_PlatformGlobal::GetBaseFormCount() const
-{
-    std::lock_guard<std::mutex> lock(m_baseFormLock);
-    return int32_t(m_baseForms.size());
 }
 
 // --- address resolution --------------------------------------------------------------------
@@ -231,8 +222,12 @@ int32_t Cy_PlatformGlobal::TransUrlIntoFullUrl(const Cy_XString& base, const Cy_
     const size_t scheme = FindNoCase(text, "://");
     if (scheme != std::string_view::npos) {
         Cy_Variant theme;
+        // The theme id is a folder name inside the theme folder here, and
+        // the rest a path below it.
         if (ReadApplicationSetting("themeid", theme) == 0 && !theme.ToString().IsEmpty() &&
-            strncasecmp(text.data(), "theme", 5) == 0 && scheme == 5) {
+            strncasecmp(text.data(), "theme", 5) == 0 && scheme == 5 &&
+            Cy_AppFolders::IsPlainFileName(theme.ToString()) &&
+            !Cy_AppFolders::HasParentSegment(text.substr(scheme + 3))) {
             std::string inTheme(View(GetThemeFolder()));
             inTheme += View(theme.ToString());
             inTheme += '/';
@@ -345,12 +340,13 @@ Cy_XString Cy_PlatformGlobal::GetCHMURL(const Cy_XString& kind, Cy_Service*& ser
     if (kind.CompareNoCase("theme") != 0)
         return Cy_XString();
 
-    Cy_XString name;
-    Cy_Variant theme;
-    if (ReadApplicationSetting("themeid", theme) == 0)
-        name = theme.ToString();
+    Cy_XString name = GetThemeId();
     if (name.IsEmpty() || m_defaultTheme == 1)
         name = "default.jtheme";
+    // A theme id that would reach outside the folders a package belongs in
+    // names no package (BuildThemeStyle reports it).
+    if (!IsAcceptableThemeId(name))
+        return Cy_XString();
     const std::string_view text = View(name);
 
     // A negative answer names a service address that stayed partial: no

@@ -1,5 +1,6 @@
 // The platform global's images: turning the image names components show
-// into loads of the image manager and giving them back.
+// into loads of the image manager and giving them back, and the decoded
+// images its two resource agents share by name.
 //
 // A name is either an image item of the global variables (loaded by its URL
 // against the context) or an address against the caller's base. A request
@@ -115,4 +116,30 @@ int32_t Cy_PlatformGlobal::ReleaseImage(const Cy_XString& url, const Cy_XString&
         return 0;
     const int32_t result = GetImageResourceManager().ReleaseItem(fullUrl);
     return result < 0 ? -1 : result;
+}
+
+// --- the agents' images ----------------------------------------------------------------------
+
+int32_t Cy_PlatformGlobal::ExGetImageHandle(const Cy_XString& url, const Cy_Buffer& bytes, void*& handle)
+{
+    handle = nullptr;
+    Cy_ResourceAgent* agent = GetResourceAgent(1);
+    if (!agent || url.IsEmpty())
+        return -1;
+    handle = agent->GetResourceHandle(CY_RESOURCE_TYPE_IMAGE, url.GetString());
+    if (!handle)
+        handle = agent->CreateResourceImage(url.GetString(), bytes);
+    return handle ? 0 : -1;
+}
+
+int32_t Cy_PlatformGlobal::AddResourceRef(int32_t type, const Cy_XString& url)
+{
+    Cy_ResourceAgent* agent = GetResourceAgent(0);
+    return agent ? agent->AddResourceRef(type, url.GetString()) : -1;
+}
+
+int32_t Cy_PlatformGlobal::DelResourceRef(int32_t type, const Cy_XString& url)
+{
+    Cy_ResourceAgent* agent = GetResourceAgent(0);
+    return agent ? agent->DelResourceRef(type, url.GetString()) : -1;
 }

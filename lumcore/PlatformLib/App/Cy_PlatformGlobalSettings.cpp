@@ -11,6 +11,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/App/Cy_AppFolders_p.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+#include "lumcore/PlatformLib/Form/Cy_VariantObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "platform/module/Module.h"
@@ -28,6 +29,9 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr const char* kUnit = "..\\PlatformLib\\Cy_PlatformGlobal";
+constexpr int32_t kInvalidUrl = int32_t(0x00010001u);
 
 // A hand-over file holds a few variables; a larger one is not one.
 constexpr size_t kMaxGlobalValueBytes = 16u << 20;
@@ -100,19 +104,17 @@ std::vector<std::string> SplitEscaped(const std::string& text, char sep, bool ke
     return parts;
 }
 
-// A name of the hand-over file must name a file in the cache folder itself.
-bool IsPlainFileName(const Cy_XString& name)
-{
-    const char* text = name.GetString();
-    return !name.IsEmpty() && !std::strpbrk(text, "/\\:") && std::strcmp(text, ".") != 0 &&
-           std::strcmp(text, "..") != 0;
-}
+// One "name=value" item, split at its "=" signs: a value only when there
+// was exactly one "=". A ":s" after the name makes a variable that travels
+// as a cookie (flag 1), ":g" an ordinary one; either suffix is dropped, any
+// other stays part of the name.
+struct ScopedItem {
+    Cy_XString name;
+    Cy_XString value;
+    int32_t flag = 0;
+};
 
-// Adds one "name=value" item, split at its "=" signs, to the variables: a
-// value only when there was exactly one "=". A ":s" after the name makes a
-// variable that travels as a cookie, ":g" an ordinary one; either suffix is
-// dropped, any other stays part of the name.
-void AddScopedVariable(Cy_GlobalVariableContext& context, const std::vector<std::string>& parts)
+ScopedItem ParseScopedItem(const std::vector<std::string>& parts)
 {
     std::string name = parts[0];
     const std::string value = parts.size() == 2 ? parts[1] : std::string();
@@ -127,8 +129,26 @@ void AddScopedVariable(Cy_GlobalVariableContext& context, const std::vector<std:
             name.resize(colon);
         }
     }
-    context.AddVariable(Cy_XString(name.c_str(), int(name.size())), Cy_XString(value.c_str(), int(value.size())),
-                        flag);
+    return {Cy_XString(name.c_str(), int(name.size())), Cy_XString(value.c_str(), int(value.size())), flag};
+}
+
+void AddScopedVariable(Cy_GlobalVariableContext& context, const std::vector<std::string>& parts)
+{
+    const ScopedItem item = ParseScopedItem(parts);
+    context.AddVariable(item.name, item.value, item.flag);
+}
+
+// The items of a hand-over file's UTF-8 text: "," between items, "\"
+// escaping the next character.
+std::vector<std::vector<std::string>> HandOverItems(const std::string& bytes)
+{
+    Cy_XString text;
+    text.ConvertCodePageFrom(bytes.data(), int(bytes.size()), 65001);
+    std::vector<std::vector<std::string>> items;
+    for (const std::string& item : SplitEscaped(text.GetString() ? text.GetString() : "", ',', true))
+        if (!item.empty())
+            items.push_back(SplitEscaped(item, '=', false));
+    return items;
 }
 
 int32_t IntSetting(const Cy_PlatformGlobal& global, const char* property, int32_t fallback)
@@ -390,7 +410,12 @@ int32_t Cy_PlatformGlobal::LoadGlobalValueFile()
         return 0;
 
     const Cy_XString cache = GetCacheDir();
-    if (!IsPlainFileName(m_globalValueFile) || cache.IsEmpty())
+    if (!Cy_AppFolders::IsPlainFileName(m_globalValueFile)) {
+        const Cy_FmtArg args[] = {m_globalValueFile};
+        OnSystemError(0, kInvalidUrl, GetApplicationObject(), kUnit, __LINE__, args);
+        return -1;
+    }
+    if (cache.IsEmpty())
         return -1;
     Cy_XString path = cache;
     if (path.GetAt(path.GetLength() - 1) != '\\')
@@ -411,13 +436,8 @@ int32_t Cy_PlatformGlobal::LoadGlobalValueFile()
     if (bytes.empty())
         return 0;
 
-    Cy_XString text;
-    text.ConvertCodePageFrom(bytes.data(), int(bytes.size()), 65001);
-    for (const std::string& item : SplitEscaped(text.GetString(), ',', true)) {
-        if (item.empty())
-            continue;
-        AddScopedVariable(*context, SplitEscaped(item, '=', false));
-    }
+    for (const std::vector<std::string>& parts : HandOverItems(bytes))
+        AddScopedVariable(*context, parts);
     m_globalValueState = 1;
     m_globalValueFile = path;
     return 1;
@@ -458,6 +478,37 @@ int32_t Cy_PlatformGlobal::BuildGlobalVariableContext(const Cy_XString& url, Cy_
         return -1;
     context->SetName(url.GetString());
     return context->LoadContextUrl(url, this, service) < 0 ? -1 : 0;
+}
+
+int32_t Cy_PlatformGlobal::GetGlobalVariableFromFileIndirect(const Cy_XString& fileName, Cy_ObjectArray& objects)
+{
+    if (fileName.IsEmpty())
+        return 0;
+    // The name comes from another process: it may only name a file in the
+    // cache folder itself.
+    if (!Cy_AppFolders::IsPlainFileName(fileName)) {
+        const Cy_FmtArg args[] = {fileName};
+        OnSystemError(0, kInvalidUrl, GetApplicationObject(), kUnit, __LINE__, args);
+        return -1;
+    }
+    const Cy_XString cache = GetCacheDir();
+    if (cache.IsEmpty())
+        return 0;
+    Cy_XString path = cache;
+    if (path.GetAt(path.GetLength() - 1) != '\\')
+        path += "\\";
+    path += fileName;
+    std::string bytes;
+    if (Cy_AppFolders::ReadSmallFile(CySystemPath(path.GetString()), kMaxGlobalValueBytes, bytes) <= 0 ||
+        bytes.empty())
+        return 0;
+    for (const std::vector<std::string>& parts : HandOverItems(bytes)) {
+        const ScopedItem item = ParseScopedItem(parts);
+        Cy_ObjectPtr variable(new Cy_VariantObject(item.name, Cy_Variant(item.value), item.flag));
+        if (variable)
+            (void)objects.Add(variable.Get());
+    }
+    return 0;
 }
 
 void Cy_PlatformGlobal::DeleteLoadedGlobalValueFile()

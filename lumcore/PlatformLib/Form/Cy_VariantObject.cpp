@@ -11,6 +11,11 @@ Cy_VariantObject::Cy_VariantObject(const Cy_XString& name, Cy_Object* holder, in
 {
 }
 
+Cy_VariantObject::Cy_VariantObject(const Cy_XString& name, const Cy_Variant& value, int shared)
+    : m_name(name), m_shared(shared ? 1 : 0), m_ownsValue(true), m_value(value)
+{
+}
+
 Cy_VariantObject::~Cy_VariantObject() = default;
 
 const char* Cy_VariantObject::GetTypeName() const
@@ -21,6 +26,10 @@ const char* Cy_VariantObject::GetTypeName() const
 int32_t Cy_VariantObject::GetValue(Cy_Variant& out) const
 {
     out = Cy_Variant();
+    if (m_ownsValue) {
+        out = m_value;
+        return CY_OK;
+    }
     if (!m_holder)
         return CY_NOT_FOUND;
     const int32_t result = m_holder->GetVariable(m_name, out, 0);
@@ -31,6 +40,10 @@ int32_t Cy_VariantObject::GetValue(Cy_Variant& out) const
 
 int32_t Cy_VariantObject::SetValue(const Cy_Variant& value)
 {
+    if (m_ownsValue) {
+        m_value = value;
+        return CY_OK;
+    }
     if (!m_holder)
         return CY_NOT_FOUND;
     const int32_t result = m_holder->SetVariable(m_name, value);

@@ -4,7 +4,8 @@
 //
 // The wrapper keeps the holder (counted) and the value's name, and asks the
 // holder for the value on every access (GetVariable / SetVariable) instead
-// of pointing at where the value is stored: the holder may move the value
+// of pointing at where the value is stored (a wrapper made with a value of
+// its own keeps that value instead): the holder may move the value
 // between its lists, delete it, or take its lists away, and a wrapper that a
 // collection or a script still holds then reads the current value, or an
 // empty one, and never stale storage. The holder also takes whatever lock
@@ -13,6 +14,7 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 
@@ -20,6 +22,9 @@ class Cy_VariantObject : public Cy_Object {
     CY_DECLARE_TYPE()
 public:
     Cy_VariantObject(const Cy_XString& name, Cy_Object* holder, int shared);
+    // A value of its own, held by no one else: a value handed over from
+    // outside the application (another instance's start-up variables).
+    Cy_VariantObject(const Cy_XString& name, const Cy_Variant& value, int shared);
     ~Cy_VariantObject() override;
 
     const char* GetTypeName() const override;
@@ -45,4 +50,7 @@ private:
     Cy_XString m_name;
     Cy_ObjectPtr m_holder;
     int m_shared = 0;
+    // Only without a holder.
+    bool m_ownsValue = false;
+    Cy_Variant m_value;
 };

@@ -65,11 +65,11 @@ bool HasScheme(std::string_view url, std::string_view scheme)
            url.substr(scheme.size(), 3) == "://";
 }
 
-// Until the base-form table takes owners, a form is filed by itself.
+// Files the form under its owner. A form placed in a window object is
+// filed under that object: no native window handle stands behind it here.
 int32_t FileBaseForm(Cy_PlatformGlobal* global, Cy_FormBase* form, Cy_Object* owner, Cy_Object* window)
 {
-    (void)owner, (void)window;
-    return global->AddBaseForm(form);
+    return global->AddBaseForm(form, owner ? owner : window, nullptr);
 }
 
 }  // namespace

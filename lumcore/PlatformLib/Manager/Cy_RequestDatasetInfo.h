@@ -129,8 +129,10 @@ public:
     Cy_NormalDataset* FindTargetDataset(const Cy_XString& responseId, const Cy_DatasetArray& datasets);
 
     // --- the finishing steps ---------------------------------------------------------
-    // Response values set existing variables (the form's or the
-    // application's); unknown names are ignored.
+    // Response values set existing variables holding plain values: the
+    // form's (its own, else the application's global variable of that
+    // name), or the application's without a form. Unknown names and
+    // variables holding objects, datasets or functions are left alone.
     void ApplyResponseVariables(const Cy_VariableArray& parameters);
     void SetResult(int32_t code, const Cy_XString& message);
     // The answer's "ErrorCode" (noCode when it gave none) and "ErrorMsg"

@@ -21,6 +21,21 @@
 
 namespace {
 
+// What an answer may overwrite: a value, never an object (a dataset, a
+// component, a function) that a script or the form relies on.
+bool IsPlainValue(const Cy_Variant& value)
+{
+    switch (value.Deref().GetTag()) {
+    case CY_VT_OBJECT:
+    case CY_VT_ARRAY:
+    case CY_VT_OBJPROP:
+    case CY_VT_OBJMETHOD:
+        return false;
+    default:
+        return true;
+    }
+}
+
 constexpr const char* kStreamNull = "Stream Data is null!";
 constexpr const char* kBadFormat = "invalid lumetra platform communication format";
 
@@ -236,13 +251,20 @@ void Cy_RequestDatasetInfo::ApplyResponseVariables(const Cy_VariableArray& param
         const Cy_Variable* parameter = parameters.GetAt(i);
         if (!parameter)
             continue;
+        // A name the form knows is the form's, whatever it holds: a server
+        // never reaches past a form's dataset or function to a global of
+        // the same name.
         if (m_form) {
             Cy_Variant present;
-            if (m_form->GetVariable(parameter->name, present, 0) == 0)
-                (void)m_form->SetVariable(parameter->name, parameter->value);
-        } else if (context && context->FindVariable(parameter->name)) {
-            (void)context->SetVariable(parameter->name, parameter->value);
+            if (m_form->GetVariable(parameter->name, present, 0) == 0) {
+                if (IsPlainValue(present))
+                    (void)m_form->SetVariable(parameter->name, parameter->value);
+                continue;
+            }
         }
+        const Cy_Variable* global = context ? context->FindVariable(parameter->name) : nullptr;
+        if (global && IsPlainValue(global->value))
+            (void)context->SetVariable(parameter->name, parameter->value);
     }
 }
 

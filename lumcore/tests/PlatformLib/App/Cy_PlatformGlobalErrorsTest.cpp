@@ -10,6 +10,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
@@ -185,6 +186,57 @@ protected:
         return prefix + " 14:07:09:045 " + text + "\r\n";
     }
     static std::string Start() { return "2024/03/05 14:07:09:045 start lumetra:0\r\n"; }
+
+    // A host socket in a private folder that takes one connection and
+    // answers every record it receives there; its path.
+    std::string HostSocket(std::vector<std::vector<uint8_t>>& received)
+    {
+        const std::filesystem::path hostFolder = m_folder / "host";
+        std::filesystem::create_directory(hostFolder);
+        ::chmod(hostFolder.c_str(), 0700);
+        const std::string socketPath = (hostFolder / "s").string();
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_listener, 1) != 0)
+            return std::string();
+        m_host = std::thread([this, &received] {
+            const int peer = ::accept(m_listener, nullptr, nullptr);
+            std::vector<uint8_t> message(4 + plat::kHostRecordSize);
+            for (;;) {
+                size_t got = 0;
+                while (got < message.size()) {
+                    const ssize_t n = ::recv(peer, message.data() + got, message.size() - got, 0);
+                    if (n <= 0)
+                        break;
+                    got += size_t(n);
+                }
+                if (got < message.size())
+                    break;
+                received.push_back(message);
+                const uint8_t answer[4] = {};
+                ::send(peer, answer, sizeof answer, MSG_NOSIGNAL);
+            }
+            ::close(peer);
+        });
+        return socketPath;
+    }
+    // Waits for the host to see its connection end.
+    void EndHost()
+    {
+        m_host.join();
+        ::close(m_listener);
+    }
+    static uint32_t Word(const std::vector<uint8_t>& bytes, size_t at)
+    {
+        return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+               uint32_t(bytes[at + 3]) << 24;
+    }
+
+    int m_listener = -1;
+    std::thread m_host;
 
     std::filesystem::path m_folder;
     std::optional<std::string> m_savedXdg;
@@ -418,62 +470,67 @@ TEST_F(PlatformGlobalErrors, AMessageBoxCarriesTheMessageUnderTheEnginesTitle)
 
 TEST_F(PlatformGlobalErrors, AHostGetsTheReportAsRecordsNamedByTheApplicationKey)
 {
-    // A host socket in a private folder that answers every record.
-    const std::filesystem::path hostFolder = m_folder / "host";
-    std::filesystem::create_directory(hostFolder);
-    ::chmod(hostFolder.c_str(), 0700);
-    const std::string socketPath = (hostFolder / "s").string();
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
     std::vector<std::vector<uint8_t>> received;
-    std::thread host([&] {
-        const int peer = ::accept(listener, nullptr, nullptr);
-        std::vector<uint8_t> message(4 + plat::kHostRecordSize);
-        for (;;) {
-            size_t got = 0;
-            while (got < message.size()) {
-                const ssize_t n = ::recv(peer, message.data() + got, message.size() - got, 0);
-                if (n <= 0)
-                    break;
-                got += size_t(n);
-            }
-            if (got < message.size())
-                break;
-            received.push_back(message);
-            const uint8_t answer[4] = {};
-            ::send(peer, answer, sizeof answer, MSG_NOSIGNAL);
-        }
-        ::close(peer);
-    });
+    const std::string socketPath = HostSocket(received);
+    ASSERT_FALSE(socketPath.empty());
 
     m_global->SetHostWindowName(Cy_XString(socketPath.c_str()));
     m_global->SetAppKey(Cy_XString("app-key"));
     m_global->SetHostReportFlag(1);
     m_global->FireSystemError(1, 2, Cy_XString(std::string(5000, 'w').c_str()));
-    host.join();
-    ::close(listener);
-
-    auto word = [](const std::vector<uint8_t>& bytes, size_t at) {
-        return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
-               uint32_t(bytes[at + 3]) << 24;
-    };
+    EndHost();
     ASSERT_EQ(received.size(), 3u);
     const uint32_t words[] = {103, 103, 102};
     const uint32_t lengths[] = {2048, 2048, 905};
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(word(received[i], 0), words[i]);
-        EXPECT_EQ(word(received[i], 4 + 0), uint32_t(::getpid()));
-        EXPECT_EQ(word(received[i], 4 + 4), 1u);
-        EXPECT_EQ(word(received[i], 4 + 8), 8u);
+        EXPECT_EQ(Word(received[i], 0), words[i]);
+        EXPECT_EQ(Word(received[i], 4 + 0), uint32_t(::getpid()));
+        EXPECT_EQ(Word(received[i], 4 + 4), 1u);
+        EXPECT_EQ(Word(received[i], 4 + 8), 8u);
         EXPECT_EQ(received[i][4 + 12], 'a');
         EXPECT_EQ(received[i][4 + 12 + 2 * 6], 'y');
-        EXPECT_EQ(word(received[i], 4 + 532), lengths[i]);
-        EXPECT_EQ(word(received[i], 4 + 4632), 2u);
+        EXPECT_EQ(Word(received[i], 4 + 532), lengths[i]);
+        EXPECT_EQ(Word(received[i], 4 + 4632), 2u);
     }
     // The trace has the whole text once.
     EXPECT_EQ(Trace(), Start() + Line("SW", std::string(5000, 'w')));
+}
+
+// Only a form's source is asked for, in one record naming its URL; a URL
+// that a record could hold only cut is not asked for at all.
+TEST_F(PlatformGlobalErrors, AHostIsAskedToOpenAFormsSource)
+{
+    Cy_ObjectPtrT<Cy_FormBase> tooLong(new Cy_FormBase), form(new Cy_FormBase);
+    tooLong->SetUrl(Cy_XString(("http://h/" + std::string(2048, 'f')).c_str()));
+    form->SetUrl(Cy_XString("http://h/app/frmMain.jfdl"));
+    // Without a host nothing is sent, and nothing fails.
+    m_global->RequestOpenSource(form.Get());
+
+    std::vector<std::vector<uint8_t>> received;
+    const std::string socketPath = HostSocket(received);
+    ASSERT_FALSE(socketPath.empty());
+    m_global->SetHostWindowName(Cy_XString(socketPath.c_str()));
+    m_global->SetAppKey(Cy_XString("app-key"));
+    m_global->SetHostReportFlag(1);
+    Cy_ObjectPtr notAForm(new Cy_Object);
+    m_global->RequestOpenSource(notAForm.Get());
+    m_global->RequestOpenSource(nullptr);
+    m_global->RequestOpenSource(tooLong.Get());
+    m_global->RequestOpenSource(form.Get());
+    EndHost();
+
+    // The host's one connection carried the form's record only.
+    ASSERT_EQ(received.size(), 1u);
+    const std::vector<uint8_t>& record = received[0];
+    EXPECT_EQ(Word(record, 0), 104u);
+    EXPECT_EQ(Word(record, 4 + 0), uint32_t(::getpid()));
+    EXPECT_EQ(Word(record, 4 + 4), 0u);
+    EXPECT_EQ(Word(record, 4 + 8), 8u);
+    const std::string url = "http://h/app/frmMain.jfdl";
+    EXPECT_EQ(Word(record, 4 + 532), uint32_t(url.size() + 1));
+    std::string text;
+    for (size_t i = 0; i < url.size(); ++i)
+        text += char(record[4 + 536 + 2 * i]);
+    EXPECT_EQ(text, url);
+    EXPECT_EQ(Word(record, 4 + 4632), 0u);
 }

@@ -6,6 +6,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
+#include "lumcore/PlatformLib/Form/Cy_VariantObject.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,63 @@ TEST_F(GlobalValueFileTest, NothingLoaded)
         global->SetParsedCmd(nullptr);
     }
     EXPECT_EQ(Value("user"), "<none>");
+}
+
+// Another instance hands its start-up values over in a file of the cache
+// folder: each item becomes a named value object; the file stays. A name
+// that reaches outside the cache folder is refused and reported.
+TEST_F(GlobalValueFileTest, HandedOverValuesBecomeNamedValueObjects)
+{
+    class ReportingGlobal : public Cy_TestSettingsGlobal {
+    public:
+        void OnSystemError(int, int32_t code, const Cy_Object*, const char*, int,
+                           std::span<const Cy_FmtArg> args) override
+        {
+            reports.push_back(std::to_string(uint32_t(code)) + " " +
+                              (args.empty() ? std::string() : CyFormatTyped("%s", args.first(1))));
+        }
+        std::vector<std::string> reports;
+    };
+    Cy_ObjectPtrT<ReportingGlobal> reporting = new ReportingGlobal();
+    global = reporting;
+    const std::string path = Prepare("other.txt", "user=kim,level:s=3,,e\\,f=g\\=h,j,k=1=2");
+
+    Cy_ObjectArray objects;
+    EXPECT_EQ(global->GetGlobalVariableFromFileIndirect(Cy_XString("other.txt"), objects), 0);
+    struct Want {
+        const char* name;
+        const char* value;
+        int shared;
+    } const want[] = {{"user", "kim", 0}, {"level", "3", 1}, {"e,f", "g=h", 0}, {"j", "", 0}, {"k", "", 0}};
+    ASSERT_EQ(objects.GetCount(), int(std::size(want)));
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        auto* variable = dynamic_cast<Cy_VariantObject*>(objects.GetAt(i));
+        ASSERT_NE(variable, nullptr);
+        Cy_Variant value;
+        EXPECT_EQ(variable->GetProperty(Cy_XString("value"), value), 0);
+        EXPECT_EQ(std::string(variable->GetName()), want[i].name);
+        EXPECT_EQ(Text(value.ToString()), want[i].value) << want[i].name;
+        EXPECT_EQ(variable->IsShared(), want[i].shared) << want[i].name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(path));
+    // Nothing went into the application's own variables.
+    EXPECT_EQ(Value("user"), "<none>");
+
+    struct Row {
+        const char* name;
+        int32_t result;
+    } const rows[] = {{"", 0}, {"missing.txt", 0}, {"..", -1}, {"../other.txt", -1},
+                      {"..\\..\\lumetra.xml", -1}, {"/etc/passwd", -1}, {"C:other.txt", -1}};
+    for (const Row& row : rows) {
+        Cy_ObjectArray none;
+        reporting->reports.clear();
+        EXPECT_EQ(global->GetGlobalVariableFromFileIndirect(Cy_XString(row.name), none), row.result) << row.name;
+        EXPECT_EQ(none.GetCount(), 0) << row.name;
+        const std::vector<std::string> reports =
+            row.result < 0 ? std::vector<std::string>{"65537 " + std::string(row.name)} : std::vector<std::string>{};
+        EXPECT_EQ(reporting->reports, reports) << row.name;
+    }
+    global->SetParsedCmd(nullptr);
 }
 
 // A host that hears loads and title changes and keeps every other default.

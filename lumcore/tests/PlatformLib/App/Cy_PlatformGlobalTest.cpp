@@ -4,12 +4,14 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,45 @@ TEST(Cy_PlatformGlobalResourceRefTest, OnlyImagesAreCountedByType)
         EXPECT_EQ(global->DelResourceRef2(type, "http://h/a.png", 1), -1) << type;
     }
     EXPECT_EQ(global->AddResourceRef2(16, "http://h/unlisted.png"), -1);
+}
+
+// Component images made from bytes are shared by URL on agent 1: the
+// second request gets the first one's handle whatever bytes come with it.
+// Reference counts by type go to agent 0, which holds the named images.
+TEST(Cy_PlatformGlobalResourceRefTest, ComponentImagesAreSharedByUrl)
+{
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
+    const auto bytesOf = [](const char* name) {
+        std::ifstream in((std::filesystem::path(LUM_IMAGE_TEST_DIR) / name).string(), std::ios::binary);
+        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+        return Cy_Buffer(bytes.data(), int(bytes.size()));
+    };
+    void* first = nullptr;
+    void* second = reinterpret_cast<void*>(1);
+    ASSERT_EQ(global->ExGetImageHandle("http://h/a.bmp", bytesOf("pal8.bmp"), first), 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(global->ExGetImageHandle("http://h/a.bmp", Cy_Buffer(), second), 0);
+    EXPECT_EQ(second, first);
+    // The lookup counted one more user: two deletes unload it.
+    EXPECT_EQ(global->GetResourceAgent(1)->DelResourceRef(16, "http://h/a.bmp"), 1);
+    EXPECT_EQ(global->GetResourceAgent(1)->DelResourceRef(16, "http://h/a.bmp"), 0);
+
+    void* none = reinterpret_cast<void*>(1);
+    const unsigned char junk[] = {'n', 'o', 't'};
+    EXPECT_EQ(global->ExGetImageHandle("http://h/junk.png", Cy_Buffer(junk, 3), none), -1);
+    EXPECT_EQ(none, nullptr);
+    none = reinterpret_cast<void*>(1);
+    EXPECT_EQ(global->ExGetImageHandle("", bytesOf("pal8.bmp"), none), -1);
+    EXPECT_EQ(none, nullptr);
+
+    // Agent 0 knows only what was listed with it.
+    EXPECT_EQ(global->AddResourceRef(16, "http://h/a.bmp"), -1);
+    ASSERT_NE(global->GetResourceAgent(0)->CreateResourceImage("named.bmp", bytesOf("pal8.bmp")), nullptr);
+    EXPECT_EQ(global->AddResourceRef(16, "named.bmp"), 2);
+    EXPECT_EQ(global->AddResourceRef(4, "named.bmp"), -1);
+    EXPECT_EQ(global->DelResourceRef(16, "named.bmp"), 1);
+    EXPECT_EQ(global->DelResourceRef(16, "named.bmp"), 0);
+    EXPECT_EQ(global->DelResourceRef(16, "named.bmp"), -1);
 }
 
 }  // namespace

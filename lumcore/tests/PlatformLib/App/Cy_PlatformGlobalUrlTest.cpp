@@ -232,12 +232,13 @@ TEST_F(GlobalAddresses, ThemePackageAddressesByTheFormOfTheThemeId)
         {"http://SERVER/themes/blue.jtheme", "http://SERVER/themes/blue.jtheme", ""},
         {"Base::blue.jtheme", "http://SERVER/app/Base/blue.jtheme", "Base"},
         {"Nope::blue.jtheme", "", ""},
-        {"C:\\themes\\blue.jtheme", "file://C:/themes/blue.jtheme", ""},
         // Neither in the theme folder nor shipped with the engine: beside
         // the application definition.
         {"blue.jtheme", "http://SERVER/app/blue.jtheme", ""},
-        // A name with a path is never looked for outside the theme folder.
-        {"../evil.jtheme", "http://SERVER/evil.jtheme", ""},
+        // Local paths and names with a folder part name no package.
+        {"C:\\themes\\blue.jtheme", "", ""},
+        {"../evil.jtheme", "", ""},
+        {"themes/blue.jtheme", "", ""},
     };
     std::ofstream(root / "evil.jtheme") << "outside";
     for (const Row& row : rows) {

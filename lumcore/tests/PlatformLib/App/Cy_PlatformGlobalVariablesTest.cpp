@@ -3,6 +3,8 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumbase/value/Cy_VariantArray.h"
@@ -41,6 +43,42 @@ private:
 class ThingClass : public Cy_ClassObject {
 public:
     Cy_Object* CreateInstanceObject() const override { return new Thing; }
+};
+
+// A script class's instance that notes the steps of its making.
+class ScriptThing : public Cy_UserInstanceObject {
+public:
+    explicit ScriptThing(std::vector<std::string>* log) : m_log(log) {}
+    int32_t OnCreate(Cy_Object*, Cy_XmlNode* node, const Cy_Variant*, int) override
+    {
+        m_log->push_back(node ? "create with element" : "create");
+        return 0;
+    }
+    int32_t LoadPropertyItem(const char* name, const char* value) override
+    {
+        m_log->push_back(std::string("property ") + name + "=" + value);
+        return 0;
+    }
+    void SetName(const char* name) override { m_name = name ? name : ""; }
+    int32_t LoadContents(Cy_XmlNode&) override
+    {
+        m_log->push_back("contents");
+        return 0;
+    }
+    const char* GetName() const override { return m_name.c_str(); }
+
+private:
+    std::vector<std::string>* m_log;
+    std::string m_name;
+};
+
+class ScriptThingClass : public Cy_UserClassObject {
+public:
+    explicit ScriptThingClass(std::vector<std::string>* log) : Cy_UserClassObject("ScriptThing"), m_log(log) {}
+    Cy_Object* CreateInstanceObject() const override { return new ScriptThing(m_log); }
+
+private:
+    std::vector<std::string>* m_log;
 };
 
 class GlobalVariables : public ::testing::Test {
@@ -156,6 +194,42 @@ TEST_F(GlobalVariables, LoadObjectsWantsAnOwnerAndAnObjectsElement)
     // The element's name is compared without case.
     EXPECT_EQ(global->LoadObjects(owner.Get(), objects, Cy_XString(), &rightRoot), 0);
     EXPECT_EQ(objects.GetCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A script class's object is made bare, then its class's constructor runs
+// with the owner as scope and the object as this, and only then does the
+// element's content reach it.
+TEST_F(GlobalVariables, LoadObjectsRunsAScriptClassesConstructorBeforeTheElement)
+{
+    std::vector<std::string> log;
+    Cy_ObjectPtrT<ScriptThingClass> scriptClass(new ScriptThingClass(&log));
+    Cy_ObjectPtr owner(new Cy_Object());
+    Cy_Object* seenThis = nullptr;
+    Cy_Object* seenScope = nullptr;
+    Cy_ObjectPtrT<Cy_JFunctionObject> ctor(new Cy_JFunctionObject(
+        nullptr, [&](Cy_Object* scope, Cy_Object* self, const Cy_Variant*, int, Cy_Variant&) {
+            log.push_back("constructor");
+            seenThis = self;
+            seenScope = scope;
+            return 0;
+        }));
+    scriptClass->SetUserObject(Cy_UserClassObject::kConstructorSlot, ctor.Get());
+    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("ScriptThing", scriptClass.Get()), 1);
+
+    Cy_ObjectPtrT<Cy_XmlDoc> doc = ParseXml("<Objects><ScriptThing id=\"s1\" tag=\"1\"/><Thing id=\"t1\"/></Objects>");
+    const Cy_XmlNode root(doc->GetRootNode());
+    Cy_ObjectHashArray objects;
+    EXPECT_EQ(global->LoadObjects(owner.Get(), objects, Cy_XString(), &root), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"create", "constructor", "property tag=1", "contents"}));
+    ASSERT_EQ(objects.GetCount(), 2);
+    EXPECT_EQ(objects.IndexOf("s1"), 0);
+    EXPECT_EQ(seenThis, objects.GetAt(0));
+    EXPECT_EQ(seenScope, owner.Get());
+    EXPECT_TRUE(global->errors.empty());
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(FormClosing, CloseWithoutWindowOrFrame)
     EXPECT_EQ(form->method_close(nullptr, 0, result), int32_t(0x80010030u));
     global->window = window.Get();
 
-    (void)global->AddBaseForm(form);
+    ASSERT_EQ(global->AddBaseForm(form, nullptr, reinterpret_cast<HWND>(form)), 0);
     ASSERT_EQ(global->GetBaseFormCount(), 1);
     ASSERT_NE(form->CreateFormWindow(0, 0, 0, 10, 10, nullptr), nullptr);
     EXPECT_EQ(form->method_close(nullptr, 0, result), 0);

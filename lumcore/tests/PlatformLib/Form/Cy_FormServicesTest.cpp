@@ -343,7 +343,7 @@ TEST(FormTrust, TrustedFoldersAndDefinitionsFromOutside)
 
 // --- state the global shares with forms ------------------------------------------------------
 
-TEST(FormGlobalState, MarksLookupsBaseFormsAndMessageCodes)
+TEST(FormGlobalState, MarksLookupsAndMessageCodes)
 {
     Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
     EXPECT_EQ(global->tabKeyDownHandled + global->escapeKeyDownHandled + global->enterKeyDownHandled, 0);
@@ -356,18 +356,6 @@ TEST(FormGlobalState, MarksLookupsBaseFormsAndMessageCodes)
     // Without a global-variable context there is nothing to find.
     EXPECT_EQ(global->GetDatasetObject(Cy_XString("ds")), nullptr);
     EXPECT_EQ(global->GetInvisibleObject(Cy_XString("obj")), nullptr);
-
-    Cy_ObjectPtr first(new BuiltThing);
-    Cy_ObjectPtr second(new BuiltThing);
-    EXPECT_EQ(global->AddBaseForm(first.Get()), 0);
-    EXPECT_EQ(global->AddBaseForm(second.Get()), 0);
-    EXPECT_EQ(global->AddBaseForm(first.Get()), 0);
-    EXPECT_EQ(first->GetRefCount(), 3);
-    EXPECT_EQ(global->DelBaseForm(first.Get()), 0);
-    EXPECT_EQ(global->GetBaseFormCount(), 2);
-    EXPECT_EQ(first->GetRefCount(), 2);
-    EXPECT_EQ(global->DelBaseForm(nullptr), 0);
-    EXPECT_EQ(global->GetBaseFormCount(), 2);
 
     const uint32_t codes[][2] = {{CY_PWM_GOURL, 2848},        {CY_PWM_USERATTACHMAIN, 2850},
                                  {CY_PWM_DELETEFRAME, 2857},  {CY_PWM_CLOSEFORM, 2864},

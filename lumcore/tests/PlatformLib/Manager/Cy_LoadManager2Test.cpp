@@ -235,7 +235,8 @@ TEST_F(Cy_LoadManager2Test, ThemeAddressesAreReadFromTheApplicationsPackage)
     WriteFile("blue/images/beside.png", "BESIDE");
     Cy_ObjectPtrT<Cy_TestSettingsGlobal> global = new Cy_TestSettingsGlobal();
     global->hasApplication = true;
-    global->settings["themeid"] = "file://" + package;
+    global->SetADLUrl(Cy_XString(("file://" + (m_dir / "start.jadl").string()).c_str()));
+    global->settings["themeid"] = "blue.jtheme";
 
     struct Row {
         const char* url;
@@ -273,31 +274,26 @@ TEST_F(Cy_LoadManager2Test, ThemeAddressesAreReadFromTheApplicationsPackage)
     global->GetHelpPackageResourceManager().ResetContent();
 }
 
-// A theme package that is no package fails every lookup with one report;
-// one whose address is itself a package address is refused rather than
-// looked up forever.
+// A theme package that is no package fails every lookup with one report.
 TEST_F(Cy_LoadManager2Test, AThemePackageThatCannotBeOpenedIsReported)
 {
-    const std::string broken = "file://" + (m_dir / "broken.jtheme").string();
     WriteFile("broken.jtheme", "no package");
-    for (const std::string& theme : {broken, std::string("theme://loop.jtheme"), std::string("chm://help.jtheme")}) {
-        SCOPED_TRACE(theme);
-        Cy_ObjectPtrT<Cy_TestSettingsGlobal> global = new Cy_TestSettingsGlobal();
-        global->hasApplication = true;
-        global->settings["themeid"] = theme;
-        RecordingLoadManager manager;
-        ::Load load(global.Get());
-        EXPECT_EQ(manager.RequestLoad(CY_LOAD_IMAGE, Cy_XString("theme://theme.css"), Cy_XString("theme://theme.css"),
-                                      Cy_XString(), Cy_Buffer(), m_requester.Get(), 3, Cy_XString(), 0, 0,
-                                      load.response.Get(), &load.request, Cy_XString(), -1, -1, -1),
-                  -1);
-        EXPECT_TRUE(load.target->GetLog().empty());
-        const auto reports = manager.Reports();
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].code, kPackageFailed);
-        EXPECT_EQ(reports[0].args, std::vector<std::string>{"theme://theme.css"});
-        global->GetHelpPackageResourceManager().ResetContent();
-    }
+    Cy_ObjectPtrT<Cy_TestSettingsGlobal> global = new Cy_TestSettingsGlobal();
+    global->hasApplication = true;
+    global->SetADLUrl(Cy_XString(("file://" + (m_dir / "start.jadl").string()).c_str()));
+    global->settings["themeid"] = "broken.jtheme";
+    RecordingLoadManager manager;
+    ::Load load(global.Get());
+    EXPECT_EQ(manager.RequestLoad(CY_LOAD_IMAGE, Cy_XString("theme://theme.css"), Cy_XString("theme://theme.css"),
+                                  Cy_XString(), Cy_Buffer(), m_requester.Get(), 3, Cy_XString(), 0, 0,
+                                  load.response.Get(), &load.request, Cy_XString(), -1, -1, -1),
+              -1);
+    EXPECT_TRUE(load.target->GetLog().empty());
+    const auto reports = manager.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, kPackageFailed);
+    EXPECT_EQ(reports[0].args, std::vector<std::string>{"theme://theme.css"});
+    global->GetHelpPackageResourceManager().ResetContent();
 }
 
 // Without handlers the queue keeps what it is given, which shows how loads

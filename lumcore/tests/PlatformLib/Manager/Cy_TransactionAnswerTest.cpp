@@ -6,6 +6,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Data/Cy_DataStreamFunctions.h"
@@ -194,4 +195,60 @@ TEST_F(AnswerTest, FinishingStepsSetKnownVariablesAndTheResult)
     terminated->SetStatus(-999);
     terminated->FinishTransaction();
     EXPECT_EQ(terminated->IsFinished(), 0);
+}
+
+// An answer sets plain variables only: never one that holds an object, a
+// dataset or a function, and never past a form's own name to a global.
+TEST_F(AnswerTest, AnswersSetOnlyExistingPlainVariables)
+{
+    Cy_GlobalVariableContext* context = global->GetGlobalVariableContext();
+    Cy_ObjectPtr held(new Cy_Object);
+    Cy_Variant object;
+    object.SetObjectValue(held.Get(), 0);
+    for (const char* name : {"gvPlain", "gvObject", "shadowed", "fvObject"})
+        ASSERT_EQ(context->AddVariable(Cy_XString(name), Cy_XString("old"), 0), 0);
+    ASSERT_EQ(context->SetVariable(Cy_XString("gvObject"), object), 0);
+
+    Cy_ObjectPtrT<Cy_FormBase> form(new Cy_FormBase);
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    ASSERT_EQ(form->AddVariable(Cy_XString("fvPlain"), Cy_Variant(Cy_XString("old")), 0), 0);
+    ASSERT_EQ(form->AddVariable(Cy_XString("fvObject"), object, 0), 0);
+    ASSERT_GE(form->AddAllList(Cy_XString("shadowed"), dataset.Get()), 0);
+
+    Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+    Cy_Service* service = nullptr;
+    ASSERT_EQ(request->InitTransaction(global.Get(), form.Get(), Cy_XString("t1"), Cy_XString("http://h/svc"),
+                                       Cy_XString(), Cy_XString(), Cy_XString(), Cy_XString(), service, 0, 0),
+              0);
+    Cy_VariableArray answer;
+    for (const char* name : {"fvPlain", "fvObject", "gvPlain", "gvObject", "shadowed", "unknown"})
+        (void)answer.Set(name, Cy_Variant(Cy_XString("new")));
+    request->ApplyResponseVariables(answer);
+
+    const auto formValue = [&](const char* name) {
+        Cy_Variant value;
+        EXPECT_EQ(form->GetVariable(Cy_XString(name), value, 0), 0) << name;
+        return value;
+    };
+    EXPECT_EQ(formValue("fvPlain").ToString(), "new");
+    EXPECT_EQ(formValue("fvObject").Deref().ToObject(), held.Get());
+    EXPECT_EQ(formValue("shadowed").Deref().ToObject(), dataset.Get());
+    EXPECT_EQ(context->FindVariable(Cy_XString("gvPlain"))->value.ToString(), "new");
+    EXPECT_EQ(context->FindVariable(Cy_XString("gvObject"))->value.Deref().ToObject(), held.Get());
+    // The form's dataset and object variable shadow the globals of their names.
+    EXPECT_EQ(context->FindVariable(Cy_XString("shadowed"))->value.ToString(), "old");
+    EXPECT_EQ(context->FindVariable(Cy_XString("fvObject"))->value.ToString(), "old");
+    EXPECT_EQ(context->FindVariable(Cy_XString("unknown")), nullptr);
+    Cy_Variant none;
+    EXPECT_NE(form->GetVariable(Cy_XString("unknown"), none, 0), 0);
+
+    // Without a form the globals alone are asked.
+    Cy_RequestDatasetInfoPtr bare = Transaction("", 0);
+    Cy_VariableArray second;
+    (void)second.Set("gvObject", Cy_Variant(Cy_XString("newer")));
+    (void)second.Set("shadowed", Cy_Variant(Cy_XString("newer")));
+    bare->ApplyResponseVariables(second);
+    EXPECT_EQ(context->FindVariable(Cy_XString("gvObject"))->value.Deref().ToObject(), held.Get());
+    EXPECT_EQ(context->FindVariable(Cy_XString("shadowed"))->value.ToString(), "newer");
+    form->Destroy();
 }
