@@ -26,6 +26,7 @@
 
 class Cy_Enum;
 class Cy_EnumMulti;
+class Cy_StyleEnumInfo;
 class Cy_EventObject;
 class Cy_FrameBase;
 class Cy_HotKey;
@@ -88,6 +89,7 @@ public:
     Cy_Object* FindAllList(const char* name) const { return m_all.Lookup(name); }
     int GetAllListCount() const { return m_all.Get() ? m_all->GetCount() : 0; }
     const Cy_ObjectHashArray& GetAllList() const { return m_all; }
+    void ClearAllList() { m_all.Release(); }
 
     // --- settings the definition and the platform global use --------------------
     // The screen the definition selected (forms pick their layout by it).
@@ -140,8 +142,16 @@ public:
     void SetPlatformGlobal(Cy_PlatformGlobal* global) { m_global = global; }
     Cy_PlatformGlobal* GetPlatformGlobal() const { return m_global; }
 
+    // 1 once OnCreate loaded the definition's settings, 0 before and after
+    // OnDestroy: until then the platform global answers its own fallbacks.
+    int32_t IsCreated() const { return m_created; }
+
     // --- Cy_Object ---------------------------------------------------------------------
     const char* GetName() const override;
+    // The platform global the application runs in; frames made by script
+    // find it this way.
+    Cy_Object* GetRunBaseObject() const override;
+    void SetRunBaseObject(Cy_Object* base) override;
     void SetName(const char* name) override;
     Cy_Object* GetModuleContext() const override;
     void SetModuleContext(Cy_Object* context) override;
@@ -160,6 +170,73 @@ public:
 
 private:
     friend struct Cy_ApplicationObjectRows;
+
+    // Property accessors over one member each: integers, booleans (stored
+    // 0 or 1; Bool reads back a boolean, Switch the integer), texts,
+    // keywords by value (an unknown keyword stores the fallback) and
+    // keywords by position in their table (-1 for an unknown one).
+    template <auto Member>
+    int32_t GetInt(Cy_Variant& out) const;
+    template <auto Member>
+    int32_t SetInt(const Cy_Variant& value);
+    template <auto Member>
+    int32_t GetBool(Cy_Variant& out) const;
+    template <auto Member>
+    int32_t SetBool(const Cy_Variant& value);
+    template <auto Member>
+    int32_t GetText(Cy_Variant& out) const;
+    template <auto Member>
+    int32_t SetText(const Cy_Variant& value);
+    template <auto Member, const Cy_StyleEnumInfo* Table>
+    int32_t GetKeyword(Cy_Variant& out) const;
+    template <auto Member, const Cy_StyleEnumInfo* Table, int32_t Fallback>
+    int32_t SetKeyword(const Cy_Variant& value);
+    template <auto Member, const Cy_StyleEnumInfo* Table>
+    int32_t GetKeywordAt(Cy_Variant& out) const;
+    template <auto Member, const Cy_StyleEnumInfo* Table>
+    int32_t SetKeywordAt(const Cy_Variant& value);
+    template <auto Member>
+    int32_t GetHotKey(Cy_Variant& out) const;
+    template <auto Member>
+    int32_t SetHotKey(const Cy_Variant& value);
+    template <auto Member>
+    int32_t GetObject(Cy_Variant& out) const;
+    template <auto Member>
+    int32_t GetEffect(Cy_Variant& out) const;
+    template <auto Member>
+    int32_t SetEffect(const Cy_Variant& value);
+    // Read-only settings of the platform global; nothing without one.
+    template <auto Getter>
+    int32_t GetGlobalText(Cy_Variant& out) const;
+    template <auto Getter>
+    int32_t GetGlobalInt(Cy_Variant& out) const;
+
+    int32_t get_mousewheeltype(Cy_Variant& out) const;
+    int32_t set_mousewheeltype(const Cy_Variant& value);
+    int32_t get_tracemode(Cy_Variant& out) const;
+    int32_t set_tracemode(const Cy_Variant& value);
+    int32_t set_themeid(const Cy_Variant& value);
+    int32_t get_locale(Cy_Variant& out) const;
+    int32_t set_locale(const Cy_Variant& value);
+    int32_t get_accessibilitydescreadtype(Cy_Variant& out) const;
+    int32_t set_accessibilitydescreadtype(const Cy_Variant& value);
+    int32_t get_layoutautofittype(Cy_Variant& out) const;
+    int32_t set_layoutautofittype(const Cy_Variant& value);
+    int32_t set_layoutselecttype(const Cy_Variant& value);
+    int32_t get_onlyone(Cy_Variant& out) const;
+    int32_t get_errorfile(Cy_Variant& out) const;
+    int32_t get_mainframe(Cy_Variant& out) const;
+    int32_t get_all(Cy_Variant& out) const;
+
+    // Sets the keyword values up with their tables and start values.
+    void InitKeywordValues();
+    // Loads the style sheet at a full URL into the style-sheet list; 0, or
+    // -1 when nothing was loaded.
+    int32_t BuildStyle(const Cy_XString& url);
+
+    // Lets every entry of a list go: OnDestroy, detached, released, from
+    // the last to the first.
+    static void DestroyEntries(Cy_ObjectHashArray& list);
 
     int32_t m_enableEvent = 1;
     int32_t m_traceDuration = -1;
@@ -188,11 +265,13 @@ private:
     int32_t m_errorLevel = 2;
     int32_t m_windowedBitmapAnimation = 1;
     int32_t m_accessibilityType = 0;
-    Cy_EnumMulti* m_accessibilityDescReadType = nullptr;
-    Cy_HotKey* m_accessibilityWholeReadHotKey = nullptr;
+    Cy_ObjectPtrT<Cy_EnumMulti> m_accessibilityDescReadType;
+    Cy_ObjectPtrT<Cy_HotKey> m_accessibilityWholeReadHotKey;
     int32_t m_accessibilityWholeReadType = 0;
-    // heading next, heading previous, component next, component previous
-    std::array<Cy_HotKey*, 4> m_accessibilityHotKeys{};
+    Cy_ObjectPtrT<Cy_HotKey> m_accessibilityHeadingNextHotKey;
+    Cy_ObjectPtrT<Cy_HotKey> m_accessibilityHeadingPrevHotKey;
+    Cy_ObjectPtrT<Cy_HotKey> m_accessibilityComponentNextHotKey;
+    Cy_ObjectPtrT<Cy_HotKey> m_accessibilityComponentPrevHotKey;
     int32_t m_useAjaxImageFilter = 0;
     int32_t m_layoutSelectType = 0;
     int32_t m_modalLockMode = 0;
@@ -202,7 +281,7 @@ private:
     int32_t m_tabKeyCirculation = 0;
     Cy_XString m_loadingImage;
     int32_t m_useVml = 1;
-    Cy_Enum* m_layoutAutoFitType = nullptr;
+    Cy_ObjectPtrT<Cy_Enum> m_layoutAutoFitType;
     std::array<Cy_ObjectPtr, kEventSlotCount> m_events;
     Cy_VariableArray m_variables;
     Cy_XString m_name;
@@ -214,7 +293,7 @@ private:
     Cy_ObjectPtr m_hideEffect;
     Cy_XString m_version;
     Cy_XString m_themeId{"default.jtheme"};
-    Cy_Enum* m_traceMode = nullptr;
+    Cy_ObjectPtrT<Cy_Enum> m_traceMode;
     Cy_PlatformGlobal* m_global = nullptr;
     Cy_ObjectPtr m_mainFrame;
     Cy_ObjectPtr m_moduleContext;
@@ -234,4 +313,9 @@ private:
     int32_t m_frameMoveType = 0;
     Cy_ObjectPtr m_borderWindow;
     Cy_XString m_screenName;
+    int32_t m_created = 0;
 };
+
+// Builds the platform global's theme style from the application's themeid;
+// 0, or negative when the theme package could not be built.
+int32_t CyBuildThemeStyle(Cy_PlatformGlobal* global);
