@@ -7,6 +7,8 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 #include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
@@ -37,8 +39,11 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, {}, kPlatformGlobalMethod
 
 Cy_PlatformGlobal::Cy_PlatformGlobal()
     : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())},
-      m_globalVariables(new Cy_GlobalVariableContext())
+      m_globalVariables(new Cy_GlobalVariableContext()),
+      m_application(new Cy_ApplicationObject())
 {
+    if (m_application)
+        m_application->SetPlatformGlobal(this);
 }
 
 Cy_GlobalVariableContext* Cy_PlatformGlobal::GetGlobalVariableContext()
@@ -95,7 +100,8 @@ void Cy_PlatformGlobal::Close()
     m_userClasses.SetOwner(nullptr);
     m_classes.SetOwner(nullptr);
     // What the collection holds may refer back to the application.
-    m_all.Release();
+    if (m_application)
+        m_application->ClearAllList();
     Release();
 }
 
@@ -139,20 +145,45 @@ Cy_Object* Cy_PlatformGlobal::CreateClassInstance(const char* className)
     return classObject ? classObject->CreateInstanceObject() : nullptr;
 }
 
+// --- the application object --------------------------------------------------------------
+
+Cy_Object* Cy_PlatformGlobal::GetApplicationObject()
+{
+    return m_application.Get();
+}
+
 int Cy_PlatformGlobal::AddAllList(const char* name, Cy_Object* object)
 {
-    if (!name || !*name || !object)
-        return 0;
-    Cy_ObjectHashArrayObject* all = m_all.Create();
-    return all && all->Add(name, object) >= 0 ? 1 : 0;
+    return m_application ? m_application->AddAllList(name, object) : 0;
 }
 
 int Cy_PlatformGlobal::RemoveAllList(const char* name)
 {
-    return name ? m_all.Remove(name) : 0;
+    return m_application ? m_application->RemoveAllList(name) : 0;
 }
 
-void Cy_PlatformGlobal::FireLoadingGlobalVariables(const Cy_XString&) {}
+Cy_Object* Cy_PlatformGlobal::FindAllList(const char* name) const
+{
+    return m_application ? m_application->FindAllList(name) : nullptr;
+}
+
+int Cy_PlatformGlobal::GetAllListCount() const
+{
+    return m_application ? m_application->GetAllListCount() : 0;
+}
+
+void Cy_PlatformGlobal::FireLoadingGlobalVariables(const Cy_XString& url)
+{
+    Cy_ApplicationObject* application = m_application.Get();
+    if (!application || !application->CanFireEvent(Cy_ApplicationObject::kOnLoadingGlobalVariables))
+        return;
+    Cy_ObjectPtrT<Cy_LoadEventInfo> info = new Cy_LoadEventInfo();
+    if (!info)
+        return;
+    info->SetUrl(url);
+    (void)application->GetEventObject(Cy_ApplicationObject::kOnLoadingGlobalVariables, 0)
+        ->FireEvent(application, info.Get(), 0);
+}
 
 int32_t Cy_PlatformGlobal::LoadObjectInfo(const Cy_XString& text, const Cy_XString& path)
 {
@@ -226,11 +257,6 @@ constexpr int32_t kImageResourceType = 16;
 bool StartsWithNoCase(const char* text, const char* prefix)
 {
     return text && strncasecmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
-bool IsRemoteUrl(const char* text)
-{
-    return StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://");
 }
 
 // The language of the built-in catalogue: the user's message locale, as
@@ -399,6 +425,10 @@ void Cy_PlatformGlobal::OnDestroy()
     m_platformWnd.Release();
     m_platformWndHandle = nullptr;
 
+    // The application's frames and windows go while the global they
+    // reach is whole.
+    if (m_application)
+        m_application->Destroy();
     m_styleSheets.ClearStyleSheet();
     for (Cy_ResourceAgentPtr& agent : m_resourceAgents)
         agent.Release();
@@ -426,14 +456,4 @@ void Cy_PlatformGlobal::OnDestroy()
 
     if (!m_typeDefinitionName.IsEmpty())
         CyGetApp()->ReleaseTypeDefinitionContext(m_typeDefinitionName.GetString());
-}
-
-int32_t Cy_PlatformGlobal::LoadADL(const Cy_XString& url)
-{
-    const char* text = url.GetString();
-    if (!text || !*text || IsRemoteUrl(text))
-        return -1;
-    if (StartsWithNoCase(text, "file://"))
-        text += 7;
-    return Cy_Dir::IsExist(text) && !Cy_Dir::IsDir(text) ? 0 : -1;
 }

@@ -70,6 +70,9 @@ class Cy_Service;
 class Cy_XmlNode;
 class Cy_Window;
 class Cy_TypeDefinitionContext;
+class Cy_ApplicationObject;
+class Cy_ScriptModule;
+class Cy_XmlDoc;
 
 // The IME state all windows of one application share: the shared input
 // context with its reference count, the window holding it and the context
@@ -194,19 +197,20 @@ public:
     Cy_Object* CreateClassInstance(const char* className);
 
     // --- the application object -------------------------------------------------
-    // The parent of the objects the global variables build. There is no
-    // application object yet, so the global stands for it.
-    virtual Cy_Object* GetApplicationObject() { return this; }
-    // The application's "all" collection: objects by name. An empty name is
-    // ignored and an existing name keeps its entry (0); 1 when added.
+    // The application object (Cy_ApplicationObject), made with the global
+    // and held by it until the global goes; the parent of the objects the
+    // global variables build.
+    virtual Cy_Object* GetApplicationObject();
+    // The application's "all" collection (kept by the application object):
+    // objects by name. An empty name is ignored and an existing name keeps
+    // its entry (0); 1 when added.
     int AddAllList(const char* name, Cy_Object* object);
     // 1 when the name was there.
     int RemoveAllList(const char* name);
-    Cy_Object* FindAllList(const char* name) const { return m_all.Lookup(name); }
-    int GetAllListCount() const { return m_all.Get() ? m_all->GetCount() : 0; }
+    Cy_Object* FindAllList(const char* name) const;
+    int GetAllListCount() const;
     // Fires the application object's "onloadingglobalvariables" with the
-    // document's URL when the event has a handler; without an application
-    // object there is none.
+    // document's URL when enableevent is on and the event has a handler.
     virtual void FireLoadingGlobalVariables(const Cy_XString& url);
 
     // Hands the text of an object-info file to the object-info manager: 1
@@ -476,18 +480,25 @@ public:
         int logLevel = 4;    // "fatal" 0 ... "debug" 4
         int traceMode = 0;   // "none" 0, "new" 1, "append" 2
     };
-    virtual Cy_AppReportSettings GetAppReportSettings() const { return {}; }
-    // 1 when the application object exists, its enableevent is true and its
-    // onerror has a handler.
-    virtual int CanFireOnError() { return 0; }
+    // The application object counts from the moment the definition created
+    // it (Cy_ApplicationObject::IsCreated).
+    virtual Cy_AppReportSettings GetAppReportSettings() const;
+    // 1 when the application object's enableevent is true and its onerror
+    // has a handler.
+    virtual int CanFireOnError();
     // Fires the application object's onerror with info.
-    virtual void FireOnError(Cy_ErrorEventInfo* info) { (void)info; }
+    virtual void FireOnError(Cy_ErrorEventInfo* info);
     // The engine window reports travel through to the UI thread: the
     // platform window, once Init has made it.
     virtual Cy_Window* GetEngineWindow() const;
     // The application definition's URL, which names the trace file; the
     // base URL while no definition was named.
-    virtual Cy_XString GetDefinitionUrl() const { return m_adlUrl.IsEmpty() ? m_baseUrl : m_adlUrl; }
+    virtual Cy_XString GetDefinitionUrl() const
+    {
+        if (!m_definitionUrl.IsEmpty())
+            return m_definitionUrl;
+        return m_adlUrl.IsEmpty() ? m_baseUrl : m_adlUrl;
+    }
     // --- construction, Init and teardown ----------------------------------------
     // The life of a platform global:
     //   1. constructed: no window, nothing registered with the clean-up
@@ -504,8 +515,9 @@ public:
     int32_t Init(const Cy_XString& baseFolder, const Cy_XString& errorFile, const Cy_XString& url);
     void OnDestroy() override;
     int IsDestroying() const { return m_destroying; }
-    // Loads the application definition. Until definitions load, a local file
-    // that exists counts as loaded (0); anything else answers -1.
+    // Loads the application definition at url (a full URL) and builds it
+    // (BuildADL); the host's LoadCompleted hears of the end either way. 0,
+    // or -1 when it could not be loaded or built (reported).
     virtual int32_t LoadADL(const Cy_XString& url);
     const Cy_XString& GetBaseFolder() const { return m_baseFolder; }
     const Cy_XString& GetThemeFolder() const { return m_themeFolder; }
@@ -881,7 +893,6 @@ private:
     Cy_BufferResourceManager m_bufferResources;
     Cy_CHMResourceManager m_helpPackages;
     Cy_ImageResourceManager m_images;
-    Cy_ObjectHashArray m_all;
     int m_loadWaitMs = kDefaultLoadWaitMs;
     bool m_closing = false;
 
@@ -1032,4 +1043,43 @@ public:
     // holds: its answer, -1 once the agents are gone.
     int32_t AddResourceRef(int32_t type, const Cy_XString& url);
     int32_t DelResourceRef(int32_t type, const Cy_XString& url);
+    // --- the application object and its definition ------------------------------
+public:
+    // The application object, typed; never null before the global goes.
+    Cy_ApplicationObject* GetApplication() const { return m_application.Get(); }
+    // Builds a loaded definition: the application script, the application
+    // object and its screen, the type definition, the theme style, the
+    // application's frames and windows, the global variables. 0, or -1
+    // (reported, except for a definition without a type definition).
+    int32_t BuildADL(Cy_XmlNode* root);
+    // What LoadADL kept: the folder of the definition (with its last
+    // separator), the definition itself and the global-variable file's URL.
+    const Cy_XString& GetDefinitionBase() const { return m_definitionBase; }
+    Cy_XmlDoc* GetDefinitionDocument() const { return m_definitionDocument.Get(); }
+    const Cy_XString& GetGlobalVariableUrl() const { return m_globalVariableUrl; }
+    // The application script, compiled once per global; null when the
+    // definition had none or it failed.
+    Cy_ScriptModule* GetApplicationScript() const { return m_applicationScript.Get(); }
+    // Reports an application script that did not compile.
+    void ReportScriptCompileFailure(int32_t code);
+
+private:
+    // Chooses the screen of the "ScreenInfo" element for this system.
+    void SelectScreen(Cy_XmlNode& screenInfo);
+    // Reports a failure of the definition road with the application object
+    // as its source; showInitError shows it in a message box when the
+    // command line asks for start-up failures to be shown.
+    void ReportDefinitionError(int32_t code, std::span<const Cy_FmtArg> args, int line, bool showInitError);
+
+    Cy_ObjectPtrT<Cy_ApplicationObject> m_application;
+    Cy_XString m_definitionBase;
+    Cy_XString m_definitionUrl;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_definitionDocument;
+    Cy_ObjectPtrT<Cy_ScriptModule> m_applicationScript;
+    Cy_XString m_globalVariableUrl;
+    // The system, OS and device of the screen the command line chose.
+    struct Cy_ScreenRecord {
+        int set = 0;
+        Cy_XString system, os, device;
+    } m_screenRecord;
 };

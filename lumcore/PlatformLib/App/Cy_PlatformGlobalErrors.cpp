@@ -16,6 +16,8 @@
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
@@ -156,6 +158,35 @@ void Cy_PlatformGlobal::ReportSystemError(int fire, int32_t code, const Cy_Objec
         }
     }
     FireSystemMessage(1, level, m_hostReportFlag, message);
+}
+
+// --- what the road reads of the application object ------------------------------------------
+
+Cy_PlatformGlobal::Cy_AppReportSettings Cy_PlatformGlobal::GetAppReportSettings() const
+{
+    const Cy_ApplicationObject* application = m_application.Get();
+    if (!application || !application->IsCreated())
+        return {};
+    Cy_AppReportSettings settings;
+    settings.exists = 1;
+    settings.errorLevel = application->GetErrorLevel();
+    settings.logLevel = application->GetLogLevel();
+    settings.traceMode = application->GetTraceMode();
+    return settings;
+}
+
+int Cy_PlatformGlobal::CanFireOnError()
+{
+    return m_application && m_application->CanFireEvent(Cy_ApplicationObject::kOnError) ? 1 : 0;
+}
+
+void Cy_PlatformGlobal::FireOnError(Cy_ErrorEventInfo* info)
+{
+    // A handler may let the application go: hold it while the event runs.
+    Cy_ObjectPtrT<Cy_ApplicationObject> application = m_application;
+    Cy_EventObject* event = application ? application->GetEventObject(Cy_ApplicationObject::kOnError, 0) : nullptr;
+    if (event && info)
+        (void)event->FireEvent(application.Get(), info, 0);
 }
 
 void Cy_PlatformGlobal::OnSystemErrorMsgBox(int32_t code, const Cy_Object*, const char* file, int line,

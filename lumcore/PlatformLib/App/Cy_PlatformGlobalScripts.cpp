@@ -71,6 +71,11 @@ void ReportCompileFailure(Cy_PlatformGlobal& global, int32_t answer)
 
 }  // namespace
 
+void Cy_PlatformGlobal::ReportScriptCompileFailure(int32_t code)
+{
+    ReportCompileFailure(*this, code);
+}
+
 int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_XString& url, Cy_FormBase* form,
                                             Cy_ScriptModuleContextPtr& context, int noWait)
 {

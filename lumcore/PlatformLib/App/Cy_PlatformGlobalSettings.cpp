@@ -12,6 +12,7 @@
 #include "PlatformLib/App/Cy_AppFolders_p.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/Form/Cy_VariantObject.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "platform/module/Module.h"
@@ -25,7 +26,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace {
@@ -35,27 +35,6 @@ constexpr int32_t kInvalidUrl = int32_t(0x00010001u);
 
 // A hand-over file holds a few variables; a larger one is not one.
 constexpr size_t kMaxGlobalValueBytes = 16u << 20;
-
-// The system-information answers the User-Agent is built from. Screens and
-// servers select on the device text, so it names the platform the engine's
-// applications were written for.
-int32_t GetDeviceInfo(Cy_XString& out)
-{
-    out = "Win64";
-    return 0;
-}
-
-int32_t GetOSInfo(Cy_XString& out)
-{
-    struct utsname name {};
-    if (uname(&name) != 0)
-        return -2;
-    std::string text = name.sysname;
-    if (name.release[0])
-        text += std::string(" ") + name.release;
-    out = Cy_XString(text.c_str(), int(text.size()));
-    return text.empty() ? -2 : 0;
-}
 
 // "width*height*colours" of the primary monitor; the colour count is
 // divided by 1024 while above it, with "K" or "M" for one or two divisions.
@@ -238,9 +217,14 @@ CY_PARSED_TEXT(GetLoadingImage, GetLoadingImage)
 
 // --- the application's settings -------------------------------------------------------------
 
-int32_t Cy_PlatformGlobal::ReadApplicationSetting(const char*, Cy_Variant&) const
+int32_t Cy_PlatformGlobal::ReadApplicationSetting(const char* property, Cy_Variant& out) const
 {
-    return -1;
+    // Until the definition created the application, its defaults are not
+    // the application's word: callers keep their own fallbacks.
+    const Cy_ApplicationObject* application = m_application.Get();
+    if (!application || !application->IsCreated() || !property)
+        return -1;
+    return application->GetProperty(Cy_XString(property), out) == 0 ? 0 : -1;
 }
 
 int32_t Cy_PlatformGlobal::UseWaitCursor() const
@@ -366,7 +350,7 @@ Cy_XString Cy_PlatformGlobal::GetUserAgent() const
 
     Cy_XString system = screenSystem;
     bool systemAdded = false;
-    if (!system.IsEmpty() || GetDeviceInfo(system) == 0) {
+    if (!system.IsEmpty() || Cy_SystemUtil::GetDeviceInfo(system) == 0) {
         agent += "; System=";
         agent += system;
         systemAdded = true;
@@ -377,7 +361,7 @@ Cy_XString Cy_PlatformGlobal::GetUserAgent() const
         agent += screenDevice;
     }
     Cy_XString os = screenOs;
-    if (!os.IsEmpty() || GetOSInfo(os) == 0) {
+    if (!os.IsEmpty() || Cy_SystemUtil::GetOSInfo(os) == 0) {
         agent += "; OS=";
         agent += os;
     }
@@ -393,9 +377,14 @@ Cy_XString Cy_PlatformGlobal::GetUserAgent() const
     return m_userAgent;
 }
 
-int32_t Cy_PlatformGlobal::GetSelectedScreenInfo(Cy_XString&, Cy_XString&, Cy_XString&) const
+int32_t Cy_PlatformGlobal::GetSelectedScreenInfo(Cy_XString& system, Cy_XString& os, Cy_XString& device) const
 {
-    return -1;
+    if (!m_screenRecord.set)
+        return -1;
+    system = m_screenRecord.system;
+    os = m_screenRecord.os;
+    device = m_screenRecord.device;
+    return 0;
 }
 
 // --- global-value file --------------------------------------------------------------------------

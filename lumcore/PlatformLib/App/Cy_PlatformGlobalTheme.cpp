@@ -10,6 +10,8 @@
 // load of the application reads the same package.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+
 #include "PlatformLib/App/Cy_AppFolders_p.h"
 #include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
@@ -39,9 +41,8 @@ std::string_view View(const Cy_XString& text)
 
 Cy_XString Cy_PlatformGlobal::GetThemeId() const
 {
-    Cy_Variant theme;
-    if (ReadApplicationSetting("themeid", theme) == 0)
-        return theme.ToString();
+    if (const Cy_ApplicationObject* application = GetApplication(); application && !application->GetThemeId().IsEmpty())
+        return application->GetThemeId();
     return Cy_XString(kDefaultThemeId);
 }
 

@@ -2,6 +2,7 @@
 // answers an object gives the assistive technology before a component
 // overrides them.
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
@@ -49,11 +50,12 @@ Cy_Accessibility* AccessibilityValue(Cy_VisualObject& object, Cy_StyleProperty& 
 
 Cy_Accessible* Cy_VisualObject::GetAccessible()
 {
+    // The application's setting counts once a definition has created it.
     if (Cy_Component* component = GetComponent()) {
-        if (Cy_Object* application = component->GetApplicationObject()) {
+        if (const Cy_PlatformGlobal* global = component->GetPlatformGlobal()) {
             Cy_Variant enabled;
-            if (application->GetProperty(Cy_XString("enableaccessibility"), enabled) == 0 &&
-                !enabled.IsEmptyOrNull() && !enabled.ToBoolean())
+            if (global->ReadApplicationSetting("enableaccessibility", enabled) == 0 && !enabled.IsEmptyOrNull() &&
+                !enabled.ToBoolean())
                 return nullptr;
         }
     }

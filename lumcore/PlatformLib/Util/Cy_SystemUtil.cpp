@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <strings.h>
+#include <sys/utsname.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -261,4 +262,22 @@ Cy_XString Cy_SystemUtil::GetWaitCursorMessage()
 int Cy_SystemUtil::IsMobileDevice()
 {
     return Cy_ParsedCmd::IsMobileDevice() ? 1 : 0;
+}
+
+int32_t Cy_SystemUtil::GetDeviceInfo(Cy_XString& out)
+{
+    out = "Win64";
+    return 0;
+}
+
+int32_t Cy_SystemUtil::GetOSInfo(Cy_XString& out)
+{
+    struct utsname name {};
+    if (uname(&name) != 0)
+        return -2;
+    std::string text = name.sysname;
+    if (name.release[0])
+        text += std::string(" ") + name.release;
+    out = Cy_XString(text.c_str(), int(text.size()));
+    return text.empty() ? -2 : 0;
 }

@@ -10,6 +10,8 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <cstdint>
+
 class Cy_SystemUtil {
 public:
     // The per-user application-data folder, ending with "/"; read from the
@@ -45,6 +47,13 @@ public:
     // 1 on a touch device, where a press captures the pointer without
     // taking the focus (the process-wide mark the -MM switch sets), else 0.
     static int IsMobileDevice();
+
+    // The system the engine's applications were written for, which screens
+    // and servers select on: "Win64". 0.
+    static int32_t GetDeviceInfo(Cy_XString& out);
+    // The operating system's name and release ("Linux 6.1.0"); 0, or -2
+    // when the system does not tell.
+    static int32_t GetOSInfo(Cy_XString& out);
 };
 
 // The folder of the engine library file itself (not the module loader's

@@ -42,6 +42,16 @@ protected:
         std::filesystem::remove_all(m_root, ignored);
     }
     static Cy_XString X(const std::string& text) { return Cy_XString(text.c_str()); }
+    // The least definition that builds: an application and a type
+    // definition beside it.
+    static void WriteDefinition(const std::string& folder)
+    {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "/main.jadl") << R"(<ADL><TypeDefinition url="td.xml"/><Application/></ADL>)";
+        std::ofstream(folder + "/td.xml")
+            << R"(<TypeDefinition><Services><Service prefixid="S" type="JSP" url="http://h/s"/></Services>)"
+               R"(<Components><Component id="B" type="JAVASCRIPT" classname="B"/></Components></TypeDefinition>)";
+    }
 
     std::string m_root;
 };
@@ -166,7 +176,7 @@ TEST_F(Cy_PlatformAppTest, CreatePlatformGlobalListsOnlyLoadedDefinitions)
     app->SetCommandLine(Cy_XString("-k key"), Cy_XString());
     const std::string definition = m_root + "/app/main.jadl";
     std::filesystem::create_directories(m_root + "/app");
-    std::ofstream(definition) << "<ADL/>";
+    WriteDefinition(m_root + "/app");
 
     // An empty URL: initialised and handed back, never listed.
     Cy_PlatformGlobalPtr unlisted = app->CreatePlatformGlobal(Cy_XString(), nullptr, Cy_XString(), nullptr, 0,
@@ -224,7 +234,7 @@ TEST_F(Cy_PlatformAppTest, CreatePlatformGlobalFromACommandLine)
     setenv("XDG_DATA_HOME", m_root.c_str(), 1);
     const std::string definition = m_root + "/app/main.jadl";
     std::filesystem::create_directories(m_root + "/app");
-    std::ofstream(definition) << "<ADL/>";
+    WriteDefinition(m_root + "/app");
     Cy_ParsedCmd cmd;
     ASSERT_EQ(cmd.ParseCommandLineWithOption(X("-K key -X " + definition)), 1);
 
