@@ -221,15 +221,13 @@ int32_t Cy_PlatformGlobal::TransUrlIntoFullUrl(const Cy_XString& base, const Cy_
     const std::string_view text = View(address);
     const size_t scheme = FindNoCase(text, "://");
     if (scheme != std::string_view::npos) {
-        Cy_Variant theme;
         // The theme id is a folder name inside the theme folder here, and
         // the rest a path below it.
-        if (ReadApplicationSetting("themeid", theme) == 0 && !theme.ToString().IsEmpty() &&
-            strncasecmp(text.data(), "theme", 5) == 0 && scheme == 5 &&
-            Cy_AppFolders::IsPlainFileName(theme.ToString()) &&
-            !Cy_AppFolders::HasParentSegment(text.substr(scheme + 3))) {
+        const Cy_XString theme = GetThemeId();
+        if (!theme.IsEmpty() && strncasecmp(text.data(), "theme", 5) == 0 && scheme == 5 &&
+            Cy_AppFolders::IsPlainFileName(theme) && !Cy_AppFolders::HasParentSegment(text.substr(scheme + 3))) {
             std::string inTheme(View(GetThemeFolder()));
-            inTheme += View(theme.ToString());
+            inTheme += View(theme);
             inTheme += '/';
             inTheme += text.substr(scheme + 3);
             result = Make(inTheme);

@@ -2,6 +2,7 @@
 // theme's own "theme.css", the fall-back to the default package, and theme
 // ids that would reach outside the folders a package belongs in.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 
 #include "tests/PlatformLib/Style/Theme/ThemePackTestSupport_p.h"
 #include "tests/doubles/Cy_TestSettingsGlobal.h"
@@ -105,7 +106,7 @@ TEST_F(ThemeStyle, TheThemesSheetOrTheDefaultPackagesFollowsTheEnginesOwn)
         SCOPED_TRACE(row.themeId);
         global->errors.clear();
         global->GetStyleSheets().ClearStyleSheet();
-        global->settings["themeid"] = row.themeId;
+        global->GetApplication()->SetThemeId(Cy_XString(std::string(row.themeId).c_str()));
         EXPECT_EQ(global->BuildThemeStyle(), row.result);
         EXPECT_EQ(global->GetDefaultThemeFlag(), row.flag);
         const std::vector<std::string> types = RuleTypes(global->GetStyleSheets());
@@ -125,7 +126,7 @@ TEST_F(ThemeStyle, TheThemesSheetOrTheDefaultPackagesFollowsTheEnginesOwn)
 
 TEST_F(ThemeStyle, WithoutAnyPackageOnlyTheEnginesSheetIsLeft)
 {
-    global->settings["themeid"] = "missing.jtheme";
+    global->GetApplication()->SetThemeId(Cy_XString(std::string("missing.jtheme").c_str()));
     Cy_XString text("stale");
     EXPECT_LT(global->RequestThemeStyle(text), 0);
     EXPECT_EQ(std::string(text.GetString()), "stale");
@@ -145,7 +146,7 @@ TEST_F(ThemeStyle, APackageWithoutItsSheetFallsBack)
     WritePackage(root / "engine" / "default.jtheme", "DefaultTheme { color: gray; }");
     for (const char* id : {"bare.jtheme", "empty.jtheme"}) {
         SCOPED_TRACE(id);
-        global->settings["themeid"] = id;
+        global->GetApplication()->SetThemeId(Cy_XString(std::string(id).c_str()));
         EXPECT_EQ(global->BuildThemeStyle(), 0);
         EXPECT_EQ(global->GetDefaultThemeFlag(), 1);
         EXPECT_EQ(RuleTypes(global->GetStyleSheets()).back(), "DefaultTheme");

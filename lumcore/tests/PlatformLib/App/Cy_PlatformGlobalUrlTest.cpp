@@ -3,6 +3,7 @@
 // service addresses (only the unknown prefix reaches onerror), the
 // type-definition look-up, image names and the theme package's address.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
@@ -116,7 +117,7 @@ protected:
 TEST_F(GlobalAddresses, EveryAddressFormWithItsServiceResultAndReport)
 {
     global->hasApplication = true;
-    global->settings["themeid"] = "blue";
+    global->GetApplication()->SetThemeId(Cy_XString(std::string("blue").c_str()));
     const std::string inTheme = "file://" + themeFolder.string() + "/blue/a::b.png";
     struct Row {
         const char* address;
@@ -242,7 +243,7 @@ TEST_F(GlobalAddresses, ThemePackageAddressesByTheFormOfTheThemeId)
     };
     std::ofstream(root / "evil.jtheme") << "outside";
     for (const Row& row : rows) {
-        global->settings["themeid"] = row.themeId;
+        global->GetApplication()->SetThemeId(Cy_XString(std::string(row.themeId).c_str()));
         EXPECT_EQ(S(ThemeUrl()), row.want) << row.themeId;
         EXPECT_EQ(lastService, row.service) << row.themeId;
     }
@@ -250,7 +251,7 @@ TEST_F(GlobalAddresses, ThemePackageAddressesByTheFormOfTheThemeId)
     EXPECT_EQ(ReadAll(root / "evil.jtheme"), "outside");
 
     // The default theme in use: a remote package is no answer.
-    global->settings["themeid"] = "blue.jtheme";
+    global->GetApplication()->SetThemeId(Cy_XString(std::string("blue.jtheme").c_str()));
     global->SetDefaultThemeFlag(1);
     EXPECT_EQ(S(ThemeUrl()), "");
 
@@ -278,7 +279,7 @@ TEST_F(GlobalAddresses, TheDefaultPackageIsCopiedFromTheEngineFolderOnce)
 
     // The default-theme flag replaces the application's own package.
     global->hasApplication = true;
-    global->settings["themeid"] = "blue.jtheme";
+    global->GetApplication()->SetThemeId(Cy_XString(std::string("blue.jtheme").c_str()));
     global->SetDefaultThemeFlag(1);
     EXPECT_EQ(S(ThemeUrl()), copy);
 

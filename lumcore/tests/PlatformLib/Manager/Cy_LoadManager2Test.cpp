@@ -6,6 +6,7 @@
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
 #include "tests/PlatformLib/Style/Theme/ThemePackTestSupport_p.h"
@@ -236,7 +237,7 @@ TEST_F(Cy_LoadManager2Test, ThemeAddressesAreReadFromTheApplicationsPackage)
     Cy_ObjectPtrT<Cy_TestSettingsGlobal> global = new Cy_TestSettingsGlobal();
     global->hasApplication = true;
     global->SetADLUrl(Cy_XString(("file://" + (m_dir / "start.jadl").string()).c_str()));
-    global->settings["themeid"] = "blue.jtheme";
+    global->GetApplication()->SetThemeId(Cy_XString(std::string("blue.jtheme").c_str()));
 
     struct Row {
         const char* url;
@@ -281,7 +282,7 @@ TEST_F(Cy_LoadManager2Test, AThemePackageThatCannotBeOpenedIsReported)
     Cy_ObjectPtrT<Cy_TestSettingsGlobal> global = new Cy_TestSettingsGlobal();
     global->hasApplication = true;
     global->SetADLUrl(Cy_XString(("file://" + (m_dir / "start.jadl").string()).c_str()));
-    global->settings["themeid"] = "broken.jtheme";
+    global->GetApplication()->SetThemeId(Cy_XString(std::string("broken.jtheme").c_str()));
     RecordingLoadManager manager;
     ::Load load(global.Get());
     EXPECT_EQ(manager.RequestLoad(CY_LOAD_IMAGE, Cy_XString("theme://theme.css"), Cy_XString("theme://theme.css"),
