@@ -29,13 +29,19 @@ CY_IMPLEMENT_TYPE(Cy_PlatformGlobal, Cy_Object, "PlatformGlobal")
 
 namespace {
 
+constexpr auto kPlatformGlobalProperties = std::to_array<_MAP_OBJPROP_INFO>({
+    CyPropRow<&Cy_PlatformGlobal::get_application>("application", 0),
+    CyPropRow<&Cy_PlatformGlobal::get_system>("system", 0),
+    CyPropRow<&Cy_PlatformGlobal::get_lumetra>("lumetra", 0),
+});
+
 constexpr auto kPlatformGlobalMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_PlatformGlobal::method_includeScript>("includeScript", "includeScript(url)"),
 });
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, {}, kPlatformGlobalMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, kPlatformGlobalProperties, kPlatformGlobalMethods)
 
 Cy_PlatformGlobal::Cy_PlatformGlobal()
     : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())},
@@ -44,6 +50,9 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
 {
     if (m_application)
         m_application->SetPlatformGlobal(this);
+    m_zorv = new Cy_ZorvGlobalObject(this);
+    m_zorvNameSpace.global = this;
+    m_nameSpace = &m_zorvNameSpace;
 }
 
 Cy_GlobalVariableContext* Cy_PlatformGlobal::GetGlobalVariableContext()
@@ -57,6 +66,12 @@ Cy_PlatformGlobal::~Cy_PlatformGlobal()
     // without Close: the registries must not release it a second time.
     m_classes.DetachOwner(this);
     m_userClasses.DetachOwner(this);
+    if (m_scope) {
+        m_scope->Destroy();
+        m_scope.Release();
+    }
+    if (m_zorv)
+        m_zorv->SetPlatformGlobal(nullptr);
 }
 
 const char* Cy_PlatformGlobal::GetTypeName() const
@@ -64,28 +79,13 @@ const char* Cy_PlatformGlobal::GetTypeName() const
     return _TypeName();
 }
 
-// The core libraries' tables are read through their exports, as a
-// component module's is; the platform library's own is published by this
-// library. The modules stay loaded through this library's own link to
-// them, so the extra load reference is released at once.
 int32_t Cy_PlatformGlobal::InitClassRegistry()
 {
     m_closing = false;
     m_objectInfo.SetOwner(this);
     m_classes.SetOwner(this);
     m_userClasses.SetOwner(this);
-
-    int32_t result = 0;
-    for (const char* name : {"lumbase.dll", "lumdata.dll"}) {
-        plat::ModuleHandle module = plat::LoadModule(name);
-        if (!module || RegisterInnerClasses(module) < 0)
-            result = -1;
-        if (module)
-            plat::FreeModule(module);
-    }
-    if (CyRegisterInnerClasses(m_classes, CyPlatformInnerClasses()) < 0)
-        result = -1;
-    return result;
+    return RegisterCoreClasses();
 }
 
 void Cy_PlatformGlobal::Close()
@@ -105,14 +105,6 @@ void Cy_PlatformGlobal::Close()
     Release();
 }
 
-int32_t Cy_PlatformGlobal::RegisterInnerClasses(plat::ModuleHandle module)
-{
-    Cy_InnerClassExports exports{};
-    if (CyGetInnerClassExports(module, exports) < 0)
-        return -1;
-    return CyRegisterInnerClasses(m_classes, exports);
-}
-
 Cy_TypeDefinitionContext* Cy_PlatformGlobal::GetTypeDefinitionContext(const Cy_XString& name) const
 {
     const Cy_XString& key = name.IsEmpty() ? m_typeDefinitionName : name;
@@ -123,20 +115,6 @@ Cy_ModuleAgent* Cy_PlatformGlobal::GetModuleAgent(const Cy_XString& name) const
 {
     const Cy_XString& key = name.IsEmpty() ? m_typeDefinitionName : name;
     return CyGetApp()->FindModuleAgent(key.GetString());
-}
-
-Cy_ModuleAgent* Cy_PlatformGlobal::CreateModuleAgent(Cy_TypeDefinitionContext* context)
-{
-    if (!context)
-        return nullptr;
-    if (Cy_ModuleAgent* agent = CyGetApp()->FindModuleAgent(context->GetName()))
-        return agent;
-    Cy_ObjectPtrT<Cy_ModuleAgent> agent = new Cy_ModuleAgent();
-    if (!agent || !agent->Initialize(context, GetModulePath(), this))
-        return nullptr;
-    if (CyGetApp()->AddModuleAgent(agent->GetName(), agent.Get()) < 0)
-        return nullptr;
-    return agent.Get();
 }
 
 Cy_Object* Cy_PlatformGlobal::CreateClassInstance(const char* className)
@@ -399,6 +377,7 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
     m_self = this;
     InitClassRegistry();
     m_builtinClassCount = m_classes.GetClassObjectCount();
+    PublishClasses();
     return 0;
 }
 
@@ -430,6 +409,8 @@ void Cy_PlatformGlobal::OnDestroy()
     if (m_application)
         m_application->Destroy();
     m_styleSheets.ClearStyleSheet();
+    if (m_zorv)
+        m_zorv->ResetContent();
     for (Cy_ResourceAgentPtr& agent : m_resourceAgents)
         agent.Release();
     m_self.Release();
@@ -450,6 +431,10 @@ void Cy_PlatformGlobal::OnDestroy()
     if (m_globalVariables) {
         m_globalVariables->Destroy();
         m_globalVariables.Release();
+    }
+    if (m_scope) {
+        m_scope->Destroy();
+        m_scope.Release();
     }
     m_cacheManager.Close();
     m_cookieManager.Clear();

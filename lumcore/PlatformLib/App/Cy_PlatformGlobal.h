@@ -19,6 +19,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_ZorvGlobalObject.h"
 #include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
@@ -73,6 +74,8 @@ class Cy_TypeDefinitionContext;
 class Cy_ApplicationObject;
 class Cy_ScriptModule;
 class Cy_XmlDoc;
+class Cy_XmlComponent;
+class Cy_ZorvGlobalObject;
 
 // The IME state all windows of one application share: the shared input
 // context with its reference count, the window holding it and the context
@@ -151,8 +154,8 @@ public:
     // Who hears about the starts and ends of form-definition loads.
     Cy_CommProcEventAgent& GetCommProcEventAgent() { return m_commProcEvents; }
 
-    // Optional; not owned. Group-6 classes and classes resolved through a
-    // module are handed to it when set.
+    // Not owned. Group-6 classes and classes resolved through a module are
+    // handed to it; `lumetra` unless another is set.
     Cy_ClassNameSpace* GetNameSpaceObject() const { return m_nameSpace; }
     void SetNameSpaceObject(Cy_ClassNameSpace* nameSpace) { m_nameSpace = nameSpace; }
 
@@ -716,17 +719,12 @@ public:
         int32_t code = 0;
         Cy_XString message;
     };
-    // Kind 1 copies the transaction error record into out (a
-    // Cy_TransactionErrorRecord) and answers 0; other kinds answer -2.
-    virtual int32_t ReservedMethod(int kind, int flag, void* data, void* out)
-    {
-        (void)flag, (void)data;
-        if (kind != 1 || !out)
-            return -2;
-        *static_cast<Cy_TransactionErrorRecord*>(out) =
-            Cy_TransactionErrorRecord{m_transactionErrorCode, m_transactionErrorMessage};
-        return 0;
-    }
+    // The reserved table, by kind: 0 writes the address of the reserved
+    // three-word record (a uintptr_t*) and answers 1; 1 copies the
+    // transaction error record into out (a Cy_TransactionErrorRecord); 2
+    // writes the address of the default-theme flag (an int32_t*); 4 writes
+    // the empty slot (null). Other kinds, and a null out, write nothing. 0.
+    virtual int32_t ReservedMethod(int kind, int flag, void* data, void* out);
 
     // Address resolution: base B (the naming document), type-definition
     // URL T, address A. 1 when a full address was made and normalised; 0
@@ -868,6 +866,68 @@ public:
     // module, compiled once per URL as LoadScriptModule does.
     int32_t method_includeScript(const Cy_Variant* args, int argc, Cy_Variant& result);
     CY_DECLARE_MEMBER_MAPS()
+
+    // --- type definitions, modules and class registration ------------------------
+    // Classes come from the core libraries (RegisterCoreClasses, at Init),
+    // from the modules, placeholders and components of the application's
+    // type definition (BuildTypeDefinitionContext), and from the scripts of
+    // script components, which stage theirs in the user class registry
+    // first. The definition's classes are registered once per global: while
+    // the registry holds only the built-in classes.
+    //
+    // Registers the class table a loaded module exports; 0 (also for a null
+    // handle), or -1 when a required export is missing. A name already
+    // registered keeps its class.
+    int32_t RegisterModuleClasses(plat::ModuleHandle module);
+    // The tables of the four core libraries, in order; a library that
+    // cannot be loaded or exposes no table is skipped. 0.
+    int32_t RegisterCoreClasses();
+    // Makes sure the class of one type-definition component is there
+    // (script components: compiles the script and registers the classes it
+    // defines). 0, or -1 reported as 0x8001000E with the id.
+    int32_t RegisterComponent(Cy_XmlComponent* component);
+    // The process's module agent of the context, made and initialised for
+    // this global the first time; null without a context or when it cannot
+    // be initialised.
+    Cy_ModuleAgent* GetContextModuleAgent(Cy_TypeDefinitionContext* context);
+    // Takes the agent of that name off the process's registry.
+    int32_t RemoveModuleAgent(const Cy_XString& name);
+    // Gives back this global's share of the named type definition; the last
+    // share removes it. 0.
+    int32_t ReleaseTypeDefinitionContext(const Cy_XString& name);
+    // Offers every registered class to scripts as a member of `lumetra`. 0.
+    int32_t PublishClasses();
+
+    // --- the script face ------------------------------------------------------------
+    // `lumetra`; made with the global.
+    Cy_ZorvGlobalObject* GetZorvGlobalObject() const { return m_zorv.Get(); }
+    // The script language's global object (built-ins, constructors), made
+    // on first use and destroyed with the global.
+    Cy_Object* GetScriptScope() const;
+    // 1 while the classes of a script component are being registered:
+    // class names then read as variables of the global.
+    int32_t GetClassNameFlag() const { return m_classNameFlag; }
+    // A name at global scope: own members, the global variables, the script
+    // language's global object (a variable of it answers 257), then the
+    // application object. A built-in function is not answered here (-1):
+    // it runs only on the object that holds it, which the lookup reaches
+    // next as the global object.
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
+    int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    // The class a script defines: the staged one of that name, else the
+    // registry's, else a new user class staged under the name.
+    Cy_ClassObjectBase* CreateUserClassObject(const char* name) override;
+    // The script language's global object: the scope a lookup the global
+    // passes on ends in.
+    Cy_Object* GetGlobalObject() const override { return GetScriptScope(); }
+    int32_t get_application(Cy_Variant& out) const;
+    int32_t get_system(Cy_Variant& out) const;
+    int32_t get_lumetra(Cy_Variant& out) const;
 
 protected:
     // --- construction, Init and teardown ----------------------------------------
@@ -1082,4 +1142,17 @@ private:
         int set = 0;
         Cy_XString system, os, device;
     } m_screenRecord;
+    // --- type definitions and the script face ---
+    // Registers the modules, placeholders and components of the definition
+    // at url and empties the user class registry.
+    void RegisterDefinitionClasses(const Cy_XString& url);
+    // Hands the classes the registries publish to `lumetra`.
+    struct ZorvNameSpace : Cy_ClassNameSpace {
+        Cy_PlatformGlobal* global = nullptr;
+        void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) override;
+    } m_zorvNameSpace;
+    Cy_ObjectPtrT<Cy_ZorvGlobalObject> m_zorv;
+    mutable Cy_ObjectPtr m_scope;
+    int32_t m_classNameFlag = 0;
+    uintptr_t m_reservedRecord[3] = {};
 };

@@ -432,20 +432,3 @@ int32_t Cy_PlatformGlobal::IsBelowApplicationFolder(const Cy_XString& fullUrl) c
     return 0;
 }
 
-// --- shared type definitions ---------------------------------------------------------------
-
-int32_t Cy_PlatformGlobal::BuildTypeDefinitionContext(const Cy_XString& url, const Cy_Service* service)
-{
-    if (url.IsEmpty() || !CanLoadDefinitionUrl(url))
-        return -1;
-    Cy_ContextObjectArray& contexts = CyGetApp()->GetContextList();
-    if (contexts.SearchContextObject(url.GetString()))
-        return 0;
-    Cy_ObjectPtrT<Cy_TypeDefinitionContext> context(new Cy_TypeDefinitionContext);
-    if (!context)
-        return -1;
-    context->SetName(url.GetString());
-    if (contexts.Add(url.GetString(), context.Get()) < 0)
-        return -1;
-    return context->LoadContextUrl(url, this, service) >= 0 ? 0 : -1;
-}

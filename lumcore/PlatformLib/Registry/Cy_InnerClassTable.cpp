@@ -4,6 +4,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
@@ -318,6 +320,18 @@ int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerCla
         classObject->SetClassName(name);
         if (exports.getStatus)
             classObject->SetStatus(CyInnerClassAccess(exports.getStatus(index), classObject->GetStatus()));
+        // A platform class object is taken in as a copy of its own that
+        // belongs to this registry and counts as a module class.
+        Cy_ClassObjectBasePtr registered(classObject);
+        if (classObject->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
+            Cy_ClassObjectBase* clone = classObject->GetCloneObj();
+            if (!clone)
+                continue;
+            registered = clone;
+            static_cast<Cy_ClassObject*>(clone)->SetComponentType(CY_COMPTYPE_BIN);
+            static_cast<Cy_ClassObject*>(clone)->SetOwningManager(&manager);
+            classObject = clone;
+        }
         manager.AddClassObject(name, classObject);
         ApplyGroup(manager, name, classObject, exports.getGroup(index));
     }

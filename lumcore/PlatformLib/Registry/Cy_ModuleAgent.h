@@ -123,6 +123,8 @@ public:
     Cy_Module* GetModule(const char* name) const;
     Cy_Module* GetModule(const Cy_XmlComponent* component) const;
     int GetModuleCount() const { return m_modules.GetCount(); }
+    // The loaded modules in the order they were added.
+    Cy_Module* GetModuleAt(int index) const { return static_cast<Cy_Module*>(m_modules.GetObjectAt(index)); }
 
     // A class object for the component of that class name in the global's
     // type definition, or null. BIN components come from their module;

@@ -464,7 +464,7 @@ int32_t Cy_TypeDefinitionContext::LoadModules(const Cy_XmlNode& node, Cy_Platfor
         if (!names.empty() && global) {
             Cy_ModuleAgent* agent = global->GetModuleAgent(Cy_XString());
             if (!agent)
-                agent = global->CreateModuleAgent(this);
+                agent = global->GetContextModuleAgent(this);
             if (agent)
                 for (const char* name : names)
                     (void)agent->AddModule(name, global);
@@ -619,6 +619,14 @@ int32_t Cy_TypeDefinitionContext::GetEngineUpdateInfo(Cy_XString& version, Cy_XS
     if (!entry || version.IsEmpty() || url.IsEmpty() || setupKey.IsEmpty())
         fill(item->FindOSItem("default"));
     return !version.IsEmpty() && !url.IsEmpty() && !setupKey.IsEmpty() ? 0 : -1;
+}
+
+int32_t Cy_TypeDefinitionContext::ApplyToPlatformGlobal(Cy_PlatformGlobal* global)
+{
+    if (!global)
+        return -1;
+    m_updateDone = 1;
+    return global->GetContextModuleAgent(this) ? 0 : -1;
 }
 
 int32_t Cy_TypeDefinitionContext::LoadUserScriptModule(Cy_PlatformGlobal* global, const Cy_XString& url,

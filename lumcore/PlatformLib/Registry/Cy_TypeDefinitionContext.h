@@ -188,6 +188,12 @@ public:
     // three were found.
     int32_t GetEngineUpdateInfo(Cy_XString& version, Cy_XString& url, Cy_XString& setupKey) const;
 
+    // Readies the context for a platform global: its modules are loaded
+    // through the process's module agent of this context (made for the
+    // global the first time). The component update has no updater yet and
+    // is only marked as done. 0, or -1 without a global or agent.
+    int32_t ApplyToPlatformGlobal(Cy_PlatformGlobal* global);
+
     // Compiles and runs a user script module on the global; 0, or the
     // negative result of the step that failed.
     int32_t LoadUserScriptModule(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_XString& text);

@@ -43,6 +43,12 @@ public:
                                     Cy_Object* fourth) override;
 
     // --- fields ---------------------------------------------------------------
+    // Renames the class; the text is kept by the class object.
+    void SetOwnName(const Cy_XString& name)
+    {
+        m_ownName = name;
+        m_name = m_ownName.GetString();
+    }
     Cy_Object* GetMemberBaseObject() const { return m_memberBase; }
     // Not owned; its owner is the platform global errors go to.
     Cy_ClassObjectManager* GetOwningManager() const { return m_manager; }

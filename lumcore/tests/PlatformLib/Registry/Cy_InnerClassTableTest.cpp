@@ -5,7 +5,9 @@
 
 #include "lumbase/object/Cy_BufferedObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_DatasetEventInfo.h"
 #include "lumdata/Cy_FilteredDataset.h"
@@ -44,11 +46,16 @@ struct {
     Cy_ClassObjectBase* classObject = nullptr;
     int32_t status = 0;
     int32_t group = 0;
+    int creates = 0;
 } g_row;
 
 int32_t RowCount() { return 1; }
 const char* RowName(int32_t index) { return index == 0 ? g_row.name : nullptr; }
-Cy_ClassObjectBase* RowCreate(int32_t index) { return index == 0 ? g_row.classObject : nullptr; }
+Cy_ClassObjectBase* RowCreate(int32_t index)
+{
+    ++g_row.creates;
+    return index == 0 ? g_row.classObject : nullptr;
+}
 int32_t RowStatus(int32_t) { return g_row.status; }
 int32_t RowGroup(int32_t) { return g_row.group; }
 constexpr Cy_InnerClassExports kOneRow = {&RowCount, &RowName, &RowCreate, &RowStatus, &RowGroup};
@@ -153,11 +160,29 @@ TEST(Cy_InnerClassTable, TheFirstLibraryToPublishANameWinsAndTheLaterClassIsNotT
     ASSERT_EQ(registry.manager.AddClassObject("Pane", first.Get()), 1);
     g_row = {"Pane", later.Get(), 0, CY_CLASSGROUP_COMPONENT};
     EXPECT_EQ(CyRegisterInnerClasses(registry.manager, kOneRow), 0);
+    EXPECT_EQ(g_row.creates, 0) << "the row's class object is not even asked for";
     EXPECT_EQ(registry.manager.Find("Pane"), first.Get());
     EXPECT_STREQ(later->GetClassName(), "Later");
     EXPECT_EQ(later->GetStatus(), 0u);
     EXPECT_EQ(later->GetClassFlags(), 0u);
     EXPECT_TRUE(registry.nameSpace.published.empty());
+}
+
+TEST(Cy_InnerClassTable, APlatformClassObjectIsTakenInAsAModuleClassOfTheRegistry)
+{
+    Registry registry;
+    Cy_ObjectPtrT<Cy_ClassObject> singleton = new Cy_ClassObject();
+    g_row = {"Pane", singleton.Get(), 0x11, CY_CLASSGROUP_COMPONENT};
+    EXPECT_EQ(CyRegisterInnerClasses(registry.manager, kOneRow), 0);
+    auto* registered = dynamic_cast<Cy_ClassObject*>(registry.manager.Find("Pane"));
+    ASSERT_NE(registered, nullptr);
+    EXPECT_NE(registered, singleton.Get());
+    EXPECT_STREQ(registered->GetClassName(), "Pane");
+    EXPECT_EQ(registered->GetComponentType(), CY_COMPTYPE_BIN);
+    EXPECT_EQ(registered->GetOwningManager(), &registry.manager);
+    EXPECT_STREQ(registered->GetStyleName(), "PaneControl");
+    ASSERT_EQ(registry.nameSpace.published.size(), 1u);
+    EXPECT_EQ(registry.nameSpace.published[0].second, registered);
 }
 
 TEST(Cy_InnerClassTable, TablesWithoutTheRequiredFunctionsOrRowsRegisterNothing)

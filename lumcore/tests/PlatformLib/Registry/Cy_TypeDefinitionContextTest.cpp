@@ -371,11 +371,11 @@ TEST_F(TypeDefinitionTest, UserScriptModulesThatFailAreReportedAndNotKept)
     EXPECT_EQ(global->scriptErrors[0].line, 1);
     EXPECT_EQ(global->scriptErrors[0].text, "TypeError");
 
-    // It parses, but a global without a script global object cannot bind
-    // its variables: the failure is returned and the module dropped.
-    EXPECT_LT(context->LoadUserScriptModule(global.Get(), "good.js", "var answer = 42;"), 0);
-    EXPECT_EQ(global->scriptErrors.size(), 1u);
+    // Only the module that compiled and bound its variables is kept.
     EXPECT_EQ(context->GetUserScriptModuleCount(), 0);
+    EXPECT_EQ(context->LoadUserScriptModule(global.Get(), "good.js", "var answer = 42;"), 0);
+    EXPECT_EQ(global->scriptErrors.size(), 1u);
+    EXPECT_EQ(context->GetUserScriptModuleCount(), 1);
     CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
 }
 
