@@ -228,6 +228,10 @@ int Cy_ModuleAgent::AddModule(const Cy_XmlComponent* component, Cy_PlatformGloba
     case CY_COMPTYPE_COMPOSITE:
     case CY_COMPTYPE_USERFORM:
         return 1;
+    case CY_COMPTYPE_JAVASCRIPT:
+        // A script class that no built-in module provides has nothing to
+        // load; reporting it would name an empty module.
+        return name && *name ? 0 : 1;
     default:
         return 0;
     }

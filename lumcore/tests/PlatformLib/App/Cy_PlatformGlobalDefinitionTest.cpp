@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kUnit = "..\\PlatformLib\\Cy_PlatformGlobal";
 const char* const kTypeDefinition =
     R"(<TypeDefinition><Services><Service prefixid="Svc" type="JSP" url="http://127.0.0.1/svc?f="/></Services>
-       <Components><Component id="Button" type="JAVASCRIPT" classname="Button"/></Components></TypeDefinition>)";
+       <Components><Component id="Page" type="JAVASCRIPT" classname="Page"/></Components></TypeDefinition>)";
 
 class RecordingHandler : public Cy_PlatformEventHandler {
 public:

@@ -602,11 +602,13 @@ TEST_F(Cy_LoadManager2NetTest, RevalidationSendsTheStoredValidatorsAndUsesTheAns
         for (const Report& report : manager.Reports())
             codes.push_back(report.code);
         EXPECT_EQ(codes, c.reports);
-        EXPECT_EQ(manager.stores.load(), c.stores);
         const std::string sent = peer.Request(0);
         EXPECT_NE(sent.find("If-None-Match: \"t1\"\r\n"), std::string::npos) << sent;
         EXPECT_NE(sent.find("If-Modified-Since: Wed, 01 Jan 2025 00:00:00 GMT\r\n"), std::string::npos) << sent;
+        // The handler stores after the response has been told: count once
+        // it has stopped.
         manager.StopLoadQueue(-1);
+        EXPECT_EQ(manager.stores.load(), c.stores);
     }
 }
 
