@@ -10,6 +10,9 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
@@ -305,6 +308,40 @@ void BuildMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>& members, xml
 void Cy_ClassObject::SetMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>> members)
 {
     m_memberClasses = std::move(members);
+}
+
+int32_t Cy_ClassObject::Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service,
+                              Cy_PlatformGlobal* global)
+{
+    if (!global || !Cy_UrlHlp::IsFullUrl(url))
+        return -1;
+    Cy_XmlDocPtr document;
+    if (Cy_ContextObject::GetXmlDocFromUrl(url, global, service, document, form) < 0)
+        return -1;
+    const Cy_FmtArg urlArg[] = {url};
+    xmlNode* root = document ? document->GetRootNode() : nullptr;
+    if (!root) {
+        global->OnSystemError(0, int32_t(0x80010010u), form, kUnit, 1731, urlArg);
+        return -1;
+    }
+    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+    Cy_ClassObjectBase* formClass = classes.Find("Form");
+    if (!formClass)
+        formClass = classes.Request("Form", "", 0);
+    if (!formClass || !formClass->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
+        const Cy_FmtArg args[] = {"Form"};
+        global->OnSystemError(0, int32_t(CY_ERR_CLASS_NOT_FOUND), form, kUnit, 1741, args);
+        return -1;
+    }
+    Cy_ObjectPtrT<Cy_ClassObjectBase> clone(formClass->GetCloneObj());
+    auto* base = clone && clone->IsInstanceOf(Cy_ClassObject::_TypeCode()) ? static_cast<Cy_ClassObject*>(clone.Get())
+                                                                              : nullptr;
+    if (!base)
+        return -1;
+    base->SetDefinitionNode(root);
+    (void)base->LoadFormClassObject(document.Get(), url, m_componentType, global);
+    SetBaseClassObject(base);
+    return 0;
 }
 
 int32_t Cy_ClassObject::LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType,

@@ -26,6 +26,7 @@
 class Cy_ClassObjectManager;
 class Cy_FormBase;
 class Cy_FrameBase;
+class Cy_Service;
 class Cy_ModuleAgent;
 class Cy_PlatformGlobal;
 class Cy_XmlDoc;
@@ -82,6 +83,12 @@ public:
 
     void Clear() { ClearData(); }
 
+    // Loads the form definition at a full URL (relative to nothing: -1)
+    // as this class's base: a clone of the "Form" class that has read it.
+    // 0, or -1 when the URL is not full, there is no global, the load is
+    // refused (0x80010008), the document has no root (0x80010010) or no
+    // "Form" class object exists (0x80010013).
+    int32_t Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service, Cy_PlatformGlobal* global);
     // Reads a form definition into this class object: the document (when
     // it has none yet), the root's "version", the URL, the Form's
     // "inheritanceid" as base class, and the member classes of its default

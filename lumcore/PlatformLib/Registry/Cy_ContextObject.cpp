@@ -57,7 +57,7 @@ Cy_XString DocumentUrl(const Cy_XString& url, const Cy_XString& base)
 }  // namespace
 
 int Cy_ContextObject::GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global, const Cy_Service* service,
-                                       Cy_XmlDocPtr& document)
+                                       Cy_XmlDocPtr& document, Cy_Object* requester)
 {
     if (!global)
         return -1;
@@ -78,10 +78,10 @@ int Cy_ContextObject::GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal*
     Cy_XMLDomResourceManager& manager = global->GetXmlDocManager();
     const Cy_XString full = DocumentUrl(url, global->GetBaseUrl());
     const int32_t result =
-        manager.LoadDocument(full, full, cacheLevel, version, nullptr, 0, 0, response.Get(), global->GetADLUrl());
+        manager.LoadDocument(full, full, cacheLevel, version, requester, 0, 0, response.Get(), global->GetADLUrl());
     if (result < 0) {
         const Cy_FmtArg args[] = {url, result};
-        global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), nullptr, kUnit, 73, args);
+        global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), requester, kUnit, 73, args);
         return -1;
     }
     // Joined to another requester's load, which tells this response when
@@ -90,7 +90,7 @@ int Cy_ContextObject::GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal*
     if (result == 1 && !response->WaitCompleted(global->GetLoadWaitTimeout())) {
         (void)manager.ReleaseDocument(full, cacheLevel);
         const Cy_FmtArg args[] = {url, "timeout"};
-        global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), nullptr, kUnit, __LINE__, args);
+        global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), requester, kUnit, __LINE__, args);
         return -1;
     }
     document = response->GetDocument();

@@ -46,8 +46,10 @@ public:
     // that joined another requester's running load waits for it at most
     // the global's load-wait time; a load still running then is reported
     // like a refused one and the request is given back.
+    // A requester (a form loading its class) is handed to the load and is
+    // the source of the reports.
     static int GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global, const Cy_Service* service,
-                                Cy_XmlDocPtr& document);
+                                Cy_XmlDocPtr& document, Cy_Object* requester = nullptr);
 
 private:
     Cy_XString m_name;

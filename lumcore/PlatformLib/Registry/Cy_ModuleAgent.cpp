@@ -6,6 +6,7 @@
 #include "lumbase/error/Cy_DebugMsg.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
@@ -261,6 +262,26 @@ Cy_ClassObjectBase* Cy_ModuleAgent::GetClassObject(const char* className, Cy_Pla
         creator->SetStatus(1);
         creator->SetOwningManager(&global->GetClassObjectManager());
         return creator;
+    }
+    if (component &&
+        (component->GetType() == CY_COMPTYPE_COMPOSITE || component->GetType() == CY_COMPTYPE_USERFORM)) {
+        // A form definition at the URL the component names, read into a
+        // class of the component's id.
+        auto* made = new Cy_ClassObject;
+        made->SetClassName(InternClassName(component->GetId()));
+        made->SetAccessWord(1);
+        made->SetComponentType(component->GetType());
+        made->SetModuleAgent(this);
+        made->SetOwningManager(&global->GetClassObjectManager());
+        Cy_XString full;
+        Cy_Service* service = nullptr;
+        if (global->TransUrlIntoFullUrl(Cy_XString(), Cy_XString(context->GetName()), component->GetModule(), full,
+                                        service) <= 0) {
+            const Cy_ObjectPtrT<Cy_ClassObject> dropped(made);
+            return nullptr;
+        }
+        (void)made->Build(full, nullptr, service, global);
+        return made;
     }
     if (!component || component->GetType() != CY_COMPTYPE_BIN)
         return nullptr;

@@ -9,6 +9,7 @@
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 namespace {
 
@@ -112,3 +113,46 @@ TEST_F(ClassObjectTest, OnlyTypedClassesWithAnAgentMakeInstances)
 }
 
 }  // namespace
+
+// A composite or user form's class reads its definition by URL into a clone
+// of the "Form" class.
+TEST_F(ClassObjectTest, BuildReadsTheDefinitionAtAFullUrlIntoACloneOfTheFormClass)
+{
+    TempFolder folder("lumcore-class-build");
+    folder.Write("part.xfdl", R"(<FDL version="2.0"><Form id="part"><Layout><Static id="a"/><Static id="b"/>
+                                 </Layout></Form></FDL>)");
+    folder.Write("broken.xfdl", "not a definition");
+    const Cy_XString url(("file://" + folder.Path() + "/part.xfdl").c_str());
+
+    EXPECT_EQ(classObject->Build(Cy_XString("part.xfdl"), nullptr, nullptr, global.Get()), -1);
+    EXPECT_EQ(classObject->Build(url, nullptr, nullptr, nullptr), -1);
+    EXPECT_TRUE(global->errors.empty());
+
+    // Without a "Form" class there is nothing to read it into.
+    EXPECT_EQ(classObject->Build(url, nullptr, nullptr, global.Get()), -1);
+    ASSERT_EQ(global->errors.size(), 1u);
+    EXPECT_EQ(global->errors[0].code, 0x80010013u);
+    EXPECT_EQ(global->errors[0].text, "Form");
+    EXPECT_EQ(classObject->GetBaseObjectRef(), nullptr);
+
+    Cy_ObjectPtrT<Cy_ClassObject> formClass = new Cy_ClassObject();
+    formClass->SetClassName("Form");
+    ASSERT_GE(global->GetClassObjectManager().AddClassObject("Form", formClass.Get()), 0);
+    global->errors.clear();
+    const Cy_XString broken(("file://" + folder.Path() + "/broken.xfdl").c_str());
+    EXPECT_EQ(classObject->Build(broken, nullptr, nullptr, global.Get()), -1);
+    // Text that does not parse is a refused load.
+    ASSERT_FALSE(global->errors.empty());
+    EXPECT_EQ(global->errors.back().code, 0x80010008u);
+
+    global->errors.clear();
+    classObject->SetComponentType(CY_COMPTYPE_COMPOSITE);
+    ASSERT_EQ(classObject->Build(url, nullptr, nullptr, global.Get()), 0);
+    EXPECT_TRUE(global->errors.empty());
+    auto* base = dynamic_cast<Cy_ClassObject*>(classObject->GetBaseObjectRef());
+    ASSERT_NE(base, nullptr);
+    EXPECT_NE(base, formClass.Get());
+    EXPECT_STREQ(base->GetUrl().GetString(), url.GetString());
+    ASSERT_NE(base->GetDefinitionNode(), nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(base->GetDefinitionNode()->name), "FDL");
+}

@@ -3,6 +3,7 @@
 // modules, missing modules, class objects made by a module and found
 // through the class registry, and protocol adaptors.
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
@@ -183,6 +184,7 @@ TEST_F(ModuleAgentTest, RegistryResolvesComponentsThroughTheAgent)
     Cy_TypeDefinitionContext* context = LoadContext(R"(
         <Component id="MyGrid" type="BIN" classname="Grid" module="lumsheet"/>
         <Component id="Comp" type="COMPOSITE" classname="Comp" module="a::comp.xfdl"/>
+        <Component id="Gone" type="USERFORM" classname="Gone" module="file:///nonexistent/gone.xfdl"/>
         <Component id="Scripted" type="SCRIPT" classname="Scripted" module="a::scripted.js"/>)");
     ASSERT_NE(global->CreateModuleAgent(context), nullptr);
     global->GetClassObjectManager().SetOwner(global.Get());
@@ -198,8 +200,16 @@ TEST_F(ModuleAgentTest, RegistryResolvesComponentsThroughTheAgent)
     EXPECT_STREQ(scripted->GetTypeName(), "UserClassCreator");
     EXPECT_STREQ(scripted->GetClassName(), "Scripted");
     EXPECT_EQ(scripted->GetStatus(), 1u);
-    // Kinds made by other class machinery give nothing here.
+    // A composite or user form is a class of its id once its address is a
+    // full URL, whatever became of its definition; an address that cannot
+    // be made full gives none.
     EXPECT_EQ(global->GetClassObjectManager().Request("Comp", "", 0), nullptr);
+    auto* userForm = dynamic_cast<Cy_ClassObject*>(global->GetClassObjectManager().Request("Gone", "", 0));
+    ASSERT_NE(userForm, nullptr);
+    EXPECT_STREQ(userForm->GetClassName(), "Gone");
+    EXPECT_EQ(userForm->GetComponentType(), CY_COMPTYPE_USERFORM);
+    EXPECT_EQ(userForm->GetStatus(), 1u);
+    EXPECT_EQ(userForm->GetBaseObjectRef(), nullptr);
     EXPECT_EQ(global->GetModuleClassObject(Cy_XString(), "Nothing"), nullptr);
 }
 
