@@ -623,6 +623,10 @@ void Cy_FormBase::Finalize()
     m_childList = Cy_ObjectHashArray();
     if (m_platformGlobal) {
         m_styleUrls.RemoveAll();
+        // The share of the form's own type definition goes back, so the
+        // last user of a definition unloads it.
+        if (OwnsTypeDefinition() && !m_typeDefinitionName.IsEmpty())
+            (void)m_platformGlobal->ReleaseTypeDefinitionContext(m_typeDefinitionName);
         OwnsTypeDefinition() = 0;
     }
     m_ownerFrame = nullptr;
