@@ -306,7 +306,7 @@ int32_t Cy_PlatformGlobal::BuildADL(Cy_XmlNode* root)
         }
     }
 
-    if (CyBuildThemeStyle(this) < 0) {
+    if (BuildThemeStyle() < 0) {
         const Cy_XString& theme = application->GetThemeId();
         Cy_XString expected;
         expected.Format("%s%s\\%s", m_themeFolder.GetString(), theme.GetString(), theme.GetString());

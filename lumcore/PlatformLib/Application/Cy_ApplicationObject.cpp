@@ -117,11 +117,6 @@ void RefreshThemeStyle(Cy_Object* root)
 
 CY_IMPLEMENT_TYPE(Cy_ApplicationObject, Cy_Object, "Application")
 
-int32_t CyBuildThemeStyle(Cy_PlatformGlobal* global)
-{
-    return global ? global->BuildThemeStyle() : -1;
-}
-
 Cy_ApplicationObject::Cy_ApplicationObject()
     : m_accessibilityDescReadType(new Cy_EnumMulti()),
       m_accessibilityWholeReadHotKey(new Cy_HotKey()),
@@ -279,7 +274,7 @@ int32_t Cy_ApplicationObject::ChangeThemeID(const Cy_XString& themeId)
     const Cy_XString previous = m_themeId;
     m_themeId = themeId;
     m_global->GetStyleSheets().ClearStyleSheet();
-    if (CyBuildThemeStyle(m_global) < 0) {
+    if (m_global->BuildThemeStyle() < 0) {
         Cy_XString expected;
         expected.Format("%s%s\\%s", m_global->GetThemeFolder().GetString(), m_themeId.GetString(),
                         m_themeId.GetString());

@@ -316,6 +316,3 @@ private:
     int32_t m_created = 0;
 };
 
-// Builds the platform global's theme style from the application's themeid;
-// 0, or negative when the theme package could not be built.
-int32_t CyBuildThemeStyle(Cy_PlatformGlobal* global);
