@@ -7,31 +7,23 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "PlatformLib/App/Cy_AppFolders_p.h"
+#include "PlatformLib/App/Cy_ProfileFile_p.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <strings.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-constexpr const char* kRootName = "lumetra platform";
-// The profile's root name holds a blank, which no XML name may; the reader
-// parses the root under this stand-in and gives the element its own name
-// back before anyone looks at it.
-constexpr const char* kParsedRootName = "lumetra_platform";
-// A profile is a few hundred bytes; anything past this is not one.
-constexpr size_t kMaxProfileBytes = 16u << 20;
+using Cy_ProfileFile::EqualNoCase;
+using Cy_ProfileFile::FindKeyElement;
+using Cy_ProfileFile::FolderOf;
+using Cy_ProfileFile::kRootName;
+using Cy_ProfileFile::SystemPathOf;
+using ProfileLock = Cy_ProfileFile::Lock;
 
 std::atomic<int32_t> g_mobileDevice{0};
 
@@ -49,140 +41,11 @@ int32_t SecondsToMilliseconds(const Cy_XString& seconds)
     return Saturate(int64_t(seconds.ToInt32()) * 1000);
 }
 
-bool EqualNoCase(const char* a, const char* b)
-{
-    return strcasecmp(a ? a : "", b ? b : "") == 0;
-}
-
 // The attribute's value; empty counts as missing everywhere in the profile.
 Cy_XString Attr(const Cy_XmlNode& node, const char* name)
 {
     const char* value = node.GetAttrStr(name);
     return Cy_XString(value ? value : "");
-}
-
-// Held for every read-modify-write of a profile: an exclusive flock on
-// "<profile>.lock", a file that is never renamed, so every writer meets the
-// same lock whatever the profile's inode is.
-class ProfileLock {
-public:
-    explicit ProfileLock(const std::string& profile)
-    {
-        const std::string path = profile + ".lock";
-        m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd >= 0) {
-            while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~ProfileLock()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    ProfileLock(const ProfileLock&) = delete;
-    ProfileLock& operator=(const ProfileLock&) = delete;
-
-private:
-    int m_fd = -1;
-};
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-// Replaces the file at path (a system path) by the bytes: a temporary file
-// of mode 0600 beside it, flushed, then renamed over it. 0, or -1 with the
-// old file left as it was.
-int32_t ReplaceFile(const std::string& path, const std::string& bytes)
-{
-    const std::string folder = FolderOf(path);
-    Cy_Dir::MakeDir(folder.c_str());
-    std::string pattern = path + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    bool ok = fchmod(fd, 0600) == 0;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += size_t(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (ok && rename(name.data(), path.c_str()) == 0)
-        return 0;
-    unlink(name.data());
-    return -1;
-}
-
-// Each tag of the root as the profile writes it, "<lumetra platform" or
-// "</lumetra platform" followed by '>', '/' or white space, in any case.
-void MapRootTags(std::string& text)
-{
-    const size_t nameLength = std::strlen(kRootName);
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '<')
-            continue;
-        const size_t start = at + 1 + (at + 1 < text.size() && text[at + 1] == '/' ? 1 : 0);
-        if (start + nameLength >= text.size() || strncasecmp(text.c_str() + start, kRootName, nameLength) != 0)
-            continue;
-        const char next = text[start + nameLength];
-        if (next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\r' || next == '\n')
-            text.replace(start, nameLength, kParsedRootName);
-    }
-}
-
-// Parses profile bytes; the root, when it was written as the profile's own
-// root, carries that name again. False when the bytes are not XML.
-bool ParseProfile(std::string text, Cy_XmlDoc& doc)
-{
-    MapRootTags(text);
-    if (text.size() > size_t(std::numeric_limits<int>::max()) || !doc.LoadXML(text.c_str(), int(text.size())))
-        return false;
-    Cy_XmlNode root(doc.GetRootNode());
-    if (root.IsNull())
-        return false;
-    if (EqualNoCase(root.GetName(), kParsedRootName))
-        root.SetName(Cy_XString(kRootName));
-    return true;
-}
-
-// The element of this application among the root's children, or null.
-_xmlNode* FindKeyElement(const Cy_XmlNode& root, const Cy_XString& key, const Cy_XString& jadl)
-{
-    if (!EqualNoCase(root.GetName(), kRootName))
-        return nullptr;
-    for (Cy_XmlNode child(root.GetFirstChild()); !child.IsNull(); child.MoveToNext()) {
-        if (EqualNoCase(child.GetName(), "key") && Attr(child, "id").CompareNoCase(key.GetString()) == 0 &&
-            Attr(child, "jadl").CompareNoCase(jadl.GetString()) == 0)
-            return child.GetNode();
-    }
-    return nullptr;
-}
-
-// Profile text as the file holds it: the UTF-8 byte-order mark, then the
-// text in code page 65001.
-std::string EncodeProfile(const Cy_XString& text)
-{
-    const Cy_AString bytes = text.ConvertCodePageTo(65001);
-    std::string out("\xEF\xBB\xBF");
-    out.append(bytes.GetString(), size_t(bytes.GetLength()));
-    return out;
-}
-
-std::string SystemPathOf(const Cy_XString& path)
-{
-    return CySystemPath(path.GetString());
 }
 
 }  // namespace
@@ -409,20 +272,20 @@ int32_t Cy_ParsedCmd::LoadSettingXML()
     ProfileLock lock(system);
 
     std::string bytes;
-    const int read = Cy_AppFolders::ReadSmallFile(system, kMaxProfileBytes, bytes);
+    const int read = Cy_ProfileFile::Read(system, bytes);
     if (read == 0) {
         Cy_XString text;
         if (WriteSettingXMLToBuffer(text) == 0)
-            ReplaceFile(system, EncodeProfile(text));
+            Cy_ProfileFile::Replace(system, Cy_ProfileFile::Encode(text));
         return -1;
     }
     if (read < 0 || bytes.empty())
         return -1;
 
     Cy_XmlDoc doc;
-    if (!ParseProfile(bytes, doc)) {
+    if (!Cy_ProfileFile::Parse(bytes, doc)) {
         // Kept for its owner to look at; the next start writes a fresh one.
-        rename(system.c_str(), (system + ".bad").c_str());
+        Cy_ProfileFile::KeepAside(system);
         return -1;
     }
 
@@ -439,7 +302,7 @@ int32_t Cy_ParsedCmd::LoadSettingXML()
         added.AddAttrStr("id", m_key.GetString());
         added.AddAttrStr("jadl", m_jadl.GetString());
         Cy_XString text;
-        if (!doc.SaveXML(text, Cy_XString(), 1) || ReplaceFile(system, EncodeProfile(text)) != 0)
+        if (!doc.SaveXML(text, Cy_XString(), 1) || Cy_ProfileFile::Replace(system, Cy_ProfileFile::Encode(text)) != 0)
             return -1;
     }
     return 0;
@@ -448,10 +311,10 @@ int32_t Cy_ParsedCmd::LoadSettingXML()
 int32_t Cy_ParsedCmd::LoadSettingXMLValue(const char* attribute, Cy_XString& out) const
 {
     std::string bytes;
-    if (Cy_AppFolders::ReadSmallFile(SystemPathOf(GetSettingXMLPath()), kMaxProfileBytes, bytes) != 1 || bytes.empty())
+    if (Cy_ProfileFile::Read(SystemPathOf(GetSettingXMLPath()), bytes) != 1 || bytes.empty())
         return -1;
     Cy_XmlDoc doc;
-    if (!ParseProfile(bytes, doc))
+    if (!Cy_ProfileFile::Parse(bytes, doc))
         return -1;
     Cy_XmlNode key(FindKeyElement(Cy_XmlNode(doc.GetRootNode()), m_key, m_jadl));
     if (key.IsNull())
@@ -548,5 +411,5 @@ int32_t Cy_ParsedCmd::WriteSettingXML(const Cy_XString& path) const
     const std::string system = SystemPathOf(path);
     Cy_Dir::MakeDir(FolderOf(system).c_str());
     ProfileLock lock(system);
-    return ReplaceFile(system, EncodeProfile(text));
+    return Cy_ProfileFile::Replace(system, Cy_ProfileFile::Encode(text));
 }

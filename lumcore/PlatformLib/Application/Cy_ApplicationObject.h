@@ -18,6 +18,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 
 #include <array>
@@ -73,6 +74,20 @@ public:
     int32_t IsPopupFrameOpener(Cy_Object* form);
     // Makes the events the host listens to from the start; 0.
     int32_t CreateEventObjectAll();
+
+    // --- private profile values ---------------------------------------------------
+    // Values scripts keep between runs, in the per-user profile file shared
+    // with the start-up settings: under "common" for every application, or
+    // under this application's "key" element. A path names nested elements,
+    // its components split at "/" and "\\", each an XML name.
+    // 0 loaded (or loaded before), -1 not.
+    int32_t LoadProfileDocument();
+    // 0 and the value typed as stored, or -1 (value untouched).
+    int32_t GetProfileValue(const Cy_XString& path, Cy_Variant& value, int common);
+    // 0 saved, or -1 with the file as it was.
+    int32_t SetProfileValue(const Cy_XString& path, const Cy_Variant& value, int common);
+    int32_t method_getPrivateProfile(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setPrivateProfile(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     Cy_FrameBase* GetMainFrame() const;
     const Cy_ObjectHashArray& GetPopupFrames() const { return m_popupFrames; }
@@ -308,6 +323,7 @@ private:
     int32_t m_exiting = 0;
     int32_t m_loaded = 0;
     Cy_XString m_privateProfilePath;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_profileDocument;
     Cy_ObjectPtr m_tooltip;
     std::vector<Cy_XString> m_styleUrls;
     int32_t m_frameMoveType = 0;

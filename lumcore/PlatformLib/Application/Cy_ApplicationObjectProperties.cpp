@@ -490,5 +490,16 @@ struct Cy_ApplicationObjectRows {
 #undef CY_OBJECT
 };
 
+namespace {
+
+const auto kApplicationMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
+    CyMethodRow<&Cy_ApplicationObject::method_getPrivateProfile>("getPrivateProfile", "getPrivateProfile(strKey)", 0, 2,
+                                                                  1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_setPrivateProfile>("setPrivateProfile",
+                                                                  "setPrivateProfile(strKey, strValue)", 0, 1, 1, 0),
+});
+
+}  // namespace
+
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ApplicationObject, Cy_Object, Cy_ApplicationObjectRows::kProperties,
-                         std::span<const _MAP_OBJMETHOD_INFO>())
+                         std::span<const _MAP_OBJMETHOD_INFO>(kApplicationMethods))
