@@ -56,20 +56,39 @@ _xmlNode* FirstChildNamed(const Cy_XmlNode& parent, const char* name)
 }
 
 // The section that holds the values: "common", or the application's own
-// "key" element. With create, a missing "common" is appended (under any
-// root); a missing key element is never made here.
+// "key" element. With create, a missing "common" is appended; a missing key
+// element is never made here.
 _xmlNode* Section(Cy_XmlDoc& document, Cy_PlatformGlobal& global, int common, bool create)
 {
     Cy_XmlNode root(document.GetRootNode());
     if (root.IsNull())
         return nullptr;
-    const bool ownRoot = Cy_ProfileFile::EqualNoCase(root.GetName(), Cy_ProfileFile::kRootName);
     if (!common)
-        return ownRoot ? Cy_ProfileFile::FindKeyElement(root, global.GetKey(), global.GetADLUrl()) : nullptr;
-    _xmlNode* section = ownRoot ? FirstChildNamed(root, "common") : nullptr;
+        return Cy_ProfileFile::FindKeyElement(root, global.GetKey(), global.GetADLUrl());
+    _xmlNode* section = FirstChildNamed(root, "common");
     if (!section && create)
         section = root.AppendChild("common");
     return section;
+}
+
+// Profile bytes that parse under the profile's own root. A file with
+// another root is no profile: values written into it could never be read
+// back, so it counts as damaged.
+bool ParseOwnProfile(const std::string& bytes, Cy_XmlDoc& document)
+{
+    if (bytes.empty() || bytes[0] == '\0' || !Cy_ProfileFile::Parse(bytes, document))
+        return false;
+    return Cy_ProfileFile::EqualNoCase(Cy_XmlNode(document.GetRootNode()).GetName(), Cy_ProfileFile::kRootName);
+}
+
+// The settings document of the start-up settings, as a fresh profile.
+bool ParseSettings(Cy_PlatformGlobal& global, Cy_XmlDoc& document)
+{
+    Cy_XString settings;
+    if (global.WriteSettingXMLToBuffer(settings) != 0 || settings.IsEmpty())
+        return false;
+    const Cy_AString utf8 = settings.ConvertCodePageTo(65001);
+    return ParseOwnProfile(std::string(utf8.GetString(), size_t(utf8.GetLength())), document);
 }
 
 // The value as the file writes it: its text and, for typed values, the
@@ -136,36 +155,32 @@ int32_t Cy_ApplicationObject::LoadProfileDocument()
     const Cy_XString path = Cy_ParsedCmd::GetSettingXMLPath();
     const std::string system = Cy_ProfileFile::SystemPathOf(path);
 
-    std::string bytes;
+    Cy_ObjectPtrT<Cy_XmlDoc> document;
     int read = 0;
-    {
+    // Read and, when damaged, set aside under one hold of the lock, so that
+    // what is set aside is what was read.
+    const auto readProfile = [&] {
         Cy_ProfileFile::Lock lock(system);
+        std::string bytes;
         read = Cy_ProfileFile::Read(system, bytes);
-    }
+        document = new Cy_XmlDoc();
+        if (read == 1 && ParseOwnProfile(bytes, *document))
+            return true;
+        if (read == 1 && !bytes.empty())
+            Cy_ProfileFile::KeepAside(system);
+        return false;
+    };
+    bool parsed = readProfile();
     if (read == 0) {
+        // The settings writer takes the lock itself.
         if (m_global->WriteSettingXML(path) != 0)
             return -1;
-        Cy_ProfileFile::Lock lock(system);
-        read = Cy_ProfileFile::Read(system, bytes);
-    }
-
-    Cy_XString settings;
-    if (m_global->WriteSettingXMLToBuffer(settings) != 0)
-        settings = Cy_XString();
-    Cy_ObjectPtrT<Cy_XmlDoc> document = new Cy_XmlDoc();
-    bool parsed = read == 1 && !bytes.empty() && bytes[0] != '\0' && Cy_ProfileFile::Parse(bytes, *document);
-    if (!parsed && read == 1 && !bytes.empty()) {
-        // A damaged profile stays for its owner to look at; the values go on
-        // from the settings alone.
-        Cy_ProfileFile::Lock lock(system);
-        Cy_ProfileFile::KeepAside(system);
+        parsed = readProfile();
     }
     if (!parsed) {
-        if (settings.IsEmpty())
-            return -1;
-        const Cy_AString utf8 = settings.ConvertCodePageTo(65001);
+        // The values go on from the settings alone.
         document = new Cy_XmlDoc();
-        if (!Cy_ProfileFile::Parse(std::string(utf8.GetString(), size_t(utf8.GetLength())), *document))
+        if (!ParseSettings(*m_global, *document))
             return -1;
     }
     m_profileDocument = document;
@@ -209,7 +224,7 @@ int32_t Cy_ApplicationObject::SetProfileValue(const Cy_XString& path, const Cy_V
     const int read = Cy_ProfileFile::Read(system, bytes);
     if (read == 1 && !bytes.empty()) {
         Cy_ObjectPtrT<Cy_XmlDoc> current = new Cy_XmlDoc();
-        if (Cy_ProfileFile::Parse(bytes, *current))
+        if (ParseOwnProfile(bytes, *current))
             document = current;
         else
             Cy_ProfileFile::KeepAside(system);

@@ -185,12 +185,27 @@ TEST_F(ApplicationProfileTest, WritersKeepEachOthersValues)
 
 TEST_F(ApplicationProfileTest, ADamagedFileIsKeptAsideAndTheValuesGoOn)
 {
-    std::filesystem::create_directories(std::filesystem::path(ProfilePath()).parent_path());
-    std::ofstream(ProfilePath()) << "<lumetra platform><common><a>";
-    ASSERT_EQ(Set("a", Cy_Variant(int32_t(4)), 1), 0);
-    EXPECT_EQ(ReadAll(ProfilePath() + ".bad"), "<lumetra platform><common><a>");
-    EXPECT_EQ(Get("a", 1).ToInt32(), 4);
-    EXPECT_NE(Compact().find("<a type=\"INT\">4</a>"), std::string::npos);
+    // A file of another root is no profile either: a value written under it
+    // could never be read back.
+    for (const char* damaged : {"<lumetra platform><common><a>", "<other><common/></other>"}) {
+        SCOPED_TRACE(damaged);
+        Cy_ParsedCmd runCmd;
+        Cy_ObjectPtrT<Cy_PlatformGlobal> run = new Cy_PlatformGlobal();
+        Attach(*run, runCmd, "-K app -X http://h/a.jadl");
+        std::filesystem::create_directories(std::filesystem::path(ProfilePath()).parent_path());
+        std::ofstream(ProfilePath()) << damaged;
+        std::filesystem::remove(ProfilePath() + ".bad");
+
+        Cy_ApplicationObject& app = *run->GetApplication();
+        ASSERT_EQ(app.SetProfileValue(Cy_XString("a"), Cy_Variant(int32_t(4)), 1), 0);
+        EXPECT_EQ(ReadAll(ProfilePath() + ".bad"), damaged);
+        Cy_Variant back;
+        EXPECT_EQ(app.GetProfileValue(Cy_XString("a"), back, 1), 0);
+        EXPECT_EQ(back.ToInt32(), 4);
+        EXPECT_NE(Compact().find("<a type=\"INT\">4</a>"), std::string::npos);
+        run->SetParsedCmd(nullptr);
+        run->OnDestroy();
+    }
 }
 
 TEST_F(ApplicationProfileTest, ScriptMethods)
