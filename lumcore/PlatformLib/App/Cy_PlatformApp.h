@@ -128,6 +128,25 @@ public:
     const Cy_XString& GetCommandLine() const { return m_commandLine; }
     const Cy_XString& GetWaitingImage() const { return m_waitingImage; }
 
+    // --- running-application records and stored credentials ---------------------
+    // Both live in the per-user profile file. A record (the "key" element of
+    // key and definition URL) holds the process id and a status number; a
+    // credential is "user:password" sealed for this user and bound to its
+    // section and key text, so a value copied to another entry or made by
+    // another user does not open.
+    // 1 when the file was written, else 0 (also when its folder is missing).
+    static int32_t MarkRunningInfo(const Cy_XString& key, const Cy_XString& jadl, int32_t status);
+    // The stored status and process id; -1 without a readable record.
+    static int32_t GetRunningInfo(const Cy_XString& key, const Cy_XString& jadl, int32_t* pid);
+    // proxy 0: a server credential, else a proxy credential. 0, or -1.
+    static int32_t WriteAuthInfo(const Cy_XString& keyText, int32_t proxy, const Cy_XString& user,
+                                 const Cy_XString& password);
+    // 0 when an entry exists (the outputs change only when its value opens),
+    // -1 otherwise.
+    static int32_t ReadAuthInfo(const Cy_XString& keyText, int32_t proxy, Cy_XString& user, Cy_XString& password);
+    // Always 1.
+    static int32_t RemoveAuthInfo(const Cy_XString& keyText, int32_t proxy);
+
     // --- the shared registries -------------------------------------------------
     // The type-definition contexts by URL, shared by the platform globals.
     Cy_ContextObjectArray& GetContextList() { return m_contexts; }
