@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
@@ -482,8 +483,46 @@ void Cy_ApplicationObject::SetModuleContext(Cy_Object* context)
     m_moduleContext = context;
 }
 
+// A widget, else a tray, held under the name; null otherwise.
+Cy_Object* Cy_ApplicationObject::FindTopLevel(const Cy_XString& name) const
+{
+    const char* text = name.GetString() ? name.GetString() : "";
+    if (Cy_Object* widget = m_widgets.Lookup(text))
+        return widget;
+    return m_trays.Lookup(text);
+}
+
+int Cy_ApplicationObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                          CY_OBJECT_RELATION relation) const
+{
+    const int own = Cy_Object::GetObjectByName(name, holder, info, relation);
+    if (own != CY_NOT_FOUND || !m_global)
+        return own;
+    if (Cy_Object* frame = m_mainFrame.Get(); frame && frame->GetName() && name.Compare(frame->GetName()) == 0) {
+        if (holder)
+            holder->SetObject(frame, 0);
+        return 3;
+    }
+    if (Cy_Variable* variable = m_variables.Lookup(name.GetString())) {
+        if (holder)
+            holder->SetReference(&variable->value);
+        return 1;
+    }
+    if (Cy_Object* object = FindTopLevel(name)) {
+        if (holder)
+            holder->SetObject(object, 0);
+        return 3;
+    }
+    Cy_GlobalVariableContext* globals = m_global->GetGlobalVariableContext();
+    return globals ? globals->GetObjectByName(name, holder, info, relation) : CY_NOT_FOUND;
+}
+
 int32_t Cy_ApplicationObject::GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const
 {
+    if (Cy_Object* frame = m_mainFrame.Get(); frame && frame->GetName() && name.Compare(frame->GetName()) == 0) {
+        out.SetObject(frame, 0);
+        return 0;
+    }
     if (Cy_Variable* variable = m_variables.Lookup(name.GetString())) {
         if (flags)
             out.SetReference(&variable->value);
@@ -491,7 +530,12 @@ int32_t Cy_ApplicationObject::GetVariable(const Cy_XString& name, Cy_Variant& ou
             out.SetValue(variable->value);
         return 0;
     }
-    return Cy_Object::GetVariable(name, out, flags);
+    if (Cy_Object* object = FindTopLevel(name)) {
+        out.SetObject(object, 0);
+        return 0;
+    }
+    Cy_GlobalVariableContext* globals = m_global ? m_global->GetGlobalVariableContext() : nullptr;
+    return globals && globals->GetVariable(name, out, flags) == 0 ? 0 : -1;
 }
 
 int32_t Cy_ApplicationObject::SetVariable(const Cy_XString& name, const Cy_Variant& value)

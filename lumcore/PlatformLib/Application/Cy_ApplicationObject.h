@@ -89,6 +89,31 @@ public:
     int32_t method_getPrivateProfile(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setPrivateProfile(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- script methods: variables, transactions, trays, keys, devices -----------
+    int32_t method_getKeyState(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_userNotify(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_addTray(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_addWidget(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_addVariable(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_removeVariable(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_transaction(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_startMemDump(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_endMemDump(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isExistVariable(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_enableOnlyOne(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setVariable(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_connMgrConnect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_connMgrReleseConnect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_connMgrIsConnected(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_connMgrGetConnectStatus(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_findAccessibility(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isShowSip(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_showSip(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_hideSip(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_lookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_lookupSetter(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_lookupFunc(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     Cy_FrameBase* GetMainFrame() const;
     const Cy_ObjectHashArray& GetPopupFrames() const { return m_popupFrames; }
     const Cy_ObjectHashArray& GetTrays() const { return m_trays; }
@@ -170,6 +195,10 @@ public:
     void SetName(const char* name) override;
     Cy_Object* GetModuleContext() const override;
     void SetModuleContext(Cy_Object* context) override;
+    // Names resolve to the map's members, the main frame, the variables,
+    // the widgets, the trays and at last the global variables.
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override;
     int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
     using Cy_Object::AddVariable;
@@ -184,6 +213,7 @@ public:
     CY_DECLARE_MEMBER_MAPS()
 
 private:
+    Cy_Object* FindTopLevel(const Cy_XString& name) const;
     friend struct Cy_ApplicationObjectRows;
 
     // Property accessors over one member each: integers, booleans (stored
@@ -324,6 +354,7 @@ private:
     int32_t m_loaded = 0;
     Cy_XString m_privateProfilePath;
     Cy_ObjectPtrT<Cy_XmlDoc> m_profileDocument;
+    Cy_ObjectPtr m_userNotifyInfo;
     Cy_ObjectPtr m_tooltip;
     std::vector<Cy_XString> m_styleUrls;
     int32_t m_frameMoveType = 0;

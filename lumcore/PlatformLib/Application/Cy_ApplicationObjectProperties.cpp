@@ -492,11 +492,34 @@ struct Cy_ApplicationObjectRows {
 
 namespace {
 
+// The script methods, in the order scripts enumerate them; the dialogs, exit,
+// trace, style loading and the trust lists join them as they are built.
 const auto kApplicationMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
-    CyMethodRow<&Cy_ApplicationObject::method_getPrivateProfile>("getPrivateProfile", "getPrivateProfile(strKey)", 0, 2,
-                                                                  1, 0),
-    CyMethodRow<&Cy_ApplicationObject::method_setPrivateProfile>("setPrivateProfile",
-                                                                  "setPrivateProfile(strKey, strValue)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_getKeyState>("getKeyState", "getKeyState(nKeyNum)", 0, 1, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_getPrivateProfile>("getPrivateProfile", "getPrivateProfile(strKey)", 0, 2, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_setPrivateProfile>("setPrivateProfile", "setPrivateProfile(strKey, strValue)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_userNotify>("userNotify", "userNotify(nNotifyID,strMessage)", 0, 2, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_addTray>("addTray", "addTray(strTrayID,objTray)", 0, 2, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_addWidget>("addWidget", "addWidget(strWidgetID,objWidget)", 0, 2, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_addVariable>("addVariable", "addVariable(strID,var[, nScope])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_removeVariable>("removeVariable", "removeVariable(strID[, nScope])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_transaction>("transaction", "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,strCallbackFunc[,bAsync[,bBinary]])", 0, 6, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_startMemDump>("startMemDump", "startMemDump()", 0, 6, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_endMemDump>("endMemDump", "endMemDump()", 0, 6, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_isExistVariable>("isExistVariable", "isExistVariable(strID)", 0, 1, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_enableOnlyOne>("enableOnlyOne", "enableOnlyOne()", 0, 0, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_setVariable>("setVariable", "setVariable(strID,strValue[,strScope])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_connMgrConnect>("connMgrConnect", "connMgrConnect()", 0, 0, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_connMgrReleseConnect>("connMgrReleseConnect", "connMgrReleseConnect()", 0, 0, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_connMgrIsConnected>("connMgrIsConnected", "connMgrIsConnected()", 0, 0, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_connMgrGetConnectStatus>("connMgrGetConnectStatus", "connMgrGetConnectStatus()", 0, 0, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_findAccessibility>("findAccessibility", "findAccessibility(comp,startcomp,findvalue,type,dir,depth)", 0, 0, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_isShowSip>("isShowSip", "isShowSip()", 0, 0, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_showSip>("showSip", "showSip(nShowSipType)", 0, 1, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_hideSip>("hideSip", "hideSip()", 0, 0, 0, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_lookup>("lookup", "lookup(name)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_lookupSetter>("lookupSetter", "lookupSetter(name, fnname)", 0, 2, 1, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_lookupFunc>("lookupFunc", "lookupFunc(name)", 0, 1, 1, 0),
 });
 
 }  // namespace

@@ -1,0 +1,184 @@
+// The application's script methods for global variables, trays, the
+// single-instance guard, notification and their argument checks.
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/WindowLib/Cy_Window.h"
+#include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int32_t kArgumentCount = static_cast<int32_t>(0x8500012bu);
+
+class MethodsGlobal : public RecordingGlobal {
+public:
+    Cy_GlobalVariableContext* GetGlobalVariableContext() override { return context.Get(); }
+    Cy_Window* GetEngineWindow() const override { return window.Get(); }
+
+    Cy_ObjectPtrT<Cy_GlobalVariableContext> context = new Cy_GlobalVariableContext();
+    Cy_ObjectPtrT<Cy_Window> window = new Cy_Window();
+};
+
+// An object whose type name the test chooses.
+class Named : public Cy_Object {
+public:
+    explicit Named(const char* type) : m_type(type) {}
+    const char* GetTypeName() const override { return m_type; }
+
+private:
+    const char* m_type;
+};
+
+class ApplicationMethodsTest : public ::testing::Test {
+protected:
+    Cy_ObjectPtrT<MethodsGlobal> global = new MethodsGlobal();
+
+    void SetUp() override { global->context->SetPlatformGlobal(global.Get()); }
+    void TearDown() override
+    {
+        global->context->Destroy();
+        global->OnDestroy();
+    }
+    Cy_ApplicationObject& App() { return *global->GetApplication(); }
+    template <class... A>
+    int32_t Call(int32_t (Cy_ApplicationObject::*method)(const Cy_Variant*, int, Cy_Variant&), Cy_Variant& result,
+                 const A&... values)
+    {
+        const Cy_Variant args[] = {Cy_Variant(values)..., Cy_Variant()};
+        return (App().*method)(args, int(sizeof...(A)), result);
+    }
+    std::string Global(const char* name)
+    {
+        const Cy_Variable* variable = global->context->FindVariable(Cy_XString(name));
+        return variable ? variable->value.ToString().GetString() : "(none)";
+    }
+};
+
+Cy_XString X(const char* text)
+{
+    return Cy_XString(text);
+}
+
+TEST_F(ApplicationMethodsTest, GlobalVariables)
+{
+    Cy_Variant result;
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_addVariable, result, X("v"), X("one")), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+    // An existing name keeps its value; setVariable replaces it.
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_addVariable, result, X("v"), X("two")), 0);
+    EXPECT_EQ(result.ToInt32(), -1);
+    EXPECT_EQ(Global("v"), "one");
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_setVariable, result, X("v"), X("three")), 0);
+    EXPECT_EQ(Global("v"), "three");
+
+    // "SHARE" in any case makes a cookie variable; any other scope does not.
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_addVariable, result, X("s"), X("x"), X("SHARE")), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+    EXPECT_NE(global->context->GetCookieVariable().Lookup("s"), nullptr);
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_addVariable, result, X("p"), X("x"), X("local")), 0);
+    EXPECT_NE(global->context->GetGlobalVariable().Lookup("p"), nullptr);
+
+    Cy_Variant exists;
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_isExistVariable, exists, X("v")), 0);
+    EXPECT_EQ(exists.GetTag(), CY_VT_BOOLEAN);
+    EXPECT_TRUE(exists.ToBoolean());
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_removeVariable, result, X("v")), 0);
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_isExistVariable, exists, X("v")), 0);
+    EXPECT_FALSE(exists.ToBoolean());
+
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_lookup, result, X("p")), 0);
+    EXPECT_STREQ(result.ToString().GetString(), "x");
+
+    // Argument counts, and no window for setVariable.
+    EXPECT_EQ(Call(&Cy_ApplicationObject::method_addVariable, result, X("only")), kArgumentCount);
+    EXPECT_EQ(Call(&Cy_ApplicationObject::method_isExistVariable, result), kArgumentCount);
+    EXPECT_EQ(Call(&Cy_ApplicationObject::method_removeVariable, result), kArgumentCount);
+    global->window = nullptr;
+    EXPECT_EQ(Call(&Cy_ApplicationObject::method_setVariable, result, X("v"), X("x")), int32_t(0x80010030u));
+}
+
+TEST_F(ApplicationMethodsTest, AddTrayChecksTheIdAndTheKind)
+{
+    Cy_ObjectPtr tray = new Named("Tray");
+    Cy_ObjectPtr lower = new Named("tray");
+    Cy_Variant result;
+    ASSERT_EQ(App().AddVariable(X("taken"), Cy_Variant(int32_t(1)), 0), 0);
+    struct Row {
+        const char* id;
+        Cy_Object* object;
+        int32_t returned;
+        uint32_t error;
+        std::string arguments;
+    } rows[] = {
+        {"taken", tray.Get(), -1, 0x80010022u, "taken"},
+        {"t1", lower.Get(), -1, 0x80010028u, "application|addTray|tray|t1"},
+        {"", tray.Get(), -1, 0x81000006u, "addTray"},  // the application has no name here
+        {"t2", nullptr, 0, 0x80010010u, "t2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        global->errors.clear();
+        Cy_Variant object;
+        if (row.object)
+            object.SetObject(row.object, 0);
+        const Cy_Variant args[] = {Cy_Variant(X(row.id)), object};
+        EXPECT_EQ(App().method_addTray(args, 2, result), row.returned);
+        EXPECT_EQ(result.ToInt32(), -1);
+        ASSERT_EQ(global->errors.size(), 1u);
+        EXPECT_EQ(global->errors[0].code, row.error);
+        EXPECT_EQ(global->errors[0].text, row.arguments);
+    }
+
+    Cy_Variant object;
+    object.SetObject(tray.Get(), 0);
+    const Cy_Variant args[] = {Cy_Variant(X("t1")), object};
+    ASSERT_EQ(App().method_addTray(args, 2, result), 0);
+    EXPECT_EQ(result.ToInt32(), 0);
+    EXPECT_EQ(App().GetTrays().Lookup("t1"), tray.Get());
+}
+
+TEST_F(ApplicationMethodsTest, EnableOnlyOneHoldsOnce)
+{
+    Cy_ParsedCmd cmd;
+    cmd.ParseCommandLineWithOption(X("-K only-one-test -X http://h/only-one-test.jadl"));
+    global->SetParsedCmd(&cmd);
+    Cy_Variant result;
+    ASSERT_EQ(App().method_enableOnlyOne(nullptr, 0, result), 0);
+    EXPECT_TRUE(result.ToBoolean());
+    EXPECT_EQ(global->GetOnlyOne(), 1);
+    ASSERT_EQ(App().method_enableOnlyOne(nullptr, 0, result), 0);
+    EXPECT_FALSE(result.ToBoolean());
+    global->SetParsedCmd(nullptr);
+
+    // Without a key and definition there is nothing to name the guard by.
+    Cy_ParsedCmd empty;
+    Cy_ObjectPtrT<MethodsGlobal> nameless = new MethodsGlobal();
+    nameless->SetParsedCmd(&empty);
+    EXPECT_EQ(nameless->GetApplication()->method_enableOnlyOne(nullptr, 0, result), -1);
+    EXPECT_FALSE(result.ToBoolean());
+    nameless->SetParsedCmd(nullptr);
+    nameless->OnDestroy();
+}
+
+TEST_F(ApplicationMethodsTest, UserNotifyAndArgumentChecks)
+{
+    Cy_Variant result;
+    // One argument fails even when nobody listens.
+    EXPECT_EQ(Call(&Cy_ApplicationObject::method_userNotify, result, int32_t(1)), kArgumentCount);
+    EXPECT_EQ(Call(&Cy_ApplicationObject::method_userNotify, result, int32_t(1), X("m")), 0);
+    EXPECT_EQ(Call(&Cy_ApplicationObject::method_getKeyState, result), kArgumentCount);
+    EXPECT_EQ(Call(&Cy_ApplicationObject::method_transaction, result, X("a"), X("b"), X("c"), X("d"), X("e")),
+              kArgumentCount);
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_getKeyState, result, int32_t(1)), 0);
+    EXPECT_EQ(result.GetTag(), CY_VT_BOOLEAN);
+    ASSERT_EQ(Call(&Cy_ApplicationObject::method_connMgrConnect, result), 0);
+    EXPECT_TRUE(result.ToBoolean());
+}
+
+}  // namespace
