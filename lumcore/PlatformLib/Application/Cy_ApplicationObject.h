@@ -114,6 +114,15 @@ public:
     int32_t method_lookupSetter(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_lookupFunc(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- exit and trace -------------------------------------------------------------
+    // Asks onbeforeexit, the main frame and the widget frames, then closes
+    // the cache and posts the exit to the platform window: 16 when the exit
+    // started, 0 when refused, 0x80010030 without global or window.
+    int32_t ExitApplication(Cy_Object* requester);
+    int IsExiting() const { return m_exiting; }
+    int32_t method_exit(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_trace(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     Cy_FrameBase* GetMainFrame() const;
     const Cy_ObjectHashArray& GetPopupFrames() const { return m_popupFrames; }
     const Cy_ObjectHashArray& GetTrays() const { return m_trays; }

@@ -492,9 +492,12 @@ struct Cy_ApplicationObjectRows {
 
 namespace {
 
-// The script methods, in the order scripts enumerate them; the dialogs, exit,
-// trace, style loading and the trust lists join them as they are built.
+// The script methods, in the order scripts enumerate them; the dialogs, the
+// active frame and form, style loading and the trust lists join them as
+// they are built.
 const auto kApplicationMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
+    CyMethodRow<&Cy_ApplicationObject::method_exit>("exit", "exit()", 0, 0, 2, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_trace>("trace", "trace(strLog)", 0, 1, 2, 0),
     CyMethodRow<&Cy_ApplicationObject::method_getKeyState>("getKeyState", "getKeyState(nKeyNum)", 0, 1, 0, 0),
     CyMethodRow<&Cy_ApplicationObject::method_getPrivateProfile>("getPrivateProfile", "getPrivateProfile(strKey)", 0, 2, 1, 0),
     CyMethodRow<&Cy_ApplicationObject::method_setPrivateProfile>("setPrivateProfile", "setPrivateProfile(strKey, strValue)", 0, 1, 1, 0),

@@ -6,10 +6,13 @@
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/WindowLib/Cy_Window.h"
+#include "tests/PlatformLib/App/AppDataFolder_p.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -179,6 +182,57 @@ TEST_F(ApplicationMethodsTest, UserNotifyAndArgumentChecks)
     EXPECT_EQ(result.GetTag(), CY_VT_BOOLEAN);
     ASSERT_EQ(Call(&Cy_ApplicationObject::method_connMgrConnect, result), 0);
     EXPECT_TRUE(result.ToBoolean());
+}
+
+}  // namespace
+
+namespace {
+
+class ApplicationTraceTest : public AppDataFolderTest {
+protected:
+    Cy_ObjectPtrT<MethodsGlobal> global = new MethodsGlobal();
+
+    void SetUp() override
+    {
+        AppDataFolderTest::SetUp();
+        global->SetADLUrl(X("http://h/trace-test.jadl"));
+        std::filesystem::create_directories(std::filesystem::path(ProfilePath()).parent_path());
+        ASSERT_EQ(global->GetApplication()->SetProperty(X("tracemode"), Cy_Variant(X("append"))), 0);
+    }
+    void TearDown() override
+    {
+        global->OnDestroy();
+        AppDataFolderTest::TearDown();
+    }
+};
+
+TEST_F(ApplicationTraceTest, TraceWritesItsLevel)
+{
+    Cy_ApplicationObject& app = *global->GetApplication();
+    Cy_Variant result;
+    const Cy_Variant debug[] = {Cy_Variant(X("debug")), Cy_Variant(X("one"))};
+    const Cy_Variant plain[] = {Cy_Variant(X("two"))};
+    const Cy_Variant warn[] = {Cy_Variant(X("warn"))};
+    const Cy_Variant error[] = {Cy_Variant(X("error")), Cy_Variant(X("three"))};
+    const Cy_Variant unknown[] = {Cy_Variant(X("loud")), Cy_Variant(X("four"))};
+    ASSERT_EQ(app.method_trace(debug, 2, result), 0);
+    ASSERT_EQ(app.method_trace(plain, 1, result), 0);
+    ASSERT_EQ(app.method_trace(warn, 1, result), 0);
+    ASSERT_EQ(app.method_trace(error, 2, result), 0);
+    ASSERT_EQ(app.method_trace(unknown, 2, result), 0);
+    EXPECT_EQ(app.method_trace(nullptr, 0, result), kArgumentCount);
+
+    std::string path = global->GetTraceLogPath().GetString();
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const std::string log = ReadAll(path);
+    for (const char* line : {"UD ", "one", "two", "warn", "UE ", "three", "four"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    // Only the two-argument form reads a level: a lone "warn" is text.
+    EXPECT_EQ(log.find("UW "), std::string::npos) << log;
+
+    // No platform window: nothing to post the exit to.
+    EXPECT_EQ(app.method_exit(nullptr, 0, result), int32_t(0x80010030u));
+    EXPECT_EQ(app.IsExiting(), 0);
 }
 
 }  // namespace

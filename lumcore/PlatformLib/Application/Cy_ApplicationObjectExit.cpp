@@ -1,0 +1,93 @@
+// The application's exit sequence and its trace method.
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+
+namespace {
+
+constexpr int32_t kArgumentCount = static_cast<int32_t>(0x8500012bu);
+constexpr int32_t kNoPlatformGlobal = static_cast<int32_t>(0x80010030u);
+// What a started exit answers: the script that asked stops.
+constexpr int32_t kExitStarted = 16;
+constexpr int32_t kDefaultTraceLevel = 4;
+
+const Cy_StyleEnumInfo kTraceLevels{{"fatal", 0, 0}, {"error", 1, 0}, {"warn", 2, 0}, {"info", 3, 0}, {"debug", 4, 0}};
+
+}  // namespace
+
+int32_t Cy_ApplicationObject::ExitApplication(Cy_Object* requester)
+{
+    Cy_PlatformWnd* window = m_global ? m_global->GetPlatformWnd() : nullptr;
+    if (!window)
+        return kNoPlatformGlobal;
+    if (CanFireEvent(kOnBeforeExit)) {
+        Cy_ObjectPtrT<Cy_EventInfo> info = new Cy_EventInfo();
+        if (Cy_EventObject* event = GetEventObject(kOnBeforeExit, 0); event && info &&
+                                                                    event->FireEvent(this, info.Get(), 1) == 0)
+            return 0;
+    }
+    if (!requester)
+        requester = this;
+    // Frames may close others while they are asked: hold what is asked.
+    if (Cy_ObjectPtrT<Cy_FrameBase> main(GetMainFrame()); main && main->CanClose(requester) == 0)
+        return 0;
+    std::vector<Cy_ObjectPtr> widgets;
+    for (int i = 0; m_widgets.Get() && i < m_widgets->GetCount(); ++i)
+        widgets.emplace_back(m_widgets.GetAt(i));
+    for (const Cy_ObjectPtr& widget : widgets) {
+        if (auto* frame = dynamic_cast<Cy_FrameBase*>(widget.Get()); frame && frame->CanClose(requester) == 0)
+            return 0;
+    }
+    if (m_tooltip) {
+        m_tooltip->Destroy();
+        m_tooltip->SetParentObject(nullptr);
+        m_tooltip.Release();
+    }
+    m_global->GetCacheManager().CloseCacheDatabase();
+    m_exiting = 1;
+    window->ClearWindowQueueMessageEx(this);
+    Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(1);
+    if (args) {
+        args[0].SetObject(this, 0);
+        const UINT code = m_global->GetModalWindow() ? CY_PWM_EXITDIALOG : CY_PWM_EXITAPP;
+        if (window->PostWindowMessage(code, 1, args, &Cy_Canvas::ClearPostMessageArgs) != 0)
+            Cy_Canvas::ClearPostMessageArgs(1, args);
+    }
+    return kExitStarted;
+}
+
+int32_t Cy_ApplicationObject::method_exit(const Cy_Variant*, int, Cy_Variant&)
+{
+    return ExitApplication(this);
+}
+
+int32_t Cy_ApplicationObject::method_trace(const Cy_Variant* args, int argc, Cy_Variant&)
+{
+    if (argc < 1)
+        return kArgumentCount;
+    if (!m_global)
+        return kNoPlatformGlobal;
+    int level = kDefaultTraceLevel;
+    Cy_XString text = args[0].ToString();
+    if (argc == 2) {
+        level = kTraceLevels.ConvToValue(text.GetString(), kDefaultTraceLevel);
+        text = args[1].ToString();
+    }
+    m_global->FireSystemTrace(0, level, text);
+    if (CanFireEvent(kOnAddLog)) {
+        Cy_ObjectPtrT<Cy_ErrorEventInfo> info = new Cy_ErrorEventInfo();
+        if (info) {
+            info->SetErrorMsg(text);
+            if (Cy_EventObject* event = GetEventObject(kOnAddLog, 0))
+                (void)event->FireEvent(this, info.Get(), 0);
+        }
+    }
+    return 0;
+}
