@@ -113,6 +113,11 @@ public:
     int32_t method_lookup(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_lookupSetter(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_lookupFunc(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteCacheDB(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTrustPathList(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTrustDomainList(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clearTrustPathList(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clearTrustDomainList(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // --- exit and trace -------------------------------------------------------------
     // Asks onbeforeexit, the main frame and the widget frames, then closes

@@ -9,6 +9,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_UserNotifyEventInfo.h"
+#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -371,5 +372,65 @@ int32_t Cy_ApplicationObject::method_lookupSetter(const Cy_Variant*, int, Cy_Var
 
 int32_t Cy_ApplicationObject::method_lookupFunc(const Cy_Variant*, int, Cy_Variant&)
 {
+    return 0;
+}
+
+// The cache database of this application only: its own file is deleted and
+// opened anew; another application's file is never touched.
+int32_t Cy_ApplicationObject::method_deleteCacheDB(const Cy_Variant*, int, Cy_Variant&)
+{
+    if (!m_global)
+        return kNoPlatformGlobal;
+    (void)m_global->GetCacheManager().DeleteCacheDatabase();
+    return 0;
+}
+
+int32_t Cy_ApplicationObject::method_getTrustPathList(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (!m_global)
+        return 0;
+    Cy_ObjectPtrT<Cy_XStrArrayObject> paths;
+    (void)m_global->GetCacheManager().GetSBTrustPathList(Cy_PlatformGlobal::GetTrustUserId(), paths);
+    Cy_VariantArray list;
+    if (!list.Create())
+        return -1;
+    for (int i = 0; paths && i < paths->GetCount(); ++i)
+        if (list.Add(Cy_Variant(paths->GetAt(i))) < 0)
+            return -1;
+    result.Set(list);
+    return 0;
+}
+
+int32_t Cy_ApplicationObject::method_getTrustDomainList(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (!m_global)
+        return 0;
+    Cy_ObjectPtrT<Cy_XStrArrayObject> domains;
+    Cy_ObjectPtrT<Cy_IntArrayObject> ports;
+    (void)m_global->GetCacheManager().GetSBTrustDomainList(Cy_PlatformGlobal::GetTrustUserId(), domains, ports);
+    Cy_VariantArray list;
+    if (!list.Create())
+        return -1;
+    for (int i = 0; domains && ports && i < domains->GetCount() && i < ports->GetCount(); ++i) {
+        Cy_XString entry;
+        entry.Format("%s:%d", domains->GetAt(i).GetString(), int(ports->GetAt(i)));
+        if (list.Add(Cy_Variant(entry)) < 0)
+            return -1;
+    }
+    result.Set(list);
+    return 0;
+}
+
+int32_t Cy_ApplicationObject::method_clearTrustPathList(const Cy_Variant*, int, Cy_Variant&)
+{
+    if (m_global)
+        (void)m_global->GetCacheManager().DeleteSBTrustPath(Cy_PlatformGlobal::GetTrustUserId());
+    return 0;
+}
+
+int32_t Cy_ApplicationObject::method_clearTrustDomainList(const Cy_Variant*, int, Cy_Variant&)
+{
+    if (m_global)
+        (void)m_global->GetCacheManager().DeleteSBTrustDomain(Cy_PlatformGlobal::GetTrustUserId());
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
@@ -233,6 +234,58 @@ TEST_F(ApplicationTraceTest, TraceWritesItsLevel)
     // No platform window: nothing to post the exit to.
     EXPECT_EQ(app.method_exit(nullptr, 0, result), int32_t(0x80010030u));
     EXPECT_EQ(app.IsExiting(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class ApplicationTrustListTest : public AppDataFolderTest {
+protected:
+    Cy_ObjectPtrT<MethodsGlobal> global = new MethodsGlobal();
+
+    void SetUp() override
+    {
+        AppDataFolderTest::SetUp();
+        Cy_CacheManager& cache = global->GetCacheManager();
+        ASSERT_EQ(cache.SetCacheLocation(X((folder.Path() + "/cache/").c_str()), X("app")), 0);
+        ASSERT_EQ(cache.OpenCacheDatabase(nullptr, 0), 0);
+    }
+    void TearDown() override
+    {
+        global->GetCacheManager().CloseCacheDatabase();
+        global->OnDestroy();
+        AppDataFolderTest::TearDown();
+    }
+    std::string List(int32_t (Cy_ApplicationObject::*method)(const Cy_Variant*, int, Cy_Variant&))
+    {
+        Cy_Variant result;
+        EXPECT_EQ((global->GetApplication()->*method)(nullptr, 0, result), 0);
+        return result.ToString().GetString();
+    }
+};
+
+TEST_F(ApplicationTrustListTest, ListsAndClearsTheUsersTrust)
+{
+    Cy_CacheManager& cache = global->GetCacheManager();
+    const Cy_XString user = Cy_PlatformGlobal::GetTrustUserId();
+    ASSERT_EQ(cache.AddSBTrustDomain(user, X("h"), 8080), 0);
+    ASSERT_EQ(cache.AddSBTrustDomain(user, X("g"), -1), 0);
+    ASSERT_EQ(cache.AddSBTrustPath(user, X("/data/in")), 0);
+    EXPECT_EQ(List(&Cy_ApplicationObject::method_getTrustDomainList), "g:-1,h:8080");  // as the store reads them
+    EXPECT_EQ(List(&Cy_ApplicationObject::method_getTrustPathList), "/data/in");
+
+    List(&Cy_ApplicationObject::method_clearTrustDomainList);
+    EXPECT_EQ(List(&Cy_ApplicationObject::method_getTrustDomainList), "");
+    EXPECT_EQ(List(&Cy_ApplicationObject::method_getTrustPathList), "/data/in");
+    List(&Cy_ApplicationObject::method_clearTrustPathList);
+    EXPECT_EQ(List(&Cy_ApplicationObject::method_getTrustPathList), "");
+
+    // The application's own file goes and comes back empty.
+    ASSERT_EQ(cache.AddSBTrustPath(user, X("/again")), 0);
+    List(&Cy_ApplicationObject::method_deleteCacheDB);
+    EXPECT_EQ(cache.IsOpen(), 1);
+    EXPECT_EQ(List(&Cy_ApplicationObject::method_getTrustPathList), "");
 }
 
 }  // namespace
