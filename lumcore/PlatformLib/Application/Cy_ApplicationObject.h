@@ -113,6 +113,12 @@ public:
     int32_t method_lookup(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_lookupSetter(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_lookupFunc(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The frame the user works in: the focused canvas's frame, else the
+    // last modal window's, else the main frame, descending into active
+    // child frames while a frame has no main form. Null when none.
+    Cy_FrameBase* FindActiveFrame() const;
+    int32_t method_getActiveForm(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getActiveFrame(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_deleteCacheDB(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getTrustPathList(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getTrustDomainList(const Cy_Variant* args, int argc, Cy_Variant& result);

@@ -8,7 +8,12 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_UserNotifyEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "platform/window/WinMessages.h"
@@ -432,5 +437,50 @@ int32_t Cy_ApplicationObject::method_clearTrustDomainList(const Cy_Variant*, int
 {
     if (m_global)
         (void)m_global->GetCacheManager().DeleteSBTrustDomain(Cy_PlatformGlobal::GetTrustUserId());
+    return 0;
+}
+
+Cy_FrameBase* Cy_ApplicationObject::FindActiveFrame() const
+{
+    if (!m_global)
+        return nullptr;
+    Cy_Window* window = nullptr;
+    if (Cy_Canvas* focused = m_global->GetGlobalFocusedWindow())
+        window = focused->GetRootWindow();
+    if (!window)
+        window = m_global->GetModalWindow();
+    if (!window) {
+        if (Cy_FrameBase* main = GetMainFrame())
+            window = main->GetFrameWindow();
+    }
+    if (!window || !window->GetWindowHandle())
+        return nullptr;
+    Cy_Canvas* canvas = window->GetAttachedCanvas();
+    auto* frame = dynamic_cast<Cy_FrameBase*>(canvas ? canvas->GetComponent() : nullptr);
+    while (frame && !frame->GetMainForm()) {
+        Cy_FrameBase* active = frame->GetActiveFrame();
+        if (!active || active == frame)
+            break;
+        frame = active;
+    }
+    return frame;
+}
+
+int32_t Cy_ApplicationObject::method_getActiveFrame(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (Cy_FrameBase* frame = FindActiveFrame())
+        result.SetObject(frame, 0);
+    return 0;
+}
+
+int32_t Cy_ApplicationObject::method_getActiveForm(const Cy_Variant*, int, Cy_Variant& result)
+{
+    Cy_FrameBase* frame = FindActiveFrame();
+    if (!frame)
+        return 0;
+    if (Cy_FormBase* form = frame->GetMainForm())
+        result.SetObject(form, 0);
+    else
+        result.SetNULL();
     return 0;
 }
