@@ -24,6 +24,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ContextMenuEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragScrollEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DropdownEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_GestureEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
@@ -170,7 +171,7 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("DragEventInfo", Cy_DragEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("SizeEventInfo", Cy_SizeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("MoveEventInfo", Cy_MoveEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
-    UnbuiltRow("DropdownEventInfo", 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("DropdownEventInfo", Cy_DropdownEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("TimerEventInfo", Cy_TimerEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("ErrorEventInfo", Cy_ErrorEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("ActivateEventInfo", Cy_ActivateEventInfo, 0, CY_CLASSGROUP_EVENTINFO),

@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragScrollEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DropdownEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_GestureEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_InitEventInfo.h"
@@ -151,7 +152,7 @@ std::vector<PlatformRow> PlatformRows()
         {"DragEventInfo", 17, 2, Of<Cy_DragEventInfo>(), true},
         {"SizeEventInfo", 17, 2, Of<Cy_SizeEventInfo>(), false},
         {"MoveEventInfo", 17, 2, Of<Cy_MoveEventInfo>(), false},
-        {"DropdownEventInfo", 17, 2, nullptr, false},
+        {"DropdownEventInfo", 17, 2, Of<Cy_DropdownEventInfo>(), true},
         {"TimerEventInfo", 17, 2, Of<Cy_TimerEventInfo>(), false},
         {"ErrorEventInfo", 17, 2, Of<Cy_ErrorEventInfo>(), true},
         {"ActivateEventInfo", 0, 2, Of<Cy_ActivateEventInfo>(), false},
