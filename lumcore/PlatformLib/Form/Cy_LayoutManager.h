@@ -4,6 +4,8 @@
 // are those of a form without layouts.
 #pragma once
 
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutStyleText.h"
+
 #include <cstdint>
 
 class Cy_FormBase;
@@ -18,6 +20,9 @@ public:
 class Cy_LayoutManager {
 public:
     virtual ~Cy_LayoutManager() = default;
+    static void ParseStyleText(const Cy_XString& text, Cy_StyleTextBlockList& blocks);
+    static Cy_XString MergeStyleText(const Cy_XString& base, const Cy_XString& overlay);
+    static Cy_XString PrintStyleText(const Cy_StyleTextBlockList& blocks);
     // The form's current layout, or null.
     virtual Cy_Layout* GetCurrentLayout(Cy_FormBase* form)
     {
