@@ -6,7 +6,7 @@
 //     and printing it alone does;
 //   - every bare declaration of the layout's text is printed in the merged
 //     text with the layout's value.
-#include "lumcore/PlatformLib/Form/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,9 +19,7 @@ namespace {
 
 std::string Printed(const Cy_XString& text)
 {
-    Cy_StyleTextBlockList blocks;
-    Cy_LayoutManager::ParseStyleText(text, blocks);
-    return Cy_LayoutManager::PrintStyleText(blocks).GetString();
+    return Cy_LayoutManager::PrintStyleText(Cy_LayoutManager::ParseStyleText(text)).GetString();
 }
 
 }  // namespace
@@ -39,12 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     const std::string merged = Cy_LayoutManager::MergeStyleText(base, overlay).GetString();
-    Cy_StyleTextBlockList layout;
-    Cy_LayoutManager::ParseStyleText(overlay, layout);
-    const Cy_NamedStrArray& bare = layout.front().properties;
-    for (int i = 0; i < bare.GetCount(); ++i) {
-        const Cy_NamedStr& entry = bare->GetAt(i);
-        const std::string declaration = std::string(entry.name.GetString()) + ":" + entry.value.GetString() + ";";
+    for (const auto& [name, value] : Cy_LayoutManager::ParseStyleText(overlay).front().properties) {
+        const std::string declaration = std::string(name.GetString()) + ":" + value.GetString() + ";";
         if (merged.find(declaration) == std::string::npos)
             std::abort();
     }

@@ -168,6 +168,9 @@ public:
 
     CY_DECLARE_MEMBER_MAPS()
 
+    // The keyword value of layoutselecttype ("inner,width" 0 to "outer,height" 3).
+    int32_t GetLayoutSelectType() const { return m_layoutSelectType; }
+
 private:
     friend struct Cy_ApplicationObjectRows;
 

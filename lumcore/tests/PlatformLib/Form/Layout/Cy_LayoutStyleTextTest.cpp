@@ -1,7 +1,7 @@
 // The layout manager's style texts: how a text is cut into pseudo-state
 // blocks, how a layout's text merges into a component's, and the exact text
 // printed back.
-#include "lumcore/PlatformLib/Form/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
 #include <string>
 
@@ -14,38 +14,43 @@ std::string Merge(const char* base, const char* overlay)
     return Cy_LayoutManager::MergeStyleText(Cy_XString(base), Cy_XString(overlay)).GetString();
 }
 
+// The value of name in a block's declarations; "-" when it has none.
+std::string Value(const Cy_LayoutStyleBlock& block, const char* name)
+{
+    for (const auto& [own, value] : block.properties)
+        if (own == name)
+            return value.GetString();
+    return "-";
+}
+
 std::string Reprint(const char* text)
 {
-    Cy_StyleTextBlockList blocks;
-    Cy_LayoutManager::ParseStyleText(Cy_XString(text), blocks);
-    return Cy_LayoutManager::PrintStyleText(blocks).GetString();
+    return Cy_LayoutManager::PrintStyleText(Cy_LayoutManager::ParseStyleText(Cy_XString(text))).GetString();
 }
 
 TEST(Cy_LayoutStyleTextTest, ParseCutsBareDeclarationsAndStates)
 {
-    Cy_StyleTextBlockList blocks;
-    Cy_LayoutManager::ParseStyleText(Cy_XString("  color:red; border:1px solid; :focused{color:blue;} "
-                                                ":mouseover {background:#ff0000;}  "),
-                                     blocks);
+    auto blocks = Cy_LayoutManager::ParseStyleText(
+        Cy_XString("  color:red; border:1px solid; :focused{color:blue;} :mouseover {background:#ff0000;}  "));
     ASSERT_EQ(blocks.size(), 3u);
-    EXPECT_EQ(blocks[0].pseudoCode, 0);
-    ASSERT_EQ(blocks[0].properties.GetCount(), 2);
-    EXPECT_STREQ(blocks[0].properties.GetValue("border").GetString(), "1px solid");
-    EXPECT_EQ(blocks[1].pseudoCode, 12);
-    EXPECT_STREQ(blocks[1].properties.GetValue("color").GetString(), "blue");
-    EXPECT_EQ(blocks[2].pseudoCode, 17);
-    EXPECT_STREQ(blocks[2].properties.GetValue("background").GetString(), "#ff0000");
+    EXPECT_EQ(blocks[0].code, 0);
+    ASSERT_EQ(blocks[0].properties.size(), 2u);
+    EXPECT_EQ(Value(blocks[0], "border"), "1px solid");
+    EXPECT_EQ(blocks[1].code, 12);
+    EXPECT_EQ(Value(blocks[1], "color"), "blue");
+    EXPECT_EQ(blocks[2].code, 17);
+    EXPECT_EQ(Value(blocks[2], "background"), "#ff0000");
 
     // Braces for the normal state are the enabled state's block, apart from
     // the bare one; a leading "{" block is the bare declarations.
-    Cy_LayoutManager::ParseStyleText(Cy_XString(":enabled{color:red;}"), blocks);
+    blocks = Cy_LayoutManager::ParseStyleText(Cy_XString(":enabled{color:red;}"));
     ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_EQ(blocks[0].properties.GetCount(), 0);
-    EXPECT_EQ(blocks[1].pseudoCode, 1);
-    Cy_LayoutManager::ParseStyleText(Cy_XString("{color:red;} :pushed{color:blue;}"), blocks);
+    EXPECT_TRUE(blocks[0].properties.empty());
+    EXPECT_EQ(blocks[1].code, 1);
+    blocks = Cy_LayoutManager::ParseStyleText(Cy_XString("{color:red;} :pushed{color:blue;}"));
     ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_STREQ(blocks[0].properties.GetValue("color").GetString(), "red");
-    EXPECT_EQ(blocks[1].pseudoCode, 15);
+    EXPECT_EQ(Value(blocks[0], "color"), "red");
+    EXPECT_EQ(blocks[1].code, 15);
 }
 
 TEST(Cy_LayoutStyleTextTest, MergeReplacesInPlaceAndAppends)
