@@ -684,6 +684,8 @@ void Cy_FormBase::OnDestroy()
         super->SetParentObject(nullptr);
         SetSuperObject(nullptr);
     }
+    m_stepshowtype.Destroy();
+    m_stepalign.Destroy();
     Finalize();
     Cy_Component::OnDestroy();
 }

@@ -198,9 +198,12 @@ void Cy_LayoutManager::ClearScreenDescription()
 
 // --- reading ------------------------------------------------------------------------------
 
+// While a layout is being applied its records must stay as they are: a
+// value that reloads the form reaches ParseLayouts and ClearLayout from
+// inside the setter, and both then leave the records alone.
 void Cy_LayoutManager::ParseLayouts(Cy_FormBase* form, Cy_XmlNode& formElement, Cy_PlatformGlobal* global)
 {
-    if (!form || formElement.IsNull() || !global)
+    if (!form || formElement.IsNull() || !global || form->GetLayoutChanging() == 1)
         return;
     Cy_XmlNode container(ChildNamed(formElement, "Layout") ? formElement.GetNode() : nullptr);
     if (container.IsNull())
@@ -342,7 +345,7 @@ int Cy_LayoutManager::ParseLayout(Cy_FormBase* form, const Cy_XmlNode& element, 
 
 void Cy_LayoutManager::ClearLayout(Cy_FormBase* form)
 {
-    if (!form)
+    if (!form || form->GetLayoutChanging() == 1)
         return;
     form->GetLayoutList().RemoveAll();
     if (!DesignMode()) {
@@ -525,13 +528,14 @@ void Cy_LayoutManager::ApplyClassProperty(Cy_Object* object, const Cy_XString& n
 
 void Cy_LayoutManager::ApplyInitialLayouts(Cy_FormBase* form)
 {
-    Cy_Layout* defaultLayout = GetDefaultLayout(form);
-    if (!defaultLayout)
+    const Cy_LayoutEntry* entry = form ? form->GetLayoutList().Lookup(kDefaultName) : nullptr;
+    if (!entry || !entry->layout || form->GetLayoutChanging() == 1)
         return;
+    const std::shared_ptr<Cy_Layout> defaultLayout = entry->layout;
     const Cy_ObjectPtrT<Cy_FormBase> keep(form);
     form->SetLayoutChanging(1);
     ApplyLayout(form, &form->GetInitValueLayout());
-    ApplyLayout(form, defaultLayout);
+    ApplyLayout(form, defaultLayout.get());
     form->SetLayoutChanging(0);
     form->SetCurrentLayoutName(Cy_XString(kDefaultName));
     form->SetPreviousLayoutName(Cy_XString(kDefaultName));

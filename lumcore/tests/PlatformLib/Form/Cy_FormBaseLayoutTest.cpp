@@ -10,6 +10,9 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LayoutChangeEventInfo.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
+#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumdata/Cy_ColInfo.h"
+#include "lumdata/Cy_Dataset.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +76,11 @@ constexpr char kDefinition[] = R"(<FDL version="2.0"><Form id="main" position="a
 
 class FormLayout : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(classes.Register(global.Get(), form.Get())); }
+    void SetUp() override
+    {
+        ASSERT_EQ(global->InitClassRegistry(), 0);
+        ASSERT_TRUE(classes.Register(global.Get(), form.Get()));
+    }
     void TearDown() override
     {
         form->Destroy();
@@ -257,4 +264,68 @@ TEST_F(FormLayout, StepMethodsAnswerForPagedLayoutsOnly)
         EXPECT_EQ(result.ToBoolean(), answer);
     }
     EXPECT_EQ(control->asked, (std::vector<int32_t>{2, 2}));
+}
+
+TEST_F(FormLayout, ALayoutChangeShowsTheBoundDataAgain)
+{
+    Load(R"(<FDL version="2.0"><Form id="main" position="absolute 0 0 800 600">
+  <Objects><Dataset id="ds"/></Objects>
+  <Layout><LoadTestEdit id="edit"/></Layout>
+  <Layout name="wide" width="1024"><LoadTestEdit id="edit" text="wide"/></Layout>
+  <Bind><BindItem id="b1" compid="edit" propid="value" datasetid="ds" columnid="name"/></Bind>
+</Form></FDL>)",
+         900);
+    auto* ds = dynamic_cast<Cy_NormalDataset*>(form->GetDatasetObject(Cy_XString("ds")));
+    ASSERT_NE(ds, nullptr);
+    ds->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 20, 0);
+    ds->SetColumn(ds->AppendRow(0), 0, Cy_Variant(Cy_XString("kept")));
+    ds->SetRowPosition(0, 0);
+    auto* edit = static_cast<Cy_TestLoadEdit*>(form->GetComponentObject(Cy_XString("edit")));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->value, Cy_XString("kept"));
+
+    edit->value = "stale";
+    form->rect = Cy_Rect(0, 0, 1100, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "wide");
+    EXPECT_EQ(edit->Text(), Cy_XString("wide"));
+    EXPECT_EQ(edit->value, Cy_XString("kept"));
+}
+
+TEST_F(FormLayout, EnclosingFormsAreAskedAndToldAboutANestedFormsChange)
+{
+    Load(kDefinition, 900);
+    Cy_ObjectPtrT<SizedForm> outer(new SizedForm());
+    Cy_ObjectPtrT<Cy_ContainerCanvas> outerCanvas(new Cy_ContainerCanvas());
+    Cy_ObjectPtrT<Cy_ContainerCanvas> innerCanvas(new Cy_ContainerCanvas());
+    ASSERT_EQ(outerCanvas->Create(outer.Get(), nullptr, nullptr, Cy_Rect(0, 0, 2000, 600), 0, 0), 0);
+    ASSERT_EQ(innerCanvas->Create(form.Get(), outerCanvas.Get(), nullptr, Cy_Rect(0, 0, 1100, 600), 0, 0), 0);
+    form->canvas = innerCanvas.Get();
+
+    Cy_ObjectPtrT<LayoutListener> innerCan(new LayoutListener()), outerCan(new LayoutListener()),
+        outerChanged(new LayoutListener());
+    form->GetFormEvent("canlayoutchange", 1)->AddHandler(innerCan.Get(), CyEventHandler(&LayoutListener::OnEvent));
+    outer->GetFormEvent("canlayoutchange", 1)->AddHandler(outerCan.Get(), CyEventHandler(&LayoutListener::OnEvent));
+    outer->GetFormEvent("onlayoutchanged", 1)
+        ->AddHandler(outerChanged.Get(), CyEventHandler(&LayoutListener::OnEvent));
+
+    // The enclosing form may refuse a change of the nested one.
+    outerCan->answer = 0;
+    form->rect = Cy_Rect(0, 0, 1100, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_EQ(innerCan->heard, (std::vector<std::string>{"default>wide"}));
+    EXPECT_EQ(outerCan->heard, (std::vector<std::string>{"default>wide"}));
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "default");
+
+    outerCan->answer = 1;
+    form->rect = Cy_Rect(0, 0, 900, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    form->rect = Cy_Rect(0, 0, 1100, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "wide");
+    EXPECT_EQ(outerChanged->heard, (std::vector<std::string>{"default>wide"}));
+
+    form->canvas = nullptr;
+    innerCanvas->AttachObject(nullptr);
+    outerCanvas->AttachObject(nullptr);
 }
