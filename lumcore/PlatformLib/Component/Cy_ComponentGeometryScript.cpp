@@ -192,9 +192,7 @@ int32_t Cy_Component::set_positionstep(const Cy_Variant& value)
     Cy_LayoutManager* manager = GetLayoutManager();
     if (!manager)
         return 0;
-    // The layout manager re-evaluates the component's visibility for the
-    // step once it keeps steps of its own; the range check needs only the
-    // count.
+    manager->CheckAndSetVisible(this, visible);
     if (positionStep < -1)
         return CY_COMPONENT_W_RANGE;
     Cy_Object* parent = GetParentComponent();
