@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     const std::string merged = Cy_LayoutManager::MergeStyleText(base, overlay).GetString();
-    for (const auto& [name, value] : Cy_LayoutManager::ParseStyleText(overlay).front().properties) {
+    const std::vector<Cy_LayoutStyleBlock> layout = Cy_LayoutManager::ParseStyleText(overlay);
+    for (const auto& [name, value] : layout.front().properties) {
         const std::string declaration = std::string(name.GetString()) + ":" + value.GetString() + ";";
         if (merged.find(declaration) == std::string::npos)
             std::abort();
