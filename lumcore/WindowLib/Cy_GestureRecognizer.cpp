@@ -5,7 +5,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Form/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -20,7 +20,7 @@ namespace {
 // has no current layout.
 int32_t StepCount(Cy_LayoutManager* manager, Cy_FormBase* form)
 {
-    return manager->GetStepCount(manager->GetCurrentLayout(form));
+    return manager->GetStepCount(form);
 }
 
 Cy_FormBase* AsForm(Cy_Component* component)

@@ -48,6 +48,8 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
       m_globalVariables(new Cy_GlobalVariableContext()),
       m_application(new Cy_ApplicationObject())
 {
+    m_ownLayoutManager = std::make_unique<Cy_LayoutManager>();
+    m_layoutManager = m_ownLayoutManager.get();
     if (m_application)
         m_application->SetPlatformGlobal(this);
     m_zorv = new Cy_ZorvGlobalObject(this);
@@ -72,6 +74,8 @@ Cy_PlatformGlobal::~Cy_PlatformGlobal()
     }
     if (m_zorv)
         m_zorv->SetPlatformGlobal(nullptr);
+    if (m_ownLayoutManager)
+        m_ownLayoutManager->ClearScreenDescription();
 }
 
 const char* Cy_PlatformGlobal::GetTypeName() const

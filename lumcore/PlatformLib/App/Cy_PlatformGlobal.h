@@ -633,8 +633,8 @@ public:
     int32_t IsExistTestCallback() const { return m_testCallback ? 1 : 0; }
     // The function's answer, or -1 when none is stored.
     int32_t CallTestCallback(Cy_Component* component);
-    // The application's layout manager (not owned), or null until the
-    // layout layer gives one.
+    // The application's layout manager. SetLayoutManager lends another
+    // one (or none) in place of the global's own; null gives none.
     Cy_LayoutManager* GetLayoutManager() const { return m_layoutManager; }
     void SetLayoutManager(Cy_LayoutManager* manager) { m_layoutManager = manager; }
     // 1 for "theme", "chm" and "file" in any case.
@@ -1048,6 +1048,7 @@ private:
     mutable Cy_XString m_userAgent;
     int32_t m_globalValueState = 0;
     Cy_ObjectPtr m_globalVariables;  // the Cy_GlobalVariableContext
+    std::unique_ptr<Cy_LayoutManager> m_ownLayoutManager;
     Cy_LayoutManager* m_layoutManager = nullptr;
     // --- what forms, frames and components share ---
     int32_t m_messageDialog = 0;
@@ -1137,11 +1138,6 @@ private:
     Cy_ObjectPtrT<Cy_XmlDoc> m_definitionDocument;
     Cy_ObjectPtrT<Cy_ScriptModule> m_applicationScript;
     Cy_XString m_globalVariableUrl;
-    // The system, OS and device of the screen the command line chose.
-    struct Cy_ScreenRecord {
-        int set = 0;
-        Cy_XString system, os, device;
-    } m_screenRecord;
     // --- type definitions and the script face ---
     // Registers the modules, placeholders and components of the definition
     // at url and empties the user class registry.

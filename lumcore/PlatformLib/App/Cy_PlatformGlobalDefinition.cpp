@@ -5,6 +5,7 @@
 // variables. A failure leaves what was built; the creator destroys the
 // whole global.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_EventObject.h"
@@ -179,13 +180,8 @@ void Cy_PlatformGlobal::SelectScreen(Cy_XmlNode& screenInfo)
         return;
     // Only a screen named on the command line is handed to the layouts,
     // which take it when it names a system, an OS or a device.
-    if (!named.IsEmpty() && !m_screenRecord.set) {
-        const Cy_XString screenSystem(chosen.GetAttrStr("systemtype") ? chosen.GetAttrStr("systemtype") : "");
-        const Cy_XString screenOs(chosen.GetAttrStr("os") ? chosen.GetAttrStr("os") : "");
-        const Cy_XString screenDevice(chosen.GetAttrStr("device") ? chosen.GetAttrStr("device") : "");
-        if (!screenSystem.IsEmpty() || !screenOs.IsEmpty() || !screenDevice.IsEmpty())
-            m_screenRecord = {1, screenSystem, screenOs, screenDevice};
-    }
+    if (!named.IsEmpty() && m_layoutManager)
+        m_layoutManager->SetScreenDescription(chosen);
     if (application) {
         const char* name = chosen.GetAttrStr("name");
         const char* theme = chosen.GetAttrStr("theme");

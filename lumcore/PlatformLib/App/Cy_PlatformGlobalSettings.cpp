@@ -4,6 +4,7 @@
 // one-shot global-value file through which a host hands variable values to
 // an application about to be built.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
@@ -379,11 +380,12 @@ Cy_XString Cy_PlatformGlobal::GetUserAgent() const
 
 int32_t Cy_PlatformGlobal::GetSelectedScreenInfo(Cy_XString& system, Cy_XString& os, Cy_XString& device) const
 {
-    if (!m_screenRecord.set)
+    const Cy_ScreenDescription* screen = m_layoutManager ? m_layoutManager->GetScreenDescription() : nullptr;
+    if (!screen)
         return -1;
-    system = m_screenRecord.system;
-    os = m_screenRecord.os;
-    device = m_screenRecord.device;
+    system = screen->systemtype;
+    os = screen->os;
+    device = screen->device;
     return 0;
 }
 

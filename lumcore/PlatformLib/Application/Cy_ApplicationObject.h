@@ -232,6 +232,9 @@ public:
 
     CY_DECLARE_MEMBER_MAPS()
 
+    // The keyword value of layoutselecttype ("inner,width" 0 to "outer,height" 3).
+    int32_t GetLayoutSelectType() const { return m_layoutSelectType; }
+
 private:
     Cy_Object* FindTopLevel(const Cy_XString& name) const;
     friend struct Cy_ApplicationObjectRows;

@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Form/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -192,15 +192,13 @@ int32_t Cy_Component::set_positionstep(const Cy_Variant& value)
     Cy_LayoutManager* manager = GetLayoutManager();
     if (!manager)
         return 0;
-    // The layout manager re-evaluates the component's visibility for the
-    // step once it keeps steps of its own; the range check needs only the
-    // count.
+    manager->CheckAndSetVisible(this, visible);
     if (positionStep < -1)
         return CY_COMPONENT_W_RANGE;
     Cy_Object* parent = GetParentComponent();
     if (parent && parent->IsInstanceOf("FormBase")) {
         auto* form = static_cast<Cy_FormBase*>(parent);
-        if (positionStep >= manager->GetStepCount(manager->GetCurrentLayout(form)))
+        if (positionStep >= manager->GetStepCount(form))
             return CY_COMPONENT_W_RANGE;
     }
     return 0;

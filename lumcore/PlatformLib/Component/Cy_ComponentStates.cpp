@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
@@ -308,9 +309,15 @@ int32_t Cy_Component::set_visible(const Cy_Variant& value)
                     (void)canvas->SetVisible(1, 1);
                     (void)PrepareTransitions(moving->GetAnimation(), this, 1);
                 } else {
-                    // Position steps would hand the decision to the layout
-                    // manager; until it pages components, the canvas shows.
-                    (void)canvas->SetVisible(1, 1);
+                    // A component on one page of a paged form shows only
+                    // while its form is on that page.
+                    Cy_LayoutManager* manager = nullptr;
+                    if (positionStep != -1 && IsImmuneToPositionStep() == 0 && !design)
+                        manager = GetLayoutManager();
+                    if (manager)
+                        manager->CheckAndSetVisible(this, 1);
+                    else
+                        (void)canvas->SetVisible(1, 1);
                 }
             } else {
                 Cy_Variant effect;
@@ -433,7 +440,11 @@ int32_t Cy_Component::SetVisibleAllChild(int value)
         if (CanvasIsSubControl(childCanvas) && Cy_XString(child->GetName()) == "stepcontrol" &&
             child->IsInstanceOf("Step"))
             continue;
-        (void)child->SetVisible(1);
+        Cy_LayoutManager* manager = positionStep != -1 ? GetLayoutManager() : nullptr;
+        if (manager)
+            manager->CheckAndSetVisible(child, 1);
+        else
+            (void)child->SetVisible(1);
     }
     return 0;
 }

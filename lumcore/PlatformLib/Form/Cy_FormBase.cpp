@@ -12,7 +12,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Form/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
@@ -71,7 +71,6 @@ Cy_FormBase::Cy_FormBase()
         m_layoutData.currentLayoutName = "default";
         m_layoutData.previousLayoutName = "default";
     }
-    m_layoutData.layouts.reserve(5);
     m_extension.ownsTypeDefinition = std::make_unique<int32_t>(0);
     m_extension.changingPropId = std::make_unique<Cy_XString>();
 }
@@ -323,37 +322,12 @@ void Cy_FormBase::GetStatusText(Cy_XString& out)
 
 void Cy_FormBase::AutoScrollByZoom(int, int, int, int) {}
 
-int32_t Cy_FormBase::get_stepshowtype(Cy_Variant&)
-{
-    return 0;
-}
-
-int32_t Cy_FormBase::set_stepshowtype(const Cy_Variant&)
-{
-    return 0;
-}
-
-int32_t Cy_FormBase::get_stepalign(Cy_Variant&)
-{
-    return 0;
-}
-
-int32_t Cy_FormBase::set_stepalign(const Cy_Variant&)
-{
-    return 0;
-}
-
 int32_t Cy_FormBase::OnRecalcAx()
 {
     return 0;
 }
 
 void Cy_FormBase::OnLoadingXmlDomResourceError(int) {}
-
-int32_t Cy_FormBase::CheckValidLayout()
-{
-    return 0;
-}
 
 void Cy_FormBase::OnSizeFormBaseComponent(Cy_Object*) {}
 void Cy_FormBase::OnLayoutChangedFormBaseComponent(Cy_Object*) {}

@@ -21,6 +21,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
@@ -39,7 +40,6 @@ class Cy_Dataset;
 class Cy_Enum;
 class Cy_EventObject;
 class Cy_FrameBase;
-class Cy_Layout;
 class Cy_PlatformEventHandler;
 class Cy_PlatformGlobal;
 class Cy_SBindItem;
@@ -53,6 +53,9 @@ class Cy_XmlNode;
 // Keyword tables of the form's "scrollbars" and "layoutautofittype".
 extern const Cy_StyleEnumInfo g_Enum_ScrollType;
 extern const Cy_StyleEnumInfo g_Enum_LayoutAutoFitType;
+// Keyword tables of "layoutselecttype" and of "stepshowtype".
+extern const Cy_StyleEnumInfo g_Enum_LayoutSelectType;
+extern const Cy_StyleEnumInfo g_Enum_StepShowType;
 // Keyword tables of "selectscrollmode" and "dragscrolltype".
 extern const Cy_StyleEnumInfo g_Enum_SelectScrollMode;
 extern const Cy_StyleEnumInfo g_Enum_DragScrollType;
@@ -275,6 +278,43 @@ public:
     int32_t method_lookupFunc(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getLayoutInfo(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- layouts and steps --------------------------------------------------------------
+    // The layout properties and step methods (Cy_FormBaseLayout.cpp).
+    int32_t get_layout(Cy_Variant& out) const;
+    int32_t set_layout(const Cy_Variant& value);
+    int32_t get_layoutselecttype(Cy_Variant& out) const;
+    int32_t set_layoutselecttype(const Cy_Variant& value);
+    int32_t get_layoutautofittype(Cy_Variant& out) const;
+    int32_t set_layoutautofittype(const Cy_Variant& value);
+    int32_t method_getStepCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setStepIndex(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getStepIndex(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Every component of the form, then the form's own layout choice.
+    int32_t OnLayoutSelectTypeChanged() override;
+    // Rebuilds the form's components from a "Layout" text or element: 0,
+    // or -1 when the text does not parse, the root is not "Layout" or the
+    // form has no platform global.
+    int32_t ReloadXMLLayout(const Cy_XString& text);
+    int32_t ReloadXMLLayout(Cy_XmlNode node);
+    // The same for an element of document, which the new components' class
+    // objects then keep alive.
+    int32_t ReloadXMLLayout(Cy_XmlNode node, Cy_XmlDoc* document);
+    // The layouts of the form's definition element, read anew as the form
+    // is built: 0, or -1 when the application has no layout manager.
+    int32_t ParseDefinitionLayouts(Cy_XmlNode& formElement);
+    // The step show type the form's style resolves to; false when none.
+    bool ResolveStepShowtype(int32_t& value);
+    // ResolveStepShowtype's value, 0 when none.
+    int32_t GetStepShowtypeValue();
+    // The component the form's "stepcontrol" names, or null.
+    Cy_Component* GetStepControl();
+    // The style getters read through a row, which asks for a const getter.
+    template <auto Getter>
+    int32_t LayoutStyleGet(Cy_Variant& out) const
+    {
+        return (const_cast<Cy_FormBase*>(this)->*Getter)(out);
+    }
+
     // --- errors ---------------------------------------------------------------------------
     // The error road of a form. Each report, in order, stops where a step
     // says so:
@@ -326,6 +366,18 @@ public:
     const Cy_XString& GetCurrentLayoutName() const { return m_layoutData.currentLayoutName; }
     const Cy_XString& GetPreviousLayoutName() const { return m_layoutData.previousLayoutName; }
     int32_t GetStepIndex() const { return m_layoutData.stepIndex; }
+    // The layout data the layout manager keeps here.
+    Cy_LayoutList& GetLayoutList() { return m_layoutData.layoutList; }
+    void SetCurrentLayoutName(const Cy_XString& name) { m_layoutData.currentLayoutName = name; }
+    void SetPreviousLayoutName(const Cy_XString& name) { m_layoutData.previousLayoutName = name; }
+    int32_t GetLayoutChanging() const { return m_layoutData.layoutChanging; }
+    void SetLayoutChanging(int32_t changing) { m_layoutData.layoutChanging = changing; }
+    int32_t GetLayoutStyleLinked() const { return m_layoutData.layoutStyleLinked; }
+    void SetLayoutStyleLinked(int32_t linked) { m_layoutData.layoutStyleLinked = linked; }
+    void SetStepIndexValue(int32_t index) { m_layoutData.stepIndex = index; }
+    Cy_Layout& GetInitValueLayout() { return m_layoutData.initValueLayout; }
+    Cy_LayoutItem* GetParentLayoutItem() const { return m_layoutData.parentLayoutItem.get(); }
+    void SetParentLayoutItem(std::unique_ptr<Cy_LayoutItem> item) { m_layoutData.parentLayoutItem = std::move(item); }
     Cy_ObjectHashArray& GetChildList() { return m_childList; }
     const Cy_ObjectHashArray& GetChildList() const { return m_childList; }
     Cy_ObjectHashArray& GetComponentList() { return m_componentList; }
@@ -583,14 +635,14 @@ private:
 
     // The layout data the layout manager keeps in a form.
     struct LayoutData {
-        std::vector<std::pair<Cy_XString, Cy_Layout*>> layouts;  // growth step 5
+        Cy_LayoutList layoutList;
         Cy_XString currentLayoutName;
         Cy_XString previousLayoutName;
-        int32_t reserved1 = 0;
-        int32_t reserved2 = 0;
+        int32_t layoutChanging = 0;
+        int32_t layoutStyleLinked = 0;
         int32_t stepIndex = 0;
-        void* layoutNode = nullptr;
-        std::unique_ptr<Cy_Layout> ownedLayout;
+        Cy_Layout initValueLayout;
+        std::unique_ptr<Cy_LayoutItem> parentLayoutItem;
     };
     // The two blocks the extension array points to.
     struct Extension {

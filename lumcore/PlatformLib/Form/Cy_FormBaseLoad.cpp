@@ -574,6 +574,9 @@ int32_t Cy_FormBase::OnCreated()
 {
     const Cy_ObjectPtrT<Cy_FormBase> keep(this);
     m_zoom = 100;
+    Cy_LayoutManager* manager = GetLayoutManager();
+    if (manager)
+        manager->ApplyInitialLayouts(this);
     if (Cy_EventObject* event = m_oninit.Get(); event && event->GetHandlerCount() > 0) {
         Cy_ObjectPtrT<Cy_InitEventInfo> info(new Cy_InitEventInfo());
         (void)event->FireEvent(this, info.Get(), 0);
@@ -590,6 +593,11 @@ int32_t Cy_FormBase::OnCreated()
             (void)child->RunOnCreated();
     }
     (void)Cy_Component::OnCreated();
+    if (manager) {
+        (void)manager->SetStepIndex(this, -1, 0);
+        manager->RefreshStepInfo(this);
+        (void)RecalcLayout(4);
+    }
     if (Cy_EventObject* event = m_onload.Get(); event && event->GetHandlerCount() > 0) {
         Cy_ObjectPtrT<Cy_LoadEventInfo> info(new Cy_LoadEventInfo());
         info->SetUrl(m_url);
@@ -603,6 +611,8 @@ int32_t Cy_FormBase::OnCreated()
 
 void Cy_FormBase::Finalize()
 {
+    if (Cy_LayoutManager* manager = GetLayoutManager())
+        manager->ClearLayout(this);
     const int count = GetBindItemObjectCount();
     std::vector<Cy_ObjectPtr> items;
     for (int i = 0; i < count; ++i)
@@ -674,6 +684,8 @@ void Cy_FormBase::OnDestroy()
         super->SetParentObject(nullptr);
         SetSuperObject(nullptr);
     }
+    m_stepshowtype.Destroy();
+    m_stepalign.Destroy();
     Finalize();
     Cy_Component::OnDestroy();
 }

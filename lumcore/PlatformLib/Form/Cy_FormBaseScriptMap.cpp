@@ -46,6 +46,8 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t level,
 
 // Scripts may read the row but not assign it.
 constexpr uint32_t kReadOnlyToScripts = 0x40;
+// A style property: style sheets may give its value.
+constexpr uint32_t kStyleFlag = 0x08;
 
 const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     // The child collections.
@@ -71,6 +73,16 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     Row<&Cy_FormBase::get_dragscrolltype, &Cy_FormBase::set_dragscrolltype>("dragscrolltype", 0, 1,
                                                                             "dragscrolltype Property", "both"),
     ReadRow<&Cy_FormBase::get_opener>("opener", kObjectTypeCode, 0, 1, kGroupScript, "opener Property"),
+    // Layouts and steps.
+    Row<&Cy_FormBase::get_layout, &Cy_FormBase::set_layout>("layout", 0, 1, "layout Property"),
+    Row<&Cy_FormBase::get_layoutselecttype, &Cy_FormBase::set_layoutselecttype>(
+        "layoutselecttype", 0, 1, "layoutselecttype Property", "inner,width"),
+    Row<&Cy_FormBase::get_layoutautofittype, &Cy_FormBase::set_layoutautofittype>(
+        "layoutautofittype", 0, 1, "layoutautofittype Property", "none"),
+    Row<&Cy_FormBase::LayoutStyleGet<&Cy_FormBase::get_stepshowtype>, &Cy_FormBase::set_stepshowtype>(
+        "stepshowtype", kStyleFlag, 1, "stepshowtype Property", "always"),
+    Row<&Cy_FormBase::LayoutStyleGet<&Cy_FormBase::get_stepalign>, &Cy_FormBase::set_stepalign>(
+        "stepalign", kStyleFlag, 1, "stepalign Property", "center bottom"),
 });
 
 const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
@@ -110,6 +122,10 @@ const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_FormBase::method_hasPopupFrame>("hasPopupFrame", "hasPopupFrame()", 0, 0, 1, 0),
     CyMethodRow<&Cy_FormBase::method_setZoom>("setZoom", "setZoom(nPercent)", 0, 1, 1, 0),
     CyMethodRow<&Cy_FormBase::method_getZoom>("getZoom", "getZoom()", 0, 0, 1, 0),
+    // Steps.
+    CyMethodRow<&Cy_FormBase::method_getStepCount>("getStepCount", "getStepCount()", 0, 0, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_setStepIndex>("setStepIndex", "setStepIndex(nIndex)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_getStepIndex>("getStepIndex", "getStepIndex()", 0, 0, 1, 0),
 });
 
 }  // namespace

@@ -257,6 +257,13 @@ int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* 
         if (isForm)
             (void)instance->AddChild(child->GetName(), child.Get());
     }
+    // A form reads the layouts of its definition once its components exist.
+    if (isForm && m_definitionNode) {
+        Cy_XmlNode formElement(NameIs(m_definitionNode, "FDL") ? FirstChildNamed(m_definitionNode, "Form")
+                                                               : m_definitionNode);
+        if (!formElement.IsNull())
+            return static_cast<Cy_FormBase*>(instance)->ParseDefinitionLayouts(formElement);
+    }
     return 0;
 }
 

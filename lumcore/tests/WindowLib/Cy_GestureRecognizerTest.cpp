@@ -5,7 +5,7 @@
 #include "lumcore/WindowLib/Cy_GestureRecognizer.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Form/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
 #include "tests/WindowLib/Cy_WindowTestScene.h"
 
@@ -75,20 +75,21 @@ TEST(Cy_GestureRecognizerRegistry, EqualTextsShareAnId)
     EXPECT_EQ(recognizer.GetGestureText(text, 0, 0), 0);
 }
 
-// A layout manager whose every form shows a layout of `steps` steps at
-// step `index`.
-class StepLayouts : public Cy_LayoutManager {
-public:
-    class Layout : public Cy_Layout {
-    public:
-        int32_t GetStepCount() const override { return steps; }
-        int32_t steps = 0;
-    };
-    Cy_Layout* GetCurrentLayout(Cy_FormBase*) override { return layout.steps ? &layout : nullptr; }
-    int32_t GetCurrentStepIndex(Cy_FormBase*) override { return index; }
-    Layout layout;
-    int32_t index = 0;
-};
+// Gives form a current layout of `steps` steps shown at step `index`; no
+// current layout at all for 0 steps.
+void ShowSteps(Cy_FormBase* form, int32_t steps, int32_t index)
+{
+    form->GetLayoutList().RemoveAll();
+    form->SetCurrentLayoutName(Cy_XString());
+    form->SetStepIndexValue(index);
+    if (!steps)
+        return;
+    auto layout = std::make_unique<Cy_Layout>();
+    layout->name = "paged";
+    layout->stepCount = steps;
+    ASSERT_EQ(form->GetLayoutList().AddLayout(std::move(layout)), 0);
+    form->SetCurrentLayoutName(Cy_XString("paged"));
+}
 
 // A form that records the step indexes it is asked for.
 class StepForm : public Cy_FormBase {
@@ -111,6 +112,9 @@ protected:
     void SetUp() override
     {
         WindowScene::SetUp();
+        // Without a layout manager every press is a gesture candidate; the
+        // step tests lend one.
+        m_global->SetLayoutManager(nullptr);
         window = MakeWindow("root", 0, 0, 200, 200);
         canvas = AddCanvas("pad", window->GetAttachedCanvas(), Cy_Rect(0, 0, 200, 200));
     }
@@ -267,7 +271,7 @@ TEST_F(Cy_GestureRecognizerTest, DesignModeNeitherCapturesNorRegisters)
 TEST_F(Cy_GestureRecognizerTest, HorizontalDragStepsTheNearestMultiStepForm)
 {
     Cy_ObjectPtrT<StepForm> form(new StepForm);
-    StepLayouts layouts;
+    Cy_LayoutManager layouts;
     auto* child = new FormChild("child", &m_log);
     Cy_ObjectPtrT<FormChild> keep(child);
     form->SetPlatformGlobal(m_global);
@@ -288,8 +292,7 @@ TEST_F(Cy_GestureRecognizerTest, HorizontalDragStepsTheNearestMultiStepForm)
         {3, 0, rightUp, {}}, {1, 0, left, {}},  {0, 0, left, {}},
     };
     for (const Case& c : cases) {
-        layouts.layout.steps = c.steps;
-        layouts.index = c.index;
+        ShowSteps(form.Get(), c.steps, c.index);
         form->stepCalls.clear();
         Cy_GestureRecognizer recognizer;
         recognizer.RegisterText(Cy_XString("R,U"));  // a registry entry makes every press capture
@@ -303,7 +306,7 @@ TEST_F(Cy_GestureRecognizerTest, HorizontalDragStepsTheNearestMultiStepForm)
 TEST_F(Cy_GestureRecognizerTest, PressQualifiesByRegistryOrLayout)
 {
     Cy_ObjectPtrT<StepForm> form(new StepForm);
-    StepLayouts layouts;
+    Cy_LayoutManager layouts;
     auto* child = new FormChild("child", &m_log);
     Cy_ObjectPtrT<FormChild> keep(child);
     form->SetPlatformGlobal(m_global);
@@ -315,12 +318,12 @@ TEST_F(Cy_GestureRecognizerTest, PressQualifiesByRegistryOrLayout)
     // A laid-out component, no gestures, no multi-step form: no capture, and
     // the release that follows does nothing.
     Cy_GestureRecognizer recognizer;
-    layouts.layout.steps = 1;
+    ShowSteps(form.Get(), 1, 0);
     recognizer.BeginCapture(&press);
     EXPECT_EQ(recognizer.IsCapturing(), 0);
     recognizer.EndCapture(&press);
 
-    layouts.layout.steps = 2;
+    ShowSteps(form.Get(), 2, 0);
     recognizer.BeginCapture(&press);
     EXPECT_EQ(recognizer.IsCapturing(), 1);
 

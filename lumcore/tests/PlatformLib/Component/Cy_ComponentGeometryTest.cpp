@@ -9,7 +9,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Form/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -474,19 +474,16 @@ TEST(Cy_ComponentGeometryTest, AMoveEffectTakesTheWayAndMovesLater)
 
 TEST(Cy_ComponentGeometryTest, PositionStepStaysWithinTheFormsSteps)
 {
-    // A layout manager whose form has three steps.
-    struct ThreeSteps : Cy_Layout {
-        int32_t GetStepCount() const override { return 3; }
-    };
-    struct Manager : Cy_LayoutManager {
-        Cy_Layout* GetCurrentLayout(Cy_FormBase*) override { return &layout; }
-        ThreeSteps layout;
-    } manager;
+    // The form shows a layout of three steps.
     Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
-    global->SetLayoutManager(&manager);
     Cy_ObjectPtrT<GeoForm> form(new GeoForm);
     Cy_ObjectPtrT<Box> box(new Box);
     form->SetPlatformGlobal(global.Get());
+    auto layout = std::make_unique<Cy_Layout>();
+    layout->name = "paged";
+    layout->stepCount = 3;
+    ASSERT_EQ(form->GetLayoutList().AddLayout(std::move(layout)), 0);
+    form->SetCurrentLayoutName(Cy_XString("paged"));
     box->SetParentObject(form.Get());
 
     const struct {
@@ -498,7 +495,6 @@ TEST(Cy_ComponentGeometryTest, PositionStepStaysWithinTheFormsSteps)
         EXPECT_EQ(box->positionStep, row.step);
     }
     box->SetParentObject(nullptr);
-    global->SetLayoutManager(nullptr);
 }
 
 TEST(Cy_ComponentGeometryTest, CoordinateConversions)

@@ -1,0 +1,331 @@
+// The form's side of layouts and steps: a definition's layouts applied as
+// the form is created, the switch to another layout between
+// canlayoutchange and onlayoutchanged (a refused candidate is not offered
+// again), the layout text, the select type and the step methods.
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_LayoutChangeEventInfo.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
+#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumdata/Cy_ColInfo.h"
+#include "lumdata/Cy_Dataset.h"
+#include "tests/doubles/Cy_TestLoadComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A form whose canvas rectangle the test sets; it counts the calls of its
+// select-type hook.
+class SizedForm : public Cy_FormBase {
+public:
+    Cy_Rect GetCanvasCoord() override { return rect; }
+    int32_t OnLayoutSelectTypeChanged() override
+    {
+        ++selectTypeChanges;
+        return Cy_FormBase::OnLayoutSelectTypeChanged();
+    }
+    Cy_Rect rect;
+    int selectTypeChanges = 0;
+};
+
+// Answers layout events as told and notes each one as "event old>new".
+class LayoutListener : public Cy_Object {
+public:
+    int32_t OnEvent(const Cy_Object*, Cy_Object* info)
+    {
+        auto* change = static_cast<Cy_LayoutChangeEventInfo*>(info);
+        heard.push_back(std::string(change->oldLayout.GetString()) + ">" + change->newLayout.GetString());
+        return answer;
+    }
+    int32_t answer = 1;
+    std::vector<std::string> heard;
+};
+
+// A step control whose setStepIndex answers as told.
+class StepControl : public Cy_Component {
+public:
+    int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override
+    {
+        if (name != "setStepIndex")
+            return Cy_Component::CallMethod(name, args, argc, result);
+        asked.push_back(argc > 0 ? args[0].ToInt32() : -99);
+        result.SetBoolean(answer);
+        return 0;
+    }
+    int answer = 1;
+    std::vector<int32_t> asked;
+};
+
+constexpr char kDefinition[] = R"(<FDL version="2.0"><Form id="main" position="absolute 0 0 800 600">
+  <InitValue titletext="init" statustext="init"/>
+  <Layout>
+    <LoadTestButton id="btn" text="OK"/>
+  </Layout>
+  <Layout name="wide" width="1024" height="600" titletext="wide">
+    <LoadTestButton id="btn" text="Wide"/>
+  </Layout>
+</Form></FDL>)";
+
+class FormLayout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(global->InitClassRegistry(), 0);
+        ASSERT_TRUE(classes.Register(global.Get(), form.Get()));
+    }
+    void TearDown() override
+    {
+        form->Destroy();
+        global->Close();
+    }
+
+    // A fresh form of the registered form class.
+    void NewForm()
+    {
+        form->Destroy();
+        form = new SizedForm();
+        form->SetPlatformGlobal(global.Get());
+        form->SetClassObjectBase(classes.form.Get());
+        form->SetUrl(Cy_XString("http://host/app/main.xfdl"));
+    }
+    // Loads the definition at the given canvas width and completes the form.
+    void Load(const char* definition, int width)
+    {
+        form->rect = Cy_Rect(0, 0, width, 600);
+        doc = new Cy_XmlDoc();
+        ASSERT_TRUE(doc->LoadXML(definition, -1));
+        ASSERT_EQ(form->LoadUrl(doc.Get(), nullptr, 0), 0);
+        ASSERT_EQ(form->RunOnCreated(), 0);
+    }
+    Cy_XString Text(const char* property) const
+    {
+        Cy_Variant value;
+        (void)form->GetProperty(Cy_XString(property), value);
+        return value.Deref().ToString();
+    }
+    Cy_XString ButtonText() const
+    {
+        auto* button = static_cast<Cy_TestLoadButton*>(form->GetComponentObject(Cy_XString("btn")));
+        return button ? button->Text() : Cy_XString("<none>");
+    }
+    Cy_LayoutManager& Manager() { return *global->GetLayoutManager(); }
+
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
+    Cy_TestLoadClasses classes;
+    Cy_ObjectPtrT<SizedForm> form = new SizedForm();
+    Cy_ObjectPtrT<Cy_XmlDoc> doc;
+};
+
+}  // namespace
+
+TEST_F(FormLayout, CreationAppliesTheInitialValuesTheDefaultLayoutAndTheLayoutThatFits)
+{
+    const struct {
+        int width;
+        const char* layout;
+        const char* title;
+        const char* button;
+    } rows[] = {
+        {900, "default", "init", "OK"},
+        {1100, "wide", "wide", "Wide"},
+    };
+    for (const auto& row : rows) {
+        NewForm();
+        Load(kDefinition, row.width);
+        EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), row.layout) << row.width;
+        EXPECT_EQ(form->GetPreviousLayoutName(), form->GetCurrentLayoutName());
+        EXPECT_EQ(Text("titletext"), Cy_XString(row.title)) << row.width;
+        EXPECT_EQ(Text("statustext"), Cy_XString("init"));
+        EXPECT_EQ(ButtonText(), Cy_XString(row.button)) << row.width;
+        form->Destroy();
+        EXPECT_EQ(form->GetLayoutList().GetCount(), 0);
+        EXPECT_TRUE(form->GetCurrentLayoutName().IsEmpty());
+    }
+}
+
+TEST_F(FormLayout, ARefusedChangeKeepsTheLayoutAndIsNotOfferedAgain)
+{
+    Load(kDefinition, 900);
+    Cy_ObjectPtrT<LayoutListener> can(new LayoutListener()), changed(new LayoutListener());
+    form->GetFormEvent("canlayoutchange", 1)->AddHandler(can.Get(), CyEventHandler(&LayoutListener::OnEvent));
+    form->GetFormEvent("onlayoutchanged", 1)->AddHandler(changed.Get(), CyEventHandler(&LayoutListener::OnEvent));
+
+    can->answer = 0;
+    form->rect = Cy_Rect(0, 0, 1100, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_EQ(can->heard, (std::vector<std::string>{"default>wide"}));
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "default");
+    EXPECT_STREQ(form->GetPreviousLayoutName().GetString(), "wide");
+    EXPECT_EQ(ButtonText(), Cy_XString("OK"));
+    EXPECT_TRUE(changed->heard.empty());
+
+    // Back at the current layout's size the refusal is forgotten.
+    form->rect = Cy_Rect(0, 0, 900, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_STREQ(form->GetPreviousLayoutName().GetString(), "default");
+    can->answer = 1;
+    form->rect = Cy_Rect(0, 0, 1100, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_EQ(can->heard, (std::vector<std::string>{"default>wide", "default>wide"}));
+    EXPECT_EQ(changed->heard, (std::vector<std::string>{"default>wide"}));
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "wide");
+    EXPECT_EQ(ButtonText(), Cy_XString("Wide"));
+
+    // Going back applies the default layout over the wide one.
+    form->rect = Cy_Rect(0, 0, 900, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "default");
+    EXPECT_EQ(ButtonText(), Cy_XString("OK"));
+}
+
+TEST_F(FormLayout, ALayoutTextNotRootedLayoutChangesNothing)
+{
+    Load(kDefinition, 900);
+    for (const char* text : {"<Other><LoadTestButton id=\"x\"/></Other>", "<Layout", ""}) {
+        EXPECT_EQ(form->SetProperty(Cy_XString("layout"), Cy_Variant(Cy_XString(text))), 0) << text;
+        EXPECT_EQ(form->GetComponentObjectCount(), 1) << text;
+        EXPECT_TRUE(form->GetLayoutText().IsEmpty()) << text;
+        EXPECT_EQ(form->IsUrlLoaded(), 1);
+    }
+    // Too deep a nesting is no layout either.
+    std::string deep;
+    for (int i = 0; i < 100; ++i)
+        deep += "<Div>";
+    for (int i = 0; i < 100; ++i)
+        deep += "</Div>";
+    deep = "<Layout>" + deep + "</Layout>";
+    EXPECT_EQ(form->ReloadXMLLayout(Cy_XString(deep.c_str())), -1);
+    EXPECT_EQ(form->GetComponentObjectCount(), 1);
+}
+
+TEST_F(FormLayout, TheSelectTypeIsAKeywordAndOnlyAChangeReselects)
+{
+    Load(kDefinition, 900);
+    const struct {
+        const char* text;
+        const char* read;
+        int changes;
+    } rows[] = {
+        {"outer,height", "outer,height", 1},
+        {"outer,height", "outer,height", 1},
+        {"no such type", "inner,width", 2},
+        {"inner,width", "inner,width", 2},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(form->SetProperty(Cy_XString("layoutselecttype"), Cy_Variant(Cy_XString(row.text))), 0);
+        EXPECT_EQ(Text("layoutselecttype"), Cy_XString(row.read)) << row.text;
+        EXPECT_EQ(form->selectTypeChanges, row.changes) << row.text;
+    }
+    EXPECT_EQ(form->SetProperty(Cy_XString("layoutautofittype"), Cy_Variant(Cy_XString("width"))), 0);
+    EXPECT_EQ(form->SetProperty(Cy_XString("layoutautofittype"), Cy_Variant(Cy_XString("sideways"))), 0x5000003);
+}
+
+TEST_F(FormLayout, StepMethodsAnswerForPagedLayoutsOnly)
+{
+    Load(R"(<FDL version="2.0"><Form id="main"><Layout stepcount="3" stepindex="1"/></Form></FDL>)", 900);
+    Cy_Variant result;
+    ASSERT_EQ(form->CallMethod(Cy_XString("getStepCount"), nullptr, 0, result), 0);
+    EXPECT_EQ(result.ToInt32(), 3);
+    ASSERT_EQ(form->CallMethod(Cy_XString("getStepIndex"), nullptr, 0, result), 0);
+    EXPECT_EQ(result.ToInt32(), form->GetStepIndex());
+
+    // One step is no paging.
+    form->GetLayoutList().Find("default")->stepCount = 1;
+    ASSERT_EQ(form->CallMethod(Cy_XString("getStepIndex"), nullptr, 0, result), 0);
+    EXPECT_EQ(result.ToInt32(), -1);
+    Cy_LayoutManager* manager = global->GetLayoutManager();
+    global->SetLayoutManager(nullptr);
+    EXPECT_EQ(form->CallMethod(Cy_XString("getStepIndex"), nullptr, 0, result), -1);
+    ASSERT_EQ(form->CallMethod(Cy_XString("getStepCount"), nullptr, 0, result), 0);
+    EXPECT_EQ(result.ToInt32(), 0);
+    global->SetLayoutManager(manager);
+
+    // setStepIndex goes through the step control.
+    EXPECT_EQ(form->CallMethod(Cy_XString("setStepIndex"), nullptr, 0, result), int32_t(0x8500012bu));
+    const Cy_Variant two(int32_t(2));
+    ASSERT_EQ(form->CallMethod(Cy_XString("setStepIndex"), &two, 1, result), 0);
+    EXPECT_EQ(result.ToBoolean(), 0);
+    Cy_ObjectPtrT<StepControl> control(new StepControl());
+    Cy_Variant held;
+    held.SetObject(control.Get(), 0);
+    ASSERT_EQ(form->SetProperty(Cy_XString("stepcontrol"), held), 0);
+    for (int answer : {1, 0}) {
+        control->answer = answer;
+        ASSERT_EQ(form->CallMethod(Cy_XString("setStepIndex"), &two, 1, result), 0);
+        EXPECT_EQ(result.ToBoolean(), answer);
+    }
+    EXPECT_EQ(control->asked, (std::vector<int32_t>{2, 2}));
+}
+
+TEST_F(FormLayout, ALayoutChangeShowsTheBoundDataAgain)
+{
+    Load(R"(<FDL version="2.0"><Form id="main" position="absolute 0 0 800 600">
+  <Objects><Dataset id="ds"/></Objects>
+  <Layout><LoadTestEdit id="edit"/></Layout>
+  <Layout name="wide" width="1024"><LoadTestEdit id="edit" text="wide"/></Layout>
+  <Bind><BindItem id="b1" compid="edit" propid="value" datasetid="ds" columnid="name"/></Bind>
+</Form></FDL>)",
+         900);
+    auto* ds = dynamic_cast<Cy_NormalDataset*>(form->GetDatasetObject(Cy_XString("ds")));
+    ASSERT_NE(ds, nullptr);
+    ds->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 20, 0);
+    ds->SetColumn(ds->AppendRow(0), 0, Cy_Variant(Cy_XString("kept")));
+    ds->SetRowPosition(0, 0);
+    auto* edit = static_cast<Cy_TestLoadEdit*>(form->GetComponentObject(Cy_XString("edit")));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->value, Cy_XString("kept"));
+
+    edit->value = "stale";
+    form->rect = Cy_Rect(0, 0, 1100, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "wide");
+    EXPECT_EQ(edit->Text(), Cy_XString("wide"));
+    EXPECT_EQ(edit->value, Cy_XString("kept"));
+}
+
+TEST_F(FormLayout, EnclosingFormsAreAskedAndToldAboutANestedFormsChange)
+{
+    Load(kDefinition, 900);
+    Cy_ObjectPtrT<SizedForm> outer(new SizedForm());
+    Cy_ObjectPtrT<Cy_ContainerCanvas> outerCanvas(new Cy_ContainerCanvas());
+    Cy_ObjectPtrT<Cy_ContainerCanvas> innerCanvas(new Cy_ContainerCanvas());
+    ASSERT_EQ(outerCanvas->Create(outer.Get(), nullptr, nullptr, Cy_Rect(0, 0, 2000, 600), 0, 0), 0);
+    ASSERT_EQ(innerCanvas->Create(form.Get(), outerCanvas.Get(), nullptr, Cy_Rect(0, 0, 1100, 600), 0, 0), 0);
+    form->canvas = innerCanvas.Get();
+
+    Cy_ObjectPtrT<LayoutListener> innerCan(new LayoutListener()), outerCan(new LayoutListener()),
+        outerChanged(new LayoutListener());
+    form->GetFormEvent("canlayoutchange", 1)->AddHandler(innerCan.Get(), CyEventHandler(&LayoutListener::OnEvent));
+    outer->GetFormEvent("canlayoutchange", 1)->AddHandler(outerCan.Get(), CyEventHandler(&LayoutListener::OnEvent));
+    outer->GetFormEvent("onlayoutchanged", 1)
+        ->AddHandler(outerChanged.Get(), CyEventHandler(&LayoutListener::OnEvent));
+
+    // The enclosing form may refuse a change of the nested one.
+    outerCan->answer = 0;
+    form->rect = Cy_Rect(0, 0, 1100, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_EQ(innerCan->heard, (std::vector<std::string>{"default>wide"}));
+    EXPECT_EQ(outerCan->heard, (std::vector<std::string>{"default>wide"}));
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "default");
+
+    outerCan->answer = 1;
+    form->rect = Cy_Rect(0, 0, 900, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    form->rect = Cy_Rect(0, 0, 1100, 600);
+    EXPECT_EQ(form->CheckValidLayout(), 0);
+    EXPECT_STREQ(form->GetCurrentLayoutName().GetString(), "wide");
+    EXPECT_EQ(outerChanged->heard, (std::vector<std::string>{"default>wide"}));
+
+    form->canvas = nullptr;
+    innerCanvas->AttachObject(nullptr);
+    outerCanvas->AttachObject(nullptr);
+}
