@@ -110,6 +110,14 @@ const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_FormBase::method_hasPopupFrame>("hasPopupFrame", "hasPopupFrame()", 0, 0, 1, 0),
     CyMethodRow<&Cy_FormBase::method_setZoom>("setZoom", "setZoom(nPercent)", 0, 1, 1, 0),
     CyMethodRow<&Cy_FormBase::method_getZoom>("getZoom", "getZoom()", 0, 0, 1, 0),
+    // Children added and removed while the form runs.
+    CyMethodRow<&Cy_FormBase::method_addChild>("addChild", "addChild(strChildID,objChild)", 0, 2, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_insertChild>("insertChild", "insertChild(nIndex,strChildID,objChild)", 0, 3,
+                                                  1, 0),
+    CyMethodRow<&Cy_FormBase::method_removeChild>("removeChild", "removeChild(strChildID)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_getType>("getType", "getType(strType)", 0, 1, 1, 0),
+    // The form's own style sheets.
+    CyMethodRow<&Cy_FormBase::method_loadStyle>("loadStyle", "loadStyle(strURL[,bClear])", 0, 2, 1, 0),
 });
 
 }  // namespace
