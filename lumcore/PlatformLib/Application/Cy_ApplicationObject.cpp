@@ -162,6 +162,22 @@ int32_t Cy_ApplicationObject::BuildStyle(const Cy_XString& url)
     return m_styleList->AddStyle(url.GetString(), text.c_str()) >= 0 ? 0 : -1;
 }
 
+int32_t Cy_ApplicationObject::BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service*, Cy_CSSObject* sheet,
+                                         int)
+{
+    if (!m_global || !sheet || url.IsEmpty())
+        return -1;
+    Cy_BufferedObjectPtr bytes;
+    (void)m_global->LoadBufferData(Cy_XString(), url, form, bytes, 0, CY_CACHELEVEL_SESSION);
+    if (!bytes)
+        return -1;
+    const Cy_Buffer& buffer = bytes->GetBuffer();
+    const std::string text(reinterpret_cast<const char*>(buffer.GetData()), size_t(buffer.GetLength()));
+    // A sheet that stops at a syntax error keeps the rules read before it.
+    (void)sheet->AddStyleSheet(text.c_str());
+    return 0;
+}
+
 int32_t Cy_ApplicationObject::BuildApplication(Cy_XmlNode* node, Cy_PlatformGlobal* global, Cy_CSSObject* theme)
 {
     if (!node || node->IsNull() || !NameIs(*node, "Application"))

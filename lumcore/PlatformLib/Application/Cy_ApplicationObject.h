@@ -27,6 +27,8 @@
 
 class Cy_Enum;
 class Cy_EnumMulti;
+class Cy_Service;
+class Cy_FormBase;
 class Cy_StyleEnumInfo;
 class Cy_EventObject;
 class Cy_FrameBase;
@@ -140,6 +142,10 @@ public:
     const Cy_ObjectHashArray& GetWidgets() const { return m_widgets; }
     Cy_CSSObjectList* GetStyleSheetList() const { return m_styleList.Get(); }
     const std::vector<Cy_XString>& GetStyleUrlList() const { return m_styleUrls; }
+    // Adds the rules of the style sheet at a full URL to sheet, a form's
+    // own sheet: 0, or -1 when nothing was loaded. The service and flag are
+    // kept for callers written against them.
+    int32_t BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service* service, Cy_CSSObject* sheet, int flag);
 
     // The "all" collection of every top-level object by name. An empty
     // name is ignored and a present name keeps its entry (0); 1 when added.

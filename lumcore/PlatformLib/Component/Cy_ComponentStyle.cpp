@@ -264,15 +264,14 @@ int32_t Cy_Component::ApplyCSSObject(Cy_XString* classFilter)
     const char* filter = classFilter ? classFilter->GetString() : nullptr;
     int32_t result = -1;
     if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode())) {
-        auto* base = static_cast<Cy_FormBase*>(form);
-        if (Cy_CSSObject* sheet = base->GetCSSObject())
-            result = sheet->InitComponents(this, filter);
-        if (Cy_CSSObjectList* list = base->GetCSSObjectList())
-            result = list->InitComponents(this, filter);
-    } else if (auto* sheets = dynamic_cast<Cy_FormStyleSheets*>(GetApplicationObject())) {
-        // Outside a form the application's sheets apply.
-        if (Cy_CSSObjectList* list = sheets->GetCSSObjectList())
-            result = list->InitComponents(this, nullptr);
+        const Cy_StyleSheetSet sheets = CyStyleSheetsOf(form);
+        if (sheets.sheet)
+            result = sheets.sheet->InitComponents(this, filter);
+        if (sheets.list)
+            result = sheets.list->InitComponents(this, filter);
+    } else if (Cy_CSSObjectList* list = CyStyleSheetsOf(GetApplicationObject()).list) {
+        // Outside a form the application's sheets apply, all of them.
+        result = list->InitComponents(this, nullptr);
     }
     (void)OnApplyCSSObject();
     return result;

@@ -273,13 +273,12 @@ int32_t Cy_VisualObject::ApplyCSSObject(const Cy_XString* classFilter)
     Cy_Object* base = GetBaseObject(this);
     if (base && base->IsDerivedFrom("FormBase") && base->IsInstanceOf("FormBase")) {
         (void)ClearStyleTree();
-        if (auto* sheets = dynamic_cast<Cy_FormStyleSheets*>(base)) {
-            const char* filter = classFilter ? classFilter->GetString() : nullptr;
-            if (Cy_CSSObject* sheet = sheets->GetCSSObject())
-                result = sheet->InitObjects(this, filter);
-            if (Cy_CSSObjectList* list = sheets->GetCSSObjectList())
-                result = list->InitObjects(this, filter);
-        }
+        const Cy_StyleSheetSet sheets = CyStyleSheetsOf(base);
+        const char* filter = classFilter ? classFilter->GetString() : nullptr;
+        if (sheets.sheet)
+            result = sheets.sheet->InitObjects(this, filter);
+        if (sheets.list)
+            result = sheets.list->InitObjects(this, filter);
     }
     (void)OnApplyCSSObject();
     return result;

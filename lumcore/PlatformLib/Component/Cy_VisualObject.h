@@ -64,14 +64,15 @@ using Cy_StyleFetcher = int32_t (Cy_CurrentStyleObject::*)(Cy_Variant&) const;
     X(paddingBottom) X(paddingLeft) X(color) X(font) X(align) X(cursor) X(opacity) X(shadow) X(blur)     \
     X(glow) X(gradation) X(transformation)
 
-// What a form tells the visual objects in it about its style sheets: its
-// own sheet and its list of further sheets (null when it has none).
-class Cy_FormStyleSheets {
-public:
-    virtual ~Cy_FormStyleSheets() = default;
-    virtual Cy_CSSObject* GetCSSObject() = 0;
-    virtual Cy_CSSObjectList* GetCSSObjectList() = 0;
+// The style sheets that style the objects under one base object: a form's
+// own sheet (null when it has none) and its list of further sheets, or the
+// application object's list alone. Both null for any other object. Visual
+// objects and components find their sheets only through this.
+struct Cy_StyleSheetSet {
+    Cy_CSSObject* sheet = nullptr;
+    Cy_CSSObjectList* list = nullptr;
 };
+Cy_StyleSheetSet CyStyleSheetsOf(Cy_Object* base);
 
 class Cy_VisualObject : public Cy_Object {
     CY_DECLARE_TYPE()

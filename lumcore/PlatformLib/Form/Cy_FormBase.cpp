@@ -198,11 +198,6 @@ int Cy_FormBase::GetChildCount() const
     return m_childList.GetCount();
 }
 
-int32_t Cy_FormBase::DeleteChild(Cy_Object*)
-{
-    return -1;
-}
-
 Cy_Object* Cy_FormBase::GetGlobalObject() const
 {
     return m_platformGlobal.Get();

@@ -43,6 +43,8 @@ class Cy_FrameBase;
 class Cy_PlatformEventHandler;
 class Cy_PlatformGlobal;
 class Cy_SBindItem;
+class Cy_Service;
+class Cy_UserInstanceCreator;
 class Cy_Variant;
 class Cy_VariantArray;
 struct Cy_Variable;
@@ -100,8 +102,10 @@ public:
     // nothing for a form loaded from a URL.
     int32_t SerializeXML_Contents(Cy_XmlNode* node) override;
     Cy_PlatformGlobal* GetPlatformGlobal() override { return m_platformGlobal.Get(); }
-    // CSS rules select a form by its class name (see OnCreate).
-    Cy_XString GetCSSObjTypeName() const override { return m_cssTypeName; }
+    // CSS rules select a form by its class name (see OnCreate): as it is,
+    // or followed by "Control" for a form styled as a control (style use
+    // type 2); a frame always by the name itself.
+    Cy_XString GetCSSObjTypeName() const override;
     uintptr_t GetCSSObjTypeCode() const override { return GetStyleUseType() != 0 ? 3 : 0; }
     // An instance of the class, filed nowhere.
     Cy_Object* CreateChildObject(const char* className) override;
@@ -588,6 +592,78 @@ public:
     // The named entry of the methods reached by name (setWaitMessage).
     int32_t method_form_reserved(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setWaitMessage(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- children added, inserted, removed and renamed while the form runs ---------------
+    // Script methods: the index of the new child (-1 on failure), the
+    // removed object (or null), and a new collection of the children of one
+    // class.
+    int32_t method_addChild(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertChild(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_removeChild(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getType(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Unregisters a component's hot key and drops the entry of the list of
+    // all children only: 1 when an entry went, else 0.
+    int32_t DeleteChild(int index) override;
+    // The designer's rename of a child in its kind's list and the list of
+    // all children; nothing when the new id names another child. 0.
+    int32_t ChangeChildID(const Cy_XString& oldId, const Cy_XString& newId, Cy_Object* object);
+    // Passed on to every component, and to the root component of every
+    // composite instance, in list order.
+    void BeginAxBitmapDrawing() override;
+    void EndAxBitmapDrawing() override;
+    void RecalcWindowedAx() override;
+    void AddHandlerAxOnMove(Cy_Object* target) override;
+    void RemoveHandlerAxOnMove(Cy_Object* target) override;
+
+    // --- the form's own style sheets and the denied-ActiveX list ------------------------
+    // Styles the inherited form first while that is still being created,
+    // then this form, then, while this form is being created, its canvas
+    // and everything in it.
+    int32_t ApplyCSSObject(Cy_XString* changed) override;
+    // Styles the contents of obj (components, composite instances and their
+    // sub-controls, all the way down); 0.
+    int32_t ApplyCSSObject_Helper(Cy_Object* obj, Cy_XString* changed);
+    // loadStyle(strURL[, bClear]): replaces the form's sheet, or adds to it
+    // with bClear false, then restyles and redraws the form.
+    int32_t method_loadStyle(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Files the sheet at a full URL under the form's style URLs and adds its
+    // rules to the form's own sheet; 0, or -1 when nothing was loaded.
+    int32_t AddFormStyleSheet(const Cy_XString& fullUrl, Cy_Service* service);
+    const Cy_XStrArray& GetStyleUrls() const { return m_styleUrls; }
+    void SetCSSObjectList(Cy_CSSObjectList* list);
+    // ActiveX controls whose download the user refused while the form is
+    // created: pairs of name and id, duplicates kept.
+    void AddDeniedAX(const Cy_XString& name, const Cy_XString& id);
+    // 1 when the first entry of name (with case) carries id, else 0.
+    int IsDeniedAX(const Cy_XString& name, const Cy_XString& id);
+    void ClearDeniedAX();
+
+private:
+    // What filing a new child sets going: a component's hot key, the offer
+    // to the bind items of this form and the forms around it (outside
+    // design mode), and the form's move handler.
+    void OnChildFiled(Cy_Object* child);
+    // This form, then each form that holds the one before, as far as
+    // components link them.
+    template <class Visit>
+    void ForEachEnclosingForm(Visit&& visit);
+    template <class Visit>
+    void ForEachComponentEntry(Visit&& visit);
+    void LinkComponent(Cy_Component* component);
+    void AttachCanvasOf(Cy_Canvas* childCanvas);
+    void ShowAttached(Cy_Component* shown, Cy_Canvas* childCanvas);
+    void AttachComponent(Cy_Component* component);
+    void AttachComposite(Cy_UserInstanceCreator* composite);
+    // The checks addChild and insertChild share: 1 to go on, else the
+    // method's result code with result set.
+    int32_t CheckNewChild(const char* method, const Cy_Variant& idArg, const Cy_Variant& objectArg, Cy_XString& id,
+                          Cy_Object*& object, Cy_Variant& result);
+    // Files a checked child at index of its list (-1 or out of range:
+    // appended); the index answered to script, or -1.
+    int FileScriptChild(int index, const Cy_XString& id, Cy_Object* object);
+    int RemoveChildEntry(int index);
+
+public:
 
 protected:
     // oninit, then the inherited form, invisible objects and components,

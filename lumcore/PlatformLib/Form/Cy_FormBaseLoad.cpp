@@ -22,6 +22,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_InitEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -187,8 +188,9 @@ int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
 {
     if (!child || !id || !*id)
         return -1;
-    const bool component = child->IsInstanceOf(Cy_Component::_TypeCode());
-    Cy_ObjectHashArray& list = component ? m_componentList : m_objectList;
+    const bool bindItem = child->IsInstanceOf(Cy_SBindItem::_TypeCode());
+    const bool component = !bindItem && child->IsDerivedFrom(Cy_Component::_TypeCode());
+    Cy_ObjectHashArray& list = bindItem ? m_bindList : component ? m_componentList : m_objectList;
     if (list.IndexOf(id) >= 0 || m_childList.IndexOf(id) >= 0) {
         ReportChildError(kIdInUse, component ? 5613 : 5479, Cy_XString(id));
         return -1;
@@ -197,9 +199,15 @@ int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
     child->SetName(id);
     // Both lists keep one copy of the id.
     const Cy_XString name(id);
-    if (SetSharedName(m_childList, name, child) < 0)
+    const int index = SetSharedName(m_childList, name, child);
+    if (index < 0)
         return -1;
-    return SetSharedName(list, name, child);
+    if (SetSharedName(list, name, child) < 0) {
+        (void)m_childList.Remove(id);
+        return -1;
+    }
+    OnChildFiled(child);
+    return index;
 }
 
 // --- loading -----------------------------------------------------------------------------
@@ -467,6 +475,11 @@ int32_t Cy_FormBase::LoadDefinitionSections(Cy_XmlNode* rootNode)
         }
         OwnsTypeDefinition() = 1;
     }
+    // A form of its own URL is styled by the application's sheets too.
+    if (m_urlLoaded)
+        if (Cy_Object* application = global->GetApplicationObject();
+            application && application->IsInstanceOf(Cy_ApplicationObject::_TypeCode()))
+            SetCSSObjectList(static_cast<Cy_ApplicationObject*>(application)->GetStyleSheetList());
 
     xmlNode* form = ChildElement(root, "Form", true);
     if (!form)
@@ -491,7 +504,7 @@ int32_t Cy_FormBase::LoadDefinitionSections(Cy_XmlNode* rootNode)
             ReportChildError(kDefinitionUntrusted, 1352, full);
             continue;
         }
-        (void)m_styleUrls.Add(full);
+        (void)AddFormStyleSheet(full, service);
     }
     return 0;
 }

@@ -126,6 +126,14 @@ const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_FormBase::method_getStepCount>("getStepCount", "getStepCount()", 0, 0, 1, 0),
     CyMethodRow<&Cy_FormBase::method_setStepIndex>("setStepIndex", "setStepIndex(nIndex)", 0, 1, 1, 0),
     CyMethodRow<&Cy_FormBase::method_getStepIndex>("getStepIndex", "getStepIndex()", 0, 0, 1, 0),
+    // Children added and removed while the form runs.
+    CyMethodRow<&Cy_FormBase::method_addChild>("addChild", "addChild(strChildID,objChild)", 0, 2, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_insertChild>("insertChild", "insertChild(nIndex,strChildID,objChild)", 0, 3,
+                                                  1, 0),
+    CyMethodRow<&Cy_FormBase::method_removeChild>("removeChild", "removeChild(strChildID)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_getType>("getType", "getType(strType)", 0, 1, 1, 0),
+    // The form's own style sheets.
+    CyMethodRow<&Cy_FormBase::method_loadStyle>("loadStyle", "loadStyle(strURL[,bClear])", 0, 2, 1, 0),
 });
 
 }  // namespace

@@ -329,3 +329,21 @@ TEST_F(FormLayout, EnclosingFormsAreAskedAndToldAboutANestedFormsChange)
     innerCanvas->AttachObject(nullptr);
     outerCanvas->AttachObject(nullptr);
 }
+
+TEST_F(FormLayout, ALayoutTextRebuildsTheComponents)
+{
+    Load(kDefinition, 900);
+    // An empty Layout removes every component.
+    EXPECT_EQ(form->SetProperty(Cy_XString("layout"), Cy_Variant(Cy_XString("<Layout/>"))), 0);
+    EXPECT_EQ(form->GetComponentObjectCount(), 0);
+    EXPECT_STREQ(form->GetLayoutText().GetString(), "<Layout/>");
+    EXPECT_EQ(form->IsUrlLoaded(), 0);
+
+    // Unknown classes are passed over; the others are made, named and filed.
+    const char* text = R"(<Layout><LoadTestButton id="a" text="A"/><NoSuchClass id="x"/>)"
+                       R"(<LoadTestEdit id="b"/></Layout>)";
+    EXPECT_EQ(form->SetProperty(Cy_XString("layout"), Cy_Variant(Cy_XString(text))), 0);
+    ASSERT_EQ(form->GetComponentObjectCount(), 2);
+    EXPECT_STREQ(form->GetComponentObject(0)->GetName(), "a");
+    EXPECT_STREQ(form->GetComponentObject(1)->GetName(), "b");
+}

@@ -271,10 +271,10 @@ TEST_F(FormScript, TheFormsRowsStandOverTheComponentsInOneMap)
     // plain component does not gain the form's.
     EXPECT_NE(form->FindObjPropInfo("enableevent"), nullptr);
     EXPECT_NE(form->FindObjMethodInfo("bringToFront"), nullptr);
-    // The form adds 18 properties and 29 methods, one of which (destroy)
+    // The form adds 18 properties and 34 methods, one of which (destroy)
     // stands over the component's row of that name.
     EXPECT_EQ(form->GetObjPropMapCount(), CyObjMapCount(Cy_Component::GetPropertyMapList()) + 18);
-    EXPECT_EQ(form->GetObjMethodMapCount(), CyObjMapCount(Cy_Component::GetMethodMapList()) + 28);
+    EXPECT_EQ(form->GetObjMethodMapCount(), CyObjMapCount(Cy_Component::GetMethodMapList()) + 33);
     EXPECT_STREQ(form->FindObjMethodInfo("destroy")->info.helpText, "destroy()");
     Cy_ObjectPtr component(new Cy_Component());
     EXPECT_EQ(component->FindObjPropInfo("components"), nullptr);

@@ -1,0 +1,242 @@
+// A form's style sheets: the sheets the definition's "Style" elements and
+// the script method loadStyle give the form, how the objects in the form
+// find them, the name under which rules select the form, the restyling of
+// the form and everything in it, and the list of ActiveX controls refused
+// while the form is created.
+//
+// Which sheets style an object (CyStyleSheetsOf, the one place that
+// decides):
+//   1. inside a form: the form's own sheet, or the inherited form's when
+//      the own one holds nothing, then the form's list of further sheets
+//      (the application's, for a form loaded from a URL);
+//   2. outside any form: the application object's list.
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+
+#include <string_view>
+#include <strings.h>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kStyleUntrusted = int32_t(0x80010009u);
+// Object trees are built by forms; the bounds keep a corrupt tree or a
+// loop of inheritance links from recursing without end.
+constexpr int kMaxStyleDepth = 256;
+thread_local int t_inheritedStyleDepth = 0;
+
+Cy_FormBase* AsForm(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
+}
+
+Cy_Component* AsComponent(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
+}
+
+Cy_UserInstanceCreator* AsComposite(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode())
+               ? static_cast<Cy_UserInstanceCreator*>(object)
+               : nullptr;
+}
+
+void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth);
+
+// The three steps every styled child takes.
+void StyleChild(Cy_Object* child, Cy_XString* changed, int depth)
+{
+    if (Cy_Component* component = AsComponent(child)) {
+        (void)component->ApplyCSSObject(changed);
+        (void)component->ApplyCanvasStyleAll();
+        StyleContents(component, changed, depth + 1);
+    } else if (Cy_UserInstanceCreator* composite = AsComposite(child)) {
+        (void)composite->ApplyCSSObject(changed);
+        (void)composite->ApplyCanvasStyleAll();
+        StyleContents(composite, changed, depth + 1);
+    }
+}
+
+void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth)
+{
+    if (!obj || depth > kMaxStyleDepth)
+        return;
+    Cy_Component* component = AsComponent(obj);
+    Cy_UserInstanceCreator* composite = component ? nullptr : AsComposite(obj);
+    if (!component && !composite)
+        return;
+    // A child may change the lists while it restyles itself: walk copies.
+    std::vector<Cy_ObjectPtr> children;
+    for (int i = 0; i < obj->GetChildCount(); ++i)
+        if (Cy_Object* child = obj->GetChild(i))
+            children.emplace_back(child);
+    std::vector<Cy_ObjectPtr> controls;
+    const int controlCount = component ? component->GetControlCount() : composite->GetControlCount();
+    for (int i = 0; i < controlCount; ++i)
+        if (Cy_Object* control = component ? component->GetControl(i) : composite->GetControl(i))
+            if (AsComponent(control))
+                controls.emplace_back(control);
+    for (const Cy_ObjectPtr& child : children)
+        StyleChild(child.Get(), changed, depth);
+    for (const Cy_ObjectPtr& control : controls)
+        StyleChild(control.Get(), changed, depth);
+}
+
+// A sheet named by script comes from where the application may take
+// definitions: its own servers, a host the user trusted, or a local file
+// in the application's folder or a folder the user trusted.
+bool IsTrustedStyleUrl(Cy_PlatformGlobal& global, const Cy_XString& fullUrl)
+{
+    const std::string_view url(fullUrl.GetString() ? fullUrl.GetString() : "");
+    const size_t mark = url.find("://");
+    const bool local = mark == std::string_view::npos || (mark == 4 && strncasecmp(url.data(), "file", 4) == 0);
+    if (local)
+        return global.CanLoadDefinitionUrl(fullUrl) == 1;
+    return global.CheckValidDomain(fullUrl) == 1 || global.IsTrustDomain(fullUrl) == 1;
+}
+
+}  // namespace
+
+Cy_StyleSheetSet CyStyleSheetsOf(Cy_Object* base)
+{
+    Cy_StyleSheetSet sheets;
+    if (Cy_FormBase* form = AsForm(base)) {
+        sheets.sheet = form->GetCSSObject();
+        sheets.list = form->GetCSSObjectList();
+    } else if (base && base->IsInstanceOf(Cy_ApplicationObject::_TypeCode())) {
+        sheets.list = static_cast<Cy_ApplicationObject*>(base)->GetStyleSheetList();
+    }
+    return sheets;
+}
+
+// --- the form's name for selectors ----------------------------------------------------------
+
+Cy_XString Cy_FormBase::GetCSSObjTypeName() const
+{
+    const Cy_XString name = m_cssTypeName.IsEmpty() ? Cy_XString(GetTypeName()) : m_cssTypeName;
+    if (IsInstanceOf(Cy_FrameBase::_TypeCode()))
+        return name;
+    switch (GetStyleUseType()) {
+    case 1:
+        return name;
+    case 2:
+        return Cy_XString((std::string(name.GetString() ? name.GetString() : "") + "Control").c_str());
+    default:
+        return Cy_XString();
+    }
+}
+
+// --- restyling ---------------------------------------------------------------------------------
+
+int32_t Cy_FormBase::ApplyCSSObject(Cy_XString* changed)
+{
+    Cy_FormBase* super = AsForm(GetSuperObject());
+    if (super && super != this && super->IsInit() && t_inheritedStyleDepth < kMaxStyleDepth) {
+        ++t_inheritedStyleDepth;
+        (void)super->ApplyCSSObject(changed);
+        --t_inheritedStyleDepth;
+    }
+    const int32_t result = Cy_Component::ApplyCSSObject(changed);
+    if (IsInit()) {
+        (void)ApplyCanvasStyleAll();
+        (void)ApplyCSSObject_Helper(this, changed);
+    }
+    return result;
+}
+
+int32_t Cy_FormBase::ApplyCSSObject_Helper(Cy_Object* obj, Cy_XString* changed)
+{
+    StyleContents(obj, changed, 0);
+    return 0;
+}
+
+void Cy_FormBase::SetCSSObjectList(Cy_CSSObjectList* list)
+{
+    m_cssObjectList = list;
+}
+
+int32_t Cy_FormBase::AddFormStyleSheet(const Cy_XString& fullUrl, Cy_Service* service)
+{
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!global || fullUrl.IsEmpty())
+        return -1;
+    if (m_styleUrls.Add(fullUrl) < 0)
+        return -1;
+    if (!m_formCssObject) {
+        m_formCssObject = std::make_unique<Cy_CSSObject>();
+        m_formCssObject->SetParentObject(this);
+    }
+    Cy_Object* application = global->GetApplicationObject();
+    if (!application || !application->IsInstanceOf(Cy_ApplicationObject::_TypeCode()))
+        return -1;
+    return static_cast<Cy_ApplicationObject*>(application)
+        ->BuildStyle(fullUrl, this, service, m_formCssObject.get(), 0);
+}
+
+int32_t Cy_FormBase::method_loadStyle(const Cy_Variant* args, int argc, Cy_Variant&)
+{
+    if (argc < 1 || argc > 2 || !args)
+        return CY_COMPONENT_E_ARGCOUNT;
+    const Cy_ObjectPtrT<Cy_FormBase> keep(this);
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    const Cy_XString url = args[0].Deref().ToString();
+    if (global && !url.IsEmpty()) {
+        if (argc == 1 || args[1].Deref().ToBoolean()) {
+            if (m_formCssObject)
+                m_formCssObject->ClearStyleSheet();
+            m_styleUrls.RemoveAll();
+        }
+        Cy_FormBase* base = AsForm(GetBaseForm());
+        const Cy_XString& baseUrl = base ? base->m_url : m_url;
+        Cy_XString full;
+        Cy_Service* service = nullptr;
+        if (global->TransUrlIntoFullUrl(baseUrl, url, full, service) > 0) {
+            if (IsTrustedStyleUrl(*global, full))
+                (void)AddFormStyleSheet(full, service);
+            else
+                ReportChildError(kStyleUntrusted, 7188, full);
+        }
+    }
+    (void)ApplyCSSObject(nullptr);
+    (void)ApplyCSSObject_Helper(this, nullptr);
+    if (canvas) {
+        canvas->InvalidateAll(0);
+        (void)canvas->RedrawCanvas(1);
+    }
+    return 0;
+}
+
+// --- the denied-ActiveX list ---------------------------------------------------------------
+
+void Cy_FormBase::AddDeniedAX(const Cy_XString& name, const Cy_XString& id)
+{
+    // The lists grow together, so entry i of one belongs to entry i of the
+    // other: a pair is added whole or not at all.
+    if (m_deniedAxNames.Add(name) < 0)
+        return;
+    if (m_deniedAxIds.Add(id) < 0)
+        (void)m_deniedAxNames.RemoveAt(m_deniedAxNames.GetCount() - 1);
+}
+
+int Cy_FormBase::IsDeniedAX(const Cy_XString& name, const Cy_XString& id)
+{
+    for (int i = 0; i < m_deniedAxNames.GetCount(); ++i)
+        if (m_deniedAxNames.GetAt(i) == name)
+            return i < m_deniedAxIds.GetCount() && m_deniedAxIds.GetAt(i) == id ? 1 : 0;
+    return 0;
+}
+
+void Cy_FormBase::ClearDeniedAX()
+{
+    m_deniedAxNames.RemoveAll();
+    m_deniedAxIds.RemoveAll();
+}
