@@ -20,6 +20,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <memory>
