@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev libxml2-dev libxml2-utils libpcre3-dev libsqlite3-dev duktape-dev sqlite3
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   python3 python3-tinycss2 openssl nginx-light tinyproxy squid tzdata libmujs-dev
-  libagg-dev libcairo2-dev libpixman-1-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev python3-pil
+  libagg-dev libcairo2-dev libpixman-1-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev python3-pil poppler-utils
   libfreetype-dev libfontconfig-dev libharfbuzz-dev fonts-dejavu-core
   libgtk-3-dev xvfb xauth
   locales

@@ -167,6 +167,9 @@ public:
     int32_t GetFileSecureLevel() const { return m_fileSecureLevel; }
     int32_t GetNetworkSecureLevel() const { return m_networkSecureLevel; }
     int32_t GetErrorLevel() const { return m_errorLevel; }
+    // "none" 0, "form" 1, "all" 2: how far windowed controls turn to bitmaps
+    // while an animation runs.
+    int32_t GetWindowedBitmapAnimation() const { return m_windowedBitmapAnimation; }
     int32_t GetLogLevel() const { return m_logLevel; }
     // "none" 0, "new" 1, "append" 2.
     int32_t GetTraceMode() const;

@@ -45,6 +45,7 @@
 
 class Cy_Accessible;
 class Cy_Anchor;
+class Cy_Animation;
 class Cy_BackGround;
 class Cy_BindEvent;
 class Cy_Border;
@@ -597,8 +598,28 @@ public:
     int32_t GetClientRectMargin(Cy_Rect& rect, const Cy_Margin* margin);
     int32_t GetClientRectBorder(Cy_Rect& rect, const Cy_Border* border);
     int32_t GetClientRectPadding(Cy_Rect& rect, const Cy_Padding* padding);
-    // The mark an animation sets around its change.
-    void SetInAnimation(int inAnimation);
+    // The mark an animation sets around its change, kept by the canvas: 1
+    // when the canvas took it, 0 without a canvas.
+    int SetInAnimation(int inAnimation);
+
+    // --- effects, capture and printing (Cy_ComponentEffects.cpp, Cy_ComponentCapture.cpp)
+    // 1 while the canvas carries the in-animation mark.
+    int IsInAnimation();
+    // Readies the transition items of a composite effect for a show
+    // (showing non-zero: their start and end pictures are taken now) or a
+    // hide; the number of transitions readied.
+    int SetTransitionAnimationData(Cy_Animation* composite, int showing);
+    // Every move item of a composite effect goes from where the component
+    // is now to target. 0.
+    int32_t SetMoveAnimationData(Cy_Animation* composite, Cy_Rect target);
+    // Captures canvas, sized by this component's canvas, and writes it to
+    // path encoded as type (_CY_IMAGETYPE) with quality: the writing's
+    // result (0 written), -1 when nothing could be captured or encoded or
+    // the path was refused. result tells whether the file was written.
+    int32_t SaveCanvasToImage(Cy_Canvas* canvas, int type, int quality, Cy_XString path, Cy_Variant& result);
+    // Captures canvas into a new image object put into result; result is
+    // left as it was when nothing could be captured. 0.
+    int32_t SaveCanvasToImageObject(Cy_Canvas* canvas, Cy_Variant& result);
 
     // --- state the accessible objects read and change ---------------------------
     int IsEnabled() const { return enable; }

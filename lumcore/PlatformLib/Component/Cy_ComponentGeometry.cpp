@@ -103,27 +103,6 @@ void AnchorFromEdges(Cy_Anchor& anchor, const Cy_Position2& edges, Cy_VisualObje
     anchor.Init(text, owner);
 }
 
-// Every move animation inside the composite starts at from and ends at to.
-void SetMoveAnimationData(Cy_CompositeAnimation& composite, const Cy_Rect& from, const Cy_Rect& to, int depth = 0)
-{
-    // A composite cannot hold itself, but a chain of composites is only as
-    // deep as a script made it.
-    if (depth > 64)
-        return;
-    for (int i = 0; i < composite.GetItemCount(); ++i) {
-        Cy_Animation* item = composite.GetItem(i);
-        if (!item)
-            continue;
-        if (item->IsInstanceOf(Cy_MoveAnimation::_TypeCode())) {
-            auto* move = static_cast<Cy_MoveAnimation*>(item);
-            move->SetFromPos(from);
-            move->SetToPos(to);
-        } else if (item->IsInstanceOf(Cy_CompositeAnimation::_TypeCode())) {
-            SetMoveAnimationData(*static_cast<Cy_CompositeAnimation*>(item), from, to, depth + 1);
-        }
-    }
-}
-
 // The animation of an effect style value that is set, or null.
 Cy_Animation* EffectAnimation(const Cy_Variant& value)
 {
@@ -237,7 +216,7 @@ int32_t Cy_Component::MovePosition(const Cy_Rect& rect)
             (void)GetStyleValue(showeffect, Cy_XString("showeffect"), showValue, nullptr);
             Cy_Animation* show = EffectAnimation(showValue);
             if (show && show->IsInstanceOf(Cy_CompositeAnimation::_TypeCode()))
-                SetMoveAnimationData(*static_cast<Cy_CompositeAnimation*>(show), GetRect(), rect);
+                (void)SetMoveAnimationData(show, rect);
         } else if (Cy_Animation* animation = EffectAnimation(moveValue)) {
             const Cy_ObjectPtr hold = HoldIfCounted(animation);
             if (animation->IsInstanceOf(Cy_MoveAnimation::_TypeCode())) {
@@ -253,7 +232,7 @@ int32_t Cy_Component::MovePosition(const Cy_Rect& rect)
                 return OnMovePosition(rect);
             }
             if (animation->IsInstanceOf(Cy_CompositeAnimation::_TypeCode())) {
-                SetMoveAnimationData(*static_cast<Cy_CompositeAnimation*>(animation), GetRect(), rect);
+                (void)SetMoveAnimationData(animation, rect);
             } else {
                 (void)animation->DoBeginTransition(this);
                 (void)animation->DoEndTransition(this);

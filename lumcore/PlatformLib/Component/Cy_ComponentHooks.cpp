@@ -50,19 +50,6 @@ int32_t Cy_Component::onchange_capture(void*) { return 0; }
 int32_t Cy_Component::onchange_dragscroll(void*) { return 0; }
 int32_t Cy_Component::onchange_readonly(void*) { return 0; }
 
-// Effects: no value is kept by a plain component; the getters leave the
-// result as it is.
-#define CY_INERT_STYLE_ACCESSORS(name)                                           \
-    int32_t Cy_Component::get_##name(Cy_Variant&) { return 0; }              \
-    int32_t Cy_Component::set_##name(const Cy_Variant&) { return 0; }
-CY_INERT_STYLE_ACCESSORS(showeffect)
-CY_INERT_STYLE_ACCESSORS(hideeffect)
-CY_INERT_STYLE_ACCESSORS(moveeffect)
-CY_INERT_STYLE_ACCESSORS(mouseentereffect)
-CY_INERT_STYLE_ACCESSORS(mouseleaveeffect)
-CY_INERT_STYLE_ACCESSORS(clickeffect)
-#undef CY_INERT_STYLE_ACCESSORS
-
 int32_t Cy_Component::OnRecalcClient() { return 0; }
 int32_t Cy_Component::OnRecalcNC() { return 0; }
 int32_t Cy_Component::OnMoveChildPosition(Cy_Component*) { return -2; }
@@ -71,8 +58,6 @@ int32_t Cy_Component::OnMoveChildPosition(Cy_Component*) { return -2; }
     void Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) {}
 #define CY_ANSWER_HANDLER(name) \
     int Cy_Component::name(Cy_Canvas*, Cy_WinMsgEventInfo*) { return 0; }
-CY_NOTIFY_HANDLER(OnBeginAnimation)
-CY_NOTIFY_HANDLER(OnEndAnimation)
 CY_NOTIFY_HANDLER(OnWndPosChanging)
 CY_NOTIFY_HANDLER(OnEnterSizeMove)
 CY_NOTIFY_HANDLER(OnExitSizeMove)

@@ -233,10 +233,9 @@ int32_t Cy_Component::OnDestroySubCanvas(Cy_Object*)
     return 0;
 }
 
-void Cy_Component::SetInAnimation(int inAnimation)
+int Cy_Component::SetInAnimation(int inAnimation)
 {
-    if (canvas)
-        canvas->SetInAnimation(inAnimation);
+    return canvas ? canvas->SetInAnimation(inAnimation) : 0;
 }
 
 // --- end of creation -------------------------------------------------------------------

@@ -1,9 +1,8 @@
 // The component's script methods beyond creation, destruction and the order
 // methods: the event-handler methods through which scripts register
-// functions on the component's events, and the geometry, painting, image
-// and pseudo-state methods. Those whose work belongs to the geometry,
-// painting, image and style code check their argument counts here and do
-// the rest there.
+// functions on the component's events, and the geometry, painting and
+// pseudo-state methods. Those whose work belongs to the geometry, painting
+// and style code check their argument counts here and do the rest there.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
@@ -163,17 +162,10 @@ int32_t Cy_Component::method_clearEventHandler(const Cy_Variant* args, int argc,
     return 0;
 }
 
-// --- geometry, painting, images and pseudo states ------------------------------------
-
-int32_t Cy_Component::method_saveToImage(const Cy_Variant*, int argc, Cy_Variant&)
-{
-    return argc == 2 || argc == 3 ? 0 : CY_COMPONENT_E_ARGCOUNT;
-}
+// --- geometry, painting and pseudo states (images: Cy_ComponentCapture.cpp) ---------
 
 #define CY_DEFINE_COMPONENT_LATER_METHOD(name) \
     int32_t Cy_Component::method_##name(const Cy_Variant*, int, Cy_Variant&) { return 0; }
-CY_DEFINE_COMPONENT_LATER_METHOD(saveToImageObject)
-CY_DEFINE_COMPONENT_LATER_METHOD(print)
 CY_DEFINE_COMPONENT_LATER_METHOD(getPixelLeft)
 CY_DEFINE_COMPONENT_LATER_METHOD(getPixelTop)
 CY_DEFINE_COMPONENT_LATER_METHOD(getPixelRight)

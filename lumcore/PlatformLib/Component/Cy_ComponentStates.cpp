@@ -69,28 +69,6 @@ Cy_Rect Insets(Cy_Object* value)
     return zero;
 }
 
-// Transition items of a composite effect made ready for a show or a hide;
-// the number of them.
-int PrepareTransitions(Cy_Animation* animation, Cy_Component* target, int showing)
-{
-    if (!animation || !animation->IsInstanceOf(Cy_CompositeAnimation::_TypeCode()))
-        return 0;
-    auto* composite = static_cast<Cy_CompositeAnimation*>(animation);
-    int prepared = 0;
-    for (int i = 0; i < composite->GetItemCount(); ++i) {
-        Cy_Animation* item = composite->GetItem(i);
-        if (!item || !item->IsInstanceOf(Cy_TransitionAnimation::_TypeCode()))
-            continue;
-        if (showing) {
-            (void)item->DoBeginTransition(target);
-            (void)item->DoEndTransition(target);
-        }
-        static_cast<Cy_TransitionAnimation*>(item)->SetShown(showing ? 1 : 0);
-        ++prepared;
-    }
-    return prepared;
-}
-
 enum class AnimationKind { None, Transition, Property, Composite, Other };
 
 AnimationKind KindOf(const Cy_Animation* animation)
@@ -296,7 +274,7 @@ int32_t Cy_Component::set_visible(const Cy_Variant& value)
                     case AnimationKind::Composite:
                         canvas->SetVisibleStateRootWindow(CY_CANVAS_ROOTVISIBLE);
                         (void)canvas->SetVisible(1, 1);
-                        (void)PrepareTransitions(animation, this, 1);
+                        (void)SetTransitionAnimationData(animation, 1);
                         (void)animation->DoRun(this);
                         break;
                     default:
@@ -307,7 +285,7 @@ int32_t Cy_Component::set_visible(const Cy_Variant& value)
                     // only readies its transitions.
                     canvas->SetVisibleStateRootWindow(CY_CANVAS_ROOTVISIBLE);
                     (void)canvas->SetVisible(1, 1);
-                    (void)PrepareTransitions(moving->GetAnimation(), this, 1);
+                    (void)SetTransitionAnimationData(moving->GetAnimation(), 1);
                 } else {
                     // A component on one page of a paged form shows only
                     // while its form is on that page.
@@ -348,7 +326,7 @@ int32_t Cy_Component::set_visible(const Cy_Variant& value)
                         break;
                     case AnimationKind::Composite:
                         canvas->SetVisibleStateRootWindow(CY_CANVAS_ROOTDEFERHIDE);
-                        if (PrepareTransitions(animation, this, 0) == 0)
+                        if (SetTransitionAnimationData(animation, 0) == 0)
                             (void)canvas->SetVisible(0, 1);
                         (void)animation->DoRun(this);
                         break;

@@ -5,6 +5,7 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -43,6 +44,49 @@ std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
         return WithSlash(value);
     std::string home = Home();
     return home.empty() ? std::string() : WithSlash(home + "/" + fallbackBelowHome);
+}
+
+// The documents folder: $XDG_DOCUMENTS_DIR, else the entry of the
+// user-dirs file ("$HOME/..." or an absolute path), else ~/Documents. An
+// entry naming the home folder itself turns the folder off there, and the
+// whole home must never stand in for it.
+std::string DocumentsFolder()
+{
+    const char* value = std::getenv("XDG_DOCUMENTS_DIR");
+    if (value && value[0] == '/')
+        return WithSlash(value);
+    const std::string home = Home();
+    if (home.empty())
+        return std::string();
+    const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (FILE* file = config.empty() ? nullptr : std::fopen((config + "user-dirs.dirs").c_str(), "re")) {
+        std::string found;
+        char line[4096];
+        while (std::fgets(line, sizeof line, file)) {
+            std::string text(line);
+            const size_t first = text.find_first_not_of(" \t");
+            if (first == std::string::npos || text.compare(first, 18, "XDG_DOCUMENTS_DIR=") != 0)
+                continue;
+            const size_t open = text.find('"', first + 18);
+            const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+            if (close == std::string::npos)
+                continue;
+            std::string path = text.substr(open + 1, close - open - 1);
+            if (path.compare(0, 5, "$HOME") == 0 && (path.size() == 5 || path[5] == '/'))
+                path = home + path.substr(5);
+            if (!path.empty() && path[0] == '/')
+                found = path;
+        }
+        std::fclose(file);
+        while (found.size() > 1 && found.back() == '/')
+            found.pop_back();
+        std::string homeTrimmed = home;
+        while (homeTrimmed.size() > 1 && homeTrimmed.back() == '/')
+            homeTrimmed.pop_back();
+        if (!found.empty() && found != homeTrimmed)
+            return WithSlash(found);
+    }
+    return WithSlash(home + "/Documents");
 }
 
 // Read from the environment on every call, so a host (or a test) that
@@ -88,7 +132,7 @@ std::string ExpandAlias(const std::string& name, const std::string& base)
     if (is("CACHE"))
         return UnderProduct("Cache/");
     if (is("MYDOCUMENT") || is("DOCUMENT"))
-        return XdgFolder("XDG_DOCUMENTS_DIR", "Documents");
+        return DocumentsFolder();
     if (is("EXECUTE"))
         return ExecuteFolder();
     return UnderProduct("");
@@ -103,7 +147,7 @@ Cy_XString Cy_SystemUtil::GetAppFolderPath()
 
 Cy_XString Cy_SystemUtil::GetMyDocumentPath()
 {
-    return Cy_XString(XdgFolder("XDG_DOCUMENTS_DIR", "Documents").c_str());
+    return Cy_XString(DocumentsFolder().c_str());
 }
 
 Cy_XString Cy_SystemUtil::GetExecutePath()

@@ -12,14 +12,16 @@
 
 #include <cstdint>
 
+class Cy_Buffer;
+
 class Cy_SystemUtil {
 public:
     // The per-user application-data folder, ending with "/"; read from the
     // environment on every call and created when missing. Empty when no
     // home is known.
     static Cy_XString GetAppFolderPath();
-    // The user's documents folder ($XDG_DOCUMENTS_DIR, else ~/Documents),
-    // ending with "/".
+    // The user's documents folder ($XDG_DOCUMENTS_DIR, else the user-dirs
+    // file's entry, else ~/Documents), ending with "/".
     static Cy_XString GetMyDocumentPath();
     // The folder of the running executable, ending with "/".
     static Cy_XString GetExecutePath();
@@ -54,6 +56,27 @@ public:
     // The operating system's name and release ("Linux 6.1.0"); 0, or -2
     // when the system does not tell.
     static int32_t GetOSInfo(Cy_XString& out);
+
+    // --- files a script asks the engine to write (Cy_SystemUtilFiles.cpp) -----
+    // The absolute path an engine name stands for, "." and ".." folded and
+    // the drive dropped ("C:\a\..\b.png" is "/b.png"); a relative name
+    // counts from the working folder. Links are not followed. Empty for an
+    // empty name or a web address.
+    static Cy_XString GetNormalFilePath(const Cy_XString& path);
+    // The normal path with every link of its folders followed, the last
+    // name kept as it is: where a file of that name really lands. Empty
+    // when the folder does not exist or the path names no file.
+    static Cy_XString GetRealFilePath(const Cy_XString& path);
+    // 1 when the file would land inside the user's documents folder once
+    // every link of the folders on the way is followed, so a link placed
+    // in the documents folder cannot lead a write out of it; 0 otherwise,
+    // also when the folder does not exist.
+    static int IsPersonalPath(const Cy_XString& path);
+    // Writes data to a temporary file beside path and renames it over
+    // path, so a reader never sees half a file and a link standing at path
+    // is replaced, never written through. 0 when written, -1 otherwise
+    // (nothing is left behind).
+    static int32_t SaveFileFromBuffer(const Cy_XString& path, const Cy_Buffer& data);
 };
 
 // The folder of the engine library file itself (not the module loader's

@@ -455,7 +455,7 @@ TEST(ComponentScriptNativeTest, MethodsCheckTheirArgumentCounts)
     };
     const Case cases[] = {
         {"moveToNext", args, 0, CY_COMPONENT_E_ARGCOUNT}, {"moveToNext", args, 1, 0},
-        {"moveToPrev", args, 2, 0},                       {"saveToImage", args, 1, CY_COMPONENT_E_ARGCOUNT},
+        {"moveToPrev", args, 2, 0},                       {"saveToImage", args, 0, CY_COMPONENT_E_ARGCOUNT},
         {"saveToImage", args, 3, 0},                      {"move", args, 1, CY_COMPONENT_E_ARGCOUNT},
         {"move", args, 4, 0},                             {"resize", args, 1, CY_COMPONENT_E_ARGCOUNT},
         {"resize", negative, 2, CY_COMPONENT_W_RANGE},    {"resize", args, 2, 0},

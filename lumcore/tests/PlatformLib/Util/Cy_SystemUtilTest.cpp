@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -122,3 +123,62 @@ TEST(Cy_SystemUtilVersionTest, VersionsComparePartByPartByLengthThenBytes)
 }
 
 }  // namespace
+
+// Without XDG_DOCUMENTS_DIR the user-dirs file names the documents folder;
+// an entry that is the home folder itself, or no file, gives ~/Documents.
+TEST_F(Cy_SystemUtilTest, DocumentsFolderFollowsTheUserDirsFile)
+{
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = savedConfig ? savedConfig : "";
+    setenv("HOME", m_root.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (m_root + "/config").c_str(), 1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    std::filesystem::create_directories(m_root + "/config");
+    const std::string file = m_root + "/config/user-dirs.dirs";
+    struct Row {
+        const char* content;
+        std::string expected;
+    } rows[] = {
+        {nullptr, m_root + "/Documents/"},
+        {"# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", m_root + "/Papers/"},
+        {"XDG_DOCUMENTS_DIR=\"/srv/shared/docs/\"\n", "/srv/shared/docs/"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", m_root + "/Documents/"},
+        {"XDG_DOCUMENTS_DIR=\"relative\"\n", m_root + "/Documents/"},
+    };
+    for (const Row& row : rows) {
+        std::filesystem::remove(file);
+        if (row.content)
+            std::ofstream(file) << row.content;
+        EXPECT_EQ(std::string(Cy_SystemUtil::GetMyDocumentPath().GetString()), row.expected)
+            << (row.content ? row.content : "(no file)");
+    }
+    if (home.empty())
+        unsetenv("HOME");
+    else
+        setenv("HOME", home.c_str(), 1);
+    if (config.empty())
+        unsetenv("XDG_CONFIG_HOME");
+    else
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+}
+
+TEST_F(Cy_SystemUtilTest, NormalFilePathsAreAbsoluteAndFolded)
+{
+    const std::string cwd = std::filesystem::current_path().string();
+    const struct {
+        const char* path;
+        std::string expected;
+    } rows[] = {
+        {"", ""},
+        {"C:\\a\\..\\b.png", "/b.png"},
+        {"/x/./y//z.png", "/x/y/z.png"},
+        {"sub/../pic.png", cwd + "/pic.png"},
+        {"file:///tmp/a.png", "/tmp/a.png"},
+        {"https://example.com/a.png", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(std::string(Cy_SystemUtil::GetNormalFilePath(Cy_XString(row.path)).GetString()), row.expected)
+            << row.path;
+}
