@@ -538,6 +538,9 @@ public:
     int32_t method_setWaitMessage(const Cy_Variant* args, int argc, Cy_Variant& result);
 
 protected:
+    // For a form class that makes its own window its own way (counted;
+    // null lets it go).
+    void SetFormWindow(Cy_Window* window);
     // oninit, then the inherited form, invisible objects and components,
     // then onload.
     int32_t OnCreated() override;
