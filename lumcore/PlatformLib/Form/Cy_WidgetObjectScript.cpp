@@ -211,7 +211,8 @@ int32_t Cy_WidgetObject::get_openstatus(Cy_Variant& out)
     if (!InDesign(GetPlatformGlobal())) {
         if (GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE)
             openstatus->Init(&g_Enum_WidgetOpenStatus, Cy_XString("minimize"));
-        else if (GetCurOpenStatus() == CY_OPENSTATUS_NORMAL)
+        else if (GetCurOpenStatus() == CY_OPENSTATUS_NORMAL || GetCurOpenStatus() == CY_OPENSTATUS_RESTORED)
+            // A restored widget is a normal one again, as a frame reads it.
             openstatus->Init(&g_Enum_WidgetOpenStatus, Cy_XString("normal"));
     }
     Cy_XString text;

@@ -315,3 +315,23 @@ TEST_F(WidgetTest, DraggingTheMainFormsBodyMovesTheWindow)
     EXPECT_EQ(rect, Cy_Rect(50, 70, 250, 170));
     form->SetPlatformGlobal(nullptr);
 }
+
+TEST_F(WidgetTest, MinimisingAndRestoringShowInTheOpenStatus)
+{
+    Cy_WidgetObject* widget = MakeWidget();
+    ASSERT_EQ(Init(widget, {Text("w"), Cy_Variant(0), Cy_Variant(0), Text(""), Text("bg.bmp")}), 0);
+    ASSERT_EQ(Show(widget), 0);
+    auto status = [&] {
+        Cy_Variant value;
+        EXPECT_EQ(widget->GetProperty(Cy_XString("openstatus"), value), 0);
+        return std::string(value.ToString().GetString());
+    };
+    EXPECT_EQ(status(), "normal");
+    (void)widget->onminimize(nullptr, nullptr);
+    EXPECT_EQ(widget->GetCurOpenStatus(), CY_OPENSTATUS_MINIMIZE);
+    EXPECT_EQ(widget->GetPrevOpenStatus(), CY_OPENSTATUS_NORMAL);
+    EXPECT_EQ(status(), "minimize");
+    (void)widget->onrestore(nullptr, nullptr);
+    EXPECT_EQ(widget->GetCurOpenStatus(), CY_OPENSTATUS_RESTORED);
+    EXPECT_EQ(status(), "normal");
+}
