@@ -135,6 +135,9 @@ constexpr int32_t CY_COMPONENT_E_ARGCOUNT = static_cast<int32_t>(0x8500012b);
 constexpr int32_t CY_COMPONENT_W_RANGE = 0x05000002;
 // The system error a second init reports (argument: the component's name).
 constexpr int32_t CY_COMPONENT_E_ALREADYCREATED = 0x00010004;
+// The engine call that carries a deferred accessibility notice (the
+// component, the event, the child) through the platform window.
+constexpr int32_t CY_COMPONENT_MSG_ACCESSIBILITY = 3870;
 
 // The event objects, by slot; two slots carry no script name.
 #define CY_COMPONENT_EVENTS(X)                                                                                    \
@@ -244,6 +247,20 @@ public:
     // The border's side widths (the side's own, else the common one); the
     // non-client measure answers them. 1.
     int GetNCSize(int& left, int& top, int& right, int& bottom) const override;
+    // What a component tells accessibility clients (see
+    // Cy_ComponentAccessibility.cpp): its children are the components on
+    // its canvas, its "accessibility" value decides what it exposes.
+    int GetAccessibleEnable() override;
+    int GetAccessibleChildCount() override;
+    Cy_Accessible* GetAccessibleChild(int index) override;
+    int FindAccessibleChild(Cy_Object* child) override;
+    int GetAccessibleState(int child) override;
+    int AccessibleLocation(int child, Cy_Rect& rect) override;
+    int GetAccessibleInfo(int kind, int child, Cy_XString& text) override;
+    Cy_XString GetAccessibleValue(int child) override;
+    Cy_XString GetAccessibleText(int child) override;
+    Cy_XString GetAccessibleName(int child) override;
+    Cy_XString GetAccessibleDescription(int child) override;
 
     // --- the operations this class adds, in their fixed order ----------------
     virtual Cy_EventObject* GetEventObject(const Cy_XString& name);

@@ -128,9 +128,6 @@ void Cy_Component::GetInplaceEditorPropID(Cy_XString& out) { out = "text"; }
 int Cy_Component::CanHaveContainerOnlyFocus() const { return 0; }
 int Cy_Component::HaveContainerOnlyFocus() const { return 0; }
 void Cy_Component::SetContainerOnlyFocus(int) {}
-void Cy_Component::NotifyEvent(uint32_t, int, int) {}
-Cy_XString Cy_Component::GetAccessibleHotKey(int) { return Cy_XString(); }
-void Cy_Component::SetAccessibleEnable(int) {}
 int Cy_Component::CanIgnoreWinMsgChar(Cy_WinMsgEventInfo*) { return 1; }
 void Cy_Component::AddHandlerAxOnMove(Cy_Object*) {}
 void Cy_Component::RemoveHandlerAxOnMove(Cy_Object*) {}

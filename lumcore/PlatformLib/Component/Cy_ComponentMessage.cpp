@@ -26,9 +26,6 @@ namespace {
 constexpr uint32_t kLeftDblClkOff = 0x01000000;
 constexpr uint32_t kRightDblClkOff = 0x02000000;
 
-// The posted accessibility notice: (event, child).
-constexpr int32_t kAccessibilityNotice = 3870;
-
 // A canvas that switched double clicks off gets a press instead; the
 // record keeps the new code for whoever reads it later.
 void FoldDoubleClick(CY_WINDOW_MESSAGE_ARGUMENT& record)
@@ -209,7 +206,7 @@ int32_t Cy_Component::ProcessMessageMapParent(void* message, int& handled)
 
 int32_t Cy_Component::MessageProc(int32_t id, const Cy_Variant* args, int argc, Cy_Variant&)
 {
-    if (id == kAccessibilityNotice && argc == 2 && args)
+    if (id == CY_COMPONENT_MSG_ACCESSIBILITY && argc == 2 && args)
         ReportAccessibleEvent(static_cast<uint32_t>(args[0].ToInt32()), args[1].ToInt32());
     return 0;
 }

@@ -27,6 +27,7 @@
 #include <vector>
 
 class Cy_Accessible;
+class Cy_Accessibility;
 class Cy_Component;
 class Cy_CSSObject;
 class Cy_CSSObjectList;
@@ -403,6 +404,9 @@ public:
     Cy_Accessible* GetAccessible();
     // The accessible when one was made, not counted; null otherwise.
     Cy_Accessible* GetExistingAccessible() const { return m_accessible; }
+    // The "accessibility" value in force (own or from the style sheets),
+    // not counted; null when none is set, as an empty value says nothing.
+    Cy_Accessibility* GetAccessibilityValue();
 
     // The creation-status bits (Creating 0x02, Loaded 0x04, Created 0x08,
     // LaidOut 0x10, Printing 0x20) and their value before the last change.

@@ -32,21 +32,16 @@ int32_t Cy_VisualObject::set_accessibility(const Cy_Variant& value)
     return 0;
 }
 
-namespace {
-
-// The object's "accessibility" value, or null. Reading the property makes
-// an empty value, which says nothing and counts as none.
-Cy_Accessibility* AccessibilityValue(Cy_VisualObject& object, Cy_StyleProperty& holder)
+Cy_Accessibility* Cy_VisualObject::GetAccessibilityValue()
 {
+    // Reading the property makes an empty value, which counts as none.
     Cy_Variant out;
-    (void)object.GetStyleValue(holder, Cy_XString("accessibility"), out, 0, nullptr);
+    (void)GetStyleValue(m_accessibility, Cy_XString("accessibility"), out, 0, nullptr);
     Cy_Object* value = out.ToObject();
     if (!CyIsStyleValueSet(value) || !value->IsInstanceOf(Cy_Accessibility::_TypeCode()))
         return nullptr;
     return static_cast<Cy_Accessibility*>(value);
 }
-
-}  // namespace
 
 Cy_Accessible* Cy_VisualObject::GetAccessible()
 {
@@ -150,7 +145,7 @@ Cy_XString Cy_VisualObject::GetAccessibleText(int)
 
 Cy_XString Cy_VisualObject::GetAccessibleName(int child)
 {
-    if (const Cy_Accessibility* value = AccessibilityValue(*this, m_accessibility)) {
+    if (const Cy_Accessibility* value = GetAccessibilityValue()) {
         Cy_XString label = value->GetLabel();
         if (!label.IsEmpty())
             return label;
@@ -160,7 +155,7 @@ Cy_XString Cy_VisualObject::GetAccessibleName(int child)
 
 Cy_XString Cy_VisualObject::GetAccessibleDescription(int)
 {
-    const Cy_Accessibility* value = AccessibilityValue(*this, m_accessibility);
+    const Cy_Accessibility* value = GetAccessibilityValue();
     return value ? value->GetDescription(0) : Cy_XString();
 }
 
@@ -195,7 +190,7 @@ Cy_Object* Cy_VisualObject::GetAccessibleParent()
 
 int Cy_VisualObject::GetAccessibleEnable()
 {
-    const Cy_Accessibility* value = AccessibilityValue(*this, m_accessibility);
+    const Cy_Accessibility* value = GetAccessibilityValue();
     if (!value)
         return 1;
     if (value->GetDescLevel() == 0)

@@ -152,6 +152,11 @@ Cy_Window* Cy_FormBase::CreateFormWindow(uint32_t style, Cy_Rect rect, Cy_Window
     return CreateFormWindow(style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent);
 }
 
+void Cy_FormBase::SetFormWindow(Cy_Window* window)
+{
+    m_formWindow = window;
+}
+
 // --- the object tree -------------------------------------------------------------------
 
 int32_t Cy_FormBase::LoadChildItem(const char*, Cy_XmlNode&)

@@ -666,6 +666,9 @@ private:
 public:
 
 protected:
+    // For a form class that makes its own window its own way (counted;
+    // null lets it go).
+    void SetFormWindow(Cy_Window* window);
     // oninit, then the inherited form, invisible objects and components,
     // then onload.
     int32_t OnCreated() override;

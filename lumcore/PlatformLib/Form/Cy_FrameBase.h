@@ -326,6 +326,7 @@ public:
     Cy_FrameBaseArrayObject* GetFrames();
     Cy_Object* GetCoverForm() const { return m_coverForm.Get(); }
     int GetGrabBorder() const { return m_grabBorder; }
+    void SetGrabBorder(int border) { m_grabBorder = border; }
     using Cy_Component::GetArgumentList;
     Cy_VariableArray& GetArgumentList();
     int32_t GetShowTitleBar() const { return m_showtitlebar; }

@@ -36,6 +36,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TouchEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ZoomEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
+#include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
@@ -198,7 +199,7 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("DeviceButtonEventInfo", Cy_DeviceButtonEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("LayoutChangeEventInfo", Cy_LayoutChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("GestureEventInfo", Cy_GestureEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
-    UnbuiltRow("Widget", 0, CY_CLASSGROUP_APPLICATION),
+    CY_INNER_CLASS_ROW("Widget", Cy_WidgetObject, 0, CY_CLASSGROUP_APPLICATION),
     UnbuiltRow("Tooltip", 0, CY_CLASSGROUP_SUBOBJECT),
     CY_INNER_CLASS_ROW("Rect", Cy_RectObject, 0x11, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("Size", Cy_SizeObject, 0x11, CY_CLASSGROUP_TEMPLATE),

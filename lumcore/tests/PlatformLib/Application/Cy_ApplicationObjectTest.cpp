@@ -128,6 +128,20 @@ TEST_F(ApplicationObjectTest, TrayRemovedAndCreatedNotificationReachTrays)
     EXPECT_EQ(Application().GetTrays().Lookup("t2"), second);
 }
 
+TEST_F(ApplicationObjectTest, AWidgetOfTheLayoutBelongsToTheApplicationUntilItIsTornDown)
+{
+    ASSERT_EQ(Build(R"(<Application><Layout><Widget name="w" showontaskbar="true"/></Layout></Application>)"), 0);
+    Cy_Object* widget = global->FindAllList("w");
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->IsInstanceOf("Widget"));
+    EXPECT_EQ(widget->GetParentObject(), &Application());
+    EXPECT_EQ(Application().GetWidgets().Lookup("w"), widget);
+    Cy_Variant onTaskBar;
+    ASSERT_EQ(widget->GetProperty(Cy_XString("showontaskbar"), onTaskBar), 0);
+    EXPECT_TRUE(onTaskBar.ToBoolean());
+    // The global's teardown ends the widget, which lets the application go.
+}
+
 TEST_F(ApplicationObjectTest, ThemeChangeBeforeTheBuildIsOnlyRecorded)
 {
     EXPECT_EQ(Application().ChangeThemeID(Cy_XString("blue.jtheme")), 0);

@@ -33,6 +33,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TouchEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ZoomEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
+#include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
@@ -179,7 +180,7 @@ std::vector<PlatformRow> PlatformRows()
         {"DeviceButtonEventInfo", 0, 2, Of<Cy_DeviceButtonEventInfo>(), true},
         {"LayoutChangeEventInfo", 0, 2, Of<Cy_LayoutChangeEventInfo>(), false},
         {"GestureEventInfo", 0, 2, Of<Cy_GestureEventInfo>(), false},
-        {"Widget", 0, 3, nullptr, false},
+        {"Widget", 0, 3, Of<Cy_WidgetObject>(), false},
         {"Tooltip", 0, 7, nullptr, false},
         {"Rect", 17, 13, Of<Cy_RectObject>(), true},
         {"Size", 17, 13, Of<Cy_SizeObject>(), false},

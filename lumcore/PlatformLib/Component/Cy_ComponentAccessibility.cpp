@@ -1,0 +1,261 @@
+// What a component tells accessibility clients through its agent: whether
+// it is exposed at all, its children (the components on its canvas), its
+// states, name, value, text, description and hot key, where it is on the
+// screen, and how its events reach the agent (at once, or posted so that
+// they arrive after the handler that raised them has finished).
+//
+// The "accessibility" value steers it. A component without one is exposed
+// with the description level "all" and empty texts. The levels:
+//
+//   none  (0)  the component and its descendants are hidden
+//   self  (1)  the component is exposed, its descendants are hidden and it
+//              reports -1 children
+//   child (2)  the component is exposed without name or description
+//   all   (3)  everything is exposed
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_HotKey.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/WindowLib/Cy_Accessible.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/WindowLib/Cy_Window.h"
+
+#include "lumbase/value/Cy_Variant.h"
+
+namespace {
+
+constexpr int kLevelNone = 0;
+constexpr int kLevelSelf = 1;
+constexpr int kLevelChild = 2;
+
+constexpr int kStateUnavailable = 0x1;
+constexpr int kStateFocused = 0x4;
+constexpr int kStateInvisible = 0x8000;
+constexpr int kStateFocusable = 0x100000;
+
+// GetAccessibleInfo's kinds.
+constexpr int kInfoValue = 1;
+constexpr int kInfoDescription = 2;
+constexpr int kInfoName = 3;
+constexpr int kInfoHotKey = 6;
+
+// A property as text; empty when it cannot be read.
+Cy_XString PropertyText(const Cy_Component& component, const char* name)
+{
+    Cy_Variant value;
+    if (component.GetProperty(Cy_XString(name), value) != 0 || value.IsEmptyOrNull())
+        return Cy_XString();
+    return value.ToString();
+}
+
+Cy_XString TooltipText(const Cy_Component& component)
+{
+    Cy_XString text;
+    if (component.tooltipText)
+        (void)component.tooltipText->Save(text);
+    return text;
+}
+
+// The description level of the component's value; -1 without a value.
+int DescLevel(Cy_Component& component)
+{
+    const Cy_Accessibility* value = component.GetAccessibilityValue();
+    return value ? value->GetDescLevel() : -1;
+}
+
+Cy_Component* AsComponent(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
+}
+
+}  // namespace
+
+int Cy_Component::GetAccessibleEnable()
+{
+    // A container hides its descendants when it is hidden itself or reads
+    // only itself ("none" or "self").
+    Cy_Component* ancestor = AsComponent(GetParentObject());
+    while (ancestor) {
+        if (ancestor->GetAccessibleEnable() == 0)
+            return 0;
+        const int level = DescLevel(*ancestor);
+        if (level == kLevelNone || level == kLevelSelf)
+            return 0;
+        Cy_Object* next = ancestor->GetParentObject();
+        if (next == ancestor)
+            break;
+        ancestor = AsComponent(next);
+    }
+    const Cy_Accessibility* value = GetAccessibilityValue();
+    if (!value)
+        return 1;
+    if (value->GetDescLevel() == kLevelNone)
+        return 0;
+    return value->GetEnable();
+}
+
+void Cy_Component::SetAccessibleEnable(int enable)
+{
+    Cy_Accessibility* value = GetAccessibilityValue();
+    if (value && value->GetDescLevel() != kLevelNone)
+        (void)value->set_enable(Cy_Variant(int32_t(enable)));
+}
+
+int Cy_Component::GetAccessibleChildCount()
+{
+    if (DescLevel(*this) == kLevelSelf)
+        return -1;
+    return canvas ? canvas->GetChildCount() : 0;
+}
+
+Cy_Accessible* Cy_Component::GetAccessibleChild(int index)
+{
+    Cy_Canvas* child = canvas ? canvas->GetChildCanvas(index) : nullptr;
+    Cy_Component* component = child ? AsComponent(child->GetAttachedObject()) : nullptr;
+    // GetAccessible hands the caller the counted reference this operation
+    // promises.
+    return component ? component->GetAccessible() : nullptr;
+}
+
+int Cy_Component::FindAccessibleChild(Cy_Object* child)
+{
+    if (!canvas)
+        return -1;
+    const int count = GetAccessibleChildCount();
+    for (int i = 0; i < count; ++i) {
+        const Cy_Canvas* held = canvas->GetChildCanvas(i);
+        if (held && held->GetAttachedObject() == child)
+            return i + 1;
+    }
+    return -1;
+}
+
+int Cy_Component::GetAccessibleState(int)
+{
+    if (!canvas)
+        return kStateUnavailable;
+    int state = 0;
+    if (focusStatus == CY_STATUS_FOCUSED)
+        state |= kStateFocused;
+    if (enableStatus == CY_STATUS_DISABLED)
+        state |= kStateUnavailable;
+    if (visibleStatus == CY_STATUS_HIDDEN)
+        state |= kStateInvisible;
+    if (canvas->CanAcceptFocus())
+        state |= kStateFocusable;
+    return state;
+}
+
+int Cy_Component::AccessibleLocation(int child, Cy_Rect& rect)
+{
+    if (child != 0)
+        return -2;
+    (void)GetCanvasRect(rect, CY_COORD_SCREEN);
+    return 0;
+}
+
+int Cy_Component::GetAccessibleInfo(int kind, int child, Cy_XString& text)
+{
+    text.Set("");
+    if (GetAccessibleEnable() == 0)
+        return 0;
+    switch (kind) {
+    case kInfoValue: text = GetAccessibleValue(child); break;
+    case kInfoDescription: text = GetAccessibleDescription(child); break;
+    case kInfoName: text = GetAccessibleName(child); break;
+    case kInfoHotKey: text = GetAccessibleHotKey(child); break;
+    default: break;
+    }
+    return 0;
+}
+
+Cy_XString Cy_Component::GetAccessibleValue(int)
+{
+    return PropertyText(*this, "text");
+}
+
+Cy_XString Cy_Component::GetAccessibleText(int)
+{
+    Cy_XString text = PropertyText(*this, "tooltiptext");
+    if (text.IsEmpty())
+        text = PropertyText(*this, "text");
+    return text;
+}
+
+Cy_XString Cy_Component::GetAccessibleName(int child)
+{
+    // A composite control's parts read their names from styles their
+    // owner lends them: those must be current first.
+    (void)RequestRefStyleChildCtrl();
+    if (const Cy_Accessibility* value = GetAccessibilityValue()) {
+        const int level = value->GetDescLevel();
+        if (level == kLevelNone || level == kLevelChild)
+            return Cy_XString();
+        Cy_XString label = value->GetLabel();
+        if (!label.IsEmpty())
+            return label;
+    }
+    return GetAccessibleText(child);
+}
+
+Cy_XString Cy_Component::GetAccessibleDescription(int)
+{
+    if (const Cy_Accessibility* value = GetAccessibilityValue()) {
+        const int level = value->GetDescLevel();
+        if (level == kLevelNone || level == kLevelChild)
+            return Cy_XString();
+        Cy_XString description = value->GetDescription(0);
+        if (!description.IsEmpty())
+            return description;
+    }
+    return TooltipText(*this);
+}
+
+Cy_XString Cy_Component::GetAccessibleHotKey(int)
+{
+    Cy_XString text;
+    if (hotKey)
+        (void)hotKey->Save(text);
+    return text;
+}
+
+void Cy_Component::NotifyEvent(uint32_t event, int childId, int flag)
+{
+    if (Cy_PlatformApp::IsDesignMode())
+        return;
+    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    if (!global || IsInit())
+        return;
+    Cy_Variant enabled;
+    if (global->ReadApplicationSetting("enableaccessibility", enabled) == 0 && !enabled.IsEmptyOrNull() &&
+        !enabled.ToBoolean())
+        return;
+    if (GetAccessibleEnable() == 0)
+        return;
+    {
+        Cy_Accessible* agent = GetAccessible();
+        if (!agent)
+            return;
+        agent->Release();  // only asked whether there is one
+    }
+    if (flag) {
+        ReportAccessibleEvent(event, childId);
+        return;
+    }
+    // The window hands the notice back to MessageProc once the current
+    // message has been handled.
+    Cy_Window* window = global->GetEngineWindow();
+    if (!window)
+        return;
+    Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(3);
+    if (!args)
+        return;
+    args[0].SetObject(this, 0);
+    args[1].Set(int32_t(event));
+    args[2].Set(int32_t(childId));
+    if (window->PostWindowMessage(CY_COMPONENT_MSG_ACCESSIBILITY, 3, args, &Cy_Canvas::ClearPostMessageArgs) != 0)
+        Cy_Canvas::ClearPostMessageArgs(3, args);
+}
