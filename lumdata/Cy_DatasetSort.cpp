@@ -441,11 +441,15 @@ void PushField(PackedKey& key, uint64_t field, int bits)
     }
 }
 
-// Sorts items through packed keys when every key packs and the fields fit
-// in 128 bits: a comparison of two numbers instead of one per key, on items
-// half the size. False when the keys do not pack or memory runs out.
+// Sorts the items' packed keys when every key packs and the fields fit in
+// 128 bits: a comparison of two numbers instead of one per key, on keys
+// half the size of the items. The items stay where they are: the key at
+// each sorted position names its item, so no second array of items is
+// made (on a large dataset, tens of megabytes of fresh pages). False when
+// the keys do not pack or memory runs out.
 template <class ITEM, int N>
-bool SortByPackedKeys(std::vector<ITEM>& items, const KeyForm (&forms)[N], const bool (&descending)[N])
+bool SortByPackedKeys(const std::vector<ITEM>& items, const KeyForm (&forms)[N], const bool (&descending)[N],
+                      std::vector<PackedKey>& keys)
 {
     int total = 0;
     for (int k = 0; k < N; ++k) {
@@ -461,12 +465,10 @@ bool SortByPackedKeys(std::vector<ITEM>& items, const KeyForm (&forms)[N], const
             for (const ITEM& item : items)
                 if (item.keys[k].text && item.keys[k].text != kEndsInPrefix)
                     return false;
-    std::vector<PackedKey> keys;
-    std::vector<ITEM> sorted;
     try {
         keys.resize(items.size());
-        sorted.resize(items.size());
     } catch (const std::bad_alloc&) {
+        keys.clear();
         return false;
     }
     for (size_t i = 0; i < items.size(); ++i) {
@@ -487,9 +489,6 @@ bool SortByPackedKeys(std::vector<ITEM>& items, const KeyForm (&forms)[N], const
             return a.low < b.low;
         return a.position < b.position;
     });
-    for (size_t i = 0; i < items.size(); ++i)
-        sorted[i] = items[keys[i].position];
-    items.swap(sorted);
     return true;
 }
 
@@ -553,8 +552,14 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         if (forms[0] == KeyForm::Int)
             sorted = RadixSortByIntKey(items, [&](const Item& item) { return item.keys[0].number; }, descending[0]);
     }
+    // Sorted packed keys name the items in their sorted order; otherwise
+    // the items themselves are in that order.
+    std::vector<PackedKey> order;
     if (!sorted)
-        sorted = SortByPackedKeys(items, forms, descending);
+        sorted = SortByPackedKeys(items, forms, descending, order);
+    auto itemAt = [&items, &order](size_t i) -> const Item& {
+        return order.empty() ? items[i] : items[order[i].position];
+    };
     if (!sorted) {
         std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
             if (a.entry.value == b.entry.value)
@@ -569,7 +574,7 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     }
     Cy_IndexInfo* out = index.GetData();
     for (int i = 0; i < count; ++i)
-        out[i] = items[size_t(i)].entry;
+        out[i] = itemAt(size_t(i)).entry;
 
     // Equal slots of these forms are equal cells and equality is
     // transitive, so comparing neighbours finds the breaks that comparing
@@ -592,8 +597,8 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         return true;
     }
     for (int i = 1; i < count; ++i) {
-        const Item& before = items[size_t(i) - 1];
-        const Item& item = items[size_t(i)];
+        const Item& before = itemAt(size_t(i) - 1);
+        const Item& item = itemAt(size_t(i));
         for (int k = 0; k < N; ++k) {
             if (levels[k] > 0 && CompareSlots(before.keys[k], item.keys[k], forms[k]) != 0) {
                 (*breaks)[size_t(i)] = uint16_t(levels[k]);
