@@ -441,15 +441,15 @@ void PushField(PackedKey& key, uint64_t field, int bits)
     }
 }
 
-// Sorts the items' packed keys when every key packs and the fields fit in
-// 128 bits: a comparison of two numbers instead of one per key, on keys
-// half the size of the items. The items stay where they are: the key at
-// each sorted position names its item, so no second array of items is
-// made (on a large dataset, tens of megabytes of fresh pages). False when
-// the keys do not pack or memory runs out.
-template <class ITEM, int N>
-bool SortByPackedKeys(const std::vector<ITEM>& items, const KeyForm (&forms)[N], const bool (&descending)[N],
-                      std::vector<PackedKey>& keys)
+// The index entries of a plain dataset sorted through packed keys made
+// straight from the records, when every key packs: no array of extracted
+// items (on a large dataset, tens of megabytes of fresh pages) is made, only
+// the keys and a copy of the entries. breaks as SortByExtractedKeysN. False
+// (index untouched) when a key does not pack or memory runs out.
+template <int N>
+bool SortStraightByPackedKeys(const Cy_Recordset& records, Cy_IndexArray& index, const int (&cols)[N],
+                              const KeyForm (&forms)[N], const bool (&descending)[N], const int (&levels)[N],
+                              std::vector<uint16_t>* breaks)
 {
     int total = 0;
     for (int k = 0; k < N; ++k) {
@@ -458,29 +458,37 @@ bool SortByPackedKeys(const std::vector<ITEM>& items, const KeyForm (&forms)[N],
             return false;
         total += bits;
     }
-    if (total > 128 || items.size() > UINT32_MAX)
+    const int count = index.GetCount();
+    if (total > 128 || count <= 0)
         return false;
-    for (int k = 0; k < N; ++k)
-        if (forms[k] == KeyForm::Text)
-            for (const ITEM& item : items)
-                if (item.keys[k].text && item.keys[k].text != kEndsInPrefix)
-                    return false;
+    const Cy_IndexInfo* entries = index.GetData();
+    std::vector<PackedKey> keys;
+    std::vector<Cy_IndexInfo> original;
     try {
-        keys.resize(items.size());
+        keys.resize(size_t(count));
     } catch (const std::bad_alloc&) {
-        keys.clear();
         return false;
     }
-    for (size_t i = 0; i < items.size(); ++i) {
-        PackedKey& key = keys[i];
+    for (int i = 0; i < count; ++i) {
+        const Cy_RecordObject* record = records.GetRecord(entries[i].value);
+        PackedKey& key = keys[size_t(i)];
         for (int k = 0; k < N; ++k) {
+            const KeySlot slot = SlotOfCell(record, cols[k], forms[k], nullptr);
+            // A text longer than its prefix needs the text itself.
+            if (forms[k] == KeyForm::Text && slot.text && slot.text != kEndsInPrefix)
+                return false;
             const int bits = FieldBits(forms[k]);
-            uint64_t field = FieldOf(items[i].keys[k], forms[k]);
+            uint64_t field = FieldOf(slot, forms[k]);
             if (descending[k])
                 field = bits == 64 ? ~field : ((uint64_t(1) << bits) - 1) ^ field;
             PushField(key, field, bits);
         }
         key.position = uint32_t(i);
+    }
+    try {
+        original.assign(entries, entries + count);
+    } catch (const std::bad_alloc&) {
+        return false;
     }
     std::sort(keys.begin(), keys.end(), [](const PackedKey& a, const PackedKey& b) {
         if (a.high != b.high)
@@ -489,6 +497,33 @@ bool SortByPackedKeys(const std::vector<ITEM>& items, const KeyForm (&forms)[N],
             return a.low < b.low;
         return a.position < b.position;
     });
+    Cy_IndexInfo* out = index.GetData();
+    for (int i = 0; i < count; ++i)
+        out[i] = original[keys[size_t(i)].position];
+
+    bool grouped = false;
+    for (int k = 0; k < N; ++k)
+        grouped = grouped || levels[k] > 0;
+    if (!breaks || !grouped)
+        return true;
+    try {
+        breaks->assign(size_t(count), 0);
+    } catch (const std::bad_alloc&) {
+        breaks->clear();
+        return true;
+    }
+    // Neighbours compared by their slots, read again, as the items would be.
+    for (int i = 1; i < count; ++i) {
+        const Cy_RecordObject* before = records.GetRecord(out[i - 1].value);
+        const Cy_RecordObject* record = records.GetRecord(out[i].value);
+        for (int k = 0; k < N; ++k) {
+            if (levels[k] > 0 && CompareSlots(SlotOfCell(before, cols[k], forms[k], nullptr),
+                                              SlotOfCell(record, cols[k], forms[k], nullptr), forms[k]) != 0) {
+                (*breaks)[size_t(i)] = uint16_t(levels[k]);
+                break;
+            }
+        }
+    }
     return true;
 }
 
@@ -530,6 +565,10 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     for (KeyForm& form : forms)
         if (form == KeyForm::None)
             form = KeyForm::Int;
+    // One integer key goes to the counting passes over the items below.
+    if (!(N == 1 && forms[0] == KeyForm::Int) &&
+        SortStraightByPackedKeys(records, index, cols, forms, descending, levels, breaks))
+        return true;
     std::vector<Item> items;
     // Cells made for the keys that cannot be read in place, N per entry.
     std::vector<Cy_Variant> made;
@@ -552,14 +591,6 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         if (forms[0] == KeyForm::Int)
             sorted = RadixSortByIntKey(items, [&](const Item& item) { return item.keys[0].number; }, descending[0]);
     }
-    // Sorted packed keys name the items in their sorted order; otherwise
-    // the items themselves are in that order.
-    std::vector<PackedKey> order;
-    if (!sorted)
-        sorted = SortByPackedKeys(items, forms, descending, order);
-    auto itemAt = [&items, &order](size_t i) -> const Item& {
-        return order.empty() ? items[i] : items[order[i].position];
-    };
     if (!sorted) {
         std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
             if (a.entry.value == b.entry.value)
@@ -574,7 +605,7 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     }
     Cy_IndexInfo* out = index.GetData();
     for (int i = 0; i < count; ++i)
-        out[i] = itemAt(size_t(i)).entry;
+        out[i] = items[size_t(i)].entry;
 
     // Equal slots of these forms are equal cells and equality is
     // transitive, so comparing neighbours finds the breaks that comparing
@@ -597,8 +628,8 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         return true;
     }
     for (int i = 1; i < count; ++i) {
-        const Item& before = itemAt(size_t(i) - 1);
-        const Item& item = itemAt(size_t(i));
+        const Item& before = items[size_t(i) - 1];
+        const Item& item = items[size_t(i)];
         for (int k = 0; k < N; ++k) {
             if (levels[k] > 0 && CompareSlots(before.keys[k], item.keys[k], forms[k]) != 0) {
                 (*breaks)[size_t(i)] = uint16_t(levels[k]);
