@@ -352,47 +352,6 @@ int CompareSlots(const KeySlot& a, const KeySlot& b, KeyForm form)
     }
 }
 
-// A stable sort of items by one Int key (a 32-bit number, or none, which
-// comes first): three counting passes of 11 bits over the key mapped to 33
-// unsigned bits, in the order the comparison sort gives. False when the
-// buffer cannot be had (the caller sorts by comparison).
-template <class ITEM, class KEY>
-bool RadixSortByIntKey(std::vector<ITEM>& items, KEY keyOf, bool descending)
-{
-    constexpr int kBits = 11;
-    constexpr size_t kBuckets = size_t(1) << kBits;
-    auto digits = [&](const ITEM& item) {
-        const int64_t number = keyOf(item);
-        const uint64_t key = number == INT64_MIN ? 0 : uint64_t(number + (int64_t(1) << 31) + 1);
-        return descending ? ((uint64_t(1) << 33) - 1 - key) : key;
-    };
-    std::vector<ITEM> buffer;
-    try {
-        buffer.resize(items.size());
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    std::vector<ITEM>* from = &items;
-    std::vector<ITEM>* to = &buffer;
-    for (int shift = 0; shift < 33; shift += kBits) {
-        size_t starts[kBuckets] = {};
-        for (const ITEM& item : *from)
-            ++starts[(digits(item) >> shift) & (kBuckets - 1)];
-        size_t at = 0;
-        for (size_t& start : starts) {
-            const size_t n = start;
-            start = at;
-            at += n;
-        }
-        for (const ITEM& item : *from)
-            (*to)[starts[(digits(item) >> shift) & (kBuckets - 1)]++] = item;
-        std::swap(from, to);
-    }
-    if (from != &items)
-        items.swap(*from);
-    return true;
-}
-
 // The slots of up to 128 bits of number and short-text keys as one
 // unsigned number whose order is the keys' order: each key a field, the
 // first key highest. An Int takes 33 bits (none 0, then the number from
@@ -439,6 +398,75 @@ void PushField(PackedKey& key, uint64_t field, int bits)
         key.high = key.high << bits | key.low >> (64 - bits);
         key.low = key.low << bits | field;
     }
+}
+
+// The index entries of a plain dataset sorted by one integer key in
+// counting passes over one 64-bit word per entry: the key's 33 bits above
+// the entry's position, so the passes move 8 bytes an entry instead of an
+// extracted item, and the sort stays stable. breaks as SortByExtractedKeysN.
+// False (index untouched) when memory runs out.
+bool SortStraightByIntKey(const Cy_Recordset& records, Cy_IndexArray& index, int col, bool descending, int level,
+                          std::vector<uint16_t>* breaks)
+{
+    constexpr int kPositionBits = 31;
+    constexpr uint64_t kPositionMask = (uint64_t(1) << kPositionBits) - 1;
+    constexpr int kDigitBits = 11;
+    constexpr size_t kBuckets = size_t(1) << kDigitBits;
+    const int count = index.GetCount();
+    if (count <= 0)
+        return false;
+    const Cy_IndexInfo* entries = index.GetData();
+    std::vector<uint64_t> words;
+    std::vector<uint64_t> buffer;
+    std::vector<Cy_IndexInfo> original;
+    try {
+        words.resize(size_t(count));
+        buffer.resize(size_t(count));
+        original.assign(entries, entries + count);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int64_t number = SlotOfCell(records.GetRecord(entries[i].value), col, KeyForm::Int, nullptr).number;
+        // None first (0), then the numbers from 1 up.
+        uint64_t key = number == INT64_MIN ? 0 : uint64_t(number + (int64_t(1) << 31) + 1);
+        if (descending)
+            key = ((uint64_t(1) << 33) - 1) - key;
+        words[size_t(i)] = key << kPositionBits | uint64_t(i);
+    }
+    std::vector<uint64_t>* from = &words;
+    std::vector<uint64_t>* to = &buffer;
+    for (int shift = kPositionBits; shift < 64; shift += kDigitBits) {
+        size_t starts[kBuckets] = {};
+        for (const uint64_t word : *from)
+            ++starts[(word >> shift) & (kBuckets - 1)];
+        size_t at = 0;
+        for (size_t& start : starts) {
+            const size_t n = start;
+            start = at;
+            at += n;
+        }
+        for (const uint64_t word : *from)
+            (*to)[starts[(word >> shift) & (kBuckets - 1)]++] = word;
+        std::swap(from, to);
+    }
+    const std::vector<uint64_t>& sorted = *from;
+    Cy_IndexInfo* out = index.GetData();
+    for (int i = 0; i < count; ++i)
+        out[i] = original[sorted[size_t(i)] & kPositionMask];
+    if (!breaks || level <= 0)
+        return true;
+    try {
+        breaks->assign(size_t(count), 0);
+    } catch (const std::bad_alloc&) {
+        breaks->clear();
+        return true;
+    }
+    // Equal keys are equal numbers (or both none).
+    for (int i = 1; i < count; ++i)
+        if ((sorted[size_t(i)] >> kPositionBits) != (sorted[size_t(i) - 1] >> kPositionBits))
+            (*breaks)[size_t(i)] = uint16_t(level);
+    return true;
 }
 
 // The index entries of a plain dataset sorted through packed keys made
@@ -565,10 +593,12 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     for (KeyForm& form : forms)
         if (form == KeyForm::None)
             form = KeyForm::Int;
-    // One integer key goes to the counting passes over the items below.
-    if (!(N == 1 && forms[0] == KeyForm::Int) &&
-        SortStraightByPackedKeys(records, index, cols, forms, descending, levels, breaks))
+    if (N == 1 && forms[0] == KeyForm::Int) {
+        if (SortStraightByIntKey(records, index, cols[0], descending[0], levels[0], breaks))
+            return true;
+    } else if (SortStraightByPackedKeys(records, index, cols, forms, descending, levels, breaks)) {
         return true;
+    }
     std::vector<Item> items;
     // Cells made for the keys that cannot be read in place, N per entry.
     std::vector<Cy_Variant> made;
@@ -586,23 +616,17 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         for (int k = 0; k < N; ++k)
             item.keys[k] = SlotOfCell(record, cols[k], forms[k], made.empty() ? nullptr : &made[size_t(i) * N + k]);
     }
-    bool sorted = false;
-    if constexpr (N == 1) {
-        if (forms[0] == KeyForm::Int)
-            sorted = RadixSortByIntKey(items, [&](const Item& item) { return item.keys[0].number; }, descending[0]);
-    }
-    if (!sorted) {
-        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-            if (a.entry.value == b.entry.value)
-                return false;
-            for (int k = 0; k < N; ++k) {
-                const int order = CompareSlots(a.keys[k], b.keys[k], forms[k]);
-                if (order != 0)
-                    return (descending[k] ? -order : order) < 0;
-            }
+    // Keys that do not all pack: compared key by key.
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.entry.value == b.entry.value)
             return false;
-        });
-    }
+        for (int k = 0; k < N; ++k) {
+            const int order = CompareSlots(a.keys[k], b.keys[k], forms[k]);
+            if (order != 0)
+                return (descending[k] ? -order : order) < 0;
+        }
+        return false;
+    });
     Cy_IndexInfo* out = index.GetData();
     for (int i = 0; i < count; ++i)
         out[i] = items[size_t(i)].entry;
