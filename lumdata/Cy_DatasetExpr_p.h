@@ -14,14 +14,14 @@ namespace lumdata {
 
 // An expression of column ids, number literals, the signs and the
 // arithmetic (+ - * / %), comparison (== != < <= > >=) and logical (&& ||)
-// operators, worked out
-// on the cells of a row directly instead of by a script run per row. It
-// follows the compiled operations of the text and gives each operator the
-// operands and conversions a run gives it (a column id is a column object:
-// `+` and the comparisons take its cell, the other arithmetic the cell as a
-// DOUBLE), so a value comes out with the tag and contents a run would give.
-// A row whose cells it cannot take on (a cell that is not an INT32 or a
-// DOUBLE, an operand that is not a number) is left to the script run.
+// operators, worked out on the cells of a row directly instead of by a
+// script run per row. It follows the compiled operations of the text and
+// gives each operator the operands and conversions a run gives it (a column
+// id is a column object: `+` and the comparisons take its cell, the other
+// arithmetic the cell as a DOUBLE), so a value comes out with the tag and
+// contents a run would give. A row whose cells it cannot take on (a cell
+// that is not an INT32 or a DOUBLE, an operand that is not a number) is left
+// to the script run.
 class ExprRowProgram {
 public:
     // Takes the operations of module for dataset; false (nothing kept) when
@@ -49,11 +49,11 @@ private:
         int target = 0;
         Cy_Variant literal;
     };
-    bool Binary(const Step& step, Cy_Variant* top, int& depth);
+    bool Binary(const Step& step, Cy_Variant* stack, int& depth);
 
     std::vector<Step> m_steps;
     int m_depth = 0;
-    // The value stack of one row, and the cell of a conversion.
+    // The value stack of one row, as deep as the operations go.
     std::vector<Cy_Variant> m_stack;
 };
 
