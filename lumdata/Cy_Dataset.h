@@ -166,6 +166,9 @@ public:
     // A hint that the stored rows near and far will be read soon: near's
     // record, far's slot in the store. Stores that gain nothing ignore it.
     virtual void PrefetchRaw(int near, int far) const { (void)near, (void)far; }
+    // Whether a stored row may be deleted or discarded (type 8 or 0); false
+    // lets a new index skip reading the type of every row.
+    virtual bool MayHoldRemovedRows() const { return true; }
     // Reads mostly walk the rows in index order: announces the rows a few
     // steps past row (below end) to the store.
     void PrefetchAhead(int row, int end) const;
@@ -268,6 +271,9 @@ public:
     void ClearDeletedIndex();
     // Drops the index: the visible order becomes the raw order again.
     void DropIndex();
+    // The index made again from every stored row in stored order, without
+    // the deleted and discarded ones (in the block the old index used).
+    void CreateLiveIndex();
     // Takes one visible data row out of the index (0), -1 for a group row
     // or outside the rows.
     int FilterRow(int row, int fire);
@@ -687,6 +693,10 @@ public:
     int GetRawCount() const override { return m_records.GetRowCount(); }
     int GetRawRowType(int raw) const override;
     int SetRawRowType(int raw, int type) override;
+    bool MayHoldRemovedRows() const override
+    {
+        return m_records && (m_records->GetDeleteCount() > 0 || m_records->GetDiscardCount() > 0);
+    }
     int GetRawColumn(int raw, int col, int pivot, Cy_Variant& out) const override;
     int GetRawOrgColumn(int raw, int col, int pivot, Cy_Variant& out) const override;
     int UpdateRawColumn(int raw, int col, int pivot, const Cy_Variant& value) override;

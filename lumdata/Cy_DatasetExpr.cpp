@@ -7,6 +7,8 @@
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/error/Cy_LastError.h"
+#include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
+#include "lumbase/ScriptLib/Cy_ScriptOperators.h"
 #include "lumbase/value/Cy_Decimal.h"
 
 #include <cmath>
@@ -24,7 +26,10 @@ Cy_ObjectPtrT<Cy_ScriptModule> NewExprModule(const Cy_XString& text)
 }
 
 ExprRowLoop::ExprRowLoop(const Cy_Dataset& dataset, int pivot, int visibleIndex)
-    : m_context(new Cy_ExprDataset(&dataset, -1, -1, pivot, nullptr, visibleIndex))
+    : m_dataset(dataset),
+      m_pivot(pivot),
+      m_visibleIndex(visibleIndex),
+      m_context(new Cy_ExprDataset(&dataset, -1, -1, pivot, nullptr, visibleIndex))
 {
     if (m_context)
         m_context->SetParentObject(dataset.GetParentObject());
@@ -38,7 +43,18 @@ int32_t ExprRowLoop::Compile(const Cy_XString& text)
     const int32_t code = m_module->ParseScript(nullptr);
     if (code != 0)
         m_module.Release();
+    else
+        PrepareProgram(*m_module);
     return code;
+}
+
+void ExprRowLoop::PrepareProgram(const Cy_ScriptModule& module)
+{
+    if (m_programModule == &module)
+        return;
+    m_programModule = &module;
+    if (CyScriptStepBudgeted() || Cy_ScriptDebugContext::GetDebugContext() || !m_program.Build(module, m_dataset))
+        m_program = ExprRowProgram();
 }
 
 int32_t ExprRowLoop::Run(int row, Cy_Variant& value)
@@ -53,7 +69,16 @@ int32_t ExprRowLoop::Run(Cy_ScriptModule& module, int row, Cy_Variant& value)
     value = Cy_Variant();
     if (!m_context)
         return CY_E_INTERNAL;
+    PrepareProgram(module);
+    if (m_program.IsReady() && m_program.Run(m_dataset, row, m_pivot, m_visibleIndex, value)) {
+        if (!m_errorCleared) {
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+            m_errorCleared = true;
+        }
+        return 0;
+    }
     m_context->SetRow(row);
+    m_errorCleared = false;
     return module.ExecuteScript(m_context.Get(), nullptr, nullptr, nullptr, 0, value, CYEXPR_EXEC_NORMAL);
 }
 

@@ -226,6 +226,15 @@ void Cy_Dataset::DropIndex()
     m_index.RemoveAll();
 }
 
+void Cy_Dataset::CreateLiveIndex()
+{
+    m_indexed = 0;
+    m_index.RemoveAt(0, m_index.GetCount());
+    CreateIndex();
+    if (MayHoldRemovedRows())
+        ClearDeletedIndex();
+}
+
 void Cy_Dataset::ClearDeletedIndex()
 {
     // One compaction pass keeps the order that removing entries from the
@@ -234,6 +243,8 @@ void Cy_Dataset::ClearDeletedIndex()
     Cy_IndexInfo* entries = m_index.GetData();
     int kept = 0;
     for (int i = 0; i < count; ++i) {
+        // Every row's record is read for its type: fetched a few rows ahead.
+        PrefetchAhead(i, count);
         const int type = GetRowType(i);
         if (type == CY_ROWTYPE_DELETE || type == CY_ROWTYPE_NONE)
             continue;

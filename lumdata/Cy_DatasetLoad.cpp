@@ -100,17 +100,13 @@ int Cy_Dataset::ReFilter(int fire)
     const int raw = GetRawIndex(position, -1);
     int result = -1;
     if (IsFilterCompiled()) {
-        DropIndex();
-        CreateIndex();
-        ClearDeletedIndex();
+        CreateLiveIndex();
         result = HideRejectedRows();
         m_rowPosition = position;
         if (!wasLoading)
             SettleAfterFilter(fire, position, raw);
     } else if (!wasLoading) {
-        DropIndex();
-        CreateIndex();
-        ClearDeletedIndex();
+        CreateLiveIndex();
         SettleAfterFilter(fire, position, raw);
     }
     m_loadStatus = wasLoading;

@@ -352,47 +352,6 @@ int CompareSlots(const KeySlot& a, const KeySlot& b, KeyForm form)
     }
 }
 
-// A stable sort of items by one Int key (a 32-bit number, or none, which
-// comes first): three counting passes of 11 bits over the key mapped to 33
-// unsigned bits, in the order the comparison sort gives. False when the
-// buffer cannot be had (the caller sorts by comparison).
-template <class ITEM, class KEY>
-bool RadixSortByIntKey(std::vector<ITEM>& items, KEY keyOf, bool descending)
-{
-    constexpr int kBits = 11;
-    constexpr size_t kBuckets = size_t(1) << kBits;
-    auto digits = [&](const ITEM& item) {
-        const int64_t number = keyOf(item);
-        const uint64_t key = number == INT64_MIN ? 0 : uint64_t(number + (int64_t(1) << 31) + 1);
-        return descending ? ((uint64_t(1) << 33) - 1 - key) : key;
-    };
-    std::vector<ITEM> buffer;
-    try {
-        buffer.resize(items.size());
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    std::vector<ITEM>* from = &items;
-    std::vector<ITEM>* to = &buffer;
-    for (int shift = 0; shift < 33; shift += kBits) {
-        size_t starts[kBuckets] = {};
-        for (const ITEM& item : *from)
-            ++starts[(digits(item) >> shift) & (kBuckets - 1)];
-        size_t at = 0;
-        for (size_t& start : starts) {
-            const size_t n = start;
-            start = at;
-            at += n;
-        }
-        for (const ITEM& item : *from)
-            (*to)[starts[(digits(item) >> shift) & (kBuckets - 1)]++] = item;
-        std::swap(from, to);
-    }
-    if (from != &items)
-        items.swap(*from);
-    return true;
-}
-
 // The slots of up to 128 bits of number and short-text keys as one
 // unsigned number whose order is the keys' order: each key a field, the
 // first key highest. An Int takes 33 bits (none 0, then the number from
@@ -441,11 +400,84 @@ void PushField(PackedKey& key, uint64_t field, int bits)
     }
 }
 
-// Sorts items through packed keys when every key packs and the fields fit
-// in 128 bits: a comparison of two numbers instead of one per key, on items
-// half the size. False when the keys do not pack or memory runs out.
-template <class ITEM, int N>
-bool SortByPackedKeys(std::vector<ITEM>& items, const KeyForm (&forms)[N], const bool (&descending)[N])
+// The index entries of a plain dataset sorted by one integer key in
+// counting passes over one 64-bit word per entry: the key's 33 bits above
+// the entry's position, so the passes move 8 bytes an entry instead of an
+// extracted item, and the sort stays stable. breaks as SortByExtractedKeysN.
+// False (index untouched) when memory runs out.
+bool SortStraightByIntKey(const Cy_Recordset& records, Cy_IndexArray& index, int col, bool descending, int level,
+                          std::vector<uint16_t>* breaks)
+{
+    constexpr int kPositionBits = 31;
+    constexpr uint64_t kPositionMask = (uint64_t(1) << kPositionBits) - 1;
+    constexpr int kDigitBits = 11;
+    constexpr size_t kBuckets = size_t(1) << kDigitBits;
+    const int count = index.GetCount();
+    if (count <= 0)
+        return false;
+    const Cy_IndexInfo* entries = index.GetData();
+    std::vector<uint64_t> words;
+    std::vector<uint64_t> buffer;
+    std::vector<Cy_IndexInfo> original;
+    try {
+        words.resize(size_t(count));
+        buffer.resize(size_t(count));
+        original.assign(entries, entries + count);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int64_t number = SlotOfCell(records.GetRecord(entries[i].value), col, KeyForm::Int, nullptr).number;
+        // None first (0), then the numbers from 1 up.
+        uint64_t key = number == INT64_MIN ? 0 : uint64_t(number + (int64_t(1) << 31) + 1);
+        if (descending)
+            key = ((uint64_t(1) << 33) - 1) - key;
+        words[size_t(i)] = key << kPositionBits | uint64_t(i);
+    }
+    std::vector<uint64_t>* from = &words;
+    std::vector<uint64_t>* to = &buffer;
+    for (int shift = kPositionBits; shift < 64; shift += kDigitBits) {
+        size_t starts[kBuckets] = {};
+        for (const uint64_t word : *from)
+            ++starts[(word >> shift) & (kBuckets - 1)];
+        size_t at = 0;
+        for (size_t& start : starts) {
+            const size_t n = start;
+            start = at;
+            at += n;
+        }
+        for (const uint64_t word : *from)
+            (*to)[starts[(word >> shift) & (kBuckets - 1)]++] = word;
+        std::swap(from, to);
+    }
+    const std::vector<uint64_t>& sorted = *from;
+    Cy_IndexInfo* out = index.GetData();
+    for (int i = 0; i < count; ++i)
+        out[i] = original[sorted[size_t(i)] & kPositionMask];
+    if (!breaks || level <= 0)
+        return true;
+    try {
+        breaks->assign(size_t(count), 0);
+    } catch (const std::bad_alloc&) {
+        breaks->clear();
+        return true;
+    }
+    // Equal keys are equal numbers (or both none).
+    for (int i = 1; i < count; ++i)
+        if ((sorted[size_t(i)] >> kPositionBits) != (sorted[size_t(i) - 1] >> kPositionBits))
+            (*breaks)[size_t(i)] = uint16_t(level);
+    return true;
+}
+
+// The index entries of a plain dataset sorted through packed keys made
+// straight from the records, when every key packs: no array of extracted
+// items (on a large dataset, tens of megabytes of fresh pages) is made, only
+// the keys and a copy of the entries. breaks as SortByExtractedKeysN. False
+// (index untouched) when a key does not pack or memory runs out.
+template <int N>
+bool SortStraightByPackedKeys(const Cy_Recordset& records, Cy_IndexArray& index, const int (&cols)[N],
+                              const KeyForm (&forms)[N], const bool (&descending)[N], const int (&levels)[N],
+                              std::vector<uint16_t>* breaks)
 {
     int total = 0;
     for (int k = 0; k < N; ++k) {
@@ -454,31 +486,37 @@ bool SortByPackedKeys(std::vector<ITEM>& items, const KeyForm (&forms)[N], const
             return false;
         total += bits;
     }
-    if (total > 128 || items.size() > UINT32_MAX)
+    const int count = index.GetCount();
+    if (total > 128 || count <= 0)
         return false;
-    for (int k = 0; k < N; ++k)
-        if (forms[k] == KeyForm::Text)
-            for (const ITEM& item : items)
-                if (item.keys[k].text && item.keys[k].text != kEndsInPrefix)
-                    return false;
+    const Cy_IndexInfo* entries = index.GetData();
     std::vector<PackedKey> keys;
-    std::vector<ITEM> sorted;
+    std::vector<Cy_IndexInfo> original;
     try {
-        keys.resize(items.size());
-        sorted.resize(items.size());
+        keys.resize(size_t(count));
     } catch (const std::bad_alloc&) {
         return false;
     }
-    for (size_t i = 0; i < items.size(); ++i) {
-        PackedKey& key = keys[i];
+    for (int i = 0; i < count; ++i) {
+        const Cy_RecordObject* record = records.GetRecord(entries[i].value);
+        PackedKey& key = keys[size_t(i)];
         for (int k = 0; k < N; ++k) {
+            const KeySlot slot = SlotOfCell(record, cols[k], forms[k], nullptr);
+            // A text longer than its prefix needs the text itself.
+            if (forms[k] == KeyForm::Text && slot.text && slot.text != kEndsInPrefix)
+                return false;
             const int bits = FieldBits(forms[k]);
-            uint64_t field = FieldOf(items[i].keys[k], forms[k]);
+            uint64_t field = FieldOf(slot, forms[k]);
             if (descending[k])
                 field = bits == 64 ? ~field : ((uint64_t(1) << bits) - 1) ^ field;
             PushField(key, field, bits);
         }
         key.position = uint32_t(i);
+    }
+    try {
+        original.assign(entries, entries + count);
+    } catch (const std::bad_alloc&) {
+        return false;
     }
     std::sort(keys.begin(), keys.end(), [](const PackedKey& a, const PackedKey& b) {
         if (a.high != b.high)
@@ -487,9 +525,33 @@ bool SortByPackedKeys(std::vector<ITEM>& items, const KeyForm (&forms)[N], const
             return a.low < b.low;
         return a.position < b.position;
     });
-    for (size_t i = 0; i < items.size(); ++i)
-        sorted[i] = items[keys[i].position];
-    items.swap(sorted);
+    Cy_IndexInfo* out = index.GetData();
+    for (int i = 0; i < count; ++i)
+        out[i] = original[keys[size_t(i)].position];
+
+    bool grouped = false;
+    for (int k = 0; k < N; ++k)
+        grouped = grouped || levels[k] > 0;
+    if (!breaks || !grouped)
+        return true;
+    try {
+        breaks->assign(size_t(count), 0);
+    } catch (const std::bad_alloc&) {
+        breaks->clear();
+        return true;
+    }
+    // Neighbours compared by their slots, read again, as the items would be.
+    for (int i = 1; i < count; ++i) {
+        const Cy_RecordObject* before = records.GetRecord(out[i - 1].value);
+        const Cy_RecordObject* record = records.GetRecord(out[i].value);
+        for (int k = 0; k < N; ++k) {
+            if (levels[k] > 0 && CompareSlots(SlotOfCell(before, cols[k], forms[k], nullptr),
+                                              SlotOfCell(record, cols[k], forms[k], nullptr), forms[k]) != 0) {
+                (*breaks)[size_t(i)] = uint16_t(levels[k]);
+                break;
+            }
+        }
+    }
     return true;
 }
 
@@ -531,6 +593,12 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     for (KeyForm& form : forms)
         if (form == KeyForm::None)
             form = KeyForm::Int;
+    if (N == 1 && forms[0] == KeyForm::Int) {
+        if (SortStraightByIntKey(records, index, cols[0], descending[0], levels[0], breaks))
+            return true;
+    } else if (SortStraightByPackedKeys(records, index, cols, forms, descending, levels, breaks)) {
+        return true;
+    }
     std::vector<Item> items;
     // Cells made for the keys that cannot be read in place, N per entry.
     std::vector<Cy_Variant> made;
@@ -548,25 +616,17 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
         for (int k = 0; k < N; ++k)
             item.keys[k] = SlotOfCell(record, cols[k], forms[k], made.empty() ? nullptr : &made[size_t(i) * N + k]);
     }
-    bool sorted = false;
-    if constexpr (N == 1) {
-        if (forms[0] == KeyForm::Int)
-            sorted = RadixSortByIntKey(items, [&](const Item& item) { return item.keys[0].number; }, descending[0]);
-    }
-    if (!sorted)
-        sorted = SortByPackedKeys(items, forms, descending);
-    if (!sorted) {
-        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-            if (a.entry.value == b.entry.value)
-                return false;
-            for (int k = 0; k < N; ++k) {
-                const int order = CompareSlots(a.keys[k], b.keys[k], forms[k]);
-                if (order != 0)
-                    return (descending[k] ? -order : order) < 0;
-            }
+    // Keys that do not all pack: compared key by key.
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.entry.value == b.entry.value)
             return false;
-        });
-    }
+        for (int k = 0; k < N; ++k) {
+            const int order = CompareSlots(a.keys[k], b.keys[k], forms[k]);
+            if (order != 0)
+                return (descending[k] ? -order : order) < 0;
+        }
+        return false;
+    });
     Cy_IndexInfo* out = index.GetData();
     for (int i = 0; i < count; ++i)
         out[i] = items[size_t(i)].entry;

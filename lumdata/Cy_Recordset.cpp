@@ -78,6 +78,7 @@ void Cy_RecordsetObject::FromObject(const Cy_Object* other)
         m_nInsertCount = store->m_nInsertCount;
         m_nUpdateCount = store->m_nUpdateCount;
         m_nDeleteCount = store->m_nDeleteCount;
+        m_nDiscardCount = store->m_nDiscardCount;
         return;
     }
     const auto* array = dynamic_cast<const Cy_ObjectArrayObject*>(other);
@@ -117,7 +118,7 @@ void Cy_RecordsetObject::UpdateRowCounts(int32_t oldType, int32_t newType)
         case CY_ROWTYPE_INSERT: return &m_nInsertCount;
         case CY_ROWTYPE_UPDATE: return &m_nUpdateCount;
         case CY_ROWTYPE_DELETE: return &m_nDeleteCount;
-        default: return nullptr;
+        default: return type <= CY_ROWTYPE_NONE ? &m_nDiscardCount : nullptr;
         }
     };
     if (int32_t* from = counter(oldType))
@@ -128,7 +129,7 @@ void Cy_RecordsetObject::UpdateRowCounts(int32_t oldType, int32_t newType)
 
 void Cy_RecordsetObject::RecalcRowCounts()
 {
-    m_nInsertCount = m_nUpdateCount = m_nDeleteCount = 0;
+    m_nInsertCount = m_nUpdateCount = m_nDeleteCount = m_nDiscardCount = 0;
     for (int i = 0; i < m_nCount; ++i)
         UpdateRowCounts(CY_ROWTYPE_NORMAL, GetRowType(i));
 }

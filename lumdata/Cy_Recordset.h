@@ -26,9 +26,10 @@
 //      by a copy listing the same records (Cy_Recordset::WritableRecordset).
 //   3. Readers go straight to the slot: no lock, no virtual call, no lookup.
 //
-// The store keeps its insert, update and delete counts equal to the number
-// of rows of type 2, 4 and 8 through every operation of its own; code that
-// places records into the array by hand calls RecalcRowCounts afterwards.
+// The store keeps its insert, update, delete and discard counts equal to the
+// number of rows of type 2, 4, 8 and 0 through every operation of its own;
+// code that places records into the array by hand calls RecalcRowCounts
+// afterwards.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
@@ -296,12 +297,15 @@ public:
     int GetInsertCount() const { return m_nInsertCount; }
     int GetUpdateCount() const { return m_nUpdateCount; }
     int GetDeleteCount() const { return m_nDeleteCount; }
+    // Rows of type 0 (or below, which reads as 0): discarded rows stay in
+    // the store until their changes settle.
+    int GetDiscardCount() const { return m_nDiscardCount; }
     int IsChanged() const { return m_nInsertCount + m_nUpdateCount + m_nDeleteCount > 0 ? 1 : 0; }
     // Stored rows minus the deleted ones.
     int GetRecCount() const { return m_nCount - m_nDeleteCount; }
     int GetNormalCount() const { return m_nCount - m_nInsertCount - m_nUpdateCount - m_nDeleteCount; }
-    // Moves one row from the count of oldType to that of newType (only 2, 4
-    // and 8 are counted).
+    // Moves one row from the count of oldType to that of newType (only 2, 4,
+    // 8 and 0 or below are counted).
     void UpdateRowCounts(int32_t oldType, int32_t newType);
     // Counts the row types again; for code that filled the array directly.
     void RecalcRowCounts();
@@ -394,6 +398,7 @@ private:
     int32_t m_nInsertCount = 0;
     int32_t m_nDeleteCount = 0;
     int32_t m_nUpdateCount = 0;
+    int32_t m_nDiscardCount = 0;
 };
 
 // --- the dataset's handle ---------------------------------------------------------

@@ -830,6 +830,8 @@ void CyScriptMembersLeaving(const Cy_VariableArray& members)
     });
 }
 
+bool CyScriptStepBudgeted() { return Runs().budgeted; }
+
 size_t CyScriptSetTextLimit(size_t bytes)
 {
     const size_t old = t_textLimit;
@@ -851,6 +853,16 @@ bool CyScriptTruth(const Cy_Variant& value)
     if (v.GetTag() == CY_VT_STRING)
         return !v.GetStringRaw().IsEmpty();
     return v.ToBoolean() != 0;
+}
+
+bool CyScriptNumberOperator(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, Cy_Variant& out)
+{
+    bool truth = false;
+    switch (NumberOp(code, l, r, out, truth)) {
+    case NumberResult::Value: return true;
+    case NumberResult::Truth: out = truth; return true;
+    default: return false;
+    }
 }
 
 void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& out)

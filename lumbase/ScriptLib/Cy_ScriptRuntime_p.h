@@ -6,6 +6,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
+#include "lumbase/ScriptLib/Cy_ScriptOperators.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
@@ -72,8 +73,6 @@ struct CyScriptNames {
 };
 const CyScriptNames& CyScriptCommonNames();
 
-// The truth value scripts see: a text is true when not empty.
-bool CyScriptTruth(const Cy_Variant& value);
 
 // The decimal name of a small non-negative array index (below 65536) from a
 // table the calling thread fills as it goes, so loops over arrays do not

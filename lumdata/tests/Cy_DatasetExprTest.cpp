@@ -320,6 +320,29 @@ TEST(DatasetFilter, KeepsTheCurrentDataRowAndSortsTheRest)
     EXPECT_EQ(ds->GetRowPosition(), 1);
 }
 
+TEST(DatasetFilter, DeletedAndDiscardedRowsStayOutOfTheNewIndex)
+{
+    DatasetPtr ds = lumtest::MakeDataset({1, 2, 3, 4});
+    Cy_RecordsetObject* store = ds->GetRecordset().WritableRecordset();
+    ASSERT_EQ(store->SetRowType(1, CY_ROWTYPE_DELETE), 1);
+    ASSERT_EQ(store->SetRowType(2, CY_ROWTYPE_NONE), 1);
+    ds->SetCurrentFilterStr(Cy_XString("a > 0"));
+    ds->ReFilter(0);
+    ASSERT_EQ(ds->GetRowCount(), 2);
+    EXPECT_EQ(lumtest::IntAt(*ds, 0, 0), 1);
+    EXPECT_EQ(lumtest::IntAt(*ds, 1, 0), 4);
+    ds->SetCurrentFilterStr(Cy_XString());
+    ds->ReFilter(0);
+    EXPECT_EQ(ds->GetRowCount(), 2);
+
+    // Back to normal, both rows show again.
+    ASSERT_EQ(store->SetRowType(1, CY_ROWTYPE_NORMAL), 1);
+    ASSERT_EQ(store->SetRowType(2, CY_ROWTYPE_NORMAL), 1);
+    ds->SetCurrentFilterStr(Cy_XString("a > 1"));
+    ds->ReFilter(0);
+    EXPECT_EQ(ds->GetRowCount(), 3);
+}
+
 TEST(DatasetFilter, TheCompiledTextIsKeptUntilTheTextChanges)
 {
     DatasetPtr ds = lumtest::MakeDataset({1, 2, 3});

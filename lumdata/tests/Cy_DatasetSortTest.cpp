@@ -184,35 +184,46 @@ TEST(DatasetGroup, BreaksFromTheSortMatchComparedBreaks)
         using Cy_NormalDataset::CalcGroupIndex;
         using Cy_NormalDataset::DeleteAllGroupIndex;
     };
-    Cy_ObjectPtrT<Regroupable> ds(new Regroupable());
-    ds->AddColumn(Cy_XString("i"), CY_COLTYPE_INT, 4, 0);
-    ds->AddColumn(Cy_XString("f"), CY_COLTYPE_FLOAT, 8, 0);
-    ds->AddColumn(Cy_XString("s"), CY_COLTYPE_STRING, 10, 0);
     Cy_Variant null;
     null.SetNULL();
     const Cy_Variant ints[] = {Cy_Variant(int32_t(0)), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(-3)), Cy_Variant()};
-    const Cy_Variant reals[] = {Cy_Variant(0.5), Cy_Variant(0.0), Cy_Variant(-0.0), Cy_Variant(int32_t(1)), null};
-    const Cy_Variant texts[] = {Cy_Variant(Cy_XString("abcdefgh1")), Cy_Variant(Cy_XString("abcdefgh2")),
-                                Cy_Variant(Cy_XString("a")), Cy_Variant(Cy_XString("")), null};
-    std::mt19937 random(7);
-    ds->SetLoadStatus(1);
-    for (int r = 0; r < 200; ++r) {
-        const int raw = AddRawRow(*ds);
-        Cy_RecordObject* record = ds->GetRecordset().WritableRecord(raw);
-        ASSERT_TRUE(record->SetColumnValue(0, ints[random() % 4]));
-        ASSERT_TRUE(record->SetColumnValue(1, reals[random() % 5]));
-        ASSERT_TRUE(record->SetColumnValue(2, texts[random() % 5]));
-    }
-    ds->SetLoadStatus(0);
-    for (const char* key : {"G:i", "G:s,G:-f", "G:-s+i,S:f", "S:f,G:i", "G:f,G:i,G:s", "G:i+s+f", "G:i,S:s,G:f"}) {
-        for (int reverse : {0, 1}) {
-            ds->SetReverseSubsum(reverse);
-            ds->SetCurrentKeyStr(Cy_XString(key));
-            ds->SortOrGroup();
-            const std::vector<Entry> fromSort = Layout(*ds);
-            ds->DeleteAllGroupIndex();
-            ds->CalcGroupIndex(-1, -1);
-            EXPECT_EQ(fromSort, Layout(*ds)) << key << " reverse " << reverse;
+    // The second set packs every key into one number (short texts, numbers
+    // only), the first does not.
+    const Cy_Variant mixedReals[] = {Cy_Variant(0.5), Cy_Variant(0.0), Cy_Variant(-0.0), Cy_Variant(int32_t(1)), null};
+    const Cy_Variant mixedTexts[] = {Cy_Variant(Cy_XString("abcdefgh1")), Cy_Variant(Cy_XString("abcdefgh2")),
+                                     Cy_Variant(Cy_XString("a")), Cy_Variant(Cy_XString("")), null};
+    const Cy_Variant packedReals[] = {Cy_Variant(0.5), Cy_Variant(0.0), Cy_Variant(-0.0), Cy_Variant(int32_t(1)),
+                                      Cy_Variant(-2.5)};
+    const Cy_Variant packedTexts[] = {Cy_Variant(Cy_XString("abcdefgh")), Cy_Variant(Cy_XString("abcdefg")),
+                                      Cy_Variant(Cy_XString("a")), Cy_Variant(Cy_XString("")),
+                                      Cy_Variant(Cy_XString("b"))};
+    for (bool packed : {false, true}) {
+        const Cy_Variant* reals = packed ? packedReals : mixedReals;
+        const Cy_Variant* texts = packed ? packedTexts : mixedTexts;
+        Cy_ObjectPtrT<Regroupable> ds(new Regroupable());
+        ds->AddColumn(Cy_XString("i"), CY_COLTYPE_INT, 4, 0);
+        ds->AddColumn(Cy_XString("f"), CY_COLTYPE_FLOAT, 8, 0);
+        ds->AddColumn(Cy_XString("s"), CY_COLTYPE_STRING, 10, 0);
+        std::mt19937 random(7);
+        ds->SetLoadStatus(1);
+        for (int r = 0; r < 200; ++r) {
+            const int raw = AddRawRow(*ds);
+            Cy_RecordObject* record = ds->GetRecordset().WritableRecord(raw);
+            ASSERT_TRUE(record->SetColumnValue(0, ints[random() % 4]));
+            ASSERT_TRUE(record->SetColumnValue(1, reals[random() % 5]));
+            ASSERT_TRUE(record->SetColumnValue(2, texts[random() % 5]));
+        }
+        ds->SetLoadStatus(0);
+        for (const char* key : {"G:i", "G:s,G:-f", "G:-s+i,S:f", "S:f,G:i", "G:f,G:i,G:s", "G:i+s+f", "G:i,S:s,G:f"}) {
+            for (int reverse : {0, 1}) {
+                ds->SetReverseSubsum(reverse);
+                ds->SetCurrentKeyStr(Cy_XString(key));
+                ds->SortOrGroup();
+                const std::vector<Entry> fromSort = Layout(*ds);
+                ds->DeleteAllGroupIndex();
+                ds->CalcGroupIndex(-1, -1);
+                EXPECT_EQ(fromSort, Layout(*ds)) << key << " reverse " << reverse << " packed " << packed;
+            }
         }
     }
 }

@@ -153,6 +153,7 @@ TEST(Cy_RecordsetObject, PlainAndTrackedRowTypeChanges)
     EXPECT_EQ(store->GetRowType(1), 0);
     EXPECT_EQ(store->GetInsertCount(), 0);
     EXPECT_EQ(store->GetDeleteCount(), 1);
+    EXPECT_EQ(store->GetDiscardCount(), 1);
     EXPECT_EQ(store->UpdateRowType(0, 8), 1);  // unchanged type
     EXPECT_EQ(store->SetRowType(2, 1), 0);     // outside
     EXPECT_EQ(store->UpdateRowType(-1, 1), 0);
@@ -181,6 +182,7 @@ TEST(Cy_RecordsetObject, DeleteRowKeepAndCounts)
     EXPECT_EQ(store->GetInsertCount(), 0);
     EXPECT_EQ(store->GetUpdateCount(), 0);
     EXPECT_EQ(store->GetDeleteCount(), 3);
+    EXPECT_EQ(store->GetDiscardCount(), 1);
     EXPECT_EQ(store->GetRecCount(), 1);
     EXPECT_STREQ(store->GetDeletedColumn(1, 0).ToString().GetString(), "u0");
     EXPECT_TRUE(store->GetDeletedColumn(3, 0).IsEmpty());
@@ -218,6 +220,7 @@ TEST(Cy_RecordsetObject, ResetAndApplyChange)
         EXPECT_EQ(reset->GetRecord(i)->GetOrgRecord(), nullptr);
     }
     EXPECT_EQ(reset->IsChanged(), 0);
+    EXPECT_EQ(reset->GetDiscardCount(), 0);
 
     Cy_RecordsetPtr applied = build();
     EXPECT_EQ(applied->ApplyChange(), 3);
@@ -228,6 +231,7 @@ TEST(Cy_RecordsetObject, ResetAndApplyChange)
     }
     EXPECT_EQ(applied->GetRecord(0)->GetOrgRecord(), nullptr);
     EXPECT_EQ(applied->IsChanged(), 0);
+    EXPECT_EQ(applied->GetDiscardCount(), 0);
 }
 
 TEST(Cy_RecordsetObject, MoveAndExchange)
