@@ -21,49 +21,6 @@ namespace {
 using Road = TransactionRoad;
 using Parameters = std::vector<std::pair<std::string, Cy_Variant>>;
 
-constexpr char kCrLf[] = "\r\n";
-
-// What the server saw for the one input row of dsIn changed from "old" to
-// "new" and the argument a=1, per data type.
-const std::string kXmlBody = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + kCrLf + "<Root>" + kCrLf +
-                             "\t<Parameters>" + kCrLf + "\t\t<Parameter id=\"a\" type=\"STRING\">1</Parameter>" +
-                             kCrLf + "\t</Parameters>" + kCrLf + "\t<Dataset id=\"in\">" + kCrLf +
-                             "\t\t<ColumnInfo>" + kCrLf + "\t\t\t<Column id=\"name\" type=\"STRING\" size=\"32\"/>" +
-                             kCrLf + "\t\t</ColumnInfo>" + kCrLf + "\t\t<Rows>" + kCrLf +
-                             "\t\t\t<Row type=\"update\">" + kCrLf + "\t\t\t\t<Col id=\"name\">new</Col>" + kCrLf +
-                             "\t\t\t\t<OrgRow>" + kCrLf + "\t\t\t\t\t<Col id=\"name\">old</Col>" + kCrLf +
-                             "\t\t\t\t</OrgRow>" + kCrLf + "\t\t\t</Row>" + kCrLf + "\t\t</Rows>" + kCrLf +
-                             "\t</Dataset>" + kCrLf + "</Root>" + kCrLf;
-// The parameter block (a, STRING, "1"), then the dataset block "in" with
-// its column and the updated row with its original.
-const std::string kBinBody(
-    "\xfe\x10\x13\x88\x00\x0a\x00\x01\x00\x01"
-    "a\x00\x15\x00\x01"
-    "1\xfe\x01\x13\x88\x00\x1a\x00\x02"
-    "in\xfe\x10\x13\x88\x00\x02\x00\x00\x00\x01\x00\x04"
-    "name\x00\x01\x00 \x00\x00\x00\x14\x00\x04\x00\x01\x00\x15\x00\x03"
-    "new\x00\x01\x00\x15\x00\x03"
-    "old\x00\x00\x00\x00",
-    74);
-const std::string kSsvBody =
-    "SSV:utf-8\x1e"
-    "a:STRING=1\x1e"
-    "Dataset:in\x1e_RowType_\x1fname:STRING(32)\x1eU\x1fnew\x1eO\x1fold\x1e\x1e";
-
-const char* const kContentTypes[] = {"text/xml; charset=UTF-8", "application/octet-stream",
-                                     "application/octet-stream"};
-
-std::string HeadField(const std::string& request, const std::string& name)
-{
-    const size_t at = request.find("\r\n" + name + ": ");
-    if (at == std::string::npos)
-        return "<none>";
-    const size_t start = at + name.size() + 4;
-    return request.substr(start, request.find("\r\n", start) - start);
-}
-
-std::string FirstLine(const std::string& request) { return request.substr(0, request.find("\r\n")); }
-
 }  // namespace
 
 // The form's transaction("t1","Svc::list","in=dsIn:U","dsOut=out","a=1",
