@@ -8,8 +8,13 @@
 // as a duplicate, ended by shut-down or by a global without a window.
 #include "tests/PlatformLib/App/TransactionRoad_p.h"
 
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Manager/Cy_XMLDocResourceItem.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -253,4 +258,75 @@ TEST_F(Road, AsyncTransactionWithoutAWindowIsReleasedWithoutACallback)
     EXPECT_TRUE(windowless->calls.empty());
     EXPECT_EQ(windowless->GetRefCount(), count);
     windowless->Close();
+}
+
+// Every kind of load asks the one trust decision before it sends anything:
+// a second server on another port is not the application's own and nobody
+// allowed it, so it hears nothing and each load fails as a refused request
+// of its kind does; the application's own server hears each of them.
+TEST_F(Road, EveryKindOfLoadReachesOnlyTheApplicationsOwnHost)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ScriptedHttpPeer foreign;
+    std::string why;
+    ASSERT_TRUE(foreign.StartServing(why)) << why;
+    Cy_ObjectPtrT<Cy_XMLDocResourceItem> item(new Cy_XMLDocResourceItem());
+    Cy_ObjectPtrT<Cy_FrameBase> frame(new Cy_FrameBase());
+    frame->SetPlatformGlobal(global.Get());
+    // ownHeard: the load reaches the own server from this fixture too (the
+    // upload needs an upload item, go a form filed as a base form).
+    const struct {
+        const char* what;
+        std::function<int32_t(const std::string& root)> load;
+        bool ownHeard = true;
+    } kinds[] = {
+        {"dataset url",
+         [&](const std::string& root) {
+             return global->LoadDatasetUrl(form.Get(), Dataset("dsOut"), Cy_XString((root + "/data").c_str()),
+                                           Cy_XString(), Cy_XString(), nullptr, 0, 0);
+         }},
+        {"multipart upload",
+         [&](const std::string& root) {
+             return global->SendMultiPartData(Cy_XString(), Cy_XString((root + "/up").c_str()), Cy_XString("bytes"),
+                                              item.Get(), form.Get(), -1, -1, -1, 0, 0);
+         },
+         false},
+        {"multipart download",
+         [&](const std::string& root) {
+             return global->ReceiveMultiPartData(Cy_XString(), Cy_XString((root + "/down").c_str()),
+                                                 Cy_XString("file=a"), item.Get(), form.Get(), -1, -1, -1, 0);
+         }},
+        {"form", [&](const std::string& root) { return frame->LoadMainForm(Cy_XString((root + "/f.jfdl").c_str())); }},
+        {"script",
+         [&](const std::string& root) {
+             Cy_ScriptModuleContextPtr context;
+             return global->LoadScriptModule(Cy_XString(), Cy_XString((root + "/s.js").c_str()), form.Get(), context,
+                                             0);
+         }},
+        {"image",
+         [&](const std::string& root) {
+             Cy_ImagePtr image(new Cy_Image());
+             return global->GetImage(Cy_XString((root + "/i.png").c_str()), Cy_XString(), nullptr, image.Get(), 0, 0);
+         }},
+        {"go",
+         [&](const std::string& root) {
+             const Cy_Variant url{Cy_XString((root + "/next.jfdl").c_str())};
+             Cy_Variant result;
+             (void)form->CallMethod(Cy_XString("go"), &url, 1, result);
+             (void)RunUntil([] { return false; }, 300);
+             return -1;
+         },
+         false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const int own = peer.RequestCount();
+        EXPECT_EQ(kind.load(foreign.Url("")), -1);
+        EXPECT_EQ(foreign.RequestCount(), 0);
+        if (!kind.ownHeard)
+            continue;
+        (void)kind.load(peer.Url(""));
+        EXPECT_TRUE(RunUntil([&] { return peer.RequestCount() > own; }, 3000));
+    }
+    foreign.Stop();
 }
