@@ -104,22 +104,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         points.push_back(length * share / 256);
     std::sort(points.begin(), points.end());
     points.push_back(length);
-    Read pieces;
+    Read chunked;
     {
         Cy_RequestDatasetInfoPtr request = Request(global);
         size_t from = 0;
         for (size_t to : points) {
             const Cy_Buffer chunk(answer + from, int(to - from));
             from = to;
-            if (pieces.result >= 0)
-                pieces.result = request->ParseChunk(chunk, pieces.parameters, pieces.datasets);
+            if (chunked.result >= 0)
+                chunked.result = request->ParseChunk(chunk, chunked.parameters, chunked.datasets);
         }
         request->EndOfInput();
     }
-    if (!FailureSaysSo(pieces))
+    if (!FailureSaysSo(chunked))
         abort();
-    if (whole.result >= 0 && pieces.result >= 0 && Describe(whole) != Describe(pieces)) {
-            abort();
-    }
+    if (whole.result >= 0 && chunked.result >= 0 && Describe(whole) != Describe(chunked))
+        abort();
     return 0;
 }
