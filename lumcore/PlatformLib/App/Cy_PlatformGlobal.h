@@ -776,6 +776,14 @@ public:
     // 1 when the user trusted the URL's host with the same port (-1: a URL
     // without a port), else 0.
     int32_t IsTrustDomain(Cy_XString url) const;
+    // The one decision before anything is fetched from a host: 1 for the
+    // application's own host (CheckValidDomain), else only with the
+    // application's leave to go beyond it and a host the user trusted or
+    // confirms now. Transactions ask it of every target.
+    int32_t CanAccessUrl(const Cy_XString& url);
+    // CanAccessUrl for a full http or https URL; other URLs (local files,
+    // the engine's resources) are left to the rules of their loads: 1.
+    int32_t CanReachUrl(const Cy_XString& fullUrl);
     // 1 when one of the IPv4 addresses the name resolves to shares its
     // first three numbers with address. Names are looked up once per
     // global; one that fails to resolve stays without addresses.

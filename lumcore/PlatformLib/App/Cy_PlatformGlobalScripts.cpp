@@ -83,12 +83,18 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_
     Cy_Service* service = nullptr;
     if (ResolveLoadUrl(*this, baseUrl, url, resolved, service) < 0)
         return -1;
+    Cy_Object* requester = form;
+    // A host the application may not reach fails as a refused request.
+    if (!CanReachUrl(resolved)) {
+        const Cy_FmtArg args[] = {url, -1};
+        OnSystemError(0, kInvalidResponseItem, requester, kUnit, __LINE__, args);
+        return -1;
+    }
     Cy_XString version;
     const int32_t level = GetResourceCacheLevel(CY_CACHELEVEL_SESSION, service, version);
 
     Cy_ScriptResourceResponsePtr response(new Cy_ScriptResourceResponse());
     response->SetPlatformGlobal(this);
-    Cy_Object* requester = form;
     const int32_t answer = m_scriptResources.LoadScript(resolved, resolved, level, version, requester, 0, 0,
                                                         response.Get(), baseUrl.IsEmpty() ? GetADLUrl() : baseUrl);
     if (noWait) {

@@ -61,14 +61,9 @@ int32_t Cy_PlatformGlobal::Transaction(Cy_FormBase* form, const Cy_XString& id, 
 
     // Beyond the application's own host only with the application's leave
     // and a host the user trusts or confirms now.
-    if (!CheckValidDomain(url)) {
-        Cy_PlatformWndHost* host = GetPlatformWndHost();
-        const bool allowed = host && host->CanAccessNonPrivate(1) &&
-                             (IsTrustDomain(url) || host->CallUserConfirm(url, 1) != 0);
-        if (!allowed) {
-            CallBackRefused(this, form, id, callback);
-            return 0;
-        }
+    if (!CanAccessUrl(url)) {
+        CallBackRefused(this, form, id, callback);
+        return 0;
     }
 
     Cy_Service* service = nullptr;
@@ -136,6 +131,9 @@ int32_t Cy_PlatformGlobal::LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* t
     Cy_Service* service = nullptr;
     if (request->InitDatasetUrl(this, form, target, url, responseId, arguments, service, async, dataType) != 0)
         return -1;
+    // A dataset's own URL goes only where a transaction may.
+    if (!CanReachUrl(request->GetFullUrl()))
+        return -1;
     Cy_Buffer body;
     if (request->HasBody()) {
         const int32_t made = request->MakeRequestBody(body);
@@ -185,6 +183,8 @@ int32_t MultiPart(Cy_PlatformGlobal* global, int32_t kind, const Cy_XString& bas
     Cy_Service* service = nullptr;
     if (global->TransUrlIntoFullUrl(base, url, fullUrl, service) < 0)
         return unresolved;
+    if (!global->CanReachUrl(fullUrl))
+        return -1;
     const int32_t cacheLevel = service ? service->GetCacheLevel() : 0;
     const Cy_XString version = service ? service->GetVersion() : Cy_XString();
     return RunLoad(kind, url, fullUrl, url, body, form, cacheLevel, version, async, compress, response.Get(), base,

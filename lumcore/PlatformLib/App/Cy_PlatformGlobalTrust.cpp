@@ -3,6 +3,8 @@
 // update run before they reach beyond the application.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumnet/Cy_Url.h"
 
@@ -117,6 +119,14 @@ bool IsLocalTarget(const Cy_XString& url)
     return mark == std::string::npos || (mark == 4 && strncasecmp(text.c_str(), "file", 4) == 0);
 }
 
+// A URL fetched over HTTP; the engine's own resources and local files are
+// not.
+bool IsNetworkTarget(const Cy_XString& url)
+{
+    const std::string text = Text(url);
+    return strncasecmp(text.c_str(), "http://", 7) == 0 || strncasecmp(text.c_str(), "https://", 8) == 0;
+}
+
 }  // namespace
 
 Cy_XString Cy_PlatformGlobal::GetTrustUserId()
@@ -210,4 +220,17 @@ int32_t Cy_PlatformGlobal::IsTrustDomain(Cy_XString url) const
         if (Text(trusted) == domain && trustedPort == port)
             return 1;
     return 0;
+}
+
+int32_t Cy_PlatformGlobal::CanAccessUrl(const Cy_XString& url)
+{
+    if (CheckValidDomain(url))
+        return 1;
+    Cy_PlatformWndHost* host = GetPlatformWndHost();
+    return host && host->CanAccessNonPrivate(1) && (IsTrustDomain(url) || host->CallUserConfirm(url, 1) != 0) ? 1 : 0;
+}
+
+int32_t Cy_PlatformGlobal::CanReachUrl(const Cy_XString& fullUrl)
+{
+    return IsNetworkTarget(fullUrl) ? CanAccessUrl(fullUrl) : 1;
 }

@@ -369,11 +369,19 @@ int32_t Cy_FormBase::BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_O
     if (LoadDefinitionSections(&rootNode) < 0)
         return -1;
 
-    if (classObject->CreateComponentInstance(this, parent, this, this) < 0)
+    // The form itself is made from its "Form" element, so that the
+    // element's attributes (its id, its event handlers, its titles) reach
+    // it; the class keeps the document's root as its own node.
+    xmlNode* form = ChildElement(root, "Form", true);
+    xmlNode* classNode = classObject->GetDefinitionNode();
+    if (form)
+        classObject->SetDefinitionNode(form);
+    const int32_t created = classObject->CreateComponentInstance(this, parent, this, this);
+    classObject->SetDefinitionNode(classNode);
+    if (created < 0)
         return -1;
 
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    xmlNode* form = ChildElement(root, "Form", true);
     if (form && global && !global->IsDesignMode())
         if (xmlNode* bind = ChildElement(form, "Bind", true)) {
             Cy_XmlNode bindNode(bind);

@@ -59,12 +59,6 @@ const char* Text(const Cy_XString& text)
     return text.GetString() ? text.GetString() : "";
 }
 
-bool HasScheme(std::string_view url, std::string_view scheme)
-{
-    return url.size() > scheme.size() + 2 && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0 &&
-           url.substr(scheme.size(), 3) == "://";
-}
-
 // Files the form under its owner. A form placed in a window object is
 // filed under that object: no native window handle stands behind it here.
 int32_t FileBaseForm(Cy_PlatformGlobal* global, Cy_FormBase* form, Cy_Object* owner, Cy_Object* window)
@@ -388,17 +382,7 @@ int32_t Cy_FormDomResourceManager::AbortItem(const Cy_XString& url)
 
 bool Cy_FormDomResourceManager::IsReachable(Cy_PlatformGlobal* global, const Cy_XString& url)
 {
-    if (!global->CanLoadDefinitionUrl(url))
-        return false;
-    const std::string_view text(Text(url));
-    if (!HasScheme(text, "http") && !HasScheme(text, "https"))
-        return true;
-    if (global->CheckValidDomain(url))
-        return true;
-    // Beyond the application's own host as a transaction may go: with the
-    // application's leave, to a host the user trusts or confirms now.
-    Cy_PlatformWndHost* host = global->GetPlatformWndHost();
-    return host && host->CanAccessNonPrivate(1) && (global->IsTrustDomain(url) || host->CallUserConfirm(url, 1) != 0);
+    return global->CanLoadDefinitionUrl(url) && global->CanReachUrl(url);
 }
 
 void Cy_FormDomResourceManager::PrepareLoad(Cy_ResourceItem2* item, Cy_ResourceResponse* response)

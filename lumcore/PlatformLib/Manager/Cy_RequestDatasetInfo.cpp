@@ -235,7 +235,9 @@ int32_t Cy_RequestDatasetInfo::ParseDatasetLists()
 
 int32_t Cy_RequestDatasetInfo::ParseArguments()
 {
-    if (m_global)
+    // Shared globals are the application's session with its own server:
+    // a host the user merely trusts never sees them.
+    if (m_global && m_global->CheckValidDomain(m_fullUrl))
         if (Cy_GlobalVariableContext* variables = m_global->GetGlobalVariableContext())
             (void)variables->CopyFromSharedVariableList(m_parameters);
     m_argumentItems.RemoveAll();
@@ -245,6 +247,10 @@ int32_t Cy_RequestDatasetInfo::ParseArguments()
         if (m_argumentItems.Add(item.c_str(), int(item.size())) < 0)
             return -1;
         const std::vector<std::string> parts = SplitUnescaped(Cy_XString(item.c_str(), int(item.size())), '=');
+        // A line break or NUL in a name would end the name's line or
+        // string in the envelopes and make the server read another value.
+        if (parts[0].find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+            return -1;
         Cy_Variant value;
         value.Set(parts.size() >= 2 ? Cy_XString(parts[1].c_str(), int(parts[1].size())) : Cy_XString(""));
         // The first value of a name wins, a shared global variable first.

@@ -8,8 +8,13 @@
 // as a duplicate, ended by shut-down or by a global without a window.
 #include "tests/PlatformLib/App/TransactionRoad_p.h"
 
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Manager/Cy_XMLDocResourceItem.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,49 +25,6 @@ namespace {
 
 using Road = TransactionRoad;
 using Parameters = std::vector<std::pair<std::string, Cy_Variant>>;
-
-constexpr char kCrLf[] = "\r\n";
-
-// What the server saw for the one input row of dsIn changed from "old" to
-// "new" and the argument a=1, per data type.
-const std::string kXmlBody = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + kCrLf + "<Root>" + kCrLf +
-                             "\t<Parameters>" + kCrLf + "\t\t<Parameter id=\"a\" type=\"STRING\">1</Parameter>" +
-                             kCrLf + "\t</Parameters>" + kCrLf + "\t<Dataset id=\"in\">" + kCrLf +
-                             "\t\t<ColumnInfo>" + kCrLf + "\t\t\t<Column id=\"name\" type=\"STRING\" size=\"32\"/>" +
-                             kCrLf + "\t\t</ColumnInfo>" + kCrLf + "\t\t<Rows>" + kCrLf +
-                             "\t\t\t<Row type=\"update\">" + kCrLf + "\t\t\t\t<Col id=\"name\">new</Col>" + kCrLf +
-                             "\t\t\t\t<OrgRow>" + kCrLf + "\t\t\t\t\t<Col id=\"name\">old</Col>" + kCrLf +
-                             "\t\t\t\t</OrgRow>" + kCrLf + "\t\t\t</Row>" + kCrLf + "\t\t</Rows>" + kCrLf +
-                             "\t</Dataset>" + kCrLf + "</Root>" + kCrLf;
-// The parameter block (a, STRING, "1"), then the dataset block "in" with
-// its column and the updated row with its original.
-const std::string kBinBody(
-    "\xfe\x10\x13\x88\x00\x0a\x00\x01\x00\x01"
-    "a\x00\x15\x00\x01"
-    "1\xfe\x01\x13\x88\x00\x1a\x00\x02"
-    "in\xfe\x10\x13\x88\x00\x02\x00\x00\x00\x01\x00\x04"
-    "name\x00\x01\x00 \x00\x00\x00\x14\x00\x04\x00\x01\x00\x15\x00\x03"
-    "new\x00\x01\x00\x15\x00\x03"
-    "old\x00\x00\x00\x00",
-    74);
-const std::string kSsvBody =
-    "SSV:utf-8\x1e"
-    "a:STRING=1\x1e"
-    "Dataset:in\x1e_RowType_\x1fname:STRING(32)\x1eU\x1fnew\x1eO\x1fold\x1e\x1e";
-
-const char* const kContentTypes[] = {"text/xml; charset=UTF-8", "application/octet-stream",
-                                     "application/octet-stream"};
-
-std::string HeadField(const std::string& request, const std::string& name)
-{
-    const size_t at = request.find("\r\n" + name + ": ");
-    if (at == std::string::npos)
-        return "<none>";
-    const size_t start = at + name.size() + 4;
-    return request.substr(start, request.find("\r\n", start) - start);
-}
-
-std::string FirstLine(const std::string& request) { return request.substr(0, request.find("\r\n")); }
 
 }  // namespace
 
@@ -296,4 +258,75 @@ TEST_F(Road, AsyncTransactionWithoutAWindowIsReleasedWithoutACallback)
     EXPECT_TRUE(windowless->calls.empty());
     EXPECT_EQ(windowless->GetRefCount(), count);
     windowless->Close();
+}
+
+// Every kind of load asks the one trust decision before it sends anything:
+// a second server on another port is not the application's own and nobody
+// allowed it, so it hears nothing and each load fails as a refused request
+// of its kind does; the application's own server hears each of them.
+TEST_F(Road, EveryKindOfLoadReachesOnlyTheApplicationsOwnHost)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ScriptedHttpPeer foreign;
+    std::string why;
+    ASSERT_TRUE(foreign.StartServing(why)) << why;
+    Cy_ObjectPtrT<Cy_XMLDocResourceItem> item(new Cy_XMLDocResourceItem());
+    Cy_ObjectPtrT<Cy_FrameBase> frame(new Cy_FrameBase());
+    frame->SetPlatformGlobal(global.Get());
+    // ownHeard: the load reaches the own server from this fixture too (the
+    // upload needs an upload item, go a form filed as a base form).
+    const struct {
+        const char* what;
+        std::function<int32_t(const std::string& root)> load;
+        bool ownHeard = true;
+    } kinds[] = {
+        {"dataset url",
+         [&](const std::string& root) {
+             return global->LoadDatasetUrl(form.Get(), Dataset("dsOut"), Cy_XString((root + "/data").c_str()),
+                                           Cy_XString(), Cy_XString(), nullptr, 0, 0);
+         }},
+        {"multipart upload",
+         [&](const std::string& root) {
+             return global->SendMultiPartData(Cy_XString(), Cy_XString((root + "/up").c_str()), Cy_XString("bytes"),
+                                              item.Get(), form.Get(), -1, -1, -1, 0, 0);
+         },
+         false},
+        {"multipart download",
+         [&](const std::string& root) {
+             return global->ReceiveMultiPartData(Cy_XString(), Cy_XString((root + "/down").c_str()),
+                                                 Cy_XString("file=a"), item.Get(), form.Get(), -1, -1, -1, 0);
+         }},
+        {"form", [&](const std::string& root) { return frame->LoadMainForm(Cy_XString((root + "/f.jfdl").c_str())); }},
+        {"script",
+         [&](const std::string& root) {
+             Cy_ScriptModuleContextPtr context;
+             return global->LoadScriptModule(Cy_XString(), Cy_XString((root + "/s.js").c_str()), form.Get(), context,
+                                             0);
+         }},
+        {"image",
+         [&](const std::string& root) {
+             Cy_ImagePtr image(new Cy_Image());
+             return global->GetImage(Cy_XString((root + "/i.png").c_str()), Cy_XString(), nullptr, image.Get(), 0, 0);
+         }},
+        {"go",
+         [&](const std::string& root) {
+             const Cy_Variant url{Cy_XString((root + "/next.jfdl").c_str())};
+             Cy_Variant result;
+             (void)form->CallMethod(Cy_XString("go"), &url, 1, result);
+             (void)RunUntil([] { return false; }, 300);
+             return -1;
+         },
+         false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const int own = peer.RequestCount();
+        EXPECT_EQ(kind.load(foreign.Url("")), -1);
+        EXPECT_EQ(foreign.RequestCount(), 0);
+        if (!kind.ownHeard)
+            continue;
+        (void)kind.load(peer.Url(""));
+        EXPECT_TRUE(RunUntil([&] { return peer.RequestCount() > own; }, 3000));
+    }
+    foreign.Stop();
 }

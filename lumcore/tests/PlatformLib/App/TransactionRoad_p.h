@@ -149,6 +149,50 @@ inline std::string AnswerBody(Format format, const std::vector<std::string>& nam
     return Bytes(bytes);
 }
 
+// --- what the server saw -----------------------------------------------------------------
+
+inline constexpr char kCrLf[] = "\r\n";
+
+// What the server saw for the one input row of dsIn changed from "old" to
+// "new" and the argument a=1, per data type.
+inline const std::string kXmlBody =
+    std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + kCrLf + "<Root>" + kCrLf + "\t<Parameters>" + kCrLf +
+    "\t\t<Parameter id=\"a\" type=\"STRING\">1</Parameter>" + kCrLf + "\t</Parameters>" + kCrLf +
+    "\t<Dataset id=\"in\">" + kCrLf + "\t\t<ColumnInfo>" + kCrLf +
+    "\t\t\t<Column id=\"name\" type=\"STRING\" size=\"32\"/>" + kCrLf + "\t\t</ColumnInfo>" + kCrLf +
+    "\t\t<Rows>" + kCrLf + "\t\t\t<Row type=\"update\">" + kCrLf + "\t\t\t\t<Col id=\"name\">new</Col>" + kCrLf +
+    "\t\t\t\t<OrgRow>" + kCrLf + "\t\t\t\t\t<Col id=\"name\">old</Col>" + kCrLf + "\t\t\t\t</OrgRow>" + kCrLf +
+    "\t\t\t</Row>" + kCrLf + "\t\t</Rows>" + kCrLf + "\t</Dataset>" + kCrLf + "</Root>" + kCrLf;
+// The parameter block (a, STRING, "1"), then the dataset block "in" with
+// its column and the updated row with its original.
+inline const std::string kBinBody(
+    "\xfe\x10\x13\x88\x00\x0a\x00\x01\x00\x01"
+    "a\x00\x15\x00\x01"
+    "1\xfe\x01\x13\x88\x00\x1a\x00\x02"
+    "in\xfe\x10\x13\x88\x00\x02\x00\x00\x00\x01\x00\x04"
+    "name\x00\x01\x00 \x00\x00\x00\x14\x00\x04\x00\x01\x00\x15\x00\x03"
+    "new\x00\x01\x00\x15\x00\x03"
+    "old\x00\x00\x00\x00",
+    74);
+inline const std::string kSsvBody =
+    "SSV:utf-8\x1e"
+    "a:STRING=1\x1e"
+    "Dataset:in\x1e_RowType_\x1fname:STRING(32)\x1eU\x1fnew\x1eO\x1fold\x1e\x1e";
+
+inline const char* const kContentTypes[] = {"text/xml; charset=UTF-8", "application/octet-stream",
+                                            "application/octet-stream"};
+
+inline std::string HeadField(const std::string& request, const std::string& name)
+{
+    const size_t at = request.find("\r\n" + name + ": ");
+    if (at == std::string::npos)
+        return "<none>";
+    const size_t start = at + name.size() + 4;
+    return request.substr(start, request.find("\r\n", start) - start);
+}
+
+inline std::string FirstLine(const std::string& request) { return request.substr(0, request.find("\r\n")); }
+
 // --- the message loop -----------------------------------------------------------------------
 
 // Runs this thread's messages until done holds (true) or limitMs have
@@ -201,20 +245,52 @@ public:
     Cy_ObjectPtrT<Cy_JGlobalObject> scope;
 };
 
-class TransactionRoad : public ::testing::Test {
+// The process's managers started, the peer serving and a scratch folder
+// for the cache; script objects made on the test's thread are torn down at
+// the end.
+class RoadPeer : public ::testing::Test {
 protected:
     void SetUp() override
     {
         plat::headless::Reset();
         m_previousTracker = Cy_ScriptObjectTracker::SetCurrent(&m_tracker);
-        global->scope = new Cy_JGlobalObject();
-        ASSERT_EQ(CyGetApp()->InitManagers(3, -1, Cy_XString(), Cy_XString(), 0), 1);
-        m_serving = peer.StartServing(m_why);
-        if (!m_serving)
-            return;
         char pattern[] = "/tmp/lum-road-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_folder = pattern;
+        ASSERT_EQ(CyGetApp()->InitManagers(3, -1, Cy_XString((m_folder + "/").c_str()), Cy_XString(), 0), 1);
+        m_serving = peer.StartServing(m_why);
+    }
+
+    void TearDown() override
+    {
+        m_tracker.DestroyAll();
+        Cy_ScriptObjectTracker::SetCurrent(m_previousTracker);
+        CyGetApp()->CloseManagers(-1);
+        peer.Stop();
+        plat::headless::Reset();
+        std::error_code ignored;
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    ScriptedHttpPeer peer;
+    bool m_serving = false;
+    std::string m_why;
+    std::string m_folder;
+
+private:
+    Cy_ScriptObjectTracker m_tracker;
+    Cy_ScriptObjectTracker* m_previousTracker = nullptr;
+};
+
+class TransactionRoad : public RoadPeer {
+protected:
+    void SetUp() override
+    {
+        RoadPeer::SetUp();
+        if (HasFatalFailure() || !m_serving)
+            return;
+        global->scope = new Cy_JGlobalObject();
         const Cy_XString definition(peer.Url("/app/start.jadl").c_str());
         global->SetADLUrl(definition);
         ASSERT_EQ(global->Init(Cy_XString((m_folder + "/").c_str()), Cy_XString(), definition), 0);
@@ -244,14 +320,7 @@ protected:
         if (!m_typeDefinition.empty() && CyGetApp()->FindTypeDefinitionContext(m_typeDefinition.c_str()) == context)
             CyGetApp()->GetContextList().Remove(m_typeDefinition.c_str());
         global->scope.Release();
-        m_tracker.DestroyAll();
-        Cy_ScriptObjectTracker::SetCurrent(m_previousTracker);
-        CyGetApp()->CloseManagers(-1);
-        peer.Stop();
-        plat::headless::Reset();
-        std::error_code ignored;
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder, ignored);
+        RoadPeer::TearDown();
     }
 
     // frmMain, loaded from its definition, with dsIn holding one row whose
@@ -345,17 +414,11 @@ protected:
         (void)form->SetVariable(Cy_XString("calls"), Cy_Variant(Cy_XString("")));
     }
 
-    ScriptedHttpPeer peer;
     Cy_ObjectPtrT<RoadGlobal> global = new RoadGlobal();
     Cy_TypeDefinitionContext* context = nullptr;
     Cy_ObjectPtrT<Cy_FormBase> form;
-    bool m_serving = false;
-    std::string m_why;
 
 private:
-    Cy_ScriptObjectTracker m_tracker;
-    Cy_ScriptObjectTracker* m_previousTracker = nullptr;
-    std::string m_folder;
     std::string m_typeDefinition;
     Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestLoadEdit>> m_edit = new Cy_TestLoadClass<Cy_TestLoadEdit>("LoadTestEdit");
     Cy_ObjectPtrT<Cy_TestLoadClass<Cy_NormalDataset>> m_dataset = new Cy_TestLoadClass<Cy_NormalDataset>("Dataset");

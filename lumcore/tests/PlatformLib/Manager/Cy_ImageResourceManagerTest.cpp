@@ -333,6 +333,8 @@ TEST_F(Cy_ImageResourceNetTest, TenComponentsShowingOneImageMakeOneTransferAndOn
     LUM_SKIP_WITHOUT_PEER(m_peer.Start(Peer::Script({Peer::Answer(Ok(FixtureBytes("rgba.png")), false, 0.5)}), why),
                           why);
     const Cy_XString url(m_peer.Url("/img/logo.png").c_str());
+    // The image comes from the application's own server.
+    m_global->SetADLUrl(Cy_XString(m_peer.Url("/app/start.jadl").c_str()));
     std::vector<Cy_ObjectPtrT<RedrawComponent>> components;
     std::vector<Cy_ImagePtr> images;
     for (int i = 0; i < 10; ++i) {

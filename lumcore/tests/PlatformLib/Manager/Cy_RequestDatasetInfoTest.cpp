@@ -33,11 +33,11 @@ protected:
     void TearDown() override { global->Close(); }
 
     Cy_RequestDatasetInfoPtr Transaction(const char* input, const char* output, const char* arguments,
-                                         int dataType = 0)
+                                         int dataType = 0, const char* url = "svc/list")
     {
         Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
         Cy_Service* service = nullptr;
-        EXPECT_EQ(request->InitTransaction(global.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc/list"),
+        EXPECT_EQ(request->InitTransaction(global.Get(), nullptr, Cy_XString("t1"), Cy_XString(url),
                                            Cy_XString(input), Cy_XString(output), Cy_XString(arguments),
                                            Cy_XString("cb"), service, 0, dataType),
                   0);
@@ -101,6 +101,21 @@ TEST_F(RequestTest, ArgumentsSplitAtUnescapedBlanksAndFirstValueWins)
     }
 }
 
+TEST_F(RequestTest, NamesWithLineBreaksAreRefused)
+{
+    for (const char* arguments : {"a\rb=1", "a\nb=1", "ok=1 x\r\n=2"}) {
+        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+        Cy_Service* service = nullptr;
+        EXPECT_EQ(request->InitTransaction(global.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc/list"),
+                                           Cy_XString(), Cy_XString(), Cy_XString(arguments), Cy_XString("cb"),
+                                           service, 0, 0),
+                  -1)
+            << arguments;
+    }
+    // In a value they are plain text.
+    EXPECT_EQ(Transaction("", "", "a=x\ny")->GetParameters().GetCount(), 1);
+}
+
 TEST_F(RequestTest, SharedGlobalVariablesGoFirstAndWin)
 {
     ASSERT_GE(global->GetGlobalVariableContext()->SetVariable(Cy_XString("session"), Cy_XString("s1"), 1), 0);
@@ -109,6 +124,29 @@ TEST_F(RequestTest, SharedGlobalVariablesGoFirstAndWin)
     ASSERT_EQ(parameters.GetCount(), 2);
     EXPECT_EQ(parameters.GetAt(0)->name, "session");
     EXPECT_EQ(parameters.GetAt(0)->value.ToString(), "s1");
+}
+
+// A shared global is the application's session with its own server: a
+// request to any other host, trusted or not, goes without it.
+TEST_F(RequestTest, SharedGlobalVariablesGoOnlyToTheApplicationsOwnHost)
+{
+    ASSERT_GE(global->GetGlobalVariableContext()->SetVariable(Cy_XString("session"), Cy_XString("s1"), 1), 0);
+    const struct {
+        const char* url;
+        int shared;
+    } rows[] = {
+        {"svc/list", 1},
+        {"http://h/other", 1},
+        {"http://h:8080/other", 0},
+        {"http://evil.com/svc", 0},
+        {"http://h.evil.com/svc", 0},
+    };
+    for (const auto& row : rows) {
+        Cy_RequestDatasetInfoPtr request = Transaction("", "", "a=1", 0, row.url);
+        const Cy_VariableArray& parameters = request->GetParameters();
+        EXPECT_EQ(parameters.GetCount(), 1 + row.shared) << row.url;
+        EXPECT_EQ(parameters.Lookup("session") != nullptr, row.shared == 1) << row.url;
+    }
 }
 
 TEST_F(RequestTest, InputItemsSendNamedCopiesWithTheirRowSelectors)
