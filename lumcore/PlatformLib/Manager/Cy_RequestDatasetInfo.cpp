@@ -247,9 +247,10 @@ int32_t Cy_RequestDatasetInfo::ParseArguments()
         if (m_argumentItems.Add(item.c_str(), int(item.size())) < 0)
             return -1;
         const std::vector<std::string> parts = SplitUnescaped(Cy_XString(item.c_str(), int(item.size())), '=');
-        // A line break or NUL in a name would end the name's line or
-        // string in the envelopes and make the server read another value.
-        if (parts[0].find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+        // A line break, NUL or an SSV record or unit separator in a name
+        // would end the name's line, string or unit in the envelopes and
+        // make the server read another value.
+        if (parts[0].find_first_of(std::string("\r\n\0\x1e\x1f", 5)) != std::string::npos)
             return -1;
         Cy_Variant value;
         value.Set(parts.size() >= 2 ? Cy_XString(parts[1].c_str(), int(parts[1].size())) : Cy_XString(""));

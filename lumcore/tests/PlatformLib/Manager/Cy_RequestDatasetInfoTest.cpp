@@ -103,7 +103,7 @@ TEST_F(RequestTest, ArgumentsSplitAtUnescapedBlanksAndFirstValueWins)
 
 TEST_F(RequestTest, NamesWithLineBreaksAreRefused)
 {
-    for (const char* arguments : {"a\rb=1", "a\nb=1", "ok=1 x\r\n=2"}) {
+    for (const char* arguments : {"a\rb=1", "a\nb=1", "ok=1 x\r\n=2", "a\x1e b=1", "a\x1f" "b=1"}) {
         Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
         Cy_Service* service = nullptr;
         EXPECT_EQ(request->InitTransaction(global.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc/list"),
