@@ -400,6 +400,37 @@ void PushField(PackedKey& key, uint64_t field, int bits)
     }
 }
 
+// breaks becomes count zeros; false (breaks empty) when memory runs out.
+bool ResetBreaks(std::vector<uint16_t>& breaks, int count)
+{
+    try {
+        breaks.assign(size_t(count), 0);
+        return true;
+    } catch (const std::bad_alloc&) {
+        breaks.clear();
+        return false;
+    }
+}
+
+// breaks receives, for each sorted entry, the level of the first grouping
+// key (level above 0) whose slot differs from the entry before; slotOf(i, k)
+// gives entry i's slot of key k. Left empty when memory runs out.
+template <int N, class SlotOf>
+void FillGroupBreaks(int count, const int (&levels)[N], const KeyForm (&forms)[N], std::vector<uint16_t>& breaks,
+                     SlotOf slotOf)
+{
+    if (!ResetBreaks(breaks, count))
+        return;
+    for (int i = 1; i < count; ++i) {
+        for (int k = 0; k < N; ++k) {
+            if (levels[k] > 0 && CompareSlots(slotOf(i - 1, k), slotOf(i, k), forms[k]) != 0) {
+                breaks[size_t(i)] = uint16_t(levels[k]);
+                break;
+            }
+        }
+    }
+}
+
 // The index entries of a plain dataset sorted by one integer key in
 // counting passes over one 64-bit word per entry: the key's 33 bits above
 // the entry's position, so the passes move 8 bytes an entry instead of an
@@ -454,14 +485,8 @@ bool SortStraightByIntKey(const Cy_Recordset& records, Cy_IndexArray& index, int
     Cy_IndexInfo* out = index.GetData();
     for (int i = 0; i < count; ++i)
         out[i] = original[sorted[size_t(i)] & kPositionMask];
-    if (!breaks || level <= 0)
+    if (!breaks || level <= 0 || !ResetBreaks(*breaks, count))
         return true;
-    try {
-        breaks->assign(size_t(count), 0);
-    } catch (const std::bad_alloc&) {
-        breaks->clear();
-        return true;
-    }
     // Equal keys are equal numbers (or both none).
     for (int i = 1; i < count; ++i)
         if ((sorted[size_t(i)] >> kPositionBits) != (sorted[size_t(i) - 1] >> kPositionBits))
@@ -534,24 +559,10 @@ bool SortStraightByPackedKeys(const Cy_Recordset& records, Cy_IndexArray& index,
         grouped = grouped || levels[k] > 0;
     if (!breaks || !grouped)
         return true;
-    try {
-        breaks->assign(size_t(count), 0);
-    } catch (const std::bad_alloc&) {
-        breaks->clear();
-        return true;
-    }
     // Neighbours compared by their slots, read again, as the items would be.
-    for (int i = 1; i < count; ++i) {
-        const Cy_RecordObject* before = records.GetRecord(out[i - 1].value);
-        const Cy_RecordObject* record = records.GetRecord(out[i].value);
-        for (int k = 0; k < N; ++k) {
-            if (levels[k] > 0 && CompareSlots(SlotOfCell(before, cols[k], forms[k], nullptr),
-                                              SlotOfCell(record, cols[k], forms[k], nullptr), forms[k]) != 0) {
-                (*breaks)[size_t(i)] = uint16_t(levels[k]);
-                break;
-            }
-        }
-    }
+    FillGroupBreaks(count, levels, forms, *breaks, [&](int i, int k) {
+        return SlotOfCell(records.GetRecord(out[i].value), cols[k], forms[k], nullptr);
+    });
     return true;
 }
 
@@ -645,22 +656,7 @@ bool SortByExtractedKeysN(const Cy_NormalDataset& ds, Cy_IndexArray& index, cons
     }
     if (!breaks || !grouped)
         return true;
-    try {
-        breaks->assign(size_t(count), 0);
-    } catch (const std::bad_alloc&) {
-        breaks->clear();
-        return true;
-    }
-    for (int i = 1; i < count; ++i) {
-        const Item& before = items[size_t(i) - 1];
-        const Item& item = items[size_t(i)];
-        for (int k = 0; k < N; ++k) {
-            if (levels[k] > 0 && CompareSlots(before.keys[k], item.keys[k], forms[k]) != 0) {
-                (*breaks)[size_t(i)] = uint16_t(levels[k]);
-                break;
-            }
-        }
-    }
+    FillGroupBreaks(count, levels, forms, *breaks, [&](int i, int k) { return items[size_t(i)].keys[k]; });
     return true;
 }
 

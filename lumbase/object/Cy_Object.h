@@ -310,6 +310,14 @@ private:
     volatile int32_t m_refCount = 0;
 };
 
+// The object as a T when it is an instance of T's native class (or one
+// derived from it); null for null or any other object.
+template <class T>
+T* CyObjectAs(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
+}
+
 // The counted holder of an object (null allowed).
 template <class T>
 class Cy_ObjectPtrT {

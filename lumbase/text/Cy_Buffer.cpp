@@ -14,21 +14,6 @@ namespace {
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Base64Value(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
 bool IsLeadingBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -66,6 +51,21 @@ Cy_XString TakeUtf8(const unsigned char* bytes, int length)
 }
 
 }  // namespace
+
+int CyBase64DigitValue(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
 
 Cy_Buffer::Cy_Buffer(const unsigned char* data, int length)
 {
@@ -286,7 +286,7 @@ Cy_Buffer* Cy_Buffer::DecodeBase64(const char* text, int length)
     auto inSpan = [&](int i) { return (length < 0 || i < length) && text[i]; };
     int valid = 0;
     for (int i = start; inSpan(i); ++i)
-        if (Base64Value((unsigned char)text[i]) >= 0)
+        if (CyBase64DigitValue((unsigned char)text[i]) >= 0)
             ++valid;
     const int outLength = 3 * (valid / 4) + (valid % 4 == 2 ? 1 : valid % 4 == 3 ? 2 : 0);
     if (outLength == 0)
@@ -297,7 +297,7 @@ Cy_Buffer* Cy_Buffer::DecodeBase64(const char* text, int length)
     int written = 0, pending = 0;
     uint32_t group = 0;
     for (int i = start; inSpan(i) && written < outLength; ++i) {
-        int v = Base64Value((unsigned char)text[i]);
+        int v = CyBase64DigitValue((unsigned char)text[i]);
         if (v < 0)
             continue;
         group = (group << 6) | uint32_t(v);

@@ -11,6 +11,9 @@
 
 class Cy_XString;
 
+// The value (0-63) of a standard Base64 digit; -1 for any other byte.
+int CyBase64DigitValue(unsigned char c);
+
 class Cy_Buffer : public Cy_SharedBufferObj {
 public:
     Cy_Buffer() = default;

@@ -6,6 +6,7 @@
 // aborts when a law breaks:
 //   - a build that succeeds leaves the application built (its loaded flag);
 //   - a definition without an Application element never builds.
+#include "FuzzDocument_p.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -38,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (1 << 16))
         return 0;
-    Cy_ObjectPtrT<Cy_XmlDoc> document = new Cy_XmlDoc();
-    if (!document->LoadXML(reinterpret_cast<const char*>(data), int(size)))
+    const Cy_ObjectPtrT<Cy_XmlDoc> document = ParseFuzzDocument(data, size);
+    if (!document)
         return 0;
     Cy_XmlNode root(document->GetRootNode());
     if (root.IsNull())

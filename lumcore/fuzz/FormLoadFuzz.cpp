@@ -7,6 +7,7 @@
 //     id, and every bind item of the form also sits in its list of all
 //     children;
 //   - after the form is destroyed, its lists are empty.
+#include "FuzzDocument_p.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -60,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (1 << 16))
         return 0;
-    Cy_ObjectPtrT<Cy_XmlDoc> document = new Cy_XmlDoc();
-    if (!document->LoadXML(reinterpret_cast<const char*>(data), int(size)))
+    const Cy_ObjectPtrT<Cy_XmlDoc> document = ParseFuzzDocument(data, size);
+    if (!document)
         return 0;
 
     Cy_ScriptObjectTracker tracker;

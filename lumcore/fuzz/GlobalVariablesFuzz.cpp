@@ -7,6 +7,7 @@
 //   - every variable is found by its name, in exactly one of the lists as
 //     the walk left them, and reaches the request's cookies when it is a
 //     cookie variable.
+#include "FuzzDocument_p.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -31,49 +32,21 @@ public:
     int classReports = 0;
 };
 
-// The one class the documents may name besides Dataset: a plain object
-// that takes the element's attributes as it is built.
-class PlainClass : public Cy_ClassObjectBase {
-public:
-    explicit PlainClass(bool dataset) : Cy_ClassObjectBase(dataset ? "Dataset" : "Plain"), m_dataset(dataset) {}
-    Cy_ClassObjectBase* GetCloneObj() override { return nullptr; }
-    Cy_Object* CreateInstanceObject() const override
-    {
-        return m_dataset ? static_cast<Cy_Object*>(new Cy_NormalDataset()) : new Cy_Object();
-    }
-
-private:
-    bool m_dataset;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (1 << 16))
         return 0;
-    Cy_ObjectPtrT<Cy_XmlDoc> document = new Cy_XmlDoc();
-    if (!document->LoadXML(reinterpret_cast<const char*>(data), int(size)))
+    const Cy_ObjectPtrT<Cy_XmlDoc> document = ParseFuzzDocument(data, size);
+    if (!document)
         return 0;
     Cy_XmlNode root(document->GetRootNode());
     if (root.IsNull())
         return 0;
 
-    static PlainClass* const plain = [] {
-        auto* made = new PlainClass(false);
-        made->AddRef();
-        return made;
-    }();
-    static PlainClass* const datasets = [] {
-        auto* made = new PlainClass(true);
-        made->AddRef();
-        return made;
-    }();
-
     Cy_ObjectPtrT<QuietGlobal> global = new QuietGlobal();
-    global->GetClassObjectManager().SetOwner(global.Get());
-    (void)global->GetClassObjectManager().AddClassObject("Plain", plain);
-    (void)global->GetClassObjectManager().AddClassObject("Dataset", datasets);
+    RegisterPlainClasses(*global);
     Cy_ObjectPtrT<Cy_GlobalVariableContext> context = new Cy_GlobalVariableContext();
     context->SetPlatformGlobal(global.Get());
     context->AddVariable("cmd", Cy_XString("command-line"), 0);

@@ -8,6 +8,7 @@
 //     the form;
 //   - every element of an unknown class whose id is free is reported as
 //     unknown.
+#include "FuzzDocument_p.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -37,47 +38,21 @@ public:
     int unknownClasses = 0;
 };
 
-class PlainClass : public Cy_ClassObjectBase {
-public:
-    explicit PlainClass(bool dataset) : Cy_ClassObjectBase(dataset ? "Dataset" : "Plain"), m_dataset(dataset) {}
-    Cy_ClassObjectBase* GetCloneObj() override { return nullptr; }
-    Cy_Object* CreateInstanceObject() const override
-    {
-        return m_dataset ? static_cast<Cy_Object*>(new Cy_NormalDataset()) : new Cy_Object();
-    }
-
-private:
-    bool m_dataset;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (1 << 16))
         return 0;
-    Cy_ObjectPtrT<Cy_XmlDoc> document = new Cy_XmlDoc();
-    if (!document->LoadXML(reinterpret_cast<const char*>(data), int(size)))
+    const Cy_ObjectPtrT<Cy_XmlDoc> document = ParseFuzzDocument(data, size);
+    if (!document)
         return 0;
     Cy_XmlNode root(document->GetRootNode());
     if (root.IsNull())
         return 0;
 
-    static PlainClass* const plain = [] {
-        auto* made = new PlainClass(false);
-        made->AddRef();
-        return made;
-    }();
-    static PlainClass* const datasets = [] {
-        auto* made = new PlainClass(true);
-        made->AddRef();
-        return made;
-    }();
-
     Cy_ObjectPtrT<QuietGlobal> global = new QuietGlobal();
-    global->GetClassObjectManager().SetOwner(global.Get());
-    (void)global->GetClassObjectManager().AddClassObject("Plain", plain);
-    (void)global->GetClassObjectManager().AddClassObject("Dataset", datasets);
+    RegisterPlainClasses(*global);
     Cy_ObjectPtrT<Cy_FormBase> form = new Cy_FormBase();
     form->SetPlatformGlobal(global.Get());
 

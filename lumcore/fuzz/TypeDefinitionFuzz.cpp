@@ -5,6 +5,7 @@
 //     by its id and by its class name;
 //   - the load fails exactly when there is a TypeDefinition root without a
 //     usable Components section, which it then has reported.
+#include "FuzzDocument_p.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -32,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (1 << 16))
         return 0;
-    Cy_ObjectPtrT<Cy_XmlDoc> document = new Cy_XmlDoc();
-    if (!document->LoadXML(reinterpret_cast<const char*>(data), int(size)))
+    const Cy_ObjectPtrT<Cy_XmlDoc> document = ParseFuzzDocument(data, size);
+    if (!document)
         return 0;
 
     Cy_ObjectPtrT<QuietGlobal> global = new QuietGlobal();

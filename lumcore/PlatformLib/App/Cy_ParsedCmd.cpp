@@ -18,6 +18,7 @@
 
 namespace {
 
+using Cy_ProfileFile::Attr;
 using Cy_ProfileFile::EqualNoCase;
 using Cy_ProfileFile::FindKeyElement;
 using Cy_ProfileFile::FolderOf;
@@ -39,13 +40,6 @@ int32_t Saturate(int64_t value)
 int32_t SecondsToMilliseconds(const Cy_XString& seconds)
 {
     return Saturate(int64_t(seconds.ToInt32()) * 1000);
-}
-
-// The attribute's value; empty counts as missing everywhere in the profile.
-Cy_XString Attr(const Cy_XmlNode& node, const char* name)
-{
-    const char* value = node.GetAttrStr(name);
-    return Cy_XString(value ? value : "");
 }
 
 }  // namespace

@@ -23,6 +23,10 @@
 
 namespace {
 
+using Cy_ProfileFile::Attr;
+using Cy_ProfileFile::FindChild;
+using Cy_ProfileFile::FindRecord;
+
 std::string ProfilePath()
 {
     return Cy_ProfileFile::SystemPathOf(Cy_ParsedCmd::GetSettingXMLPath());
@@ -51,32 +55,6 @@ int32_t WriteProfile(const std::string& path, const Cy_XmlDoc& document)
         return -1;
     const std::string bytes = Cy_ProfileFile::Encode(text);
     return bytes.size() <= Cy_ProfileFile::kMaxBytes ? Cy_ProfileFile::Replace(path, bytes) : -1;
-}
-
-Cy_XString Attr(const Cy_XmlNode& node, const char* name)
-{
-    const char* value = node.GetAttrStr(name);
-    return Cy_XString(value ? value : "");
-}
-
-_xmlNode* FindChild(const Cy_XmlNode& parent, const char* name)
-{
-    for (Cy_XmlNode child(parent.GetFirstChild()); !child.IsNull(); child.MoveToNext()) {
-        if (Cy_ProfileFile::EqualNoCase(child.GetName(), name))
-            return child.GetNode();
-    }
-    return nullptr;
-}
-
-// The first "key" element of key and URL under any root.
-_xmlNode* FindRecord(const Cy_XmlNode& root, const Cy_XString& key, const Cy_XString& jadl)
-{
-    for (Cy_XmlNode child(root.GetFirstChild()); !child.IsNull(); child.MoveToNext()) {
-        if (Cy_ProfileFile::EqualNoCase(child.GetName(), "key") && Attr(child, "id").CompareNoCase(key.GetString()) == 0 &&
-            Attr(child, "jadl").CompareNoCase(jadl.GetString()) == 0)
-            return child.GetNode();
-    }
-    return nullptr;
 }
 
 struct Section {

@@ -89,12 +89,6 @@ Args ArgsOf(Cy_WinMsgEventInfo* info)
     return args;
 }
 
-template <class T>
-T* As(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
-}
-
 Cy_XString TextAt(const Args& args, int index)
 {
     if (!args.values || index < 0 || index >= args.count)
@@ -211,9 +205,9 @@ long Cy_PlatformWnd::OnDestroy(Cy_Canvas*, Cy_WinMsgEventInfo*)
 long Cy_PlatformWnd::OnGoUrl(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
-    Cy_ObjectPtrT<Cy_FormBase> form(As<Cy_FormBase>(args.ObjectAt(0)));
+    Cy_ObjectPtrT<Cy_FormBase> form(CyObjectAs<Cy_FormBase>(args.ObjectAt(0)));
     const Cy_XString url = TextAt(args, 1);
-    Cy_ObjectPtrT<Cy_JObjectObject> extra(As<Cy_JObjectObject>(args.ObjectAt(2)));
+    Cy_ObjectPtrT<Cy_JObjectObject> extra(CyObjectAs<Cy_JObjectObject>(args.ObjectAt(2)));
     // The posted block must not keep the old form alive past its
     // replacement.
     for (int i = 0; i < args.count && i < 2; ++i)
@@ -273,7 +267,7 @@ long Cy_PlatformWnd::OnGoUrl(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 long Cy_PlatformWnd::OnLoadForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    if (Cy_FormBase* form = As<Cy_FormBase>(ArgsOf(info).ObjectAt(0))) {
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(ArgsOf(info).ObjectAt(0))) {
         Cy_ObjectPtrT<Cy_FormBase> hold(form);
         form->LoadFormByUrl(0);
     }
@@ -282,7 +276,7 @@ long Cy_PlatformWnd::OnLoadForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 long Cy_PlatformWnd::OnUserAttachMain(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    Cy_FormBase* form = As<Cy_FormBase>(ArgsOf(info).ObjectAt(0));
+    Cy_FormBase* form = CyObjectAs<Cy_FormBase>(ArgsOf(info).ObjectAt(0));
     if (!form)
         return 0;
     Cy_ObjectPtrT<Cy_FormBase> hold(form);
@@ -296,7 +290,7 @@ long Cy_PlatformWnd::OnDatasetCallback(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const Args args = ArgsOf(info);
     if (args.count != 4)
         return 0;
-    Cy_Dataset* dataset = As<Cy_Dataset>(args.ObjectAt(0));
+    Cy_Dataset* dataset = CyObjectAs<Cy_Dataset>(args.ObjectAt(0));
     if (!dataset)
         return 0;
     Cy_ObjectPtrT<Cy_Dataset> hold(dataset);
@@ -382,8 +376,8 @@ long Cy_PlatformWnd::OnDeleteFrame(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const Args args = ArgsOf(info);
     if (args.count != 2)
         return 0;
-    Cy_ObjectPtrT<Cy_FrameBase> owner(As<Cy_FrameBase>(args.ObjectAt(0)));
-    Cy_ObjectPtrT<Cy_FrameBase> frame(As<Cy_FrameBase>(args.ObjectAt(1)));
+    Cy_ObjectPtrT<Cy_FrameBase> owner(CyObjectAs<Cy_FrameBase>(args.ObjectAt(0)));
+    Cy_ObjectPtrT<Cy_FrameBase> frame(CyObjectAs<Cy_FrameBase>(args.ObjectAt(1)));
     args.values[0] = Cy_Variant();
     args.values[1] = Cy_Variant();
     if (owner && frame)
@@ -396,7 +390,7 @@ long Cy_PlatformWnd::OnCloseForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const Args args = ArgsOf(info);
     if (args.count != 1)
         return 0;
-    Cy_ObjectPtrT<Cy_FormBase> form(As<Cy_FormBase>(args.ObjectAt(0)));
+    Cy_ObjectPtrT<Cy_FormBase> form(CyObjectAs<Cy_FormBase>(args.ObjectAt(0)));
     args.values[0] = Cy_Variant();
     if (!form)
         return 0;
@@ -418,7 +412,7 @@ long Cy_PlatformWnd::OnExitDialog(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     Cy_Canvas* modalCanvas = modal ? modal->GetAttachedCanvas() : nullptr;
     if (modalCanvas) {
         Cy_Component* component = modalCanvas->GetComponent();
-        if (Cy_FrameBase* frame = As<Cy_FrameBase>(component)) {
+        if (Cy_FrameBase* frame = CyObjectAs<Cy_FrameBase>(component)) {
             Cy_ObjectPtrT<Cy_FrameBase> hold(frame);
             frame->Close(args.count == 1 ? args.ObjectAt(0) : nullptr);
         }
@@ -488,8 +482,8 @@ long Cy_PlatformWnd::OnWaitCursor(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const Args args = ArgsOf(info);
     if (args.count < 3)
         return 0;
-    Cy_FormBase* form = As<Cy_FormBase>(args.ObjectAt(0));
-    Cy_FrameBase* frame = As<Cy_FrameBase>(args.ObjectAt(1));
+    Cy_FormBase* form = CyObjectAs<Cy_FormBase>(args.ObjectAt(0));
+    Cy_FrameBase* frame = CyObjectAs<Cy_FrameBase>(args.ObjectAt(1));
     if (!frame && form)
         frame = form->GetOwnerFrame(1);
     if (!frame)
@@ -522,7 +516,7 @@ long Cy_PlatformWnd::OnAlert(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 long Cy_PlatformWnd::OnMakeFrameWindow(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
-    Cy_FrameBase* frame = As<Cy_FrameBase>(args.ObjectAt(0));
+    Cy_FrameBase* frame = CyObjectAs<Cy_FrameBase>(args.ObjectAt(0));
     if (!frame)
         return 0;
     Cy_ObjectPtrT<Cy_FrameBase> hold(frame);
@@ -576,7 +570,7 @@ long Cy_PlatformWnd::OnFrameKeyMessage(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const Args args = ArgsOf(info);
     if (args.count != 1)
         return 0;
-    if (Cy_FrameBase* frame = As<Cy_FrameBase>(args.ObjectAt(0))) {
+    if (Cy_FrameBase* frame = CyObjectAs<Cy_FrameBase>(args.ObjectAt(0))) {
         Cy_ObjectPtrT<Cy_FrameBase> hold(frame);
         int frameHandled = 0;
         frame->ProcessMessageMap(info->GetMessageArgument(), frameHandled);
@@ -590,7 +584,7 @@ long Cy_PlatformWnd::OnRecalcSip(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     Cy_PlatformWndHost* host = Host();
     if (args.count != 2 || !host || !host->HasApplicationObject())
         return 0;
-    auto* component = As<Cy_Component>(args.ObjectAt(0));
+    auto* component = CyObjectAs<Cy_Component>(args.ObjectAt(0));
     Cy_FrameBase* mainFrame = m_owner->GetMainFrame();
     if (component && mainFrame) {
         Cy_ObjectPtrT<Cy_FrameBase> hold(mainFrame);
@@ -602,7 +596,7 @@ long Cy_PlatformWnd::OnRecalcSip(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 long Cy_PlatformWnd::OnUserAttachSub(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
-    Cy_FormBase* form = As<Cy_FormBase>(args.ObjectAt(0));
+    Cy_FormBase* form = CyObjectAs<Cy_FormBase>(args.ObjectAt(0));
     if (!form || args.count <= 2)
         return 0;
     Cy_ObjectPtrT<Cy_FormBase> hold(form);

@@ -46,12 +46,6 @@ void MapRootTags(std::string& text)
     }
 }
 
-Cy_XString Attr(const Cy_XmlNode& node, const char* name)
-{
-    const char* value = node.GetAttrStr(name);
-    return Cy_XString(value ? value : "");
-}
-
 }  // namespace
 
 Lock::Lock(const std::string& profile)
@@ -141,16 +135,34 @@ std::string Encode(const Cy_XString& text)
     return out;
 }
 
-_xmlNode* FindKeyElement(const Cy_XmlNode& root, const Cy_XString& key, const Cy_XString& jadl)
+_xmlNode* FindRecord(const Cy_XmlNode& root, const Cy_XString& key, const Cy_XString& jadl)
 {
-    if (!EqualNoCase(root.GetName(), kRootName))
-        return nullptr;
     for (Cy_XmlNode child(root.GetFirstChild()); !child.IsNull(); child.MoveToNext()) {
         if (EqualNoCase(child.GetName(), "key") && Attr(child, "id").CompareNoCase(key.GetString()) == 0 &&
             Attr(child, "jadl").CompareNoCase(jadl.GetString()) == 0)
             return child.GetNode();
     }
     return nullptr;
+}
+
+_xmlNode* FindKeyElement(const Cy_XmlNode& root, const Cy_XString& key, const Cy_XString& jadl)
+{
+    return EqualNoCase(root.GetName(), kRootName) ? FindRecord(root, key, jadl) : nullptr;
+}
+
+_xmlNode* FindChild(const Cy_XmlNode& parent, const char* name)
+{
+    for (Cy_XmlNode child(parent.GetFirstChild()); !child.IsNull(); child.MoveToNext()) {
+        if (EqualNoCase(child.GetName(), name))
+            return child.GetNode();
+    }
+    return nullptr;
+}
+
+Cy_XString Attr(const Cy_XmlNode& node, const char* name)
+{
+    const char* value = node.GetAttrStr(name);
+    return Cy_XString(value ? value : "");
 }
 
 bool EqualNoCase(const char* a, const char* b)

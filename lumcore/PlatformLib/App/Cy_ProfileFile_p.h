@@ -53,10 +53,17 @@ bool Parse(std::string bytes, Cy_XmlDoc& doc);
 // The profile text as the file holds it: the UTF-8 byte-order mark, then
 // the text in code page 65001.
 std::string Encode(const Cy_XString& text);
-// The "key" element of the application (id and definition URL compared
-// without case) among the root's children; null when the root is not the
-// profile's or none matches.
+// The first "key" element of key and definition URL (both compared
+// without case) among the root's children, whatever the root's name; null
+// when none matches.
+_xmlNode* FindRecord(const Cy_XmlNode& root, const Cy_XString& key, const Cy_XString& jadl);
+// The same under the profile's own root only; null under any other root.
 _xmlNode* FindKeyElement(const Cy_XmlNode& root, const Cy_XString& key, const Cy_XString& jadl);
+// The first child element of that name, compared without case; null when
+// there is none.
+_xmlNode* FindChild(const Cy_XmlNode& parent, const char* name);
+// The attribute's value; empty when missing.
+Cy_XString Attr(const Cy_XmlNode& node, const char* name);
 bool EqualNoCase(const char* a, const char* b);
 
 }  // namespace Cy_ProfileFile

@@ -139,21 +139,6 @@ bool IsDigitChar(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // --- Base64 and UTF-8 -------------------------------------------------------------------
 
-int Base64Digit(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
 // Strict standard Base64 (RFC 4648 section 4): groups of four, "=" only as
 // padding at the end, unused bits zero. False for anything else.
 bool DecodeBase64Strict(const std::string& text, std::string& bytes)
@@ -174,7 +159,7 @@ bool DecodeBase64Strict(const std::string& text, std::string& bytes)
             }
             if (padding > 0)
                 return false;
-            digits[k] = Base64Digit(c);
+            digits[k] = CyBase64DigitValue(c);
             if (digits[k] < 0)
                 return false;
         }

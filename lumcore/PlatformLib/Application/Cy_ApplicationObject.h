@@ -36,6 +36,10 @@ class Cy_HotKey;
 class Cy_PlatformGlobal;
 class Cy_XmlNode;
 
+// The log and trace levels: "fatal" 0, "error" 1, "warn" 2, "info" 3,
+// "debug" 4.
+extern const Cy_StyleEnumInfo g_Enum_LogLevel;
+
 class Cy_ApplicationObject : public Cy_Object {
     CY_DECLARE_TYPE()
 public:

@@ -18,8 +18,6 @@ constexpr int32_t kNoPlatformGlobal = static_cast<int32_t>(0x80010030u);
 constexpr int32_t kExitStarted = 16;
 constexpr int32_t kDefaultTraceLevel = 4;
 
-const Cy_StyleEnumInfo kTraceLevels{{"fatal", 0, 0}, {"error", 1, 0}, {"warn", 2, 0}, {"info", 3, 0}, {"debug", 4, 0}};
-
 }  // namespace
 
 int32_t Cy_ApplicationObject::ExitApplication(Cy_Object* requester)
@@ -77,7 +75,7 @@ int32_t Cy_ApplicationObject::method_trace(const Cy_Variant* args, int argc, Cy_
     int level = kDefaultTraceLevel;
     Cy_XString text = args[0].ToString();
     if (argc == 2) {
-        level = kTraceLevels.ConvToValue(text.GetString(), kDefaultTraceLevel);
+        level = g_Enum_LogLevel.ConvToValue(text.GetString(), kDefaultTraceLevel);
         text = args[1].ToString();
     }
     m_global->FireSystemTrace(0, level, text);

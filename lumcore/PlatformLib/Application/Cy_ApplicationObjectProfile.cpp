@@ -46,15 +46,6 @@ std::vector<std::string> SplitPath(const Cy_XString& path)
     return parts;
 }
 
-_xmlNode* FirstChildNamed(const Cy_XmlNode& parent, const char* name)
-{
-    for (Cy_XmlNode child(parent.GetFirstChild()); !child.IsNull(); child.MoveToNext()) {
-        if (Cy_ProfileFile::EqualNoCase(child.GetName(), name))
-            return child.GetNode();
-    }
-    return nullptr;
-}
-
 // The section that holds the values: "common", or the application's own
 // "key" element. With create, a missing "common" is appended; a missing key
 // element is never made here.
@@ -65,7 +56,7 @@ _xmlNode* Section(Cy_XmlDoc& document, Cy_PlatformGlobal& global, int common, bo
         return nullptr;
     if (!common)
         return Cy_ProfileFile::FindKeyElement(root, global.GetKey(), global.GetADLUrl());
-    _xmlNode* section = FirstChildNamed(root, "common");
+    _xmlNode* section = Cy_ProfileFile::FindChild(root, "common");
     if (!section && create)
         section = root.AppendChild("common");
     return section;
@@ -199,7 +190,7 @@ int32_t Cy_ApplicationObject::GetProfileValue(const Cy_XString& path, Cy_Variant
     for (const std::string& part : parts) {
         if (node.IsNull())
             return -1;
-        node.SetNode(FirstChildNamed(node, part.c_str()));
+        node.SetNode(Cy_ProfileFile::FindChild(node, part.c_str()));
     }
     if (node.IsNull())
         return -1;
@@ -234,7 +225,7 @@ int32_t Cy_ApplicationObject::SetProfileValue(const Cy_XString& path, const Cy_V
     if (node.IsNull())
         return -1;
     for (const std::string& part : parts) {
-        _xmlNode* child = FirstChildNamed(node, part.c_str());
+        _xmlNode* child = Cy_ProfileFile::FindChild(node, part.c_str());
         if (!child)
             child = node.AppendChild(part.c_str());
         if (!child)

@@ -8,6 +8,7 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
 #include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
@@ -20,6 +21,8 @@
 
 // --- keyword tables -------------------------------------------------------------------------
 
+const Cy_StyleEnumInfo g_Enum_LogLevel{{"fatal", 0, 0}, {"error", 1, 0}, {"warn", 2, 0}, {"info", 3, 0}, {"debug", 4, 0}};
+
 namespace {
 
 const Cy_StyleEnumInfo kTraceModes{{"none", 0, 0}, {"append", 2, 0}, {"new", 1, 0}};
@@ -27,13 +30,10 @@ const Cy_StyleEnumInfo kMouseWheelTypes{{"default", 6, 0}, {"focus", 1, 0}, {"mo
 const Cy_StyleEnumInfo kImePasteModes{
     {"deny", 1, 0}, {"front,keep", 2, 0}, {"rear,keep", 3, 0}, {"front,complete", 4, 0}, {"rear,complete", 5, 0}};
 const Cy_StyleEnumInfo kSecureLevels{{"all", 0, 0}, {"private", 1, 0}};
-const Cy_StyleEnumInfo kLogLevels{{"fatal", 0, 0}, {"error", 1, 0}, {"warn", 2, 0}, {"info", 3, 0}, {"debug", 4, 0}};
 const Cy_StyleEnumInfo kErrorLevels{{"runtime", 2, 0}, {"all", 0, 0}};
 const Cy_StyleEnumInfo kWindowedBitmapAnimations{{"all", 2, 0}, {"form", 1, 0}, {"none", 0, 0}};
 const Cy_StyleEnumInfo kAccessibilityTypes{{"standard", 0, 0}, {"sensereader", 1, 0}, {"jaws", 2, 0}};
 const Cy_StyleEnumInfo kOkCloseButtons{{"none", 0, 0}, {"ok", 1, 0}, {"close", 4, 0}};
-const Cy_StyleEnumInfo kLayoutSelectTypes{
-    {"inner,width", 0, 0}, {"outer,width", 1, 0}, {"inner,height", 2, 0}, {"outer,height", 3, 0}};
 const Cy_StyleEnumInfo kTabKeyCirculations{{"form,cycle", 0, 0}, {"form,nocycle", 1, 0}};
 const Cy_StyleEnumInfo kModalLockModes{{"default", 0, 0}, {"all", 1, 0}};
 const Cy_StyleEnumInfo kDescriptionReadTypes{{"label", 1, 0}, {"action", 2, 0}, {"description", 4, 0}};
@@ -292,7 +292,7 @@ int32_t Cy_ApplicationObject::set_layoutautofittype(const Cy_Variant& value)
 
 int32_t Cy_ApplicationObject::set_layoutselecttype(const Cy_Variant& value)
 {
-    const int32_t type = kLayoutSelectTypes.ConvToValue(TextOf(value).GetString(), 0);
+    const int32_t type = g_Enum_LayoutSelectType.ConvToValue(TextOf(value).GetString(), 0);
     if (type == m_layoutSelectType)
         return 0;
     m_layoutSelectType = type;
@@ -412,7 +412,7 @@ struct Cy_ApplicationObjectRows {
         CY_SWITCH(addcookietovariable, m_addCookieToVariable, 1, 0x0, 23, "true", "addcookietovariable Property"),
         CY_KEYWORD(okclosebutton, m_okCloseButton, kOkCloseButtons, -1, 0, 0x0, 8, "none", "okclosebutton Property"),
         CY_SWITCH(fullscreen, m_fullScreen, 0, 0x0, 8, "false", "fullscreen    Property"),
-        CY_KEYWORD(loglevel, m_logLevel, kLogLevels, 4, 1, 0x0, 8, "debug", "loglevel Property"),
+        CY_KEYWORD(loglevel, m_logLevel, g_Enum_LogLevel, 4, 1, 0x0, 8, "debug", "loglevel Property"),
         CY_KEYWORD(errorlevel, m_errorLevel, kErrorLevels, 2, 0, 0x0, 8, "runtime", "errorlevel Property"),
         CY_KEYWORD(filesecurelevel, m_fileSecureLevel, kSecureLevels, 1, 1, 0x200, 24, "private",
                    "filesecurelevel Property"),
@@ -465,8 +465,8 @@ struct Cy_ApplicationObjectRows {
         CY_SWITCH(useajaximagefilter, m_useAjaxImageFilter, 1, 0x0, 8, "false", "useajaximagefilter"),
         CY_KEYWORD(modallockmode, m_modalLockMode, kModalLockModes, 0, 0, 0x200, 8, "default",
                    "modallocktype Property"),
-        Row<&A::GetKeyword<&A::m_layoutSelectType, &kLayoutSelectTypes>, &A::set_layoutselecttype>(
-            "layoutselecttype", kKeyword, 0, 0x0, 8, "inner,width", "layoutselecttype Property", &kLayoutSelectTypes),
+        Row<&A::GetKeyword<&A::m_layoutSelectType, &g_Enum_LayoutSelectType>, &A::set_layoutselecttype>(
+            "layoutselecttype", kKeyword, 0, 0x0, 8, "inner,width", "layoutselecttype Property", &g_Enum_LayoutSelectType),
         CY_BOOL(usevml, m_useVml, 1, 0x0, 8, "true", "usevml Property"),
         Row<&A::GetKeyword<&A::m_tabKeyCirculation, &kTabKeyCirculations>,
             &A::SetKeyword<&A::m_tabKeyCirculation, &kTabKeyCirculations, 0>>(

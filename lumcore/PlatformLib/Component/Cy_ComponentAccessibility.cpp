@@ -66,18 +66,13 @@ int DescLevel(Cy_Component& component)
     return value ? value->GetDescLevel() : -1;
 }
 
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
-}
-
 }  // namespace
 
 int Cy_Component::GetAccessibleEnable()
 {
     // A container hides its descendants when it is hidden itself or reads
     // only itself ("none" or "self").
-    Cy_Component* ancestor = AsComponent(GetParentObject());
+    Cy_Component* ancestor = CyObjectAs<Cy_Component>(GetParentObject());
     while (ancestor) {
         if (ancestor->GetAccessibleEnable() == 0)
             return 0;
@@ -87,7 +82,7 @@ int Cy_Component::GetAccessibleEnable()
         Cy_Object* next = ancestor->GetParentObject();
         if (next == ancestor)
             break;
-        ancestor = AsComponent(next);
+        ancestor = CyObjectAs<Cy_Component>(next);
     }
     const Cy_Accessibility* value = GetAccessibilityValue();
     if (!value)
@@ -114,7 +109,7 @@ int Cy_Component::GetAccessibleChildCount()
 Cy_Accessible* Cy_Component::GetAccessibleChild(int index)
 {
     Cy_Canvas* child = canvas ? canvas->GetChildCanvas(index) : nullptr;
-    Cy_Component* component = child ? AsComponent(child->GetAttachedObject()) : nullptr;
+    Cy_Component* component = child ? CyObjectAs<Cy_Component>(child->GetAttachedObject()) : nullptr;
     // GetAccessible hands the caller the counted reference this operation
     // promises.
     return component ? component->GetAccessible() : nullptr;

@@ -24,11 +24,6 @@ int IsHotKeySet(const Cy_HotKey* hotKey)
     return hotKey && (!hotKey->ChkDefault() || hotKey->IsMulti()) ? 1 : 0;
 }
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
 int IsFrame(const Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_FrameBase::_TypeCode()) ? 1 : 0;
@@ -45,7 +40,7 @@ Cy_FormBase* OutermostFormBelowFrame(Cy_Component& component)
             break;
         last = parent;
     }
-    return AsForm(last);
+    return CyObjectAs<Cy_FormBase>(last);
 }
 
 // The form that lists the hot key of a component that is neither a frame
@@ -54,7 +49,7 @@ Cy_FormBase* OutermostFormBelowFrame(Cy_Component& component)
 // without a frame, the base form.
 Cy_FormBase* HotKeyForm(Cy_Component& component)
 {
-    Cy_FormBase* base = AsForm(component.GetBaseForm());
+    Cy_FormBase* base = CyObjectAs<Cy_FormBase>(component.GetBaseForm());
     if (!base)
         return nullptr;
     Cy_FrameBase* frame = base->GetOwnerFrame(1);
@@ -77,7 +72,7 @@ HotKeyHome HomeOf(Cy_Component& component, Cy_FrameBase*& ownerFrame)
         ownerFrame = static_cast<Cy_FrameBase*>(&component)->GetOwnerFrame(1);
         return HotKeyHome::OwnerFrame;
     }
-    if (Cy_FormBase* form = AsForm(&component)) {
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(&component)) {
         Cy_FrameBase* frame = form->GetOwnerFrame(1);
         if (frame && frame->GetMainForm() == form)
             return HotKeyHome::Nowhere;
@@ -133,7 +128,7 @@ void Cy_Component::UnRegisterHotKey()
             candidates.push_back(form);
     };
     add(HotKeyForm(*this));
-    Cy_FormBase* base = AsForm(GetBaseForm());
+    Cy_FormBase* base = CyObjectAs<Cy_FormBase>(GetBaseForm());
     add(base);
     if (Cy_FrameBase* frame = base ? base->GetOwnerFrame(1) : nullptr)
         add(frame->GetMainForm());

@@ -48,11 +48,6 @@ Cy_Enum* NewKeywordValue(Cy_VisualObject* owner, const Cy_StyleEnumInfo& table, 
     return value;
 }
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
 }  // namespace
 
 // --- construction and teardown ---------------------------------------------------------
@@ -106,9 +101,9 @@ int32_t Cy_FormBase::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Vari
 
     // A nested form works in the application of the form that holds it.
     if (!m_platformGlobal && parent) {
-        Cy_FormBase* parentForm = AsForm(parent);
+        Cy_FormBase* parentForm = CyObjectAs<Cy_FormBase>(parent);
         if (!parentForm && parent->IsDerivedFrom("FormBase"))
-            parentForm = AsForm(parent->GetRootObject());
+            parentForm = CyObjectAs<Cy_FormBase>(parent->GetRootObject());
         if (parentForm && parentForm != this)
             SetPlatformGlobal(parentForm->GetPlatformGlobal());
     }
@@ -229,14 +224,14 @@ Cy_FrameBase* Cy_FormBase::GetOwnerFrame(int searchUp)
     if (!searchUp)
         return nullptr;
     if (Cy_Object* parent = Cy_Component::GetParentObject()) {
-        Cy_FormBase* form = AsForm(parent);
+        Cy_FormBase* form = CyObjectAs<Cy_FormBase>(parent);
         if (!form)
             return nullptr;
         if (form == this)
             return IsInstanceOf("FrameBase") ? static_cast<Cy_FrameBase*>(this) : nullptr;
         return form->GetOwnerFrame(1);
     }
-    Cy_FormBase* derived = AsForm(GetDerivedObject());
+    Cy_FormBase* derived = CyObjectAs<Cy_FormBase>(GetDerivedObject());
     return derived && derived != this ? derived->GetOwnerFrame(1) : nullptr;
 }
 
@@ -280,7 +275,7 @@ Cy_CSSObject* Cy_FormBase::GetCSSObject()
 {
     if (m_formCssObject && m_formCssObject->IsParsed())
         return m_formCssObject.get();
-    if (Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this)
+    if (Cy_FormBase* super = CyObjectAs<Cy_FormBase>(GetSuperObject()); super && super != this)
         return super->GetCSSObject();
     return m_formCssObject.get();
 }
@@ -348,7 +343,7 @@ int32_t Cy_FormBase::ReservedMethod(int code, void* data, int size, void* out)
     if (code != 0 || !data)
         return 0;
     // data is a value holding the form whose layout texts are refreshed.
-    if (Cy_FormBase* form = AsForm(static_cast<const Cy_Variant*>(data)->Deref().ToObject()))
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(static_cast<const Cy_Variant*>(data)->Deref().ToObject()))
         form->StoreLayoutTexts(0);
     return 0;
 }
@@ -368,6 +363,6 @@ void Cy_FormBase::StoreLayoutTexts(int depth)
             m_layout = text;
     }
     for (int k = 0; k < m_componentList.GetCount(); ++k)
-        if (Cy_FormBase* inner = AsForm(m_componentList.GetAt(k)); inner && inner != this)
+        if (Cy_FormBase* inner = CyObjectAs<Cy_FormBase>(m_componentList.GetAt(k)); inner && inner != this)
             inner->StoreLayoutTexts(depth + 1);
 }

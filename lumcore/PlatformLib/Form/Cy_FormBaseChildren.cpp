@@ -32,19 +32,14 @@ constexpr const char kControlSuffix[] = "Control";
 // The warning of a script argument of a kind the method does not take.
 constexpr int32_t kArgumentKind = 0x05000001;
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
 // The form an object is or stands for: itself when it is a form, else the
 // root object of an object derived from the form type when that is a form.
 Cy_FormBase* FormOf(Cy_Object* object)
 {
-    if (Cy_FormBase* form = AsForm(object))
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(object))
         return form;
     if (object && object->IsDerivedFrom("FormBase"))
-        return AsForm(object->GetRootObject());
+        return CyObjectAs<Cy_FormBase>(object->GetRootObject());
     return nullptr;
 }
 
@@ -252,7 +247,7 @@ Cy_Object* Cy_FormBase::FindInvisibleObject(const Cy_XString& id)
     Cy_FormBase* form = this;
     for (int guard = 0; guard < 1000; ++guard) {
         Cy_FormBase* parentForm = FormOf(form->Cy_Component::GetParentObject());
-        Cy_FormBase* base = parentForm ? AsForm(parentForm->GetBaseForm()) : nullptr;
+        Cy_FormBase* base = parentForm ? CyObjectAs<Cy_FormBase>(parentForm->GetBaseForm()) : nullptr;
         if (!base || base == form || base == this)
             break;
         if (Cy_Object* found = base->m_objectList.Lookup(id.GetString()))
@@ -282,9 +277,9 @@ Cy_Object* Cy_FormBase::QueryObject(Cy_Object* object, int kind)
     if (!object)
         return nullptr;
     Cy_Object* parent = object->GetParentObject();
-    Cy_FormBase* form = AsForm(parent);
+    Cy_FormBase* form = CyObjectAs<Cy_FormBase>(parent);
     for (Cy_Object* walk = parent; !form && walk; walk = walk->GetSuperObject())
-        form = AsForm(walk->GetSuperObject());
+        form = CyObjectAs<Cy_FormBase>(walk->GetSuperObject());
     switch (kind) {
     case 1:
         return !parent ? object : form ? form->GetComponentObject(0) : nullptr;
@@ -375,7 +370,7 @@ int Cy_FormBase::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _In
                 holder->SetObjectValue(object, 0);
             return 3;
         }
-    if (const Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this) {
+    if (const Cy_FormBase* super = CyObjectAs<Cy_FormBase>(GetSuperObject()); super && super != this) {
         const int answer = super->GetObjectByName(name, holder, info, relation);
         if (answer >= 0)
             return answer;
@@ -408,7 +403,7 @@ int32_t Cy_FormBase::GetVariable(const Cy_XString& name, Cy_Variant& out, int by
         out.SetObjectValue(object, 0);
         return 0;
     }
-    if (const Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this)
+    if (const Cy_FormBase* super = CyObjectAs<Cy_FormBase>(GetSuperObject()); super && super != this)
         if (super->GetVariable(name, out, byReference) == 0)
             return 0;
     if (Cy_ClassObjectBase* classObject = FindTypeDefinitionClass(name)) {
@@ -447,14 +442,14 @@ Cy_Dataset* Cy_FormBase::GetDatasetObject(const Cy_XString& name)
     if (Cy_Dataset* own = AsDataset(m_objectList.Lookup(text)))
         return own;
     for (Cy_Object* walk = GetSuperObject(); walk && walk != this; walk = walk->GetSuperObject()) {
-        Cy_FormBase* super = AsForm(walk);
+        Cy_FormBase* super = CyObjectAs<Cy_FormBase>(walk);
         if (!super)
             break;
         if (Cy_Dataset* found = AsDataset(super->m_objectList.Lookup(text)))
             return found;
     }
     if (Cy_FormBase* parentForm = FormOf(Cy_Component::GetParentObject()))
-        if (Cy_FormBase* base = AsForm(parentForm->GetBaseForm()); base && base != this)
+        if (Cy_FormBase* base = CyObjectAs<Cy_FormBase>(parentForm->GetBaseForm()); base && base != this)
             return base->GetDatasetObject(name);
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
     return global ? AsDataset(global->FindAllList(text)) : nullptr;
@@ -512,7 +507,7 @@ int32_t Cy_FormBase::get_all(Cy_Variant& out) const
     Cy_ObjectPtrT<Cy_ObjectHashArrayObject> all(new Cy_ObjectHashArrayObject());
     if (!all)
         return CY_E_INTERNAL;
-    if (const Cy_FormBase* super = AsForm(GetSuperObject()); super && super != this)
+    if (const Cy_FormBase* super = CyObjectAs<Cy_FormBase>(GetSuperObject()); super && super != this)
         if (!PutEntries(*all, super->m_childList))
             return CY_E_INTERNAL;
     if (!PutEntries(*all, m_childList))
@@ -559,7 +554,7 @@ bool HasValidObject(const Cy_FormBase* form, const Cy_Object* object, const Cy_X
                     return true;
         }
     }
-    const Cy_FormBase* super = AsForm(form->GetSuperObject());
+    const Cy_FormBase* super = CyObjectAs<Cy_FormBase>(form->GetSuperObject());
     return super && super != form && HasValidObject(super, object, name, depth + 1);
 }
 

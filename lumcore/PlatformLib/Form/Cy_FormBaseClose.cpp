@@ -47,7 +47,7 @@ int32_t FireClose(Cy_EventObject* event, const Cy_Object* sender, Cy_Object* own
 // The super object when it is a form whose onclose would fire.
 Cy_EventObject* SuperClose(Cy_FormBase* form, const char* name, Cy_FormBase*& super)
 {
-    super = AsForm(form->GetSuperObject());
+    super = CyObjectAs<Cy_FormBase>(form->GetSuperObject());
     return super && super != form ? Handled(super, name) : nullptr;
 }
 
@@ -57,7 +57,7 @@ std::vector<Cy_ObjectPtrT<Cy_FormBase>> NestedForms(Cy_FormBase* form)
 {
     std::vector<Cy_ObjectPtrT<Cy_FormBase>> forms;
     for (int i = 0; i < form->GetComponentObjectCount(); ++i)
-        if (Cy_FormBase* nested = AsForm(form->GetComponentObject(i)); nested && nested != form)
+        if (Cy_FormBase* nested = CyObjectAs<Cy_FormBase>(form->GetComponentObject(i)); nested && nested != form)
             forms.emplace_back(nested);
     return forms;
 }

@@ -43,16 +43,6 @@ enum : int {
     kWantsEnter = 0x4000,
 };
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
-}
-
 Cy_Canvas* CanvasOf(Cy_Object* object)
 {
     Cy_Object* canvas = object ? object->GetCanvas() : nullptr;
@@ -156,7 +146,7 @@ int Cy_FormBase::ProcessHotKey(void* record, int& handled)
     if (!winner)
         return 0;
     const Cy_ObjectPtr owner(winner->GetPropComp());
-    Cy_Component* component = AsComponent(owner.Get());
+    Cy_Component* component = CyObjectAs<Cy_Component>(owner.Get());
     if (component && component->visible && component->enable) {
         const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(message));
         handled = component->CanIgnoreWinMsgChar(info.Get());
@@ -170,9 +160,9 @@ int Cy_FormBase::ProcessHotKey(void* record, int& handled)
 // The main form of the topmost frame keeps the tracking component.
 void Cy_FormBase::SetTrackingComp(Cy_Object* obj, int on)
 {
-    Cy_Component* component = AsComponent(obj);
+    Cy_Component* component = CyObjectAs<Cy_Component>(obj);
     if (!component && obj)
-        component = AsComponent(obj->GetRootObject());
+        component = CyObjectAs<Cy_Component>(obj->GetRootObject());
     Cy_FormBase* form = this;
     Cy_FormBase* keeper = nullptr;
     for (int depth = 0; form && depth < kMaxFrameDepth; ++depth) {
@@ -192,7 +182,7 @@ void Cy_FormBase::SetTrackingComp(Cy_Object* obj, int on)
         if (!keeper || !component)
             return;
         ForgetTrackingComp(component);
-        if (Cy_Component* previous = AsComponent(keeper->m_trackingComponent))
+        if (Cy_Component* previous = CyObjectAs<Cy_Component>(keeper->m_trackingComponent))
             previous->trackingForm = nullptr;
         keeper->m_trackingComponent = component;
         component->trackingForm = keeper;
@@ -203,7 +193,7 @@ void Cy_FormBase::SetTrackingComp(Cy_Object* obj, int on)
     if (component) {
         ForgetTrackingComp(component);
     } else if (!obj && keeper) {
-        if (Cy_Component* previous = AsComponent(keeper->m_trackingComponent))
+        if (Cy_Component* previous = CyObjectAs<Cy_Component>(keeper->m_trackingComponent))
             previous->trackingForm = nullptr;
         keeper->m_trackingComponent = nullptr;
     }
@@ -213,7 +203,7 @@ void Cy_FormBase::ForgetTrackingComp(Cy_Component* component)
 {
     if (!component)
         return;
-    Cy_FormBase* form = AsForm(component->trackingForm);
+    Cy_FormBase* form = CyObjectAs<Cy_FormBase>(component->trackingForm);
     if (form && form->m_trackingComponent == component)
         form->m_trackingComponent = nullptr;
     component->trackingForm = nullptr;
@@ -283,7 +273,7 @@ int Cy_FormBase::ProcessPreTranslateMsg(void* message)
             focus = canvas->GetLastFocusedChild();
         Cy_Canvas* base = focus ? focus->GetParentBaseCanvas() : nullptr;
         Cy_Object* attached = base ? base->GetAttachedObject() : nullptr;
-        Cy_Component* owner = AsComponent(attached ? attached->GetRootObject() : nullptr);
+        Cy_Component* owner = CyObjectAs<Cy_Component>(attached ? attached->GetRootObject() : nullptr);
         if (!owner)
             return 0;
         const int forward = (GetAsyncKeyState(VK_SHIFT) & 0x8000) ? 0 : 1;
@@ -354,7 +344,7 @@ int Cy_FormBase::ProcessPreTranslateMsg(void* message)
         if (focused->GetDlgCode() & kWantsEnter)
             return 0;
         Cy_Object* root = focused->GetRootObject();
-        Cy_Component* walk = AsComponent(root) ? static_cast<Cy_Component*>(root) : focused;
+        Cy_Component* walk = CyObjectAs<Cy_Component>(root) ? static_cast<Cy_Component*>(root) : focused;
         const bool isButton = cy_strcmp(walk->GetTypeName(), "Button") == 0;
         for (int depth = 0; walk && walk->IsControl() && depth < kMaxFrameDepth; ++depth) {
             Cy_Component* parent = walk->GetParentComponent();

@@ -55,11 +55,6 @@ constexpr int32_t kBadValue = 0x5000003;
 // layout a designer made.
 constexpr int kMaxLayoutDepth = 64;
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
 bool DesignMode()
 {
     return Cy_PlatformApp::IsDesignMode() != 0;
@@ -83,7 +78,7 @@ std::vector<Cy_ObjectPtrT<Cy_FormBase>> LayoutEventForms(Cy_FormBase* form)
     std::vector<Cy_ObjectPtrT<Cy_FormBase>> forms{Cy_ObjectPtrT<Cy_FormBase>(form)};
     for (Cy_Canvas* canvas = form->canvas.Get() ? form->canvas->GetParent() : nullptr; canvas;
          canvas = canvas->GetParent()) {
-        Cy_FormBase* enclosing = AsForm(canvas->GetAttachedObject());
+        Cy_FormBase* enclosing = CyObjectAs<Cy_FormBase>(canvas->GetAttachedObject());
         if (enclosing && enclosing != forms.back().Get())
             forms.emplace_back(enclosing);
     }
@@ -122,9 +117,9 @@ bool FireLayoutEvent(Cy_FormBase* source, const char* name, const Cy_XString& ol
 // shown inside another form that was loaded from its own URL.
 bool NestedInDesigner(Cy_FormBase* form)
 {
-    Cy_FormBase* parent = AsForm(form->GetParentObject());
+    Cy_FormBase* parent = CyObjectAs<Cy_FormBase>(form->GetParentObject());
     if (form->IsInstanceOf("Tabpage"))
-        parent = parent ? AsForm(parent->GetParentObject()) : nullptr;
+        parent = parent ? CyObjectAs<Cy_FormBase>(parent->GetParentObject()) : nullptr;
     if (!parent)
         return false;
     Cy_Object* above = parent->GetParentObject();

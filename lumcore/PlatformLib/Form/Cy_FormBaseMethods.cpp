@@ -62,12 +62,6 @@ Cy_Window* CanvasWindow(const Cy_Component* component)
     return canvas ? canvas->GetRootWindow() : nullptr;
 }
 
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object)
-                                                                       : nullptr;
-}
-
 // The index of the locale name in the locale table (letter case ignored),
 // or -1.
 int32_t LocaleIndexOf(const Cy_XString& name)
@@ -96,12 +90,12 @@ int32_t ClickButton(Cy_Object* button)
 {
     if (!button)
         return 0;
-    Cy_Component* component = AsComponent(button);
+    Cy_Component* component = CyObjectAs<Cy_Component>(button);
     if (!component) {
-        Cy_FormBase* composite = AsForm(button);
+        Cy_FormBase* composite = CyObjectAs<Cy_FormBase>(button);
         if (!composite || !composite->IsCompositeInstance())
             return 0;
-        component = AsComponent(composite->GetRootObject());
+        component = CyObjectAs<Cy_Component>(composite->GetRootObject());
         if (!component)
             return 0;
     }
@@ -194,7 +188,7 @@ int32_t Cy_FormBase::method_setTimer(const Cy_Variant* args, int argc, Cy_Varian
     Cy_Object* owner = this;
     Cy_Window* window = CanvasWindow(this);
     if (!window) {
-        Cy_Component* derived = AsComponent(GetDerivedObject());
+        Cy_Component* derived = CyObjectAs<Cy_Component>(GetDerivedObject());
         window = CanvasWindow(derived);
         owner = derived;
     }
@@ -213,7 +207,7 @@ int32_t Cy_FormBase::method_killTimer(const Cy_Variant* args, int argc, Cy_Varia
     Cy_Object* owner = this;
     Cy_Window* window = CanvasWindow(this);
     if (!window) {
-        Cy_Component* derived = AsComponent(GetDerivedObject());
+        Cy_Component* derived = CyObjectAs<Cy_Component>(GetDerivedObject());
         window = CanvasWindow(derived);
         owner = derived;
     }
@@ -397,7 +391,7 @@ int32_t Cy_FormBase::method_getFocus(const Cy_Variant*, int, Cy_Variant& result)
     Cy_Object* answer = attached;
     Cy_Object* walk = attached;
     for (int depth = 0; walk && depth < kMaxWalk; ++depth, walk = walk->GetParentObject()) {
-        Cy_Component* component = AsComponent(walk);
+        Cy_Component* component = CyObjectAs<Cy_Component>(walk);
         if (component && !component->IsControl()) {
             answer = component;
             break;
@@ -412,7 +406,7 @@ int32_t Cy_FormBase::method_getOwnerFrame(const Cy_Variant*, int, Cy_Variant& re
     Cy_FrameBase* frame = GetOwnerFrame(1);
     Cy_Component* walk = this;
     for (int depth = 0; !frame && walk && depth < kMaxWalk; ++depth) {
-        Cy_FormBase* form = AsForm(walk->GetParentComponent());
+        Cy_FormBase* form = CyObjectAs<Cy_FormBase>(walk->GetParentComponent());
         if (!form)
             break;
         frame = form->GetOwnerFrame(1);
@@ -583,7 +577,7 @@ int Cy_FormBase::OnSysCommand(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     Cy_FormBase* source = this;
     Cy_EventObject* event = Handled(this, "onsyscommand");
     if (!event) {
-        source = AsForm(GetSuperObject());
+        source = CyObjectAs<Cy_FormBase>(GetSuperObject());
         event = source && source != this ? Handled(source, "onsyscommand") : nullptr;
     }
     if (!event)
@@ -633,10 +627,10 @@ int32_t Cy_FormBase::RecalcMargin()
 void Cy_FormBase::RecalcMargin_Helper()
 {
     for (int i = 0; i < m_childList.GetCount(); ++i)
-        if (Cy_Component* child = AsComponent(m_childList.GetAt(i)); child && child != this)
+        if (Cy_Component* child = CyObjectAs<Cy_Component>(m_childList.GetAt(i)); child && child != this)
             (void)child->RecalcMargin();
     for (int i = 0; i < GetControlCount(); ++i)
-        if (Cy_Component* control = AsComponent(GetControl(i)); control && control != this)
+        if (Cy_Component* control = CyObjectAs<Cy_Component>(GetControl(i)); control && control != this)
             (void)control->RecalcMargin();
 }
 

@@ -53,25 +53,13 @@ ChildKind KindOf(const Cy_Object& object)
     return ChildKind::Other;
 }
 
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
-}
-
-Cy_UserInstanceCreator* AsComposite(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode())
-               ? static_cast<Cy_UserInstanceCreator*>(object)
-               : nullptr;
-}
-
 // The canvas that stands for an entry of the component list: a
 // component's own, or a composite instance's.
 Cy_Canvas* CanvasOf(Cy_Object* entry)
 {
-    if (Cy_Component* component = AsComponent(entry))
+    if (Cy_Component* component = CyObjectAs<Cy_Component>(entry))
         return component->GetComponentCanvas();
-    if (Cy_UserInstanceCreator* composite = AsComposite(entry))
+    if (Cy_UserInstanceCreator* composite = CyObjectAs<Cy_UserInstanceCreator>(entry))
         return composite->GetComponentCanvas();
     return nullptr;
 }
@@ -131,7 +119,7 @@ void Cy_FormBase::ForEachEnclosingForm(Visit&& visit)
         Cy_Object* parent = form->GetParentObject();
         if (!parent || parent == form)
             return;
-        Cy_Component* parentComponent = AsComponent(parent);
+        Cy_Component* parentComponent = CyObjectAs<Cy_Component>(parent);
         if (!parentComponent)
             return;
         Cy_Object* next = parentComponent->GetBaseForm();
@@ -143,7 +131,7 @@ void Cy_FormBase::ForEachEnclosingForm(Visit&& visit)
 
 void Cy_FormBase::OnChildFiled(Cy_Object* child)
 {
-    Cy_Component* component = AsComponent(child);
+    Cy_Component* component = CyObjectAs<Cy_Component>(child);
     if (component)
         component->RegisterHotKey();
     if (!IsDesign())
@@ -196,7 +184,7 @@ void Cy_FormBase::AttachComposite(Cy_UserInstanceCreator* composite)
         AttachCanvasOf(own);
     else if (canvas)
         (void)composite->CreateComponentCanvas(composite, canvas.Get(), GetBaseForm());
-    ShowAttached(AsComponent(composite->GetRootObject()), composite->GetComponentCanvas());
+    ShowAttached(CyObjectAs<Cy_Component>(composite->GetRootObject()), composite->GetComponentCanvas());
 }
 
 // --- script methods ------------------------------------------------------------------------
@@ -384,7 +372,7 @@ int32_t Cy_FormBase::method_removeChild(const Cy_Variant* args, int argc, Cy_Var
             if (component->IsInstanceOf(Cy_FormBase::_TypeCode())) {
                 Cy_Variant step;
                 if (component->GetProperty(Cy_XString("stepcontrol"), step) == 0)
-                    if (Cy_Component* stepControl = AsComponent(step.Deref().ToObject()))
+                    if (Cy_Component* stepControl = CyObjectAs<Cy_Component>(step.Deref().ToObject()))
                         if (Cy_Canvas* stepCanvas = stepControl->GetComponentCanvas())
                             (void)stepCanvas->DetachCanvas();
             }
@@ -477,7 +465,7 @@ int Cy_FormBase::RemoveChildEntry(int index)
 
 int32_t Cy_FormBase::DeleteChild(int index)
 {
-    if (Cy_Component* component = AsComponent(GetChild(index))) {
+    if (Cy_Component* component = CyObjectAs<Cy_Component>(GetChild(index))) {
         (void)UnRegisterHotKey(component);
         component->RemoveHandlerAxOnMove(this);
     }
@@ -489,7 +477,7 @@ int32_t Cy_FormBase::DeleteChild(Cy_Object* child)
     if (!child)
         return -1;
     const Cy_ObjectPtr held(child);
-    Cy_Component* component = AsComponent(child);
+    Cy_Component* component = CyObjectAs<Cy_Component>(child);
     if (component)
         component->UnRegisterHotKey();
     if (!IsDesign())
@@ -539,10 +527,10 @@ void Cy_FormBase::ForEachComponentEntry(Visit&& visit)
         if (Cy_Object* entry = m_componentList.GetAt(i))
             entries.emplace_back(entry);
     for (const Cy_ObjectPtr& entry : entries) {
-        Cy_Component* component = AsComponent(entry.Get());
+        Cy_Component* component = CyObjectAs<Cy_Component>(entry.Get());
         if (!component)
-            if (Cy_UserInstanceCreator* composite = AsComposite(entry.Get()))
-                component = AsComponent(composite->GetRootObject());
+            if (Cy_UserInstanceCreator* composite = CyObjectAs<Cy_UserInstanceCreator>(entry.Get()))
+                component = CyObjectAs<Cy_Component>(composite->GetRootObject());
         if (component)
             visit(*component);
     }

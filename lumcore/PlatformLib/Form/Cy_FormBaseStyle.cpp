@@ -33,33 +33,16 @@ constexpr int32_t kStyleUntrusted = int32_t(0x80010009u);
 constexpr int kMaxStyleDepth = 256;
 thread_local int t_inheritedStyleDepth = 0;
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
-}
-
-Cy_UserInstanceCreator* AsComposite(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode())
-               ? static_cast<Cy_UserInstanceCreator*>(object)
-               : nullptr;
-}
-
 void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth);
 
 // The three steps every styled child takes.
 void StyleChild(Cy_Object* child, Cy_XString* changed, int depth)
 {
-    if (Cy_Component* component = AsComponent(child)) {
+    if (Cy_Component* component = CyObjectAs<Cy_Component>(child)) {
         (void)component->ApplyCSSObject(changed);
         (void)component->ApplyCanvasStyleAll();
         StyleContents(component, changed, depth + 1);
-    } else if (Cy_UserInstanceCreator* composite = AsComposite(child)) {
+    } else if (Cy_UserInstanceCreator* composite = CyObjectAs<Cy_UserInstanceCreator>(child)) {
         (void)composite->ApplyCSSObject(changed);
         (void)composite->ApplyCanvasStyleAll();
         StyleContents(composite, changed, depth + 1);
@@ -70,8 +53,8 @@ void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth)
 {
     if (!obj || depth > kMaxStyleDepth)
         return;
-    Cy_Component* component = AsComponent(obj);
-    Cy_UserInstanceCreator* composite = component ? nullptr : AsComposite(obj);
+    Cy_Component* component = CyObjectAs<Cy_Component>(obj);
+    Cy_UserInstanceCreator* composite = component ? nullptr : CyObjectAs<Cy_UserInstanceCreator>(obj);
     if (!component && !composite)
         return;
     // A child may change the lists while it restyles itself: walk copies.
@@ -83,7 +66,7 @@ void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth)
     const int controlCount = component ? component->GetControlCount() : composite->GetControlCount();
     for (int i = 0; i < controlCount; ++i)
         if (Cy_Object* control = component ? component->GetControl(i) : composite->GetControl(i))
-            if (AsComponent(control))
+            if (CyObjectAs<Cy_Component>(control))
                 controls.emplace_back(control);
     for (const Cy_ObjectPtr& child : children)
         StyleChild(child.Get(), changed, depth);
@@ -109,7 +92,7 @@ bool IsTrustedStyleUrl(Cy_PlatformGlobal& global, const Cy_XString& fullUrl)
 Cy_StyleSheetSet CyStyleSheetsOf(Cy_Object* base)
 {
     Cy_StyleSheetSet sheets;
-    if (Cy_FormBase* form = AsForm(base)) {
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(base)) {
         sheets.sheet = form->GetCSSObject();
         sheets.list = form->GetCSSObjectList();
     } else if (base && base->IsInstanceOf(Cy_ApplicationObject::_TypeCode())) {
@@ -139,7 +122,7 @@ Cy_XString Cy_FormBase::GetCSSObjTypeName() const
 
 int32_t Cy_FormBase::ApplyCSSObject(Cy_XString* changed)
 {
-    Cy_FormBase* super = AsForm(GetSuperObject());
+    Cy_FormBase* super = CyObjectAs<Cy_FormBase>(GetSuperObject());
     if (super && super != this && super->IsInit() && t_inheritedStyleDepth < kMaxStyleDepth) {
         ++t_inheritedStyleDepth;
         (void)super->ApplyCSSObject(changed);
@@ -195,7 +178,7 @@ int32_t Cy_FormBase::method_loadStyle(const Cy_Variant* args, int argc, Cy_Varia
                 m_formCssObject->ClearStyleSheet();
             m_styleUrls.RemoveAll();
         }
-        Cy_FormBase* base = AsForm(GetBaseForm());
+        Cy_FormBase* base = CyObjectAs<Cy_FormBase>(GetBaseForm());
         const Cy_XString& baseUrl = base ? base->m_url : m_url;
         Cy_XString full;
         Cy_Service* service = nullptr;

@@ -28,16 +28,6 @@ namespace {
 constexpr int kMaxSearchDepth = Cy_FormBase::kMaxDefinitionDepth;
 constexpr int kMaxChainLength = 4096;
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
-}
-
 Cy_Canvas* AsCanvas(Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_Canvas::_TypeCode()) ? static_cast<Cy_Canvas*>(object) : nullptr;
@@ -92,10 +82,10 @@ std::vector<Cy_Object*> DerivedChain(Cy_Object* start)
 // X itself when it is a form, else the first form among its super objects.
 Cy_FormBase* FormOf(Cy_Object* object)
 {
-    if (Cy_FormBase* form = AsForm(object))
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(object))
         return form;
     for (Cy_Object* super : SuperChain(object))
-        if (Cy_FormBase* form = AsForm(super))
+        if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(super))
             return form;
     return nullptr;
 }
@@ -107,10 +97,10 @@ Cy_FormBase* ParentFormOf(Cy_Object* object)
     Cy_Object* parent = object ? object->GetParentObject() : nullptr;
     if (!parent)
         return nullptr;
-    if (Cy_FormBase* form = AsForm(parent))
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(parent))
         return form;
     for (Cy_Object* super : SuperChain(parent))
-        if (Cy_FormBase* form = AsForm(super))
+        if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(super))
             return form;
     return nullptr;
 }
@@ -131,13 +121,13 @@ bool ReadEntry(Cy_Object* entry, TabEntry& out)
     out = TabEntry();
     out.entry = entry;
     Cy_Canvas* canvas = nullptr;
-    if (Cy_Component* component = AsComponent(entry)) {
+    if (Cy_Component* component = CyObjectAs<Cy_Component>(entry)) {
         out.found = component;
         out.order = component->GetTabOrder();
         out.tabStop = component->GetTabStop();
         canvas = component->GetComponentCanvas();
     } else if (IsUserInstance(entry)) {
-        Cy_Component* root = AsComponent(entry->GetRootObject());
+        Cy_Component* root = CyObjectAs<Cy_Component>(entry->GetRootObject());
         out.found = root;
         out.order = entry->GetTabOrder();
         out.tabStop = root ? root->GetTabStop() : 0;
@@ -194,10 +184,10 @@ int HasComponents(Cy_FormBase* form)
 // such a form among its super objects.
 int CanDescend(Cy_Object* found)
 {
-    if (HasComponents(AsForm(found)))
+    if (HasComponents(CyObjectAs<Cy_FormBase>(found)))
         return 1;
     for (Cy_Object* super : SuperChain(found))
-        if (HasComponents(AsForm(super)))
+        if (HasComponents(CyObjectAs<Cy_FormBase>(super)))
             return 1;
     return 0;
 }
@@ -219,7 +209,7 @@ Cy_Object* FirstOrLastByTabOrder(Cy_Object* obj, int first, int descend, int dep
             if (found && found != super)
                 remembered = found;
         }
-    } else if (AsComponent(obj ? obj->GetDerivedObject() : nullptr)) {
+    } else if (CyObjectAs<Cy_Component>(obj ? obj->GetDerivedObject() : nullptr)) {
         for (Cy_Object* derived : DerivedChain(obj))
             if (Cy_Object* found = FirstOrLastByTabOrder(derived, 0, 1, depth + 1))
                 remembered = found;
@@ -234,7 +224,7 @@ Cy_Object* FirstOrLastByTabOrder(Cy_Object* obj, int first, int descend, int dep
         Cy_Object* super = form->GetSuperObject();
         if (!super)
             return obj;
-        found = BestEntry(AsForm(super), 0, true, true);
+        found = BestEntry(CyObjectAs<Cy_FormBase>(super), 0, true, true);
         if (!found)
             return super;
     }
@@ -274,7 +264,7 @@ Cy_Canvas* EnterFound(Cy_Object* next, int forward, int descend)
 {
     if (descend != 1)
         return CanvasOf(next);
-    if (Cy_FormBase* form = AsForm(next); form && forward == 1 && form->CanHaveContainerOnlyFocus())
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(next); form && forward == 1 && form->CanHaveContainerOnlyFocus())
         return CanvasOf(form);
     Cy_Object* inner = Cy_FormBase::GetFirstOrLastChildByTabOrder(next, forward, 1);
     return inner ? CanvasOf(inner) : CanvasOf(next);
@@ -353,11 +343,11 @@ Cy_Object* Cy_FormBase::FindNextComponentByTabOrder(Cy_Object* current, int forw
         // On along the inheritance: forward into the derived form from its
         // start, backward into the super form from its end.
         if (forward) {
-            form = AsForm(form->GetDerivedObject());
+            form = CyObjectAs<Cy_FormBase>(form->GetDerivedObject());
             order = -1;
         } else {
             Cy_Object* super = form->GetSuperObject();
-            form = AsForm(super);
+            form = CyObjectAs<Cy_FormBase>(super);
             order = form ? form->GetComponentObjectCount() : 0;
             if (super && !form)
                 return nullptr;
@@ -381,8 +371,8 @@ Cy_Canvas* Cy_FormBase::GetNextComponentWnd(Cy_Canvas* canvas, int forward, int 
         return EnterFound(next, forward, descend);
 
     Cy_Object* stopFrom = current->GetSuperObject() ? current->GetRootObject() : current;
-    Cy_Component* stopComponent = AsComponent(stopFrom);
-    Cy_FormBase* stopForm = AsForm(stopComponent ? stopComponent->GetBaseForm() : nullptr);
+    Cy_Component* stopComponent = CyObjectAs<Cy_Component>(stopFrom);
+    Cy_FormBase* stopForm = CyObjectAs<Cy_FormBase>(stopComponent ? stopComponent->GetBaseForm() : nullptr);
     Cy_FrameBase* stopFrame = stopForm ? stopForm->GetOwnerFrame(1) : nullptr;
 
     Cy_Object* container = current->GetParentObject();
@@ -404,7 +394,7 @@ Cy_Canvas* Cy_FormBase::GetNextComponentWnd(Cy_Canvas* canvas, int forward, int 
         if (lastCanvas && newCanvas && lastCanvas->GetRootWindow() != newCanvas->GetRootWindow())
             return newCanvas;
         if (!forward) {
-            Cy_Component* component = AsComponent(container);
+            Cy_Component* component = CyObjectAs<Cy_Component>(container);
             if (component && component->CanHaveContainerOnlyFocus() && newCanvas)
                 return newCanvas;
         }
@@ -435,10 +425,10 @@ bool IsComponentOrDerived(Cy_Object* object)
 {
     if (!object)
         return false;
-    if (AsComponent(object))
+    if (CyObjectAs<Cy_Component>(object))
         return true;
     for (Cy_Object* super : SuperChain(object))
-        if (AsComponent(super))
+        if (CyObjectAs<Cy_Component>(super))
             return true;
     return false;
 }
@@ -458,7 +448,7 @@ int32_t NextOrPrevMethod(int forward, const Cy_Variant* args, int argc, Cy_Varia
     Cy_Canvas* next = Cy_FormBase::GetNextComponentWnd(canvas, forward, descend);
     Cy_Object* attached = next ? next->GetAttachedObject() : nullptr;
     Cy_Object* root = attached ? attached->GetRootObject() : nullptr;
-    if (AsComponent(root))
+    if (CyObjectAs<Cy_Component>(root))
         result.SetObject(root, 0);
     return 0;
 }

@@ -52,11 +52,6 @@ inline Cy_Variant ObjectValue(const Cy_Object* object)
     return value;
 }
 
-inline Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
 // The event of form named name when it would fire: the form's events are
 // enabled and the event has a handler; else null.
 inline Cy_EventObject* Handled(Cy_FormBase* form, const char* name)

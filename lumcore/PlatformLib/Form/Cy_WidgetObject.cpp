@@ -112,11 +112,6 @@ const char* Cy_WidgetObject::GetTypeName() const
 
 namespace {
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
 int InDesign(Cy_PlatformGlobal* global)
 {
     return Cy_PlatformApp::IsDesignMode() || (global && global->IsDesignMode()) ? 1 : 0;
@@ -130,7 +125,7 @@ Cy_PlatformGlobal* GlobalOfRunBase(Cy_Object* base)
         return nullptr;
     if (base->IsInstanceOf("Application"))
         return static_cast<Cy_ApplicationObject*>(base)->GetPlatformGlobal();
-    if (Cy_FormBase* form = AsForm(base))
+    if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(base))
         return form->GetPlatformGlobal();
     return nullptr;
 }
@@ -543,7 +538,7 @@ int Cy_WidgetObject::CapturedByForm() const
     if (!captured)
         return 0;
     Cy_Component* owner = captured->GetComponent();
-    return (mainForm && captured == mainForm->GetComponentCanvas()) || AsForm(owner) ? 1 : 0;
+    return (mainForm && captured == mainForm->GetComponentCanvas()) || CyObjectAs<Cy_FormBase>(owner) ? 1 : 0;
 }
 
 int Cy_WidgetObject::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
@@ -551,7 +546,7 @@ int Cy_WidgetObject::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!mainForm || !target)
         return 0;
     Cy_Component* pressed = target->GetComponent();
-    if (target != mainForm->GetComponentCanvas() && !AsForm(pressed))
+    if (target != mainForm->GetComponentCanvas() && !CyObjectAs<Cy_FormBase>(pressed))
         return 0;
     Cy_Component* holder = pressed ? pressed : mainForm.Get();
     (void)holder->SetCapture();

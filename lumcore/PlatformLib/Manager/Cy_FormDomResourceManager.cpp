@@ -42,11 +42,6 @@ Cy_FrameBase* AsFrame(Cy_Object* object)
     return object && object->IsInstanceOf(Cy_FrameBase::_TypeCode()) ? static_cast<Cy_FrameBase*>(object) : nullptr;
 }
 
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
 Cy_ClassObject* AsPlatformClass(Cy_ClassObjectBase* classObject)
 {
     return classObject && classObject->IsInstanceOf(Cy_ClassObject::_TypeCode())
@@ -206,7 +201,7 @@ int32_t Cy_FormDomResourceItem::OnLoadFailed(Cy_LoadResponse2* response, int32_t
     const Receivers to = TakeReceivers();
     auto* global = static_cast<Cy_PlatformGlobal*>(to.global.Get());
     if (global && !global->IsClosing() && !global->GetClassObjectManager().Find(GetName()))
-        if (Cy_FormBase* frame = AsForm(to.ownerFrame.Get()))
+        if (Cy_FormBase* frame = CyObjectAs<Cy_FormBase>(to.ownerFrame.Get()))
             frame->OnLoadingXmlDomResourceError(code);
     return Cy_ResourceItem2::OnLoadFailed(response, code);
 }
@@ -214,7 +209,7 @@ int32_t Cy_FormDomResourceItem::OnLoadFailed(Cy_LoadResponse2* response, int32_t
 Cy_ObjectPtrT<Cy_FormBase> Cy_FormDomResourceItem::Deliver(const Receivers& to, Cy_XmlDoc* document, int async)
 {
     if (!to.ownerFrame && to.ownerObject) {
-        Cy_FormBase* owner = AsForm(to.ownerObject.Get());
+        Cy_FormBase* owner = CyObjectAs<Cy_FormBase>(to.ownerObject.Get());
         if (!owner)
             return {};
         const Cy_XString url(GetName());

@@ -123,11 +123,6 @@ Cy_JFunctionObject* AsFunction(const Cy_Variant& value)
                                                                             : nullptr;
 }
 
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
-}
-
 Cy_UserInstanceCreator* AsWrapper(Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode())
@@ -140,7 +135,7 @@ Cy_UserInstanceCreator* AsWrapper(Cy_Object* object)
 template <typename Operation>
 int32_t OnRoot(Cy_Object* root, Operation operation)
 {
-    if (Cy_Component* component = AsComponent(root))
+    if (Cy_Component* component = CyObjectAs<Cy_Component>(root))
         return operation(*component);
     if (Cy_UserInstanceCreator* wrapper = AsWrapper(root))
         return operation(*wrapper);
@@ -191,8 +186,8 @@ Cy_Object* Cy_UserInstanceCreator::GetRootObject() const
     return object;
 }
 
-Cy_Component* Cy_UserInstanceCreator::RootComponent() const { return AsComponent(GetRootObject()); }
-Cy_Component* Cy_UserInstanceCreator::SuperComponent() const { return AsComponent(GetSuperObject()); }
+Cy_Component* Cy_UserInstanceCreator::RootComponent() const { return CyObjectAs<Cy_Component>(GetRootObject()); }
+Cy_Component* Cy_UserInstanceCreator::SuperComponent() const { return CyObjectAs<Cy_Component>(GetSuperObject()); }
 
 // --- loading ----------------------------------------------------------------------------
 

@@ -115,16 +115,6 @@ void TakeStyle(const char* text, Cy_XString& styleText, Cy_CSSObject& styleSheet
     (void)styleSheet.ParseInlineStyleSheet(decoded.GetString());
 }
 
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
-}
-
-Cy_FormBase* AsForm(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(object) : nullptr;
-}
-
 bool DesignMode()
 {
     return Cy_PlatformApp::IsDesignMode() != 0;
@@ -392,7 +382,7 @@ int Cy_LayoutManager::GetLayoutSelectType(Cy_FormBase* form)
             return applicationValue();
         while (parent && !parent->IsInstanceOf(Cy_FormBase::_TypeCode()) && ++guard < 4096)
             parent = parent->GetParentObject();
-        Cy_FormBase* enclosing = AsForm(parent);
+        Cy_FormBase* enclosing = CyObjectAs<Cy_FormBase>(parent);
         if (!enclosing)
             return applicationValue();
         if (enclosing->GetLayoutSelectType() != -1)
@@ -508,7 +498,7 @@ void Cy_LayoutManager::ApplyLayout(Cy_FormBase* form, Cy_Layout* layout)
             continue;
         SetValues(*this, child.Get(), item->properties);
         if (!item->styleText.IsEmpty())
-            if (Cy_Component* component = AsComponent(child.Get()))
+            if (Cy_Component* component = CyObjectAs<Cy_Component>(child.Get()))
                 (void)ApplyLayoutStyle(component, item->styleText, item->styleSheet, 0, nullptr);
     }
 }
@@ -516,7 +506,7 @@ void Cy_LayoutManager::ApplyLayout(Cy_FormBase* form, Cy_Layout* layout)
 void Cy_LayoutManager::ApplyClassProperty(Cy_Object* object, const Cy_XString& name, const Cy_XString& text,
                                           int flag)
 {
-    Cy_Component* component = AsComponent(object);
+    Cy_Component* component = CyObjectAs<Cy_Component>(object);
     if (flag != 1 || !component || name != "class" || !component->IsInit())
         return;
     (void)component->ApplyCSSObjectByChild(component);
@@ -576,7 +566,7 @@ void Cy_LayoutManager::ApplyLayoutByIndex(Cy_FormBase* form, int index)
     const Cy_Rect reference(0, 0, chosen->width, chosen->height);
     Cy_ObjectHashArray& components = form->GetComponentList();
     for (int i = 0; i < components.GetCount(); ++i)
-        if (Cy_Component* child = AsComponent(components.GetAt(i)); child && child->anchor)
+        if (Cy_Component* child = CyObjectAs<Cy_Component>(components.GetAt(i)); child && child->anchor)
             child->anchor->SetParentRect(reference);
 
     // Bound components show their data again under the new layout.
@@ -598,7 +588,7 @@ void Cy_LayoutManager::ApplyLayoutByIndex(Cy_FormBase* form, int index)
 
 Cy_Rect Cy_LayoutManager::GetCanvasMarginRect(Cy_Object* object)
 {
-    Cy_Component* component = AsComponent(object);
+    Cy_Component* component = CyObjectAs<Cy_Component>(object);
     if (!component)
         return Cy_Rect();
     Cy_Rect rect = component->GetCanvasCoord();

@@ -60,11 +60,6 @@ bool IsOneOf(const char* name, std::initializer_list<const char*> names)
     return false;
 }
 
-Cy_Component* AsComponent(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
-}
-
 // A form shown inside the designed form (a Div showing another form); a tab
 // holds pages, not a form of its own.
 Cy_FormBase* AsEmbeddedForm(Cy_Object* object)
@@ -78,7 +73,7 @@ Cy_FormBase* AsEmbeddedForm(Cy_Object* object)
 // embedded form out again.
 Cy_FormBase* BaseFormOf(Cy_Object* object)
 {
-    Cy_Component* component = AsComponent(object);
+    Cy_Component* component = CyObjectAs<Cy_Component>(object);
     Cy_Object* base = component ? component->GetBaseForm() : nullptr;
     return base && base->IsInstanceOf(Cy_FormBase::_TypeCode()) ? static_cast<Cy_FormBase*>(base) : nullptr;
 }
@@ -202,7 +197,7 @@ void ResetFormToDefaults(Cy_FormBase* form)
 
 void ResetComponentToDefaults(Cy_Object* object)
 {
-    if (Cy_Component* component = AsComponent(object)) {
+    if (Cy_Component* component = CyObjectAs<Cy_Component>(object)) {
         if (Cy_StyleObject* style = component->GetStyleObject()) {
             style->SetDefault();
             (void)component->SetProperty(Cy_XString("style"), TextValue(" "));
@@ -301,7 +296,7 @@ void Cy_LayoutManager::SetParentLayoutProperty(Cy_Object* object, Cy_LayoutItem*
     if (!object || !item)
         return;
     SetEntries(object, item->properties, [](const char* name) { return !IsEdgeName(name); });
-    Cy_Component* component = AsComponent(object);
+    Cy_Component* component = CyObjectAs<Cy_Component>(object);
     if (component && !item->styleText.IsEmpty())
         (void)ApplyLayoutStyle(component, item->styleText, item->styleSheet, 0, nullptr);
     if (HasPositionEntry(item->properties))
@@ -416,9 +411,9 @@ void Cy_LayoutManager::ChangeLayout(Cy_FormBase* form, Cy_XmlNode& formElement, 
                         SetText(child, name, entry->value);
                 }
                 if (!item->styleText.IsEmpty())
-                    (void)ApplyLayoutStyle(AsComponent(child), item->styleText, item->styleSheet, 0, item.get());
+                    (void)ApplyLayoutStyle(CyObjectAs<Cy_Component>(child), item->styleText, item->styleSheet, 0, item.get());
                 if (HasPositionEntry(item->properties))
-                    ResetAnchorRect(*this, AsComponent(child));
+                    ResetAnchorRect(*this, CyObjectAs<Cy_Component>(child));
             } else {
                 SetParentLayoutProperty(child, item.get());
             }
@@ -451,7 +446,7 @@ void Cy_LayoutManager::ChangeLayout(Cy_FormBase* form, Cy_XmlNode& formElement, 
             if (EmbeddedFormSwitched(child, remembered, GetSelectedLayoutName(child))) {
                 // It chose a layout of its own: it keeps its own values.
                 if (HasPositionEntry(item->properties))
-                    ResetAnchorRect(*this, AsComponent(child));
+                    ResetAnchorRect(*this, CyObjectAs<Cy_Component>(child));
                 embedded->SetParentLayoutItem(nullptr);
             } else {
                 SetParentLayoutProperty(child, item.get());

@@ -19,9 +19,21 @@
 
 namespace {
 
-Cy_Component* AsComponent(Cy_Object* object)
+// Places a span of length size within [0, extent) by an alignment code:
+// atStart from 0, centred around the middle, atEnd ending at extent; any
+// other code keeps the span where it is.
+void AlignSpan(int code, int atStart, int centred, int atEnd, int extent, int size, int32_t& low, int32_t& high)
 {
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object) : nullptr;
+    if (code == atStart) {
+        low = 0;
+        high = size;
+    } else if (code == centred) {
+        low = extent / 2 - size / 2;
+        high = extent / 2 + size / 2;
+    } else if (code == atEnd) {
+        high = extent;
+        low = extent - size;
+    }
 }
 
 Cy_Variant TextValue(const Cy_XString& text)
@@ -63,7 +75,7 @@ int Cy_LayoutManager::SetStepIndex(Cy_FormBase* form, int index, int recalc)
     Cy_Canvas* focus = form->GetFocus();
     bool focusHidden = false;
     for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
-        Cy_Component* component = AsComponent(form->GetComponentObject(i));
+        Cy_Component* component = CyObjectAs<Cy_Component>(form->GetComponentObject(i));
         if (!component || component->IsImmuneToPositionStep() == 1)
             continue;
         const int step = component->positionStep;
@@ -172,38 +184,8 @@ void Cy_LayoutManager::RecalcStepControl(Cy_FormBase* form)
     }
     const int W = static_cast<int>(client.Width());
     const int H = static_cast<int>(client.Height());
-    switch (vAlign) {
-    case 0:
-        rect.top = 0;
-        rect.bottom = h;
-        break;
-    case 1:
-        rect.top = H / 2 - h / 2;
-        rect.bottom = H / 2 + h / 2;
-        break;
-    case 2:
-        rect.bottom = H;
-        rect.top = H - h;
-        break;
-    default:
-        break;
-    }
-    switch (hAlign) {
-    case 0:
-        rect.left = 0;
-        rect.right = w;
-        break;
-    case 4:
-        rect.left = W / 2 - w / 2;
-        rect.right = W / 2 + w / 2;
-        break;
-    case 8:
-        rect.right = W;
-        rect.left = W - w;
-        break;
-    default:
-        break;
-    }
+    AlignSpan(vAlign, 0, 1, 2, H, h, rect.top, rect.bottom);
+    AlignSpan(hAlign, 0, 4, 8, W, w, rect.left, rect.right);
 
     // A fixed position counts from the container that holds the form.
     if (Cy_Canvas* formCanvas = form->GetComponentCanvas()) {
