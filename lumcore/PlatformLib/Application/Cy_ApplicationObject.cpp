@@ -2,6 +2,7 @@
 // element, the theme change and its list of top-level objects. The script
 // rows of its settings are in Cy_ApplicationObjectProperties.cpp.
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationWndHost.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -184,6 +185,11 @@ int32_t Cy_ApplicationObject::BuildApplication(Cy_XmlNode* node, Cy_PlatformGlob
         return -1;
     if (global)
         m_global = global;
+    if (m_global && !m_global->GetPlatformWndHost()) {
+        if (!m_wndHost)
+            m_wndHost = std::make_unique<Cy_ApplicationWndHost>(this);
+        m_global->SetPlatformWndHost(m_wndHost.get());
+    }
     if (!m_styleList)
         m_styleList = new Cy_CSSObjectList();
     if (m_styleList && theme)
@@ -668,6 +674,11 @@ void Cy_ApplicationObject::OnDestroy()
         if (*key)
             (*key)->Clear();
         key->Release();
+    }
+    if (m_wndHost) {
+        if (m_global && m_global->GetPlatformWndHost() == m_wndHost.get())
+            m_global->SetPlatformWndHost(nullptr);
+        m_wndHost->Detach();
     }
     m_loaded = 0;
     m_created = 0;

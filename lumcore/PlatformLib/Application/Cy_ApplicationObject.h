@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Cy_Enum;
@@ -35,6 +36,7 @@ class Cy_FrameBase;
 class Cy_HotKey;
 class Cy_PlatformGlobal;
 class Cy_XmlNode;
+class Cy_ApplicationWndHost;
 
 // The log and trace levels: "fatal" 0, "error" 1, "warn" 2, "info" 3,
 // "debug" 4.
@@ -364,6 +366,8 @@ private:
     int32_t m_useVml = 1;
     Cy_ObjectPtrT<Cy_Enum> m_layoutAutoFitType;
     std::array<Cy_ObjectPtr, kEventSlotCount> m_events;
+    // What the platform window and the forms ask of this object.
+    std::unique_ptr<Cy_ApplicationWndHost> m_wndHost;
     Cy_VariableArray m_variables;
     Cy_XString m_name;
     int32_t m_codePage = 0;

@@ -1,0 +1,46 @@
+#include "lumcore/PlatformLib/Application/Cy_ApplicationWndHost.h"
+
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+
+int Cy_ApplicationWndHost::HasApplicationObject()
+{
+    return m_application && m_application->IsValidLoaded() ? 1 : 0;
+}
+
+Cy_Object* Cy_ApplicationWndHost::GetApplicationObject()
+{
+    return m_application;
+}
+
+std::vector<Cy_Object*> Cy_ApplicationWndHost::GetTrayObjects()
+{
+    std::vector<Cy_Object*> trays;
+    if (!m_application)
+        return trays;
+    const Cy_ObjectHashArray& list = m_application->GetTrays();
+    const int count = list.Get() ? list->GetCount() : 0;
+    for (int i = 0; i < count; ++i)
+        if (Cy_Object* tray = list.GetAt(i))
+            trays.push_back(tray);
+    return trays;
+}
+
+int Cy_ApplicationWndHost::HasPopupFrame(Cy_FormBase* form)
+{
+    return m_application ? m_application->IsPopupFrameOpener(form) : 0;
+}
+
+void Cy_ApplicationWndHost::UpdateOpenFrameList(Cy_FormBase* form)
+{
+    if (m_application)
+        (void)m_application->UpdateOpenFrameList(form);
+}
+
+int Cy_ApplicationWndHost::GetOpenFrameCount()
+{
+    if (!m_application)
+        return 0;
+    const Cy_ObjectHashArray& frames = m_application->GetPopupFrames();
+    return frames.Get() ? frames->GetCount() : 0;
+}

@@ -1,0 +1,27 @@
+// Cy_ApplicationWndHost: the application object as the platform window and
+// the forms reach it. The application object owns one and hands it to its
+// platform global when it is built (unless the global already has a host),
+// and takes it back when it is destroyed; every operation answers "nothing
+// done" once the application object is gone.
+#pragma once
+
+#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+
+class Cy_ApplicationObject;
+
+class Cy_ApplicationWndHost : public Cy_PlatformWndHost {
+public:
+    explicit Cy_ApplicationWndHost(Cy_ApplicationObject* application) : m_application(application) {}
+    // The application object is going away.
+    void Detach() { m_application = nullptr; }
+
+    int HasApplicationObject() override;
+    Cy_Object* GetApplicationObject() override;
+    std::vector<Cy_Object*> GetTrayObjects() override;
+    int HasPopupFrame(Cy_FormBase* form) override;
+    void UpdateOpenFrameList(Cy_FormBase* form) override;
+    int GetOpenFrameCount() override;
+
+private:
+    Cy_ApplicationObject* m_application;
+};
