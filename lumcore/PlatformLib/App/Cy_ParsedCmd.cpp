@@ -291,7 +291,9 @@ int32_t Cy_ParsedCmd::LoadSettingXML()
     if (!settings.IsNull() && EqualNoCase(settings.GetName(), "settings"))
         ApplyProfileAttributes(settings, true);
 
-    if (key.IsNull() && !m_key.IsEmpty() && !m_jadl.IsEmpty()) {
+    // A record is added only under the profile's own root: under another
+    // root it could never be found again, and each start would add one more.
+    if (key.IsNull() && !m_key.IsEmpty() && !m_jadl.IsEmpty() && EqualNoCase(root.GetName(), kRootName)) {
         Cy_XmlNode added(root.AppendChild("key"));
         added.AddAttrStr("id", m_key.GetString());
         added.AddAttrStr("jadl", m_jadl.GetString());

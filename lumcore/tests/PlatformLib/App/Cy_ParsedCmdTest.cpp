@@ -153,17 +153,18 @@ TEST_F(ParsedCmdTest, FirstRunWritesProfileThenReadsIt)
 
 TEST_F(ParsedCmdTest, NewApplicationGetsOneKeyElement)
 {
-    // A root of another name is still completed from its settings element.
-    folder.Write("lumetra/lumetra/14/lumetra.xml", "<other><settings commthreadcount=\"2\"/></other>");
+    // A root of another name is still completed from its settings element,
+    // but gains no record: it could never be found again, so every start
+    // would add one. Under the profile's own root the second run finds the
+    // first one's element.
+    const std::string foreign = "<other><settings commthreadcount=\"2\"/></other>";
+    folder.Write("lumetra/lumetra/14/lumetra.xml", foreign);
     for (int run = 0; run < 2; ++run) {
         Cy_ParsedCmd cmd;
         cmd.ParseCommandLineWithOption(Cy_XString("-K app -X http://h/a.jadl"));
         EXPECT_EQ(cmd.GetCommThreadCount(), 2);
     }
-    // The other root never matches, so each run appends again; under the
-    // profile's own root the second run finds the first one's element.
-    const std::string other = ReadAll(ProfilePath());
-    EXPECT_NE(other.find("<key id=\"app\" jadl=\"http://h/a.jadl\"/>"), std::string::npos);
+    EXPECT_EQ(ReadAll(ProfilePath()), foreign);
 
     folder.Write("lumetra/lumetra/14/lumetra.xml", "<lumetra platform><settings/></lumetra platform>");
     for (int run = 0; run < 2; ++run) {
