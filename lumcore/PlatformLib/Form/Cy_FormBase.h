@@ -221,6 +221,17 @@ public:
     Cy_Object* CreateComponentObject(const Cy_XString& id, const Cy_XString& className);
     Cy_Object* CreateInvisibleObject(const Cy_XString& id, const Cy_XString& className);
     Cy_Object* CreateBindItemObject(const Cy_XString& id, const Cy_XString& className);
+    // A component built from a definition element (its name is the class
+    // name) with the element's own default layout as its sub-components,
+    // then added under its name to the owning form: parent when that is a
+    // form (null: this form), else the form parent stands for. The element
+    // is copied, so it need not outlive the component. Null when there is
+    // no owning form, class or instance.
+    Cy_Object* CreateComponentObject(const Cy_XmlNode* node, const Cy_Object* parent);
+    // Implements the canvases of the form's components inside canvas: the
+    // inherited form's components first, then this form's in list order.
+    // Always 0.
+    int32_t CreateChildCanvas(Cy_Canvas* canvas, Cy_Object* owner);
     int32_t CreateDatasetObject(Cy_XString name);
     // Puts the object under id into the list of all children; 0.
     int32_t AddAllList(const Cy_XString& id, const Cy_Object* object);

@@ -15,12 +15,17 @@
 #include "lumbase/object/Cy_ObjectLoad.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+
+#include <libxml/tree.h>
 
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 namespace {
 
@@ -126,6 +131,74 @@ Cy_Object* Cy_FormBase::CreateComponentObject(const Cy_XString& className)
         return nullptr;
     }
     return instance;
+}
+
+namespace {
+
+// An element's default layout: its first "Layout" child without a name or
+// named "default".
+xmlNode* DefaultLayoutOf(const Cy_XmlNode& element)
+{
+    for (xmlNode* child = element.GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
+        const Cy_XmlNode node(child);
+        if (child->type != XML_ELEMENT_NODE || std::strcmp(node.GetName() ? node.GetName() : "", "Layout") != 0)
+            continue;
+        const char* name = node.GetAttrStr("name");
+        if (!name || !*name || strcasecmp(name, "default") == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Cy_Object* Cy_FormBase::CreateComponentObject(const Cy_XmlNode* node, const Cy_Object* parent)
+{
+    if (!node || node->IsNull() || !node->GetName())
+        return nullptr;
+    Cy_Object* parentObject = const_cast<Cy_Object*>(parent ? parent : this);
+    Cy_FormBase* form = FormOf(parentObject);
+    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    if (!form || !global)
+        return nullptr;
+    Cy_ObjectPtr instance(CreateComponentObject(Cy_XString(node->GetName())));
+    if (!instance)
+        return nullptr;
+
+    // The instance's own class object reads a copy of the element, held by
+    // the copy, so a caller's document may go first.
+    auto* shared = CyObjectAs<Cy_ClassObject>(const_cast<Cy_ClassObjectBase*>(instance->GetClassObjectBase()));
+    Cy_ObjectPtrT<Cy_ClassObjectBase> copy(shared ? shared->GetCloneObj() : nullptr);
+    Cy_ClassObject* own = CyObjectAs<Cy_ClassObject>(copy.Get());
+    if (own) {
+        Cy_XString text;
+        Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc());
+        if (node->SaveXML_NODECL(text, 0) && document->LoadXML(text.GetString(), text.GetLength()) &&
+            document->GetRootNode()) {
+            own->SetDefinitionDocument(document.Get());
+            own->SetDefinitionNode(document->GetRootNode());
+            own->ReadMemberClasses(DefaultLayoutOf(Cy_XmlNode(document->GetRootNode())), global);
+        }
+        own->SetBaseObject(this);
+        (void)own->CreateComponentInstance(instance.Get(), parentObject, instance.Get(), GetBaseForm());
+    }
+    (void)form->AddChild(instance->GetName() ? instance->GetName() : "", instance.Get());
+    return instance.Get();
+}
+
+int32_t Cy_FormBase::CreateChildCanvas(Cy_Canvas* canvas, Cy_Object* owner)
+{
+    if (Cy_FormBase* super = CyObjectAs<Cy_FormBase>(GetSuperObject()))
+        (void)super->CreateChildCanvas(canvas, owner);
+    Cy_PVOIDArray params;
+    for (int i = 0; i < m_componentList.GetCount(); ++i) {
+        Cy_Object* component = m_componentList.GetAt(i);
+        if (!component)
+            continue;
+        Cy_Component::PackWndParam(params, component, canvas, owner);
+        (void)component->ImplementCanvas(params);
+    }
+    return 0;
 }
 
 Cy_Object* Cy_FormBase::CreateFiledObject(Cy_ObjectHashArray& list, const Cy_XString& id,

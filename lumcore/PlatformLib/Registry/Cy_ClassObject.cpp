@@ -317,6 +317,13 @@ void Cy_ClassObject::SetMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>
     m_memberClasses = std::move(members);
 }
 
+void Cy_ClassObject::ReadMemberClasses(_xmlNode* layout, Cy_PlatformGlobal* global)
+{
+    m_memberClasses.clear();
+    if (layout)
+        BuildMemberClasses(m_memberClasses, FirstChildElement(layout), global, 0);
+}
+
 int32_t Cy_ClassObject::Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service,
                               Cy_PlatformGlobal* global)
 {

@@ -109,6 +109,9 @@ public:
     int GetMemberClassCount() const { return int(m_memberClasses.size()); }
     Cy_ClassObject* GetMemberClass(int index) const;
     void SetMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>> members);
+    // The member classes read from the elements of a "Layout" element, as
+    // a form definition's default layout is read.
+    void ReadMemberClasses(_xmlNode* layout, Cy_PlatformGlobal* global);
     // The Script and Extern elements the Form element named last (null
     // when none), for the form that compiles its scripts.
     _xmlNode* GetScriptNode() const { return m_scriptNode; }

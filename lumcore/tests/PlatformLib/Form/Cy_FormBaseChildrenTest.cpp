@@ -16,6 +16,29 @@
 
 namespace {
 
+// Notes the window parameters each ImplementCanvas is given, in order.
+struct CanvasCall {
+    Cy_Object* object;
+    Cy_Canvas* canvas;
+    Cy_Object* owner;
+    bool operator==(const CanvasCall&) const = default;
+};
+std::vector<CanvasCall>& CanvasCalls()
+{
+    static std::vector<CanvasCall> calls;
+    return calls;
+}
+class CanvasProbe : public Cy_Component {
+public:
+    int32_t ImplementCanvas(const Cy_PVOIDArray& params) override
+    {
+        CanvasCall call{};
+        UnPackWndParam(params, call.object, call.canvas, call.owner);
+        CanvasCalls().push_back(call);
+        return 0;
+    }
+};
+
 // A class whose instances are plain components, or forms, or none.
 class TestClass : public Cy_ClassObject {
 public:
@@ -26,7 +49,7 @@ public:
         ++made;
         switch (m_makes) {
         case Component:
-            return new Cy_Component();
+            return new CanvasProbe();
         case Form:
             return new Cy_FormBase();
         default:
@@ -314,4 +337,17 @@ TEST_F(FormChildren, UserClassesAreTheApplicationsOrNewOnes)
     EXPECT_STREQ(made->GetClassName(), "FormTestScriptClass");
     Cy_ObjectPtrT<Cy_FormBase> lone = new Cy_FormBase();
     EXPECT_EQ(lone->CreateUserClassObject("FormTestButton"), nullptr);
+}
+
+TEST_F(FormChildren, ChildCanvasesAreImplementedInListOrderWithTheParameterBlock)
+{
+    Cy_Object* a = form->CreateComponentObject(Cy_XString("a"), Cy_XString("FormTestButton"));
+    Cy_Object* b = form->CreateComponentObject(Cy_XString("b"), Cy_XString("FormTestButton"));
+    ASSERT_TRUE(a && b);
+    // Invisible objects and bind items get no canvas.
+    ASSERT_NE(form->CreateInvisibleObject(Cy_XString("c"), Cy_XString("FormTestButton")), nullptr);
+    CanvasCalls().clear();
+    auto* canvas = reinterpret_cast<Cy_Canvas*>(uintptr_t(0x1000));
+    EXPECT_EQ(form->CreateChildCanvas(canvas, form.Get()), 0);
+    EXPECT_EQ(CanvasCalls(), (std::vector<CanvasCall>{{a, canvas, form.Get()}, {b, canvas, form.Get()}}));
 }

@@ -347,3 +347,43 @@ TEST_F(FormLayout, ALayoutTextRebuildsTheComponents)
     EXPECT_STREQ(form->GetComponentObject(0)->GetName(), "a");
     EXPECT_STREQ(form->GetComponentObject(1)->GetName(), "b");
 }
+
+TEST_F(FormLayout, AComponentFromAnElementBuildsItsOwnDefaultLayout)
+{
+    Load(kDefinition, 900);
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_FormBase>> pageClass = new Cy_TestLoadClass<Cy_FormBase>("TestPage");
+    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("TestPage", pageClass.Get()), 1);
+
+    Cy_ObjectPtrT<Cy_XmlDoc> element = new Cy_XmlDoc();
+    ASSERT_TRUE(element->LoadXML(R"(<TestPage id="page">
+        <Layout name="wide"><LoadTestButton id="w" text="Wide"/></Layout>
+        <Layout><LoadTestButton id="inner" text="In"/><LoadTestButton id="second"/></Layout>
+      </TestPage>)",
+                                 -1));
+    Cy_Object* made = nullptr;
+    {
+        const Cy_XmlNode node(element->GetRootNode());
+        made = form->CreateComponentObject(&node, nullptr);
+    }
+    // The component keeps its own copy of the element.
+    element.Release();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(form->GetComponentObject(Cy_XString("page")), made);
+    auto* page = CyObjectAs<Cy_FormBase>(made);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetComponentObjectCount(), 2);
+    auto* inner = static_cast<Cy_TestLoadButton*>(page->GetComponentObject(Cy_XString("inner")));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->Text(), Cy_XString("In"));
+    EXPECT_EQ(page->GetComponentObject(Cy_XString("w")), nullptr);
+
+    // No class of that name, or a parent that stands for no form: nothing.
+    Cy_XmlDoc other;
+    ASSERT_TRUE(other.LoadXML("<NoSuchClass id=\"x\"/>", -1));
+    const Cy_XmlNode unknown(other.GetRootNode());
+    EXPECT_EQ(form->CreateComponentObject(&unknown, nullptr), nullptr);
+    ASSERT_TRUE(other.LoadXML("<LoadTestButton id=\"y\"/>", -1));
+    const Cy_XmlNode button(other.GetRootNode());
+    EXPECT_EQ(form->CreateComponentObject(&button, inner), nullptr);
+    EXPECT_EQ(form->GetComponentObject(Cy_XString("y")), nullptr);
+}
