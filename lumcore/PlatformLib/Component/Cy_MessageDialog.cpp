@@ -3,6 +3,8 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
 #include "platform/window/WinMessages.h"
@@ -101,6 +103,14 @@ int32_t Cy_MessageDialog::GetCalcComponentFitSize(Cy_Painter*, Cy_Rect& rect)
                        kMargin + kButtonHeight + kMargin;
     rect = Cy_Rect(0, 0, width, height);
     return 0;
+}
+
+Cy_Canvas* Cy_MessageDialog::CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner)
+{
+    const Cy_Rect rect = position ? position->GetRect() : Cy_Rect();
+    if (CreateCanvas(object, parentCanvas, owner, rect, CY_CANVASPOS_NORMAL, GetCanvasCreateFlag()) != 0)
+        return nullptr;
+    return canvas.Get();
 }
 
 Cy_FrameBase* Cy_MessageDialog::DialogFrame()

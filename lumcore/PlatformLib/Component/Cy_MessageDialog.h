@@ -42,6 +42,8 @@ public:
     // check box and buttons; 0.
     int32_t GetCalcComponentFitSize(Cy_Painter* painter, Cy_Rect& rect) override;
 
+    // Its own canvas at its position, inside the form's.
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override;
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
