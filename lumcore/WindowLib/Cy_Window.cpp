@@ -177,7 +177,9 @@ int Cy_Window::Create(DWORD flags, int x, int y, int width, int height, HWND par
             CY_WINDOW_MESSAGE_ARGUMENT notice;
             notice.code = CYWM_MODALCREATED;
             notice.window = this;
-            notice.target = reinterpret_cast<Cy_Canvas*>(this);
+            // The notice is about the root canvas; a window is no canvas, and
+            // handlers read the target as one.
+            notice.target = m_rootCanvas;
             notice.hwnd = hwnd;
             int handled = 0;
             object->ProcessMessageMap(&notice, handled);

@@ -213,9 +213,19 @@ int32_t Cy_PlatformGlobal::IsTrustDomain(Cy_XString url) const
         return 0;
     const std::string domain = Text(Cy_Url::ExtractDomain(url));
     std::string portText = Text(Cy_Url::ExtractPort(url));
-    if (portText.size() > 1 && portText[0] == ':')
+    if (!portText.empty() && portText[0] == ':')
         portText.erase(0, 1);
-    const int32_t port = portText.empty() ? -1 : int32_t(std::atoi(portText.c_str()));
+    // Only a port the URL really reaches matches: "8080x" is not 8080.
+    int32_t port = -1;
+    if (!portText.empty()) {
+        if (portText.size() > 5 || portText.find_first_not_of("0123456789") != std::string::npos)
+            return 0;
+        port = int32_t(std::strtol(portText.c_str(), nullptr, 10));
+        if (port < 1 || port > 65535)
+            return 0;
+    }
+    if (domain.empty())
+        return 0;
     for (const auto& [trusted, trustedPort] : GetSBTrustDomainList())
         if (Text(trusted) == domain && trustedPort == port)
             return 1;

@@ -397,6 +397,10 @@ int32_t Cy_ApplicationObject::UpdateOpenFrameList(Cy_Object* object)
         DestroyHeld(m_quickViewMenu);
         m_quickViewState = 0;
     }
+    // A dialog open over the form now has no opener to go back to.
+    for (Cy_FrameBase* dialog : m_dialogFrames)
+        if (object && dialog->GetOpener() == object)
+            dialog->SetOpener(nullptr);
     const int count = m_popupFrames.Get() ? m_popupFrames->GetCount() : 0;
     if (count > 0) {
         Cy_FrameBase* owner = nullptr;

@@ -37,6 +37,9 @@ class Cy_HotKey;
 class Cy_PlatformGlobal;
 class Cy_XmlNode;
 class Cy_ApplicationWndHost;
+class Cy_Component;
+class Cy_Window;
+struct Cy_Rect;
 
 // The log and trace levels: "fatal" 0, "error" 1, "warn" 2, "info" 3,
 // "debug" 4.
@@ -132,6 +135,45 @@ public:
     int32_t method_getTrustDomainList(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_clearTrustPathList(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_clearTrustDomainList(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- message dialogs ----------------------------------------------------------------
+    // The built-in alert, confirm and user confirmation: modal engine forms
+    // shown over the window of their opener (a form, a frame or this
+    // object). The scripts' alert and confirm reach the builders through the
+    // platform window, so the dialog always runs on the UI thread.
+    int32_t method_alert(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_confirm(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Alert: 0 or 16 (the script-stop result, when the opener went away
+    // while the dialog was open). Confirm and user confirmation: the
+    // dialog's answer (1 yes, 0 no) or 16.
+    int ShowAlertForm(const Cy_XString& title, const Cy_XString& text, Cy_Object* opener, const Cy_XString& type);
+    int ShowConfirmForm(const Cy_XString& title, const Cy_XString& text, Cy_Object* opener, const Cy_XString& type);
+    // kind 0 a file or folder, 1 a URL.
+    int ShowUserConfirmForm(const Cy_XString& target, Cy_Object* opener, const Cy_XString& type, int kind);
+    // Asks the user whether an untrusted target may be reached; 1 allowed.
+    // Refused unseen while the security level of that kind is "private".
+    int CallUserConfirm(const Cy_XString& target, int kind);
+    // 0 when the level of that kind (0 file, 1 network) is "private", else 1.
+    int CanAccessNonPrivate(int kind) const;
+    // A modal dialog from any form definition text: the frame's return
+    // value, INT32 16 when the opener went away, EMPTY when the text, the
+    // frame, the form or the component cannot be made.
+    Cy_Variant Dialog(const Cy_XString& formText, Cy_Object* parent, const Cy_XString& formName,
+                      const Cy_XString& componentId);
+    // Centres dialog over owner, kept inside owner where it fits; where it
+    // does not, the owner's left (top) edge wins. Always 0.
+    static int CalcDialogPosition(const Cy_Rect& owner, const Cy_Rect& dialog, int& x, int& y);
+    // The size a dialog takes for a component's fit size: never below
+    // 160 x 80.
+    static Cy_Rect DialogRectForFit(int fitWidth, int fitHeight);
+    // The type text of an alert or confirm, with its options ("icon=warning;
+    // lock=all") taken apart: the type the component gets and the lock
+    // option (empty when none was given).
+    static void ParseDialogType(const Cy_XString& typeText, Cy_XString& type, Cy_XString& lock);
+    // Stores "always trust" for target: its folder (kind 0) or its host and
+    // port (kind 1). 0 stored, -1 when the target names no folder, no host
+    // or a port that is no port, or nothing could be stored.
+    int StoreTrustRecord(const Cy_XString& target, int kind);
 
     // --- exit and trace -------------------------------------------------------------
     // Asks onbeforeexit, the main frame and the widget frames, then closes
@@ -253,6 +295,15 @@ public:
 private:
     Cy_Object* FindTopLevel(const Cy_XString& name) const;
     friend struct Cy_ApplicationObjectRows;
+
+    // One dialog call along the dialog road (Cy_ApplicationObjectDialogs.cpp).
+    struct DialogRun;
+    int RunDialogForm(DialogRun& run);
+    int ShowFallbackBox(DialogRun& run);
+    void FillDialogComponent(DialogRun& run, Cy_Component* component, Cy_FrameBase* frame);
+    // Sends alert (kind 1) or confirm (0) to the platform window; -1 when
+    // nothing is to be shown (design mode).
+    int32_t SendMessageDialog(int kind, const Cy_Variant* args, int argc, Cy_Variant* result);
 
     // Property accessors over one member each: integers, booleans (stored
     // 0 or 1; Bool reads back a boolean, Switch the integer), texts,
@@ -398,6 +449,11 @@ private:
     Cy_ObjectPtr m_tooltip;
     std::vector<Cy_XString> m_styleUrls;
     int32_t m_frameMoveType = 0;
+    // The dialog frames shown now, innermost last; not counted (each lives
+    // on the stack of its builder).
+    std::vector<Cy_FrameBase*> m_dialogFrames;
+    // The event info of onbeforeuserconfirm and onafteruserconfirm.
+    Cy_ObjectPtr m_userConfirmInfo;
     Cy_ObjectPtr m_borderWindow;
     Cy_XString m_screenName;
     int32_t m_created = 0;

@@ -496,6 +496,8 @@ namespace {
 // active frame and form, style loading and the trust lists join them as
 // they are built.
 const auto kApplicationMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
+    CyMethodRow<&Cy_ApplicationObject::method_alert>("alert", "alert(strText[, strCaption])", 0, 1, 2, 0),
+    CyMethodRow<&Cy_ApplicationObject::method_confirm>("confirm", "confirm(strText[, strCaption])", 0, 1, 2, 0),
     CyMethodRow<&Cy_ApplicationObject::method_exit>("exit", "exit()", 0, 0, 2, 0),
     CyMethodRow<&Cy_ApplicationObject::method_trace>("trace", "trace(strLog)", 0, 1, 2, 0),
     CyMethodRow<&Cy_ApplicationObject::method_getKeyState>("getKeyState", "getKeyState(nKeyNum)", 0, 1, 0, 0),

@@ -44,3 +44,34 @@ int Cy_ApplicationWndHost::GetOpenFrameCount()
     const Cy_ObjectHashArray& frames = m_application->GetPopupFrames();
     return frames.Get() ? frames->GetCount() : 0;
 }
+
+void Cy_ApplicationWndHost::ShowDialog(int kind, const Cy_XString& message, const Cy_XString& title,
+                                       Cy_Object* opener, const Cy_XString& type, int32_t extra, Cy_Variant& result)
+{
+    if (!m_application)
+        return;
+    const Cy_ObjectPtrT<Cy_ApplicationObject> keep(m_application);
+    int answer = 0;
+    if (kind == 0)
+        answer = m_application->ShowConfirmForm(title, message, opener, type);
+    else if (kind == 1)
+        answer = m_application->ShowAlertForm(title, message, opener, type);
+    else if (kind == 2)
+        answer = m_application->ShowUserConfirmForm(message, opener, type, extra);
+    else
+        return;
+    result = Cy_Variant(int32_t(answer));
+}
+
+int Cy_ApplicationWndHost::CanAccessNonPrivate(int kind)
+{
+    return m_application ? m_application->CanAccessNonPrivate(kind) : 0;
+}
+
+int Cy_ApplicationWndHost::CallUserConfirm(const Cy_XString& target, int kind)
+{
+    if (!m_application)
+        return 0;
+    const Cy_ObjectPtrT<Cy_ApplicationObject> keep(m_application);
+    return m_application->CallUserConfirm(target, kind);
+}

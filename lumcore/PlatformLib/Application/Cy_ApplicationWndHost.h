@@ -21,6 +21,10 @@ public:
     int HasPopupFrame(Cy_FormBase* form) override;
     void UpdateOpenFrameList(Cy_FormBase* form) override;
     int GetOpenFrameCount() override;
+    void ShowDialog(int kind, const Cy_XString& message, const Cy_XString& title, Cy_Object* opener,
+                    const Cy_XString& type, int32_t extra, Cy_Variant& result) override;
+    int CanAccessNonPrivate(int kind) override;
+    int CallUserConfirm(const Cy_XString& target, int kind) override;
 
 private:
     Cy_ApplicationObject* m_application;

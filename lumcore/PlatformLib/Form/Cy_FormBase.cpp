@@ -132,12 +132,20 @@ Cy_Window* Cy_FormBase::CreateFormWindow(uint32_t style, int x, int y, int cx, i
     if (!window)
         return nullptr;
     m_formWindow = window;
+    // A modal window runs its loop inside Create: its canvas has to be in
+    // place before, or the loop would show and dispatch to nothing.
+    const bool modal = (style & CY_WNDFLAG_MODAL) != 0;
+    Cy_Canvas* canvas = GetComponentCanvas();
+    if (modal && canvas)
+        (void)window->AttachCanvas(canvas, 1);
     if (window->Create(style, x, y, cx, cy, parent ? parent->GetWindowHandle() : nullptr) != 1) {
         // A window that was never made is no form window.
+        if (modal && canvas)
+            window->DetachCanvas();
         m_formWindow.Release();
         return nullptr;
     }
-    if (Cy_Canvas* canvas = GetComponentCanvas())
+    if (canvas && !modal)
         window->AttachCanvas(canvas, 1);
     return window.Get();
 }

@@ -114,6 +114,9 @@ TEST(PlatformGlobalTrust, TrustedHostsKeepTheirPort)
     } const cases[] = {
         {"http://h/x", 1}, {"http://h:8080/x", 0}, {"http://H/x", 0},
         {"http://k:8080/x", 1}, {"http://k/x", 0}, {"", 0},
+        // Only the parsed host and a real port count.
+        {"http://k:8080x/x", 0}, {"http://k:08080/x", 1}, {"http://h@evil/x", 0}, {"http://k:8080@evil/x", 0},
+        {"http://evil@k:8080/x", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(global->IsTrustDomain(Cy_XString(c.url)), c.trusted) << c.url;
