@@ -51,6 +51,7 @@ public:
     {
         std::lock_guard<std::mutex> held(lock_);
         images_.erase(hwnd);
+        flashes_.erase(hwnd);
     }
 
     void MoveNativeWindow(HWND, const RECT&) override {}
@@ -59,6 +60,11 @@ public:
     void SetNativeCursor(HWND, HCURSOR) override {}
     void SetNativeCapture(HWND) override {}
     void SetNativeLayered(HWND, bool, BYTE) override {}
+    void FlashNativeWindow(HWND hwnd, DWORD flags, UINT count, DWORD timeoutMs) override
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        flashes_[hwnd] = FLASHWINFO{sizeof(FLASHWINFO), hwnd, flags, count, timeoutMs};
+    }
 
     bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
                  bool layeredWithAlpha) override
@@ -165,6 +171,7 @@ public:
     {
         std::lock_guard<std::mutex> held(lock_);
         images_.clear();
+        flashes_.clear();
         steps_.clear();
         woken_.clear();
         clock_ = headless::kClockStart;
@@ -200,11 +207,19 @@ public:
         return true;
     }
 
+    void Flash(HWND hwnd, FLASHWINFO* out)
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        auto at = flashes_.find(hwnd);
+        *out = at != flashes_.end() ? at->second : FLASHWINFO{sizeof(FLASHWINFO), hwnd, 0, 0, 0};
+    }
+
 private:
     std::mutex lock_;
     std::condition_variable cond_;
     std::atomic<uint64_t> clock_{headless::kClockStart};
     std::map<HWND, headless::Image> images_;
+    std::map<HWND, FLASHWINFO> flashes_;
     std::deque<std::function<void()>> steps_;
     std::set<DWORD> woken_;
     uint32_t grace_ = kDefaultGrace;
@@ -372,6 +387,20 @@ bool GetWindowImage(HWND hwnd, Image* out)
         return false;
     }
     return Headless().Image(hwnd, out);
+}
+
+bool GetFlashState(HWND hwnd, FLASHWINFO* out)
+{
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if (out == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    Headless().Flash(hwnd, out);
+    return true;
 }
 
 bool SaveWindowPng(HWND hwnd, const std::string& path)

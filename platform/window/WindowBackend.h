@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/window/WinDef.h"
+#include "platform/window/WinFlash.h"
 
 #include <string>
 
@@ -47,6 +48,11 @@ public:
     // Null releases the native pointer grab.
     virtual void SetNativeCapture(HWND hwnd) = 0;
     virtual void SetNativeLayered(HWND hwnd, bool layered, BYTE constantAlpha) = 0;
+    // Flashes (or marks urgent) a top-level window; FLASHW_STOP ends it.
+    virtual void FlashNativeWindow(HWND hwnd, DWORD flags, UINT count, DWORD timeoutMs)
+    {
+        (void)hwnd, (void)flags, (void)count, (void)timeoutMs;
+    }
 
     // The pixels of plat::PresentWindow, already checked by the layer.
     virtual bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,

@@ -4,6 +4,7 @@
 #include "window/WindowState_p.h"
 
 #include "platform/error/LastError.h"
+#include "platform/window/WinFlash.h"
 #include "platform/thread/Thread.h"
 
 #include <cstring>
@@ -1076,6 +1077,23 @@ BOOL IsIconic(HWND hwnd)
     std::lock_guard<std::mutex> held(S().lock);
     Window* w = Find(hwnd);
     return w != nullptr && w->minimized;
+}
+
+BOOL FlashWindowEx(const FLASHWINFO* info)
+{
+    if (info == nullptr) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!IsWindow(info->hwnd)) {
+        SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    // The attention belongs to the window the desktop shows.
+    HWND root = GetAncestor(info->hwnd, GA_ROOT);
+    plat::CurrentWindowBackend().FlashNativeWindow(root ? root : info->hwnd, info->dwFlags, info->uCount,
+                                                   info->dwTimeout);
+    return TRUE;
 }
 
 BOOL IsZoomed(HWND hwnd)

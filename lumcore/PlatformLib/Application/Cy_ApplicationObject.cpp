@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -86,35 +87,6 @@ void RemoveEntriesOf(Cy_ObjectHashArray& list, const Cy_Object* object)
             array->RemoveAt(i);
 }
 
-// Redraws and lays out every component under root again, depth first;
-// a user-defined component is reached through the real one it wraps.
-void RefreshThemeStyle(Cy_Object* root)
-{
-    if (!root)
-        return;
-    if (root->IsInstanceOf("Component")) {
-        auto* component = static_cast<Cy_Component*>(root);
-        component->Redraw(4);
-        component->RecalcLayout(4);
-        for (int i = 0; i < component->GetChildCount(); ++i) {
-            Cy_Object* child = component->GetChild(i);
-            if (child && (child->IsInstanceOf("Component") || child->IsInstanceOf("UserInstanceCreator")))
-                RefreshThemeStyle(child);
-        }
-        return;
-    }
-    if (!root->IsInstanceOf("UserInstanceCreator"))
-        return;
-    Cy_Object* inner = root->GetSuperObject();
-    while (inner && inner->IsInstanceOf("UserInstanceCreator"))
-        inner = inner->GetSuperObject();
-    if (inner && inner->IsInstanceOf("Component")) {
-        auto* component = static_cast<Cy_Component*>(inner);
-        component->Redraw(4);
-        component->RecalcLayout(4);
-    }
-}
-
 }  // namespace
 
 CY_IMPLEMENT_TYPE(Cy_ApplicationObject, Cy_Object, "Application")
@@ -150,33 +122,79 @@ const char* Cy_ApplicationObject::GetTypeName() const
 
 // --- building -----------------------------------------------------------------------------
 
-int32_t Cy_ApplicationObject::BuildStyle(const Cy_XString& url)
+namespace {
+
+// The text of the style sheet at a full URL; false when the application
+// may not reach it or nothing was read. reload 1 drops the shared copy
+// first, so that the sheet is read again.
+bool LoadStyleText(Cy_PlatformGlobal& global, const Cy_XString& url, Cy_FormBase* form, int reload, std::string& text)
 {
-    if (!m_global || !m_styleList)
-        return -1;
+    if (url.IsEmpty() || !global.CanReachUrl(url))
+        return false;
+    Cy_BufferResourceManager& buffers = global.GetBufferResourceManager();
+    if (reload == 1 && buffers.GetItem(url))
+        (void)buffers.ClearItem(url);
     Cy_BufferedObjectPtr bytes;
-    (void)m_global->LoadBufferData(Cy_XString(), url, nullptr, bytes, 0, CY_CACHELEVEL_SESSION);
-    if (!bytes)
-        return -1;
+    (void)global.LoadBufferData(Cy_XString(), url, form, bytes, 0, CY_CACHELEVEL_SESSION);
+    // A load that failed leaves the buffer empty; an empty sheet adds
+    // nothing either.
+    if (!bytes || bytes->GetBuffer().IsEmpty())
+        return false;
     const Cy_Buffer& buffer = bytes->GetBuffer();
-    const std::string text(reinterpret_cast<const char*>(buffer.GetData()), size_t(buffer.GetLength()));
-    return m_styleList->AddStyle(url.GetString(), text.c_str()) >= 0 ? 0 : -1;
+    text.assign(reinterpret_cast<const char*>(buffer.GetData()), size_t(buffer.GetLength()));
+    return true;
 }
 
+}  // namespace
+
 int32_t Cy_ApplicationObject::BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service*, Cy_CSSObject* sheet,
-                                         int)
+                                         int reload)
 {
-    if (!m_global || !sheet || url.IsEmpty())
+    std::string text;
+    if (!m_global || !sheet || !LoadStyleText(*m_global, url, form, reload, text))
         return -1;
-    Cy_BufferedObjectPtr bytes;
-    (void)m_global->LoadBufferData(Cy_XString(), url, form, bytes, 0, CY_CACHELEVEL_SESSION);
-    if (!bytes)
-        return -1;
-    const Cy_Buffer& buffer = bytes->GetBuffer();
-    const std::string text(reinterpret_cast<const char*>(buffer.GetData()), size_t(buffer.GetLength()));
     // A sheet that stops at a syntax error keeps the rules read before it.
     (void)sheet->AddStyleSheet(text.c_str());
     return 0;
+}
+
+int32_t Cy_ApplicationObject::BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service*,
+                                         Cy_CSSObjectList* list, int reload)
+{
+    const Cy_ObjectPtrT<Cy_CSSObjectList> held(list);
+    std::string text;
+    if (!m_global || !list || !LoadStyleText(*m_global, url, form, reload, text))
+        return -1;
+    // The list keeps sheets by URL and parses them when it is applied.
+    (void)list->AddStyle(url.GetString(), text.c_str());
+    return 0;
+}
+
+void Cy_ApplicationObject::RefreshThemeStyle(Cy_Object* root)
+{
+    if (!root)
+        return;
+    if (root->IsInstanceOf("Component")) {
+        auto* component = static_cast<Cy_Component*>(root);
+        component->Redraw(4);
+        component->RecalcLayout(4);
+        for (int i = 0; i < component->GetChildCount(); ++i) {
+            Cy_Object* child = component->GetChild(i);
+            if (child && (child->IsInstanceOf("Component") || child->IsInstanceOf("UserInstanceCreator")))
+                RefreshThemeStyle(child);
+        }
+        return;
+    }
+    if (!root->IsInstanceOf("UserInstanceCreator"))
+        return;
+    Cy_Object* inner = root->GetSuperObject();
+    while (inner && inner->IsInstanceOf("UserInstanceCreator"))
+        inner = inner->GetSuperObject();
+    if (inner && inner->IsInstanceOf("Component")) {
+        auto* component = static_cast<Cy_Component*>(inner);
+        component->Redraw(4);
+        component->RecalcLayout(4);
+    }
 }
 
 int32_t Cy_ApplicationObject::BuildApplication(Cy_XmlNode* node, Cy_PlatformGlobal* global, Cy_CSSObject* theme)
@@ -206,7 +224,7 @@ int32_t Cy_ApplicationObject::BuildApplication(Cy_XmlNode* node, Cy_PlatformGlob
         if (m_global->TransUrlIntoFullUrl(m_global->GetDefinitionUrl(), Cy_XString(url), full, service) <= 0)
             return;
         m_styleUrls.push_back(full);
-        (void)BuildStyle(full);
+        (void)BuildStyle(full, nullptr, service, m_styleList.Get(), 0);
     });
 
     int32_t result = 0;
@@ -313,7 +331,7 @@ int32_t Cy_ApplicationObject::ChangeThemeID(const Cy_XString& themeId)
         m_styleList->ClearTheme();
         (void)m_styleList->AddTheme("theme", &m_global->GetStyleSheets());
         for (const Cy_XString& url : m_styleUrls)
-            (void)BuildStyle(url);
+            (void)BuildStyle(url, nullptr, nullptr, m_styleList.Get(), 0);
     }
     Cy_FrameBase* frame = GetMainFrame();
     if (frame)

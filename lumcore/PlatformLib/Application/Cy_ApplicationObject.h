@@ -190,10 +190,34 @@ public:
     const Cy_ObjectHashArray& GetWidgets() const { return m_widgets; }
     Cy_CSSObjectList* GetStyleSheetList() const { return m_styleList.Get(); }
     const std::vector<Cy_XString>& GetStyleUrlList() const { return m_styleUrls; }
-    // Adds the rules of the style sheet at a full URL to sheet, a form's
-    // own sheet: 0, or -1 when nothing was loaded. The service and flag are
-    // kept for callers written against them.
-    int32_t BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service* service, Cy_CSSObject* sheet, int flag);
+    // Loads the style sheet at a full URL and adds its text to sheet (a
+    // form's own sheet) or to list (kept there under the URL): 0, or -1
+    // when nothing was loaded (no global, an address the application may
+    // not reach, nothing read). reload 1 drops a shared copy of the sheet
+    // first so that it is read again. The service is not used.
+    int32_t BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service* service, Cy_CSSObject* sheet,
+                       int reload);
+    int32_t BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service* service, Cy_CSSObjectList* list,
+                       int reload);
+    // Redraws and lays out again every component under root, depth first;
+    // a user-defined component is reached through the real one it wraps.
+    static void RefreshThemeStyle(Cy_Object* root);
+
+    // --- forms in frames of their own, style sheets, attention -------------------
+    // dialog, dialogAsync, open: a "ChildFrame" shows the form modal,
+    // modal with a callback, or modeless. 0x8500012b for too few
+    // arguments, -1 without a global or child-frame class, a negative
+    // "init" result as it is, else the frame method's result code.
+    int32_t method_dialog(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_dialogAsync(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_open(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // loadStyle(strURL[, bClear]): one argument or bClear true replaces the
+    // application's sheets, false adds to them.
+    int32_t method_loadStyle(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // flashWindow(strType[, nCount[, nInterval]]): "count", "timer",
+    // "timernofg" or "stop" on the main frame's window (or an active
+    // widget's); 0x05000003 for another type, -1 without a window.
+    int32_t method_flashWindow(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // The "all" collection of every top-level object by name. An empty
     // name is ignored and a present name keeps its entry (0); 1 when added.
@@ -364,9 +388,10 @@ private:
 
     // Sets the keyword values up with their tables and start values.
     void InitKeywordValues();
-    // Loads the style sheet at a full URL into the style-sheet list; 0, or
-    // -1 when nothing was loaded.
-    int32_t BuildStyle(const Cy_XString& url);
+    // The pop-up methods' common road: a child frame, its "init", the open
+    // style, then the frame method by name.
+    int32_t OpenPopupFrame(const char* frameMethod, int least, const Cy_Variant* args, int argc,
+                           Cy_Variant& result);
 
     // Lets every entry of a list go: OnDestroy, detached, released, from
     // the last to the first.

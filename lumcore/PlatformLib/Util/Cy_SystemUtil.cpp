@@ -4,6 +4,7 @@
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+#include "platform/window/WinFlash.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -306,6 +307,17 @@ Cy_XString Cy_SystemUtil::GetWaitCursorMessage()
 int Cy_SystemUtil::IsMobileDevice()
 {
     return Cy_ParsedCmd::IsMobileDevice() ? 1 : 0;
+}
+
+int Cy_SystemUtil::FlashWindow(HWND hwnd, int mode, int count, int interval)
+{
+    static constexpr DWORD kFlags[] = {FLASHW_ALL, FLASHW_ALL | FLASHW_TIMER, FLASHW_ALL | FLASHW_TIMERNOFG,
+                                       FLASHW_STOP};
+    if (mode < 0 || mode > 3)
+        return 0;
+    const FLASHWINFO info{sizeof(FLASHWINFO), hwnd, kFlags[mode], count > 0 ? UINT(count) : 0u,
+                          interval > 0 ? DWORD(interval) : 0u};
+    return FlashWindowEx(&info) ? 1 : 0;
 }
 
 int32_t Cy_SystemUtil::GetDeviceInfo(Cy_XString& out)

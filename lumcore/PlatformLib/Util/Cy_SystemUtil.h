@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class Cy_Buffer;
+struct HWND__;
 
 class Cy_SystemUtil {
 public:
@@ -49,6 +50,12 @@ public:
     // 1 on a touch device, where a press captures the pointer without
     // taking the focus (the process-wide mark the -MM switch sets), else 0.
     static int IsMobileDevice();
+
+    // Flashes a window to ask for the user's attention. mode: 0 count times
+    // (count), 1 until stopped, 2 until the window comes to the front, 3
+    // stops; interval is the time between flashes in ms (-1 or 0: the
+    // system's). 1 done, 0 for another mode or a bad window.
+    static int FlashWindow(HWND__* hwnd, int mode, int count, int interval);
 
     // The system the engine's applications were written for, which screens
     // and servers select on: "Win64". 0.

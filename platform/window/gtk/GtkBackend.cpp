@@ -211,6 +211,17 @@ public:
         });
     }
 
+    void FlashNativeWindow(HWND hwnd, DWORD flags, UINT, DWORD) override
+    {
+        // Desktops show attention as an urgency hint, kept until stopped
+        // or until the window is activated.
+        const bool urgent = (flags & FLASHW_ALL) != 0 || (flags & FLASHW_TIMER) != 0;
+        OnGtk([this, hwnd, urgent] {
+            if (Native* n = Find(hwnd))
+                gdk_window_set_urgency_hint(n->gdk, urgent ? TRUE : FALSE);
+        });
+    }
+
     void SetNativeCursor(HWND hwnd, HCURSOR cursor) override
     {
         HWND root = GetAncestor(hwnd, GA_ROOT);
