@@ -21,6 +21,15 @@ public:
     int HasPopupFrame(Cy_FormBase* form) override;
     void UpdateOpenFrameList(Cy_FormBase* form) override;
     int GetOpenFrameCount() override;
+    void OnCopyData(Cy_Object* object, const std::u16string& text, int32_t value) override;
+    void FireExitEvent() override;
+    void FireDuplicateExecutionEvent() override;
+    UINT GetRegisterMessage() override;
+    int ShowTooltipPopup(Cy_Object* component, int x, int y, int type, const Cy_XString& text) override;
+    int HideTooltipPopup() override;
+    int IsShowTooltipPopup() override;
+    int GetUseContextmenuValue() override;
+    void OpenContextMenu(Cy_FormBase* form, int x, int y) override;
 
 private:
     Cy_ApplicationObject* m_application;
