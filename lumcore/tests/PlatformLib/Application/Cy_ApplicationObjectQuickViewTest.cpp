@@ -3,6 +3,7 @@
 // show, design mode, the host's road to it) and the context-menu setting.
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 
+#include "lumbase/object/Cy_EventInfo.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationWndHost.h"
 #include "lumcore/PlatformLib/Application/Cy_Tooltip.h"
@@ -26,7 +27,7 @@ public:
 };
 
 // What the menu hands its click handler: the chosen row's id.
-class MenuClick : public Cy_Object {
+class MenuClick : public Cy_EventInfo {
 public:
     explicit MenuClick(const char* id) : m_id(id) {}
     int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override
@@ -245,10 +246,15 @@ TEST_F(TooltipPopupTest, TheRectangleFormAndDesignMode)
     Cy_Rect cell(1890, 1075, 1910, 1079);
     EXPECT_EQ(App().ShowTooltipPopup(field.Get(), point, cell, 0, Cy_XString("Save")), 1);
     EXPECT_EQ(App().IsShowTooltipPopup(), 0);  // flags 0 show nothing
-    EXPECT_EQ(App().ShowTooltipPopup(field.Get(), point, cell, 0x185, Cy_XString("Save")), 1);
+    // Below the cell, at its left: pushed back onto the monitor.
+    EXPECT_EQ(App().ShowTooltipPopup(field.Get(), point, cell, 0x106, Cy_XString("Save")), 1);
     EXPECT_EQ(point.x, 1920 - 32);
     EXPECT_EQ(point.y, 1075 - 18 - 16);
     EXPECT_EQ(App().IsShowTooltipPopup(), 1);
+    // Inside the cell (0x80): exactly where the tooltip sizes itself.
+    EXPECT_EQ(App().ShowTooltipPopup(field.Get(), point, cell, 0x185, Cy_XString("Save")), 1);
+    EXPECT_EQ(point.x, 1890);
+    EXPECT_EQ(point.y, 1075);
 
     global->SetDesignMode(true);
     EXPECT_EQ(App().ShowTooltipPopup(field.Get(), point, 0, Cy_XString("Save")), 0);
