@@ -82,13 +82,16 @@ Cy_XString GetEnvironmentPath()
     return Cy_XString(list.folders.c_str(), int(list.folders.size()));
 }
 
-int ReadSmallFile(const std::string& path, size_t limit, std::string& out)
+namespace {
+
+int ReadSmallFileAs(const std::string& path, size_t limit, std::string& out, bool ownOnly)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | (ownOnly ? O_NOFOLLOW : 0));
     if (fd < 0)
         return errno == ENOENT ? 0 : -1;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > limit) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > limit ||
+        (ownOnly && (info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0))) {
         close(fd);
         return -1;
     }
@@ -108,6 +111,18 @@ int ReadSmallFile(const std::string& path, size_t limit, std::string& out)
     }
     close(fd);
     return 1;
+}
+
+}  // namespace
+
+int ReadSmallFile(const std::string& path, size_t limit, std::string& out)
+{
+    return ReadSmallFileAs(path, limit, out, false);
+}
+
+int ReadOwnSmallFile(const std::string& path, size_t limit, std::string& out)
+{
+    return ReadSmallFileAs(path, limit, out, true);
 }
 
 int32_t IsPlainFileName(const Cy_XString& name)

@@ -490,7 +490,7 @@ int32_t Cy_PlatformGlobal::GetGlobalVariableFromFileIndirect(const Cy_XString& f
         path += "\\";
     path += fileName;
     std::string bytes;
-    if (Cy_AppFolders::ReadSmallFile(CySystemPath(path.GetString()), kMaxGlobalValueBytes, bytes) <= 0 ||
+    if (Cy_AppFolders::ReadOwnSmallFile(CySystemPath(path.GetString()), kMaxGlobalValueBytes, bytes) <= 0 ||
         bytes.empty())
         return 0;
     for (const std::vector<std::string>& parts : HandOverItems(bytes)) {

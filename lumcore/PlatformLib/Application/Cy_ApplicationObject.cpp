@@ -3,6 +3,7 @@
 // rows of its settings are in Cy_ApplicationObjectProperties.cpp.
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationWndHost.h"
+#include "lumcore/PlatformLib/Application/Cy_BorderWindow.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -113,7 +114,15 @@ Cy_ApplicationObject::Cy_ApplicationObject()
     (void)m_widgets.Create();
 }
 
-Cy_ApplicationObject::~Cy_ApplicationObject() = default;
+Cy_ApplicationObject::~Cy_ApplicationObject()
+{
+    // The outline window lives as long as the application object.
+    if (Cy_BorderWindow* border = GetBorderWindow()) {
+        border->Destroy();
+        border->SetParentObject(nullptr);
+    }
+    m_borderWindow.Release();
+}
 
 const char* Cy_ApplicationObject::GetTypeName() const
 {

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Cy_Enum;
@@ -39,11 +40,34 @@ class Cy_XmlNode;
 class Cy_ApplicationWndHost;
 class Cy_Component;
 class Cy_Window;
+class Cy_BorderWindow;
+class Cy_Tooltip;
+struct Cy_Point;
 struct Cy_Rect;
 
 // The log and trace levels: "fatal" 0, "error" 1, "warn" 2, "info" 3,
 // "debug" 4.
 extern const Cy_StyleEnumInfo g_Enum_LogLevel;
+// "framemovetype": "default" 0, "border" 1.
+extern const Cy_StyleEnumInfo g_Enum_FrameMoveType;
+// "usecontextmenu": "all" 3, "edit" 2, "form" 1, "none" 0.
+extern const Cy_StyleEnumInfo g_Enum_UseContextMenu;
+
+// The application's extension settings: the pointer delays, the context
+// menu setting, the accessibility history keys and the history they walk.
+struct Cy_ApplicationReserved {
+    int32_t mouseHoverTime = 500;
+    int32_t mousePushTime = 500;
+    // "none" 0, "form" 1, "edit" 2, "all" 3.
+    int32_t useContextMenu = 3;
+    // Made when first set.
+    Cy_ObjectPtr replayKey;
+    Cy_ObjectPtr forwardKey;
+    Cy_ObjectPtr backwardKey;
+    int32_t historyCount = 5;
+    std::vector<Cy_ObjectPtr> history;
+    int32_t historyPosition = -1;
+};
 
 class Cy_ApplicationObject : public Cy_Object {
     CY_DECLARE_TYPE()
@@ -183,6 +207,60 @@ public:
     int IsExiting() const { return m_exiting; }
     int32_t method_exit(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_trace(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // Fires onbeforeexit's twin, "onexit", with a new exit info when
+    // events are on and it has handlers.
+    void FireExitEvent();
+    // Fires "oncopydata" with the text another window handed over and the
+    // number that came with it.
+    void OnCopyData(Cy_Object* sender, const std::u16string& data, int32_t length);
+    // Fires "onduplicateexcution" with the global values the second start
+    // handed over in the file its "globalvalue" named.
+    void FireDuplicateExecutionEvent();
+
+    // --- extension settings and the frame-move outline ------------------------------
+    // The settings behind framemovetype, mousehovertime, mousepushtime,
+    // the three accessibility history keys and accessibilityhistorycount;
+    // an unknown name leaves the value (get) or the settings (set) alone.
+    // Always 0.
+    int32_t get_reserved(const char* name, Cy_Variant& value) const;
+    int32_t set_reserved(const char* name, const Cy_Variant& value);
+    // Requests of the frame, window and component code, by code:
+    //   0  *in (an int32_t) <- the frame-move type
+    //   1  *out <- the border window (null before "border")
+    //   2, 4  *out <- the address of the usecontextmenu value
+    //   5  with count 2, in is a key message argument
+    //      (CY_WINMSG_KEY_ARG): an accessibility history key
+    // Always 0.
+    int32_t ReservedMethod(int code, void* in, int count, void** out);
+    int32_t method_reserved(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // "default" 0, "border" 1.
+    int32_t GetFrameMoveType() const { return m_frameMoveType; }
+    Cy_BorderWindow* GetBorderWindow() const;
+    Cy_ApplicationReserved& GetReserved() { return *m_reserved; }
+    int32_t GetMouseHoverTime() const { return m_reserved->mouseHoverTime; }
+    int32_t GetMousePushTime() const { return m_reserved->mousePushTime; }
+    int GetUseContextmenuValue() const { return m_reserved->useContextMenu; }
+
+    // --- quick-view menu and the tooltip popup --------------------------------------
+    // A right click on form in quick-view mode: a new menu with Reload,
+    // View source and Always on top at a screen point.
+    void OpenContextMenu(Cy_FormBase* form, Cy_Point& point);
+    // The menu's "onmenuclick" handler; 0.
+    int32_t OnQuickViewMenuClick(const Cy_Object* sender, Cy_Object* info);
+    // The one tooltip, made on first use; null while the global is being
+    // destroyed.
+    Cy_Tooltip* GetTooltipPopup();
+    // Shows text for component near a screen point (moved so the tooltip
+    // stays on its monitor; flags 0x80: exactly at the point, 0x20: even
+    // when it already shows for component). 1 shown or already showing, 0
+    // in design mode or without a tooltip.
+    int ShowTooltipPopup(Cy_Component* component, Cy_Point& point, int flags, const Cy_XString& text);
+    // The same for a target rectangle (a grid cell); flags 0 does nothing.
+    int ShowTooltipPopup(Cy_Component* component, Cy_Point& point, Cy_Rect& rect, int flags, const Cy_XString& text);
+    // 1 hidden, 0 in design mode or without a tooltip.
+    int HideTooltipPopup();
+    int IsShowTooltipPopup();
 
     Cy_FrameBase* GetMainFrame() const;
     const Cy_ObjectHashArray& GetPopupFrames() const { return m_popupFrames; }
@@ -385,6 +463,14 @@ private:
     int32_t get_errorfile(Cy_Variant& out) const;
     int32_t get_mainframe(Cy_Variant& out) const;
     int32_t get_all(Cy_Variant& out) const;
+    template <const char* Name>
+    int32_t GetReservedRow(Cy_Variant& out) const { return get_reserved(Name, out); }
+    template <const char* Name>
+    int32_t SetReservedRow(const Cy_Variant& value) { return set_reserved(Name, value); }
+    int32_t get_usecontextmenu(Cy_Variant& out) const;
+    int32_t set_usecontextmenu(const Cy_Variant& value);
+    // Announces the history entry at the current position.
+    void AnnounceHistoryEntry() const;
 
     // Sets the keyword values up with their tables and start values.
     void InitKeywordValues();
@@ -480,6 +566,10 @@ private:
     // The event info of onbeforeuserconfirm and onafteruserconfirm.
     Cy_ObjectPtr m_userConfirmInfo;
     Cy_ObjectPtr m_borderWindow;
+    std::unique_ptr<Cy_ApplicationReserved> m_reserved = std::make_unique<Cy_ApplicationReserved>();
+    // The form the quick-view menu was last opened on. Counted: a choice
+    // may come after the form was closed.
+    Cy_ObjectPtr m_quickViewForm;
     Cy_XString m_screenName;
     int32_t m_created = 0;
 };

@@ -1,11 +1,15 @@
-// The application's exit sequence and its trace method.
+// The application's exit sequence, its trace method and the events other
+// windows and a second start of the application bring in: copied data and
+// the duplicate start.
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationEventInfo.h"
 
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CopyDataEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
@@ -26,7 +30,7 @@ int32_t Cy_ApplicationObject::ExitApplication(Cy_Object* requester)
     if (!window)
         return kNoPlatformGlobal;
     if (CanFireEvent(kOnBeforeExit)) {
-        Cy_ObjectPtrT<Cy_EventInfo> info = new Cy_EventInfo();
+        Cy_ObjectPtrT<Cy_ExitEventInfo> info = new Cy_ExitEventInfo();
         if (Cy_EventObject* event = GetEventObject(kOnBeforeExit, 0); event && info &&
                                                                     event->FireEvent(this, info.Get(), 1) == 0)
             return 0;
@@ -88,4 +92,46 @@ int32_t Cy_ApplicationObject::method_trace(const Cy_Variant* args, int argc, Cy_
         }
     }
     return 0;
+}
+
+void Cy_ApplicationObject::FireExitEvent()
+{
+    if (!CanFireEvent(kOnExit))
+        return;
+    Cy_ObjectPtrT<Cy_ExitEventInfo> info = new Cy_ExitEventInfo();
+    if (Cy_EventObject* event = GetEventObject(kOnExit, 0); event && info)
+        (void)event->FireEvent(this, info.Get(), 0);
+}
+
+void Cy_ApplicationObject::OnCopyData(Cy_Object* sender, const std::u16string& data, int32_t length)
+{
+    // Copied data reaches the platform window only through a frame of this
+    // application: the window layer carries no messages between processes,
+    // so whatever comes some other way is not ours to take.
+    auto* frame = CyObjectAs<Cy_FrameBase>(sender);
+    if (!frame || !m_global || frame->GetPlatformGlobal() != m_global)
+        return;
+    if (!CanFireEvent(kOnCopyData))
+        return;
+    Cy_ObjectPtrT<Cy_CopyDataEventInfo> info = new Cy_CopyDataEventInfo();
+    if (!info)
+        return;
+    info->SetLength(length);
+    info->SetData(Cy_XString(data.data(), int(data.size())));
+    if (Cy_EventObject* event = GetEventObject(kOnCopyData, 0))
+        (void)event->FireEvent(this, info.Get(), 0);
+}
+
+void Cy_ApplicationObject::FireDuplicateExecutionEvent()
+{
+    if (!m_global || !CanFireEvent(kOnDuplicateExcution))
+        return;
+    Cy_ObjectPtrT<Cy_DuplicateExcutionEventInfo> info = new Cy_DuplicateExcutionEventInfo();
+    if (!info)
+        return;
+    // The second start leaves its values in a file of the cache folder; one
+    // that another user could have written is not read.
+    (void)m_global->GetGlobalVariableFromFileIndirect(m_global->GetGlobalValueFileName(), info->GetArguments());
+    if (Cy_EventObject* event = GetEventObject(kOnDuplicateExcution, 0))
+        (void)event->FireEvent(this, info.Get(), 0);
 }

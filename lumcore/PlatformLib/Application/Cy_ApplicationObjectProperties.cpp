@@ -378,6 +378,25 @@ struct Cy_ApplicationObjectRows {
 #define CY_OBJECT(name, member, flag) \
     Row<&A::GetObject<&A::member>>(#name, kObject, flag, 0x20, 8, "", #name " Property")
 
+    static constexpr char kReplayKey[] = "accessibilityreplayhotkey";
+    static constexpr char kForwardKey[] = "accessibilityforwardkey";
+    static constexpr char kBackwardKey[] = "accessibilitybackwardkey";
+    static constexpr char kHistoryCount[] = "accessibilityhistorycount";
+    static constexpr char kFrameMoveType[] = "framemovetype";
+    static constexpr char kMouseHoverTime[] = "mousehovertime";
+    static constexpr char kMousePushTime[] = "mousepushtime";
+    static constexpr char kReplayKeyHelp[] = "accessibilityreplayhotkey Property";
+    static constexpr char kForwardKeyHelp[] = "accessibilityforwardkey Property";
+    static constexpr char kBackwardKeyHelp[] = "accessibilitybackwardkey Property";
+    static constexpr char kHistoryCountHelp[] = "accessibilityhistorycount Property";
+    static constexpr char kFrameMoveTypeHelp[] = "framemovetype Property";
+    static constexpr char kMouseHoverTimeHelp[] = "mousehovertime Property";
+    static constexpr char kMousePushTimeHelp[] = "mousepushtime Property";
+
+#define CY_RESERVED(name, type, flag, flags, group, def, table, word)                                          \
+    Row<&A::GetReservedRow<name>, &A::SetReservedRow<name>>(name, type, flag, flags, group, def, name##Help, table, \
+                                                            type == kHotKey ? "HotKey" : "", word)
+
     static inline const auto kProperties = std::to_array<_MAP_OBJPROP_INFO>({
         CY_TEXT(name, m_name, kText, 1, 0x20, 8, "name Property"),
         CY_BOOL(enableevent, m_enableEvent, 0, 0x0, 1, "true", "enableevent Property"),
@@ -443,6 +462,10 @@ struct Cy_ApplicationObjectRows {
         CY_TEXT(accessibilitylastovertext, m_accessibilityLastOverText, kText, 1, 0x0, 1,
                 "accessibilitylastovertext Property"),
         CY_TEXT(hithemeid, m_hiThemeId, kUrl, 1, 0x0, 8, "themeid Property"),
+        CY_RESERVED(kReplayKey, kHotKey, 1, 0x2000, 1, "", nullptr, -1),
+        CY_RESERVED(kForwardKey, kHotKey, 1, 0x2000, 1, "", nullptr, -1),
+        CY_RESERVED(kBackwardKey, kHotKey, 1, 0x2000, 1, "", nullptr, -1),
+        CY_RESERVED(kHistoryCount, kInteger, 1, 0x0, 1, "5", nullptr, -1),
         CY_KEYWORD_AT(accessibilitytype, m_accessibilityType, kAccessibilityTypes, 1, 0x0, 8, "standard",
                       "accessibilitytype Property"),
         Row<&A::get_accessibilitydescreadtype, &A::set_accessibilitydescreadtype>(
@@ -463,6 +486,9 @@ struct Cy_ApplicationObjectRows {
         CY_KEYWORD(windowedbitmapanimation, m_windowedBitmapAnimation, kWindowedBitmapAnimations, 1, 0, 0x80, 8,
                    "form", "windowedbitmapanimation Property"),
         CY_SWITCH(useajaximagefilter, m_useAjaxImageFilter, 1, 0x0, 8, "false", "useajaximagefilter"),
+        CY_RESERVED(kFrameMoveType, kKeyword, 0, 0x0, 8, "default", &g_Enum_FrameMoveType, 0),
+        CY_RESERVED(kMouseHoverTime, kInteger, 0, 0x0, 8, "500", nullptr, 0),
+        CY_RESERVED(kMousePushTime, kInteger, 0, 0x0, 8, "500", nullptr, 0),
         CY_KEYWORD(modallockmode, m_modalLockMode, kModalLockModes, 0, 0, 0x200, 8, "default",
                    "modallocktype Property"),
         Row<&A::GetKeyword<&A::m_layoutSelectType, &g_Enum_LayoutSelectType>, &A::set_layoutselecttype>(
@@ -472,6 +498,8 @@ struct Cy_ApplicationObjectRows {
             &A::SetKeyword<&A::m_tabKeyCirculation, &kTabKeyCirculations, 0>>(
             "tabkeycirculation", kKeyword, 1, 0x0, 1, "form,cycle", "tabkeycirculation Property",
             &kTabKeyCirculations, "", 0),
+        Row<&A::get_usecontextmenu, &A::set_usecontextmenu>("usecontextmenu", kKeyword, 1, 0x0, 8, "all",
+                                                            "usecontextmenu Property", &g_Enum_UseContextMenu),
         Row<&A::GetText<&A::m_loadingImage>, &A::SetText<&A::m_loadingImage>>(
             "loadingimage", kUrl, 1, 0x0, 23, "", "loadingimage Property", nullptr, "", 0),
         Row<&A::get_layoutautofittype, &A::set_layoutautofittype>("layoutautofittype", kKeyword, 1, 0x1, 8, "none",
@@ -488,6 +516,7 @@ struct Cy_ApplicationObjectRows {
 #undef CY_GLOBAL_TEXT
 #undef CY_GLOBAL_INT
 #undef CY_OBJECT
+#undef CY_RESERVED
 };
 
 namespace {

@@ -1,7 +1,10 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationWndHost.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
 
 int Cy_ApplicationWndHost::HasApplicationObject()
 {
@@ -74,4 +77,59 @@ int Cy_ApplicationWndHost::CallUserConfirm(const Cy_XString& target, int kind)
         return 0;
     const Cy_ObjectPtrT<Cy_ApplicationObject> keep(m_application);
     return m_application->CallUserConfirm(target, kind);
+}
+
+void Cy_ApplicationWndHost::OnCopyData(Cy_Object* object, const std::u16string& text, int32_t value)
+{
+    if (m_application)
+        m_application->OnCopyData(object, text, value);
+}
+
+void Cy_ApplicationWndHost::FireExitEvent()
+{
+    if (m_application)
+        m_application->FireExitEvent();
+}
+
+void Cy_ApplicationWndHost::FireDuplicateExecutionEvent()
+{
+    if (m_application)
+        m_application->FireDuplicateExecutionEvent();
+}
+
+UINT Cy_ApplicationWndHost::GetRegisterMessage()
+{
+    return Cy_PlatformApp::GetRegisterMessage();
+}
+
+int Cy_ApplicationWndHost::ShowTooltipPopup(Cy_Object* component, int x, int y, int type, const Cy_XString& text)
+{
+    auto* shown = CyObjectAs<Cy_Component>(component);
+    if (!m_application || !shown)
+        return 0;
+    Cy_Point point(x, y);
+    return m_application->ShowTooltipPopup(shown, point, type, text);
+}
+
+int Cy_ApplicationWndHost::HideTooltipPopup()
+{
+    return m_application ? m_application->HideTooltipPopup() : 0;
+}
+
+int Cy_ApplicationWndHost::IsShowTooltipPopup()
+{
+    return m_application ? m_application->IsShowTooltipPopup() : 0;
+}
+
+int Cy_ApplicationWndHost::GetUseContextmenuValue()
+{
+    return m_application ? m_application->GetUseContextmenuValue() : 3;
+}
+
+void Cy_ApplicationWndHost::OpenContextMenu(Cy_FormBase* form, int x, int y)
+{
+    if (!m_application)
+        return;
+    Cy_Point point(x, y);
+    m_application->OpenContextMenu(form, point);
 }

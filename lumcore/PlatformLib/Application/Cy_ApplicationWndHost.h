@@ -25,6 +25,15 @@ public:
                     const Cy_XString& type, int32_t extra, Cy_Variant& result) override;
     int CanAccessNonPrivate(int kind) override;
     int CallUserConfirm(const Cy_XString& target, int kind) override;
+    void OnCopyData(Cy_Object* object, const std::u16string& text, int32_t value) override;
+    void FireExitEvent() override;
+    void FireDuplicateExecutionEvent() override;
+    UINT GetRegisterMessage() override;
+    int ShowTooltipPopup(Cy_Object* component, int x, int y, int type, const Cy_XString& text) override;
+    int HideTooltipPopup() override;
+    int IsShowTooltipPopup() override;
+    int GetUseContextmenuValue() override;
+    void OpenContextMenu(Cy_FormBase* form, int x, int y) override;
 
 private:
     Cy_ApplicationObject* m_application;

@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationEventInfo.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
@@ -181,7 +182,7 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("CloseEventInfo", Cy_CloseEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("LoadEventInfo", Cy_LoadEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("InitEventInfo", Cy_InitEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
-    UnbuiltRow("ExitEventInfo", 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("ExitEventInfo", Cy_ExitEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     UnbuiltRow("DomLoadEventInfo", 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("CopyDataEventInfo", Cy_CopyDataEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     UnbuiltRow("DomDocument", 0, CY_CLASSGROUP_TEMPLATE),
@@ -190,7 +191,7 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("AnimationEventInfo", Cy_AnimationEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("AnimationRepeatEventInfo", Cy_AnimationRepeatEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("AccessibilityEventInfo", Cy_AccessibilityEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
-    UnbuiltRow("DuplicateExcutionEventInfo", 0x11, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("DuplicateExcutionEventInfo", Cy_DuplicateExcutionEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("DragScrollEventInfo", Cy_DragScrollEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("StepChangeEventInfo", Cy_StepChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("StepMouseEventInfo", Cy_StepMouseEventInfo, 0, CY_CLASSGROUP_EVENTINFO),

@@ -346,6 +346,18 @@ TEST_F(GlobalValueFileTest, HandedOverValuesBecomeNamedValueObjects)
             row.result < 0 ? std::vector<std::string>{"65537 " + std::string(row.name)} : std::vector<std::string>{};
         EXPECT_EQ(reporting->reports, reports) << row.name;
     }
+
+    // The file comes from another process: one others may write, or a
+    // link, is not read.
+    std::filesystem::permissions(path, std::filesystem::perms::group_write, std::filesystem::perm_options::add);
+    Cy_ObjectArray writable;
+    EXPECT_EQ(global->GetGlobalVariableFromFileIndirect(Cy_XString("other.txt"), writable), 0);
+    EXPECT_EQ(writable.GetCount(), 0);
+    std::filesystem::permissions(path, std::filesystem::perms::group_write, std::filesystem::perm_options::remove);
+    std::filesystem::create_symlink(path, std::filesystem::path(path).parent_path() / "link.txt");
+    Cy_ObjectArray linked;
+    EXPECT_EQ(global->GetGlobalVariableFromFileIndirect(Cy_XString("link.txt"), linked), 0);
+    EXPECT_EQ(linked.GetCount(), 0);
     global->SetParsedCmd(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_AccessibilityEventInfo.h"
@@ -162,7 +163,7 @@ std::vector<PlatformRow> PlatformRows()
         {"CloseEventInfo", 17, 2, Of<Cy_CloseEventInfo>(), true},
         {"LoadEventInfo", 17, 2, Of<Cy_LoadEventInfo>(), true},
         {"InitEventInfo", 17, 2, Of<Cy_InitEventInfo>(), true},
-        {"ExitEventInfo", 17, 2, nullptr, false},
+        {"ExitEventInfo", 17, 2, Of<Cy_ExitEventInfo>(), true},
         {"DomLoadEventInfo", 0, 2, nullptr, false},
         {"CopyDataEventInfo", 0, 2, Of<Cy_CopyDataEventInfo>(), false},
         {"DomDocument", 0, 13, nullptr, false},
@@ -171,7 +172,7 @@ std::vector<PlatformRow> PlatformRows()
         {"AnimationEventInfo", 0, 2, Of<Cy_AnimationEventInfo>(), false},
         {"AnimationRepeatEventInfo", 0, 2, Of<Cy_AnimationRepeatEventInfo>(), false},
         {"AccessibilityEventInfo", 0, 2, Of<Cy_AccessibilityEventInfo>(), false},
-        {"DuplicateExcutionEventInfo", 17, 2, nullptr, false},
+        {"DuplicateExcutionEventInfo", 17, 2, Of<Cy_DuplicateExcutionEventInfo>(), true},
         {"DragScrollEventInfo", 0, 2, Of<Cy_DragScrollEventInfo>(), false},
         {"StepChangeEventInfo", 0, 2, Of<Cy_StepChangeEventInfo>(), false},
         {"StepMouseEventInfo", 0, 2, Of<Cy_StepMouseEventInfo>(), false},
