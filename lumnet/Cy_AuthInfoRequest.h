@@ -18,7 +18,8 @@ public:
 
     // Asks for a user name and password for realm at site ("host:port");
     // isProxy is 1 for a proxy. user and password come in empty and may be
-    // filled. Non-zero when the user confirmed, 0 when the user cancelled.
+    // filled. 1 when the user confirmed, 0 when the user cancelled, -1 when
+    // no one could be asked; only 1 sends the credentials.
     virtual int32_t Request(Cy_XString& user, Cy_XString& password, const Cy_XString& realm, const Cy_XString& site,
                             int32_t isProxy) = 0;
 };

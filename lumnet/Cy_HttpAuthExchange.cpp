@@ -190,7 +190,7 @@ int32_t Cy_Http::AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_H
         confirmed = authRequest->Request(user, password, realm, site, 0);
     }
     Cy_CriticalSectionLock hold(&m_httpAuth->Section());
-    if (confirmed == 0)
+    if (confirmed <= 0)
         auth->state = Cy_HttpAuth::kGivenUp;
     else
         StoreCredentials(*auth, user, password);
@@ -248,7 +248,7 @@ int32_t Cy_Http::AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& ac
             hold.Unlock();
             const int32_t confirmed = authRequest->Request(user, password, realm, site, 1);
             Cy_CriticalSectionLock again(&proxyMap.Section());
-            if (confirmed == 0)
+            if (confirmed <= 0)
                 auth->state = Cy_HttpAuth::kGivenUp;
             else
                 StoreCredentials(*auth, user, password);

@@ -84,7 +84,8 @@ int32_t Cy_HttpWininet::CredentialDialog(bool proxy)
         site.Format("%s:%d", m_host.GetString(), m_port);
     Cy_XString user;
     Cy_XString password;
-    if (authRequest->Request(user, password, realm, site, proxy ? 1 : 0) == 0)
+    // Only OK sends credentials: a dialog that could not open is no answer.
+    if (authRequest->Request(user, password, realm, site, proxy ? 1 : 0) <= 0)
         return kErrorCancelled;
     m_request->SetCredentials(user, password, proxy, challenge);
     m_given[proxy ? 1 : 0] = GivenCredentials{true, user, password, challenge};

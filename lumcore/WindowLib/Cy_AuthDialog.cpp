@@ -1,4 +1,4 @@
-// The proxy-authentication dialog (see Cy_AuthDialog.h): its string table,
+// The credentials dialog (see Cy_AuthDialog.h): its string table,
 // its controls and the dialog procedure Cy_Window::_CyAuthDlgWndProc.
 #include "lumcore/WindowLib/Cy_AuthDialog.h"
 
@@ -261,15 +261,15 @@ INT_PTR Cy_Window::_CyAuthDlgWndProc(HWND hwnd, UINT message, WPARAM wParam, LPA
                 if (Cy_AuthDialogState::Item* item = state->Find(control))
                     ::SetWindowTextW(item->hwnd, Utf16(text).c_str());
         }
-        // The title names the proxy that asks, so the user can tell who
-        // wants the credentials.
+        // The title names the server or proxy that asks, so the user can
+        // tell who wants the credentials.
         std::u16string title;
         const Cy_XString connect = CyLoadLibraryString(21007, language);
         const CY_AUTHINFO_REQUEST& request = *state->request;
-        if (request.proxyHost.GetLength() > 0) {
+        if (request.site.GetLength() > 0) {
             Cy_XString formatted;
             formatted.Format(connect.GetLength() > 0 ? connect.GetString() : "Connect to %s",
-                             request.proxyHost.GetString());
+                             request.site.GetString());
             title = Utf16(formatted);
         }
         ::SetWindowTextW(hwnd, title.c_str());
@@ -281,8 +281,11 @@ INT_PTR Cy_Window::_CyAuthDlgWndProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         // The stored password is not put into the dialog at all.
         if (Cy_AuthDialogState::Item* prompt = state->Find(CY_AUTHDLG_PROMPT))
             ::SetWindowTextW(prompt->hwnd, Utf16(request.prompt).c_str());
-        if (Cy_AuthDialogState::Item* remember = state->Find(CY_AUTHDLG_REMEMBER))
+        // The box carries the caller's flag; the user cannot change it.
+        if (Cy_AuthDialogState::Item* remember = state->Find(CY_AUTHDLG_REMEMBER)) {
             remember->checked = request.rememberPassword ? 1 : 0;
+            ::ShowWindow(remember->hwnd, SW_HIDE);
+        }
         ::ShowWindow(hwnd, SW_SHOW);
         return 1;
     }
@@ -324,7 +327,7 @@ int Cy_Window::RunAuthDialog(int x, int y)
 {
     auto* request = static_cast<CY_AUTHINFO_REQUEST*>(m_dialogParam);
     if (!request)
-        return 0;
+        return -1;
     RegisterClasses();
     Cy_AuthDialogState state;
     state.request = request;
@@ -333,7 +336,7 @@ int Cy_Window::RunAuthDialog(int x, int y)
                                   nullptr, nullptr, nullptr);
     if (!dialog) {
         m_authDialog = nullptr;
-        return 0;
+        return -1;
     }
     state.dialog = dialog;
     for (const ItemTemplate& item : kItems) {

@@ -1,7 +1,8 @@
-// The proxy-authentication dialog: a small modal dialog built from plain
-// windows of the window layer, run by Cy_Window::Create with the
-// authentication flag. It asks for a user name and a password, shows which
-// proxy asks, and lets the user choose whether the password is kept.
+// The credentials dialog: a small modal dialog built from plain windows of
+// the window layer, run by Cy_Window::Create with the authentication flag.
+// It asks for a user name and a password and shows which server or proxy
+// asks. Whether the password is kept is the caller's decision: the
+// remember box only carries the caller's flag through, hidden.
 //
 // Credentials are handled with care: the stored password is never put into
 // the dialog (an empty password field on OK keeps the stored one), the
@@ -26,8 +27,9 @@ struct CY_AUTHINFO_REQUEST {
     Cy_XString password;
     Cy_XString prompt;
     int32_t rememberPassword = 0;
-    // The proxy that asks, shown in the title ("Connect to %s").
-    Cy_XString proxyHost;
+    // The server or proxy that asks ("host:port"), shown in the title
+    // ("Connect to %s").
+    Cy_XString site;
 };
 
 // Controls of the dialog.

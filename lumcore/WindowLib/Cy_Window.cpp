@@ -126,7 +126,7 @@ int Cy_Window::Create(DWORD flags, int x, int y, int width, int height, HWND par
     Cy_Window* parentWindow = GetWindowObject(parent);
 
     if (flags & CY_WNDFLAG_AUTHDIALOG) {
-        // Instead of an engine window: the proxy-authentication dialog,
+        // Instead of an engine window: the credentials dialog,
         // whose answer is the result.
         m_canvasRect = Cy_Rect(std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
                                std::max(y, y + height));

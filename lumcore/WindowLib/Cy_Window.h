@@ -440,8 +440,9 @@ private:
     int32_t m_keepFullWindowDrag = 0;
     Cy_Object* m_cursorAccessible = nullptr;
     Cy_AuthDialogState* m_authDialog = nullptr;
-    // Runs the proxy-authentication dialog at (x, y) over the request set
-    // with SetDialogParam: 1 for OK, 0 otherwise.
+    // Runs the credentials dialog at (x, y) over the request set with
+    // SetDialogParam: 1 for OK, 0 for Cancel or closed, -1 when it cannot
+    // open.
     int RunAuthDialog(int x, int y);
     Cy_PlatformGlobal* m_global = nullptr;
     Cy_Canvas* m_keyDownCanvas = nullptr;

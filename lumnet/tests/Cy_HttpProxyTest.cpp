@@ -321,6 +321,8 @@ TEST_F(HttpProxyTest, TunnelCredentialsFromThePrompt)
         // A refused answer is asked once more, then the budget of one is spent.
         {"refused", "wrong", 1, -6, 2},
         {"cancelled", "s3cret", 0, -6, 1},
+        // A prompt that could not ask anyone sends nothing.
+        {"unanswered", "s3cret", -1, -6, 1},
         {"accepted", "s3cret", 1, 0, 1},
     };
     for (const auto& row : rows) {

@@ -11,6 +11,7 @@
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/io/Cy_Compress.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommonResourceItem.h"
@@ -836,6 +837,10 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
     }
 
     connection->SetAuthRequest(GetAuthRequester());
+    // A challenge met in this transfer asks the user on the application's
+    // UI thread.
+    Cy_AuthInfoRequestDlg2::DialogWindowScope dialogs(global && !global->IsClosing() ? global->GetPlatformWnd()
+                                                                                      : nullptr);
     if (global) {
         connection->SetCookieManager(&global->GetCookieManager());
         connection->SetHttpAuth(&global->GetHttpAuthMap());

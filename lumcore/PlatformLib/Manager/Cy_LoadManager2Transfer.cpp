@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 #include "PlatformLib/Manager/Cy_LoadManager2_p.h"
@@ -541,6 +542,9 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
     Cy_Buffer received;
     int32_t httpStatus = 0;
     for (;;) {
+        // This thread does not dispatch while it waits: a credentials
+        // challenge of the transfer is asked from here.
+        Cy_AuthInfoRequestDlg2::RunWaitingDialogs();
         Cy_CommResItemPtr result;
         const int32_t event = resource->WaitResponse(kEventWaitMs, result);
         if (result && !result->m_data.IsEmpty())

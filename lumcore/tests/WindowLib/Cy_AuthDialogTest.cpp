@@ -1,4 +1,4 @@
-// The proxy-authentication dialog, driven as a user would on the headless
+// The credentials dialog, driven as a user would on the headless
 // window layer: what it shows (and never shows), what OK, Cancel and
 // closing write back, and the language of its texts.
 #include "lumcore/WindowLib/Cy_AuthDialog.h"
@@ -26,7 +26,7 @@ protected:
         request.userName = Cy_XString("old");
         request.password = Cy_XString("secret");
         request.prompt = Cy_XString("Proxy needs a login");
-        request.proxyHost = Cy_XString("proxy.example:8080");
+        request.site = Cy_XString("proxy.example:8080");
     }
     void TearDown() override
     {
@@ -78,8 +78,8 @@ TEST_F(Cy_AuthDialogTest, OkWritesWhatTheUserTyped)
         EXPECT_EQ(Text(CyAuthDialogItem(dialog, CY_AUTHDLG_USERNAME)), u"old");
         // The stored password is nowhere in the dialog.
         EXPECT_EQ(Text(CyAuthDialogItem(dialog, CY_AUTHDLG_PASSWORD)), u"");
-        // The user decides about keeping the password.
-        EXPECT_TRUE(IsWindowVisible(CyAuthDialogItem(dialog, CY_AUTHDLG_REMEMBER)));
+        // Keeping the password is the caller's decision: the box is hidden.
+        EXPECT_FALSE(IsWindowVisible(CyAuthDialogItem(dialog, CY_AUTHDLG_REMEMBER)));
         EXPECT_EQ(CyAuthDialogChecked(dialog, CY_AUTHDLG_REMEMBER), 0);
 
         ClickItem(dialog, CY_AUTHDLG_USERNAME);
@@ -96,7 +96,8 @@ TEST_F(Cy_AuthDialogTest, OkWritesWhatTheUserTyped)
     EXPECT_EQ(passwordShown, u"");
     EXPECT_STREQ(request.userName.GetString(), "bob");
     EXPECT_STREQ(request.password.GetString(), "pw1");
-    EXPECT_EQ(request.rememberPassword, 1);
+    // A click where the hidden box sits changed nothing.
+    EXPECT_EQ(request.rememberPassword, 0);
 }
 
 TEST_F(Cy_AuthDialogTest, AnEmptyPasswordFieldKeepsTheStoredOne)
@@ -163,8 +164,8 @@ TEST_F(Cy_AuthDialogTest, TextsFollowTheLanguage)
     EXPECT_EQ(CyLoadLibraryString(21002, 1042).GetLength(), 0);
     EXPECT_EQ(CyLoadLibraryString(21999, 0).GetLength(), 0);
 
-    // Without a proxy host the title stays empty.
-    request.proxyHost = Cy_XString();
+    // Without a site the title stays empty.
+    request.site = Cy_XString();
     Run([](HWND dialog) {
         EXPECT_EQ(Text(dialog), u"");
         ClickItem(dialog, CY_AUTHDLG_CANCEL);
