@@ -106,6 +106,9 @@ protected:
     {
         plat::headless::ResetServices();
         ASSERT_EQ(Cy_UpdateManifest::SetPublicKey(Cy_XString(TestPublicKey().c_str())), 0);
+        // The error catalogue, the theme folder and a cache database below
+        // the test folder.
+        ASSERT_EQ(global->Init(Cy_XString(Path("base/").c_str()), Cy_XString(), Cy_XString()), 0);
         global->SetADLUrl(Url("app/main.jadl"));
         global->SetModulePath(Cy_XString(Path("modules").c_str()));
         std::filesystem::create_directories(Path("docs"));
@@ -116,16 +119,19 @@ protected:
         (void)Cy_UpdateManifest::SetPublicKey(Cy_XString());
         plat::SetModuleFolder(m_oldModuleFolder.c_str());
         context = nullptr;
-        global->Close();
+        global->OnDestroy();
         plat::headless::ResetServices();
     }
 
     std::string Path(const std::string& relative) const { return m_root.Path() + "/" + relative; }
     Cy_XString Url(const std::string& relative) const { return Cy_XString(("file://" + Path(relative)).c_str()); }
 
-    // Loads a type definition with these components and update section.
-    void LoadTypeDefinition(const std::string& components, const std::string& update)
+    // Loads a type definition with these components (a script one, which
+    // the update never looks at, when none is given) and update section.
+    void LoadTypeDefinition(std::string components, const std::string& update)
     {
+        if (components.empty())
+            components = R"(<Component id="s" classname="S" type="SCRIPT" module="s.js" version="1"/>)";
         Cy_ObjectPtrT<Cy_XmlDoc> document = ParseXml("<TypeDefinition><Components>" + components +
                                                      "</Components><Update>" + update + "</Update></TypeDefinition>");
         ASSERT_EQ(context->LoadContextNode(Cy_XmlNode(document->GetRootNode()), global.Get()), 0);
@@ -163,7 +169,7 @@ TEST_F(Cy_UpdateEngineTest, BaseUrlEndsWithOneSeparator)
     const Row rows[] = {
         {"upd/", "app/upd/"},
         {"upd", "app/upd/"},
-        {"upd\\", "app/upd\\"},
+        {"upd\\", "app/upd/"},
         // Outside the application's own folder, or another host: refused.
         {"../shared/upd/", nullptr},
         {"http://elsewhere.example/upd/", nullptr},
