@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
+#include "lumcore/PlatformLib/Update/Cy_UpdateEngine.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 #include <string>
@@ -500,10 +501,14 @@ int32_t Cy_ApplicationObject::CreateEventObjectAll()
     return 0;
 }
 
-int32_t Cy_ApplicationObject::UpdateEngine(const Cy_XString&, const Cy_XString&, const Cy_XString&, int32_t& started)
+int32_t Cy_ApplicationObject::UpdateEngine(const Cy_XString& version, const Cy_XString& url,
+                                           const Cy_XString& setupKey, int32_t& started)
 {
-    // No engine installer runs on this platform: nothing is started.
     started = 0;
+    if (version.IsEmpty() || url.IsEmpty() || setupKey.IsEmpty())
+        return 0;
+    Cy_UpdateEngine updater(this);
+    started = updater.Update(version, url, setupKey) == 0 ? 1 : 0;
     return 0;
 }
 

@@ -352,8 +352,8 @@ public:
     // 1 when enableevent is on and the slot's event has a handler.
     int CanFireEvent(EventSlot slot) const;
 
-    // Checks for a newer engine; started 1 when an update began and the
-    // application must stop. Not offered on this platform: 0, started 0.
+    // Checks for a newer engine when all three texts are given; started 1
+    // when an engine setup began and the application must stop. 0.
     int32_t UpdateEngine(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey,
                          int32_t& started);
 

@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
+#include "lumcore/PlatformLib/Update/Cy_UpdateEngine.h"
 #include "lumjson/TiJsonObject.h"
 
 #include <climits>
@@ -23,8 +24,6 @@
 #include <unistd.h>
 
 CY_IMPLEMENT_TYPE(Cy_XmlComponent, Cy_Object, "XmlComponent")
-CY_IMPLEMENT_TYPE(Cy_OSItem, Cy_Object, "OSItem")
-CY_IMPLEMENT_TYPE(Cy_UpdateItem, Cy_Object, "UpdateItem")
 CY_IMPLEMENT_TYPE(Cy_TypeDefinitionContext, Cy_ContextObject, "TypeDefinitionContext")
 
 namespace {
@@ -99,13 +98,6 @@ Cy_XString ExecuteFolderPath()
     std::string path(buffer, static_cast<size_t>(length));
     path.erase(path.find_last_of('/') + 1);
     return Cy_XString(path.c_str());
-}
-
-// The OS version names the update entries use. None is known on this
-// system, so only the "default" entries apply.
-const char* OsVersionText()
-{
-    return "UNKNOWN";
 }
 
 }  // namespace
@@ -243,56 +235,6 @@ int32_t Cy_XmlComponent::BuildContent(const Cy_XmlNode& node)
         return Fail("undefined component-module [id=%s]");
     m_version = Attr(node, "version");
     return 0;
-}
-
-// --- update items ------------------------------------------------------------------
-
-const char* Cy_OSItem::GetTypeName() const
-{
-    return _TypeName();
-}
-
-int32_t Cy_OSItem::OnCreate(Cy_Object*, Cy_XmlNode* node, const Cy_Variant*, int)
-{
-    if (!node)
-        return -1;
-    const Cy_XString type = Attr(*node, "type");
-    if (!type.IsEmpty())
-        m_type = type;
-    m_url = Attr(*node, "url");
-    m_engineUrl = Attr(*node, "engineurl");
-    m_engineSetupKey = Attr(*node, "enginesetupkey");
-    m_engineVersion = Attr(*node, "engineversion");
-    return 0;
-}
-
-const char* Cy_UpdateItem::GetTypeName() const
-{
-    return _TypeName();
-}
-
-int32_t Cy_UpdateItem::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant*, int)
-{
-    if (!node)
-        return -1;
-    m_systemType = Attr(*node, "systemtype");
-    m_url = Attr(*node, "url");
-    ForEachChild(*node, [&](Cy_XmlNode& child) {
-        if (!IsElement(child, "OS"))
-            return;
-        Cy_ObjectPtrT<Cy_OSItem> entry = new Cy_OSItem();
-        if (entry && entry->OnCreate(parent, &child, nullptr, 0) == 0)
-            m_osItems.push_back(entry);
-    });
-    return 0;
-}
-
-Cy_OSItem* Cy_UpdateItem::FindOSItem(const char* type) const
-{
-    for (const auto& entry : m_osItems)
-        if (entry->m_type.CompareNoCase(type) == 0)
-            return entry.Get();
-    return nullptr;
 }
 
 // --- Cy_TypeDefinitionContext ----------------------------------------------------------
@@ -524,8 +466,15 @@ int32_t Cy_TypeDefinitionContext::LoadUpdate(const Cy_XmlNode& node, Cy_Platform
         if (!IsElement(child, "Item"))
             return;
         Cy_ObjectPtrT<Cy_UpdateItem> item = new Cy_UpdateItem();
-        if (item && item->OnCreate(this, &child, nullptr, 0) == 0)
-            m_updateItems.push_back(item);
+        if (!item)
+            return;
+        // Kept whatever its loading answered, as its OS items and devices
+        // are: a resource that failed deep down leaves only itself out.
+        (void)item->OnCreate(this, &child, nullptr, 0);
+        if (!m_updateItems)
+            m_updateItems = new Cy_UpdateItemArrayObject();
+        if (m_updateItems)
+            (void)m_updateItems->Add(Cy_ObjectPtr(item.Get()));
     });
     return 0;
 }
@@ -578,23 +527,20 @@ int Cy_TypeDefinitionContext::GetServiceUrl(Cy_XString prefixId, Cy_XString& url
 
 Cy_UpdateItem* Cy_TypeDefinitionContext::FindUpdateItem(const char* systemType) const
 {
-    for (const auto& item : m_updateItems)
-        if (item->m_systemType.CompareNoCase(systemType) == 0)
-            return item.Get();
-    return nullptr;
+    return m_updateItems ? m_updateItems->FindUpdateItem(systemType) : nullptr;
 }
 
 int32_t Cy_TypeDefinitionContext::GetUpdatePath(Cy_XString& path) const
 {
-    if (m_updateItems.empty())
+    if (GetUpdateItemCount() == 0)
         return -1;
     const Cy_UpdateItem* item = FindUpdateItem("win32");
     if (!item)
         return 0;
-    const Cy_OSItem* entry = item->FindOSItem(OsVersionText());
-    if (!entry || entry->m_url.IsEmpty())
+    const Cy_OSItem* entry = item->FindOSItem(CyUpdateOsVersion());
+    if (!entry || entry->GetUrl().IsEmpty())
         entry = item->FindOSItem("default");
-    path = entry && !entry->m_url.IsEmpty() ? entry->m_url : item->m_url;
+    path = entry && !entry->GetUrl().IsEmpty() ? entry->GetUrl() : item->GetUrl();
     return 0;
 }
 
@@ -608,13 +554,13 @@ int32_t Cy_TypeDefinitionContext::GetEngineUpdateInfo(Cy_XString& version, Cy_XS
         if (!entry)
             return;
         if (version.IsEmpty())
-            version = entry->m_engineVersion;
+            version = entry->GetEngineVersion();
         if (url.IsEmpty())
-            url = entry->m_engineUrl;
+            url = entry->GetEngineUrl();
         if (setupKey.IsEmpty())
-            setupKey = entry->m_engineSetupKey;
+            setupKey = entry->GetEngineSetupKey();
     };
-    const Cy_OSItem* entry = item->FindOSItem(OsVersionText());
+    const Cy_OSItem* entry = item->FindOSItem(CyUpdateOsVersion());
     fill(entry);
     if (!entry || version.IsEmpty() || url.IsEmpty() || setupKey.IsEmpty())
         fill(item->FindOSItem("default"));
@@ -625,7 +571,17 @@ int32_t Cy_TypeDefinitionContext::ApplyToPlatformGlobal(Cy_PlatformGlobal* globa
 {
     if (!global)
         return -1;
-    m_updateDone = 1;
+    if (!m_updateDone) {
+        m_updateDone = 1;
+        // Copies an earlier run put off go first, while no module of this
+        // definition is loaded; then the files are brought up to date.
+        (void)Cy_UpdateComponents::ApplyPendingMoves(global);
+        Cy_XString path;
+        if (!global->IsDesignMode() && global->IsRunTime() && GetUpdatePath(path) == 0) {
+            Cy_UpdateComponents updater(this);
+            (void)updater.Update(path, global);
+        }
+    }
     return global->GetContextModuleAgent(this) ? 0 : -1;
 }
 

@@ -21,6 +21,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Update/Cy_UpdateItem.h"
 
 #include <cstdint>
 #include <vector>
@@ -102,36 +103,6 @@ private:
     Cy_XString m_errorText;
 };
 
-// One OS entry of an update item.
-class Cy_OSItem : public Cy_Object {
-    CY_DECLARE_TYPE()
-public:
-    const char* GetTypeName() const override;
-    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
-
-    Cy_XString m_type = "default";
-    Cy_XString m_url;
-    Cy_XString m_engineUrl;
-    Cy_XString m_engineSetupKey;
-    Cy_XString m_engineVersion;
-};
-
-// One update Item: where updates for one system type come from, with an
-// entry per OS version (child elements named OS).
-class Cy_UpdateItem : public Cy_Object {
-    CY_DECLARE_TYPE()
-public:
-    const char* GetTypeName() const override;
-    // Reads the item from its element; 0, or -1 without an element.
-    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
-    // The OS entry of a type (case ignored), or null.
-    Cy_OSItem* FindOSItem(const char* type) const;
-
-    Cy_XString m_systemType;
-    Cy_XString m_url;
-    std::vector<Cy_ObjectPtrT<Cy_OSItem>> m_osItems;
-};
-
 class Cy_TypeDefinitionContext : public Cy_ContextObject {
     CY_DECLARE_TYPE()
 public:
@@ -180,7 +151,12 @@ public:
     // host set.
     const Cy_XString& GetComponentPath() const { return m_componentPath; }
 
-    int GetUpdateItemCount() const { return int(m_updateItems.size()); }
+    int GetUpdateItemCount() const { return m_updateItems ? m_updateItems->GetCount() : 0; }
+    // The update items in document order; null before the first one.
+    const Cy_UpdateItemArrayObject* GetUpdateItems() const { return m_updateItems.Get(); }
+    // The first update item whose system type equals systemType without
+    // regard to case, or null.
+    Cy_UpdateItem* FindUpdateItem(const char* systemType) const;
     // The update URL for this platform; -1 without update items, else 0
     // (path unchanged when no "win32" item exists).
     int32_t GetUpdatePath(Cy_XString& path) const;
@@ -188,10 +164,12 @@ public:
     // three were found.
     int32_t GetEngineUpdateInfo(Cy_XString& version, Cy_XString& url, Cy_XString& setupKey) const;
 
-    // Readies the context for a platform global: its modules are loaded
-    // through the process's module agent of this context (made for the
-    // global the first time). The component update has no updater yet and
-    // is only marked as done. 0, or -1 without a global or agent.
+    // Readies the context for a platform global: the first time, copies
+    // put off by an earlier update are made and, at run time outside
+    // design mode with update items, the component update runs; then its
+    // modules are loaded through the process's module agent of this
+    // context (made for the global the first time). 0, or -1 without a
+    // global or agent.
     int32_t ApplyToPlatformGlobal(Cy_PlatformGlobal* global);
 
     // Compiles and runs a user script module on the global; 0, or the
@@ -207,11 +185,10 @@ public:
 private:
     void ReadDescription(const Cy_XString& folder, const Cy_XString& url, Cy_PlatformGlobal* global);
     void Report(Cy_PlatformGlobal* global, uint32_t code, int line, const Cy_XString& argument) const;
-    Cy_UpdateItem* FindUpdateItem(const char* systemType) const;
 
     Cy_ObjectHashArrayBase m_services;
     Cy_ObjectHashArrayBase m_components;
-    std::vector<Cy_ObjectPtrT<Cy_UpdateItem>> m_updateItems;
+    Cy_ObjectPtrT<Cy_UpdateItemArrayObject> m_updateItems;
     Cy_XString m_componentVersion;
     Cy_XString m_componentPath;
     std::vector<Cy_ObjectPtrT<Cy_ScriptModule>> m_scriptModules;

@@ -38,6 +38,11 @@ public:
     // is above "9"); blanks around the texts do not count; a leading "-"
     // makes a version negative; an empty text is below any other.
     static int VersionCompare(Cy_XString a, Cy_XString b);
+    // The version a file states about itself: the text after the first
+    // "lumetra-file-version:" note in its bytes (digits, "." and ","), as
+    // modules and packages carry it. The file is only read, never loaded.
+    // Empty when the file (name in folder) is missing or has no note.
+    static Cy_XString LoadResourceVersion(const Cy_XString& name, const Cy_XString& folder);
 
     // 1 when the name ends in "ico" (any case): bytes of such a name are
     // decoded as an icon.

@@ -1,0 +1,73 @@
+// The version note of a file: files the update installs name their version
+// in a short text inside their bytes, so a version is read without loading
+// the file.
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kNote[] = "lumetra-file-version:";
+constexpr size_t kNoteLength = sizeof kNote - 1;
+constexpr size_t kMaxVersion = 32;
+// Notes sit among a module's constant data; a file is searched this far.
+constexpr size_t kSearchLimit = size_t(256) << 20;
+
+bool IsVersionChar(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+}
+
+}  // namespace
+
+Cy_XString Cy_SystemUtil::LoadResourceVersion(const Cy_XString& name, const Cy_XString& folder)
+{
+    if (name.IsEmpty())
+        return Cy_XString();
+    std::string path = folder.GetString();
+    if (!path.empty() && path.back() != '/' && path.back() != '\\')
+        path += '/';
+    path += name.GetString();
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Cy_XString();
+
+    // Chunks overlap by the note and its longest version, so a note that
+    // straddles two reads is still found whole.
+    constexpr size_t kChunk = 1 << 16;
+    constexpr size_t kOverlap = kNoteLength + kMaxVersion;
+    std::vector<char> buffer;
+    size_t searched = 0;
+    while (file && searched < kSearchLimit) {
+        const size_t kept = buffer.size();
+        buffer.resize(kept + kChunk);
+        file.read(buffer.data() + kept, std::streamsize(kChunk));
+        buffer.resize(kept + size_t(file.gcount()));
+        searched += size_t(file.gcount());
+        const auto found = std::search(buffer.begin(), buffer.end(), kNote, kNote + kNoteLength);
+        if (found != buffer.end()) {
+            size_t at = size_t(found - buffer.begin()) + kNoteLength;
+            // A note at the very end of this chunk may go on in the next.
+            if (buffer.size() - at < kMaxVersion && file) {
+                const size_t have = buffer.size();
+                buffer.resize(have + kMaxVersion);
+                file.read(buffer.data() + have, std::streamsize(kMaxVersion));
+                buffer.resize(have + size_t(file.gcount()));
+            }
+            std::string version;
+            while (at < buffer.size() && version.size() < kMaxVersion && IsVersionChar(buffer[at]))
+                version += buffer[at++];
+            return Cy_XString(version.c_str(), int(version.size()));
+        }
+        if (buffer.size() > kOverlap)
+            buffer.erase(buffer.begin(), buffer.end() - std::ptrdiff_t(kOverlap));
+    }
+    return Cy_XString();
+}
