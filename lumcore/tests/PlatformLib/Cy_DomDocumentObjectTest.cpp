@@ -141,11 +141,11 @@ TEST(Cy_DomDocumentObject, EachParseTellsOnloadItsOutcome)
         ASSERT_EQ(document->FromXmlBuffer(BufferOf("<old/>"), 65001), document.Get());
         probe->Listen(*document);
         ASSERT_EQ(document->FromXmlBuffer(BufferOf(row.bytes), 65001), document.Get());
-        ASSERT_EQ(probe->calls.size(), 2u);
-        EXPECT_EQ(probe->calls[1].code, row.code);
-        EXPECT_EQ(probe->calls[1].message, row.message);
-        EXPECT_EQ(probe->calls[1].sender, document.Get());
-        EXPECT_EQ(probe->calls[1].hadTree, row.code == 0);
+        ASSERT_EQ(probe->calls.size(), 1u);
+        EXPECT_EQ(probe->calls[0].code, row.code);
+        EXPECT_EQ(probe->calls[0].message, row.message);
+        EXPECT_EQ(probe->calls[0].sender, document.Get());
+        EXPECT_EQ(probe->calls[0].hadTree, row.code == 0);
     }
 
     // Nobody read onload: nothing fires, and the content is still replaced.
@@ -273,8 +273,8 @@ TEST_F(DomRoad, ASynchronousLoadReturnsAfterOnload)
     EXPECT_EQ(Text(document->GetDocumentElement()->GetNodeName()), "now");
 }
 
-// The second argument's source goes as the UTF-8 body of a POST; a value
-// that is no object sends nothing.
+// The second argument's source (as the node prints it) goes as the UTF-8
+// body of a POST; a value that is no object sends nothing.
 TEST_F(DomRoad, ANodesSourceGoesAsTheUtf8Body)
 {
     LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
@@ -291,7 +291,7 @@ TEST_F(DomRoad, ANodesSourceGoesAsTheUtf8Body)
         std::string line;
         std::string body;
     } rows[] = {
-        {node, "POST /app/echo.xml HTTP/1.1", "<req><q>caf\xc3\xa9 \xed\x95\x9c</q></req>"},
+        {node, "POST /app/echo.xml HTTP/1.1", "<req>\n  <q>caf\xc3\xa9 \xed\x95\x9c</q>\n</req>"},
         {Cy_Variant(Cy_XString("<req/>")), "GET /app/echo.xml HTTP/1.1", ""},
     };
     for (const auto& row : rows) {
