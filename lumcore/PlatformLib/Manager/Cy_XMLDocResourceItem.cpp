@@ -1,6 +1,8 @@
 // The script DOM document's load target.
 #include "lumcore/PlatformLib/Manager/Cy_XMLDocResourceItem.h"
 
+#include "lumcore/PlatformLib/Cy_DomDocumentObject.h"
+
 CY_IMPLEMENT_TYPE(Cy_XMLDocResourceItem, Cy_ResourceItem2, "XMLDocResourceItem")
 
 namespace {
@@ -37,7 +39,13 @@ void Cy_XMLDocResourceItem::SetDocument(Cy_DomDocument* document)
 
 int32_t Cy_XMLDocResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const Cy_Buffer& body)
 {
-    if (Cy_ObjectPtrT<Cy_DomDocument> document = GetDocument())
-        document->FromXmlBuffer(body, kUtf8CodePage);
+    if (Cy_ObjectPtrT<Cy_DomDocument> document = GetDocument()) {
+        // A script's document parses and tells its handlers on the UI
+        // thread, wherever the load ended.
+        if (auto* scripted = CyObjectAs<Cy_DomDocumentObject>(document.Get()))
+            scripted->ReceiveXmlBuffer(body, kUtf8CodePage);
+        else
+            document->FromXmlBuffer(body, kUtf8CodePage);
+    }
     return Cy_ResourceItem2::OnDataLoaded(manager, body);
 }

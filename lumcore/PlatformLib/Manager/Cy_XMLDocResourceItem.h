@@ -1,8 +1,9 @@
 // Cy_XMLDocResourceItem: the load target of a script DOM document. The
 // document's own load makes the item, gives it the document and loads the
 // URL with it (kind 4) directly, outside any manager; the item hands the
-// received bytes to the document as UTF-8 and then marks itself loaded,
-// whatever the parse gave, so that the document reports its own result.
+// received bytes to the document as UTF-8 (a script's document takes them
+// to the UI thread first) and then marks itself loaded, whatever the parse
+// gave, so that the document reports its own result.
 #pragma once
 
 #include "lumbase/dom/Cy_DomDocument.h"

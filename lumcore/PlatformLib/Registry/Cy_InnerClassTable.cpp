@@ -5,6 +5,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationEventInfo.h"
+#include "lumcore/PlatformLib/Cy_DomDocumentObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
@@ -183,10 +184,10 @@ constexpr auto kPlatformRows = std::to_array<Cy_InnerClassRow>({
     CY_INNER_CLASS_ROW("LoadEventInfo", Cy_LoadEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("InitEventInfo", Cy_InitEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("ExitEventInfo", Cy_ExitEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO),
-    UnbuiltRow("DomLoadEventInfo", 0, CY_CLASSGROUP_EVENTINFO),
+    CY_INNER_CLASS_ROW("DomLoadEventInfo", Cy_DomLoadEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("CopyDataEventInfo", Cy_CopyDataEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
-    UnbuiltRow("DomDocument", 0, CY_CLASSGROUP_TEMPLATE),
-    UnbuiltRow("DomParser", 0, CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("DomDocument", Cy_DomDocumentObject, 0, CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("DomParser", Cy_DomParserObject, 0, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("BindItem", Cy_SBindItem, 0x11, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("AnimationEventInfo", Cy_AnimationEventInfo, 0, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("AnimationRepeatEventInfo", Cy_AnimationRepeatEventInfo, 0, CY_CLASSGROUP_EVENTINFO),

@@ -4,6 +4,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationEventInfo.h"
+#include "lumcore/PlatformLib/Cy_DomDocumentObject.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_AccessibilityEventInfo.h"
@@ -164,10 +165,10 @@ std::vector<PlatformRow> PlatformRows()
         {"LoadEventInfo", 17, 2, Of<Cy_LoadEventInfo>(), true},
         {"InitEventInfo", 17, 2, Of<Cy_InitEventInfo>(), true},
         {"ExitEventInfo", 17, 2, Of<Cy_ExitEventInfo>(), true},
-        {"DomLoadEventInfo", 0, 2, nullptr, false},
+        {"DomLoadEventInfo", 0, 2, Of<Cy_DomLoadEventInfo>(), true},
         {"CopyDataEventInfo", 0, 2, Of<Cy_CopyDataEventInfo>(), false},
-        {"DomDocument", 0, 13, nullptr, false},
-        {"DomParser", 0, 13, nullptr, false},
+        {"DomDocument", 0, 13, Of<Cy_DomDocumentObject>(), true},
+        {"DomParser", 0, 13, Of<Cy_DomParserObject>(), true},
         {"BindItem", 17, 13, Of<Cy_SBindItem>(), true},
         {"AnimationEventInfo", 0, 2, Of<Cy_AnimationEventInfo>(), false},
         {"AnimationRepeatEventInfo", 0, 2, Of<Cy_AnimationRepeatEventInfo>(), false},
