@@ -202,6 +202,8 @@ private:
     Cy_DatasetArray* m_answerDatasets = nullptr;
     // An error was written into the answer's parameters.
     int32_t m_answerFailed = 0;
+    // The reader stopped on an error: it is given nothing more.
+    int32_t m_readStopped = 0;
 
     int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
                  const char* streamError);

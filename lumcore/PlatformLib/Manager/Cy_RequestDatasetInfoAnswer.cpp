@@ -127,9 +127,16 @@ bool Cy_RequestDatasetInfo::MakeReader(Cy_VariableArray& parameters, Cy_DatasetA
 void Cy_RequestDatasetInfo::Drain()
 {
     // Read while the reader takes something: what it leaves waits for more.
-    while (m_stream->GetDataSize() > 0) {
+    // An XML answer whose structure broke is read no further: the reader
+    // stopped inside the data it was given, and given it again with the
+    // next chunk it would report its start a second time.
+    // The same holds for a reader that answered an error.
+    auto* xml = m_xmlReader ? static_cast<Cy_TransactionXMLHandler*>(m_handler.get()) : nullptr;
+    while (!m_readStopped && m_stream->GetDataSize() > 0) {
         const int consumed = m_xmlReader ? m_xmlReader->Parse(m_stream->GetData(), m_stream->GetDataSize())
                                          : m_dataReader->Parse(m_stream->GetData(), m_stream->GetDataSize());
+        if (consumed < 0 || (xml && xml->Failed()))
+            m_readStopped = 1;
         if (consumed <= 0)
             break;
         m_stream->CutData(consumed);
@@ -141,7 +148,8 @@ void Cy_RequestDatasetInfo::DrainLastRecord()
     // The text readers wait for a record's end; a body may stop without
     // one after its last line or record, which is complete all the same.
     const int32_t kind = m_stream->dataKind;
-    if (!m_dataReader || (kind != CY_DSKIND_CSV && kind != CY_DSKIND_SSV) || m_stream->GetDataSize() <= 0)
+    if (m_readStopped || !m_dataReader || (kind != CY_DSKIND_CSV && kind != CY_DSKIND_SSV) ||
+        m_stream->GetDataSize() <= 0)
         return;
     // A CR ends a CSV line in every state, where an LF may not.
     std::string last(m_stream->GetData(), size_t(m_stream->GetDataSize()));

@@ -154,8 +154,8 @@ TEST_F(AnswerTest, AnAnswerReadsTheSameWholeAndCutAnywhere)
         std::string answer;
         std::string expected;
     } rows[] = {
-        // Bytes in a CSV name pass as they are, a NUL ending the name.
-        {"csv nul in name", "CSV:utf-8\r\na\0b=1,c=2\r\n"s, "a=1;c=2;"},
+        // Bytes in a CSV name pass as they are; a NUL drops its item.
+        {"csv nul in name", "CSV:utf-8\r\na\0b=1,c=2\r\n"s, "c=2;"},
         {"csv ff in name", "CSV:utf-8\r\na\xff" "b=1\r\n"s, "a\xff" "b=1;"},
         // A repeated name keeps its first value.
         {"csv repeated name", "CSV:utf-8\r\na=1,a=2\r\n", "a=1;"},
@@ -167,9 +167,20 @@ TEST_F(AnswerTest, AnAnswerReadsTheSameWholeAndCutAnywhere)
         {"csv unended variables", "CSV:utf-8\r\nx=1", "x=1;"},
         // Bytes that are no record of their place stop the reading there.
         {"ssv stray byte", "SSV:utf-8\x1e" "a:INT=7\x1e\x01\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eN\x1f" "a\x1e"s,
-         "a=#7;\x01=;[out:1|a]"},
+         "a=#7;\x01=undefined;[out:1|a]"},
         {"ssv unended record", "SSV:utf-8\x1e" "a:INT=7\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eN\x1f" "a",
          "a=#7;[out:1|a]"},
+        // An XML answer whose structure breaks (a Parameter inside a
+        // Parameter) is read up to there; before, a later chunk read the
+        // text in front of the break again, into the open parameter.
+        {"xml broken structure",
+         "<?xml version=\"1.0\"?>\r\n<Root>\r\n<Parameters>\r\nstray<Parameter id=\"a\" type=\"STRING\">1</Parameter>"
+         "\r\n<Parameter id=\"b\" type=\"STRING\">2<Parameter>\r\n</Parameters>\r\n</Root>\r\n",
+         "a=1;b=2;"},
+        {"xml wrong end tag",
+         "<?xml version=\"1.0\"?>\r\n<Root>\r\n<Parameters>\r\nstray<Parameter id=\"a\" type=\"STRING\">1</P>\r\n"
+         "<Parameter id=\"b\" type=\"STRING\">2</Parameter>\r\n</Parameters>\r\n</Root>\r\n",
+         "a=1;"},
         {"ssv update without originals", "SSV:utf-8\x1e\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eU\x1f" "a\x1e",
          "[out:1|a]"},
     };
