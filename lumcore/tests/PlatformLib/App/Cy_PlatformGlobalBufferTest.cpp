@@ -204,8 +204,8 @@ TEST_F(Cy_PlatformGlobalBufferTest, ANetworkLoadOutsideTheApplicationsHostIsRefu
     } rows[] = {
         {"http://127.0.0.1:1/app/data.txt", 0, false},
         {"http://127.0.0.1:2/app/data.txt", -1, true},
-        {"http://127.0.0.2:1/app/data.txt", -1, true},
-        {"http://127.0.0.1:1@127.0.0.2:1/data.txt", -1, true},
+        {"http://10.1.2.3:1/app/data.txt", -1, true},
+        {"http://127.0.0.1:1@10.1.2.3:1/data.txt", -1, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.url);
