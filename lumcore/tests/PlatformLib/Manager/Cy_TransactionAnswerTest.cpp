@@ -178,9 +178,9 @@ TEST_F(AnswerTest, AnAnswerReadsTheSameWholeAndCutAnywhere)
          "\r\n<Parameter id=\"b\" type=\"STRING\">2<Parameter>\r\n</Parameters>\r\n</Root>\r\n",
          "a=1;b=2;"},
         {"xml wrong end tag",
-         "<?xml version=\"1.0\"?>\r\n<Root>\r\n<Parameters>\r\nstray<Parameter id=\"a\" type=\"STRING\">1</P>\r\n"
+         "<?xml version=\"1.0\"?>\r\n<Root>\r\n<Parameters>\r\nstray<Parameter id=\"a\" type=\"STRING\">1</X>\r\n"
          "<Parameter id=\"b\" type=\"STRING\">2</Parameter>\r\n</Parameters>\r\n</Root>\r\n",
-         "a=1;"},
+         "a=null;"},
         {"ssv update without originals", "SSV:utf-8\x1e\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eU\x1f" "a\x1e",
          "[out:1|a]"},
     };
