@@ -7,6 +7,7 @@
 // other record end at their first CR or LF.
 #include "lumdata/Data/Cy_CSVIterator.h"
 
+#include "Data/Cy_DataCell_p.h"
 #include "Data/Cy_DataCsv_p.h"
 
 #include "lumbase/core/Cy_CString.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 using namespace lumdata;
 
@@ -28,6 +30,35 @@ bool StartsWith(const char* record, int length, const char* word)
 {
     const int n = int(std::strlen(word));
     return length >= n && cy_strnicmp(record, word, n) == 0;
+}
+
+// A variable written as "name:TYPE" (as servers that also speak SSV write
+// "ErrorCode:INT"): the column type it names, with the name cut to the part
+// before the colon; -1, name unchanged, when the text after the last colon
+// names no type.
+int SplitCsvVariableType(Cy_XString& name)
+{
+    const char* text = name.GetString();
+    const char* colon = text ? std::strrchr(text, ':') : nullptr;
+    if (!colon || colon == text)
+        return -1;
+    std::string type(colon + 1);
+    const size_t open = type.find('(');
+    if (open != std::string::npos)
+        type.resize(open);
+    while (!type.empty() && IsBlank(type.back()))
+        type.pop_back();
+    while (!type.empty() && IsBlank(type.front()))
+        type.erase(type.begin());
+    const int number = type.empty() ? -1 : g_Enum_ColumnType.ConvToValue(type.c_str(), -1);
+    if (number < 0)
+        return -1;
+    Cy_XString left(text, int(colon - text));
+    left.Trim();
+    if (left.IsEmpty())
+        return -1;
+    name = left;
+    return number;
 }
 
 }  // namespace
@@ -125,7 +156,11 @@ void Cy_CSVIterator::ReadVariables(const char* record, int length)
         variable.name.Trim();
         Cy_XString value = item.Mid(equals + 1);
         value.Trim();
-        variable.value = Cy_Variant(value);
+        const int type = SplitCsvVariableType(variable.name);
+        if (type < 0)
+            variable.value = Cy_Variant(value);
+        else
+            ConvertTypedText(type, value.GetString(), value.GetLength(), variable.value);
         m_handler->SetResultVariable(variable);
     }
 }

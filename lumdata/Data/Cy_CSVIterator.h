@@ -3,7 +3,7 @@
 // next call, so the receive stream can be fed in chunks of any size.
 //
 // Body: an optional "CSV..." header line, variable lines (name=value
-// items), then per dataset a "Dataset:<id>" line, a column line and row
+// items; "name:TYPE=value" types the value), then per dataset a "Dataset:<id>" line, a column line and row
 // lines. Blank bytes between lines are skipped, so empty lines carry
 // nothing; a dataset ends at the next "Dataset:" line or at LoadCompleted.
 #pragma once

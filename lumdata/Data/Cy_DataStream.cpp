@@ -121,6 +121,11 @@ int Cy_DataStream::AppendRawdata(const unsigned char* data, int length, int flag
     if (!data || length <= 0)
         return -1;
     receivedTotal += length;
+    // The first chunk asks for the kind even when it is held back below (a
+    // lone byte that may open a compression header): else a body whose
+    // first chunk is that byte would never be recognised before its end.
+    if (flag == 0)
+        m_checkPending = 1;
 
     if (!compressed && dataKind == CY_DSKIND_UNKNOWN && !m_utf16) {
         // Still at the start of the body: the bytes wait in the raw buffer
@@ -162,8 +167,6 @@ int Cy_DataStream::AppendRawdata(const unsigned char* data, int length, int flag
             receivedTotal = 0;
         return 0;
     }
-    if (flag == 0)
-        m_checkPending = 1;
     if (dataKind == CY_DSKIND_UNKNOWN && m_checkPending)
         CheckDataType(0);
     return MakeStreamData(1);

@@ -22,6 +22,12 @@ int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, cons
 // The buffer's length in bytes.
 int CySsvStreamSave(const Cy_VariableArray& variables, Cy_DatasetArray& datasets, Cy_Buffer& output,
                     uint32_t codePage, int saveType);
+// The record of named values that CySsvStreamSave writes after the header
+// ("name:TYPE=value" units between US, quoted where a reader would read them
+// otherwise, then RS), appended to text; nothing for an empty list. -1, text
+// unchanged, when a name or value holds RS or NUL (which have no escape) or
+// memory runs out; else 0.
+int CySsvVariablesSave(const Cy_VariableArray& variables, Cy_XString& text);
 // codePage 0xFFFFFFFF: the header record names it. The number of datasets
 // afterwards, or -1 when the text starts with "SSV" and holds no record end.
 int CySsvStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const Cy_XString& text,

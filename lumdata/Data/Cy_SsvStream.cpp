@@ -11,6 +11,32 @@
 
 using namespace lumdata;
 
+int CySsvVariablesSave(const Cy_VariableArray& variables, Cy_XString& text)
+{
+    const int count = variables.GetCount();
+    if (count <= 0)
+        return 0;
+    const int before = text.GetLength();
+    bool refused = false;
+    {
+        SsvWriter writer(text);
+        for (int i = 0; i < count; ++i) {
+            if (i)
+                writer.Put(kSsvUS);
+            if (const Cy_Variable* variable = variables.GetAt(i))
+                SsvPutDefinition(writer, variable->name, variable->value, kSsvLeadName);
+        }
+        writer.Put(kSsvRS);
+        writer.Finish();
+        refused = writer.Refused() || writer.Failed();
+    }
+    if (refused) {
+        text = text.Left(before);
+        return -1;
+    }
+    return 0;
+}
+
 int CySsvStreamSave(const Cy_VariableArray& variables, Cy_DatasetArray& datasets, Cy_Buffer& output,
                     uint32_t codePage, int saveType)
 {
@@ -25,19 +51,12 @@ int CySsvStreamSave(const Cy_VariableArray& variables, Cy_DatasetArray& datasets
         writer.Put("SSV:");
         writer.Put(charset && charset[0] ? charset : "utf-8");
         writer.Put(kSsvRS);
-        const int count = variables.GetCount();
-        for (int i = 0; i < count; ++i) {
-            if (i)
-                writer.Put(kSsvUS);
-            if (const Cy_Variable* variable = variables.GetAt(i))
-                SsvPutDefinition(writer, variable->name, variable->value, kSsvLeadName);
-        }
-        if (count > 0)
-            writer.Put(kSsvRS);
         writer.Finish();
-        if (writer.Refused() || writer.Failed())
+        if (writer.Failed())
             return -1;
     }
+    if (CySsvVariablesSave(variables, text) < 0)
+        return -1;
 
     int written = 0;
     const int count = datasets.GetCount();

@@ -53,6 +53,13 @@ int32_t Cy_PlatformGlobal::LoadBufferData(const Cy_XString& baseUrl, const Cy_XS
     Cy_XString resolved;
     if (ResolveLoad(*this, baseUrl, url, level, version, resolved) < 0)
         return -1;
+    // A host the application may not reach fails as a refused request,
+    // before anything is asked of the network.
+    if (!CanReachUrl(resolved)) {
+        const Cy_FmtArg args[] = {resolved, -1};
+        OnSystemError(0, kRequestFailed, form, kUnit, __LINE__, args);
+        return -1;
+    }
     const Cy_XString& referer = baseUrl.IsEmpty() ? GetADLUrl() : baseUrl;
 
     Cy_BufferResourceResponsePtr response(new Cy_BufferResourceResponse());

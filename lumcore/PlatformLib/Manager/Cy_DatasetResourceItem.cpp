@@ -6,10 +6,16 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+#include "lumcore/WindowLib/Cy_WindowMessage.h"
 
 CY_IMPLEMENT_TYPE(Cy_DatasetResourceItem, Cy_ResourceItem2, "DatasetResourceItem")
 
-Cy_DatasetResourceItem::Cy_DatasetResourceItem(Cy_RequestDatasetInfo* request) : m_request(request) {}
+// Made on the UI thread, where the global's window may be read.
+Cy_DatasetResourceItem::Cy_DatasetResourceItem(Cy_RequestDatasetInfo* request) : m_request(request)
+{
+    if (const Cy_PlatformWnd* window = LiveWindow())
+        m_window = window->GetWindowHandle();
+}
 Cy_DatasetResourceItem::~Cy_DatasetResourceItem() = default;
 
 const char* Cy_DatasetResourceItem::GetTypeName() const { return _TypeName(); }
@@ -36,8 +42,10 @@ Cy_PlatformWnd* Cy_DatasetResourceItem::LiveWindow() const
 
 bool Cy_DatasetResourceItem::SendToWindow(uint32_t code, const Cy_Buffer* bytes)
 {
-    Cy_PlatformWnd* window = LiveWindow();
-    if (!window)
+    // The global is held by the request; its window may be destroyed on the
+    // UI thread at any time, so only its handle is used here.
+    Cy_PlatformGlobal* global = m_request ? m_request->GetPlatformGlobal() : nullptr;
+    if (!m_window || !global || global->IsClosing())
         return false;
     // The send blocks until the UI thread has handled the message, so the
     // arguments live on this stack.
@@ -47,8 +55,13 @@ bool Cy_DatasetResourceItem::SendToWindow(uint32_t code, const Cy_Buffer* bytes)
         args[count++].SetBinary(*bytes);
     args[count++].SetObject(this, 0);
     Cy_Variant result;
-    (void)window->SendWindowMessage(code, count, args, &result);
-    return true;
+    // Cy_Window::SendWindowMessage's record, sent to the handle: the
+    // window's own codes from CYWM_GOURL to CYWM_TRANSACTIONCALLBACK travel
+    // as the extended control message.
+    const bool extended = code >= CYWM_GOURL && code <= CYWM_TRANSACTIONCALLBACK;
+    const UINT message = extended ? Cy_Window::GetControlMessageEx() : Cy_Window::GetControlMessage();
+    return Cy_Window::SendControlRecord(
+               m_window, message, Cy_Window::CreateControlRecord(nullptr, code, count, args, &result, nullptr)) == 0;
 }
 
 int32_t Cy_DatasetResourceItem::OnLoadProgress(Cy_LoadResponse2*, const Cy_Buffer& bytes)

@@ -46,16 +46,21 @@ public:
     int32_t IsFinished() const { return m_finished; }
 
 private:
-    // The platform window of a global that is not closing, or null.
+    // The platform window of a global that is not closing, or null. On the
+    // UI thread only.
     Cy_PlatformWnd* LiveWindow() const;
     // Sends code to the platform window with the bytes (when given) and
-    // this item; false when there is no live window.
+    // this item; false when the global is closing or the window is gone.
+    // The loading thread calls it: it reaches the window only through the
+    // handle taken on the UI thread, which the window layer checks.
     bool SendToWindow(uint32_t code, const Cy_Buffer* bytes);
 
     Cy_VariableArray m_parameters;
     Cy_DatasetArray m_datasets;
     Cy_RequestDatasetInfoPtr m_request;
     int32_t m_finished = 0;
+    // The platform window's handle when the item was made.
+    HWND m_window = nullptr;
 };
 
 using Cy_DatasetResourceItemPtr = Cy_ObjectPtrT<Cy_DatasetResourceItem>;

@@ -14,6 +14,7 @@
 #include "lumdata/Data/Cy_DataIterator.h"
 #include "lumdata/Data/Cy_DataSAXCtxHandler.h"
 #include "lumdata/Data/Cy_DataStream.h"
+#include "lumdata/Data/Cy_DataStreamFunctions.h"
 
 #include <cstring>
 #include <string>
@@ -26,7 +27,6 @@ namespace {
 constexpr uint32_t kUtf8 = 65001;
 constexpr int kBinaryVersion = 5000;
 constexpr char kRecordSeparator = '\x1e';
-constexpr char kUnitSeparator = '\x1f';
 
 // The envelope of a data type: 1 binary, 2 SSV, anything else XML.
 int32_t KindOfDataType(int32_t dataType)
@@ -57,6 +57,27 @@ std::vector<std::string> SplitUnescaped(const Cy_XString& text, char separator)
             parts.back() += bytes[i];
     }
     return parts;
+}
+
+// A parameter id as an attribute value: the marks that would end or change
+// it as entities, and a tab as a reference so that it is not read back as a
+// blank. Blanks stay as they are.
+Cy_XString AttributeText(const Cy_XString& name)
+{
+    const char* bytes = name.GetString();
+    std::string out;
+    for (int i = 0; bytes && i < name.GetLength(); ++i) {
+        switch (bytes[i]) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        case '\t': out += "&#9;"; break;
+        default: out += bytes[i]; break;
+        }
+    }
+    return Cy_XString(out.c_str(), int(out.size()));
 }
 
 Cy_XString ValueText(const Cy_Variant& value)
@@ -287,7 +308,7 @@ int32_t Cy_RequestDatasetInfo::MakeXmlBody(Cy_Buffer& body) const
             continue;
         const Cy_Variant& value = parameter->value.Deref();
         text += "\t\t<Parameter id=\"";
-        text += parameter->name;
+        text += AttributeText(parameter->name);
         text += "\" type=\"";
         text += value.GetDatasetTypeString();
         text += "\"";
@@ -334,22 +355,10 @@ int32_t Cy_RequestDatasetInfo::MakeSsvBody(Cy_Buffer& body) const
     Cy_XString text("SSV:");
     text += cy_findcharset(kUtf8);
     text += Cy_XString(&kRecordSeparator, 1);
-    if (m_parameters.GetCount() > 0) {
-        for (int i = 0; i < m_parameters.GetCount(); ++i) {
-            const Cy_Variable* parameter = m_parameters.GetAt(i);
-            if (!parameter)
-                continue;
-            if (i > 0)
-                text += Cy_XString(&kUnitSeparator, 1);
-            const Cy_Variant& value = parameter->value.Deref();
-            text += parameter->name;
-            text += ":";
-            text += value.GetDatasetTypeString();
-            text += "=";
-            text += ValueText(value);
-        }
-        text += Cy_XString(&kRecordSeparator, 1);
-    }
+    // The dataset library's writer quotes a name or value that would read
+    // back otherwise (holding ":", "=", a quote or a separator).
+    if (CySsvVariablesSave(m_parameters, text) < 0)
+        return -1;
     const Cy_ObjectHashArrayObject* map = m_inputMap.Get();
     const int datasets = map ? map->GetCount() : 0;
     for (int i = 0; i < datasets; ++i)

@@ -116,9 +116,12 @@ public:
     // written into the parameters.
     int32_t ParseChunk(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
     // The whole answer at once (the synchronous road): as ParseChunk, then
-    // the end of the input. 0 or -1 as ParseChunk.
+    // the end of the input, through the same readers. 0, or -1 with the
+    // error in the parameters for an answer of no known format.
     int32_t ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
-    // The input has ended: the reader finishes the dataset in progress.
+    // The input has ended: what waited for a line or record end is read
+    // and the reader finishes the dataset in progress; a body still of no
+    // known kind gets the error ParseWhole gives it.
     void EndOfInput();
     // The data kind the answer was recognised as (0 before any byte).
     int32_t GetDataKind() const;
@@ -194,12 +197,22 @@ private:
     std::unique_ptr<Cy_DataSAXCtxHandler> m_handler;
     std::unique_ptr<Cy_SAXIterator> m_xmlReader;
     std::unique_ptr<Cy_DataIterator> m_dataReader;
+    // Where the answer is read into: the lists the first chunk named.
+    Cy_VariableArray* m_answerParameters = nullptr;
+    Cy_DatasetArray* m_answerDatasets = nullptr;
+    // An error was written into the answer's parameters.
+    int32_t m_answerFailed = 0;
+    // The reader stopped on an error: it is given nothing more.
+    int32_t m_readStopped = 0;
 
     int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
                  const char* streamError);
     bool MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
     // Hands the ready data to the reader until it takes no more.
     void Drain();
+    // At the end of the body: the last CSV line or SSV record, which needs
+    // no end of its own.
+    void DrainLastRecord();
     Cy_NormalDataset* ClientDatasetOfOutput(const Cy_XString& serverId, bool ignoreCase) const;
 };
 

@@ -14,9 +14,9 @@
 #include "lumdata/Data/Cy_BINIterator.h"
 #include "lumdata/Data/Cy_CSVIterator.h"
 #include "lumdata/Data/Cy_DataStream.h"
-#include "lumdata/Data/Cy_DataStreamFunctions.h"
 #include "lumdata/Data/Cy_SSVIterator.h"
 
+#include <string>
 #include <strings.h>
 
 namespace {
@@ -127,13 +127,36 @@ bool Cy_RequestDatasetInfo::MakeReader(Cy_VariableArray& parameters, Cy_DatasetA
 void Cy_RequestDatasetInfo::Drain()
 {
     // Read while the reader takes something: what it leaves waits for more.
-    while (m_stream->GetDataSize() > 0) {
+    // An XML answer whose structure broke is read no further: the reader
+    // stopped inside the data it was given, and given it again with the
+    // next chunk it would report its start a second time.
+    // The same holds for a reader that answered an error.
+    auto* xml = m_xmlReader ? static_cast<Cy_TransactionXMLHandler*>(m_handler.get()) : nullptr;
+    while (!m_readStopped && m_stream->GetDataSize() > 0) {
         const int consumed = m_xmlReader ? m_xmlReader->Parse(m_stream->GetData(), m_stream->GetDataSize())
                                          : m_dataReader->Parse(m_stream->GetData(), m_stream->GetDataSize());
+        if (consumed < 0 || (xml && xml->Failed()))
+            m_readStopped = 1;
         if (consumed <= 0)
             break;
         m_stream->CutData(consumed);
     }
+}
+
+void Cy_RequestDatasetInfo::DrainLastRecord()
+{
+    // The text readers wait for a record's end; a body may stop without
+    // one after its last line or record, which is complete all the same.
+    const int32_t kind = m_stream->dataKind;
+    if (m_readStopped || !m_dataReader || (kind != CY_DSKIND_CSV && kind != CY_DSKIND_SSV) ||
+        m_stream->GetDataSize() <= 0)
+        return;
+    // A CR ends a CSV line in every state, where an LF may not.
+    std::string last(m_stream->GetData(), size_t(m_stream->GetDataSize()));
+    last += kind == CY_DSKIND_CSV ? "\r\n" : "\x1e";
+    const int consumed = m_dataReader->Parse(last.data(), int(last.size()));
+    if (consumed > 0)
+        m_stream->CutData(consumed);
 }
 
 int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
@@ -145,6 +168,7 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
     if (bytes.GetLength() > 0)
         m_received = 1;
     if (appended < 0) {
+        m_answerFailed = 1;
         SetParseError(parameters, streamError);
         return -1;
     }
@@ -153,6 +177,7 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
         return 0;
     if (!m_stream->IsText() && kind != CY_DSKIND_BIN) {
         if (appended > 0 && m_received) {
+            m_answerFailed = 1;
             SetParseError(parameters, kBadFormat);
             return -1;
         }
@@ -167,15 +192,41 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
 int32_t Cy_RequestDatasetInfo::ParseChunk(const Cy_Buffer& bytes, Cy_VariableArray& parameters,
                                           Cy_DatasetArray& datasets)
 {
+    m_answerParameters = &parameters;
+    m_answerDatasets = &datasets;
     return Feed(bytes, parameters, datasets, kStreamNull);
 }
 
 void Cy_RequestDatasetInfo::EndOfInput()
 {
+    if (!m_stream)
+        return;
+    // What waited for a unit's end is read now, by the same reader that
+    // read the chunks before.
+    (void)m_stream->EndRawdata();
+    // A body too short to be recognised before its end fails here as it
+    // fails read whole.
+    const int32_t kind = m_stream->dataKind;
+    if (!m_answerFailed && m_received && m_answerParameters &&
+        (kind == CY_DSKIND_UNKNOWN || kind == CY_DSKIND_BINARY)) {
+        m_answerFailed = 1;
+        SetParseError(*m_answerParameters, kBadFormat);
+        return;
+    }
+    if (!m_handler && m_stream->GetDataSize() > 0 && m_answerParameters && m_answerDatasets &&
+        (m_stream->IsText() || m_stream->dataKind == CY_DSKIND_BIN))
+        (void)MakeReader(*m_answerParameters, *m_answerDatasets);
+    if (m_handler) {
+        Drain();
+        DrainLastRecord();
+    }
     if (m_dataReader)
         (void)m_dataReader->LoadCompleted();
 }
 
+// The whole answer goes through the same reader as the chunks of an
+// asynchronous answer, so that one answer gives the same values and
+// datasets on both roads.
 int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters,
                                           Cy_DatasetArray& datasets)
 {
@@ -188,29 +239,21 @@ int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArr
         (void)m_stream->EndRawdata();
     const int32_t kind = m_stream->dataKind;
     if (appended < 0 || (kind == CY_DSKIND_UNKNOWN && m_received) || kind == CY_DSKIND_BINARY) {
+        m_answerFailed = 1;
         SetParseError(parameters, kBadFormat);
         return -1;
     }
-    switch (kind) {
-    case CY_DSKIND_CSV: {
-        const Cy_XString text(m_stream->GetData(), m_stream->GetDataSize());
-        return CyCsvStreamLoad(parameters, datasets, text, 0) < 0 ? -1 : 0;
-    }
-    case CY_DSKIND_SSV: {
-        const Cy_XString text(m_stream->GetData(), m_stream->GetDataSize());
-        return CySsvStreamLoad(parameters, datasets, text, 0xFFFFFFFFu) < 0 ? -1 : 0;
-    }
-    case CY_DSKIND_XML:
-    case CY_DSKIND_BIN: {
-        if (!MakeReader(parameters, datasets))
-            return 0;
+    if (!m_stream->IsText() && kind != CY_DSKIND_BIN)
+        return 0;
+    m_answerParameters = &parameters;
+    m_answerDatasets = &datasets;
+    if (m_stream->GetDataSize() > 0 && MakeReader(parameters, datasets)) {
         Drain();
-        EndOfInput();
-        return 0;
+        DrainLastRecord();
     }
-    default:
-        return 0;
-    }
+    if (m_dataReader)
+        (void)m_dataReader->LoadCompleted();
+    return 0;
 }
 
 // --- where datasets go ------------------------------------------------------------------

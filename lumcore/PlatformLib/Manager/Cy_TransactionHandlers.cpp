@@ -79,16 +79,16 @@ Cy_NormalDataset* Cy_TransactionXMLHandler::PrepareDestination(const char* attrs
 int Cy_TransactionXMLHandler::OnBeginElement(const Cy_XString& name, const char* attrs, int attrLength)
 {
     if (!Is(name, "Dataset") || !(m_state == CY_DSREAD_OUTSIDE || m_state == CY_DSREAD_DATASET))
-        return Cy_DataSAXCtxHandler::OnBeginElement(name, attrs, attrLength);
+        return Note(Cy_DataSAXCtxHandler::OnBeginElement(name, attrs, attrLength));
     m_destination = PrepareDestination(attrs, attrLength);
     // The answer's own copy, named by the id ("output" without one).
-    return Cy_DataSAXCtxHandler::OnBeginElement(name, attrs, attrLength);
+    return Note(Cy_DataSAXCtxHandler::OnBeginElement(name, attrs, attrLength));
 }
 
 int Cy_TransactionXMLHandler::OnSingleElement(const Cy_XString& name, const char* attrs, int attrLength)
 {
     if (!Is(name, "Dataset") || !(m_state == CY_DSREAD_OUTSIDE || m_state == CY_DSREAD_DATASET))
-        return Cy_DataSAXCtxHandler::OnSingleElement(name, attrs, attrLength);
+        return Note(Cy_DataSAXCtxHandler::OnSingleElement(name, attrs, attrLength));
     const std::string id = IdAttribute(attrs, attrLength);
     if (id.empty())
         return 0;
@@ -108,7 +108,7 @@ int Cy_TransactionXMLHandler::OnEndElement(const Cy_XString& name, int& stop)
 {
     const bool feeding = m_request && m_request->GetAsync() == 1;
     if (Is(name, "Row") && m_state == CY_DSREAD_ROW) {
-        const int result = Cy_DataSAXCtxHandler::OnEndElement(name, stop);
+        const int result = Note(Cy_DataSAXCtxHandler::OnEndElement(name, stop));
         Cy_NormalDataset* parsed = m_target.Get();
         if (feeding && parsed) {
             if (m_destination)
@@ -121,7 +121,7 @@ int Cy_TransactionXMLHandler::OnEndElement(const Cy_XString& name, int& stop)
         return result;
     }
     if (!Is(name, "Dataset") || m_state != CY_DSREAD_DATASET)
-        return Cy_DataSAXCtxHandler::OnEndElement(name, stop);
+        return Note(Cy_DataSAXCtxHandler::OnEndElement(name, stop));
 
     stop = 0;
     Cy_ObjectPtrT<Cy_NormalDataset> parsed = m_target;

@@ -38,8 +38,17 @@ public:
     int OnSingleElement(const Cy_XString& name, const char* attrs, int attrLength) override;
     int OnBeginElement(const Cy_XString& name, const char* attrs, int attrLength) override;
     int OnEndElement(const Cy_XString& name, int& stop) override;
+    // An element broke the document's structure: the reader has stopped
+    // there and must not be given the same data again.
+    bool Failed() const { return m_failed; }
 
 private:
+    int Note(int result)
+    {
+        m_failed = m_failed || result == -1;
+        return result;
+    }
+    bool m_failed = false;
     // The client dataset of a Dataset element's id, emptied and loading;
     // null without an id or a destination.
     Cy_NormalDataset* PrepareDestination(const char* attrs, int attrLength);

@@ -211,6 +211,34 @@ TEST(Cy_DataStreamTest, CompressedBodiesAreDecodedChunkByChunk)
     }
 }
 
+// The first chunk asks for the kind even when it is the lone first byte of
+// a compression header, held back: before, such a body was recognised only
+// at its end, so nothing reached the reader while it arrived.
+TEST(Cy_DataStreamTest, ACompressedBodyArrivingByteByByteIsReadAsItArrives)
+{
+    std::string plain = "SSV:utf-8\x1E" "Dataset:ds\x1E_RowType_\x1F" "a:INT\x1E";
+    for (int i = 0; i < 200; ++i)
+        plain += "N\x1F" + std::to_string(i) + "\x1E";
+    Cy_Buffer input(Bytes(plain), int(plain.size()));
+    Cy_Compress codec;
+    for (bool gzip : {true, false}) {
+        Cy_Buffer packed;
+        ASSERT_EQ(gzip ? codec.EncodeGzip(input, packed, 6) : codec.Encode(input, packed, 6), 0);
+        Cy_DataStream stream;
+        std::string ready;
+        for (int i = 0; i < packed.GetLength(); ++i) {
+            stream.AppendRawdata(packed.GetData() + i, 1, i == 0 ? 0 : 1);
+            ready.append(stream.GetData(), size_t(stream.GetDataSize()));
+            stream.CutData(stream.GetDataSize());
+        }
+        EXPECT_EQ(stream.dataKind, CY_DSKIND_SSV) << gzip;
+        EXPECT_FALSE(ready.empty()) << gzip;
+        stream.EndRawdata();
+        ready.append(stream.GetData(), size_t(stream.GetDataSize()));
+        EXPECT_EQ(ready, plain) << gzip;
+    }
+}
+
 TEST(Cy_DataStreamTest, DecoderErrorAddsNothing)
 {
     Cy_DataStream stream;

@@ -2,8 +2,8 @@
 // when it fails, an asynchronous failure is reported; a synchronous shared
 // load lets go of its item before it returns (and a private one takes no
 // count from another requester's item); byte-order marks are removed; design
-// mode loads at "dynamic". Loads read file:// URLs, which arrive on the
-// caller's thread.
+// mode loads at "dynamic"; a host other than the application's own is
+// refused. Loads read file:// URLs, which arrive on the caller's thread.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/io/Cy_Compress.h"
@@ -188,6 +188,39 @@ TEST_F(Cy_PlatformGlobalBufferTest, AnAddressThatDoesNotResolveFails)
     EXPECT_EQ(m_global->LoadBufferData(m_base, Cy_XString("Nope::x.txt"), nullptr, buffered, 0, 3), -1);
     EXPECT_EQ(m_global->UnloadBufferData(Cy_XString("Nope::x.txt"), m_base), -1);
     EXPECT_EQ(m_global->UnloadBufferData(Cy_XString("data.txt"), m_base), 0);
+}
+
+// A network load passes the same trust decision as every other load: a
+// host other than the application's own is refused before the network is
+// asked (-1, reported as a failed request), while the own host is asked
+// (nothing listens on port 1, so the synchronous load fails quietly: 0).
+TEST_F(Cy_PlatformGlobalBufferTest, ANetworkLoadOutsideTheApplicationsHostIsRefused)
+{
+    m_global->SetADLUrl(Cy_XString("http://127.0.0.1:1/app/start.jadl"));
+    const struct {
+        const char* url;
+        int32_t result;
+        bool refused;
+    } rows[] = {
+        {"http://127.0.0.1:1/app/data.txt", 0, false},
+        {"http://127.0.0.1:2/app/data.txt", -1, true},
+        {"http://10.1.2.3:1/app/data.txt", -1, true},
+        {"http://127.0.0.1:1@10.1.2.3:1/data.txt", -1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.url);
+        m_global->reports.clear();
+        Cy_BufferedObjectPtr buffered;
+        EXPECT_EQ(m_global->LoadBufferData(Cy_XString(), Cy_XString(row.url), nullptr, buffered, 0, 3), row.result);
+        EXPECT_TRUE(!buffered || buffered->GetBuffer().IsEmpty());
+        if (row.refused) {
+            ASSERT_EQ(m_global->reports.size(), 1u);
+            EXPECT_EQ(m_global->reports[0].code, kRequestFailed);
+            EXPECT_EQ(m_global->reports[0].args, (std::vector<std::string>{row.url, "-1"}));
+        } else {
+            EXPECT_TRUE(m_global->reports.empty());
+        }
+    }
 }
 
 }  // namespace

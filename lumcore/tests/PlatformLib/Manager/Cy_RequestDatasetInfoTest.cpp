@@ -73,7 +73,7 @@ TEST_F(RequestTest, XmlEnvelopeOfOneParameterIsExact)
     EXPECT_EQ(Bytes(body), expected);
 
     // Nothing to send still writes the Parameters element; an empty value
-    // closes itself and keeps its type; values are escaped, names are not.
+    // closes itself and keeps its type; values are escaped.
     Cy_RequestDatasetInfoPtr empty = Transaction("", "", "");
     EXPECT_EQ(empty->HasBody(), 0);
     ASSERT_EQ(empty->MakeRequestBody(body), 0);
@@ -207,6 +207,61 @@ TEST_F(RequestTest, SsvAndBinaryEnvelopes)
     Cy_Buffer parameters;
     both->GetParameters().Get()->Save(parameters, 1, 5000);
     EXPECT_EQ(Bytes(body), Bytes(parameters) + Bytes(datasetBin));
+}
+
+// Names and values holding the envelopes' own marks are written so that
+// they read back as they were sent: XML ids as entities (a tab as a
+// reference, a blank as it is), SSV units quoted by the dataset library's
+// writer (before, a name starting with a tab lost it, and "=" or ":" in a
+// name split it).
+TEST_F(RequestTest, MarksInNamesAndValuesComeBackAsSent)
+{
+    const std::string tabbed = "\tt";
+    const std::vector<std::pair<std::string, std::string>> sent = {
+        {"q\"<&>'", "v"}, {tabbed, "x"}, {"a b", "1"}, {"k:INT", "7"}, {"e=q", "w=z"}, {"s", "\"q\" \t"}};
+    std::string arguments;
+    for (const auto& [name, value] : sent) {
+        std::string escaped;
+        for (const std::string* part : {&name, &value}) {
+            for (const char c : *part) {
+                if (c == ' ' || c == '=')
+                    escaped += '\\';
+                escaped += c;
+            }
+            if (part == &name)
+                escaped += '=';
+        }
+        arguments += (arguments.empty() ? "" : " ") + escaped;
+    }
+    for (const int dataType : {0, 1, 2}) {
+        SCOPED_TRACE(dataType);
+        Cy_RequestDatasetInfoPtr request = Transaction("", "", arguments.c_str(), dataType);
+        Cy_Buffer body;
+        ASSERT_EQ(request->MakeRequestBody(body), 0);
+        if (dataType == 0) {
+            EXPECT_NE(Bytes(body).find("<Parameter id=\"q&quot;&lt;&amp;&gt;&apos;\" type=\"STRING\">v</Parameter>"),
+                      std::string::npos);
+            EXPECT_NE(Bytes(body).find("<Parameter id=\"&#9;t\""), std::string::npos);
+            EXPECT_NE(Bytes(body).find("<Parameter id=\"a b\""), std::string::npos);
+        }
+        if (dataType == 2) {
+            const std::string start = "SSV:utf-8\x1e\"q\\\"<&>'\":STRING=v\x1f\"\tt\":STRING=x\x1f" "a b:STRING=1\x1f";
+            EXPECT_EQ(Bytes(body).substr(0, start.size()), start);
+        }
+
+        Cy_RequestDatasetInfoPtr reader = Transaction("", "", "");
+        Cy_VariableArray parameters;
+        Cy_DatasetArray datasets;
+        ASSERT_EQ(reader->ParseWhole(body, parameters, datasets), 0);
+        ASSERT_EQ(parameters.GetCount(), int(sent.size()));
+        for (int i = 0; i < parameters.GetCount(); ++i) {
+            // The binary form's reader trims its names.
+            const std::string name = sent[size_t(i)].first;
+            EXPECT_EQ(std::string(parameters.GetAt(i)->name.GetString()),
+                      dataType == 1 && name == tabbed ? name.substr(1) : name);
+            EXPECT_EQ(std::string(parameters.GetAt(i)->value.ToString().GetString()), sent[size_t(i)].second);
+        }
+    }
 }
 
 TEST_F(RequestTest, UninitialisedOrUnresolvedRequestsWriteNothing)

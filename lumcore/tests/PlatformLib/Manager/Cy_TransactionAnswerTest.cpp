@@ -10,11 +10,17 @@
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Data/Cy_DataStreamFunctions.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +74,32 @@ protected:
     Cy_ObjectPtrT<Cy_NormalDataset> output{new Cy_NormalDataset};
 };
 
+// What a read gave: each named value as name=value (with "#" before an
+// integer), then each dataset as [name:rows] with its cells.
+std::string Describe(const Cy_VariableArray& parameters, const Cy_DatasetArray& datasets)
+{
+    std::string text;
+    for (int i = 0; i < parameters.GetCount(); ++i) {
+        const Cy_Variable* variable = parameters.GetAt(i);
+        const Cy_XString value = variable->value.ToString();
+        text += std::string(variable->name.GetString(), size_t(variable->name.GetLength())) + "=" +
+                (variable->value.Deref().GetTag() == CY_VT_INT32 ? "#" : "") +
+                std::string(value.GetString() ? value.GetString() : "", size_t(value.GetLength())) + ";";
+    }
+    for (int i = 0; i < datasets.GetCount(); ++i) {
+        Cy_Dataset* dataset = datasets.GetDataset(i);
+        text += std::string("[") + datasets.GetNameAt(i) + ":" + std::to_string(dataset->GetRowCount());
+        for (int row = 0; row < dataset->GetRowCount(); ++row)
+            for (int col = 0; col < dataset->GetRawColCount(); ++col) {
+                Cy_Variant cell;
+                (void)dataset->GetColumn(row, col, cell, -1);
+                text += std::string(col == 0 ? "|" : ",") + cell.ToString().GetString();
+            }
+        text += "]";
+    }
+    return text;
+}
+
 std::string Cell(Cy_Dataset* dataset, int row)
 {
     Cy_Variant value;
@@ -108,6 +140,77 @@ TEST_F(AnswerTest, EveryFormatFillsTheClientDatasetWholeAndByteByByte)
             ASSERT_NE(code, nullptr);
             EXPECT_EQ(code->value.ToInt32(), 0);
         }
+    }
+}
+
+// The synchronous road reads the whole answer with the same reader as the
+// chunks of the asynchronous road, so every cut gives the same values and
+// datasets as the whole.
+TEST_F(AnswerTest, AnAnswerReadsTheSameWholeAndCutAnywhere)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string answer;
+        std::string expected;
+    } rows[] = {
+        // Bytes in a CSV name pass as they are; a NUL drops its item.
+        {"csv nul in name", "CSV:utf-8\r\na\0b=1,c=2\r\n"s, "c=2;"},
+        {"csv ff in name", "CSV:utf-8\r\na\xff" "b=1\r\n"s, "a\xff" "b=1;"},
+        // A repeated name keeps its first value.
+        {"csv repeated name", "CSV:utf-8\r\na=1,a=2\r\n", "a=1;"},
+        // A typed name, as SSV writes it, is read as that name and type.
+        {"csv typed names", "CSV:utf-8\r\nErrorCode:INT=-1,ErrorMsg:STRING=bad,a:b=c\r\n",
+         "ErrorCode=#-1;ErrorMsg=bad;a:b=c;"},
+        // The last line needs no end of its own.
+        {"csv unended row", "CSV:utf-8\r\nx=1\r\nDataset:out\r\nname\r\n\"a\"\r\n\"b\"", "x=1;[out:2|a|b]"},
+        {"csv unended variables", "CSV:utf-8\r\nx=1", "x=1;"},
+        // Bytes that are no record of their place stop the reading there.
+        {"ssv stray byte", "SSV:utf-8\x1e" "a:INT=7\x1e\x01\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eN\x1f" "a\x1e"s,
+         "a=#7;\x01=undefined;[out:1|a]"},
+        {"ssv unended record", "SSV:utf-8\x1e" "a:INT=7\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eN\x1f" "a",
+         "a=#7;[out:1|a]"},
+        // An XML answer whose structure breaks (a Parameter inside a
+        // Parameter) is read up to there; before, a later chunk read the
+        // text in front of the break again, into the open parameter.
+        {"xml broken structure",
+         "<?xml version=\"1.0\"?>\r\n<Root>\r\n<Parameters>\r\nstray<Parameter id=\"a\" type=\"STRING\">1</Parameter>"
+         "\r\n<Parameter id=\"b\" type=\"STRING\">2<Parameter>\r\n</Parameters>\r\n</Root>\r\n",
+         "a=1;b=2;"},
+        {"xml wrong end tag",
+         "<?xml version=\"1.0\"?>\r\n<Root>\r\n<Parameters>\r\nstray<Parameter id=\"a\" type=\"STRING\">1</X>\r\n"
+         "<Parameter id=\"b\" type=\"STRING\">2</Parameter>\r\n</Parameters>\r\n</Root>\r\n",
+         "a=null;"},
+        {"ssv update without originals", "SSV:utf-8\x1e\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eU\x1f" "a\x1e",
+         "[out:1|a]"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Cy_Buffer answer = Bytes(row.answer);
+        const auto read = [&](const std::vector<int>& cuts) {
+            Cy_RequestDatasetInfoPtr request = Transaction("", 1);
+            Cy_VariableArray parameters;
+            Cy_DatasetArray datasets;
+            if (cuts.empty()) {
+                EXPECT_EQ(request->ParseWhole(answer, parameters, datasets), 0);
+            } else {
+                int from = 0;
+                for (const int to : cuts) {
+                    EXPECT_EQ(request->ParseChunk(Cy_Buffer(answer.GetData() + from, to - from), parameters, datasets),
+                              0);
+                    from = to;
+                }
+                request->EndOfInput();
+            }
+            return Describe(parameters, datasets);
+        };
+        EXPECT_EQ(read({}), row.expected);
+        std::vector<int> everyByte;
+        for (int i = 1; i <= answer.GetLength(); ++i)
+            everyByte.push_back(i);
+        EXPECT_EQ(read(everyByte), row.expected);
+        for (int cut = 1; cut < answer.GetLength(); ++cut)
+            EXPECT_EQ(read({cut, answer.GetLength()}), row.expected) << "cut at " << cut;
     }
 }
 
@@ -251,4 +354,59 @@ TEST_F(AnswerTest, AnswersSetOnlyExistingPlainVariables)
     EXPECT_EQ(context->FindVariable(Cy_XString("gvObject"))->value.Deref().ToObject(), held.Get());
     EXPECT_EQ(context->FindVariable(Cy_XString("shadowed"))->value.ToString(), "newer");
     form->Destroy();
+}
+
+// The loading thread reaches the platform window only through the handle
+// the item took on the UI thread: a chunk sent from another thread is read
+// here, and once the global has let go of its window a send finds nothing
+// and returns.
+TEST_F(AnswerTest, TheLoadingThreadSendsThroughTheWindowsHandle)
+{
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("lum-answer-window-" + std::to_string(getpid()));
+    std::filesystem::create_directories(base);
+    const Cy_XString definition("http://h/app/start.xadl");
+    Cy_ObjectPtrT<Cy_PlatformGlobal> owner(new Cy_PlatformGlobal);
+    owner->SetADLUrl(definition);
+    ASSERT_EQ(owner->Init(Cy_XString((base.string() + "/").c_str()), Cy_XString(), definition), 0);
+    ASSERT_NE(owner->GetPlatformWnd(), nullptr);
+
+    const auto item = [&] {
+        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+        Cy_Service* service = nullptr;
+        EXPECT_EQ(request->InitTransaction(owner.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc"), Cy_XString(),
+                                           Cy_XString(), Cy_XString(), Cy_XString(), service, 1, 0),
+                  0);
+        return Cy_DatasetResourceItemPtr(new Cy_DatasetResourceItem(request.Get()));
+    };
+    const Cy_Buffer answer = Answer(CyXmlStreamSave);
+    const auto sendFromAnotherThread = [&](Cy_DatasetResourceItem* target) {
+        std::atomic<bool> done{false};
+        std::thread loader([&] {
+            (void)target->OnLoadProgress(nullptr, answer);
+            done = true;
+        });
+        MSG msg{};
+        while (!done) {
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            std::this_thread::yield();
+        }
+        loader.join();
+    };
+
+    Cy_DatasetResourceItemPtr live = item();
+    Cy_DatasetResourceItemPtr late = item();
+    sendFromAnotherThread(live.Get());
+    const Cy_Variable* message = live->GetResponseParameters().Lookup("ErrorMsg");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->value.ToString(), "ok");
+
+    owner->OnDestroy();
+    EXPECT_EQ(owner->GetPlatformWnd(), nullptr);
+    sendFromAnotherThread(late.Get());
+    EXPECT_EQ(late->GetResponseParameters().GetCount(), 0);
+    owner->Close();
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
 }
