@@ -7,12 +7,17 @@
 // The first bytes lay out six components (rectangle, tab order, enable)
 // and give each two handlers: an event of the component (press, release,
 // pointer moves, hover and push, size and move, context menu, drag) and
-// what it does to which component.
+// what it does to which component, or a native handler that opens the
+// form's drop-down popup as a modal popup under the component.
+// The popup's own two handlers close it or hide, disable or destroy the
+// component that opened it while its loop runs.
 // The definition is built from them, its script included, and loaded as an
 // application loads a form. The rest is a script of input: pointer moves,
 // presses, clicks and wheel turns, keys and characters, clock steps (the
 // form's timers, hover and push timers) and focus requests. The window's
-// queue is run through the application's loop after every step.
+// queue is run through the application's loop after every step; while the
+// popup's loop runs, the input goes on from inside that loop until the
+// script closes the popup or ends.
 #include "FuzzInput_p.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
@@ -21,6 +26,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
@@ -77,10 +83,15 @@ std::string Action(int kind, int t, Input& in)
     case 3: return b + ".enable = false;";
     case 4: return b + ".enable = true;";
     case 5: return b + ".setFocus();";
-    case 6:
-        return b + ".move(" + std::to_string(in.Range(kWidth)) + ", " + std::to_string(in.Range(kHeight)) + ", " +
-               std::to_string(in.Range(80)) + ", " + std::to_string(in.Range(60)) + ");";
-    case 7: return "this.setTimer(" + std::to_string(1 + in.Range(3)) + ", " + std::to_string(10 * in.Range(20)) + ");";
+    case 6: {
+        const int l = in.Range(kWidth), t = in.Range(kHeight), w = in.Range(80), h = in.Range(60);
+        return b + ".move(" + std::to_string(l) + ", " + std::to_string(t) + ", " + std::to_string(w) + ", " +
+               std::to_string(h) + ");";
+    }
+    case 7: {
+        const int id = 1 + in.Range(3), ms = 10 * in.Range(20);
+        return "this.setTimer(" + std::to_string(id) + ", " + std::to_string(ms) + ");";
+    }
     case 8: return "this.killTimer(" + std::to_string(1 + in.Range(3)) + ");";
     default: return b + ".bringToFront();";
     }
@@ -118,6 +129,30 @@ private:
     int m_moved, m_into;
 };
 
+struct Scene;
+
+// Opens the form's popup under component m_box with its own modal loop.
+class OpenPopup : public Cy_Object {
+public:
+    OpenPopup(Scene* scene, int box, int size) : m_scene(scene), m_box(box), m_size(size) {}
+    int32_t Handle(const Cy_Object*, Cy_Object*);
+
+private:
+    Scene* m_scene;  // outlives every handler
+    int m_box, m_size;
+};
+
+// What a handler of the popup does to the popup or to its owner.
+class PopupAction : public Cy_Object {
+public:
+    PopupAction(Scene* scene, int kind) : m_scene(scene), m_kind(kind) {}
+    int32_t Handle(const Cy_Object*, Cy_Object*);
+
+private:
+    Scene* m_scene;
+    int m_kind;
+};
+
 struct Scene {
     Cy_ScriptObjectTracker tracker;
     Cy_ScriptObjectTracker* previousTracker = Cy_ScriptObjectTracker::SetCurrent(&tracker);
@@ -128,6 +163,11 @@ struct Scene {
     Cy_ObjectPtrT<Cy_XmlDoc> doc;
     Cy_ObjectPtrT<Cy_Window> window;
     std::vector<Cy_ObjectPtrT<Reparent>> reparents;
+    std::vector<Cy_ObjectPtr> natives;
+    Cy_ObjectPtrT<Cy_PopupComponent> popup;
+    Input* in = nullptr;
+    // Counts the popup's loops; a step scripted for an earlier loop drops.
+    int loop = 0;
 
     ~Scene()
     {
@@ -143,9 +183,15 @@ struct Scene {
                 child->SetParentObject(nullptr);
             }
         }
+        if (popup) {
+            popup->OnDestroy();
+            popup->SetParentObject(nullptr);
+            popup->ownerComponent = nullptr;
+        }
         form->DestroyComponentCanvas(form.Get());
         form->Destroy();
         reparents.clear();
+        natives.clear();
         global->Close();
         CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
         global->scope.Release();
@@ -178,21 +224,25 @@ bool Build(Scene& scene, Input& in)
     std::string layout, script = "this.addEventHandler(\"ontimer\", tick, this);\n";
     std::string functions;
     struct Native {
-        int box, event, into;
+        int box, event, into, kind;
     };
     std::vector<Native> natives;
     for (int i = 0; i < kBoxes; ++i) {
+        // Read one at a time: the operands of one expression come in no
+        // fixed order, and the same input must build the same form.
         const int left = in.Range(kWidth), top = in.Range(kHeight);
+        const int width = 1 + in.Range(100), height = 1 + in.Range(80), tab = in.Range(4);
+        const bool enable = (in.Byte() & 7) != 0;
         layout += "<FuzzBox id=\"b" + std::to_string(i) + "\" left=\"" + std::to_string(left) + "\" top=\"" +
-                  std::to_string(top) + "\" width=\"" + std::to_string(1 + in.Range(100)) + "\" height=\"" +
-                  std::to_string(1 + in.Range(80)) + "\" taborder=\"" + std::to_string(in.Range(4)) +
-                  "\" enable=\"" + ((in.Byte() & 7) ? "true" : "false") + "\"/>\n";
+                  std::to_string(top) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+                  std::to_string(height) + "\" taborder=\"" + std::to_string(tab) + "\" enable=\"" +
+                  (enable ? "true" : "false") + "\"/>\n";
         for (int h = 0; h < 2; ++h) {
             const int event = in.Range(kEventCount);
-            const int kind = in.Range(11);
+            const int kind = in.Range(12);
             const int target = in.Range(kBoxes);
-            if (kind == 10) {
-                natives.push_back({i, event, target});
+            if (kind >= 10) {
+                natives.push_back({i, event, target, kind});
                 continue;
             }
             const std::string name = "h" + std::to_string(i) + "_" + std::to_string(h);
@@ -200,7 +250,8 @@ bool Build(Scene& scene, Input& in)
             script += "b" + std::to_string(i) + ".addEventHandler(\"" + kEvents[event] + "\", " + name + ", this);\n";
         }
     }
-    functions += "function tick(obj, e) { " + Action(in.Range(10), in.Range(kBoxes), in) + " }\n";
+    const int tickKind = in.Range(10), tickTarget = in.Range(kBoxes);
+    functions += "function tick(obj, e) { " + Action(tickKind, tickTarget, in) + " }\n";
     const std::string text = "<FDL version=\"2.0\"><Form id=\"fuzz\"><Layout>\n" + layout +
                              "</Layout><Script type=\"vexlang4.0\"><![CDATA[\n" + functions + script +
                              "]]></Script></Form></FDL>\n";
@@ -230,6 +281,29 @@ bool Build(Scene& scene, Input& in)
                                     box->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT);
     (void)form->RunOnCreated();
     form->Cy_Component::MovePosition(all);
+
+    // The drop-down popup, as a component of the form makes one: placed
+    // by pixels, with its own window.
+    scene.popup = new Cy_PopupComponent();
+    if (scene.popup->OnCreate(form, nullptr, nullptr, 0) != 0)
+        return false;
+    scene.popup->GetPositionValue()->SetValueRect(Cy_Rect(0, 0, 60, 40));
+    scene.popup->positionType->Load(Cy_XString("position"));
+    scene.popup->CreateComponentCanvas(nullptr, nullptr, nullptr);
+    (void)scene.popup->RunOnCreated();
+    for (int h = 0; h < 2; ++h) {
+        const int event = in.Range(kEventCount), kind = in.Range(4);
+        Cy_Variant held;
+        if (scene.popup->GetProperty(Cy_XString(kEvents[event]), held) != 0)
+            continue;
+        Cy_Object* object = held.Deref().ToObject();
+        if (!object || !object->IsInstanceOf(Cy_EventObject::_TypeCode()))
+            continue;
+        auto* action = new PopupAction(&scene, kind);
+        scene.natives.emplace_back(action);
+        (void)static_cast<Cy_EventObject*>(object)->AddHandler(action, CyEventHandler(&PopupAction::Handle));
+    }
+
     for (const Native& native : natives) {
         Cy_Component* box = scene.Box(native.box);
         Cy_EventObject* event = nullptr;
@@ -239,6 +313,12 @@ bool Build(Scene& scene, Input& in)
                 event = static_cast<Cy_EventObject*>(object);
         if (!event)
             continue;
+        if (native.kind == 11) {
+            auto* open = new OpenPopup(&scene, native.box, native.into);
+            scene.natives.emplace_back(open);
+            (void)event->AddHandler(open, CyEventHandler(&OpenPopup::Handle));
+            continue;
+        }
         scene.reparents.emplace_back(new Reparent(form, native.box, native.into));
         (void)event->AddHandler(scene.reparents.back().Get(), CyEventHandler(&Reparent::Handle));
     }
@@ -250,7 +330,8 @@ bool Build(Scene& scene, Input& in)
     return true;
 }
 
-void Step(Scene& scene, Input& in)
+// One piece of input, as a user gives it; the loop running takes it.
+void Inject(Scene& scene, Input& in)
 {
     const int x = in.Range(kWidth + 20) - 10;
     const int y = in.Range(kHeight + 20) - 10;
@@ -278,7 +359,84 @@ void Step(Scene& scene, Input& in)
         break;
     }
     }
+}
+
+void Step(Scene& scene, Input& in)
+{
+    Inject(scene, in);
     scene.Pump();
+}
+
+// While the popup's loop waits for input, the script goes on: one piece
+// of input each time, until the script ends or chooses to close the
+// popup. A step of an earlier loop, or one finding the popup closed,
+// only wakes the loop so that it looks at its window again.
+void ScriptModalStep(Scene& scene, int loop)
+{
+    plat::headless::ScriptWhenBlocked([&scene, loop] {
+        Cy_PopupComponent* popup = scene.popup.Get();
+        if (!popup || !popup->innerWindow)
+            return;
+        const HWND hwnd = popup->innerWindow->GetWindowHandle();
+        if (loop != scene.loop || !popup->IsPopup()) {
+            PostMessageW(hwnd, WM_NULL, 0, 0);
+            return;
+        }
+        if (scene.in->Empty() || scene.in->Range(16) == 0) {
+            (void)popup->ClosePopup();
+            PostMessageW(hwnd, WM_NULL, 0, 0);
+            return;
+        }
+        Inject(scene, *scene.in);
+        ScriptModalStep(scene, loop);
+    });
+}
+
+int32_t OpenPopup::Handle(const Cy_Object*, Cy_Object*)
+{
+    Cy_PopupComponent* popup = m_scene->popup.Get();
+    Cy_Component* owner = m_scene->Box(m_box);
+    // One loop at a time: the popup is open while its loop runs.
+    if (!popup || !owner || popup->IsPopup() || !owner->canvas)
+        return 1;
+    const Cy_ObjectPtr keep(owner);
+    const Cy_Rect rect = owner->position->GetRect();
+    popup->ownerComponent = owner;
+    const int loop = ++m_scene->loop;
+    ScriptModalStep(*m_scene, loop);
+    Cy_Variant result;
+    (void)popup->TrackPopup(rect.left, rect.bottom, 20 + 10 * (m_size % 8), 10 + 10 * (m_size / 2), result, 1);
+    ++m_scene->loop;
+    // The owner lends itself for the length of the loop only.
+    popup->ownerComponent = nullptr;
+    return 1;
+}
+
+int32_t PopupAction::Handle(const Cy_Object*, Cy_Object*)
+{
+    Cy_PopupComponent* popup = m_scene->popup.Get();
+    if (!popup)
+        return 1;
+    Cy_Component* owner = popup->ownerComponent;
+    switch (m_kind) {
+    case 0: (void)popup->ClosePopup(); break;
+    case 1:
+        if (owner)
+            (void)owner->SetProperty(Cy_XString("visible"), Cy_Variant(false));
+        break;
+    case 2:
+        if (owner)
+            (void)owner->SetProperty(Cy_XString("enable"), Cy_Variant(false));
+        break;
+    default:
+        if (owner) {
+            const Cy_ObjectPtr keep(owner);
+            Cy_Variant result;
+            (void)owner->CallMethod(Cy_XString("destroy"), nullptr, 0, result);
+        }
+        break;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -291,6 +449,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Input in(data, size);
         Scene scene;
+        scene.in = &in;
+        // A loop with nothing scripted and no timer fails at once.
+        plat::headless::SetBlockGrace(0);
         if (Build(scene, in))
             for (int steps = 0; !in.Empty() && steps < 200; ++steps)
                 Step(scene, in);

@@ -1,9 +1,12 @@
 // Scenes: small windows with nested canvases whose components paint
 // rectangles, text and the painter's shapes and images, a form built from
-// its definition whose components draw their own styles, and a frame with
-// its bars, child frames and cover, rendered through the paint road and
-// compared pixel for pixel with reference images kept beside this file
-// (scenes/*.png).
+// its definition whose components draw their own styles, a frame with its
+// bars, child frames and cover, a form with two layouts at the width of
+// each, a paged form on each of its steps, a drop-down popup over its
+// owner form and a layered desktop widget, rendered through the paint road
+// and compared pixel for pixel with reference images kept beside this file
+// (scenes/*.png). A scene of two windows is compared as the user sees it:
+// the upper window laid over the lower at their places on the screen.
 // When a scene differs, or its reference is missing, the image the window
 // showed is written to the working folder as <scene>-actual.png for
 // inspection; a reviewed actual image becomes the new reference.
@@ -21,7 +24,9 @@
 //   exactly and alpha is not (the read-back says so: alphaKept is false).
 #include "tests/WindowLib/Cy_PaintScene.h"
 
+#include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Brush.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
 #include "lumcore/PlatformLib/Graphic/Cy_HatchPattern.h"
@@ -31,6 +36,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/WindowLib/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "tests/doubles/Cy_TestFrameBars.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 #include "tests/doubles/Cy_TestTabForm.h"
@@ -43,10 +49,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -129,9 +138,11 @@ bool ReadPng(const std::string& path, Rgba& out, std::string& error)
 class Cy_WindowSceneTest : public PaintScene {
 protected:
     // Compares what the window presented with scenes/<name>.png.
-    void ExpectScene(const std::string& name)
+    void ExpectScene(const std::string& name) { ExpectImage(name, Presented()); }
+
+    // Compares an image read back from windows with scenes/<name>.png.
+    void ExpectImage(const std::string& name, const plat::WindowPixels& shown)
     {
-        const plat::WindowPixels shown = Presented();
         Rgba reference;
         std::string error;
         const std::string path = std::string(LUM_SCENE_TEST_DIR) + "/" + name + ".png";
@@ -612,4 +623,246 @@ TEST_F(Cy_WindowSceneTest, FrameWithBarsChildrenAndCoverLock)
         (*it)->Destroy();
     frames.clear();
     m_global->Close();
+}
+
+namespace {
+
+// A form with two layouts: at 800 wide a title bar over a full-width
+// order list; at 1024 wide (the "wide" layout) a wider title with its own
+// text, the list narrowed and a detail panel shown beside it.
+constexpr char kLayoutsForm[] = R"(<FDL version="2.0"><Form id="orders">
+<Layout width="800" height="120">
+  <GalleryBox id="title" left="12" top="12" width="776" height="30" text="Orders" color="#ffffff"
+    background="#2b6cb0" border="1px solid #1a202c"/>
+  <GalleryBox id="list" left="12" top="52" width="776" height="56" text="list" background="#ffffff"
+    border="1px solid #5a6470"/>
+  <GalleryBox id="detail" left="600" top="52" width="188" height="56" text="detail" visible="false"
+    background="#fefcbf" border="1px solid #b7791f"/>
+</Layout>
+<Layout name="wide" width="1024" height="120">
+  <GalleryBox id="title" width="1000" text="Orders, wide"/>
+  <GalleryBox id="list" width="600"/>
+  <GalleryBox id="detail" left="624" width="388" visible="true"/>
+</Layout>
+</Form></FDL>)";
+
+// A paged form of two steps: a header on every page, and each page's own
+// boxes.
+constexpr char kPagedForm[] = R"(<FDL version="2.0"><Form id="signup">
+<Layout width="240" height="120" stepcount="2">
+  <GalleryBox id="header" left="8" top="8" width="224" height="24" text="Sign up" positionstep="-1"
+    color="#ffffff" background="#2b6cb0"/>
+  <GalleryBox id="name" left="8" top="40" width="224" height="30" text="1: name" positionstep="0"
+    background="#ffffff" border="1px solid #5a6470"/>
+  <GalleryBox id="mail" left="8" top="78" width="224" height="30" text="1: mail" positionstep="0"
+    background="#ffffff" border="1px solid #5a6470"/>
+  <GalleryBox id="street" left="8" top="40" width="108" height="68" text="2: street" positionstep="1"
+    background="#e6fffa" border="1px solid #319795"/>
+  <GalleryBox id="city" left="124" top="40" width="108" height="68" text="2: city" positionstep="1"
+    background="#e6fffa" border="1px solid #319795"/>
+</Layout>
+</Form></FDL>)";
+
+}  // namespace
+
+// The form with two layouts shown at 800 and at 1024 wide: the layout
+// that fits the form's width is the one applied when it is created.
+TEST_F(Cy_WindowSceneTest, FormLayoutAt800)
+{
+    Cy_ContainerCanvas* root = MakeWindow(800, 120, kPaper);
+    SceneForm orders(m_global, root, Cy_Rect(0, 0, 800, 120), kLayoutsForm);
+    EXPECT_STREQ(orders.form->GetCurrentLayoutName().GetString(), "default");
+    EXPECT_FALSE(orders.Box("detail")->GetComponentCanvas()->IsVisibleState());
+    PaintAll();
+    ExpectScene("layout-800");
+}
+
+TEST_F(Cy_WindowSceneTest, FormLayoutAt1024)
+{
+    Cy_ContainerCanvas* root = MakeWindow(1024, 120, kPaper);
+    SceneForm orders(m_global, root, Cy_Rect(0, 0, 1024, 120), kLayoutsForm);
+    EXPECT_STREQ(orders.form->GetCurrentLayoutName().GetString(), "wide");
+    EXPECT_TRUE(orders.Box("detail")->GetComponentCanvas()->IsVisibleState());
+    PaintAll();
+    ExpectScene("layout-1024");
+}
+
+// The paged form on its first step, then on its second: the header shows
+// on both, each page's boxes only on their own.
+TEST_F(Cy_WindowSceneTest, PagedFormSteps)
+{
+    Cy_ContainerCanvas* root = MakeWindow(240, 120, kPaper);
+    SceneForm signup(m_global, root, Cy_Rect(0, 0, 240, 120), kPagedForm);
+    Cy_LayoutManager* manager = m_global->GetLayoutManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->GetStepCount(signup.form.Get()), 2);
+    EXPECT_EQ(manager->GetCurrentStepIndex(signup.form.Get()), 0);
+    PaintAll();
+    ExpectScene("steps-1");
+
+    ASSERT_EQ(manager->SetStepIndex(signup.form.Get(), 1, 1), 1);
+    EXPECT_FALSE(signup.Box("name")->GetComponentCanvas()->IsVisibleState());
+    EXPECT_TRUE(signup.Box("city")->GetComponentCanvas()->IsVisibleState());
+    PaintAll();
+    ExpectScene("steps-2");
+}
+
+namespace {
+
+// A drop-down list as the component library draws one in its popup: a
+// white field framed in the owner's border colour, rows of text, the row
+// under the pointer highlighted.
+class ScenePopup : public Cy_PopupComponent {
+public:
+    int32_t OnDrawClient(Cy_Object* object) override
+    {
+        auto* painter = static_cast<Cy_Painter*>(object);
+        Cy_Rect client;
+        GetClientCoord(client, CY_COORD_CLIENT);
+        if (!painter || client.Width() <= 0 || client.Height() <= 0)
+            return -1;
+        painter->FillRectangle(Cy_Brush(Cy_Colorref::FromValue(kPanel)), client);
+        const char* const rows[] = {"Open", "Paid", "Shipped"};
+        for (int i = 0; i < 3; ++i) {
+            const Cy_Rect row(client.left + 1, client.top + 1 + i * 22, client.right - 1, client.top + 23 + i * 22);
+            if (i == 1)
+                painter->FillRectangle(Cy_Brush(Cy_Colorref::FromValue(0xFFBEE3F8)), row);
+            painter->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -12, 16}, Cy_Colorref::FromValue(0xFF1A202C),
+                                Cy_Rect(row.left + 6, row.top, row.right, row.bottom), Cy_XString(rows[i]), 1, 0, 0);
+        }
+        Cy_Pen frame(Cy_Colorref::FromValue(kAccent));
+        frame.SetWidth(1);
+        painter->DrawRectangleInset(frame, client);
+        return 0;
+    }
+};
+
+Cy_Rect ScreenRectOf(Cy_Window* window)
+{
+    Cy_Rect rect;
+    window->GetWindowRect(rect);
+    return rect;
+}
+
+// What the user sees of a window with another over it: the lower one's
+// image with the upper one's laid on it at their places on the screen.
+plat::WindowPixels Over(plat::WindowPixels below, const Cy_Rect& belowRect, const plat::WindowPixels& above,
+                        const Cy_Rect& aboveRect)
+{
+    for (int y = 0; y < above.height; ++y)
+        for (int x = 0; x < above.width; ++x) {
+            const int bx = aboveRect.left - belowRect.left + x, by = aboveRect.top - belowRect.top + y;
+            if (bx < 0 || by < 0 || bx >= below.width || by >= below.height)
+                continue;
+            std::memcpy(&below.bgra[(size_t(by) * below.width + bx) * 4], &above.bgra[(size_t(y) * above.width + x) * 4],
+                        4);
+        }
+    below.alphaKept = below.alphaKept && above.alphaKept;
+    return below;
+}
+
+// A 160 x 80 card with rounded corners left transparent, a white panel
+// and a half transparent white strip under it; RGBA rows.
+std::string CardPng()
+{
+    constexpr int w = 160, h = 80, r = 16;
+    std::vector<uint8_t> pixels(size_t(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int cx = x < r ? r - x : x >= w - r ? x - (w - r - 1) : 0;
+            const int cy = y < r ? r - y : y >= h - r ? y - (h - r - 1) : 0;
+            if (cx * cx + cy * cy > r * r)
+                continue;  // outside the rounded corner
+            uint8_t* p = &pixels[(size_t(y) * w + x) * 4];
+            const bool panel = x >= 12 && x < 148 && y >= 12 && y < 44;
+            const bool strip = x >= 12 && x < 148 && y >= 52 && y < 68;
+            const uint32_t rgb = panel || strip ? 0xFFFFFF : 0x2B6CB0;
+            p[0] = uint8_t(rgb >> 16);
+            p[1] = uint8_t(rgb >> 8);
+            p[2] = uint8_t(rgb);
+            p[3] = strip ? 96 : 255;
+        }
+    return plat::EncodePng(pixels.data(), w, h, w * 4, plat::PixelOrder::RGBA, true);
+}
+
+}  // namespace
+
+// A drop-down popup open under the field of its owner form, over the
+// form's other boxes, both windows seen together.
+TEST_F(Cy_WindowSceneTest, PopupOverItsOwner)
+{
+    static const char kOwner[] = R"(<FDL version="2.0"><Form id="owner">
+<Layout>
+  <GalleryBox id="status" left="12" top="12" width="160" height="28" text="Paid" background="#ffffff"
+    border="1px solid #2b6cb0"/>
+  <GalleryBox id="note" left="12" top="52" width="216" height="76" text="note" background="#e2e8f0"
+    border="1px solid #5a6470"/>
+</Layout>
+</Form></FDL>)";
+    Cy_ContainerCanvas* root = MakeWindow(240, 140, kPaper);
+    SceneForm owner(m_global, root, Cy_Rect(0, 0, 240, 140), kOwner);
+    Cy_Component* field = owner.Box("status");
+
+    Cy_ObjectPtrT<ScenePopup> popup(new ScenePopup());
+    popup->ownerComponent = field;
+    (void)popup->OnCreate(owner.form.Get(), nullptr, nullptr, 0);
+    popup->GetPositionValue()->SetValueRect(Cy_Rect(0, 0, 160, 68));
+    popup->positionType->Load(Cy_XString("position"));
+    popup->CreateComponentCanvas(nullptr, nullptr, nullptr);
+    (void)popup->RunOnCreated();
+    ASSERT_TRUE(popup->innerWindow);
+
+    // Under the field, one pixel below its bottom edge, on the screen.
+    const Cy_Rect ownerRect = ScreenRectOf(Window());
+    EXPECT_EQ(popup->Popup(ownerRect.left + 12, ownerRect.top + 41, 160, 68, nullptr), 1);
+    ASSERT_EQ(popup->IsPopup(), 1);
+    PaintAll();
+    popup->GetComponentCanvas()->RedrawCanvas(4);
+    popup->innerWindow->UpdateWindow();
+    Pump();
+
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadWindowPixels(popup->innerWindow->GetWindowHandle(), &shown));
+    EXPECT_EQ(shown.width, 160);
+    EXPECT_EQ(shown.height, 68);
+    ExpectImage("popup", Over(Presented(), ownerRect, shown, ScreenRectOf(popup->innerWindow.Get())));
+
+    EXPECT_EQ(popup->ClosePopup(), 1);
+    popup->OnDestroy();
+    popup->SetParentObject(nullptr);
+}
+
+// A desktop widget on a layered window made from its background image:
+// the rounded corners stay transparent, the strip keeps its alpha.
+TEST_F(Cy_WindowSceneTest, LayeredWidget)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("scene-widget-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "app");
+    std::ofstream(dir / "app" / "card.png", std::ios::binary) << CardPng();
+    m_global->SetBaseUrl(Cy_XString(("file://" + (dir / "app" / "app.xadl").string()).c_str()));
+    Cy_ObjectPtrT<Cy_FormBase> runBase(new Cy_FormBase());
+    runBase->SetPlatformGlobal(m_global);
+
+    Cy_ObjectPtrT<Cy_WidgetObject> widget(new Cy_WidgetObject());
+    widget->SetRunBaseObject(runBase.Get());
+    Cy_Variant args[5] = {Cy_Variant(Cy_XString("card")), Cy_Variant(int32_t(40)), Cy_Variant(int32_t(30)),
+                          Cy_Variant(Cy_XString("")), Cy_Variant(Cy_XString("card.png"))};
+    Cy_Variant result;
+    ASSERT_EQ(widget->CallMethod(Cy_XString("init"), args, 5, result), 0);
+    ASSERT_EQ(widget->CallMethod(Cy_XString("show"), nullptr, 0, result), 0);
+    Cy_Window* window = widget->GetFormWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ScreenRectOf(window), Cy_Rect(40, 30, 200, 110));
+    window->GetAttachedCanvas()->RedrawCanvas(4);
+    window->UpdateWindow();
+    Pump();
+
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadWindowPixels(window->GetWindowHandle(), &shown));
+    ExpectImage("widget", shown);
+
+    widget->Destroy();
+    runBase->SetPlatformGlobal(nullptr);
+    std::filesystem::remove_all(dir);
 }
