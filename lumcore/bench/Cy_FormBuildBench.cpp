@@ -42,6 +42,7 @@
 // reload, and calls to free in the teardown.
 //
 //   lumcore_form_bench [rounds for 1,000] [rounds for 10,000]
+#include "BenchTiming_p.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -78,6 +79,10 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define LUM_BENCH_NO_COUNTING 1
 #endif
+
+using lum_bench::Now;
+using lum_bench::Samples;
+using lum_bench::Time;
 
 namespace {
 
@@ -445,11 +450,6 @@ void CheckFloor(const FloorResult& result, int components)
 
 // --- measuring --------------------------------------------------------------------------
 
-double Now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 size_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -461,18 +461,6 @@ size_t HeldSince(size_t before)
     const size_t now = HeapInUse();
     return now > before ? now - before : 0;
 }
-
-struct Samples {
-    std::vector<double> seconds;
-    double Min() const { return *std::min_element(seconds.begin(), seconds.end()); }
-    double Median() const
-    {
-        std::vector<double> sorted = seconds;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t half = sorted.size() / 2;
-        return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
-    }
-};
 
 struct Figures {
     int components = 0;

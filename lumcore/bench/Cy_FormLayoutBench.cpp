@@ -21,6 +21,7 @@
 // round by round; printed: min and median.
 //
 //   lumcore_form_layout_bench [rounds]
+#include "BenchTiming_p.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -47,6 +48,10 @@
 #include <string>
 #include <vector>
 
+using lum_bench::Now;
+using lum_bench::Samples;
+using lum_bench::Time;
+
 namespace {
 
 constexpr int kComponents = 1000;
@@ -58,31 +63,6 @@ constexpr int kFirstWidth = 400, kLastWidth = 1600, kStep = 10;
     std::fprintf(stderr, "check failed: %s\n", what);
     std::exit(1);
 }
-
-double Now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-template <class F>
-double Time(F&& f)
-{
-    const double start = Now();
-    f();
-    return Now() - start;
-}
-
-struct Samples {
-    std::vector<double> seconds;
-    double Min() const { return *std::min_element(seconds.begin(), seconds.end()); }
-    double Median() const
-    {
-        std::vector<double> sorted = seconds;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t half = sorted.size() / 2;
-        return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
-    }
-};
 
 // Layout k (0 the default) is chosen from its width up; it places component
 // i at LeftOf(k, i) and names it TextOf(k, i).

@@ -36,6 +36,7 @@
 // replaced by a counting forwarder; not in sanitizer builds).
 //
 //   lumcore_form_paint_bench [rounds]
+#include "BenchTiming_p.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -74,6 +75,10 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define LUM_BENCH_NO_COUNTING 1
 #endif
+
+using lum_bench::Now;
+using lum_bench::Samples;
+using lum_bench::Time;
 
 namespace {
 
@@ -430,31 +435,6 @@ void CheckTabWalk(Engine& engine)
 }
 
 // --- measuring ----------------------------------------------------------------------------
-
-double Now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-struct Samples {
-    std::vector<double> seconds;
-    double Min() const { return *std::min_element(seconds.begin(), seconds.end()); }
-    double Median() const
-    {
-        std::vector<double> sorted = seconds;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t half = sorted.size() / 2;
-        return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
-    }
-};
-
-template <class F>
-double Time(F&& f)
-{
-    const double start = Now();
-    f();
-    return Now() - start;
-}
 
 }  // namespace
 
