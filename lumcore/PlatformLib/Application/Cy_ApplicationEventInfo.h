@@ -20,10 +20,6 @@ public:
     ~Cy_ExitEventInfo() override;
 
     const char* GetTypeName() const override;
-
-private:
-    // Kept for the layout the info was designed with; nothing reads it.
-    int32_t m_reserved = 0;
 };
 
 class Cy_DuplicateExcutionEventInfo : public Cy_EventInfo {
@@ -41,5 +37,4 @@ public:
 
 private:
     Cy_ObjectArray m_arguments;
-    int32_t m_reserved = 0;
 };
