@@ -330,7 +330,7 @@ bool Build(Scene& scene, Input& in)
     return true;
 }
 
-// One piece of input, as a user gives it; the loop running takes it.
+// One step of input, as a user gives it; the loop running takes it.
 void Inject(Scene& scene, Input& in)
 {
     const int x = in.Range(kWidth + 20) - 10;
@@ -367,7 +367,7 @@ void Step(Scene& scene, Input& in)
     scene.Pump();
 }
 
-// While the popup's loop waits for input, the script goes on: one piece
+// While the popup's loop waits for input, the script goes on: one step
 // of input each time, until the script ends or chooses to close the
 // popup. A step of an earlier loop, or one finding the popup closed,
 // only wakes the loop so that it looks at its window again.

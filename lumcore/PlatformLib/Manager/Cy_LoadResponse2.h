@@ -94,7 +94,7 @@ private:
 
 using Cy_LoadResponse2Ptr = Cy_ObjectPtrT<Cy_LoadResponse2>;
 
-// The item that carries one piece of a load's data to its responses.
+// The item that carries one part of a load's data to its responses.
 class Cy_LoadResponseItem : public Cy_ResponseItem {
     CY_DECLARE_TYPE()
 public:
