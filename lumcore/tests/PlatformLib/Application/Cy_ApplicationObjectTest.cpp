@@ -237,6 +237,32 @@ TEST_F(ApplicationObjectTest, MouseWheelTypeKeepsTheBitsAboveItsOwn)
     EXPECT_STREQ(value.ToString().GetString(), "default");
 }
 
+// What scripts read back: the kinds of the settings' values, and what an
+// unknown or extra keyword stores.
+TEST_F(ApplicationObjectTest, ScriptReadsOfSettingsHaveTheirKinds)
+{
+    const struct {
+        const char* property;
+        const char* written;
+        uint8_t kind;
+        const char* read;
+    } rows[] = {
+        {"usewaitcursor", "false", CY_VT_INT32, "0"},
+        {"enableevent", "true", CY_VT_BOOLEAN, "true"},
+        {"loglevel", "verbose", CY_VT_STRING, "debug"},
+        {"okclosebutton", "x", CY_VT_STRING, ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Application().SetProperty(Cy_XString(row.property), Cy_Variant(Cy_XString(row.written))), 0)
+            << row.property;
+        Cy_Variant value;
+        ASSERT_EQ(Application().GetProperty(Cy_XString(row.property), value), 0) << row.property;
+        EXPECT_EQ(value.Deref().GetTag(), row.kind) << row.property;
+        EXPECT_STREQ(value.Deref().ToString().GetString(), row.read) << row.property;
+    }
+    EXPECT_EQ(Application().GetLogLevel(), 4);
+}
+
 // onerror now lives on the application object: a report that asks for it
 // reaches the handler only while enableevent is on.
 class ErrorListener : public Cy_Object {
