@@ -37,14 +37,10 @@ bool HasApplication(const Cy_XmlNode& root)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > (1 << 16))
-        return 0;
-    const Cy_ObjectPtrT<Cy_XmlDoc> document = ParseFuzzDocument(data, size);
+    const Cy_ObjectPtrT<Cy_XmlDoc> document = FuzzInputDocument(data, size);
     if (!document)
         return 0;
     Cy_XmlNode root(document->GetRootNode());
-    if (root.IsNull())
-        return 0;
 
     Cy_ObjectPtrT<QuietGlobal> global = new QuietGlobal();
     (void)global->InitClassRegistry();

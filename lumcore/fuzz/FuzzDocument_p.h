@@ -21,6 +21,18 @@ inline Cy_ObjectPtrT<Cy_XmlDoc> ParseFuzzDocument(const uint8_t* data, size_t si
     return document;
 }
 
+// The fuzz input as a document with a root element; null when it is over
+// 64 KiB (bigger inputs only slow the search), no XML, or has no root.
+inline Cy_ObjectPtrT<Cy_XmlDoc> FuzzInputDocument(const uint8_t* data, size_t size)
+{
+    if (size > (1 << 16))
+        return nullptr;
+    Cy_ObjectPtrT<Cy_XmlDoc> document = ParseFuzzDocument(data, size);
+    if (!document || !document->GetRootNode())
+        return nullptr;
+    return document;
+}
+
 class FuzzPlainClass : public Cy_ClassObjectBase {
 public:
     explicit FuzzPlainClass(bool dataset) : Cy_ClassObjectBase(dataset ? "Dataset" : "Plain"), m_dataset(dataset) {}

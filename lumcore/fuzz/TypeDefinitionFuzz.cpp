@@ -31,9 +31,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > (1 << 16))
-        return 0;
-    const Cy_ObjectPtrT<Cy_XmlDoc> document = ParseFuzzDocument(data, size);
+    const Cy_ObjectPtrT<Cy_XmlDoc> document = FuzzInputDocument(data, size);
     if (!document)
         return 0;
 
