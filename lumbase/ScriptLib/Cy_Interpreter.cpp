@@ -1400,9 +1400,10 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
 
     if (!args)
         count = 0;
+    // The slots start empty: a parameter's slot becomes a reference to its
+    // local below, and only the slots left empty then take a copy of their
+    // argument, so a parameter's value is not copied twice.
     m_f.args.assign(size_t(count), Cy_Variant());
-    for (int k = 0; k < count; ++k)
-        m_f.args[size_t(k)].SetValue(args[k]);
     // A script may keep the arguments object of an earlier call: that one is
     // left alone (emptied at its release) and this call gets its own.
     if (!m_f.arguments || m_f.arguments->GetRefCount() > 1)
@@ -1426,7 +1427,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
         } else if (!declaredValue.IsEmpty()) {
             local.SetValue(declaredValue);
         } else if (k < paramCount && k < count) {
-            local.SetValue(m_f.args[size_t(k)]);
+            local.SetValue(args[k]);
             // The parameter and its `arguments` slot are one variable.
             m_f.args[size_t(k)].SetReference(&local);
         } else {
@@ -1434,6 +1435,9 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
         }
         local.SetVarAttrib(declaredValue.GetVarAttrib());
     }
+    for (int k = 0; k < count; ++k)
+        if (m_f.args[size_t(k)].GetTag() == CY_VT_EMPTY)
+            m_f.args[size_t(k)].SetValue(args[k]);
     return 0;
 }
 

@@ -21,6 +21,10 @@ LastManagedError& ThisThread()
 void CySetLastManagedError(int32_t code, const Cy_Variant& value)
 {
     LastManagedError& record = ThisThread();
+    // Every script run starts by clearing the record: a record that is
+    // already clear (its value goes with its code) is left as it is.
+    if (code == 0 && record.code == 0)
+        return;
     record.code = code;
     if (code == 0)
         record.value = Cy_Variant();
