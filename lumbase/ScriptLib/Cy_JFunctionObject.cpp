@@ -5,6 +5,7 @@
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/error/Cy_LastError.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "object/Cy_ScriptFunctions_p.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
@@ -14,6 +15,18 @@
 #include <vector>
 
 namespace {
+
+// Whether scope has a variable of that name. The engine's own global object
+// answers from its member table with the name's hash worked out once by the
+// caller (`new` asks for the same two names every time); any other scope
+// answers through GetVariable.
+bool ScopeHas(const Cy_Object* scope, const Cy_XString& name, uint32_t hash)
+{
+    if (scope->GetTypeName() == Cy_JGlobalObject::_TypeName())
+        return static_cast<const Cy_JGlobalObject*>(scope)->GetMembers().LookupHashed(name.GetString(), hash);
+    Cy_Variant value;
+    return scope->GetVariable(name, value, 1) == CY_OK;
+}
 
 constexpr _MAP_OBJPROP_INFO kFunctionProperties[] = {
     CyPropRow<&Cy_JFunctionObject::get_length, &Cy_JFunctionObject::set_ignored>("length", 101),
@@ -333,15 +346,15 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     // Only whether the two constructors are there counts: a reference
     // answers that without counting the constructor up and down.
     const CyScriptNames& names = CyScriptCommonNames();
-    Cy_Variant functionCtor;
-    for (int depth = 0; scope && scope->GetVariable(names.function, functionCtor, 1) != CY_OK; ++depth) {
+    static const uint32_t functionHash = Cy_VariableArrayObject::HashOf(names.function.GetString());
+    static const uint32_t objectHash = Cy_VariableArrayObject::HashOf(names.object.GetString());
+    for (int depth = 0; scope && !ScopeHas(scope, names.function, functionHash); ++depth) {
         Cy_Object* next = scope->GetGlobalObject();
         scope = next == scope || depth > 64 ? nullptr : next;
     }
     if (!scope)
         return CY_E_INTERNAL;
-    Cy_Variant objectCtor;
-    if (scope->GetVariable(names.object, objectCtor, 1) != CY_OK)
+    if (!ScopeHas(scope, names.object, objectHash))
         return CY_E_INTERNAL;
 
     Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);
