@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -273,7 +274,8 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
     if (index < 0)
         return CY_NOT_FOUND;
     Cy_Variant& stored = m_members.GetAt(index)->value;
-    stored = copy;
+    // The copy is no longer needed: its count moves into the member.
+    stored = std::move(copy);
     stored.SetVarAttrib(uint8_t(flags & 0xFF));
     return CY_OK;
 }
