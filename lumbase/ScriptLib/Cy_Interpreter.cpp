@@ -2629,7 +2629,10 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
         Cy_Object* holder = info.holder.Get();
         if (!holder)
             return CY_E_SCRIPT_OBJECT_EXPECTED;
-        const Cy_XString name = target.ToString();
+        // The entry holds the member's name: its text is shared, not
+        // formatted again.
+        const Cy_Variant& named = target.Deref();
+        const Cy_XString name = named.GetTag() == CY_VT_STRING ? named.GetStringRaw() : named.ToString();
         if (holder->AddVariable(name, value, 0) == CY_OK)
             return 0;
         const int32_t code = holder->SetProperty(name, value);
