@@ -27,12 +27,23 @@
 // microseconds per component of each phase, the ratio to the floor, and
 // the heap each holds per component once built (glibc's mallinfo2, bytes
 // in use after minus before: the document, the dataset and every object
-// the build made); then the 10,000/1,000 time ratio, whose goal is at most
-// 11 (linear growth with some room for caches).
+// the build made); then the 10,000/1,000 time ratio of each phase, whose
+// goal is at most 11 (linear growth with some room for caches), by min and
+// by median, and each beside the floor's own ratio from the same run.
 //
 // On a heap of 100 MB glibc's free spends much of the teardown merging its
 // fast bins (malloc_consolidate), which grows faster than N; running with
 // GLIBC_TUNABLES=glibc.malloc.mxfast=0 shows the figures without it.
+//
+// Counted in instructions (callgrind, one timed round of each size), every
+// phase grows linearly: a round of 10,000 runs 8.2 times the instructions
+// of a round of 1,000 (the dataset is the same in both), and no function of
+// the form's own grows faster than N. The misses of an 8 MB last cache
+// level grow 17 times (0.9 to 15.7 million) as the heap outgrows it: 4.9
+// million in the fast-bin merging, which large frees set off (most of them
+// inside libxml2's document free, which the floor pays as well), 1.9
+// million in the components' OnDestroy walk and 0.7 million in their frees
+// after it. The wall-clock ratios above 10 come from there.
 //
 // Allocations are counted as well: the bench replaces malloc, calloc,
 // realloc and free with forwarders to glibc's own that count the calls
@@ -41,7 +52,7 @@
 // each phase: calls to malloc, calloc and realloc in the build and the
 // reload, and calls to free in the teardown.
 //
-//   lumcore_form_bench [rounds for 1,000] [rounds for 10,000]
+//   lumcore_form_bench [rounds for 1,000 (100)] [rounds for 10,000 (10)]
 #include "BenchTiming_p.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -464,7 +475,7 @@ size_t HeldSince(size_t before)
 
 struct Figures {
     int components = 0;
-    size_t textBytes = 0;
+    std::string text;
     Samples floor, build, reload, teardown, ours;
     size_t floorHeap = 0, oursHeap = 0;
     // Allocator calls of the checked round: allocations of the floor, the
@@ -480,75 +491,77 @@ struct CallMark {
     uint64_t Frees() const { return g_calls.frees.load(std::memory_order_relaxed) - frees; }
 };
 
-Figures Measure(Engine& engine, int components, int rounds)
+// The definition of N components and its figures; the round that checks
+// what a build makes runs here, untimed, before any time counts.
+Figures Checked(Engine& engine, int components)
 {
     Figures figures;
     figures.components = components;
-    const std::string text = Definition(components);
-    figures.textBytes = text.size();
+    figures.text = Definition(components);
+    const std::string& text = figures.text;
 
-    // Checked once, untimed, before any time counts.
+    auto floor = std::make_unique<FloorResult>();
+    const CallMark floorMark;
+    Floor(text, *floor);
+    figures.floorAllocations = floorMark.Allocations();
+    CheckFloor(*floor, components);
+    const CallMark floorFreeMark;
+    floor.reset();
+    figures.floorFrees = floorFreeMark.Frees();
+    FormRun run(engine, text);
+    const CallMark buildMark;
+    run.Build();
+    figures.buildAllocations = buildMark.Allocations();
+    run.CheckValues(components);
+    const CallMark reloadMark;
+    run.Reload();
+    figures.reloadAllocations = reloadMark.Allocations();
+    run.CheckValues(components);
+    const CallMark teardownMark;
+    run.TearDown();
+    figures.teardownFrees = teardownMark.Frees();
+    return figures;
+}
+
+// One timed round: the floor, then our build, reload and teardown.
+void TimedRound(Engine& engine, Figures& figures)
+{
+    const std::string& text = figures.text;
     {
-        auto floor = std::make_unique<FloorResult>();
-        const CallMark floorMark;
-        Floor(text, *floor);
-        figures.floorAllocations = floorMark.Allocations();
-        CheckFloor(*floor, components);
-        const CallMark floorFreeMark;
-        floor.reset();
-        figures.floorFrees = floorFreeMark.Frees();
-        FormRun run(engine, text);
-        const CallMark buildMark;
-        run.Build();
-        figures.buildAllocations = buildMark.Allocations();
-        run.CheckValues(components);
-        const CallMark reloadMark;
-        run.Reload();
-        figures.reloadAllocations = reloadMark.Allocations();
-        run.CheckValues(components);
-        const CallMark teardownMark;
-        run.TearDown();
-        figures.teardownFrees = teardownMark.Frees();
-    }
-
-    for (int round = 0; round < rounds; ++round) {
-        {
-            const size_t before = HeapInUse();
-            const double start = Now();
-            auto floor = std::make_unique<FloorResult>();
-            Floor(text, *floor);
-            const double built = Now();
-            figures.floorHeap = HeldSince(before);
-            const double freeStart = Now();
-            floor.reset();
-            figures.floor.seconds.push_back((built - start) + (Now() - freeStart));
-        }
-        FormRun run(engine, text);
         const size_t before = HeapInUse();
         const double start = Now();
-        run.Build();
+        auto floor = std::make_unique<FloorResult>();
+        Floor(text, *floor);
         const double built = Now();
-        figures.oursHeap = HeldSince(before);
-        run.CheckCounts(components);
-        const double reloadStart = Now();
-        run.Reload();
-        const double reloaded = Now();
-        run.CheckCounts(components);
-        const double teardownStart = Now();
-        run.TearDown();
-        const double end = Now();
-        figures.build.seconds.push_back(built - start);
-        figures.reload.seconds.push_back(reloaded - reloadStart);
-        figures.teardown.seconds.push_back(end - teardownStart);
-        figures.ours.seconds.push_back((built - start) + (reloaded - reloadStart) + (end - teardownStart));
+        figures.floorHeap = HeldSince(before);
+        const double freeStart = Now();
+        floor.reset();
+        figures.floor.seconds.push_back((built - start) + (Now() - freeStart));
     }
-    return figures;
+    FormRun run(engine, text);
+    const size_t before = HeapInUse();
+    const double start = Now();
+    run.Build();
+    const double built = Now();
+    figures.oursHeap = HeldSince(before);
+    run.CheckCounts(figures.components);
+    const double reloadStart = Now();
+    run.Reload();
+    const double reloaded = Now();
+    run.CheckCounts(figures.components);
+    const double teardownStart = Now();
+    run.TearDown();
+    const double end = Now();
+    figures.build.seconds.push_back(built - start);
+    figures.reload.seconds.push_back(reloaded - reloadStart);
+    figures.teardown.seconds.push_back(end - teardownStart);
+    figures.ours.seconds.push_back((built - start) + (reloaded - reloadStart) + (end - teardownStart));
 }
 
 void Print(const Figures& f)
 {
     const double n = f.components;
-    std::printf("\nN = %d components (definition %.2f MB, %zu rounds)\n", f.components, double(f.textBytes) / 1e6,
+    std::printf("\nN = %d components (definition %.2f MB, %zu rounds)\n", f.components, double(f.text.size()) / 1e6,
                 f.ours.seconds.size());
     std::printf("  %-22s %10s %10s %12s %12s %9s\n", "phase", "min ms", "median ms", "min us/comp", "med us/comp",
                 "x floor");
@@ -574,19 +587,41 @@ void Print(const Figures& f)
 
 int main(int argc, char** argv)
 {
-    const int smallRounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const int largeRounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    // A round of 1,000 lasts about a tenth of one of 10,000: ten times the
+    // rounds give both sizes about the same time on the clock, and so about
+    // the same exposure to whatever else the machine does. The sizes run
+    // interleaved for the same reason: a slow spell lands on both.
+    // 0 rounds leave a size untimed (its checked round still runs), which
+    // keeps a profile of one size apart from the other.
+    const int smallRounds = argc > 1 ? std::max(0, std::atoi(argv[1])) : 100;
+    const int largeRounds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10;
     Engine engine;
-    const Figures small = Measure(engine, 1000, smallRounds);
+    Figures small = Checked(engine, 1000);
+    Figures large = Checked(engine, 10000);
+    const int blocks = std::max(1, largeRounds);
+    for (int block = 0; block < blocks; ++block) {
+        if (block < largeRounds)
+            TimedRound(engine, large);
+        for (int round = smallRounds * block / blocks; round < smallRounds * (block + 1) / blocks; ++round)
+            TimedRound(engine, small);
+    }
+    if (small.ours.seconds.empty() || large.ours.seconds.empty())
+        return 0;
     Print(small);
-    const Figures large = Measure(engine, 10000, largeRounds);
     Print(large);
 
-    std::printf("\n10,000 / 1,000 time ratio (goal <= 11), by min and by median:\n");
-    const auto scale = [](const char* label, const Samples& a, const Samples& b) {
+    // The floor's own growth says what the machine and the allocator do with
+    // a heap ten times the size; a phase growing faster than the floor has
+    // a cost of its own growing with N.
+    std::printf("\n10,000 / 1,000 time ratio (goal <= 11), by min and by median, and beside the floor's:\n");
+    std::printf("  %-22s %7s %7s %9s %9s\n", "phase", "min", "median", "/ floor", "/ floor");
+    const auto scale = [&](const char* label, const Samples& a, const Samples& b) {
         const double byMin = b.Min() / a.Min();
         const double byMedian = b.Median() / a.Median();
-        std::printf("  %-22s %7.2f %7.2f  %s\n", label, byMin, byMedian, byMedian <= 11 ? "ok" : "OVER");
+        const double floorByMin = large.floor.Min() / small.floor.Min();
+        const double floorByMedian = large.floor.Median() / small.floor.Median();
+        std::printf("  %-22s %7.2f %7.2f %9.2f %9.2f  %s\n", label, byMin, byMedian, byMin / floorByMin,
+                    byMedian / floorByMedian, byMin <= 11 && byMedian <= 11 ? "ok" : "OVER");
     };
     scale("floor", small.floor, large.floor);
     scale("build", small.build, large.build);
