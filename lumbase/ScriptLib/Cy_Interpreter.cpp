@@ -331,9 +331,10 @@ inline const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
     return MakeIndexName(runs, index);
 }
 
+constexpr int32_t kCachedIndexNames = 65536;
+
 [[gnu::noinline]] const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index)
 {
-    constexpr int32_t kCachedIndexNames = 65536;
     if (index < 0 || index >= kCachedIndexNames)
         return nullptr;
     std::vector<Cy_XString>& names = runs.indexNames;
@@ -791,6 +792,22 @@ enum class NumberResult { None, Value, Truth };
 }  // namespace
 
 const Cy_XString* CyScriptIndexName(int32_t index) { return IndexNameIn(Runs(), index); }
+
+const Cy_XString* CyScriptIndexNames(int32_t first, int32_t last)
+{
+    if (first < 0 || last <= first || last > kCachedIndexNames)
+        return nullptr;
+    ThreadRuns& runs = Runs();
+    // The last name first: the table has its final size before any entry
+    // is handed out.
+    if (!MakeIndexName(runs, last - 1))
+        return nullptr;
+    std::vector<Cy_XString>& names = runs.indexNames;
+    for (int32_t i = first; i < last - 1; ++i)
+        if (names[size_t(i)].IsEmpty())
+            names[size_t(i)] = Cy_XString::FromInteger(i);
+    return &names[size_t(first)];
+}
 
 void CyScriptSetStepBudget(int64_t steps)
 {
