@@ -323,7 +323,7 @@ const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index);
 
 // The name made before, found in place (element loops read it on every
 // turn); made now otherwise.
-inline const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
+[[gnu::always_inline]] inline const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
 {
     const std::vector<Cy_XString>& names = runs.indexNames;
     if (index >= 0 && size_t(index) < names.size() && !names[size_t(index)].IsEmpty())
@@ -1172,8 +1172,9 @@ private:
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    bool ElementInPlace(const Cy_ExprOp& op);
     // The element those two roads reach, or null when the long road must go.
-    Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // The operations after a function's variable at i that one of the
     // roads of LocalAtOnce could take (kShape*), read from the code alone.
     int32_t LocalShapeAt(int i) const;
@@ -1942,7 +1943,7 @@ bool Machine::PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& op, i
     return PushMemberOf(*plain, object, op, text, callNext, code);
 }
 
-Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
 {
     if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
         return nullptr;
@@ -1972,6 +1973,37 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
     info.holder = object;
     ++m_f.top;
     return 0;
+}
+
+// An index operation whose base and index are both settled, the base a
+// plain array or object and the index a whole number at or above 0 whose
+// element sits at that position (an array filled in order): the base's
+// entry becomes the reference to the element, as PushIndex leaves it, with
+// no copy of the index and no search by name. False, with nothing changed,
+// when any of that does not hold.
+bool Machine::ElementInPlace(const Cy_ExprOp& op)
+{
+    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
+    const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
+    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
+        return false;
+    const Cy_Variant& base = m_f.values[basePos].Deref();
+    const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
+    Cy_Variable* member = ElementAtOnce(base, index, op);
+    if (!member)
+        return false;
+    const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);
+    Cy_ScriptHold held(base.GetObjectRaw());
+    PopTo(basePos + 1);
+    Cy_Variant& entry = m_f.values[basePos];
+    entry = Cy_Variant();
+    entry.SetReference(&member->value);
+    Info& info = m_f.infos[basePos];
+    info.flags = flags;
+    info.holder = std::move(held);
+    info.row = nullptr;
+    DropPending(info.pending);
+    return true;
 }
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
@@ -2146,6 +2178,8 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
             return code;
         return Push(Cy_Variant(name), E_MARKED | 0x1, holder);
     }
+    if (!deleting && op.op_pos <= 1 && ElementInPlace(op))
+        return 0;
     int basePos;
     if (literal) {
         index.SetValue(op.op_val);
