@@ -532,6 +532,17 @@ uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
     return hash;
 }
 
+// The row of an array's native `length` when name is that and the array
+// has no own member of the name, which the general lookup would find first;
+// null otherwise. Class rows never move once the class's map holds them.
+_MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* name)
+{
+    if (object.GetTypeName() != kPlainArrayType || std::strcmp(name, "length") != 0)
+        return nullptr;
+    static _MAP_OBJPROP_INFO* const row = object.FindObjPropInfo("length");
+    return row && !object.FindMember(name) ? row : nullptr;
+}
+
 // What a site remembers of a lookup the long way on a plain object.
 void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int kind, std::atomic_ref<int32_t> hint)
 {
@@ -2136,7 +2147,17 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     const Cy_XString name = NameOf(op);
     Cy_Variant value;
     Info info;
-    const int kind = Lookup(caller, object, false, name, value, info);
+    int kind;
+    if (_MAP_OBJPROP_INFO* row = plain && guess == kHintNotOwn ? ArrayLengthRow(*plain, text) : nullptr) {
+        // What the general lookup answers for the native property.
+        kind = CY_MAP_PROPERTY;
+        value = Cy_Variant(name);
+        info.holder = object;
+        info.row = &row->info;
+        info.flags = E_PROPERTY;
+    } else {
+        kind = Lookup(caller, object, false, name, value, info);
+    }
     if (plain)
         RememberLookup(*plain, name, kind, hint);
     if (kind == CY_NO_VARIABLE) {

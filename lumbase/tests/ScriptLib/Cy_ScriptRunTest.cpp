@@ -414,7 +414,7 @@ TEST(ScriptObjects, EveryFormOfAnIndexNamesTheSameMember)
 // holds element k at k) must be the element of that index and nothing else:
 // after out-of-order stores, holes, text and fractional names, out-of-order objects and
 // growth past the ready-made names, both at the top level and inside a
-// function, where the roads differ.
+// function, where the roads differ; `length` read and set as a member.
 TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
 {
     struct Case {
@@ -439,6 +439,10 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
         {"var a = [1, 2]; a[1] = 5; a[0] += 1; var i = 1; a[i] += 1; var r = a.join(',');", "2,6"},
         {"var a = [1, 2, 3]; a.shift(); var i = 0; var r = '' + a[i] + a[1] + a.length;", "232"},
         {"var a = [[1, 2], [3]]; var i = 1; var r = '' + a[0][i] + a[i][0];", "23"},
+        {"var o = {list: [1, 2]}; var r = 0;\n"
+         "for (var i = 0; i < o.list.length; i++) r += o.list[i];\n"
+         "o.list.push(5); r = '' + r + o.list.length; o.list.length = 1; r += o.list.length + o.list.join(',');",
+         "3311"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
