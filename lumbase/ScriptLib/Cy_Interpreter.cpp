@@ -323,7 +323,7 @@ const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index);
 
 // The name made before, found in place (element loops read it on every
 // turn); made now otherwise.
-inline const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
+[[gnu::always_inline]] inline const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
 {
     const std::vector<Cy_XString>& names = runs.indexNames;
     if (index >= 0 && size_t(index) < names.size() && !names[size_t(index)].IsEmpty())
@@ -331,9 +331,10 @@ inline const Cy_XString* IndexNameIn(ThreadRuns& runs, int32_t index)
     return MakeIndexName(runs, index);
 }
 
+constexpr int32_t kCachedIndexNames = 65536;
+
 [[gnu::noinline]] const Cy_XString* MakeIndexName(ThreadRuns& runs, int32_t index)
 {
-    constexpr int32_t kCachedIndexNames = 65536;
     if (index < 0 || index >= kCachedIndexNames)
         return nullptr;
     std::vector<Cy_XString>& names = runs.indexNames;
@@ -529,6 +530,17 @@ uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
         cached.store(hash, std::memory_order_relaxed);
     }
     return hash;
+}
+
+// The row of an array's native `length` when name is that and the array
+// has no own member of the name, which the general lookup would find first;
+// null otherwise. Class rows never move once the class's map holds them.
+_MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* name)
+{
+    if (object.GetTypeName() != kPlainArrayType || std::strcmp(name, "length") != 0)
+        return nullptr;
+    static _MAP_OBJPROP_INFO* const row = object.FindObjPropInfo("length");
+    return row && !object.FindMember(name) ? row : nullptr;
 }
 
 // What a site remembers of a lookup the long way on a plain object.
@@ -791,6 +803,22 @@ enum class NumberResult { None, Value, Truth };
 }  // namespace
 
 const Cy_XString* CyScriptIndexName(int32_t index) { return IndexNameIn(Runs(), index); }
+
+const Cy_XString* CyScriptIndexNames(int32_t first, int32_t last)
+{
+    if (first < 0 || last <= first || last > kCachedIndexNames)
+        return nullptr;
+    ThreadRuns& runs = Runs();
+    // The last name first: the table has its final size before any entry
+    // is handed out.
+    if (!MakeIndexName(runs, last - 1))
+        return nullptr;
+    std::vector<Cy_XString>& names = runs.indexNames;
+    for (int32_t i = first; i < last - 1; ++i)
+        if (names[size_t(i)].IsEmpty())
+            names[size_t(i)] = Cy_XString::FromInteger(i);
+    return &names[size_t(first)];
+}
 
 void CyScriptSetStepBudget(int64_t steps)
 {
@@ -1155,8 +1183,9 @@ private:
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    bool ElementInPlace(const Cy_ExprOp& op);
     // The element those two roads reach, or null when the long road must go.
-    Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // The operations after a function's variable at i that one of the
     // roads of LocalAtOnce could take (kShape*), read from the code alone.
     int32_t LocalShapeAt(int i) const;
@@ -1929,7 +1958,7 @@ bool Machine::PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& op, i
     return PushMemberOf(*plain, object, op, text, callNext, code);
 }
 
-Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
 {
     if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
         return nullptr;
@@ -1959,6 +1988,37 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
     info.holder = object;
     ++m_f.top;
     return 0;
+}
+
+// An index operation whose base and index are both settled, the base a
+// plain array or object and the index a whole number at or above 0 whose
+// element sits at that position (an array filled in order): the base's
+// entry becomes the reference to the element, as PushIndex leaves it, with
+// no copy of the index and no search by name. False, with nothing changed,
+// when any of that does not hold.
+bool Machine::ElementInPlace(const Cy_ExprOp& op)
+{
+    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
+    const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
+    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
+        return false;
+    const Cy_Variant& base = m_f.values[basePos].Deref();
+    const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
+    Cy_Variable* member = ElementAtOnce(base, index, op);
+    if (!member)
+        return false;
+    const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);
+    Cy_ScriptHold held(base.GetObjectRaw());
+    PopTo(basePos + 1);
+    Cy_Variant& entry = m_f.values[basePos];
+    entry = Cy_Variant();
+    entry.SetReference(&member->value);
+    Info& info = m_f.infos[basePos];
+    info.flags = flags;
+    info.holder = std::move(held);
+    info.row = nullptr;
+    DropPending(info.pending);
+    return true;
 }
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
@@ -2091,7 +2151,17 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     const Cy_XString name = NameOf(op);
     Cy_Variant value;
     Info info;
-    const int kind = Lookup(caller, object, false, name, value, info);
+    int kind;
+    if (_MAP_OBJPROP_INFO* row = plain && guess == kHintNotOwn ? ArrayLengthRow(*plain, text) : nullptr) {
+        // What the general lookup answers for the native property.
+        kind = CY_MAP_PROPERTY;
+        value = Cy_Variant(name);
+        info.holder = object;
+        info.row = &row->info;
+        info.flags = E_PROPERTY;
+    } else {
+        kind = Lookup(caller, object, false, name, value, info);
+    }
     if (plain)
         RememberLookup(*plain, name, kind, hint);
     if (kind == CY_NO_VARIABLE) {
@@ -2133,6 +2203,8 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
             return code;
         return Push(Cy_Variant(name), E_MARKED | 0x1, holder);
     }
+    if (!deleting && op.op_pos <= 1 && ElementInPlace(op))
+        return 0;
     int basePos;
     if (literal) {
         index.SetValue(op.op_val);

@@ -225,10 +225,14 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
     } else {
         const int32_t last = int32_t(std::min<int64_t>(n, int64_t(old) + kMaxMaterialised));
         // One search per element: an element already present keeps its value.
+        // The table and its buckets are sized for them all at once, and the
+        // names come from the thread's shared run when the range has one.
         if (Cy_VariableArrayObject* members = last > old ? m_members.Create() : nullptr) {
             (void)members->SetCapacity(members->GetCount() + (last - old));
+            members->ReserveBuckets(members->GetCount() + (last - old));
+            const Cy_XString* names = CyScriptIndexNames(old, last);
             for (int32_t i = old; i < last; ++i) {
-                const Cy_XString* shared = CyScriptIndexName(i);
+                const Cy_XString* shared = names ? &names[i - old] : CyScriptIndexName(i);
                 const int added = shared ? members->AddShared(*shared, Cy_Variant::_CyNullVariant)
                                          : members->Add(IndexName(i).GetString(), Cy_Variant::_CyNullVariant);
                 if (added == -2)

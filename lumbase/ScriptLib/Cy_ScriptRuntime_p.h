@@ -79,6 +79,10 @@ const CyScriptNames& CyScriptCommonNames();
 // format and allocate the same names again; null for other indexes or when
 // memory runs out. The entry stays valid until the thread's table grows.
 const Cy_XString* CyScriptIndexName(int32_t index);
+// The names of indexes first to last - 1 of that table, all made now: entry
+// k is the name of first + k. Null when the range leaves the table's indexes
+// or memory runs out; valid until the thread's table grows.
+const Cy_XString* CyScriptIndexNames(int32_t first, int32_t last);
 
 // A member an object is about to drop from its table (a delete, a shorter
 // array). The interpreter's entries on this thread that still refer to it

@@ -614,6 +614,14 @@ public:
         return 1;
     }
 
+    // Buckets for at least n items at once, for a caller about to add many:
+    // no rehash on the way there. Without memory the buckets stay as they are.
+    void ReserveBuckets(int32_t n)
+    {
+        if (n > m_nBucketCount)
+            Rebuild(n);
+    }
+
     // The bucket a name falls in under the current bucket count.
     int GetBucketOf(const char* name) const { return static_cast<int>(KEY::Hash(name) % static_cast<uint32_t>(m_nBucketCount)); }
 

@@ -410,6 +410,53 @@ TEST(ScriptObjects, EveryFormOfAnIndexNamesTheSameMember)
     }
 }
 
+// An element read or stored by its position (an array filled in order
+// holds element k at k) must be the element of that index and nothing else:
+// after out-of-order stores, holes, text and fractional names, out-of-order objects and
+// growth past the ready-made names, both at the top level and inside a
+// function, where the roads differ; `length` read and set as a member.
+TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
+{
+    struct Case {
+        const char* body;  // leaves its answer in r
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"var a = []; a[2] = 'c'; a[0] = 'a'; var i = 1; a[i] = 'b';\n"
+         "var r = a[0] + a[i] + a[2] + a.length + a.join('');",
+         "abc3abc"},
+        {"var a = [5, 6]; a['01'] = 7; var r = '' + a[1] + a['01'] + a.length;", "672"},
+        {"var a = [5]; a[-1] = 'n'; a[0.5] = 'f'; var r = '' + a[-1] + a[0.5] + a.length + a[0];", "nf15"},
+        {"var a = [1, 2, 3, 4]; a.length = 2; a.length = 4;\n"
+         "var r = a.join('-') + a.length + (3 in a);",
+         "1-2--4true"},
+        {"var a = []; a[5] = 'x'; a[2] = 'y'; var r = ''; for (var k in a) r += k + ';'; r += a.length;", "5;2;6"},
+        {"var a = new Array(3); a.p = 1; a[3] = 2; var r = ''; for (var k in a) r += k + ';';", "0;1;2;p;3;"},
+        {"var a = new Array(65530); a.length = 65540; a[65539] = 'z'; a[65535] = 'y';\n"
+         "var r = '' + a.length + a[65539] + a[65535] + (65536 in a) + (65540 in a);",
+         "65540zytruefalse"},
+        {"var o = new Object(); o[1] = 'a'; o[0] = 'b'; var r = o[0] + o[1];", "ba"},
+        {"var a = [1, 2]; a[1] = 5; a[0] += 1; var i = 1; a[i] += 1; var r = a.join(',');", "2,6"},
+        {"var a = [1, 2, 3]; a.shift(); var i = 0; var r = '' + a[i] + a[1] + a.length;", "232"},
+        {"var a = [[1, 2], [3]]; var i = 1; var r = '' + a[0][i] + a[i][0];", "23"},
+        {"var o = {list: [1, 2]}; var r = 0;\n"
+         "for (var i = 0; i < o.list.length; i++) r += o.list[i];\n"
+         "o.list.push(5); r = '' + r + o.list.length; o.list.length = 1; r += o.list.length + o.list.join(',');",
+         "3311"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string top = std::string(c.body) + "\nr;";
+        const std::string inFunction = std::string("function t() {\n") + c.body + "\nreturn r;\n}\nt();";
+        for (const std::string& text : {top, inFunction}) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
+            EXPECT_STREQ(result.ToString().GetString(), c.expected) << text;
+        }
+    }
+}
+
 TEST(ScriptObjects, ToStringInARadix)
 {
     // An object whose value is a number, as the Number wrapper would be.
