@@ -294,8 +294,7 @@ public:
     void SetAuxWindow(Cy_Window* window);
     void GetMinimizeSize(int& width, int& height, int fromSelf);
     int32_t MoveFramePosition(const Cy_Rect& rect);
-    using Cy_FormBase::ReservedMethod;
-    int32_t ReservedMethod(int code, void* arg, int count, void** out);
+    int32_t ReservedMethod(int code, void* arg, int count, void* out) override;
 
     // --- what the window layer reads of a frame ------------------------------------
     // The frame's own window: the form window when it has one, else the one

@@ -706,7 +706,7 @@ Cy_Window* Cy_FrameBase::OutlineWindow()
     return nullptr;
 }
 
-int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void**)
+int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void*)
 {
     switch (code) {
     case 3:
