@@ -6,14 +6,22 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
 #include "tests/doubles/Cy_TestFrameBars.h"
 
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
@@ -602,6 +610,62 @@ TEST_F(FrameTest, ActivationClimbsTheOwnerChainAndFiresOnce)
     EXPECT_EQ(child->OnDeActivate(nullptr, nullptr), 0);
     EXPECT_EQ(child->GetActivateStatus(), 81);
     EXPECT_EQ(child->GetCurPseudo(), 19);
+}
+
+// The measured style rows name their unit tables, and the tables hold the
+// one unit each with its limits; the effect values' own factor and offset
+// rows share them.
+TEST(FrameUnitTableTest, EffectAndSizeRowsMeasureInTheirUnits)
+{
+    Cy_ObjectPtrT<Cy_FrameBase> frame(new Cy_FrameBase());
+    const struct {
+        const char* name;
+        const Cy_UnitInfo* table;
+    } rows[] = {
+        {"opacity", &g_Unit_Opacity},        {"shadow", &g_Unit_Shadow},          {"blur", &g_Unit_Blur},
+        {"glow", &g_Unit_Glow},              {"titlebarheight", &g_Unit_Size},    {"statusbarheight", &g_Unit_Size},
+        {"minimizewidth", &g_Unit_Size},     {"minimizeheight", &g_Unit_Size},
+    };
+    for (const auto& row : rows) {
+        const _MAP_OBJPROP_INFO* info = frame->FindObjPropInfo(row.name);
+        ASSERT_NE(info, nullptr) << row.name;
+        EXPECT_EQ(info->info.valueTable, row.table) << row.name;
+    }
+    const struct {
+        Cy_Object* value;
+        const char* name;
+        const Cy_UnitInfo* table;
+    } valueRows[] = {
+        {new Cy_Blur(nullptr), "factor", &g_Unit_Blur},
+        {new Cy_Glow(nullptr), "factor", &g_Unit_Glow},
+        {new Cy_Shadow(nullptr), "factor", &g_Unit_Shadow},
+        {new Cy_Shadow(nullptr), "offset", &g_Unit_ShadowOffset},
+    };
+    for (const auto& row : valueRows) {
+        Cy_ObjectPtr hold(row.value);
+        const _MAP_OBJPROP_INFO* info = row.value->FindObjPropInfo(row.name);
+        ASSERT_NE(info, nullptr) << row.value->GetTypeName() << " " << row.name;
+        EXPECT_EQ(info->info.valueTable, row.table) << row.value->GetTypeName() << " " << row.name;
+    }
+
+    const struct {
+        const Cy_UnitInfo* table;
+        const char* unit;
+        float lower, upper, rate;
+    } units[] = {
+        {&g_Unit_Blur, "undefined", 0, 128, 0},         {&g_Unit_Glow, "undefined", 0, 128, 0},
+        {&g_Unit_Shadow, "undefined", 0, 128, 0},       {&g_Unit_ShadowOffset, "px", -65536, 65536, 0},
+        {&g_Unit_Size, "px", 0, 65536, 0},              {&g_Unit_Blur, "px", -7, -7, -7},
+        {&g_Unit_ShadowOffset, "undefined", -7, -7, -7}, {&g_Unit_Size, "%", -7, -7, -7},
+    };
+    for (const auto& c : units) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_FLOAT_EQ(c.table->ConvToValue(c.unit, Cy_UnitInfo::MinLimit, -7), c.lower);
+        EXPECT_FLOAT_EQ(c.table->ConvToValue(c.unit, Cy_UnitInfo::MaxLimit, -7), c.upper);
+        EXPECT_FLOAT_EQ(c.table->ConvToValue(c.unit, Cy_UnitInfo::TransRate, -7), c.rate);
+    }
+    for (const Cy_UnitInfo* table : {&g_Unit_Blur, &g_Unit_Glow, &g_Unit_Shadow, &g_Unit_ShadowOffset, &g_Unit_Size})
+        EXPECT_EQ(table->GetCount(), 1);
 }
 
 TEST_F(FrameTest, ScriptSurface)
