@@ -34,6 +34,7 @@ namespace {
 // A frame that keeps the codes it reports and answers events from tests.
 class TestFrame : public Cy_FrameBase {
 public:
+    using Cy_FormBase::SetFormWindow;
     void OnSystemError(int, int32_t code, const char*, int, std::initializer_list<Cy_FmtArg> args) override
     {
         std::string text = std::to_string(code);
@@ -404,6 +405,26 @@ TEST_F(FrameTest, TrackingSizes)
     EXPECT_EQ(framed->GetMinMaxInfo(info), 0);
     EXPECT_EQ(info.ptMinTrackSize.x, 114);
     EXPECT_EQ(info.ptMinTrackSize.y, 44);
+    // Only a frame with a window of its own gets a maximised place and
+    // size: the work area's corner and the primary screen's size.
+    EXPECT_EQ(info.ptMaxSize.x, 0);
+    EXPECT_EQ(info.ptMaxSize.y, 0);
+    ASSERT_NE(framed->CreateFormWindow(0x10000000, Cy_Rect(100, 50, 500, 350), nullptr), nullptr);
+    info = MINMAXINFO{};
+    info.ptMaxPosition = POINT{-7, -7};
+    EXPECT_EQ(framed->GetMinMaxInfo(info), 0);
+    EXPECT_EQ(info.ptMinTrackSize.x, 114);
+    EXPECT_EQ(info.ptMaxPosition.x, 0);
+    EXPECT_EQ(info.ptMaxPosition.y, 0);
+    EXPECT_EQ(info.ptMaxSize.x, plat::headless::kScreenWidth);
+    EXPECT_EQ(info.ptMaxSize.y, plat::headless::kScreenHeight);
+    {
+        Cy_ObjectPtrT<Cy_Window> window = framed->GetFormWindow();
+        (void)window->DetachCanvas();
+        window->Destroy();
+        framed->SetFormWindow(nullptr);
+    }
+    plat::headless::Reset();
 
     // Without a minimise width up the chain, a minimise height is not read.
     ASSERT_EQ(bare->set_minimizeheight(Text("40")), 0);
