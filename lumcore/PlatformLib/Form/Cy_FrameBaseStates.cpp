@@ -161,15 +161,19 @@ int Cy_FrameBase::OnSysCommand(Cy_Canvas*, Cy_WinMsgEventInfo* info)
                 SetTitlebarOpenStatus(CY_OPENSTATUS_MAXIMIZE);
                 m_curOpenStatus = CY_OPENSTATUS_MAXIMIZE;
             }
+            // Owned frames that have no task-bar button of their own come
+            // back with their owner. A frame without the property has none.
             for (const auto& child : OwnedFrames(GetFormWindow())) {
                 const uint16_t status = child->m_curOpenStatus;
                 if (status != CY_OPENSTATUS_MINIMIZE && status != CY_OPENSTATUS_MAXIMIZE)
                     continue;
                 Cy_Variant onTaskbar;
-                if (child->GetProperty(Cy_XString("showontaskbar"), onTaskbar) != 0 || onTaskbar.ToBoolean())
+                if (child->GetProperty(Cy_XString("showontaskbar"), onTaskbar) == 0 && onTaskbar.ToBoolean())
                     continue;
                 child->SetCurOpenStatus(CY_OPENSTATUS_RESTORED);
                 (void)child->onchange_openstatus(nullptr);
+                if (Cy_Window* childWindow = child->GetFormWindow())
+                    childWindow->SendSysCommand(SC_RESTORE);
                 child->Redraw(4);
                 if (child->m_titlebar)
                     child->m_titlebar->Redraw(4);

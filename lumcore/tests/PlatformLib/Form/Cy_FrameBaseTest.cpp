@@ -583,6 +583,59 @@ TEST_F(FrameTest, OpenStatusMachine)
     EXPECT_EQ(child->GetCurOpenStatus(), 90);
 }
 
+namespace {
+
+// A frame shown in a window of its own, owned by the owner's window when
+// one is given; the test takes the window down again.
+Cy_Window* GiveWindow(Cy_FrameBase* frame, Cy_Window* owner = nullptr)
+{
+    Cy_Rect rect = frame->position->GetRect();
+    return frame->CreateFormWindow(0x10000000, rect, owner);
+}
+
+void TakeWindow(TestFrame* frame)
+{
+    if (Cy_ObjectPtrT<Cy_Window> window = frame->GetFormWindow()) {
+        (void)window->DetachCanvas();
+        window->Destroy();
+        frame->SetFormWindow(nullptr);
+    }
+}
+
+}  // namespace
+
+TEST_F(FrameTest, RestoringAFrameBringsBackItsMinimisedOwnedFrames)
+{
+    TestFrame* owner = MakeFrame(Cy_Rect(0, 0, 400, 300));
+    TestFrame* minimised = MakeFrame(Cy_Rect(10, 10, 110, 60));
+    TestFrame* maximised = MakeFrame(Cy_Rect(20, 20, 120, 70));
+    TestFrame* normal = MakeFrame(Cy_Rect(30, 30, 130, 80));
+    TestFrame* unowned = MakeFrame(Cy_Rect(40, 40, 140, 90));
+    Cy_Window* ownerWindow = GiveWindow(owner);
+    ASSERT_NE(ownerWindow, nullptr);
+    for (TestFrame* frame : {minimised, maximised, normal})
+        ASSERT_NE(GiveWindow(frame, ownerWindow), nullptr);
+    ASSERT_NE(GiveWindow(unowned), nullptr);
+    for (TestFrame* frame : {minimised, unowned}) {
+        frame->SetCurOpenStatus(CY_OPENSTATUS_MINIMIZE);
+        (void)frame->onchange_openstatus(nullptr);
+        ASSERT_TRUE(IsIconic(frame->GetFormWindow()->GetWindowHandle()));
+    }
+    maximised->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+
+    EXPECT_EQ(SysCommand(owner, CY_SC_RESTORE), 0);
+    EXPECT_EQ(minimised->GetCurOpenStatus(), 93);
+    EXPECT_FALSE(IsIconic(minimised->GetFormWindow()->GetWindowHandle()));
+    EXPECT_EQ(maximised->GetCurOpenStatus(), 93);
+    EXPECT_EQ(normal->GetCurOpenStatus(), 90);
+    EXPECT_EQ(unowned->GetCurOpenStatus(), 91);
+    EXPECT_TRUE(IsIconic(unowned->GetFormWindow()->GetWindowHandle()));
+
+    for (TestFrame* frame : {minimised, maximised, normal, unowned, owner})
+        TakeWindow(frame);
+    plat::headless::Reset();
+}
+
 TEST_F(FrameTest, TwoCoverLocksNeedTwoUnlocks)
 {
     TestFrame* frame = MakeFrame(Cy_Rect(0, 0, 300, 200));
