@@ -435,6 +435,9 @@ private:
     int CreateBar(Cy_ObjectPtrT<Cy_FormBase>& slot, const char* className, const char* name, int status);
     void DestroyBar(Cy_ObjectPtrT<Cy_FormBase>& slot);
     int32_t SendSysCommandMessage(int32_t command);
+    // The form whose transactions Escape stops, and the stopping itself.
+    Cy_FormBase* EscapeTargetForm();
+    bool StopTransactionsByEscape(Cy_PlatformGlobal& global);
     int32_t FireFrameEvent(Cy_ObjectPtrT<Cy_EventObject>* slot, Cy_EventInfo* info, int cancel);
     int32_t FireDeviceButton(const char* name, Cy_WinMsgEventInfo* info);
     int32_t FireActivateEvent(const char* name, int state);

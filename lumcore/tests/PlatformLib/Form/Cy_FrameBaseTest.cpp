@@ -837,6 +837,127 @@ TEST_F(FrameTest, CtrlTabSwitchesFramesOnlyInsideAFrameSet)
     EXPECT_EQ(frame->OnKeyDown(nullptr, nullptr), 0);
 }
 
+namespace {
+
+// A platform global whose pending requests the test decides; it records
+// what is asked of it.
+class StopGlobal : public Cy_PlatformGlobal {
+public:
+    int HasRequestForStop(Cy_Object* form, int flag) override
+    {
+        asked.push_back({form, flag});
+        return pending;
+    }
+    void Stop(Cy_Object* form, int flag) override { stopped.push_back({form, flag}); }
+    int pending = 0;
+    std::vector<std::pair<Cy_Object*, int>> asked, stopped;
+};
+
+class EscapeForm : public Cy_FormBase {
+public:
+    int32_t ClickEscapeButton() override
+    {
+        ++clicks;
+        return 1;
+    }
+    int clicks = 0;
+};
+
+class MainFormFrame : public TestFrame {
+public:
+    Cy_FormBase* GetMainForm() override { return mainForm; }
+    Cy_FormBase* mainForm = nullptr;  // not counted
+};
+
+// The application's onerror handler: what it saw and what it answers.
+class ErrorHandler : public Cy_Object {
+public:
+    int32_t OnError(const Cy_Object*, Cy_Object* info)
+    {
+        auto* error = static_cast<Cy_ErrorEventInfo*>(info);
+        codes.push_back(error->GetErrorCode());
+        messages.push_back(error->GetErrorMsg().GetString() ? error->GetErrorMsg().GetString() : "");
+        return answer;
+    }
+    int32_t answer = 0;
+    std::vector<int32_t> codes;
+    std::vector<std::string> messages;
+};
+
+}  // namespace
+
+// Escape first stops the transactions of the main form; stopped requests
+// use the key up, otherwise it goes on to the escape button. An
+// application listening to onerror may keep them by answering true.
+TEST(FrameEscapeTest, EscapeStopsTheMainFormsTransactionsUnlessOnErrorKeepsThem)
+{
+    struct Case {
+        const char* what;
+        int pending;
+        bool listening;
+        int32_t handlerAnswer;
+        size_t stops;
+        size_t fired;
+        int answer;
+        int clicks;
+    } const cases[] = {
+        {"nothing pending", 0, false, 0, 1, 0, 1, 1},
+        {"pending", 1, false, 0, 1, 0, 0, 0},
+        {"pending, onerror keeps", 1, true, 1, 0, 1, 1, 1},
+        {"pending, onerror lets go", 1, true, 0, 1, 1, 0, 0},
+        {"nothing pending, onerror listens", 0, true, 1, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cy_ObjectPtrT<StopGlobal> global(new StopGlobal());
+        ASSERT_EQ(global->InitClassRegistry(), 0);
+        static constexpr char kCatalogue[] = R"xml(<?xml version="1.0" encoding="utf-8"?>
+<ErrorDefine><Data><Language id="korean"><Errors>
+  <Error id="0x80010049" msg="Transaction이 Esc Key에 의해 중단됩니다. "/>
+</Errors></Language></Data></ErrorDefine>)xml";
+        const Cy_Buffer catalogue(reinterpret_cast<const unsigned char*>(kCatalogue), int(sizeof(kCatalogue) - 1));
+        ASSERT_EQ(global->GetErrorAgent().Init(Cy_XString(), catalogue), 1);
+        global->pending = c.pending;
+        Cy_ObjectPtrT<ErrorHandler> handler(new ErrorHandler());
+        handler->answer = c.handlerAnswer;
+        if (c.listening)
+            global->GetApplication()
+                ->GetEventObject(Cy_ApplicationObject::kOnError, 1)
+                ->AddHandler(handler.Get(), static_cast<CY_EVENT_HANDLER>(&ErrorHandler::OnError));
+
+        Cy_ObjectPtrT<EscapeForm> form(new EscapeForm());
+        form->SetPlatformGlobal(global.Get());
+        form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 50), 0, CY_CANVAS_FOCUSACCEPT);
+        form->canvas->SetFocus(0);
+        Cy_ObjectPtrT<MainFormFrame> frame(new MainFormFrame());
+        const Cy_Variant args[1] = {Object(global.Get())};
+        ASSERT_EQ(frame->RunOnCreate(nullptr, nullptr, args, 1), 0);
+        frame->mainForm = form.Get();
+
+        EXPECT_EQ(KeyDown(frame.Get(), 27, 0), c.answer);
+        ASSERT_EQ(global->asked.size(), 1u);
+        EXPECT_EQ(global->asked[0], (std::pair<Cy_Object*, int>(form.Get(), 1)));
+        EXPECT_EQ(global->stopped.size(), c.stops);
+        if (!global->stopped.empty()) {
+            EXPECT_EQ(global->stopped[0], (std::pair<Cy_Object*, int>(form.Get(), 1)));
+        }
+        ASSERT_EQ(handler->codes.size(), c.fired);
+        if (c.fired) {
+            EXPECT_EQ(handler->codes[0], int32_t(0x80010049));
+            const Cy_XString expected = global->GetErrorMsg(0x80010049u, form.Get(), "", 0, {});
+            EXPECT_EQ(handler->messages[0], expected.GetString() ? expected.GetString() : "");
+            EXPECT_EQ(handler->messages[0], "Transaction이 Esc Key에 의해 중단됩니다. ");
+        }
+        EXPECT_EQ(form->clicks, c.clicks);
+        EXPECT_EQ(global->escapeKeyDownHandled, c.clicks);
+
+        frame->mainForm = nullptr;
+        frame->Destroy();
+        form->DestroyComponentCanvas(form.Get());
+        global->Close();
+    }
+}
+
 TEST_F(FrameTest, ScriptMoveKeepsTheSizeOrOrdersTheCorners)
 {
     TestFrame* frame = MakeFrame(Cy_Rect(10, 10, 110, 60));
