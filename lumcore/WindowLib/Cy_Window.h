@@ -215,6 +215,10 @@ public:
     static int CyGetKeyStateCtrl();
     static int CyGetKeyStateMenu();
     static int CyGetKeyStateModeChange();
+    // The key's state at this moment rather than at the current message:
+    // negative while it is down. The mouse buttons are the logical ones, so
+    // with the buttons swapped the left button reads the right one.
+    static SHORT CyGetAsyncKeyState(int virtualKey);
 
     // --- focus and capture ---------------------------------------------------------
     Cy_Canvas* GetFocus();

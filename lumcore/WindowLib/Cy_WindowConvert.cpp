@@ -58,8 +58,7 @@ Record* WidenRecord(CY_WINDOW_MESSAGE_ARGUMENT* header)
 
 bool Cy_Window::IsPrimaryButtonDown()
 {
-    const int button = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    return GetAsyncKeyState(button) != 0;
+    return CyGetAsyncKeyState(VK_LBUTTON) != 0;
 }
 
 Cy_Canvas* Cy_Window::CapturedCanvas()

@@ -67,6 +67,13 @@ int Cy_Window::CyGetKeyStateModeChange()
     return GetKeyState(VK_MODECHANGE) < 0 ? 1 : 0;
 }
 
+SHORT Cy_Window::CyGetAsyncKeyState(int virtualKey)
+{
+    if ((virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON) && ::GetSystemMetrics(SM_SWAPBUTTON))
+        virtualKey = virtualKey == VK_LBUTTON ? VK_RBUTTON : VK_LBUTTON;
+    return ::GetAsyncKeyState(virtualKey);
+}
+
 int32_t Cy_Window::ProcessMessageMap(void* message, int& handled)
 {
     if (m_attachedObject)

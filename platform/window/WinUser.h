@@ -190,6 +190,10 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
 
 // System settings.
 int GetSystemMetrics(int index);
+// Exchanges the meaning of the two mouse buttons (SM_SWAPBUTTON); answers
+// whether they were exchanged before. Only the setting is kept: injected
+// presses stay the physical buttons they name.
+BOOL SwapMouseButton(BOOL swap);
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT winIni);
 UINT GetDoubleClickTime();
 BOOL SetDoubleClickTime(UINT ms);

@@ -384,6 +384,7 @@ void ResetAll()
         s.doubleClickTime = 500;
         s.wheelLines = 3;
         s.dragFullWindows = TRUE;
+        s.mouseButtonsSwapped = FALSE;
         s.changed.notify_all();
     }
     for (HWND h : gone) {
@@ -1795,9 +1796,21 @@ int GetSystemMetrics(int index)
     case SM_MOUSEPRESENT:
     case SM_CMONITORS:
         return 1;
+    case SM_SWAPBUTTON: {
+        std::lock_guard<std::mutex> held(S().lock);
+        return S().mouseButtonsSwapped ? 1 : 0;
+    }
     default:
         return 0;
     }
+}
+
+BOOL SwapMouseButton(BOOL swap)
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    const BOOL before = S().mouseButtonsSwapped;
+    S().mouseButtonsSwapped = swap ? TRUE : FALSE;
+    return before;
 }
 
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT)

@@ -170,6 +170,8 @@ struct State {
     UINT doubleClickTime = 500;
     UINT wheelLines = 3;
     BOOL dragFullWindows = TRUE;
+    // The user's choice to work the mouse with the left hand.
+    BOOL mouseButtonsSwapped = FALSE;
 
     ImeResultHook imeHook = nullptr;
 };

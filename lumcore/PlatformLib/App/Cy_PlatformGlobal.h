@@ -130,6 +130,11 @@ public:
                                 const Cy_XString& inputList, const Cy_XString& outputList,
                                 const Cy_XString& arguments, const Cy_XString& callback, int32_t async,
                                 int32_t dataType, int32_t compress);
+    // Whether requests of form are pending that may be stopped (flag 1:
+    // those a user may stop, as the Escape key does), and stopping them:
+    // the process's communication and load managers keep the requests.
+    virtual int HasRequestForStop(Cy_Object* form, int flag);
+    virtual void Stop(Cy_Object* form, int flag);
     // Loads the answer's dataset responseId ("output" or the first when
     // empty) into target. -1 when the request cannot be built, else the
     // load manager's result. service is not used: the URL names it.

@@ -207,3 +207,15 @@ int32_t Cy_PlatformGlobal::ReceiveMultiPartData(const Cy_XString& base, const Cy
 {
     return MultiPart(this, CY_LOAD_DOWNLOAD, base, url, data, item, form, timeout, retry, keepAlive, async, 0, -1);
 }
+
+// --- stopping requests -------------------------------------------------------------------
+
+int Cy_PlatformGlobal::HasRequestForStop(Cy_Object* form, int flag)
+{
+    return CyGetApp()->HasRequestForStop(this, form, flag);
+}
+
+void Cy_PlatformGlobal::Stop(Cy_Object* form, int flag)
+{
+    CyGetApp()->Stop(this, form, flag);
+}

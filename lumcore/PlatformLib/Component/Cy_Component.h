@@ -647,8 +647,10 @@ public:
 
     // Reserved requests of the host and the frame: 1 and 2 answer 1 with
     // *out set, 3 the "layered" property of the window's root object.
-    using Cy_VisualObject::ReservedMethod;
-    int32_t ReservedMethod(int code, void* data, int size, void* out);
+    // Code 1 asks whether the component has its popup open (*out an
+    // int32_t): a plain component has none; a combo, calendar or menu
+    // answers for its list.
+    int32_t ReservedMethod(int code, void* data, int size, void* out) override;
 
     // --- image list -----------------------------------------------------------------
     int AddImageList(Cy_Object* image);

@@ -105,7 +105,7 @@ int Cy_Component::CheckKeyStatus(int virtualKey, int asynchronous)
     if (!canvas || !canvas->GetRootWindow())
         return 1;
     if (asynchronous)
-        return (GetAsyncKeyState(virtualKey) & 0x8000) ? 1 : 0;
+        return Cy_Window::CyGetAsyncKeyState(virtualKey) < 0 ? 1 : 0;
     return GetKeyState(virtualKey) < 0 ? 1 : 0;
 }
 

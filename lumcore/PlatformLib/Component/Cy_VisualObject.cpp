@@ -497,7 +497,7 @@ int Cy_VisualObject::OnRequestOperationChildCtrl(Cy_VisualObject*, int operation
     return operation == 0 || operation == 3 ? 1 : 0;
 }
 
-int Cy_VisualObject::ReservedMethod()
+int32_t Cy_VisualObject::ReservedMethod(int, void*, int, void*)
 {
     return 0;
 }

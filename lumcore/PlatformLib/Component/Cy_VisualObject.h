@@ -309,7 +309,9 @@ public:
     virtual int32_t OnRequestRefStyleChildCtrl(Cy_VisualObject* child);
     virtual int RequestOperationChildCtrl(Cy_VisualObject* child, int operation);
     virtual int OnRequestOperationChildCtrl(Cy_VisualObject* child, int operation);
-    virtual int ReservedMethod();
+    // Requests by number that later classes answer; the visual object
+    // answers none (0).
+    virtual int32_t ReservedMethod(int code, void* data, int size, void* out);
     // --- end of the fixed order -------------------------------------------
 
     void SetCurPseudo(int code) { m_curPseudo = static_cast<int16_t>(code); }

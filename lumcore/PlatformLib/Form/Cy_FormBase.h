@@ -205,11 +205,10 @@ public:
     virtual Cy_Object* GetInvisibleObject(const Cy_XString& id, int searchUp);
 
     using Cy_Component::DeleteChild;
-    using Cy_Component::ReservedMethod;
     // Code 0 with a value holding a form: that form and every form among
     // its components take the "Layout" element of their class's definition
     // as their layout text. Always 0.
-    int32_t ReservedMethod(int code, void* data, int size, void* out);
+    int32_t ReservedMethod(int code, void* data, int size, void* out) override;
 
     // --- child objects -----------------------------------------------------------------------
     // An instance of a class ("NameControl" is class Name), not yet filed

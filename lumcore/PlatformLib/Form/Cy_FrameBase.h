@@ -294,8 +294,7 @@ public:
     void SetAuxWindow(Cy_Window* window);
     void GetMinimizeSize(int& width, int& height, int fromSelf);
     int32_t MoveFramePosition(const Cy_Rect& rect);
-    using Cy_FormBase::ReservedMethod;
-    int32_t ReservedMethod(int code, void* arg, int count, void** out);
+    int32_t ReservedMethod(int code, void* arg, int count, void* out) override;
 
     // --- what the window layer reads of a frame ------------------------------------
     // The frame's own window: the form window when it has one, else the one
@@ -436,6 +435,9 @@ private:
     int CreateBar(Cy_ObjectPtrT<Cy_FormBase>& slot, const char* className, const char* name, int status);
     void DestroyBar(Cy_ObjectPtrT<Cy_FormBase>& slot);
     int32_t SendSysCommandMessage(int32_t command);
+    // The form whose transactions Escape stops, and the stopping itself.
+    Cy_FormBase* EscapeTargetForm();
+    bool StopTransactionsByEscape(Cy_PlatformGlobal& global);
     int32_t FireFrameEvent(Cy_ObjectPtrT<Cy_EventObject>* slot, Cy_EventInfo* info, int cancel);
     int32_t FireDeviceButton(const char* name, Cy_WinMsgEventInfo* info);
     int32_t FireActivateEvent(const char* name, int state);

@@ -22,6 +22,7 @@
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "platform/window/WinUser.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -410,6 +411,43 @@ int32_t Cy_FrameBase::GetMinMaxInfo(MINMAXINFO& info)
     (void)GetMinMaxInfo(minWidth, minHeight);
     info.ptMinTrackSize.x = minWidth;
     info.ptMinTrackSize.y = minHeight;
+    // A frame with a window of its own maximises into the work area of the
+    // monitor it is on, at the size of the primary monitor's screen.
+    Cy_Window* window = GetFormWindow();
+    const HWND hwnd = window ? window->GetWindowHandle() : nullptr;
+    if (!hwnd || !IsWindow(hwnd))
+        return 0;
+    MONITORINFO nearest{};
+    nearest.cbSize = sizeof(nearest);
+    if (!GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &nearest))
+        return 0;
+    info.ptMaxPosition.x = nearest.rcWork.left - nearest.rcMonitor.left;
+    info.ptMaxPosition.y = nearest.rcWork.top - nearest.rcMonitor.top;
+    struct Primary {
+        RECT screen{};
+        bool found = false;
+        bool first = true;
+    } primary;
+    (void)EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, RECT*, LPARAM data) -> BOOL {
+            auto* seen = reinterpret_cast<Primary*>(data);
+            MONITORINFO one{};
+            one.cbSize = sizeof(one);
+            if (!GetMonitorInfoW(monitor, &one))
+                return TRUE;
+            if (seen->first || (one.dwFlags & MONITORINFOF_PRIMARY)) {
+                seen->screen = one.rcMonitor;
+                seen->found = true;
+            }
+            seen->first = false;
+            return (one.dwFlags & MONITORINFOF_PRIMARY) ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&primary));
+    if (primary.found) {
+        info.ptMaxSize.x = primary.screen.right - primary.screen.left;
+        info.ptMaxSize.y = primary.screen.bottom - primary.screen.top;
+    }
     return 0;
 }
 
@@ -706,7 +744,7 @@ Cy_Window* Cy_FrameBase::OutlineWindow()
     return nullptr;
 }
 
-int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void**)
+int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void*)
 {
     switch (code) {
     case 3:

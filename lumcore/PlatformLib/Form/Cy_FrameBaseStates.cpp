@@ -7,6 +7,8 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
@@ -161,15 +163,19 @@ int Cy_FrameBase::OnSysCommand(Cy_Canvas*, Cy_WinMsgEventInfo* info)
                 SetTitlebarOpenStatus(CY_OPENSTATUS_MAXIMIZE);
                 m_curOpenStatus = CY_OPENSTATUS_MAXIMIZE;
             }
+            // Owned frames that have no task-bar button of their own come
+            // back with their owner. A frame without the property has none.
             for (const auto& child : OwnedFrames(GetFormWindow())) {
                 const uint16_t status = child->m_curOpenStatus;
                 if (status != CY_OPENSTATUS_MINIMIZE && status != CY_OPENSTATUS_MAXIMIZE)
                     continue;
                 Cy_Variant onTaskbar;
-                if (child->GetProperty(Cy_XString("showontaskbar"), onTaskbar) != 0 || onTaskbar.ToBoolean())
+                if (child->GetProperty(Cy_XString("showontaskbar"), onTaskbar) == 0 && onTaskbar.ToBoolean())
                     continue;
                 child->SetCurOpenStatus(CY_OPENSTATUS_RESTORED);
                 (void)child->onchange_openstatus(nullptr);
+                if (Cy_Window* childWindow = child->GetFormWindow())
+                    childWindow->SendSysCommand(SC_RESTORE);
                 child->Redraw(4);
                 if (child->m_titlebar)
                     child->m_titlebar->Redraw(4);
@@ -473,9 +479,11 @@ int Cy_FrameBase::OnKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 1;
     }
     if (key->virtualKey == kVkEscape) {
+        if (global && StopTransactionsByEscape(*global))
+            return 0;
         Cy_FormBase* main = GetMainForm();
         Cy_Component* focused = GetFocusComponent();
-        if (main && (!focused || !(focused->GetDlgCode() & 0x8000))) {
+        if (main && focused && !(focused->GetDlgCode() & 0x8000)) {
             const int32_t clicked = main->ClickEscapeButton();
             if (global)
                 global->escapeKeyDownHandled = clicked;
@@ -483,6 +491,50 @@ int Cy_FrameBase::OnKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         }
     }
     return 0;
+}
+
+Cy_FormBase* Cy_FrameBase::EscapeTargetForm()
+{
+    if (Cy_FormBase* main = GetMainForm())
+        return main;
+    Cy_Component* focused = GetFocusComponent();
+    Cy_FormBase* form = focused ? CyObjectAs<Cy_FormBase>(focused->GetBaseForm()) : nullptr;
+    if (!form)
+        return nullptr;
+    if (Cy_FrameBase* owner = form->GetOwnerFrame(1))
+        if (Cy_FormBase* main = owner->GetMainForm())
+            return main;
+    return form;
+}
+
+// Escape stops the transactions of the target form. An application that
+// listens to "onerror" is asked first and keeps them by answering true;
+// one that listens but has nothing pending is left alone. True when
+// pending requests were stopped: the key is then used up.
+bool Cy_FrameBase::StopTransactionsByEscape(Cy_PlatformGlobal& global)
+{
+    constexpr uint32_t kStoppedByEscape = 0x80010049u;
+    Cy_ObjectPtrT<Cy_FormBase> target(EscapeTargetForm());
+    if (target && target->IsInstanceOf(Cy_FrameBase::_TypeCode()))
+        return false;
+    const Cy_XString message = global.GetErrorMsg(kStoppedByEscape, target.Get(), __FILE__, __LINE__, {});
+    const int pending = global.HasRequestForStop(target.Get(), 1);
+    Cy_ObjectPtrT<Cy_ApplicationObject> application(global.GetApplication());
+    Cy_EventObject* onerror =
+        application ? application->GetEventObject(Cy_ApplicationObject::kOnError, 0) : nullptr;
+    if (onerror && onerror->GetHandlerCount() > 0) {
+        if (!pending)
+            return false;
+        Cy_ObjectPtrT<Cy_ErrorEventInfo> info(new Cy_ErrorEventInfo());
+        info->SetClassObjectBase(Cy_ErrorEventInfo::GetClassObject());
+        info->SetErrorObject(application.Get());
+        info->SetErrorCode(int32_t(kStoppedByEscape));
+        info->SetErrorMsg(message);
+        if (onerror->FireEvent(application.Get(), info.Get(), 0) == 1)
+            return false;
+    }
+    global.Stop(target.Get(), 1);
+    return pending != 0;
 }
 
 int Cy_FrameBase::ProcessPreTranslateMsg(void* message)

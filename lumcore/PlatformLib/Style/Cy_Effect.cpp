@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -19,17 +20,17 @@ CY_IMPLEMENT_STYLE_VALUE(Cy_Stroke, Cy_PropertyValue_Interface)
 namespace {
 
 constexpr _MAP_OBJPROP_INFO kBlurRows[] = {
-    CyStylePropRow<&Cy_Blur::get_factor, &Cy_Blur::set_factor>("factor", 0, nullptr, "0", "Factor Property"),
+    CyStylePropRow<&Cy_Blur::get_factor, &Cy_Blur::set_factor>("factor", 0, &g_Unit_Blur, "0", "Factor Property"),
 };
 constexpr _MAP_OBJPROP_INFO kGlowRows[] = {
     CyStylePropRow<&Cy_Glow::get_color, &Cy_Glow::set_color>("color", 9, nullptr, "", "Color Property"),
-    CyStylePropRow<&Cy_Glow::get_factor, &Cy_Glow::set_factor>("factor", 0, nullptr, "0", "Factor Property"),
+    CyStylePropRow<&Cy_Glow::get_factor, &Cy_Glow::set_factor>("factor", 0, &g_Unit_Glow, "0", "Factor Property"),
 };
 constexpr _MAP_OBJPROP_INFO kShadowRows[] = {
     CyStylePropRow<&Cy_Shadow::get_type, &Cy_Shadow::set_type>("type", 21, &g_Enum_ShadowType, "0", "type Property"),
     CyStylePropRow<&Cy_Shadow::get_color, &Cy_Shadow::set_color>("color", 9, nullptr, "", "Color Property"),
-    CyStylePropRow<&Cy_Shadow::get_offset, &Cy_Shadow::set_offset>("offset", 41, nullptr, "", "Offset Property"),
-    CyStylePropRow<&Cy_Shadow::get_factor, &Cy_Shadow::set_factor>("factor", 0, nullptr, "0", "Factor Property"),
+    CyStylePropRow<&Cy_Shadow::get_offset, &Cy_Shadow::set_offset>("offset", 41, &g_Unit_ShadowOffset, "", "Offset Property"),
+    CyStylePropRow<&Cy_Shadow::get_factor, &Cy_Shadow::set_factor>("factor", 0, &g_Unit_Shadow, "0", "Factor Property"),
 };
 constexpr _MAP_OBJPROP_INFO kStrokeRows[] = {
     CyStylePropRow<&Cy_Stroke::get_style, &Cy_Stroke::set_style>("style", 21, &g_Enum_StrokeType, "",

@@ -33,3 +33,8 @@ const Cy_StyleEnumInfo g_Enum_AnchorSubChild{{"left", 1, 0},  {"top", 2, 0},  {"
 const Cy_UnitInfo g_Unit_Position2Type(2, "px", 0.0, 65536.0, 0.0, 0, "%", 0.0, 100.0, 0.0, 0);
 const Cy_UnitInfo g_Unit_PositionStep(1, "undefined", -1.0, 65536.0, 0.0, 0);
 const Cy_UnitInfo g_Unit_Opacity(1, "undefined", 0.0, 100.0, 0.0, 0);
+const Cy_UnitInfo g_Unit_Blur(1, "undefined", 0.0, 128.0, 0.0, 0);
+const Cy_UnitInfo g_Unit_Glow(1, "undefined", 0.0, 128.0, 0.0, 0);
+const Cy_UnitInfo g_Unit_Shadow(1, "undefined", 0.0, 128.0, 0.0, 0);
+const Cy_UnitInfo g_Unit_ShadowOffset(1, "px", -65536.0, 65536.0, 0.0, 0);
+const Cy_UnitInfo g_Unit_Size(1, "px", 0.0, 65536.0, 0.0, 0);

@@ -41,3 +41,11 @@ extern const Cy_StyleEnumInfo g_Enum_AnchorSubChild;
 extern const Cy_UnitInfo g_Unit_Position2Type;
 extern const Cy_UnitInfo g_Unit_PositionStep;
 extern const Cy_UnitInfo g_Unit_Opacity;
+// The factor of a blur, glow or shadow: a bare number from 0 to 128; the
+// shadow's offset in "px" from -65536 to 65536. Sizes (bar heights,
+// minimised sizes) measure in "px" from 0 to 65536.
+extern const Cy_UnitInfo g_Unit_Blur;
+extern const Cy_UnitInfo g_Unit_Glow;
+extern const Cy_UnitInfo g_Unit_Shadow;
+extern const Cy_UnitInfo g_Unit_ShadowOffset;
+extern const Cy_UnitInfo g_Unit_Size;

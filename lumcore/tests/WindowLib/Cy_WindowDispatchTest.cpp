@@ -202,3 +202,32 @@ TEST_F(Cy_WindowDispatchTest, HandlerFreeingACanvasDuringAHitTestLeavesNothingBe
     EXPECT_EQ(window->GetPointerCanvas(), nullptr);
     EXPECT_EQ(root->GetChildCount(), 0);
 }
+
+// The asynchronous state of a mouse button is that of the logical button:
+// with the buttons swapped, asking for the left one reads the right one.
+TEST_F(Cy_WindowDispatchTest, AsyncKeyStateFollowsSwappedMouseButtons)
+{
+    struct Case {
+        BOOL swapped;
+        int pressed;  // the physical button held down
+        int asked;
+        bool down;
+    } const cases[] = {
+        {FALSE, VK_LBUTTON, VK_LBUTTON, true},  {FALSE, VK_LBUTTON, VK_RBUTTON, false},
+        {FALSE, VK_RBUTTON, VK_LBUTTON, false}, {TRUE, VK_LBUTTON, VK_LBUTTON, false},
+        {TRUE, VK_RBUTTON, VK_LBUTTON, true},   {TRUE, VK_LBUTTON, VK_RBUTTON, true},
+    };
+    for (const Case& c : cases) {
+        (void)SwapMouseButton(c.swapped);
+        plat::headless::MouseDown(5000, 5000, c.pressed);  // off every window
+        EXPECT_EQ(Cy_Window::CyGetAsyncKeyState(c.asked) < 0, c.down)
+            << "swapped " << c.swapped << " pressed " << c.pressed << " asked " << c.asked;
+        plat::headless::MouseUp(5000, 5000, c.pressed);
+        EXPECT_EQ(Cy_Window::CyGetAsyncKeyState(c.asked), 0);
+    }
+    // Other keys are never exchanged.
+    plat::headless::KeyDown(VK_SHIFT);
+    EXPECT_LT(Cy_Window::CyGetAsyncKeyState(VK_SHIFT), 0);
+    plat::headless::KeyUp(VK_SHIFT);
+    EXPECT_EQ(SwapMouseButton(FALSE), TRUE);
+}

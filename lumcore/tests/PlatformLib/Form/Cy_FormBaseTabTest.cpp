@@ -34,6 +34,22 @@ public:
     int offered = 0;
 };
 
+// A component with a drop-down list, which it reports as open or closed
+// when asked with the reserved request 1.
+class ListBox : public Cy_TestFocusComponent {
+public:
+    int32_t ReservedMethod(int code, void* data, int size, void* out) override
+    {
+        if (code != 1)
+            return Cy_TestFocusComponent::ReservedMethod(code, data, size, out);
+        ++asked;
+        *static_cast<int32_t*>(out) = listOpen;
+        return 1;
+    }
+    int32_t listOpen = 0;
+    int asked = 0;
+};
+
 class Cy_FormBaseTabTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -254,6 +270,38 @@ TEST_F(Cy_FormBaseTabTest, TabAndEnterKeysAndTheirKeyUps)
 
     // Escape is the frame's.
     EXPECT_EQ(Key(CYWM_KEYDOWN, 27), 0);
+}
+
+// Enter in the edit part of a combo asks the combo itself (the first
+// parent that is not a sub-control) whether its list is open; an open list
+// takes the Enter and the default button stays unclicked.
+TEST_F(Cy_FormBaseTabTest, EnterInAComboWithItsListOpenClicksNoDefaultButton)
+{
+    ListBox* combo = CyTestAddComponent<ListBox>(*form, "combo", 0);
+    Cy_ObjectPtrT<Cy_TestFocusComponent> edit(new Cy_TestFocusComponent);
+    edit->SetParentObject(combo);
+    CyTestMakeCanvas(*edit, combo->canvas.Get(), Cy_Rect(0, 0, 8, 8), CY_CANVAS_SUBWINDOW);
+    ASSERT_EQ(edit->IsControl(), 1);
+    edit->canvas->SetFocus(0);
+    ASSERT_EQ(Focus(), edit->canvas.Get());
+
+    combo->listOpen = 1;
+    EXPECT_EQ(Key(CYWM_KEYDOWN, 13), 0);
+    EXPECT_EQ(combo->asked, 1);
+    EXPECT_EQ(form->defaultClicks, 0);
+
+    combo->listOpen = 0;
+    EXPECT_EQ(Key(CYWM_KEYDOWN, 13), 1);
+    EXPECT_EQ(combo->asked, 2);
+    EXPECT_EQ(form->defaultClicks, 1);
+
+    // A plain component answers the request with no popup open.
+    int32_t open = 7;
+    EXPECT_EQ(static_cast<Cy_VisualObject*>(edit.Get())->ReservedMethod(1, nullptr, 0, &open), 1);
+    EXPECT_EQ(open, 0);
+
+    edit->DestroyComponentCanvas(edit.Get());
+    edit->SetParentObject(nullptr);
 }
 
 TEST_F(Cy_FormBaseTabTest, WaitCursorHoldsBackAllButEscape)

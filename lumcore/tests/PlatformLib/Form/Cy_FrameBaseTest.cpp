@@ -6,14 +6,22 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
 #include "tests/doubles/Cy_TestFrameBars.h"
 
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +34,7 @@ namespace {
 // A frame that keeps the codes it reports and answers events from tests.
 class TestFrame : public Cy_FrameBase {
 public:
+    using Cy_FormBase::SetFormWindow;
     void OnSystemError(int, int32_t code, const char*, int, std::initializer_list<Cy_FmtArg> args) override
     {
         std::string text = std::to_string(code);
@@ -396,6 +405,26 @@ TEST_F(FrameTest, TrackingSizes)
     EXPECT_EQ(framed->GetMinMaxInfo(info), 0);
     EXPECT_EQ(info.ptMinTrackSize.x, 114);
     EXPECT_EQ(info.ptMinTrackSize.y, 44);
+    // Only a frame with a window of its own gets a maximised place and
+    // size: the work area's corner and the primary screen's size.
+    EXPECT_EQ(info.ptMaxSize.x, 0);
+    EXPECT_EQ(info.ptMaxSize.y, 0);
+    ASSERT_NE(framed->CreateFormWindow(0x10000000, Cy_Rect(100, 50, 500, 350), nullptr), nullptr);
+    info = MINMAXINFO{};
+    info.ptMaxPosition = POINT{-7, -7};
+    EXPECT_EQ(framed->GetMinMaxInfo(info), 0);
+    EXPECT_EQ(info.ptMinTrackSize.x, 114);
+    EXPECT_EQ(info.ptMaxPosition.x, 0);
+    EXPECT_EQ(info.ptMaxPosition.y, 0);
+    EXPECT_EQ(info.ptMaxSize.x, plat::headless::kScreenWidth);
+    EXPECT_EQ(info.ptMaxSize.y, plat::headless::kScreenHeight);
+    {
+        Cy_ObjectPtrT<Cy_Window> window = framed->GetFormWindow();
+        (void)window->DetachCanvas();
+        window->Destroy();
+        framed->SetFormWindow(nullptr);
+    }
+    plat::headless::Reset();
 
     // Without a minimise width up the chain, a minimise height is not read.
     ASSERT_EQ(bare->set_minimizeheight(Text("40")), 0);
@@ -554,6 +583,59 @@ TEST_F(FrameTest, OpenStatusMachine)
     EXPECT_EQ(child->GetCurOpenStatus(), 90);
 }
 
+namespace {
+
+// A frame shown in a window of its own, owned by the owner's window when
+// one is given; the test takes the window down again.
+Cy_Window* GiveWindow(Cy_FrameBase* frame, Cy_Window* owner = nullptr)
+{
+    Cy_Rect rect = frame->position->GetRect();
+    return frame->CreateFormWindow(0x10000000, rect, owner);
+}
+
+void TakeWindow(TestFrame* frame)
+{
+    if (Cy_ObjectPtrT<Cy_Window> window = frame->GetFormWindow()) {
+        (void)window->DetachCanvas();
+        window->Destroy();
+        frame->SetFormWindow(nullptr);
+    }
+}
+
+}  // namespace
+
+TEST_F(FrameTest, RestoringAFrameBringsBackItsMinimisedOwnedFrames)
+{
+    TestFrame* owner = MakeFrame(Cy_Rect(0, 0, 400, 300));
+    TestFrame* minimised = MakeFrame(Cy_Rect(10, 10, 110, 60));
+    TestFrame* maximised = MakeFrame(Cy_Rect(20, 20, 120, 70));
+    TestFrame* normal = MakeFrame(Cy_Rect(30, 30, 130, 80));
+    TestFrame* unowned = MakeFrame(Cy_Rect(40, 40, 140, 90));
+    Cy_Window* ownerWindow = GiveWindow(owner);
+    ASSERT_NE(ownerWindow, nullptr);
+    for (TestFrame* frame : {minimised, maximised, normal})
+        ASSERT_NE(GiveWindow(frame, ownerWindow), nullptr);
+    ASSERT_NE(GiveWindow(unowned), nullptr);
+    for (TestFrame* frame : {minimised, unowned}) {
+        frame->SetCurOpenStatus(CY_OPENSTATUS_MINIMIZE);
+        (void)frame->onchange_openstatus(nullptr);
+        ASSERT_TRUE(IsIconic(frame->GetFormWindow()->GetWindowHandle()));
+    }
+    maximised->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+
+    EXPECT_EQ(SysCommand(owner, CY_SC_RESTORE), 0);
+    EXPECT_EQ(minimised->GetCurOpenStatus(), 93);
+    EXPECT_FALSE(IsIconic(minimised->GetFormWindow()->GetWindowHandle()));
+    EXPECT_EQ(maximised->GetCurOpenStatus(), 93);
+    EXPECT_EQ(normal->GetCurOpenStatus(), 90);
+    EXPECT_EQ(unowned->GetCurOpenStatus(), 91);
+    EXPECT_TRUE(IsIconic(unowned->GetFormWindow()->GetWindowHandle()));
+
+    for (TestFrame* frame : {minimised, maximised, normal, unowned, owner})
+        TakeWindow(frame);
+    plat::headless::Reset();
+}
+
 TEST_F(FrameTest, TwoCoverLocksNeedTwoUnlocks)
 {
     TestFrame* frame = MakeFrame(Cy_Rect(0, 0, 300, 200));
@@ -602,6 +684,62 @@ TEST_F(FrameTest, ActivationClimbsTheOwnerChainAndFiresOnce)
     EXPECT_EQ(child->OnDeActivate(nullptr, nullptr), 0);
     EXPECT_EQ(child->GetActivateStatus(), 81);
     EXPECT_EQ(child->GetCurPseudo(), 19);
+}
+
+// The measured style rows name their unit tables, and the tables hold the
+// one unit each with its limits; the effect values' own factor and offset
+// rows share them.
+TEST(FrameUnitTableTest, EffectAndSizeRowsMeasureInTheirUnits)
+{
+    Cy_ObjectPtrT<Cy_FrameBase> frame(new Cy_FrameBase());
+    const struct {
+        const char* name;
+        const Cy_UnitInfo* table;
+    } rows[] = {
+        {"opacity", &g_Unit_Opacity},        {"shadow", &g_Unit_Shadow},          {"blur", &g_Unit_Blur},
+        {"glow", &g_Unit_Glow},              {"titlebarheight", &g_Unit_Size},    {"statusbarheight", &g_Unit_Size},
+        {"minimizewidth", &g_Unit_Size},     {"minimizeheight", &g_Unit_Size},
+    };
+    for (const auto& row : rows) {
+        const _MAP_OBJPROP_INFO* info = frame->FindObjPropInfo(row.name);
+        ASSERT_NE(info, nullptr) << row.name;
+        EXPECT_EQ(info->info.valueTable, row.table) << row.name;
+    }
+    const struct {
+        Cy_Object* value;
+        const char* name;
+        const Cy_UnitInfo* table;
+    } valueRows[] = {
+        {new Cy_Blur(nullptr), "factor", &g_Unit_Blur},
+        {new Cy_Glow(nullptr), "factor", &g_Unit_Glow},
+        {new Cy_Shadow(nullptr), "factor", &g_Unit_Shadow},
+        {new Cy_Shadow(nullptr), "offset", &g_Unit_ShadowOffset},
+    };
+    for (const auto& row : valueRows) {
+        Cy_ObjectPtr hold(row.value);
+        const _MAP_OBJPROP_INFO* info = row.value->FindObjPropInfo(row.name);
+        ASSERT_NE(info, nullptr) << row.value->GetTypeName() << " " << row.name;
+        EXPECT_EQ(info->info.valueTable, row.table) << row.value->GetTypeName() << " " << row.name;
+    }
+
+    const struct {
+        const Cy_UnitInfo* table;
+        const char* unit;
+        float lower, upper, rate;
+    } units[] = {
+        {&g_Unit_Blur, "undefined", 0, 128, 0},         {&g_Unit_Glow, "undefined", 0, 128, 0},
+        {&g_Unit_Shadow, "undefined", 0, 128, 0},       {&g_Unit_ShadowOffset, "px", -65536, 65536, 0},
+        {&g_Unit_Size, "px", 0, 65536, 0},              {&g_Unit_Blur, "px", -7, -7, -7},
+        {&g_Unit_ShadowOffset, "undefined", -7, -7, -7}, {&g_Unit_Size, "%", -7, -7, -7},
+    };
+    for (const auto& c : units) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_FLOAT_EQ(c.table->ConvToValue(c.unit, Cy_UnitInfo::MinLimit, -7), c.lower);
+        EXPECT_FLOAT_EQ(c.table->ConvToValue(c.unit, Cy_UnitInfo::MaxLimit, -7), c.upper);
+        EXPECT_FLOAT_EQ(c.table->ConvToValue(c.unit, Cy_UnitInfo::TransRate, -7), c.rate);
+    }
+    for (const Cy_UnitInfo* table : {&g_Unit_Blur, &g_Unit_Glow, &g_Unit_Shadow, &g_Unit_ShadowOffset, &g_Unit_Size})
+        EXPECT_EQ(table->GetCount(), 1);
 }
 
 TEST_F(FrameTest, ScriptSurface)
@@ -697,6 +835,127 @@ TEST_F(FrameTest, CtrlTabSwitchesFramesOnlyInsideAFrameSet)
     EXPECT_EQ(KeyDown(frame.Get(), 9, CY_KEY_CTRL), 0);
     EXPECT_EQ(frame->switches.size(), 2u);
     EXPECT_EQ(frame->OnKeyDown(nullptr, nullptr), 0);
+}
+
+namespace {
+
+// A platform global whose pending requests the test decides; it records
+// what is asked of it.
+class StopGlobal : public Cy_PlatformGlobal {
+public:
+    int HasRequestForStop(Cy_Object* form, int flag) override
+    {
+        asked.push_back({form, flag});
+        return pending;
+    }
+    void Stop(Cy_Object* form, int flag) override { stopped.push_back({form, flag}); }
+    int pending = 0;
+    std::vector<std::pair<Cy_Object*, int>> asked, stopped;
+};
+
+class EscapeForm : public Cy_FormBase {
+public:
+    int32_t ClickEscapeButton() override
+    {
+        ++clicks;
+        return 1;
+    }
+    int clicks = 0;
+};
+
+class MainFormFrame : public TestFrame {
+public:
+    Cy_FormBase* GetMainForm() override { return mainForm; }
+    Cy_FormBase* mainForm = nullptr;  // not counted
+};
+
+// The application's onerror handler: what it saw and what it answers.
+class ErrorHandler : public Cy_Object {
+public:
+    int32_t OnError(const Cy_Object*, Cy_Object* info)
+    {
+        auto* error = static_cast<Cy_ErrorEventInfo*>(info);
+        codes.push_back(error->GetErrorCode());
+        messages.push_back(error->GetErrorMsg().GetString() ? error->GetErrorMsg().GetString() : "");
+        return answer;
+    }
+    int32_t answer = 0;
+    std::vector<int32_t> codes;
+    std::vector<std::string> messages;
+};
+
+}  // namespace
+
+// Escape first stops the transactions of the main form; stopped requests
+// use the key up, otherwise it goes on to the escape button. An
+// application listening to onerror may keep them by answering true.
+TEST(FrameEscapeTest, EscapeStopsTheMainFormsTransactionsUnlessOnErrorKeepsThem)
+{
+    struct Case {
+        const char* what;
+        int pending;
+        bool listening;
+        int32_t handlerAnswer;
+        size_t stops;
+        size_t fired;
+        int answer;
+        int clicks;
+    } const cases[] = {
+        {"nothing pending", 0, false, 0, 1, 0, 1, 1},
+        {"pending", 1, false, 0, 1, 0, 0, 0},
+        {"pending, onerror keeps", 1, true, 1, 0, 1, 1, 1},
+        {"pending, onerror lets go", 1, true, 0, 1, 1, 0, 0},
+        {"nothing pending, onerror listens", 0, true, 1, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cy_ObjectPtrT<StopGlobal> global(new StopGlobal());
+        ASSERT_EQ(global->InitClassRegistry(), 0);
+        static constexpr char kCatalogue[] = R"xml(<?xml version="1.0" encoding="utf-8"?>
+<ErrorDefine><Data><Language id="korean"><Errors>
+  <Error id="0x80010049" msg="Transaction이 Esc Key에 의해 중단됩니다. "/>
+</Errors></Language></Data></ErrorDefine>)xml";
+        const Cy_Buffer catalogue(reinterpret_cast<const unsigned char*>(kCatalogue), int(sizeof(kCatalogue) - 1));
+        ASSERT_EQ(global->GetErrorAgent().Init(Cy_XString(), catalogue), 1);
+        global->pending = c.pending;
+        Cy_ObjectPtrT<ErrorHandler> handler(new ErrorHandler());
+        handler->answer = c.handlerAnswer;
+        if (c.listening)
+            global->GetApplication()
+                ->GetEventObject(Cy_ApplicationObject::kOnError, 1)
+                ->AddHandler(handler.Get(), static_cast<CY_EVENT_HANDLER>(&ErrorHandler::OnError));
+
+        Cy_ObjectPtrT<EscapeForm> form(new EscapeForm());
+        form->SetPlatformGlobal(global.Get());
+        form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 50), 0, CY_CANVAS_FOCUSACCEPT);
+        form->canvas->SetFocus(0);
+        Cy_ObjectPtrT<MainFormFrame> frame(new MainFormFrame());
+        const Cy_Variant args[1] = {Object(global.Get())};
+        ASSERT_EQ(frame->RunOnCreate(nullptr, nullptr, args, 1), 0);
+        frame->mainForm = form.Get();
+
+        EXPECT_EQ(KeyDown(frame.Get(), 27, 0), c.answer);
+        ASSERT_EQ(global->asked.size(), 1u);
+        EXPECT_EQ(global->asked[0], (std::pair<Cy_Object*, int>(form.Get(), 1)));
+        EXPECT_EQ(global->stopped.size(), c.stops);
+        if (!global->stopped.empty()) {
+            EXPECT_EQ(global->stopped[0], (std::pair<Cy_Object*, int>(form.Get(), 1)));
+        }
+        ASSERT_EQ(handler->codes.size(), c.fired);
+        if (c.fired) {
+            EXPECT_EQ(handler->codes[0], int32_t(0x80010049));
+            const Cy_XString expected = global->GetErrorMsg(0x80010049u, form.Get(), "", 0, {});
+            EXPECT_EQ(handler->messages[0], expected.GetString() ? expected.GetString() : "");
+            EXPECT_EQ(handler->messages[0], "Transaction이 Esc Key에 의해 중단됩니다. ");
+        }
+        EXPECT_EQ(form->clicks, c.clicks);
+        EXPECT_EQ(global->escapeKeyDownHandled, c.clicks);
+
+        frame->mainForm = nullptr;
+        frame->Destroy();
+        form->DestroyComponentCanvas(form.Get());
+        global->Close();
+    }
 }
 
 TEST_F(FrameTest, ScriptMoveKeepsTheSizeOrOrdersTheCorners)
