@@ -174,8 +174,12 @@ TEST(HttpWininetTest, AnnouncedBodiesKeepExactlyTheirBytes)
                        ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
                                                     std::to_string(big.size()) + "\r\n\r\n" + big,
                                                 true),
-                       ScriptedHttpPeer::Answer(
-                           "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000000\r\n\r\nonly this", true),
+                       // The bytes come apart from the head, so that the head
+                       // is answered before the peer closes.
+                       ScriptedHttpPeer::Parts(
+                           {{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000000\r\n\r\n", 0.0},
+                            {"only this", 0.3}},
+                           true),
                    }),
                    why),
         why);
