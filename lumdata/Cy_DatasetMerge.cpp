@@ -412,7 +412,16 @@ int Cy_NormalDataset::AppendRaw(const Cy_NormalDataset* source)
 
     if (store && !m_useClientLayout) {
         for (int raw = 0; raw < stored; ++raw) {
-            Cy_RecordPtr record = CopyValues(source->GetRawRecordObject(raw), columns);
+            Cy_RecordObject* original = source->GetRawRecordObject(raw);
+            // A plain normal row that fits the columns is shared: records are
+            // copied on write, and a copy would hold the same values.
+            if (original && original->GetType() == CY_ROWTYPE_NORMAL && !original->GetOrgRecord() &&
+                original->GetCount() <= columns) {
+                if (store->AddRecord(original) < 0)
+                    break;
+                continue;
+            }
+            Cy_RecordPtr record = CopyValues(original, columns);
             if (record && store->AddRecord(record) < 0)
                 break;
         }

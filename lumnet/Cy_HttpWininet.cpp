@@ -12,6 +12,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -22,6 +23,8 @@ CY_IMPLEMENT_TYPE(Cy_HttpWininet, Cy_Http, "HttpWininet")
 namespace {
 
 constexpr int32_t kReadPiece = 64 << 10;
+// Most room taken ahead for an announced body.
+constexpr int64_t kMaxReserve = 64 << 20;
 
 bool IsConnectionClose(const Cy_XString& value)
 {
@@ -374,9 +377,28 @@ int32_t Cy_HttpWininet::Read(int32_t)
         CloseHandles();
         return -1;
     };
-    std::vector<unsigned char> piece(kReadPiece);
+    // Reads up to want bytes straight onto the end of the body: the count,
+    // 0 at the end, -1 with error set (kErrorInternalError when the body
+    // cannot grow).
+    Cy_Buffer& body = m_contents.GetContents();
+    auto readOnto = [&](int32_t want, int32_t& error) -> int32_t {
+        const int32_t at = body.GetLength();
+        char* room = int64_t(at) + want <= INT32_MAX ? body.GrowDataLength(at + want) : nullptr;
+        if (!room) {
+            error = kErrorInternalError;
+            return -1;
+        }
+        const int32_t n = m_request->ReadFile(reinterpret_cast<unsigned char*>(room) + at, want, error);
+        (void)body.SetDataLength(at + (n > 0 ? n : 0));
+        return n;
+    };
     const int64_t length = CyParseHttpDecimal(m_request->GetHeader("Content-Length"));
     if (length >= 0) {
+        // Room for the announced body at once, so that it is not copied as
+        // it grows; the length is the peer's word, so only up to a bound.
+        const int64_t room = int64_t(body.GetLength()) + std::min<int64_t>(length, kMaxReserve);
+        if (length > 0 && room <= INT32_MAX)
+            (void)body.GetSafeDataBuffer(body.GetLength(), int(room));
         int64_t missing = length;
         while (missing > 0) {
             if (cancelled) {
@@ -386,13 +408,11 @@ int32_t Cy_HttpWininet::Read(int32_t)
             }
             int32_t error = 0;
             const int32_t want = missing < kReadPiece ? int32_t(missing) : kReadPiece;
-            const int32_t n = m_request->ReadFile(piece.data(), want, error);
+            const int32_t n = readOnto(want, error);
             if (n < 0)
                 return fail(error);
             if (n == 0)
                 break;
-            if (!m_contents.AddContents(piece.data(), n))
-                return fail(kErrorInternalError);
             missing -= n;
         }
         // Lets the transfer finish, so that its connection goes back to
@@ -403,15 +423,17 @@ int32_t Cy_HttpWininet::Read(int32_t)
         }
         return 0;
     }
+    // No length: as much as has arrived, so that the room taken fits it.
     int32_t error = 0;
-    const int32_t n = m_request->ReadFile(piece.data(), kReadPiece, error);
+    const int32_t available = m_request->QueryDataAvailable(error);
+    if (available < 0)
+        return fail(error);
+    if (available == 0)
+        return 0;
+    const int32_t n = readOnto(std::min(available, kReadPiece), error);
     if (n < 0)
         return fail(error);
-    if (n == 0)
-        return 0;
-    if (!m_contents.AddContents(piece.data(), n))
-        return fail(kErrorInternalError);
-    return 1;
+    return n == 0 ? 0 : 1;
 }
 
 int32_t Cy_HttpWininet::ReadStep(int32_t timeout)

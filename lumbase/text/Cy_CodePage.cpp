@@ -28,6 +28,20 @@ int TerminatedLength(const char* s)
     return s ? int(std::strlen(s)) : 0;
 }
 
+// From i on, past the 8-byte words without a byte above 0x7F: no
+// multi-byte sequence starts there. Large texts are mostly ASCII, so the
+// scans below look at bytes one by one only around the others.
+int SkipAscii(const unsigned char* p, int i, int size)
+{
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    return i;
+}
+
 // A 4-byte sequence at p (n bytes available) as a code point, or 0.
 uint32_t FourByteCodePoint(const unsigned char* p, int n)
 {
@@ -388,7 +402,7 @@ bool CyHasFourByteChars(const char* src, int srcSize)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(src);
     const int size = srcSize < 0 ? TerminatedLength(src) : (src ? srcSize : 0);
-    for (int i = 0; i < size; ++i)
+    for (int i = SkipAscii(p, 0, size); i < size; i = SkipAscii(p, i + 1, size))
         if (p[i] >= 0xF0 && FourByteCodePoint(p + i, size - i))
             return true;
     return false;
@@ -398,7 +412,7 @@ bool CyHasSurrogatePairs(const char* src, int srcSize)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(src);
     const int size = srcSize < 0 ? TerminatedLength(src) : (src ? srcSize : 0);
-    for (int i = 0; i < size; ++i)
+    for (int i = SkipAscii(p, 0, size); i < size; i = SkipAscii(p, i + 1, size))
         if (p[i] == 0xED && SurrogatePairCodePoint(p + i, size - i))
             return true;
     return false;

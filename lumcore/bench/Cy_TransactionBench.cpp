@@ -10,7 +10,8 @@
 //            then the dataset reader alone on them (the stream function of
 //            the format)
 //
-// Each round runs every engine once per format, in an order that turns
+// Each engine is run and checked once before the timing starts. Each
+// round then runs every engine once per format, in an order that turns
 // from round to round; the best round counts. Every run is checked: the
 // callback's code is 0 and the output dataset holds all rows with the last
 // row's values, or the floor's reader gives the same. Printed: the time of
@@ -224,6 +225,24 @@ int main(int argc, char** argv)
     (void)global->GetGlobalVariableContext()->GetDatasetList().Add("dsOut", output.Get());
     CURL* easy = curl_easy_init();
 
+    // One run of an engine: count transactions, or count floor fetches.
+    const auto run = [&](Format format, int engine, int runs) {
+        const std::string url = base + kFiles[format];
+        return engine == 2 ? Floor(easy, url, format, runs)
+                           : Transactions(global.Get(), output.Get(), url, format, engine == 0, runs);
+    };
+    // Every engine is checked once before anything is timed; this also
+    // opens the connections and warms the caches for the first round.
+    for (Format format : {kXml, kSsv, kBin}) {
+        for (int engine = 0; engine < 3 && chosen(format); ++engine) {
+            if (!run(format, engine, 1)) {
+                std::fprintf(stderr, "a %s run of %s failed\n", engine == 2 ? "floor" : "transaction",
+                             kFormatNames[format]);
+                return 1;
+            }
+        }
+    }
+
     double best[3][3];
     for (auto& format : best)
         std::fill(std::begin(format), std::end(format), 1e30);
@@ -231,15 +250,10 @@ int main(int argc, char** argv)
         for (Format format : {kXml, kSsv, kBin}) {
             if (!chosen(format))
                 continue;
-            const std::string url = base + kFiles[format];
             for (int turn = 0; turn < 3; ++turn) {
                 const int engine = (turn + round) % 3;
                 bool ok = false;
-                const double seconds =
-                    engine == 2 ? Seconds(ok, [&] { return Floor(easy, url, format, count); })
-                                : Seconds(ok, [&] {
-                                      return Transactions(global.Get(), output.Get(), url, format, engine == 0, count);
-                                  });
+                const double seconds = Seconds(ok, [&] { return run(format, engine, count); });
                 if (!ok) {
                     std::fprintf(stderr, "a %s run of %s failed\n", engine == 2 ? "floor" : "transaction",
                                  kFormatNames[format]);

@@ -201,6 +201,34 @@ TEST(DatasetMerge, AppendRawCopiesStoredRowsWithoutEvents)
     EXPECT_EQ(dst->AppendRaw(nullptr), 0);
 }
 
+// A reader's rows are shared, not copied, where a copy would hold the same:
+// plain normal rows. The updated and the deleted row become private normal
+// rows with their current values, and writes on either side stay there.
+TEST(DatasetMerge, AppendRawSharesPlainRowsUntilEitherSideWrites)
+{
+    DatasetPtr src = MakeSource();
+    DatasetPtr dst(new Cy_NormalDataset());
+    ASSERT_EQ(dst->AppendRaw(src.Get()), 4);
+    EXPECT_EQ(Column(*dst, 0), "3,1,2,4");
+    EXPECT_EQ(Column(*dst, 1), "x,r1,r2,r3");
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(dst->GetRowType(row), CY_ROWTYPE_NORMAL);
+    Cy_Variant org;
+    dst->GetOrgColumn(0, 1, org);
+    EXPECT_STREQ(org.ToString().GetString(), "x");
+    EXPECT_NE(dst->GetRawRecordObject(0), src->GetRawRecordObject(0));  // updated
+    EXPECT_NE(dst->GetRawRecordObject(2), src->GetRawRecordObject(2));  // deleted
+    EXPECT_EQ(dst->GetRawRecordObject(1), src->GetRawRecordObject(1));
+    EXPECT_EQ(dst->GetRawRecordObject(3), src->GetRawRecordObject(3));
+    EXPECT_EQ(src->GetRawRowType(0), CY_ROWTYPE_UPDATE);
+    EXPECT_EQ(src->GetRawRowType(2), CY_ROWTYPE_DELETE);
+
+    dst->SetColumn(1, 1, Cy_Variant(Cy_XString("d")));
+    src->SetColumn(2, 1, Cy_Variant(Cy_XString("s")));  // shown third: a = 4
+    EXPECT_EQ(Column(*dst, 1), "x,d,r2,r3");
+    EXPECT_EQ(Column(*src, 1), "r1,x,s");
+}
+
 // Under the client's layout the values go by column id and the constants by
 // id, not by position.
 TEST(DatasetMerge, AppendRawUnderTheClientLayoutMatchesIds)

@@ -159,6 +159,41 @@ TEST(HttpWininetTest, RequestsAndStatuses)
     EXPECT_EQ(http->GetReturnCode(), 400);
 }
 
+// The room taken ahead for an announced body holds exactly what arrives:
+// a body of several read pieces whole, a short one (the peer closes early)
+// with only its bytes.
+TEST(HttpWininetTest, AnnouncedBodiesKeepExactlyTheirBytes)
+{
+    std::string big;
+    for (int i = 0; big.size() < 200000; ++i)
+        big += std::to_string(i) + ',';
+    ScriptedHttpPeer peer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(
+        peer.Start(ScriptedHttpPeer::Script({
+                       ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
+                                                    std::to_string(big.size()) + "\r\n\r\n" + big,
+                                                true),
+                       // The bytes come apart from the head, so that the head
+                       // is answered before the peer closes.
+                       ScriptedHttpPeer::Parts(
+                           {{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000000\r\n\r\n", 0.0},
+                            {"only this", 0.3}},
+                           true),
+                   }),
+                   why),
+        why);
+    auto http = NewWininet();
+    ASSERT_EQ(http->Open(peer.Url("/big").c_str(), "GET", Cy_Buffer(), 0, 5), 0);
+    EXPECT_EQ(ReadAll(*http), 0);
+    EXPECT_EQ(Body(*http), big);
+
+    http->ResetForReconnect();
+    ASSERT_EQ(http->Open(peer.Url("/short").c_str(), "GET", Cy_Buffer(), 0, 5), 0);
+    EXPECT_EQ(ReadAll(*http), -1);
+    EXPECT_EQ(Body(*http), "only this");
+}
+
 TEST(HttpWininetTest, CredentialDialogAndItsBudget)
 {
     const std::string challenge =

@@ -124,6 +124,31 @@ TEST(CyCodePage, StandardAndEngineUtf8ConvertBothWays)
     EXPECT_EQ(CyXCharsToUtf8(lone.data(), lone.data(), int(lone.size())), 4);
 }
 
+// The scans pass ASCII a word at a time: a sequence is found wherever it
+// starts against the word boundaries, also after other non-ASCII bytes,
+// and a sequence cut off by the end is none.
+TEST(CyCodePage, FourByteAndSurrogateScansAtEveryOffset)
+{
+    const std::string four = "\xF0\x9F\x98\x80";
+    const std::string pair = "\xED\xA0\xBD\xED\xB8\x80";
+    for (size_t at = 0; at < 20; ++at) {
+        for (const char* before : {"", "\xC3\xA9"}) {
+            const std::string head = std::string(before) + std::string(at, 'a');
+            const std::string standard = head + four + std::string(at % 9, 'b');
+            const std::string engine = head + pair + std::string(at % 9, 'b');
+            EXPECT_TRUE(CyHasFourByteChars(standard.data(), int(standard.size()))) << at;
+            EXPECT_FALSE(CyHasSurrogatePairs(standard.data(), int(standard.size()))) << at;
+            EXPECT_TRUE(CyHasSurrogatePairs(engine.data(), int(engine.size()))) << at;
+            EXPECT_FALSE(CyHasFourByteChars(engine.data(), int(engine.size()))) << at;
+            const std::string cut = head + four.substr(0, 3);
+            EXPECT_FALSE(CyHasFourByteChars(cut.data(), int(cut.size()))) << at;
+            EXPECT_TRUE(CyHasFourByteChars(standard.c_str(), -1)) << at;
+        }
+    }
+    EXPECT_FALSE(CyHasFourByteChars(nullptr, 0));
+    EXPECT_FALSE(CyHasSurrogatePairs(nullptr, -1));
+}
+
 TEST(CyCodePage, CharacterWalks)
 {
     EXPECT_EQ(CyGetXCharPos("abc", 3, 2), 2);

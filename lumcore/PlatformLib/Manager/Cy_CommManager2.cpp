@@ -242,7 +242,12 @@ Cy_Buffer& Cy_CommAnyRes::GetAllData(Cy_Buffer& out)
     for (int32_t i = 0; i < count; ++i) {
         Cy_ResponseItemPtr item = GetItem(i);
         auto* commItem = dynamic_cast<Cy_CommResItem*>(item.Get());
-        if (commItem && !commItem->m_data.IsEmpty())
+        if (!commItem || commItem->m_data.IsEmpty())
+            continue;
+        // A body that came in one piece is shared, not copied.
+        if (out.IsEmpty())
+            out = commItem->m_data;
+        else
             (void)out.Append(commItem->m_data.GetData(), commItem->m_data.GetLength());
     }
     return out;

@@ -547,8 +547,13 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
         Cy_AuthInfoRequestDlg2::RunWaitingDialogs();
         Cy_CommResItemPtr result;
         const int32_t event = resource->WaitResponse(kEventWaitMs, result);
-        if (result && !result->m_data.IsEmpty())
-            (void)received.Append(result->m_data.GetData(), result->m_data.GetLength());
+        if (result && !result->m_data.IsEmpty()) {
+            // A body that comes in one piece is shared, not copied.
+            if (received.IsEmpty())
+                received = result->m_data;
+            else
+                (void)received.Append(result->m_data.GetData(), result->m_data.GetLength());
+        }
         if (event == CY_RESPONSE_PROCESS && result && !net.adaptor &&
             (kind == CY_LOAD_UPLOAD || kind == CY_LOAD_DOWNLOAD)) {
             response->SetContentEncoding(result->m_contentEncoding);

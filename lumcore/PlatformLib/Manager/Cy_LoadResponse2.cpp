@@ -122,7 +122,12 @@ int32_t Cy_LoadResponse2::GetBuffer(Cy_Buffer& out)
     for (int32_t k = 0; k < count; ++k) {
         Cy_ResponseItemPtr item = GetItem(k);
         auto* load = AsLoadItem(item.Get());
-        if (load && !load->m_body.IsEmpty() && !out.Append(load->m_body.GetData(), load->m_body.GetLength()))
+        if (!load || load->m_body.IsEmpty())
+            continue;
+        // A body delivered in one piece is shared, not copied.
+        if (out.IsEmpty())
+            out = load->m_body;
+        else if (!out.Append(load->m_body.GetData(), load->m_body.GetLength()))
             return -1;
     }
     return 0;
