@@ -449,10 +449,13 @@ Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int
     return index < 0 ? nullptr : members.GetAt(index);
 }
 
+bool PlainHasNoProperties();
+
 // The prototype's own member of that name at position at, when the object
 // itself has neither a member nor a native property of that name; null
-// otherwise.
-Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* name, int at)
+// otherwise. hash is the name's member-table hash (the site keeps it); a
+// plain object whose class answers no native property is not asked for one.
+Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* name, int at, uint32_t hash)
 {
     const Cy_JObjectObject* prototype = object.GetPrototype();
     if (!prototype || prototype == &object)
@@ -460,7 +463,9 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
     Cy_Variable* member = prototype->GetMembers().GetAt(at);
     if (!member || !SameName(member->name, name))
         return nullptr;
-    if (object.FindMember(name) || object.FindObjPropInfo(name))
+    if (object.GetMembers().LookupHashed(name, hash))
+        return nullptr;
+    if (!(object.GetTypeName() == kPlainObjectType && PlainHasNoProperties()) && object.FindObjPropInfo(name))
         return nullptr;
     return member;
 }
@@ -1868,7 +1873,9 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     const int32_t guess = hint.load(std::memory_order_relaxed);
     Cy_Variable* own = guess >= 0 ? FindOwnMember(plain, text, guess, hint) : nullptr;
     Cy_Variable* inherited =
-        !own && guess <= kHintInherited ? FindInheritedMember(plain, text, kHintInherited - guess) : nullptr;
+        !own && guess <= kHintInherited
+            ? FindInheritedMember(plain, text, kHintInherited - guess, NameHashOf(op, text))
+            : nullptr;
     // A member the site found nowhere last time and that is still missing
     // (a constructor filling a fresh object): the entry a store makes it
     // from, as the long road leaves it.
@@ -2053,7 +2060,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     } else if (guess <= kHintInherited) {
         // An inherited member is named, not referenced, as the long way
         // leaves it: a store must make an own member.
-        if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess)) {
+        if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess, NameHashOf(op, text))) {
             uint32_t flags = E_VARIABLE | E_BYNAME;
             Cy_Variant value(NameOf(op));
             if (member->value.Deref().GetTag() == CY_VT_OBJECT)
