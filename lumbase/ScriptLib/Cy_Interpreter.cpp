@@ -1475,7 +1475,9 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
         case 2:
         case 3: {
             info.flags = E_VARIABLE | E_RESOLVED;
-            if (Cy_JFunctionObject* function = FunctionOf(holderValue)) {
+            // Only an object can be a function: numbers and texts skip the test.
+            if (Cy_JFunctionObject* function =
+                    holderValue.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(holderValue) : nullptr) {
                 const int32_t fk = function->GetFunctionKind();
                 if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
                     info.flags = E_PROPERTY | E_VARIABLE;
@@ -1640,6 +1642,20 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     info.holder = m_this ? m_this : m_owner;
     info.row = nullptr;
 found:
+    if (value.GetTag() == CY_VT_BYREF) {
+        // The common answer, a variable's place: the reference is made in
+        // the clean entry above the top, as PushRef makes it.
+        if (m_f.top >= int(m_f.values.size()))
+            if (const int32_t code = Grow())
+                return code;
+        m_f.values[m_f.top].SetReference(value.GetReferenceRaw());
+        Info& pushed = m_f.infos[m_f.top];
+        pushed.flags = info.flags | mark;
+        pushed.holder = std::move(info.holder);
+        pushed.row = info.row;
+        ++m_f.top;
+        return 0;
+    }
     if (const int32_t code = Push(std::move(value), info.flags | mark))
         return code;
     // The holder moves into the entry rather than being counted again.
