@@ -1092,6 +1092,18 @@ private:
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
+    // PopTo(m_f.top - 1) for a stack known to hold an entry, inline.
+    [[gnu::always_inline]] void PopOne()
+    {
+        --m_f.top;
+        m_f.values[m_f.top] = Cy_Variant();
+        Info& info = m_f.infos[m_f.top];
+        info.flags = 0;
+        info.row = nullptr;
+        if (info.holder.Get())
+            info.holder.Release();
+        DropPending(info.pending);
+    }
     void SetValueAt(int pos, const Cy_Variant& value)
     {
         Cy_Variant copy;
@@ -1203,6 +1215,8 @@ private:
     int32_t OpUnaryNumber(const Cy_ExprOp& op);
     int32_t OpIncDec(const Cy_ExprOp& op);
     int32_t OpBinary(const Cy_ExprOp& op, int& i);
+    // Everything OpBinary does not work out at once on two numbers.
+    [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
     int32_t OpTypeof(const Cy_ExprOp& op);
     int32_t OpDelete(const Cy_ExprOp& op);
@@ -2958,12 +2972,20 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
                     return 0;
                 }
                 if (!immediate)
-                    PopTo(leftPos + 1);
+                    PopOne();
                 StoreValueAt(leftPos, std::move(result));
                 return 0;
             }
         }
     }
+    return OpBinaryGeneral(op, i);
+}
+
+int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
+{
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    const int rightPos = m_f.top - 1;
+    const int leftPos = immediate ? rightPos : rightPos - 1;
     if (!immediate && !Resolved(rightPos))
         if (const int32_t code = EvalAt(rightPos))
             return code;
