@@ -3207,13 +3207,17 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         (immediate || Resolved(rightPos)) && m_f.values[targetPos].GetTag() == CY_VT_BYREF) {
         // A plain variable given a number or a text, or a number variable
         // given a number by a compound operator: stored straight through
-        // the reference.
+        // the reference. A statement `x = object` (or one that replaces an
+        // object) is stored the same way: only a kept value asks whether a
+        // class is being assigned.
         Cy_Variant& variable = m_f.values[targetPos].Deref();
         const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
         const uint8_t rt = r.GetTag();
-        const bool plainTarget = variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
-                                 !(variable.GetTag() & CY_VT_OBJECT_BIT);
-        if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING)) {
+        const bool objects = rt == CY_VT_OBJECT || (variable.GetTag() & CY_VT_OBJECT_BIT);
+        const bool plainTarget =
+            variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
+            (!objects || (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)));
+        if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
             Cy_Variant value;
             bool done = false;
             if (op.code == CYEXPR_OP_SET) {
