@@ -554,7 +554,7 @@ void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int 
 // The entry bits of an own member found by name, as the general lookup
 // gives them: an accessor is read through its function, another function
 // is a function value, the constant attribute makes the entry constant.
-uint32_t OwnMemberFlags(const Cy_Variant& member)
+[[gnu::always_inline]] inline uint32_t OwnMemberFlags(const Cy_Variant& member)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     if (member.Deref().GetTag() == CY_VT_OBJECT)
@@ -1148,7 +1148,7 @@ private:
     // callNext: the operation after this one calls the member at once with
     // no arguments (CallsAtOnce).
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false);
-    bool CallsAtOnce(int i) const;
+    [[gnu::always_inline]] inline bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
     // `this`, `super` and `arguments`.
