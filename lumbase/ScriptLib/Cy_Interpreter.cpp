@@ -724,6 +724,31 @@ bool Compare(uint16_t code, const Cy_Variant& left, const Cy_Variant& right, con
     }
 }
 
+// An equality test of null or undefined against null, undefined or a plain
+// object (`o != null`, `x == null`), answered as the general road answers
+// it: a plain object compares as its text, which no null equals, and the
+// strict forms also ask for the same tag. False for other codes and values.
+bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    if (code != CYEXPR_OP_EQ && code != CYEXPR_OP_NTEQ && code != CYEXPR_OP_EXEQ && code != CYEXPR_OP_EXNTEQ)
+        return false;
+    auto none = [](const Cy_Variant& v) { return v.GetTag() == CY_VT_EMPTY || v.GetTag() == CY_VT_NULL; };
+    auto plain = [](const Cy_Variant& v) {
+        const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+        return object && object->GetTypeName() == kPlainObjectType;
+    };
+    bool equal = false;
+    if (none(l) && none(r))
+        equal = true;
+    else if (!((none(l) && plain(r)) || (plain(l) && none(r))))
+        return false;
+    const bool strict = code == CYEXPR_OP_EXEQ || code == CYEXPR_OP_EXNTEQ;
+    if (strict)
+        equal = equal && l.GetTag() == r.GetTag();
+    truth = (code == CYEXPR_OP_EQ || code == CYEXPR_OP_EXEQ) ? equal : !equal;
+    return true;
+}
+
 // Two numbers (INT32 or DOUBLE) under an arithmetic or comparison code,
 // worked out here with the results the general operators give them (an
 // integer sum or difference stays INT32 while it fits, a product or quotient
@@ -2976,6 +3001,22 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
                 StoreValueAt(leftPos, std::move(result));
                 return 0;
             }
+        }
+        bool truth = false;
+        if (NoneEquality(op.code, l, r, truth)) {
+            if (op.op_idx & CYEXPR_IDX_BRANCH) {
+                PopTo(leftPos);
+                if (!truth)
+                    i = op.op_pos - 1;
+                return 0;
+            }
+            if (op.op_idx & CYEXPR_IDX_DISCARD) {
+                PopTo(leftPos);
+                return 0;
+            }
+            SetValueAt(leftPos, Cy_Variant(truth));
+            PopTo(leftPos + 1);
+            return 0;
         }
     }
     return OpBinaryGeneral(op, i);
