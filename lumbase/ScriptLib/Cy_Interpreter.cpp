@@ -554,7 +554,7 @@ void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int 
 // The entry bits of an own member found by name, as the general lookup
 // gives them: an accessor is read through its function, another function
 // is a function value, the constant attribute makes the entry constant.
-[[gnu::always_inline]] inline uint32_t OwnMemberFlags(const Cy_Variant& member)
+uint32_t OwnMemberFlags(const Cy_Variant& member)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     if (member.Deref().GetTag() == CY_VT_OBJECT)
