@@ -450,10 +450,13 @@ Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int
     return index < 0 ? nullptr : members.GetAt(index);
 }
 
+bool PlainHasNoProperties();
+
 // The prototype's own member of that name at position at, when the object
 // itself has neither a member nor a native property of that name; null
-// otherwise.
-Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* name, int at)
+// otherwise. hash is the name's member-table hash (the site keeps it); a
+// plain object whose class answers no native property is not asked for one.
+Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* name, int at, uint32_t hash)
 {
     const Cy_JObjectObject* prototype = object.GetPrototype();
     if (!prototype || prototype == &object)
@@ -461,7 +464,9 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
     Cy_Variable* member = prototype->GetMembers().GetAt(at);
     if (!member || !SameName(member->name, name))
         return nullptr;
-    if (object.FindMember(name) || object.FindObjPropInfo(name))
+    if (object.GetMembers().LookupHashed(name, hash))
+        return nullptr;
+    if (!(object.GetTypeName() == kPlainObjectType && PlainHasNoProperties()) && object.FindObjPropInfo(name))
         return nullptr;
     return member;
 }
@@ -729,6 +734,31 @@ bool Compare(uint16_t code, const Cy_Variant& left, const Cy_Variant& right, con
     case CYEXPR_OP_EXEQ: return left.GetTag() == right.GetTag() && l == r;
     default: return !(left.GetTag() == right.GetTag() && l == r);
     }
+}
+
+// An equality test of null or undefined against null, undefined or a plain
+// object (`o != null`, `x == null`), answered as the general road answers
+// it: a plain object compares as its text, which no null equals, and the
+// strict forms also ask for the same tag. False for other codes and values.
+bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    if (code != CYEXPR_OP_EQ && code != CYEXPR_OP_NTEQ && code != CYEXPR_OP_EXEQ && code != CYEXPR_OP_EXNTEQ)
+        return false;
+    auto none = [](const Cy_Variant& v) { return v.GetTag() == CY_VT_EMPTY || v.GetTag() == CY_VT_NULL; };
+    auto plain = [](const Cy_Variant& v) {
+        const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+        return object && object->GetTypeName() == kPlainObjectType;
+    };
+    bool equal = false;
+    if (none(l) && none(r))
+        equal = true;
+    else if (!((none(l) && plain(r)) || (plain(l) && none(r))))
+        return false;
+    const bool strict = code == CYEXPR_OP_EXEQ || code == CYEXPR_OP_EXNTEQ;
+    if (strict)
+        equal = equal && l.GetTag() == r.GetTag();
+    truth = (code == CYEXPR_OP_EQ || code == CYEXPR_OP_EXEQ) ? equal : !equal;
+    return true;
 }
 
 // Two numbers (INT32 or DOUBLE) under an arithmetic or comparison code,
@@ -1115,6 +1145,18 @@ private:
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
+    // PopTo(m_f.top - 1) for a stack known to hold an entry, inline.
+    [[gnu::always_inline]] void PopOne()
+    {
+        --m_f.top;
+        m_f.values[m_f.top] = Cy_Variant();
+        Info& info = m_f.infos[m_f.top];
+        info.flags = 0;
+        info.row = nullptr;
+        if (info.holder.Get())
+            info.holder.Release();
+        DropPending(info.pending);
+    }
     void SetValueAt(int pos, const Cy_Variant& value)
     {
         Cy_Variant copy;
@@ -1159,7 +1201,7 @@ private:
     // callNext: the operation after this one calls the member at once with
     // no arguments (CallsAtOnce).
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false);
-    bool CallsAtOnce(int i) const;
+    [[gnu::always_inline]] inline bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
     // `this`, `super` and `arguments`.
@@ -1227,6 +1269,8 @@ private:
     int32_t OpUnaryNumber(const Cy_ExprOp& op);
     int32_t OpIncDec(const Cy_ExprOp& op);
     int32_t OpBinary(const Cy_ExprOp& op, int& i);
+    // Everything OpBinary does not work out at once on two numbers.
+    [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
     int32_t OpTypeof(const Cy_ExprOp& op);
     int32_t OpDelete(const Cy_ExprOp& op);
@@ -1503,7 +1547,9 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
         case 2:
         case 3: {
             info.flags = E_VARIABLE | E_RESOLVED;
-            if (Cy_JFunctionObject* function = FunctionOf(holderValue)) {
+            // Only an object can be a function: numbers and texts skip the test.
+            if (Cy_JFunctionObject* function =
+                    holderValue.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(holderValue) : nullptr) {
                 const int32_t fk = function->GetFunctionKind();
                 if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
                     info.flags = E_PROPERTY | E_VARIABLE;
@@ -1668,6 +1714,20 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     info.holder = m_this ? m_this : m_owner;
     info.row = nullptr;
 found:
+    if (value.GetTag() == CY_VT_BYREF) {
+        // The common answer, a variable's place: the reference is made in
+        // the clean entry above the top, as PushRef makes it.
+        if (m_f.top >= int(m_f.values.size()))
+            if (const int32_t code = Grow())
+                return code;
+        m_f.values[m_f.top].SetReference(value.GetReferenceRaw());
+        Info& pushed = m_f.infos[m_f.top];
+        pushed.flags = info.flags | mark;
+        pushed.holder = std::move(info.holder);
+        pushed.row = info.row;
+        ++m_f.top;
+        return 0;
+    }
     if (const int32_t code = Push(std::move(value), info.flags | mark))
         return code;
     // The holder moves into the entry rather than being counted again.
@@ -1901,7 +1961,9 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     const int32_t guess = hint.load(std::memory_order_relaxed);
     Cy_Variable* own = guess >= 0 ? FindOwnMember(plain, text, guess, hint) : nullptr;
     Cy_Variable* inherited =
-        !own && guess <= kHintInherited ? FindInheritedMember(plain, text, kHintInherited - guess) : nullptr;
+        !own && guess <= kHintInherited
+            ? FindInheritedMember(plain, text, kHintInherited - guess, NameHashOf(op, text))
+            : nullptr;
     // A member the site found nowhere last time and that is still missing
     // (a constructor filling a fresh object): the entry a store makes it
     // from, as the long road leaves it.
@@ -2117,7 +2179,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     } else if (guess <= kHintInherited) {
         // An inherited member is named, not referenced, as the long way
         // leaves it: a store must make an own member.
-        if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess)) {
+        if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess, NameHashOf(op, text))) {
             uint32_t flags = E_VARIABLE | E_BYNAME;
             Cy_Variant value(NameOf(op));
             if (member->value.Deref().GetTag() == CY_VT_OBJECT)
@@ -3014,12 +3076,36 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
                     return 0;
                 }
                 if (!immediate)
-                    PopTo(leftPos + 1);
+                    PopOne();
                 StoreValueAt(leftPos, std::move(result));
                 return 0;
             }
         }
+        bool truth = false;
+        if (NoneEquality(op.code, l, r, truth)) {
+            if (op.op_idx & CYEXPR_IDX_BRANCH) {
+                PopTo(leftPos);
+                if (!truth)
+                    i = op.op_pos - 1;
+                return 0;
+            }
+            if (op.op_idx & CYEXPR_IDX_DISCARD) {
+                PopTo(leftPos);
+                return 0;
+            }
+            SetValueAt(leftPos, Cy_Variant(truth));
+            PopTo(leftPos + 1);
+            return 0;
+        }
     }
+    return OpBinaryGeneral(op, i);
+}
+
+int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
+{
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    const int rightPos = m_f.top - 1;
+    const int leftPos = immediate ? rightPos : rightPos - 1;
     if (!immediate && !Resolved(rightPos))
         if (const int32_t code = EvalAt(rightPos))
             return code;
@@ -3241,13 +3327,17 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         (immediate || Resolved(rightPos)) && m_f.values[targetPos].GetTag() == CY_VT_BYREF) {
         // A plain variable given a number or a text, or a number variable
         // given a number by a compound operator: stored straight through
-        // the reference.
+        // the reference. A statement `x = object` (or one that replaces an
+        // object) is stored the same way: only a kept value asks whether a
+        // class is being assigned.
         Cy_Variant& variable = m_f.values[targetPos].Deref();
         const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
         const uint8_t rt = r.GetTag();
-        const bool plainTarget = variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
-                                 !(variable.GetTag() & CY_VT_OBJECT_BIT);
-        if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING)) {
+        const bool objects = rt == CY_VT_OBJECT || (variable.GetTag() & CY_VT_OBJECT_BIT);
+        const bool plainTarget =
+            variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
+            (!objects || (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)));
+        if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
             Cy_Variant value;
             bool done = false;
             if (op.code == CYEXPR_OP_SET) {
