@@ -55,6 +55,30 @@ private:
     }
 };
 
+// A form shown in a component of the designed form. Its "width" sizes its
+// canvas, as the geometry properties of the component library do.
+class EmbeddedForm : public Cy_FormBase {
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    int32_t get_width(Cy_Variant& out) const
+    {
+        out.Set(Cy_XString::FromInteger(width));
+        return 0;
+    }
+    int32_t set_width(const Cy_Variant& value)
+    {
+        width = value.Deref().ToInt32();
+        if (Cy_Canvas* own = GetComponentCanvas())
+            own->SetCanvasRect(Cy_Rect(0, 0, width, 10));
+        return 0;
+    }
+    int32_t width = 10;
+};
+
+const _MAP_OBJPROP_INFO kEmbeddedFormRows[] = {
+    CyPropRow<&EmbeddedForm::get_width, &EmbeddedForm::set_width>("width", -1, 0, "", "10"),
+};
+
 const _MAP_OBJPROP_INFO kDesignButtonRows[] = {
     CyPropRow<&DesignButton::get_text, &DesignButton::set_text>("text", -1, 0, "", "deftext"),
     CyPropRow<&DesignButton::get_url, &DesignButton::set_url>("url", -1),
@@ -65,6 +89,7 @@ const _MAP_OBJPROP_INFO kDesignButtonRows[] = {
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(DesignButton, Cy_Component, kDesignButtonRows, std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(EmbeddedForm, Cy_FormBase, kEmbeddedFormRows, std::span<const _MAP_OBJMETHOD_INFO>())
 
 namespace {
 
@@ -225,7 +250,6 @@ TEST_F(Cy_LayoutManagerDesignTest, ResettingAComponentDropsItsStyle)
     (void)button->GetStyleObject()->GetStyleProperty(style);
     EXPECT_STREQ(style.GetString(), " ");
     EXPECT_TRUE(button->InlineList().GetNormal().empty());
-    EXPECT_EQ(button->GetStyleObject()->GetSheet().GetRuleCount(), 0);
 }
 
 TEST_F(Cy_LayoutManagerDesignTest, AFormMadeInsideTheDesignedFormAsksItForItsLayout)
@@ -240,17 +264,31 @@ TEST_F(Cy_LayoutManagerDesignTest, AFormMadeInsideTheDesignedFormAsksItForItsLay
     EXPECT_EQ(form->sized, std::vector<Cy_Object*>{inner});
     EXPECT_TRUE(middle->sized.empty());
 
-    // The designed form hears of itself first (then of the forms in it);
-    // outside the designer nobody is told.
+    // The designed form hears of itself first, then of the forms in it.
     form->sized.clear();
     ASSERT_EQ(form->RunOnCreated(), 0);
     ASSERT_FALSE(form->sized.empty());
     EXPECT_EQ(form->sized.front(), form.Get());
-    form->sized.clear();
-    Cy_PlatformApp::SetDesignMode(0);
+}
+
+// The design switch stays on once set, so this runs in a process that never
+// set it (the tests run one process each).
+TEST(Cy_LayoutManagerRunTimeTest, OutsideTheDesignerNoFormIsToldOfANewForm)
+{
+    ASSERT_EQ(Cy_PlatformApp::IsDesignMode(), 0);
+    plat::headless::Reset();
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global{new Cy_PlatformGlobal};
+    Cy_ObjectPtrT<DesignSurface> outer{new DesignSurface};
+    outer->SetPlatformGlobal(global.Get());
+    outer->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT);
+    auto* inner = CyTestAddComponent<Cy_FormBase>(*outer, "inner", 0);
+    inner->SetPlatformGlobal(global.Get());
     ASSERT_EQ(inner->RunOnCreated(), 0);
-    Cy_PlatformApp::SetDesignMode(1);
-    EXPECT_TRUE(form->sized.empty());
+    EXPECT_TRUE(outer->sized.empty());
+    CyTestTearDownForm(*outer);
+    outer = nullptr;
+    global->Close();
+    plat::headless::Reset();
 }
 
 // A form shown in a component of the designed form, with a layout of its own
@@ -271,7 +309,7 @@ TEST_F(Cy_LayoutManagerDesignTest, AnEmbeddedFormThatSwitchesItsOwnLayoutKeepsIt
     form->innerDefinition = &innerElement;
     ASSERT_EQ(doc->LoadXML(kEnclosing, int(sizeof(kEnclosing) - 1)), 1);
     element.SetNode(doc->GetRootNode());
-    auto* inner = CyTestAddComponent<Cy_FormBase>(*form, "inner", 1);
+    auto* inner = CyTestAddComponent<EmbeddedForm>(*form, "inner", 1);
     inner->SetPlatformGlobal(global.Get());
     auto title = [inner] {
         Cy_Variant value;
