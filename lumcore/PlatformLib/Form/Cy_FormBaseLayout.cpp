@@ -402,10 +402,11 @@ namespace {
 // A class written in script, whose instance the form builds and constructs
 // itself. A composite class is one too, but its creator has already run
 // its build and its constructor: running them again would do both twice.
-bool IsScriptClass(const Cy_ClassObjectBase& classObject)
+Cy_UserClassObject* AsScriptClass(Cy_ClassObjectBase* classObject)
 {
-    return classObject.IsInstanceOf(Cy_UserClassObject::_TypeCode()) &&
-           !classObject.IsInstanceOf(Cy_UserClassCreator::_TypeCode());
+    if (!classObject || classObject->IsInstanceOf(Cy_UserClassCreator::_TypeCode()))
+        return nullptr;
+    return dynamic_cast<Cy_UserClassObject*>(classObject);
 }
 
 }  // namespace
@@ -480,10 +481,9 @@ int32_t Cy_FormBase::ReloadXMLLayout(Cy_XmlNode node, Cy_XmlDoc* document)
         instance->SetRunBaseObject(this);
 
         bool built;
-        if (IsScriptClass(*copy)) {
+        if (Cy_UserClassObject* userClass = AsScriptClass(copy.Get())) {
             Cy_XmlNode own(child);
             int32_t answer = instance->RunOnCreate(this, &own, nullptr, 0);
-            auto* userClass = static_cast<Cy_UserClassObject*>(copy.Get());
             Cy_Object* ctor = userClass->GetUserObject(Cy_UserClassObject::kConstructorSlot);
             if (answer >= 0 && ctor && ctor->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
                 const Cy_ObjectPtr holdFunction(ctor);
