@@ -392,6 +392,18 @@ protected:
 
 // Items in insertion order (their index) with chained buckets by name. KEY
 // reads, stores, hashes and compares the name of an item.
+//
+// Items sit in slots, in index order. Removing one item leaves its slot
+// empty instead of moving every later item down, so that taking children off
+// a long list one by one costs the same at any length:
+//   1. a node keeps its slot; while no slot is empty, slot and index agree;
+//   2. once a slot is emptied, a counting tree over the slots (m_pLive, a
+//      binary indexed tree of live items per range) turns an index into its
+//      slot and back in O(log n); appends keep the tree up to date;
+//   3. empty slots at the end are dropped at once; when more slots are empty
+//      than hold items, or before an insertion in the middle or a removal of
+//      several items, the items close up (slot = index again) and the tree
+//      goes.
 template <class ITEM, class KEY = Cy_NameKeyT<ITEM>, class TRAIT = Cy_TraitT<ITEM>>
 class Cy_HashArrayT {
 public:
@@ -400,7 +412,7 @@ public:
 
     struct Node {
         uint32_t hash;
-        int32_t index;
+        int32_t index;  // the slot (rule 1 above)
         Node* next;
         ITEM item;
     };
@@ -423,17 +435,17 @@ public:
     bool IsEmpty() const { return m_nCount == 0; }
     bool IsValidIndex(int index) const { return index >= 0 && index < m_nCount; }
 
-    const ITEM& GetAt(int index) const { return IsValidIndex(index) ? m_pItems[index]->item : TRAIT::Null(); }
-    ITEM* GetPtrAt(int index) { return IsValidIndex(index) ? &m_pItems[index]->item : nullptr; }
-    const ITEM* GetPtrAt(int index) const { return IsValidIndex(index) ? &m_pItems[index]->item : nullptr; }
-    ITEM& ElementAt(int index) { return m_pItems[index]->item; }
+    const ITEM& GetAt(int index) const { return IsValidIndex(index) ? NodeAt(index)->item : TRAIT::Null(); }
+    ITEM* GetPtrAt(int index) { return IsValidIndex(index) ? &NodeAt(index)->item : nullptr; }
+    const ITEM* GetPtrAt(int index) const { return IsValidIndex(index) ? &NodeAt(index)->item : nullptr; }
+    ITEM& ElementAt(int index) { return NodeAt(index)->item; }
     // The name of the item at index; null outside the array.
-    const char* GetKeyAt(int index) const { return IsValidIndex(index) ? KEY::GetKey(m_pItems[index]->item) : nullptr; }
+    const char* GetKeyAt(int index) const { return IsValidIndex(index) ? KEY::GetKey(NodeAt(index)->item) : nullptr; }
 
     int IndexOf(const char* name) const
     {
         const Node* node = FindNode(name, KEY::Hash(name));
-        return node ? node->index : -1;
+        return node ? IndexOfSlot(node->index) : -1;
     }
 
     ITEM* Lookup(const char* name)
@@ -483,7 +495,7 @@ public:
     {
         const uint32_t hash = KEY::Hash(name);
         if (const Node* node = FindNode(name, hash))
-            return node->index;
+            return IndexOfSlot(node->index);
         return InsertNodeWith(hash, set);
     }
 
@@ -492,7 +504,7 @@ public:
     {
         const uint32_t hash = KEY::Hash(name);
         if (const Node* node = FindNode(name, hash))
-            return node->index;
+            return IndexOfSlot(node->index);
         return InsertNode(name, hash);
     }
 
@@ -503,13 +515,15 @@ public:
     {
         if (index < 0)
             return -1;
+        if (index < m_nCount)
+            CloseUp();
         const int added = AddKey(name);
         if (added < 0 || index >= added)
             return added;
         Node* node = m_pItems[added];
         lum::RelocateSlots(m_pItems + index + 1, m_pItems + index, added - index);
         m_pItems[index] = node;
-        Renumber(index, m_nCount);
+        Renumber(index, m_nSlots);
         return index;
     }
 
@@ -519,7 +533,7 @@ public:
     {
         if (!IsValidIndex(index) || !name || !*name)
             return 0;
-        Node* node = m_pItems[index];
+        Node* node = NodeAt(index);
         if (cy_strcmp(KEY::GetKey(node->item), name) != 0) {
             Unlink(node);
             node->hash = KEY::Hash(name);
@@ -539,13 +553,19 @@ public:
             n = m_nCount - index;
         if (n <= 0)
             return 0;
-        for (int i = index; i < index + n; ++i) {
-            Unlink(m_pItems[i]);
-            FreeNode(m_pItems[i]);
+        if (n == 1) {
+            RemoveSlot(SlotOf(index));
+        } else {
+            CloseUp();
+            for (int i = index; i < index + n; ++i) {
+                Unlink(m_pItems[i]);
+                FreeNode(m_pItems[i]);
+            }
+            lum::RelocateSlots(m_pItems + index, m_pItems + index + n, m_nSlots - index - n);
+            m_nCount -= n;
+            m_nSlots -= n;
+            Renumber(index, m_nSlots);
         }
-        lum::RelocateSlots(m_pItems + index, m_pItems + index + n, m_nCount - index - n);
-        m_nCount -= n;
-        Renumber(index, m_nCount);
         if (m_nCount < (m_nBucketCount >> 2))
             Rebuild(m_nCount);
         return 1;
@@ -554,19 +574,27 @@ public:
     // 1 when the name was present and its item removed, else 0.
     int Remove(const char* name)
     {
-        const int index = IndexOf(name);
-        return index >= 0 ? RemoveAt(index, 1) : 0;
+        const Node* node = FindNode(name, KEY::Hash(name));
+        if (!node)
+            return 0;
+        RemoveSlot(node->index);
+        if (m_nCount < (m_nBucketCount >> 2))
+            Rebuild(m_nCount);
+        return 1;
     }
 
     void RemoveAll()
     {
-        for (int32_t i = 0; i < m_nCount; ++i)
-            FreeNode(m_pItems[i]);
+        for (int32_t i = 0; i < m_nSlots; ++i)
+            if (m_pItems[i])
+                FreeNode(m_pItems[i]);
         CyMemFree(m_pItems);
         CyMemFree(m_pBuckets);
+        CyMemFree(m_pLive);
         m_pItems = nullptr;
         m_pBuckets = nullptr;
-        m_nCount = m_nCapacity = 0;
+        m_pLive = nullptr;
+        m_nCount = m_nSlots = m_nCapacity = 0;
         m_nBucketCount = kMinBuckets;
     }
 
@@ -577,15 +605,17 @@ public:
     {
         if (&other == this)
             return m_nCount;
-        for (int32_t i = 0; i < other.m_nCount; ++i) {
+        for (int32_t i = 0; i < other.m_nSlots; ++i) {
             const Node* from = other.m_pItems[i];
+            if (!from)
+                continue;
             const uint32_t hash = KEY::Hash(KEY::GetKey(from->item));
             if (FindNode(KEY::GetKey(from->item), hash))
                 continue;
             const int at = InsertNode(KEY::GetKey(from->item), hash);
             if (at < 0)
                 return -2;
-            m_pItems[at]->item = from->item;
+            m_pItems[m_nSlots - 1]->item = from->item;
         }
         return m_nCount;
     }
@@ -599,6 +629,7 @@ public:
         return Append(other);
     }
 
+    // Room for n slots (empty ones included).
     [[nodiscard]] int SetCapacity(int n)
     {
         if (n <= m_nCapacity)
@@ -610,6 +641,12 @@ public:
         if (!block)
             return 0;
         m_pItems = static_cast<Node**>(block);
+        if (m_pLive) {
+            void* live = CyMemRealloc(m_pLive, static_cast<size_t>(capacity) * sizeof(int32_t));
+            if (!live)
+                return 0;
+            m_pLive = static_cast<int32_t*>(live);
+        }
         m_nCapacity = capacity;
         return 1;
     }
@@ -644,7 +681,7 @@ protected:
     template <class SET>
     int InsertNodeWith(uint32_t hash, SET&& setKey)
     {
-        if (m_nCount == INT32_MAX || !SetCapacity(m_nCount + 1))
+        if (m_nSlots == INT32_MAX || !SetCapacity(m_nSlots + 1))
             return -2;
         if (!m_pBuckets) {
             m_pBuckets = static_cast<Node**>(CyMemAlloc(static_cast<size_t>(m_nBucketCount) * sizeof(Node*)));
@@ -660,10 +697,20 @@ protected:
             return -2;
         Node* node = new (block) Node();
         node->hash = hash;
-        node->index = m_nCount;
+        node->index = m_nSlots;
         setKey(node->item);
         Link(node);
-        m_pItems[m_nCount] = node;
+        m_pItems[m_nSlots] = node;
+        if (m_pLive) {
+            // The tree entry of the new slot k counts the slots (k - low bit
+            // of k, k]: the new item and the entries of the ranges below it.
+            const int32_t k = m_nSlots + 1;
+            int32_t live = 1;
+            for (int32_t j = k - 1; j > k - (k & -k); j -= j & -j)
+                live += m_pLive[j - 1];
+            m_pLive[k - 1] = live;
+        }
+        ++m_nSlots;
         return m_nCount++;
     }
 
@@ -683,8 +730,10 @@ protected:
         if (!buckets)
             return;
         std::memset(buckets, 0, static_cast<size_t>(n) * sizeof(Node*));
-        for (int32_t i = 0; i < m_nCount; ++i) {
+        for (int32_t i = 0; i < m_nSlots; ++i) {
             Node* node = m_pItems[i];
+            if (!node)
+                continue;
             Node*& head = buckets[node->hash % static_cast<uint32_t>(n)];
             node->next = head;
             head = node;
@@ -722,9 +771,96 @@ protected:
         CyMemFree(node);
     }
 
+    // --- slots and indexes (rules 1 to 3 above)
+
+    Node* NodeAt(int index) const { return m_pItems[SlotOf(index)]; }
+
+    // The slot of the item at a valid index.
+    int32_t SlotOf(int32_t index) const
+    {
+        if (m_nSlots == m_nCount)
+            return index;
+        // The last slot whose live items before it number index.
+        int32_t slot = 0, left = index + 1, step = 1;
+        while (step <= m_nSlots / 2)
+            step <<= 1;
+        for (; step > 0; step >>= 1)
+            if (slot + step <= m_nSlots && m_pLive[slot + step - 1] < left) {
+                slot += step;
+                left -= m_pLive[slot - 1];
+            }
+        return slot;
+    }
+
+    // The index of the item in a live slot: the live slots before it.
+    int32_t IndexOfSlot(int32_t slot) const
+    {
+        if (m_nSlots == m_nCount)
+            return slot;
+        int32_t index = 0;
+        for (int32_t k = slot; k > 0; k -= k & -k)
+            index += m_pLive[k - 1];
+        return index;
+    }
+
+    // Frees the item of a live slot and empties the slot.
+    void RemoveSlot(int32_t slot)
+    {
+        Node* node = m_pItems[slot];
+        Unlink(node);
+        FreeNode(node);
+        m_pItems[slot] = nullptr;
+        --m_nCount;
+        if (slot == m_nSlots - 1) {
+            // The tree entries of dropped slots are made again on append.
+            while (m_nSlots > 0 && !m_pItems[m_nSlots - 1])
+                --m_nSlots;
+        } else if (m_pLive) {
+            for (int32_t k = slot + 1; k <= m_nSlots; k += k & -k)
+                --m_pLive[k - 1];
+        } else if (!CountLive()) {
+            // No room for the tree: close up at once, as a plain array would.
+            CloseUp();
+        }
+        if (m_nSlots - m_nCount > m_nCount)
+            CloseUp();
+    }
+
+    // Builds the counting tree over the slots; false when memory runs out.
+    bool CountLive()
+    {
+        m_pLive = static_cast<int32_t*>(CyMemAlloc(static_cast<size_t>(m_nCapacity) * sizeof(int32_t)));
+        if (!m_pLive)
+            return false;
+        for (int32_t k = 1; k <= m_nSlots; ++k)
+            m_pLive[k - 1] = m_pItems[k - 1] ? 1 : 0;
+        for (int32_t k = 1; k <= m_nSlots; ++k)
+            if (const int32_t up = k + (k & -k); up <= m_nSlots)
+                m_pLive[up - 1] += m_pLive[k - 1];
+        return true;
+    }
+
+    // Moves the items down over the empty slots and drops the tree.
+    void CloseUp()
+    {
+        if (m_nSlots != m_nCount) {
+            int32_t kept = 0;
+            for (int32_t i = 0; i < m_nSlots; ++i)
+                if (Node* node = m_pItems[i]) {
+                    node->index = kept;
+                    m_pItems[kept++] = node;
+                }
+            m_nSlots = kept;
+        }
+        CyMemFree(m_pLive);
+        m_pLive = nullptr;
+    }
+
     Node** m_pBuckets = nullptr;
     Node** m_pItems = nullptr;
+    int32_t* m_pLive = nullptr;
     int32_t m_nCount = 0;
+    int32_t m_nSlots = 0;
     int32_t m_nBucketCount = kMinBuckets;
     int32_t m_nCapacity = 0;
 };

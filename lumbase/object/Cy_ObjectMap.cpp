@@ -164,7 +164,7 @@ bool Cy_ObjectMapBase::MergeMap(const Cy_ObjectMapBase& other)
 
 const _MAP_OBJITEM_INFO* Cy_ObjectMapBase::GetRow(int index) const
 {
-    return IsValidIndex(index) ? m_pItems[index]->item : nullptr;
+    return IsValidIndex(index) ? NodeAt(index)->item : nullptr;
 }
 
 const _MAP_OBJITEM_INFO* Cy_ObjectMapBase::FindRow(const char* name) const

@@ -336,6 +336,26 @@ int Cy_ObjectHashArrayBase::SetAt(int index, const char* name, Cy_Object* object
     return 1;
 }
 
+int Cy_ObjectHashArrayBase::IndexOfObject(const Cy_Object* object) const
+{
+    if (!object)
+        return -1;
+    // Children are filed under their own names: one lookup finds them on a
+    // list of any length.
+    if (const char* name = object->GetName(); name && *name) {
+        const int index = IndexOf(name);
+        if (index >= 0 && GetAt(index).object.Get() == object)
+            return index;
+    }
+    for (int32_t slot = 0, index = 0; slot < m_nSlots; ++slot)
+        if (const Node* node = m_pItems[slot]) {
+            if (node->item.object.Get() == object)
+                return index;
+            ++index;
+        }
+    return -1;
+}
+
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ObjectHashArrayObject, Cy_ArrayObject, kLengthProperty, kObjectHashArrayMethods)
 
 void Cy_ObjectHashArrayObject::FromObject(const Cy_Object* other)

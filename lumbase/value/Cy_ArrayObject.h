@@ -65,6 +65,9 @@ public:
     // the name differs; 0 for an index outside the array or an empty name,
     // else 1. Whether name is present elsewhere is not tested.
     int SetAt(int index, const char* name, Cy_Object* object);
+    // The index of object: under its own name when it is filed there, else
+    // the first item holding it; -1 when absent or null.
+    int IndexOfObject(const Cy_Object* object) const;
 };
 
 // Named objects; its type name is the root's ("ArrayBase").
@@ -116,6 +119,7 @@ public:
     Cy_Object* Lookup(const char* name) const { return Get() ? Get()->LookupObject(name) : nullptr; }
     Cy_Object* GetAt(int index) const { return Get() ? Get()->GetObjectAt(index) : nullptr; }
     int IndexOf(const char* name) const { return Get() ? Get()->IndexOf(name) : -1; }
+    int IndexOfObject(const Cy_Object* object) const { return Get() ? Get()->IndexOfObject(object) : -1; }
     int Remove(const char* name) { return Get() ? Get()->Remove(name) : 0; }
 };
 

@@ -268,6 +268,95 @@ TEST(Cy_HashArrayT, AppendKeepsPresentNamesAndClearingRestartsAtFiveBuckets)
     EXPECT_EQ(mine.AddKey("a"), 0);
 }
 
+// Removals leave empty slots behind (counted in a tree until the items
+// close up again): every read by index or by name must still see the items
+// in order. A plain vector of names is the model; each step of each row is
+// checked in full, over a list long enough for the tree to have depth.
+TEST(Cy_HashArrayT, IndexAndNameAgreeWithTheOrderThroughEveryRemovalPattern)
+{
+    enum Op { RemoveFirst, RemoveLast, RemoveMiddle, RemoveByName, Append, InsertMiddle, RenameMiddle, RemoveTwo };
+    struct Row {
+        const char* what;
+        std::vector<Op> steps;
+    };
+    const std::vector<Row> rows = {
+        {"from the front until empty", std::vector<Op>(40, RemoveFirst)},
+        {"from the back until empty", std::vector<Op>(40, RemoveLast)},
+        {"from the middle", std::vector<Op>(30, RemoveMiddle)},
+        {"by name, appending between", {RemoveByName, Append, RemoveFirst, Append, RemoveByName, RemoveMiddle, Append,
+                                        RemoveFirst, RemoveFirst, Append, RemoveLast, Append}},
+        {"insert and rename over holes", {RemoveFirst, RemoveMiddle, InsertMiddle, RemoveFirst, RenameMiddle,
+                                          RemoveMiddle, RemoveTwo, Append, RemoveMiddle, InsertMiddle}},
+        {"holes at the end trimmed", {RemoveMiddle, RemoveLast, RemoveLast, RemoveLast, Append, RemoveFirst, RemoveLast}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        NamedTable table;
+        std::vector<std::string> model;
+        int made = 0;
+        auto add = [&] {
+            const std::string name = "n" + std::to_string(made++);
+            ASSERT_EQ(table.AddKey(name.c_str()), int(model.size()));
+            table.ElementAt(int(model.size())).value = made;
+            model.push_back(name);
+        };
+        for (int i = 0; i < 40; ++i)
+            add();
+        int step = 0;
+        for (Op op : row.steps) {
+            SCOPED_TRACE(step++);
+            const int middle = int(model.size()) / 2;
+            switch (op) {
+            case RemoveFirst:
+                ASSERT_EQ(table.RemoveAt(0), 1);
+                model.erase(model.begin());
+                break;
+            case RemoveLast:
+                ASSERT_EQ(table.RemoveAt(int(model.size()) - 1), 1);
+                model.pop_back();
+                break;
+            case RemoveMiddle:
+                ASSERT_EQ(table.RemoveAt(middle), 1);
+                model.erase(model.begin() + middle);
+                break;
+            case RemoveByName:
+                ASSERT_EQ(table.Remove(model[size_t(middle) / 2].c_str()), 1);
+                model.erase(model.begin() + middle / 2);
+                break;
+            case Append:
+                add();
+                break;
+            case InsertMiddle: {
+                const std::string name = "i" + std::to_string(made++);
+                ASSERT_EQ(table.InsertKey(middle, name.c_str()), middle);
+                table.ElementAt(middle).value = made;
+                model.insert(model.begin() + middle, name);
+                break;
+            }
+            case RenameMiddle:
+                model[size_t(middle)] += "r";
+                ASSERT_EQ(table.RenameAt(middle, model[size_t(middle)].c_str()), 1);
+                break;
+            case RemoveTwo:
+                ASSERT_EQ(table.RemoveAt(1, 2), 1);
+                model.erase(model.begin() + 1, model.begin() + 3);
+                break;
+            }
+            ASSERT_EQ(table.GetCount(), int(model.size()));
+            for (int i = 0; i < int(model.size()); ++i) {
+                ASSERT_EQ(table.GetKeyAt(i), model[size_t(i)]) << i;
+                ASSERT_EQ(table.IndexOf(model[size_t(i)].c_str()), i);
+                ASSERT_EQ(table.FindOrAdd(model[size_t(i)].c_str()), i);
+            }
+            EXPECT_EQ(table.GetKeyAt(int(model.size())), nullptr);
+        }
+        // The copy holds the same names in the same order, without holes.
+        NamedTable copy(table);
+        for (int i = 0; i < int(model.size()); ++i)
+            EXPECT_EQ(copy.GetKeyAt(i), model[size_t(i)]);
+    }
+}
+
 TEST(Cy_ObjectPtrArrayT, HoldsAReferencePerElement)
 {
     struct Counted : Cy_Object {

@@ -195,10 +195,7 @@ Cy_Object* Cy_FormBase::GetChild(int index) const
 
 int Cy_FormBase::GetChildPos(const Cy_Object* child) const
 {
-    for (int k = 0; child && k < m_childList.GetCount(); ++k)
-        if (m_childList.GetAt(k) == child)
-            return k;
-    return -1;
+    return m_childList.IndexOfObject(child);
 }
 
 int Cy_FormBase::GetChildCount() const

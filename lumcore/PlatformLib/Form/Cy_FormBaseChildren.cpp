@@ -60,10 +60,7 @@ Cy_Object* ObjectAt(const Cy_ObjectHashArray& list, int index)
 
 int PositionOf(const Cy_ObjectHashArray& list, const Cy_Object* object)
 {
-    for (int k = 0; object && k < list.GetCount(); ++k)
-        if (list.GetAt(k) == object)
-            return k;
-    return -1;
+    return list.IndexOfObject(object);
 }
 
 int RemoveAt(Cy_ObjectHashArray& list, int index)

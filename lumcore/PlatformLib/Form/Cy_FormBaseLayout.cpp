@@ -14,6 +14,8 @@
 //   5. onlayoutchanged along the same forms.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -24,6 +26,7 @@
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -394,6 +397,20 @@ int32_t Cy_FormBase::method_getStepIndex(const Cy_Variant*, int, Cy_Variant& res
 
 // --- components from a layout text ----------------------------------------------------------
 
+namespace {
+
+// A class written in script, whose instance the form builds and constructs
+// itself. A composite class is one too, but its creator has already run
+// its build and its constructor: running them again would do both twice.
+Cy_UserClassObject* AsScriptClass(Cy_ClassObjectBase* classObject)
+{
+    if (!classObject || classObject->IsInstanceOf(Cy_UserClassCreator::_TypeCode()))
+        return nullptr;
+    return dynamic_cast<Cy_UserClassObject*>(classObject);
+}
+
+}  // namespace
+
 int32_t Cy_FormBase::ReloadXMLLayout(const Cy_XString& text)
 {
     Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
@@ -453,11 +470,33 @@ int32_t Cy_FormBase::ReloadXMLLayout(Cy_XmlNode node, Cy_XmlDoc* document)
             platformClass->SetDefinitionNode(child);
         }
         (void)copy->CreateComponentInstance(instance.Get(), this, instance.Get(), this);
+        // A script instance, and each one below it, runs in this form on
+        // behalf of the new instance.
+        Cy_Object* link = instance.Get();
+        for (int depth = 0; link && depth < kMaxDefinitionDepth; ++depth, link = link->GetSuperObject())
+            if (auto* member = dynamic_cast<Cy_UserInstanceObject*>(link)) {
+                member->SetRunBaseObject(this);
+                member->SetOuterObject(instance.Get());
+            }
         instance->SetRunBaseObject(this);
 
-        Cy_Variant constructed;
-        const int32_t answer = instance->CallMethod(Cy_XString("constructor"), nullptr, 0, constructed);
-        const bool built = answer >= 0 || answer == -2 || answer == -5;
+        bool built;
+        if (Cy_UserClassObject* userClass = AsScriptClass(copy.Get())) {
+            Cy_XmlNode own(child);
+            int32_t answer = instance->RunOnCreate(this, &own, nullptr, 0);
+            Cy_Object* ctor = userClass->GetUserObject(Cy_UserClassObject::kConstructorSlot);
+            if (answer >= 0 && ctor && ctor->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
+                const Cy_ObjectPtr holdFunction(ctor);
+                Cy_Variant ignored;
+                answer = static_cast<Cy_JFunctionObject*>(ctor)->CallMethod(this, instance.Get(), nullptr, nullptr, 0,
+                                                                          ignored);
+            }
+            built = answer >= 0;
+        } else {
+            Cy_Variant constructed;
+            const int32_t answer = instance->CallMethod(Cy_XString("constructor"), nullptr, 0, constructed);
+            built = answer >= 0 || answer == -2 || answer == -5;
+        }
         Cy_Component* component = instance->IsInstanceOf(Cy_Component::_TypeCode())
                                       ? static_cast<Cy_Component*>(instance.Get())
                                       : nullptr;

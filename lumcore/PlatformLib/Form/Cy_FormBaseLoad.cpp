@@ -591,13 +591,38 @@ int32_t Cy_FormBase::LoadScript(const Cy_XString& name, const Cy_XmlNode* node)
 
 // --- completion and teardown --------------------------------------------------------------
 
+namespace {
+
+// The last form reached from form's base form through each base form's
+// parent component and that component's base form; null when form has no
+// base form. The climb is bounded so that a loop in the links ends.
+Cy_FormBase* OutermostBaseForm(Cy_FormBase& form)
+{
+    Cy_FormBase* outer = CyObjectAs<Cy_FormBase>(form.GetBaseForm());
+    for (int depth = 0; outer && depth < Cy_FormBase::kMaxDefinitionDepth; ++depth) {
+        Cy_Component* parent = CyObjectAs<Cy_Component>(outer->GetParentObject());
+        Cy_FormBase* next = parent ? CyObjectAs<Cy_FormBase>(parent->GetBaseForm()) : nullptr;
+        if (!next || next == outer)
+            break;
+        outer = next;
+    }
+    return outer;
+}
+
+}  // namespace
+
 int32_t Cy_FormBase::OnCreated()
 {
     const Cy_ObjectPtrT<Cy_FormBase> keep(this);
     m_zoom = 100;
     Cy_LayoutManager* manager = GetLayoutManager();
-    if (manager)
+    if (manager) {
         manager->ApplyInitialLayouts(this);
+        // The designer lays out a form made inside the form it designs.
+        if (IsDesign())
+            if (Cy_FormBase* outer = OutermostBaseForm(*this))
+                outer->OnSizeFormBaseComponent(this);
+    }
     if (Cy_EventObject* event = m_oninit.Get(); event && event->GetHandlerCount() > 0) {
         Cy_ObjectPtrT<Cy_InitEventInfo> info(new Cy_InitEventInfo());
         (void)event->FireEvent(this, info.Get(), 0);

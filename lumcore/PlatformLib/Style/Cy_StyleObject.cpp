@@ -73,6 +73,17 @@ void Cy_StyleObject::ClearStyleProperty()
         m_object->ClearStyleProperty();
 }
 
+void Cy_StyleObject::SetDefault()
+{
+    m_text.Set("");
+    if (m_object) {
+        // The object's list points into the sheet: it is emptied first.
+        (void)m_object->ClearStyleInline();
+        ClearStyleProperty();
+    }
+    m_sheet.ClearStyleSheet();
+}
+
 int Cy_StyleObject::GetStyleValue(uint32_t hash, const char* name, Cy_ObjectPtr& out, int pseudo, int flag)
 {
     if (!m_object)
@@ -127,6 +138,14 @@ int Cy_LinkStyleObject::SetStyleProperty(const char* text)
         RestyleComponent(component);
     }
     return 0;
+}
+
+void Cy_LinkStyleObject::SetDefault()
+{
+    m_text.Set("");
+    if (m_object)
+        (void)m_object->ClearStyleLink();
+    m_sheet.ClearStyleSheet();
 }
 
 int Cy_LinkStyleObject::GetStyleValue(uint32_t hash, const char* name, Cy_ObjectPtr& out, int pseudo, int flag)

@@ -37,6 +37,9 @@ public:
     virtual int GetStyleProperty(Cy_XString& out) const;
     virtual int SetStyleProperty(const char* text);
     virtual void ClearStyleProperty();
+    // Back to no style: the text and its rules go, and with them the
+    // object's own style values. Nothing is redrawn.
+    void SetDefault() override;
     // The value of name in pseudo state code; with flag set the search stops
     // at the asked state. 0 (out may stay null), -1 without an object.
     virtual int GetStyleValue(uint32_t hash, const char* name, Cy_ObjectPtr& out, int pseudo, int flag);
@@ -86,6 +89,8 @@ public:
     const char* GetTypeName() const override { return _TypeName(); }
     int SetStyleProperty(const char* text) override;
     void ClearStyleProperty() override {}
+    // The linked text and its rules go; the object's own values stay.
+    void SetDefault() override;
     int GetStyleValue(uint32_t hash, const char* name, Cy_ObjectPtr& out, int pseudo, int flag) override;
 };
 

@@ -4,6 +4,9 @@
 // again), the layout text, the select type and the step methods.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -346,6 +349,50 @@ TEST_F(FormLayout, ALayoutTextRebuildsTheComponents)
     ASSERT_EQ(form->GetComponentObjectCount(), 2);
     EXPECT_STREQ(form->GetComponentObject(0)->GetName(), "a");
     EXPECT_STREQ(form->GetComponentObject(1)->GetName(), "b");
+}
+
+TEST_F(FormLayout, ALayoutTextBuildsAndConstructsScriptClasses)
+{
+    Load(kDefinition, 900);
+    // Classes written in script: Tally's constructor names its instance,
+    // Broken's fails.
+    struct Call {
+        Cy_Object* scope;
+        Cy_Object* self;
+    };
+    std::vector<Call> tallies;
+    int broken = 0;
+    auto scriptClass = [this](const char* name, Cy_JFunctionObject::Body body) {
+        Cy_ObjectPtrT<Cy_UserClassObject> made(new Cy_UserClassObject(name));
+        Cy_ObjectPtrT<Cy_JFunctionObject> ctor(new Cy_JFunctionObject(nullptr, std::move(body)));
+        made->SetUserObject(Cy_UserClassObject::kConstructorSlot, ctor.Get());
+        EXPECT_EQ(global->GetClassObjectManager().AddClassObject(name, made.Get()), 1);
+        return made;
+    };
+    const auto tally = scriptClass("Tally", [&](Cy_Object* scope, Cy_Object* self, const Cy_Variant*, int, Cy_Variant&) {
+        tallies.push_back({scope, self});
+        return self->AddVariable(Cy_XString("name"), Cy_Variant(Cy_XString("t1")), 0);
+    });
+    const auto failing = scriptClass("Broken", [&](Cy_Object*, Cy_Object*, const Cy_Variant*, int, Cy_Variant&) {
+        ++broken;
+        return int32_t(-1);
+    });
+
+    EXPECT_EQ(form->ReloadXMLLayout(Cy_XString(R"(<Layout><Broken id="x"/><Tally id="t"/>)"
+                                               R"(<LoadTestButton id="a"/></Layout>)")),
+              0);
+    EXPECT_EQ(broken, 1);
+    ASSERT_EQ(tallies.size(), 1u) << "constructed once, in the form";
+    EXPECT_EQ(tallies[0].scope, form.Get());
+    auto* instance = dynamic_cast<Cy_UserInstanceObject*>(tallies[0].self);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(form->GetInvisibleObject(Cy_XString("t1"), 0), instance);
+    EXPECT_EQ(instance->GetParentObject(), form.Get());
+    EXPECT_EQ(instance->GetRunBaseObject(), form.Get());
+    EXPECT_EQ(instance->GetOuterObject(), instance);
+    EXPECT_EQ(form->GetInvisibleObjectCount(), 1);
+    ASSERT_EQ(form->GetComponentObjectCount(), 1);
+    EXPECT_STREQ(form->GetComponentObject(0)->GetName(), "a");
 }
 
 TEST_F(FormLayout, AComponentFromAnElementBuildsItsOwnDefaultLayout)

@@ -386,6 +386,46 @@ TEST(Cy_StyleResolveTest, LinkTypeOrdersInlineAndLinkedStyles)
     EXPECT_TRUE(t.button->LinkedList().GetNormal().empty());
 }
 
+TEST(Cy_StyleResolveTest, ResetStylesDropTheirTextTheirRulesAndTheOwnValues)
+{
+    Tree t;
+    t.button->SetStyleLinkType(3);
+    Cy_CSSObject css = t.Sheet("Button{color:green}");
+    css.InitComponents(t.button, "");
+    Cy_StyleObject* style = t.button->GetStyleObject();
+    Cy_LinkStyleObject* link = t.button->GetLinkStyleObject();
+    ASSERT_EQ(style->SetStyleProperty("color:red; :focused{backgroundColor:yellow}"), 0);
+    ASSERT_EQ(link->SetStyleProperty(":focused{backgroundColor:blue}"), 0);
+
+    // The inline reset: no text, no inline rule, no own value; what the
+    // linked style and the sheet give shows through.
+    style->SetDefault();
+    Cy_XString text("x");
+    EXPECT_EQ(style->GetStyleProperty(text), 0);
+    EXPECT_STREQ(text.GetString(), "");
+    EXPECT_EQ(style->GetSheet().GetRuleCount(), 0);
+    EXPECT_TRUE(t.button->InlineList().GetPseudo().empty());
+    EXPECT_TRUE(t.button->InlineList().GetNormal().empty());
+    EXPECT_EQ(Resolve(*t.button, "color", 0), ColorText("green"));
+    EXPECT_EQ(Resolve(*t.button, "backgroundColor", 12), ColorText("blue"));
+
+    // The linked reset keeps the own values.
+    ASSERT_EQ(style->SetStyleProperty("color:red"), 0);
+    link->SetDefault();
+    EXPECT_EQ(link->GetStyleProperty(text), 0);
+    EXPECT_STREQ(text.GetString(), "");
+    EXPECT_EQ(link->GetSheet().GetRuleCount(), 0);
+    EXPECT_TRUE(t.button->LinkedList().GetPseudo().empty());
+    EXPECT_EQ(Resolve(*t.button, "backgroundColor", 12), "(none)");
+    EXPECT_EQ(Resolve(*t.button, "color", 0), ColorText("red"));
+
+    // Without a visual object there is only the text to drop.
+    Cy_ObjectPtrT<Cy_StyleObject> loose = Make<Cy_StyleObject>();
+    loose->SetDefault();
+    EXPECT_EQ(loose->GetStyleProperty(text), 0);
+    EXPECT_STREQ(text.GetString(), "");
+}
+
 TEST(Cy_StyleResolveTest, SuperObjectsComeLast)
 {
     Tree t;

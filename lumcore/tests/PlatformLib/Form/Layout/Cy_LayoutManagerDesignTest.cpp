@@ -14,8 +14,10 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,30 @@ private:
     }
 };
 
+// A form shown in a component of the designed form. Its "width" sizes its
+// canvas, as the geometry properties of the component library do.
+class EmbeddedForm : public Cy_FormBase {
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    int32_t get_width(Cy_Variant& out) const
+    {
+        out.Set(Cy_XString::FromInteger(width));
+        return 0;
+    }
+    int32_t set_width(const Cy_Variant& value)
+    {
+        width = value.Deref().ToInt32();
+        if (Cy_Canvas* own = GetComponentCanvas())
+            own->SetCanvasRect(Cy_Rect(0, 0, width, 10));
+        return 0;
+    }
+    int32_t width = 10;
+};
+
+const _MAP_OBJPROP_INFO kEmbeddedFormRows[] = {
+    CyPropRow<&EmbeddedForm::get_width, &EmbeddedForm::set_width>("width", -1, 0, "", "10"),
+};
+
 const _MAP_OBJPROP_INFO kDesignButtonRows[] = {
     CyPropRow<&DesignButton::get_text, &DesignButton::set_text>("text", -1, 0, "", "deftext"),
     CyPropRow<&DesignButton::get_url, &DesignButton::set_url>("url", -1),
@@ -63,8 +89,25 @@ const _MAP_OBJPROP_INFO kDesignButtonRows[] = {
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(DesignButton, Cy_Component, kDesignButtonRows, std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(EmbeddedForm, Cy_FormBase, kEmbeddedFormRows, std::span<const _MAP_OBJMETHOD_INFO>())
 
 namespace {
+
+// The design surface: the designed form. A form inside it that reports a
+// size change is laid out again from its own definition, as the designer
+// does.
+class DesignSurface : public Cy_TestTabForm {
+public:
+    void OnSizeFormBaseComponent(Cy_Object* object) override
+    {
+        sized.push_back(object);
+        Cy_FormBase* inner = CyObjectAs<Cy_FormBase>(object);
+        if (inner && innerDefinition && GetPlatformGlobal())
+            GetPlatformGlobal()->GetLayoutManager()->CheckValidAndChangeLayout(inner, *innerDefinition);
+    }
+    std::vector<Cy_Object*> sized;
+    Cy_XmlNode* innerDefinition = nullptr;
+};
 
 const char kDefinition[] = R"(<Form>)"
                            R"(<Layout><DesignButton id="b"/></Layout>)"
@@ -78,7 +121,7 @@ protected:
     {
         plat::headless::Reset();
         Cy_PlatformApp::SetDesignMode(1);
-        form = new Cy_TestTabForm;
+        form = new DesignSurface;
         form->SetPlatformGlobal(global.Get());
         form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT);
         button = CyTestAddComponent<DesignButton>(*form, "b", 0);
@@ -112,7 +155,7 @@ protected:
     }
 
     Cy_ObjectPtrT<Cy_PlatformGlobal> global{new Cy_PlatformGlobal};
-    Cy_ObjectPtrT<Cy_TestTabForm> form;
+    Cy_ObjectPtrT<DesignSurface> form;
     DesignButton* button = nullptr;
     Cy_ObjectPtrT<Cy_XmlDoc> doc{new Cy_XmlDoc};
     Cy_XmlNode element;
@@ -195,4 +238,101 @@ TEST_F(Cy_LayoutManagerDesignTest, TheDesignerWritesMergedStyleTexts)
     EXPECT_EQ(Manager().SetMergeProperty(button, Cy_XString("text"), nullptr, &own, &layout), 0);
     EXPECT_STREQ(button->text.GetString(), "layout");
     EXPECT_EQ(Manager().SetMergeProperty(nullptr, Cy_XString("text"), nullptr, &own, nullptr), -1);
+}
+
+TEST_F(Cy_LayoutManagerDesignTest, ResettingAComponentDropsItsStyle)
+{
+    // A style the designer gave the component by hand goes, rules and all,
+    // when the layouts switch.
+    ASSERT_EQ(button->GetStyleObject()->SetStyleProperty("color:#ff0000;"), 0);
+    SwitchTo("wide");
+    Cy_XString style;
+    (void)button->GetStyleObject()->GetStyleProperty(style);
+    EXPECT_STREQ(style.GetString(), " ");
+    EXPECT_TRUE(button->InlineList().GetNormal().empty());
+}
+
+TEST_F(Cy_LayoutManagerDesignTest, AFormMadeInsideTheDesignedFormAsksItForItsLayout)
+{
+    // designed form > middle (a form of its own) > inner: the outermost
+    // form hears of inner, the one between does not.
+    auto* middle = CyTestAddComponent<DesignSurface>(*form, "middle", 1);
+    middle->SetPlatformGlobal(global.Get());
+    auto* inner = CyTestAddComponent<Cy_FormBase>(*middle, "inner", 0);
+    inner->SetPlatformGlobal(global.Get());
+    ASSERT_EQ(inner->RunOnCreated(), 0);
+    EXPECT_EQ(form->sized, std::vector<Cy_Object*>{inner});
+    EXPECT_TRUE(middle->sized.empty());
+
+    // The designed form hears of itself first, then of the forms in it.
+    form->sized.clear();
+    ASSERT_EQ(form->RunOnCreated(), 0);
+    ASSERT_FALSE(form->sized.empty());
+    EXPECT_EQ(form->sized.front(), form.Get());
+}
+
+// The design switch stays on once set, so this runs in a process that never
+// set it (the tests run one process each).
+TEST(Cy_LayoutManagerRunTimeTest, OutsideTheDesignerNoFormIsToldOfANewForm)
+{
+    ASSERT_EQ(Cy_PlatformApp::IsDesignMode(), 0);
+    plat::headless::Reset();
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global{new Cy_PlatformGlobal};
+    Cy_ObjectPtrT<DesignSurface> outer{new DesignSurface};
+    outer->SetPlatformGlobal(global.Get());
+    outer->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT);
+    auto* inner = CyTestAddComponent<Cy_FormBase>(*outer, "inner", 0);
+    inner->SetPlatformGlobal(global.Get());
+    ASSERT_EQ(inner->RunOnCreated(), 0);
+    EXPECT_TRUE(outer->sized.empty());
+    CyTestTearDownForm(*outer);
+    outer = nullptr;
+    global->Close();
+    plat::headless::Reset();
+}
+
+// A form shown in a component of the designed form, with a layout of its own
+// that fits from 50 px; the designed form's layouts make it 60 or 40 px wide
+// and give it a title.
+const char kEnclosing[] = R"(<Form><Layout><Embedded id="inner"/></Layout>)"
+                          R"(<Layout name="wide" width="400" height="100">)"
+                          R"(<Embedded id="inner" width="60" titletext="Outer"/></Layout>)"
+                          R"(<Layout name="narrow" width="100" height="100">)"
+                          R"(<Embedded id="inner" width="40" titletext="Outer"/></Layout></Form>)";
+const char kEmbedded[] = R"(<Form><Layout/><Layout name="small" width="50" height="10" titletext="Small"/></Form>)";
+
+TEST_F(Cy_LayoutManagerDesignTest, AnEmbeddedFormThatSwitchesItsOwnLayoutKeepsItsOwnValues)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> innerDoc{new Cy_XmlDoc};
+    ASSERT_EQ(innerDoc->LoadXML(kEmbedded, int(sizeof(kEmbedded) - 1)), 1);
+    Cy_XmlNode innerElement(innerDoc->GetRootNode());
+    form->innerDefinition = &innerElement;
+    ASSERT_EQ(doc->LoadXML(kEnclosing, int(sizeof(kEnclosing) - 1)), 1);
+    element.SetNode(doc->GetRootNode());
+    auto* inner = CyTestAddComponent<EmbeddedForm>(*form, "inner", 1);
+    inner->SetPlatformGlobal(global.Get());
+    auto title = [inner] {
+        Cy_Variant value;
+        (void)inner->GetProperty(Cy_XString("titletext"), value);
+        return std::string(value.Deref().ToString().GetString());
+    };
+
+    // 40 px: the embedded form stays on its default layout and takes the
+    // enclosing layout's title.
+    SwitchTo("narrow");
+    EXPECT_STREQ(inner->GetPreviousLayoutName().GetString(), "default");
+    EXPECT_EQ(title(), "Outer");
+    EXPECT_EQ(inner->GetParentLayoutItem(), nullptr);
+    EXPECT_FALSE(form->sized.empty());
+
+    // 60 px: it switches to its own "small", whose title is not overridden.
+    form->sized.clear();
+    SwitchTo("wide");
+    EXPECT_EQ(std::count(form->sized.begin(), form->sized.end(), inner), 2) << "after the reset and after the layout";
+    EXPECT_STREQ(inner->GetPreviousLayoutName().GetString(), "small");
+    EXPECT_EQ(title(), "Small");
+    EXPECT_EQ(inner->GetParentLayoutItem(), nullptr);
+    EXPECT_EQ(inner->GetLayoutChanging(), 0);
+    EXPECT_EQ(inner->GetLayoutList().GetCount(), 0);
+    form->innerDefinition = nullptr;
 }
