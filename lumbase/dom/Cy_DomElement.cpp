@@ -139,7 +139,8 @@ Cy_XString Cy_DomElement::GetAttribute(const Cy_XString& name) const
 {
     if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
         return Cy_XString::_CyNullString;
-    lum::XmlText text(AttrName(name).GetString());
+    const Cy_XString attrName = AttrName(name); // outlives the view XmlText keeps
+    lum::XmlText text(attrName.GetString());
     return TakeXml(xmlGetProp(m_pNode, text.Get()));
 }
 
@@ -147,7 +148,8 @@ Cy_XString Cy_DomElement::GetAttributeNS(const Cy_XString& ns, const Cy_XString&
 {
     if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
         return Cy_XString::_CyNullString;
-    lum::XmlText text(AttrName(name).GetString());
+    const Cy_XString attrName = AttrName(name); // outlives the view XmlText keeps
+    lum::XmlText text(attrName.GetString());
     lum::XmlText href(ns.GetString());
     return TakeXml(xmlGetNsProp(m_pNode, text.Get(), href.Get()));
 }
@@ -156,7 +158,8 @@ Cy_DomAttribute* Cy_DomElement::GetAttributeNode(const Cy_XString& name) const
 {
     if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
         return nullptr;
-    lum::XmlText text(AttrName(name).GetString());
+    const Cy_XString attrName = AttrName(name); // outlives the view XmlText keeps
+    lum::XmlText text(attrName.GetString());
     xmlAttr* attr = xmlHasProp(m_pNode, text.Get());
     return attr && attr->type == XML_ATTRIBUTE_NODE ? Cy_DomAttribute::FromXmlAttribute(attr) : nullptr;
 }
@@ -165,7 +168,8 @@ Cy_DomAttribute* Cy_DomElement::GetAttributeNodeNS(const Cy_XString& ns, const C
 {
     if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
         return nullptr;
-    lum::XmlText text(AttrName(name).GetString());
+    const Cy_XString attrName = AttrName(name); // outlives the view XmlText keeps
+    lum::XmlText text(attrName.GetString());
     lum::XmlText href(ns.GetString());
     xmlAttr* attr = FindAttr(m_pNode, text.Get(), href.Get());
     return attr ? Cy_DomAttribute::FromXmlAttribute(attr) : nullptr;
@@ -175,7 +179,8 @@ bool Cy_DomElement::HasAttribute(const Cy_XString& name) const
 {
     if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
         return false;
-    lum::XmlText text(AttrName(name).GetString());
+    const Cy_XString attrName = AttrName(name); // outlives the view XmlText keeps
+    lum::XmlText text(attrName.GetString());
     return xmlHasProp(m_pNode, text.Get()) != nullptr;
 }
 
@@ -183,7 +188,8 @@ bool Cy_DomElement::HasAttributeNS(const Cy_XString& ns, const Cy_XString& name)
 {
     if (!m_pNode || m_pNode->type != XML_ELEMENT_NODE)
         return false;
-    lum::XmlText text(AttrName(name).GetString());
+    const Cy_XString attrName = AttrName(name); // outlives the view XmlText keeps
+    lum::XmlText text(attrName.GetString());
     lum::XmlText href(ns.GetString());
     return xmlHasNsProp(m_pNode, text.Get(), href.Get()) != nullptr;
 }
@@ -245,7 +251,8 @@ void Cy_DomElement::SetAttributeNS(const Cy_XString& ns, const Cy_XString& name,
         SetAttribute(name, value);
         return;
     }
-    lum::XmlText text(AttrName(name).GetString());
+    const Cy_XString attrName = AttrName(name); // outlives the view XmlText keeps
+    lum::XmlText text(attrName.GetString());
     lum::XmlText data(value.GetString());
     StoreAttr(m_pNode, found, text.Get(), data.Get());
 }
