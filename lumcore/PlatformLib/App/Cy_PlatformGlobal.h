@@ -962,7 +962,8 @@ private:
     Cy_CHMResourceManager m_helpPackages;
     Cy_ImageResourceManager m_images;
     int m_loadWaitMs = kDefaultLoadWaitMs;
-    bool m_closing = false;
+    // Read by the loading threads while the UI thread closes.
+    std::atomic<bool> m_closing{false};
 
 
     Cy_Canvas* m_capturedCanvas = nullptr;
