@@ -193,6 +193,13 @@ TEST_F(RequestTest, SsvAndBinaryEnvelopes)
     static_cast<const Cy_Dataset*>(withValues->GetInputMap().GetAt(0))->SaveSSV(datasetSsv, 0, 65001, 0);
     EXPECT_EQ(Bytes(body), std::string("SSV:utf-8\x1e" "a:STRING=1\x1f" "b:STRING=x\x1e") + datasetSsv.GetString());
 
+    // A cell the SSV form cannot carry fails the body; before, the body
+    // went out without its dataset.
+    dataset->SetColumn(0, 0, Cy_Variant(Cy_XString("a\x1e" "b")));
+    Cy_RequestDatasetInfoPtr unwritable = Transaction("in=ds", "", "", 2);
+    EXPECT_EQ(unwritable->MakeRequestBody(body), -1);
+    dataset->SetColumn(0, 0, Cy_Variant(Cy_XString("a&b")));
+
     // Binary without parameters is the first dataset's binary form.
     Cy_RequestDatasetInfoPtr binary = Transaction("in=ds:A", "", "", 1);
     EXPECT_EQ(binary->GetKind(), CY_REQUEST_BIN);
