@@ -284,17 +284,20 @@ int Cy_SAXIterator::Scan(const char* text, int length, int* incomplete)
                 state = TAG_DECL;
         }
 
-        if (pos > textStart)
-            textStart += HandlePending(text + textStart, pos - textStart);
-
         const int after = pos + 1 + nameLength;
         int next = 0;
         int end = FindBeginTagPos(p, text + after, length - after, state, next);
-        if (end < 0) {
-            if (partial)
-                *incomplete = 1;
+        // A construct that may still be completed by the next text leaves the
+        // text before it unreported too: that text comes back with the next
+        // call and must not be reported twice.
+        if (end < 0 && partial) {
+            *incomplete = 1;
             return textStart;
         }
+        if (pos > textStart)
+            textStart += HandlePending(text + textStart, pos - textStart);
+        if (end < 0)
+            return textStart;
         const int constructEnd = after + next;
         switch (state) {
         case TAG_COMMENT:

@@ -3,9 +3,13 @@
 // request as its body and read back by the answer reader, hunting for
 // crashes, leaks and undefined behaviour in the writers and the readers.
 // It aborts when a law breaks:
-//   - a body that was written reads back without failing;
+//   - a body that was written reads back without failing, unless it is
+//     empty (a binary envelope with no values and no dataset), which no
+//     answer may be;
 //   - it gives back the named values in order (an empty value may read as
-//     unset) and the dataset with its columns, rows and cells;
+//     unset) and the dataset with its columns, rows and cells, less what
+//     the envelope cannot carry: XML has no form for control bytes other
+//     than tab, CR and LF, and its writer leaves them out;
 //   - a name holding CR, LF or NUL is never written.
 #include "fuzz/FuzzInput_p.h"
 #include "lumbase/text/Cy_Buffer.h"
@@ -44,15 +48,38 @@ std::string Text(FuzzInput& input, bool name)
     return text;
 }
 
-// The argument list's spelling of a text: blanks, "=" and "\" escaped.
+// The argument list's spelling of a text: blanks and "=" escaped. A
+// backslash escapes only the separator after it and otherwise stays as
+// written, so a text with a backslash before a blank, a "=" or its end has
+// no spelling.
+bool Spellable(const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\\' && (i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '='))
+            return false;
+    return true;
+}
+
 std::string Escaped(const std::string& text)
 {
     std::string out;
     for (char c : text) {
-        if (c == ' ' || c == '=' || c == '\\')
+        if (c == ' ' || c == '=')
             out += '\\';
         out += c;
     }
+    return out;
+}
+
+// A value or cell as the envelope of the data type carries it.
+std::string Carried(int dataType, const std::string& text)
+{
+    if (dataType != 0)
+        return text;
+    std::string out;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\r' || c == '\n')
+            out += c;
     return out;
 }
 
@@ -80,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < count; ++i) {
         const std::string name = Text(input, true);
         const std::string value = Text(input, false);
+        if (!Spellable(name) || !Spellable(value))
+            continue;
         badName = badName || name.find_first_of("\r\n") != std::string::npos;
         bool seen = false;
         for (const auto& [earlier, unused] : named)
@@ -129,6 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (badName)
         abort();
+    if (body.GetLength() == 0) {
+        global->Close();
+        return 0;
+    }
 
     Cy_RequestDatasetInfoPtr reader(new Cy_RequestDatasetInfo);
     (void)reader->InitTransaction(global.Get(), nullptr, Cy_XString("t2"), Cy_XString("svc"), Cy_XString(),
@@ -144,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < got; ++i) {
         const Cy_Variable* variable = parameters.GetAt(i);
         const std::string name = variable->name.GetString() ? variable->name.GetString() : "";
-        if (name != named[size_t(i)].first || ValueText(variable->value) != named[size_t(i)].second)
+        if (name != named[size_t(i)].first || ValueText(variable->value) != Carried(dataType, named[size_t(i)].second))
             abort();
     }
     if (withDataset) {
@@ -155,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int c = 0; c < columns; ++c) {
                 Cy_Variant cell;
                 (void)back->GetColumn(r, c, cell, -1);
-                if (ValueText(cell) != cells[size_t(r)][size_t(c)])
+                if (ValueText(cell) != Carried(dataType, cells[size_t(r)][size_t(c)]))
                     abort();
             }
     }

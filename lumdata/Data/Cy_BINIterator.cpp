@@ -89,14 +89,11 @@ int Cy_BINIterator::ReadVariables(const unsigned char* data, size_t length)
     const int used = lumdata::ReadVariableBlock(*list, data, length);
     if (used <= 0)
         return used;
-    for (int i = 0; i < list->GetCount(); ++i) {
-        const Cy_Variable& read = list->GetAt(i);
-        Cy_Variable variable;
-        variable.name = read.name;
-        variable.name.Trim();
-        variable.value = read.value;
-        m_handler->SetResultVariable(variable);
-    }
+    // A name is taken with its bytes as counted, outer blanks included: the
+    // block carries them, and a trimmed name would be another variable than
+    // the one the writer sent.
+    for (int i = 0; i < list->GetCount(); ++i)
+        m_handler->SetResultVariable(list->GetAt(i));
     m_state = CY_DSITER_DATASET;
     return used;
 }

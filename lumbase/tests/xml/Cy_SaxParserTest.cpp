@@ -217,6 +217,18 @@ TEST(CySaxParser, UnfinishedInput)
     EXPECT_EQ(incomplete, 0);
     EXPECT_EQ(r3.log, (Log{"begin a [<null>]", "space [ ]", "text [xy]", "end a"}));
 
+    // So does the text before a construct that a later '>' has not yet
+    // finished: it is reported once, when the construct is.
+    Recorder r4;
+    Cy_SAXIterator it4(&r4);
+    EXPECT_EQ(it4.Parse2("<a> t <b v=\"x>", 14, incomplete), 3);
+    EXPECT_EQ(incomplete, 1);
+    EXPECT_EQ(r4.log, (Log{"begin a [<null>]"}));
+    EXPECT_EQ(it4.Parse2(" t <b v=\"x>\"/></a>", 18, incomplete), 18);
+    EXPECT_EQ(incomplete, 0);
+    EXPECT_EQ(r4.log, (Log{"begin a [<null>]", "space [ ]", "text [t]", "space [ ]", "single b [v=\"x>\"]",
+                           "text [<null>]", "end a"}));
+
     // Parse leaves an unterminated construct unconsumed, after the blanks
     // before it.
     Recorder r2;

@@ -6,6 +6,8 @@
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/WindowLib/Cy_Window.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
@@ -165,6 +167,36 @@ void Cy_PlatformGlobal::FireLoadingGlobalVariables(const Cy_XString& url)
     info->SetUrl(url);
     (void)application->GetEventObject(Cy_ApplicationObject::kOnLoadingGlobalVariables, 0)
         ->FireEvent(application, info.Get(), 0);
+}
+
+int32_t Cy_PlatformGlobal::FireEventDownLoadActiveX(Cy_Object* component, const Cy_XString& url)
+{
+    Cy_ObjectPtrT<Cy_ApplicationObject> application = m_application;
+    if (!application)
+        return -1;
+    if (Cy_FrameBase* mainFrame = application->GetMainFrame()) {
+        Cy_ObjectPtrT<Cy_FrameBase> hold(mainFrame);
+        Cy_Window* window = mainFrame->GetWindow();
+        if (window && window->IsIconic()) {
+            window->SendSysCommand(SC_RESTORE);
+            window->ShowWindow(SW_RESTORE);
+        }
+    }
+    if (application->CanFireEvent(Cy_ApplicationObject::kOnDownloadActiveX)) {
+        Cy_ObjectPtrT<Cy_LoadEventInfo> info = new Cy_LoadEventInfo();
+        if (info) {
+            info->SetFromObject(component);
+            info->SetFromReferenceObject(component);
+            info->SetUrl(url);
+            (void)application->GetEventObject(Cy_ApplicationObject::kOnDownloadActiveX, 0)
+                ->FireEvent(application.Get(), info.Get(), 0);
+        }
+    } else {
+        const Cy_Variant args[] = {Cy_Variant(Cy_XString("Download ActiveX. Please wait..."))};
+        Cy_Variant result;
+        (void)application->CallMethod(Cy_XString("alert"), args, 1, result);
+    }
+    return 0;
 }
 
 int32_t Cy_PlatformGlobal::LoadObjectInfo(const Cy_XString& text, const Cy_XString& path)

@@ -220,6 +220,12 @@ public:
     // Fires the application object's "onloadingglobalvariables" with the
     // document's URL when enableevent is on and the event has a handler.
     virtual void FireLoadingGlobalVariables(const Cy_XString& url);
+    // A component waits for its control to download: restores the
+    // application's minimised main window, then fires the application's
+    // "ondownloadactivex" with the component and its codebase address when
+    // enableevent is on and the event has a handler, else alerts "Download
+    // ActiveX. Please wait...". -1 without an application object, else 0.
+    int32_t FireEventDownLoadActiveX(Cy_Object* component, const Cy_XString& url);
 
     // Hands the text of an object-info file to the object-info manager: 1
     // when it registered an Object, else 0.
@@ -967,7 +973,8 @@ private:
     Cy_CHMResourceManager m_helpPackages;
     Cy_ImageResourceManager m_images;
     int m_loadWaitMs = kDefaultLoadWaitMs;
-    bool m_closing = false;
+    // Read by the loading threads while the UI thread closes.
+    std::atomic<bool> m_closing{false};
 
 
     Cy_Canvas* m_capturedCanvas = nullptr;

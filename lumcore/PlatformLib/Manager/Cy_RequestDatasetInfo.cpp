@@ -363,9 +363,12 @@ int32_t Cy_RequestDatasetInfo::MakeSsvBody(Cy_Buffer& body) const
     const int datasets = map ? map->GetCount() : 0;
     for (int i = 0; i < datasets; ++i)
         if (const auto* dataset = static_cast<const Cy_Dataset*>(map->GetObjectAt(i))) {
-            // The dataset writer fills a text of its own.
+            // The dataset writer fills a text of its own. A cell it cannot
+            // write (a record separator or NUL has no escape) fails the body
+            // rather than sending it without the dataset.
             Cy_XString block;
-            dataset->SaveSSV(block, m_rowSelectors[size_t(i)], kUtf8, 0);
+            if (dataset->SaveSSV(block, m_rowSelectors[size_t(i)], kUtf8, 0) < 0)
+                return -1;
             text += block;
         }
     if (datasets == 0)

@@ -208,8 +208,9 @@ private:
     int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
                  const char* streamError);
     bool MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
-    // Hands the ready data to the reader until it takes no more.
-    void Drain();
+    // Hands the ready data to the reader until it takes no more; while more
+    // may follow, an XML construct or text run cut by the chunk's end waits.
+    void Drain(bool moreToCome);
     // At the end of the body: the last CSV line or SSV record, which needs
     // no end of its own.
     void DrainLastRecord();

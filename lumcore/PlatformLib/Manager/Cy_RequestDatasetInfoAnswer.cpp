@@ -124,17 +124,24 @@ bool Cy_RequestDatasetInfo::MakeReader(Cy_VariableArray& parameters, Cy_DatasetA
     }
 }
 
-void Cy_RequestDatasetInfo::Drain()
+void Cy_RequestDatasetInfo::Drain(bool moreToCome)
 {
     // Read while the reader takes something: what it leaves waits for more.
     // An XML answer whose structure broke is read no further: the reader
     // stopped inside the data it was given, and given it again with the
     // next chunk it would report its start a second time.
     // The same holds for a reader that answered an error.
+    // The XML scanner takes a '<' whose name the chunk cuts for text, and
+    // reports a text run the chunk cuts as if it were whole; while more may
+    // follow it is asked to leave both for the next chunk.
     auto* xml = m_xmlReader ? static_cast<Cy_TransactionXMLHandler*>(m_handler.get()) : nullptr;
     while (!m_readStopped && m_stream->GetDataSize() > 0) {
-        const int consumed = m_xmlReader ? m_xmlReader->Parse(m_stream->GetData(), m_stream->GetDataSize())
-                                         : m_dataReader->Parse(m_stream->GetData(), m_stream->GetDataSize());
+        const char* data = m_stream->GetData();
+        const int size = m_stream->GetDataSize();
+        int incomplete = 0;
+        const int consumed = !m_xmlReader ? m_dataReader->Parse(data, size)
+                             : moreToCome ? m_xmlReader->Parse2(data, size, incomplete)
+                                          : m_xmlReader->Parse(data, size);
         if (consumed < 0 || (xml && xml->Failed()))
             m_readStopped = 1;
         if (consumed <= 0)
@@ -185,7 +192,7 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
     }
     if (m_stream->GetDataSize() <= 0 || !MakeReader(parameters, datasets))
         return 0;
-    Drain();
+    Drain(true);
     return 0;
 }
 
@@ -217,7 +224,7 @@ void Cy_RequestDatasetInfo::EndOfInput()
         (m_stream->IsText() || m_stream->dataKind == CY_DSKIND_BIN))
         (void)MakeReader(*m_answerParameters, *m_answerDatasets);
     if (m_handler) {
-        Drain();
+        Drain(false);
         DrainLastRecord();
     }
     if (m_dataReader)
@@ -248,7 +255,7 @@ int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArr
     m_answerParameters = &parameters;
     m_answerDatasets = &datasets;
     if (m_stream->GetDataSize() > 0 && MakeReader(parameters, datasets)) {
-        Drain();
+        Drain(false);
         DrainLastRecord();
     }
     if (m_dataReader)

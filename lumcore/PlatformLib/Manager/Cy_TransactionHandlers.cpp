@@ -78,6 +78,8 @@ Cy_NormalDataset* Cy_TransactionXMLHandler::PrepareDestination(const char* attrs
 
 int Cy_TransactionXMLHandler::OnBeginElement(const Cy_XString& name, const char* attrs, int attrLength)
 {
+    if (m_failed)
+        return -1;
     if (!Is(name, "Dataset") || !(m_state == CY_DSREAD_OUTSIDE || m_state == CY_DSREAD_DATASET))
         return Note(Cy_DataSAXCtxHandler::OnBeginElement(name, attrs, attrLength));
     m_destination = PrepareDestination(attrs, attrLength);
@@ -87,6 +89,8 @@ int Cy_TransactionXMLHandler::OnBeginElement(const Cy_XString& name, const char*
 
 int Cy_TransactionXMLHandler::OnSingleElement(const Cy_XString& name, const char* attrs, int attrLength)
 {
+    if (m_failed)
+        return -1;
     if (!Is(name, "Dataset") || !(m_state == CY_DSREAD_OUTSIDE || m_state == CY_DSREAD_DATASET))
         return Note(Cy_DataSAXCtxHandler::OnSingleElement(name, attrs, attrLength));
     const std::string id = IdAttribute(attrs, attrLength);
@@ -106,6 +110,8 @@ int Cy_TransactionXMLHandler::OnSingleElement(const Cy_XString& name, const char
 
 int Cy_TransactionXMLHandler::OnEndElement(const Cy_XString& name, int& stop)
 {
+    if (m_failed)
+        return -1;
     const bool feeding = m_request && m_request->GetAsync() == 1;
     if (Is(name, "Row") && m_state == CY_DSREAD_ROW) {
         const int result = Note(Cy_DataSAXCtxHandler::OnEndElement(name, stop));

@@ -38,6 +38,21 @@ public:
     int OnSingleElement(const Cy_XString& name, const char* attrs, int attrLength) override;
     int OnBeginElement(const Cy_XString& name, const char* attrs, int attrLength) override;
     int OnEndElement(const Cy_XString& name, int& stop) override;
+    // After a failure the scanner may still go on to the end of the text it
+    // was given (a scan of a chunk does not stop for the handler): nothing
+    // it reports then is read.
+    int OnSpace(const char* text, int length) override
+    {
+        return m_failed ? 0 : Cy_DataSAXCtxHandler::OnSpace(text, length);
+    }
+    int OnText(const char* text, int length) override
+    {
+        return m_failed ? 0 : Cy_DataSAXCtxHandler::OnText(text, length);
+    }
+    int OnCData(const char* text, int length) override
+    {
+        return m_failed ? 0 : Cy_DataSAXCtxHandler::OnCData(text, length);
+    }
     // An element broke the document's structure: the reader has stopped
     // there and must not be given the same data again.
     bool Failed() const { return m_failed; }

@@ -8,6 +8,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_MessageDialog.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -637,6 +638,56 @@ TEST_F(ApplicationDialogsTest, TrustRecordsKeyOnTheParsedHostAndPort)
         EXPECT_EQ(App().StoreTrustRecord(X(row.target), row.kind), row.stored);
         EXPECT_EQ(row.kind == 1 ? TrustedDomains() : TrustedPaths(), row.record);
     }
+}
+
+// --- a control waiting for its download ------------------------------------------------------
+
+class DownloadWatcher : public Cy_Object {
+public:
+    int32_t OnDownload(const Cy_Object* sender, Cy_Object* info)
+    {
+        ++calls;
+        fromSender = sender;
+        if (auto* load = dynamic_cast<Cy_LoadEventInfo*>(info)) {
+            url = S(load->GetUrl());
+            from = load->GetFromObject();
+            fromReference = load->GetFromReferenceObject();
+        }
+        return 0;
+    }
+    int calls = 0;
+    const Cy_Object* fromSender = nullptr;
+    std::string url;
+    Cy_Object* from = nullptr;
+    Cy_Object* fromReference = nullptr;
+};
+
+TEST_F(ApplicationDialogsTest, DownloadOfAControlAlertsOrFiresTheApplicationsEvent)
+{
+    Cy_ObjectPtr component = new Cy_Object();
+    const Cy_XString codebase("http://h/ctl.cab#version=1,0,0,1");
+
+    // Without a handler the user is told to wait.
+    plat::headless::ResetServices();
+    plat::headless::AnswerMessageBox(1);
+    EXPECT_EQ(global->FireEventDownLoadActiveX(component.Get(), codebase), 0);
+    auto shown = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(U8(shown[0].text), "Download ActiveX. Please wait...");
+
+    // With one the application's event carries the component and the address.
+    Cy_ObjectPtrT<DownloadWatcher> watcher = new DownloadWatcher();
+    App().GetEventObject(Cy_ApplicationObject::kOnDownloadActiveX, 1)
+        ->AddHandler(watcher.Get(), CyEventHandler(&DownloadWatcher::OnDownload));
+    plat::headless::ResetServices();
+    EXPECT_EQ(global->FireEventDownLoadActiveX(component.Get(), codebase), 0);
+    EXPECT_TRUE(plat::headless::MessageBoxesShown().empty());
+    EXPECT_EQ(watcher->calls, 1);
+    EXPECT_EQ(watcher->fromSender, &App());
+    EXPECT_EQ(watcher->url, "http://h/ctl.cab#version=1,0,0,1");
+    EXPECT_EQ(watcher->from, component.Get());
+    EXPECT_EQ(watcher->fromReference, component.Get());
+    App().GetEventObject(Cy_ApplicationObject::kOnDownloadActiveX, 0)->RemoveHandler(watcher.Get());
 }
 
 }  // namespace

@@ -193,6 +193,13 @@ TEST_F(RequestTest, SsvAndBinaryEnvelopes)
     static_cast<const Cy_Dataset*>(withValues->GetInputMap().GetAt(0))->SaveSSV(datasetSsv, 0, 65001, 0);
     EXPECT_EQ(Bytes(body), std::string("SSV:utf-8\x1e" "a:STRING=1\x1f" "b:STRING=x\x1e") + datasetSsv.GetString());
 
+    // A cell the SSV form cannot carry fails the body; before, the body
+    // went out without its dataset.
+    dataset->SetColumn(0, 0, Cy_Variant(Cy_XString("a\x1e" "b")));
+    Cy_RequestDatasetInfoPtr unwritable = Transaction("in=ds", "", "", 2);
+    EXPECT_EQ(unwritable->MakeRequestBody(body), -1);
+    dataset->SetColumn(0, 0, Cy_Variant(Cy_XString("a&b")));
+
     // Binary without parameters is the first dataset's binary form.
     Cy_RequestDatasetInfoPtr binary = Transaction("in=ds:A", "", "", 1);
     EXPECT_EQ(binary->GetKind(), CY_REQUEST_BIN);
@@ -213,12 +220,13 @@ TEST_F(RequestTest, SsvAndBinaryEnvelopes)
 // they read back as they were sent: XML ids as entities (a tab as a
 // reference, a blank as it is), SSV units quoted by the dataset library's
 // writer (before, a name starting with a tab lost it, and "=" or ":" in a
-// name split it).
+// name split it), binary names with their outer blanks (before, the binary
+// reader trimmed them).
 TEST_F(RequestTest, MarksInNamesAndValuesComeBackAsSent)
 {
-    const std::string tabbed = "\tt";
     const std::vector<std::pair<std::string, std::string>> sent = {
-        {"q\"<&>'", "v"}, {tabbed, "x"}, {"a b", "1"}, {"k:INT", "7"}, {"e=q", "w=z"}, {"s", "\"q\" \t"}};
+        {"q\"<&>'", "v"}, {"\tt", "x"},    {"a b", "1"},         {"k:INT", "7"},
+        {"e=q", "w=z"},    {"s", "\"q\" \t"}, {" p\t ", "outer"}};
     std::string arguments;
     for (const auto& [name, value] : sent) {
         std::string escaped;
@@ -255,10 +263,7 @@ TEST_F(RequestTest, MarksInNamesAndValuesComeBackAsSent)
         ASSERT_EQ(reader->ParseWhole(body, parameters, datasets), 0);
         ASSERT_EQ(parameters.GetCount(), int(sent.size()));
         for (int i = 0; i < parameters.GetCount(); ++i) {
-            // The binary form's reader trims its names.
-            const std::string name = sent[size_t(i)].first;
-            EXPECT_EQ(std::string(parameters.GetAt(i)->name.GetString()),
-                      dataType == 1 && name == tabbed ? name.substr(1) : name);
+            EXPECT_EQ(std::string(parameters.GetAt(i)->name.GetString()), sent[size_t(i)].first);
             EXPECT_EQ(std::string(parameters.GetAt(i)->value.ToString().GetString()), sent[size_t(i)].second);
         }
     }

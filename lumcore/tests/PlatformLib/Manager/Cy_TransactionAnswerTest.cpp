@@ -181,6 +181,21 @@ TEST_F(AnswerTest, AnAnswerReadsTheSameWholeAndCutAnywhere)
          "<?xml version=\"1.0\"?>\r\n<Root>\r\n<Parameters>\r\nstray<Parameter id=\"a\" type=\"STRING\">1</X>\r\n"
          "<Parameter id=\"b\" type=\"STRING\">2</Parameter>\r\n</Parameters>\r\n</Root>\r\n",
          "a=null;"},
+        // A chunk that ends inside a text or a tag's name leaves it for the
+        // next chunk; before, a cut text reached a cell twice, and a cut
+        // name was read as text.
+        {"xml cut texts and names",
+         "<?xml version=\"1.0\"?>\r\n<Root><Parameters><Parameter id=\"a\" type=\"STRING\">hello world</Parameter></Parameters>"
+         "<Dataset id=\"out\"><ColumnInfo><Column id=\"name\" type=\"STRING\" size=\"32\"/></ColumnInfo>"
+         "<Rows><Row><Col id=\"name\">alpha beta</Col></Row></Rows></Dataset></Root>",
+         "a=hello world;[out:1|alpha beta]"},
+        // A stray quote in an attribute list runs the tag on to the next
+        // quote that closes it, here to the end: nothing is read, on every
+        // road.
+        {"xml malformed attribute list",
+         "<?xml version=\"1.0\"?>\r\n<Root><Parameters><Parameter id=\"ErrorCode\"Code\" type=\"INT\">0</Parameter>"
+         "<Parameter id=\"b\" type=\"STRING\">2</Parameter></Parameters></Root>",
+         ""},
         {"ssv update without originals", "SSV:utf-8\x1e\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eU\x1f" "a\x1e",
          "[out:1|a]"},
     };
