@@ -23,7 +23,7 @@ constexpr auto kBackgroundRows = std::to_array<_MAP_OBJPROP_INFO>({
     CyStylePropRow<&Cy_BackGround::get_image, &Cy_BackGround::set_image>("image", 7, nullptr, "", "Image Property", 1),
     CyStylePropRow<&Cy_BackGround::get_repeat, &Cy_BackGround::set_repeat>("repeat", 0x15, &g_Enum_BackgroundRepeat,
                                                                            "", "Repeat Property", 1),
-    CyStylePropRow<&Cy_BackGround::get_imageedge, &Cy_BackGround::set_imageedge>("imageedge", 0x29, nullptr, "",
+    CyStylePropRow<&Cy_BackGround::get_imageedge, &Cy_BackGround::set_imageedge>("imageedge", 0x29, &g_Unit_Size, "",
                                                                                  "ImageEdge Property", 2),
     CyStylePropRow<&Cy_BackGround::get_position, &Cy_BackGround::set_position>("position", 0x64, nullptr, "",
                                                                                "Position Property", 2),

@@ -24,7 +24,7 @@ namespace {
 constexpr _MAP_OBJPROP_INFO kLineRows[] = {
     CyStylePropRow<&Cy_LineType::get_style, &Cy_LineType::set_style>("style", 21, &g_Enum_BorderType, "",
                                                                        "style Property"),
-    CyStylePropRow<&Cy_LineType::get_width, &Cy_LineType::set_width>("width", 0, nullptr, "", "width Property"),
+    CyStylePropRow<&Cy_LineType::get_width, &Cy_LineType::set_width>("width", 0, &g_Unit_Size, "", "width Property"),
     CyStylePropRow<&Cy_LineType::get_color, &Cy_LineType::set_color>("color", 9, nullptr, "", "color Property"),
     CyStylePropRow<&Cy_LineType::get_color2, &Cy_LineType::set_color2>("color2", 9, nullptr, "", "color2 Property"),
 };

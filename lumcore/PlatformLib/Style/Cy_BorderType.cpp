@@ -3,6 +3,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_BorderType, Cy_PropertyValue_Interface)
 
@@ -18,9 +19,9 @@ constexpr int kRedrawKind = 32;
 constexpr _MAP_OBJPROP_INFO kRows[] = {
     CyStylePropRow<&Cy_BorderType::get_type, &Cy_BorderType::set_type>("type", 21, &g_Enum_BorderCorner, "0",
                                                                        "type Property"),
-    CyStylePropRow<&Cy_BorderType::get_radiusx, &Cy_BorderType::set_radiusx>("radiusx", 0, nullptr, "0",
+    CyStylePropRow<&Cy_BorderType::get_radiusx, &Cy_BorderType::set_radiusx>("radiusx", 0, &g_Unit_Size, "0",
                                                                               "radiusx Property"),
-    CyStylePropRow<&Cy_BorderType::get_radiusy, &Cy_BorderType::set_radiusy>("radiusy", 0, nullptr, "0",
+    CyStylePropRow<&Cy_BorderType::get_radiusy, &Cy_BorderType::set_radiusy>("radiusy", 0, &g_Unit_Size, "0",
                                                                               "radiusy Property"),
     CyStylePropRow<&Cy_BorderType::get_lefttop, &Cy_BorderType::set_lefttop>("lefttop", 2, nullptr, "",
                                                                              "lefttop Property"),

@@ -35,7 +35,7 @@ constexpr _MAP_OBJPROP_INFO kShadowRows[] = {
 constexpr _MAP_OBJPROP_INFO kStrokeRows[] = {
     CyStylePropRow<&Cy_Stroke::get_style, &Cy_Stroke::set_style>("style", 21, &g_Enum_StrokeType, "",
                                                                    "style Property"),
-    CyStylePropRow<&Cy_Stroke::get_width, &Cy_Stroke::set_width>("width", 100, nullptr, "", "width Property"),
+    CyStylePropRow<&Cy_Stroke::get_width, &Cy_Stroke::set_width>("width", 100, &g_Unit_Size, "", "width Property"),
     CyStylePropRow<&Cy_Stroke::get_color, &Cy_Stroke::set_color>("color", 9, nullptr, "", "color Property"),
     CyStylePropRow<&Cy_Stroke::get_antialiasing, &Cy_Stroke::set_antialiasing>("antialiasing", 2, nullptr, "",
                                                                                  "Antialiasing Property"),

@@ -9,6 +9,9 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
@@ -714,6 +717,12 @@ TEST(FrameUnitTableTest, EffectAndSizeRowsMeasureInTheirUnits)
         {new Cy_Glow(nullptr), "factor", &g_Unit_Glow},
         {new Cy_Shadow(nullptr), "factor", &g_Unit_Shadow},
         {new Cy_Shadow(nullptr), "offset", &g_Unit_ShadowOffset},
+        {new Cy_LineType, "width", &g_Unit_Size},
+        {new Cy_Border, "width", &g_Unit_Size},
+        {new Cy_BorderType, "radiusx", &g_Unit_Size},
+        {new Cy_BorderType, "radiusy", &g_Unit_Size},
+        {new Cy_BackGround, "imageedge", &g_Unit_Size},
+        {new Cy_Stroke, "width", &g_Unit_Size},
     };
     for (const auto& row : valueRows) {
         Cy_ObjectPtr hold(row.value);
