@@ -1130,6 +1130,18 @@ private:
         if (pending)
             GivePending(m_thread, pending);
     }
+    // The top entry, pos, becomes a reference to member, kept alive by held.
+    void EntryBecomesMember(int pos, Cy_Variable* member, uint32_t flags, Cy_ScriptHold& held)
+    {
+        Cy_Variant& entry = m_f.values[pos];
+        entry = Cy_Variant();
+        entry.SetReference(&member->value);
+        Info& info = m_f.infos[pos];
+        info.flags = flags;
+        info.holder = std::move(held);
+        info.row = nullptr;
+        DropPending(info.pending);
+    }
     void PopTo(int count)
     {
         while (m_f.top > count) {
@@ -2072,14 +2084,7 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);
     Cy_ScriptHold held(base.GetObjectRaw());
     PopTo(basePos + 1);
-    Cy_Variant& entry = m_f.values[basePos];
-    entry = Cy_Variant();
-    entry.SetReference(&member->value);
-    Info& info = m_f.infos[basePos];
-    info.flags = flags;
-    info.holder = std::move(held);
-    info.row = nullptr;
-    DropPending(info.pending);
+    EntryBecomesMember(basePos, member, flags, held);
     return true;
 }
 
@@ -2345,14 +2350,7 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
             // place, and takes over this hold on the object.
             const uint32_t flags = OwnMemberFlags(member->value) | constBit;
             PopTo(first + 1);
-            Cy_Variant& entry = m_f.values[first];
-            entry = Cy_Variant();
-            entry.SetReference(&member->value);
-            Info& info = m_f.infos[first];
-            info.flags = flags;
-            info.holder = std::move(held);
-            info.row = nullptr;
-            DropPending(info.pending);
+            EntryBecomesMember(first, member, flags, held);
             return 0;
         }
     }
