@@ -458,9 +458,13 @@ int Cy_DataStream::MakeLineData(int incremental, char unitEnd)
                                  ? -1
                                  : int(static_cast<const char*>(std::memchr(raw, unitEnd, size_t(length))) - raw);
         const bool named = length >= 4 && raw[3] == ':';
+        // The header runs to the first unit end whether or not it names a
+        // character set, so nothing goes out before that end arrives: taken
+        // from a chunk that holds no unit end yet, the header would reach
+        // the text, where the whole body leaves it out.
+        if (firstEnd < 0 && incremental)
+            return 0;
         if (named && firstEnd < 0) {
-            if (incremental)
-                return 0;
             // The body ends inside its header: all of it is text in the
             // locale's code page.
             m_unitsStarted = 1;

@@ -165,6 +165,13 @@ TEST_F(AnswerTest, AnAnswerReadsTheSameWholeAndCutAnywhere)
         // The last line needs no end of its own.
         {"csv unended row", "CSV:utf-8\r\nx=1\r\nDataset:out\r\nname\r\n\"a\"\r\n\"b\"", "x=1;[out:2|a|b]"},
         {"csv unended variables", "CSV:utf-8\r\nx=1", "x=1;"},
+        // The header runs to the first LF, here the end of a row, even when
+        // a chunk holds only CR-ended lines of it: the "DatAset" line after
+        // it then starts a dataset and the next line gives its columns.
+        // Before, a chunk without an LF left the header in the text, and the
+        // row with too few commas ran on over the dataset line.
+        {"csv header up to the first lf",
+         "CSV\rDataset:out\rname,note\r\"a\"\nDatAsetout\r\nname\r\n\"b\"\r\n", "[ut:1|b]"},
         // Bytes that are no record of their place stop the reading there.
         {"ssv stray byte", "SSV:utf-8\x1e" "a:INT=7\x1e\x01\x1e" "Dataset:out\x1e_RowType_\x1fname:STRING(9)\x1eN\x1f" "a\x1e"s,
          "a=#7;\x01=undefined;[out:1|a]"},
