@@ -109,6 +109,12 @@ int Cy_CSVIterator::Parse(const char* data, int length)
         if (m_state == CY_DSITER_HEADER && StartsWith(record, recordLength, "CSV")) {
             // The header line; its character set is the stream's business.
         } else if (StartsWith(record, recordLength, "DATASET")) {
+            // The rows read so far are told about before their dataset is
+            // left: told later, the notice would reach the new dataset and
+            // put the reader back into its rows.
+            if (rowsAdded)
+                NotifyProgress();
+            rowsAdded = false;
             m_state = CY_DSITER_DATASET;
             Cy_XString id;
             if (recordLength > 8)

@@ -170,6 +170,11 @@ TEST_F(AnswerTest, AnAnswerReadsTheSameWholeAndCutAnywhere)
         // it then starts a dataset and the next line gives its columns.
         // Before, a chunk without an LF left the header in the text, and the
         // row with too few commas ran on over the dataset line.
+        // Rows followed by the next dataset in one piece of text: the
+        // second dataset's first line gives its columns. Before, the first
+        // dataset's progress notice came after the second had started and
+        // took the reader back to rows, so its last line became a row.
+        {"csv rows then a dataset", "CSV\nDataset:a\rname\r\"x\"\nDataset:b\rname", "[a:1|x][b:0]"},
         {"csv header up to the first lf",
          "CSV\rDataset:out\rname,note\r\"a\"\nDatAsetout\r\nname\r\n\"b\"\r\n", "[ut:1|b]"},
         // Bytes that are no record of their place stop the reading there.
