@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -118,7 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!FailureSaysSo(chunked))
         abort();
-    if (whole.result >= 0 && chunked.result >= 0 && Describe(whole) != Describe(chunked))
-        abort();
+    if (whole.result >= 0 && chunked.result >= 0) {
+        const std::string one = Describe(whole);
+        const std::string other = Describe(chunked);
+        if (one != other) {
+            std::fprintf(stderr, "whole:   %s\nchunked: %s\n", one.c_str(), other.c_str());
+            abort();
+        }
+    }
     return 0;
 }
