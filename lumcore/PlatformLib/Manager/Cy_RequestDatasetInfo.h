@@ -205,6 +205,9 @@ private:
     // The reader stopped on an error: it is given nothing more.
     int32_t m_readStopped = 0;
 
+    // Writes the error and stops the reading: what the answer sends after
+    // it can no longer reach the parameters and overwrite the error.
+    void FailAnswer(Cy_VariableArray& parameters, const char* message);
     int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
                  const char* streamError);
     bool MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets);

@@ -85,6 +85,13 @@ void Cy_RequestDatasetInfo::SetParseError(Cy_VariableArray& parameters, const ch
     (void)parameters.Set("ErrorMsg", Cy_Variant(Cy_XString(message)));
 }
 
+void Cy_RequestDatasetInfo::FailAnswer(Cy_VariableArray& parameters, const char* message)
+{
+    m_answerFailed = 1;
+    m_readStopped = 1;
+    SetParseError(parameters, message);
+}
+
 int32_t Cy_RequestDatasetInfo::GetDataKind() const
 {
     return m_stream ? m_stream->dataKind : CY_DSKIND_UNKNOWN;
@@ -169,14 +176,16 @@ void Cy_RequestDatasetInfo::DrainLastRecord()
 int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
                                     const char* streamError)
 {
+    // A failed answer stays failed: later chunks are not read.
+    if (m_answerFailed)
+        return -1;
     if (!m_stream)
         m_stream = std::make_unique<Cy_DataStream>();
     const int appended = m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), m_received ? 1 : 0);
     if (bytes.GetLength() > 0)
         m_received = 1;
     if (appended < 0) {
-        m_answerFailed = 1;
-        SetParseError(parameters, streamError);
+        FailAnswer(parameters, streamError);
         return -1;
     }
     const int32_t kind = m_stream->dataKind;
@@ -184,8 +193,7 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
         return 0;
     if (!m_stream->IsText() && kind != CY_DSKIND_BIN) {
         if (appended > 0 && m_received) {
-            m_answerFailed = 1;
-            SetParseError(parameters, kBadFormat);
+            FailAnswer(parameters, kBadFormat);
             return -1;
         }
         return 0;
@@ -209,15 +217,16 @@ void Cy_RequestDatasetInfo::EndOfInput()
     if (!m_stream)
         return;
     // What waited for a unit's end is read now, by the same reader that
-    // read the chunks before.
-    (void)m_stream->EndRawdata();
+    // read the chunks before; after a failure nothing more is read, but
+    // what was read before it is finished.
+    if (!m_answerFailed)
+        (void)m_stream->EndRawdata();
     // A body too short to be recognised before its end fails here as it
     // fails read whole.
     const int32_t kind = m_stream->dataKind;
     if (!m_answerFailed && m_received && m_answerParameters &&
         (kind == CY_DSKIND_UNKNOWN || kind == CY_DSKIND_BINARY)) {
-        m_answerFailed = 1;
-        SetParseError(*m_answerParameters, kBadFormat);
+        FailAnswer(*m_answerParameters, kBadFormat);
         return;
     }
     if (!m_handler && m_stream->GetDataSize() > 0 && m_answerParameters && m_answerDatasets &&
@@ -246,8 +255,7 @@ int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArr
         (void)m_stream->EndRawdata();
     const int32_t kind = m_stream->dataKind;
     if (appended < 0 || (kind == CY_DSKIND_UNKNOWN && m_received) || kind == CY_DSKIND_BINARY) {
-        m_answerFailed = 1;
-        SetParseError(parameters, kBadFormat);
+        FailAnswer(parameters, kBadFormat);
         return -1;
     }
     if (!m_stream->IsText() && kind != CY_DSKIND_BIN)

@@ -257,6 +257,24 @@ TEST_F(AnswerTest, UndecodableAnswersReportMinusOne)
     EXPECT_EQ(wholeParameters.Lookup("ErrorMsg")->value.ToString(), "invalid lumetra platform communication format");
 }
 
+// A chunk the stream refuses fails the answer for good: what follows it,
+// here the rest of the open ErrorCode parameter, is not read over the error.
+TEST_F(AnswerTest, AFailedChunkKeepsItsErrorToTheEnd)
+{
+    Cy_RequestDatasetInfoPtr request = Transaction("", 1);
+    Cy_VariableArray parameters;
+    Cy_DatasetArray datasets;
+    EXPECT_EQ(request->ParseChunk(Bytes("<?xml version=\"1.0\"?><Root><Parameters><Parameter id=\"ErrorCode\">"),
+                                  parameters, datasets),
+              0);
+    EXPECT_EQ(request->ParseChunk(Cy_Buffer(), parameters, datasets), -1);
+    EXPECT_EQ(request->ParseChunk(Bytes("0</Parameter><Parameter id=\"ErrorMsg\">fine</Parameter>"), parameters,
+                                  datasets),
+              -1);
+    request->EndOfInput();
+    EXPECT_EQ(Describe(parameters, datasets), "ErrorCode=#-1;ErrorMsg=Stream Data is null!;");
+}
+
 TEST_F(AnswerTest, BothRoadsIgnoreCaseInTheAnswersDatasetName)
 {
     // Chunks (asynchronous): the server's "out" reaches the item "OUT".
