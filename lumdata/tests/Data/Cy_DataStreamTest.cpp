@@ -125,6 +125,17 @@ TEST(Cy_DataStreamTest, CsvHeaderNamesTheCodePageAndNeverReachesTheText)
     }
 }
 
+// The header runs to the first LF, named or not, however the body is cut:
+// the CR-ended line behind it belongs to the header.
+TEST(Cy_DataStreamTest, CsvHeaderRunsToTheFirstLineFeedInEveryCut)
+{
+    const std::string body = "CSV\rDataset:d\r\nname\r\n";
+    for (size_t size : {body.size(), size_t(1), size_t(5), size_t(8)}) {
+        Cy_DataStream stream;
+        EXPECT_EQ(Feed(stream, body, size), "name\r\n") << size;
+    }
+}
+
 TEST(Cy_DataStreamTest, CsvHeaderWithoutNameTakesTheLocaleCodePage)
 {
     const uint32_t saved = CyGetLocaleCP();
