@@ -1252,6 +1252,17 @@ private:
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
     bool StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r);
+    // The plain assignment of a number, boolean or null over another such
+    // word in a variable with no attribute bits: copied in place, which is
+    // all StoreAtOnce would do. False when that does not hold.
+    [[gnu::always_inline]] bool StorePlainWord(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
+    {
+        if (code != CYEXPR_OP_SET || variable.GetTag() > CY_VT_DOUBLE || r.GetTag() > CY_VT_DOUBLE ||
+            variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable)
+            return false;
+        variable.SetValue(r);
+        return true;
+    }
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -4954,10 +4965,27 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         if (assign && kFastKinds.kinds[assign->code] == K_ASSIGN && (assign->op_idx & CYEXPR_IDX_DISCARD) &&
             (assign->op_idx & CYEXPR_IDX_IMMEDIATE) && (!budgeted || budget > 2 + elementMark)) {
             Cy_Variable* element = ElementAtOnce(value, other->value.Deref(), *third);
-            if (element && StoreAtOnce(element->value, assign->code, assign->op_val)) {
+            if (element && (StorePlainWord(element->value, assign->code, assign->op_val) ||
+                            StoreAtOnce(element->value, assign->code, assign->op_val))) {
                 if (budgeted)
                     budget -= 3 + elementMark;
                 i += 3 + elementMark;
+                return true;
+            }
+        }
+        if (assign && (assign->code == CYEXPR_RV_JUMPZ || assign->code == CYEXPR_RV_JUMPNZ) && assign->op_idx == 1 &&
+            !elementMark && (!budgeted || budget > 2)) {
+            // A condition on the element (`if (a[k])`): a number, boolean or
+            // null decides the jump as the branch would after reading it.
+            const Cy_Variable* element = ElementAtOnce(value, other->value.Deref(), *third);
+            if (element && element->value.GetTag() <= CY_VT_DOUBLE) {
+                if (budgeted)
+                    budget -= 3;
+                i += 3;
+                const Cy_Variant& word = element->value;
+                const bool truth = word.GetTag() == CY_VT_BOOLEAN ? word.GetInt32Raw() != 0 : CyScriptTruth(word);
+                if (truth == (assign->code == CYEXPR_RV_JUMPNZ))
+                    i = assign->op_pos - 1;
                 return true;
             }
         }

@@ -213,6 +213,31 @@ TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
     }
 }
 
+TEST(ScriptRun, AConditionOnAnElementCostsTheSameStepsWhereverTheArrayLives)
+{
+    // The same operations with the array in a function's variable and in a
+    // global one: a budget ends both at the same turn.
+    const char* const local = "var n = -1, g = [true, false];\nfunction f() {\n  var a = [true, false], k = 0;\n"
+                              "  for (var i = 0; i < 1000000; i++) { k = i % 2; if (a[k]) n = i; }\n}\nf();\n";
+    const char* const global = "var n = -1, a = [true, false];\nfunction f() {\n  var g = [true, false], k = 0;\n"
+                               "  for (var i = 0; i < 1000000; i++) { k = i % 2; if (a[k]) n = i; }\n}\nf();\n";
+    for (const int64_t budget : {int64_t(200), int64_t(1001), int64_t(1002), int64_t(1003), int64_t(5003)}) {
+        int reached[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            CyScriptSetStepBudget(budget);
+            EXPECT_EQ(host->Run(k == 0 ? local : global, result), CY_SCRIPT_STOP);
+            CyScriptSetStepBudget(0);
+            ASSERT_EQ(host->Run("n", result), 0);
+            reached[k] = result.ToInt32();
+        }
+        EXPECT_EQ(reached[0], reached[1]) << "budget " << budget;
+        EXPECT_EQ(reached[0] % 2, 0) << "budget " << budget;
+        EXPECT_GT(reached[0], 0) << "budget " << budget;
+    }
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
@@ -443,6 +468,10 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "for (var i = 0; i < o.list.length; i++) r += o.list[i];\n"
          "o.list.push(5); r = '' + r + o.list.length; o.list.length = 1; r += o.list.length + o.list.join(',');",
          "3311"},
+        {"var a = [true, false, 0, 1, NaN, null, '', 'x', 0.5, , -0]; var r = '';\n"
+         "for (var k = 0; k < 12; k++) { if (a[k]) r += 'T'; else r += 'F'; }\n"
+         "var n = 0; while (a[n]) n++; r += n;",
+         "TFFTFFFTTFFF1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
