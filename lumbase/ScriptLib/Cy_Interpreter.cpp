@@ -1238,6 +1238,11 @@ private:
     // entry is pushed (the result of the push), else -1 and nothing changes.
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     bool ElementInPlace(const Cy_ExprOp& op);
+    // A condition on an element (`if (a[k])`, the variable's op at i, the
+    // index op and the branch after it): a number, boolean or null there
+    // decides the jump as the branch would after reading it, i moved past
+    // what was done. False, with nothing changed, for anything else.
+    [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
     // The element those two roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // The operations after a function's variable at i that one of the
@@ -4812,6 +4817,23 @@ int32_t Machine::LocalShapeAt(int i) const
     return kShapeNone;
 }
 
+bool Machine::BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i)
+{
+    const Cy_ExprOp& access = m_ops[i + 2];
+    const Cy_ExprOp& branch = m_ops[i + 3];
+    const Cy_Variable* element = ElementAtOnce(base, index, access);
+    if (!element || element->value.GetTag() > CY_VT_DOUBLE)
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 3;
+    i += 3;
+    const Cy_Variant& word = element->value;
+    const bool truth = word.GetTag() == CY_VT_BOOLEAN ? word.GetInt32Raw() != 0 : CyScriptTruth(word);
+    if (truth == (branch.code == CYEXPR_RV_JUMPNZ))
+        i = branch.op_pos - 1;
+    return true;
+}
+
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArray& locals, int& i,
                           int32_t& code)
 {
@@ -4974,21 +4996,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             }
         }
         if (assign && (assign->code == CYEXPR_RV_JUMPZ || assign->code == CYEXPR_RV_JUMPNZ) && assign->op_idx == 1 &&
-            !elementMark && (!budgeted || budget > 2)) {
-            // A condition on the element (`if (a[k])`): a number, boolean or
-            // null decides the jump as the branch would after reading it.
-            const Cy_Variable* element = ElementAtOnce(value, other->value.Deref(), *third);
-            if (element && element->value.GetTag() <= CY_VT_DOUBLE) {
-                if (budgeted)
-                    budget -= 3;
-                i += 3;
-                const Cy_Variant& word = element->value;
-                const bool truth = word.GetTag() == CY_VT_BOOLEAN ? word.GetInt32Raw() != 0 : CyScriptTruth(word);
-                if (truth == (assign->code == CYEXPR_RV_JUMPNZ))
-                    i = assign->op_pos - 1;
-                return true;
-            }
-        }
+            !elementMark && (!budgeted || budget > 2) && BranchOnElement(value, other->value.Deref(), i))
+            return true;
         const int32_t pushed = PushElementAtOnce(value, other->value.Deref(), *third);
         if (pushed < 0)
             return false;
