@@ -1243,6 +1243,12 @@ private:
     // decides the jump as the branch would after reading it, i moved past
     // what was done. False, with nothing changed, for anything else.
     [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
+    // An index operation (at i) whose element ElementInPlace would find and
+    // that the statement only stores a plain word into (`a[k] = false;`) or
+    // tests (`if (a[k])`): done at once, with no entry made for the element,
+    // each operation charged its step, i moved past what was done. False,
+    // with nothing changed, when any of that does not hold.
+    [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
     // The element those two roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // The operations after a function's variable at i that one of the
@@ -2101,6 +2107,51 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     Cy_ScriptHold held(base.GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
+    return true;
+}
+
+bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
+{
+    if ((op.op_idx & CYEXPR_IDX_DELETE) || op.op_pos > 1)
+        return false;
+    const int count = m_ops.GetCount();
+    const int mark = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    if (i + 1 + mark >= count)
+        return false;
+    const Cy_ExprOp& next = m_ops[i + 1 + mark];
+    const bool store = next.code == CYEXPR_OP_SET && (next.op_idx & CYEXPR_IDX_DISCARD) &&
+                       (next.op_idx & CYEXPR_IDX_IMMEDIATE);
+    const bool branch = !mark && (next.code == CYEXPR_RV_JUMPZ || next.code == CYEXPR_RV_JUMPNZ) && next.op_idx == 1;
+    if ((!store && !branch) || (m_thread.budgeted && m_thread.stepBudget <= mark))
+        return false;
+    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
+    const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
+    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
+        return false;
+    // A constant base leaves its elements to the assignment's own checks.
+    if (store && ConstOfBase(m_f.infos[basePos].flags))
+        return false;
+    const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
+    Cy_Variable* member = ElementAtOnce(m_f.values[basePos].Deref(), index, op);
+    if (!member)
+        return false;
+    bool jump = false;
+    if (store) {
+        if (!StorePlainWord(member->value, next.code, next.op_val))
+            return false;
+    } else {
+        const Cy_Variant& word = member->value;
+        if (word.GetTag() > CY_VT_DOUBLE)
+            return false;
+        const bool truth = word.GetTag() == CY_VT_BOOLEAN ? word.GetInt32Raw() != 0 : CyScriptTruth(word);
+        jump = truth == (next.code == CYEXPR_RV_JUMPNZ);
+    }
+    // The entries may hold the array's last count: the element is done with
+    // before they go.
+    PopTo(basePos);
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 1 + mark;
+    i = jump ? next.op_pos - 1 : i + 1 + mark;
     return true;
 }
 
@@ -5112,7 +5163,11 @@ int32_t Machine::Run()
                 }
                 break;
             }
-            case K_OPERAND: code = StepOperand(op, i); break;
+            case K_OPERAND:
+                if (op.code == CYEXPR_OP_ARRAYIDX && ElementStatementInPlace(op, i))
+                    break;
+                code = StepOperand(op, i);
+                break;
             case K_STATEMENT: code = StepStatement(op, i); break;
             case K_DECLARE: code = OpDeclare(op); break;
             case K_BLOCKEND: code = StepBracket(op); break;

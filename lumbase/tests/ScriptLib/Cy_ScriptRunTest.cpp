@@ -213,26 +213,31 @@ TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
     }
 }
 
-TEST(ScriptRun, AConditionOnAnElementCostsTheSameStepsWhereverTheArrayLives)
+TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
 {
-    // The same operations with the array in a function's variable and in a
-    // global one: a budget ends both at the same turn.
-    const char* const local = "var n = -1, g = [true, false];\nfunction f() {\n  var a = [true, false], k = 0;\n"
-                              "  for (var i = 0; i < 1000000; i++) { k = i % 2; if (a[k]) n = i; }\n}\nf();\n";
-    const char* const global = "var n = -1, a = [true, false];\nfunction f() {\n  var g = [true, false], k = 0;\n"
-                               "  for (var i = 0; i < 1000000; i++) { k = i % 2; if (a[k]) n = i; }\n}\nf();\n";
+    // The same operations with the array in a function's variable or in a
+    // global one, holding booleans or texts: a budget ends them all at the
+    // same turn.
+    auto script = [](bool local, const char* items, const char* stored) {
+        const std::string array = std::string("[") + items + "]";
+        return std::string("var n = -1, ") + (local ? "g = " : "a = ") + array + ";\nfunction f() {\n  var " +
+               (local ? "a = " : "g = ") + array + ", k = 0;\n  for (var i = 0; i < 1000000; i++) { k = i % 2; " +
+               "if (a[k]) n = i; a[1] = " + stored + "; }\n}\nf();\n";
+    };
+    const std::string scripts[] = {script(true, "true, false", "false"), script(false, "true, false", "false"),
+                                   script(true, "'x', ''", "''"), script(false, "'x', ''", "''")};
     for (const int64_t budget : {int64_t(200), int64_t(1001), int64_t(1002), int64_t(1003), int64_t(5003)}) {
-        int reached[2] = {0, 0};
-        for (int k = 0; k < 2; ++k) {
+        int reached[4] = {};
+        for (int k = 0; k < 4; ++k) {
             Host host(new ScriptTestHost);
             Cy_Variant result;
             CyScriptSetStepBudget(budget);
-            EXPECT_EQ(host->Run(k == 0 ? local : global, result), CY_SCRIPT_STOP);
+            EXPECT_EQ(host->Run(scripts[k].c_str(), result), CY_SCRIPT_STOP) << scripts[k];
             CyScriptSetStepBudget(0);
             ASSERT_EQ(host->Run("n", result), 0);
             reached[k] = result.ToInt32();
+            EXPECT_EQ(reached[k], reached[0]) << scripts[k] << "budget " << budget;
         }
-        EXPECT_EQ(reached[0], reached[1]) << "budget " << budget;
         EXPECT_EQ(reached[0] % 2, 0) << "budget " << budget;
         EXPECT_GT(reached[0], 0) << "budget " << budget;
     }
@@ -472,6 +477,9 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "for (var k = 0; k < 12; k++) { if (a[k]) r += 'T'; else r += 'F'; }\n"
          "var n = 0; while (a[n]) n++; r += n;",
          "TFFTFFFTTFFF1"},
+        {"function mk() { return [true, 5]; }\n"
+         "var r = ''; if (mk()[0]) r += 'T'; mk()[1] = 6; r += mk()[1]; var i = 0; if (mk()[i]) r += 'T';",
+         "T5T"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
