@@ -1244,11 +1244,17 @@ private:
     // what was done. False, with nothing changed, for anything else.
     [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
     // An index operation (at i) whose element ElementInPlace would find and
-    // that the statement only stores a plain word into (`a[k] = false;`) or
-    // tests (`if (a[k])`): done at once, with no entry made for the element,
+    // that the statement only stores a literal into (`a[k] = false;`,
+    // `a[k] += 2;`), counts (`a[k]++;`) or tests (`if (a[k])`): done at
+    // once, as the operation after it would do it through the element's
+    // reference, with no entry made for the element,
     // each operation charged its step, i moved past what was done. False,
     // with nothing changed, when any of that does not hold.
     [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
+    // The literal's assignment (`+=` and the rest) or the count (`++`) of
+    // that road, stored into the element's value as the operation would
+    // through its reference: false, with nothing changed, when it cannot.
+    [[gnu::noinline]] bool UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update);
     // The element those two roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // The operations after a function's variable at i that one of the
@@ -2110,6 +2116,21 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     return true;
 }
 
+bool Machine::UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update)
+{
+    if (kFastKinds.kinds[update.code] == K_ASSIGN)
+        return StoreAtOnce(value, update.code, update.op_val);
+    // As the operator counts a plain number through the reference.
+    if (value.GetVarAttrib() != 0 || &value == m_classTypedVariable || !IsNumberTag(value))
+        return false;
+    const bool increment = update.code == CYEXPR_OP_SININC || update.code == CYEXPR_OP_SININC2;
+    Cy_Variant updated;
+    bool unused = false;
+    NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
+    value.SetValue(updated);
+    return true;
+}
+
 bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
 {
     if ((op.op_idx & CYEXPR_IDX_DELETE) || op.op_pos > 1)
@@ -2119,25 +2140,26 @@ bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
     if (i + 1 + mark >= count)
         return false;
     const Cy_ExprOp& next = m_ops[i + 1 + mark];
-    const bool store = next.code == CYEXPR_OP_SET && (next.op_idx & CYEXPR_IDX_DISCARD) &&
-                       (next.op_idx & CYEXPR_IDX_IMMEDIATE);
-    const bool branch = !mark && (next.code == CYEXPR_RV_JUMPZ || next.code == CYEXPR_RV_JUMPNZ) && next.op_idx == 1;
-    if ((!store && !branch) || (m_thread.budgeted && m_thread.stepBudget <= mark))
+    const uint8_t kind = kFastKinds.kinds[next.code];
+    const bool store = kind == K_ASSIGN && (next.op_idx & CYEXPR_IDX_DISCARD) && (next.op_idx & CYEXPR_IDX_IMMEDIATE);
+    const bool counting = kind == K_INCDEC && next.op_idx == CYEXPR_IDX_DISCARD;
+    const bool branch = !mark && kind == K_BRANCH && next.op_idx == 1;
+    if ((!store && !counting && !branch) || (m_thread.budgeted && m_thread.stepBudget <= mark))
         return false;
     const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
     const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
     if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
         return false;
     // A constant base leaves its elements to the assignment's own checks.
-    if (store && ConstOfBase(m_f.infos[basePos].flags))
+    if (!branch && ConstOfBase(m_f.infos[basePos].flags))
         return false;
     const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
     Cy_Variable* member = ElementAtOnce(m_f.values[basePos].Deref(), index, op);
     if (!member)
         return false;
     bool jump = false;
-    if (store) {
-        if (!StorePlainWord(member->value, next.code, next.op_val))
+    if (store || counting) {
+        if (!StorePlainWord(member->value, next.code, next.op_val) && !UpdateElementAtOnce(member->value, next))
             return false;
     } else {
         const Cy_Variant& word = member->value;

@@ -215,17 +215,17 @@ TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
 
 TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
 {
-    // The same operations with the array in a function's variable or in a
-    // global one, holding booleans or texts: a budget ends them all at the
-    // same turn.
+    // The same tests, stores and counts with the array in a function's
+    // variable or in a global one, holding booleans or texts: a budget ends
+    // them all at the same turn.
     auto script = [](bool local, const char* items, const char* stored) {
         const std::string array = std::string("[") + items + "]";
         return std::string("var n = -1, ") + (local ? "g = " : "a = ") + array + ";\nfunction f() {\n  var " +
-               (local ? "a = " : "g = ") + array + ", k = 0;\n  for (var i = 0; i < 1000000; i++) { k = i % 2; " +
-               "if (a[k]) n = i; a[1] = " + stored + "; }\n}\nf();\n";
+               (local ? "a = " : "g = ") + array + ", k = 0, j = 2;\n  for (var i = 0; i < 1000000; i++) { k = i % 2; " +
+               "if (a[k]) n = i; a[1] = " + stored + "; a[j]++; a[2] -= 1; }\n}\nf();\n";
     };
-    const std::string scripts[] = {script(true, "true, false", "false"), script(false, "true, false", "false"),
-                                   script(true, "'x', ''", "''"), script(false, "'x', ''", "''")};
+    const std::string scripts[] = {script(true, "true, false, 0", "false"), script(false, "true, false, 0", "false"),
+                                   script(true, "'x', '', 0", "''"), script(false, "'x', '', 0", "''")};
     for (const int64_t budget : {int64_t(200), int64_t(1001), int64_t(1002), int64_t(1003), int64_t(5003)}) {
         int reached[4] = {};
         for (int k = 0; k < 4; ++k) {
@@ -480,6 +480,9 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
         {"function mk() { return [true, 5]; }\n"
          "var r = ''; if (mk()[0]) r += 'T'; mk()[1] = 6; r += mk()[1]; var i = 0; if (mk()[i]) r += 'T';",
          "T5T"},
+        {"var a = [1, 2.5, 'x', 2147483647]; var k = 0; a[k]++; a[1]--; a[3]++; a[0] += 3; a[1] *= 2; a[2] += 1;\n"
+         "var r = a.join(',') + ';'; a[k] = 'z'; a[k] += 'w'; a[3] /= 0; r += a.join(',') + ';' + a.length;",
+         "5,3,x1,2147483648;zw,3,x1,Infinity;4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
