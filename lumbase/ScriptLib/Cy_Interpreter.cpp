@@ -913,6 +913,23 @@ bool CyScriptTruth(const Cy_Variant& value)
     return v.ToBoolean() != 0;
 }
 
+namespace {
+
+// The truth of a number, boolean or null, as a condition takes it; false
+// (truth untouched) for any other value.
+bool PlainWordTruth(const Cy_Variant& word, bool& truth)
+{
+    if (word.GetTag() == CY_VT_BOOLEAN)
+        truth = word.GetInt32Raw() != 0;
+    else if (word.GetTag() <= CY_VT_DOUBLE)
+        truth = CyScriptTruth(word);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
 bool CyScriptNumberOperator(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, Cy_Variant& out)
 {
     bool truth = false;
@@ -1247,9 +1264,9 @@ private:
     // that the statement only stores a literal into (`a[k] = false;`,
     // `a[k] += 2;`), counts (`a[k]++;`) or tests (`if (a[k])`): done at
     // once, as the operation after it would do it through the element's
-    // reference, with no entry made for the element,
-    // each operation charged its step, i moved past what was done. False,
-    // with nothing changed, when any of that does not hold.
+    // reference, with no entry made for the element; each operation is
+    // charged its step and i moves past what was done. False, with nothing
+    // changed, when any of that does not hold.
     [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
     // The literal's assignment (`+=` and the rest) or the count (`++`) of
     // that road, stored into the element's value as the operation would
@@ -2162,10 +2179,9 @@ bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
         if (!StorePlainWord(member->value, next.code, next.op_val) && !UpdateElementAtOnce(member->value, next))
             return false;
     } else {
-        const Cy_Variant& word = member->value;
-        if (word.GetTag() > CY_VT_DOUBLE)
+        bool truth = false;
+        if (!PlainWordTruth(member->value, truth))
             return false;
-        const bool truth = word.GetTag() == CY_VT_BOOLEAN ? word.GetInt32Raw() != 0 : CyScriptTruth(word);
         jump = truth == (next.code == CYEXPR_RV_JUMPNZ);
     }
     // The entries may hold the array's last count: the element is done with
@@ -4895,13 +4911,12 @@ bool Machine::BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, i
     const Cy_ExprOp& access = m_ops[i + 2];
     const Cy_ExprOp& branch = m_ops[i + 3];
     const Cy_Variable* element = ElementAtOnce(base, index, access);
-    if (!element || element->value.GetTag() > CY_VT_DOUBLE)
+    bool truth = false;
+    if (!element || !PlainWordTruth(element->value, truth))
         return false;
     if (m_thread.budgeted)
         m_thread.stepBudget -= 3;
     i += 3;
-    const Cy_Variant& word = element->value;
-    const bool truth = word.GetTag() == CY_VT_BOOLEAN ? word.GetInt32Raw() != 0 : CyScriptTruth(word);
     if (truth == (branch.code == CYEXPR_RV_JUMPNZ))
         i = branch.op_pos - 1;
     return true;
