@@ -913,6 +913,23 @@ bool CyScriptTruth(const Cy_Variant& value)
     return v.ToBoolean() != 0;
 }
 
+namespace {
+
+// The truth of a number, boolean or null, as a condition takes it; false
+// (truth untouched) for any other value.
+bool PlainWordTruth(const Cy_Variant& word, bool& truth)
+{
+    if (word.GetTag() == CY_VT_BOOLEAN)
+        truth = word.GetInt32Raw() != 0;
+    else if (word.GetTag() <= CY_VT_DOUBLE)
+        truth = CyScriptTruth(word);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
 bool CyScriptNumberOperator(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, Cy_Variant& out)
 {
     bool truth = false;
@@ -1238,6 +1255,23 @@ private:
     // entry is pushed (the result of the push), else -1 and nothing changes.
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     bool ElementInPlace(const Cy_ExprOp& op);
+    // A condition on an element (`if (a[k])`, the variable's op at i, the
+    // index op and the branch after it): a number, boolean or null there
+    // decides the jump as the branch would after reading it, i moved past
+    // what was done. False, with nothing changed, for anything else.
+    [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
+    // An index operation (at i) whose element ElementInPlace would find and
+    // that the statement only stores a literal into (`a[k] = false;`,
+    // `a[k] += 2;`), counts (`a[k]++;`) or tests (`if (a[k])`): done at
+    // once, as the operation after it would do it through the element's
+    // reference, with no entry made for the element; each operation is
+    // charged its step and i moves past what was done. False, with nothing
+    // changed, when any of that does not hold.
+    [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
+    // The literal's assignment (`+=` and the rest) or the count (`++`) of
+    // that road, stored into the element's value as the operation would
+    // through its reference: false, with nothing changed, when it cannot.
+    [[gnu::noinline]] bool UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update);
     // The element those two roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // The operations after a function's variable at i that one of the
@@ -1252,6 +1286,17 @@ private:
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
     bool StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r);
+    // The plain assignment of a number, boolean or null over another such
+    // word in a variable with no attribute bits: copied in place, which is
+    // all StoreAtOnce would do. False when that does not hold.
+    [[gnu::always_inline]] bool StorePlainWord(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
+    {
+        if (code != CYEXPR_OP_SET || variable.GetTag() > CY_VT_DOUBLE || r.GetTag() > CY_VT_DOUBLE ||
+            variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable)
+            return false;
+        variable.SetValue(r);
+        return true;
+    }
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -2085,6 +2130,66 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     Cy_ScriptHold held(base.GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
+    return true;
+}
+
+bool Machine::UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update)
+{
+    if (kFastKinds.kinds[update.code] == K_ASSIGN)
+        return StoreAtOnce(value, update.code, update.op_val);
+    // As the operator counts a plain number through the reference.
+    if (value.GetVarAttrib() != 0 || &value == m_classTypedVariable || !IsNumberTag(value))
+        return false;
+    const bool increment = update.code == CYEXPR_OP_SININC || update.code == CYEXPR_OP_SININC2;
+    Cy_Variant updated;
+    bool unused = false;
+    NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
+    value.SetValue(updated);
+    return true;
+}
+
+bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
+{
+    if ((op.op_idx & CYEXPR_IDX_DELETE) || op.op_pos > 1)
+        return false;
+    const int count = m_ops.GetCount();
+    const int mark = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    if (i + 1 + mark >= count)
+        return false;
+    const Cy_ExprOp& next = m_ops[i + 1 + mark];
+    const uint8_t kind = kFastKinds.kinds[next.code];
+    const bool store = kind == K_ASSIGN && (next.op_idx & CYEXPR_IDX_DISCARD) && (next.op_idx & CYEXPR_IDX_IMMEDIATE);
+    const bool counting = kind == K_INCDEC && next.op_idx == CYEXPR_IDX_DISCARD;
+    const bool branch = !mark && kind == K_BRANCH && next.op_idx == 1;
+    if ((!store && !counting && !branch) || (m_thread.budgeted && m_thread.stepBudget <= mark))
+        return false;
+    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
+    const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
+    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
+        return false;
+    // A constant base leaves its elements to the assignment's own checks.
+    if (!branch && ConstOfBase(m_f.infos[basePos].flags))
+        return false;
+    const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
+    Cy_Variable* member = ElementAtOnce(m_f.values[basePos].Deref(), index, op);
+    if (!member)
+        return false;
+    bool jump = false;
+    if (store || counting) {
+        if (!StorePlainWord(member->value, next.code, next.op_val) && !UpdateElementAtOnce(member->value, next))
+            return false;
+    } else {
+        bool truth = false;
+        if (!PlainWordTruth(member->value, truth))
+            return false;
+        jump = truth == (next.code == CYEXPR_RV_JUMPNZ);
+    }
+    // The entries may hold the array's last count: the element is done with
+    // before they go.
+    PopTo(basePos);
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 1 + mark;
+    i = jump ? next.op_pos - 1 : i + 1 + mark;
     return true;
 }
 
@@ -4801,6 +4906,22 @@ int32_t Machine::LocalShapeAt(int i) const
     return kShapeNone;
 }
 
+bool Machine::BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i)
+{
+    const Cy_ExprOp& access = m_ops[i + 2];
+    const Cy_ExprOp& branch = m_ops[i + 3];
+    const Cy_Variable* element = ElementAtOnce(base, index, access);
+    bool truth = false;
+    if (!element || !PlainWordTruth(element->value, truth))
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 3;
+    i += 3;
+    if (truth == (branch.code == CYEXPR_RV_JUMPNZ))
+        i = branch.op_pos - 1;
+    return true;
+}
+
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArray& locals, int& i,
                           int32_t& code)
 {
@@ -4954,13 +5075,17 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         if (assign && kFastKinds.kinds[assign->code] == K_ASSIGN && (assign->op_idx & CYEXPR_IDX_DISCARD) &&
             (assign->op_idx & CYEXPR_IDX_IMMEDIATE) && (!budgeted || budget > 2 + elementMark)) {
             Cy_Variable* element = ElementAtOnce(value, other->value.Deref(), *third);
-            if (element && StoreAtOnce(element->value, assign->code, assign->op_val)) {
+            if (element && (StorePlainWord(element->value, assign->code, assign->op_val) ||
+                            StoreAtOnce(element->value, assign->code, assign->op_val))) {
                 if (budgeted)
                     budget -= 3 + elementMark;
                 i += 3 + elementMark;
                 return true;
             }
         }
+        if (assign && (assign->code == CYEXPR_RV_JUMPZ || assign->code == CYEXPR_RV_JUMPNZ) && assign->op_idx == 1 &&
+            !elementMark && (!budgeted || budget > 2) && BranchOnElement(value, other->value.Deref(), i))
+            return true;
         const int32_t pushed = PushElementAtOnce(value, other->value.Deref(), *third);
         if (pushed < 0)
             return false;
@@ -5075,7 +5200,11 @@ int32_t Machine::Run()
                 }
                 break;
             }
-            case K_OPERAND: code = StepOperand(op, i); break;
+            case K_OPERAND:
+                if (op.code == CYEXPR_OP_ARRAYIDX && ElementStatementInPlace(op, i))
+                    break;
+                code = StepOperand(op, i);
+                break;
             case K_STATEMENT: code = StepStatement(op, i); break;
             case K_DECLARE: code = OpDeclare(op); break;
             case K_BLOCKEND: code = StepBracket(op); break;

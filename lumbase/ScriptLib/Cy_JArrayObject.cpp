@@ -39,8 +39,12 @@ constexpr _MAP_OBJMETHOD_INFO kArrayMethods[] = {
 // longer array keeps holes instead, so one assignment cannot exhaust memory.
 constexpr int32_t kMaxMaterialised = 1 << 16;
 
+// An element's name; a small index shares the thread's text of it instead
+// of making its own.
 Cy_XString IndexName(int32_t index)
 {
+    if (const Cy_XString* shared = CyScriptIndexName(index))
+        return *shared;
     return Cy_XString::FromInteger(index);
 }
 

@@ -213,6 +213,36 @@ TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
     }
 }
 
+TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
+{
+    // The same tests, stores and counts with the array in a function's
+    // variable or in a global one, holding booleans or texts: a budget ends
+    // them all at the same turn.
+    auto script = [](bool local, const char* items, const char* stored) {
+        const std::string array = std::string("[") + items + "]";
+        return std::string("var n = -1, ") + (local ? "g = " : "a = ") + array + ";\nfunction f() {\n  var " +
+               (local ? "a = " : "g = ") + array + ", k = 0, j = 2;\n  for (var i = 0; i < 1000000; i++) { k = i % 2; " +
+               "if (a[k]) n = i; a[1] = " + stored + "; a[j]++; a[2] -= 1; }\n}\nf();\n";
+    };
+    const std::string scripts[] = {script(true, "true, false, 0", "false"), script(false, "true, false, 0", "false"),
+                                   script(true, "'x', '', 0", "''"), script(false, "'x', '', 0", "''")};
+    for (const int64_t budget : {int64_t(200), int64_t(1001), int64_t(1002), int64_t(1003), int64_t(5003)}) {
+        int reached[4] = {};
+        for (int k = 0; k < 4; ++k) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            CyScriptSetStepBudget(budget);
+            EXPECT_EQ(host->Run(scripts[k].c_str(), result), CY_SCRIPT_STOP) << scripts[k];
+            CyScriptSetStepBudget(0);
+            ASSERT_EQ(host->Run("n", result), 0);
+            reached[k] = result.ToInt32();
+            EXPECT_EQ(reached[k], reached[0]) << scripts[k] << "budget " << budget;
+        }
+        EXPECT_EQ(reached[0] % 2, 0) << "budget " << budget;
+        EXPECT_GT(reached[0], 0) << "budget " << budget;
+    }
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
@@ -443,6 +473,16 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "for (var i = 0; i < o.list.length; i++) r += o.list[i];\n"
          "o.list.push(5); r = '' + r + o.list.length; o.list.length = 1; r += o.list.length + o.list.join(',');",
          "3311"},
+        {"var a = [true, false, 0, 1, NaN, null, '', 'x', 0.5, , -0]; var r = '';\n"
+         "for (var k = 0; k < 12; k++) { if (a[k]) r += 'T'; else r += 'F'; }\n"
+         "var n = 0; while (a[n]) n++; r += n;",
+         "TFFTFFFTTFFF1"},
+        {"function mk() { return [true, 5]; }\n"
+         "var r = ''; if (mk()[0]) r += 'T'; mk()[1] = 6; r += mk()[1]; var i = 0; if (mk()[i]) r += 'T';",
+         "T5T"},
+        {"var a = [1, 2.5, 'x', 2147483647]; var k = 0; a[k]++; a[1]--; a[3]++; a[0] += 3; a[1] *= 2; a[2] += 1;\n"
+         "var r = a.join(',') + ';'; a[k] = 'z'; a[k] += 'w'; a[3] /= 0; r += a.join(',') + ';' + a.length;",
+         "5,3,x1,2147483648;zw,3,x1,Infinity;4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
