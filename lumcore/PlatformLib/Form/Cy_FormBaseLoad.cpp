@@ -485,9 +485,7 @@ int32_t Cy_FormBase::LoadDefinitionSections(Cy_XmlNode* rootNode)
     }
     // A form of its own URL is styled by the application's sheets too.
     if (m_urlLoaded)
-        if (Cy_Object* application = global->GetApplicationObject();
-            application && application->IsInstanceOf(Cy_ApplicationObject::_TypeCode()))
-            SetCSSObjectList(static_cast<Cy_ApplicationObject*>(application)->GetStyleSheetList());
+        TakeApplicationStyleSheets(global);
 
     xmlNode* form = ChildElement(root, "Form", true);
     if (!form)

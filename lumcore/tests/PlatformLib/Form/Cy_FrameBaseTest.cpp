@@ -1,8 +1,9 @@
 // Frames: construction, child frames added, inserted and removed from
 // script with their errors, the maximised child and the opener when the
-// objects they name go away, the main form, closing, the bars and their
-// heights, tracking sizes, the border hit test and resizing, the open-status
-// machine, activation and the cover lock.
+// objects they name go away, the main form, closing, the bars, their
+// heights and the application's style sheets, tracking sizes, the border
+// hit test and resizing, the open-status machine, activation and the
+// cover lock.
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -12,6 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
@@ -392,6 +394,35 @@ TEST_F(FrameTest, BarsAreCreatedThirtyHighAndLaidOutTwenty)
     EXPECT_EQ(frame->set_statusbarheight(Text("26")), 0);
     EXPECT_EQ(frame->GetStatusBarHeight(), 26);
     EXPECT_EQ(status->position->GetRect(), Cy_Rect(0, 274, 400, 300));
+}
+
+// A frame and its bars share the application's list of sheets, so a sheet
+// the application adds later reaches them, and the components in a bar,
+// which are styled through the bar's sheets.
+TEST_F(FrameTest, FramesAndBarsTakeTheApplicationsStyleSheets)
+{
+    auto* application = static_cast<Cy_ApplicationObject*>(global->GetApplicationObject());
+    ASSERT_NE(application, nullptr);
+    Cy_CSSObjectList* sheets = application->GetStyleSheetList();
+    ASSERT_NE(sheets, nullptr);
+    TestFrame* frame = MakeFrame(Cy_Rect(0, 0, 400, 300), 1, 1);
+    Cy_FormBase* title = frame->GetTitlebar();
+    Cy_FormBase* status = frame->GetStatusbar();
+    ASSERT_TRUE(title && status);
+    for (Cy_FormBase* form : {static_cast<Cy_FormBase*>(frame), title, status})
+        EXPECT_EQ(form->GetCSSObjectList(), sheets) << form->GetName();
+
+    Cy_ObjectPtrT<Cy_Component> button(new Cy_Component());
+    button->SetName("close");
+    button->SetParentObject(title);
+    button->SetBaseFormObject(title);
+    ASSERT_GE(sheets->AddStyle("app", "#titlebar, #close { color: blue; }"), 0);
+    (void)frame->ApplyCSSObject(nullptr);
+    (void)button->ApplyCSSObject(nullptr);
+    EXPECT_EQ(title->TreeList().GetNormal().size(), 1u);
+    EXPECT_EQ(status->TreeList().GetNormal().size(), 0u);
+    EXPECT_EQ(button->TreeList().GetNormal().size(), 1u);
+    button->SetParentObject(nullptr);
 }
 
 TEST_F(FrameTest, TrackingSizes)
