@@ -361,6 +361,40 @@ TEST_F(FrameTest, CanCloseAsksOnBeforeClose)
     (void)event->RemoveHandler(frame, CyEventHandler(&TestFrame::OnCloseHandler));
 }
 
+// Without a test double in the way: the close requests go through the
+// frame's own message dispatch to its handlers.
+TEST_F(FrameTest, CloseRequestsReachTheHandlersThroughTheDispatch)
+{
+    struct Answers : Cy_Object {
+        int32_t Before(const Cy_Object*, Cy_Object*)
+        {
+            calls.push_back("before");
+            return before;
+        }
+        int32_t Close(const Cy_Object*, Cy_Object*)
+        {
+            calls.push_back("close");
+            return 0;
+        }
+        std::vector<std::string> calls;
+        int32_t before = 1;
+    };
+    Cy_ObjectPtrT<Cy_FrameBase> frame(new Cy_FrameBase());
+    const Cy_Variant args[1] = {Object(global.Get())};
+    ASSERT_EQ(frame->RunOnCreate(nullptr, nullptr, args, 1), 0);
+    ASSERT_NE(frame->CreateComponentCanvas(frame.Get(), nullptr, nullptr), nullptr);
+    Cy_ObjectPtrT<Answers> answers(new Answers());
+    (void)frame->GetFormEvent("onbeforeclose", 1)->AddHandler(answers.Get(), CyEventHandler(&Answers::Before));
+    (void)frame->GetFormEvent("onclose", 1)->AddHandler(answers.Get(), CyEventHandler(&Answers::Close));
+
+    EXPECT_EQ(frame->CanClose(nullptr), 1);
+    answers->before = 0;
+    EXPECT_EQ(frame->CanClose(nullptr), 0);
+    EXPECT_EQ(frame->Close(nullptr), 0);
+    EXPECT_EQ(answers->calls, (std::vector<std::string>{"before", "before", "close"}));
+    frame->Destroy();
+}
+
 TEST_F(FrameTest, BarsAreCreatedThirtyHighAndLaidOutTwenty)
 {
     TestFrame* frame = MakeFrame(Cy_Rect(0, 0, 400, 300), 1, 1);
