@@ -1,8 +1,10 @@
 // Fuzzes a form's layouts: a form definition whose Layout, Layouts and
 // InitValue elements are parsed as the form is built, chosen and applied
 // at creation and at a run of sizes under every select type, followed by
-// a layout text set on the completed form. It hunts for crashes, leaks,
-// undefined behaviour and runaway work, and aborts when a law breaks:
+// a layout text set on the completed form and, in design mode, the
+// designer's switch to each layout the form had and its resize check. It
+// hunts for crashes, leaks, undefined behaviour and runaway work, and
+// aborts when a law breaks:
 //   - no operation leaves the form in the middle of a change;
 //   - the current layout, when the form has layouts and a current name,
 //     is one of them, and layout names occur once;
@@ -11,6 +13,7 @@
 // Input: the definition, then optionally a line of "----" and the layout
 // text.
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,9 +102,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                         CheckLayouts(*form, manager);
                     }
             }
+            std::vector<Cy_XString> names;
+            for (int i = 0; i < form->GetLayoutList().GetCount(); ++i)
+                names.push_back(manager.GetLayoutName(form.Get(), i));
             if (!layoutText.empty()) {
                 (void)form->SetProperty(Cy_XString("layout"), Cy_Variant(Cy_XString(layoutText.c_str())));
                 CheckLayouts(*form, manager);
+            }
+            Cy_XmlNode root(document->GetRootNode());
+            Cy_XmlNode element(root.IsNull() ? nullptr : root.GetChild("Form", 0));
+            if (!element.IsNull()) {
+                Cy_PlatformApp::SetDesignMode(1);
+                Cy_XmlNode defaults;
+                (void)manager.FindDefaultLayoutNode(element, defaults);
+                for (const Cy_XString& name : names) {
+                    Cy_XmlNode target;
+                    (void)manager.FindLayoutNode(element, target, name);
+                    manager.ChangeLayout(form.Get(), element, defaults, target);
+                    if (form->GetLayoutChanging() != 0)
+                        abort();
+                }
+                manager.CheckValidAndChangeLayout(form.Get(), element);
+                if (form->GetLayoutChanging() != 0)
+                    abort();
+                Cy_PlatformApp::SetDesignMode(0);
             }
         }
         form->Destroy();

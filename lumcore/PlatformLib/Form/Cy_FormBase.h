@@ -641,6 +641,9 @@ public:
     int32_t AddFormStyleSheet(const Cy_XString& fullUrl, Cy_Service* service);
     const Cy_XStrArray& GetStyleUrls() const { return m_styleUrls; }
     void SetCSSObjectList(Cy_CSSObjectList* list);
+    // Shares the application's style-sheet list when global has an
+    // application object; otherwise the form keeps the list it has.
+    void TakeApplicationStyleSheets(Cy_PlatformGlobal* global);
     // ActiveX controls whose download the user refused while the form is
     // created: pairs of name and id, duplicates kept.
     void AddDeniedAX(const Cy_XString& name, const Cy_XString& id);

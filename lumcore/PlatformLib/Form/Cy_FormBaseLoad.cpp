@@ -196,14 +196,15 @@ int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
         return -1;
     }
     const Cy_ObjectPtr held(child);
-    child->SetName(id);
-    // Both lists keep one copy of the id.
+    // Both lists keep one copy of the id. It is taken before the child is
+    // renamed: id may be the child's own name, which SetName frees.
     const Cy_XString name(id);
+    child->SetName(name.GetString());
     const int index = SetSharedName(m_childList, name, child);
     if (index < 0)
         return -1;
     if (SetSharedName(list, name, child) < 0) {
-        (void)m_childList.Remove(id);
+        (void)m_childList.Remove(name.GetString());
         return -1;
     }
     OnChildFiled(child);
@@ -485,9 +486,7 @@ int32_t Cy_FormBase::LoadDefinitionSections(Cy_XmlNode* rootNode)
     }
     // A form of its own URL is styled by the application's sheets too.
     if (m_urlLoaded)
-        if (Cy_Object* application = global->GetApplicationObject();
-            application && application->IsInstanceOf(Cy_ApplicationObject::_TypeCode()))
-            SetCSSObjectList(static_cast<Cy_ApplicationObject*>(application)->GetStyleSheetList());
+        TakeApplicationStyleSheets(global);
 
     xmlNode* form = ChildElement(root, "Form", true);
     if (!form)

@@ -147,6 +147,13 @@ void Cy_FormBase::SetCSSObjectList(Cy_CSSObjectList* list)
     m_cssObjectList = list;
 }
 
+void Cy_FormBase::TakeApplicationStyleSheets(Cy_PlatformGlobal* global)
+{
+    Cy_Object* application = global ? global->GetApplicationObject() : nullptr;
+    if (application && application->IsInstanceOf(Cy_ApplicationObject::_TypeCode()))
+        SetCSSObjectList(static_cast<Cy_ApplicationObject*>(application)->GetStyleSheetList());
+}
+
 int32_t Cy_FormBase::AddFormStyleSheet(const Cy_XString& fullUrl, Cy_Service* service)
 {
     Cy_PlatformGlobal* global = m_platformGlobal.Get();

@@ -91,6 +91,8 @@ int32_t Cy_FrameBase::OnCreate(Cy_Object* parent, Cy_XmlNode*, const Cy_Variant*
     Cy_Object* object = args[0].ToObject();
     SetPlatformGlobal(object && object->IsInstanceOf("PlatformGlobal") ? static_cast<Cy_PlatformGlobal*>(object)
                                                                         : nullptr);
+    // A frame is styled by the application's sheets as well as its own.
+    TakeApplicationStyleSheets(GetPlatformGlobal());
     if (parent) {
         Cy_FrameBase* owner = parent->IsInstanceOf(Cy_FrameBase::_TypeCode()) ? static_cast<Cy_FrameBase*>(parent)
                                                                              : nullptr;

@@ -120,6 +120,7 @@ int Cy_FrameBase::CreateBar(Cy_ObjectPtrT<Cy_FormBase>& slot, const char* classN
     args[2].Set(int32_t(title ? frameRect.top : frameRect.bottom - height));
     args[3].Set(int32_t(frameRect.right - l - r - frameRect.left));
     args[4].Set(int32_t(height));
+    bar->TakeApplicationStyleSheets(GetPlatformGlobal());
     if (bar->RunOnCreate(this, nullptr, args, 5) != 0) {
         slot = nullptr;
         return -1;

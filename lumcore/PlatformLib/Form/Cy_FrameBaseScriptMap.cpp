@@ -149,7 +149,6 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
 #undef CY_FRAME_ROW
 #undef CY_FRAME_READ_ROW
 
-// The form's alert and confirm rows join the table once the form has them.
 const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_FrameBase::method_constructor>("constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm])",
                                                    0, 0, 0, 0),
@@ -165,6 +164,8 @@ const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_FrameBase::method_saveToImage>("saveToImage", "saveToImage(strFilePath, strImageType[,nQuality])",
                                                    0, 3, 0, 0),
     CyMethodRow<&Cy_FrameBase::method_move>("move", "move(nLeft,nTop[,nRight,nBottm])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_alert>("alert", "alert(strText[, strCaption])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_FormBase::method_confirm>("confirm", "confirm(strText[, strCaption])", 0, 2, 1, 0),
     CyMethodRow<&Cy_FrameBase::method_print>("print", "print([bPrintDefault[,strVAlign[,strHAlign]]])", 0, 3, 0, 0),
     CyMethodRow<&Cy_FrameBase::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0),
     CyMethodRow<&Cy_FrameBase::method_getHandle>("getHandle", "getHandle()", 0, 0, 0, 0),

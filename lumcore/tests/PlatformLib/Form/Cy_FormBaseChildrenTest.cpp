@@ -282,6 +282,18 @@ TEST_F(FormChildren, DatasetsAreFoundInTheFormItsInheritedFormAndThroughPaths)
     EXPECT_EQ(form->GetDatasetObject(Cy_XString("div.inner()")), nullptr);
 }
 
+// A child filed under its own name keeps it: the class road passes the
+// child's name as the id, and a dataset's renaming frees the old text.
+TEST_F(FormChildren, AChildFiledUnderItsOwnNameKeepsIt)
+{
+    Cy_ObjectPtr data(new Cy_NormalDataset());
+    data->SetName("dsOwn");
+    ASSERT_GE(form->AddChild(data->GetName(), data.Get()), 0);
+    EXPECT_STREQ(data->GetName(), "dsOwn");
+    EXPECT_EQ(form->GetChildObject("dsOwn"), data.Get());
+    EXPECT_EQ(form->GetDatasetObject(Cy_XString("dsOwn")), data.Get());
+}
+
 TEST_F(FormChildren, ScriptNamesResolveThroughTheListsAndTheInheritedForm)
 {
     Cy_Object* btn = form->CreateComponentObject(Cy_XString("btn"), Cy_XString("FormTestButton"));

@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SysCommandEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
@@ -223,6 +224,21 @@ TEST_F(FormMethods, AlertAndConfirmBoxes)
     global->SetDesignMode(1);
     EXPECT_EQ(Call(form, &Cy_FormBase::method_alert, {Text("x")}, result), 0);
     EXPECT_TRUE(calls.empty());
+}
+
+// A frame's scripts reach the same boxes by name.
+TEST_F(FormMethods, AFramesScriptCallsTheFormsAlertAndConfirm)
+{
+    auto* frame = Make<Cy_FrameBase>();
+    frame->SetName("frame");
+    host.dialogAnswer = 1;
+    std::vector<Cy_Variant> args{Text("x"), Text("T")};
+    Cy_Variant result;
+    EXPECT_EQ(frame->CallMethod(Cy_XString("alert"), args.data(), 2, result), 0);
+    EXPECT_TRUE(result.IsNull());
+    EXPECT_EQ(frame->CallMethod(Cy_XString("confirm"), args.data(), 1, result), 0);
+    EXPECT_EQ(result.ToBoolean(), 1);
+    EXPECT_EQ(calls, (Cy_TestLog{"dialog 1 x|T|default|0", "dialog 0 x||default|0"}));
 }
 
 // The wait cursor is the frame's, asked through the platform window; a form

@@ -163,6 +163,29 @@ TEST_F(Cy_FormBaseTabTest, SkippedComponentsAreNeverReached)
     EXPECT_EQ(result.ToObject(), form);
 }
 
+// Hiding the component that holds the focus passes the focus on, and so
+// does hiding it again once the focus has come back to it; hiding another
+// component leaves the focus alone.
+TEST_F(Cy_FormBaseTabTest, VisibleFalseMovesTheFocusEachTimeTheComponentHoldsIt)
+{
+    Cy_TestFocusComponent* a = CyTestAddComponent(*form, "a", 0);
+    Cy_TestFocusComponent* b = CyTestAddComponent(*form, "b", 1);
+    Cy_TestFocusComponent* c = CyTestAddComponent(*form, "c", 2);
+    Cy_Variant off;
+    off.SetBoolean(0);
+    a->canvas->SetFocus(0);
+    ASSERT_EQ(Focus(), a->canvas.Get());
+
+    EXPECT_EQ(a->set_visible(off), 0);
+    EXPECT_EQ(Focus(), b->canvas.Get());
+    global->SetGlobalFocusedWindow(a->canvas.Get());
+    EXPECT_EQ(a->set_visible(off), 0);
+    EXPECT_EQ(Focus(), b->canvas.Get());
+
+    EXPECT_EQ(c->set_visible(off), 0);
+    EXPECT_EQ(Focus(), b->canvas.Get());
+}
+
 TEST_F(Cy_FormBaseTabTest, TabLeavesADivForItsNextSiblingAndWrapsInTheMainForm)
 {
     Cy_TestFocusComponent* a = CyTestAddComponent(*form, "a", 0);

@@ -1,8 +1,9 @@
 // Frames: construction, child frames added, inserted and removed from
 // script with their errors, the maximised child and the opener when the
-// objects they name go away, the main form, closing, the bars and their
-// heights, tracking sizes, the border hit test and resizing, the open-status
-// machine, activation and the cover lock.
+// objects they name go away, the main form, closing, the bars, their
+// heights and the application's style sheets, tracking sizes, the border
+// hit test and resizing, the open-status machine, activation and the
+// cover lock.
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -12,6 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
@@ -359,6 +361,40 @@ TEST_F(FrameTest, CanCloseAsksOnBeforeClose)
     (void)event->RemoveHandler(frame, CyEventHandler(&TestFrame::OnCloseHandler));
 }
 
+// Without a test double in the way: the close requests go through the
+// frame's own message dispatch to its handlers.
+TEST_F(FrameTest, CloseRequestsReachTheHandlersThroughTheDispatch)
+{
+    struct Answers : Cy_Object {
+        int32_t Before(const Cy_Object*, Cy_Object*)
+        {
+            calls.push_back("before");
+            return before;
+        }
+        int32_t Close(const Cy_Object*, Cy_Object*)
+        {
+            calls.push_back("close");
+            return 0;
+        }
+        std::vector<std::string> calls;
+        int32_t before = 1;
+    };
+    Cy_ObjectPtrT<Cy_FrameBase> frame(new Cy_FrameBase());
+    const Cy_Variant args[1] = {Object(global.Get())};
+    ASSERT_EQ(frame->RunOnCreate(nullptr, nullptr, args, 1), 0);
+    ASSERT_NE(frame->CreateComponentCanvas(frame.Get(), nullptr, nullptr), nullptr);
+    Cy_ObjectPtrT<Answers> answers(new Answers());
+    (void)frame->GetFormEvent("onbeforeclose", 1)->AddHandler(answers.Get(), CyEventHandler(&Answers::Before));
+    (void)frame->GetFormEvent("onclose", 1)->AddHandler(answers.Get(), CyEventHandler(&Answers::Close));
+
+    EXPECT_EQ(frame->CanClose(nullptr), 1);
+    answers->before = 0;
+    EXPECT_EQ(frame->CanClose(nullptr), 0);
+    EXPECT_EQ(frame->Close(nullptr), 0);
+    EXPECT_EQ(answers->calls, (std::vector<std::string>{"before", "before", "close"}));
+    frame->Destroy();
+}
+
 TEST_F(FrameTest, BarsAreCreatedThirtyHighAndLaidOutTwenty)
 {
     TestFrame* frame = MakeFrame(Cy_Rect(0, 0, 400, 300), 1, 1);
@@ -392,6 +428,35 @@ TEST_F(FrameTest, BarsAreCreatedThirtyHighAndLaidOutTwenty)
     EXPECT_EQ(frame->set_statusbarheight(Text("26")), 0);
     EXPECT_EQ(frame->GetStatusBarHeight(), 26);
     EXPECT_EQ(status->position->GetRect(), Cy_Rect(0, 274, 400, 300));
+}
+
+// A frame and its bars share the application's list of sheets, so a sheet
+// the application adds later reaches them, and the components in a bar,
+// which are styled through the bar's sheets.
+TEST_F(FrameTest, FramesAndBarsTakeTheApplicationsStyleSheets)
+{
+    auto* application = static_cast<Cy_ApplicationObject*>(global->GetApplicationObject());
+    ASSERT_NE(application, nullptr);
+    Cy_CSSObjectList* sheets = application->GetStyleSheetList();
+    ASSERT_NE(sheets, nullptr);
+    TestFrame* frame = MakeFrame(Cy_Rect(0, 0, 400, 300), 1, 1);
+    Cy_FormBase* title = frame->GetTitlebar();
+    Cy_FormBase* status = frame->GetStatusbar();
+    ASSERT_TRUE(title && status);
+    for (Cy_FormBase* form : {static_cast<Cy_FormBase*>(frame), title, status})
+        EXPECT_EQ(form->GetCSSObjectList(), sheets) << form->GetName();
+
+    Cy_ObjectPtrT<Cy_Component> button(new Cy_Component());
+    button->SetName("close");
+    button->SetParentObject(title);
+    button->SetBaseFormObject(title);
+    ASSERT_GE(sheets->AddStyle("app", "#titlebar, #close { color: blue; }"), 0);
+    (void)frame->ApplyCSSObject(nullptr);
+    (void)button->ApplyCSSObject(nullptr);
+    EXPECT_EQ(title->TreeList().GetNormal().size(), 1u);
+    EXPECT_EQ(status->TreeList().GetNormal().size(), 0u);
+    EXPECT_EQ(button->TreeList().GetNormal().size(), 1u);
+    button->SetParentObject(nullptr);
 }
 
 TEST_F(FrameTest, TrackingSizes)
