@@ -717,7 +717,7 @@ Cy_XString NameOf(const Cy_ExprOp& op)
 }
 
 // The engine's "is a number at all" test after ToNumber.
-bool IsNumberTag(const Cy_Variant& v) { return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE; }
+[[gnu::always_inline]] inline bool IsNumberTag(const Cy_Variant& v) { return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE; }
 
 // A comparison operator on its operands as they stand (left, right: for the
 // strict operators' tag test) and as compared (l, r: their primitives).
@@ -1252,6 +1252,17 @@ private:
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
     bool StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r);
+    // A number just worked out at i that the next operation declares
+    // (`var d = x * x`): stored into the function's variable as the
+    // declaration stores it, i moved onto the declaration and its step
+    // charged. False when the declaration must run itself; the caller pops
+    // the entries the value came from.
+    [[gnu::always_inline]] bool DeclareAtOnce(int& i, const Cy_Variant& value)
+    {
+        return i + 1 < m_ops.GetCount() && m_ops[i + 1].code == CYEXPR_RV_VAR && m_function &&
+               DeclareNext(i, value);
+    }
+    [[gnu::noinline]] bool DeclareNext(int& i, const Cy_Variant& value);
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -1280,7 +1291,9 @@ private:
     int32_t StepDeclarationOrBlock(const Cy_ExprOp& op, int& i);
     int32_t OpUnaryNumber(const Cy_ExprOp& op);
     int32_t OpIncDec(const Cy_ExprOp& op);
-    int32_t OpBinary(const Cy_ExprOp& op, int& i);
+    // declareNext: the run may store a number result straight into the
+    // variable the next operation declares (DeclareAtOnce).
+    int32_t OpBinary(const Cy_ExprOp& op, int& i, bool declareNext = false);
     // Everything OpBinary does not work out at once on two numbers.
     [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
@@ -2085,6 +2098,24 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     Cy_ScriptHold held(base.GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
+    return true;
+}
+
+bool Machine::DeclareNext(int& i, const Cy_Variant& value)
+{
+    const Cy_ExprOp& next = m_ops[i + 1];
+    if (m_thread.budgeted && m_thread.stepBudget <= 0)
+        return false;
+    Cy_Variant* slot = LocalSlot(next.op_pos);
+    if (!slot)
+        return false;
+    Cy_Variant& variable = slot->Deref();
+    if (&variable == m_classTypedVariable || variable.GetVarKind() != 0)
+        return false;
+    variable.SetValue(value);
+    if (m_thread.budgeted)
+        --m_thread.stepBudget;
+    ++i;
     return true;
 }
 
@@ -3042,7 +3073,7 @@ int32_t Machine::OpDelete(const Cy_ExprOp&)
     return 0;
 }
 
-int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
+int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
 {
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
@@ -3069,7 +3100,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
                     }
                     result = truth;
                 }
-                if (op.op_idx & CYEXPR_IDX_DISCARD) {
+                if ((op.op_idx & CYEXPR_IDX_DISCARD) || (declareNext && DeclareAtOnce(i, result))) {
                     PopTo(leftPos);
                     return 0;
                 }
@@ -4767,6 +4798,7 @@ enum : int32_t {
     kShapeStoreLocal,    // `k = j`, `k += j`
     kShapeMember,        // `o.x`
     kShapeElement,       // `a[k]`, `a[k] = false`
+    kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeNone,
 };
 
@@ -4781,6 +4813,8 @@ int32_t Machine::LocalShapeAt(int i) const
         return kShapeIncDec;
     if (kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeLiteral;
+    if (kFastKinds.kinds[next->code] == K_BINARY)
+        return kShapeRight;
     if (third && next->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[third->code] == K_BINARY &&
         !(third->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapePair;
@@ -4856,7 +4890,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                 }
                 result = truth;
             }
-            if (!(next->op_idx & CYEXPR_IDX_DISCARD))
+            if (!(next->op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
                 code = PushScalar(result);
             return true;
         }
@@ -4886,8 +4920,44 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             }
             result = truth;
         }
-        if (!(third->op_idx & CYEXPR_IDX_DISCARD))
+        if (!(third->op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
             code = PushScalar(result);
+        return true;
+    }
+    case kShapeRight: {
+        // This variable as the right operand of the number on top of the
+        // stack (`s + i`, `x / r` after a pushed operand): worked out into
+        // that entry at once, with no reference pushed. The operator is
+        // charged its own step.
+        const int top = m_f.top - 1;
+        if (top < 0 || !(m_f.infos[top].flags & E_RESOLVED) || !IsNumberTag(value) || (budgeted && budget <= 0))
+            return false;
+        const Cy_Variant& left = m_f.values[top].Deref();
+        if (!IsNumberTag(left))
+            return false;
+        Cy_Variant result;
+        bool truth = false;
+        const NumberResult kind = NumberOp(next->code, left, value, result, truth);
+        if (kind == NumberResult::None)
+            return false;
+        if (budgeted)
+            --budget;
+        ++i;
+        if (kind == NumberResult::Truth) {
+            if (next->op_idx & CYEXPR_IDX_BRANCH) {
+                PopOne();
+                if (!truth)
+                    i = next->op_pos - 1;
+                return true;
+            }
+            result = truth;
+        }
+        if (next->op_idx & CYEXPR_IDX_DISCARD)
+            PopOne();
+        else if (DeclareAtOnce(i, result))
+            PopOne();
+        else
+            StoreValueAt(top, std::move(result));
         return true;
     }
     case kShapeStoreLiteral: {
@@ -5026,7 +5096,7 @@ int32_t Machine::Run()
                     m_f.line = op.op_pos + 1;
                 break;
             case K_NOTHING: break;
-            case K_BINARY: code = OpBinary(op, i); break;
+            case K_BINARY: code = OpBinary(op, i, true); break;
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
             case K_NAME: {
