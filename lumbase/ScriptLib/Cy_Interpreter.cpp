@@ -368,6 +368,15 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
     return nullptr;
 }
 
+// A function's variable by its slot, or null: the table's own lookup,
+// made part of the caller, since the loop reads a variable on nearly every
+// operation.
+[[gnu::always_inline]] inline Cy_Variable* LocalAt(const Cy_VariableArray& locals, int index)
+{
+    Cy_VariableArrayObject* table = locals.Get();
+    return table ? table->GetPtrAt(index) : nullptr;
+}
+
 Cy_Object* ObjectOf(const Cy_Variant& value)
 {
     const Cy_Variant& v = value.Deref();
@@ -1227,7 +1236,7 @@ private:
     // found as the member site last found it: the member's entry is pushed
     // with no reference to the variable pushed first. False when that road
     // does not fit and nothing was pushed.
-    bool PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::always_inline]] inline bool PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& member, int32_t& code, bool callNext);
     // The member's entry of the two roads above, the object named as its
     // holder (counted when counted is the object, else held by the run).
     [[gnu::always_inline]] inline bool PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted,
@@ -1248,6 +1257,14 @@ private:
     // done, code the result), false when nothing changed.
     [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable,
                                                    Cy_VariableArray& locals, int& i, int32_t& code);
+    // The binary operator at i + steps given the number on top as its left
+    // operand and right as its right one, worked out into the top entry at
+    // once (the operations from i + 1 on charged a step each): false when
+    // the entry or the operator does not take that road, nothing changed.
+    bool NumberOnTop(int& i, int steps, const Cy_Variant& right);
+    // The own member the site `member` finds at once on the plain object
+    // in variable, when it holds a number; else null.
+    const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
     // An assignment statement (code, value r) into a plain variable, done as
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
@@ -1651,7 +1668,7 @@ bool Machine::FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value
 Cy_Variant* Machine::LocalSlot(int index)
 {
     Cy_VariableArray* locals = RunningLocals();
-    Cy_Variable* variable = locals ? locals->GetAt(index) : nullptr;
+    Cy_Variable* variable = locals ? LocalAt(*locals, index) : nullptr;
     return variable ? &variable->value : nullptr;
 }
 
@@ -2117,6 +2134,54 @@ bool Machine::DeclareNext(int& i, const Cy_Variant& value)
         --m_thread.stepBudget;
     ++i;
     return true;
+}
+
+bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
+{
+    const int top = m_f.top - 1;
+    if (top < 0 || !(m_f.infos[top].flags & E_RESOLVED))
+        return false;
+    const Cy_Variant& left = m_f.values[top].Deref();
+    if (!IsNumberTag(left))
+        return false;
+    const Cy_ExprOp& binary = m_ops[i + steps];
+    Cy_Variant result;
+    bool truth = false;
+    const NumberResult kind = NumberOp(binary.code, left, right, result, truth);
+    if (kind == NumberResult::None)
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= steps;
+    i += steps;
+    if (kind == NumberResult::Truth) {
+        if (binary.op_idx & CYEXPR_IDX_BRANCH) {
+            PopOne();
+            if (!truth)
+                i = binary.op_pos - 1;
+            return true;
+        }
+        result = truth;
+    }
+    if ((binary.op_idx & CYEXPR_IDX_DISCARD) || DeclareAtOnce(i, result))
+        PopOne();
+    else
+        StoreValueAt(top, std::move(result));
+    return true;
+}
+
+const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
+{
+    if (variable.GetTag() != CY_VT_OBJECT || member.op_val.GetTag() != CY_VT_STRING)
+        return nullptr;
+    Cy_Object* object = variable.GetObjectRaw();
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    const char* const text = member.op_val.GetBlockRaw();
+    if (!plain || !text)
+        return nullptr;
+    std::atomic_ref<int32_t> hint(member.op_hint);
+    const int32_t guess = hint.load(std::memory_order_relaxed);
+    const Cy_Variable* own = guess >= 0 ? FindOwnMember(*plain, text, guess, hint) : nullptr;
+    return own && IsNumberTag(own->value) ? &own->value : nullptr;
 }
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
@@ -4799,6 +4864,7 @@ enum : int32_t {
     kShapeMember,        // `o.x`
     kShapeElement,       // `a[k]`, `a[k] = false`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
+    kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
     kShapeNone,
 };
 
@@ -4827,6 +4893,9 @@ int32_t Machine::LocalShapeAt(int i) const
     if (store && storeNext && store->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[storeNext->code] == K_ASSIGN &&
         (storeNext->op_idx & CYEXPR_IDX_DISCARD) && !(storeNext->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeStoreLocal;
+    if (next->code == CYEXPR_OP_PROPERTY && third && kFastKinds.kinds[third->code] == K_BINARY &&
+        !(third->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeMemberRight;
     if (next->code == CYEXPR_OP_PROPERTY)
         return kShapeMember;
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
@@ -4901,7 +4970,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp* third = &m_ops[i + 2];
         if (!IsNumberTag(value) || (budgeted && budget <= 1))
             return false;
-        const Cy_Variable* other = locals.GetAt(next->op_pos);
+        const Cy_Variable* other = LocalAt(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04) || !IsNumberTag(other->value))
             return false;
         Cy_Variant result;
@@ -4929,36 +4998,9 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // stack (`s + i`, `x / r` after a pushed operand): worked out into
         // that entry at once, with no reference pushed. The operator is
         // charged its own step.
-        const int top = m_f.top - 1;
-        if (top < 0 || !(m_f.infos[top].flags & E_RESOLVED) || !IsNumberTag(value) || (budgeted && budget <= 0))
+        if (!IsNumberTag(value) || (budgeted && budget <= 0))
             return false;
-        const Cy_Variant& left = m_f.values[top].Deref();
-        if (!IsNumberTag(left))
-            return false;
-        Cy_Variant result;
-        bool truth = false;
-        const NumberResult kind = NumberOp(next->code, left, value, result, truth);
-        if (kind == NumberResult::None)
-            return false;
-        if (budgeted)
-            --budget;
-        ++i;
-        if (kind == NumberResult::Truth) {
-            if (next->op_idx & CYEXPR_IDX_BRANCH) {
-                PopOne();
-                if (!truth)
-                    i = next->op_pos - 1;
-                return true;
-            }
-            result = truth;
-        }
-        if (next->op_idx & CYEXPR_IDX_DISCARD)
-            PopOne();
-        else if (DeclareAtOnce(i, result))
-            PopOne();
-        else
-            StoreValueAt(top, std::move(result));
-        return true;
+        return NumberOnTop(i, 1, value);
     }
     case kShapeStoreLiteral: {
         // A statement that stores a literal into this variable (`k = 0`,
@@ -4983,7 +5025,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp& assign = m_ops[i + 2 + mark];
         if (budgeted && budget <= 1 + mark)
             return false;
-        const Cy_Variable* other = locals.GetAt(store.op_pos);
+        const Cy_Variable* other = LocalAt(locals, store.op_pos);
         if (other && !(other->value.GetVarAttrib() & 0x04) &&
             StoreAtOnce(variable.value, assign.code, other->value.Deref())) {
             if (budgeted)
@@ -4992,6 +5034,18 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             return true;
         }
         return false;
+    }
+    case kShapeMemberRight: {
+        // A member of the plain object the variable holds as the right
+        // operand of the number on top (`d - o.x`): read where the site
+        // finds it and worked out into that entry, with no entry pushed for
+        // the member. The member and the operator are charged a step each.
+        if (!(budgeted && budget <= 1)) {
+            const Cy_Variant* member = OwnNumberMember(value, *next);
+            if (member && NumberOnTop(i, 2, *member))
+                return true;
+        }
+        [[fallthrough]];
     }
     case kShapeMember: {
         // A member of the plain object the variable holds (`o.x`).
@@ -5016,7 +5070,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp* third = &m_ops[i + 2];
         if (budgeted && budget <= 1)
             return false;
-        const Cy_Variable* other = locals.GetAt(next->op_pos);
+        const Cy_Variable* other = LocalAt(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04))
             return false;
         const int elementMark = i + 3 < count && m_ops[i + 3].code == CYEXPR_RV_SET_MARK ? 1 : 0;
@@ -5072,7 +5126,7 @@ int32_t Machine::Run()
             case K_LOCAL: {
                 // A function's own variable, with nothing above it waiting
                 // to be evaluated and no `with` object in the way.
-                Cy_Variable* variable = locals && m_f.withs.empty() ? locals->GetAt(op.op_pos) : nullptr;
+                Cy_Variable* variable = locals && m_f.withs.empty() ? LocalAt(*locals, op.op_pos) : nullptr;
                 if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
                     !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
                     code = PushLocal(op);

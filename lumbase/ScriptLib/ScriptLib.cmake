@@ -112,3 +112,5 @@ set_source_files_properties(
   text/Cy_XString.cpp
   core/Cy_Array.cpp
   PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:Release,RelWithDebInfo>:-O3>")
+set_property(SOURCE ScriptLib/Cy_Interpreter.cpp APPEND PROPERTY COMPILE_OPTIONS
+  "$<$<CONFIG:Release,RelWithDebInfo>:--param=large-function-growth=400>")
