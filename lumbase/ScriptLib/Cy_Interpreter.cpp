@@ -1262,6 +1262,12 @@ private:
     // once (the operations from i + 1 on charged a step each): false when
     // the entry or the operator does not take that road, nothing changed.
     bool NumberOnTop(int& i, int steps, const Cy_Variant& right);
+    // The binary operator at i + steps on left and right, the result pushed
+    // (or branched on, dropped or declared, as the operator says), the
+    // operations from i + 1 on charged a step each: false when the operator
+    // does not take two numbers this way, nothing changed.
+    [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
+                                                        const Cy_Variant& right, int32_t& code);
     // The own member the site `member` finds at once on the plain object
     // in variable, when it holds a number; else null.
     const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
@@ -2166,6 +2172,30 @@ bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
         PopOne();
     else
         StoreValueAt(top, std::move(result));
+    return true;
+}
+
+bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
+{
+    const Cy_ExprOp& binary = m_ops[i + steps];
+    Cy_Variant result;
+    bool truth = false;
+    const NumberResult kind = NumberOp(binary.code, left, right, result, truth);
+    if (kind == NumberResult::None)
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= steps;
+    i += steps;
+    if (kind == NumberResult::Truth) {
+        if (binary.op_idx & CYEXPR_IDX_BRANCH) {
+            if (!truth)
+                i = binary.op_pos - 1;
+            return true;
+        }
+        result = truth;
+    }
+    if (!(binary.op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
+        code = PushScalar(result);
     return true;
 }
 
@@ -4865,6 +4895,7 @@ enum : int32_t {
     kShapeElement,       // `a[k]`, `a[k] = false`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
+    kShapeMemberPair,    // `a.x - b.x`
     kShapeNone,
 };
 
@@ -4893,6 +4924,13 @@ int32_t Machine::LocalShapeAt(int i) const
     if (store && storeNext && store->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[storeNext->code] == K_ASSIGN &&
         (storeNext->op_idx & CYEXPR_IDX_DISCARD) && !(storeNext->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeStoreLocal;
+    const Cy_ExprOp* fourth = i + 3 < count ? &m_ops[i + 3] : nullptr;
+    const Cy_ExprOp* fifth = i + 4 < count ? &m_ops[i + 4] : nullptr;
+    if (next->code == CYEXPR_OP_PROPERTY && next->op_idx != CYEXPR_IDX_CALLEE && third &&
+        third->code == CYEXPR_OP_LOCALVAR && fourth && fourth->code == CYEXPR_OP_PROPERTY &&
+        fourth->op_idx != CYEXPR_IDX_CALLEE && fifth && kFastKinds.kinds[fifth->code] == K_BINARY &&
+        !(fifth->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeMemberPair;
     if (next->code == CYEXPR_OP_PROPERTY && third && kFastKinds.kinds[third->code] == K_BINARY &&
         !(third->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeMemberRight;
@@ -4942,56 +4980,17 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // A number variable against a literal (`i < 10`, `n + 1`): worked
         // out at once, with no reference pushed. The operator is still
         // charged its own step.
-        if (IsNumberTag(value) && IsNumberTag(next->op_val) && (!budgeted || budget > 0)) {
-            Cy_Variant result;
-            bool truth = false;
-            const NumberResult kind = NumberOp(next->code, value, next->op_val, result, truth);
-            if (kind == NumberResult::None)
-                return false;
-            if (budgeted)
-                --budget;
-            ++i;
-            if (kind == NumberResult::Truth) {
-                if (next->op_idx & CYEXPR_IDX_BRANCH) {
-                    if (!truth)
-                        i = next->op_pos - 1;
-                    return true;
-                }
-                result = truth;
-            }
-            if (!(next->op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
-                code = PushScalar(result);
-            return true;
-        }
-        return false;
+        return IsNumberTag(value) && IsNumberTag(next->op_val) && (!budgeted || budget > 0) &&
+               PushNumberResult(i, 1, value, next->op_val, code);
     case kShapePair: {
         // Two number variables (`a < b`, `x * y`): the same, the second
         // variable and the operator charged a step each.
-        const Cy_ExprOp* third = &m_ops[i + 2];
         if (!IsNumberTag(value) || (budgeted && budget <= 1))
             return false;
         const Cy_Variable* other = LocalAt(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04) || !IsNumberTag(other->value))
             return false;
-        Cy_Variant result;
-        bool truth = false;
-        const NumberResult kind = NumberOp(third->code, value, other->value, result, truth);
-        if (kind == NumberResult::None)
-            return false;
-        if (budgeted)
-            budget -= 2;
-        i += 2;
-        if (kind == NumberResult::Truth) {
-            if (third->op_idx & CYEXPR_IDX_BRANCH) {
-                if (!truth)
-                    i = third->op_pos - 1;
-                return true;
-            }
-            result = truth;
-        }
-        if (!(third->op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
-            code = PushScalar(result);
-        return true;
+        return PushNumberResult(i, 2, value, other->value, code);
     }
     case kShapeRight: {
         // This variable as the right operand of the number on top of the
@@ -5035,6 +5034,22 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         }
         return false;
     }
+    case kShapeMemberPair: {
+        // Members of the plain objects in two variables (`a.x - b.x`): both
+        // read where the sites find them and worked out at once, with no
+        // entry pushed for either. The three operations after this one and
+        // the operator are charged a step each.
+        if (!(budgeted && budget <= 3)) {
+            const Cy_Variant* left = OwnNumberMember(value, *next);
+            const Cy_Variable* other = left ? LocalAt(locals, m_ops[i + 2].op_pos) : nullptr;
+            const Cy_Variant* right = other && !(other->value.GetVarAttrib() & 0x04)
+                                          ? OwnNumberMember(other->value, m_ops[i + 3])
+                                          : nullptr;
+            if (right && PushNumberResult(i, 4, *left, *right, code))
+                return true;
+        }
+        goto member;
+    }
     case kShapeMemberRight: {
         // A member of the plain object the variable holds as the right
         // operand of the number on top (`d - o.x`): read where the site
@@ -5047,7 +5062,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         }
         [[fallthrough]];
     }
-    case kShapeMember: {
+    case kShapeMember:
+    member: {
         // A member of the plain object the variable holds (`o.x`).
         if (budgeted && budget <= 0)
             return false;
