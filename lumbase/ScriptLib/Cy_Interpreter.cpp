@@ -1390,6 +1390,9 @@ private:
     // no class of its own, so later stores check for an object only.)
     Cy_Variant* m_classTypedVariable = nullptr;
     Cy_ObjectPtr m_variableClass;
+    // The running function's variables (RunningLocals), read once when the
+    // run starts: the table's place never changes while it runs.
+    Cy_VariableArray* m_locals = nullptr;
 
 public:
     // The debugger this run reports its lines to, or null.
@@ -1673,8 +1676,7 @@ bool Machine::FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value
 
 Cy_Variant* Machine::LocalSlot(int index)
 {
-    Cy_VariableArray* locals = RunningLocals();
-    Cy_Variable* variable = locals ? LocalAt(*locals, index) : nullptr;
+    Cy_Variable* variable = m_locals ? LocalAt(*m_locals, index) : nullptr;
     return variable ? &variable->value : nullptr;
 }
 
@@ -3205,6 +3207,18 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                 return 0;
             }
         }
+    }
+    return OpBinaryGeneral(op, i);
+}
+
+int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
+{
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    const int rightPos = m_f.top - 1;
+    const int leftPos = immediate ? rightPos : rightPos - 1;
+    if (Resolved(leftPos) && (immediate || Resolved(rightPos))) {
+        const Cy_Variant& l = m_f.values[leftPos].Deref();
+        const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
         bool truth = false;
         if (NoneEquality(op.code, l, r, truth)) {
             if (op.op_idx & CYEXPR_IDX_BRANCH) {
@@ -3222,14 +3236,6 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
             return 0;
         }
     }
-    return OpBinaryGeneral(op, i);
-}
-
-int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
-{
-    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
-    const int rightPos = m_f.top - 1;
-    const int leftPos = immediate ? rightPos : rightPos - 1;
     if (!immediate && !Resolved(rightPos))
         if (const int32_t code = EvalAt(rightPos))
             return code;
@@ -5124,7 +5130,8 @@ int32_t Machine::Run()
     // The class pass and the debugger's watch runs check every operation
     // before it runs; a normal run goes straight to the common operations.
     const bool restricted = classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
-    Cy_VariableArray* const locals = RunningLocals();
+    m_locals = RunningLocals();
+    Cy_VariableArray* const locals = m_locals;
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
