@@ -3207,18 +3207,6 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                 return 0;
             }
         }
-    }
-    return OpBinaryGeneral(op, i);
-}
-
-int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
-{
-    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
-    const int rightPos = m_f.top - 1;
-    const int leftPos = immediate ? rightPos : rightPos - 1;
-    if (Resolved(leftPos) && (immediate || Resolved(rightPos))) {
-        const Cy_Variant& l = m_f.values[leftPos].Deref();
-        const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
         bool truth = false;
         if (NoneEquality(op.code, l, r, truth)) {
             if (op.op_idx & CYEXPR_IDX_BRANCH) {
@@ -3236,6 +3224,14 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
             return 0;
         }
     }
+    return OpBinaryGeneral(op, i);
+}
+
+int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
+{
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    const int rightPos = m_f.top - 1;
+    const int leftPos = immediate ? rightPos : rightPos - 1;
     if (!immediate && !Resolved(rightPos))
         if (const int32_t code = EvalAt(rightPos))
             return code;
