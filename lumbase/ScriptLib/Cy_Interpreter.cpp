@@ -3198,7 +3198,9 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                     result = truth;
                 }
                 if ((op.op_idx & CYEXPR_IDX_DISCARD) || (declareNext && DeclareAtOnce(i, result))) {
-                    PopTo(leftPos);
+                    if (!immediate)
+                        PopOne();
+                    PopOne();
                     return 0;
                 }
                 if (!immediate)
