@@ -368,9 +368,8 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
     return nullptr;
 }
 
-// A function's variable by its slot, or null: the table's own lookup,
-// made part of the caller, since the loop reads a variable on nearly every
-// operation.
+// A function's variable by its slot, or null, looked up in the caller's
+// own code: the loop reads a variable on nearly every operation.
 [[gnu::always_inline]] inline Cy_Variable* LocalAt(const Cy_VariableArray& locals, int index)
 {
     Cy_VariableArrayObject* table = locals.Get();
@@ -726,7 +725,10 @@ Cy_XString NameOf(const Cy_ExprOp& op)
 }
 
 // The engine's "is a number at all" test after ToNumber.
-[[gnu::always_inline]] inline bool IsNumberTag(const Cy_Variant& v) { return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE; }
+[[gnu::always_inline]] inline bool IsNumberTag(const Cy_Variant& v)
+{
+    return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE;
+}
 
 // A comparison operator on its operands as they stand (left, right: for the
 // strict operators' tag test) and as compared (l, r: their primitives).
@@ -1236,7 +1238,8 @@ private:
     // found as the member site last found it: the member's entry is pushed
     // with no reference to the variable pushed first. False when that road
     // does not fit and nothing was pushed.
-    [[gnu::always_inline]] inline bool PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::always_inline]] inline bool PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& member,
+                                                       int32_t& code, bool callNext);
     // The member's entry of the two roads above, the object named as its
     // holder (counted when counted is the object, else held by the run).
     [[gnu::always_inline]] inline bool PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted,
