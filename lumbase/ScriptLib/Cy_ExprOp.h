@@ -320,8 +320,11 @@ public:
     Cy_ExprOp* PushBack(const Cy_ExprOp* op);
 
     // Unchecked access, for indexes below the page count times 256.
-    Cy_ExprOp& operator[](int index) { return m_pages[size_t(index) >> kPageShift][index & (kPageSize - 1)]; }
-    const Cy_ExprOp& operator[](int index) const
+    [[gnu::always_inline]] Cy_ExprOp& operator[](int index)
+    {
+        return m_pages[size_t(index) >> kPageShift][index & (kPageSize - 1)];
+    }
+    [[gnu::always_inline]] const Cy_ExprOp& operator[](int index) const
     {
         return m_pages[size_t(index) >> kPageShift][index & (kPageSize - 1)];
     }

@@ -368,6 +368,14 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
     return nullptr;
 }
 
+// A function's variable by its slot, or null, looked up in the caller's
+// own code: the loop reads a variable on nearly every operation.
+[[gnu::always_inline]] inline Cy_Variable* LocalAt(const Cy_VariableArray& locals, int index)
+{
+    Cy_VariableArrayObject* table = locals.Get();
+    return table ? table->GetPtrAt(index) : nullptr;
+}
+
 Cy_Object* ObjectOf(const Cy_Variant& value)
 {
     const Cy_Variant& v = value.Deref();
@@ -717,7 +725,10 @@ Cy_XString NameOf(const Cy_ExprOp& op)
 }
 
 // The engine's "is a number at all" test after ToNumber.
-bool IsNumberTag(const Cy_Variant& v) { return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE; }
+[[gnu::always_inline]] inline bool IsNumberTag(const Cy_Variant& v)
+{
+    return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE;
+}
 
 // A comparison operator on its operands as they stand (left, right: for the
 // strict operators' tag test) and as compared (l, r: their primitives).
@@ -1244,7 +1255,8 @@ private:
     // found as the member site last found it: the member's entry is pushed
     // with no reference to the variable pushed first. False when that road
     // does not fit and nothing was pushed.
-    bool PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::always_inline]] inline bool PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& member,
+                                                       int32_t& code, bool callNext);
     // The member's entry of the two roads above, the object named as its
     // holder (counted when counted is the object, else held by the run).
     [[gnu::always_inline]] inline bool PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted,
@@ -1282,6 +1294,20 @@ private:
     // done, code the result), false when nothing changed.
     [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable,
                                                    Cy_VariableArray& locals, int& i, int32_t& code);
+    // The binary operator at i + steps given the number on top as its left
+    // operand and right as its right one, worked out into the top entry at
+    // once (the operations from i + 1 on charged a step each): false when
+    // the entry or the operator does not take that road, nothing changed.
+    bool NumberOnTop(int& i, int steps, const Cy_Variant& right);
+    // The binary operator at i + steps on left and right, the result pushed
+    // (or branched on, dropped or declared, as the operator says), the
+    // operations from i + 1 on charged a step each: false when the operator
+    // does not take two numbers this way, nothing changed.
+    [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
+                                                        const Cy_Variant& right, int32_t& code);
+    // The own member the site `member` finds at once on the plain object
+    // in variable, when it holds a number; else null.
+    const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
     // An assignment statement (code, value r) into a plain variable, done as
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
@@ -1297,6 +1323,17 @@ private:
         variable.SetValue(r);
         return true;
     }
+    // A number just worked out at i that the next operation declares
+    // (`var d = x * x`): stored into the function's variable as the
+    // declaration stores it, i moved onto the declaration and its step
+    // charged. False when the declaration must run itself; the caller pops
+    // the entries the value came from.
+    [[gnu::always_inline]] bool DeclareAtOnce(int& i, const Cy_Variant& value)
+    {
+        return i + 1 < m_ops.GetCount() && m_ops[i + 1].code == CYEXPR_RV_VAR && m_function &&
+               DeclareNext(i, value);
+    }
+    [[gnu::noinline]] bool DeclareNext(int& i, const Cy_Variant& value);
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -1325,7 +1362,9 @@ private:
     int32_t StepDeclarationOrBlock(const Cy_ExprOp& op, int& i);
     int32_t OpUnaryNumber(const Cy_ExprOp& op);
     int32_t OpIncDec(const Cy_ExprOp& op);
-    int32_t OpBinary(const Cy_ExprOp& op, int& i);
+    // declareNext: the run may store a number result straight into the
+    // variable the next operation declares (DeclareAtOnce).
+    int32_t OpBinary(const Cy_ExprOp& op, int& i, bool declareNext = false);
     // Everything OpBinary does not work out at once on two numbers.
     [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
@@ -1399,6 +1438,9 @@ private:
     // no class of its own, so later stores check for an object only.)
     Cy_Variant* m_classTypedVariable = nullptr;
     Cy_ObjectPtr m_variableClass;
+    // The running function's variables (RunningLocals), read once when the
+    // run starts: the table's place never changes while it runs.
+    Cy_VariableArray* m_locals = nullptr;
 
 public:
     // The debugger this run reports its lines to, or null.
@@ -1682,8 +1724,7 @@ bool Machine::FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value
 
 Cy_Variant* Machine::LocalSlot(int index)
 {
-    Cy_VariableArray* locals = RunningLocals();
-    Cy_Variable* variable = locals ? locals->GetAt(index) : nullptr;
+    Cy_Variable* variable = m_locals ? LocalAt(*m_locals, index) : nullptr;
     return variable ? &variable->value : nullptr;
 }
 
@@ -2191,6 +2232,96 @@ bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
         m_thread.stepBudget -= 1 + mark;
     i = jump ? next.op_pos - 1 : i + 1 + mark;
     return true;
+}
+
+bool Machine::DeclareNext(int& i, const Cy_Variant& value)
+{
+    const Cy_ExprOp& next = m_ops[i + 1];
+    if (m_thread.budgeted && m_thread.stepBudget <= 0)
+        return false;
+    Cy_Variant* slot = LocalSlot(next.op_pos);
+    if (!slot)
+        return false;
+    Cy_Variant& variable = slot->Deref();
+    if (&variable == m_classTypedVariable || variable.GetVarKind() != 0)
+        return false;
+    variable.SetValue(value);
+    if (m_thread.budgeted)
+        --m_thread.stepBudget;
+    ++i;
+    return true;
+}
+
+bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
+{
+    const int top = m_f.top - 1;
+    if (top < 0 || !(m_f.infos[top].flags & E_RESOLVED))
+        return false;
+    const Cy_Variant& left = m_f.values[top].Deref();
+    if (!IsNumberTag(left))
+        return false;
+    const Cy_ExprOp& binary = m_ops[i + steps];
+    Cy_Variant result;
+    bool truth = false;
+    const NumberResult kind = NumberOp(binary.code, left, right, result, truth);
+    if (kind == NumberResult::None)
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= steps;
+    i += steps;
+    if (kind == NumberResult::Truth) {
+        if (binary.op_idx & CYEXPR_IDX_BRANCH) {
+            PopOne();
+            if (!truth)
+                i = binary.op_pos - 1;
+            return true;
+        }
+        result = truth;
+    }
+    if ((binary.op_idx & CYEXPR_IDX_DISCARD) || DeclareAtOnce(i, result))
+        PopOne();
+    else
+        StoreValueAt(top, std::move(result));
+    return true;
+}
+
+bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
+{
+    const Cy_ExprOp& binary = m_ops[i + steps];
+    Cy_Variant result;
+    bool truth = false;
+    const NumberResult kind = NumberOp(binary.code, left, right, result, truth);
+    if (kind == NumberResult::None)
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= steps;
+    i += steps;
+    if (kind == NumberResult::Truth) {
+        if (binary.op_idx & CYEXPR_IDX_BRANCH) {
+            if (!truth)
+                i = binary.op_pos - 1;
+            return true;
+        }
+        result = truth;
+    }
+    if (!(binary.op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
+        code = PushScalar(result);
+    return true;
+}
+
+const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
+{
+    if (variable.GetTag() != CY_VT_OBJECT || member.op_val.GetTag() != CY_VT_STRING)
+        return nullptr;
+    Cy_Object* object = variable.GetObjectRaw();
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    const char* const text = member.op_val.GetBlockRaw();
+    if (!plain || !text)
+        return nullptr;
+    std::atomic_ref<int32_t> hint(member.op_hint);
+    const int32_t guess = hint.load(std::memory_order_relaxed);
+    const Cy_Variable* own = guess >= 0 ? FindOwnMember(*plain, text, guess, hint) : nullptr;
+    return own && IsNumberTag(own->value) ? &own->value : nullptr;
 }
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
@@ -3147,7 +3278,7 @@ int32_t Machine::OpDelete(const Cy_ExprOp&)
     return 0;
 }
 
-int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
+int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
 {
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
@@ -3174,8 +3305,10 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i)
                     }
                     result = truth;
                 }
-                if (op.op_idx & CYEXPR_IDX_DISCARD) {
-                    PopTo(leftPos);
+                if ((op.op_idx & CYEXPR_IDX_DISCARD) || (declareNext && DeclareAtOnce(i, result))) {
+                    if (!immediate)
+                        PopOne();
+                    PopOne();
                     return 0;
                 }
                 if (!immediate)
@@ -4872,6 +5005,9 @@ enum : int32_t {
     kShapeStoreLocal,    // `k = j`, `k += j`
     kShapeMember,        // `o.x`
     kShapeElement,       // `a[k]`, `a[k] = false`
+    kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
+    kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
+    kShapeMemberPair,    // `a.x - b.x`
     kShapeNone,
 };
 
@@ -4886,6 +5022,8 @@ int32_t Machine::LocalShapeAt(int i) const
         return kShapeIncDec;
     if (kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeLiteral;
+    if (kFastKinds.kinds[next->code] == K_BINARY)
+        return kShapeRight;
     if (third && next->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[third->code] == K_BINARY &&
         !(third->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapePair;
@@ -4898,6 +5036,16 @@ int32_t Machine::LocalShapeAt(int i) const
     if (store && storeNext && store->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[storeNext->code] == K_ASSIGN &&
         (storeNext->op_idx & CYEXPR_IDX_DISCARD) && !(storeNext->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeStoreLocal;
+    const Cy_ExprOp* fourth = i + 3 < count ? &m_ops[i + 3] : nullptr;
+    const Cy_ExprOp* fifth = i + 4 < count ? &m_ops[i + 4] : nullptr;
+    if (next->code == CYEXPR_OP_PROPERTY && next->op_idx != CYEXPR_IDX_CALLEE && third &&
+        third->code == CYEXPR_OP_LOCALVAR && fourth && fourth->code == CYEXPR_OP_PROPERTY &&
+        fourth->op_idx != CYEXPR_IDX_CALLEE && fifth && kFastKinds.kinds[fifth->code] == K_BINARY &&
+        !(fifth->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeMemberPair;
+    if (next->code == CYEXPR_OP_PROPERTY && third && kFastKinds.kinds[third->code] == K_BINARY &&
+        !(third->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeMemberRight;
     if (next->code == CYEXPR_OP_PROPERTY)
         return kShapeMember;
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
@@ -4960,56 +5108,26 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // A number variable against a literal (`i < 10`, `n + 1`): worked
         // out at once, with no reference pushed. The operator is still
         // charged its own step.
-        if (IsNumberTag(value) && IsNumberTag(next->op_val) && (!budgeted || budget > 0)) {
-            Cy_Variant result;
-            bool truth = false;
-            const NumberResult kind = NumberOp(next->code, value, next->op_val, result, truth);
-            if (kind == NumberResult::None)
-                return false;
-            if (budgeted)
-                --budget;
-            ++i;
-            if (kind == NumberResult::Truth) {
-                if (next->op_idx & CYEXPR_IDX_BRANCH) {
-                    if (!truth)
-                        i = next->op_pos - 1;
-                    return true;
-                }
-                result = truth;
-            }
-            if (!(next->op_idx & CYEXPR_IDX_DISCARD))
-                code = PushScalar(result);
-            return true;
-        }
-        return false;
+        return IsNumberTag(value) && IsNumberTag(next->op_val) && (!budgeted || budget > 0) &&
+               PushNumberResult(i, 1, value, next->op_val, code);
     case kShapePair: {
         // Two number variables (`a < b`, `x * y`): the same, the second
         // variable and the operator charged a step each.
-        const Cy_ExprOp* third = &m_ops[i + 2];
         if (!IsNumberTag(value) || (budgeted && budget <= 1))
             return false;
-        const Cy_Variable* other = locals.GetAt(next->op_pos);
+        const Cy_Variable* other = LocalAt(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04) || !IsNumberTag(other->value))
             return false;
-        Cy_Variant result;
-        bool truth = false;
-        const NumberResult kind = NumberOp(third->code, value, other->value, result, truth);
-        if (kind == NumberResult::None)
+        return PushNumberResult(i, 2, value, other->value, code);
+    }
+    case kShapeRight: {
+        // This variable as the right operand of the number on top of the
+        // stack (`s + i`, `x / r` after a pushed operand): worked out into
+        // that entry at once, with no reference pushed. The operator is
+        // charged its own step.
+        if (!IsNumberTag(value) || (budgeted && budget <= 0))
             return false;
-        if (budgeted)
-            budget -= 2;
-        i += 2;
-        if (kind == NumberResult::Truth) {
-            if (third->op_idx & CYEXPR_IDX_BRANCH) {
-                if (!truth)
-                    i = third->op_pos - 1;
-                return true;
-            }
-            result = truth;
-        }
-        if (!(third->op_idx & CYEXPR_IDX_DISCARD))
-            code = PushScalar(result);
-        return true;
+        return NumberOnTop(i, 1, value);
     }
     case kShapeStoreLiteral: {
         // A statement that stores a literal into this variable (`k = 0`,
@@ -5034,7 +5152,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp& assign = m_ops[i + 2 + mark];
         if (budgeted && budget <= 1 + mark)
             return false;
-        const Cy_Variable* other = locals.GetAt(store.op_pos);
+        const Cy_Variable* other = LocalAt(locals, store.op_pos);
         if (other && !(other->value.GetVarAttrib() & 0x04) &&
             StoreAtOnce(variable.value, assign.code, other->value.Deref())) {
             if (budgeted)
@@ -5044,7 +5162,36 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         }
         return false;
     }
-    case kShapeMember: {
+    case kShapeMemberPair: {
+        // Members of the plain objects in two variables (`a.x - b.x`): both
+        // read where the sites find them and worked out at once, with no
+        // entry pushed for either. The three operations after this one and
+        // the operator are charged a step each.
+        if (!(budgeted && budget <= 3)) {
+            const Cy_Variant* left = OwnNumberMember(value, *next);
+            const Cy_Variable* other = left ? LocalAt(locals, m_ops[i + 2].op_pos) : nullptr;
+            const Cy_Variant* right = other && !(other->value.GetVarAttrib() & 0x04)
+                                          ? OwnNumberMember(other->value, m_ops[i + 3])
+                                          : nullptr;
+            if (right && PushNumberResult(i, 4, *left, *right, code))
+                return true;
+        }
+        goto member;
+    }
+    case kShapeMemberRight: {
+        // A member of the plain object the variable holds as the right
+        // operand of the number on top (`d - o.x`): read where the site
+        // finds it and worked out into that entry, with no entry pushed for
+        // the member. The member and the operator are charged a step each.
+        if (!(budgeted && budget <= 1)) {
+            const Cy_Variant* member = OwnNumberMember(value, *next);
+            if (member && NumberOnTop(i, 2, *member))
+                return true;
+        }
+        [[fallthrough]];
+    }
+    case kShapeMember:
+    member: {
         // A member of the plain object the variable holds (`o.x`).
         if (budgeted && budget <= 0)
             return false;
@@ -5067,7 +5214,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp* third = &m_ops[i + 2];
         if (budgeted && budget <= 1)
             return false;
-        const Cy_Variable* other = locals.GetAt(next->op_pos);
+        const Cy_Variable* other = LocalAt(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04))
             return false;
         const int elementMark = i + 3 < count && m_ops[i + 3].code == CYEXPR_RV_SET_MARK ? 1 : 0;
@@ -5109,7 +5256,8 @@ int32_t Machine::Run()
     // The class pass and the debugger's watch runs check every operation
     // before it runs; a normal run goes straight to the common operations.
     const bool restricted = classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
-    Cy_VariableArray* const locals = RunningLocals();
+    m_locals = RunningLocals();
+    Cy_VariableArray* const locals = m_locals;
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
@@ -5127,7 +5275,7 @@ int32_t Machine::Run()
             case K_LOCAL: {
                 // A function's own variable, with nothing above it waiting
                 // to be evaluated and no `with` object in the way.
-                Cy_Variable* variable = locals && m_f.withs.empty() ? locals->GetAt(op.op_pos) : nullptr;
+                Cy_Variable* variable = locals && m_f.withs.empty() ? LocalAt(*locals, op.op_pos) : nullptr;
                 if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
                     !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
                     code = PushLocal(op);
@@ -5151,7 +5299,7 @@ int32_t Machine::Run()
                     m_f.line = op.op_pos + 1;
                 break;
             case K_NOTHING: break;
-            case K_BINARY: code = OpBinary(op, i); break;
+            case K_BINARY: code = OpBinary(op, i, true); break;
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
             case K_NAME: {

@@ -112,3 +112,8 @@ set_source_files_properties(
   text/Cy_XString.cpp
   core/Cy_Array.cpp
   PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:Release,RelWithDebInfo>:-O3>")
+# The interpreter's loop is one large function: GCC may let it grow further
+# by inlining, so that the small steps it takes on every operation stay
+# part of it.
+set_property(SOURCE ScriptLib/Cy_Interpreter.cpp APPEND PROPERTY COMPILE_OPTIONS
+  "$<$<AND:$<CONFIG:Release,RelWithDebInfo>,$<CXX_COMPILER_ID:GNU>>:--param=large-function-growth=400>")

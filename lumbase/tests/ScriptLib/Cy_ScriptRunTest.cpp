@@ -243,6 +243,50 @@ TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
     }
 }
 
+TEST(ScriptRun, NumbersWorkedOutWhereTheirOperandsLiveKeepOrderAndSteps)
+{
+    // Variables and members read straight from where they live (`e - o.y`,
+    // `s * t - i`, `g < o.x`, `o.y / p.x`, `var d = ...`) keep which operand
+    // is on which side, and every operation still costs one step.
+    const std::string body = "var n = -1, out = 0;\nfunction f(count) {\n"
+                             "  var o = {x: 1.5, y: 2}, p = {x: 4, y: 0.5}, s = 0, t = 3;\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    var d = t / (i + 1); var e = s - o.x; s = 0.5 * (e - o.y) + d;\n"
+                             "    var g = s * t - i; if (g < o.x) s = s + 1; n = i;\n"
+                             "    s = s + o.y / p.x; if (p.y < o.x) s = s - p.x % o.y;\n"
+                             "  }\n  out = s;\n}\n";
+    double s = 0;
+    for (int i = 0; i < 50; ++i) {
+        const double d = 3.0 / (i + 1);
+        const double e = s - 1.5;
+        s = 0.5 * (e - 2) + d;
+        if (s * 3 - i < 1.5)
+            s = s + 1;
+        s = s + 2.0 / 4;
+        if (0.5 < 1.5)
+            s = s - 4 % 2;
+    }
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(body + "f(50);\nout;\n", result), 0);
+        EXPECT_EQ(result.ToDouble(), s);
+        EXPECT_TRUE(host->reports.empty());
+    }
+    // The loop's first turn sets n at step 85 and each turn takes 78: every
+    // budget across two turns stops the loop where counting each operation
+    // says it must.
+    for (int64_t budget = 85; budget < 85 + 2 * 78; ++budget) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(budget);
+        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), int((budget - 85) / 78)) << "budget " << budget;
+    }
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
