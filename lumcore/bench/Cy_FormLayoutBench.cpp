@@ -20,7 +20,9 @@
 // reads our PNG back to the captured pixels. Engines run interleaved,
 // round by round; printed: min and median.
 //
-//   lumcore_form_layout_bench [rounds]
+//   lumcore_form_layout_bench [rounds] [layout|children|capture]
+//
+// A section named after the rounds runs alone (for a profiler).
 #include "BenchTiming_p.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -406,9 +408,11 @@ std::vector<uint8_t> LibpngRead(const uint8_t* data, size_t size)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const char* only = argc > 2 ? argv[2] : nullptr;
+    auto runs = [only](const char* section) { return !only || std::strcmp(only, section) == 0; };
 
     // --- layouts ------------------------------------------------------------------------
-    {
+    if (runs("layout")) {
         LayoutEngine engine;
         LayoutFloor floor(engine);
         std::vector<int> seen;
@@ -451,7 +455,7 @@ int main(int argc, char** argv)
     }
 
     // --- children -----------------------------------------------------------------------
-    {
+    if (runs("children")) {
         ChildrenEngine engine;
         engine.Prepare(3);
         engine.AddAll();
@@ -484,7 +488,7 @@ int main(int argc, char** argv)
     }
 
     // --- capture ------------------------------------------------------------------------
-    {
+    if (runs("capture")) {
         CaptureEngine engine;
         const std::vector<uint8_t> captured = engine.Capture();
         Cy_Buffer ours;
