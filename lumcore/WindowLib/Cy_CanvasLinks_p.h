@@ -3,12 +3,16 @@
 // A target that goes away first clears every link naming it here instead of
 // leaving it dangling. Canvases of several UI threads may meet in one index,
 // so every change to a link of its kind goes through it under its lock.
+// The canvases naming one target are kept as a set: changing one link costs
+// the same however many canvases name its target (every child of a form
+// names the form's canvas).
 #pragma once
 
 #include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 class Cy_CanvasLinks {
 public:
@@ -22,7 +26,7 @@ public:
             Unlink(from->*link, from);
         from->*link = to;
         if (to)
-            m_byTarget.emplace(to, from);
+            m_byTarget[to].insert(from);
     }
 
     // Drops `self`'s own link and clears every link that names `self`.
@@ -33,23 +37,24 @@ public:
             Unlink(self->*link, self);
             self->*link = nullptr;
         }
-        auto range = m_byTarget.equal_range(self);
-        for (auto it = range.first; it != range.second; ++it)
-            it->second->*link = nullptr;
-        m_byTarget.erase(self);
+        if (const auto named = m_byTarget.find(self); named != m_byTarget.end()) {
+            for (Cy_Canvas* from : named->second)
+                from->*link = nullptr;
+            m_byTarget.erase(named);
+        }
     }
 
 private:
     void Unlink(Cy_Canvas* target, Cy_Canvas* from)
     {
-        auto range = m_byTarget.equal_range(target);
-        for (auto it = range.first; it != range.second; ++it)
-            if (it->second == from) {
-                m_byTarget.erase(it);
-                return;
-            }
+        const auto named = m_byTarget.find(target);
+        if (named == m_byTarget.end())
+            return;
+        named->second.erase(from);
+        if (named->second.empty())
+            m_byTarget.erase(named);
     }
 
     std::mutex m_lock;
-    std::unordered_multimap<Cy_Canvas*, Cy_Canvas*> m_byTarget;  // target -> canvas naming it
+    std::unordered_map<Cy_Canvas*, std::unordered_set<Cy_Canvas*>> m_byTarget;  // target -> canvases naming it
 };

@@ -9,18 +9,24 @@
 //             set straight on the components with SetProperty.
 //   children  addChild of N new components and removeChild of all of them
 //             by name, for N = 1,000 and 10,000; the time per child should
-//             not grow with N.
+//             not grow with N. Twice: bare components on a form without a
+//             canvas, then, as on a shown form, a form canvas and a canvas
+//             for each component, which addChild attaches to the form's
+//             and removeChild detaches again (each removal redraws the form).
 //   capture   a 1920 x 1080 form with 1,000 painted components captured
 //             from its canvas and written as PNG, beside libpng alone
 //             writing the same pixels with its default settings.
 //
 // Before any time counts each road is checked once: every sweep visits
 // each layout in order and leaves each component with its layout's values;
-// every added child is found by name and gone after its removal; libpng
+// every added child is found by name and gone after its removal, and its
+// canvas, when it has one, hangs under the form's canvas until then; libpng
 // reads our PNG back to the captured pixels. Engines run interleaved,
 // round by round; printed: min and median.
 //
-//   lumcore_form_layout_bench [rounds]
+//   lumcore_form_layout_bench [rounds] [layout|children|capture]
+//
+// A section named after the rounds runs alone (for a profiler).
 #include "BenchTiming_p.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -216,7 +222,7 @@ private:
 
 class ChildrenEngine {
 public:
-    ChildrenEngine()
+    explicit ChildrenEngine(bool withCanvases) : m_withCanvases(withCanvases)
     {
         if (global->InitClassRegistry() != 0 || !classes.Register(global.Get(), form.Get()))
             Fail("class registry");
@@ -224,14 +230,21 @@ public:
         const char* text = "<FDL version=\"2.0\"><Form id=\"host\"><Layout/></Form></FDL>";
         if (!doc->LoadXML(text, -1) || form->LoadUrl(doc.Get(), nullptr, 0) != 0 || form->RunOnCreated() != 0)
             Fail("form build");
+        if (m_withCanvases &&
+            form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 800, 600), 0, form->GetCanvasCreateFlag()) != 0)
+            Fail("form canvas");
     }
     ~ChildrenEngine()
     {
+        loose.clear();
+        if (m_withCanvases)
+            (void)form->DestroyComponentCanvas(form.Get());
         form->Destroy();
         global->Close();
     }
 
-    // Makes n loose components with their names ready, outside the timing.
+    // Makes n loose components with their names ready (and their canvases,
+    // not yet under any other), outside the timing.
     void Prepare(int n)
     {
         loose.clear();
@@ -239,7 +252,25 @@ public:
         for (int i = 0; i < n; ++i) {
             loose.emplace_back(classes.button->CreateInstanceObject());
             names.emplace_back(Cy_XString(("c" + std::to_string(i)).c_str()));
+            auto* component = static_cast<Cy_Component*>(loose.back().Get());
+            if (m_withCanvases && component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 20, 20), 0,
+                                                          component->GetCanvasCreateFlag()) != 0)
+                Fail("child canvas");
         }
+    }
+    // Each loose component's canvas hangs under the form's (attached) or
+    // under none.
+    bool CanvasesAttached(bool attached) const
+    {
+        if (!m_withCanvases)
+            return true;
+        Cy_Canvas* formCanvas = form->GetComponentCanvas();
+        for (const Cy_ObjectPtr& object : loose) {
+            Cy_Canvas* own = static_cast<Cy_Component*>(object.Get())->GetComponentCanvas();
+            if (!own || own->GetParent() != (attached ? formCanvas : nullptr))
+                return false;
+        }
+        return true;
     }
     void AddAll()
     {
@@ -269,6 +300,9 @@ public:
     Cy_ObjectPtrT<Cy_XmlDoc> doc;
     std::vector<Cy_ObjectPtr> loose;
     std::vector<Cy_XString> names;
+
+private:
+    bool m_withCanvases;
 };
 
 // --- capture ----------------------------------------------------------------------------
@@ -406,9 +440,11 @@ std::vector<uint8_t> LibpngRead(const uint8_t* data, size_t size)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const char* only = argc > 2 ? argv[2] : nullptr;
+    auto runs = [only](const char* section) { return !only || std::strcmp(only, section) == 0; };
 
     // --- layouts ------------------------------------------------------------------------
-    {
+    if (runs("layout")) {
         LayoutEngine engine;
         LayoutFloor floor(engine);
         std::vector<int> seen;
@@ -451,18 +487,25 @@ int main(int argc, char** argv)
     }
 
     // --- children -----------------------------------------------------------------------
-    {
-        ChildrenEngine engine;
+    for (const bool withCanvases : {false, true}) {
+        if (!runs("children"))
+            break;
+        ChildrenEngine engine(withCanvases);
         engine.Prepare(3);
         engine.AddAll();
         for (const Cy_XString& name : engine.names)
             if (engine.form->GetComponentObject(name) == nullptr)
                 Fail("added child not found");
+        if (!engine.CanvasesAttached(true))
+            Fail("added child's canvas not under the form's");
         engine.RemoveAll();
         if (engine.form->GetComponentObjectCount() != 0)
             Fail("children left after removal");
+        if (!engine.CanvasesAttached(false))
+            Fail("removed child's canvas still under the form's");
 
-        std::printf("children: addChild then removeChild of N components, per child\n");
+        std::printf("children%s: addChild then removeChild of N components, per child\n",
+                    withCanvases ? " with canvases" : "");
         double perChild[2] = {0, 0};
         int slot = 0;
         for (int n : {1000, 10000}) {
@@ -484,7 +527,7 @@ int main(int argc, char** argv)
     }
 
     // --- capture ------------------------------------------------------------------------
-    {
+    if (runs("capture")) {
         CaptureEngine engine;
         const std::vector<uint8_t> captured = engine.Capture();
         Cy_Buffer ours;

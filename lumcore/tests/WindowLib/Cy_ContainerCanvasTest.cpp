@@ -386,3 +386,25 @@ TEST(Cy_ContainerCanvasTest, ChildOutlivingItsFreedContainerForgetsIt)
     child->OnDestroy();  // walks up no further than itself
     EXPECT_EQ(child->GetRootCanvas(), child.Get());
 }
+
+TEST(Cy_ContainerCanvasTest, FreedContainerForgetsOnlyTheChildrenStillNamingIt)
+{
+    ContainerPtr other(new Cy_ContainerCanvas);
+    CanvasPtr kept(new Cy_Canvas), moved(new Cy_Canvas), detached(new Cy_Canvas);
+    {
+        ContainerPtr container(new Cy_ContainerCanvas);
+        for (Cy_Canvas* child : {detached.Get(), moved.Get(), kept.Get()})
+            child->Create(nullptr, container, nullptr, Cy_Rect(), 0, 0);
+        EXPECT_EQ(moved->DetachCanvas(), 0);
+        EXPECT_EQ(moved->AttachCanvas(other, 0), nullptr);
+        EXPECT_EQ(detached->DetachCanvas(), 0);
+        container->OnDestroy();
+        EXPECT_EQ(kept->GetParent(), container.Get());
+    }
+    EXPECT_EQ(kept->GetParent(), nullptr);
+    EXPECT_EQ(moved->GetParent(), other.Get());
+    EXPECT_EQ(detached->GetParent(), nullptr);
+    // The moved child's link still follows its new parent.
+    other = nullptr;
+    EXPECT_EQ(moved->GetParent(), nullptr);
+}
