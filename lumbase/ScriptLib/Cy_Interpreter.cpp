@@ -44,6 +44,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <algorithm>
 #include <atomic>
 #include <new>
 #include <string>
@@ -142,6 +143,10 @@ struct Frame {
     Cy_VariableArray spareLocals;
     int swappedWhich = 0;
     Frame* caller = nullptr;
+    // The owner, `this` and module this run keeps counted from its start to
+    // its end (null where it counts nothing). A run nested in it on the
+    // same thread ends first, so it need not count them again.
+    Cy_Object* counted[3] = {};
 
     bool evalFlag = false;
     int line = 0;
@@ -366,6 +371,14 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
             return IndexNameIn(runs, int(d));
     }
     return nullptr;
+}
+
+// A variable table's count read from the table itself: the handle's count
+// is a virtual call, and calls read these counts on every activation.
+int CountOf(const Cy_VariableArray& table)
+{
+    const Cy_VariableArrayObject* array = table.Get();
+    return array ? array->Cy_VariableArrayBase::GetCount() : 0;
 }
 
 Cy_Object* ObjectOf(const Cy_Variant& value)
@@ -1447,7 +1460,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
     Cy_VariableArray& locals = *RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
-    if (!m_f.evalFlag && locals.GetCount() < declared.GetCount() && !m_function->MakeExecutionContext(m_which))
+    const int declaredCount = CountOf(declared);
+    if (!m_f.evalFlag && CountOf(locals) < declaredCount && !m_function->MakeExecutionContext(m_which))
         return CY_E_INTERNAL;
 
     if (!m_f.evalFlag) {
@@ -1455,10 +1469,11 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             // A nested activation of a running function gets fresh locals;
             // the outer activation's are parked in this frame.
             Cy_VariableArray fresh;
-            bool same = m_f.spareLocals.GetCount() == locals.GetCount();
+            const int localCount = CountOf(locals);
+            bool same = CountOf(m_f.spareLocals) == localCount;
             // The spare table shares the names' texts, so a recursion finds
             // them equal without comparing bytes.
-            for (int k = 0; same && k < locals.GetCount(); ++k) {
+            for (int k = 0; same && k < localCount; ++k) {
                 const Cy_XString& spare = m_f.spareLocals.GetAt(k)->name;
                 const Cy_XString& name = locals.GetAt(k)->name;
                 same = spare.GetString() == name.GetString() || spare == name;
@@ -1466,7 +1481,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             if (same) {
                 fresh = std::move(m_f.spareLocals);
             } else {
-                for (int k = 0; k < locals.GetCount(); ++k)
+                for (int k = 0; k < localCount; ++k)
                     if (fresh.SetShared(locals.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
                         return CY_E_INTERNAL;
             }
@@ -1500,12 +1515,16 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
 
     const Cy_XStrArray& params = m_which == 2 ? m_function->GetSetterParams() : m_function->GetMainParams();
     const int paramCount = params.GetCount();
-    Cy_Object* global = m_owner->GetGlobalObject();
-    for (int k = 0; k < declared.GetCount() && k < locals.GetCount(); ++k) {
+    // Binding stores values and makes inner functions; neither adds to or
+    // takes from the two tables, so their counts are read once.
+    const int bound = std::min(declaredCount, CountOf(locals));
+    for (int k = 0; k < bound; ++k) {
         const Cy_Variant& declaredValue = declared.GetAt(k)->value;
         Cy_Variant& local = locals.GetAt(k)->value;
-        if (Cy_JFunctionObject* inner = FunctionOf(declaredValue)) {
-            Cy_JFunctionObject* made = CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, global);
+        if (Cy_JFunctionObject* inner =
+                declaredValue.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
+            Cy_JFunctionObject* made =
+                CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject());
             local.SetValue(Cy_Variant());
             if (made)
                 local.SetObjectValue(made, 0);
@@ -5216,6 +5235,7 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
         frame->arguments->Bind(nullptr, 0, nullptr);
     frame->args.clear();
     frame->caller = nullptr;
+    frame->counted[0] = frame->counted[1] = frame->counted[2] = nullptr;
     frame->evalFlag = false;
     frame->line = 0;
     frame->returning = false;
@@ -5338,10 +5358,24 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
     runs.current = frame;
 
     // Owner, `this` and the module may live on their user's stack: held
-    // only when somebody counts them already.
-    Cy_ScriptHold heldOwner(owner);
-    Cy_ScriptHold heldThis(thisObject);
-    Cy_ScriptHold heldModule(this);
+    // only when somebody counts them already, and not again when the run
+    // this one is nested in holds them.
+    static Cy_Object* const kNoneCounted[3] = {};
+    Cy_Object* const* const above = outerFrame ? outerFrame->counted : kNoneCounted;
+    auto keep = [&](Cy_ScriptHold& hold, Cy_Object* object, int slot) {
+        // A null object matches an empty slot and is held as null either way.
+        if (above[0] == object || above[1] == object || above[2] == object) {
+            hold.ResetHeldElsewhere(object);
+            frame->counted[slot] = object;
+        } else {
+            hold.Reset(object);
+            frame->counted[slot] = hold.IsCounted() ? object : nullptr;
+        }
+    };
+    Cy_ScriptHold heldOwner, heldThis, heldModule;
+    keep(heldOwner, owner, 0);
+    keep(heldThis, thisObject, 1);
+    keep(heldModule, this, 2);
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
     // watch must never report or wait.

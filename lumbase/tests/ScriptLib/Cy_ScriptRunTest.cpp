@@ -591,3 +591,28 @@ TEST(ScriptRun, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
     EXPECT_EQ(info->GetRefCount(), before);
     host->Destroy();
 }
+
+TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
+{
+    // f drops the only script variable that names e and calls g on it; g
+    // runs nested in f with the same `this`, owner and module around it.
+    Host host(new ScriptTestHost);
+    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
+    ASSERT_EQ(info->AddVariable(Cy_XString("x"), Cy_Variant(int32_t(4)), 0), CY_OK);
+    Cy_Variant held;
+    held.SetObjectValue(info, 0);
+    host->AddVariable(Cy_XString("e"), held, 0);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function depth(n) { return n == 0 ? this.e.x : depth(n - 1); }\n"
+                        "e.g = function (n) { return n == 0 ? this.x : this.g(n - 1) + 1; };\n"
+                        "e.f = function () { var r = depth(3); e = null; return r + this.g(3); };\n"
+                        "print(e.f());\n"
+                        "print(e);",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"11", "null"}));
+    // Only the script's variable is gone.
+    EXPECT_EQ(info->GetRefCount(), before - 1);
+    host->Destroy();
+}
