@@ -243,6 +243,10 @@ struct ThreadRuns {
     return runs;
 }
 
+int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                  Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                  _CYEXPR_EXECTYPE type);
+
 // A packed record for a call or literal: one given back earlier when there
 // is one, else a new one. Either way it is empty.
 std::unique_ptr<Pending> TakePending(ThreadRuns& runs)
@@ -2532,11 +2536,27 @@ int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XS
 int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out)
 {
     const int n = call.count - 1;
-    if (function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
+    const Cy_Variant* const args = n > 0 ? &call.values[1] : nullptr;
+    const int32_t kind = function->GetFunctionKind();
+    if (kind == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
         return Eval(call, out);
+    // A script function whose body is compiled and whose locals are made
+    // runs here on this thread's record, as CallMethod would run it: held
+    // for the call, its caller recorded, `this` its owner when the call
+    // names none.
+    Cy_ScriptModule* const body = kind == CY_JFUNC_SCRIPT ? function->GetMainBody() : nullptr;
+    if (body && body->IsCompiled() && (function->GetMainLocals().Get() || body->GetLocalVariableCount() == 0)) {
+        Cy_ScriptHold self(function);
+        function->SetCaller(m_function);
+        const int32_t code = RunModule(*body, m_thread, m_owner, holder ? holder : function->GetOwner(), function,
+                                       args, n, out, CYEXPR_EXEC_NORMAL);
+        if (code != CY_SCRIPT_STOP)
+            function->SetCaller(nullptr);
+        return code;
+    }
     // CallMethod holds the function on the roads that still use it once the
     // callee runs (a native method's row lives in its class's table).
-    return function->CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
+    return function->CallMethod(m_owner, holder, m_function, args, n, out);
 }
 
 int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed)
@@ -5318,6 +5338,77 @@ private:
     Cy_ScriptDebugContext* m_debug;
 };
 
+// A run of module's operations on a frame of this thread's pool, from the
+// frame's set-up to its release: what ExecuteScript does once included
+// modules have run, and what a script's call of a script function does
+// directly, with the thread's record it already holds.
+int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                  Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                  _CYEXPR_EXECTYPE type)
+{
+    if (module.GetOpList().GetCount() == 0) {
+        result.SetNULL();
+        return 0;
+    }
+    Frame* frame = runs.pool.Take();
+    if (!frame)
+        return CY_E_SCRIPT_STACK_OVERFLOW;
+    frame->blockVars.assign(size_t(module.GetBlockVarMark() > 0 ? module.GetBlockVarMark() : 0), Cy_Variant());
+    frame->line = module.GetLineBase();
+    frame->evalFlag = type == CYEXPR_EXEC_EVAL;
+    frame->caller = runs.current;
+    Frame* const outerFrame = runs.current;
+    runs.current = frame;
+
+    // Owner, `this` and the module may live on their user's stack: held
+    // only when somebody counts them already, and not again when the run
+    // this one is nested in holds them.
+    static Cy_Object* const kNoneCounted[3] = {};
+    Cy_Object* const* const above = outerFrame ? outerFrame->counted : kNoneCounted;
+    auto keep = [&](Cy_ScriptHold& hold, Cy_Object* object, int slot) {
+        // A null object matches an empty slot and is held as null either way.
+        if (above[0] == object || above[1] == object || above[2] == object) {
+            hold.ResetHeldElsewhere(object);
+            frame->counted[slot] = object;
+        } else {
+            hold.Reset(object);
+            frame->counted[slot] = hold.IsCounted() ? object : nullptr;
+        }
+    };
+    Cy_ScriptHold heldOwner, heldThis, heldModule;
+    keep(heldOwner, owner, 0);
+    keep(heldThis, thisObject, 1);
+    keep(heldModule, &module, 2);
+    int32_t code = 0;
+    // The class pass declares and runs nothing the debugger could show; a
+    // watch must never report or wait.
+    const bool debugged = type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
+    Cy_ScriptDebugContext* const debug =
+        debugged && !runs.watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
+    DebugFrame debugFrame(debug, module, owner, thisObject, function, args, argc);
+    try {
+        Machine machine(module, owner, thisObject, function, type, *frame, result, runs);
+        machine.m_debug = debug;
+        if (function && type <= CYEXPR_EXEC_EVAL)
+            code = machine.Bind(args, argc);
+        if (code == 0) {
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+            code = machine.Run();
+        }
+    } catch (const std::bad_alloc&) {
+        // A container of the run could not grow: the run ends as when the
+        // pool runs out.
+        code = CY_E_INTERNAL;
+    } catch (...) {
+        // The engine throws nothing else, but native members called from the
+        // run are the host's code: no exception leaves the library.
+        code = CY_E_INTERNAL;
+    }
+    runs.current = outerFrame;
+    ReleaseFrame(frame, runs.pool);
+    return code;
+}
+
 }  // namespace
 
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
@@ -5342,68 +5433,7 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
         if (code != 0)
             return code;
     }
-    if (GetOpList().GetCount() == 0) {
-        result.SetNULL();
-        return 0;
-    }
-    ThreadRuns& runs = Runs();
-    Frame* frame = runs.pool.Take();
-    if (!frame)
-        return CY_E_SCRIPT_STACK_OVERFLOW;
-    frame->blockVars.assign(size_t(GetBlockVarMark() > 0 ? GetBlockVarMark() : 0), Cy_Variant());
-    frame->line = GetLineBase();
-    frame->evalFlag = type == CYEXPR_EXEC_EVAL;
-    frame->caller = runs.current;
-    Frame* const outerFrame = runs.current;
-    runs.current = frame;
-
-    // Owner, `this` and the module may live on their user's stack: held
-    // only when somebody counts them already, and not again when the run
-    // this one is nested in holds them.
-    static Cy_Object* const kNoneCounted[3] = {};
-    Cy_Object* const* const above = outerFrame ? outerFrame->counted : kNoneCounted;
-    auto keep = [&](Cy_ScriptHold& hold, Cy_Object* object, int slot) {
-        // A null object matches an empty slot and is held as null either way.
-        if (above[0] == object || above[1] == object || above[2] == object) {
-            hold.ResetHeldElsewhere(object);
-            frame->counted[slot] = object;
-        } else {
-            hold.Reset(object);
-            frame->counted[slot] = hold.IsCounted() ? object : nullptr;
-        }
-    };
-    Cy_ScriptHold heldOwner, heldThis, heldModule;
-    keep(heldOwner, owner, 0);
-    keep(heldThis, thisObject, 1);
-    keep(heldModule, this, 2);
-    int32_t code = 0;
-    // The class pass declares and runs nothing the debugger could show; a
-    // watch must never report or wait.
-    const bool debugged = type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
-    Cy_ScriptDebugContext* const debug =
-        debugged && !runs.watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
-    DebugFrame debugFrame(debug, *this, owner, thisObject, function, args, argc);
-    try {
-        Machine machine(*this, owner, thisObject, function, type, *frame, result, runs);
-        machine.m_debug = debug;
-        if (function && type <= CYEXPR_EXEC_EVAL)
-            code = machine.Bind(args, argc);
-        if (code == 0) {
-            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
-            code = machine.Run();
-        }
-    } catch (const std::bad_alloc&) {
-        // A container of the run could not grow: the run ends as when the
-        // pool runs out.
-        code = CY_E_INTERNAL;
-    } catch (...) {
-        // The engine throws nothing else, but native members called from the
-        // run are the host's code: no exception leaves the library.
-        code = CY_E_INTERNAL;
-    }
-    runs.current = outerFrame;
-    ReleaseFrame(frame, runs.pool);
-    return code;
+    return RunModule(*this, Runs(), owner, thisObject, function, args, argc, result, type);
 }
 
 int32_t Cy_ScriptModule::ExecuteClassScript(Cy_Object* owner)
