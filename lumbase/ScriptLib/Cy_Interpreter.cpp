@@ -1222,7 +1222,10 @@ private:
     // localsSearched: the function's own and enclosing tables were
     // searched already and hold no such name.
     // hash: the name's table hash when the caller has it (0: worked out here).
-    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
+    // site: the name's operation in this run's own body, which remembers
+    // that the name is none of the body's variables.
+    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0,
+                     Cy_ExprOp* site = nullptr);
     // A name in a nested function: found in its own or an enclosing
     // function's table at the place the site remembered, else by PushName.
     [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
@@ -1665,7 +1668,11 @@ Cy_Variant* Machine::LocalSlot(int index)
     return variable ? &variable->value : nullptr;
 }
 
-int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash)
+// What a name's site keeps in its spare position once the name proved to be
+// none of its body's variables.
+constexpr int32_t kNotAVariable = -1;
+
+int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash, Cy_ExprOp* site)
 {
     if (const int32_t code = SettleTop())
         return code;
@@ -1698,12 +1705,29 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
                         goto found;
                     }
                 }
-            } else if (Cy_Variable* variable = hash ? RunningLocals()->LookupHashed(name.GetString(), hash)
-                                                    : RunningLocals()->Lookup(name.GetString())) {
-                value.SetReference(&variable->value);
-                info.flags = E_VARIABLE | E_RESOLVED;
-                info.holder = m_this;
-                goto found;
+            } else {
+                // A body's variables are its declared names in declaration
+                // order, in every activation: a name its site once found
+                // missing stays missing unless eval text declares into the
+                // body later. The word is the site's spare position, which
+                // only remembers places above 0 elsewhere.
+                int32_t* const remembered =
+                    site && m_type == CYEXPR_EXEC_NORMAL && !m_f.evalFlag ? &site->op_pos : nullptr;
+                const bool knownMissing =
+                    remembered &&
+                    std::atomic_ref<int32_t>(*remembered).load(std::memory_order_relaxed) == kNotAVariable &&
+                    !m_module.NamesAddedLate();
+                if (!knownMissing) {
+                    if (Cy_Variable* variable = hash ? RunningLocals()->LookupHashed(name.GetString(), hash)
+                                                     : RunningLocals()->Lookup(name.GetString())) {
+                        value.SetReference(&variable->value);
+                        info.flags = E_VARIABLE | E_RESOLVED;
+                        info.holder = m_this;
+                        goto found;
+                    }
+                    if (remembered && !m_module.NamesAddedLate())
+                        std::atomic_ref<int32_t>(*remembered).store(kNotAVariable, std::memory_order_relaxed);
+                }
             }
         }
         if (m_function) {
@@ -5074,7 +5098,7 @@ int32_t Machine::Run()
                     code = PushScopedName(m_ops[i], mark);
                 } else {
                     const Cy_XString name = NameOf(op);
-                    code = PushName(name, mark, false, NameHashOf(op, name.GetString()));
+                    code = PushName(name, mark, false, NameHashOf(op, name.GetString()), &m_ops[i]);
                 }
                 break;
             }
