@@ -3540,7 +3540,12 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             if (!IsWarning(code))
                 return code;
         }
-        SetValueAt(first, out);
+        // The answer is the call's own: a plain value moves into the
+        // callee's entry instead of being counted once more and released.
+        if (out.GetTag() != CY_VT_BYREF && out.GetVarAttrib() == 0 && !out.OwnsObject())
+            StoreValueAt(first, std::move(out));
+        else
+            SetValueAt(first, out);
         PopTo(first + 1);
     }
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
