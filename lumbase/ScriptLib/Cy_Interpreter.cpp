@@ -2618,7 +2618,13 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             call.values[k] = std::move(copy);
         }
     Cy_Object* holder = info.holder.Get();
-    Cy_ScriptHold heldHolder(holder);
+    // The callee's entry stays in place until the call is done: when it
+    // counts the holder already, the call need not count it again.
+    Cy_ScriptHold heldHolder;
+    if (info.holder.IsCounted())
+        heldHolder.ResetHeldElsewhere(holder);
+    else
+        heldHolder.Reset(holder);
     Cy_Object* previousBase = holder ? holder->GetRunBaseObject() : nullptr;
     if (holder)
         holder->SetRunBaseObject(m_owner);
