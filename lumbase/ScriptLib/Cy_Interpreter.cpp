@@ -1198,6 +1198,16 @@ private:
         info.row = nullptr;
         DropPending(info.pending);
     }
+    // SetValueAt for an answer its maker has no further use for (a call's
+    // result, a new object): a plain value moves in instead of being counted
+    // once more and released.
+    void TakeValueAt(int pos, Cy_Variant& value)
+    {
+        if (value.GetTag() != CY_VT_BYREF && value.GetVarAttrib() == 0 && !value.OwnsObject())
+            StoreValueAt(pos, std::move(value));
+        else
+            SetValueAt(pos, value);
+    }
     bool Resolved(int pos) const { return (m_f.infos[pos].flags & E_RESOLVED) != 0; }
     // Evaluates the entry at pos in place (unless resolved).
     int32_t EvalAt(int pos);
@@ -3546,12 +3556,7 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             if (!IsWarning(code))
                 return code;
         }
-        // The answer is the call's own: a plain value moves into the
-        // callee's entry instead of being counted once more and released.
-        if (out.GetTag() != CY_VT_BYREF && out.GetVarAttrib() == 0 && !out.OwnsObject())
-            StoreValueAt(first, std::move(out));
-        else
-            SetValueAt(first, out);
+        TakeValueAt(first, out);
         PopTo(first + 1);
     }
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
@@ -3673,7 +3678,7 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         Report(CY_E_SCRIPT_NO_CONSTRUCTOR, nullptr);
         return CY_E_SCRIPT_NO_CONSTRUCTOR;
     }
-    SetValueAt(pos, made);
+    TakeValueAt(pos, made);
     return 0;
 }
 
