@@ -247,6 +247,28 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
                   _CYEXPR_EXECTYPE type);
 
+// A script function whose body is compiled and whose locals are made runs
+// on the thread's record its caller holds, as CallMethod would run it: held
+// for the call, its caller recorded, `this` its owner when the call names
+// none. False, with nothing done, for any other function.
+bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
+                 Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+{
+    Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
+    if (!context || !body || !body->IsCompiled() ||
+        !(function.GetMainLocals().Get() || body->GetLocalVariableCount() == 0))
+        return false;
+    if (count < 0 || !args)
+        count = 0;
+    Cy_ScriptHold self(&function);
+    function.SetCaller(caller);
+    code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
+                     result, CYEXPR_EXEC_NORMAL);
+    if (code != CY_SCRIPT_STOP)
+        function.SetCaller(nullptr);
+    return true;
+}
+
 // A packed record for a call or literal: one given back earlier when there
 // is one, else a new one. Either way it is empty.
 std::unique_ptr<Pending> TakePending(ThreadRuns& runs)
@@ -2574,20 +2596,9 @@ int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, C
     const int32_t kind = function->GetFunctionKind();
     if (kind == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
         return Eval(call, out);
-    // A script function whose body is compiled and whose locals are made
-    // runs here on this thread's record, as CallMethod would run it: held
-    // for the call, its caller recorded, `this` its owner when the call
-    // names none.
-    Cy_ScriptModule* const body = kind == CY_JFUNC_SCRIPT ? function->GetMainBody() : nullptr;
-    if (body && body->IsCompiled() && (function->GetMainLocals().Get() || body->GetLocalVariableCount() == 0)) {
-        Cy_ScriptHold self(function);
-        function->SetCaller(m_function);
-        const int32_t code = RunModule(*body, m_thread, m_owner, holder ? holder : function->GetOwner(), function,
-                                       args, n, out, CYEXPR_EXEC_NORMAL);
-        if (code != CY_SCRIPT_STOP)
-            function->SetCaller(nullptr);
+    int32_t code = 0;
+    if (RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code))
         return code;
-    }
     // CallMethod holds the function on the roads that still use it once the
     // callee runs (a native method's row lives in its class's table).
     return function->CallMethod(m_owner, holder, m_function, args, n, out);
@@ -5474,6 +5485,15 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
             return code;
     }
     return RunModule(*this, Runs(), owner, thisObject, function, args, argc, result, type);
+}
+
+int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                             const Cy_Variant* args, int count, Cy_Variant& result)
+{
+    int32_t code = 0;
+    if (RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code))
+        return code;
+    return function.CallMethod(context, thisObject, caller, args, count, result);
 }
 
 int32_t Cy_ScriptModule::ExecuteClassScript(Cy_Object* owner)

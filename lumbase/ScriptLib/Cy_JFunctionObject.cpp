@@ -374,7 +374,7 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
         created->LinkPrototype(this);
     }
     Cy_ScriptHold self(this);
-    const int32_t code = CallMethod(context, created, caller, args, count, result);
+    const int32_t code = CyScriptCallCompiled(*this, context, created, caller, args, count, result);
     if (code != 0) {
         created->Destroy();
         return code;
