@@ -542,17 +542,31 @@ TEST(ScriptGlobal, NamesConstantsAndTextForms)
 
 }  // namespace
 
+namespace {
+
+// A host scope object with the variable x = 4, published to the host's
+// scripts as e; null when it could not be given its variable.
+Cy_ObjectPtrT<Cy_EventInfo> PublishEventInfo(ScriptTestHost& host)
+{
+    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
+    if (info->AddVariable(Cy_XString("x"), Cy_Variant(int32_t(4)), 0) != CY_OK)
+        return {};
+    Cy_Variant held;
+    held.SetObjectValue(info, 0);
+    host.AddVariable(Cy_XString("e"), held, 0);
+    return info;
+}
+
+}  // namespace
+
 // A host scope object whose variables scripts may delete hands them out by
 // reference, as plain members are: deleting one while the expression that
 // named it still waits must leave that expression the value it read.
 TEST(ScriptRun, ScopeVariableDeletedWhileAnExpressionHoldsIt)
 {
     Host host(new ScriptTestHost);
-    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
-    ASSERT_EQ(info->AddVariable(Cy_XString("x"), Cy_Variant(int32_t(4)), 0), CY_OK);
-    Cy_Variant held;
-    held.SetObjectValue(info, 0);
-    host->AddVariable(Cy_XString("e"), held, 0);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
     Cy_Variant result;
     EXPECT_EQ(host->Run("function gone(v) { delete e.x; return v; }\n"
                         "print(e.x + gone(1));\n"
@@ -597,11 +611,8 @@ TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
     // f drops the only script variable that names e and calls g on it; g
     // runs nested in f with the same `this`, owner and module around it.
     Host host(new ScriptTestHost);
-    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
-    ASSERT_EQ(info->AddVariable(Cy_XString("x"), Cy_Variant(int32_t(4)), 0), CY_OK);
-    Cy_Variant held;
-    held.SetObjectValue(info, 0);
-    host->AddVariable(Cy_XString("e"), held, 0);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
     const int32_t before = info->GetRefCount();
     Cy_Variant result;
     EXPECT_EQ(host->Run("function depth(n) { return n == 0 ? this.e.x : depth(n - 1); }\n"
