@@ -1254,10 +1254,11 @@ private:
     // localsSearched: the function's own and enclosing tables were
     // searched already and hold no such name.
     // hash: the name's table hash when the caller has it (0: worked out here).
-    // site: the name's operation in this run's own body, which remembers
-    // that the name is none of the body's variables.
-    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0,
-                     Cy_ExprOp* site = nullptr);
+    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
+    // A name in a function that PushScopedName does not serve: the site
+    // remembers once the name proved to be none of the function's own
+    // variables, and PushName then skips them.
+    int32_t PushOwnName(Cy_ExprOp& op, uint32_t mark);
     // A name in a nested function: found in its own or an enclosing
     // function's table at the place the site remembered, else by PushName.
     [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
@@ -1704,7 +1705,7 @@ Cy_Variant* Machine::LocalSlot(int index)
 // none of its body's variables.
 constexpr int32_t kNotAVariable = -1;
 
-int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash, Cy_ExprOp* site)
+int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash)
 {
     if (const int32_t code = SettleTop())
         return code;
@@ -1737,29 +1738,12 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
                         goto found;
                     }
                 }
-            } else {
-                // A body's variables are its declared names in declaration
-                // order, in every activation: a name its site once found
-                // missing stays missing unless eval text declares into the
-                // body later. The word is the site's spare position, which
-                // only remembers places above 0 elsewhere.
-                int32_t* const remembered =
-                    site && m_type == CYEXPR_EXEC_NORMAL && !m_f.evalFlag ? &site->op_pos : nullptr;
-                const bool knownMissing =
-                    remembered &&
-                    std::atomic_ref<int32_t>(*remembered).load(std::memory_order_relaxed) == kNotAVariable &&
-                    !m_module.NamesAddedLate();
-                if (!knownMissing) {
-                    if (Cy_Variable* variable = hash ? RunningLocals()->LookupHashed(name.GetString(), hash)
-                                                     : RunningLocals()->Lookup(name.GetString())) {
-                        value.SetReference(&variable->value);
-                        info.flags = E_VARIABLE | E_RESOLVED;
-                        info.holder = m_this;
-                        goto found;
-                    }
-                    if (remembered && !m_module.NamesAddedLate())
-                        std::atomic_ref<int32_t>(*remembered).store(kNotAVariable, std::memory_order_relaxed);
-                }
+            } else if (Cy_Variable* variable = hash ? RunningLocals()->LookupHashed(name.GetString(), hash)
+                                                    : RunningLocals()->Lookup(name.GetString())) {
+                value.SetReference(&variable->value);
+                info.flags = E_VARIABLE | E_RESOLVED;
+                info.holder = m_this;
+                goto found;
             }
         }
         if (m_function) {
@@ -1826,6 +1810,31 @@ found:
     pushed.holder = std::move(info.holder);
     pushed.row = info.row;
     return 0;
+}
+
+// A body's variables are its declared names in declaration order, in every
+// activation: a name its site once found missing stays missing unless eval
+// text declares into the body later. The mark is kept in the site's spare
+// position, where PushScopedName keeps only places above 0.
+int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
+{
+    const Cy_XString name = NameOf(op);
+    const uint32_t hash = NameHashOf(op, name.GetString());
+    // Settled first: what that runs may declare into the body.
+    if (const int32_t code = SettleTop())
+        return code;
+    bool searched = false;
+    if (m_f.withs.empty()) {
+        std::atomic_ref<int32_t> remembered(op.op_pos);
+        if (remembered.load(std::memory_order_relaxed) == kNotAVariable && !m_module.NamesAddedLate()) {
+            searched = true;
+        } else if (!RunningLocals()->LookupHashed(name.GetString(), hash)) {
+            if (!m_module.NamesAddedLate())
+                remembered.store(kNotAVariable, std::memory_order_relaxed);
+            searched = true;
+        }
+    }
+    return PushName(name, mark, searched, hash);
 }
 
 // The place is kept in the operation's unused position as 1 + depth * 2^16
@@ -5080,6 +5089,8 @@ int32_t Machine::Run()
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
                              m_function->GetEnclosingFunction() &&
                              !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
+    // Any other function's names: its own variables first (PushName's road).
+    const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
     for (int i = 0; i < count; ++i) {
         if (*budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
@@ -5123,9 +5134,11 @@ int32_t Machine::Run()
                 const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
                 if (scopedNames) {
                     code = PushScopedName(m_ops[i], mark);
+                } else if (ownNames) {
+                    code = PushOwnName(m_ops[i], mark);
                 } else {
                     const Cy_XString name = NameOf(op);
-                    code = PushName(name, mark, false, NameHashOf(op, name.GetString()), &m_ops[i]);
+                    code = PushName(name, mark, false, NameHashOf(op, name.GetString()));
                 }
                 break;
             }
