@@ -44,6 +44,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <algorithm>
 #include <atomic>
 #include <new>
 #include <string>
@@ -142,6 +143,10 @@ struct Frame {
     Cy_VariableArray spareLocals;
     int swappedWhich = 0;
     Frame* caller = nullptr;
+    // The owner, `this` and module this run keeps counted from its start to
+    // its end (null where it counts nothing). A run nested in it on the
+    // same thread ends first, so it need not count them again.
+    Cy_Object* counted[3] = {};
 
     bool evalFlag = false;
     int line = 0;
@@ -236,6 +241,32 @@ struct ThreadRuns {
 {
     thread_local ThreadRuns runs;
     return runs;
+}
+
+int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                  Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                  _CYEXPR_EXECTYPE type);
+
+// A script function whose body is compiled and whose locals are made runs
+// on the thread's record its caller holds, as CallMethod would run it: held
+// for the call, its caller recorded, `this` its owner when the call names
+// none. False, with nothing done, for any other function.
+bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
+                 Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+{
+    Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
+    if (!context || !body || !body->IsCompiled() ||
+        !(function.GetMainLocals().Get() || body->GetLocalVariableCount() == 0))
+        return false;
+    if (count < 0 || !args)
+        count = 0;
+    Cy_ScriptHold self(&function);
+    function.SetCaller(caller);
+    code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
+                     result, CYEXPR_EXEC_NORMAL);
+    if (code != CY_SCRIPT_STOP)
+        function.SetCaller(nullptr);
+    return true;
 }
 
 // A packed record for a call or literal: one given back earlier when there
@@ -374,6 +405,14 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
 {
     Cy_VariableArrayObject* table = locals.Get();
     return table ? table->GetPtrAt(index) : nullptr;
+}
+
+// A variable table's count read from the table itself: the handle's count
+// is a virtual call, and calls read these counts on every activation.
+int CountOf(const Cy_VariableArray& table)
+{
+    const Cy_VariableArrayObject* array = table.Get();
+    return array ? array->Cy_VariableArrayBase::GetCount() : 0;
 }
 
 Cy_Object* ObjectOf(const Cy_Variant& value)
@@ -1209,6 +1248,16 @@ private:
         info.row = nullptr;
         DropPending(info.pending);
     }
+    // SetValueAt for an answer its maker has no further use for (a call's
+    // result, a new object): a plain value moves in instead of being counted
+    // once more and released.
+    void TakeValueAt(int pos, Cy_Variant& value)
+    {
+        if (value.GetTag() != CY_VT_BYREF && value.GetVarAttrib() == 0 && !value.OwnsObject())
+            StoreValueAt(pos, std::move(value));
+        else
+            SetValueAt(pos, value);
+    }
     bool Resolved(int pos) const { return (m_f.infos[pos].flags & E_RESOLVED) != 0; }
     // Evaluates the entry at pos in place (unless resolved).
     int32_t EvalAt(int pos);
@@ -1234,6 +1283,10 @@ private:
     // searched already and hold no such name.
     // hash: the name's table hash when the caller has it (0: worked out here).
     int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
+    // A name in a function that PushScopedName does not serve: the site
+    // remembers once the name proved to be none of the function's own
+    // variables, and PushName then skips them.
+    int32_t PushOwnName(Cy_ExprOp& op, uint32_t mark);
     // A name in a nested function: found in its own or an enclosing
     // function's table at the place the site remembered, else by PushName.
     [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
@@ -1534,7 +1587,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
     Cy_VariableArray& locals = *RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
-    if (!m_f.evalFlag && locals.GetCount() < declared.GetCount() && !m_function->MakeExecutionContext(m_which))
+    const int declaredCount = CountOf(declared);
+    if (!m_f.evalFlag && CountOf(locals) < declaredCount && !m_function->MakeExecutionContext(m_which))
         return CY_E_INTERNAL;
 
     if (!m_f.evalFlag) {
@@ -1542,10 +1596,11 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             // A nested activation of a running function gets fresh locals;
             // the outer activation's are parked in this frame.
             Cy_VariableArray fresh;
-            bool same = m_f.spareLocals.GetCount() == locals.GetCount();
+            const int localCount = CountOf(locals);
+            bool same = CountOf(m_f.spareLocals) == localCount;
             // The spare table shares the names' texts, so a recursion finds
             // them equal without comparing bytes.
-            for (int k = 0; same && k < locals.GetCount(); ++k) {
+            for (int k = 0; same && k < localCount; ++k) {
                 const Cy_XString& spare = m_f.spareLocals.GetAt(k)->name;
                 const Cy_XString& name = locals.GetAt(k)->name;
                 same = spare.GetString() == name.GetString() || spare == name;
@@ -1553,7 +1608,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             if (same) {
                 fresh = std::move(m_f.spareLocals);
             } else {
-                for (int k = 0; k < locals.GetCount(); ++k)
+                for (int k = 0; k < localCount; ++k)
                     if (fresh.SetShared(locals.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
                         return CY_E_INTERNAL;
             }
@@ -1587,12 +1642,16 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
 
     const Cy_XStrArray& params = m_which == 2 ? m_function->GetSetterParams() : m_function->GetMainParams();
     const int paramCount = params.GetCount();
-    Cy_Object* global = m_owner->GetGlobalObject();
-    for (int k = 0; k < declared.GetCount() && k < locals.GetCount(); ++k) {
+    // Binding stores values and makes inner functions; neither adds to or
+    // takes from the two tables, so their counts are read once.
+    const int bound = std::min(declaredCount, CountOf(locals));
+    for (int k = 0; k < bound; ++k) {
         const Cy_Variant& declaredValue = declared.GetAt(k)->value;
         Cy_Variant& local = locals.GetAt(k)->value;
-        if (Cy_JFunctionObject* inner = FunctionOf(declaredValue)) {
-            Cy_JFunctionObject* made = CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, global);
+        if (Cy_JFunctionObject* inner =
+                declaredValue.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
+            Cy_JFunctionObject* made =
+                CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject());
             local.SetValue(Cy_Variant());
             if (made)
                 local.SetObjectValue(made, 0);
@@ -1728,6 +1787,10 @@ Cy_Variant* Machine::LocalSlot(int index)
     return variable ? &variable->value : nullptr;
 }
 
+// What a name's site keeps in its spare position once the name proved to be
+// none of its body's variables.
+constexpr int32_t kNotAVariable = -1;
+
 int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash)
 {
     if (const int32_t code = SettleTop())
@@ -1833,6 +1896,31 @@ found:
     pushed.holder = std::move(info.holder);
     pushed.row = info.row;
     return 0;
+}
+
+// A body's variables are its declared names in declaration order, in every
+// activation: a name its site once found missing stays missing unless eval
+// text declares into the body later. The mark is kept in the site's spare
+// position, where PushScopedName keeps only places above 0.
+int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
+{
+    const Cy_XString name = NameOf(op);
+    const uint32_t hash = NameHashOf(op, name.GetString());
+    // Settled first: what that runs may declare into the body.
+    if (const int32_t code = SettleTop())
+        return code;
+    bool searched = false;
+    if (m_f.withs.empty()) {
+        std::atomic_ref<int32_t> remembered(op.op_pos);
+        if (remembered.load(std::memory_order_relaxed) == kNotAVariable && !m_module.NamesAddedLate()) {
+            searched = true;
+        } else if (!RunningLocals()->LookupHashed(name.GetString(), hash)) {
+            if (!m_module.NamesAddedLate())
+                remembered.store(kNotAVariable, std::memory_order_relaxed);
+            searched = true;
+        }
+    }
+    return PushName(name, mark, searched, hash);
 }
 
 // The place is kept in the operation's unused position as 1 + depth * 2^16
@@ -2749,11 +2837,16 @@ int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XS
 int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out)
 {
     const int n = call.count - 1;
-    if (function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
+    const Cy_Variant* const args = n > 0 ? &call.values[1] : nullptr;
+    const int32_t kind = function->GetFunctionKind();
+    if (kind == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
         return Eval(call, out);
+    int32_t code = 0;
+    if (RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code))
+        return code;
     // CallMethod holds the function on the roads that still use it once the
     // callee runs (a native method's row lives in its class's table).
-    return function->CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
+    return function->CallMethod(m_owner, holder, m_function, args, n, out);
 }
 
 int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed)
@@ -2791,7 +2884,13 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             call.values[k] = std::move(copy);
         }
     Cy_Object* holder = info.holder.Get();
-    Cy_ScriptHold heldHolder(holder);
+    // The callee's entry stays in place until the call is done: when it
+    // counts the holder already, the call need not count it again.
+    Cy_ScriptHold heldHolder;
+    if (info.holder.IsCounted())
+        heldHolder.ResetHeldElsewhere(holder);
+    else
+        heldHolder.Reset(holder);
     Cy_Object* previousBase = holder ? holder->GetRunBaseObject() : nullptr;
     if (holder)
         holder->SetRunBaseObject(m_owner);
@@ -3715,7 +3814,7 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             if (!IsWarning(code))
                 return code;
         }
-        SetValueAt(first, out);
+        TakeValueAt(first, out);
         PopTo(first + 1);
     }
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
@@ -3837,7 +3936,7 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         Report(CY_E_SCRIPT_NO_CONSTRUCTOR, nullptr);
         return CY_E_SCRIPT_NO_CONSTRUCTOR;
     }
-    SetValueAt(pos, made);
+    TakeValueAt(pos, made);
     return 0;
 }
 
@@ -5263,6 +5362,8 @@ int32_t Machine::Run()
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
                              m_function->GetEnclosingFunction() &&
                              !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
+    // Any other function's names: its own variables first (PushName's road).
+    const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
     for (int i = 0; i < count; ++i) {
         if (*budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
@@ -5306,6 +5407,8 @@ int32_t Machine::Run()
                 const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
                 if (scopedNames) {
                     code = PushScopedName(m_ops[i], mark);
+                } else if (ownNames) {
+                    code = PushOwnName(m_ops[i], mark);
                 } else {
                     const Cy_XString name = NameOf(op);
                     code = PushName(name, mark, false, NameHashOf(op, name.GetString()));
@@ -5493,6 +5596,7 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
         frame->arguments->Bind(nullptr, 0, nullptr);
     frame->args.clear();
     frame->caller = nullptr;
+    frame->counted[0] = frame->counted[1] = frame->counted[2] = nullptr;
     frame->evalFlag = false;
     frame->line = 0;
     frame->returning = false;
@@ -5575,6 +5679,77 @@ private:
     Cy_ScriptDebugContext* m_debug;
 };
 
+// A run of module's operations on a frame of this thread's pool, from the
+// frame's set-up to its release: what ExecuteScript does once included
+// modules have run, and what a script's call of a script function does
+// directly, with the thread's record it already holds.
+int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                  Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                  _CYEXPR_EXECTYPE type)
+{
+    if (module.GetOpList().GetCount() == 0) {
+        result.SetNULL();
+        return 0;
+    }
+    Frame* frame = runs.pool.Take();
+    if (!frame)
+        return CY_E_SCRIPT_STACK_OVERFLOW;
+    frame->blockVars.assign(size_t(module.GetBlockVarMark() > 0 ? module.GetBlockVarMark() : 0), Cy_Variant());
+    frame->line = module.GetLineBase();
+    frame->evalFlag = type == CYEXPR_EXEC_EVAL;
+    frame->caller = runs.current;
+    Frame* const outerFrame = runs.current;
+    runs.current = frame;
+
+    // Owner, `this` and the module may live on their user's stack: held
+    // only when somebody counts them already, and not again when the run
+    // this one is nested in holds them.
+    static Cy_Object* const kNoneCounted[3] = {};
+    Cy_Object* const* const above = outerFrame ? outerFrame->counted : kNoneCounted;
+    auto keep = [&](Cy_ScriptHold& hold, Cy_Object* object, int slot) {
+        // A null object matches an empty slot and is held as null either way.
+        if (above[0] == object || above[1] == object || above[2] == object) {
+            hold.ResetHeldElsewhere(object);
+            frame->counted[slot] = object;
+        } else {
+            hold.Reset(object);
+            frame->counted[slot] = hold.IsCounted() ? object : nullptr;
+        }
+    };
+    Cy_ScriptHold heldOwner, heldThis, heldModule;
+    keep(heldOwner, owner, 0);
+    keep(heldThis, thisObject, 1);
+    keep(heldModule, &module, 2);
+    int32_t code = 0;
+    // The class pass declares and runs nothing the debugger could show; a
+    // watch must never report or wait.
+    const bool debugged = type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
+    Cy_ScriptDebugContext* const debug =
+        debugged && !runs.watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
+    DebugFrame debugFrame(debug, module, owner, thisObject, function, args, argc);
+    try {
+        Machine machine(module, owner, thisObject, function, type, *frame, result, runs);
+        machine.m_debug = debug;
+        if (function && type <= CYEXPR_EXEC_EVAL)
+            code = machine.Bind(args, argc);
+        if (code == 0) {
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+            code = machine.Run();
+        }
+    } catch (const std::bad_alloc&) {
+        // A container of the run could not grow: the run ends as when the
+        // pool runs out.
+        code = CY_E_INTERNAL;
+    } catch (...) {
+        // The engine throws nothing else, but native members called from the
+        // run are the host's code: no exception leaves the library.
+        code = CY_E_INTERNAL;
+    }
+    runs.current = outerFrame;
+    ReleaseFrame(frame, runs.pool);
+    return code;
+}
+
 }  // namespace
 
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
@@ -5599,54 +5774,16 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
         if (code != 0)
             return code;
     }
-    if (GetOpList().GetCount() == 0) {
-        result.SetNULL();
-        return 0;
-    }
-    ThreadRuns& runs = Runs();
-    Frame* frame = runs.pool.Take();
-    if (!frame)
-        return CY_E_SCRIPT_STACK_OVERFLOW;
-    frame->blockVars.assign(size_t(GetBlockVarMark() > 0 ? GetBlockVarMark() : 0), Cy_Variant());
-    frame->line = GetLineBase();
-    frame->evalFlag = type == CYEXPR_EXEC_EVAL;
-    frame->caller = runs.current;
-    Frame* const outerFrame = runs.current;
-    runs.current = frame;
+    return RunModule(*this, Runs(), owner, thisObject, function, args, argc, result, type);
+}
 
-    // Owner, `this` and the module may live on their user's stack: held
-    // only when somebody counts them already.
-    Cy_ScriptHold heldOwner(owner);
-    Cy_ScriptHold heldThis(thisObject);
-    Cy_ScriptHold heldModule(this);
+int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                             const Cy_Variant* args, int count, Cy_Variant& result)
+{
     int32_t code = 0;
-    // The class pass declares and runs nothing the debugger could show; a
-    // watch must never report or wait.
-    const bool debugged = type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
-    Cy_ScriptDebugContext* const debug =
-        debugged && !runs.watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
-    DebugFrame debugFrame(debug, *this, owner, thisObject, function, args, argc);
-    try {
-        Machine machine(*this, owner, thisObject, function, type, *frame, result, runs);
-        machine.m_debug = debug;
-        if (function && type <= CYEXPR_EXEC_EVAL)
-            code = machine.Bind(args, argc);
-        if (code == 0) {
-            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
-            code = machine.Run();
-        }
-    } catch (const std::bad_alloc&) {
-        // A container of the run could not grow: the run ends as when the
-        // pool runs out.
-        code = CY_E_INTERNAL;
-    } catch (...) {
-        // The engine throws nothing else, but native members called from the
-        // run are the host's code: no exception leaves the library.
-        code = CY_E_INTERNAL;
-    }
-    runs.current = outerFrame;
-    ReleaseFrame(frame, runs.pool);
-    return code;
+    if (RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code))
+        return code;
+    return function.CallMethod(context, thisObject, caller, args, count, result);
 }
 
 int32_t Cy_ScriptModule::ExecuteClassScript(Cy_Object* owner)

@@ -360,9 +360,21 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);
     if (!created)
         return CY_E_INTERNAL;
-    created->LinkPrototype(this);
+    // The prototype is the function's own "prototype" member (the name
+    // hashed once), as the general link reads it; a function without one
+    // takes the long road through its chain.
+    static const uint32_t prototypeHash = Cy_VariableArrayObject::HashOf(names.prototype.GetString());
+    if (const Cy_Variable* own = m_members.LookupHashed(names.prototype.GetString(), prototypeHash)) {
+        const Cy_Variant& value = own->value.Deref();
+        Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+        if (object && (object->GetTypeName() == Cy_JObjectObject::_TypeName() ||
+                       object->IsInstanceOf(Cy_JObjectObject::_TypeCode())))
+            created->SetPrototype(static_cast<Cy_JObjectObject*>(object));
+    } else {
+        created->LinkPrototype(this);
+    }
     Cy_ScriptHold self(this);
-    const int32_t code = CallMethod(context, created, caller, args, count, result);
+    const int32_t code = CyScriptCallCompiled(*this, context, created, caller, args, count, result);
     if (code != 0) {
         created->Destroy();
         return code;

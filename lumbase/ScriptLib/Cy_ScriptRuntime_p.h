@@ -96,6 +96,12 @@ void CyScriptMemberLeaving(const Cy_Variable* member);
 void CyScriptMembersLeaving(const Cy_VariableArray& members);
 
 class Cy_JObjectObject;
+class Cy_JFunctionObject;
+
+// Cy_JFunctionObject::CallMethod for the engine's own callers (the body
+// `new` runs): a compiled script body goes straight to the interpreter.
+int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                             const Cy_Variant* args, int count, Cy_Variant& result);
 
 // A new array object linked to the global Array's prototype (when the
 // global object has one), elements added under "0", "1", ...; null when

@@ -626,17 +626,31 @@ TEST(ScriptGlobal, NamesConstantsAndTextForms)
 
 }  // namespace
 
+namespace {
+
+// A host scope object with the variable x = 4, published to the host's
+// scripts as e; null when it could not be given its variable.
+Cy_ObjectPtrT<Cy_EventInfo> PublishEventInfo(ScriptTestHost& host)
+{
+    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
+    if (info->AddVariable(Cy_XString("x"), Cy_Variant(int32_t(4)), 0) != CY_OK)
+        return {};
+    Cy_Variant held;
+    held.SetObjectValue(info, 0);
+    host.AddVariable(Cy_XString("e"), held, 0);
+    return info;
+}
+
+}  // namespace
+
 // A host scope object whose variables scripts may delete hands them out by
 // reference, as plain members are: deleting one while the expression that
 // named it still waits must leave that expression the value it read.
 TEST(ScriptRun, ScopeVariableDeletedWhileAnExpressionHoldsIt)
 {
     Host host(new ScriptTestHost);
-    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
-    ASSERT_EQ(info->AddVariable(Cy_XString("x"), Cy_Variant(int32_t(4)), 0), CY_OK);
-    Cy_Variant held;
-    held.SetObjectValue(info, 0);
-    host->AddVariable(Cy_XString("e"), held, 0);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
     Cy_Variant result;
     EXPECT_EQ(host->Run("function gone(v) { delete e.x; return v; }\n"
                         "print(e.x + gone(1));\n"
@@ -673,5 +687,27 @@ TEST(ScriptRun, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
               0);
     EXPECT_EQ(host->printed, (std::vector<std::string>{"3"}));
     EXPECT_EQ(info->GetRefCount(), before);
+    host->Destroy();
+}
+
+TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
+{
+    // f drops the only script variable that names e and calls g on it; g
+    // runs nested in f with the same `this`, owner and module around it.
+    Host host(new ScriptTestHost);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function depth(n) { return n == 0 ? this.e.x : depth(n - 1); }\n"
+                        "e.g = function (n) { return n == 0 ? this.x : this.g(n - 1) + 1; };\n"
+                        "e.f = function () { var r = depth(3); e = null; return r + this.g(3); };\n"
+                        "print(e.f());\n"
+                        "print(e);",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"11", "null"}));
+    // Only the script's variable is gone.
+    EXPECT_EQ(info->GetRefCount(), before - 1);
     host->Destroy();
 }
