@@ -415,7 +415,10 @@ protected:
 //      allocation of their own, growing as before);
 //   5. a removed item's node goes to the array's free list and is the next
 //      one taken; blocks are freed only by RemoveAll (and so by the
-//      destructor).
+//      destructor);
+//   6. an owner may lend storage of FirstBlockBytes() for the first block
+//      (UseFirstBlockStorage): an array whose items fit in it then needs no
+//      allocation of its own at all. The storage is never freed here.
 template <class ITEM, class KEY = Cy_NameKeyT<ITEM>, class TRAIT = Cy_TraitT<ITEM>>
 class Cy_HashArrayT {
 public:
@@ -606,7 +609,8 @@ public:
             CyMemFree(m_pBuckets);
         for (NodeBlock* block = m_pBlocks; block;) {
             NodeBlock* const next = block->next;
-            CyMemFree(block);
+            if (block != m_pLentBlock)
+                CyMemFree(block);
             block = next;
         }
         CyMemFree(m_pLive);
@@ -692,10 +696,20 @@ public:
             Rebuild(n);
     }
 
+    // The size of the first block (rule 6).
+    static constexpr size_t FirstBlockBytes()
+    {
+        return NodesAt(kFirstBlockNodes + size_t(kMinBuckets)) + kFirstBlockNodes * sizeof(Node);
+    }
+
     // The bucket a name falls in under the current bucket count.
     int GetBucketOf(const char* name) const { return static_cast<int>(KEY::Hash(name) % static_cast<uint32_t>(m_nBucketCount)); }
 
 protected:
+    // Rule 6: storage of at least FirstBlockBytes(), aligned for any type,
+    // that lives as long as the array. Called before the first item comes.
+    void UseFirstBlockStorage(void* storage) { m_pLentBlock = storage; }
+
     Node* FindNode(const char* name, uint32_t hash) const
     {
         if (!m_pBuckets)
@@ -829,7 +843,7 @@ protected:
         const bool first = !m_pBlocks;
         const size_t slots = first && m_nCapacity == 0 ? nodes : 0;
         const size_t buckets = first && !m_pBuckets && m_nBucketCount == kMinBuckets ? size_t(kMinBuckets) : 0;
-        void* memory = CyMemAlloc(NodesAt(slots + buckets) + nodes * sizeof(Node));
+        void* memory = first && m_pLentBlock ? m_pLentBlock : CyMemAlloc(NodesAt(slots + buckets) + nodes * sizeof(Node));
         if (!memory)
             return false;
         NodeBlock* block = static_cast<NodeBlock*>(memory);
@@ -961,6 +975,7 @@ protected:
     int32_t* m_pLive = nullptr;
     NodeBlock* m_pBlocks = nullptr;  // newest first
     Node* m_pFreeNodes = nullptr;    // linked through their first word
+    void* m_pLentBlock = nullptr;    // rule 6; not copied with the items
     int32_t m_nCount = 0;
     int32_t m_nSlots = 0;
     int32_t m_nBucketCount = kMinBuckets;
