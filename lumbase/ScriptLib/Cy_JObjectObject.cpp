@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -95,7 +96,24 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_JObjectObject, Cy_Object, std::span<const _MAP_OBJPR
 
 namespace {
 thread_local Cy_ScriptObjectTracker* t_tracker = nullptr;
-}
+
+// A tracker's flag held for a scope; a thread that finds it taken yields
+// until it is free.
+class TrackerLock {
+public:
+    explicit TrackerLock(std::atomic_flag& flag) : m_flag(flag)
+    {
+        while (m_flag.test_and_set(std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    ~TrackerLock() { m_flag.clear(std::memory_order_release); }
+    TrackerLock(const TrackerLock&) = delete;
+    TrackerLock& operator=(const TrackerLock&) = delete;
+
+private:
+    std::atomic_flag& m_flag;
+};
+}  // namespace
 
 Cy_ScriptObjectTracker* Cy_ScriptObjectTracker::SetCurrent(Cy_ScriptObjectTracker* tracker)
 {
@@ -106,7 +124,7 @@ Cy_ScriptObjectTracker* Cy_ScriptObjectTracker::SetCurrent(Cy_ScriptObjectTracke
 
 void Cy_ScriptObjectTracker::Add(Cy_JObjectObject* object)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    TrackerLock lock(m_busy);
     if (object->m_tracker)
         return;
     object->m_tracker = this;
@@ -119,7 +137,7 @@ void Cy_ScriptObjectTracker::Add(Cy_JObjectObject* object)
 
 void Cy_ScriptObjectTracker::Remove(Cy_JObjectObject* object)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    TrackerLock lock(m_busy);
     if (object->m_tracker != this)
         return;
     if (object->m_trackedPrev)
@@ -134,7 +152,7 @@ void Cy_ScriptObjectTracker::Remove(Cy_JObjectObject* object)
 
 Cy_ScriptObjectTracker::~Cy_ScriptObjectTracker()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    TrackerLock lock(m_busy);
     for (Cy_JObjectObject* object = m_first; object;) {
         Cy_JObjectObject* const next = object->m_trackedNext;
         object->m_tracker = nullptr;
@@ -153,7 +171,7 @@ void Cy_ScriptObjectTracker::DestroyAll()
     // which remove themselves.
     std::vector<Cy_ObjectPtr> held;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        TrackerLock lock(m_busy);
         for (Cy_JObjectObject* object = m_first; object; object = object->m_trackedNext)
             if (object->GetRefCount() > 0)
                 held.emplace_back(object);

@@ -22,8 +22,8 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <unordered_set>
 
 class Cy_JObjectObject;
@@ -53,7 +53,10 @@ private:
     void Add(Cy_JObjectObject* object);
     void Remove(Cy_JObjectObject* object);
 
-    std::mutex m_mutex;
+    // Held only for a few link writes (and DestroyAll's walk), so a flag
+    // spun on serves: a mutex cost more than the work it guards, on every
+    // object made and freed.
+    std::atomic_flag m_busy;
     // The live objects, linked through the objects themselves: making and
     // freeing an object costs no allocation of the tracker's own.
     Cy_JObjectObject* m_first = nullptr;
@@ -135,7 +138,7 @@ protected:
 
 private:
     friend class Cy_ScriptObjectTracker;
-    // All three guarded by the tracker's mutex.
+    // All three guarded by the tracker's flag.
     Cy_ScriptObjectTracker* m_tracker = nullptr;
     Cy_JObjectObject* m_trackedPrev = nullptr;
     Cy_JObjectObject* m_trackedNext = nullptr;

@@ -404,6 +404,21 @@ protected:
 //      than hold items, or before an insertion in the middle or a removal of
 //      several items, the items close up (slot = index again) and the tree
 //      goes.
+//
+// Nodes never move while their item lives (callers keep pointers to items).
+// They are carved from blocks the array keeps until RemoveAll, so that an
+// array of up to 4 items costs one allocation in all instead of one for its
+// slots, one for its buckets and one per item:
+//   4. the first block holds 4 nodes, the first 4 slots and the first 5
+//      buckets; each further block holds twice the nodes of the one before,
+//      at most 64, and nothing else (more slots, or more buckets, move to an
+//      allocation of their own, growing as before);
+//   5. a removed item's node goes to the array's free list and is the next
+//      one taken; blocks are freed only by RemoveAll (and so by the
+//      destructor);
+//   6. an owner may lend storage of FirstBlockBytes() for the first block
+//      (UseFirstBlockStorage): an array whose items fit in it then needs no
+//      allocation of its own at all. The storage is never freed here.
 template <class ITEM, class KEY = Cy_NameKeyT<ITEM>, class TRAIT = Cy_TraitT<ITEM>>
 class Cy_HashArrayT {
 public:
@@ -587,13 +602,25 @@ public:
     {
         for (int32_t i = 0; i < m_nSlots; ++i)
             if (m_pItems[i])
-                FreeNode(m_pItems[i]);
-        CyMemFree(m_pItems);
-        CyMemFree(m_pBuckets);
+                m_pItems[i]->~Node();
+        if (!m_bInlineSlots)
+            CyMemFree(m_pItems);
+        if (!m_bInlineBuckets)
+            CyMemFree(m_pBuckets);
+        for (NodeBlock* block = m_pBlocks; block;) {
+            NodeBlock* const next = block->next;
+            if (block != m_pLentBlock)
+                CyMemFree(block);
+            block = next;
+        }
         CyMemFree(m_pLive);
         m_pItems = nullptr;
         m_pBuckets = nullptr;
         m_pLive = nullptr;
+        m_pBlocks = nullptr;
+        m_pFreeNodes = nullptr;
+        m_nBlockUnused = 0;
+        m_bInlineSlots = m_bInlineBuckets = false;
         m_nCount = m_nSlots = m_nCapacity = 0;
         m_nBucketCount = kMinBuckets;
     }
@@ -637,10 +664,20 @@ public:
         const int32_t capacity = lum::GrowCapacity(m_nCapacity, n, sizeof(Node*));
         if (capacity < n)
             return 0;
-        void* block = CyMemRealloc(m_pItems, static_cast<size_t>(capacity) * sizeof(Node*));
-        if (!block)
-            return 0;
-        m_pItems = static_cast<Node**>(block);
+        if (m_bInlineSlots) {
+            // The first block's slots stay where they are, unused.
+            void* block = CyMemAlloc(static_cast<size_t>(capacity) * sizeof(Node*));
+            if (!block)
+                return 0;
+            std::memcpy(block, m_pItems, static_cast<size_t>(m_nSlots) * sizeof(Node*));
+            m_pItems = static_cast<Node**>(block);
+            m_bInlineSlots = false;
+        } else {
+            void* block = CyMemRealloc(m_pItems, static_cast<size_t>(capacity) * sizeof(Node*));
+            if (!block)
+                return 0;
+            m_pItems = static_cast<Node**>(block);
+        }
         if (m_pLive) {
             void* live = CyMemRealloc(m_pLive, static_cast<size_t>(capacity) * sizeof(int32_t));
             if (!live)
@@ -659,10 +696,20 @@ public:
             Rebuild(n);
     }
 
+    // The size of the first block (rule 6).
+    static constexpr size_t FirstBlockBytes()
+    {
+        return NodesAt(kFirstBlockNodes + size_t(kMinBuckets)) + kFirstBlockNodes * sizeof(Node);
+    }
+
     // The bucket a name falls in under the current bucket count.
     int GetBucketOf(const char* name) const { return static_cast<int>(KEY::Hash(name) % static_cast<uint32_t>(m_nBucketCount)); }
 
 protected:
+    // Rule 6: storage of at least FirstBlockBytes(), aligned for any type,
+    // that lives as long as the array. Called before the first item comes.
+    void UseFirstBlockStorage(void* storage) { m_pLentBlock = storage; }
+
     Node* FindNode(const char* name, uint32_t hash) const
     {
         if (!m_pBuckets)
@@ -681,7 +728,11 @@ protected:
     template <class SET>
     int InsertNodeWith(uint32_t hash, SET&& setKey)
     {
-        if (m_nSlots == INT32_MAX || !SetCapacity(m_nSlots + 1))
+        if (m_nSlots == INT32_MAX)
+            return -2;
+        if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
+            return -2;
+        if (!SetCapacity(m_nSlots + 1))
             return -2;
         if (!m_pBuckets) {
             m_pBuckets = static_cast<Node**>(CyMemAlloc(static_cast<size_t>(m_nBucketCount) * sizeof(Node*)));
@@ -692,10 +743,7 @@ protected:
             const int64_t size = static_cast<int64_t>(m_nCount) + m_nBucketCount;
             Rebuild(size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size));
         }
-        void* block = CyMemAlloc(sizeof(Node));
-        if (!block)
-            return -2;
-        Node* node = new (block) Node();
+        Node* node = new (TakeNode()) Node();
         node->hash = hash;
         node->index = m_nSlots;
         setKey(node->item);
@@ -738,7 +786,9 @@ protected:
             node->next = head;
             head = node;
         }
-        CyMemFree(m_pBuckets);
+        if (!m_bInlineBuckets)
+            CyMemFree(m_pBuckets);
+        m_bInlineBuckets = false;
         m_pBuckets = buckets;
         m_nBucketCount = n;
     }
@@ -765,10 +815,74 @@ protected:
             m_pItems[i]->index = i;
     }
 
-    static void FreeNode(Node* node)
+    // --- node blocks (rules 4 and 5 above)
+
+    struct NodeBlock {
+        NodeBlock* next;
+        int32_t nodes;
+    };
+    static constexpr size_t kFirstBlockNodes = 4;
+    static constexpr size_t kMaxBlockNodes = 64;
+    static constexpr size_t AlignUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
+    // A block holds its header, then `lead` slot and bucket words, then its
+    // nodes.
+    static constexpr size_t kLeadAt = AlignUp(sizeof(NodeBlock), alignof(Node*));
+    static constexpr size_t NodesAt(size_t lead) { return AlignUp(kLeadAt + lead * sizeof(Node*), alignof(Node)); }
+    static Node* NodesOf(NodeBlock* block, size_t lead)
+    {
+        return reinterpret_cast<Node*>(reinterpret_cast<char*>(block) + NodesAt(lead));
+    }
+
+    // A new newest block; the first one also takes the slots and the buckets
+    // while the array has none of its own. False when memory runs out.
+    bool AddBlock()
+    {
+        size_t nodes = kFirstBlockNodes;
+        if (m_pBlocks)
+            nodes = size_t(m_pBlocks->nodes) * 2 < kMaxBlockNodes ? size_t(m_pBlocks->nodes) * 2 : kMaxBlockNodes;
+        const bool first = !m_pBlocks;
+        const size_t slots = first && m_nCapacity == 0 ? nodes : 0;
+        const size_t buckets = first && !m_pBuckets && m_nBucketCount == kMinBuckets ? size_t(kMinBuckets) : 0;
+        void* memory = first && m_pLentBlock ? m_pLentBlock : CyMemAlloc(NodesAt(slots + buckets) + nodes * sizeof(Node));
+        if (!memory)
+            return false;
+        NodeBlock* block = static_cast<NodeBlock*>(memory);
+        block->next = m_pBlocks;
+        block->nodes = static_cast<int32_t>(nodes);
+        Node** lead = reinterpret_cast<Node**>(static_cast<char*>(memory) + kLeadAt);
+        if (slots) {
+            m_pItems = lead;
+            m_nCapacity = static_cast<int32_t>(slots);
+            m_bInlineSlots = true;
+        }
+        if (buckets) {
+            m_pBuckets = lead + slots;
+            std::memset(m_pBuckets, 0, buckets * sizeof(Node*));
+            m_bInlineBuckets = true;
+        }
+        m_pBlocks = block;
+        m_nBlockUnused = block->nodes;
+        m_nNewestLead = static_cast<int32_t>(slots + buckets);
+        return true;
+    }
+
+    // Storage for one node: the last freed one, else the next unused one of
+    // the newest block (there is one: the caller made sure).
+    void* TakeNode()
+    {
+        if (Node* node = m_pFreeNodes) {
+            m_pFreeNodes = *reinterpret_cast<Node**>(static_cast<void*>(node));
+            return node;
+        }
+        Node* nodes = NodesOf(m_pBlocks, size_t(m_nNewestLead));
+        return nodes + (m_pBlocks->nodes - m_nBlockUnused--);
+    }
+
+    void FreeNode(Node* node)
     {
         node->~Node();
-        CyMemFree(node);
+        *reinterpret_cast<Node**>(static_cast<void*>(node)) = m_pFreeNodes;
+        m_pFreeNodes = node;
     }
 
     // --- slots and indexes (rules 1 to 3 above)
@@ -859,8 +973,15 @@ protected:
     Node** m_pBuckets = nullptr;
     Node** m_pItems = nullptr;
     int32_t* m_pLive = nullptr;
+    NodeBlock* m_pBlocks = nullptr;  // newest first
+    Node* m_pFreeNodes = nullptr;    // linked through their first word
+    void* m_pLentBlock = nullptr;    // rule 6; not copied with the items
     int32_t m_nCount = 0;
     int32_t m_nSlots = 0;
     int32_t m_nBucketCount = kMinBuckets;
     int32_t m_nCapacity = 0;
+    int32_t m_nBlockUnused = 0;  // nodes of the newest block never taken
+    int32_t m_nNewestLead = 0;  // slot and bucket words the newest block holds
+    bool m_bInlineSlots = false;    // m_pItems lies in the first block
+    bool m_bInlineBuckets = false;  // so does m_pBuckets
 };

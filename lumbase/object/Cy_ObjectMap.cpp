@@ -273,12 +273,12 @@ const Cy_ObjectMapPtr& Cy_MemberMapSlot::BuildRows(std::span<const ROW> rows, Cy
     return m_map;
 }
 
-const Cy_ObjectMapPtr& Cy_MemberMapSlot::Build(std::span<const _MAP_OBJPROP_INFO> rows, CyMapListFunc base)
+const Cy_ObjectMapPtr& Cy_MemberMapSlot::BuildProperties(std::span<const _MAP_OBJPROP_INFO> rows, CyMapListFunc base)
 {
     return BuildRows(rows, base);
 }
 
-const Cy_ObjectMapPtr& Cy_MemberMapSlot::Build(std::span<const _MAP_OBJMETHOD_INFO> rows, CyMapListFunc base)
+const Cy_ObjectMapPtr& Cy_MemberMapSlot::BuildMethods(std::span<const _MAP_OBJMETHOD_INFO> rows, CyMapListFunc base)
 {
     return BuildRows(rows, base);
 }

@@ -377,11 +377,21 @@ public:
     Cy_MemberMapSlot(const Cy_MemberMapSlot&) = delete;
     Cy_MemberMapSlot& operator=(const Cy_MemberMapSlot&) = delete;
 
-    // The map built from rows and the base's map (base may be null).
-    const Cy_ObjectMapPtr& Build(std::span<const _MAP_OBJPROP_INFO> rows, CyMapListFunc base);
-    const Cy_ObjectMapPtr& Build(std::span<const _MAP_OBJMETHOD_INFO> rows, CyMapListFunc base);
+    // The map built from rows and the base's map (base may be null). A final
+    // map is answered here, without a call: classes ask for their maps on
+    // every member lookup.
+    const Cy_ObjectMapPtr& Build(std::span<const _MAP_OBJPROP_INFO> rows, CyMapListFunc base)
+    {
+        return m_final.load(std::memory_order_acquire) ? m_map : BuildProperties(rows, base);
+    }
+    const Cy_ObjectMapPtr& Build(std::span<const _MAP_OBJMETHOD_INFO> rows, CyMapListFunc base)
+    {
+        return m_final.load(std::memory_order_acquire) ? m_map : BuildMethods(rows, base);
+    }
 
 private:
+    const Cy_ObjectMapPtr& BuildProperties(std::span<const _MAP_OBJPROP_INFO> rows, CyMapListFunc base);
+    const Cy_ObjectMapPtr& BuildMethods(std::span<const _MAP_OBJMETHOD_INFO> rows, CyMapListFunc base);
     template <class ROW>
     const Cy_ObjectMapPtr& BuildRows(std::span<const ROW> rows, CyMapListFunc base);
 

@@ -7,6 +7,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -145,13 +146,36 @@ public:
     int Load(const unsigned char* bytes, int length, int withHeader);
 };
 
+// A counted list holds the first block of its items itself: a list of a few
+// variables (a script object's members, a call's parameters) is one
+// allocation.
 class Cy_VariableArrayObject : public Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase> {
     CY_DECLARE_ARRAY_TYPE()
 public:
+    Cy_VariableArrayObject() { UseFirstBlockStorage(m_firstBlock.bytes); }
+    Cy_VariableArrayObject(const Cy_VariableArrayObject& other)
+        : Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase>(other)
+    {
+        // The copied items already have blocks of their own; the storage
+        // serves once they are cleared.
+        UseFirstBlockStorage(m_firstBlock.bytes);
+    }
+    Cy_VariableArrayObject& operator=(const Cy_VariableArrayObject& other) = default;
+
     using Cy_VariableArrayBase::Load;
     using Cy_VariableArrayBase::Save;
     using Cy_Object::Load;
     using Cy_Object::Save;
+
+private:
+    // Copies of the list copy its items, never these bytes.
+    struct FirstBlock {
+        FirstBlock() = default;
+        FirstBlock(const FirstBlock&) {}
+        FirstBlock& operator=(const FirstBlock&) { return *this; }
+        alignas(std::max_align_t) unsigned char bytes[Cy_VariableArrayBase::FirstBlockBytes()];
+    };
+    FirstBlock m_firstBlock;
 };
 
 class Cy_VariableArray : public Cy_ArrayHandleT<Cy_VariableArrayObject> {

@@ -34,8 +34,11 @@
 #define CY_LSAN_ENABLE()
 #endif
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -710,4 +713,42 @@ TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
     // Only the script's variable is gone.
     EXPECT_EQ(info->GetRefCount(), before - 1);
     host->Destroy();
+}
+
+// Tracked objects may die on any thread while their tracker's thread makes
+// more: the list of the living must come out whole, and DestroyAll must
+// still break every cycle left.
+TEST(ScriptObjectTracker, ObjectsFreedOnOtherThreadsLeaveTheListWhole)
+{
+    static std::atomic<int> freed{0};
+    struct Counted : Cy_JObjectObject {
+        ~Counted() override { freed.fetch_add(1, std::memory_order_relaxed); }
+    };
+    freed = 0;
+    Cy_ScriptObjectTracker tracker;
+    Cy_ScriptObjectTracker* const previous = Cy_ScriptObjectTracker::SetCurrent(&tracker);
+    constexpr int kThreads = 4, kEach = 2000;
+    std::vector<std::vector<Cy_ObjectPtrT<Cy_JObjectObject>>> batches(kThreads);
+    for (auto& batch : batches)
+        for (int i = 0; i < kEach; ++i)
+            batch.emplace_back(new Counted);
+    std::vector<std::thread> threads;
+    for (auto& batch : batches)
+        threads.emplace_back([&batch] { batch.clear(); });
+    // Meanwhile this thread makes objects that hold themselves.
+    std::vector<Cy_ObjectPtrT<Cy_JObjectObject>> cycles;
+    for (int i = 0; i < kEach; ++i) {
+        cycles.emplace_back(new Counted);
+        Cy_Variant self;
+        self.SetObjectValue(cycles.back(), 0);
+        ASSERT_EQ(cycles.back()->AddVariable(Cy_XString("self"), self, 0), CY_OK);
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(freed.load(), kThreads * kEach);
+    cycles.clear();
+    EXPECT_EQ(freed.load(), kThreads * kEach) << "the cycles keep themselves";
+    tracker.DestroyAll();
+    EXPECT_EQ(freed.load(), (kThreads + 1) * kEach);
+    Cy_ScriptObjectTracker::SetCurrent(previous);
 }

@@ -278,6 +278,7 @@ TEST(Cy_HashArrayT, IndexAndNameAgreeWithTheOrderThroughEveryRemovalPattern)
     struct Row {
         const char* what;
         std::vector<Op> steps;
+        int start = 40;
     };
     const std::vector<Row> rows = {
         {"from the front until empty", std::vector<Op>(40, RemoveFirst)},
@@ -288,6 +289,12 @@ TEST(Cy_HashArrayT, IndexAndNameAgreeWithTheOrderThroughEveryRemovalPattern)
         {"insert and rename over holes", {RemoveFirst, RemoveMiddle, InsertMiddle, RemoveFirst, RenameMiddle,
                                           RemoveMiddle, RemoveTwo, Append, RemoveMiddle, InsertMiddle}},
         {"holes at the end trimmed", {RemoveMiddle, RemoveLast, RemoveLast, RemoveLast, Append, RemoveFirst, RemoveLast}},
+        // Small lists are searched without buckets; these grow past that
+        // with holes in place, and shrink back.
+        {"small, growing past the bucket limit over holes",
+         {RemoveMiddle, RemoveByName, Append, Append, Append, Append, RenameMiddle, Append, RemoveFirst, Append}, 6},
+        {"small, emptied and refilled", {RemoveTwo, RemoveFirst, RemoveLast, Append, Append, InsertMiddle, Append,
+                                         RenameMiddle, RemoveMiddle, Append}, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -300,7 +307,7 @@ TEST(Cy_HashArrayT, IndexAndNameAgreeWithTheOrderThroughEveryRemovalPattern)
             table.ElementAt(int(model.size())).value = made;
             model.push_back(name);
         };
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < row.start; ++i)
             add();
         int step = 0;
         for (Op op : row.steps) {
@@ -355,6 +362,48 @@ TEST(Cy_HashArrayT, IndexAndNameAgreeWithTheOrderThroughEveryRemovalPattern)
         for (int i = 0; i < int(model.size()); ++i)
             EXPECT_EQ(copy.GetKeyAt(i), model[size_t(i)]);
     }
+}
+
+// Callers keep pointers to items: an item stays where it is while others
+// come and go, across every block and slot boundary; a removed item's place
+// serves the next one added.
+TEST(Cy_HashArrayT, ItemsKeepTheirPlaceWhileTheArrayGrows)
+{
+    NamedTable table;
+    std::vector<const Entry*> places;
+    for (int i = 0; i < 150; ++i) {
+        const int at = table.AddKey(("k" + std::to_string(i)).c_str());
+        ASSERT_EQ(at, i);
+        table.ElementAt(at).value = i;
+        places.push_back(&table.ElementAt(at));
+    }
+    EXPECT_EQ(table.GetCapacity(), 256);
+    for (int i = 0; i < 150; ++i) {
+        ASSERT_EQ(table.Lookup(("k" + std::to_string(i)).c_str()), places[size_t(i)]);
+        ASSERT_EQ(places[size_t(i)]->value, i);
+    }
+    ASSERT_EQ(table.Remove("k3"), 1);
+    const int at = table.AddKey("again");
+    EXPECT_EQ(&table.ElementAt(at), places[3]);
+    EXPECT_EQ(table.ElementAt(at).value, 0) << "a reused place starts cleared";
+    EXPECT_EQ(table.GetKeyAt(at), std::string("again"));
+}
+
+TEST(Cy_HashArrayT, ASmallArrayTellsApartNamesOfOneHash)
+{
+    // "aB" and "b!" share one hash: 97 * 33 + 66 = 98 * 33 + 33.
+    ASSERT_EQ(CyHashName("aB"), CyHashName("b!"));
+    NamedTable table;
+    EXPECT_EQ(table.GetCapacity(), 0);
+    ASSERT_EQ(table.AddKey("aB"), 0);
+    EXPECT_EQ(table.GetCapacity(), 4);
+    EXPECT_EQ(table.IndexOf("b!"), -1);
+    EXPECT_EQ(table.AddKey("b!"), 1);
+    EXPECT_EQ(table.IndexOf("b!"), 1);
+    EXPECT_EQ(table.IndexOf("aB"), 0);
+    EXPECT_EQ(table.Remove("aB"), 1);
+    EXPECT_EQ(table.IndexOf("aB"), -1);
+    EXPECT_EQ(table.IndexOf("b!"), 0);
 }
 
 TEST(Cy_ObjectPtrArrayT, HoldsAReferencePerElement)

@@ -5,6 +5,7 @@
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,49 @@ TEST(Cy_VariantArrayObject, ScriptMembersCopyValues)
     EXPECT_EQ(CallRow(array, "delete", {Cy_Variant(int32_t(0)), Cy_Variant(int32_t(9))}, result), CY_OK);
     EXPECT_EQ(result.ToBoolean(), 1);
     EXPECT_EQ(handle.GetSize(), 0);
+}
+
+// A variable list keeps its first items inside itself: copies and
+// assignments must hold items of their own on both sides of that storage's
+// limit, and a cleared list fills its storage again.
+TEST(Cy_VariableArrayObject, CopiesHoldTheirOwnItemsOnBothSidesOfTheInnerStorage)
+{
+    auto fill = [](Cy_VariableArrayObject& list, int n, int base) {
+        for (int i = 0; i < n; ++i)
+            ASSERT_GE(list.Add(("v" + std::to_string(i)).c_str(), Cy_Variant(int32_t(base + i))), 0);
+    };
+    auto expect = [](const Cy_VariableArrayObject& list, int n, int base) {
+        ASSERT_EQ(list.GetCount(), n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(list.GetKeyAt(i), "v" + std::to_string(i));
+            EXPECT_EQ(list.GetValue(("v" + std::to_string(i)).c_str()).GetInt32Raw(), base + i);
+        }
+    };
+    for (const int n : {1, 4, 5, 12}) {
+        SCOPED_TRACE(n);
+        Cy_ObjectPtrT<Cy_VariableArrayObject> first(new Cy_VariableArrayObject);
+        fill(*first, n, 100);
+        Cy_ObjectPtrT<Cy_VariableArrayObject> copy(new Cy_VariableArrayObject(*first));
+        Cy_ObjectPtrT<Cy_VariableArrayObject> assigned(new Cy_VariableArrayObject);
+        fill(*assigned, 3, 0);
+        *assigned = *first;
+
+        for (int i = 0; i < n; ++i)
+            first->ElementAt(i).value = Cy_Variant(int32_t(-1));
+        ASSERT_EQ(first->Remove("v0"), 1);
+        ASSERT_GE(first->Add("extra", Cy_Variant(int32_t(7))), 0);
+        expect(*copy, n, 100);
+        expect(*assigned, n, 100);
+
+        assigned->RemoveAll();
+        EXPECT_EQ(assigned->Lookup("v1"), nullptr);
+        fill(*assigned, 6, 200);
+        expect(*assigned, 6, 200);
+        copy->RemoveAll();
+        fill(*copy, 2, 300);
+        expect(*copy, 2, 300);
+        EXPECT_EQ(first->GetValue("extra").GetInt32Raw(), 7);
+    }
 }
 
 TEST(Cy_VariantArrayObject, DescendantSelectsByKindName)
