@@ -5,6 +5,7 @@
 // extracted into root/a/b/out; afterwards the three folders above out must
 // hold nothing new, nothing below out may be a link, and DeleteDirectory
 // must leave out gone.
+#include "lumcore/PlatformLib/Style/Theme/CJThemeItemGroup.h"
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
 
 #include <cstddef>
@@ -53,11 +54,15 @@ void Expect(const fs::path& folder, std::initializer_list<const char*> names)
     }
 }
 
-// A name that reads back as itself inside a path: not empty and free of
-// separators (quoted parts may hold them).
+// A name that reads back as itself inside a path: not empty, free of
+// separators, and split as a path into just itself (a quote starts a quoted
+// part, which keeps separators and loses its quotes).
 bool IsPlain(const Cy_XString& name)
 {
-    return !name.IsEmpty() && !std::strpbrk(name.GetString(), "\\/");
+    if (name.IsEmpty() || std::strpbrk(name.GetString(), "\\/"))
+        return false;
+    Cy_XStrArrayBase parts;
+    return SplitJThemePath(name.GetString(), parts) == 1 && parts.GetAt(0) == name;
 }
 
 // Every item whose path is made of plain names (and does not begin with
