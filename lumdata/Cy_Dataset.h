@@ -180,8 +180,8 @@ public:
         (void)raw, (void)col, (void)value;
         return kFullCellWrite;
     }
-    // The same for SetColumnStr's text into an EMPTY cell of a BIGDECIMAL
-    // or DATE column whose value the record keeps in the word.
+    // The same for SetColumnStr's text into an EMPTY cell of a BIGDECIMAL,
+    // DATE, TIME or DATETIME column whose value the record keeps in the word.
     virtual int StoreQuietText(int raw, int col, const Cy_XString& text)
     {
         (void)raw, (void)col, (void)text;

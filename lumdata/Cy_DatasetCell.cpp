@@ -444,7 +444,8 @@ int Cy_NormalDataset::StoreQuietText(int raw, int col, const Cy_XString& text)
     // Anything that needs the object itself takes the full road.
     uint8_t tag;
     uint64_t word;
-    switch (m_columns.GetColInfo(col)->GetColType()) {
+    const int type = m_columns.GetColInfo(col)->GetColType();
+    switch (type) {
     case CY_COLTYPE_BIGDECIMAL: {
         if (!text.IsCompatibleToDecimal())
             return kFullCellWrite;
@@ -454,13 +455,22 @@ int Cy_NormalDataset::StoreQuietText(int raw, int col, const Cy_XString& text)
             return kFullCellWrite;
         break;
     }
-    case CY_COLTYPE_DATE: {
+    case CY_COLTYPE_DATE:
+    case CY_COLTYPE_TIME:
+    case CY_COLTYPE_DATETIME: {
         if (!text.IsCompatibleToDateTime())
             return kFullCellWrite;
-        // A date value's setter makes it of the date kind and marks it.
+        // The value setters of dates mark every kind; the date setter also
+        // makes the object a date.
         Cy_DateTime date;
-        date.SetDate(text.GetString());
-        date.SetKind(Cy_DateTime::kDate);
+        if (type == CY_COLTYPE_DATE) {
+            date.SetDate(text.GetString());
+            date.SetKind(Cy_DateTime::kDate);
+        } else if (type == CY_COLTYPE_TIME) {
+            date.SetTime(text.GetString());
+        } else {
+            date.SetDateTime(text.GetString());
+        }
         if (!lumdata::PackDateValue(date, true, tag, word))
             return kFullCellWrite;
         break;

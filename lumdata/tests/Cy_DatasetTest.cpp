@@ -297,6 +297,8 @@ TEST(DatasetCell, PackedAndPlainRowsTakeAWriteAlike)
         {"date text", 4, Cy_Variant(), Cy_Variant(Cy_XString("20240131")), true},
         {"no date", 4, Cy_Variant(), Cy_Variant(Cy_XString("2024x")), true},
         {"time text", 5, Cy_Variant(), Cy_Variant(Cy_XString("123456")), true},
+        {"date and time text", 6, Cy_Variant(), Cy_Variant(Cy_XString("20240131123456")), true},
+        {"date text into a time column", 5, Cy_Variant(), Cy_Variant(Cy_XString("20240131")), true},
         {"text into an int column", 0, Cy_Variant(), Cy_Variant(Cy_XString("42")), true},
     };
     auto make = [](bool plain, Mode mode, const Case& c) {
@@ -307,6 +309,7 @@ TEST(DatasetCell, PackedAndPlainRowsTakeAWriteAlike)
         ds->AddColumn(Cy_XString("d"), CY_COLTYPE_BIGDECIMAL, 20, 0);
         ds->AddColumn(Cy_XString("t"), CY_COLTYPE_DATE, 8, 0);
         ds->AddColumn(Cy_XString("u"), CY_COLTYPE_TIME, 8, 0);
+        ds->AddColumn(Cy_XString("w"), CY_COLTYPE_DATETIME, 8, 0);
         AddRawRow(*ds, mode == TrackedInserted ? CY_ROWTYPE_INSERT : CY_ROWTYPE_NORMAL);
         Cy_RecordObject* record = ds->GetRecordset().WritableRecord(0);
         EXPECT_TRUE(record->SetColumnValue(c.col, c.before));
