@@ -393,33 +393,23 @@ int Cy_NormalDataset::StoreQuietCell(int raw, int col, const Cy_Variant& value)
     // gives them for these values over an EMPTY cell or one of the same kind.
     const Cy_Variant& v = value.Deref();
     const int type = m_columns.GetColInfo(col)->GetColType();
-    bool changed;
-    if (type == CY_COLTYPE_INT && v.GetTag() == CY_VT_INT32) {
-        int32_t old;
-        if (record->GetInt32At(col, old))
-            changed = old != v.GetInt32Raw();
-        else if (record->IsEmptyCell(col))
-            changed = true;
-        else
+    // A number over an EMPTY cell or one of its own kind; the same number
+    // changes nothing.
+    auto storeNumber = [&](auto number, auto read, auto write) {
+        decltype(number) old;
+        if ((record->*read)(col, old)) {
+            if (old == number)
+                return -1;
+        } else if (!record->IsEmptyCell(col)) {
             return kFullCellWrite;
-        if (!changed)
-            return -1;
+        }
         Cy_RecordObject* writable = WritableQuietRecord(raw, record);
-        return writable && writable->SetInt32At(col, v.GetInt32Raw()) ? 0 : -1;
-    }
-    if (type == CY_COLTYPE_FLOAT && v.GetTag() == CY_VT_DOUBLE && lumdata::IsFiniteDouble(v.GetDoubleRaw())) {
-        double old;
-        if (record->GetDoubleAt(col, old))
-            changed = old != v.GetDoubleRaw();
-        else if (record->IsEmptyCell(col))
-            changed = true;
-        else
-            return kFullCellWrite;
-        if (!changed)
-            return -1;
-        Cy_RecordObject* writable = WritableQuietRecord(raw, record);
-        return writable && writable->SetDoubleAt(col, v.GetDoubleRaw()) ? 0 : -1;
-    }
+        return writable && (writable->*write)(col, number) ? 0 : -1;
+    };
+    if (type == CY_COLTYPE_INT && v.GetTag() == CY_VT_INT32)
+        return storeNumber(v.GetInt32Raw(), &Cy_RecordObject::GetInt32At, &Cy_RecordObject::SetInt32At);
+    if (type == CY_COLTYPE_FLOAT && v.GetTag() == CY_VT_DOUBLE && lumdata::IsFiniteDouble(v.GetDoubleRaw()))
+        return storeNumber(v.GetDoubleRaw(), &Cy_RecordObject::GetDoubleAt, &Cy_RecordObject::SetDoubleAt);
     if (type == CY_COLTYPE_STRING && v.GetTag() == CY_VT_STRING && record->IsEmptyCell(col)) {
         Cy_RecordObject* writable = WritableQuietRecord(raw, record);
         if (!writable)
