@@ -279,9 +279,9 @@ bool ExprRowProgram::Binary(const Step& step, Cy_Variant* stack, int& depth)
     // what its own number road gives them.
     if (step.code != CYEXPR_OP_ADD && IsArithmetic(step.code)) {
         if (step.leftColumn && left.GetTag() == CY_VT_INT32)
-            left = left.ToDouble(0, 0);
+            left = double(left.GetInt32Raw());
         if (step.rightColumn && stack[depth - 1].GetTag() == CY_VT_INT32)
-            stack[depth - 1] = stack[depth - 1].ToDouble(0, 0);
+            stack[depth - 1] = double(stack[depth - 1].GetInt32Raw());
     }
     Cy_Variant result;
     if (!CyScriptNumberOperator(step.code, left, right, result))
