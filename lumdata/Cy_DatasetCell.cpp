@@ -360,20 +360,21 @@ int Cy_Dataset::SetColumn(int row, int col, const Cy_Variant& value, int pivot)
 
 const Cy_RecordObject* Cy_NormalDataset::QuietRecord(int raw, int col) const
 {
-    // What WriteCell and UpdateRawColumn would decide: no handler to hear
-    // the change, and a row that keeps no originals for it (a normal or
-    // updated row of a tracking store does).
-    if (!m_loadStatus && m_enableEvent &&
-        (IsEventAllowed(CY_DSEVENT_CANCOLUMNCHANGE) || IsEventAllowed(CY_DSEVENT_ONCOLUMNCHANGED) ||
-         IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)))
-        return nullptr;
+    // What WriteCell and UpdateRawColumn would decide: a row that keeps no
+    // originals for the change (a normal or updated row of a tracking store
+    // does), and no handler to hear it.
     const Cy_RecordsetObject* store = m_records.Get();
     if (!store || col < 0 || col >= m_columns.GetCount() || raw < 0 || raw >= store->GetRowCount())
         return nullptr;
+    // The cell readers and writers of a packed record check col themselves.
     const Cy_RecordObject* record = store->GetRecord(raw);
     const bool tracking = !m_loadStatus && m_updateControl;
-    if (!record || !record->IsPacked() || !record->IsValidIndex(col) ||
-        (tracking && (record->GetType() == CY_ROWTYPE_NORMAL || record->GetType() == CY_ROWTYPE_UPDATE)))
+    if (!record || (tracking && (record->GetType() == CY_ROWTYPE_NORMAL || record->GetType() == CY_ROWTYPE_UPDATE)) ||
+        !record->IsPacked())
+        return nullptr;
+    if (!m_loadStatus && m_enableEvent &&
+        (IsEventAllowed(CY_DSEVENT_CANCOLUMNCHANGE) || IsEventAllowed(CY_DSEVENT_ONCOLUMNCHANGED) ||
+         IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)))
         return nullptr;
     return record;
 }
