@@ -169,6 +169,24 @@ public:
     // Whether a stored row may be deleted or discarded (type 8 or 0); false
     // lets a new index skip reading the type of every row.
     virtual bool MayHoldRemovedRows() const { return true; }
+    // SetColumn's store of a value its column takes as it stands (an INT32
+    // into INT, a DOUBLE into FLOAT, a text into STRING) while no handler
+    // hears the change and the row tracks none: SetColumn's result, or
+    // kFullCellWrite when the value, the cell or the row needs the full
+    // conversion and write sequence.
+    static constexpr int kFullCellWrite = 1;
+    virtual int StoreQuietCell(int raw, int col, const Cy_Variant& value)
+    {
+        (void)raw, (void)col, (void)value;
+        return kFullCellWrite;
+    }
+    // The same for SetColumnStr's text into an EMPTY cell of a BIGDECIMAL,
+    // DATE, TIME or DATETIME column whose value the record keeps in the word.
+    virtual int StoreQuietText(int raw, int col, const Cy_XString& text)
+    {
+        (void)raw, (void)col, (void)text;
+        return kFullCellWrite;
+    }
     // Reads mostly walk the rows in index order: announces the rows a few
     // steps past row (below end) to the store.
     void PrefetchAhead(int row, int end) const;
@@ -705,6 +723,9 @@ public:
     const Cy_VariableArray& GetConsts() const override { return m_constants; }
     Cy_RecordObject* GetRawRecordObject(int raw) const override { return m_records.GetRecord(raw); }
     void PrefetchRaw(int near, int far) const override;
+    // defined in Cy_DatasetCell.cpp
+    int StoreQuietCell(int raw, int col, const Cy_Variant& value) override;
+    int StoreQuietText(int raw, int col, const Cy_XString& text) override;
 
     int GetColumnNF(int raw, int col, Cy_Variant& out, int pivot) const override;
     int SetColumnNF(int raw, int col, const Cy_Variant& value, int pivot) override;
@@ -837,6 +858,12 @@ private:
     int EndWholeFill(int savedLoadStatus, int savedPosition, int reason, int count);
     // Drops the summary entries and builds them again from the data entries.
     void RegroupIndex();
+    // The packed record of stored row raw when a write of column col may
+    // skip the full write sequence (see StoreQuietCell); null otherwise.
+    const Cy_RecordObject* QuietRecord(int raw, int col) const;
+    // The record QuietRecord gave, made private to this dataset as
+    // UpdateRawColumn makes it; null when memory runs out.
+    Cy_RecordObject* WritableQuietRecord(int raw, const Cy_RecordObject* record);
 
 protected:
     int SaveXMLData(Cy_XString& out, int saveType, int indent) const override;

@@ -4,6 +4,7 @@
 // summary rows.
 #include "lumdata/Cy_Dataset.h"
 
+#include "Cy_RecordCells_p.h"
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_VariantOps.h"
@@ -348,6 +349,8 @@ int Cy_Dataset::WriteCell(int raw, int eventRow, int col, int pivot, const Cy_Va
 int Cy_Dataset::SetColumn(int row, int col, const Cy_Variant& value, int pivot)
 {
     const int raw = GetRawIndex(row, pivot);
+    if (const int stored = StoreQuietCell(raw, col, value); stored != kFullCellWrite)
+        return stored;
     Cy_Variant oldValue;
     Cy_Variant newValue;
     if (!ConvertCellValue(raw, col, pivot, value, oldValue, newValue))
@@ -355,9 +358,126 @@ int Cy_Dataset::SetColumn(int row, int col, const Cy_Variant& value, int pivot)
     return WriteCell(raw, row, col, pivot, oldValue, newValue);
 }
 
+const Cy_RecordObject* Cy_NormalDataset::QuietRecord(int raw, int col) const
+{
+    // What WriteCell and UpdateRawColumn would decide: a row that keeps no
+    // originals for the change (a normal or updated row of a tracking store
+    // does), and no handler to hear it.
+    const Cy_RecordsetObject* store = m_records.Get();
+    if (!store || col < 0 || col >= m_columns.GetCount() || raw < 0 || raw >= store->GetRowCount())
+        return nullptr;
+    // The cell readers and writers of a packed record check col themselves.
+    const Cy_RecordObject* record = store->GetRecord(raw);
+    const bool tracking = !m_loadStatus && m_updateControl;
+    if (!record || (tracking && (record->GetType() == CY_ROWTYPE_NORMAL || record->GetType() == CY_ROWTYPE_UPDATE)) ||
+        !record->IsPacked())
+        return nullptr;
+    if (!m_loadStatus && m_enableEvent &&
+        (IsEventAllowed(CY_DSEVENT_CANCOLUMNCHANGE) || IsEventAllowed(CY_DSEVENT_ONCOLUMNCHANGED) ||
+         IsEventAllowed(CY_DSEVENT_ONVALUECHANGED)))
+        return nullptr;
+    return record;
+}
+
+Cy_RecordObject* Cy_NormalDataset::WritableQuietRecord(int raw, const Cy_RecordObject* record)
+{
+    return m_records->GetRefCount() <= 1 && record->GetRefCount() <= 1 ? const_cast<Cy_RecordObject*>(record)
+                                                                       : m_records.WritableRecord(raw);
+}
+
+int Cy_NormalDataset::StoreQuietCell(int raw, int col, const Cy_Variant& value)
+{
+    const Cy_RecordObject* record = QuietRecord(raw, col);
+    if (!record)
+        return kFullCellWrite;
+    // The new value and whether it changes the cell, as ConvertCellValue
+    // gives them for these values over an EMPTY cell or one of the same kind.
+    const Cy_Variant& v = value.Deref();
+    const int type = m_columns.GetColInfo(col)->GetColType();
+    // A number over an EMPTY cell or one of its own kind; the same number
+    // changes nothing.
+    auto storeNumber = [&](auto number, auto read, auto write) {
+        decltype(number) old;
+        if ((record->*read)(col, old)) {
+            if (old == number)
+                return -1;
+        } else if (!record->IsEmptyCell(col)) {
+            return kFullCellWrite;
+        }
+        Cy_RecordObject* writable = WritableQuietRecord(raw, record);
+        return writable && (writable->*write)(col, number) ? 0 : -1;
+    };
+    if (type == CY_COLTYPE_INT && v.GetTag() == CY_VT_INT32)
+        return storeNumber(v.GetInt32Raw(), &Cy_RecordObject::GetInt32At, &Cy_RecordObject::SetInt32At);
+    if (type == CY_COLTYPE_FLOAT && v.GetTag() == CY_VT_DOUBLE && lumdata::IsFiniteDouble(v.GetDoubleRaw()))
+        return storeNumber(v.GetDoubleRaw(), &Cy_RecordObject::GetDoubleAt, &Cy_RecordObject::SetDoubleAt);
+    if (type == CY_COLTYPE_STRING && v.GetTag() == CY_VT_STRING && record->IsEmptyCell(col)) {
+        Cy_RecordObject* writable = WritableQuietRecord(raw, record);
+        if (!writable)
+            return -1;
+        if (v.GetVarAttrib() == 0)
+            return writable->SetColumnValue(col, v) ? 0 : -1;
+        // The text itself, shared; only the value attributes are new.
+        Cy_Variant text = v;
+        text.SetVarAttrib(0);
+        return writable->SetColumnValue(col, text) ? 0 : -1;
+    }
+    return kFullCellWrite;
+}
+
+int Cy_NormalDataset::StoreQuietText(int raw, int col, const Cy_XString& text)
+{
+    const Cy_RecordObject* record = QuietRecord(raw, col);
+    if (!record || !record->IsEmptyCell(col))
+        return kFullCellWrite;
+    // ConvertCellText's value over an EMPTY cell, worked out in place: the
+    // decimal or date a new object would hold, kept in the cell's word.
+    // Anything that needs the object itself takes the full road.
+    uint8_t tag;
+    uint64_t word;
+    const int type = m_columns.GetColInfo(col)->GetColType();
+    switch (type) {
+    case CY_COLTYPE_BIGDECIMAL: {
+        if (!text.IsCompatibleToDecimal())
+            return kFullCellWrite;
+        Cy_Decimal number;
+        number.SetString(text.GetString());
+        if (number.special != 0 || !lumdata::PackDecimalValue(number, tag, word))
+            return kFullCellWrite;
+        break;
+    }
+    case CY_COLTYPE_DATE:
+    case CY_COLTYPE_TIME:
+    case CY_COLTYPE_DATETIME: {
+        if (!text.IsCompatibleToDateTime())
+            return kFullCellWrite;
+        // The value setters of dates mark every kind; the date setter also
+        // makes the object a date.
+        Cy_DateTime date;
+        if (type == CY_COLTYPE_DATE) {
+            date.SetDate(text.GetString());
+            date.SetKind(Cy_DateTime::kDate);
+        } else if (type == CY_COLTYPE_TIME) {
+            date.SetTime(text.GetString());
+        } else {
+            date.SetDateTime(text.GetString());
+        }
+        if (!lumdata::PackDateValue(date, true, tag, word))
+            return kFullCellWrite;
+        break;
+    }
+    default:
+        return kFullCellWrite;
+    }
+    Cy_RecordObject* writable = WritableQuietRecord(raw, record);
+    return writable && writable->SetWordCellAt(col, tag, word) ? 0 : -1;
+}
+
 int Cy_Dataset::SetColumnStr(int row, int col, const Cy_XString& text, int pivot)
 {
     const int raw = GetRawIndex(row, pivot);
+    if (const int stored = StoreQuietText(raw, col, text); stored != kFullCellWrite)
+        return stored;
     Cy_Variant oldValue;
     Cy_Variant newValue;
     if (!ConvertCellText(raw, col, pivot, text, oldValue, newValue))

@@ -143,7 +143,14 @@ bool AddResult(Cy_Variant& acc, const Cy_Variant& r, bool skipNaN)
         return true;
     }
     const uint8_t at = acc.GetTag();
-    if (TagIn(at, CY_VT_BOOLEAN, CY_VT_INT32) && TagIn(rt, CY_VT_BOOLEAN, CY_VT_INT32)) {
+    // Two numbers of one kind, the sums' usual case, add as they lie.
+    if (at == CY_VT_INT32 && rt == CY_VT_INT32) {
+        acc = int32_t(uint32_t(acc.GetInt32Raw()) + uint32_t(r.GetInt32Raw()));
+    } else if (at == CY_VT_DOUBLE && rt == CY_VT_DOUBLE) {
+        const double d = r.GetDoubleRaw();
+        if (!(skipNaN && std::isnan(d)))
+            acc = acc.GetDoubleRaw() + d;
+    } else if (TagIn(at, CY_VT_BOOLEAN, CY_VT_INT32) && TagIn(rt, CY_VT_BOOLEAN, CY_VT_INT32)) {
         acc = int32_t(uint32_t(acc.ToInt32(0, 0)) + uint32_t(r.ToInt32(0, 0)));
     } else if (TagIn(at, CY_VT_BOOLEAN, CY_VT_DOUBLE) && TagIn(rt, CY_VT_BOOLEAN, CY_VT_DOUBLE)) {
         const double d = r.ToDouble(0, 0);

@@ -15,9 +15,19 @@ namespace lumdata {
 
 namespace {
 
+// How many rows ahead of a read the records are fetched.
+constexpr int kReadAhead = 8;
+
 bool IsNumber(const Cy_Variant& value)
 {
     return value.GetTag() == CY_VT_INT32 || value.GetTag() == CY_VT_DOUBLE;
+}
+
+// The truth of a value on the stack: a comparison's BOOLEAN is told at
+// once, anything else as a run tells it.
+bool Truth(const Cy_Variant& value)
+{
+    return value.GetTag() == CY_VT_BOOLEAN ? value.GetInt32Raw() != 0 : CyScriptTruth(value);
 }
 
 bool IsArithmetic(uint16_t code)
@@ -54,6 +64,10 @@ bool ExprRowProgram::Build(const Cy_ScriptModule& module, const Cy_Dataset& data
     m_steps.clear();
     m_stack.clear();
     m_depth = 0;
+    m_records = dataset.IsInstanceOf(Cy_NormalDataset::_TypeCode())
+                    ? &static_cast<const Cy_NormalDataset&>(dataset).GetRecordset()
+                    : nullptr;
+    const int storedColumns = dataset.GetRawColCount();
     auto fail = [this]() {
         m_steps.clear();
         return false;
@@ -90,6 +104,7 @@ bool ExprRowProgram::Build(const Cy_ScriptModule& module, const Cy_Dataset& data
             step.column = dataset.GetColIndex(op.op_val.GetStringRaw().GetString());
             if (step.column < 0)
                 return fail();
+            step.stored = step.column < storedColumns;
             columns.push_back(true);
         } else if (op.code == CYEXPR_OP_NUMBER) {
             if (!IsNumber(op.op_val))
@@ -156,22 +171,65 @@ bool ExprRowProgram::Build(const Cy_ScriptModule& module, const Cy_Dataset& data
     return true;
 }
 
+const Cy_RecordObject* ExprRowProgram::RecordOf(const Cy_Dataset& dataset, int row, int visibleIndex) const
+{
+    const Cy_RecordsetObject* store = m_records ? m_records->Get() : nullptr;
+    if (!store)
+        return nullptr;
+    int raw = row;
+    if (visibleIndex && dataset.IsIndexed()) {
+        const Cy_IndexArray& index = dataset.GetIndex();
+        if (!index.IsValidIndex(row))
+            return nullptr;
+        const Cy_IndexInfo& entry = index.GetAt(row);
+        // Group and summary rows compute their cells.
+        if (entry.kind != 0)
+            return nullptr;
+        raw = entry.value;
+        // In index order the records lie anywhere: the slot two strides
+        // ahead and the record one stride ahead are fetched while the rows
+        // between are worked out.
+        const int count = index.GetCount();
+        const int stored = store->GetRowCount();
+        if (row + 2 * kReadAhead < count) {
+            const int far = index.GetAt(row + 2 * kReadAhead).value;
+            if (far >= 0 && far < stored)
+                __builtin_prefetch(store->GetSlotAddress(far));
+        }
+        if (row + kReadAhead < count)
+            if (const Cy_RecordObject* near = store->GetRecord(index.GetAt(row + kReadAhead).value))
+                __builtin_prefetch(near);
+    }
+    return store->GetRecord(raw);
+}
+
 bool ExprRowProgram::Run(const Cy_Dataset& dataset, int row, int pivot, int visibleIndex, Cy_Variant& value)
 {
     Cy_Variant* const stack = m_stack.data();
     int depth = 0;
+    const Cy_RecordObject* record = RecordOf(dataset, row, visibleIndex);
     const int count = int(m_steps.size());
     for (int s = 0; s < count; ++s) {
         const Step& step = m_steps[size_t(s)];
         switch (step.kind) {
         case Kind::Column: {
-            // The cell a column object would read for this row.
+            // The cell a column object would read for this row: a stored
+            // number straight from the record, anything else through the
+            // dataset.
             Cy_Variant& cell = stack[depth];
-            const int read = visibleIndex ? dataset.GetColumn(row, step.column, cell, pivot)
-                                          : dataset.GetColumnNF(row, step.column, cell, pivot);
-            if (!read || !IsNumber(cell))
-                return false;
-            cell.SetVarAttrib(0);
+            int32_t whole;
+            double real;
+            if (record && step.stored && record->GetInt32At(step.column, whole)) {
+                cell = whole;
+            } else if (record && step.stored && record->GetDoubleAt(step.column, real)) {
+                cell = real;
+            } else {
+                const int read = visibleIndex ? dataset.GetColumn(row, step.column, cell, pivot)
+                                              : dataset.GetColumnNF(row, step.column, cell, pivot);
+                if (!read || !IsNumber(cell))
+                    return false;
+                cell.SetVarAttrib(0);
+            }
             ++depth;
             break;
         }
@@ -190,20 +248,21 @@ bool ExprRowProgram::Run(const Cy_Dataset& dataset, int row, int pivot, int visi
             break;
         }
         case Kind::SkipUnlessTrue:
-            if (!CyScriptTruth(stack[depth - 1]))
+            if (!Truth(stack[depth - 1]))
                 s = step.target - 1;
             break;
         case Kind::SkipIfTrue:
-            if (CyScriptTruth(stack[depth - 1]))
+            if (Truth(stack[depth - 1]))
                 s = step.target - 1;
             break;
         case Kind::TakeRight:
-            stack[depth - 2] = stack[depth - 1];
+            // The stack holds numbers and booleans only: a move copies them.
+            stack[depth - 2] = std::move(stack[depth - 1]);
             --depth;
             break;
         }
     }
-    value = stack[0];
+    value = std::move(stack[0]);
     return true;
 }
 
@@ -220,16 +279,16 @@ bool ExprRowProgram::Binary(const Step& step, Cy_Variant* stack, int& depth)
     // what its own number road gives them.
     if (step.code != CYEXPR_OP_ADD && IsArithmetic(step.code)) {
         if (step.leftColumn && left.GetTag() == CY_VT_INT32)
-            left = left.ToDouble(0, 0);
+            left = double(left.GetInt32Raw());
         if (step.rightColumn && stack[depth - 1].GetTag() == CY_VT_INT32)
-            stack[depth - 1] = stack[depth - 1].ToDouble(0, 0);
+            stack[depth - 1] = double(stack[depth - 1].GetInt32Raw());
     }
     Cy_Variant result;
     if (!CyScriptNumberOperator(step.code, left, right, result))
         return false;
     if (!step.immediate)
         --depth;
-    stack[depth - 1] = result;
+    stack[depth - 1] = std::move(result);
     return true;
 }
 

@@ -45,13 +45,22 @@ private:
         bool rightColumn = false;
         bool immediate = false;
         int column = -1;
+        // Column: the column holds stored cells, so a number cell can be
+        // read from the row's record where it lies.
+        bool stored = false;
         // SkipUnlessTrue, SkipIfTrue: the step the skip lands on.
         int target = 0;
         Cy_Variant literal;
     };
     bool Binary(const Step& step, Cy_Variant* stack, int& depth);
+    // The record a row's stored cells lie in, when the dataset keeps its own
+    // records and the row shows one; null sends the row's reads through the
+    // dataset.
+    const Cy_RecordObject* RecordOf(const Cy_Dataset& dataset, int row, int visibleIndex) const;
 
     std::vector<Step> m_steps;
+    // The records of a plain dataset (null for any other dataset).
+    const Cy_Recordset* m_records = nullptr;
     int m_depth = 0;
     // The value stack of one row, as deep as the operations go.
     std::vector<Cy_Variant> m_stack;

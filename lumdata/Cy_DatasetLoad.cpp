@@ -131,7 +131,9 @@ int Cy_Dataset::HideRejectedRows()
         result = loop.Run(*filter, i, value);
         if (result != 0)
             CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
-        if (!value.ToBoolean())
+        // A comparison's BOOLEAN is told without the general conversion.
+        const bool kept = value.GetTag() == CY_VT_BOOLEAN ? value.GetInt32Raw() != 0 : value.ToBoolean() != 0;
+        if (!kept)
             rejected[size_t(i)] = 1;
     }
     value = Cy_Variant();

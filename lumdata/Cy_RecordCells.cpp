@@ -70,7 +70,7 @@ uint64_t WordOf(const Cy_Variant& v)
 
 // Decimal word: groups 0-2 in 14 bits each from bit 0, the group count in
 // bits 42-43, sign + 1 in bits 44-45, the weight (16 bits) from bit 46.
-bool PackDecimal(const Cy_Decimal& d, uint64_t& word)
+bool PackDecimal(const _CYDECIMAL& d, uint64_t& word)
 {
     if (d.special != 0 || d.count < 0 || d.count > 3 || d.sign < -1 || d.sign > 1)
         return false;
@@ -111,17 +111,11 @@ bool PackDate(const Cy_Variant& v, uint8_t& tag, uint64_t& word)
     const Cy_DateTime* date = v.GetDateTimeRaw();
     if (!date)
         return false;
-    const int32_t kind = date->GetKind();
-    const int marked = attrib == CY_VT_DATE ? 1 : 0;
-    const double ms = date->ToDouble();
+    const bool marked = attrib == CY_VT_DATE;
     // A date object somebody else holds stays that object: the holder may
     // compare it with what the record gives back.
-    if (date->GetRefCount() <= 1 && kind >= Cy_DateTime::kDate && kind <= Cy_DateTime::kDateTime &&
-        IsPlainDateValue(ms)) {
-        tag = uint8_t((marked ? kCellDateInlineMarked : kCellDateInline) + kind);
-        std::memcpy(&word, &ms, sizeof word);
+    if (date->GetRefCount() <= 1 && PackDateValue(*date, marked, tag, word))
         return true;
-    }
     tag = marked ? kCellDateMarked : kCellDate;
     new (&word) Cy_DateTimePtr(const_cast<Cy_DateTime*>(date));
     return true;
@@ -150,6 +144,25 @@ bool PackText(const Cy_Variant& v, uint8_t& tag, uint64_t& word)
 }
 
 }  // namespace
+
+bool PackDecimalValue(const _CYDECIMAL& d, uint8_t& tag, uint64_t& word)
+{
+    if (!PackDecimal(d, word))
+        return false;
+    tag = kCellDecimalInline;
+    return true;
+}
+
+bool PackDateValue(const Cy_DateTime& date, bool marked, uint8_t& tag, uint64_t& word)
+{
+    const int32_t kind = date.GetKind();
+    const double ms = date.ToDouble();
+    if (kind < Cy_DateTime::kDate || kind > Cy_DateTime::kDateTime || !IsPlainDateValue(ms))
+        return false;
+    tag = uint8_t((marked ? kCellDateInlineMarked : kCellDateInline) + kind);
+    std::memcpy(&word, &ms, sizeof word);
+    return true;
+}
 
 bool PackCell(const Cy_Variant& v, uint8_t& tag, uint64_t& word)
 {
@@ -186,10 +199,8 @@ bool PackCell(const Cy_Variant& v, uint8_t& tag, uint64_t& word)
         if (!decimal)
             return false;
         // As with dates, a decimal held elsewhere stays the same object.
-        if (decimal->GetRefCount() <= 1 && PackDecimal(*decimal, word)) {
-            tag = kCellDecimalInline;
+        if (decimal->GetRefCount() <= 1 && PackDecimalValue(*decimal, tag, word))
             return true;
-        }
         tag = kCellDecimal;
         new (&word) Cy_DecimalPtr(const_cast<Cy_Decimal*>(decimal));
         return true;

@@ -11,6 +11,8 @@
 // attribute bytes) make their record plain.
 #pragma once
 
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
@@ -20,6 +22,12 @@ namespace lumdata {
 // Stores value into (tag, word), taking what it holds; false (nothing taken)
 // when the value has no packed form.
 bool PackCell(const Cy_Variant& value, uint8_t& tag, uint64_t& word);
+// The cell of a finite decimal that fits the word (up to 3 groups); false
+// when it has no such cell.
+bool PackDecimalValue(const _CYDECIMAL& d, uint8_t& tag, uint64_t& word);
+// The cell of a date that fits the word (its kind and whole milliseconds),
+// with the date mark or without; false when it has no such cell.
+bool PackDateValue(const Cy_DateTime& date, bool marked, uint8_t& tag, uint64_t& word);
 // The value a cell holds (a new share or reference of what it keeps).
 Cy_Variant CellValue(uint8_t tag, uint64_t word);
 // The value a cell holds, into out: a text block, decimal or date that out

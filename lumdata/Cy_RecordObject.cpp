@@ -231,6 +231,29 @@ int Cy_RecordObject::SetColumnValue(int col, const Cy_Variant& v)
     return 1;
 }
 
+bool Cy_RecordObject::SetInt32At(int col, int32_t value)
+{
+    // The word an INT32 value leaves: its 32 bits, the upper half clear.
+    return SetWordCellAt(col, CY_VT_INT32, uint64_t(uint32_t(value)));
+}
+
+bool Cy_RecordObject::SetDoubleAt(int col, double value)
+{
+    uint64_t word;
+    std::memcpy(&word, &value, sizeof word);
+    return SetWordCellAt(col, CY_VT_DOUBLE, word);
+}
+
+bool Cy_RecordObject::SetWordCellAt(int col, uint8_t tag, uint64_t word)
+{
+    if (col < 0 || col >= m_nCells)
+        return false;
+    lumdata::ReleaseCell(CellTags()[col], CellWords()[col]);
+    CellTags()[col] = tag;
+    CellWords()[col] = word;
+    return true;
+}
+
 int Cy_RecordObject::SetSize(int n)
 {
     if (m_nCells && n == m_nCells)

@@ -127,6 +127,19 @@ public:
         std::memcpy(&out, CellWords() + col, sizeof out);
         return true;
     }
+    // Whether the packed cell at col holds EMPTY; false for a plain record
+    // or col outside the cells.
+    bool IsEmptyCell(int col) const
+    {
+        return m_nCells && col >= 0 && col < m_nCells && CellTags()[col] == CY_VT_EMPTY;
+    }
+    // Number writers for a packed cell: the cell's old value is let go of;
+    // false (nothing changed) for a plain record or col outside the cells.
+    bool SetInt32At(int col, int32_t value);
+    bool SetDoubleAt(int col, double value);
+    // Stores a cell the record codec made in the word alone (a decimal or a
+    // date of the inline forms), as SetInt32At does.
+    bool SetWordCellAt(int col, uint8_t tag, uint64_t word);
     // The bytes of a STRING at col where they lie (no copy), false for any
     // other tag; an empty text gives length 0.
     bool GetTextAt(int col, const char*& text, int& length) const;

@@ -100,38 +100,44 @@ Cy_ObjectPtrT<Cy_ScriptModule> Compiled(const char* text)
 
 TEST(DatasetExprProgram, EveryRowItTakesGivesWhatTheScriptRunGives)
 {
-    DatasetPtr ds = EdgeRows();
-    const char* const texts[] = {
-        "i * 2 + j",   "i + j",       "i - 1",        "1 - i",           "i % j",
-        "j % i",       "i / j",       "i % 0",        "f * 2 + i",       "i + f",
-        "f - i",       "i + 2147483647", "1 + i + 2", "i * 2 + 1",       "(i + 1) * (j - 1)",
-        "f > 100",     "i < 100 && f > 1", "i > 5 || f < 0", "i == 1.5",  "i != 1.5",
-        "i >= -3",     "i <= j + 0",  "100 > i",      "i == 7",          "f == f + 0",
-        "i > 0 && j > 0 && f > 0", "i > 0 || j > 0 || f > 0", "(i > 0 && j > 0) || f > 1e300",
-        "i + k",       "k * f",       "s + 1",        "j / 0 > 0",       "i * -1.5",
-        "-i + +j",     "i - j",       "f / i",        "i % j * f",
-    };
-    for (const char* text : texts) {
-        Cy_ObjectPtrT<Cy_ScriptModule> module = Compiled(text);
-        lumdata::ExprRowProgram program;
-        ASSERT_TRUE(program.Build(*module, *ds)) << text;
-        int taken = 0;
-        for (int row = 0; row < ds->GetRowCount(); ++row) {
-            Cy_Variant direct;
-            if (!program.Run(*ds, row, -1, 1, direct))
-                continue;
-            ++taken;
-            Cy_Variant run;
-            ASSERT_EQ(ds->GetExprValue(Cy_XString(text), row, run, -1, nullptr, nullptr), 0) << text;
-            EXPECT_TRUE(SameValue(direct, run)) << text << " row " << row << ": " << Described(direct)
-                                                << " against " << Described(run);
+    // Rows in both record forms: packed as a store makes them, and plain.
+    for (bool plain : {false, true}) {
+        DatasetPtr ds = EdgeRows();
+        for (int raw = 0; plain && raw < ds->GetRawCount(); ++raw) {
+            ASSERT_TRUE(ds->GetRecordset().WritableRecord(raw)->Unpack());
         }
-        // A text cell is never taken on; every other expression takes most
-        // rows.
-        if (std::strcmp(text, "s + 1") == 0)
-            EXPECT_EQ(taken, 0);
-        else
-            EXPECT_GE(taken, 4) << text;
+        const char* const texts[] = {
+            "i * 2 + j",   "i + j",       "i - 1",        "1 - i",           "i % j",
+            "j % i",       "i / j",       "i % 0",        "f * 2 + i",       "i + f",
+            "f - i",       "i + 2147483647", "1 + i + 2", "i * 2 + 1",       "(i + 1) * (j - 1)",
+            "f > 100",     "i < 100 && f > 1", "i > 5 || f < 0", "i == 1.5",  "i != 1.5",
+            "i >= -3",     "i <= j + 0",  "100 > i",      "i == 7",          "f == f + 0",
+            "i > 0 && j > 0 && f > 0", "i > 0 || j > 0 || f > 0", "(i > 0 && j > 0) || f > 1e300",
+            "i + k",       "k * f",       "s + 1",        "j / 0 > 0",       "i * -1.5",
+            "-i + +j",     "i - j",       "f / i",        "i % j * f",
+        };
+        for (const char* text : texts) {
+            Cy_ObjectPtrT<Cy_ScriptModule> module = Compiled(text);
+            lumdata::ExprRowProgram program;
+            ASSERT_TRUE(program.Build(*module, *ds)) << text;
+            int taken = 0;
+            for (int row = 0; row < ds->GetRowCount(); ++row) {
+                Cy_Variant direct;
+                if (!program.Run(*ds, row, -1, 1, direct))
+                    continue;
+                ++taken;
+                Cy_Variant run;
+                ASSERT_EQ(ds->GetExprValue(Cy_XString(text), row, run, -1, nullptr, nullptr), 0) << text;
+                EXPECT_TRUE(SameValue(direct, run)) << text << " row " << row << ": " << Described(direct)
+                                                    << " against " << Described(run);
+            }
+            // A text cell is never taken on; every other expression takes most
+            // rows.
+            if (std::strcmp(text, "s + 1") == 0)
+                EXPECT_EQ(taken, 0);
+            else
+                EXPECT_GE(taken, 4) << text;
+        }
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 using lumtest::AddRawRow;
 using lumtest::IntAt;
 using lumtest::Listener;
@@ -252,6 +255,97 @@ TEST(DatasetCell, IntColumnWrites)
         EXPECT_EQ(after.ToString(), c.after.ToString()) << c.name;
         EXPECT_EQ(listener.Count(CY_DSEVENT_ONCOLUMNCHANGED), c.result == 0 ? 1 : 0) << c.name;
     }
+}
+
+// A packed row takes the values its columns hold as they stand without the
+// full write sequence; a plain row always goes through it. Both must end
+// alike: the same result, cell, row type and originals.
+TEST(DatasetCell, PackedAndPlainRowsTakeAWriteAlike)
+{
+    enum Mode { Loading, Untracked, TrackedInserted, TrackedNormal };
+    struct Case {
+        const char* name;
+        int col;
+        Cy_Variant before;
+        Cy_Variant value;
+        bool asText = false;
+    };
+    Cy_Variant marked(Cy_XString("marked"));
+    marked.SetVarAttrib(CY_VT_STRING);
+    const Case cases[] = {
+        {"number over empty", 0, Cy_Variant(), Cy_Variant(int32_t(7))},
+        {"same number", 0, Cy_Variant(int32_t(7)), Cy_Variant(int32_t(7))},
+        {"other number", 0, Cy_Variant(int32_t(7)), Cy_Variant(int32_t(-8))},
+        {"number over a text", 0, Cy_Variant(Cy_XString("7")), Cy_Variant(int32_t(7))},
+        {"double into an int column", 0, Cy_Variant(), Cy_Variant(2.5)},
+        {"double over empty", 1, Cy_Variant(), Cy_Variant(1.25)},
+        {"negative zero over zero", 1, Cy_Variant(0.0), Cy_Variant(-0.0)},
+        {"other double", 1, Cy_Variant(1.25), Cy_Variant(-1.5)},
+        {"infinity is refused", 1, Cy_Variant(1.25), Cy_Variant(1.0 / 0.0)},
+        {"number into a float column", 1, Cy_Variant(), Cy_Variant(int32_t(3))},
+        {"short text over empty", 2, Cy_Variant(), Cy_Variant(Cy_XString("abc"))},
+        {"long text over empty", 2, Cy_Variant(), Cy_Variant(Cy_XString("longer than eight"))},
+        {"empty text over empty", 2, Cy_Variant(), Cy_Variant(Cy_XString(""))},
+        {"marked text loses its mark", 2, Cy_Variant(), marked},
+        {"text over a text", 2, Cy_Variant(Cy_XString("abc")), Cy_Variant(Cy_XString("abc"))},
+        // Texts through SetColumnStr.
+        {"decimal text", 3, Cy_Variant(), Cy_Variant(Cy_XString("12.50")), true},
+        {"negative decimal text", 3, Cy_Variant(), Cy_Variant(Cy_XString("-0.0001")), true},
+        {"decimal beyond the word", 3, Cy_Variant(), Cy_Variant(Cy_XString("123456789012.5")), true},
+        {"no decimal", 3, Cy_Variant(), Cy_Variant(Cy_XString("abc")), true},
+        {"decimal over a decimal", 3, Cy_Variant(Cy_XString("1.5")), Cy_Variant(Cy_XString("1.50")), true},
+        {"date text", 4, Cy_Variant(), Cy_Variant(Cy_XString("20240131")), true},
+        {"no date", 4, Cy_Variant(), Cy_Variant(Cy_XString("2024x")), true},
+        {"time text", 5, Cy_Variant(), Cy_Variant(Cy_XString("123456")), true},
+        {"date and time text", 6, Cy_Variant(), Cy_Variant(Cy_XString("20240131123456")), true},
+        {"date text into a time column", 5, Cy_Variant(), Cy_Variant(Cy_XString("20240131")), true},
+        {"text into an int column", 0, Cy_Variant(), Cy_Variant(Cy_XString("42")), true},
+    };
+    auto make = [](bool plain, Mode mode, const Case& c) {
+        Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
+        ds->AddColumn(Cy_XString("i"), CY_COLTYPE_INT, 4, 0);
+        ds->AddColumn(Cy_XString("f"), CY_COLTYPE_FLOAT, 8, 0);
+        ds->AddColumn(Cy_XString("s"), CY_COLTYPE_STRING, 10, 0);
+        ds->AddColumn(Cy_XString("d"), CY_COLTYPE_BIGDECIMAL, 20, 0);
+        ds->AddColumn(Cy_XString("t"), CY_COLTYPE_DATE, 8, 0);
+        ds->AddColumn(Cy_XString("u"), CY_COLTYPE_TIME, 8, 0);
+        ds->AddColumn(Cy_XString("w"), CY_COLTYPE_DATETIME, 8, 0);
+        AddRawRow(*ds, mode == TrackedInserted ? CY_ROWTYPE_INSERT : CY_ROWTYPE_NORMAL);
+        Cy_RecordObject* record = ds->GetRecordset().WritableRecord(0);
+        EXPECT_TRUE(record->SetColumnValue(c.col, c.before));
+        if (plain) {
+            EXPECT_TRUE(record->Unpack());
+        }
+        ds->SetLoadStatus(mode == Loading ? 1 : 0);
+        ds->SetUpdateControl(mode == Untracked ? 0 : 1);
+        return ds;
+    };
+    auto described = [](const Cy_NormalDataset& ds, int result, int col) {
+        const Cy_RecordObject* record = ds.GetRecordset().GetRecord(0);
+        const Cy_Variant cell = record->GetAt(col);
+        const double bits = cell.GetTag() == CY_VT_DOUBLE ? cell.GetDoubleRaw() : 0;
+        uint64_t word;
+        std::memcpy(&word, &bits, sizeof word);
+        const Cy_RecordObject* org = record->GetOrgRecord();
+        return std::to_string(result) + " tag " + std::to_string(cell.GetTag()) + " attribute " +
+               std::to_string(cell.GetVarAttrib()) + " '" + cell.ToString().GetString() + "' bits " +
+               std::to_string(word) + " type " + std::to_string(record->GetType()) + " original " +
+               (org ? org->GetAt(col).ToString().GetString() : "none") + " updated rows " +
+               std::to_string(ds.GetRecordset()->GetUpdateCount());
+    };
+    for (Mode mode : {Loading, Untracked, TrackedInserted, TrackedNormal})
+        for (const Case& c : cases) {
+            Cy_ObjectPtrT<Cy_NormalDataset> packed = make(false, mode, c);
+            Cy_ObjectPtrT<Cy_NormalDataset> plain = make(true, mode, c);
+            ASSERT_TRUE(packed->GetRecordset().GetRecord(0)->IsPacked()) << c.name;
+            auto write = [&c](Cy_NormalDataset& ds) {
+                return c.asText ? ds.SetColumnStr(0, c.col, c.value.GetStringRaw()) : ds.SetColumn(0, c.col, c.value);
+            };
+            const int packedResult = write(*packed);
+            const int plainResult = write(*plain);
+            EXPECT_EQ(described(*packed, packedResult, c.col), described(*plain, plainResult, c.col))
+                << c.name << " in mode " << mode;
+        }
 }
 
 TEST(DatasetCell, OtherColumnTypes)
