@@ -579,7 +579,12 @@ uint32_t Cy_QueueManager::HandlerRoutine(void* arg)
             break;
         }
         if (rc == -2) {
+            // Deciding and leaving under one lock: two handlers idle at
+            // once would otherwise each see the other and both retire.
+            Cy_CriticalSectionLock lock(&manager->m_lock);
             if (manager->GetHandlerCount() <= 1) continue;
+            manager->RemoveQueueHandler(context);
+            removeSelf = false;
             break;
         }
         if (rc == -1) break;
