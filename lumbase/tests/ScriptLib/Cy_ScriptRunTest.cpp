@@ -672,10 +672,8 @@ TEST(ScriptRun, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
     // The records of `new` and of `[...]` are reused by later statements;
     // what they held must be let go when each is done with.
     Host host(new ScriptTestHost);
-    Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
-    Cy_Variant held;
-    held.SetObjectValue(info, 0);
-    host->AddVariable(Cy_XString("e"), held, 0);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
     const int32_t before = info->GetRefCount();
     Cy_Variant result;
     // F's variable ends with a number and G has none, so only the records
