@@ -235,7 +235,12 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
             (void)members->SetCapacity(members->GetCount() + (last - old));
             members->ReserveBuckets(members->GetCount() + (last - old));
             const Cy_XString* names = CyScriptIndexNames(old, last);
-            for (int32_t i = old; i < last; ++i) {
+            int32_t first = old;
+            // An array with no members yet (`new Array(n)`) has none to keep:
+            // its elements are appended without a search.
+            if (names && members->GetCount() == 0)
+                first += members->AppendAbsentShared(names, last - old);
+            for (int32_t i = first; i < last; ++i) {
                 const Cy_XString* shared = names ? &names[i - old] : CyScriptIndexName(i);
                 const int added = shared ? members->AddShared(*shared, Cy_Variant::_CyNullVariant)
                                          : members->Add(IndexName(i).GetString(), Cy_Variant::_CyNullVariant);

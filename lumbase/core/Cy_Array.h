@@ -696,6 +696,44 @@ public:
             Rebuild(n);
     }
 
+    // Appends n new items under names the caller knows are neither present
+    // nor repeated (a script array growing by its next indexes): no search,
+    // and room for the slots and buckets made once. name(k) is the k-th
+    // name; set(k, item) gives the new item a name equal to it. The count
+    // appended, fewer when memory runs out (those made stay).
+    template <class NAME, class SET>
+    [[nodiscard]] int AppendAbsentWith(int32_t n, NAME&& name, SET&& set)
+    {
+        if (n <= 0 || n > INT32_MAX - m_nSlots)
+            return 0;
+        // Slots equal indexes again, so the new ones need no counting tree.
+        CloseUp();
+        if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
+            return 0;
+        if (!SetCapacity(m_nSlots + n))
+            return 0;
+        if (m_nBucketCount < m_nCount + n)
+            Rebuild(m_nCount + n);
+        if (!m_pBuckets) {
+            m_pBuckets = static_cast<Node**>(CyMemAlloc(static_cast<size_t>(m_nBucketCount) * sizeof(Node*)));
+            if (!m_pBuckets)
+                return 0;
+            std::memset(m_pBuckets, 0, static_cast<size_t>(m_nBucketCount) * sizeof(Node*));
+        }
+        for (int32_t k = 0; k < n; ++k) {
+            if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
+                return k;
+            Node* node = new (TakeNode()) Node();
+            node->hash = KEY::Hash(name(k));
+            node->index = m_nSlots;
+            set(k, node->item);
+            Link(node);
+            m_pItems[m_nSlots++] = node;
+            ++m_nCount;
+        }
+        return n;
+    }
+
     // The size of the first block (rule 6).
     static constexpr size_t FirstBlockBytes()
     {

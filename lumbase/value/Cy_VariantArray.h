@@ -124,6 +124,15 @@ public:
             ElementAt(index).value = value;
         return index;
     }
+    // Appends count EMPTY variables under the given names, shared: the
+    // caller knows none is present and each is distinct, with no zero byte
+    // inside. The count appended, fewer when memory runs out.
+    [[nodiscard]] int AppendAbsentShared(const Cy_XString* names, int count)
+    {
+        return AppendAbsentWith(
+            count, [names](int32_t k) { return names[k].GetString(); },
+            [names](int32_t k, Cy_Variable& item) { item.name = names[k]; });
+    }
     // SetValue whose new variable shares the given name's text.
     [[nodiscard]] int SetShared(const Cy_XString& name, const Cy_Variant& value)
     {

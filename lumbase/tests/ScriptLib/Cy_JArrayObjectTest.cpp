@@ -82,6 +82,39 @@ TEST(Cy_JArrayObject, KeepsTheLengthApartFromTheMembers)
     EXPECT_EQ(array->GetMemberCount(), 1);  // the non-index member "3000000000" stays
 }
 
+
+// `new Array(n)` grows an array with no members: its elements come in index
+// order, present and empty, found by name, and behave as any others; past
+// the materialising limit the rest stay holes.
+TEST(Cy_JArrayObject, GrowingAnEmptyArrayMakesItsElementsInOrder)
+{
+    Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
+    EXPECT_EQ(array->SetLength(5), 0);
+    ASSERT_EQ(array->GetMemberCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const Cy_Variable* member = array->GetMembers().GetAt(i);
+        ASSERT_NE(member, nullptr);
+        EXPECT_STREQ(member->name.GetString(), std::to_string(i).c_str());
+        EXPECT_EQ(member->value.GetTag(), CY_VT_EMPTY);
+        EXPECT_EQ(array->FindMember(std::to_string(i).c_str()), member);
+    }
+    const Cy_Variant store[2] = {Cy_Variant(int32_t(2)), Cy_Variant(int32_t(7))};
+    Cy_Variant out;
+    EXPECT_EQ(array->method_set_item(store, 2, out), 0);
+    EXPECT_EQ(array->FindMember("2")->value.ToInt32(), 7);
+    EXPECT_EQ(array->DelVariable(Cy_XString("1")), 0);
+    array->AddVariable(Cy_XString("name"), Cy_Variant(int32_t(1)));
+    EXPECT_EQ(Joined(array.Get()), "||7||");
+    EXPECT_STREQ(array->GetMembers().GetAt(4)->name.GetString(), "name");
+    EXPECT_EQ(array->GetLength(), 5);
+
+    Cy_ObjectPtrT<Cy_JArrayObject> longer(new Cy_JArrayObject);
+    EXPECT_EQ(longer->SetLength(70000), 0);
+    EXPECT_EQ(longer->GetLength(), 70000);
+    EXPECT_EQ(longer->GetMemberCount(), 65536);
+    EXPECT_NE(longer->FindMember("65535"), nullptr);
+    EXPECT_EQ(longer->FindMember("65536"), nullptr);
+}
 TEST(Cy_JArrayObject, TextForms)
 {
     auto array = Make({"1", "null", "3"});

@@ -406,6 +406,55 @@ TEST(Cy_HashArrayT, ASmallArrayTellsApartNamesOfOneHash)
     EXPECT_EQ(table.IndexOf("b!"), 0);
 }
 
+
+// Appending names known to be absent: from an empty array (the first block's
+// slots and buckets), behind a few items, and behind an emptied slot (the
+// counting tree and a freed node); the items answer as added ones would.
+TEST(Cy_HashArrayT, AppendingAbsentNamesAnswersAsAddingThemOneByOne)
+{
+    struct Case {
+        const char* label;
+        int before;
+        bool removeOne;
+    };
+    for (const Case& c : {Case{"empty", 0, false}, Case{"three items", 3, false}, Case{"an emptied slot", 6, true}}) {
+        SCOPED_TRACE(c.label);
+        NamedTable table;
+        std::vector<std::string> names;
+        for (int i = 0; i < c.before; ++i) {
+            names.push_back("old" + std::to_string(i));
+            table.ElementAt(table.AddKey(names.back().c_str())).value = -1;
+        }
+        if (c.removeOne) {
+            ASSERT_EQ(table.Remove("old2"), 1);
+            names.erase(names.begin() + 2);
+        }
+        std::vector<std::string> fresh;
+        for (int k = 0; k < 200; ++k)
+            fresh.push_back(std::to_string(k));
+        const int appended = table.AppendAbsentWith(
+            200, [&fresh](int32_t k) { return fresh[size_t(k)].c_str(); },
+            [&fresh](int32_t k, Entry& item) {
+                item.name = fresh[size_t(k)].c_str();
+                item.value = k;
+            });
+        ASSERT_EQ(appended, 200);
+        names.insert(names.end(), fresh.begin(), fresh.end());
+        ASSERT_EQ(table.GetCount(), int(names.size()));
+        for (int i = 0; i < int(names.size()); ++i) {
+            ASSERT_EQ(table.GetKeyAt(i), names[size_t(i)]);
+            ASSERT_EQ(table.IndexOf(names[size_t(i)].c_str()), i);
+        }
+        EXPECT_EQ(table.Lookup("199")->value, 199);
+        EXPECT_EQ(table.AddKey("7"), -1);
+        EXPECT_EQ(table.Remove("0"), 1);
+        EXPECT_EQ(table.IndexOf("1"), int(names.size()) - 200);
+        EXPECT_EQ(table.AddKey("next"), int(names.size()) - 1);
+    }
+    NamedTable table;
+    EXPECT_EQ(table.AppendAbsentWith(0, [](int32_t) { return "x"; }, [](int32_t, Entry&) {}), 0);
+    EXPECT_EQ(table.GetCount(), 0);
+}
 TEST(Cy_ObjectPtrArrayT, HoldsAReferencePerElement)
 {
     struct Counted : Cy_Object {
