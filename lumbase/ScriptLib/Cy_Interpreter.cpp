@@ -2420,6 +2420,18 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     if (variable.GetTag() == CY_VT_BYREF || variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
         !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
         return false;
+    // A whole counter stepped by a whole number (`k += j`) stays INT32 while
+    // it fits, as the operator leaves it.
+    if ((code == CYEXPR_OP_ADDSET || code == CYEXPR_OP_MINSET) && rt == CY_VT_INT32 &&
+        variable.GetTag() == CY_VT_INT32) {
+        const int64_t a = variable.GetInt32Raw();
+        const int64_t b = r.GetInt32Raw();
+        const int64_t sum = code == CYEXPR_OP_ADDSET ? a + b : a - b;
+        if (sum >= INT32_MIN && sum <= INT32_MAX) {
+            variable = int32_t(sum);
+            return true;
+        }
+    }
     Cy_Variant value;
     if (code == CYEXPR_OP_SET) {
         value.SetValue(r);
