@@ -2414,16 +2414,11 @@ const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
 {
-    const uint8_t rt = r.GetTag();
-    // A variable that is itself a reference is stored through by the long
-    // road.
-    if (variable.GetTag() == CY_VT_BYREF || variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
-        !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
-        return false;
     // A whole counter stepped by a whole number (`k += j`) stays INT32 while
     // it fits, as the operator leaves it.
-    if ((code == CYEXPR_OP_ADDSET || code == CYEXPR_OP_MINSET) && rt == CY_VT_INT32 &&
-        variable.GetTag() == CY_VT_INT32) {
+    if (variable.GetTag() == CY_VT_INT32 && r.GetTag() == CY_VT_INT32 &&
+        (code == CYEXPR_OP_ADDSET || code == CYEXPR_OP_MINSET) && variable.GetVarAttrib() == 0 &&
+        &variable != m_classTypedVariable) {
         const int64_t a = variable.GetInt32Raw();
         const int64_t b = r.GetInt32Raw();
         const int64_t sum = code == CYEXPR_OP_ADDSET ? a + b : a - b;
@@ -2432,6 +2427,12 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
             return true;
         }
     }
+    const uint8_t rt = r.GetTag();
+    // A variable that is itself a reference is stored through by the long
+    // road.
+    if (variable.GetTag() == CY_VT_BYREF || variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
+        !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
+        return false;
     Cy_Variant value;
     if (code == CYEXPR_OP_SET) {
         value.SetValue(r);
