@@ -164,20 +164,36 @@ Cy_JObjectObject* CyScriptNewArray(Cy_Object* globalObject)
     if (!array)
         return nullptr;
     Cy_Variant ctor;
-    if (globalObject && globalObject->GetVariable(Cy_XString("Array"), ctor, 0) == CY_OK)
+    if (globalObject && globalObject->GetVariable(CyScriptCommonNames().array, ctor, 0) == CY_OK)
         array->LinkPrototype(ObjectOf(ctor));
     return array;
 }
+
+namespace {
+
+// The array property's name, made once: literals and results set and read
+// it for every element.
+const Cy_XString& LengthName()
+{
+    static const Cy_XString name("length");
+    return name;
+}
+
+}  // namespace
 
 void CyScriptArraySet(Cy_JObjectObject* array, int index, const Cy_Variant* value)
 {
     if (!array || index < 0)
         return;
-    if (value)
-        array->AddVariable(Cy_XString::FromInteger(index), *value, 0);
+    if (value) {
+        // A small index names its element with the thread's shared text.
+        const Cy_XString* shared = CyScriptIndexName(index);
+        const Cy_XString name = shared ? *shared : Cy_XString::FromInteger(index);
+        array->AddVariable(name, *value, 0);
+    }
     const int length = CyScriptArrayLength(array);
     if (index + 1 > length)
-        array->SetProperty(Cy_XString("length"), Cy_Variant(int32_t(index + 1)));
+        array->SetProperty(LengthName(), Cy_Variant(int32_t(index + 1)));
 }
 
 bool CyScriptIsArray(const Cy_Object* object) { return object && object->IsInstanceOf("JArrayObject"); }
@@ -185,7 +201,7 @@ bool CyScriptIsArray(const Cy_Object* object) { return object && object->IsInsta
 int CyScriptArrayLength(const Cy_Object* array)
 {
     Cy_Variant length;
-    if (!array || array->GetProperty(Cy_XString("length"), length) != CY_OK)
+    if (!array || array->GetProperty(LengthName(), length) != CY_OK)
         return 0;
     return length.ToInt32();
 }
