@@ -479,9 +479,15 @@ bool SameName(const Cy_XString& a, const char* b) { return a.GetString() == b ||
 // when the last object had no such own member (the next look goes the
 // whole way at once instead of searching the own members twice); at or
 // below kHintInherited, the position kHintInherited - hint in the
-// prototype's own members.
+// prototype's own members. The two lowest values mark a site that read a
+// plain array's native `length`: kHintArrayLengthOperand when the
+// operation after the site is a binary operator, kHintArrayLength else.
 constexpr int32_t kHintNotOwn = -1;
 constexpr int32_t kHintInherited = -2;
+constexpr int32_t kHintArrayLength = INT32_MIN;
+constexpr int32_t kHintArrayLengthOperand = INT32_MIN + 1;
+
+bool InheritedHint(int32_t hint) { return hint <= kHintInherited && hint > kHintArrayLengthOperand; }
 
 // The own member of that name, tried first at guess (a member list keeps
 // insertion order, so objects built alike hold a name at one position, and
@@ -587,12 +593,26 @@ uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
 // The row of an array's native `length` when name is that and the array
 // has no own member of the name, which the general lookup would find first;
 // null otherwise. Class rows never move once the class's map holds them.
+_MAP_OBJPROP_INFO* NativeLengthRow(const Cy_JObjectObject& array)
+{
+    static _MAP_OBJPROP_INFO* const row = array.FindObjPropInfo("length");
+    return row;
+}
+
 _MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* name)
 {
     if (object.GetTypeName() != kPlainArrayType || std::strcmp(name, "length") != 0)
         return nullptr;
-    static _MAP_OBJPROP_INFO* const row = object.FindObjPropInfo("length");
+    _MAP_OBJPROP_INFO* const row = NativeLengthRow(object);
     return row && !object.FindMember(name) ? row : nullptr;
+}
+
+// Whether a site whose hint says it reads an array's length still does:
+// the object is a plain array with no own member of the name, which the
+// general lookup would find before the native property.
+bool ReadsArrayLength(const Cy_JObjectObject& object, const Cy_ExprOp& op, const char* text)
+{
+    return object.GetTypeName() == kPlainArrayType && !object.GetMembers().LookupHashed(text, NameHashOf(op, text));
 }
 
 // What a site remembers of a lookup the long way on a plain object.
@@ -1293,7 +1313,8 @@ private:
     int32_t PushLocal(const Cy_ExprOp& op);
     // callNext: the operation after this one calls the member at once with
     // no arguments (CallsAtOnce).
-    int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false);
+    // at is the operation's position, when known (-1 otherwise).
+    int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
     [[gnu::always_inline]] inline bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
@@ -1315,6 +1336,13 @@ private:
     [[gnu::always_inline]] inline bool PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted,
                                                     const Cy_ExprOp& op, const char* text, bool callNext,
                                                     int32_t& code);
+    // The length of a plain array at a site whose hint (given) says it reads
+    // that (ReadsArrayLength holds), pushed above the top: as its value when
+    // the binary operator right after the site takes it, which reads its
+    // right operand before anything else runs; else as the entry of the
+    // native property that the general lookup leaves.
+    bool PushArrayLength(Cy_JObjectObject& array, Cy_Object* counted, const Cy_ExprOp& op, int32_t hint,
+                         int32_t& code);
     // `array[k]` for a plain array or object in a variable and a whole index
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
@@ -2145,9 +2173,11 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
 {
     std::atomic_ref<int32_t> hint(op.op_hint);
     const int32_t guess = hint.load(std::memory_order_relaxed);
+    if (guess <= kHintArrayLengthOperand)
+        return ReadsArrayLength(plain, op, text) && PushArrayLength(plain, counted, op, guess, code);
     Cy_Variable* own = guess >= 0 ? FindOwnMember(plain, text, guess, hint) : nullptr;
     Cy_Variable* inherited =
-        !own && guess <= kHintInherited
+        !own && InheritedHint(guess)
             ? FindInheritedMember(plain, text, kHintInherited - guess, NameHashOf(op, text))
             : nullptr;
     // A member the site found nowhere last time and that is still missing
@@ -2188,6 +2218,29 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     else
         info.holder.ResetHeldElsewhere(&plain);
     info.row = own ? nullptr : InheritedCallee(inherited, info.flags, callNext, text);
+    ++m_f.top;
+    return true;
+}
+
+bool Machine::PushArrayLength(Cy_JObjectObject& array, Cy_Object* counted, const Cy_ExprOp& op, int32_t hint,
+                              int32_t& code)
+{
+    const int32_t length = static_cast<Cy_JArrayObject&>(array).GetLength();
+    if (hint == kHintArrayLengthOperand) {
+        code = PushScalar(Cy_Variant(length));
+        return true;
+    }
+    if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
+        return true;
+    // The entry above the top is clean.
+    m_f.values[m_f.top] = Cy_Variant(NameOf(op));
+    Info& info = m_f.infos[m_f.top];
+    info.flags = E_PROPERTY | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+    if (counted)
+        info.holder = counted;
+    else
+        info.holder.ResetHeldElsewhere(&array);
+    info.row = &NativeLengthRow(array)->info;
     ++m_f.top;
     return true;
 }
@@ -2443,7 +2496,7 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     return true;
 }
 
-int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
+int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
 {
     // The name's bytes where the code holds them: the roads that find the
     // member where the site last found it take no share of the text.
@@ -2493,6 +2546,21 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     Cy_JObjectObject* plain = PlainScriptObject(object);
     std::atomic_ref<int32_t> hint(op.op_hint);
     const int32_t guess = plain ? hint.load(std::memory_order_relaxed) : kHintNotOwn;
+    if (guess <= kHintArrayLengthOperand && ReadsArrayLength(*plain, op, text)) {
+        // As PushArrayLength leaves it, in the base's entry.
+        const int32_t length = static_cast<Cy_JArrayObject*>(plain)->GetLength();
+        if (guess == kHintArrayLengthOperand) {
+            StoreValueAt(pos, Cy_Variant(length));
+            return 0;
+        }
+        m_f.values[pos] = Cy_Variant(NameOf(op));
+        base.flags = E_PROPERTY | constBit | mark;
+        if (!baseHolds)
+            base.holder = std::move(held);
+        base.row = &NativeLengthRow(*plain)->info;
+        DropPending(base.pending);
+        return 0;
+    }
     if (guess >= 0) {
         if (Cy_Variable* member = FindOwnMember(*plain, text, guess, hint)) {
             Cy_Variant& entry = m_f.values[pos];
@@ -2505,7 +2573,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
             DropPending(base.pending);
             return 0;
         }
-    } else if (guess <= kHintInherited) {
+    } else if (InheritedHint(guess)) {
         // An inherited member is named, not referenced, as the long way
         // leaves it: a store must make an own member.
         if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess, NameHashOf(op, text))) {
@@ -2543,8 +2611,10 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     Cy_Variant value;
     Info info;
     int kind;
+    bool lengthRead = false;
     if (_MAP_OBJPROP_INFO* row = plain && guess == kHintNotOwn ? ArrayLengthRow(*plain, text) : nullptr) {
         // What the general lookup answers for the native property.
+        lengthRead = true;
         kind = CY_MAP_PROPERTY;
         value = Cy_Variant(name);
         info.holder = object;
@@ -2555,6 +2625,10 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     }
     if (plain)
         RememberLookup(*plain, name, kind, hint);
+    if (lengthRead) {
+        const bool operand = at >= 0 && at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
+        hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
+    }
     if (kind == CY_NO_VARIABLE) {
         m_failName = Cy_Variant(name);
         m_hasFailName = true;
@@ -4821,7 +4895,7 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_FUNCCALL:
         return OpFuncCall(op, i);
     case CYEXPR_OP_PROPERTY:
-        return PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+        return PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, false, i);
     case CYEXPR_OP_ARRAYATOM: {
         if (const int32_t c = Push(Cy_Variant(op.op_pos != 0), E_ELEMENT | E_MARKED))
             return c;
@@ -5416,7 +5490,7 @@ int32_t Machine::Run()
                 break;
             }
             case K_MEMBER:
-                code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, CallsAtOnce(i));
+                code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, CallsAtOnce(i), i);
                 break;
             case K_CALL: code = OpFuncCall(op, i); break;
             case K_THIS: {
