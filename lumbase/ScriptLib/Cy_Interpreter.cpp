@@ -528,8 +528,15 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
 // complete and empty (a map still being built is asked row by row).
 bool PlainHasNoProperties()
 {
+    // A final map keeps its rows for good: once the answer is yes it stays.
+    static std::atomic<bool> known{false};
+    if (known.load(std::memory_order_relaxed))
+        return true;
     const Cy_ObjectMapPtr& map = Cy_JObjectObject::GetPropertyMapList();
-    return map && map->IsFinal() && map->GetCount() == 0;
+    const bool none = map && map->IsFinal() && map->GetCount() == 0;
+    if (none)
+        known.store(true, std::memory_order_relaxed);
+    return none;
 }
 
 // Whether the general lookup would find nothing of that name on a plain
