@@ -790,6 +790,17 @@ Cy_XString NameOf(const Cy_ExprOp& op)
     return op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetStringRaw() : op.op_val.ToString();
 }
 
+// The same name as a text value, as Cy_Variant(NameOf(op)) makes it: the
+// operation's text is shared once, with no text made in between.
+Cy_Variant NameValueOf(const Cy_ExprOp& op)
+{
+    if (op.op_val.GetTag() != CY_VT_STRING)
+        return Cy_Variant(NameOf(op));
+    Cy_Variant name(op.op_val);
+    name.SetVarAttrib(0);
+    return name;
+}
+
 // The engine's "is a number at all" test after ToNumber.
 [[gnu::always_inline]] inline bool IsNumberTag(const Cy_Variant& v)
 {
@@ -2149,8 +2160,8 @@ bool Machine::CallsAtOnce(int i) const
 // member named "eval" keeps the call's own road.
 void* InheritedCallee(Cy_Variable* member, uint32_t flags, bool callNext, const char* name)
 {
-    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && std::strcmp(name, "eval") != 0 ? member
-                                                                                                      : nullptr;
+    const bool eval = name[0] == 'e' && std::strcmp(name, "eval") == 0;
+    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !eval ? member : nullptr;
 }
 
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
@@ -2204,12 +2215,12 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         entry.SetReference(&own->value);
         info.flags = OwnMemberFlags(own->value) | mark;
     } else if (missing) {
-        entry = Cy_Variant(NameOf(op));
+        entry = NameValueOf(op);
         info.flags = E_MISSING | E_VARIABLE | mark;
     } else {
         // As PushMember leaves an inherited member: named, not referenced.
         uint32_t flags = E_VARIABLE | E_BYNAME;
-        entry = Cy_Variant(NameOf(op));
+        entry = NameValueOf(op);
         if (inherited->value.Deref().GetTag() == CY_VT_OBJECT)
             if (Cy_JFunctionObject* function = FunctionOf(inherited->value)) {
                 const int32_t fk = function->GetFunctionKind();
@@ -2240,7 +2251,7 @@ bool Machine::PushArrayLength(Cy_JObjectObject& array, Cy_Object* counted, const
     if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
         return true;
     // The entry above the top is clean.
-    m_f.values[m_f.top] = Cy_Variant(NameOf(op));
+    m_f.values[m_f.top] = NameValueOf(op);
     Info& info = m_f.infos[m_f.top];
     info.flags = E_PROPERTY | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     if (counted)
@@ -2560,7 +2571,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
             StoreValueAt(pos, Cy_Variant(length));
             return 0;
         }
-        m_f.values[pos] = Cy_Variant(NameOf(op));
+        m_f.values[pos] = NameValueOf(op);
         base.flags = E_PROPERTY | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
@@ -2585,7 +2596,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
         // leaves it: a store must make an own member.
         if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess, NameHashOf(op, text))) {
             uint32_t flags = E_VARIABLE | E_BYNAME;
-            Cy_Variant value(NameOf(op));
+            Cy_Variant value = NameValueOf(op);
             if (member->value.Deref().GetTag() == CY_VT_OBJECT)
                 if (Cy_JFunctionObject* function = FunctionOf(member->value)) {
                     const int32_t fk = function->GetFunctionKind();
@@ -2606,7 +2617,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
     if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text, NameHashOf(op, text))) {
         // Still missing where the site found nothing last time: what the
         // long road below leaves, without its walk.
-        m_f.values[pos] = Cy_Variant(NameOf(op));
+        m_f.values[pos] = NameValueOf(op);
         base.flags = E_MISSING | E_VARIABLE | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
