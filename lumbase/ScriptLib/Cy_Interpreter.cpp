@@ -3795,6 +3795,22 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             }
         }
     }
+    if (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD) && (immediate || Resolved(rightPos)) &&
+        !(m_f.infos[targetPos].flags & E_CALL) && m_f.infos[targetPos].holder.Get()) {
+        // A statement storing a settled value into a member (a new one
+        // included): the target is given one copy of the value, as the road
+        // below gives it after copying it twice.
+        Cy_Variant value;
+        value.SetValue(immediate ? op.op_val : m_f.values[rightPos]);
+        value.SetVarAttrib(0);
+        if (const int32_t stored = AssignEntry(m_f.values[targetPos], m_f.infos[targetPos], value)) {
+            const Cy_Variant name(m_f.values[targetPos].ToString());
+            Report(stored, &name);
+            return stored;
+        }
+        PopTo(targetPos);
+        return 0;
+    }
     Cy_Variant right;
     if (immediate) {
         right.SetValue(op.op_val);
