@@ -493,7 +493,8 @@ bool InheritedHint(int32_t hint) { return hint <= kHintInherited && hint > kHint
 // insertion order, so objects built alike hold a name at one position, and
 // arrays filled in order hold element k at k); the site's hint follows what
 // was found. Null when the object has no such own member.
-Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int guess, std::atomic_ref<int32_t> hint)
+[[gnu::noinline]] Cy_Variable* FindOwnMemberSlow(const Cy_JObjectObject& object, const char* name, int guess,
+                                                 std::atomic_ref<int32_t> hint)
 {
     const Cy_VariableArray& members = object.GetMembers();
     if (Cy_Variable* member = members.GetAt(guess); member && SameName(member->name, name))
@@ -501,6 +502,16 @@ Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int
     const int index = members.IndexOf(name);
     hint.store(index < 0 ? kHintNotOwn : index, std::memory_order_relaxed);
     return index < 0 ? nullptr : members.GetAt(index);
+}
+
+// The common case, a member named by the very text the site holds at the
+// guessed position, is answered inline.
+[[gnu::always_inline]] inline Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int guess,
+                                                         std::atomic_ref<int32_t> hint)
+{
+    if (Cy_Variable* member = object.GetMembers().GetAt(guess); member && member->name.GetString() == name)
+        return member;
+    return FindOwnMemberSlow(object, name, guess, hint);
 }
 
 bool PlainHasNoProperties();
