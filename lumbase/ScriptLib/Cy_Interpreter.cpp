@@ -654,7 +654,11 @@ void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int 
 uint32_t OwnMemberFlags(const Cy_Variant& member)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
-    if (member.Deref().GetTag() == CY_VT_OBJECT)
+    const Cy_Variant& value = member.Deref();
+    // Plain objects and arrays, the usual object members, are no functions.
+    Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+    const char* type = object ? object->GetTypeName() : nullptr;
+    if (type && type != kPlainObjectType && type != kPlainArrayType)
         if (Cy_JFunctionObject* function = FunctionOf(member)) {
             const int32_t fk = function->GetFunctionKind();
             if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
@@ -662,7 +666,7 @@ uint32_t OwnMemberFlags(const Cy_Variant& member)
             else
                 flags |= E_FUNCVALUE;
         }
-    if (member.Deref().GetVarAttrib() & 0x04)
+    if (value.GetVarAttrib() & 0x04)
         flags |= E_CONST;
     return flags;
 }
