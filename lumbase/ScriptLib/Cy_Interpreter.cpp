@@ -479,15 +479,22 @@ bool SameName(const Cy_XString& a, const char* b) { return a.GetString() == b ||
 // when the last object had no such own member (the next look goes the
 // whole way at once instead of searching the own members twice); at or
 // below kHintInherited, the position kHintInherited - hint in the
-// prototype's own members.
+// prototype's own members. The two lowest values mark a site that read a
+// plain array's native `length`: kHintArrayLengthOperand when the
+// operation after the site is a binary operator, kHintArrayLength else.
 constexpr int32_t kHintNotOwn = -1;
 constexpr int32_t kHintInherited = -2;
+constexpr int32_t kHintArrayLength = INT32_MIN;
+constexpr int32_t kHintArrayLengthOperand = INT32_MIN + 1;
+
+bool InheritedHint(int32_t hint) { return hint <= kHintInherited && hint > kHintArrayLengthOperand; }
 
 // The own member of that name, tried first at guess (a member list keeps
 // insertion order, so objects built alike hold a name at one position, and
 // arrays filled in order hold element k at k); the site's hint follows what
 // was found. Null when the object has no such own member.
-Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int guess, std::atomic_ref<int32_t> hint)
+[[gnu::noinline]] Cy_Variable* FindOwnMemberSlow(const Cy_JObjectObject& object, const char* name, int guess,
+                                                 std::atomic_ref<int32_t> hint)
 {
     const Cy_VariableArray& members = object.GetMembers();
     if (Cy_Variable* member = members.GetAt(guess); member && SameName(member->name, name))
@@ -495,6 +502,16 @@ Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int
     const int index = members.IndexOf(name);
     hint.store(index < 0 ? kHintNotOwn : index, std::memory_order_relaxed);
     return index < 0 ? nullptr : members.GetAt(index);
+}
+
+// The common case, a member named by the very text the site holds at the
+// guessed position, is answered inline.
+[[gnu::always_inline]] inline Cy_Variable* FindOwnMember(const Cy_JObjectObject& object, const char* name, int guess,
+                                                         std::atomic_ref<int32_t> hint)
+{
+    if (Cy_Variable* member = object.GetMembers().GetAt(guess); member && member->name.GetString() == name)
+        return member;
+    return FindOwnMemberSlow(object, name, guess, hint);
 }
 
 bool PlainHasNoProperties();
@@ -522,8 +539,15 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
 // complete and empty (a map still being built is asked row by row).
 bool PlainHasNoProperties()
 {
+    // A final map keeps its rows for good: once the answer is yes it stays.
+    static std::atomic<bool> known{false};
+    if (known.load(std::memory_order_relaxed))
+        return true;
     const Cy_ObjectMapPtr& map = Cy_JObjectObject::GetPropertyMapList();
-    return map && map->IsFinal() && map->GetCount() == 0;
+    const bool none = map && map->IsFinal() && map->GetCount() == 0;
+    if (none)
+        known.store(true, std::memory_order_relaxed);
+    return none;
 }
 
 // Whether the general lookup would find nothing of that name on a plain
@@ -587,12 +611,26 @@ uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
 // The row of an array's native `length` when name is that and the array
 // has no own member of the name, which the general lookup would find first;
 // null otherwise. Class rows never move once the class's map holds them.
+_MAP_OBJPROP_INFO* NativeLengthRow(const Cy_JObjectObject& array)
+{
+    static _MAP_OBJPROP_INFO* const row = array.FindObjPropInfo("length");
+    return row;
+}
+
 _MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* name)
 {
     if (object.GetTypeName() != kPlainArrayType || std::strcmp(name, "length") != 0)
         return nullptr;
-    static _MAP_OBJPROP_INFO* const row = object.FindObjPropInfo("length");
+    _MAP_OBJPROP_INFO* const row = NativeLengthRow(object);
     return row && !object.FindMember(name) ? row : nullptr;
+}
+
+// Whether a site whose hint says it reads an array's length still does:
+// the object is a plain array with no own member of the name, which the
+// general lookup would find before the native property.
+bool ReadsArrayLength(const Cy_JObjectObject& object, const Cy_ExprOp& op, const char* text)
+{
+    return object.GetTypeName() == kPlainArrayType && !object.GetMembers().LookupHashed(text, NameHashOf(op, text));
 }
 
 // What a site remembers of a lookup the long way on a plain object.
@@ -616,7 +654,11 @@ void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int 
 uint32_t OwnMemberFlags(const Cy_Variant& member)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
-    if (member.Deref().GetTag() == CY_VT_OBJECT)
+    const Cy_Variant& value = member.Deref();
+    // Plain objects and arrays, the usual object members, are no functions.
+    Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+    const char* type = object ? object->GetTypeName() : nullptr;
+    if (type && type != kPlainObjectType && type != kPlainArrayType)
         if (Cy_JFunctionObject* function = FunctionOf(member)) {
             const int32_t fk = function->GetFunctionKind();
             if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
@@ -624,7 +666,7 @@ uint32_t OwnMemberFlags(const Cy_Variant& member)
             else
                 flags |= E_FUNCVALUE;
         }
-    if (member.Deref().GetVarAttrib() & 0x04)
+    if (value.GetVarAttrib() & 0x04)
         flags |= E_CONST;
     return flags;
 }
@@ -761,6 +803,17 @@ Cy_Variant ToNumber(const Cy_Variant& value)
 Cy_XString NameOf(const Cy_ExprOp& op)
 {
     return op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetStringRaw() : op.op_val.ToString();
+}
+
+// The same name as a text value, as Cy_Variant(NameOf(op)) makes it: the
+// operation's text is shared once, with no text made in between.
+Cy_Variant NameValueOf(const Cy_ExprOp& op)
+{
+    if (op.op_val.GetTag() != CY_VT_STRING)
+        return Cy_Variant(NameOf(op));
+    Cy_Variant name(op.op_val);
+    name.SetVarAttrib(0);
+    return name;
 }
 
 // The engine's "is a number at all" test after ToNumber.
@@ -1293,7 +1346,8 @@ private:
     int32_t PushLocal(const Cy_ExprOp& op);
     // callNext: the operation after this one calls the member at once with
     // no arguments (CallsAtOnce).
-    int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false);
+    // at is the operation's position, when known (-1 otherwise).
+    int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
     [[gnu::always_inline]] inline bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
@@ -1315,6 +1369,13 @@ private:
     [[gnu::always_inline]] inline bool PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted,
                                                     const Cy_ExprOp& op, const char* text, bool callNext,
                                                     int32_t& code);
+    // The length of a plain array at a site whose hint (given) says it reads
+    // that (ReadsArrayLength holds), pushed above the top: as its value when
+    // the binary operator right after the site takes it, which reads its
+    // right operand before anything else runs; else as the entry of the
+    // native property that the general lookup leaves.
+    bool PushArrayLength(Cy_JObjectObject& array, Cy_Object* counted, const Cy_ExprOp& op, int32_t hint,
+                         int32_t& code);
     // `array[k]` for a plain array or object in a variable and a whole index
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
@@ -2114,8 +2175,8 @@ bool Machine::CallsAtOnce(int i) const
 // member named "eval" keeps the call's own road.
 void* InheritedCallee(Cy_Variable* member, uint32_t flags, bool callNext, const char* name)
 {
-    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && std::strcmp(name, "eval") != 0 ? member
-                                                                                                      : nullptr;
+    const bool eval = name[0] == 'e' && std::strcmp(name, "eval") == 0;
+    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !eval ? member : nullptr;
 }
 
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
@@ -2145,9 +2206,11 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
 {
     std::atomic_ref<int32_t> hint(op.op_hint);
     const int32_t guess = hint.load(std::memory_order_relaxed);
+    if (guess <= kHintArrayLengthOperand)
+        return ReadsArrayLength(plain, op, text) && PushArrayLength(plain, counted, op, guess, code);
     Cy_Variable* own = guess >= 0 ? FindOwnMember(plain, text, guess, hint) : nullptr;
     Cy_Variable* inherited =
-        !own && guess <= kHintInherited
+        !own && InheritedHint(guess)
             ? FindInheritedMember(plain, text, kHintInherited - guess, NameHashOf(op, text))
             : nullptr;
     // A member the site found nowhere last time and that is still missing
@@ -2167,12 +2230,12 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         entry.SetReference(&own->value);
         info.flags = OwnMemberFlags(own->value) | mark;
     } else if (missing) {
-        entry = Cy_Variant(NameOf(op));
+        entry = NameValueOf(op);
         info.flags = E_MISSING | E_VARIABLE | mark;
     } else {
         // As PushMember leaves an inherited member: named, not referenced.
         uint32_t flags = E_VARIABLE | E_BYNAME;
-        entry = Cy_Variant(NameOf(op));
+        entry = NameValueOf(op);
         if (inherited->value.Deref().GetTag() == CY_VT_OBJECT)
             if (Cy_JFunctionObject* function = FunctionOf(inherited->value)) {
                 const int32_t fk = function->GetFunctionKind();
@@ -2188,6 +2251,29 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     else
         info.holder.ResetHeldElsewhere(&plain);
     info.row = own ? nullptr : InheritedCallee(inherited, info.flags, callNext, text);
+    ++m_f.top;
+    return true;
+}
+
+bool Machine::PushArrayLength(Cy_JObjectObject& array, Cy_Object* counted, const Cy_ExprOp& op, int32_t hint,
+                              int32_t& code)
+{
+    const int32_t length = static_cast<Cy_JArrayObject&>(array).GetLength();
+    if (hint == kHintArrayLengthOperand) {
+        code = PushScalar(Cy_Variant(length));
+        return true;
+    }
+    if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
+        return true;
+    // The entry above the top is clean.
+    m_f.values[m_f.top] = NameValueOf(op);
+    Info& info = m_f.infos[m_f.top];
+    info.flags = E_PROPERTY | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+    if (counted)
+        info.holder = counted;
+    else
+        info.holder.ResetHeldElsewhere(&array);
+    info.row = &NativeLengthRow(array)->info;
     ++m_f.top;
     return true;
 }
@@ -2456,7 +2542,7 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     return true;
 }
 
-int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
+int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
 {
     // The name's bytes where the code holds them: the roads that find the
     // member where the site last found it take no share of the text.
@@ -2506,6 +2592,21 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     Cy_JObjectObject* plain = PlainScriptObject(object);
     std::atomic_ref<int32_t> hint(op.op_hint);
     const int32_t guess = plain ? hint.load(std::memory_order_relaxed) : kHintNotOwn;
+    if (guess <= kHintArrayLengthOperand && ReadsArrayLength(*plain, op, text)) {
+        // As PushArrayLength leaves it, in the base's entry.
+        const int32_t length = static_cast<Cy_JArrayObject*>(plain)->GetLength();
+        if (guess == kHintArrayLengthOperand) {
+            StoreValueAt(pos, Cy_Variant(length));
+            return 0;
+        }
+        m_f.values[pos] = NameValueOf(op);
+        base.flags = E_PROPERTY | constBit | mark;
+        if (!baseHolds)
+            base.holder = std::move(held);
+        base.row = &NativeLengthRow(*plain)->info;
+        DropPending(base.pending);
+        return 0;
+    }
     if (guess >= 0) {
         if (Cy_Variable* member = FindOwnMember(*plain, text, guess, hint)) {
             Cy_Variant& entry = m_f.values[pos];
@@ -2518,12 +2619,12 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
             DropPending(base.pending);
             return 0;
         }
-    } else if (guess <= kHintInherited) {
+    } else if (InheritedHint(guess)) {
         // An inherited member is named, not referenced, as the long way
         // leaves it: a store must make an own member.
         if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess, NameHashOf(op, text))) {
             uint32_t flags = E_VARIABLE | E_BYNAME;
-            Cy_Variant value(NameOf(op));
+            Cy_Variant value = NameValueOf(op);
             if (member->value.Deref().GetTag() == CY_VT_OBJECT)
                 if (Cy_JFunctionObject* function = FunctionOf(member->value)) {
                     const int32_t fk = function->GetFunctionKind();
@@ -2544,7 +2645,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text, NameHashOf(op, text))) {
         // Still missing where the site found nothing last time: what the
         // long road below leaves, without its walk.
-        m_f.values[pos] = Cy_Variant(NameOf(op));
+        m_f.values[pos] = NameValueOf(op);
         base.flags = E_MISSING | E_VARIABLE | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
@@ -2556,8 +2657,10 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     Cy_Variant value;
     Info info;
     int kind;
+    bool lengthRead = false;
     if (_MAP_OBJPROP_INFO* row = plain && guess == kHintNotOwn ? ArrayLengthRow(*plain, text) : nullptr) {
         // What the general lookup answers for the native property.
+        lengthRead = true;
         kind = CY_MAP_PROPERTY;
         value = Cy_Variant(name);
         info.holder = object;
@@ -2568,6 +2671,10 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext)
     }
     if (plain)
         RememberLookup(*plain, name, kind, hint);
+    if (lengthRead) {
+        const bool operand = at >= 0 && at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
+        hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
+    }
     if (kind == CY_NO_VARIABLE) {
         m_failName = Cy_Variant(name);
         m_hasFailName = true;
@@ -3716,6 +3823,22 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             }
         }
     }
+    if (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD) && (immediate || Resolved(rightPos)) &&
+        !(m_f.infos[targetPos].flags & E_CALL) && m_f.infos[targetPos].holder.Get()) {
+        // A statement storing a settled value into a member (a new one
+        // included): the target is given one copy of the value, as the road
+        // below gives it after copying it twice.
+        Cy_Variant value;
+        value.SetValue(immediate ? op.op_val : m_f.values[rightPos]);
+        value.SetVarAttrib(0);
+        if (const int32_t stored = AssignEntry(m_f.values[targetPos], m_f.infos[targetPos], value)) {
+            const Cy_Variant name(m_f.values[targetPos].ToString());
+            Report(stored, &name);
+            return stored;
+        }
+        PopTo(targetPos);
+        return 0;
+    }
     Cy_Variant right;
     if (immediate) {
         right.SetValue(op.op_val);
@@ -4834,7 +4957,7 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_FUNCCALL:
         return OpFuncCall(op, i);
     case CYEXPR_OP_PROPERTY:
-        return PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+        return PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, false, i);
     case CYEXPR_OP_ARRAYATOM: {
         if (const int32_t c = Push(Cy_Variant(op.op_pos != 0), E_ELEMENT | E_MARKED))
             return c;
@@ -5429,7 +5552,7 @@ int32_t Machine::Run()
                 break;
             }
             case K_MEMBER:
-                code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, CallsAtOnce(i));
+                code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, CallsAtOnce(i), i);
                 break;
             case K_CALL: code = OpFuncCall(op, i); break;
             case K_THIS: {
