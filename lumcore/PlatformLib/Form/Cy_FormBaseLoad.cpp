@@ -651,6 +651,7 @@ int32_t Cy_FormBase::OnCreated()
     for (Cy_ObjectHashArray* list : {&m_objectList, &m_componentList}) {
         std::vector<Cy_ObjectPtr> held;
         const int count = list->Get() ? list->Get()->GetCount() : 0;
+        held.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
             if (Cy_Object* child = list->GetAt(i))
                 held.emplace_back(child);
@@ -680,6 +681,7 @@ void Cy_FormBase::Finalize()
         manager->ClearLayout(this);
     const int count = GetBindItemObjectCount();
     std::vector<Cy_ObjectPtr> items;
+    items.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
         if (Cy_Object* item = m_bindList.GetAt(i))
             items.emplace_back(item);
