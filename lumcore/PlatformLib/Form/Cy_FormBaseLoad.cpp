@@ -39,6 +39,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,14 +118,33 @@ constexpr const char* kFormEvents[] = {
 
 void DestroyListed(Cy_ObjectHashArray& list)
 {
-    // Destroying a child may run code that touches the list: work on a
-    // held copy.
-    std::vector<Cy_ObjectPtr> held;
-    const int count = list.Get() ? list.Get()->GetCount() : 0;
-    for (int i = 0; i < count; ++i)
-        if (Cy_Object* child = list.GetAt(i))
-            held.emplace_back(child);
+    // The form lists none of the children before the first is destroyed;
+    // the taken list holds them until the last is, then lets them go in
+    // list order.
+    const Cy_ObjectHashArray taken = std::move(list);
     list = Cy_ObjectHashArray();
+    Cy_ObjectHashArrayObject* array = taken.Get();
+    if (!array)
+        return;
+    const int count = array->GetCount();
+    if (array->GetRefCount() == 1) {
+        // Nothing else holds the list (a script may have kept it as the
+        // form's `components` or `objects`), so no child's teardown can
+        // change it: it is walked where it is.
+        for (int i = 0; i < count; ++i)
+            if (Cy_Object* child = array->GetObjectAt(i)) {
+                child->Destroy();
+                child->SetParentObject(nullptr);
+            }
+        return;
+    }
+    // A list a script holds may change while children are destroyed: the
+    // walk works on a held copy.
+    std::vector<Cy_ObjectPtr> held;
+    held.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        if (Cy_Object* child = array->GetObjectAt(i))
+            held.emplace_back(child);
     for (const Cy_ObjectPtr& child : held) {
         child->Destroy();
         child->SetParentObject(nullptr);
@@ -631,6 +651,7 @@ int32_t Cy_FormBase::OnCreated()
     for (Cy_ObjectHashArray* list : {&m_objectList, &m_componentList}) {
         std::vector<Cy_ObjectPtr> held;
         const int count = list->Get() ? list->Get()->GetCount() : 0;
+        held.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
             if (Cy_Object* child = list->GetAt(i))
                 held.emplace_back(child);
@@ -660,6 +681,7 @@ void Cy_FormBase::Finalize()
         manager->ClearLayout(this);
     const int count = GetBindItemObjectCount();
     std::vector<Cy_ObjectPtr> items;
+    items.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
         if (Cy_Object* item = m_bindList.GetAt(i))
             items.emplace_back(item);

@@ -418,7 +418,7 @@ void Cy_Position2::RecomputeFlags()
 {
     m_percent = 0;
     for (int i = 0; i < EdgeCount; ++i)
-        if (m_edges[i] && m_edges[i]->GetUnit() == Cy_XString("%"))
+        if (m_edges[i] && m_edges[i]->GetUnit() == "%")
             m_percent |= 1u << (4 * i);
 }
 

@@ -166,6 +166,48 @@ TEST_F(FormLoad, OnInitFiresBeforeAnyChildCompletesAndOnLoadAfterAll)
     EXPECT_EQ(form->GetFormEvent("oninit", 0), nullptr);
 }
 
+// Teardown destroys every component and object whether or not a script
+// still holds the form's `components` and `objects` lists; a held list keeps
+// its entries, which then belong to no form.
+TEST_F(FormLoad, TeardownDestroysEveryChildWhetherOrNotItsListIsHeld)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "lists held" : "lists not held");
+        ASSERT_EQ(Load(kDefinition), 0);
+        form->RunOnCreated();
+        std::vector<Cy_ObjectPtr> children;
+        for (const char* id : {"btn", "edit"})
+            children.emplace_back(form->GetComponentObject(Cy_XString(id)));
+        children.emplace_back(form->GetDatasetObject(Cy_XString("ds")));
+        Cy_Variant components, objects;
+        if (held) {
+            ASSERT_EQ(form->get_components(components), 0);
+            ASSERT_EQ(form->get_objects(objects), 0);
+        }
+        form->Destroy();
+        EXPECT_EQ(form->GetComponentObjectCount(), 0);
+        EXPECT_EQ(form->GetInvisibleObjectCount(), 0);
+        for (const Cy_ObjectPtr& child : children) {
+            ASSERT_NE(child.Get(), nullptr);
+            EXPECT_EQ(child->GetParentObject(), nullptr) << child->GetName();
+        }
+        if (held) {
+            auto* list = static_cast<Cy_ObjectHashArrayObject*>(components.ToObject());
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->GetCount(), 2);
+            EXPECT_EQ(list->GetObjectAt(0), children[0].Get());
+            EXPECT_EQ(list->GetObjectAt(1), children[1].Get());
+            auto* objectList = static_cast<Cy_ObjectHashArrayObject*>(objects.ToObject());
+            ASSERT_NE(objectList, nullptr);
+            EXPECT_EQ(objectList->GetObjectAt(0), children[2].Get());
+        }
+        form = new LineForm();
+        form->SetPlatformGlobal(global.Get());
+        form->SetClassObjectBase(classes.form.Get());
+        form->SetUrl(Cy_XString("http://host/app/main.xfdl"));
+    }
+}
+
 TEST_F(FormLoad, ReloadDropsHandlersExceptTheOrientationDragScrollLayoutAndStepEvents)
 {
     ASSERT_EQ(Load(kDefinition), 0);
