@@ -1283,6 +1283,7 @@ private:
     // searched already and hold no such name.
     // hash: the name's table hash when the caller has it (0: worked out here).
     int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
+    const Cy_JObjectObject* MembersFirstOwner();
     // A name in a function that PushScopedName does not serve: the site
     // remembers once the name proved to be none of the function's own
     // variables, and PushName then skips them.
@@ -1498,6 +1499,10 @@ private:
 public:
     // The debugger this run reports its lines to, or null.
     Cy_ScriptDebugContext* m_debug = nullptr;
+    // The owner when it answers its own members first, else null; asked at
+    // the first name that reaches it.
+    const Cy_JObjectObject* m_membersOwner = nullptr;
+    bool m_ownerAsked = false;
 };
 
 int32_t Machine::Grow()
@@ -1674,6 +1679,36 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
 
 // --- name resolution -----------------------------------------------------------------------
 
+// How a name a lookup found as a variable (kinds 1 to 3) may be used, from
+// the lookup's answer.
+uint32_t VariableFlags(int kind, const Cy_Variant& answer)
+{
+    uint32_t flags = E_VARIABLE | E_RESOLVED;
+    // Only an object can be a function: numbers and texts skip the test.
+    if (Cy_JFunctionObject* function = answer.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(answer) : nullptr) {
+        const int32_t fk = function->GetFunctionKind();
+        if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
+            flags = E_PROPERTY | E_VARIABLE;
+        else
+            flags |= E_FUNCVALUE;
+    }
+    if (kind == 2 || (answer.Deref().GetVarAttrib() & 0x04))
+        flags |= E_CONST;
+    return flags;
+}
+
+const Cy_JObjectObject* Machine::MembersFirstOwner()
+{
+    if (!m_ownerAsked) {
+        m_ownerAsked = true;
+        const Cy_JObjectObject* owner = m_owner && m_owner->IsInstanceOf(Cy_JObjectObject::_TypeCode())
+                                            ? static_cast<const Cy_JObjectObject*>(m_owner)
+                                            : nullptr;
+        m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
+    }
+    return m_membersOwner;
+}
+
 int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_XString& name, Cy_Variant& value,
                     Info& info)
 {
@@ -1703,19 +1738,8 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
         switch (kind) {
         case 1:
         case 2:
-        case 3: {
-            info.flags = E_VARIABLE | E_RESOLVED;
-            // Only an object can be a function: numbers and texts skip the test.
-            if (Cy_JFunctionObject* function =
-                    holderValue.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(holderValue) : nullptr) {
-                const int32_t fk = function->GetFunctionKind();
-                if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
-                    info.flags = E_PROPERTY | E_VARIABLE;
-                else
-                    info.flags |= E_FUNCVALUE;
-            }
-            if (kind == 2 || (holderValue.Deref().GetVarAttrib() & 0x04))
-                info.flags |= E_CONST;
+        case 3:
+            info.flags = VariableFlags(kind, holderValue);
             // The answer is the lookup's own: handed over rather than copied
             // (one that owns its object is copied as before).
             if (holderValue.OwnsObject())
@@ -1723,7 +1747,6 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
             else
                 value = std::move(holderValue);
             return kind;
-        }
         case CY_MAP_PROPERTY:
             value = Cy_Variant(name);
             info.row = found.prop;
@@ -1860,6 +1883,19 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
             goto found;
     }
     {
+        // An owner that answers its own members first is asked through its
+        // member list for one of them: the answer its lookup would give.
+        if (const Cy_JObjectObject* owner = MembersFirstOwner()) {
+            const char* const text = name.GetString();
+            if (Cy_Variable* variable =
+                    owner->GetMembers().LookupHashed(text, hash ? hash : Cy_VariableArrayObject::HashOf(text))) {
+                value.SetReference(&variable->value);
+                info.flags = VariableFlags(1, value);
+                info.holder = m_owner;
+                info.row = nullptr;
+                goto found;
+            }
+        }
         const int kind = Lookup(m_owner, m_owner, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
