@@ -1284,6 +1284,14 @@ private:
     // hash: the name's table hash when the caller has it (0: worked out here).
     int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
     const Cy_JObjectObject* MembersFirstOwner();
+    // The owner's variable of that name when the owner answers its own
+    // members first, else null; and its push, as a lookup of it pushes it.
+    Cy_Variable* OwnerVariable(const char* text, uint32_t hash)
+    {
+        const Cy_JObjectObject* owner = MembersFirstOwner();
+        return owner ? owner->GetMembers().LookupHashed(text, hash) : nullptr;
+    }
+    int32_t PushOwnerVariable(Cy_Variable& variable, uint32_t mark);
     // A name in a function that PushScopedName does not serve: the site
     // remembers once the name proved to be none of the function's own
     // variables, and PushName then skips them.
@@ -1709,6 +1717,19 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
     return m_membersOwner;
 }
 
+int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
+{
+    Cy_Variant answer;
+    answer.SetReference(&variable.value);
+    const uint32_t flags = VariableFlags(1, answer);
+    if (const int32_t code = PushRef(&variable.value, flags | mark))
+        return code;
+    Info& pushed = m_f.infos[m_f.top - 1];
+    pushed.holder = m_owner;
+    pushed.row = nullptr;
+    return 0;
+}
+
 int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_XString& name, Cy_Variant& value,
                     Info& info)
 {
@@ -1885,17 +1906,9 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     {
         // An owner that answers its own members first is asked through its
         // member list for one of them: the answer its lookup would give.
-        if (const Cy_JObjectObject* owner = MembersFirstOwner()) {
-            const char* const text = name.GetString();
-            if (Cy_Variable* variable =
-                    owner->GetMembers().LookupHashed(text, hash ? hash : Cy_VariableArrayObject::HashOf(text))) {
-                value.SetReference(&variable->value);
-                info.flags = VariableFlags(1, value);
-                info.holder = m_owner;
-                info.row = nullptr;
-                goto found;
-            }
-        }
+        const char* const text = name.GetString();
+        if (Cy_Variable* variable = OwnerVariable(text, hash ? hash : Cy_VariableArrayObject::HashOf(text)))
+            return PushOwnerVariable(*variable, mark);
         const int kind = Lookup(m_owner, m_owner, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
@@ -2030,7 +2043,12 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op)
         }
     }
     if (!m_function) {
-        // Global code: the module's locals live on the owner.
+        // Global code: the module's locals live on the owner. With no `with`
+        // and no `this` of its own, the owner is the first to be asked.
+        const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+        if (text && m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL && (!m_this || m_this == m_owner))
+            if (Cy_Variable* variable = OwnerVariable(text, NameHashOf(op, text)))
+                return PushOwnerVariable(*variable, 0);
         return PushName(NameOf(op), 0);
     }
     Cy_Variant* slot = LocalSlot(op.op_pos);
