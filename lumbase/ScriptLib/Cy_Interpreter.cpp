@@ -134,6 +134,14 @@ struct Frame {
     std::vector<Cy_ObjectPtr> literals;
     std::vector<Cy_Variant> args;
     Cy_ObjectPtrT<Cy_JArgumentsObject> arguments;
+    // The call's argument count. When each argument is a parameter bound to
+    // its local, the arguments object is made only when it is asked for
+    // (MakeFrameArguments); until then argsPending.
+    int callCount = 0;
+    Cy_JFunctionObject* argsFunction = nullptr;
+    int argsWhich = 1;
+    bool argsPending = false;
+    bool argsBound = false;
 
     Cy_JFunctionObject* running = nullptr;  // whose running flag this frame set
     Cy_ObjectPtrT<Cy_JFunctionObject> swappedFunction;
@@ -1588,6 +1596,52 @@ bool Machine::Dispatch(int32_t code, int& i)
 
 // --- binding a call --------------------------------------------------------------------------
 
+// The frame's arguments object bound to its argument slots, and the
+// function's current one. A script may keep the arguments object of an
+// earlier call: that one is left alone (emptied at its release) and this
+// call gets its own.
+void BindArgumentsObject(Frame& frame)
+{
+    if (!frame.arguments || frame.arguments->GetRefCount() > 1)
+        frame.arguments = new Cy_JArgumentsObject;
+    if (frame.arguments) {
+        frame.arguments->Bind(frame.args.empty() ? nullptr : frame.args.data(), frame.callCount, frame.argsFunction);
+        frame.argsBound = true;
+        frame.argsFunction->SetCurrentArguments(frame.arguments);
+    }
+}
+
+Cy_Object* MakePendingArguments(void* call);
+
+// Makes the arguments object a call left to be made: each slot refers to
+// its parameter's local, as binding would have made it. The function's
+// current arguments become it only while the call is still the one the
+// function waits to make them for.
+Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
+{
+    if (!frame.argsPending)
+        return frame.arguments.Get();
+    frame.argsPending = false;
+    Cy_JFunctionObject* const function = frame.argsFunction;
+    // What the function holds for another call (or for none) is put back.
+    void* const pendingCall = function->GetPendingArgumentsCall();
+    Cy_Object* const held = pendingCall ? nullptr : function->GetCurrentArguments();
+    Cy_VariableArray& locals = frame.argsWhich == 2 ? function->GetSetterLocals() : function->GetMainLocals();
+    frame.args.assign(size_t(frame.callCount), Cy_Variant());
+    for (int k = 0; k < frame.callCount; ++k)
+        frame.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+    BindArgumentsObject(frame);
+    if (pendingCall != &frame) {
+        if (pendingCall)
+            function->SetPendingArguments(&MakePendingArguments, pendingCall);
+        else
+            function->SetCurrentArguments(held);
+    }
+    return frame.arguments.Get();
+}
+
+Cy_Object* MakePendingArguments(void* call) { return MakeFrameArguments(*static_cast<Frame*>(call)); }
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -1640,24 +1694,16 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
 
     if (!args)
         count = 0;
-    // The slots start empty: a parameter's slot becomes a reference to its
-    // local below, and only the slots left empty then take a copy of their
-    // argument, so a parameter's value is not copied twice.
-    m_f.args.assign(size_t(count), Cy_Variant());
-    // A script may keep the arguments object of an earlier call: that one is
-    // left alone (emptied at its release) and this call gets its own.
-    if (!m_f.arguments || m_f.arguments->GetRefCount() > 1)
-        m_f.arguments = new Cy_JArgumentsObject;
-    if (m_f.arguments) {
-        m_f.arguments->Bind(m_f.args.empty() ? nullptr : m_f.args.data(), count, m_function);
-        m_function->SetCurrentArguments(m_f.arguments);
-    }
-
+    m_f.callCount = count;
+    m_f.argsFunction = m_function;
+    m_f.argsWhich = m_which;
     const Cy_XStrArray& params = m_which == 2 ? m_function->GetSetterParams() : m_function->GetMainParams();
     const int paramCount = params.GetCount();
     // Binding stores values and makes inner functions; neither adds to or
     // takes from the two tables, so their counts are read once.
     const int bound = std::min(declaredCount, CountOf(locals));
+    // How many arguments their parameter's local takes.
+    int taken = 0;
     for (int k = 0; k < bound; ++k) {
         const Cy_Variant& declaredValue = declared.GetAt(k)->value;
         Cy_Variant& local = locals.GetAt(k)->value;
@@ -1672,16 +1718,31 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             local.SetValue(declaredValue);
         } else if (k < paramCount && k < count) {
             local.SetValue(args[k]);
-            // The parameter and its `arguments` slot are one variable.
-            m_f.args[size_t(k)].SetReference(&local);
+            ++taken;
         } else {
             local.SetValue(Cy_Variant());
         }
         local.SetVarAttrib(declaredValue.GetVarAttrib());
     }
-    for (int k = 0; k < count; ++k)
-        if (m_f.args[size_t(k)].GetTag() == CY_VT_EMPTY)
+    if (taken == count) {
+        // Every argument is a parameter its local took, so the arguments
+        // object would only refer to those locals: it is made when first
+        // asked for, by the body or through the function.
+        m_f.argsPending = true;
+        m_function->SetPendingArguments(&MakePendingArguments, &m_f);
+        return 0;
+    }
+    // A parameter and its `arguments` slot are one variable; the other
+    // slots take a copy of their argument.
+    m_f.args.assign(size_t(count), Cy_Variant());
+    for (int k = 0; k < count; ++k) {
+        const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
+        if (declaredValue && k < paramCount && declaredValue->IsEmpty())
+            m_f.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+        else
             m_f.args[size_t(k)].SetValue(args[k]);
+    }
+    BindArgumentsObject(m_f);
     return 0;
 }
 
@@ -2059,7 +2120,7 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op)
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     if (slot->GetVarAttrib() & 0x04) {
         const int paramCount = (m_which == 2 ? m_function->GetSetterParams() : m_function->GetMainParams()).GetCount();
-        if (!(op.op_pos < paramCount && op.op_pos < int(m_f.args.size())))
+        if (!(op.op_pos < paramCount && op.op_pos < m_f.callCount))
             flags = kValue | E_CONST;
     }
     return PushRef(slot, flags);
@@ -2137,6 +2198,8 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
         return Push(value, E_RESOLVED | E_THIS, super);
     }
     default:  // CYEXPR_OP_ARGUMENTS
+        if (m_f.argsPending && m_function)
+            MakeFrameArguments(m_f);
         if (m_f.arguments && m_function)
             value.SetObjectValue(m_f.arguments, 0);
         else
@@ -5610,6 +5673,14 @@ int32_t Machine::Run()
 // everything the frame holds.
 void ReleaseFrame(Frame* frame, FramePool& pool)
 {
+    if (frame->argsPending) {
+        // The function still waits to make this call's arguments (the run
+        // ended early): they are made now, from this call's locals, and
+        // emptied below, as a bound call's are.
+        if (frame->argsFunction->GetPendingArgumentsCall() == frame)
+            MakeFrameArguments(*frame);
+        frame->argsPending = false;
+    }
     if (frame->swappedFunction) {
         Cy_VariableArray& locals = frame->swappedWhich == 2 ? frame->swappedFunction->GetSetterLocals()
                                                             : frame->swappedFunction->GetMainLocals();
@@ -5646,9 +5717,12 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
     frame->blockVars.clear();
     frame->blockNames.clear();
     frame->literals.clear();
-    if (frame->arguments)
+    if (frame->arguments && frame->argsBound)
         frame->arguments->Bind(nullptr, 0, nullptr);
+    frame->argsBound = false;
     frame->args.clear();
+    frame->callCount = 0;
+    frame->argsFunction = nullptr;
     frame->caller = nullptr;
     frame->counted[0] = frame->counted[1] = frame->counted[2] = nullptr;
     frame->evalFlag = false;
