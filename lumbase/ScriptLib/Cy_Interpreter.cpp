@@ -1900,6 +1900,26 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
 {
     if (const int32_t code = SettleTop())
         return code;
+    // Whether `this` is asked (step 4): -1 until decided. With no with
+    // object, no eval scope and the function's variables searched already,
+    // nothing asked before `this` can run code or hold the name, so it is
+    // decided here; when `this` is not asked, an owner that answers its
+    // own members first is read at once.
+    int askThis = -1;
+    bool ownerRead = false;
+    if (m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL && (!m_function || (localsSearched && !m_module.UsesEval()))) {
+        const char* const text = name.GetString();
+        if (!hash)
+            hash = Cy_VariableArrayObject::HashOf(text);
+        askThis = m_this && m_this != m_owner &&
+                  !(m_this->GetTypeName() == kPlainObjectType &&
+                    MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
+        if (!askThis) {
+            if (Cy_Variable* variable = OwnerVariable(text, hash))
+                return PushOwnerVariable(*variable, mark);
+            ownerRead = true;
+        }
+    }
     Cy_Variant value;
     Info info;
     // 1. with objects
@@ -1952,9 +1972,11 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     // 4. this, then 5. the owner. A plain `this` whose chain holds nothing
     // of the name has no parent or global object to go on to: the owner
     // answers at once.
-    if (m_this && m_this != m_owner &&
-        !(m_this->GetTypeName() == kPlainObjectType &&
-          MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash))) {
+    if (askThis < 0)
+        askThis = m_this && m_this != m_owner &&
+                  !(m_this->GetTypeName() == kPlainObjectType &&
+                    MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash));
+    if (askThis) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
@@ -1968,8 +1990,9 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
         // An owner that answers its own members first is asked through its
         // member list for one of them: the answer its lookup would give.
         const char* const text = name.GetString();
-        if (Cy_Variable* variable = OwnerVariable(text, hash ? hash : Cy_VariableArrayObject::HashOf(text)))
-            return PushOwnerVariable(*variable, mark);
+        if (!ownerRead)
+            if (Cy_Variable* variable = OwnerVariable(text, hash ? hash : Cy_VariableArrayObject::HashOf(text)))
+                return PushOwnerVariable(*variable, mark);
         const int kind = Lookup(m_owner, m_owner, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
