@@ -1786,7 +1786,12 @@ int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
     if (const int32_t code = PushRef(&variable.value, flags | mark))
         return code;
     Info& pushed = m_f.infos[m_f.top - 1];
-    pushed.holder = m_owner;
+    // An owner this run or one it is nested in holds from start to end is
+    // named by the entry without a count of its own.
+    if (m_f.counted[0] == m_owner)
+        pushed.holder.ResetHeldElsewhere(m_owner);
+    else
+        pushed.holder = m_owner;
     pushed.row = nullptr;
     return 0;
 }
