@@ -134,6 +134,14 @@ struct Frame {
     std::vector<Cy_ObjectPtr> literals;
     std::vector<Cy_Variant> args;
     Cy_ObjectPtrT<Cy_JArgumentsObject> arguments;
+    // The call's argument count. When each argument is a parameter bound to
+    // its local, the arguments object is made only when it is asked for
+    // (MakeFrameArguments); until then argsPending.
+    int callCount = 0;
+    Cy_JFunctionObject* argsFunction = nullptr;
+    int argsWhich = 1;
+    bool argsPending = false;
+    bool argsBound = false;
 
     Cy_JFunctionObject* running = nullptr;  // whose running flag this frame set
     Cy_ObjectPtrT<Cy_JFunctionObject> swappedFunction;
@@ -1336,6 +1344,15 @@ private:
     // searched already and hold no such name.
     // hash: the name's table hash when the caller has it (0: worked out here).
     int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
+    const Cy_JObjectObject* MembersFirstOwner();
+    // The owner's variable of that name when the owner answers its own
+    // members first, else null; and its push, as a lookup of it pushes it.
+    Cy_Variable* OwnerVariable(const char* text, uint32_t hash)
+    {
+        const Cy_JObjectObject* owner = MembersFirstOwner();
+        return owner ? owner->GetMembers().LookupHashed(text, hash) : nullptr;
+    }
+    int32_t PushOwnerVariable(Cy_Variable& variable, uint32_t mark);
     // A name in a function that PushScopedName does not serve: the site
     // remembers once the name proved to be none of the function's own
     // variables, and PushName then skips them.
@@ -1559,6 +1576,10 @@ private:
 public:
     // The debugger this run reports its lines to, or null.
     Cy_ScriptDebugContext* m_debug = nullptr;
+    // The owner when it answers its own members first, else null; asked at
+    // the first name that reaches it.
+    const Cy_JObjectObject* m_membersOwner = nullptr;
+    bool m_ownerAsked = false;
 };
 
 int32_t Machine::Grow()
@@ -1636,6 +1657,52 @@ bool Machine::Dispatch(int32_t code, int& i)
 
 // --- binding a call --------------------------------------------------------------------------
 
+// The frame's arguments object bound to its argument slots, and the
+// function's current one. A script may keep the arguments object of an
+// earlier call: that one is left alone (emptied at its release) and this
+// call gets its own.
+void BindArgumentsObject(Frame& frame)
+{
+    if (!frame.arguments || frame.arguments->GetRefCount() > 1)
+        frame.arguments = new Cy_JArgumentsObject;
+    if (frame.arguments) {
+        frame.arguments->Bind(frame.args.empty() ? nullptr : frame.args.data(), frame.callCount, frame.argsFunction);
+        frame.argsBound = true;
+        frame.argsFunction->SetCurrentArguments(frame.arguments);
+    }
+}
+
+Cy_Object* MakePendingArguments(void* call);
+
+// Makes the arguments object a call left to be made: each slot refers to
+// its parameter's local, as binding would have made it. The function's
+// current arguments become it only while the call is still the one the
+// function waits to make them for.
+Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
+{
+    if (!frame.argsPending)
+        return frame.arguments.Get();
+    frame.argsPending = false;
+    Cy_JFunctionObject* const function = frame.argsFunction;
+    // What the function holds for another call (or for none) is put back.
+    void* const pendingCall = function->GetPendingArgumentsCall();
+    Cy_Object* const held = pendingCall ? nullptr : function->GetCurrentArguments();
+    Cy_VariableArray& locals = frame.argsWhich == 2 ? function->GetSetterLocals() : function->GetMainLocals();
+    frame.args.assign(size_t(frame.callCount), Cy_Variant());
+    for (int k = 0; k < frame.callCount; ++k)
+        frame.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+    BindArgumentsObject(frame);
+    if (pendingCall != &frame) {
+        if (pendingCall)
+            function->SetPendingArguments(&MakePendingArguments, pendingCall);
+        else
+            function->SetCurrentArguments(held);
+    }
+    return frame.arguments.Get();
+}
+
+Cy_Object* MakePendingArguments(void* call) { return MakeFrameArguments(*static_cast<Frame*>(call)); }
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -1688,24 +1755,16 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
 
     if (!args)
         count = 0;
-    // The slots start empty: a parameter's slot becomes a reference to its
-    // local below, and only the slots left empty then take a copy of their
-    // argument, so a parameter's value is not copied twice.
-    m_f.args.assign(size_t(count), Cy_Variant());
-    // A script may keep the arguments object of an earlier call: that one is
-    // left alone (emptied at its release) and this call gets its own.
-    if (!m_f.arguments || m_f.arguments->GetRefCount() > 1)
-        m_f.arguments = new Cy_JArgumentsObject;
-    if (m_f.arguments) {
-        m_f.arguments->Bind(m_f.args.empty() ? nullptr : m_f.args.data(), count, m_function);
-        m_function->SetCurrentArguments(m_f.arguments);
-    }
-
+    m_f.callCount = count;
+    m_f.argsFunction = m_function;
+    m_f.argsWhich = m_which;
     const Cy_XStrArray& params = m_which == 2 ? m_function->GetSetterParams() : m_function->GetMainParams();
     const int paramCount = params.GetCount();
     // Binding stores values and makes inner functions; neither adds to or
     // takes from the two tables, so their counts are read once.
     const int bound = std::min(declaredCount, CountOf(locals));
+    // How many arguments their parameter's local takes.
+    int taken = 0;
     for (int k = 0; k < bound; ++k) {
         const Cy_Variant& declaredValue = declared.GetAt(k)->value;
         Cy_Variant& local = locals.GetAt(k)->value;
@@ -1720,20 +1779,83 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
             local.SetValue(declaredValue);
         } else if (k < paramCount && k < count) {
             local.SetValue(args[k]);
-            // The parameter and its `arguments` slot are one variable.
-            m_f.args[size_t(k)].SetReference(&local);
+            ++taken;
         } else {
             local.SetValue(Cy_Variant());
         }
         local.SetVarAttrib(declaredValue.GetVarAttrib());
     }
-    for (int k = 0; k < count; ++k)
-        if (m_f.args[size_t(k)].GetTag() == CY_VT_EMPTY)
+    if (taken == count) {
+        // Every argument is a parameter its local took, so the arguments
+        // object would only refer to those locals: it is made when first
+        // asked for, by the body or through the function.
+        m_f.argsPending = true;
+        m_function->SetPendingArguments(&MakePendingArguments, &m_f);
+        return 0;
+    }
+    // A parameter and its `arguments` slot are one variable; the other
+    // slots take a copy of their argument.
+    m_f.args.assign(size_t(count), Cy_Variant());
+    for (int k = 0; k < count; ++k) {
+        const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
+        if (declaredValue && k < paramCount && declaredValue->IsEmpty())
+            m_f.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+        else
             m_f.args[size_t(k)].SetValue(args[k]);
+    }
+    BindArgumentsObject(m_f);
     return 0;
 }
 
 // --- name resolution -----------------------------------------------------------------------
+
+// How a name a lookup found as a variable (kinds 1 to 3) may be used, from
+// the lookup's answer.
+uint32_t VariableFlags(int kind, const Cy_Variant& answer)
+{
+    uint32_t flags = E_VARIABLE | E_RESOLVED;
+    // Only an object can be a function: numbers and texts skip the test.
+    if (Cy_JFunctionObject* function = answer.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(answer) : nullptr) {
+        const int32_t fk = function->GetFunctionKind();
+        if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
+            flags = E_PROPERTY | E_VARIABLE;
+        else
+            flags |= E_FUNCVALUE;
+    }
+    if (kind == 2 || (answer.Deref().GetVarAttrib() & 0x04))
+        flags |= E_CONST;
+    return flags;
+}
+
+const Cy_JObjectObject* Machine::MembersFirstOwner()
+{
+    if (!m_ownerAsked) {
+        m_ownerAsked = true;
+        const Cy_JObjectObject* owner = m_owner && m_owner->IsInstanceOf(Cy_JObjectObject::_TypeCode())
+                                            ? static_cast<const Cy_JObjectObject*>(m_owner)
+                                            : nullptr;
+        m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
+    }
+    return m_membersOwner;
+}
+
+int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
+{
+    Cy_Variant answer;
+    answer.SetReference(&variable.value);
+    const uint32_t flags = VariableFlags(1, answer);
+    if (const int32_t code = PushRef(&variable.value, flags | mark))
+        return code;
+    Info& pushed = m_f.infos[m_f.top - 1];
+    // An owner this run or one it is nested in holds from start to end is
+    // named by the entry without a count of its own.
+    if (m_f.counted[0] == m_owner)
+        pushed.holder.ResetHeldElsewhere(m_owner);
+    else
+        pushed.holder = m_owner;
+    pushed.row = nullptr;
+    return 0;
+}
 
 int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_XString& name, Cy_Variant& value,
                     Info& info)
@@ -1764,19 +1886,8 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
         switch (kind) {
         case 1:
         case 2:
-        case 3: {
-            info.flags = E_VARIABLE | E_RESOLVED;
-            // Only an object can be a function: numbers and texts skip the test.
-            if (Cy_JFunctionObject* function =
-                    holderValue.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(holderValue) : nullptr) {
-                const int32_t fk = function->GetFunctionKind();
-                if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
-                    info.flags = E_PROPERTY | E_VARIABLE;
-                else
-                    info.flags |= E_FUNCVALUE;
-            }
-            if (kind == 2 || (holderValue.Deref().GetVarAttrib() & 0x04))
-                info.flags |= E_CONST;
+        case 3:
+            info.flags = VariableFlags(kind, holderValue);
             // The answer is the lookup's own: handed over rather than copied
             // (one that owns its object is copied as before).
             if (holderValue.OwnsObject())
@@ -1784,7 +1895,6 @@ int Machine::Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_
             else
                 value = std::move(holderValue);
             return kind;
-        }
         case CY_MAP_PROPERTY:
             value = Cy_Variant(name);
             info.row = found.prop;
@@ -1856,6 +1966,26 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
 {
     if (const int32_t code = SettleTop())
         return code;
+    // Whether `this` is asked (step 4): -1 until decided. With no with
+    // object, no eval scope and the function's variables searched already,
+    // nothing asked before `this` can run code or hold the name, so it is
+    // decided here; when `this` is not asked, an owner that answers its
+    // own members first is read at once.
+    int askThis = -1;
+    bool ownerRead = false;
+    if (m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL && (!m_function || (localsSearched && !m_module.UsesEval()))) {
+        const char* const text = name.GetString();
+        if (!hash)
+            hash = Cy_VariableArrayObject::HashOf(text);
+        askThis = m_this && m_this != m_owner &&
+                  !(m_this->GetTypeName() == kPlainObjectType &&
+                    MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
+        if (!askThis) {
+            if (Cy_Variable* variable = OwnerVariable(text, hash))
+                return PushOwnerVariable(*variable, mark);
+            ownerRead = true;
+        }
+    }
     Cy_Variant value;
     Info info;
     // 1. with objects
@@ -1908,9 +2038,11 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     // 4. this, then 5. the owner. A plain `this` whose chain holds nothing
     // of the name has no parent or global object to go on to: the owner
     // answers at once.
-    if (m_this && m_this != m_owner &&
-        !(m_this->GetTypeName() == kPlainObjectType &&
-          MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash))) {
+    if (askThis < 0)
+        askThis = m_this && m_this != m_owner &&
+                  !(m_this->GetTypeName() == kPlainObjectType &&
+                    MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash));
+    if (askThis) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
@@ -1921,6 +2053,12 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
             goto found;
     }
     {
+        // An owner that answers its own members first is asked through its
+        // member list for one of them: the answer its lookup would give.
+        const char* const text = name.GetString();
+        if (!ownerRead)
+            if (Cy_Variable* variable = OwnerVariable(text, hash ? hash : Cy_VariableArrayObject::HashOf(text)))
+                return PushOwnerVariable(*variable, mark);
         const int kind = Lookup(m_owner, m_owner, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
             m_failName = Cy_Variant(name);
@@ -2055,7 +2193,12 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op)
         }
     }
     if (!m_function) {
-        // Global code: the module's locals live on the owner.
+        // Global code: the module's locals live on the owner. With no `with`
+        // and no `this` of its own, the owner is the first to be asked.
+        const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+        if (text && m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL && (!m_this || m_this == m_owner))
+            if (Cy_Variable* variable = OwnerVariable(text, NameHashOf(op, text)))
+                return PushOwnerVariable(*variable, 0);
         return PushName(NameOf(op), 0);
     }
     Cy_Variant* slot = LocalSlot(op.op_pos);
@@ -2066,7 +2209,7 @@ int32_t Machine::PushLocal(const Cy_ExprOp& op)
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     if (slot->GetVarAttrib() & 0x04) {
         const int paramCount = (m_which == 2 ? m_function->GetSetterParams() : m_function->GetMainParams()).GetCount();
-        if (!(op.op_pos < paramCount && op.op_pos < int(m_f.args.size())))
+        if (!(op.op_pos < paramCount && op.op_pos < m_f.callCount))
             flags = kValue | E_CONST;
     }
     return PushRef(slot, flags);
@@ -2144,6 +2287,8 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
         return Push(value, E_RESOLVED | E_THIS, super);
     }
     default:  // CYEXPR_OP_ARGUMENTS
+        if (m_f.argsPending && m_function)
+            MakeFrameArguments(m_f);
         if (m_f.arguments && m_function)
             value.SetObjectValue(m_f.arguments, 0);
         else
@@ -5692,6 +5837,14 @@ int32_t Machine::Run()
 // everything the frame holds.
 void ReleaseFrame(Frame* frame, FramePool& pool)
 {
+    if (frame->argsPending) {
+        // The function still waits to make this call's arguments (the run
+        // ended early): they are made now, from this call's locals, and
+        // emptied below, as a bound call's are.
+        if (frame->argsFunction->GetPendingArgumentsCall() == frame)
+            MakeFrameArguments(*frame);
+        frame->argsPending = false;
+    }
     if (frame->swappedFunction) {
         Cy_VariableArray& locals = frame->swappedWhich == 2 ? frame->swappedFunction->GetSetterLocals()
                                                             : frame->swappedFunction->GetMainLocals();
@@ -5728,9 +5881,12 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
     frame->blockVars.clear();
     frame->blockNames.clear();
     frame->literals.clear();
-    if (frame->arguments)
+    if (frame->arguments && frame->argsBound)
         frame->arguments->Bind(nullptr, 0, nullptr);
+    frame->argsBound = false;
     frame->args.clear();
+    frame->callCount = 0;
+    frame->argsFunction = nullptr;
     frame->caller = nullptr;
     frame->counted[0] = frame->counted[1] = frame->counted[2] = nullptr;
     frame->evalFlag = false;

@@ -165,7 +165,7 @@ int Cy_JFunctionObject::ConvToString(Cy_XString& out) const
 int Cy_JFunctionObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                                         CY_OBJECT_RELATION relation) const
 {
-    if (!m_currentArgs && name == "arguments") {
+    if (!HasCurrentArguments() && name == "arguments") {
         info.any = nullptr;
         return CY_NOT_FOUND;
     }
@@ -439,8 +439,8 @@ int32_t Cy_JFunctionObject::get_caller(Cy_Variant& out) const
 
 int32_t Cy_JFunctionObject::get_arguments(Cy_Variant& out) const
 {
-    if (m_currentArgs)
-        out.SetObject(m_currentArgs, 0);
+    if (Cy_Object* arguments = GetCurrentArguments())
+        out.SetObject(arguments, 0);
     else
         out.Set(Cy_Variant());
     return CY_OK;

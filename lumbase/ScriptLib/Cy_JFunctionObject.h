@@ -130,8 +130,33 @@ public:
     void SetRunning(int32_t running) { m_running = running; }
     Cy_Object* GetCaller() const { return m_caller; }
     void SetCaller(Cy_Object* caller) { m_caller = caller; }
-    Cy_Object* GetCurrentArguments() const { return m_currentArgs; }
-    void SetCurrentArguments(Cy_Object* arguments) { m_currentArgs = arguments; }
+    // The running call's arguments object. A call may leave it to be made
+    // when it is first asked for: make(call) makes it then.
+    using ArgumentsMaker = Cy_Object* (*)(void* call);
+    Cy_Object* GetCurrentArguments() const
+    {
+        if (!m_currentArgs && m_argumentsMaker) {
+            const ArgumentsMaker make = m_argumentsMaker;
+            m_argumentsMaker = nullptr;
+            m_currentArgs = make(m_argumentsCall);
+        }
+        return m_currentArgs;
+    }
+    bool HasCurrentArguments() const { return m_currentArgs || m_argumentsMaker; }
+    void SetCurrentArguments(Cy_Object* arguments)
+    {
+        m_currentArgs = arguments;
+        m_argumentsMaker = nullptr;
+        m_argumentsCall = nullptr;
+    }
+    void SetPendingArguments(ArgumentsMaker make, void* call)
+    {
+        m_currentArgs = nullptr;
+        m_argumentsMaker = make;
+        m_argumentsCall = call;
+    }
+    // The call whose arguments are still to be made, or null.
+    void* GetPendingArgumentsCall() const { return m_argumentsMaker ? m_argumentsCall : nullptr; }
     void SetBody(Body body) { m_hostBody = std::move(body); }
 
     // --- script members ----------------------------------------------------
@@ -165,7 +190,9 @@ private:
     Cy_JFunctionObject* m_enclosing = nullptr;  // not counted
     int32_t m_running = 0;
     Cy_Object* m_caller = nullptr;       // not counted
-    Cy_Object* m_currentArgs = nullptr;  // not counted
+    mutable Cy_Object* m_currentArgs = nullptr;  // not counted
+    mutable ArgumentsMaker m_argumentsMaker = nullptr;
+    mutable void* m_argumentsCall = nullptr;
 };
 
 // Makes a callable value of a compiled declaration for owner (copy,

@@ -116,6 +116,12 @@ public:
     const Cy_VariableArray& GetMembers() const { return m_members; }
     int GetMemberCount() const { return m_members.Get() ? m_members.Get()->GetCount() : 0; }
     Cy_Variable* FindMember(const char* name) const { return m_members.Lookup(name); }
+    // Whether GetObjectByName answers an own member before anything else, as
+    // a plain object's does: kind 1, the member by reference, whatever the
+    // relation. A run then reads such an owner's variables from the member
+    // list itself. Classes that override GetObjectByName and keep that order
+    // say so with AnswerMembersFirst.
+    bool AnswersMembersFirst() const { return m_membersFirst; }
 
     // --- script methods ----------------------------------------------------
     int32_t method_isPrototypeOf(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -131,6 +137,10 @@ protected:
     // (ConvToLocaleString), for the locale the first argument names.
     int32_t OwnLocaleString(const Cy_Variant* args, int argc, Cy_Variant& result) const;
 
+    void AnswerMembersFirst() { m_membersFirst = true; }
+
+    // First, so that it takes the room after the base's count.
+    bool m_membersFirst = false;
     Cy_VariableArray m_members;
     Cy_ObjectPtrT<Cy_JObjectObject> m_prototype;
     Cy_Object* m_runBase = nullptr;        // not counted

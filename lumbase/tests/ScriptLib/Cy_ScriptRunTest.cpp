@@ -750,3 +750,58 @@ TEST(ScriptObjectTracker, ObjectsFreedOnOtherThreadsLeaveTheListWhole)
     EXPECT_EQ(freed.load(), (kThreads + 1) * kEach);
     Cy_ScriptObjectTracker::SetCurrent(previous);
 }
+
+namespace {
+
+// Answers `k` from a table of its own before its variables, and so does not
+// answer its members first: every read of `k` must ask it.
+class ShadowingHost : public ScriptTestHost {
+public:
+    ShadowingHost() : m_shadow(new Cy_JObjectObject)
+    {
+        m_membersFirst = false;
+        m_shadow->AddVariable(Cy_XString("k"), Cy_Variant(int32_t(50)));
+    }
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override
+    {
+        if (name == "k")
+            return m_shadow->GetObjectByName(name, holder, info, relation);
+        return ScriptTestHost::GetObjectByName(name, holder, info, relation);
+    }
+
+private:
+    Cy_ObjectPtrT<Cy_JObjectObject> m_shadow;
+};
+
+}  // namespace
+
+// Global code, functions and methods read an owner's variables from its
+// member list only when the owner answers its members first and nothing
+// asked before it (a `this` of the run's own) holds the name.
+TEST(ScriptRun, OwnerVariablesAreReadDirectlyOnlyWhereItsLookupFindsThemFirst)
+{
+    const char* const reads = "var k;\n"
+                              "function f() { return k; }\n"
+                              "var t = { read: function () { return k; } };\n"
+                              "print(k, f(), t.read());\n";
+    Cy_ObjectPtrT<ShadowingHost> shadowing(new ShadowingHost);
+    Cy_Variant result;
+    EXPECT_EQ(shadowing->Run(reads, result), 0);
+    EXPECT_EQ(shadowing->printed, (std::vector<std::string>{"50 50 50"}));
+    shadowing->Destroy();
+
+    // Global code whose `this` is not the owner asks `this` first.
+    Host host(new ScriptTestHost);
+    ASSERT_EQ(host->Run("var k = 1;\n", result), 0);
+    Cy_ObjectPtrT<Cy_JObjectObject> self(new Cy_JObjectObject);
+    self->AddVariable(Cy_XString("k"), Cy_Variant(int32_t(10)));
+    Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
+    module->SetScriptInfo(Cy_XString("m"), Cy_XString("var k;\nprint(k + 1);\n"), 0);
+    ASSERT_EQ(module->ParseScript(host), 0);
+    ASSERT_EQ(module->RegisterLocalVariables(host), 0);
+    ASSERT_EQ(module->ExecuteScript(host, self, nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL), 0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"11"}));
+    module->ClearLocalVariables();
+    host->Destroy();
+}

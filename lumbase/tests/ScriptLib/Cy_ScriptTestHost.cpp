@@ -66,6 +66,8 @@ ScriptTestHost::ScriptTestHost()
 {
     m_previousTracker = Cy_ScriptObjectTracker::SetCurrent(&m_tracker);
     m_global = new Cy_JGlobalObject;
+    // GetObjectByName below asks the variables before anything else.
+    AnswerMembersFirst();
 }
 
 ScriptTestHost::~ScriptTestHost()
