@@ -235,6 +235,18 @@ int32_t Cy_CommAnyRes::WaitResponse(int32_t timeoutMs, Cy_ObjectPtrT<Cy_CommResI
     }
 }
 
+int32_t Cy_CommAnyRes::PeekNextEvent()
+{
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    const int32_t last = m_lastEvent.load();
+    if (last == CY_RESPONSE_CANCEL || last == CY_RESPONSE_TERMINATE)
+        return last;
+    if (m_taken >= GetItemCount())
+        return 0;
+    Cy_ResponseItemPtr next = GetItem(m_taken);
+    return next ? next->m_responseType.load() : 0;
+}
+
 Cy_Buffer& Cy_CommAnyRes::GetAllData(Cy_Buffer& out)
 {
     out = Cy_Buffer();
