@@ -117,7 +117,9 @@ int32_t Cy_DatasetResourceItem::OnLoadEnded(Cy_ResourceManager2* manager, Cy_Loa
                                             const Cy_Buffer& bytes)
 {
     if (m_request && m_request->GetAsync() != 0) {
-        (void)SendToWindow(CY_PWM_TRANSACTIONEND, &bytes);
+        // Nothing of the load follows its end, so nothing here waits for the
+        // UI thread to finish the transaction.
+        (void)PostToWindow(CY_PWM_TRANSACTIONEND, bytes);
         return 0;
     }
     Cy_Buffer body;

@@ -5,7 +5,7 @@
 // thread in arrival order (ProcessChunk, EndTransaction) and then finish
 // the transaction there (FinishTransaction). The loading thread waits for
 // the UI thread to take a chunk only when nothing more of the load has come
-// behind it yet.
+// behind it yet, and never for the end.
 #pragma once
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"

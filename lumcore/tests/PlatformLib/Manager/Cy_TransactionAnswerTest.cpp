@@ -459,11 +459,12 @@ TEST_F(AnswerTest, TheLoadingThreadSendsThroughTheWindowsHandle)
     std::filesystem::remove_all(base, ignored);
 }
 
-// A part the load has more behind is posted: the loading thread goes on
-// without waiting for the UI thread, which reads the parts in their order
-// before the last one, which is waited for. A part still queued when the
-// window goes away lets go of its item.
-TEST_F(AnswerTest, PartsWithMoreBehindThemArePostedAndReadInOrder)
+// A part the load has more behind is posted, and so is the end: the
+// loading thread goes on without waiting for the UI thread, which reads the
+// parts in their order, before the last one, which is waited for, and then
+// finishes the transaction. A part still queued when the window goes away
+// lets go of its item.
+TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
 {
     const std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("lum-answer-posted-" + std::to_string(getpid()));
@@ -483,35 +484,42 @@ TEST_F(AnswerTest, PartsWithMoreBehindThemArePostedAndReadInOrder)
                   0);
         return Cy_DatasetResourceItemPtr(new Cy_DatasetResourceItem(request.Get()));
     };
-    // The loading thread hands on each part as the load manager does.
-    const auto handOn = [&](Cy_LoadResponse2* response, const std::vector<Cy_Buffer>& parts, bool moreBehindLast,
-                            bool pump) {
-        std::atomic<bool> done{false};
-        std::thread loader([&] {
-            for (size_t i = 0; i < parts.size(); ++i) {
-                Cy_LoadResponseItemPtr part(new Cy_LoadResponseItem);
-                part->m_body = parts[i];
-                part->m_nextQueued = i + 1 < parts.size() || moreBehindLast ? 1 : 0;
-                (void)response->OnProcess(part.Get());
-            }
-            done = true;
-        });
-        MSG msg{};
+    MSG msg{};
+    const auto pumpUntil = [&](const std::function<bool()>& state) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done && (pump || std::chrono::steady_clock::now() < deadline)) {
-            while (pump && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
-            std::this_thread::yield();
-        }
-        const bool withoutWaiting = done;
-        // A loading thread that waits after all is let go before the join.
-        while (!done) {
+        while (!state() && std::chrono::steady_clock::now() < deadline) {
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
                 DispatchMessageW(&msg);
             std::this_thread::yield();
         }
+        return state();
+    };
+    // Runs step on a loading thread, serving this thread's messages only
+    // with pump or once the step has had its time; true when it returned
+    // without being served.
+    const auto onLoader = [&](const std::function<void()>& step, bool pump) {
+        std::atomic<bool> done{false};
+        std::thread loader([&] {
+            step();
+            done = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!pump && !done && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        const bool withoutWaiting = done;
+        (void)pumpUntil([&] { return done.load(); });
         loader.join();
         return withoutWaiting;
+    };
+    // Hands on parts as the load manager does, the last with more behind it
+    // or not.
+    const auto handOn = [](Cy_LoadResponse2* response, const std::vector<Cy_Buffer>& parts, bool moreBehindLast) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            Cy_LoadResponseItemPtr part(new Cy_LoadResponseItem);
+            part->m_body = parts[i];
+            part->m_nextQueued = i + 1 < parts.size() || moreBehindLast ? 1 : 0;
+            (void)response->OnProcess(part.Get());
+        }
     };
     const Cy_Buffer answer = Answer(CyXmlStreamSave);
     const int third = answer.GetLength() / 3;
@@ -522,22 +530,31 @@ TEST_F(AnswerTest, PartsWithMoreBehindThemArePostedAndReadInOrder)
     Cy_DatasetResourceItemPtr live = item();
     Cy_LoadResponse2Ptr response(new Cy_LoadResponse2);
     response->Attach(live.Get(), nullptr, owner.Get());
-    EXPECT_TRUE(handOn(response.Get(), {parts[0], parts[1]}, true, false));
+    EXPECT_TRUE(onLoader([&] { handOn(response.Get(), {parts[0], parts[1]}, true); }, false));
     EXPECT_EQ(live->GetResponseParameters().GetCount(), 0);
     EXPECT_EQ(target->GetRowCount(), 0);
-    EXPECT_TRUE(handOn(response.Get(), {parts[2]}, false, true));
+    (void)onLoader([&] { handOn(response.Get(), {parts[2]}, false); }, true);
     const Cy_Variable* message = live->GetResponseParameters().Lookup("ErrorMsg");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->value.ToString(), "ok");
     ASSERT_EQ(target->GetRowCount(), 2);
     EXPECT_EQ(Cell(target.Get(), 0), "a");
     EXPECT_EQ(Cell(target.Get(), 1), "b");
+    EXPECT_TRUE(onLoader(
+        [&] {
+            Cy_LoadResponseItemPtr end(new Cy_LoadResponseItem);
+            (void)response->OnEndResponse(end.Get());
+        },
+        false));
+    EXPECT_TRUE(pumpUntil([&] { return live->IsFinished() == 1; }));
+    EXPECT_EQ(live->GetRequest()->GetErrorCode(), 0);
+    EXPECT_EQ(target->GetRowCount(), 2);
 
     Cy_DatasetResourceItemPtr queued = item();
     Cy_LoadResponse2Ptr queuedResponse(new Cy_LoadResponse2);
     queuedResponse->Attach(queued.Get(), nullptr, owner.Get());
     const int32_t before = queued->GetRefCount();
-    EXPECT_TRUE(handOn(queuedResponse.Get(), {parts[0]}, true, false));
+    EXPECT_TRUE(onLoader([&] { handOn(queuedResponse.Get(), {parts[0]}, true); }, false));
     EXPECT_GT(queued->GetRefCount(), before);
     queuedResponse.Release();
     owner->OnDestroy();
