@@ -147,7 +147,11 @@ int32_t Cy_CommAnyRes::Store(int32_t event)
         if (event == CY_RESPONSE_START)
             m_taken = 0;
     }
-    m_event.Set();
+    // A start comes without an item, and WaitResponse hands on only items,
+    // a cancel and a termination: woken for it, the waiter would find
+    // nothing and go back to sleep.
+    if (event != CY_RESPONSE_START)
+        m_event.Set();
     return 0;
 }
 
