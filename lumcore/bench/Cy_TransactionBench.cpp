@@ -18,10 +18,10 @@
 // the best round, transactions per second and the ratio to the floor's
 // best; then the median round's time and the median of each round's ratio
 // to the floor's run of the same round, which a busy machine disturbs
-// less, since the engines of a round run one right after the other; and
-// how often the process's threads went to sleep per transaction (voluntary
-// context switches), which counts the hand-offs between threads whatever
-// the machine's load.
+// less, since the engines of a round run one right after the other; and,
+// per transaction, the processor time of all the process's threads and how
+// often they went to sleep (voluntary context switches), which count the
+// work and the hand-offs between threads whatever the machine's load.
 //
 //   lumcore_transaction_bench [transactions per run, default 20] [rounds, default 5]
 //                             [xml|ssv|binary: that format only]
@@ -174,11 +174,20 @@ bool Floor(CURL* easy, const std::string& url, Format format, int count)
     return true;
 }
 
-// Times any thread of this process has given up the processor to wait.
-long VoluntarySwitches()
+// What this process's threads have used so far: processor seconds, and
+// how often they gave up the processor to wait.
+struct Usage {
+    double cpu = 0;
+    long sleeps = 0;
+};
+
+Usage UsageSoFar()
 {
     rusage usage{};
-    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_nvcsw : 0;
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return {};
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw};
 }
 
 double Seconds(bool& ok, const std::function<bool()>& run)
@@ -262,7 +271,7 @@ int main(int argc, char** argv)
 
     // Per format and engine, the time of one transaction in each round.
     lum_bench::Samples times[3][3];
-    long sleeps[3][3] = {};
+    Usage used[3][3];
     for (int round = 0; round < rounds; ++round) {
         for (Format format : {kXml, kSsv, kBin}) {
             if (!chosen(format))
@@ -270,9 +279,11 @@ int main(int argc, char** argv)
             for (int turn = 0; turn < 3; ++turn) {
                 const int engine = (turn + round) % 3;
                 bool ok = false;
-                const long slept = VoluntarySwitches();
+                const Usage start = UsageSoFar();
                 const double seconds = Seconds(ok, [&] { return run(format, engine, count); });
-                sleeps[format][engine] += VoluntarySwitches() - slept;
+                const Usage end = UsageSoFar();
+                used[format][engine].cpu += end.cpu - start.cpu;
+                used[format][engine].sleeps += end.sleeps - start.sleeps;
                 if (!ok) {
                     std::fprintf(stderr, "a %s run of %s failed\n", engine == 2 ? "floor" : "transaction",
                                  kFormatNames[format]);
@@ -302,10 +313,12 @@ int main(int argc, char** argv)
             lum_bench::Samples ratios;
             for (size_t round = 0; round < own.seconds.size(); ++round)
                 ratios.seconds.push_back(own.seconds[round] / floor.seconds[round]);
+            const double transactions = double(rounds) * count;
             std::printf("  %-6s %8.2f ms %8.1f transactions/s  %.2fx the floor  | median %8.2f ms  %.2fx"
-                        "  | %5.1f sleeps\n",
+                        "  | cpu %6.2f ms %5.1f sleeps\n",
                         engines[engine], own.Min() * 1000, 1 / own.Min(), own.Min() / floor.Min(),
-                        own.Median() * 1000, ratios.Median(), double(sleeps[format][engine]) / (rounds * count));
+                        own.Median() * 1000, ratios.Median(), used[format][engine].cpu / transactions * 1000,
+                        double(used[format][engine].sleeps) / transactions);
         }
     }
     return 0;
