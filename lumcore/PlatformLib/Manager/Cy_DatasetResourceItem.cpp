@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "platform/window/WinUser.h"
 
 CY_IMPLEMENT_TYPE(Cy_DatasetResourceItem, Cy_ResourceItem2, "DatasetResourceItem")
 
@@ -82,6 +83,10 @@ bool Cy_DatasetResourceItem::PostToWindow(uint32_t code, const Cy_Buffer& bytes)
 {
     if (!CanReachWindow())
         return false;
+    // On the window's own thread (a load delivered on the caller's road)
+    // the step runs at once, as it always has, before the load call returns.
+    if (GetWindowThreadProcessId(m_window, nullptr) == GetCurrentThreadId())
+        return SendToWindow(code, &bytes);
     // The posted block holds the bytes and this item until the window has
     // dispatched it, or has died with it still queued.
     Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(2);

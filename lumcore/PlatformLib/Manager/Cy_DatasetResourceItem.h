@@ -59,7 +59,8 @@ private:
     // this item, and waits until the UI thread has handled it; false when
     // the window cannot be reached.
     bool SendToWindow(uint32_t code, const Cy_Buffer* bytes);
-    // The same without waiting: the message holds the bytes and the item.
+    // The same without waiting, from another thread: the message holds the
+    // bytes and the item. On the window's own thread it sends.
     bool PostToWindow(uint32_t code, const Cy_Buffer& bytes);
 
     Cy_VariableArray m_parameters;

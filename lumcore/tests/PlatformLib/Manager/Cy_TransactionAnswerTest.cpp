@@ -462,8 +462,8 @@ TEST_F(AnswerTest, TheLoadingThreadSendsThroughTheWindowsHandle)
 // A part the load has more behind is posted, and so is the end: the
 // loading thread goes on without waiting for the UI thread, which reads the
 // parts in their order, before the last one, which is waited for, and then
-// finishes the transaction. A part still queued when the window goes away
-// lets go of its item.
+// finishes the transaction. On the UI thread itself the end is handled at
+// once. A part still queued when the window goes away lets go of its item.
 TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
 {
     const std::filesystem::path base =
@@ -549,6 +549,17 @@ TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
     EXPECT_TRUE(pumpUntil([&] { return live->IsFinished() == 1; }));
     EXPECT_EQ(live->GetRequest()->GetErrorCode(), 0);
     EXPECT_EQ(target->GetRowCount(), 2);
+
+    // A load delivered on the UI thread itself (the local road) finishes
+    // before its delivery returns.
+    Cy_DatasetResourceItemPtr local = item();
+    Cy_LoadResponse2Ptr localResponse(new Cy_LoadResponse2);
+    localResponse->Attach(local.Get(), nullptr, owner.Get());
+    Cy_LoadResponseItemPtr whole(new Cy_LoadResponseItem);
+    whole->m_body = answer;
+    (void)localResponse->OnEndResponse(whole.Get());
+    EXPECT_EQ(local->IsFinished(), 1);
+    EXPECT_EQ(local->GetRequest()->GetErrorCode(), 0);
 
     Cy_DatasetResourceItemPtr queued = item();
     Cy_LoadResponse2Ptr queuedResponse(new Cy_LoadResponse2);
