@@ -1,4 +1,4 @@
-// The clock and the sample sets the form benches share: wall-clock seconds
+// The clock and the sample sets the lumcore benches share: wall-clock seconds
 // of one run, and the minimum and median of a round's runs.
 #pragma once
 

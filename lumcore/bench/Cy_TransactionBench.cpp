@@ -12,10 +12,16 @@
 //
 // Each engine is run and checked once before the timing starts. Each
 // round then runs every engine once per format, in an order that turns
-// from round to round; the best round counts. Every run is checked: the
-// callback's code is 0 and the output dataset holds all rows with the last
-// row's values, or the floor's reader gives the same. Printed: the time of
-// one transaction, transactions per second and the ratio to the floor.
+// from round to round. Every run is checked: the callback's code is 0 and
+// the output dataset holds all rows with the last row's values, or the
+// floor's reader gives the same. Printed: the time of one transaction in
+// the best round, transactions per second and the ratio to the floor's
+// best; then the median round's time and the median of each round's ratio
+// to the floor's run of the same round, which a busy machine disturbs
+// less, since the engines of a round run one right after the other; and,
+// per transaction, the processor time of all the process's threads and how
+// often they went to sleep (voluntary context switches), which count the
+// work and the hand-offs between threads whatever the machine's load.
 //
 //   lumcore_transaction_bench [transactions per run, default 20] [rounds, default 5]
 //                             [xml|ssv|binary: that format only]
@@ -30,6 +36,8 @@
 #include "platform/window/WinUser.h"
 #include "tests/Cy_TestPeers.h"
 
+#include "BenchTiming_p.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -40,6 +48,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -164,6 +174,22 @@ bool Floor(CURL* easy, const std::string& url, Format format, int count)
     return true;
 }
 
+// What this process's threads have used so far: processor seconds, and
+// how often they gave up the processor to wait.
+struct Usage {
+    double cpu = 0;
+    long sleeps = 0;
+};
+
+Usage UsageSoFar()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return {};
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw};
+}
+
 double Seconds(bool& ok, const std::function<bool()>& run)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -243,9 +269,9 @@ int main(int argc, char** argv)
         }
     }
 
-    double best[3][3];
-    for (auto& format : best)
-        std::fill(std::begin(format), std::end(format), 1e30);
+    // Per format and engine, the time of one transaction in each round.
+    lum_bench::Samples times[3][3];
+    Usage used[3][3];
     for (int round = 0; round < rounds; ++round) {
         for (Format format : {kXml, kSsv, kBin}) {
             if (!chosen(format))
@@ -253,13 +279,17 @@ int main(int argc, char** argv)
             for (int turn = 0; turn < 3; ++turn) {
                 const int engine = (turn + round) % 3;
                 bool ok = false;
+                const Usage start = UsageSoFar();
                 const double seconds = Seconds(ok, [&] { return run(format, engine, count); });
+                const Usage end = UsageSoFar();
+                used[format][engine].cpu += end.cpu - start.cpu;
+                used[format][engine].sleeps += end.sleeps - start.sleeps;
                 if (!ok) {
                     std::fprintf(stderr, "a %s run of %s failed\n", engine == 2 ? "floor" : "transaction",
                                  kFormatNames[format]);
                     return 1;
                 }
-                best[format][engine] = std::min(best[format][engine], seconds / count);
+                times[format][engine].seconds.push_back(seconds / count);
             }
         }
     }
@@ -270,16 +300,26 @@ int main(int argc, char** argv)
     app->CloseManagers(-1);
     curl_global_cleanup();
 
-    std::printf("%d rows a transaction, %d transactions a run, best of %d rounds\n", kRows, count, rounds);
+    std::printf("%d rows a transaction, %d transactions a run, %d rounds: best, then median\n", kRows, count,
+                rounds);
     const char* const engines[] = {"async", "sync", "floor"};
     for (Format format : {kXml, kSsv, kBin}) {
         if (!chosen(format))
             continue;
         std::printf("%s answer, %zu bytes\n", kFormatNames[format], sizes[size_t(format)]);
-        for (int engine = 0; engine < 3; ++engine)
-            std::printf("  %-6s %8.2f ms %8.1f transactions/s  %.2fx the floor\n", engines[engine],
-                        best[format][engine] * 1000, 1 / best[format][engine],
-                        best[format][engine] / best[format][2]);
+        const lum_bench::Samples& floor = times[format][2];
+        for (int engine = 0; engine < 3; ++engine) {
+            const lum_bench::Samples& own = times[format][engine];
+            lum_bench::Samples ratios;
+            for (size_t round = 0; round < own.seconds.size(); ++round)
+                ratios.seconds.push_back(own.seconds[round] / floor.seconds[round]);
+            const double transactions = double(rounds) * count;
+            std::printf("  %-6s %8.2f ms %8.1f transactions/s  %.2fx the floor  | median %8.2f ms  %.2fx"
+                        "  | cpu %6.2f ms %5.1f sleeps\n",
+                        engines[engine], own.Min() * 1000, 1 / own.Min(), own.Min() / floor.Min(),
+                        own.Median() * 1000, ratios.Median(), used[format][engine].cpu / transactions * 1000,
+                        double(used[format][engine].sleeps) / transactions);
+        }
     }
     return 0;
 }

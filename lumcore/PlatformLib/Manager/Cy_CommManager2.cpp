@@ -147,7 +147,11 @@ int32_t Cy_CommAnyRes::Store(int32_t event)
         if (event == CY_RESPONSE_START)
             m_taken = 0;
     }
-    m_event.Set();
+    // A start comes without an item, and WaitResponse hands on only items,
+    // a cancel and a termination: woken for it, the waiter would find
+    // nothing and go back to sleep.
+    if (event != CY_RESPONSE_START)
+        m_event.Set();
     return 0;
 }
 
@@ -233,6 +237,18 @@ int32_t Cy_CommAnyRes::WaitResponse(int32_t timeoutMs, Cy_ObjectPtrT<Cy_CommResI
             return next ? next->m_responseType.load() : -1;
         }
     }
+}
+
+int32_t Cy_CommAnyRes::PeekNextEvent()
+{
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    const int32_t last = m_lastEvent.load();
+    if (last == CY_RESPONSE_CANCEL || last == CY_RESPONSE_TERMINATE)
+        return last;
+    if (m_taken >= GetItemCount())
+        return 0;
+    Cy_ResponseItemPtr next = GetItem(m_taken);
+    return next ? next->m_responseType.load() : 0;
 }
 
 Cy_Buffer& Cy_CommAnyRes::GetAllData(Cy_Buffer& out)

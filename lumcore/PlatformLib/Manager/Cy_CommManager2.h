@@ -65,6 +65,9 @@ public:
     // The next event: its code (the item, when it has one, in item); 9 when
     // timeoutMs (0 or less: no limit) passed first; -1 without an event.
     int32_t WaitResponse(int32_t timeoutMs, Cy_ObjectPtrT<Cy_CommResItem>& item);
+    // The code of the event WaitResponse would give next without waiting:
+    // one that has already come and is not yet taken; 0 when none has.
+    int32_t PeekNextEvent();
     // Emptied, then the data of every received item in arrival order.
     Cy_Buffer& GetAllData(Cy_Buffer& out);
     // Wakes a waiter without an event (it waits again unless one came).

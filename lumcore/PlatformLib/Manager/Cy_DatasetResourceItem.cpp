@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "platform/window/WinUser.h"
 
 CY_IMPLEMENT_TYPE(Cy_DatasetResourceItem, Cy_ResourceItem2, "DatasetResourceItem")
 
@@ -40,12 +41,30 @@ Cy_PlatformWnd* Cy_DatasetResourceItem::LiveWindow() const
     return global && !global->IsClosing() ? global->GetPlatformWnd() : nullptr;
 }
 
-bool Cy_DatasetResourceItem::SendToWindow(uint32_t code, const Cy_Buffer* bytes)
+namespace {
+
+// Cy_Window::SendWindowMessage's choice of message, for a handle: the
+// window's own codes from CYWM_GOURL to CYWM_TRANSACTIONCALLBACK travel as
+// the extended control message.
+UINT ControlMessageOf(uint32_t code)
+{
+    const bool extended = code >= CYWM_GOURL && code <= CYWM_TRANSACTIONCALLBACK;
+    return extended ? Cy_Window::GetControlMessageEx() : Cy_Window::GetControlMessage();
+}
+
+}  // namespace
+
+bool Cy_DatasetResourceItem::CanReachWindow() const
 {
     // The global is held by the request; its window may be destroyed on the
     // UI thread at any time, so only its handle is used here.
     Cy_PlatformGlobal* global = m_request ? m_request->GetPlatformGlobal() : nullptr;
-    if (!m_window || !global || global->IsClosing())
+    return m_window && global && !global->IsClosing();
+}
+
+bool Cy_DatasetResourceItem::SendToWindow(uint32_t code, const Cy_Buffer* bytes)
+{
+    if (!CanReachWindow())
         return false;
     // The send blocks until the UI thread has handled the message, so the
     // arguments live on this stack.
@@ -55,20 +74,47 @@ bool Cy_DatasetResourceItem::SendToWindow(uint32_t code, const Cy_Buffer* bytes)
         args[count++].SetBinary(*bytes);
     args[count++].SetObject(this, 0);
     Cy_Variant result;
-    // Cy_Window::SendWindowMessage's record, sent to the handle: the
-    // window's own codes from CYWM_GOURL to CYWM_TRANSACTIONCALLBACK travel
-    // as the extended control message.
-    const bool extended = code >= CYWM_GOURL && code <= CYWM_TRANSACTIONCALLBACK;
-    const UINT message = extended ? Cy_Window::GetControlMessageEx() : Cy_Window::GetControlMessage();
-    return Cy_Window::SendControlRecord(
-               m_window, message, Cy_Window::CreateControlRecord(nullptr, code, count, args, &result, nullptr)) == 0;
+    return Cy_Window::SendControlRecord(m_window, ControlMessageOf(code),
+                                        Cy_Window::CreateControlRecord(nullptr, code, count, args, &result,
+                                                                       nullptr)) == 0;
 }
 
-int32_t Cy_DatasetResourceItem::OnLoadProgress(Cy_LoadResponse2*, const Cy_Buffer& bytes)
+bool Cy_DatasetResourceItem::PostToWindow(uint32_t code, const Cy_Buffer& bytes)
+{
+    if (!CanReachWindow())
+        return false;
+    // On the window's own thread (a load delivered on the caller's road)
+    // the step runs at once, as it always has, before the load call returns.
+    if (GetWindowThreadProcessId(m_window, nullptr) == GetCurrentThreadId())
+        return SendToWindow(code, &bytes);
+    // The posted block holds the bytes and this item until the window has
+    // dispatched it, or has died with it still queued.
+    Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(2);
+    if (!args)
+        return SendToWindow(code, &bytes);
+    args[0].SetBinary(bytes);
+    args[1].SetObject(this, 0);
+    if (Cy_Window::PostControlRecord(m_window, ControlMessageOf(code),
+                                     Cy_Window::CreateControlRecord(nullptr, code, 2, args, nullptr,
+                                                                    &Cy_Canvas::ClearPostMessageArgs)) != 0) {
+        Cy_Canvas::ClearPostMessageArgs(2, args);
+        return false;
+    }
+    return true;
+}
+
+int32_t Cy_DatasetResourceItem::OnLoadProgress(Cy_LoadResponse2* response, const Cy_Buffer& bytes)
 {
     if (!m_request || m_request->GetAsync() == 0)
         return 0;
-    (void)SendToWindow(CY_PWM_TRANSACTIONPROCESS, &bytes);
+    // The window's queue keeps the order of everything that reaches it, so
+    // a part followed by more of the load need not be waited for: what
+    // comes next is queued behind it. The last part known so far is sent
+    // and waited for, so that the UI thread has read it when this returns.
+    if (response && response->IsNextEventQueued())
+        (void)PostToWindow(CY_PWM_TRANSACTIONPROCESS, bytes);
+    else
+        (void)SendToWindow(CY_PWM_TRANSACTIONPROCESS, &bytes);
     return -1;
 }
 
@@ -76,7 +122,9 @@ int32_t Cy_DatasetResourceItem::OnLoadEnded(Cy_ResourceManager2* manager, Cy_Loa
                                             const Cy_Buffer& bytes)
 {
     if (m_request && m_request->GetAsync() != 0) {
-        (void)SendToWindow(CY_PWM_TRANSACTIONEND, &bytes);
+        // Nothing of the load follows its end, so nothing here waits for the
+        // UI thread to finish the transaction.
+        (void)PostToWindow(CY_PWM_TRANSACTIONEND, bytes);
         return 0;
     }
     Cy_Buffer body;

@@ -3,7 +3,9 @@
 // ends; on the asynchronous road the loading thread only copies each chunk
 // into a message to the platform window, whose handlers read it on the UI
 // thread in arrival order (ProcessChunk, EndTransaction) and then finish
-// the transaction there (FinishTransaction).
+// the transaction there (FinishTransaction). The loading thread waits for
+// the UI thread to take a chunk only when nothing more of the load has come
+// behind it yet, and never for the end.
 #pragma once
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
@@ -49,11 +51,17 @@ private:
     // The platform window of a global that is not closing, or null. On the
     // UI thread only.
     Cy_PlatformWnd* LiveWindow() const;
+    // The loading thread reaches the window only through the handle taken
+    // on the UI thread, which the window layer checks; false when there is
+    // none or the global is closing.
+    bool CanReachWindow() const;
     // Sends code to the platform window with the bytes (when given) and
-    // this item; false when the global is closing or the window is gone.
-    // The loading thread calls it: it reaches the window only through the
-    // handle taken on the UI thread, which the window layer checks.
+    // this item, and waits until the UI thread has handled it; false when
+    // the window cannot be reached.
     bool SendToWindow(uint32_t code, const Cy_Buffer* bytes);
+    // The same without waiting, from another thread: the message holds the
+    // bytes and the item. On the window's own thread it sends.
+    bool PostToWindow(uint32_t code, const Cy_Buffer& bytes);
 
     Cy_VariableArray m_parameters;
     Cy_DatasetArray m_datasets;

@@ -399,6 +399,13 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
             } else if (result && net.kind == CY_LOAD_UPLOAD) {
                 response->SetContentLength(result->m_length);
             }
+            if (item) {
+                // More data or the end already behind this part: a target
+                // that hands it to another thread need not hold this one.
+                const int32_t next = resource->PeekNextEvent();
+                static_cast<Cy_LoadResponseItem*>(item.Get())->m_nextQueued =
+                    next == CY_RESPONSE_PROCESS || next == CY_RESPONSE_END ? 1 : 0;
+            }
             request->FireResponse(CY_RESPONSE_PROCESS, item.Get());
         } else if (event == CY_RESPONSE_END) {
             httpStatus = result ? result->m_status : 200;

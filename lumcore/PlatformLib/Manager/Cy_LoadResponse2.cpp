@@ -62,7 +62,10 @@ int32_t Cy_LoadResponse2::OnProcess(Cy_ResponseItem* item)
     Cy_LoadTarget* target = Target();
     if (load && target) {
         target->SetLoadAsync(load->m_async);
-        return target->OnLoadProgress(this, load->m_body);
+        m_nextQueued.store(load->m_nextQueued != 0);
+        const int32_t result = target->OnLoadProgress(this, load->m_body);
+        m_nextQueued.store(false);
+        return result;
     }
     return 0;
 }

@@ -79,6 +79,12 @@ public:
     int32_t GetContentLength() const { return m_contentLength.load(); }
     void SetContentLength(int32_t length) { m_contentLength.store(length); }
 
+    // During OnLoadProgress: the load's next event (more data or the end)
+    // had already come when this part was handed on, so the loading thread
+    // goes straight on to it. A target that hands the part to another
+    // thread need not wait there for it to be taken.
+    bool IsNextEventQueued() const { return m_nextQueued.load(); }
+
 private:
     Cy_LoadTarget* Target() const;
     void SetTargetStatus(int32_t status) const;
@@ -90,6 +96,7 @@ private:
     mutable Cy_CriticalSection m_fieldLock;
     Cy_XString m_contentEncoding;
     std::atomic<int32_t> m_contentLength{0};
+    std::atomic<bool> m_nextQueued{false};
 };
 
 using Cy_LoadResponse2Ptr = Cy_ObjectPtrT<Cy_LoadResponse2>;
@@ -102,6 +109,9 @@ public:
 
     Cy_Buffer m_body;
     int32_t m_async = 1;
+    // A part of the data after which the load's next event was already
+    // there (see Cy_LoadResponse2::IsNextEventQueued).
+    int32_t m_nextQueued = 0;
 };
 
 using Cy_LoadResponseItemPtr = Cy_ObjectPtrT<Cy_LoadResponseItem>;

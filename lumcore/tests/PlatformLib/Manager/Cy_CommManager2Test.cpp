@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -347,6 +349,28 @@ TEST_F(CommManagerTest, EveryChunkOfAChunkedAnswerHasTheOpenLengthFlag)
     EXPECT_GE(chunks, 2);
     EXPECT_EQ(Text(outcome.Last()->m_entityTag), "\"c1\"");
     EXPECT_EQ(outcome.Last()->m_status, 200);
+}
+
+// What WaitResponse would give next without waiting: each received item in
+// turn once the transfer has ended, then nothing.
+TEST_F(CommManagerTest, PeekingShowsTheNextEventThatHasComeWithoutTakingIt)
+{
+    LUM_SKIP_WITHOUT_PEER(StartPeer({ScriptedHttpPeer::Answer(Ok("hello"))}), m_why);
+    Transfer transfer;
+    transfer.url = m_peer.Url("/app/form.jfdl");
+    Outcome outcome;
+    Cy_CommAnyResPtr response = Queue(transfer, outcome);
+    ASSERT_EQ(outcome.requestResult, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (response->GetLastEvent() != CY_RESPONSE_END && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_EQ(response->GetLastEvent(), CY_RESPONSE_END);
+    for (int32_t expected : {CY_RESPONSE_PROCESS, CY_RESPONSE_END}) {
+        EXPECT_EQ(response->PeekNextEvent(), expected);
+        Cy_CommResItemPtr item;
+        EXPECT_EQ(response->WaitResponse(1000, item), expected);
+    }
+    EXPECT_EQ(response->PeekNextEvent(), 0);
 }
 
 TEST_F(CommManagerTest, FailuresWithoutAGoodAnswer)

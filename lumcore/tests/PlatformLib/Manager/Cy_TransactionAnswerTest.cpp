@@ -7,6 +7,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Data/Cy_DataStreamFunctions.h"
@@ -15,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -451,6 +454,123 @@ TEST_F(AnswerTest, TheLoadingThreadSendsThroughTheWindowsHandle)
     EXPECT_EQ(owner->GetPlatformWnd(), nullptr);
     sendFromAnotherThread(late.Get());
     EXPECT_EQ(late->GetResponseParameters().GetCount(), 0);
+    owner->Close();
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
+}
+
+// A part the load has more behind is posted, and so is the end: the
+// loading thread goes on without waiting for the UI thread, which reads the
+// parts in their order, before the last one, which is waited for, and then
+// finishes the transaction. On the UI thread itself the end is handled at
+// once. A part still queued when the window goes away lets go of its item.
+TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
+{
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("lum-answer-posted-" + std::to_string(getpid()));
+    std::filesystem::create_directories(base);
+    const Cy_XString definition("http://h/app/start.xadl");
+    Cy_ObjectPtrT<Cy_PlatformGlobal> owner(new Cy_PlatformGlobal);
+    owner->SetADLUrl(definition);
+    ASSERT_EQ(owner->Init(Cy_XString((base.string() + "/").c_str()), Cy_XString(), definition), 0);
+    Cy_ObjectPtrT<Cy_NormalDataset> target(new Cy_NormalDataset);
+    ASSERT_GE(owner->GetGlobalVariableContext()->GetDatasetList().Add("dsOut", target.Get()), 0);
+
+    const auto item = [&] {
+        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+        Cy_Service* service = nullptr;
+        EXPECT_EQ(request->InitTransaction(owner.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc"), Cy_XString(),
+                                           Cy_XString("dsOut=out"), Cy_XString(), Cy_XString(), service, 1, 0),
+                  0);
+        return Cy_DatasetResourceItemPtr(new Cy_DatasetResourceItem(request.Get()));
+    };
+    MSG msg{};
+    const auto pumpUntil = [&](const std::function<bool()>& state) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!state() && std::chrono::steady_clock::now() < deadline) {
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            std::this_thread::yield();
+        }
+        return state();
+    };
+    // Runs step on a loading thread, serving this thread's messages only
+    // with pump or once the step has had its time; true when it returned
+    // without being served.
+    const auto onLoader = [&](const std::function<void()>& step, bool pump) {
+        std::atomic<bool> done{false};
+        std::thread loader([&] {
+            step();
+            done = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!pump && !done && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        const bool withoutWaiting = done;
+        (void)pumpUntil([&] { return done.load(); });
+        loader.join();
+        return withoutWaiting;
+    };
+    // Hands on parts as the load manager does, the last with more behind it
+    // or not.
+    const auto handOn = [](Cy_LoadResponse2* response, const std::vector<Cy_Buffer>& parts, bool moreBehindLast) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            Cy_LoadResponseItemPtr part(new Cy_LoadResponseItem);
+            part->m_body = parts[i];
+            part->m_nextQueued = i + 1 < parts.size() || moreBehindLast ? 1 : 0;
+            (void)response->OnProcess(part.Get());
+        }
+    };
+    const Cy_Buffer answer = Answer(CyXmlStreamSave);
+    const int third = answer.GetLength() / 3;
+    const std::vector<Cy_Buffer> parts = {Cy_Buffer(answer.GetData(), third),
+                                          Cy_Buffer(answer.GetData() + third, third),
+                                          Cy_Buffer(answer.GetData() + 2 * third, answer.GetLength() - 2 * third)};
+
+    Cy_DatasetResourceItemPtr live = item();
+    Cy_LoadResponse2Ptr response(new Cy_LoadResponse2);
+    response->Attach(live.Get(), nullptr, owner.Get());
+    EXPECT_TRUE(onLoader([&] { handOn(response.Get(), {parts[0], parts[1]}, true); }, false));
+    EXPECT_EQ(live->GetResponseParameters().GetCount(), 0);
+    EXPECT_EQ(target->GetRowCount(), 0);
+    (void)onLoader([&] { handOn(response.Get(), {parts[2]}, false); }, true);
+    const Cy_Variable* message = live->GetResponseParameters().Lookup("ErrorMsg");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->value.ToString(), "ok");
+    ASSERT_EQ(target->GetRowCount(), 2);
+    EXPECT_EQ(Cell(target.Get(), 0), "a");
+    EXPECT_EQ(Cell(target.Get(), 1), "b");
+    EXPECT_TRUE(onLoader(
+        [&] {
+            Cy_LoadResponseItemPtr end(new Cy_LoadResponseItem);
+            (void)response->OnEndResponse(end.Get());
+        },
+        false));
+    EXPECT_TRUE(pumpUntil([&] { return live->IsFinished() == 1; }));
+    EXPECT_EQ(live->GetRequest()->GetErrorCode(), 0);
+    EXPECT_EQ(target->GetRowCount(), 2);
+
+    // A load delivered on the UI thread itself (the local road) finishes
+    // before its delivery returns.
+    Cy_DatasetResourceItemPtr local = item();
+    Cy_LoadResponse2Ptr localResponse(new Cy_LoadResponse2);
+    localResponse->Attach(local.Get(), nullptr, owner.Get());
+    Cy_LoadResponseItemPtr whole(new Cy_LoadResponseItem);
+    whole->m_body = answer;
+    (void)localResponse->OnEndResponse(whole.Get());
+    EXPECT_EQ(local->IsFinished(), 1);
+    EXPECT_EQ(local->GetRequest()->GetErrorCode(), 0);
+
+    Cy_DatasetResourceItemPtr queued = item();
+    Cy_LoadResponse2Ptr queuedResponse(new Cy_LoadResponse2);
+    queuedResponse->Attach(queued.Get(), nullptr, owner.Get());
+    const int32_t before = queued->GetRefCount();
+    EXPECT_TRUE(onLoader([&] { handOn(queuedResponse.Get(), {parts[0]}, true); }, false));
+    EXPECT_GT(queued->GetRefCount(), before);
+    queuedResponse.Release();
+    owner->OnDestroy();
+    EXPECT_EQ(queued->GetRefCount(), 1);
+    EXPECT_EQ(queued->GetResponseParameters().GetCount(), 0);
     owner->Close();
     std::error_code ignored;
     std::filesystem::remove_all(base, ignored);
