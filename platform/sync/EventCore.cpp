@@ -105,11 +105,12 @@ bool EventCoreSet(EventCore* core)
     } else if (!core->signaled) {
         if (core->waiters > core->releases) {
             ++core->releases;
-            // Every blocked thread rechecks and exactly one takes the
-            // release; the rest go back to waiting. Cheap at the handful of
-            // waiters an event has, and it leaves no case of a wake-up spent
-            // on a thread that is leaving by timeout anyway.
-            pthread_cond_broadcast(&core->cond);
+            // One wake-up for one release. Whoever takes the mutex first
+            // takes the release (a newcomer, or a waiter whose time ran out
+            // meanwhile: it leaves with the event rather than by timeout), so
+            // none is lost; waking every waiter of a handler pool only had
+            // all but one fight for the mutex and go back to sleep.
+            pthread_cond_signal(&core->cond);
         } else {
             core->signaled = 1;
         }

@@ -197,6 +197,39 @@ TEST(Event, AutoResetLetsExactlyOneWaiterThroughPerSet)
     EXPECT_EQ(event.Wait(0), WAIT_TIMEOUT);
 }
 
+TEST(Event, EachSetReachesOneOfAPoolOfWaitersEvenAsTheirTimesRunOut)
+{
+    // A handler pool: two threads wait with long timeouts, two with timeouts
+    // so short that many Sets meet them leaving or not yet back. Every Set
+    // must let exactly one through, and none may be lost to a thread that
+    // timed out.
+    Event event(false, false);
+    std::atomic<bool> stop{false};
+    std::atomic<int> passed{0};
+    std::atomic<int> left{0};
+    std::vector<std::thread> pool;
+    for (uint32_t timeout : {5000u, 5000u, 1u, 1u})
+        pool.emplace_back([&, timeout] {
+            while (!stop.load())
+                if (event.Wait(timeout) == WAIT_OBJECT_0)
+                    ++passed;
+            ++left;
+        });
+    const int rounds = 300;
+    for (int i = 0; i < rounds; ++i) {
+        event.Set();
+        ASSERT_TRUE(Eventually([&] { return passed.load() >= i + 1; })) << "round " << i;
+        EXPECT_EQ(passed.load(), i + 1) << "round " << i;
+    }
+    stop = true;
+    while (left.load() < int(pool.size())) {
+        event.Set();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (auto& t : pool)
+        t.join();
+}
+
 TEST(Event, ManualResetLetsAllWaitersThroughAndStaysSetUntilReset)
 {
     Event event(true, false);
