@@ -110,6 +110,29 @@ std::string Cell(Cy_Dataset* dataset, int row)
     return value.ToString().GetString();
 }
 
+// A platform global with its platform window, started in a folder of its
+// own that goes when the global has closed.
+struct WindowedGlobal {
+    explicit WindowedGlobal(const char* tag)
+        : base(std::filesystem::temp_directory_path() /
+               (std::string("lum-answer-") + tag + "-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(base);
+        const Cy_XString definition("http://h/app/start.xadl");
+        owner->SetADLUrl(definition);
+        started = owner->Init(Cy_XString((base.string() + "/").c_str()), Cy_XString(), definition);
+    }
+    ~WindowedGlobal()
+    {
+        owner->Close();
+        std::error_code ignored;
+        std::filesystem::remove_all(base, ignored);
+    }
+    const std::filesystem::path base;
+    Cy_ObjectPtrT<Cy_PlatformGlobal> owner{new Cy_PlatformGlobal};
+    int32_t started = -1;
+};
+
 }  // namespace
 
 TEST_F(AnswerTest, EveryFormatFillsTheClientDatasetWholeAndByteByByte)
@@ -410,13 +433,9 @@ TEST_F(AnswerTest, AnswersSetOnlyExistingPlainVariables)
 // and returns.
 TEST_F(AnswerTest, TheLoadingThreadSendsThroughTheWindowsHandle)
 {
-    const std::filesystem::path base =
-        std::filesystem::temp_directory_path() / ("lum-answer-window-" + std::to_string(getpid()));
-    std::filesystem::create_directories(base);
-    const Cy_XString definition("http://h/app/start.xadl");
-    Cy_ObjectPtrT<Cy_PlatformGlobal> owner(new Cy_PlatformGlobal);
-    owner->SetADLUrl(definition);
-    ASSERT_EQ(owner->Init(Cy_XString((base.string() + "/").c_str()), Cy_XString(), definition), 0);
+    WindowedGlobal windowed("window");
+    ASSERT_EQ(windowed.started, 0);
+    Cy_ObjectPtrT<Cy_PlatformGlobal>& owner = windowed.owner;
     ASSERT_NE(owner->GetPlatformWnd(), nullptr);
 
     const auto item = [&] {
@@ -454,9 +473,6 @@ TEST_F(AnswerTest, TheLoadingThreadSendsThroughTheWindowsHandle)
     EXPECT_EQ(owner->GetPlatformWnd(), nullptr);
     sendFromAnotherThread(late.Get());
     EXPECT_EQ(late->GetResponseParameters().GetCount(), 0);
-    owner->Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(base, ignored);
 }
 
 // A part the load has more behind is posted, and so is the end: the
@@ -466,13 +482,9 @@ TEST_F(AnswerTest, TheLoadingThreadSendsThroughTheWindowsHandle)
 // once. A part still queued when the window goes away lets go of its item.
 TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
 {
-    const std::filesystem::path base =
-        std::filesystem::temp_directory_path() / ("lum-answer-posted-" + std::to_string(getpid()));
-    std::filesystem::create_directories(base);
-    const Cy_XString definition("http://h/app/start.xadl");
-    Cy_ObjectPtrT<Cy_PlatformGlobal> owner(new Cy_PlatformGlobal);
-    owner->SetADLUrl(definition);
-    ASSERT_EQ(owner->Init(Cy_XString((base.string() + "/").c_str()), Cy_XString(), definition), 0);
+    WindowedGlobal windowed("posted");
+    ASSERT_EQ(windowed.started, 0);
+    Cy_ObjectPtrT<Cy_PlatformGlobal>& owner = windowed.owner;
     Cy_ObjectPtrT<Cy_NormalDataset> target(new Cy_NormalDataset);
     ASSERT_GE(owner->GetGlobalVariableContext()->GetDatasetList().Add("dsOut", target.Get()), 0);
 
@@ -571,7 +583,4 @@ TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
     owner->OnDestroy();
     EXPECT_EQ(queued->GetRefCount(), 1);
     EXPECT_EQ(queued->GetResponseParameters().GetCount(), 0);
-    owner->Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(base, ignored);
 }
