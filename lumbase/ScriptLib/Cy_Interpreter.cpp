@@ -1358,6 +1358,20 @@ private:
     // does not take two numbers this way, nothing changed.
     [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
                                                         const Cy_Variant& right, int32_t& code);
+    // Whether the operation after i is a binary operator, which may take a
+    // number just worked out at i as its right operand (PushFolded).
+    [[gnu::always_inline]] bool BinaryFollows(int i) const
+    {
+        return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
+    }
+    // A number worked out by the binary operator at i, not yet on the stack:
+    // the binary operators right after it that take it with the number entry
+    // on top (`r + x / r`, `0.5 * (...)`) or with their literal (`(a + b) /
+    // 2`) work on it at once, each dropping its left entry and charged its
+    // step; what the last of them gives is then pushed, branched on,
+    // dropped or declared, as that operator says.
+    [[gnu::noinline]] int32_t PushFolded(int& i, const Cy_ExprOp* binary, NumberResult kind, Cy_Variant& result,
+                                         bool truth);
     // The own member the site `member` finds at once on the plain object
     // in variable, when it holds a number; else null.
     const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
@@ -2357,6 +2371,13 @@ bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
     if (m_thread.budgeted)
         m_thread.stepBudget -= steps;
     i += steps;
+    if (kind == NumberResult::Value && BinaryFollows(i)) {
+        // The entry below the top may be the next operator's left operand:
+        // the result leaves the stack while the operators after it work.
+        PopOne();
+        PushFolded(i, &binary, kind, result, truth);
+        return true;
+    }
     if (kind == NumberResult::Truth) {
         if (binary.op_idx & CYEXPR_IDX_BRANCH) {
             PopOne();
@@ -2384,6 +2405,10 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const 
     if (m_thread.budgeted)
         m_thread.stepBudget -= steps;
     i += steps;
+    if (kind == NumberResult::Value && BinaryFollows(i)) {
+        code = PushFolded(i, &binary, kind, result, truth);
+        return true;
+    }
     if (kind == NumberResult::Truth) {
         if (binary.op_idx & CYEXPR_IDX_BRANCH) {
             if (!truth)
@@ -2395,6 +2420,49 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const 
     if (!(binary.op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
         code = PushScalar(result);
     return true;
+}
+
+int32_t Machine::PushFolded(int& i, const Cy_ExprOp* binary, NumberResult kind, Cy_Variant& result, bool truth)
+{
+    const int count = m_ops.GetCount();
+    while (kind == NumberResult::Value && !(binary->op_idx & CYEXPR_IDX_DISCARD) && i + 1 < count) {
+        const Cy_ExprOp& next = m_ops[i + 1];
+        if (kFastKinds.kinds[next.code] != K_BINARY || (m_thread.budgeted && m_thread.stepBudget <= 0))
+            break;
+        // The operator's operands as it would find them: the entry on top
+        // and the result above it, or the result and the literal.
+        const bool immediate = (next.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+        const int top = m_f.top - 1;
+        if (!immediate && (top < 0 || !(m_f.infos[top].flags & E_RESOLVED)))
+            break;
+        const Cy_Variant& left = immediate ? result : m_f.values[top].Deref();
+        const Cy_Variant& right = immediate ? next.op_val : result;
+        if (!IsNumberTag(left) || !IsNumberTag(right))
+            break;
+        Cy_Variant value;
+        const NumberResult made = NumberOp(next.code, left, right, value, truth);
+        if (made == NumberResult::None)
+            break;
+        if (!immediate)
+            PopOne();
+        if (m_thread.budgeted)
+            --m_thread.stepBudget;
+        ++i;
+        binary = &next;
+        kind = made;
+        result = std::move(value);
+    }
+    if (kind == NumberResult::Truth) {
+        if (binary->op_idx & CYEXPR_IDX_BRANCH) {
+            if (!truth)
+                i = binary->op_pos - 1;
+            return 0;
+        }
+        result = truth;
+    }
+    if (!(binary->op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
+        return PushScalar(result);
+    return 0;
 }
 
 const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
@@ -3403,6 +3471,9 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                         return 0;
                     }
                     result = truth;
+                } else if (declareNext && BinaryFollows(i)) {
+                    PopTo(leftPos);
+                    return PushFolded(i, &op, kind, result, truth);
                 }
                 if ((op.op_idx & CYEXPR_IDX_DISCARD) || (declareNext && DeclareAtOnce(i, result))) {
                     if (!immediate)
