@@ -1358,20 +1358,31 @@ private:
     // does not take two numbers this way, nothing changed.
     [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
                                                         const Cy_Variant& right, int32_t& code);
-    // Whether the operation after i is a binary operator, which may take a
-    // number just worked out at i as its right operand (PushFolded).
-    [[gnu::always_inline]] bool BinaryFollows(int i) const
+    // Whether the operation after i is a binary operator or an assignment,
+    // which may take a number just worked out at i as its right operand
+    // (PushFolded).
+    [[gnu::always_inline]] bool FoldFollows(int i) const
     {
-        return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
+        if (i + 1 >= m_ops.GetCount())
+            return false;
+        const uint8_t kind = kFastKinds.kinds[m_ops[i + 1].code];
+        return kind == K_BINARY || kind == K_ASSIGN;
     }
     // A number worked out by the binary operator at i, not yet on the stack:
     // the binary operators right after it that take it with the number entry
     // on top (`r + x / r`, `0.5 * (...)`) or with their literal (`(a + b) /
     // 2`) work on it at once, each dropping its left entry and charged its
-    // step; what the last of them gives is then pushed, branched on,
-    // dropped or declared, as that operator says.
+    // step; what the last of them gives is then branched on, dropped,
+    // declared, stored (StoreTopAtOnce) or pushed, as that operator and the
+    // one after it say.
     [[gnu::noinline]] int32_t PushFolded(int& i, const Cy_ExprOp* binary, NumberResult kind, Cy_Variant& result,
                                          bool truth);
+    // A statement's assignment after i (`o.x = ...`, `s += ...`) of value,
+    // not on the stack, to the plain variable or member on top: stored as
+    // the assignment would store it, the target's entry dropped, i moved
+    // onto the assignment and its step charged. False, nothing changed,
+    // when the assignment must run itself.
+    bool StoreTopAtOnce(int& i, const Cy_Variant& value);
     // The own member the site `member` finds at once on the plain object
     // in variable, when it holds a number; else null.
     const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
@@ -2371,9 +2382,10 @@ bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
     if (m_thread.budgeted)
         m_thread.stepBudget -= steps;
     i += steps;
-    if (kind == NumberResult::Value && BinaryFollows(i)) {
-        // The entry below the top may be the next operator's left operand:
-        // the result leaves the stack while the operators after it work.
+    if (kind == NumberResult::Value && FoldFollows(i)) {
+        // The entry below the top may be the next operator's left operand
+        // or the assignment's target: the result leaves the stack while the
+        // operations after it work.
         PopOne();
         PushFolded(i, &binary, kind, result, truth);
         return true;
@@ -2405,7 +2417,7 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const 
     if (m_thread.budgeted)
         m_thread.stepBudget -= steps;
     i += steps;
-    if (kind == NumberResult::Value && BinaryFollows(i)) {
+    if (kind == NumberResult::Value && FoldFollows(i)) {
         code = PushFolded(i, &binary, kind, result, truth);
         return true;
     }
@@ -2460,9 +2472,29 @@ int32_t Machine::PushFolded(int& i, const Cy_ExprOp* binary, NumberResult kind, 
         }
         result = truth;
     }
-    if (!(binary->op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
-        return PushScalar(result);
-    return 0;
+    if ((binary->op_idx & CYEXPR_IDX_DISCARD) || DeclareAtOnce(i, result) || StoreTopAtOnce(i, result))
+        return 0;
+    return PushScalar(result);
+}
+
+bool Machine::StoreTopAtOnce(int& i, const Cy_Variant& value)
+{
+    const int top = m_f.top - 1;
+    if (i + 1 >= m_ops.GetCount() || top < 0 || (m_thread.budgeted && m_thread.stepBudget <= 0))
+        return false;
+    const Cy_ExprOp& assign = m_ops[i + 1];
+    if (kFastKinds.kinds[assign.code] != K_ASSIGN || (assign.op_idx & CYEXPR_IDX_IMMEDIATE) ||
+        !(assign.op_idx & CYEXPR_IDX_DISCARD))
+        return false;
+    // The entries OpAssign stores through at once.
+    if ((m_f.infos[top].flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) ||
+        m_f.values[top].GetTag() != CY_VT_BYREF || !StoreAtOnce(m_f.values[top].Deref(), assign.code, value))
+        return false;
+    PopOne();
+    if (m_thread.budgeted)
+        --m_thread.stepBudget;
+    ++i;
+    return true;
 }
 
 const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
@@ -3471,7 +3503,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                         return 0;
                     }
                     result = truth;
-                } else if (declareNext && BinaryFollows(i)) {
+                } else if (declareNext && FoldFollows(i)) {
                     PopTo(leftPos);
                     return PushFolded(i, &op, kind, result, truth);
                 }

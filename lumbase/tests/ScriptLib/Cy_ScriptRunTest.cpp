@@ -290,6 +290,45 @@ TEST(ScriptRun, NumbersWorkedOutWhereTheirOperandsLiveKeepOrderAndSteps)
     }
 }
 
+TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
+{
+    // A number worked out from variables goes on through the operators
+    // after it (`r + x / r` and then `0.5 * ...`, `(x + y) / 2 - i`, a
+    // comparison that branches), and stops where an operand is no number
+    // (`t + x * y`): values, tags and the step each operation costs stay
+    // as the operators give them one at a time.
+    const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
+                             "  var x = 2, y = 8, r = 3, big = 2147483647, t = 'a', o = {v: 1}, s = 0, a, b, c, d, e, g;\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    a = 0.5 * (r + x / r); b = (x + y) / 2 - i; c = big + (x + y);\n"
+                             "    d = t + x * y; e = (x + r) * 1 === 5; g = (x + r) + 1 === 6;\n"
+                             "    o.v = o.v - x * r; s += x * y + 1; t += x - y;\n"
+                             "    if (i < x * y + r) n = i; else n = -2;\n"
+                             "  }\n  out = [a, b, c, d, e, g, o.v, s, t, typeof c, typeof b].join(',');\n}\n";
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
+        EXPECT_STREQ(result.ToString().GetString(), "1.8333333333333333,3,2147483657,a-6-616,false,true,-17,51,a-6-6-6,number,number");
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), 2);
+        EXPECT_TRUE(host->reports.empty());
+    }
+    // The loop's first turn sets n at step 137 and each turn takes 99.
+    constexpr int64_t kChainFirst = 137, kChainTurn = 99;
+    // Budgets across two turns, ending inside the chains too, stop the loop
+    // where counting each operation says it must.
+    for (int64_t budget = kChainFirst; budget < kChainFirst + 2 * kChainTurn; ++budget) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(budget);
+        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), int((budget - kChainFirst) / kChainTurn)) << "budget " << budget;
+    }
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
