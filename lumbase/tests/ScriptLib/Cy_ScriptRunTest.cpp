@@ -292,30 +292,33 @@ TEST(ScriptRun, NumbersWorkedOutWhereTheirOperandsLiveKeepOrderAndSteps)
 
 TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
 {
-    // A number worked out from variables goes on through the operators
-    // after it (`r + x / r` and then `0.5 * ...`, `(x + y) / 2 - i`, a
-    // comparison that branches), and stops where an operand is no number
-    // (`t + x * y`): values, tags and the step each operation costs stay
-    // as the operators give them one at a time.
+    // A number worked out from variables and members goes on through the
+    // operators after it (`r + x / r` and then `0.5 * ...`, `(x + y) / 2 -
+    // i`, `x * p.m + 1`, a comparison that branches) into the variable or
+    // member assigned, and stops where an operand is no number (`t + x *
+    // y`, `x * list.length` on an array): values, tags and the step each
+    // operation costs stay as the operators give them one at a time.
     const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
                              "  var x = 2, y = 8, r = 3, big = 2147483647, t = 'a', o = {v: 1}, s = 0, a, b, c, d, e, g;\n"
+                             "  var p = {m: 3, k: 'z'}, list = [1, 2, 3], h, w;\n"
                              "  for (var i = 0; i < count; i++) {\n"
                              "    a = 0.5 * (r + x / r); b = (x + y) / 2 - i; c = big + (x + y);\n"
                              "    d = t + x * y; e = (x + r) * 1 === 5; g = (x + r) + 1 === 6;\n"
                              "    o.v = o.v - x * r; s += x * y + 1; t += x - y;\n"
+                             "    o.v = o.v + x * p.m + 1; h = x * p.k; w = x * list.length - i;\n"
                              "    if (i < x * y + r) n = i; else n = -2;\n"
-                             "  }\n  out = [a, b, c, d, e, g, o.v, s, t, typeof c, typeof b].join(',');\n}\n";
+                             "  }\n  out = [a, b, c, d, e, g, o.v, s, t, h, w, typeof c, typeof b].join(',');\n}\n";
     {
         Host host(new ScriptTestHost);
         Cy_Variant result;
         ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
-        EXPECT_STREQ(result.ToString().GetString(), "1.8333333333333333,3,2147483657,a-6-616,false,true,-17,51,a-6-6-6,number,number");
+        EXPECT_STREQ(result.ToString().GetString(), "1.8333333333333333,3,2147483657,a-6-616,false,true,4,51,a-6-6-6,NaN,4,number,number");
         ASSERT_EQ(host->Run("n", result), 0);
         EXPECT_EQ(result.ToInt32(), 2);
         EXPECT_TRUE(host->reports.empty());
     }
-    // The loop's first turn sets n at step 137 and each turn takes 99.
-    constexpr int64_t kChainFirst = 137, kChainTurn = 99;
+    // The loop's first turn sets n at step 181 and each turn takes 128.
+    constexpr int64_t kChainFirst = 181, kChainTurn = 128;
     // Budgets across two turns, ending inside the chains too, stop the loop
     // where counting each operation says it must.
     for (int64_t budget = kChainFirst; budget < kChainFirst + 2 * kChainTurn; ++budget) {
