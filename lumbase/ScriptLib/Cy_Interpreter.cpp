@@ -5590,7 +5590,16 @@ int32_t Machine::Run()
                 break;
             case K_STATEMENT: code = StepStatement(op, i); break;
             case K_DECLARE: code = OpDeclare(op); break;
-            case K_BLOCKEND: code = StepBracket(op); break;
+            case K_BLOCKEND:
+                code = StepBracket(op);
+                // A loop body's end and the jump back: the jump taken at
+                // once, charged its step.
+                if (code == 0 && i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP && (!*budgeted || *budget > 0)) {
+                    if (*budgeted)
+                        --*budget;
+                    i = m_ops[i + 1].op_pos - 1;
+                }
+                break;
             default: done = false; break;
             }
         }
