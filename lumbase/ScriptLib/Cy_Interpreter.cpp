@@ -2914,8 +2914,16 @@ int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XS
         return 0;
     }
     if (flags & E_PROPERTY) {
-        failName = value.ToString();
-        return ReadProperty(value, info, out);
+        // A property named by a text (a native row, `length` among them)
+        // makes the name's copy only when the read fails.
+        if (value.GetTag() != CY_VT_STRING) {
+            failName = value.ToString();
+            return ReadProperty(value, info, out);
+        }
+        const int32_t code = ReadProperty(value, info, out);
+        if (code != 0)
+            failName = value.ToString();
+        return code;
     }
     if (flags & (E_METHOD | E_SPECIAL)) {
         if (flags & E_SPECIAL) {
