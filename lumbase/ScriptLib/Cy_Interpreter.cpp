@@ -3790,6 +3790,19 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
             (!objects || (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)));
         if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
+            if (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)) {
+                // A statement: the value goes straight into the variable,
+                // moved when the entry holds a copy of its own (a text, an
+                // object: no second count taken and dropped).
+                Cy_Variant& entry = m_f.values[rightPos];
+                if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
+                    &entry != &variable)
+                    variable = std::move(entry);
+                else
+                    variable.SetValue(r);
+                PopTo(targetPos);
+                return 0;
+            }
             Cy_Variant value;
             bool done = false;
             if (op.code == CYEXPR_OP_SET) {

@@ -733,6 +733,36 @@ TEST(ScriptRun, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
     host->Destroy();
 }
 
+TEST(ScriptRun, StatementsThatStoreObjectsAndTextsGiveBackEveryCount)
+{
+    // Objects and texts stored by statements into variables, members and
+    // globals, from call results and from other variables: each store holds
+    // e once and each one dropped lets it go.
+    Host host(new ScriptTestHost);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function pick() { return e; }\n"
+                        "var kept = null;\n"
+                        "function f() {\n"
+                        "  var a = null, b = null, o = {p: null}, t = '';\n"
+                        "  for (var i = 0; i < 3; i++) { a = pick(); b = a; o.p = pick(); o.q = b; t = 'x' + i; a = null; }\n"
+                        "  o.q = null;\n"
+                        "  kept = o.p; o.p = t; b = t;\n"
+                        "  return o.p + b + (kept === e);\n"
+                        "}\n"
+                        "print(f());\n"
+                        "print(kept === e);\n",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"x2x2true", "true"}));
+    EXPECT_EQ(info->GetRefCount(), before + 1);
+    EXPECT_EQ(host->Run("kept = null;\n", result), 0);
+    EXPECT_EQ(info->GetRefCount(), before);
+    host->Destroy();
+}
+
 TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
 {
     // f drops the only script variable that names e and calls g on it; g
