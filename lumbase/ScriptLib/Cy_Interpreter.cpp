@@ -2856,7 +2856,7 @@ int32_t Machine::EvalAt(int pos)
         const Cy_Variant name(failName);
         Report(code, &name, &out);
     }
-    SetValueAt(pos, out);
+    TakeValueAt(pos, out);
     return 0;
 }
 
@@ -3545,7 +3545,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                 PopTo(leftPos);
                 return 0;
             }
-            SetValueAt(leftPos, Cy_Variant(truth));
+            StoreValueAt(leftPos, Cy_Variant(truth));
             PopTo(leftPos + 1);
             return 0;
         }
@@ -3610,7 +3610,7 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
                 PopTo(leftPos);
                 return 0;
             }
-            SetValueAt(leftPos, result);
+            TakeValueAt(leftPos, result);
             PopTo(leftPos + 1);
             return 0;
         }
@@ -3762,7 +3762,7 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
         PopTo(leftPos);
         return 0;
     }
-    SetValueAt(leftPos, result);
+    TakeValueAt(leftPos, result);
     PopTo(leftPos + 1);
     return 0;
 }
