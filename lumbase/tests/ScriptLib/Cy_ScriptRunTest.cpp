@@ -332,6 +332,25 @@ TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
     }
 }
 
+TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
+{
+    // `o.m = o.m ...` for an own member, a member not there yet and one
+    // found on the prototype: the store makes or changes the object's own
+    // member and leaves the prototype's alone.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("function P() {}\nP.prototype.v = 5;\n"
+                        "function f() {\n"
+                        "  var o = {v: 1}, q = new P(), s = '';\n"
+                        "  for (var i = 0; i < 3; i++) { o.v = o.v * 2; o.w = o.w + 1; q.v = q.v + i; o.t = o.t + 'a'; }\n"
+                        "  return [o.v, o.w, q.v, P.prototype.v, o.t].join(',');\n"
+                        "}\nf();\n",
+                        result),
+              0);
+    EXPECT_STREQ(result.ToString().GetString(), "8,NaN,8,5,undefinedaaa");
+    EXPECT_TRUE(host->reports.empty());
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
