@@ -5528,8 +5528,11 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // A member of the plain object the variable holds (`o.x`).
         if (budgeted && budget <= 0)
             return false;
-        if (m_ops[i + 2].code == CYEXPR_RV_SET_MARK && (!budgeted || budget > 1) &&
-            MemberTargetAndValue(i, value, code))
+        // The operation after the member, read in the member's own page
+        // (a record past the last one there is never a mark that the road
+        // takes: MemberUpdateAt checks the count).
+        if (((i + 2) & (Cy_ExprOpList::kPageSize - 1)) != 0 && next[1].code == CYEXPR_RV_SET_MARK &&
+            (!budgeted || budget > 1) && MemberTargetAndValue(i, value, code))
             return true;
         const bool pushed = PushLocalMember(value, *next, code, CallsAtOnce(i + 1));
         if (code != 0)
