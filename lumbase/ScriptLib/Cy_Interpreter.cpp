@@ -1436,6 +1436,48 @@ private:
     // does not take two numbers this way, nothing changed.
     [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
                                                         const Cy_Variant& right, int32_t& code);
+    // The number variable left at i, the next variable's member and the
+    // binary operator after them (kShapeLocalMember), pushed as
+    // PushNumberResult pushes it: false when the member is no number found
+    // where the site finds it, nothing changed but the site's shape, which
+    // then gives up the road (`i < list.length` on an array).
+    [[gnu::noinline]] bool LocalAndMember(int& i, const Cy_Variant& left, int32_t& code);
+    // The plain variable object at i as an assignment's target member that
+    // the statement reads again right after (`o.m = o.m ...`, told by
+    // MemberUpdateAt): the target's entry pushed and marked, then the
+    // value's entry made from it as the member's own push would make it,
+    // each operation charged its step. False, nothing changed, for any
+    // other statement or when the member is not found at once; code is set
+    // as PushLocalMember sets it.
+    [[gnu::noinline]] bool MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& code);
+    // Whether the operations from i read as `o.m = o.m` followed by what
+    // the plain member road takes for the value (the code alone tells).
+    bool MemberUpdateAt(int i) const;
+    // Whether the operation after i is a binary operator or an assignment,
+    // which may take a number just worked out at i as its right operand
+    // (PushFolded).
+    [[gnu::always_inline]] bool FoldFollows(int i) const
+    {
+        if (i + 1 >= m_ops.GetCount())
+            return false;
+        const uint8_t kind = kFastKinds.kinds[m_ops[i + 1].code];
+        return kind == K_BINARY || kind == K_ASSIGN;
+    }
+    // A number worked out by the binary operator at i, not yet on the stack:
+    // the binary operators right after it that take it with the number entry
+    // on top (`r + x / r`, `0.5 * (...)`) or with their literal (`(a + b) /
+    // 2`) work on it at once, each dropping its left entry and charged its
+    // step; what the last of them gives is then branched on, dropped,
+    // declared, stored (StoreTopAtOnce) or pushed, as that operator and the
+    // one after it say.
+    [[gnu::noinline]] int32_t PushFolded(int& i, const Cy_ExprOp* binary, NumberResult kind, Cy_Variant& result,
+                                         bool truth);
+    // A statement's assignment after i (`o.x = ...`, `s += ...`) of value,
+    // not on the stack, to the plain variable or member on top: stored as
+    // the assignment would store it, the target's entry dropped, i moved
+    // onto the assignment and its step charged. False, nothing changed,
+    // when the assignment must run itself.
+    bool StoreTopAtOnce(int& i, const Cy_Variant& value);
     // The own member the site `member` finds at once on the plain object
     // in variable, when it holds a number; else null.
     const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
@@ -2588,6 +2630,14 @@ bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
     if (m_thread.budgeted)
         m_thread.stepBudget -= steps;
     i += steps;
+    if (kind == NumberResult::Value && FoldFollows(i)) {
+        // The entry below the top may be the next operator's left operand
+        // or the assignment's target: the result leaves the stack while the
+        // operations after it work.
+        PopOne();
+        PushFolded(i, &binary, kind, result, truth);
+        return true;
+    }
     if (kind == NumberResult::Truth) {
         if (binary.op_idx & CYEXPR_IDX_BRANCH) {
             PopOne();
@@ -2615,6 +2665,10 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const 
     if (m_thread.budgeted)
         m_thread.stepBudget -= steps;
     i += steps;
+    if (kind == NumberResult::Value && FoldFollows(i)) {
+        code = PushFolded(i, &binary, kind, result, truth);
+        return true;
+    }
     if (kind == NumberResult::Truth) {
         if (binary.op_idx & CYEXPR_IDX_BRANCH) {
             if (!truth)
@@ -2625,6 +2679,69 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const 
     }
     if (!(binary.op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))
         code = PushScalar(result);
+    return true;
+}
+
+int32_t Machine::PushFolded(int& i, const Cy_ExprOp* binary, NumberResult kind, Cy_Variant& result, bool truth)
+{
+    const int count = m_ops.GetCount();
+    while (kind == NumberResult::Value && !(binary->op_idx & CYEXPR_IDX_DISCARD) && i + 1 < count) {
+        const Cy_ExprOp& next = m_ops[i + 1];
+        if (kFastKinds.kinds[next.code] != K_BINARY || (m_thread.budgeted && m_thread.stepBudget <= 0))
+            break;
+        // The operator's operands as it would find them: the entry on top
+        // and the result above it, or the result and the literal.
+        const bool immediate = (next.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+        const int top = m_f.top - 1;
+        if (!immediate && (top < 0 || !(m_f.infos[top].flags & E_RESOLVED)))
+            break;
+        const Cy_Variant& left = immediate ? result : m_f.values[top].Deref();
+        const Cy_Variant& right = immediate ? next.op_val : result;
+        if (!IsNumberTag(left) || !IsNumberTag(right))
+            break;
+        Cy_Variant value;
+        const NumberResult made = NumberOp(next.code, left, right, value, truth);
+        if (made == NumberResult::None)
+            break;
+        if (!immediate)
+            PopOne();
+        if (m_thread.budgeted)
+            --m_thread.stepBudget;
+        ++i;
+        binary = &next;
+        kind = made;
+        result = std::move(value);
+    }
+    if (kind == NumberResult::Truth) {
+        if (binary->op_idx & CYEXPR_IDX_BRANCH) {
+            if (!truth)
+                i = binary->op_pos - 1;
+            return 0;
+        }
+        result = truth;
+    }
+    if ((binary->op_idx & CYEXPR_IDX_DISCARD) || DeclareAtOnce(i, result) || StoreTopAtOnce(i, result))
+        return 0;
+    return PushScalar(result);
+}
+
+bool Machine::StoreTopAtOnce(int& i, const Cy_Variant& value)
+{
+    const int top = m_f.top - 1;
+    if (i + 1 >= m_ops.GetCount() || top < 0 || (m_thread.budgeted && m_thread.stepBudget <= 0))
+        return false;
+    const Cy_ExprOp& assign = m_ops[i + 1];
+    if (kFastKinds.kinds[assign.code] != K_ASSIGN || (assign.op_idx & CYEXPR_IDX_IMMEDIATE) ||
+        !(assign.op_idx & CYEXPR_IDX_DISCARD))
+        return false;
+    // The entries OpAssign stores through at once.
+    if ((m_f.infos[top].flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) ||
+        m_f.values[top].GetTag() != CY_VT_BYREF || !StoreAtOnce(m_f.values[top].Deref(), assign.code, value))
+        return false;
+    PopOne();
+    if (m_thread.budgeted)
+        --m_thread.stepBudget;
+    ++i;
     return true;
 }
 
@@ -3015,7 +3132,7 @@ int32_t Machine::EvalAt(int pos)
         const Cy_Variant name(failName);
         Report(code, &name, &out);
     }
-    SetValueAt(pos, out);
+    TakeValueAt(pos, out);
     return 0;
 }
 
@@ -3073,8 +3190,16 @@ int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XS
         return 0;
     }
     if (flags & E_PROPERTY) {
-        failName = value.ToString();
-        return ReadProperty(value, info, out);
+        // A property named by a text (a native row, `length` among them)
+        // makes the name's copy only when the read fails.
+        if (value.GetTag() != CY_VT_STRING) {
+            failName = value.ToString();
+            return ReadProperty(value, info, out);
+        }
+        const int32_t code = ReadProperty(value, info, out);
+        if (code != 0)
+            failName = value.ToString();
+        return code;
     }
     if (flags & (E_METHOD | E_SPECIAL)) {
         if (flags & E_SPECIAL) {
@@ -3668,6 +3793,9 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                         return 0;
                     }
                     result = truth;
+                } else if (declareNext && FoldFollows(i)) {
+                    PopTo(leftPos);
+                    return PushFolded(i, &op, kind, result, truth);
                 }
                 if ((op.op_idx & CYEXPR_IDX_DISCARD) || (declareNext && DeclareAtOnce(i, result))) {
                     if (!immediate)
@@ -3693,7 +3821,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                 PopTo(leftPos);
                 return 0;
             }
-            SetValueAt(leftPos, Cy_Variant(truth));
+            StoreValueAt(leftPos, Cy_Variant(truth));
             PopTo(leftPos + 1);
             return 0;
         }
@@ -3758,7 +3886,7 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
                 PopTo(leftPos);
                 return 0;
             }
-            SetValueAt(leftPos, result);
+            TakeValueAt(leftPos, result);
             PopTo(leftPos + 1);
             return 0;
         }
@@ -3910,7 +4038,7 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
         PopTo(leftPos);
         return 0;
     }
-    SetValueAt(leftPos, result);
+    TakeValueAt(leftPos, result);
     PopTo(leftPos + 1);
     return 0;
 }
@@ -3938,6 +4066,19 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
             (!objects || (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)));
         if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
+            if (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)) {
+                // A statement: the value goes straight into the variable,
+                // moved when the entry holds a copy of its own (a text, an
+                // object: no second count taken and dropped).
+                Cy_Variant& entry = m_f.values[rightPos];
+                if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
+                    &entry != &variable)
+                    variable = std::move(entry);
+                else
+                    variable.SetValue(r);
+                PopTo(targetPos);
+                return 0;
+            }
             Cy_Variant value;
             bool done = false;
             if (op.code == CYEXPR_OP_SET) {
@@ -5388,6 +5529,7 @@ enum : int32_t {
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
     kShapeMemberPair,    // `a.x - b.x`
+    kShapeLocalMember,   // `d * b.m`
     kShapeNone,
 };
 
@@ -5418,6 +5560,10 @@ int32_t Machine::LocalShapeAt(int i) const
         return kShapeStoreLocal;
     const Cy_ExprOp* fourth = i + 3 < count ? &m_ops[i + 3] : nullptr;
     const Cy_ExprOp* fifth = i + 4 < count ? &m_ops[i + 4] : nullptr;
+    if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_PROPERTY &&
+        third->op_idx != CYEXPR_IDX_CALLEE && fourth && kFastKinds.kinds[fourth->code] == K_BINARY &&
+        !(fourth->op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeLocalMember;
     if (next->code == CYEXPR_OP_PROPERTY && next->op_idx != CYEXPR_IDX_CALLEE && third &&
         third->code == CYEXPR_OP_LOCALVAR && fourth && fourth->code == CYEXPR_OP_PROPERTY &&
         fourth->op_idx != CYEXPR_IDX_CALLEE && fifth && kFastKinds.kinds[fifth->code] == K_BINARY &&
@@ -5447,6 +5593,87 @@ bool Machine::BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, i
     i += 3;
     if (truth == (branch.code == CYEXPR_RV_JUMPNZ))
         i = branch.op_pos - 1;
+    return true;
+}
+
+bool Machine::LocalAndMember(int& i, const Cy_Variant& left, int32_t& code)
+{
+    const Cy_Variable* other = m_locals ? LocalAt(*m_locals, m_ops[i + 1].op_pos) : nullptr;
+    const Cy_Variant* right =
+        other && !(other->value.GetVarAttrib() & 0x04) ? OwnNumberMember(other->value, m_ops[i + 2]) : nullptr;
+    if (right && PushNumberResult(i, 3, left, *right, code))
+        return true;
+    std::atomic_ref<int32_t>(m_ops[i].op_hint).store(kShapeNone, std::memory_order_relaxed);
+    return false;
+}
+
+bool Machine::MemberUpdateAt(int i) const
+{
+    const int count = m_ops.GetCount();
+    if (i + 5 >= count)
+        return false;
+    const Cy_ExprOp& target = m_ops[i + 1];
+    const Cy_ExprOp& again = m_ops[i + 3];
+    const Cy_ExprOp& member = m_ops[i + 4];
+    if (target.code != CYEXPR_OP_PROPERTY || target.op_idx == CYEXPR_IDX_CALLEE ||
+        m_ops[i + 2].code != CYEXPR_RV_SET_MARK || again.code != CYEXPR_OP_LOCALVAR ||
+        again.op_pos != m_ops[i].op_pos || member.code != CYEXPR_OP_PROPERTY || member.op_idx == CYEXPR_IDX_CALLEE ||
+        target.op_val.GetTag() != CY_VT_STRING || member.op_val.GetTag() != CY_VT_STRING ||
+        cy_strcmp(target.op_val.GetBlockRaw(), member.op_val.GetBlockRaw()) != 0)
+        return false;
+    // The value's own operations take the plain member road: no operator
+    // and no member pair right after it (LocalShapeAt's member roads).
+    const Cy_ExprOp& after = m_ops[i + 5];
+    if (kFastKinds.kinds[after.code] == K_BINARY && !(after.op_idx & CYEXPR_IDX_IMMEDIATE))
+        return false;
+    if (after.code == CYEXPR_RV_SET_MARK)
+        return false;
+    return !(after.code == CYEXPR_OP_LOCALVAR && i + 7 < count && m_ops[i + 6].code == CYEXPR_OP_PROPERTY &&
+             m_ops[i + 6].op_idx != CYEXPR_IDX_CALLEE && kFastKinds.kinds[m_ops[i + 7].code] == K_BINARY &&
+             !(m_ops[i + 7].op_idx & CYEXPR_IDX_IMMEDIATE));
+}
+
+bool Machine::MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& code)
+{
+    // What the code says is kept in the mark's spare hint: 0 not yet
+    // known, 1 such a statement, 2 any other.
+    std::atomic_ref<int32_t> kept(m_ops[i + 2].op_hint);
+    int32_t known = kept.load(std::memory_order_relaxed);
+    if (known == 0) {
+        known = MemberUpdateAt(i) ? 1 : 2;
+        kept.store(known, std::memory_order_relaxed);
+    }
+    if (known != 1 || !PushLocalMember(object, m_ops[i + 1], code, false))
+        return false;
+    if (code != 0)
+        return true;
+    // The member's push and the mark, charged a step each (the caller saw
+    // room for both); the mark as the mark operation sets it on a member.
+    Info& target = m_f.infos[m_f.top - 1];
+    if (!(target.flags & E_RESOLVED) || (target.flags & E_VARIABLE))
+        target.flags |= E_MARKED;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 2;
+    i += 2;
+    const int top = m_f.top - 1;
+    // An own member only (a missing or inherited one takes the long road):
+    // the value's entry refers to the same member, counts the same object
+    // and has the flags the member's push gave the target.
+    if ((m_thread.budgeted && m_thread.stepBudget <= 1) || m_f.values[top].GetTag() != CY_VT_BYREF ||
+        m_f.infos[top].row || (m_f.infos[top].flags & (E_MISSING | E_BYNAME)))
+        return true;
+    if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
+        return true;
+    const uint32_t flags = m_f.infos[top].flags & ~uint32_t(E_MARKED);
+    m_f.values[m_f.top].SetReference(&m_f.values[top].Deref());
+    Info& info = m_f.infos[m_f.top];
+    info.flags = flags;
+    info.holder = object.GetObjectRaw();
+    info.row = nullptr;
+    ++m_f.top;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 2;
+    i += 2;
     return true;
 }
 
@@ -5558,6 +5785,13 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         }
         goto member;
     }
+    case kShapeLocalMember: {
+        // A number variable and a member of the plain object in the next
+        // variable (`d * b.m`): the member read where the site finds it and
+        // both worked out at once, with no entry pushed for either. The
+        // three operations after this one are charged a step each.
+        return IsNumberTag(value) && !(budgeted && budget <= 2) && LocalAndMember(i, value, code);
+    }
     case kShapeMemberRight: {
         // A member of the plain object the variable holds as the right
         // operand of the number on top (`d - o.x`): read where the site
@@ -5575,6 +5809,12 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // A member of the plain object the variable holds (`o.x`).
         if (budgeted && budget <= 0)
             return false;
+        // The operation after the member, read in the member's own page
+        // (a record past the last one there is never a mark that the road
+        // takes: MemberUpdateAt checks the count).
+        if (((i + 2) & (Cy_ExprOpList::kPageSize - 1)) != 0 && next[1].code == CYEXPR_RV_SET_MARK &&
+            (!budgeted || budget > 1) && MemberTargetAndValue(i, value, code))
+            return true;
         const bool pushed = PushLocalMember(value, *next, code, CallsAtOnce(i + 1));
         if (code != 0)
             return true;
@@ -5739,7 +5979,16 @@ int32_t Machine::Run()
                 break;
             case K_STATEMENT: code = StepStatement(op, i); break;
             case K_DECLARE: code = OpDeclare(op); break;
-            case K_BLOCKEND: code = StepBracket(op); break;
+            case K_BLOCKEND:
+                code = StepBracket(op);
+                // A loop body's end and the jump back: the jump taken at
+                // once, charged its step.
+                if (code == 0 && i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP && (!*budgeted || *budget > 0)) {
+                    if (*budgeted)
+                        --*budget;
+                    i = m_ops[i + 1].op_pos - 1;
+                }
+                break;
             default: done = false; break;
             }
         }

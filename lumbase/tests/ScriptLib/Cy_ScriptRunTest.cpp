@@ -290,6 +290,67 @@ TEST(ScriptRun, NumbersWorkedOutWhereTheirOperandsLiveKeepOrderAndSteps)
     }
 }
 
+TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
+{
+    // A number worked out from variables and members goes on through the
+    // operators after it (`r + x / r` and then `0.5 * ...`, `(x + y) / 2 -
+    // i`, `x * p.m + 1`, a comparison that branches) into the variable or
+    // member assigned, and stops where an operand is no number (`t + x *
+    // y`, `x * list.length` on an array): values, tags and the step each
+    // operation costs stay as the operators give them one at a time.
+    const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
+                             "  var x = 2, y = 8, r = 3, big = 2147483647, t = 'a', o = {v: 1}, s = 0, a, b, c, d, e, g;\n"
+                             "  var p = {m: 3, k: 'z'}, list = [1, 2, 3], h, w;\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    a = 0.5 * (r + x / r); b = (x + y) / 2 - i; c = big + (x + y);\n"
+                             "    d = t + x * y; e = (x + r) * 1 === 5; g = (x + r) + 1 === 6;\n"
+                             "    o.v = o.v - x * r; s += x * y + 1; t += x - y;\n"
+                             "    o.v = o.v + x * p.m + 1; h = x * p.k; w = x * list.length - i;\n"
+                             "    if (i < x * y + r) n = i; else n = -2;\n"
+                             "  }\n  out = [a, b, c, d, e, g, o.v, s, t, h, w, typeof c, typeof b].join(',');\n}\n";
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
+        EXPECT_STREQ(result.ToString().GetString(), "1.8333333333333333,3,2147483657,a-6-616,false,true,4,51,a-6-6-6,NaN,4,number,number");
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), 2);
+        EXPECT_TRUE(host->reports.empty());
+    }
+    // The loop's first turn sets n at step 181 and each turn takes 128.
+    constexpr int64_t kChainFirst = 181, kChainTurn = 128;
+    // Budgets across two turns, ending inside the chains too, stop the loop
+    // where counting each operation says it must.
+    for (int64_t budget = kChainFirst; budget < kChainFirst + 2 * kChainTurn; ++budget) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(budget);
+        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), int((budget - kChainFirst) / kChainTurn)) << "budget " << budget;
+    }
+}
+
+TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
+{
+    // `o.m = o.m ...` for an own member, a member not there yet and one
+    // found on the prototype: the store makes or changes the object's own
+    // member and leaves the prototype's alone.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("function P() {}\nP.prototype.v = 5;\n"
+                        "function f() {\n"
+                        "  var o = {v: 1}, q = new P(), s = '';\n"
+                        "  for (var i = 0; i < 3; i++) { o.v = o.v * 2; o.w = o.w + 1; q.v = q.v + i; o.t = o.t + 'a'; }\n"
+                        "  return [o.v, o.w, q.v, P.prototype.v, o.t].join(',');\n"
+                        "}\nf();\n",
+                        result),
+              0);
+    EXPECT_STREQ(result.ToString().GetString(), "8,NaN,8,5,undefinedaaa");
+    EXPECT_TRUE(host->reports.empty());
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
@@ -687,6 +748,36 @@ TEST(ScriptRun, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
                         result),
               0);
     EXPECT_EQ(host->printed, (std::vector<std::string>{"3"}));
+    EXPECT_EQ(info->GetRefCount(), before);
+    host->Destroy();
+}
+
+TEST(ScriptRun, StatementsThatStoreObjectsAndTextsGiveBackEveryCount)
+{
+    // Objects and texts stored by statements into variables, members and
+    // globals, from call results and from other variables: each store holds
+    // e once and each one dropped lets it go.
+    Host host(new ScriptTestHost);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function pick() { return e; }\n"
+                        "var kept = null;\n"
+                        "function f() {\n"
+                        "  var a = null, b = null, o = {p: null}, t = '';\n"
+                        "  for (var i = 0; i < 3; i++) { a = pick(); b = a; o.p = pick(); o.q = b; t = 'x' + i; a = null; }\n"
+                        "  o.q = null;\n"
+                        "  kept = o.p; o.p = t; b = t;\n"
+                        "  return o.p + b + (kept === e);\n"
+                        "}\n"
+                        "print(f());\n"
+                        "print(kept === e);\n",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"x2x2true", "true"}));
+    EXPECT_EQ(info->GetRefCount(), before + 1);
+    EXPECT_EQ(host->Run("kept = null;\n", result), 0);
     EXPECT_EQ(info->GetRefCount(), before);
     host->Destroy();
 }
