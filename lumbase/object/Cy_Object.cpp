@@ -10,15 +10,51 @@
 #include "lumbase/object/Cy_PropBinder.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lummempool/CyMemPool.h"
+#include "object/Cy_BlockCache_p.h"
+
+namespace {
+
+constinit thread_local lum::BlockCache t_blocks;
+
+// Returns the thread's kept blocks to the pool when the thread ends; blocks
+// freed after that go straight back.
+struct BlockCacheEnd {
+    ~BlockCacheEnd()
+    {
+        t_blocks.Drain([](void* block) { CyMemFree(block); }, true);
+    }
+};
+
+// The thread that ends the process may first free blocks while static
+// objects go, after its thread-local ends have run (one armed then would
+// never run): this library's own end closes that thread's cache instead.
+BlockCacheEnd g_processEnd;
+
+void ArmBlockCacheEnd(lum::BlockCache& cache)
+{
+    static thread_local BlockCacheEnd end;
+    (void)end;
+    cache.m_armed = true;
+}
+
+}  // namespace
 
 void* Cy_BufferItem::operator new(size_t size) noexcept
 {
-    return CyMemAlloc(size);
+    if (void* block = t_blocks.Take(size))
+        return block;
+    return CyMemAlloc(lum::BlockCache::AllocationBytes(size));
 }
 
-void Cy_BufferItem::operator delete(void* block) noexcept
+void Cy_BufferItem::operator delete(void* block, size_t size) noexcept
 {
-    CyMemFree(block);
+    if (!block)
+        return;
+    lum::BlockCache& cache = t_blocks;
+    if (!cache.m_armed)
+        ArmBlockCacheEnd(cache);
+    if (!cache.Keep(block, size))
+        CyMemFree(block);
 }
 
 const char* Cy_Object::_TypeName()

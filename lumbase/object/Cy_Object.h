@@ -59,8 +59,10 @@ using CY_OBJECT_RELATION = int;
 class Cy_BufferItem {
 public:
     // Null when the pool is exhausted; the new-expression then yields null.
+    // Small blocks freed on a thread are kept for that thread's next objects
+    // of their size (Cy_BlockCache_p.h); delete passes the object's size.
     static void* operator new(size_t size) noexcept;
-    static void operator delete(void* block) noexcept;
+    static void operator delete(void* block, size_t size) noexcept;
     // Placement forms stay available for objects built in given storage.
     static void* operator new(size_t, void* where) noexcept { return where; }
     static void operator delete(void*, void*) noexcept {}
