@@ -216,6 +216,8 @@ public:
     }
     // The variable at index / of name, or null.
     Cy_Variable* GetAt(int index) const { return Get() ? Get()->GetPtrAt(index) : nullptr; }
+    // The hash of the name at index (Cy_VariableArrayObject::HashOf); 0 outside.
+    uint32_t GetHashAt(int index) const { return Get() ? Get()->GetHashAt(index) : 0; }
     Cy_Variable* Lookup(const char* name) const { return Get() ? Get()->Lookup(name) : nullptr; }
     // Lookup with the name's hash worked out once (Cy_VariableArrayObject::HashOf).
     Cy_Variable* LookupHashed(const char* name, uint32_t hash) const
