@@ -127,10 +127,17 @@ public:
     // SetValue whose new variable shares the given name's text.
     [[nodiscard]] int SetShared(const Cy_XString& name, const Cy_Variant& value)
     {
-        const int index = FindOrAddWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
+        const int index = FindOrAddShared(name);
         if (index >= 0)
             ElementAt(index).value = value;
         return index;
+    }
+    // The index of name, appended (empty, sharing the given name's text)
+    // when absent; the value of a present name is left alone. -2 when memory
+    // runs out.
+    [[nodiscard]] int FindOrAddShared(const Cy_XString& name)
+    {
+        return FindOrAddWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
     }
     // The value of name, or the static EMPTY value.
     const Cy_Variant& GetValue(const char* name) const
