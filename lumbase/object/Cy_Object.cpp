@@ -41,9 +41,14 @@ void ArmBlockCacheEnd(lum::BlockCache& cache)
 
 void* Cy_BufferItem::operator new(size_t size) noexcept
 {
-    if (void* block = t_blocks.Take(size))
-        return block;
-    return CyMemAlloc(lum::BlockCache::AllocationBytes(size));
+    void* block = t_blocks.Take(size);
+    if (!block)
+        block = CyMemAlloc(lum::BlockCache::AllocationBytes(size));
+    // The class's room past the object is not the object's: the address
+    // checks still see a write past its end.
+    if (block)
+        CY_BLOCK_POISON(static_cast<char*>(block) + size, lum::BlockCache::AllocationBytes(size) - size);
+    return block;
 }
 
 void Cy_BufferItem::operator delete(void* block, size_t size) noexcept
