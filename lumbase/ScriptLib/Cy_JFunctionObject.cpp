@@ -232,7 +232,7 @@ bool Cy_JFunctionObject::MakeExecutionContext(int which)
         return true;
     const Cy_VariableArray& declared = body->GetLocalVariables();
     for (int i = 0; i < declared.GetCount(); ++i)
-        if (locals.Set(declared.GetAt(i)->name.GetString(), Cy_Variant::_CyNullVariant) < 0) {
+        if (locals.SetShared(declared.GetAt(i)->name, Cy_Variant::_CyNullVariant) < 0) {
             locals.Release();
             return false;
         }
