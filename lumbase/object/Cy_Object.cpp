@@ -41,6 +41,16 @@ void ArmBlockCacheEnd(lum::BlockCache& cache)
 
 void* Cy_BufferItem::operator new(size_t size) noexcept
 {
+    return CyMemAlloc(size);
+}
+
+void Cy_BufferItem::operator delete(void* block) noexcept
+{
+    CyMemFree(block);
+}
+
+void* Cy_CachedStorage::Allocate(size_t size) noexcept
+{
     void* block = t_blocks.Take(size);
     if (!block)
         block = CyMemAlloc(lum::BlockCache::AllocationBytes(size));
@@ -51,7 +61,7 @@ void* Cy_BufferItem::operator new(size_t size) noexcept
     return block;
 }
 
-void Cy_BufferItem::operator delete(void* block, size_t size) noexcept
+void Cy_CachedStorage::Free(void* block, size_t size) noexcept
 {
     if (!block)
         return;

@@ -159,6 +159,7 @@ public:
 class Cy_VariableArrayObject : public Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase> {
     CY_DECLARE_ARRAY_TYPE()
 public:
+    CY_CACHED_STORAGE()
     Cy_VariableArrayObject() { UseFirstBlockStorage(m_firstBlock.bytes); }
     Cy_VariableArrayObject(const Cy_VariableArrayObject& other)
         : Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase>(other)

@@ -275,10 +275,16 @@ TEST(CyBlockCache, KeepsUpToItsLimitAndNothingOnceClosed)
 // Objects of a kept size and of a larger one, made on one thread and freed on
 // others that then end: each block is reused or returned once (the leak and
 // address checks of the sanitizer build watch this).
-class Payload : public Cy_Object {
+class Cached : public Cy_Object {
 public:
-    explicit Payload(int value) { m_bytes.fill(static_cast<unsigned char>(value)); }
-    const char* GetTypeName() const override { return "Payload"; }
+    CY_CACHED_STORAGE()
+    const char* GetTypeName() const override { return "Cached"; }
+    int m_value = 0;
+};
+
+class CachedPayload : public Cached {
+public:
+    explicit CachedPayload(int value) { m_bytes.fill(static_cast<unsigned char>(value)); }
     std::array<unsigned char, 600> m_bytes{};
 };
 
@@ -287,8 +293,8 @@ TEST(CyBlockCache, ObjectsFreedOnOtherThreadsAreReusedOrReturned)
     for (int round = 0; round < 3; ++round) {
         std::vector<Cy_Object*> made;
         for (int i = 0; i < 200; ++i) {
-            made.push_back(new Shape());
-            made.push_back(new Payload(i));
+            made.push_back(new Cached());
+            made.push_back(new CachedPayload(i));
         }
         std::thread([&made] {
             for (Cy_Object* object : made)
@@ -296,10 +302,10 @@ TEST(CyBlockCache, ObjectsFreedOnOtherThreadsAreReusedOrReturned)
         }).join();
     }
     // Blocks kept by this thread serve its next objects of the same size.
-    auto* first = new Shape();
+    auto* first = new Cached();
     const auto firstAt = reinterpret_cast<uintptr_t>(first);
     delete first;
-    auto* second = new Shape();
+    auto* second = new Cached();
     EXPECT_EQ(reinterpret_cast<uintptr_t>(second), firstAt);
     delete second;
 }
