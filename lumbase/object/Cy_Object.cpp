@@ -66,10 +66,12 @@ void Cy_CachedStorage::Free(void* block, size_t size) noexcept
     if (!block)
         return;
     lum::BlockCache& cache = t_blocks;
+    if (!cache.Keep(block, size)) {
+        CyMemFree(block);
+        return;
+    }
     if (!cache.m_armed)
         ArmBlockCacheEnd(cache);
-    if (!cache.Keep(block, size))
-        CyMemFree(block);
 }
 
 const char* Cy_Object::_TypeName()
