@@ -232,7 +232,7 @@ bool Cy_JFunctionObject::MakeExecutionContext(int which)
         return true;
     const Cy_VariableArray& declared = body->GetLocalVariables();
     for (int i = 0; i < declared.GetCount(); ++i)
-        if (locals.Set(declared.GetAt(i)->name.GetString(), Cy_Variant::_CyNullVariant) < 0) {
+        if (locals.SetShared(declared.GetAt(i)->name, Cy_Variant::_CyNullVariant) < 0) {
             locals.Release();
             return false;
         }
@@ -379,11 +379,13 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
         created->Destroy();
         return code;
     }
-    // Locals and inner functions the body left unset on `this` become members.
+    // Locals and inner functions the body left unset on `this` become members
+    // (each looked up with the hash its local entry keeps).
     for (int i = 0; i < m_mainLocals.GetCount(); ++i) {
         const Cy_Variable* local = m_mainLocals.GetAt(i);
         const Cy_Variant& value = local->value.Deref();
-        if (const Cy_Variable* own = created->FindMember(local->name.GetString())) {
+        if (const Cy_Variable* own =
+                created->GetMembers().LookupHashed(local->name.GetString(), m_mainLocals.GetHashAt(i))) {
             const Cy_Variant& held = own->value.Deref();
             if (!held.IsEmptyOrNull())
                 continue;

@@ -282,18 +282,28 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
 
 int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
 {
-    // The value may live in this very list (a member copied onto itself):
-    // take the copy before the list can change.
-    Cy_Variant copy;
-    copy.SetValue(value);
     // The member shares the name's text: scripts add the same names to many
     // objects, and the text is copied on write.
-    const int index = m_members.SetShared(name, Cy_Variant::_CyNullVariant);
+    Cy_VariableArrayObject* members = m_members.Create();
+    if (!members)
+        return CY_NOT_FOUND;
+    const int count = members->GetCount();
+    const int index = members->FindOrAddShared(name);
     if (index < 0)
         return CY_NOT_FOUND;
-    Cy_Variant& stored = m_members.GetAt(index)->value;
-    // The copy is no longer needed: its count moves into the member.
-    stored = std::move(copy);
+    Cy_Variant& stored = members->ElementAt(index).value;
+    if (members->GetCount() > count) {
+        // A new member is empty and can be neither the value nor what it
+        // refers to (members never move while they live): the value is
+        // stored at once.
+        stored.SetValue(value);
+    } else {
+        // The value may be this very member or refer to it: take the copy
+        // before the old value goes; its count moves into the member.
+        Cy_Variant copy;
+        copy.SetValue(value);
+        stored = std::move(copy);
+    }
     stored.SetVarAttrib(uint8_t(flags & 0xFF));
     return CY_OK;
 }

@@ -66,6 +66,7 @@ class Cy_JObjectObject : public Cy_Object {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
+    CY_CACHED_STORAGE()
     Cy_JObjectObject();
     ~Cy_JObjectObject() override;
 

@@ -187,24 +187,35 @@ namespace {
 
 // Member and variable names get one text per name on a thread, across every
 // compile there: the members a site makes share their name's text with every
-// other site naming them, even in another module, and the interpreter's
-// member searches end at the address. The table stops growing at its cap
-// (later names keep their own text, which costs only the shortcut).
-void ShareName(Cy_Variant& value)
+// other site naming them, even in another module, and with the variables,
+// parameters, functions and literal keys declared under it, so the
+// interpreter's member searches end at the address. The table stops growing
+// at its cap (later names keep their own text, which costs only the
+// shortcut). True when text became the shared one.
+bool ShareName(Cy_XString& text)
 {
     constexpr size_t kMaxNames = 8192;
     thread_local std::unordered_map<std::string, Cy_XString> names;
-    const Cy_XString text = value.GetStringRaw();
     try {
         std::string key(text.GetString(), size_t(text.GetLength()));
         if (auto found = names.find(key); found != names.end()) {
-            const uint8_t attrib = value.GetVarAttrib();
-            value = found->second;
-            value.SetVarAttrib(attrib);
-        } else if (names.size() < kMaxNames) {
-            names.emplace(std::move(key), text);
+            text = found->second;
+            return true;
         }
+        if (names.size() < kMaxNames)
+            names.emplace(std::move(key), text);
     } catch (const std::bad_alloc&) {
+    }
+    return false;
+}
+
+void ShareName(Cy_Variant& value)
+{
+    Cy_XString text = value.GetStringRaw();
+    if (ShareName(text)) {
+        const uint8_t attrib = value.GetVarAttrib();
+        value = text;
+        value.SetVarAttrib(attrib);
     }
 }
 
@@ -236,7 +247,10 @@ Cy_ScriptCompiler::Token Cy_ScriptCompiler::Peek()
 
 Cy_XString Cy_ScriptCompiler::TokenText(const Token& token) const
 {
-    return Cy_XString(m_tk.m_text + m_tk.m_offset, token.length);
+    Cy_XString text(m_tk.m_text + m_tk.m_offset, token.length);
+    if (token.code == CYEXPR_OP_VAR)
+        ShareName(text);
+    return text;
 }
 
 Cy_Variant Cy_ScriptCompiler::LiteralValue(const Token& token) const

@@ -456,6 +456,8 @@ public:
     ITEM& ElementAt(int index) { return NodeAt(index)->item; }
     // The name of the item at index; null outside the array.
     const char* GetKeyAt(int index) const { return IsValidIndex(index) ? KEY::GetKey(NodeAt(index)->item) : nullptr; }
+    // The hash of that name (HashOf), kept with the item; 0 outside the array.
+    uint32_t GetHashAt(int index) const { return IsValidIndex(index) ? NodeAt(index)->hash : 0; }
 
     int IndexOf(const char* name) const
     {

@@ -10,6 +10,34 @@
 #include "lumbase/object/Cy_PropBinder.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lummempool/CyMemPool.h"
+#include "object/Cy_BlockCache_p.h"
+
+namespace {
+
+constinit thread_local lum::BlockCache t_blocks;
+
+// Returns the thread's kept blocks to the pool when the thread ends; blocks
+// freed after that go straight back.
+struct BlockCacheEnd {
+    ~BlockCacheEnd()
+    {
+        t_blocks.Drain([](void* block) { CyMemFree(block); }, true);
+    }
+};
+
+// The thread that ends the process may first free blocks while static
+// objects go, after its thread-local ends have run (one armed then would
+// never run): this library's own end closes that thread's cache instead.
+BlockCacheEnd g_processEnd;
+
+void ArmBlockCacheEnd(lum::BlockCache& cache)
+{
+    static thread_local BlockCacheEnd end;
+    (void)end;
+    cache.m_armed = true;
+}
+
+}  // namespace
 
 void* Cy_BufferItem::operator new(size_t size) noexcept
 {
@@ -19,6 +47,31 @@ void* Cy_BufferItem::operator new(size_t size) noexcept
 void Cy_BufferItem::operator delete(void* block) noexcept
 {
     CyMemFree(block);
+}
+
+void* Cy_CachedStorage::Allocate(size_t size) noexcept
+{
+    void* block = t_blocks.Take(size);
+    if (!block)
+        block = CyMemAlloc(lum::BlockCache::AllocationBytes(size));
+    // The class's room past the object is not the object's: the address
+    // checks still see a write past its end.
+    if (block)
+        CY_BLOCK_POISON(static_cast<char*>(block) + size, lum::BlockCache::AllocationBytes(size) - size);
+    return block;
+}
+
+void Cy_CachedStorage::Free(void* block, size_t size) noexcept
+{
+    if (!block)
+        return;
+    lum::BlockCache& cache = t_blocks;
+    if (!cache.Keep(block, size)) {
+        CyMemFree(block);
+        return;
+    }
+    if (!cache.m_armed)
+        ArmBlockCacheEnd(cache);
 }
 
 const char* Cy_Object::_TypeName()

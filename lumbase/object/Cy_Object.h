@@ -66,6 +66,22 @@ public:
     static void operator delete(void*, void*) noexcept {}
 };
 
+// Storage for the objects scripts make and drop by the thousand (plain
+// objects and their member lists): small blocks freed on a thread are kept
+// for that thread's next objects of their size (Cy_BlockCache_p.h), before
+// the pool is asked. A class takes it with CY_CACHED_STORAGE(); its blocks
+// must come from its own new-expressions, never from other storage.
+struct Cy_CachedStorage {
+    static void* Allocate(size_t size) noexcept;
+    static void Free(void* block, size_t size) noexcept;
+};
+
+#define CY_CACHED_STORAGE()                                                                          \
+    static void* operator new(size_t size) noexcept { return Cy_CachedStorage::Allocate(size); }   \
+    static void operator delete(void* block, size_t size) noexcept { Cy_CachedStorage::Free(block, size); } \
+    static void* operator new(size_t, void* where) noexcept { return where; }                       \
+    static void operator delete(void*, void*) noexcept {}
+
 // Declares the type identity of a class whose direct named base is Base.
 #define CY_DECLARE_TYPE()                                 \
 public:                                                   \

@@ -136,10 +136,17 @@ public:
     // SetValue whose new variable shares the given name's text.
     [[nodiscard]] int SetShared(const Cy_XString& name, const Cy_Variant& value)
     {
-        const int index = FindOrAddWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
+        const int index = FindOrAddShared(name);
         if (index >= 0)
             ElementAt(index).value = value;
         return index;
+    }
+    // The index of name, appended (empty, sharing the given name's text)
+    // when absent; the value of a present name is left alone. -2 when memory
+    // runs out.
+    [[nodiscard]] int FindOrAddShared(const Cy_XString& name)
+    {
+        return FindOrAddWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
     }
     // The value of name, or the static EMPTY value.
     const Cy_Variant& GetValue(const char* name) const
@@ -161,6 +168,7 @@ public:
 class Cy_VariableArrayObject : public Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase> {
     CY_DECLARE_ARRAY_TYPE()
 public:
+    CY_CACHED_STORAGE()
     Cy_VariableArrayObject() { UseFirstBlockStorage(m_firstBlock.bytes); }
     Cy_VariableArrayObject(const Cy_VariableArrayObject& other)
         : Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase>(other)
@@ -225,6 +233,8 @@ public:
     }
     // The variable at index / of name, or null.
     Cy_Variable* GetAt(int index) const { return Get() ? Get()->GetPtrAt(index) : nullptr; }
+    // The hash of the name at index (Cy_VariableArrayObject::HashOf); 0 outside.
+    uint32_t GetHashAt(int index) const { return Get() ? Get()->GetHashAt(index) : 0; }
     Cy_Variable* Lookup(const char* name) const { return Get() ? Get()->Lookup(name) : nullptr; }
     // Lookup with the name's hash worked out once (Cy_VariableArrayObject::HashOf).
     Cy_Variable* LookupHashed(const char* name, uint32_t hash) const

@@ -2,8 +2,11 @@
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lummempool/CyMemPool.h"
+#include "object/Cy_BlockCache_p.h"
 #include "platform/error/LastError.h"
 
+#include <array>
 #include <string>
 #include <thread>
 #include <vector>
@@ -206,6 +209,105 @@ TEST(CyObject, SystemErrorText)
 {
     EXPECT_STREQ(CySysErrorStr(183).GetString(), plat::ErrorText(183).c_str());
     EXPECT_STREQ(CySysErrorStr(0x1234567).GetString(), "Unknown error.");
+}
+
+TEST(CyBlockCache, SizeClassesHoldWhatThePoolGivesAnyway)
+{
+    struct Row {
+        size_t size;
+        size_t room;  // 0: not kept
+    };
+    const Row rows[] = {{1, 8}, {8, 8}, {9, 24}, {24, 24}, {25, 40}, {57, 72}, {72, 72},
+                        {352, 360}, {497, 504}, {504, 504}, {505, 0}, {4096, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.size);
+        EXPECT_EQ(lum::BlockCache::IsKept(row.size), row.room != 0);
+        EXPECT_EQ(lum::BlockCache::AllocationBytes(row.size), row.room ? row.room : row.size);
+    }
+}
+
+TEST(CyBlockCache, GivesBackTheLastBlockOfTheClassOnly)
+{
+    lum::BlockCache cache;
+    std::array<void*, 3> blocks{};
+    for (void*& block : blocks)
+        block = CyMemAlloc(72);
+    EXPECT_EQ(cache.Take(72), nullptr);
+    ASSERT_TRUE(cache.Keep(blocks[0], 72));
+    ASSERT_TRUE(cache.Keep(blocks[1], 64));  // same class: 72 bytes of room
+    EXPECT_FALSE(cache.Keep(blocks[2], 600));
+    EXPECT_EQ(cache.GetKeptBytes(), 144u);
+    EXPECT_EQ(cache.Take(56), nullptr);
+    EXPECT_EQ(cache.Take(73), nullptr);
+    EXPECT_EQ(cache.Take(60), blocks[1]);
+    EXPECT_EQ(cache.Take(72), blocks[0]);
+    EXPECT_EQ(cache.Take(72), nullptr);
+    EXPECT_EQ(cache.GetKeptBytes(), 0u);
+    for (void* block : blocks)
+        CyMemFree(block);
+}
+
+TEST(CyBlockCache, KeepsUpToItsLimitAndNothingOnceClosed)
+{
+    lum::BlockCache cache;
+    std::vector<void*> refused;
+    size_t kept = 0;
+    for (size_t i = 0; i <= lum::BlockCache::kMaxKeptBytes / 504; ++i) {
+        void* block = CyMemAlloc(504);
+        if (cache.Keep(block, 504))
+            ++kept;
+        else
+            refused.push_back(block);
+    }
+    EXPECT_EQ(kept, lum::BlockCache::kMaxKeptBytes / 504);
+    EXPECT_EQ(refused.size(), 1u);
+    size_t drained = 0;
+    cache.Drain([&drained](void* block) { ++drained, CyMemFree(block); }, false);
+    EXPECT_EQ(drained, kept);
+    EXPECT_EQ(cache.GetKeptBytes(), 0u);
+    EXPECT_TRUE(cache.Keep(refused[0], 504));
+    cache.Drain([](void* block) { CyMemFree(block); }, true);
+    void* late = CyMemAlloc(24);
+    EXPECT_FALSE(cache.Keep(late, 24));
+    CyMemFree(late);
+}
+
+// Objects of a kept size and of a larger one, made on one thread and freed on
+// others that then end: each block is reused or returned once (the leak and
+// address checks of the sanitizer build watch this).
+class Cached : public Cy_Object {
+public:
+    CY_CACHED_STORAGE()
+    const char* GetTypeName() const override { return "Cached"; }
+    int m_value = 0;
+};
+
+class CachedPayload : public Cached {
+public:
+    explicit CachedPayload(int value) { m_bytes.fill(static_cast<unsigned char>(value)); }
+    std::array<unsigned char, 600> m_bytes{};
+};
+
+TEST(CyBlockCache, ObjectsFreedOnOtherThreadsAreReusedOrReturned)
+{
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Cy_Object*> made;
+        for (int i = 0; i < 200; ++i) {
+            made.push_back(new Cached());
+            made.push_back(new CachedPayload(i));
+        }
+        std::thread([&made] {
+            for (Cy_Object* object : made)
+                delete object;
+        }).join();
+    }
+    // Blocks kept by this thread serve its next objects of the same size.
+    auto* first = new Cached();
+    const auto firstAt = reinterpret_cast<uintptr_t>(first);
+    delete first;
+    auto* second = new Cached();
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(second), firstAt);
+    delete second;
 }
 
 }  // namespace
