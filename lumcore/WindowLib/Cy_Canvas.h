@@ -17,6 +17,16 @@
 // enabled, visible and tab-stop state, and is visited by the child walks,
 // painted and hit-tested by its container.
 //
+// Invalidating a whole subtree (InvalidateAll) leaves a mark on each canvas
+// it finished with, and a second InvalidateAll of a marked canvas returns
+// at once. The mark holds while the canvas and every child the walk visits
+// are dirty and no own bitmap takes part; every change that can make part
+// of such a subtree valid again or add a canvas to its walks (painting or
+// validating, showing, creation, a new child, an own bitmap, moves, sizes,
+// scrolling, scale and transform) voids all marks at once
+// (ForgetWholeInvalidMarks). A class that does more in InvalidateSelf or
+// InvalidateChild than mark dirty state must override InvalidateAll too.
+//
 // Canvases belong to the UI thread of their window and have no lock of
 // their own. The animation thread calls InvalidateCanvas and InvalidateRect,
 // which write only dirty flags and own-bitmap bookkeeping before the window
@@ -36,6 +46,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinDef.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_Animation;
@@ -351,6 +362,13 @@ public:
     int32_t UpdateTransform(Cy_Transform* transform);
     Cy_Transform* GetTransform() const { return m_transform; }
     int IsDirty() const { return m_dirty; }
+    // Whether InvalidateAll would change nothing here: the canvas and every
+    // child its walks visit were wholly invalidated since the last change
+    // that voids the marks, and no canvas on the way to the root keeps an
+    // own bitmap.
+    int IsWhollyInvalid() const;
+    // Voids every canvas's whole-invalid mark.
+    static void ForgetWholeInvalidMarks();
     Cy_CanvasOwnBitmap* GetOwnBitmap() const { return m_ownBitmap; }
     // Draws the own bitmap's pixels into (0, 0, width, height) of the
     // painter's current coordinate space.
@@ -466,6 +484,8 @@ protected:
     int32_t m_createFlag12 = 0;
     int32_t m_ncSize[4] = {-9, -9, -9, -9};
     int32_t m_dirty = 1;
+    // The era of the whole-invalid mark (see IsWhollyInvalid); 0: none.
+    std::atomic<uint64_t> m_wholeInvalidEra{0};
     int32_t m_opacity = 100;
     Cy_Transform* m_transform = nullptr;
     Cy_CanvasEffect* m_effect = nullptr;

@@ -71,6 +71,7 @@ int Cy_ContainerCanvas::AddChildCanvas(Cy_Canvas* child, int position)
     Cy_CanvasArrayObject* list = ChildList();
     if (!list || !child)
         return -1;
+    ForgetWholeInvalidMarks();  // a new child is not invalidated yet
     const int n = list->GetCount();
     const Cy_ObjectPtrT<Cy_Canvas> entry(child);
     int at;
@@ -279,12 +280,14 @@ int Cy_ContainerCanvas::GetVScrollPos() const { return m_vScrollPos; }
 
 void Cy_ContainerCanvas::SetHScrollPos(int pos)
 {
+    ForgetWholeInvalidMarks();
     m_hScrollPos = pos;
     OnHScrollPos(pos);
 }
 
 void Cy_ContainerCanvas::SetVScrollPos(int pos)
 {
+    ForgetWholeInvalidMarks();
     m_vScrollPos = pos;
     OnVScrollPos(pos);
 }
@@ -338,7 +341,11 @@ void Cy_ContainerCanvas::GetScrollPosRootWindow(Cy_Size& size) const
 }
 
 double Cy_ContainerCanvas::GetScaleFactor() const { return m_scaleFactor; }
-void Cy_ContainerCanvas::SetScaleFactor(double factor) { m_scaleFactor = factor; }
+void Cy_ContainerCanvas::SetScaleFactor(double factor)
+{
+    ForgetWholeInvalidMarks();
+    m_scaleFactor = factor;
+}
 
 // --- hit testing and focus --------------------------------------------------------------
 
