@@ -27,8 +27,6 @@
 #include <cstring>
 #include <new>
 
-CY_IMPLEMENT_ARRAY_TYPE(Cy_CanvasArrayObject, "CanvasArray")
-
 CY_IMPLEMENT_CLASS_OBJECT(Cy_Canvas, Cy_Object, 0)
 
 namespace {
@@ -105,14 +103,14 @@ Cy_Canvas::~Cy_Canvas()
     m_ownBitmap = nullptr;
     delete m_effect;
     m_effect = nullptr;
-    m_children.Release();
+    m_children.Clear();
     m_inputController.Release();
     m_animationEvent.Release();
 }
 
 const char* Cy_Canvas::GetTypeName() const { return _TypeName(); }
 Cy_Object* Cy_Canvas::GetParentObject() const { return m_parent; }
-int Cy_Canvas::GetChildCount() const { return m_children ? m_children->GetCount() : 0; }
+int Cy_Canvas::GetChildCount() const { return m_children.GetCount(); }
 const char* Cy_Canvas::GetName() const { return m_name.GetString() ? m_name.GetString() : ""; }
 Cy_ClassObjectBase* Cy_Canvas::GetClassObjectBase() const { return m_classObject.Get(); }
 
@@ -377,22 +375,12 @@ Cy_Canvas* Cy_Canvas::QueryCanvas(Cy_Canvas* canvas, _CYQRYWINTYPE kind)
 
 // --- children of a plain canvas -------------------------------------------------------
 
-Cy_CanvasArrayObject* Cy_Canvas::ChildList()
-{
-    if (!m_children)
-        m_children = new Cy_CanvasArrayObject;
-    return m_children.Get();
-}
-
 int Cy_Canvas::AddChildCanvas(Cy_Canvas* child, int position)
 {
-    Cy_CanvasArrayObject* list = ChildList();
-    if (!list || !child)
+    if (!child)
         return -1;
     ForgetWholeInvalidMarks();  // a new child is not invalidated yet
-    if (position == CY_CANVASPOS_BOTTOM)
-        return list->InsertAt(0, Cy_ObjectPtrT<Cy_Canvas>(child));
-    return list->Add(Cy_ObjectPtrT<Cy_Canvas>(child));
+    return m_children.Insert(position == CY_CANVASPOS_BOTTOM ? 0 : m_children.GetCount(), child);
 }
 
 void Cy_Canvas::DelChildCanvas(Cy_Canvas* child)
@@ -406,40 +394,18 @@ void Cy_Canvas::DelChildCanvas(Cy_Canvas* child)
         if (selfGoes || window->GetPointerCanvas() == child)
             window->SetPointerCanvas(nullptr);
     }
-    if (Cy_CanvasArrayObject* list = m_children.Get()) {
-        const int index = list->IndexOfObject(child);
-        if (index >= 0)
-            list->RemoveAt(index);
-    }
+    (void)m_children.RemoveAt(m_children.IndexOf(child));
 }
 
-Cy_Canvas* Cy_Canvas::GetChildCanvas(int index) const
-{
-    return m_children ? m_children->GetObjectAt(index) : nullptr;
-}
+Cy_Canvas* Cy_Canvas::GetChildCanvas(int index) const { return m_children.At(index); }
 
-int Cy_Canvas::GetChildWindowPos(const Cy_Canvas* child) const
-{
-    return m_children ? m_children->IndexOfObject(child) : -1;
-}
+int Cy_Canvas::GetChildWindowPos(const Cy_Canvas* child) const { return m_children.IndexOf(child); }
 
 int Cy_Canvas::GetNCChildCount() const { return 0; }
 
 int Cy_Canvas::MoveChild(int from, int to)
 {
-    Cy_CanvasArrayObject* list = m_children.Get();
-    if (!list || from < 0 || to < 0 || from >= list->GetCount() || to >= list->GetCount())
-        return 0;
-    if (from == to)
-        return 1;
-    Cy_ObjectPtrT<Cy_Canvas> moving = list->GetAt(from);
-    list->RemoveAt(from);
-    if (list->InsertAt(to, moving) < 0) {
-        // Memory ran out: put the child back where it was.
-        (void)list->InsertAt(from, moving);
-        return 0;
-    }
-    return 1;
+    return m_children.Move(from, to);
 }
 
 int Cy_Canvas::BringChildToPrev(Cy_Canvas* child)

@@ -79,13 +79,15 @@ int Cy_CanvasChildList::RemoveAt(int index)
         while (slots > 0 && !m_slots.GetAt(slots - 1))
             --slots;
         (void)m_slots.SetSize(slots);
-        if (!m_tree.IsEmpty())
+        if (slots == m_count)
+            m_tree.RemoveAll();
+        else if (!m_tree.IsEmpty())
             (void)m_tree.SetSize(slots);
-    } else if (!m_tree.IsEmpty() || CountLive()) {
+    } else if (!m_tree.IsEmpty()) {
         for (int k = slot + 1; k <= m_tree.GetCount(); k += LowBit(k))
             --m_tree.ElementAt(k - 1);
-    } else {
-        Close();  // no memory for the tree: close up at once
+    } else if (!CountLive()) {  // counts the slot just emptied
+        Close();                // no memory for the tree: close up at once
     }
     if (m_slots.GetCount() - m_count > m_count)
         Close();
