@@ -175,7 +175,12 @@ public:
 
     int GetCount() const { return m_count; }
     // The child at index, or null outside the list.
-    Cy_Canvas* At(int index) const;
+    Cy_Canvas* At(int index) const
+    {
+        if (index < 0 || index >= m_count)
+            return nullptr;
+        return m_slots.GetAt(m_tree.IsEmpty() ? index : SlotOf(index)).Get();
+    }
     // The first index of child, or -1.
     int IndexOf(const Cy_Canvas* child) const;
     // Puts child at index (at or past the end: appends); the index, or -1

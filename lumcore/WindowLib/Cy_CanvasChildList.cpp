@@ -18,13 +18,6 @@ int LowBit(int k) { return k & -k; }
 
 Cy_CanvasChildList::~Cy_CanvasChildList() { Clear(); }
 
-Cy_Canvas* Cy_CanvasChildList::At(int index) const
-{
-    if (index < 0 || index >= m_count)
-        return nullptr;
-    return m_slots.GetAt(m_tree.IsEmpty() ? index : SlotOf(index)).Get();
-}
-
 int Cy_CanvasChildList::IndexOf(const Cy_Canvas* child) const
 {
     if (!child || m_count == 0)
