@@ -27,8 +27,6 @@
 #include <cstring>
 #include <new>
 
-CY_IMPLEMENT_ARRAY_TYPE(Cy_CanvasArrayObject, "CanvasArray")
-
 CY_IMPLEMENT_CLASS_OBJECT(Cy_Canvas, Cy_Object, 0)
 
 namespace {
@@ -105,14 +103,14 @@ Cy_Canvas::~Cy_Canvas()
     m_ownBitmap = nullptr;
     delete m_effect;
     m_effect = nullptr;
-    m_children.Release();
+    m_children.Clear();
     m_inputController.Release();
     m_animationEvent.Release();
 }
 
 const char* Cy_Canvas::GetTypeName() const { return _TypeName(); }
 Cy_Object* Cy_Canvas::GetParentObject() const { return m_parent; }
-int Cy_Canvas::GetChildCount() const { return m_children ? m_children->GetCount() : 0; }
+int Cy_Canvas::GetChildCount() const { return m_children.GetCount(); }
 const char* Cy_Canvas::GetName() const { return m_name.GetString() ? m_name.GetString() : ""; }
 Cy_ClassObjectBase* Cy_Canvas::GetClassObjectBase() const { return m_classObject.Get(); }
 
@@ -222,8 +220,10 @@ void Cy_Canvas::OnDestroy()
 void Cy_Canvas::SetStateMachine(int stateBits)
 {
     m_status = (m_status & ~CY_CANVAS_STATEMASK) | (uint32_t(stateBits) & CY_CANVAS_STATEMASK);
-    if ((m_status & CY_CANVAS_STATEMASK) == CY_CANVAS_STATE_CREATED)
+    if ((m_status & CY_CANVAS_STATEMASK) == CY_CANVAS_STATE_CREATED) {
+        ForgetWholeInvalidMarks();  // the child walks visit it from now on
         InvalidateWindow();
+    }
 }
 
 // --- attached object and tree ---------------------------------------------------------
@@ -375,21 +375,12 @@ Cy_Canvas* Cy_Canvas::QueryCanvas(Cy_Canvas* canvas, _CYQRYWINTYPE kind)
 
 // --- children of a plain canvas -------------------------------------------------------
 
-Cy_CanvasArrayObject* Cy_Canvas::ChildList()
-{
-    if (!m_children)
-        m_children = new Cy_CanvasArrayObject;
-    return m_children.Get();
-}
-
 int Cy_Canvas::AddChildCanvas(Cy_Canvas* child, int position)
 {
-    Cy_CanvasArrayObject* list = ChildList();
-    if (!list || !child)
+    if (!child)
         return -1;
-    if (position == CY_CANVASPOS_BOTTOM)
-        return list->InsertAt(0, Cy_ObjectPtrT<Cy_Canvas>(child));
-    return list->Add(Cy_ObjectPtrT<Cy_Canvas>(child));
+    ForgetWholeInvalidMarks();  // a new child is not invalidated yet
+    return m_children.Insert(position == CY_CANVASPOS_BOTTOM ? 0 : m_children.GetCount(), child);
 }
 
 void Cy_Canvas::DelChildCanvas(Cy_Canvas* child)
@@ -403,40 +394,18 @@ void Cy_Canvas::DelChildCanvas(Cy_Canvas* child)
         if (selfGoes || window->GetPointerCanvas() == child)
             window->SetPointerCanvas(nullptr);
     }
-    if (Cy_CanvasArrayObject* list = m_children.Get()) {
-        const int index = list->IndexOfObject(child);
-        if (index >= 0)
-            list->RemoveAt(index);
-    }
+    (void)m_children.RemoveAt(m_children.IndexOf(child));
 }
 
-Cy_Canvas* Cy_Canvas::GetChildCanvas(int index) const
-{
-    return m_children ? m_children->GetObjectAt(index) : nullptr;
-}
+Cy_Canvas* Cy_Canvas::GetChildCanvas(int index) const { return m_children.At(index); }
 
-int Cy_Canvas::GetChildWindowPos(const Cy_Canvas* child) const
-{
-    return m_children ? m_children->IndexOfObject(child) : -1;
-}
+int Cy_Canvas::GetChildWindowPos(const Cy_Canvas* child) const { return m_children.IndexOf(child); }
 
 int Cy_Canvas::GetNCChildCount() const { return 0; }
 
 int Cy_Canvas::MoveChild(int from, int to)
 {
-    Cy_CanvasArrayObject* list = m_children.Get();
-    if (!list || from < 0 || to < 0 || from >= list->GetCount() || to >= list->GetCount())
-        return 0;
-    if (from == to)
-        return 1;
-    Cy_ObjectPtrT<Cy_Canvas> moving = list->GetAt(from);
-    list->RemoveAt(from);
-    if (list->InsertAt(to, moving) < 0) {
-        // Memory ran out: put the child back where it was.
-        (void)list->InsertAt(from, moving);
-        return 0;
-    }
-    return 1;
+    return m_children.Move(from, to);
 }
 
 int Cy_Canvas::BringChildToPrev(Cy_Canvas* child)
@@ -567,10 +536,12 @@ int Cy_Canvas::SetVisible(int visible, int redraw)
     const bool repaint = IsCreated() && redraw;
     if (repaint)
         InvalidateWindow();
-    if (visible)
+    if (visible) {
         m_status &= ~CY_CANVAS_HIDDEN;
-    else
+        ForgetWholeInvalidMarks();  // the child walks visit it again
+    } else {
         m_status |= CY_CANVAS_HIDDEN;
+    }
     if (repaint)
         InvalidateWindow();
     SendNotify(1682, visible);
@@ -667,6 +638,7 @@ int Cy_Canvas::SetHasOwnBitmap(int own)
     if (on == ((m_status & CY_CANVAS_OWNBITMAP) != 0))
         return 1;
     if (on) {
+        ForgetWholeInvalidMarks();
         m_status |= CY_CANVAS_OWNBITMAP;
         if (!m_ownBitmap)
             m_ownBitmap = new (std::nothrow) Cy_CanvasOwnBitmap;
@@ -697,7 +669,11 @@ void Cy_Canvas::SetVisibleStateRootWindow(int bits)
     m_status = (m_status & ~CY_CANVAS_ROOTVISIBLEMASK) | (uint32_t(bits) & CY_CANVAS_ROOTVISIBLEMASK);
 }
 
-void Cy_Canvas::SetWindowType(int bits) { m_status |= uint32_t(bits); }
+void Cy_Canvas::SetWindowType(int bits)
+{
+    m_status |= uint32_t(bits);
+    ForgetWholeInvalidMarks();
+}
 _CYWINDOWTYPE Cy_Canvas::GetWindowType() const { return CY_WINDOWTYPE_CANVAS; }
 
 int Cy_Canvas::SetStatusInit(int) { return 0; }
@@ -753,6 +729,8 @@ Cy_Rect Cy_Canvas::GetCanvasCoord() const { return m_rect; }
 
 int Cy_Canvas::SetCanvasRect(const Cy_Rect& rect)
 {
+    if (rect != m_rect)
+        ForgetWholeInvalidMarks();
     m_rect = rect;
     return 1;
 }
@@ -767,6 +745,7 @@ int32_t Cy_Canvas::UpdateOpacity(int opacity)
 
 int32_t Cy_Canvas::UpdateTransform(Cy_Transform* transform)
 {
+    ForgetWholeInvalidMarks();
     m_transform = transform;
     return 0;
 }
@@ -793,8 +772,10 @@ int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
 {
     const bool sizeChanged = rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height();
     const bool moved = rect.left != m_rect.left || rect.top != m_rect.top;
-    if (sizeChanged || moved)
+    if (sizeChanged || moved) {
         InvalidateRect(nullptr);
+        ForgetWholeInvalidMarks();
+    }
     m_rect = rect;
     if (sizeChanged) {
         if (m_ownBitmap)
@@ -808,12 +789,56 @@ int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
 
 // --- invalidation -------------------------------------------------------------------------
 
+namespace {
+
+// The current era of whole-invalid marks: a mark of an earlier era is void.
+// Starts at 1 so that a canvas's 0 is never a mark.
+std::atomic<uint64_t> g_wholeInvalidEra{1};
+
+// The child walks visit created, shown children that do not keep to
+// themselves (creation flag 12).
+bool VisitedByChildWalk(const Cy_Canvas* child)
+{
+    return child && child->IsCreated() && !(child->GetStatus() & CY_CANVAS_HIDDEN) && !child->GetCreateFlag12();
+}
+
+}  // namespace
+
+void Cy_Canvas::ForgetWholeInvalidMarks() { g_wholeInvalidEra.fetch_add(1, std::memory_order_acq_rel); }
+
+int Cy_Canvas::IsWhollyInvalid() const
+{
+    if (m_wholeInvalidEra.load(std::memory_order_relaxed) != g_wholeInvalidEra.load(std::memory_order_acquire))
+        return 0;
+    // An ancestor's own bitmap takes the invalidated areas, which its
+    // painting clears: a marked canvas under one is invalidated again.
+    for (const Cy_Canvas* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
+        if (ancestor->m_ownBitmap)
+            return 0;
+    return 1;
+}
+
 void Cy_Canvas::InvalidateCanvas(int keepOwn) { InvalidateAll(keepOwn); }
 
 void Cy_Canvas::InvalidateAll(int keepOwn)
 {
+    // Removing children one by one redraws their container each time: the
+    // walk over the children still there runs once, not once per removal.
+    if (IsWhollyInvalid())
+        return;
+    // Read before the walk, so that a change made while it runs (on the UI
+    // thread, while the animation thread invalidates) voids this mark too.
+    const uint64_t era = g_wholeInvalidEra.load(std::memory_order_acquire);
     InvalidateSelf(keepOwn);
     InvalidateChild(keepOwn);
+    if (m_ownBitmap)
+        return;
+    for (int i = 0; i < GetChildCount(); ++i) {
+        const Cy_Canvas* child = GetChildCanvas(i);
+        if (VisitedByChildWalk(child) && child->m_wholeInvalidEra.load(std::memory_order_relaxed) != era)
+            return;
+    }
+    m_wholeInvalidEra.store(era, std::memory_order_relaxed);
 }
 
 void Cy_Canvas::InvalidateSelf(int keepOwn)
@@ -832,17 +857,6 @@ void Cy_Canvas::InvalidateSelf(int keepOwn)
         ancestor->m_ownBitmap->ExpandUpdateRect(area);
     }
 }
-
-namespace {
-
-// The child walks visit created, shown children that do not keep to
-// themselves (creation flag 12).
-bool VisitedByChildWalk(const Cy_Canvas* child)
-{
-    return child && child->IsCreated() && !(child->GetStatus() & CY_CANVAS_HIDDEN) && !child->GetCreateFlag12();
-}
-
-}  // namespace
 
 void Cy_Canvas::InvalidateChild(int keepOwn)
 {
@@ -902,7 +916,13 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
     window->InvalidateRect(&area, (m_status & CY_CANVAS_INANIMATION) ? 0 : 1);
 }
 
-void Cy_Canvas::ValidateSelf() { m_dirty = 0; }
+void Cy_Canvas::ValidateSelf()
+{
+    if (!m_dirty)
+        return;
+    m_dirty = 0;
+    ForgetWholeInvalidMarks();
+}
 
 void Cy_Canvas::ValidateChild()
 {

@@ -17,6 +17,16 @@
 // enabled, visible and tab-stop state, and is visited by the child walks,
 // painted and hit-tested by its container.
 //
+// Invalidating a whole subtree (InvalidateAll) leaves a mark on each canvas
+// it finished with, and a second InvalidateAll of a marked canvas returns
+// at once. The mark holds while the canvas and every child the walk visits
+// are dirty and no own bitmap takes part; every change that can make part
+// of such a subtree valid again or add a canvas to its walks (painting or
+// validating, showing, creation, a new child, an own bitmap, moves, sizes,
+// scrolling, scale and transform) voids all marks at once
+// (ForgetWholeInvalidMarks). A class that does more in InvalidateSelf or
+// InvalidateChild than mark dirty state must override InvalidateAll too.
+//
 // Canvases belong to the UI thread of their window and have no lock of
 // their own. The animation thread calls InvalidateCanvas and InvalidateRect,
 // which write only dirty flags and own-bitmap bookkeeping before the window
@@ -36,6 +46,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinDef.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_Animation;
@@ -140,15 +151,77 @@ constexpr uint32_t CY_CANVAS_MSGMAP_FIRST = 1024;
 constexpr uint32_t CY_CANVAS_MSGMAP_LAST = 6142;
 constexpr int CY_CANVAS_MSGMAP_ROWS = int(CY_CANVAS_MSGMAP_LAST - CY_CANVAS_MSGMAP_FIRST + 1);
 
-// The ordered children of a canvas, index 0 at the bottom of the z-order.
-class Cy_CanvasArrayObject
-    : public Cy_ArrayObjectT<Cy_ObjectPtrT<Cy_Canvas>, Cy_ObjectPtrArrayT<Cy_Canvas>> {
-    CY_DECLARE_ARRAY_TYPE()
+// The ordered children of a canvas, index 0 at the bottom of the z-order,
+// each held by a reference. Finding a child and taking it out cost the same
+// at any length, so that removing every child of a big form one by one
+// stays linear:
+//   1. children sit in slots in index order; removing one leaves its slot
+//      empty, and while no slot is empty, slot and index agree;
+//   2. once one is, a counting tree over the slots (live children per
+//      range) turns an index into its slot and back in O(log n); a walk
+//      through neighbouring indexes steps from slot to slot;
+//   3. empty slots at the end go at once; when more slots are empty than
+//      hold children, and before an insertion anywhere but the end or a
+//      move, the children close up and the tree goes;
+//   4. a child keeps the list and slot it was last listed at; a list that
+//      took a child listed somewhere already finds its children by scanning
+//      until it is empty, and answers the first place of one listed twice.
+class Cy_CanvasChildList {
+public:
+    Cy_CanvasChildList() = default;
+    Cy_CanvasChildList(const Cy_CanvasChildList&) = delete;
+    Cy_CanvasChildList& operator=(const Cy_CanvasChildList&) = delete;
+    ~Cy_CanvasChildList();
+
+    int GetCount() const { return m_count; }
+    // The child at index, or null outside the list.
+    Cy_Canvas* At(int index) const
+    {
+        if (index < 0 || index >= m_count)
+            return nullptr;
+        return m_slots.GetAt(m_tree.IsEmpty() ? index : SlotOf(index)).Get();
+    }
+    // The first index of child, or -1.
+    int IndexOf(const Cy_Canvas* child) const;
+    // Puts child at index (at or past the end: appends); the index, or -1
+    // for no child, a negative index or when memory runs out.
+    int Insert(int index, Cy_Canvas* child);
+    // 1 when a child was taken out, 0 outside the list.
+    int RemoveAt(int index);
+    // Moves the child at from to to; 1, or 0 outside the list.
+    int Move(int from, int to);
+    // Lets every child go.
+    void Clear();
+
+private:
+    int Append(Cy_Canvas* child);
+    void Listed(Cy_Canvas* child, int slot);
+    void Unlisted(Cy_Canvas* child);
+    // Tells the children in slots first to end - 1 their slots again.
+    void Renumber(int first, int end);
+    // Closes up the empty slots and drops the tree.
+    void Close();
+    // Builds the counting tree; false when memory ran out.
+    bool CountLive();
+    // Live children in the first `slots` slots (the tree is there).
+    int Prefix(int slots) const;
+    int IndexOfSlot(int slot) const;
+    int SlotOf(int index) const;
+
+    Cy_ArrayT<Cy_ObjectPtrT<Cy_Canvas>> m_slots;
+    Cy_ArrayT<int32_t> m_tree;  // empty while no slot is
+    int32_t m_count = 0;
+    bool m_scan = false;
+    // The index and slot last looked up (index in the high half), for the
+    // walks; readers on another thread only load and store it whole.
+    mutable std::atomic<uint64_t> m_cursor{~uint64_t(0)};
 };
 
 class Cy_Canvas : public Cy_Object {
     CY_DECLARE_CLASS_OBJECT_WITH_CONSTANTS(Cy_Canvas)
     CY_DECLARE_MEMBER_MAPS()
+    friend class Cy_CanvasChildList;
+
 public:
     // Numbers of the two registered control messages, filled by the first
     // canvas or window constructed in the process.
@@ -351,6 +424,13 @@ public:
     int32_t UpdateTransform(Cy_Transform* transform);
     Cy_Transform* GetTransform() const { return m_transform; }
     int IsDirty() const { return m_dirty; }
+    // Whether InvalidateAll would change nothing here: the canvas and every
+    // child its walks visit were wholly invalidated since the last change
+    // that voids the marks, and no canvas on the way to the root keeps an
+    // own bitmap.
+    int IsWhollyInvalid() const;
+    // Voids every canvas's whole-invalid mark.
+    static void ForgetWholeInvalidMarks();
     Cy_CanvasOwnBitmap* GetOwnBitmap() const { return m_ownBitmap; }
     // Draws the own bitmap's pixels into (0, 0, width, height) of the
     // painter's current coordinate space.
@@ -432,14 +512,13 @@ protected:
     void SetParentLink(Cy_Canvas* parent);
     void ForgetParentLinks();
     static void SetCapturingDialog(Cy_Canvas* canvas, Cy_Canvas* dialog);
-    // The children list, created on first use; null when memory ran out.
-    Cy_CanvasArrayObject* ChildList();
-    Cy_CanvasArrayObject* ChildListIfAny() const { return m_children.Get(); }
+    // The children list.
+    Cy_CanvasChildList& ChildList() { return m_children; }
     // Ends every animation still running here and drops the canvas's
     // entries from the animation manager.
     void EndAllAnimations();
     // Drops the whole children list at once.
-    void ReleaseChildList() { m_children.Release(); }
+    void ReleaseChildList() { m_children.Clear(); }
     // The canvas rectangle and client rectangle in the parent's client
     // coordinates, the margins read once.
     Cy_Rect ClientRectInParent() const;
@@ -466,10 +545,17 @@ protected:
     int32_t m_createFlag12 = 0;
     int32_t m_ncSize[4] = {-9, -9, -9, -9};
     int32_t m_dirty = 1;
+    // The era of the whole-invalid mark (see IsWhollyInvalid); 0: none.
+    std::atomic<uint64_t> m_wholeInvalidEra{0};
     int32_t m_opacity = 100;
     Cy_Transform* m_transform = nullptr;
     Cy_CanvasEffect* m_effect = nullptr;
-    Cy_ObjectPtrT<Cy_CanvasArrayObject> m_children;
+    Cy_CanvasChildList m_children;
+    // Where this canvas was last listed as a child (see Cy_CanvasChildList)
+    // and in how many lists it is.
+    const Cy_CanvasChildList* m_listedIn = nullptr;
+    int32_t m_listedSlot = -1;
+    int32_t m_listedCount = 0;
     double m_kineticVelocity[2] = {0, 0};
     // The handle of the last window the canvas was found in, so that a
     // canvas taken out of its tree can still tell that window it is gone.

@@ -325,6 +325,7 @@ int32_t Cy_ContainerCanvas::OnPreparePaint(Cy_Painter& painter)
         if (m_effect)
             RebuildEffectImages(*this, painter);
         m_dirty = 0;
+        ForgetWholeInvalidMarks();
     }
     if (m_ownBitmap && !m_ownBitmap->GetSnapshotLock() && !m_ownBitmap->IsUpdateComplete()) {
         m_ownBitmap->Resize();

@@ -68,26 +68,26 @@ int Cy_ContainerCanvas::GetTMChildCount() const { return m_tmChildCount; }
 
 int Cy_ContainerCanvas::AddChildCanvas(Cy_Canvas* child, int position)
 {
-    Cy_CanvasArrayObject* list = ChildList();
-    if (!list || !child)
+    if (!child)
         return -1;
-    const int n = list->GetCount();
-    const Cy_ObjectPtrT<Cy_Canvas> entry(child);
+    ForgetWholeInvalidMarks();  // a new child is not invalidated yet
+    Cy_CanvasChildList& list = ChildList();
+    const int n = list.GetCount();
     int at;
     switch (position) {
     case CY_CANVASPOS_NONCLIENT:
-        at = list->InsertAt(n, entry);
+        at = list.Insert(n, child);
         if (at >= 0)
             ++m_ncChildCount;
         return at;
     case CY_CANVASPOS_TOPMOST:
-        at = list->InsertAt(n - m_ncChildCount, entry);
+        at = list.Insert(n - m_ncChildCount, child);
         if (at >= 0)
             ++m_tmChildCount;
         return at;
-    case CY_CANVASPOS_NORMAL: return list->InsertAt(n - m_ncChildCount - m_tmChildCount, entry);
-    case CY_CANVASPOS_BOTTOM: return list->InsertAt(0, entry);
-    default: return list->InsertAt(n, entry);
+    case CY_CANVASPOS_NORMAL: return list.Insert(n - m_ncChildCount - m_tmChildCount, child);
+    case CY_CANVASPOS_BOTTOM: return list.Insert(0, child);
+    default: return list.Insert(n, child);
     }
 }
 
@@ -279,12 +279,14 @@ int Cy_ContainerCanvas::GetVScrollPos() const { return m_vScrollPos; }
 
 void Cy_ContainerCanvas::SetHScrollPos(int pos)
 {
+    ForgetWholeInvalidMarks();
     m_hScrollPos = pos;
     OnHScrollPos(pos);
 }
 
 void Cy_ContainerCanvas::SetVScrollPos(int pos)
 {
+    ForgetWholeInvalidMarks();
     m_vScrollPos = pos;
     OnVScrollPos(pos);
 }
@@ -338,7 +340,11 @@ void Cy_ContainerCanvas::GetScrollPosRootWindow(Cy_Size& size) const
 }
 
 double Cy_ContainerCanvas::GetScaleFactor() const { return m_scaleFactor; }
-void Cy_ContainerCanvas::SetScaleFactor(double factor) { m_scaleFactor = factor; }
+void Cy_ContainerCanvas::SetScaleFactor(double factor)
+{
+    ForgetWholeInvalidMarks();
+    m_scaleFactor = factor;
+}
 
 // --- hit testing and focus --------------------------------------------------------------
 

@@ -9,10 +9,12 @@
 //             set straight on the components with SetProperty.
 //   children  addChild of N new components and removeChild of all of them
 //             by name, for N = 1,000 and 10,000; the time per child should
-//             not grow with N. Twice: bare components on a form without a
-//             canvas, then, as on a shown form, a form canvas and a canvas
-//             for each component, which addChild attaches to the form's
-//             and removeChild detaches again (each removal redraws the form).
+//             not grow with N. Three times: bare components on a form
+//             without a canvas; a form canvas and a canvas for each
+//             component, which addChild attaches to the form's and
+//             removeChild detaches again (each removal redraws the form);
+//             and the same with the form's canvas in a shown window, so
+//             that each redraw also reaches the window.
 //   capture   a 1920 x 1080 form with 1,000 painted components captured
 //             from its canvas and written as PNG, beside libpng alone
 //             writing the same pixels with its default settings.
@@ -220,9 +222,11 @@ private:
 
 // --- run-time children ------------------------------------------------------------------
 
+enum class ChildrenRoad { Bare, Canvases, Shown };
+
 class ChildrenEngine {
 public:
-    explicit ChildrenEngine(bool withCanvases) : m_withCanvases(withCanvases)
+    explicit ChildrenEngine(ChildrenRoad road) : m_withCanvases(road != ChildrenRoad::Bare)
     {
         if (global->InitClassRegistry() != 0 || !classes.Register(global.Get(), form.Get()))
             Fail("class registry");
@@ -233,14 +237,26 @@ public:
         if (m_withCanvases &&
             form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 800, 600), 0, form->GetCanvasCreateFlag()) != 0)
             Fail("form canvas");
+        if (road == ChildrenRoad::Shown) {
+            window = new Cy_Window();
+            window->AttachCanvas(form->GetComponentCanvas(), 0);
+            if (window->Create(WS_VISIBLE | WS_POPUP, 0, 0, 800, 600, nullptr) != 1)
+                Fail("window");
+        }
     }
     ~ChildrenEngine()
     {
         loose.clear();
+        if (window) {
+            window->Destroy();
+            window->DetachCanvas();
+        }
         if (m_withCanvases)
             (void)form->DestroyComponentCanvas(form.Get());
         form->Destroy();
         global->Close();
+        if (window)
+            plat::headless::Reset();
     }
 
     // Makes n loose components with their names ready (and their canvases,
@@ -298,6 +314,7 @@ public:
     Cy_TestLoadClasses classes;
     Cy_ObjectPtrT<Cy_FormBase> form = new Cy_FormBase();
     Cy_ObjectPtrT<Cy_XmlDoc> doc;
+    Cy_ObjectPtrT<Cy_Window> window;
     std::vector<Cy_ObjectPtr> loose;
     std::vector<Cy_XString> names;
 
@@ -487,10 +504,10 @@ int main(int argc, char** argv)
     }
 
     // --- children -----------------------------------------------------------------------
-    for (const bool withCanvases : {false, true}) {
+    for (const ChildrenRoad road : {ChildrenRoad::Bare, ChildrenRoad::Canvases, ChildrenRoad::Shown}) {
         if (!runs("children"))
             break;
-        ChildrenEngine engine(withCanvases);
+        ChildrenEngine engine(road);
         engine.Prepare(3);
         engine.AddAll();
         for (const Cy_XString& name : engine.names)
@@ -505,8 +522,10 @@ int main(int argc, char** argv)
             Fail("removed child's canvas still under the form's");
 
         std::printf("children%s: addChild then removeChild of N components, per child\n",
-                    withCanvases ? " with canvases" : "");
-        double perChild[2] = {0, 0};
+                    road == ChildrenRoad::Bare       ? ""
+                    : road == ChildrenRoad::Canvases ? " with canvases"
+                                                     : " with canvases in a shown window");
+        double perChild[2] = {0, 0}, perRemoval[2] = {0, 0};
         int slot = 0;
         for (int n : {1000, 10000}) {
             Samples add, remove;
@@ -521,9 +540,11 @@ int main(int argc, char** argv)
             }
             std::printf("  N = %5d  add min %8.0f ns median %8.0f ns   remove min %8.0f ns median %8.0f ns\n", n,
                         add.Min() * 1e9, add.Median() * 1e9, remove.Min() * 1e9, remove.Median() * 1e9);
+            perRemoval[slot] = remove.Median();
             perChild[slot++] = add.Median() + remove.Median();
         }
-        std::printf("  per child, 10,000 / 1,000 (median): %.2f (linear: about 1)\n", perChild[1] / perChild[0]);
+        std::printf("  per child, 10,000 / 1,000 (median): %.2f, removal alone %.2f (linear: about 1)\n",
+                    perChild[1] / perChild[0], perRemoval[1] / perRemoval[0]);
     }
 
     // --- capture ------------------------------------------------------------------------

@@ -165,3 +165,20 @@ TEST_F(Cy_CanvasPaintTest, DrawCanvasToBitmapClearsToTransparentWhiteOrZero)
         EXPECT_EQ(painter.GetCurrentRasterizer(), painter.GetPrimaryRasterizer());
     }
 }
+
+// Painting makes the canvases valid: the next whole redraw reaches them
+// again instead of taking the tree for wholly invalid still.
+TEST_F(Cy_CanvasPaintTest, PaintingEndsAWholeInvalidation)
+{
+    Cy_ContainerCanvas* root = MakeWindow(40, 40, kWhite);
+    Cy_ContainerCanvas* child = Container(root, Cy_Rect(0, 0, 20, 20), kRed);
+    PaintAll();
+    EXPECT_EQ(child->IsDirty(), 0);
+    EXPECT_EQ(root->IsWhollyInvalid(), 0);
+    root->RedrawCanvas(4);
+    EXPECT_EQ(child->IsDirty(), 1);
+    EXPECT_EQ(root->IsWhollyInvalid(), 1);
+    Paint();
+    EXPECT_EQ(PixelAt(10, 10), kRed);
+    EXPECT_EQ(root->IsWhollyInvalid(), 0);
+}

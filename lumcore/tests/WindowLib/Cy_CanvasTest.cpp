@@ -14,6 +14,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -367,6 +368,211 @@ TEST(Cy_CanvasTest, AttachAndDetach)
     EXPECT_EQ(canvas->DetachCanvas(), 0);
     EXPECT_EQ(second->GetChildCount(), 0);
     EXPECT_EQ(canvas->GetParent(), nullptr);
+}
+
+// The children list against a plain model, through runs of appends,
+// bottom inserts, removals from the front, the back and the middle (which
+// leave empty slots until the list closes up), moves, and canvases listed
+// twice or in a second parent as well: order, walks both ways and every
+// index lookup agree after each step.
+TEST(Cy_CanvasTest, ChildrenListFollowsAModel)
+{
+    CanvasPtr parent(new Cy_Canvas), other(new Cy_Canvas);
+    std::vector<CanvasPtr> pool;
+    for (int i = 0; i < 64; ++i)
+        pool.emplace_back(new Cy_Canvas);
+    std::vector<Cy_Canvas*> model, otherModel;
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    auto firstIndex = [](const std::vector<Cy_Canvas*>& list, const Cy_Canvas* c) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] == c)
+                return int(i);
+        return -1;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        // Phases that grow the list and phases that empty it.
+        const bool growing = (step / 300) % 2 == 0;
+        const uint32_t op = next(10);
+        Cy_Canvas* some = pool[next(uint32_t(pool.size()))].Get();
+        if (op < 4 && growing) {
+            parent->AddChildCanvas(some, 0);
+            model.push_back(some);
+        } else if (op == 4 && growing) {
+            parent->AddChildCanvas(some, CY_CANVASPOS_BOTTOM);
+            model.insert(model.begin(), some);
+        } else if (op == 5 && !model.empty()) {
+            const int from = int(next(uint32_t(model.size()))), to = int(next(uint32_t(model.size())));
+            EXPECT_EQ(parent->MoveChild(from, to), 1);
+            Cy_Canvas* moving = model[size_t(from)];
+            model.erase(model.begin() + from);
+            model.insert(model.begin() + to, moving);
+        } else if (op == 6) {
+            other->AddChildCanvas(some, 0);
+            otherModel.push_back(some);
+        } else if (op == 7 && !otherModel.empty()) {
+            Cy_Canvas* leaving = otherModel[next(uint32_t(otherModel.size()))];
+            other->DelChildCanvas(leaving);
+            otherModel.erase(otherModel.begin() + firstIndex(otherModel, leaving));
+        } else if (!model.empty()) {
+            const size_t at = op == 8 ? 0 : op == 9 ? model.size() - 1 : next(uint32_t(model.size()));
+            Cy_Canvas* leaving = model[at];
+            parent->DelChildCanvas(leaving);
+            model.erase(model.begin() + firstIndex(model, leaving));
+        }
+        ASSERT_EQ(parent->GetChildCount(), int(model.size())) << step;
+        for (size_t i = 0; i < model.size(); ++i)
+            ASSERT_EQ(parent->GetChildCanvas(int(i)), model[i]) << step << " at " << i;
+        for (size_t i = model.size(); i-- > 0;)
+            ASSERT_EQ(parent->GetChildCanvas(int(i)), model[i]) << step << " back at " << i;
+        for (const CanvasPtr& c : pool) {
+            ASSERT_EQ(parent->GetChildWindowPos(c), firstIndex(model, c.Get())) << step;
+            ASSERT_EQ(other->GetChildWindowPos(c), firstIndex(otherModel, c.Get())) << step;
+        }
+        EXPECT_EQ(parent->GetChildCanvas(int(model.size())), nullptr);
+        EXPECT_EQ(parent->GetChildCanvas(-1), nullptr);
+    }
+}
+
+// Taking the children of a long list out from the front, from the back and
+// every second one, then appending while slots are empty.
+TEST(Cy_CanvasTest, ChildrenListRemovalsByPattern)
+{
+    constexpr int kCount = 1000;
+    for (const char* pattern : {"front", "back", "every second"}) {
+        SCOPED_TRACE(pattern);
+        CanvasPtr parent(new Cy_Canvas);
+        std::vector<CanvasPtr> children;
+        std::vector<Cy_Canvas*> model;
+        for (int i = 0; i < kCount; ++i) {
+            children.emplace_back(new Cy_Canvas);
+            parent->AddChildCanvas(children.back(), 0);
+            model.push_back(children.back().Get());
+        }
+        const std::string kind = pattern;
+        for (int i = 0; i < kCount / 2; ++i) {
+            const size_t at = kind == "front" ? 0 : kind == "back" ? model.size() - 1 : size_t(i);
+            parent->DelChildCanvas(model[at]);
+            model.erase(model.begin() + std::ptrdiff_t(at));
+        }
+        CanvasPtr late(new Cy_Canvas);
+        parent->AddChildCanvas(late, 0);
+        model.push_back(late.Get());
+        ASSERT_EQ(parent->GetChildCount(), int(model.size()));
+        for (size_t i = 0; i < model.size(); i += 7) {
+            EXPECT_EQ(parent->GetChildCanvas(int(i)), model[i]) << i;
+            EXPECT_EQ(parent->GetChildWindowPos(model[i]), int(i)) << i;
+        }
+        // A child let go of with the list keeps no place in it.
+        Cy_Canvas* kept = model[1];
+        CanvasPtr hold(kept);
+        parent->DelChildCanvas(kept);
+        EXPECT_EQ(parent->GetChildWindowPos(kept), -1);
+        EXPECT_EQ(hold->GetRefCount(), 2);  // hold and children[]
+    }
+}
+
+namespace {
+
+// A root with a child container A holding a canvas G, a hidden child H and
+// a loose canvas F, all created and validated.
+struct WholeTree {
+    WholeTree()
+    {
+        root->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 200), 0, 0);
+        a->Create(nullptr, root, nullptr, Cy_Rect(10, 10, 110, 110), 0, 0);
+        g->Create(nullptr, a, nullptr, Cy_Rect(5, 5, 25, 25), 0, 0);
+        h->Create(nullptr, root, nullptr, Cy_Rect(0, 0, 10, 10), 0, CY_CANVAS_HIDDEN);
+        f->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+        root->ValidateAll();
+        h->ValidateSelf();
+        f->ValidateSelf();
+    }
+    ContainerPtr root{new Cy_ContainerCanvas}, a{new Cy_ContainerCanvas};
+    CanvasPtr g{new Cy_Canvas}, h{new Cy_Canvas}, f{new Cy_Canvas};
+};
+
+}  // namespace
+
+// A second InvalidateAll after any change that can make part of the tree
+// valid again, or add a canvas to its walks, does the whole work again.
+TEST(Cy_CanvasTest, InvalidateAllAfterAChangeInvalidatesAgain)
+{
+    struct Case {
+        const char* name;
+        void (*change)(WholeTree&);
+        // What only the repeated walk can bring back (null: the mark alone).
+        bool (*redone)(WholeTree&);
+    };
+    const Case cases[] = {
+        {"validate a grandchild", [](WholeTree& t) { t.g->ValidateSelf(); },
+         [](WholeTree& t) { return t.g->IsDirty() == 1; }},
+        {"validate the tree", [](WholeTree& t) { t.root->ValidateAll(); },
+         [](WholeTree& t) { return t.g->IsDirty() == 1 && t.a->IsDirty() == 1; }},
+        {"show a hidden child", [](WholeTree& t) { t.h->SetVisible(1, 0); },
+         [](WholeTree& t) { return t.h->IsDirty() == 1; }},
+        {"attach a clean canvas", [](WholeTree& t) { t.f->AttachCanvas(t.a, 0); },
+         [](WholeTree& t) { return t.f->IsDirty() == 1; }},
+        {"own bitmap",
+         [](WholeTree& t) {
+             t.g->SetHasOwnBitmap(1);
+             t.g->GetOwnBitmap()->CompleteUpdate();
+         },
+         [](WholeTree& t) { return t.g->GetOwnBitmap()->IsUpdateComplete() == 0; }},
+        {"move", [](WholeTree& t) { t.a->MovePosition(Cy_Rect(20, 10, 120, 110)); }, nullptr},
+        {"resize", [](WholeTree& t) { t.g->SetCanvasRect(Cy_Rect(5, 5, 30, 30)); }, nullptr},
+        {"scroll", [](WholeTree& t) { t.root->SetVScrollPos(10); }, nullptr},
+        {"scale", [](WholeTree& t) { t.a->SetScaleFactor(2); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WholeTree tree;
+        tree.root->InvalidateAll(0);
+        EXPECT_EQ(tree.root->IsWhollyInvalid(), 1);
+        EXPECT_EQ(tree.g->IsWhollyInvalid(), 1);
+        EXPECT_EQ(tree.h->IsDirty(), 0);  // hidden: not walked
+        c.change(tree);
+        EXPECT_EQ(tree.root->IsWhollyInvalid(), 0);
+        tree.root->InvalidateAll(0);
+        if (c.redone) {
+            EXPECT_TRUE(c.redone(tree));
+        }
+    }
+}
+
+// Taking a child out, hiding one or invalidating one keeps the rest wholly
+// invalid: removing children one by one walks the tree once.
+TEST(Cy_CanvasTest, RemovingOrHidingAChildKeepsTheTreeWhollyInvalid)
+{
+    WholeTree tree;
+    tree.root->InvalidateAll(0);
+    tree.g->DetachCanvas();
+    tree.a->SetVisible(0, 0);
+    tree.a->InvalidateSelf(0);
+    EXPECT_EQ(tree.root->IsWhollyInvalid(), 1);
+    // The canvas taken out keeps its own mark.
+    EXPECT_EQ(tree.g->IsWhollyInvalid(), 1);
+}
+
+// Under an ancestor with an own bitmap every InvalidateAll hands the
+// ancestor the area again: its painting may have taken the last one.
+TEST(Cy_CanvasTest, InvalidateAllUnderAnOwnBitmapReachesItEachTime)
+{
+    ContainerPtr root(new Cy_ContainerCanvas), box(new Cy_ContainerCanvas);
+    root->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 200), 0, 0x10);
+    box->Create(nullptr, root, nullptr, Cy_Rect(10, 20, 40, 30), 0, 0);
+    for (int round = 0; round < 2; ++round) {
+        root->GetOwnBitmap()->CompleteUpdate();
+        root->GetOwnBitmap()->ClearUpdateRect();
+        box->InvalidateAll(0);
+        EXPECT_EQ(root->GetOwnBitmap()->IsUpdateComplete(), 0) << round;
+        EXPECT_EQ(*root->GetOwnBitmap()->GetUpdateRect(), Cy_Rect(10, 20, 40, 30)) << round;
+    }
+    EXPECT_EQ(box->IsWhollyInvalid(), 0);
+    EXPECT_EQ(root->IsWhollyInvalid(), 0);
 }
 
 namespace {
