@@ -185,6 +185,15 @@ void CyScriptArraySet(Cy_JObjectObject* array, int index, const Cy_Variant* valu
 {
     if (!array || index < 0)
         return;
+    // A plain array without an own "length" member: adding the element
+    // already raised the length past it.
+    if (value && index < INT32_MAX && array->GetTypeName() == Cy_JArrayObject::_TypeName() &&
+        !array->FindMember(LengthName().GetString())) {
+        if (static_cast<Cy_JArrayObject*>(array)->AddElement(index, *value) == CY_OK)
+            return;
+        // No memory for the element: the length still passes it, as below.
+        value = nullptr;
+    }
     if (value) {
         // A small index names its element with the thread's shared text.
         const Cy_XString* shared = CyScriptIndexName(index);

@@ -173,6 +173,43 @@ TEST(Cy_JArrayObject, StackAndQueueMethods)
     EXPECT_EQ(holes->FindMember("2"), nullptr);
 }
 
+// Elements set one by one (literals, match results) keep the length past
+// the highest; a hole lengthens it with a present empty element. Popping
+// gives a missing element as EMPTY. An own "length" member is the length
+// that is read and raised.
+TEST(Cy_JArrayObject, ElementsSetInOrderKeepTheLength)
+{
+    Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
+    const Cy_Variant one(int32_t(1)), text(Cy_XString("x"));
+    CyScriptArraySet(array.Get(), 0, &one);
+    CyScriptArraySet(array.Get(), 1, nullptr);
+    CyScriptArraySet(array.Get(), 3, &text);
+    EXPECT_EQ(array->GetLength(), 4);
+    EXPECT_EQ(array->GetMemberCount(), 3);
+    ASSERT_NE(array->FindMember("1"), nullptr);
+    EXPECT_EQ(array->FindMember("1")->value.GetTag(), CY_VT_EMPTY);
+    EXPECT_EQ(array->FindMember("2"), nullptr);
+    EXPECT_EQ(Joined(array.Get()), "1|||x");
+    Cy_Variant out;
+    const char* const popped[] = {"x", nullptr, nullptr, "1"};  // null: EMPTY
+    for (int k = 0; k < 4; ++k) {
+        out = int32_t(9);
+        array->method_pop(nullptr, 0, out);
+        if (popped[k])
+            EXPECT_STREQ(out.ToString().GetString(), popped[k]) << k;
+        else
+            EXPECT_TRUE(out.IsEmpty()) << k;
+        EXPECT_EQ(array->GetLength(), 3 - k);
+    }
+    EXPECT_EQ(array->GetMemberCount(), 0);
+
+    Cy_ObjectPtrT<Cy_JArrayObject> named(new Cy_JArrayObject);
+    named->AddVariable(Cy_XString("length"), Cy_Variant(int32_t(0)));
+    CyScriptArraySet(named.Get(), 0, &one);
+    EXPECT_EQ(named->FindMember("length")->value.ToInt32(), 1);
+    EXPECT_EQ(named->GetLength(), 1);
+}
+
 TEST(Cy_JArrayObject, SliceSpliceConcat)
 {
     struct Row {
