@@ -160,12 +160,18 @@ void GiveConstructorItsPrototype(Cy_JFunctionObject* constructor, Cy_JObjectObje
 
 Cy_JObjectObject* CyScriptNewArray(Cy_Object* globalObject)
 {
+    Cy_Variant ctor;
+    if (globalObject && globalObject->GetVariable(CyScriptCommonNames().array, ctor, 0) == CY_OK)
+        return CyScriptNewArrayOf(ctor);
+    return new Cy_JArrayObject;
+}
+
+Cy_JObjectObject* CyScriptNewArrayOf(const Cy_Variant& ctor)
+{
     auto* array = new Cy_JArrayObject;
     if (!array)
         return nullptr;
-    Cy_Variant ctor;
-    if (globalObject && globalObject->GetVariable(CyScriptCommonNames().array, ctor, 0) == CY_OK)
-        array->LinkPrototype(ObjectOf(ctor));
+    array->LinkPrototype(ObjectOf(ctor));
     return array;
 }
 
