@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -46,6 +48,26 @@ Cy_XString IndexName(int32_t index)
     if (const Cy_XString* shared = CyScriptIndexName(index))
         return *shared;
     return Cy_XString::FromInteger(index);
+}
+
+// The name hashes of the indexes 0..count-1, made without their texts: a
+// digit appended to a text steps its hash as CyHashName does (times 33 plus
+// the digit), so each follows from the hash of its index divided by ten.
+// Null when memory runs out.
+std::unique_ptr<uint32_t[]> IndexHashes(int32_t count)
+{
+    std::unique_ptr<uint32_t[]> hashes(new (std::nothrow) uint32_t[size_t(std::max(count, 1))]);
+    if (!hashes)
+        return nullptr;
+    const uint32_t empty = CyHashName("");
+    for (int32_t d = 0; d < 10 && d < count; ++d)
+        hashes[size_t(d)] = empty * 33 + uint32_t('0' + d);
+    for (int32_t prefix = 1; int64_t(prefix) * 10 < count; ++prefix) {
+        const uint32_t stepped = hashes[size_t(prefix)] * 33;
+        for (int32_t d = 0; d < 10 && int64_t(prefix) * 10 + d < count; ++d)
+            hashes[size_t(prefix * 10 + d)] = stepped + uint32_t('0' + d);
+    }
+    return hashes;
 }
 
 bool IsShown(const Cy_Variant& value)
@@ -248,8 +270,11 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
             int32_t first = old;
             // An array with no members yet (`new Array(n)`) has none to keep:
             // its elements are appended without a search.
-            if (names && members->GetCount() == 0)
-                first += members->AppendAbsentShared(names, last - old);
+            if (names && members->GetCount() == 0) {
+                // From index 0 the name hashes follow from one another.
+                const std::unique_ptr<uint32_t[]> hashes = old == 0 ? IndexHashes(last) : nullptr;
+                first += members->AppendAbsentShared(names, last - old, hashes.get());
+            }
             for (int32_t i = first; i < last; ++i) {
                 const Cy_XString* shared = names ? &names[i - old] : CyScriptIndexName(i);
                 const int added = shared ? members->AddShared(*shared, Cy_Variant::_CyNullVariant)

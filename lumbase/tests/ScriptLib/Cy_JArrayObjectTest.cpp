@@ -112,7 +112,11 @@ TEST(Cy_JArrayObject, GrowingAnEmptyArrayMakesItsElementsInOrder)
     EXPECT_EQ(longer->SetLength(70000), 0);
     EXPECT_EQ(longer->GetLength(), 70000);
     EXPECT_EQ(longer->GetMemberCount(), 65536);
-    EXPECT_NE(longer->FindMember("65535"), nullptr);
+    for (int i : {0, 9, 10, 11, 99, 100, 909, 1000, 12345, 65535}) {
+        const Cy_Variable* member = longer->FindMember(std::to_string(i).c_str());
+        ASSERT_NE(member, nullptr) << i;
+        EXPECT_EQ(member, longer->GetMembers().GetAt(i)) << i;
+    }
     EXPECT_EQ(longer->FindMember("65536"), nullptr);
 }
 TEST(Cy_JArrayObject, TextForms)
