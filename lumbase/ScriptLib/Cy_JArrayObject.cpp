@@ -53,10 +53,13 @@ Cy_XString IndexName(int32_t index)
 // The name hashes of the indexes 0..count-1, made without their texts: a
 // digit appended to a text steps its hash as CyHashName does (times 33 plus
 // the digit), so each follows from the hash of its index divided by ten.
-// Null when memory runs out.
-std::unique_ptr<uint32_t[]> IndexHashes(int32_t count)
+// Null when memory runs out, or when the names' own hashes (names[k] for
+// index k) say the table's hash no longer steps that way.
+std::unique_ptr<uint32_t[]> IndexHashes(const Cy_XString* names, int32_t count)
 {
-    std::unique_ptr<uint32_t[]> hashes(new (std::nothrow) uint32_t[size_t(std::max(count, 1))]);
+    if (count <= 0)
+        return nullptr;
+    std::unique_ptr<uint32_t[]> hashes(new (std::nothrow) uint32_t[size_t(count)]);
     if (!hashes)
         return nullptr;
     const uint32_t empty = CyHashName("");
@@ -67,6 +70,9 @@ std::unique_ptr<uint32_t[]> IndexHashes(int32_t count)
         for (int32_t d = 0; d < 10 && int64_t(prefix) * 10 + d < count; ++d)
             hashes[size_t(prefix * 10 + d)] = stepped + uint32_t('0' + d);
     }
+    if (hashes[0] != CyHashName(names[0].GetString()) ||
+        hashes[size_t(count - 1)] != CyHashName(names[count - 1].GetString()))
+        return nullptr;
     return hashes;
 }
 
@@ -272,7 +278,7 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
             // its elements are appended without a search.
             if (names && members->GetCount() == 0) {
                 // From index 0 the name hashes follow from one another.
-                const std::unique_ptr<uint32_t[]> hashes = old == 0 ? IndexHashes(last) : nullptr;
+                const std::unique_ptr<uint32_t[]> hashes = old == 0 ? IndexHashes(names, last) : nullptr;
                 first += members->AppendAbsentShared(names, last - old, hashes.get());
             }
             for (int32_t i = first; i < last; ++i) {
