@@ -3411,7 +3411,7 @@ int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
     Cy_Variant arrayCtor;
     if (global->GetVariable(CyScriptCommonNames().array, arrayCtor, 0) != CY_OK)
         return CY_E_SCRIPT_CREATE_OBJECT;
-    Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArray(global));
+    Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArrayOf(arrayCtor));
     if (!array)
         return CY_E_INTERNAL;
     for (size_t k = 0; k < literal.values.size(); ++k) {

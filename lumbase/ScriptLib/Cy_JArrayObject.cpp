@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -46,6 +48,32 @@ Cy_XString IndexName(int32_t index)
     if (const Cy_XString* shared = CyScriptIndexName(index))
         return *shared;
     return Cy_XString::FromInteger(index);
+}
+
+// The name hashes of the indexes 0..count-1, made without their texts: a
+// digit appended to a text steps its hash as CyHashName does (times 33 plus
+// the digit), so each follows from the hash of its index divided by ten.
+// Null when memory runs out, or when the names' own hashes (names[k] for
+// index k) say the table's hash no longer steps that way.
+std::unique_ptr<uint32_t[]> IndexHashes(const Cy_XString* names, int32_t count)
+{
+    if (count <= 0)
+        return nullptr;
+    std::unique_ptr<uint32_t[]> hashes(new (std::nothrow) uint32_t[size_t(count)]);
+    if (!hashes)
+        return nullptr;
+    const uint32_t empty = CyHashName("");
+    for (int32_t d = 0; d < 10 && d < count; ++d)
+        hashes[size_t(d)] = empty * 33 + uint32_t('0' + d);
+    for (int32_t prefix = 1; int64_t(prefix) * 10 < count; ++prefix) {
+        const uint32_t stepped = hashes[size_t(prefix)] * 33;
+        for (int32_t d = 0; d < 10 && int64_t(prefix) * 10 + d < count; ++d)
+            hashes[size_t(prefix * 10 + d)] = stepped + uint32_t('0' + d);
+    }
+    if (hashes[0] != CyHashName(names[0].GetString()) ||
+        hashes[size_t(count - 1)] != CyHashName(names[count - 1].GetString()))
+        return nullptr;
+    return hashes;
 }
 
 bool IsShown(const Cy_Variant& value)
@@ -118,6 +146,16 @@ int32_t Cy_JArrayObject::AddVariable(const Cy_XString& name, const Cy_Variant& v
     return CY_OK;
 }
 
+int32_t Cy_JArrayObject::AddElement(int32_t index, const Cy_Variant& value)
+{
+    if (Cy_JObjectObject::AddVariable(IndexName(index), value, 0) != CY_OK)
+        return -1;
+    // The length follows the index itself; its name need not be read back.
+    if (index >= m_length && index < INT32_MAX)
+        m_length = index + 1;
+    return CY_OK;
+}
+
 bool Cy_JArrayObject::GetElement(int32_t index, Cy_Variant& value) const
 {
     const Cy_Variable* member = FindMember(IndexName(index).GetString());
@@ -138,7 +176,7 @@ void Cy_JArrayObject::PutElement(int32_t index, const Cy_Variant& value)
         member->value.SetVarAttrib(attrib);
         return;
     }
-    AddVariable(name, value, 0);
+    AddElement(index, value);
 }
 
 void Cy_JArrayObject::RemoveElement(int32_t index)
@@ -238,8 +276,11 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
             int32_t first = old;
             // An array with no members yet (`new Array(n)`) has none to keep:
             // its elements are appended without a search.
-            if (names && members->GetCount() == 0)
-                first += members->AppendAbsentShared(names, last - old);
+            if (names && members->GetCount() == 0) {
+                // From index 0 the name hashes follow from one another.
+                const std::unique_ptr<uint32_t[]> hashes = old == 0 ? IndexHashes(names, last) : nullptr;
+                first += members->AppendAbsentShared(names, last - old, hashes.get());
+            }
             for (int32_t i = first; i < last; ++i) {
                 const Cy_XString* shared = names ? &names[i - old] : CyScriptIndexName(i);
                 const int added = shared ? members->AddShared(*shared, Cy_Variant::_CyNullVariant)
@@ -258,7 +299,7 @@ void Cy_JArrayObject::FromVariantList(const Cy_VariantArray& list)
     m_members.Release();
     const int count = list.Get() ? list.Get()->GetCount() : 0;
     for (int i = 0; i < count; ++i)
-        AddVariable(IndexName(i), list.GetAt(i), 0);
+        AddElement(i, list.GetAt(i));
     if (m_length < count)
         m_length = count;
 }
@@ -430,7 +471,7 @@ int32_t Cy_JArrayObject::method_push(const Cy_Variant* args, int argc, Cy_Varian
     for (int k = 0; k < argc; ++k) {
         if (int64_t(start) + k >= 2147483647)
             break;
-        AddVariable(IndexName(start + k), args[k], 0);
+        AddElement(start + k, args[k]);
     }
     result.Set(m_length);
     return CY_OK;
@@ -443,10 +484,11 @@ int32_t Cy_JArrayObject::method_pop(const Cy_Variant*, int, Cy_Variant& result)
         return CY_OK;
     }
     --m_length;
-    Cy_Variant value;
-    if (GetElement(m_length, value)) {
-        result.SetValue(value);
-        RemoveElement(m_length);
+    // One name and one search serve the read and the removal.
+    const Cy_XString name = IndexName(m_length);
+    if (const Cy_Variable* member = FindMember(name.GetString())) {
+        result.SetValue(member->value.Deref());
+        DelVariable(name);
     } else {
         result.SetValue(Cy_Variant());
     }
@@ -523,7 +565,7 @@ int32_t Cy_JArrayObject::method_concat(const Cy_Variant* args, int argc, Cy_Vari
     Cy_Variant value;
     for (int32_t i = 0; i < m_length; ++i)
         if (GetElement(i, value))
-            joined->AddVariable(IndexName(i), value, 0);
+            joined->AddElement(i, value);
     int64_t next = m_length;
     for (int k = 0; k < argc && next < 2147483647; ++k) {
         const Cy_Variant& item = args[k].Deref();
@@ -533,16 +575,16 @@ int32_t Cy_JArrayObject::method_concat(const Cy_Variant* args, int argc, Cy_Vari
             const int32_t length = other->GetLength();
             for (int32_t l = 0; l < length && next + l < 2147483647; ++l)
                 if (other->GetElement(l, value))
-                    joined->AddVariable(IndexName(int32_t(next + l)), value, 0);
+                    joined->AddElement(int32_t(next + l), value);
             next += length;
         } else if (item.GetTag() == CY_VT_ARRAY) {
             Cy_VariantArrayObject* list = item.GetArrayRaw();
             const int count = list ? list->GetCount() : 0;
             for (int l = 0; l < count && next + l < 2147483647; ++l)
-                joined->AddVariable(IndexName(int32_t(next + l)), list->GetAt(l), 0);
+                joined->AddElement(int32_t(next + l), list->GetAt(l));
             next += count;
         } else {
-            joined->AddVariable(IndexName(int32_t(next)), item, 0);
+            joined->AddElement(int32_t(next), item);
             next += 1;
         }
     }
@@ -564,7 +606,7 @@ int32_t Cy_JArrayObject::method_slice(const Cy_Variant* args, int argc, Cy_Varia
     Cy_Variant value;
     for (int32_t i = 0; i < end - start; ++i) {
         if (GetElement(start + i, value))
-            part->AddVariable(IndexName(i), value, 0);
+            part->AddElement(i, value);
         else
             ++part->m_length;
     }
@@ -594,7 +636,7 @@ int32_t Cy_JArrayObject::method_splice(const Cy_Variant* args, int argc, Cy_Vari
     Cy_Variant value;
     for (int32_t i = 0; i < removed; ++i) {
         if (GetElement(start + i, value))
-            cut->AddVariable(IndexName(i), value, 0);
+            cut->AddElement(i, value);
         else
             ++cut->m_length;
     }

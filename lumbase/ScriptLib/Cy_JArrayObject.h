@@ -34,6 +34,9 @@ public:
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value) override;
     // Adds the member; an index name at or beyond the length raises it.
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    // AddVariable under the index's name, flags 0: the length passes the
+    // index (below 2^31 - 1). CY_OK, or -1 when the member is not added.
+    int32_t AddElement(int32_t index, const Cy_Variant& value);
 
     // Replaces the members by the list's items (elements 0..count-1); the
     // length is raised to at least the count.

@@ -160,12 +160,18 @@ void GiveConstructorItsPrototype(Cy_JFunctionObject* constructor, Cy_JObjectObje
 
 Cy_JObjectObject* CyScriptNewArray(Cy_Object* globalObject)
 {
+    Cy_Variant ctor;
+    if (globalObject && globalObject->GetVariable(CyScriptCommonNames().array, ctor, 0) == CY_OK)
+        return CyScriptNewArrayOf(ctor);
+    return new Cy_JArrayObject;
+}
+
+Cy_JObjectObject* CyScriptNewArrayOf(const Cy_Variant& ctor)
+{
     auto* array = new Cy_JArrayObject;
     if (!array)
         return nullptr;
-    Cy_Variant ctor;
-    if (globalObject && globalObject->GetVariable(CyScriptCommonNames().array, ctor, 0) == CY_OK)
-        array->LinkPrototype(ObjectOf(ctor));
+    array->LinkPrototype(ObjectOf(ctor));
     return array;
 }
 
@@ -185,6 +191,15 @@ void CyScriptArraySet(Cy_JObjectObject* array, int index, const Cy_Variant* valu
 {
     if (!array || index < 0)
         return;
+    // A plain array without an own "length" member: adding the element
+    // already raised the length past it.
+    if (value && index < INT32_MAX && array->GetTypeName() == Cy_JArrayObject::_TypeName() &&
+        !array->FindMember(LengthName().GetString())) {
+        if (static_cast<Cy_JArrayObject*>(array)->AddElement(index, *value) == CY_OK)
+            return;
+        // No memory for the element: the length still passes it, as below.
+        value = nullptr;
+    }
     if (value) {
         // A small index names its element with the thread's shared text.
         const Cy_XString* shared = CyScriptIndexName(index);

@@ -107,6 +107,8 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
 // global object has one), elements added under "0", "1", ...; null when
 // memory runs out.
 Cy_JObjectObject* CyScriptNewArray(Cy_Object* globalObject);
+// The same with the global Array already found (its value in ctor).
+Cy_JObjectObject* CyScriptNewArrayOf(const Cy_Variant& ctor);
 // Appends element index (a hole when value is null) and keeps the length.
 void CyScriptArraySet(Cy_JObjectObject* array, int index, const Cy_Variant* value);
 // The array's length, and whether object is a script array at all.

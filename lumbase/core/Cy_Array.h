@@ -706,6 +706,12 @@ public:
     template <class NAME, class SET>
     [[nodiscard]] int AppendAbsentWith(int32_t n, NAME&& name, SET&& set)
     {
+        return AppendAbsentHashedWith(n, [&name](int32_t k) { return KEY::Hash(name(k)); }, set);
+    }
+    // The same with hash(k) the k-th name's hash, as KEY::Hash gives it.
+    template <class HASH, class SET>
+    [[nodiscard]] int AppendAbsentHashedWith(int32_t n, HASH&& hash, SET&& set)
+    {
         if (n <= 0 || n > INT32_MAX - m_nSlots)
             return 0;
         // Slots equal indexes again, so the new ones need no counting tree.
@@ -726,7 +732,7 @@ public:
             if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
                 return k;
             Node* node = new (TakeNode()) Node();
-            node->hash = KEY::Hash(name(k));
+            node->hash = hash(k);
             node->index = m_nSlots;
             set(k, node->item);
             Link(node);

@@ -126,12 +126,14 @@ public:
     }
     // Appends count EMPTY variables under the given names, shared: the
     // caller knows none is present and each is distinct, with no zero byte
-    // inside. The count appended, fewer when memory runs out.
-    [[nodiscard]] int AppendAbsentShared(const Cy_XString* names, int count)
+    // inside. The count appended, fewer when memory runs out. hashes, when
+    // given, holds each name's hash (CyHashName).
+    [[nodiscard]] int AppendAbsentShared(const Cy_XString* names, int count, const uint32_t* hashes = nullptr)
     {
-        return AppendAbsentWith(
-            count, [names](int32_t k) { return names[k].GetString(); },
-            [names](int32_t k, Cy_Variable& item) { item.name = names[k]; });
+        const auto set = [names](int32_t k, Cy_Variable& item) { item.name = names[k]; };
+        if (hashes)
+            return AppendAbsentHashedWith(count, [hashes](int32_t k) { return hashes[k]; }, set);
+        return AppendAbsentWith(count, [names](int32_t k) { return names[k].GetString(); }, set);
     }
     // SetValue whose new variable shares the given name's text.
     [[nodiscard]] int SetShared(const Cy_XString& name, const Cy_Variant& value)

@@ -112,7 +112,11 @@ TEST(Cy_JArrayObject, GrowingAnEmptyArrayMakesItsElementsInOrder)
     EXPECT_EQ(longer->SetLength(70000), 0);
     EXPECT_EQ(longer->GetLength(), 70000);
     EXPECT_EQ(longer->GetMemberCount(), 65536);
-    EXPECT_NE(longer->FindMember("65535"), nullptr);
+    for (int i : {0, 9, 10, 11, 99, 100, 909, 1000, 12345, 65535}) {
+        const Cy_Variable* member = longer->FindMember(std::to_string(i).c_str());
+        ASSERT_NE(member, nullptr) << i;
+        EXPECT_EQ(member, longer->GetMembers().GetAt(i)) << i;
+    }
     EXPECT_EQ(longer->FindMember("65536"), nullptr);
 }
 TEST(Cy_JArrayObject, TextForms)
@@ -171,6 +175,43 @@ TEST(Cy_JArrayObject, StackAndQueueMethods)
     holes->method_reverse(nullptr, 0, out);
     EXPECT_EQ(Joined(holes.Get()), "4|3||1");
     EXPECT_EQ(holes->FindMember("2"), nullptr);
+}
+
+// Elements set one by one (literals, match results) keep the length past
+// the highest; a hole lengthens it with a present empty element. Popping
+// gives a missing element as EMPTY. An own "length" member is the length
+// that is read and raised.
+TEST(Cy_JArrayObject, ElementsSetInOrderKeepTheLength)
+{
+    Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
+    const Cy_Variant one(int32_t(1)), text(Cy_XString("x"));
+    CyScriptArraySet(array.Get(), 0, &one);
+    CyScriptArraySet(array.Get(), 1, nullptr);
+    CyScriptArraySet(array.Get(), 3, &text);
+    EXPECT_EQ(array->GetLength(), 4);
+    EXPECT_EQ(array->GetMemberCount(), 3);
+    ASSERT_NE(array->FindMember("1"), nullptr);
+    EXPECT_EQ(array->FindMember("1")->value.GetTag(), CY_VT_EMPTY);
+    EXPECT_EQ(array->FindMember("2"), nullptr);
+    EXPECT_EQ(Joined(array.Get()), "1|||x");
+    Cy_Variant out;
+    const char* const popped[] = {"x", nullptr, nullptr, "1"};  // null: EMPTY
+    for (int k = 0; k < 4; ++k) {
+        out = int32_t(9);
+        array->method_pop(nullptr, 0, out);
+        if (popped[k])
+            EXPECT_STREQ(out.ToString().GetString(), popped[k]) << k;
+        else
+            EXPECT_TRUE(out.IsEmpty()) << k;
+        EXPECT_EQ(array->GetLength(), 3 - k);
+    }
+    EXPECT_EQ(array->GetMemberCount(), 0);
+
+    Cy_ObjectPtrT<Cy_JArrayObject> named(new Cy_JArrayObject);
+    named->AddVariable(Cy_XString("length"), Cy_Variant(int32_t(0)));
+    CyScriptArraySet(named.Get(), 0, &one);
+    EXPECT_EQ(named->FindMember("length")->value.ToInt32(), 1);
+    EXPECT_EQ(named->GetLength(), 1);
 }
 
 TEST(Cy_JArrayObject, SliceSpliceConcat)
