@@ -471,6 +471,12 @@ Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
     return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
 }
 
+// Whether a name is "eval", told by its letters without a call.
+bool IsEvalName(const char* name)
+{
+    return name[0] == 'e' && name[1] == 'v' && name[2] == 'a' && name[3] == 'l' && name[4] == 0;
+}
+
 // Member names share their text with the names in the code that made them,
 // so most comparisons end at the address.
 bool SameName(const Cy_XString& a, const char* b) { return a.GetString() == b || std::strcmp(a.GetString(), b) == 0; }
@@ -2175,8 +2181,7 @@ bool Machine::CallsAtOnce(int i) const
 // member named "eval" keeps the call's own road.
 void* InheritedCallee(Cy_Variable* member, uint32_t flags, bool callNext, const char* name)
 {
-    const bool eval = name[0] == 'e' && std::strcmp(name, "eval") == 0;
-    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !eval ? member : nullptr;
+    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !IsEvalName(name) ? member : nullptr;
 }
 
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
@@ -3056,7 +3061,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
                                           holder && holder->GetTypeName() == kPlainObjectType
                                       ? callee.GetBlockRaw()
                                       : nullptr;
-               text && std::strcmp(text, "eval") != 0) {
+               text && !IsEvalName(text)) {
         // A method of a plain object named by a member site (arguments ran
         // in between): the holder's chain asked by name as GetVariable asks
         // it, with the name hashed once.

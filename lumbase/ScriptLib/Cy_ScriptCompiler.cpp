@@ -190,21 +190,31 @@ namespace {
 // other site naming them, even in another module, and the interpreter's
 // member searches end at the address. The table stops growing at its cap
 // (later names keep their own text, which costs only the shortcut).
-void ShareName(Cy_Variant& value)
+// Declared names take the same text, so the variables a declaration makes
+// are found by address from every site that reads them.
+Cy_XString SharedNameText(const Cy_XString& text)
 {
     constexpr size_t kMaxNames = 8192;
     thread_local std::unordered_map<std::string, Cy_XString> names;
-    const Cy_XString text = value.GetStringRaw();
     try {
         std::string key(text.GetString(), size_t(text.GetLength()));
-        if (auto found = names.find(key); found != names.end()) {
-            const uint8_t attrib = value.GetVarAttrib();
-            value = found->second;
-            value.SetVarAttrib(attrib);
-        } else if (names.size() < kMaxNames) {
+        if (auto found = names.find(key); found != names.end())
+            return found->second;
+        if (names.size() < kMaxNames)
             names.emplace(std::move(key), text);
-        }
     } catch (const std::bad_alloc&) {
+    }
+    return text;
+}
+
+void ShareName(Cy_Variant& value)
+{
+    const Cy_XString text = value.GetStringRaw();
+    const Cy_XString shared = SharedNameText(text);
+    if (shared.GetString() != text.GetString()) {
+        const uint8_t attrib = value.GetVarAttrib();
+        value = shared;
+        value.SetVarAttrib(attrib);
     }
 }
 
@@ -279,7 +289,7 @@ int Cy_ScriptCompiler::DeclareVariable(const Cy_XString& name, bool reset)
                 reset = false;
         }
     }
-    return m_module->AddLocalVariable(name, 0, reset ? 1 : 0);
+    return m_module->AddLocalVariable(SharedNameText(name), 0, reset ? 1 : 0);
 }
 
 void Cy_ScriptCompiler::AddLineMark()
@@ -1224,7 +1234,7 @@ int Cy_ScriptCompiler::CompileConst()
         if (m_module->GetLocalVariables().IndexOf(name) >= 0)
             return CY_E_SCRIPT_CONST_REDECLARED;
         Consume(token);
-        const int index = m_module->AddLocalVariable(name, 4, 1);
+        const int index = m_module->AddLocalVariable(SharedNameText(name), 4, 1);
         if (index < 0)
             return CY_E_INTERNAL;
         int result = 0;
@@ -1401,7 +1411,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
     Cy_ObjectPtrT<Cy_ScriptModule> body(new Cy_ScriptModule);
     if (!function.Get() || !body.Get())
         return CY_E_INTERNAL;
-    function->SetFunctionName(name);
+    function->SetFunctionName(SharedNameText(name));
     function->SetMainBody(body.Get());
     body->m_name = m_module->m_name;
     body->m_lineBase = m_module->m_lineBase;
@@ -1668,7 +1678,7 @@ int Cy_ScriptCompiler::CompileClass(bool isFinal)
             Consume(token);
             At(classOp).op_pos = Count();
             Emit(CYEXPR_RV_CLASS_CREATE);
-            if (m_module->AddLocalVariable(className, 8, 1) < 0)
+            if (m_module->AddLocalVariable(SharedNameText(className), 8, 1) < 0)
                 return CY_E_INTERNAL;
             m_tk.m_terminator = CYEXPR_OP_POPBRACE;
             return 0;

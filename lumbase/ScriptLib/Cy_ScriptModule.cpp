@@ -337,7 +337,8 @@ int Cy_ScriptModule::AddLocalVariable(const Cy_XString& name, int kind, int rese
         }
         return index;
     }
-    index = m_locals.Add(name, Cy_Variant());
+    // The variable shares the name's text, as the sites that read it do.
+    index = table->AddShared(name, Cy_Variant());
     if (index < 0)
         return CY_E_INTERNAL;
     if (m_everCompiled)
@@ -379,7 +380,7 @@ int Cy_ScriptModule::AddLocalVariable(const Cy_JFunctionObject* function, int ki
     }
     Cy_Variant value;
     value.SetObjectValue(incoming, 0);
-    index = m_locals.Add(name, value);
+    index = table->AddShared(name, value);
     if (index < 0)
         return CY_E_INTERNAL;
     if (m_everCompiled)
