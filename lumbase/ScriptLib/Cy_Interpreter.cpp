@@ -1363,7 +1363,7 @@ private:
     // at once: the member's entry is pushed without a copy of `this` pushed
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
-    bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::noinline]] bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // `name.member` for a function's plain variable holding a plain object,
     // found as the member site last found it: the member's entry is pushed
     // with no reference to the variable pushed first. False when that road
@@ -2184,6 +2184,34 @@ void* InheritedCallee(Cy_Variable* member, uint32_t flags, bool callNext, const 
     return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !IsEvalName(name) ? member : nullptr;
 }
 
+// Fills a clean entry for a member found on the prototype, as the long way
+// leaves it: named, not referenced (a store must make an own member), or
+// the function itself for an accessor. A method kept for the call at once
+// (InheritedCallee) names itself by a reference to the site's own text:
+// nothing reads the entry before that call, which wants the name only for
+// a report. The entry's bits; row is the callee's member or null.
+uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp& op, uint32_t bits, bool callNext,
+                        void*& row)
+{
+    if (member.value.Deref().GetTag() == CY_VT_OBJECT)
+        if (Cy_JFunctionObject* function = FunctionOf(member.value)) {
+            const int32_t fk = function->GetFunctionKind();
+            if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
+                entry = member.value.Deref();
+                row = nullptr;
+                return E_PROPERTY | E_VARIABLE | bits;
+            }
+        }
+    const uint32_t flags = E_VARIABLE | E_BYNAME | bits;
+    const bool byText = op.op_val.GetTag() == CY_VT_STRING;
+    row = byText ? InheritedCallee(&member, flags, callNext, op.op_val.GetBlockRaw()) : nullptr;
+    if (row)
+        entry.SetReference(&op.op_val);
+    else
+        entry = NameValueOf(op);
+    return flags;
+}
+
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     if (!m_this || op.op_val.GetTag() != CY_VT_STRING)
@@ -2238,24 +2266,14 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         entry = NameValueOf(op);
         info.flags = E_MISSING | E_VARIABLE | mark;
     } else {
-        // As PushMember leaves an inherited member: named, not referenced.
-        uint32_t flags = E_VARIABLE | E_BYNAME;
-        entry = NameValueOf(op);
-        if (inherited->value.Deref().GetTag() == CY_VT_OBJECT)
-            if (Cy_JFunctionObject* function = FunctionOf(inherited->value)) {
-                const int32_t fk = function->GetFunctionKind();
-                if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
-                    entry = inherited->value.Deref();
-                    flags = E_PROPERTY | E_VARIABLE;
-                }
-            }
-        info.flags = flags | mark;
+        info.flags = InheritedEntry(entry, *inherited, op, mark, callNext, info.row);
     }
     if (counted)
         info.holder = counted;
     else
         info.holder.ResetHeldElsewhere(&plain);
-    info.row = own ? nullptr : InheritedCallee(inherited, info.flags, callNext, text);
+    if (!inherited)
+        info.row = nullptr;
     ++m_f.top;
     return true;
 }
@@ -2628,21 +2646,13 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
         // An inherited member is named, not referenced, as the long way
         // leaves it: a store must make an own member.
         if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess, NameHashOf(op, text))) {
-            uint32_t flags = E_VARIABLE | E_BYNAME;
-            Cy_Variant value = NameValueOf(op);
-            if (member->value.Deref().GetTag() == CY_VT_OBJECT)
-                if (Cy_JFunctionObject* function = FunctionOf(member->value)) {
-                    const int32_t fk = function->GetFunctionKind();
-                    if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
-                        value = member->value.Deref();
-                        flags = E_PROPERTY | E_VARIABLE;
-                    }
-                }
-            m_f.values[pos] = std::move(value);
-            base.flags = flags | constBit | mark;
+            // The base's entry becomes the member's: the object stays held
+            // by held until the entry's holder takes it.
+            Cy_Variant& entry = m_f.values[pos];
+            entry = Cy_Variant();
+            base.flags = InheritedEntry(entry, *member, op, constBit | mark, callNext, base.row);
             if (!baseHolds)
                 base.holder = std::move(held);
-            base.row = InheritedCallee(member, base.flags, callNext, text);
             DropPending(base.pending);
             return 0;
         }
