@@ -2176,12 +2176,12 @@ bool Machine::CallsAtOnce(int i) const
 }
 
 // An inherited method about to be called at once (CallsAtOnce) keeps the
-// prototype's member it was found as in its entry's row: the call would
+// function the prototype's member holds in its entry's row: the call would
 // find that very member by name again, nothing having run in between. A
 // member named "eval" keeps the call's own road.
-void* InheritedCallee(Cy_Variable* member, uint32_t flags, bool callNext, const char* name)
+bool InheritedCallee(uint32_t flags, bool callNext, const char* name)
 {
-    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !IsEvalName(name) ? member : nullptr;
+    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !IsEvalName(name);
 }
 
 // Fills a clean entry for a member found on the prototype, as the long way
@@ -2189,22 +2189,22 @@ void* InheritedCallee(Cy_Variable* member, uint32_t flags, bool callNext, const 
 // the function itself for an accessor. A method kept for the call at once
 // (InheritedCallee) names itself by a reference to the site's own text:
 // nothing reads the entry before that call, which wants the name only for
-// a report. The entry's bits; row is the callee's member or null.
+// a report. The entry's bits; row is the callee's function or null.
 uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp& op, uint32_t bits, bool callNext,
                         void*& row)
 {
-    if (member.value.Deref().GetTag() == CY_VT_OBJECT)
-        if (Cy_JFunctionObject* function = FunctionOf(member.value)) {
-            const int32_t fk = function->GetFunctionKind();
-            if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
-                entry = member.value.Deref();
-                row = nullptr;
-                return E_PROPERTY | E_VARIABLE | bits;
-            }
+    Cy_JFunctionObject* function = member.value.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(member.value) : nullptr;
+    if (function) {
+        const int32_t fk = function->GetFunctionKind();
+        if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
+            entry = member.value.Deref();
+            row = nullptr;
+            return E_PROPERTY | E_VARIABLE | bits;
         }
+    }
     const uint32_t flags = E_VARIABLE | E_BYNAME | bits;
-    const bool byText = op.op_val.GetTag() == CY_VT_STRING;
-    row = byText ? InheritedCallee(&member, flags, callNext, op.op_val.GetBlockRaw()) : nullptr;
+    const bool byText = function && op.op_val.GetTag() == CY_VT_STRING;
+    row = byText && InheritedCallee(flags, callNext, op.op_val.GetBlockRaw()) ? function : nullptr;
     if (row)
         entry.SetReference(&op.op_val);
     else
@@ -3061,10 +3061,10 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             code = holder->CallMethod(callee.ToString(), args, n, out);
     } else if ((flags & E_VARIABLE) && (flags & E_BYNAME) && info.row && holder) {
         // Found on the prototype by the operation just before this call
-        // (InheritedCallee): what the holder's chain answers by name. The
-        // name is only wanted for a report, so it is made only for one.
-        Cy_JFunctionObject* function = FunctionOf(static_cast<Cy_Variable*>(info.row)->value);
-        code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
+        // (InheritedCallee): the function the holder's chain answers by
+        // name. The name is only wanted for a report, so it is made only
+        // for one.
+        code = CallFunction(static_cast<Cy_JFunctionObject*>(info.row), holder, call, out);
         if (code != 0)
             failName = callee.ToString();
     } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
