@@ -3074,11 +3074,10 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
                text && !IsEvalName(text)) {
         // A method of a plain object named by a member site (arguments ran
         // in between): the holder's chain asked by name as GetVariable asks
-        // it, with the name hashed once.
-        Cy_Variant value;
+        // it, with the name hashed once. The member's function is called as
+        // it stands: the call holds the function while it runs.
         if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
-            value.SetValue(member->value);
-            if (Cy_JFunctionObject* function = FunctionOf(value))
+            if (Cy_JFunctionObject* function = FunctionOf(member->value))
                 code = CallFunction(function, holder, call, out);
             else
                 code = CY_E_SCRIPT_FUNCTION_EXPECTED;
