@@ -126,6 +126,7 @@ TEST(ScriptRun, AMethodOfThePrototypeThatIsNoFunctionFailsTheCall)
         "P.prototype.m = function () { delete P.prototype.m; P.prototype.x = 1; return this.n(); };\n"
         "var p = new P();\np.m();\n",
         "P.prototype.m = function () { P.prototype.m = 1; return this.m(); };\nvar p = new P();\np.m();\n",
+        "P.prototype.m = function (a) { P.prototype.m = 1; return this.m(a); };\nvar p = new P();\np.m(1);\n",
     };
     for (const char* c : cases) {
         SCOPED_TRACE(c);
