@@ -2646,8 +2646,8 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
         // An inherited member is named, not referenced, as the long way
         // leaves it: a store must make an own member.
         if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess, NameHashOf(op, text))) {
-            // The base's entry becomes the member's: the object stays held
-            // by held until the entry's holder takes it.
+            // The base's entry becomes the member's; the object stays held
+            // (by held or by the base's own holder) while it changes.
             Cy_Variant& entry = m_f.values[pos];
             entry = Cy_Variant();
             base.flags = InheritedEntry(entry, *member, op, constBit | mark, callNext, base.row);

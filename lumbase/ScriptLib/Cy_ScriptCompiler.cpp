@@ -190,8 +190,8 @@ namespace {
 // other site naming them, even in another module, and the interpreter's
 // member searches end at the address. The table stops growing at its cap
 // (later names keep their own text, which costs only the shortcut).
-// Declared names take the same text, so the variables a declaration makes
-// are found by address from every site that reads them.
+// Declared names (variables, constants, functions, classes) take the same
+// text, so the variables a declaration makes are found by address too.
 Cy_XString SharedNameText(const Cy_XString& text)
 {
     constexpr size_t kMaxNames = 8192;
@@ -207,6 +207,7 @@ Cy_XString SharedNameText(const Cy_XString& text)
     return text;
 }
 
+// The operation's name value with the thread's text for it.
 void ShareName(Cy_Variant& value)
 {
     const Cy_XString text = value.GetStringRaw();
