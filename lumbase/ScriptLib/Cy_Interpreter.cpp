@@ -479,6 +479,12 @@ Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
     return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
 }
 
+// Whether a name is "eval", told by its letters without a call.
+bool IsEvalName(const char* name)
+{
+    return name[0] == 'e' && name[1] == 'v' && name[2] == 'a' && name[3] == 'l' && name[4] == 0;
+}
+
 // Member names share their text with the names in the code that made them,
 // so most comparisons end at the address.
 bool SameName(const Cy_XString& a, const char* b) { return a.GetString() == b || std::strcmp(a.GetString(), b) == 0; }
@@ -1374,7 +1380,7 @@ private:
     // at once: the member's entry is pushed without a copy of `this` pushed
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
-    bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::noinline]] bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // `name.member` for a function's plain variable holding a plain object,
     // found as the member site last found it: the member's entry is pushed
     // with no reference to the variable pushed first. False when that road
@@ -2357,13 +2363,40 @@ bool Machine::CallsAtOnce(int i) const
 }
 
 // An inherited method about to be called at once (CallsAtOnce) keeps the
-// prototype's member it was found as in its entry's row: the call would
+// function the prototype's member holds in its entry's row: the call would
 // find that very member by name again, nothing having run in between. A
 // member named "eval" keeps the call's own road.
-void* InheritedCallee(Cy_Variable* member, uint32_t flags, bool callNext, const char* name)
+bool InheritedCallee(uint32_t flags, bool callNext, const char* name)
 {
-    const bool eval = name[0] == 'e' && std::strcmp(name, "eval") == 0;
-    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !eval ? member : nullptr;
+    return callNext && flags == (E_VARIABLE | E_BYNAME | E_MARKED) && !IsEvalName(name);
+}
+
+// Fills a clean entry for a member found on the prototype, as the long way
+// leaves it: named, not referenced (a store must make an own member), or
+// the function itself for an accessor. A method kept for the call at once
+// (InheritedCallee) names itself by a reference to the site's own text:
+// nothing reads the entry before that call, which wants the name only for
+// a report. The entry's bits; row is the callee's function or null.
+uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp& op, uint32_t bits, bool callNext,
+                        void*& row)
+{
+    Cy_JFunctionObject* function = member.value.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(member.value) : nullptr;
+    if (function) {
+        const int32_t fk = function->GetFunctionKind();
+        if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
+            entry = member.value.Deref();
+            row = nullptr;
+            return E_PROPERTY | E_VARIABLE | bits;
+        }
+    }
+    const uint32_t flags = E_VARIABLE | E_BYNAME | bits;
+    const bool byText = function && op.op_val.GetTag() == CY_VT_STRING;
+    row = byText && InheritedCallee(flags, callNext, op.op_val.GetBlockRaw()) ? function : nullptr;
+    if (row)
+        entry.SetReference(&op.op_val);
+    else
+        entry = NameValueOf(op);
+    return flags;
 }
 
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
@@ -2420,24 +2453,14 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         entry = NameValueOf(op);
         info.flags = E_MISSING | E_VARIABLE | mark;
     } else {
-        // As PushMember leaves an inherited member: named, not referenced.
-        uint32_t flags = E_VARIABLE | E_BYNAME;
-        entry = NameValueOf(op);
-        if (inherited->value.Deref().GetTag() == CY_VT_OBJECT)
-            if (Cy_JFunctionObject* function = FunctionOf(inherited->value)) {
-                const int32_t fk = function->GetFunctionKind();
-                if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
-                    entry = inherited->value.Deref();
-                    flags = E_PROPERTY | E_VARIABLE;
-                }
-            }
-        info.flags = flags | mark;
+        info.flags = InheritedEntry(entry, *inherited, op, mark, callNext, info.row);
     }
     if (counted)
         info.holder = counted;
     else
         info.holder.ResetHeldElsewhere(&plain);
-    info.row = own ? nullptr : InheritedCallee(inherited, info.flags, callNext, text);
+    if (!inherited)
+        info.row = nullptr;
     ++m_f.top;
     return true;
 }
@@ -2885,21 +2908,13 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
         // An inherited member is named, not referenced, as the long way
         // leaves it: a store must make an own member.
         if (Cy_Variable* member = FindInheritedMember(*plain, text, kHintInherited - guess, NameHashOf(op, text))) {
-            uint32_t flags = E_VARIABLE | E_BYNAME;
-            Cy_Variant value = NameValueOf(op);
-            if (member->value.Deref().GetTag() == CY_VT_OBJECT)
-                if (Cy_JFunctionObject* function = FunctionOf(member->value)) {
-                    const int32_t fk = function->GetFunctionKind();
-                    if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
-                        value = member->value.Deref();
-                        flags = E_PROPERTY | E_VARIABLE;
-                    }
-                }
-            m_f.values[pos] = std::move(value);
-            base.flags = flags | constBit | mark;
+            // The base's entry becomes the member's; the object stays held
+            // (by held or by the base's own holder) while it changes.
+            Cy_Variant& entry = m_f.values[pos];
+            entry = Cy_Variant();
+            base.flags = InheritedEntry(entry, *member, op, constBit | mark, callNext, base.row);
             if (!baseHolds)
                 base.holder = std::move(held);
-            base.row = InheritedCallee(member, base.flags, callNext, text);
             DropPending(base.pending);
             return 0;
         }
@@ -3316,24 +3331,23 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             code = holder->CallMethod(callee.ToString(), args, n, out);
     } else if ((flags & E_VARIABLE) && (flags & E_BYNAME) && info.row && holder) {
         // Found on the prototype by the operation just before this call
-        // (InheritedCallee): what the holder's chain answers by name. The
-        // name is only wanted for a report, so it is made only for one.
-        Cy_JFunctionObject* function = FunctionOf(static_cast<Cy_Variable*>(info.row)->value);
-        code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
+        // (InheritedCallee): the function the holder's chain answers by
+        // name. The name is only wanted for a report, so it is made only
+        // for one.
+        code = CallFunction(static_cast<Cy_JFunctionObject*>(info.row), holder, call, out);
         if (code != 0)
             failName = callee.ToString();
     } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
                                           holder && holder->GetTypeName() == kPlainObjectType
                                       ? callee.GetBlockRaw()
                                       : nullptr;
-               text && std::strcmp(text, "eval") != 0) {
+               text && !IsEvalName(text)) {
         // A method of a plain object named by a member site (arguments ran
         // in between): the holder's chain asked by name as GetVariable asks
-        // it, with the name hashed once.
-        Cy_Variant value;
+        // it, with the name hashed once. The member's function is called as
+        // it stands: the call holds the function while it runs.
         if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
-            value.SetValue(member->value);
-            if (Cy_JFunctionObject* function = FunctionOf(value))
+            if (Cy_JFunctionObject* function = FunctionOf(member->value))
                 code = CallFunction(function, holder, call, out);
             else
                 code = CY_E_SCRIPT_FUNCTION_EXPECTED;

@@ -188,10 +188,10 @@ namespace {
 // Member and variable names get one text per name on a thread, across every
 // compile there: the members a site makes share their name's text with every
 // other site naming them, even in another module, and with the variables,
-// parameters, functions and literal keys declared under it, so the
-// interpreter's member searches end at the address. The table stops growing
-// at its cap (later names keep their own text, which costs only the
-// shortcut). True when text became the shared one.
+// parameters, functions, classes and literal keys declared under it, so the
+// interpreter's member and variable searches end at the address. The table
+// stops growing at its cap (later names keep their own text, which costs
+// only the shortcut). True when text became the shared one.
 bool ShareName(Cy_XString& text)
 {
     constexpr size_t kMaxNames = 8192;
@@ -207,6 +207,14 @@ bool ShareName(Cy_XString& text)
     } catch (const std::bad_alloc&) {
     }
     return false;
+}
+
+// The thread's text for a declared name.
+Cy_XString SharedNameText(const Cy_XString& text)
+{
+    Cy_XString shared = text;
+    (void)ShareName(shared);
+    return shared;
 }
 
 void ShareName(Cy_Variant& value)
@@ -293,7 +301,7 @@ int Cy_ScriptCompiler::DeclareVariable(const Cy_XString& name, bool reset)
                 reset = false;
         }
     }
-    return m_module->AddLocalVariable(name, 0, reset ? 1 : 0);
+    return m_module->AddLocalVariable(SharedNameText(name), 0, reset ? 1 : 0);
 }
 
 void Cy_ScriptCompiler::AddLineMark()
@@ -1238,7 +1246,7 @@ int Cy_ScriptCompiler::CompileConst()
         if (m_module->GetLocalVariables().IndexOf(name) >= 0)
             return CY_E_SCRIPT_CONST_REDECLARED;
         Consume(token);
-        const int index = m_module->AddLocalVariable(name, 4, 1);
+        const int index = m_module->AddLocalVariable(SharedNameText(name), 4, 1);
         if (index < 0)
             return CY_E_INTERNAL;
         int result = 0;
@@ -1415,7 +1423,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
     Cy_ObjectPtrT<Cy_ScriptModule> body(new Cy_ScriptModule);
     if (!function.Get() || !body.Get())
         return CY_E_INTERNAL;
-    function->SetFunctionName(name);
+    function->SetFunctionName(SharedNameText(name));
     function->SetMainBody(body.Get());
     body->m_name = m_module->m_name;
     body->m_lineBase = m_module->m_lineBase;
@@ -1682,7 +1690,7 @@ int Cy_ScriptCompiler::CompileClass(bool isFinal)
             Consume(token);
             At(classOp).op_pos = Count();
             Emit(CYEXPR_RV_CLASS_CREATE);
-            if (m_module->AddLocalVariable(className, 8, 1) < 0)
+            if (m_module->AddLocalVariable(SharedNameText(className), 8, 1) < 0)
                 return CY_E_INTERNAL;
             m_tk.m_terminator = CYEXPR_OP_POPBRACE;
             return 0;

@@ -116,6 +116,29 @@ TEST(ScriptRun, AnUndefinedNameIsReportedOnceWithNameLineAndTryFlag)
     }
 }
 
+TEST(ScriptRun, AMethodOfThePrototypeThatIsNoFunctionFailsTheCall)
+{
+    // Called at once or after arguments; also when the method took itself
+    // off the prototype, or replaced itself, before the failure.
+    const char* const cases[] = {
+        "P.prototype.m = 5;\nvar p = new P();\np.m();\n",
+        "P.prototype.m = 5;\nvar p = new P();\np.m(1, 2);\n",
+        "P.prototype.m = function () { delete P.prototype.m; P.prototype.x = 1; return this.n(); };\n"
+        "var p = new P();\np.m();\n",
+        "P.prototype.m = function () { P.prototype.m = 1; return this.m(); };\nvar p = new P();\np.m();\n",
+        "P.prototype.m = function (a) { P.prototype.m = 1; return this.m(a); };\nvar p = new P();\np.m(1);\n",
+    };
+    for (const char* c : cases) {
+        SCOPED_TRACE(c);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        const std::string text = std::string("function P() { this.k = 0; }\n") + c;
+        EXPECT_EQ(host->Run(text.c_str(), result, "form.vex"), int32_t(0x85000102));
+        ASSERT_EQ(host->reports.size(), 1u);
+        EXPECT_EQ(host->reports.front().code, int32_t(0x85000102));
+    }
+}
+
 TEST(ScriptRun, ANativeMembersDetailedErrorReachesTheOwnerWithItsArguments)
 {
     // A failure outside the catalogue's ranges is told only through its
