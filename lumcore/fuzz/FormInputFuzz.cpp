@@ -115,6 +115,10 @@ public:
         const Cy_ObjectPtr keep(moved);
         (void)moved->canvas->AttachCanvas(into->canvas.Get(), 0);
         moved->SetParentObject(into);
+        // A container keeps the components it took in and lets them go when
+        // it is destroyed; this stand-in does neither, so the new parent is
+        // held for as long as the moved component may still walk up to it.
+        m_parents.emplace_back(into);
         return 1;
     }
 
@@ -127,6 +131,7 @@ private:
     }
     Cy_FormBase* m_form;  // not counted: the handler lives no longer than the form
     int m_moved, m_into;
+    std::vector<Cy_ObjectPtr> m_parents;
 };
 
 struct Scene;
