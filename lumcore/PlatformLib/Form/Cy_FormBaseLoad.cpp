@@ -16,6 +16,7 @@
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ObjectLoad.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -374,6 +375,8 @@ int32_t Cy_FormBase::BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_O
     xmlNode* root = RootOf(doc);
     if (!root)
         return -1;
+    // The components of a form repeat the same attribute texts.
+    const Cy_LoadTextScope loadTexts;
     m_urlLoaded = 1;
     if (!classObject->GetUrl().IsEmpty())
         m_url = classObject->GetUrl();
