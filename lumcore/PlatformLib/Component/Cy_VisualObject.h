@@ -96,7 +96,13 @@ public:
     Cy_Object* GetParentObject() const override { return m_parent; }
     void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
     const char* GetName() const override { return m_name.GetString(); }
-    void SetName(const char* name) override { m_name.Set(name ? name : ""); }
+    // Naming an object by its own name (a pointer GetName gave) keeps it.
+    void SetName(const char* name) override
+    {
+        if (!name || name != m_name.GetString())
+            m_name.Set(name ? name : "");
+    }
+    const Cy_XString& GetNameText() const { return m_name; }
     Cy_ClassObjectBase* GetClassObjectBase() const override;
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
 

@@ -219,7 +219,9 @@ int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
     const Cy_ObjectPtr held(child);
     // Both lists keep one copy of the id. It is taken before the child is
     // renamed: id may be the child's own name, which SetName frees.
-    const Cy_XString name(id);
+    // A visual object named by its own name shares its string.
+    const auto* visual = dynamic_cast<const Cy_VisualObject*>(child);
+    const Cy_XString name = visual && visual->GetNameText().GetString() == id ? visual->GetNameText() : Cy_XString(id);
     child->SetName(name.GetString());
     const int index = SetSharedName(m_childList, name, child);
     if (index < 0)
