@@ -430,9 +430,12 @@ private:
     // Cy_XStrHashArrayObject of the class names; null when the text names
     // at most one class, which is then the text itself.
     Cy_ObjectPtr m_cssClassItems;
-    Cy_ObjectPtr m_styleObject;
-    Cy_ObjectPtr m_linkStyleObject;
-    Cy_ObjectPtr m_currentStyleObject;
+    // The three style objects are made when first asked for (most objects
+    // never are) and dropped for good by OnDestroy.
+    mutable Cy_ObjectPtr m_styleObject;
+    mutable Cy_ObjectPtr m_linkStyleObject;
+    mutable Cy_ObjectPtr m_currentStyleObject;
+    bool m_styleObjectsDropped = false;
     int16_t m_styleLinkType = 0;
     int16_t m_styleUseType = 1;
     Cy_StyleItemPtrList m_inline;
