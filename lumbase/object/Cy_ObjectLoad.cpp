@@ -27,6 +27,8 @@
 
 namespace {
 
+thread_local Cy_LoadTextScope* t_loadTexts = nullptr;
+
 // The text base of the one-argument Load and Save.
 const Cy_XString& SaveBase()
 {
@@ -67,6 +69,38 @@ bool IsIdentifierPart(char c)
 }
 
 }  // namespace
+
+Cy_LoadTextScope::Cy_LoadTextScope()
+{
+    if (!t_loadTexts) {
+        t_loadTexts = this;
+        m_active = true;
+    }
+}
+
+Cy_LoadTextScope::~Cy_LoadTextScope()
+{
+    if (m_active)
+        t_loadTexts = nullptr;
+}
+
+Cy_XString Cy_LoadTextScope::Text(const char* text)
+{
+    Cy_LoadTextScope* scope = t_loadTexts;
+    if (!scope || !text || !*text)
+        return Cy_XString(text);
+    uint32_t hash = 5381;
+    int length = 0;
+    for (const char* c = text; *c; ++c, ++length) {
+        if (length == kMaxLength)
+            return Cy_XString(text);
+        hash = hash * 33 + static_cast<unsigned char>(*c);
+    }
+    Cy_XString& slot = scope->m_slots[(hash ^ (hash >> 8)) % kSlots];
+    if (slot.GetLength() != length || std::memcmp(slot.GetString(), text, size_t(length)) != 0)
+        slot = Cy_XString(text, length);
+    return slot;
+}
 
 int32_t Cy_Object::LoadObject(Cy_Object* parent, Cy_XmlNode& node)
 {
@@ -118,7 +152,7 @@ int32_t Cy_Object::LoadPropertyItem(const char* name, const char* text)
     // a setter, which most attributes reach, needs none.
     _MAP_OBJPROP_INFO* row = FindObjPropInfo(name);
     if (!row) {
-        SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text)));
+        SetProperty(Cy_LoadTextScope::Text(name), Cy_Variant(Cy_LoadTextScope::Text(text)));
         return CY_OK;
     }
     _OBJECTPROPINFO* info = &row->info;
@@ -151,7 +185,7 @@ int32_t Cy_Object::LoadPropertyItem(const char* name, const char* text)
         return CY_OK;
     }
 
-    Cy_Variant value{Cy_XString(text)};
+    Cy_Variant value{Cy_LoadTextScope::Text(text)};
     const bool reference = (info->flags & 0x2000) && info->typeCode > 100 && text && text[0] == '@';
     if (reference) {
         // "@name": the variable of that name on this object or a parent,
@@ -166,7 +200,7 @@ int32_t Cy_Object::LoadPropertyItem(const char* name, const char* text)
     if (CyHasSetter(info))
         InvokeSetProperty(info, value);
     else
-        SetProperty(Cy_XString(name), value);
+        SetProperty(Cy_LoadTextScope::Text(name), value);
     return CY_OK;
 }
 

@@ -196,3 +196,48 @@ TEST_F(ObjectLoad, DottedPathsResolveWithoutRunningCode)
 }
 
 }  // namespace
+
+TEST_F(ObjectLoad, EqualShortTextsShareOneStringWhileALoadTextScopeLives)
+{
+    const char* text = "<Form><Child id=\"one\" a=\"same\" b=\"25 characters long, or so.\"/>"
+                       "<Child id=\"two\" a=\"same\" b=\"25 characters long, or so.\"/></Form>";
+    struct Loaded {
+        Cy_ObjectPtrT<Widget> form{new Widget()};
+        Widget* one = nullptr;
+        Widget* two = nullptr;
+    };
+    auto load = [&](Loaded& loaded) {
+        Cy_XmlNode root = Parse(text);
+        loaded.form->LoadObject(nullptr, root);
+        loaded.one = static_cast<Widget*>(loaded.form->GetChildObject("one"));
+        loaded.two = static_cast<Widget*>(loaded.form->GetChildObject("two"));
+        ASSERT_TRUE(loaded.one && loaded.two);
+    };
+    auto variable = [](Widget* widget) {
+        Cy_Variant out;
+        EXPECT_EQ(widget->GetVariable(Cy_XString("b"), out, 0), 0);
+        return out.ToString();
+    };
+
+    Loaded shared;
+    {
+        const Cy_LoadTextScope outer;
+        {
+            // An inner scope leaves the outer one serving after it ends.
+            const Cy_LoadTextScope inner;
+        }
+        load(shared);
+    }
+    EXPECT_EQ(shared.one->m_a.GetDataPointer(), shared.two->m_a.GetDataPointer());
+    EXPECT_NE(variable(shared.one).GetDataPointer(), variable(shared.two).GetDataPointer());
+    // A holder changing its copy never reaches the other.
+    shared.one->m_a += "r";
+    EXPECT_STREQ(shared.one->m_a.GetString(), "samer");
+    EXPECT_STREQ(shared.two->m_a.GetString(), "same");
+
+    Loaded apart;
+    load(apart);
+    EXPECT_STREQ(apart.one->m_a.GetString(), "same");
+    EXPECT_NE(apart.one->m_a.GetDataPointer(), apart.two->m_a.GetDataPointer());
+    EXPECT_STREQ(variable(apart.one).GetString(), "25 characters long, or so.");
+}

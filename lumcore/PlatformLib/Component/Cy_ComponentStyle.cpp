@@ -116,10 +116,11 @@ int32_t Cy_Component::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_
         // component keeps it and goes on as for any other change.
         (void)holder.SetValue(value);
     }
+    static const Cy_XString background("background"), color("color"), font("font");
     switch (slot) {
-    case Background: AmbientPropertyChange(Cy_XString("background"), value), Redraw(4); break;
-    case Color: AmbientPropertyChange(Cy_XString("color"), value), Redraw(4); break;
-    case Font: AmbientPropertyChange(Cy_XString("font"), value), Redraw(4); break;
+    case Background: AmbientPropertyChange(background, value), Redraw(4); break;
+    case Color: AmbientPropertyChange(color, value), Redraw(4); break;
+    case Font: AmbientPropertyChange(font, value), Redraw(4); break;
     case Border:
     case BorderType:
         if (statusFlags & CY_COMPONENT_CREATED)

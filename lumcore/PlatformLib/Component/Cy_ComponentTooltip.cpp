@@ -129,7 +129,16 @@ int32_t Cy_Component::get_tooltiptype(Cy_Variant& out)
 
 int32_t Cy_Component::set_tooltiptype(const Cy_Variant& value)
 {
-    return LoadOrKeep(tooltipType.Get(), value);
+    // The keyword's text is needed only to go back to it.
+    Cy_Enum* type = tooltipType.Get();
+    if (!type)
+        return 0;
+    const int before = type->GetCurIdx();
+    if (type->Load(value.ToString()) < 0) {
+        (void)type->Load(type->GetEnumStrByIndex(before));
+        return kRejectedText;
+    }
+    return 0;
 }
 
 int32_t Cy_Component::get_tooltiptext(Cy_Variant& out)

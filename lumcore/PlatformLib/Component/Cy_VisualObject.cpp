@@ -61,18 +61,6 @@ Cy_VisualObject::Cy_VisualObject()
     m_parentList.SetOwner(this);
     m_linked.SetOwner(this);
     m_tree.SetOwner(this);
-    auto* style = new Cy_StyleObject;
-    auto* link = new Cy_LinkStyleObject;
-    auto* current = new Cy_CurrentStyleObject;
-    m_styleObject = style;
-    m_linkStyleObject = link;
-    m_currentStyleObject = current;
-    if (style)
-        style->Init(this);
-    if (link)
-        link->Init(this);
-    if (current)
-        current->Init(this);
 }
 
 Cy_VisualObject::~Cy_VisualObject()
@@ -119,6 +107,19 @@ void DropStyleObject(Cy_ObjectPtr& holder)
     static_cast<STYLE*>(style.Get())->Init(nullptr);
 }
 
+// The style object in holder, made for owner on first use unless the
+// owner's style objects were dropped.
+template <class STYLE>
+STYLE* HeldStyleObject(Cy_ObjectPtr& holder, bool dropped, const Cy_VisualObject* owner)
+{
+    if (!holder && !dropped) {
+        auto* style = new STYLE;
+        holder = style;
+        style->Init(const_cast<Cy_VisualObject*>(owner));
+    }
+    return static_cast<STYLE*>(holder.Get());
+}
+
 }  // namespace
 
 int32_t Cy_VisualObject::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant*, int)
@@ -142,6 +143,7 @@ int32_t Cy_VisualObject::OnCreated()
 
 void Cy_VisualObject::OnDestroy()
 {
+    m_styleObjectsDropped = true;
     DropStyleObject<Cy_StyleObject>(m_styleObject);
     DropStyleObject<Cy_CurrentStyleObject>(m_currentStyleObject);
     DropStyleObject<Cy_StyleObject>(m_linkStyleObject);
@@ -200,7 +202,7 @@ int32_t Cy_VisualObject::set_cssclass(const Cy_Variant& value)
 
 int32_t Cy_VisualObject::get_style(Cy_Variant& out) const
 {
-    out.SetObject(m_styleObject.Get(), 0);
+    out.SetObject(GetStyleObject(), 0);
     return 0;
 }
 
@@ -214,7 +216,7 @@ int32_t Cy_VisualObject::set_style(const Cy_Variant& value)
 
 int32_t Cy_VisualObject::get_currentstyle(Cy_Variant& out) const
 {
-    out.SetObject(m_currentStyleObject.Get(), 0);
+    out.SetObject(GetCurrentStyleObject(), 0);
     return 0;
 }
 
@@ -244,17 +246,17 @@ int32_t Cy_VisualObject::LoadStyleProperty(const Cy_XString& text)
 
 Cy_StyleObject* Cy_VisualObject::GetStyleObject() const
 {
-    return static_cast<Cy_StyleObject*>(m_styleObject.Get());
+    return HeldStyleObject<Cy_StyleObject>(m_styleObject, m_styleObjectsDropped, this);
 }
 
 Cy_LinkStyleObject* Cy_VisualObject::GetLinkStyleObject() const
 {
-    return static_cast<Cy_LinkStyleObject*>(m_linkStyleObject.Get());
+    return HeldStyleObject<Cy_LinkStyleObject>(m_linkStyleObject, m_styleObjectsDropped, this);
 }
 
 Cy_CurrentStyleObject* Cy_VisualObject::GetCurrentStyleObject() const
 {
-    return static_cast<Cy_CurrentStyleObject*>(m_currentStyleObject.Get());
+    return HeldStyleObject<Cy_CurrentStyleObject>(m_currentStyleObject, m_styleObjectsDropped, this);
 }
 
 // --- object tree ----------------------------------------------------------------

@@ -96,7 +96,13 @@ public:
     Cy_Object* GetParentObject() const override { return m_parent; }
     void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
     const char* GetName() const override { return m_name.GetString(); }
-    void SetName(const char* name) override { m_name.Set(name ? name : ""); }
+    // Naming an object by its own name (a pointer GetName gave) keeps it.
+    void SetName(const char* name) override
+    {
+        if (!name || name != m_name.GetString())
+            m_name.Set(name ? name : "");
+    }
+    const Cy_XString& GetNameText() const { return m_name; }
     Cy_ClassObjectBase* GetClassObjectBase() const override;
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
 
@@ -424,9 +430,12 @@ private:
     // Cy_XStrHashArrayObject of the class names; null when the text names
     // at most one class, which is then the text itself.
     Cy_ObjectPtr m_cssClassItems;
-    Cy_ObjectPtr m_styleObject;
-    Cy_ObjectPtr m_linkStyleObject;
-    Cy_ObjectPtr m_currentStyleObject;
+    // The three style objects are made when first asked for (most objects
+    // never are) and dropped for good by OnDestroy.
+    mutable Cy_ObjectPtr m_styleObject;
+    mutable Cy_ObjectPtr m_linkStyleObject;
+    mutable Cy_ObjectPtr m_currentStyleObject;
+    bool m_styleObjectsDropped = false;
     int16_t m_styleLinkType = 0;
     int16_t m_styleUseType = 1;
     Cy_StyleItemPtrList m_inline;

@@ -32,7 +32,7 @@ bool HoldsSetValue(const Cy_Variant& out)
 int32_t Cy_VisualObject::GetStyleValue(Cy_StyleProperty& property, unsigned& cache, const Cy_XString& name,
                                        Cy_Variant& out, int pseudo, int a, int b, Cy_StyleFetcher)
 {
-    if (!m_currentStyleObject)
+    if (!GetCurrentStyleObject())
         return 0;
     if (property.IsRefComp()) {
         if (Cy_VisualObject* referred = property.GetRefObject()) {

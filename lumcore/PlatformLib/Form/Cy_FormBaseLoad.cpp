@@ -16,6 +16,7 @@
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ObjectLoad.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -218,7 +219,9 @@ int Cy_FormBase::AddChild(const char* id, Cy_Object* child)
     const Cy_ObjectPtr held(child);
     // Both lists keep one copy of the id. It is taken before the child is
     // renamed: id may be the child's own name, which SetName frees.
-    const Cy_XString name(id);
+    // A visual object named by its own name shares its string.
+    const auto* visual = dynamic_cast<const Cy_VisualObject*>(child);
+    const Cy_XString name = visual && visual->GetNameText().GetString() == id ? visual->GetNameText() : Cy_XString(id);
     child->SetName(name.GetString());
     const int index = SetSharedName(m_childList, name, child);
     if (index < 0)
@@ -374,6 +377,8 @@ int32_t Cy_FormBase::BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_O
     xmlNode* root = RootOf(doc);
     if (!root)
         return -1;
+    // The components of a form repeat the same attribute texts.
+    const Cy_LoadTextScope loadTexts;
     m_urlLoaded = 1;
     if (!classObject->GetUrl().IsEmpty())
         m_url = classObject->GetUrl();
