@@ -6288,7 +6288,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         if (function && type <= CYEXPR_EXEC_EVAL)
             code = machine.Bind(args, argc);
         if (code == 0) {
-            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+            CyClearLastManagedError();
             code = machine.Run();
         }
     } catch (const std::bad_alloc&) {

@@ -3,11 +3,20 @@
 
 #include "platform/error/LastError.h"
 
+std::atomic<int32_t> g_cyLastManagedErrorsHeld{0};
+
 namespace {
 
 struct LastManagedError {
     int32_t code = 0;
     Cy_Variant value;
+
+    // A thread that ends with a record set no longer holds one.
+    ~LastManagedError()
+    {
+        if (code != 0)
+            g_cyLastManagedErrorsHeld.fetch_sub(1, std::memory_order_relaxed);
+    }
 };
 
 LastManagedError& ThisThread()
@@ -25,6 +34,8 @@ void CySetLastManagedError(int32_t code, const Cy_Variant& value)
     // already clear (its value goes with its code) is left as it is.
     if (code == 0 && record.code == 0)
         return;
+    if ((code == 0) != (record.code == 0))
+        g_cyLastManagedErrorsHeld.fetch_add(code == 0 ? -1 : 1, std::memory_order_relaxed);
     record.code = code;
     if (code == 0)
         record.value = Cy_Variant();

@@ -205,6 +205,33 @@ TEST(CyObject, ScriptErrorHooksRecordTheLastManagedError)
     EXPECT_EQ(CyLastManagedError(), 0);
 }
 
+TEST(CyObject, ClearingTheLastManagedErrorSeesOnlyThisThreadsRecord)
+{
+    // Other threads setting, replacing, clearing or ending with a record
+    // leave this thread's record to be cleared.
+    CySetLastManagedError(0x85000006, Cy_Variant(int32_t(1)));
+    CySetLastManagedError(0x85000007, Cy_Variant(int32_t(2)));
+    std::thread([] {
+        CySetLastManagedError(0x85000006, Cy_Variant::_CyNullVariant);
+        CySetLastManagedError(0x85000008, Cy_Variant::_CyNullVariant);
+    }).join();
+    std::thread([] {
+        CySetLastManagedError(0x85000006, Cy_Variant::_CyNullVariant);
+        CyClearLastManagedError();
+        CyClearLastManagedError();
+        EXPECT_EQ(CyLastManagedError(), 0);
+    }).join();
+    EXPECT_EQ(uint32_t(CyLastManagedError()), 0x85000007u);
+    EXPECT_EQ(CyLastManagedErrorValue().ToInt32(0, 0), 2);
+    CyClearLastManagedError();
+    EXPECT_EQ(CyLastManagedError(), 0);
+    EXPECT_TRUE(CyLastManagedErrorValue().IsEmpty());
+    CyClearLastManagedError();
+    CySetLastManagedError(0x85000006, Cy_Variant::_CyNullVariant);
+    CyClearLastManagedError();
+    EXPECT_EQ(CyLastManagedError(), 0);
+}
+
 TEST(CyObject, SystemErrorText)
 {
     EXPECT_STREQ(CySysErrorStr(183).GetString(), plat::ErrorText(183).c_str());
