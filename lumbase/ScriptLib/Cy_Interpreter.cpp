@@ -1599,6 +1599,9 @@ private:
     Cy_Variant& m_result;
     ThreadRuns& m_thread;
     bool m_resultSet = false;
+    // A counted `this` held by its first member read, when no value of it
+    // was made before.
+    Cy_ObjectPtr m_thisHold;
     // The value of a counted `this`, made on its first use.
     Cy_Variant m_thisValue;
     // The name a failing operation names (its %s), when it has one.
@@ -2410,13 +2413,13 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     code = SettleTop();
     if (code != 0)
         return true;
-    // The run's value of `this` holds it from its first use to the end of
-    // the run, so the entry names it as its holder without a count, as
-    // PushSelf's entry does.
-    if (m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY) {
+    // The run holds `this` from its first use to the end of the run, so the
+    // entry names it as its holder without a count, as PushSelf's entry
+    // does. A member read needs only the count, not a value.
+    if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY) {
         if (m_this->GetRefCount() <= 0)
             return false;
-        m_thisValue.SetObjectValue(m_this, 0);
+        m_thisHold = m_this;
     }
     return PushMemberOf(*plain, nullptr, op, text, callNext, code);
 }
