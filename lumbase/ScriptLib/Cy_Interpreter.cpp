@@ -528,7 +528,15 @@ bool InheritedHint(int32_t hint) { return hint <= kHintInherited && hint > kHint
     return FindOwnMemberSlow(object, name, guess, hint);
 }
 
-bool PlainHasNoProperties();
+// Set once plain objects are known to answer no native property.
+std::atomic<bool> s_plainHasNoProperties{false};
+bool PlainHasNoPropertiesAsked();
+// Whether plain objects answer no native property: their class's map is
+// complete and empty (a map still being built is asked row by row).
+inline bool PlainHasNoProperties()
+{
+    return s_plainHasNoProperties.load(std::memory_order_relaxed) || PlainHasNoPropertiesAsked();
+}
 
 // The prototype's own member of that name at position at, when the object
 // itself has neither a member nor a native property of that name; null
@@ -549,18 +557,14 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
     return member;
 }
 
-// Whether plain objects answer no native property: their class's map is
-// complete and empty (a map still being built is asked row by row).
-bool PlainHasNoProperties()
+// PlainHasNoProperties asking the class's map. A final map keeps its rows
+// for good: once the answer is yes it stays.
+bool PlainHasNoPropertiesAsked()
 {
-    // A final map keeps its rows for good: once the answer is yes it stays.
-    static std::atomic<bool> known{false};
-    if (known.load(std::memory_order_relaxed))
-        return true;
     const Cy_ObjectMapPtr& map = Cy_JObjectObject::GetPropertyMapList();
     const bool none = map && map->IsFinal() && map->GetCount() == 0;
     if (none)
-        known.store(true, std::memory_order_relaxed);
+        s_plainHasNoProperties.store(true, std::memory_order_relaxed);
     return none;
 }
 
@@ -569,10 +573,15 @@ bool PlainHasNoProperties()
 // prototypes. False also when a prototype of another kind comes first (it
 // answers for itself) or the chain runs deep: the long road decides then.
 // The name is hashed once for the whole chain.
+bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name, uint32_t hash);
 bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash = 0)
 {
-    if (object.GetTypeName() != kPlainObjectType)
-        return false;
+    return object.GetTypeName() == kPlainObjectType && MissingOnPlainObjectChain(object, name, hash);
+}
+
+// MissingOnPlainChain for an object already known to be a plain object.
+bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name, uint32_t hash)
+{
     if (hash == 0)
         hash = Cy_VariableArrayObject::HashOf(name);
     const bool noProperties = PlainHasNoProperties();
@@ -2030,7 +2039,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
             hash = Cy_VariableArrayObject::HashOf(text);
         askThis = m_this && m_this != m_owner &&
                   !(m_this->GetTypeName() == kPlainObjectType &&
-                    MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
+                    MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
         if (!askThis) {
             if (Cy_Variable* variable = OwnerVariable(text, hash))
                 return PushOwnerVariable(*variable, mark);
@@ -2092,7 +2101,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     if (askThis < 0)
         askThis = m_this && m_this != m_owner &&
                   !(m_this->GetTypeName() == kPlainObjectType &&
-                    MissingOnPlainChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash));
+                    MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash));
     if (askThis) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
