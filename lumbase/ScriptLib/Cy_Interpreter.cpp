@@ -3311,7 +3311,12 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     if (flags & E_FUNCVALUE) {
         Cy_JFunctionObject* function = FunctionOf(callee);
         failName = function ? function->GetFunctionName() : callee.ToString();
-        code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
+        // A compiled script function, the common callee, runs from here
+        // without the general call's own frame.
+        if (!function)
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+        else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code))
+            code = CallFunction(function, holder, call, out);
     } else if (flags & E_PROPERTY) {
         failName = callee.ToString();
         Cy_Variant value;
