@@ -1823,19 +1823,24 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
     // Binding stores values and makes inner functions; neither adds to or
     // takes from the two tables, so their counts are read once.
     const int bound = std::min(declaredCount, CountOf(locals));
+    // Both tables stay in place while they are bound (the function's own
+    // locals change hands only when a run starts or ends), so their items
+    // are read directly.
+    Cy_VariableArrayObject* const declaredItems = bound > 0 ? declared.Get() : nullptr;
+    Cy_VariableArrayObject* const localItems = bound > 0 ? locals.Get() : nullptr;
     // How many arguments their parameter's local takes.
     int taken = 0;
     for (int k = 0; k < bound; ++k) {
-        const Cy_Variant& declaredValue = declared.GetAt(k)->value;
-        Cy_Variant& local = locals.GetAt(k)->value;
-        if (Cy_JFunctionObject* inner =
-                declaredValue.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
+        const Cy_Variant& declaredValue = declaredItems->ElementAt(k).value;
+        Cy_Variant& local = localItems->ElementAt(k).value;
+        const uint8_t declaredTag = declaredValue.Deref().GetTag();
+        if (Cy_JFunctionObject* inner = declaredTag == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
             Cy_JFunctionObject* made =
                 CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject());
             local.SetValue(Cy_Variant());
             if (made)
                 local.SetObjectValue(made, 0);
-        } else if (!declaredValue.IsEmpty()) {
+        } else if (declaredTag != CY_VT_EMPTY) {
             local.SetValue(declaredValue);
         } else if (k < paramCount && k < count) {
             local.SetValue(args[k]);
@@ -3318,7 +3323,12 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     if (flags & E_FUNCVALUE) {
         Cy_JFunctionObject* function = FunctionOf(callee);
         failName = function ? function->GetFunctionName() : callee.ToString();
-        code = function ? CallFunction(function, holder, call, out) : CY_E_SCRIPT_FUNCTION_EXPECTED;
+        // A compiled script function, the common callee, runs from here
+        // without the general call's own frame.
+        if (!function)
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+        else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code))
+            code = CallFunction(function, holder, call, out);
     } else if (flags & E_PROPERTY) {
         failName = callee.ToString();
         Cy_Variant value;
