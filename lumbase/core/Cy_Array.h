@@ -523,7 +523,10 @@ public:
     template <class SET>
     [[nodiscard]] int FindOrAddWith(const char* name, SET&& set)
     {
-        return FindOrAddHashedWith(name, KEY::Hash(name), set);
+        const uint32_t hash = KEY::Hash(name);
+        if (const Node* node = FindNode(name, hash))
+            return IndexOfSlot(node->index);
+        return InsertNodeWith(hash, set);
     }
     // The same with the name's hash (HashOf) already worked out.
     template <class SET>

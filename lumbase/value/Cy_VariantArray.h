@@ -143,7 +143,7 @@ public:
     // SetValue whose new variable shares the given name's text.
     [[nodiscard]] int SetShared(const Cy_XString& name, const Cy_Variant& value)
     {
-        const int index = FindOrAddShared(name);
+        const int index = FindOrAddWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
         if (index >= 0)
             ElementAt(index).value = value;
         return index;
