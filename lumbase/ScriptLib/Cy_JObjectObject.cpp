@@ -294,9 +294,9 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
     Cy_Variant& stored = members->ElementAt(index).value;
     if (members->GetCount() > count) {
         // A new member is empty and can be neither the value nor what it
-        // refers to (members never move while they live): the value is
-        // stored at once.
-        stored.SetValue(value);
+        // refers to (members never move while they live): it takes a copy
+        // of the value at once, with nothing of its own to let go.
+        stored = Cy_Variant(value.Deref());
     } else {
         // The value may be this very member or refer to it: take the copy
         // before the old value goes; its count moves into the member.

@@ -44,6 +44,19 @@ inline uint32_t CyHashName(const char* name)
     return hash;
 }
 
+// CyHashName that also gives the length of the name up to its first zero
+// byte, read in the same pass.
+inline uint32_t CyHashNameLength(const char* name, size_t& length)
+{
+    uint32_t hash = 5381;
+    const char* at = name;
+    if (at)
+        for (; *at; ++at)
+            hash = hash * 33 + static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(*at)));
+    length = static_cast<size_t>(at - name);
+    return hash;
+}
+
 inline uint32_t CyHashNameNoCase(const char* name)
 {
     uint32_t hash = 5381;
@@ -511,6 +524,14 @@ public:
     [[nodiscard]] int FindOrAddWith(const char* name, SET&& set)
     {
         const uint32_t hash = KEY::Hash(name);
+        if (const Node* node = FindNode(name, hash))
+            return IndexOfSlot(node->index);
+        return InsertNodeWith(hash, set);
+    }
+    // The same with the name's hash (HashOf) already worked out.
+    template <class SET>
+    [[nodiscard]] int FindOrAddHashedWith(const char* name, uint32_t hash, SET&& set)
+    {
         if (const Node* node = FindNode(name, hash))
             return IndexOfSlot(node->index);
         return InsertNodeWith(hash, set);

@@ -88,12 +88,17 @@ struct Cy_TraitT<Cy_Variable> {
 
 class Cy_VariableArrayBase : public Cy_HashArrayT<Cy_Variable> {
     // A name is its text up to the first zero byte, as a copied name is.
-    static void ShareName(Cy_Variable& item, const Cy_XString& name)
+    // length: that of the text up to its first zero byte.
+    static void ShareName(Cy_Variable& item, const Cy_XString& name, size_t length)
     {
-        if (std::strlen(name.GetString()) == size_t(name.GetLength()))
+        if (length == size_t(name.GetLength()))
             item.name = name;
         else
             item.name = name.GetString();
+    }
+    static void ShareName(Cy_Variable& item, const Cy_XString& name)
+    {
+        ShareName(item, name, std::strlen(name.GetString()));
     }
 
 public:
@@ -138,7 +143,7 @@ public:
     // SetValue whose new variable shares the given name's text.
     [[nodiscard]] int SetShared(const Cy_XString& name, const Cy_Variant& value)
     {
-        const int index = FindOrAddShared(name);
+        const int index = FindOrAddWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
         if (index >= 0)
             ElementAt(index).value = value;
         return index;
@@ -148,7 +153,12 @@ public:
     // runs out.
     [[nodiscard]] int FindOrAddShared(const Cy_XString& name)
     {
-        return FindOrAddWith(name.GetString(), [&name](Cy_Variable& item) { ShareName(item, name); });
+        // The name is read once for its hash and its length (the key rule
+        // hashes as CyHashName does).
+        const char* text = name.GetString();
+        size_t length = 0;
+        const uint32_t hash = CyHashNameLength(text, length);
+        return FindOrAddHashedWith(text, hash, [&name, length](Cy_Variable& item) { ShareName(item, name, length); });
     }
     // The value of name, or the static EMPTY value.
     const Cy_Variant& GetValue(const char* name) const
