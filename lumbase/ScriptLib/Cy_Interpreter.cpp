@@ -5945,7 +5945,10 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp* third = &m_ops[i + 2];
         if (budgeted && budget <= 1)
             return false;
-        const Cy_Variable* other = LocalAt(locals, next->op_pos);
+        const Cy_VariableArrayObject* table = locals.Get();
+        const Cy_Variable* other = table ? table->GetPtrAtClosed(next->op_pos) : nullptr;
+        if (!other)
+            other = LocalAt(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04))
             return false;
         const Cy_Variant& index = other->value.Deref();
