@@ -602,6 +602,7 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "i = 1; var o = a[i]; i = 2; var t = a[i]; i = 3; var n = a[i]; var r = g() + o.v + t + (n == null);",
          "fvtexttrue"},
         {"var a = [[1, 2], 3], k = 0; var a = a[k]; var r = a.join(',') + a.length;", "1,22"},
+        {"var a = [2.75, 'x'], k = 0; var t : int = a[k]; k = 1; var u = a[k]; var r = '' + t + u;", "2x"},
         {"var a = [1, 2, 3, 4]; a.length = 2; a.length = 4;\n"
          "var r = a.join('-') + a.length + (3 in a);",
          "1-2--4true"},
