@@ -240,6 +240,9 @@ struct ThreadRuns {
     // The decimal names of small array indexes, made as they are first
     // needed (CyScriptIndexName).
     std::vector<Cy_XString> indexNames;
+    // How many of those from 0 on are all made: a new array of n elements
+    // need not look at them again.
+    int32_t indexNamesMade = 0;
     // Packed call and literal records given back empty, with their storage,
     // for the next `new` or `[...]` of the thread's runs.
     std::vector<std::unique_ptr<Pending>> sparePending;
@@ -970,9 +973,11 @@ const Cy_XString* CyScriptIndexNames(int32_t first, int32_t last)
     if (!MakeIndexName(runs, last - 1))
         return nullptr;
     std::vector<Cy_XString>& names = runs.indexNames;
-    for (int32_t i = first; i < last - 1; ++i)
+    for (int32_t i = std::max(first, runs.indexNamesMade); i < last - 1; ++i)
         if (names[size_t(i)].IsEmpty())
             names[size_t(i)] = Cy_XString::FromInteger(i);
+    if (first <= runs.indexNamesMade)
+        runs.indexNamesMade = std::max(runs.indexNamesMade, last);
     return &names[size_t(first)];
 }
 

@@ -608,6 +608,9 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "1-2--4true"},
         {"var a = []; a[5] = 'x'; a[2] = 'y'; var r = ''; for (var k in a) r += k + ';'; r += a.length;", "5;2;6"},
         {"var a = new Array(3); a.p = 1; a[3] = 2; var r = ''; for (var k in a) r += k + ';';", "0;1;2;p;3;"},
+        {"var a = new Array(2); a.length = 5; var b = new Array(3); b.length = 12; var c = new Array(9);\n"
+         "var r = ''; for (var k in c) r += k; for (var k in a) r += k; r += '|' + b.join('.') + '|' + b.length;",
+         "01234567801234|...........|12"},
         {"var a = new Array(65530); a.length = 65540; a[65539] = 'z'; a[65535] = 'y';\n"
          "var r = '' + a.length + a[65539] + a[65535] + (65536 in a) + (65540 in a);",
          "65540zytruefalse"},
