@@ -240,6 +240,9 @@ struct ThreadRuns {
     // The decimal names of small array indexes, made as they are first
     // needed (CyScriptIndexName).
     std::vector<Cy_XString> indexNames;
+    // How many of those from 0 on are all made: a new array of n elements
+    // need not look at them again.
+    int32_t indexNamesMade = 0;
     // Packed call and literal records given back empty, with their storage,
     // for the next `new` or `[...]` of the thread's runs.
     std::vector<std::unique_ptr<Pending>> sparePending;
@@ -970,9 +973,11 @@ const Cy_XString* CyScriptIndexNames(int32_t first, int32_t last)
     if (!MakeIndexName(runs, last - 1))
         return nullptr;
     std::vector<Cy_XString>& names = runs.indexNames;
-    for (int32_t i = first; i < last - 1; ++i)
+    for (int32_t i = std::max(first, runs.indexNamesMade); i < last - 1; ++i)
         if (names[size_t(i)].IsEmpty())
             names[size_t(i)] = Cy_XString::FromInteger(i);
+    if (first <= runs.indexNamesMade)
+        runs.indexNamesMade = std::max(runs.indexNamesMade, last);
     return &names[size_t(first)];
 }
 
@@ -1418,6 +1423,13 @@ private:
     // decides the jump as the branch would after reading it, i moved past
     // what was done. False, with nothing changed, for anything else.
     [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
+    // A function's variable declared with an element (`var x = a[k]`, the
+    // array's variable at i): the element's value is stored into it as the
+    // declaration stores a read element, i moved onto the declaration and
+    // each operation charged its step. False, with nothing changed, when
+    // the element is not found at once, when reading it runs code (an
+    // accessor) or when the declaration must run itself.
+    [[gnu::noinline]] bool DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
     // An index operation (at i) whose element ElementInPlace would find and
     // that the statement only stores a literal into (`a[k] = false;`,
     // `a[k] += 2;`), counts (`a[k]++;`) or tests (`if (a[k])`): done at
@@ -1432,6 +1444,12 @@ private:
     [[gnu::noinline]] bool UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update);
     // The element those two roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    // ElementAtOnce past its checks of the base and the index, for an
+    // element not in its own slot under the thread's text for its index.
+    [[gnu::noinline]] Cy_Variable* ElementBySearch(Cy_JObjectObject& plain, int32_t index);
+    // Which element road a variable's site takes (kShapeElement*), read
+    // from the code alone: the access is at i + 2.
+    int32_t ElementShapeAt(int i) const;
     // The operations after a function's variable at i that one of the
     // roads of LocalAtOnce could take (kShape*), read from the code alone.
     int32_t LocalShapeAt(int i) const;
@@ -2527,8 +2545,24 @@ inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Vari
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
-    const Cy_XString* name = IndexNameIn(m_thread, index.GetInt32Raw());
-    Cy_Variable* member = name ? plain->GetMembers().GetAt(index.GetInt32Raw()) : nullptr;
+    const int32_t k = index.GetInt32Raw();
+    // An array filled in order holds element k in slot k, named by the
+    // thread's own text for k: found by the text's address.
+    const std::vector<Cy_XString>& names = m_thread.indexNames;
+    if (size_t(k) < names.size()) {
+        const Cy_XString& name = names[size_t(k)];
+        Cy_VariableArrayObject* table = plain->GetMembers().Get();
+        Cy_Variable* member = table ? table->GetPtrAtClosed(k) : nullptr;
+        if (member && !name.IsEmpty() && member->name.GetString() == name.GetString())
+            return member;
+    }
+    return ElementBySearch(*plain, k);
+}
+
+Cy_Variable* Machine::ElementBySearch(Cy_JObjectObject& plain, int32_t index)
+{
+    const Cy_XString* name = IndexNameIn(m_thread, index);
+    Cy_Variable* member = name ? plain.GetMembers().GetAt(index) : nullptr;
     return member && SameName(member->name, name->GetString()) ? member : nullptr;
 }
 
@@ -5561,7 +5595,11 @@ enum : int32_t {
     kShapeStoreLiteral,  // `k = 0`, `k += 2`
     kShapeStoreLocal,    // `k = j`, `k += j`
     kShapeMember,        // `o.x`
-    kShapeElement,       // `a[k]`, `a[k] = false`
+    kShapeElement,       // `a[k]`
+    kShapeElementStore,  // `a[k] = false`, `a[k] += 2`
+    kShapeElementMarked, // the same with a set mark before the store
+    kShapeElementBranch, // `if (a[k])`
+    kShapeElementVar,    // `var x = a[k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
     kShapeMemberPair,    // `a.x - b.x`
@@ -5612,23 +5650,61 @@ int32_t Machine::LocalShapeAt(int i) const
         return kShapeMember;
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
         third->op_pos <= 1)
-        return kShapeElement;
+        return ElementShapeAt(i);
     return kShapeNone;
+}
+
+int32_t Machine::ElementShapeAt(int i) const
+{
+    const int count = m_ops.GetCount();
+    const int mark = i + 3 < count && m_ops[i + 3].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    if (i + 3 + mark >= count)
+        return kShapeElement;
+    const Cy_ExprOp& after = m_ops[i + 3 + mark];
+    if (kFastKinds.kinds[after.code] == K_ASSIGN && (after.op_idx & CYEXPR_IDX_DISCARD) &&
+        (after.op_idx & CYEXPR_IDX_IMMEDIATE))
+        return mark ? kShapeElementMarked : kShapeElementStore;
+    if ((after.code == CYEXPR_RV_JUMPZ || after.code == CYEXPR_RV_JUMPNZ) && after.op_idx == 1 && !mark)
+        return kShapeElementBranch;
+    if (after.code == CYEXPR_RV_VAR && !mark)
+        return kShapeElementVar;
+    return kShapeElement;
 }
 
 bool Machine::BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i)
 {
-    const Cy_ExprOp& access = m_ops[i + 2];
-    const Cy_ExprOp& branch = m_ops[i + 3];
-    const Cy_Variable* element = ElementAtOnce(base, index, access);
+    const Cy_Variable* element = ElementAtOnce(base, index, m_ops[i + 2]);
     bool truth = false;
     if (!element || !PlainWordTruth(element->value, truth))
         return false;
+    const Cy_ExprOp& branch = m_ops[i + 3];
     if (m_thread.budgeted)
         m_thread.stepBudget -= 3;
     i += 3;
     if (truth == (branch.code == CYEXPR_RV_JUMPNZ))
         i = branch.op_pos - 1;
+    return true;
+}
+
+bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i)
+{
+    const Cy_Variable* element = ElementAtOnce(base, index, m_ops[i + 2]);
+    if (!element || !m_function)
+        return false;
+    // Only an accessor's value is not the element's own: that entry would
+    // be evaluated, running code, before the store.
+    const Cy_Variant& held = element->value.Deref();
+    Cy_Object* object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+    if (object && !PlainScriptObject(object) && !(OwnMemberFlags(element->value) & E_RESOLVED))
+        return false;
+    // The copy is made before the variable lets its old value go, so the
+    // element is read whole even when that frees the array.
+    int at = i + 2;
+    if (!DeclareNext(at, element->value))
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 2;
+    i = at;
     return true;
 }
 
@@ -5724,7 +5800,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
     }
     if (shape == kShapeNone)
         return false;
-    const int count = m_ops.GetCount();
     const bool& budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;
@@ -5861,35 +5936,45 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         ++i;
         return true;
     }
-    case kShapeElement: {
+    case kShapeElement:
+    case kShapeElementStore:
+    case kShapeElementMarked:
+    case kShapeElementBranch:
+    case kShapeElementVar: {
         // An element of a plain array or object at a whole index held in
         // another variable (`a[k]`): its reference is pushed at once; a
         // statement that stores a literal into it (`a[k] = false`,
         // `a[k] += 2`) stores it there and then, as the assignment would
-        // through the reference.
+        // through the reference, and a condition on it (`if (a[k])`)
+        // decides its jump without the reference.
         const Cy_ExprOp* third = &m_ops[i + 2];
         if (budgeted && budget <= 1)
             return false;
-        const Cy_Variable* other = LocalAt(locals, next->op_pos);
+        const Cy_VariableArrayObject* table = locals.Get();
+        const Cy_Variable* other = table ? table->GetPtrAtClosed(next->op_pos) : nullptr;
+        if (!other)
+            other = LocalAt(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04))
             return false;
-        const int elementMark = i + 3 < count && m_ops[i + 3].code == CYEXPR_RV_SET_MARK ? 1 : 0;
-        const Cy_ExprOp* assign = i + 3 + elementMark < count ? &m_ops[i + 3 + elementMark] : nullptr;
-        if (assign && kFastKinds.kinds[assign->code] == K_ASSIGN && (assign->op_idx & CYEXPR_IDX_DISCARD) &&
-            (assign->op_idx & CYEXPR_IDX_IMMEDIATE) && (!budgeted || budget > 2 + elementMark)) {
-            Cy_Variable* element = ElementAtOnce(value, other->value.Deref(), *third);
-            if (element && (StorePlainWord(element->value, assign->code, assign->op_val) ||
-                            StoreAtOnce(element->value, assign->code, assign->op_val))) {
+        const Cy_Variant& index = other->value.Deref();
+        if (shape == kShapeElementStore || shape == kShapeElementMarked) {
+            const int elementMark = shape == kShapeElementMarked ? 1 : 0;
+            const Cy_ExprOp& assign = m_ops[i + 3 + elementMark];
+            Cy_Variable* element =
+                !budgeted || budget > 2 + elementMark ? ElementAtOnce(value, index, *third) : nullptr;
+            if (element && (StorePlainWord(element->value, assign.code, assign.op_val) ||
+                            StoreAtOnce(element->value, assign.code, assign.op_val))) {
                 if (budgeted)
                     budget -= 3 + elementMark;
                 i += 3 + elementMark;
                 return true;
             }
-        }
-        if (assign && (assign->code == CYEXPR_RV_JUMPZ || assign->code == CYEXPR_RV_JUMPNZ) && assign->op_idx == 1 &&
-            !elementMark && (!budgeted || budget > 2) && BranchOnElement(value, other->value.Deref(), i))
+        } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
             return true;
-        const int32_t pushed = PushElementAtOnce(value, other->value.Deref(), *third);
+        } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
+            return true;
+        }
+        const int32_t pushed = PushElementAtOnce(value, index, *third);
         if (pushed < 0)
             return false;
         code = pushed;

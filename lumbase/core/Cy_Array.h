@@ -467,6 +467,13 @@ public:
     ITEM* GetPtrAt(int index) { return IsValidIndex(index) ? &NodeAt(index)->item : nullptr; }
     const ITEM* GetPtrAt(int index) const { return IsValidIndex(index) ? &NodeAt(index)->item : nullptr; }
     ITEM& ElementAt(int index) { return NodeAt(index)->item; }
+    // GetPtrAt for an array whose slots are its indexes (nothing removed
+    // since the slots were last closed up); null otherwise, whatever the
+    // index, so a caller can take its own road then.
+    ITEM* GetPtrAtClosed(int index) const
+    {
+        return m_nSlots == m_nCount && IsValidIndex(index) ? &m_pItems[index]->item : nullptr;
+    }
     // The name of the item at index; null outside the array.
     const char* GetKeyAt(int index) const { return IsValidIndex(index) ? KEY::GetKey(NodeAt(index)->item) : nullptr; }
     // The hash of that name (HashOf), kept with the item; 0 outside the array.

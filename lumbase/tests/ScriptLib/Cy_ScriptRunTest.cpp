@@ -248,7 +248,7 @@ TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
         const std::string array = std::string("[") + items + "]";
         return std::string("var n = -1, ") + (local ? "g = " : "a = ") + array + ";\nfunction f() {\n  var " +
                (local ? "a = " : "g = ") + array + ", k = 0, j = 2;\n  for (var i = 0; i < 1000000; i++) { k = i % 2; " +
-               "if (a[k]) n = i; a[1] = " + stored + "; a[j]++; a[2] -= 1; }\n}\nf();\n";
+               "if (a[k]) n = i; a[1] = " + stored + "; a[j]++; a[2] -= 1; var x = a[k]; }\n}\nf();\n";
     };
     const std::string scripts[] = {script(true, "true, false, 0", "false"), script(false, "true, false, 0", "false"),
                                    script(true, "'x', '', 0", "''"), script(false, "'x', '', 0", "''")};
@@ -588,11 +588,29 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "abc3abc"},
         {"var a = [5, 6]; a['01'] = 7; var r = '' + a[1] + a['01'] + a.length;", "672"},
         {"var a = [5]; a[-1] = 'n'; a[0.5] = 'f'; var r = '' + a[-1] + a[0.5] + a.length + a[0];", "nf15"},
+        {"var a = [1, 2, 3, 4]; delete a['1']; var k = 2; a[k] = 'c'; var x = a[k]; var r = x + (1 in a) + a.length;\n"
+         "k = 1; if (a[k]) r += 'T'; else r += 'F'; k = 3; if (a[k]) r += a[k];",
+         "cfalse4F4"},
+        {"var a = [10, 20]; a[-1] = 'n'; a[0.5] = 'h'; a['1'] = 21; var r = '', ks = [-1, 0.5, '1', 2, 70000];\n"
+         "for (var q = 0; q < 5; q++) { var k = ks[q]; var x = a[k]; if (a[k]) r += x + ';'; else r += 'F;'; a[k] = 1; }\n"
+         "r += a.length + ',' + a[70000] + a[2] + a[1];",
+         "n;h;21;F;F;70001,111"},
+        {"var a = []; a.p = 'p'; a[0] = 'z'; var o = {0: 'o', 1: 'one'}, i = 0, j = 1;\n"
+         "var x = a[i]; var y = o[i]; var r = x + y; if (o[j]) r += o[j]; a[i] = 5; o[i] = 6; r += a[i] + o[i] + a.length;",
+         "zoone12"},
+        {"var f = function () { return 'f'; }; var a = [f, {v: 'v'}, 'text', null], i = 0; var g = a[i];\n"
+         "i = 1; var o = a[i]; i = 2; var t = a[i]; i = 3; var n = a[i]; var r = g() + o.v + t + (n == null);",
+         "fvtexttrue"},
+        {"var a = [[1, 2], 3], k = 0; var a = a[k]; var r = a.join(',') + a.length;", "1,22"},
+        {"var a = [2.75, 'x'], k = 0; var t : int = a[k]; k = 1; var u = a[k]; var r = '' + t + u;", "2x"},
         {"var a = [1, 2, 3, 4]; a.length = 2; a.length = 4;\n"
          "var r = a.join('-') + a.length + (3 in a);",
          "1-2--4true"},
         {"var a = []; a[5] = 'x'; a[2] = 'y'; var r = ''; for (var k in a) r += k + ';'; r += a.length;", "5;2;6"},
         {"var a = new Array(3); a.p = 1; a[3] = 2; var r = ''; for (var k in a) r += k + ';';", "0;1;2;p;3;"},
+        {"var a = new Array(2); a.length = 5; var b = new Array(3); b.length = 12; var c = new Array(9);\n"
+         "var r = ''; for (var k in c) r += k; for (var k in a) r += k; r += '|' + b.join('.') + '|' + b.length;",
+         "01234567801234|...........|12"},
         {"var a = new Array(65530); a.length = 65540; a[65539] = 'z'; a[65535] = 'y';\n"
          "var r = '' + a.length + a[65539] + a[65535] + (65536 in a) + (65540 in a);",
          "65540zytruefalse"},
