@@ -129,6 +129,17 @@ struct WindowedGlobal {
         std::error_code ignored;
         std::filesystem::remove_all(base, ignored);
     }
+    // The item of an asynchronous transaction whose answer's "out" goes to
+    // the global's dsOut.
+    Cy_DatasetResourceItemPtr AsyncItem() const
+    {
+        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+        Cy_Service* service = nullptr;
+        EXPECT_EQ(request->InitTransaction(owner.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc"), Cy_XString(),
+                                           Cy_XString("dsOut=out"), Cy_XString(), Cy_XString(), service, 1, 0),
+                  0);
+        return Cy_DatasetResourceItemPtr(new Cy_DatasetResourceItem(request.Get()));
+    }
     const std::filesystem::path base;
     Cy_ObjectPtrT<Cy_PlatformGlobal> owner{new Cy_PlatformGlobal};
     int32_t started = -1;
@@ -489,14 +500,7 @@ TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
     Cy_ObjectPtrT<Cy_NormalDataset> target(new Cy_NormalDataset);
     ASSERT_GE(owner->GetGlobalVariableContext()->GetDatasetList().Add("dsOut", target.Get()), 0);
 
-    const auto item = [&] {
-        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
-        Cy_Service* service = nullptr;
-        EXPECT_EQ(request->InitTransaction(owner.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc"), Cy_XString(),
-                                           Cy_XString("dsOut=out"), Cy_XString(), Cy_XString(), service, 1, 0),
-                  0);
-        return Cy_DatasetResourceItemPtr(new Cy_DatasetResourceItem(request.Get()));
-    };
+    const auto item = [&] { return windowed.AsyncItem(); };
     MSG msg{};
     const auto pumpUntil = [&](const std::function<bool()>& state) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -611,12 +615,7 @@ TEST_F(AnswerTest, APartPostedWhileThePlatformWindowGoesLetsGoOfItsItem)
     WindowedGlobal windowed("closing");
     ASSERT_EQ(windowed.started, 0);
     Cy_ObjectPtrT<Cy_PlatformGlobal>& owner = windowed.owner;
-    Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
-    Cy_Service* service = nullptr;
-    ASSERT_EQ(request->InitTransaction(owner.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc"), Cy_XString(),
-                                       Cy_XString("dsOut=out"), Cy_XString(), Cy_XString(), service, 1, 0),
-              0);
-    Cy_DatasetResourceItemPtr item(new Cy_DatasetResourceItem(request.Get()));
+    Cy_DatasetResourceItemPtr item = windowed.AsyncItem();
     Cy_LoadResponse2Ptr response(new Cy_LoadResponse2);
     response->Attach(item.Get(), nullptr, owner.Get());
 
