@@ -8,7 +8,9 @@
 #   scripts/test.sh                          everything, as CI runs it
 #   scripts/test.sh --quick [-R REGEX] [TARGET...]
 #       the sanitizer build only (just the named targets, when given) and the
-#       tests whose names match REGEX (or those of the named targets); no fuzz
+#       tests whose names match REGEX (or those of the named targets); no fuzz.
+#       A library's main test program stands for all of its programs:
+#       lumbase_tests also takes lumbase_script_tests and lumbase_compile_tests
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -19,14 +21,11 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --quick) quick=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
 done
-if [ -z "$regex" ] && [ ${#targets[@]} -gt 0 ]; then
-  regex="^($(IFS='|'; echo "${targets[*]}"))\\."
-fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -35,6 +34,25 @@ tests="$root/build/test"
 cmake -S "$root" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
   -DLUM_SANITIZE=ON -DLUM_TESTS=ON -DLUM_WERROR=ON >/dev/null
+
+# <lib>_tests brings in the library's other test programs, <lib>_*_tests.
+if [ ${#targets[@]} -gt 0 ]; then
+  programs=$(ninja -C "$tests" -t targets | sed -nE 's/^([A-Za-z0-9_]+_tests): phony$/\1/p')
+  named=("${targets[@]}")
+  for target in "${named[@]}"; do
+    case "$target" in
+      *_tests)
+        for program in $programs; do
+          if [[ "$program" == "${target%_tests}"_*_tests ]] && [[ ! " ${targets[*]} " == *" $program "* ]]; then
+            targets+=("$program")
+          fi
+        done ;;
+    esac
+  done
+fi
+if [ -z "$regex" ] && [ ${#targets[@]} -gt 0 ]; then
+  regex="^($(IFS='|'; echo "${targets[*]}"))\\."
+fi
 cmake --build "$tests" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
 
 fuzz="$root/build/fuzz"

@@ -13,9 +13,10 @@
 //                     completion once dispatch is over and the sender frees
 //                     the record when it wakes
 // A window that dies with records still queued completes them all (runs
-// the callbacks of posted ones, wakes the senders of sent ones), and a
-// sender whose window died before taking the record gives up on it, so no
-// send waits on a completion nothing will signal. A window that fails its
+// the callbacks of posted ones, wakes the senders of sent ones) and from
+// then on refuses new ones, which stay their poster's; a sender whose
+// window died before taking the record gives up on it, so no send waits on
+// a completion nothing will signal. A window that fails its
 // undispatched sends (SetFailUndispatchedSends), and a record refused on
 // dispatch (RefuseControlRecord), make the sender's call answer -1.
 #include "lumcore/WindowLib/Cy_Window.h"
@@ -90,16 +91,50 @@ void ForgetQueued(CY_WINDOW_CONTROL_RECORD* record)
         records.erase(found);
 }
 
+// Windows whose pending records have been completed on their way out. A
+// record posted after that would sit in a queue that dies with the handle,
+// never dispatched and never completed, so these windows refuse records
+// and the poster keeps what it meant to hand over. Guarded by QueuedMutex.
+std::vector<HWND>& ClosedWindows()
+{
+    static std::vector<HWND> windows;
+    return windows;
+}
+
+bool IsClosedLocked(HWND hwnd)
+{
+    const auto& windows = ClosedWindows();
+    return std::find(windows.begin(), windows.end(), hwnd) != windows.end();
+}
+
+bool IsClosed(HWND hwnd)
+{
+    std::lock_guard<std::mutex> lock(QueuedMutex());
+    return IsClosedLocked(hwnd);
+}
+
+// Marks hwnd as taking no more records. Handles carry a generation and are
+// not handed out again, so dead ones are simply dropped from the list here.
+void CloseToRecords(HWND hwnd)
+{
+    std::lock_guard<std::mutex> lock(QueuedMutex());
+    auto& windows = ClosedWindows();
+    windows.erase(std::remove_if(windows.begin(), windows.end(), [](HWND h) { return !IsWindow(h); }),
+                  windows.end());
+    if (!IsClosedLocked(hwnd))
+        windows.push_back(hwnd);
+}
+
 // Posts a record, noting it as queued when it names a canvas; the note is
 // made under the lock the receiver takes, so it is there before delivery.
+// The same lock orders the post against a window closing to records.
 bool PostNoted(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record)
 {
-    if (!record->target)
-        return PostMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record)) != 0;
     std::lock_guard<std::mutex> lock(QueuedMutex());
-    if (!PostMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record)))
+    if (IsClosedLocked(hwnd) || !PostMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record)))
         return false;
-    QueuedRecords().push_back(record);
+    if (record->target)
+        QueuedRecords().push_back(record);
     return true;
 }
 
@@ -224,7 +259,7 @@ int Cy_Window::SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
     for (int attempt = 0; attempt <= 100 && !posted; ++attempt) {
         posted = PostNoted(hwnd, message, record);
         if (!posted) {
-            if (!IsWindow(hwnd))
+            if (!IsWindow(hwnd) || IsClosed(hwnd))
                 break;
             completion.event.Wait(10);
         }
@@ -397,6 +432,7 @@ void Cy_Window::CompletePendingControlMessages()
 {
     if (!m_hwnd || !IsWindow(m_hwnd))
         return;
+    CloseToRecords(m_hwnd);
     const UINT messages[] = {GetControlMessage(), GetControlMessageEx()};
     for (UINT message : messages) {
         MSG msg{};

@@ -639,8 +639,13 @@ public:
     int32_t SaveCanvasToImageObject(Cy_Canvas* canvas, Cy_Variant& result);
 
     // --- state the accessible objects read and change ---------------------------
-    int IsEnabled() const { return enable; }
-    int IsVisible() const { return visible; }
+    // The canvas's own state, 1 when the component has a canvas that is not
+    // disabled (not hidden), else 0: a component without a canvas is neither
+    // enabled nor visible. The script switches `enable` and `visible` keep
+    // what the script asked for and can differ (a child of a disabled parent
+    // keeps `enable` true while its canvas is disabled).
+    int IsEnabled() const { return canvas && !(canvas->GetStatus() & CY_CANVAS_DISABLED) ? 1 : 0; }
+    int IsVisible() const { return canvas && !(canvas->GetStatus() & CY_CANVAS_HIDDEN) ? 1 : 0; }
     Cy_Object* SetFocus();
     // Tells the accessibility agent (and, outside run time, the trace log).
     void ReportAccessibleEvent(uint32_t event, int child);

@@ -85,7 +85,9 @@ Cy_XString LocaleNameAt(int32_t index)
 }
 
 // Clicks a default or escape button: the stored object, or the root of a
-// composite instance, must be a component enabled up its parents.
+// composite instance, must be a component whose `enable` is set and whose
+// parent's canvas is not disabled (a disabled container disables the canvases
+// of everything inside it, so that one canvas answers for every ancestor).
 int32_t ClickButton(Cy_Object* button)
 {
     if (!button)
@@ -99,12 +101,8 @@ int32_t ClickButton(Cy_Object* button)
         if (!component)
             return 0;
     }
-    if (component->IsEnabled() != 1)
+    if (component->enable != 1 || !component->IsParentEnabled(1))
         return 0;
-    for (Cy_Component* parent = component->GetParentComponent(); parent; parent = parent->GetParentComponent()) {
-        if (!parent->IsEnabled())
-            return 0;
-    }
     const Cy_ObjectPtr keep(button);
     Cy_Variant result;
     return button->CallMethod(Cy_XString("click"), nullptr, 0, result) == 0 ? 1 : 0;

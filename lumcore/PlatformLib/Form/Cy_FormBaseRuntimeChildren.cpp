@@ -86,11 +86,6 @@ int Append(Cy_ObjectHashArray& list, const Cy_XString& id, Cy_Object* object)
     return InsertAt(list, -1, id, object);
 }
 
-int IsShownCanvas(const Cy_Canvas* canvas)
-{
-    return canvas && canvas->IsVisibleState() ? 1 : 0;
-}
-
 // The global's focus and capture must not point at a canvas that leaves
 // the form: nothing would clear them when it is destroyed later.
 void ForgetCanvas(Cy_PlatformGlobal* global, const Cy_Canvas* canvas)
@@ -151,7 +146,7 @@ void Cy_FormBase::LinkComponent(Cy_Component* component)
 void Cy_FormBase::ShowAttached(Cy_Component* shown, Cy_Canvas* childCanvas)
 {
     if (shown && !shown->IsInit()) {
-        if (shown->IsWindowed() && shown->IsVisible() == 1 && !IsShownCanvas(shown->GetComponentCanvas()))
+        if (shown->IsWindowed() && shown->visible == 1 && !shown->IsVisible())
             (void)shown->SetVisible(1);
         Redraw(4);
     } else if (childCanvas) {

@@ -167,16 +167,11 @@ TEST(Cy_AccessibleTest, QueriesReachTheComponent)
     // not.)
     EXPECT_EQ(component->asked, (std::vector<std::string>{"select 2 1", "focus 2"}));
 
-    // The default action runs only on an enabled, visible component.
+    // Without a canvas the component is neither enabled nor visible, so its
+    // default action does not run, whatever its script switches say.
     component->asked.clear();
-    component->enable = 0;
-    accessible->DoDefaultAction(0);
-    component->enable = 1;
-    component->visible = 0;
-    accessible->DoDefaultAction(0);
-    component->visible = 1;
-    accessible->DoDefaultAction(1);
-    EXPECT_EQ(component->asked, (std::vector<std::string>{"action 1"}));
+    EXPECT_EQ(accessible->DoDefaultAction(0), 0);
+    EXPECT_TRUE(component->asked.empty());
 
     // Events go to the clients in order.
     CyTakeAccessibleEvents();
@@ -270,6 +265,37 @@ TEST_F(Cy_AccessibleWindowTest, GetObjectHandsOutTheComponentsAccessible)
     // Other identifiers, a positive one included, are answered with 0.
     for (LPARAM id : {LPARAM(0), LPARAM(LONG(-1)), LPARAM(LONG(-256)), LPARAM(0x12345678)})
         EXPECT_EQ(SendMessageW(hwnd, WM_GETOBJECT, 0, id), 0) << id;
+}
+
+// The default action runs only while the component's canvas is enabled and
+// shown; the script switches do not decide it.
+TEST_F(Cy_AccessibleWindowTest, DefaultActionRunsOnlyOnAnEnabledShownCanvas)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    Cy_Canvas* canvas = AddCanvas("child", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60));
+    AccComponent* component = Adopt(canvas);
+    AccPtr accessible = Take(component->GetAccessible());
+    const struct {
+        int canvasEnabled, canvasShown, acts;
+    } rows[] = {{1, 1, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.canvasEnabled << row.canvasShown);
+        component->asked.clear();
+        canvas->SetEnable(row.canvasEnabled, 0);
+        canvas->SetVisible(row.canvasShown, 0);
+        EXPECT_EQ(component->IsEnabled(), row.canvasEnabled);
+        EXPECT_EQ(component->IsVisible(), row.canvasShown);
+        EXPECT_EQ(accessible->DoDefaultAction(1), 0);
+        EXPECT_EQ(component->asked, row.acts ? std::vector<std::string>{"action 1"} : std::vector<std::string>{});
+    }
+    // The canvas answers even against the script switches.
+    canvas->SetEnable(1, 0);
+    canvas->SetVisible(1, 0);
+    component->enable = 0;
+    component->visible = 0;
+    component->asked.clear();
+    accessible->DoDefaultAction(2);
+    EXPECT_EQ(component->asked, std::vector<std::string>{"action 2"});
 }
 
 TEST_F(Cy_AccessibleWindowTest, HitTestFindsTheComponentUnderThePoint)

@@ -1,9 +1,10 @@
 // Control messages: which registered message carries a code, the callback
-// after dispatch, sends from another thread, clearing the queue, and what
-// a dying window does with the records still queued for it; and the text
-// messages.
+// after dispatch, sends from another thread, clearing the queue, what a
+// dying window does with the records still queued for it and with records
+// posted after that; and the text messages.
 #include "lumcore/WindowLib/Cy_Window.h"
 
+#include "lumcore/WindowLib/Cy_Canvas.h"
 #include "tests/WindowLib/Cy_WindowTestScene.h"
 #include "lumbase/value/Cy_Variant.h"
 
@@ -178,6 +179,30 @@ TEST_F(Cy_WindowControlTest, DyingWindowCompletesQueuedRecords)
     // A send to a window that is gone fails at once.
     EXPECT_EQ(m_window->SendWindowMessage(2861, 0, nullptr, nullptr), -1);
     EXPECT_EQ(m_window->PostWindowMessage(2861, 0, nullptr, nullptr), -1);
+}
+
+// Once the dying window has completed its queue it takes no more records:
+// one posted while it is being destroyed is refused, so the poster keeps,
+// and lets go of, what the record would have carried.
+TEST_F(Cy_WindowControlTest, ADyingWindowRefusesRecordsPostedAfterItsQueueWasCompleted)
+{
+    Cy_ObjectPtrT<Cy_Object> carried(new Cy_Object());
+    const int32_t before = carried->GetRefCount();
+    int answer = -2;
+    m_object->onMessage = [&](CY_WINDOW_MESSAGE_ARGUMENT* record, int&) {
+        if (record->code != CYWM_DESTROY || answer != -2)
+            return;
+        Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(1);
+        args[0].SetObject(carried.Get(), 0);
+        std::thread poster(
+            [&] { answer = m_window->PostWindowMessage(2860, 1, args, &Cy_Canvas::ClearPostMessageArgs); });
+        poster.join();
+        if (answer != 0)
+            Cy_Canvas::ClearPostMessageArgs(1, args);
+    };
+    m_window->Destroy();
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(carried->GetRefCount(), before);
 }
 
 TEST_F(Cy_WindowControlTest, TextMessagesKeepTheirTextUntilHandled)

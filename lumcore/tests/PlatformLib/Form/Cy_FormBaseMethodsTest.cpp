@@ -297,31 +297,64 @@ TEST_F(FormMethods, GetFocusAnswersTheComponentNotItsSubControl)
     }
 }
 
-// Enter and Escape click their button only when it and every container
-// around it are enabled.
+// Enter and Escape click their button only when its `enable` is set and
+// the canvas of the container around it is not disabled; disabling an outer
+// container disables the canvases inside it. A container without a canvas
+// holds nothing back.
 TEST_F(FormMethods, DefaultButtonClicksOnlyWhenEnabledUpItsParents)
 {
     Cy_TestForm* form = MakeForm("main");
+    auto* outer = Make<Clickable>(&calls);
     auto* container = Make<Clickable>(&calls);
     auto* button = Make<Clickable>(&calls);
+    Cy_ObjectPtrT<Cy_Canvas> outerCanvas(new Cy_ContainerCanvas());
+    Cy_ObjectPtrT<Cy_Canvas> containerCanvas(new Cy_ContainerCanvas());
+    Cy_ObjectPtrT<Cy_Canvas> buttonCanvas(new Cy_Canvas());
+    ASSERT_EQ(outerCanvas->Create(outer, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0), 0);
+    ASSERT_EQ(containerCanvas->Create(container, outerCanvas.Get(), nullptr, Cy_Rect(0, 0, 100, 50), 0, 0), 0);
+    ASSERT_EQ(buttonCanvas->Create(button, containerCanvas.Get(), nullptr, Cy_Rect(0, 0, 50, 20), 0, 0), 0);
+    outer->canvas = outerCanvas;
+    container->canvas = containerCanvas;
+    button->canvas = buttonCanvas;
+    container->SetParentObject(outer);
     button->SetParentObject(container);
     EXPECT_EQ(form->ClickDefaultButton(), 0) << "no button";
     form->SetDefaultButton(button);
     form->SetEscapeButton(button);
+    const auto enable = [](Cy_Component* component, int on) {
+        Cy_Variant value;
+        value.SetBoolean(on);
+        (void)component->set_enable(value);
+    };
     const struct {
-        int buttonEnabled, containerEnabled, clicked;
-    } rows[] = {{1, 1, 1}, {0, 1, 0}, {1, 0, 0}};
+        int buttonEnabled, containerEnabled, outerEnabled, clicked;
+    } rows[] = {{1, 1, 1, 1}, {0, 1, 1, 0}, {1, 0, 1, 0}, {1, 1, 0, 0}, {1, 1, 1, 1}};
     for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.buttonEnabled << row.containerEnabled << row.outerEnabled);
         calls.clear();
-        button->enable = row.buttonEnabled;
-        container->enable = row.containerEnabled;
+        enable(button, row.buttonEnabled);
+        enable(container, row.containerEnabled);
+        enable(outer, row.outerEnabled);
         EXPECT_EQ(form->ClickDefaultButton(), row.clicked);
         EXPECT_EQ(form->ClickEscapeButton(), row.clicked);
         EXPECT_EQ(calls.size(), row.clicked ? 2u : 0u);
     }
+
+    // Only the canvas of a container answers for it.
+    container->canvas->AttachObject(nullptr);
+    container->canvas.Release();
+    container->enable = 0;
+    calls.clear();
+    EXPECT_EQ(form->ClickDefaultButton(), 1);
+
     form->SetDefaultButton(nullptr);
     form->SetEscapeButton(nullptr);
     button->SetParentObject(nullptr);
+    container->SetParentObject(nullptr);
+    for (Clickable* component : {outer, button}) {
+        component->canvas->AttachObject(nullptr);
+        component->canvas.Release();
+    }
 }
 
 // The title reaches the frame always and the host only when not empty.

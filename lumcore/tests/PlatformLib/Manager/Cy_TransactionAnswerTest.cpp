@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -127,6 +128,17 @@ struct WindowedGlobal {
         owner->Close();
         std::error_code ignored;
         std::filesystem::remove_all(base, ignored);
+    }
+    // The item of an asynchronous transaction whose answer's "out" goes to
+    // the global's dsOut.
+    Cy_DatasetResourceItemPtr AsyncItem() const
+    {
+        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
+        Cy_Service* service = nullptr;
+        EXPECT_EQ(request->InitTransaction(owner.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc"), Cy_XString(),
+                                           Cy_XString("dsOut=out"), Cy_XString(), Cy_XString(), service, 1, 0),
+                  0);
+        return Cy_DatasetResourceItemPtr(new Cy_DatasetResourceItem(request.Get()));
     }
     const std::filesystem::path base;
     Cy_ObjectPtrT<Cy_PlatformGlobal> owner{new Cy_PlatformGlobal};
@@ -488,14 +500,7 @@ TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
     Cy_ObjectPtrT<Cy_NormalDataset> target(new Cy_NormalDataset);
     ASSERT_GE(owner->GetGlobalVariableContext()->GetDatasetList().Add("dsOut", target.Get()), 0);
 
-    const auto item = [&] {
-        Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
-        Cy_Service* service = nullptr;
-        EXPECT_EQ(request->InitTransaction(owner.Get(), nullptr, Cy_XString("t1"), Cy_XString("svc"), Cy_XString(),
-                                           Cy_XString("dsOut=out"), Cy_XString(), Cy_XString(), service, 1, 0),
-                  0);
-        return Cy_DatasetResourceItemPtr(new Cy_DatasetResourceItem(request.Get()));
-    };
+    const auto item = [&] { return windowed.AsyncItem(); };
     MSG msg{};
     const auto pumpUntil = [&](const std::function<bool()>& state) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -583,4 +588,56 @@ TEST_F(AnswerTest, PartsWithMoreBehindThemAndTheEndArePostedAndReadInOrder)
     owner->OnDestroy();
     EXPECT_EQ(queued->GetRefCount(), 1);
     EXPECT_EQ(queued->GetResponseParameters().GetCount(), 0);
+}
+
+namespace {
+
+// The platform window's own procedure, and what runs once it has handled
+// WM_DESTROY (by then the window has completed every record queued for it).
+WNDPROC g_platformProc = nullptr;
+std::function<void()> g_afterDestroy;
+
+LRESULT AfterDestroyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CallWindowProcW(g_platformProc, hwnd, message, wParam, lParam);
+    if (message == WM_DESTROY && g_afterDestroy)
+        std::exchange(g_afterDestroy, nullptr)();
+    return result;
+}
+
+}  // namespace
+
+// A part handed on by the loading thread after the dying platform window
+// has completed its queue is refused, and the item lets go of it at once
+// instead of leaving a record in a queue that dies with the window.
+TEST_F(AnswerTest, APartPostedWhileThePlatformWindowGoesLetsGoOfItsItem)
+{
+    WindowedGlobal windowed("closing");
+    ASSERT_EQ(windowed.started, 0);
+    Cy_ObjectPtrT<Cy_PlatformGlobal>& owner = windowed.owner;
+    Cy_DatasetResourceItemPtr item = windowed.AsyncItem();
+    Cy_LoadResponse2Ptr response(new Cy_LoadResponse2);
+    response->Attach(item.Get(), nullptr, owner.Get());
+
+    const HWND hwnd = owner->GetPlatformWndHandle();
+    ASSERT_NE(hwnd, nullptr);
+    g_platformProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    bool handedOn = false;
+    g_afterDestroy = [&] {
+        std::thread loader([&] {
+            Cy_LoadResponseItemPtr part(new Cy_LoadResponseItem);
+            part->m_body = Answer(CyXmlStreamSave);
+            part->m_nextQueued = 1;
+            (void)response->OnProcess(part.Get());
+        });
+        loader.join();
+        handedOn = true;
+    };
+    (void)SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfterDestroyProc));
+    owner->OnDestroy();
+    EXPECT_TRUE(handedOn);
+    EXPECT_FALSE(IsWindow(hwnd));
+    response.Release();
+    EXPECT_EQ(item->GetRefCount(), 1);
+    EXPECT_EQ(item->GetResponseParameters().GetCount(), 0);
 }
