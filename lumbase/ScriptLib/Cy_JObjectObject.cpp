@@ -222,7 +222,7 @@ void Cy_JObjectObject::SetConstructor(const Cy_Object* constructor)
 {
     Cy_Variant value;
     value.SetObjectValue(constructor, 0);
-    AddVariable(Cy_XString("constructor"), value, kNotEnumerable);
+    AddVariable(CyScriptCommonNames().constructor, value, kNotEnumerable);
 }
 
 void Cy_JObjectObject::CopyMembersFrom(const Cy_JObjectObject& other)
