@@ -631,6 +631,11 @@ uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
     return hash;
 }
 
+// What the entry of a member missing on a plain object's chain keeps in its
+// row: the operation that named it, whose text and kept hash the store that
+// adds the member uses.
+void* MissingSiteRow(const Cy_ExprOp& op) { return const_cast<Cy_ExprOp*>(&op); }
+
 // The row of an array's native `length` when name is that and the array
 // has no own member of the name, which the general lookup would find first;
 // null otherwise. Class rows never move once the class's map holds them.
@@ -1539,6 +1544,7 @@ private:
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
+    bool AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value);
     int32_t Pack(int first, int count, uint32_t flags);
 
     // --- operations ---
@@ -2476,7 +2482,9 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         info.holder = counted;
     else
         info.holder.ResetHeldElsewhere(&plain);
-    if (!inherited)
+    if (missing)
+        info.row = MissingSiteRow(op);
+    else if (!inherited)
         info.row = nullptr;
     ++m_f.top;
     return true;
@@ -2943,7 +2951,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
         base.flags = E_MISSING | E_VARIABLE | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
-        base.row = nullptr;
+        base.row = MissingSiteRow(op);
         DropPending(base.pending);
         return 0;
     }
@@ -3585,6 +3593,23 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
     return CY_E_INTERNAL;
 }
 
+bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value)
+{
+    // A member of a plain object that was missing at its site (the entry's
+    // row is that site, its value the site's own name text): the store adds
+    // it with the hash the site keeps for the name and moves the value in,
+    // as AssignEntry would add it.
+    if ((info.flags & (E_MISSING | E_THIS)) != E_MISSING || !info.row)
+        return false;
+    Cy_Object* holder = info.holder.Get();
+    const Cy_ExprOp& site = *static_cast<const Cy_ExprOp*>(info.row);
+    const char* text = target.GetTag() == CY_VT_STRING ? target.GetBlockRaw() : nullptr;
+    if (!holder || !text || text != site.op_val.GetBlockRaw() || holder->GetTypeName() != kPlainObjectType)
+        return false;
+    return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(target.GetStringRaw(), NameHashOf(site, text),
+                                                                    std::move(value)) == CY_OK;
+}
+
 int32_t Machine::StoreDetached(Info& info, const Cy_Variant& value)
 {
     Cy_Object* holder = info.holder.Get();
@@ -4153,6 +4178,10 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         Cy_Variant value;
         value.SetValue(immediate ? op.op_val : m_f.values[rightPos]);
         value.SetVarAttrib(0);
+        if (AddsAtSite(m_f.values[targetPos], m_f.infos[targetPos], value)) {
+            PopTo(targetPos);
+            return 0;
+        }
         if (const int32_t stored = AssignEntry(m_f.values[targetPos], m_f.infos[targetPos], value)) {
             const Cy_Variant name(m_f.values[targetPos].ToString());
             Report(stored, &name);
