@@ -4343,11 +4343,14 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
             call->values[0] = m_f.values[pos];
         call->infos[0] = std::move(info);
     }
+    // A settled constructor is read where the call's record keeps it (the
+    // record stays to the end; what runs holds what it needs).
     Cy_Variant ctorValue;
+    const Cy_Variant* ctorRead = &ctorValue;
     Info& ctor = call->infos[0];
     Cy_Object* holder = ctor.holder.Get();
     if (ctor.flags & E_RESOLVED) {
-        ctorValue.SetValue(call->values[0]);
+        ctorRead = &call->values[0];
     } else {
         if ((ctor.flags & E_PROPERTY) && !(ctor.flags & E_VARIABLE) && !ctor.row) {
             Report(CY_E_SCRIPT_NO_CONSTRUCTOR, nullptr);
@@ -4366,15 +4369,15 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
             Cy_Variant copy;
             copy.SetValue(call->values[k]);
             copy.SetVarAttrib(0);
-            call->values[k] = copy;
+            call->values[k] = std::move(copy);
         }
     const int n = int(call->values.size()) - 1;
     const Cy_Variant* args = n > 0 ? &call->values[1] : nullptr;
     Cy_Object* context = m_this && m_this->IsContext() ? m_this : m_owner;
     Cy_Variant made;
     int32_t code = 0;
-    Cy_Object* object = ObjectOf(ctorValue);
-    if (Cy_JFunctionObject* function = FunctionOf(ctorValue)) {
+    Cy_Object* object = ObjectOf(*ctorRead);
+    if (Cy_JFunctionObject* function = FunctionOf(*ctorRead)) {
         Cy_ScriptHold held(function);
         code = function->ConstructObject(context, holder, m_function, args, n, made);
         if (code != 0) {
@@ -4383,6 +4386,7 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         }
     } else if (object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
         auto* classObject = static_cast<Cy_ClassObjectBase*>(object);
+        Cy_ScriptHold heldClass(classObject);
         classObject->SetBaseObject(context);
         Cy_ObjectPtr instance(classObject->CreateInstanceObject());
         if (!instance) {
