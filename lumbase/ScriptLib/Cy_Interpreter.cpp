@@ -2475,6 +2475,7 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     } else if (missing) {
         entry = NameValueOf(op);
         info.flags = E_MISSING | E_VARIABLE | mark;
+        info.row = MissingSiteRow(op);
     } else {
         info.flags = InheritedEntry(entry, *inherited, op, mark, callNext, info.row);
     }
@@ -2482,9 +2483,7 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         info.holder = counted;
     else
         info.holder.ResetHeldElsewhere(&plain);
-    if (missing)
-        info.row = MissingSiteRow(op);
-    else if (!inherited)
+    if (own)
         info.row = nullptr;
     ++m_f.top;
     return true;
