@@ -634,6 +634,11 @@ uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
     return hash;
 }
 
+// What the entry of a member missing on a plain object's chain keeps in its
+// row: the operation that named it, whose text and kept hash the store that
+// adds the member uses.
+void* MissingSiteRow(const Cy_ExprOp& op) { return const_cast<Cy_ExprOp*>(&op); }
+
 // The row of an array's native `length` when name is that and the array
 // has no own member of the name, which the general lookup would find first;
 // null otherwise. Class rows never move once the class's map holds them.
@@ -1557,6 +1562,7 @@ private:
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
+    bool AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value);
     int32_t Pack(int first, int count, uint32_t flags);
 
     // --- operations ---
@@ -2487,6 +2493,7 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
     } else if (missing) {
         entry = NameValueOf(op);
         info.flags = E_MISSING | E_VARIABLE | mark;
+        info.row = MissingSiteRow(op);
     } else {
         info.flags = InheritedEntry(entry, *inherited, op, mark, callNext, info.row);
     }
@@ -2494,7 +2501,7 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         info.holder = counted;
     else
         info.holder.ResetHeldElsewhere(&plain);
-    if (!inherited)
+    if (own)
         info.row = nullptr;
     ++m_f.top;
     return true;
@@ -2977,7 +2984,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
         base.flags = E_MISSING | E_VARIABLE | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
-        base.row = nullptr;
+        base.row = MissingSiteRow(op);
         DropPending(base.pending);
         return 0;
     }
@@ -3619,6 +3626,23 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
     return CY_E_INTERNAL;
 }
 
+bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value)
+{
+    // A member of a plain object that was missing at its site (the entry's
+    // row is that site, its value the site's own name text): the store adds
+    // it with the hash the site keeps for the name and moves the value in,
+    // as AssignEntry would add it.
+    if ((info.flags & (E_MISSING | E_THIS)) != E_MISSING || !info.row)
+        return false;
+    Cy_Object* holder = info.holder.Get();
+    const Cy_ExprOp& site = *static_cast<const Cy_ExprOp*>(info.row);
+    const char* text = target.GetTag() == CY_VT_STRING ? target.GetBlockRaw() : nullptr;
+    if (!holder || !text || text != site.op_val.GetBlockRaw() || holder->GetTypeName() != kPlainObjectType)
+        return false;
+    return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(target.GetStringRaw(), NameHashOf(site, text),
+                                                                    std::move(value)) == CY_OK;
+}
+
 int32_t Machine::StoreDetached(Info& info, const Cy_Variant& value)
 {
     Cy_Object* holder = info.holder.Get();
@@ -4187,6 +4211,10 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         Cy_Variant value;
         value.SetValue(immediate ? op.op_val : m_f.values[rightPos]);
         value.SetVarAttrib(0);
+        if (AddsAtSite(m_f.values[targetPos], m_f.infos[targetPos], value)) {
+            PopTo(targetPos);
+            return 0;
+        }
         if (const int32_t stored = AssignEntry(m_f.values[targetPos], m_f.infos[targetPos], value)) {
             const Cy_Variant name(m_f.values[targetPos].ToString());
             Report(stored, &name);
@@ -4348,11 +4376,14 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
             call->values[0] = m_f.values[pos];
         call->infos[0] = std::move(info);
     }
+    // A settled constructor is read where the call's record keeps it (the
+    // record stays to the end; what runs holds what it needs).
     Cy_Variant ctorValue;
+    const Cy_Variant* ctorRead = &ctorValue;
     Info& ctor = call->infos[0];
     Cy_Object* holder = ctor.holder.Get();
     if (ctor.flags & E_RESOLVED) {
-        ctorValue.SetValue(call->values[0]);
+        ctorRead = &call->values[0];
     } else {
         if ((ctor.flags & E_PROPERTY) && !(ctor.flags & E_VARIABLE) && !ctor.row) {
             Report(CY_E_SCRIPT_NO_CONSTRUCTOR, nullptr);
@@ -4371,15 +4402,15 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
             Cy_Variant copy;
             copy.SetValue(call->values[k]);
             copy.SetVarAttrib(0);
-            call->values[k] = copy;
+            call->values[k] = std::move(copy);
         }
     const int n = int(call->values.size()) - 1;
     const Cy_Variant* args = n > 0 ? &call->values[1] : nullptr;
     Cy_Object* context = m_this && m_this->IsContext() ? m_this : m_owner;
     Cy_Variant made;
     int32_t code = 0;
-    Cy_Object* object = ObjectOf(ctorValue);
-    if (Cy_JFunctionObject* function = FunctionOf(ctorValue)) {
+    Cy_Object* object = ObjectOf(*ctorRead);
+    if (Cy_JFunctionObject* function = FunctionOf(*ctorRead)) {
         Cy_ScriptHold held(function);
         code = function->ConstructObject(context, holder, m_function, args, n, made);
         if (code != 0) {
@@ -4388,6 +4419,7 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         }
     } else if (object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
         auto* classObject = static_cast<Cy_ClassObjectBase*>(object);
+        Cy_ScriptHold heldClass(classObject);
         classObject->SetBaseObject(context);
         Cy_ObjectPtr instance(classObject->CreateInstanceObject());
         if (!instance) {

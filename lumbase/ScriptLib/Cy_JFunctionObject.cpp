@@ -28,6 +28,29 @@ bool ScopeHas(const Cy_Object* scope, const Cy_XString& name, uint32_t hash)
     return scope->GetVariable(name, value, 1) == CY_OK;
 }
 
+// The scope `new` makes its object in: the first of scope and the scopes
+// above it that has a Function variable, when that one has an Object
+// variable too; null otherwise.
+const Cy_Object* ConstructionScope(const Cy_Object* scope)
+{
+    static const CyScriptNames& names = CyScriptCommonNames();
+    static const uint32_t functionHash = Cy_VariableArrayObject::HashOf(names.function.GetString());
+    static const uint32_t objectHash = Cy_VariableArrayObject::HashOf(names.object.GetString());
+    for (int depth = 0; scope && depth <= 65; ++depth) {
+        if (scope->GetTypeName() == Cy_JGlobalObject::_TypeName()) {
+            // The engine's own global answers both from its member table.
+            const Cy_VariableArray& members = static_cast<const Cy_JGlobalObject*>(scope)->GetMembers();
+            if (members.LookupHashed(names.function.GetString(), functionHash))
+                return members.LookupHashed(names.object.GetString(), objectHash) ? scope : nullptr;
+        } else if (ScopeHas(scope, names.function, functionHash)) {
+            return ScopeHas(scope, names.object, objectHash) ? scope : nullptr;
+        }
+        const Cy_Object* next = scope->GetGlobalObject();
+        scope = next == scope ? nullptr : next;
+    }
+    return nullptr;
+}
+
 constexpr _MAP_OBJPROP_INFO kFunctionProperties[] = {
     CyPropRow<&Cy_JFunctionObject::get_length, &Cy_JFunctionObject::set_ignored>("length", 101),
     CyPropRow<&Cy_JFunctionObject::get_caller, &Cy_JFunctionObject::set_ignored>("caller", 102, 0x2000),
@@ -345,16 +368,9 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
         return CY_E_INTERNAL;
     // Only whether the two constructors are there counts: a reference
     // answers that without counting the constructor up and down.
-    const CyScriptNames& names = CyScriptCommonNames();
-    static const uint32_t functionHash = Cy_VariableArrayObject::HashOf(names.function.GetString());
-    static const uint32_t objectHash = Cy_VariableArrayObject::HashOf(names.object.GetString());
-    for (int depth = 0; scope && !ScopeHas(scope, names.function, functionHash); ++depth) {
-        Cy_Object* next = scope->GetGlobalObject();
-        scope = next == scope || depth > 64 ? nullptr : next;
-    }
+    static const CyScriptNames& names = CyScriptCommonNames();
+    scope = const_cast<Cy_Object*>(ConstructionScope(scope));
     if (!scope)
-        return CY_E_INTERNAL;
-    if (!ScopeHas(scope, names.object, objectHash))
         return CY_E_INTERNAL;
 
     Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);

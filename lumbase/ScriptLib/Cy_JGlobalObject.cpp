@@ -34,6 +34,19 @@
 
 namespace {
 
+// The name a global function is filed under. The constructors the engine
+// itself looks up by name (`new`, literals) share the texts it asks with, so
+// those searches end at the address.
+Cy_XString GlobalFunctionName(const char* name)
+{
+    const CyScriptNames& names = CyScriptCommonNames();
+    for (const Cy_XString* shared : {&names.function, &names.object, &names.array, &names.boolean, &names.number,
+                                     &names.string, &names.date})
+        if (std::strcmp(shared->GetString(), name) == 0)
+            return *shared;
+    return Cy_XString(name);
+}
+
 constexpr _MAP_OBJMETHOD_INFO kGlobalMethods[] = {
     CyMethodRow<&Cy_JGlobalObject::method_decodeURI>("decodeURI", "decodeURI(strURI)", 1001, 1),
     CyMethodRow<&Cy_JGlobalObject::method_decodeURI>("decodeURIComponent", "decodeURIComponent(strEncodedURIString)",
@@ -151,7 +164,7 @@ void GiveConstructorItsPrototype(Cy_JFunctionObject* constructor, Cy_JObjectObje
         prototype->AddVariable(Cy_XString(row->item.name), ObjectValue(method), kAttrHidden);
     }
     prototype->SetConstructor(constructor);
-    constructor->AddVariable(Cy_XString("prototype"), ObjectValue(prototype), kAttrHidden);
+    constructor->AddVariable(CyScriptCommonNames().prototype, ObjectValue(prototype), kAttrHidden);
 }
 
 }  // namespace
@@ -269,7 +282,7 @@ Cy_JGlobalObject::Cy_JGlobalObject()
         if (!function)
             continue;
         function->SetNativeMethod(row, _TypeName());
-        AddVariable(Cy_XString(row->item.name), ObjectValue(function), kAttrGlobalFunction);
+        AddVariable(GlobalFunctionName(row->item.name), ObjectValue(function), kAttrGlobalFunction);
     }
     SetUpConstructors();
 }

@@ -222,7 +222,7 @@ void Cy_JObjectObject::SetConstructor(const Cy_Object* constructor)
 {
     Cy_Variant value;
     value.SetObjectValue(constructor, 0);
-    AddVariable(Cy_XString("constructor"), value, kNotEnumerable);
+    AddVariable(CyScriptCommonNames().constructor, value, kNotEnumerable);
 }
 
 void Cy_JObjectObject::CopyMembersFrom(const Cy_JObjectObject& other)
@@ -305,6 +305,22 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
         stored = std::move(copy);
     }
     stored.SetVarAttrib(uint8_t(flags & 0xFF));
+    return CY_OK;
+}
+
+int32_t Cy_JObjectObject::AddVariableHashed(const Cy_XString& name, uint32_t hash, Cy_Variant&& value)
+{
+    Cy_VariableArrayObject* members = m_members.Create();
+    if (!members)
+        return CY_NOT_FOUND;
+    const int index = members->FindOrAddSharedHashed(name, hash);
+    if (index < 0)
+        return CY_NOT_FOUND;
+    // A copy of its own is neither this member nor refers to it, so it can
+    // replace an old value as well as fill a new one.
+    Cy_Variant& stored = members->ElementAt(index).value;
+    stored = std::move(value);
+    stored.SetVarAttrib(0);
     return CY_OK;
 }
 

@@ -89,6 +89,11 @@ public:
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value) override;
     // The low byte of flags becomes the attribute byte.
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    // AddVariable with flags 0 and the name's hash (Cy_VariableArrayObject::
+    // HashOf) already worked out, for an object whose AddVariable is this
+    // class's own. value, a copy of its own (no reference), moves into the
+    // member; it is left as it was when the member cannot be made.
+    int32_t AddVariableHashed(const Cy_XString& name, uint32_t hash, Cy_Variant&& value);
     // -5 not an own member, -1 not deletable, 0 removed.
     int32_t DelVariable(const Cy_XString& name) override;
 

@@ -160,6 +160,12 @@ public:
         const uint32_t hash = CyHashNameLength(text, length);
         return FindOrAddHashedWith(text, hash, [&name, length](Cy_Variable& item) { ShareName(item, name, length); });
     }
+    // The same with the name's hash (HashOf) already worked out by a caller
+    // that names the same member many times.
+    [[nodiscard]] int FindOrAddSharedHashed(const Cy_XString& name, uint32_t hash)
+    {
+        return FindOrAddHashedWith(name.GetString(), hash, [&name](Cy_Variable& item) { ShareName(item, name); });
+    }
     // The value of name, or the static EMPTY value.
     const Cy_Variant& GetValue(const char* name) const
     {
