@@ -4114,8 +4114,15 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
             } else if (name == "Object") {
                 truth = true;
             } else if (const Cy_JObjectObject* proto = static_cast<Cy_JObjectObject*>(l)->GetPrototype()) {
+                // A script function's prototype names its compiled declaration,
+                // while scripts hold copies of it: a copy sharing the
+                // declaration's body is the same function.
                 Cy_Variant c;
-                truth = proto->GetVariable(CyScriptCommonNames().constructor, c, 0) == CY_OK && ObjectOf(c) == ctor;
+                if (proto->GetVariable(CyScriptCommonNames().constructor, c, 0) == CY_OK) {
+                    const Cy_JFunctionObject* named = FunctionOf(c);
+                    truth = ObjectOf(c) == ctor ||
+                            (named && named->GetMainBody() && named->GetMainBody() == ctor->GetMainBody());
+                }
             }
         } else if (r && r->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
             Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;

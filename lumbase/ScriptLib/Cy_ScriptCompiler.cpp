@@ -2200,6 +2200,13 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
                     return CY_E_SCRIPT_BAD_SUPER;
                 if ((result = CompileCallArguments()))
                     return result;
+                // These were the arguments of a pending `new`: it is made now,
+                // so that a member, index or call after them applies to the
+                // new object (new P(1).x), not to the constructor.
+                if (depth > 0 && stack[depth - 1].code == CYEXPR_OP_NEW) {
+                    --depth;
+                    Emit(CYEXPR_OP_NEW);
+                }
             }
             prev = CYEXPR_MASK_SS_POP;
             continue;

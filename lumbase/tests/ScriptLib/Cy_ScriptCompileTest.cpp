@@ -308,6 +308,8 @@ TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)
         {"i++ + 1;", "VAR 0 0 i; SININC2 0 0; ADD 3 0 1"},
         {"delete o.p;", "VAR 0 0 o; ARRAYIDX 3 0 p; DELETE 1 0"},
         {"new F(1);", "VAR 1 0 F; NUMBER 0 0 1; FUNCCALL 0 1; NEW 1 0"},
+        {"new F(1).x;", "VAR 1 0 F; NUMBER 0 0 1; FUNCCALL 0 1; NEW 0 0; PROPERTY 0 0 x; STACKPOP 1 0"},
+        {"new o.F().g();", "VAR 0 0 o; PROPERTY 1 0 F; FUNCCALL 0 0; NEW 0 0; PROPERTY 1 0 g; FUNCCALL 1 0"},
         {"a\nb", "VAR 0 0 a; STACKPOP 1 0; VAR 0 0 b; STACKPOP 1 0"},
         {"arguments;", "ARGUMENTS 0 0 arguments; STACKPOP 1 0"},
         {"/a+/g.test(s);", "REGEXP 0 0 /a+/g; PROPERTY 1 0 test; VAR 0 0 s; FUNCCALL 1 1"},
