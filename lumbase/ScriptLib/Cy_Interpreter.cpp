@@ -144,6 +144,10 @@ struct Frame {
     bool argsBound = false;
 
     Cy_JFunctionObject* running = nullptr;  // whose running flag this frame set
+    // The function's own locals when this run is the function's only one and
+    // nothing reads them once it is over: what they hold is let go with the
+    // frame.
+    Cy_VariableArray* endingLocals = nullptr;
     Cy_ObjectPtrT<Cy_JFunctionObject> swappedFunction;
     Cy_VariableArray parkedLocals;
     // The fresh locals of the last nested activation run here, values
@@ -237,6 +241,9 @@ struct ThreadRuns {
     // Set while a watch expression runs: nothing it calls reports to the
     // debugger or waits for it.
     bool watchRun = false;
+    // The function whose body `new` runs: its locals are read once the run
+    // is over, to become the new object's members.
+    const Cy_JFunctionObject* constructing = nullptr;
     // The decimal names of small array indexes, made as they are first
     // needed (CyScriptIndexName).
     std::vector<Cy_XString> indexNames;
@@ -1808,6 +1815,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
         } else {
             m_function->SetRunning(1);
             m_f.running = m_function;
+            if (m_function != m_thread.constructing && m_module.LocalsEndWithRun())
+                m_f.endingLocals = &locals;
         }
     }
     if (count == -1)
@@ -6152,6 +6161,20 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
         frame->running->SetCurrentArguments(nullptr);
     }
     frame->running = nullptr;
+    if (Cy_VariableArray* const locals = frame->endingLocals) {
+        // Arguments and whatever else the locals hold are let go now rather
+        // than at the function's next call; numbers hold nothing and stay.
+        frame->endingLocals = nullptr;
+        Cy_VariableArrayObject* const items = locals->Get();
+        for (int k = 0, n = CountOf(*locals); k < n; ++k) {
+            Cy_Variant& value = items->ElementAt(k).value;
+            if (value.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) {
+                const uint8_t attrib = value.GetVarAttrib();
+                value = Cy_Variant();
+                value.SetVarAttrib(attrib);
+            }
+        }
+    }
     for (int k = 0; k < frame->top; ++k) {
         frame->values[size_t(k)] = Cy_Variant();
         frame->infos[size_t(k)].Clear();
@@ -6329,6 +6352,21 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 
 }  // namespace
 
+bool Cy_ScriptModule::LocalsEndWithRun() const
+{
+    int8_t known = m_localsEndWithRun.load(std::memory_order_relaxed);
+    if (known < 0) {
+        // A function made here may read the locals whenever it is called,
+        // and eval text may make one or refer into them.
+        bool ends = !UsesEval();
+        for (int k = 0; ends && k < m_ops.GetCount(); ++k)
+            ends = m_ops[k].code != CYEXPR_RV_FUNCTION;
+        known = ends ? 1 : 0;
+        m_localsEndWithRun.store(known, std::memory_order_relaxed);
+    }
+    return known != 0;
+}
+
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
                                        const Cy_Variant* args, int argc, Cy_Variant& result, _CYEXPR_EXECTYPE type)
 {
@@ -6357,10 +6395,14 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
                              const Cy_Variant* args, int count, Cy_Variant& result)
 {
+    ThreadRuns& runs = Runs();
+    const Cy_JFunctionObject* const outerConstructing = runs.constructing;
+    runs.constructing = &function;
     int32_t code = 0;
-    if (RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code))
-        return code;
-    return function.CallMethod(context, thisObject, caller, args, count, result);
+    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code))
+        code = function.CallMethod(context, thisObject, caller, args, count, result);
+    runs.constructing = outerConstructing;
+    return code;
 }
 
 int32_t Cy_ScriptModule::ExecuteClassScript(Cy_Object* owner)

@@ -175,6 +175,11 @@ public:
     // trusts the places it remembered for names of enclosing functions.
     bool NamesAddedLate() const { return m_namesAddedLate.load(std::memory_order_relaxed); }
     int GetBlockVarMark() const { return m_blockVarMark; }
+    // Whether nothing reads a function's locals once a run of this body as
+    // the function is over: the body makes no function that could reach
+    // them later and runs no eval. Worked out from the operations when
+    // first asked (defined with the interpreter).
+    bool LocalsEndWithRun() const;
     Cy_ExprOpList& GetOpList() { return m_ops; }
     const Cy_ExprOpList& GetOpList() const { return m_ops; }
     Cy_VariableArray& GetLocalVariables() { return m_locals; }
@@ -212,6 +217,7 @@ private:
     bool m_everCompiled = false;
     std::atomic<bool> m_namesAddedLate{false};
     int m_blockVarMark = 0;
+    mutable std::atomic<int8_t> m_localsEndWithRun{-1};  // -1 not yet worked out
     Cy_ExprOpList m_ops;
     Cy_VariableArray m_locals;
     Cy_Object* m_moduleContext = nullptr;
