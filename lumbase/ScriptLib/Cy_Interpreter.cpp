@@ -265,9 +265,11 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 // A script function whose body is compiled and whose locals are made runs
 // on the thread's record its caller holds, as CallMethod would run it: held
 // for the call, its caller recorded, `this` its owner when the call names
-// none. False, with nothing done, for any other function.
+// none. False, with nothing done, for any other function. When the call
+// fails, failName (if given) takes the function's name while it is held.
 bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
-                 Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+                 Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code,
+                 Cy_XString* failName = nullptr)
 {
     Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
     if (!context || !body || !body->IsCompiled() ||
@@ -281,6 +283,8 @@ bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* cont
                      result, CYEXPR_EXEC_NORMAL);
     if (code != CY_SCRIPT_STOP)
         function.SetCaller(nullptr);
+    if (code != 0 && failName)
+        *failName = function.GetFunctionName();
     return true;
 }
 
@@ -3331,13 +3335,16 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     const uint32_t flags = info.flags;
     if (flags & E_FUNCVALUE) {
         Cy_JFunctionObject* function = FunctionOf(callee);
-        failName = function ? function->GetFunctionName() : callee.ToString();
         // A compiled script function, the common callee, runs from here
-        // without the general call's own frame.
-        if (!function)
+        // without the general call's own frame, and names itself only when
+        // the call fails.
+        if (!function) {
+            failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-        else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code))
+        } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName)) {
+            failName = function->GetFunctionName();
             code = CallFunction(function, holder, call, out);
+        }
     } else if (flags & E_PROPERTY) {
         failName = callee.ToString();
         Cy_Variant value;
@@ -6319,7 +6326,12 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     Cy_ScriptHold heldOwner, heldThis, heldModule;
     keep(heldOwner, owner, 0);
     keep(heldThis, thisObject, 1);
-    keep(heldModule, &module, 2);
+    // A function's own body is held by the function, which every caller
+    // holds for the run.
+    if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody()))
+        heldModule.ResetHeldElsewhere(&module);
+    else
+        keep(heldModule, &module, 2);
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
     // watch must never report or wait.
