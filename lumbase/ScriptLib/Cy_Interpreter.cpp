@@ -148,7 +148,8 @@ struct Frame {
     // nothing reads them once it is over: what they hold is let go with the
     // frame.
     Cy_VariableArray* endingLocals = nullptr;
-    Cy_ObjectPtrT<Cy_JFunctionObject> swappedFunction;
+    // Whose locals this frame swapped; its caller holds it for the run.
+    Cy_JFunctionObject* swappedFunction = nullptr;
     Cy_VariableArray parkedLocals;
     // The fresh locals of the last nested activation run here, values
     // emptied, kept for the next one with the same names.
@@ -203,7 +204,7 @@ public:
     void Give(Frame* frame)
     {
         g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
-        if (m_free.size() < 64 && AddFree())
+        if (m_free.size() < 64 && (m_free.size() < m_free.capacity() || AddFree()))
             m_free.push_back(frame);
         else
             delete frame;
@@ -6161,7 +6162,7 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
             frame->spareLocals = std::move(used);
         }
         frame->parkedLocals.Release();
-        frame->swappedFunction.Release();
+        frame->swappedFunction = nullptr;
     }
     if (frame->running && !frame->evalFlag) {
         frame->running->SetRunning(0);
