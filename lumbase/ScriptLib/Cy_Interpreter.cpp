@@ -5106,7 +5106,13 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
     if (op.op_idx == CYEXPR_IDX_RETURN_VALUE) {
         if (const int32_t code = NeedTopValue())
             return code;
-        m_result.SetValue(m_f.values[m_f.top - 1]);
+        // The entry goes with the return: a value of its own moves into the
+        // result instead of being counted once more and let go.
+        Cy_Variant& top = m_f.values[m_f.top - 1];
+        if (top.GetTag() != CY_VT_BYREF && !top.OwnsObject())
+            m_result = std::move(top);
+        else
+            m_result.SetValue(top);
         m_result.SetVarAttrib(0);
     } else if (op.op_idx == CYEXPR_IDX_RETURN_NOTHING) {
         m_result.SetNULL();
@@ -6302,7 +6308,9 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     Frame* frame = runs.pool.Take();
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;
-    frame->blockVars.assign(size_t(module.GetBlockVarMark() > 0 ? module.GetBlockVarMark() : 0), Cy_Variant());
+    // A frame comes from the pool with no block variables.
+    if (module.GetBlockVarMark() > 0)
+        frame->blockVars.assign(size_t(module.GetBlockVarMark()), Cy_Variant());
     frame->line = module.GetLineBase();
     frame->evalFlag = type == CYEXPR_EXEC_EVAL;
     frame->caller = runs.current;
