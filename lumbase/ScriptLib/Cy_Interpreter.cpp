@@ -259,18 +259,21 @@ struct ThreadRuns {
     return runs;
 }
 
+// argsSpent: args are the caller's own entries, let go once the run is
+// over (Machine::Bind).
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type);
+                  _CYEXPR_EXECTYPE type, bool argsSpent = false);
 
 // A script function whose body is compiled and whose locals are made runs
 // on the thread's record its caller holds, as CallMethod would run it: held
 // for the call, its caller recorded, `this` its owner when the call names
 // none. False, with nothing done, for any other function. When the call
-// fails, failName (if given) takes the function's name while it is held.
+// fails, failName (if given) takes the function's name while it is held;
+// argsSpent as for RunModule.
 bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
                  Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code,
-                 Cy_XString* failName = nullptr)
+                 Cy_XString* failName = nullptr, bool argsSpent = false)
 {
     Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
     if (!context || !body || !body->IsCompiled() ||
@@ -281,7 +284,7 @@ bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* cont
     Cy_ScriptHold self(&function);
     function.SetCaller(caller);
     code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
-                     result, CYEXPR_EXEC_NORMAL);
+                     result, CYEXPR_EXEC_NORMAL, argsSpent);
     if (code != CY_SCRIPT_STOP)
         function.SetCaller(nullptr);
     if (code != 0 && failName)
@@ -1191,7 +1194,9 @@ public:
     }
 
     int32_t Run();
-    int32_t Bind(const Cy_Variant* args, int count);
+    // spent: the arguments are the caller's own entries, let go once the
+    // call is over, so a parameter takes its argument's value by moving it.
+    int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
 
 private:
     // --- stack ---
@@ -1782,7 +1787,7 @@ Cy_VariableArray* Machine::RunningLocals() const
     return m_which == 2 ? &m_function->GetSetterLocals() : &m_function->GetMainLocals();
 }
 
-int32_t Machine::Bind(const Cy_Variant* args, int count)
+int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 {
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
     Cy_VariableArray& locals = *RunningLocals();
@@ -1857,7 +1862,13 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
         } else if (declaredTag != CY_VT_EMPTY) {
             local.SetValue(declaredValue);
         } else if (k < paramCount && k < count) {
-            local.SetValue(args[k]);
+            // Only a text or object gains from the move (the local's
+            // attribute is set below); a plain word is copied as fast.
+            Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+            if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
+                local = std::move(arg);
+            else
+                local.SetValue(arg);
             ++taken;
         } else {
             local.SetValue(Cy_Variant());
@@ -3278,7 +3289,8 @@ int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, C
     if (kind == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
         return Eval(call, out);
     int32_t code = 0;
-    if (RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code))
+    // The call's entries are dropped once it returns.
+    if (RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, nullptr, true))
         return code;
     // CallMethod holds the function on the roads that still use it once the
     // callee runs (a native method's row lives in its class's table).
@@ -3342,7 +3354,8 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         if (!function) {
             failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-        } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName)) {
+        } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName,
+                                true)) {
             failName = function->GetFunctionName();
             code = CallFunction(function, holder, call, out);
         }
@@ -6299,7 +6312,7 @@ private:
 // directly, with the thread's record it already holds.
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type)
+                  _CYEXPR_EXECTYPE type, bool argsSpent)
 {
     if (module.GetOpList().GetCount() == 0) {
         result.SetNULL();
@@ -6352,7 +6365,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         Machine machine(module, owner, thisObject, function, type, *frame, result, runs);
         machine.m_debug = debug;
         if (function && type <= CYEXPR_EXEC_EVAL)
-            code = machine.Bind(args, argc);
+            code = machine.Bind(args, argc, argsSpent);
         if (code == 0) {
             CyClearLastManagedError();
             code = machine.Run();
