@@ -808,8 +808,8 @@ TEST(ScriptRun, StatementsThatStoreObjectsAndTextsGiveBackEveryCount)
 TEST(ScriptRun, AFunctionLetsGoOfItsArgumentsAndLocalsWhenItsCallEnds)
 {
     // Parameters and variables, a recursion's outermost call, a method, a
-    // call ended by an error and a text argument: once each call is over
-    // nothing the function kept holds e.
+    // call ended by an error, a text argument and arguments past the
+    // parameters: once each call is over nothing the function kept holds e.
     Host host(new ScriptTestHost);
     const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
     ASSERT_TRUE(info);
@@ -818,12 +818,14 @@ TEST(ScriptRun, AFunctionLetsGoOfItsArgumentsAndLocalsWhenItsCallEnds)
     EXPECT_EQ(host->Run("function keep(v, t) { var w = v, s = t + '!'; return w.x; }\n"
                         "function deep(v, n) { return n == 0 ? v.x : deep(v, n - 1); }\n"
                         "function fail(v) { var w = v; return w.x.y.z; }\n"
+                        "function extra(a) { return a.x + arguments[1].x + arguments.length; }\n"
                         "var o = {m: function (v) { var w = [v]; return w.length; }};\n"
                         "try { fail(e); } catch (err) { print('caught'); }\n"
-                        "print(keep(e, 'a') + deep(e, 3) + o.m(e));",
+                        "print(keep(e, 'a') + deep(e, 3) + o.m(e));\n"
+                        "print(extra(e, e) + e.x);",
                         result),
               0);
-    EXPECT_EQ(host->printed, (std::vector<std::string>{"caught", "9"}));
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"caught", "9", "14"}));
     EXPECT_EQ(info->GetRefCount(), before);
     host->Destroy();
 }
