@@ -3333,9 +3333,11 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         }
     Cy_Object* holder = info.holder.Get();
     // The callee's entry stays in place until the call is done: when it
-    // counts the holder already, the call need not count it again.
+    // counts the holder already, the call need not count it again, nor when
+    // this run holds it to its end (its owner, `this` or module).
     Cy_ScriptHold heldHolder;
-    if (info.holder.IsCounted())
+    if (info.holder.IsCounted() || (holder && (holder == m_f.counted[0] || holder == m_f.counted[1] ||
+                                               holder == m_f.counted[2] || holder == m_thisHold.Get())))
         heldHolder.ResetHeldElsewhere(holder);
     else
         heldHolder.Reset(holder);
