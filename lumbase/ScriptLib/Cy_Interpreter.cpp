@@ -6176,9 +6176,11 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
         // Kept for reuse only when nothing else holds it; its values go now,
         // so the pool keeps no script value alive.
         if (used.Get() && used.Get()->GetRefCount() == 1) {
-            for (int k = 0; k < used.GetCount(); ++k) {
-                Cy_Variant& value = used.GetAt(k)->value;
-                value = Cy_Variant();
+            Cy_VariableArrayObject* const items = used.Get();
+            for (int k = 0, n = CountOf(used); k < n; ++k) {
+                Cy_Variant& value = items->ElementAt(k).value;
+                if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
+                    value = Cy_Variant();
             }
             frame->spareLocals = std::move(used);
         }
@@ -6388,19 +6390,15 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 
 }  // namespace
 
-bool Cy_ScriptModule::LocalsEndWithRun() const
+bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
 {
-    int8_t known = m_localsEndWithRun.load(std::memory_order_relaxed);
-    if (known < 0) {
-        // A function made here may read the locals whenever it is called,
-        // and eval text may make one or refer into them.
-        bool ends = !UsesEval();
-        for (int k = 0; ends && k < m_ops.GetCount(); ++k)
-            ends = m_ops[k].code != CYEXPR_RV_FUNCTION;
-        known = ends ? 1 : 0;
-        m_localsEndWithRun.store(known, std::memory_order_relaxed);
-    }
-    return known != 0;
+    // A function made here may read the locals whenever it is called, and
+    // eval text may make one or refer into them.
+    bool ends = !UsesEval();
+    for (int k = 0; ends && k < m_ops.GetCount(); ++k)
+        ends = m_ops[k].code != CYEXPR_RV_FUNCTION;
+    m_localsEndWithRun.store(ends ? 1 : 0, std::memory_order_relaxed);
+    return ends;
 }
 
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,

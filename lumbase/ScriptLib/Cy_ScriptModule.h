@@ -178,8 +178,12 @@ public:
     // Whether nothing reads a function's locals once a run of this body as
     // the function is over: the body makes no function that could reach
     // them later and runs no eval. Worked out from the operations when
-    // first asked (defined with the interpreter).
-    bool LocalsEndWithRun() const;
+    // first asked (WorkOutLocalsEndWithRun, defined with the interpreter).
+    bool LocalsEndWithRun() const
+    {
+        const int8_t known = m_localsEndWithRun.load(std::memory_order_relaxed);
+        return known >= 0 ? known != 0 : WorkOutLocalsEndWithRun();
+    }
     Cy_ExprOpList& GetOpList() { return m_ops; }
     const Cy_ExprOpList& GetOpList() const { return m_ops; }
     Cy_VariableArray& GetLocalVariables() { return m_locals; }
@@ -203,6 +207,7 @@ private:
     // tokenizer stopped on and, for a redeclared constant, the token. Not
     // called when a function body or an included file already recorded one.
     void ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer);
+    bool WorkOutLocalsEndWithRun() const;
     // Binds one table entry from index on to owner (shared with eval).
     int32_t RegisterEntries(Cy_Object* owner, int first, Cy_JFunctionObject* running, bool fromEval);
 
