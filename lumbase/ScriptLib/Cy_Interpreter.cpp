@@ -3465,6 +3465,18 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
     if (!module)
         return CY_E_INTERNAL;
     module->SetScriptInfo(Cy_XString("eval"), text.GetString(), text.GetLength(), m_f.line - 1, 0);
+    if (m_function) {
+        // The text may make a function that reads the running function's
+        // locals once its run is over (eval reached by a name the body
+        // does not spell): they stay, for this run and every later one.
+        m_module.KeepLocalsAfterRun();
+        for (const Cy_ScriptModule* body : {m_function->GetMainBody(), m_function->GetSetterBody()})
+            if (body)
+                body->KeepLocalsAfterRun();
+        for (Frame* frame = &m_f; frame; frame = frame->caller)
+            if (frame->running == m_function)
+                frame->endingLocals = nullptr;
+    }
     const int32_t compiled = module->CompileEval(&m_module, m_owner, m_function);
     if (compiled != 0)
         return compiled;

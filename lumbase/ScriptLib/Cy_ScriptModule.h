@@ -184,6 +184,9 @@ public:
         const int8_t known = m_localsEndWithRun.load(std::memory_order_relaxed);
         return known >= 0 ? known != 0 : WorkOutLocalsEndWithRun();
     }
+    // From now on the locals stay after a run (eval text ran in one, and
+    // may have made a function that reads them).
+    void KeepLocalsAfterRun() const { m_localsEndWithRun.store(0, std::memory_order_relaxed); }
     Cy_ExprOpList& GetOpList() { return m_ops; }
     const Cy_ExprOpList& GetOpList() const { return m_ops; }
     Cy_VariableArray& GetLocalVariables() { return m_locals; }

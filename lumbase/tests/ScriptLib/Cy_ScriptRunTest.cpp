@@ -833,8 +833,9 @@ TEST(ScriptRun, AFunctionLetsGoOfItsArgumentsAndLocalsWhenItsCallEnds)
 TEST(ScriptRun, LocalsAFunctionMadeInsideOrANewObjectReadStayAfterTheCall)
 {
     // A function made inside reads its maker's locals when it is called
-    // later, and `new` makes members of the locals the body left unset on
-    // the object: those locals keep what they hold.
+    // later (eval text reached by a name the body does not spell may make
+    // one too), and `new` makes members of the locals the body left unset
+    // on the object: those locals keep what they hold.
     Host host(new ScriptTestHost);
     const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
     ASSERT_TRUE(info);
@@ -844,13 +845,16 @@ TEST(ScriptRun, LocalsAFunctionMadeInsideOrANewObjectReadStayAfterTheCall)
                         "var read = make(e);\n"
                         "function F(n) { var k = n; }\n"
                         "var made = new F(e);\n"
-                        "print(read() + ' ' + (made.k === e));\n"
+                        "var late = null, run = eval;\n"
+                        "function hidden(v) { run('late = function () { return v.x; };'); }\n"
+                        "hidden(e);\n"
+                        "print(read() + ' ' + (made.k === e) + ' ' + late());\n"
                         "made = null;",
                         result),
               0);
-    EXPECT_EQ(host->printed, (std::vector<std::string>{"4 true"}));
-    // make's parameter and F's two locals.
-    EXPECT_EQ(info->GetRefCount(), before + 3);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"4 true 4"}));
+    // make's and hidden's parameters and F's two locals.
+    EXPECT_EQ(info->GetRefCount(), before + 4);
     host->Destroy();
 }
 
