@@ -6409,8 +6409,11 @@ bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
     bool ends = !UsesEval();
     for (int k = 0; ends && k < m_ops.GetCount(); ++k)
         ends = m_ops[k].code != CYEXPR_RV_FUNCTION;
-    m_localsEndWithRun.store(ends ? 1 : 0, std::memory_order_relaxed);
-    return ends;
+    // An eval on another thread may have said to keep them meanwhile.
+    int8_t known = -1;
+    if (m_localsEndWithRun.compare_exchange_strong(known, ends ? 1 : 0, std::memory_order_relaxed))
+        return ends;
+    return known != 0;
 }
 
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
