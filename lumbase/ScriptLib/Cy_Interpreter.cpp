@@ -144,7 +144,12 @@ struct Frame {
     bool argsBound = false;
 
     Cy_JFunctionObject* running = nullptr;  // whose running flag this frame set
-    Cy_ObjectPtrT<Cy_JFunctionObject> swappedFunction;
+    // The function's own locals when this run is the function's only one and
+    // nothing reads them once it is over: what they hold is let go with the
+    // frame.
+    Cy_VariableArray* endingLocals = nullptr;
+    // Whose locals this frame swapped; its caller holds it for the run.
+    Cy_JFunctionObject* swappedFunction = nullptr;
     Cy_VariableArray parkedLocals;
     // The fresh locals of the last nested activation run here, values
     // emptied, kept for the next one with the same names.
@@ -199,7 +204,7 @@ public:
     void Give(Frame* frame)
     {
         g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
-        if (m_free.size() < 64 && AddFree())
+        if (m_free.size() < 64 && (m_free.size() < m_free.capacity() || AddFree()))
             m_free.push_back(frame);
         else
             delete frame;
@@ -237,6 +242,9 @@ struct ThreadRuns {
     // Set while a watch expression runs: nothing it calls reports to the
     // debugger or waits for it.
     bool watchRun = false;
+    // The function whose body `new` runs: its locals are read once the run
+    // is over, to become the new object's members.
+    const Cy_JFunctionObject* constructing = nullptr;
     // The decimal names of small array indexes, made as they are first
     // needed (CyScriptIndexName).
     std::vector<Cy_XString> indexNames;
@@ -254,16 +262,21 @@ struct ThreadRuns {
     return runs;
 }
 
+// argsSpent: args are the caller's own entries, let go once the run is
+// over (Machine::Bind).
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type);
+                  _CYEXPR_EXECTYPE type, bool argsSpent = false);
 
 // A script function whose body is compiled and whose locals are made runs
 // on the thread's record its caller holds, as CallMethod would run it: held
 // for the call, its caller recorded, `this` its owner when the call names
-// none. False, with nothing done, for any other function.
+// none. False, with nothing done, for any other function. When the call
+// fails, failName (if given) takes the function's name while it is held;
+// argsSpent as for RunModule.
 bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
-                 Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+                 Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code,
+                 Cy_XString* failName = nullptr, bool argsSpent = false)
 {
     Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
     if (!context || !body || !body->IsCompiled() ||
@@ -274,9 +287,11 @@ bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* cont
     Cy_ScriptHold self(&function);
     function.SetCaller(caller);
     code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
-                     result, CYEXPR_EXEC_NORMAL);
+                     result, CYEXPR_EXEC_NORMAL, argsSpent);
     if (code != CY_SCRIPT_STOP)
         function.SetCaller(nullptr);
+    if (code != 0 && failName)
+        *failName = function.GetFunctionName();
     return true;
 }
 
@@ -1189,7 +1204,9 @@ public:
     }
 
     int32_t Run();
-    int32_t Bind(const Cy_Variant* args, int count);
+    // spent: the arguments are the caller's own entries, let go once the
+    // call is over, so a parameter takes its argument's value by moving it.
+    int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
 
 private:
     // --- stack ---
@@ -1794,7 +1811,7 @@ Cy_VariableArray* Machine::RunningLocals() const
     return m_which == 2 ? &m_function->GetSetterLocals() : &m_function->GetMainLocals();
 }
 
-int32_t Machine::Bind(const Cy_Variant* args, int count)
+int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 {
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
     Cy_VariableArray& locals = *RunningLocals();
@@ -1832,6 +1849,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
         } else {
             m_function->SetRunning(1);
             m_f.running = m_function;
+            if (m_function != m_thread.constructing && m_module.LocalsEndWithRun())
+                m_f.endingLocals = &locals;
         }
     }
     if (count == -1)
@@ -1867,7 +1886,13 @@ int32_t Machine::Bind(const Cy_Variant* args, int count)
         } else if (declaredTag != CY_VT_EMPTY) {
             local.SetValue(declaredValue);
         } else if (k < paramCount && k < count) {
-            local.SetValue(args[k]);
+            // Only a text or object gains from the move (the local's
+            // attribute is set below); a plain word is copied as fast.
+            Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+            if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
+                local = std::move(arg);
+            else
+                local.SetValue(arg);
             ++taken;
         } else {
             local.SetValue(Cy_Variant());
@@ -3305,7 +3330,8 @@ int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, C
     if (kind == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
         return Eval(call, out);
     int32_t code = 0;
-    if (RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code))
+    // The call's entries are dropped once it returns.
+    if (RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, nullptr, true))
         return code;
     // CallMethod holds the function on the roads that still use it once the
     // callee runs (a native method's row lives in its class's table).
@@ -3348,9 +3374,11 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         }
     Cy_Object* holder = info.holder.Get();
     // The callee's entry stays in place until the call is done: when it
-    // counts the holder already, the call need not count it again.
+    // counts the holder already, the call need not count it again, nor when
+    // this run holds it to its end (its owner, `this` or module).
     Cy_ScriptHold heldHolder;
-    if (info.holder.IsCounted())
+    if (info.holder.IsCounted() || (holder && (holder == m_f.counted[0] || holder == m_f.counted[1] ||
+                                               holder == m_f.counted[2] || holder == m_thisHold.Get())))
         heldHolder.ResetHeldElsewhere(holder);
     else
         heldHolder.Reset(holder);
@@ -3363,13 +3391,17 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     const uint32_t flags = info.flags;
     if (flags & E_FUNCVALUE) {
         Cy_JFunctionObject* function = FunctionOf(callee);
-        failName = function ? function->GetFunctionName() : callee.ToString();
         // A compiled script function, the common callee, runs from here
-        // without the general call's own frame.
-        if (!function)
+        // without the general call's own frame, and names itself only when
+        // the call fails.
+        if (!function) {
+            failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-        else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code))
+        } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName,
+                                true)) {
+            failName = function->GetFunctionName();
             code = CallFunction(function, holder, call, out);
+        }
     } else if (flags & E_PROPERTY) {
         failName = callee.ToString();
         Cy_Variant value;
@@ -3474,6 +3506,18 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
     if (!module)
         return CY_E_INTERNAL;
     module->SetScriptInfo(Cy_XString("eval"), text.GetString(), text.GetLength(), m_f.line - 1, 0);
+    if (m_function) {
+        // The text may make a function that reads the running function's
+        // locals once its run is over (eval reached by a name the body
+        // does not spell): they stay, for this run and every later one.
+        m_module.KeepLocalsAfterRun();
+        for (const Cy_ScriptModule* body : {m_function->GetMainBody(), m_function->GetSetterBody()})
+            if (body)
+                body->KeepLocalsAfterRun();
+        for (Frame* frame = &m_f; frame; frame = frame->caller)
+            if (frame->running == m_function)
+                frame->endingLocals = nullptr;
+    }
     const int32_t compiled = module->CompileEval(&m_module, m_owner, m_function);
     if (compiled != 0)
         return compiled;
@@ -5162,7 +5206,13 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
     if (op.op_idx == CYEXPR_IDX_RETURN_VALUE) {
         if (const int32_t code = NeedTopValue())
             return code;
-        m_result.SetValue(m_f.values[m_f.top - 1]);
+        // The entry goes with the return: a value of its own moves into the
+        // result instead of being counted once more and let go.
+        Cy_Variant& top = m_f.values[m_f.top - 1];
+        if (top.GetTag() != CY_VT_BYREF && !top.OwnsObject())
+            m_result = std::move(top);
+        else
+            m_result.SetValue(top);
         m_result.SetVarAttrib(0);
     } else if (op.op_idx == CYEXPR_IDX_RETURN_NOTHING) {
         m_result.SetNULL();
@@ -6262,20 +6312,36 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
         // Kept for reuse only when nothing else holds it; its values go now,
         // so the pool keeps no script value alive.
         if (used.Get() && used.Get()->GetRefCount() == 1) {
-            for (int k = 0; k < used.GetCount(); ++k) {
-                Cy_Variant& value = used.GetAt(k)->value;
-                value = Cy_Variant();
+            Cy_VariableArrayObject* const items = used.Get();
+            for (int k = 0, n = CountOf(used); k < n; ++k) {
+                Cy_Variant& value = items->ElementAt(k).value;
+                if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
+                    value = Cy_Variant();
             }
             frame->spareLocals = std::move(used);
         }
         frame->parkedLocals.Release();
-        frame->swappedFunction.Release();
+        frame->swappedFunction = nullptr;
     }
     if (frame->running && !frame->evalFlag) {
         frame->running->SetRunning(0);
         frame->running->SetCurrentArguments(nullptr);
     }
     frame->running = nullptr;
+    if (Cy_VariableArray* const locals = frame->endingLocals) {
+        // Arguments and whatever else the locals hold are let go now rather
+        // than at the function's next call; numbers hold nothing and stay.
+        frame->endingLocals = nullptr;
+        Cy_VariableArrayObject* const items = locals->Get();
+        for (int k = 0, n = CountOf(*locals); k < n; ++k) {
+            Cy_Variant& value = items->ElementAt(k).value;
+            if (value.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) {
+                const uint8_t attrib = value.GetVarAttrib();
+                value = Cy_Variant();
+                value.SetVarAttrib(attrib);
+            }
+        }
+    }
     for (int k = 0; k < frame->top; ++k) {
         frame->values[size_t(k)] = Cy_Variant();
         frame->infos[size_t(k)].Clear();
@@ -6386,7 +6452,7 @@ private:
 // directly, with the thread's record it already holds.
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type)
+                  _CYEXPR_EXECTYPE type, bool argsSpent)
 {
     if (module.GetOpList().GetCount() == 0) {
         result.SetNULL();
@@ -6395,7 +6461,9 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     Frame* frame = runs.pool.Take();
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;
-    frame->blockVars.assign(size_t(module.GetBlockVarMark() > 0 ? module.GetBlockVarMark() : 0), Cy_Variant());
+    // A frame comes from the pool with no block variables.
+    if (module.GetBlockVarMark() > 0)
+        frame->blockVars.assign(size_t(module.GetBlockVarMark()), Cy_Variant());
     frame->line = module.GetLineBase();
     frame->evalFlag = type == CYEXPR_EXEC_EVAL;
     frame->caller = runs.current;
@@ -6420,7 +6488,12 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     Cy_ScriptHold heldOwner, heldThis, heldModule;
     keep(heldOwner, owner, 0);
     keep(heldThis, thisObject, 1);
-    keep(heldModule, &module, 2);
+    // A function's own body is held by the function, which every caller
+    // holds for the run.
+    if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody()))
+        heldModule.ResetHeldElsewhere(&module);
+    else
+        keep(heldModule, &module, 2);
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
     // watch must never report or wait.
@@ -6432,7 +6505,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         Machine machine(module, owner, thisObject, function, type, *frame, result, runs);
         machine.m_debug = debug;
         if (function && type <= CYEXPR_EXEC_EVAL)
-            code = machine.Bind(args, argc);
+            code = machine.Bind(args, argc, argsSpent);
         if (code == 0) {
             CyClearLastManagedError();
             code = machine.Run();
@@ -6452,6 +6525,20 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 }
 
 }  // namespace
+
+bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
+{
+    // A function made here may read the locals whenever it is called, and
+    // eval text may make one or refer into them.
+    bool ends = !UsesEval();
+    for (int k = 0; ends && k < m_ops.GetCount(); ++k)
+        ends = m_ops[k].code != CYEXPR_RV_FUNCTION;
+    // An eval on another thread may have said to keep them meanwhile.
+    int8_t known = -1;
+    if (m_localsEndWithRun.compare_exchange_strong(known, ends ? 1 : 0, std::memory_order_relaxed))
+        return ends;
+    return known != 0;
+}
 
 int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
                                        const Cy_Variant* args, int argc, Cy_Variant& result, _CYEXPR_EXECTYPE type)
@@ -6481,10 +6568,14 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
                              const Cy_Variant* args, int count, Cy_Variant& result)
 {
+    ThreadRuns& runs = Runs();
+    const Cy_JFunctionObject* const outerConstructing = runs.constructing;
+    runs.constructing = &function;
     int32_t code = 0;
-    if (RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code))
-        return code;
-    return function.CallMethod(context, thisObject, caller, args, count, result);
+    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code))
+        code = function.CallMethod(context, thisObject, caller, args, count, result);
+    runs.constructing = outerConstructing;
+    return code;
 }
 
 int32_t Cy_ScriptModule::ExecuteClassScript(Cy_Object* owner)

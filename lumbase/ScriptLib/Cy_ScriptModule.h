@@ -175,6 +175,18 @@ public:
     // trusts the places it remembered for names of enclosing functions.
     bool NamesAddedLate() const { return m_namesAddedLate.load(std::memory_order_relaxed); }
     int GetBlockVarMark() const { return m_blockVarMark; }
+    // Whether nothing reads a function's locals once a run of this body as
+    // the function is over: the body makes no function that could reach
+    // them later and runs no eval. Worked out from the operations when
+    // first asked (WorkOutLocalsEndWithRun, defined with the interpreter).
+    bool LocalsEndWithRun() const
+    {
+        const int8_t known = m_localsEndWithRun.load(std::memory_order_relaxed);
+        return known >= 0 ? known != 0 : WorkOutLocalsEndWithRun();
+    }
+    // From now on the locals stay after a run (eval text ran in one, and
+    // may have made a function that reads them).
+    void KeepLocalsAfterRun() const { m_localsEndWithRun.store(0, std::memory_order_relaxed); }
     Cy_ExprOpList& GetOpList() { return m_ops; }
     const Cy_ExprOpList& GetOpList() const { return m_ops; }
     Cy_VariableArray& GetLocalVariables() { return m_locals; }
@@ -198,6 +210,7 @@ private:
     // tokenizer stopped on and, for a redeclared constant, the token. Not
     // called when a function body or an included file already recorded one.
     void ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer);
+    bool WorkOutLocalsEndWithRun() const;
     // Binds one table entry from index on to owner (shared with eval).
     int32_t RegisterEntries(Cy_Object* owner, int first, Cy_JFunctionObject* running, bool fromEval);
 
@@ -212,6 +225,7 @@ private:
     bool m_everCompiled = false;
     std::atomic<bool> m_namesAddedLate{false};
     int m_blockVarMark = 0;
+    mutable std::atomic<int8_t> m_localsEndWithRun{-1};  // -1 not yet worked out
     Cy_ExprOpList m_ops;
     Cy_VariableArray m_locals;
     Cy_Object* m_moduleContext = nullptr;

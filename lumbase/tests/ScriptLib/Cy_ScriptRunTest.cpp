@@ -823,6 +823,59 @@ TEST(ScriptRun, StatementsThatStoreObjectsAndTextsGiveBackEveryCount)
     host->Destroy();
 }
 
+TEST(ScriptRun, AFunctionLetsGoOfItsArgumentsAndLocalsWhenItsCallEnds)
+{
+    // Parameters and variables, a recursion's outermost call, a method, a
+    // call ended by an error, a text argument and arguments past the
+    // parameters: once each call is over nothing the function kept holds e.
+    Host host(new ScriptTestHost);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function keep(v, t) { var w = v, s = t + '!'; return w.x; }\n"
+                        "function deep(v, n) { return n == 0 ? v.x : deep(v, n - 1); }\n"
+                        "function fail(v) { var w = v; return w.x.y.z; }\n"
+                        "function extra(a) { return a.x + arguments[1].x + arguments.length; }\n"
+                        "var o = {m: function (v) { var w = [v]; return w.length; }};\n"
+                        "try { fail(e); } catch (err) { print('caught'); }\n"
+                        "print(keep(e, 'a') + deep(e, 3) + o.m(e));\n"
+                        "print(extra(e, e) + e.x);",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"caught", "9", "14"}));
+    EXPECT_EQ(info->GetRefCount(), before);
+    host->Destroy();
+}
+
+TEST(ScriptRun, LocalsAFunctionMadeInsideOrANewObjectReadStayAfterTheCall)
+{
+    // A function made inside reads its maker's locals when it is called
+    // later (eval text reached by a name the body does not spell may make
+    // one too), and `new` makes members of the locals the body left unset
+    // on the object: those locals keep what they hold.
+    Host host(new ScriptTestHost);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function make(v) { return function () { return v.x; }; }\n"
+                        "var read = make(e);\n"
+                        "function F(n) { var k = n; }\n"
+                        "var made = new F(e);\n"
+                        "var late = null, run = eval;\n"
+                        "function hidden(v) { run('late = function () { return v.x; };'); }\n"
+                        "hidden(e);\n"
+                        "print(read() + ' ' + (made.k === e) + ' ' + late());\n"
+                        "made = null;",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"4 true 4"}));
+    // make's and hidden's parameters and F's two locals.
+    EXPECT_EQ(info->GetRefCount(), before + 4);
+    host->Destroy();
+}
+
 TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
 {
     // f drops the only script variable that names e and calls g on it; g
