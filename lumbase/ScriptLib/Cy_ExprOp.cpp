@@ -22,8 +22,8 @@ bool Cy_ExprOpList::AddPage()
         return false;
     m_blocks.emplace_back(page);
     m_pages.push_back(page);
-    // A second block ends the one-block view until the list is settled.
-    m_flat.store(m_blocks.size() == 1 ? m_pages[0] : nullptr, std::memory_order_relaxed);
+    // A second page ends the one-block view until the list is settled.
+    m_flat.store(m_pages.size() == 1 ? m_pages[0] : nullptr, std::memory_order_relaxed);
     return true;
 }
 
@@ -45,7 +45,8 @@ Cy_ExprOp* Cy_ExprOpList::Settle()
             block[page * kPageSize + size_t(slot)] = m_pages[page][slot];
     for (size_t page = 0; page < pages; ++page)
         m_pages[page] = block.get() + page * kPageSize;
-    m_blocks.clear();
+    // The old pages stay until the list is cleared: a pointer taken into
+    // them still reads what it read.
     m_blocks.push_back(std::move(block));
     m_flat.store(m_pages[0], std::memory_order_release);
     return m_pages[0];

@@ -287,8 +287,8 @@ TEST(Cy_ExprOpList, AFinishedListIsReadAsOneBlock)
     Cy_ExprOp* first = small.PushBack(op);
     EXPECT_EQ(small.Flat(), first);
 
-    // Longer lists move into one block once; every allocated record is in
-    // it, past the count too, and keeps its fields and values.
+    // Longer lists are copied into one block once; every allocated record
+    // is in it, past the count too, with its fields and values.
     Cy_ExprOpList big;
     for (int i = 0; i < 600; ++i) {
         op.op_pos = i;
@@ -296,8 +296,12 @@ TEST(Cy_ExprOpList, AFinishedListIsReadAsOneBlock)
         big.PushBack(op);
     }
     big[300].op_hint = 5;
+    const Cy_ExprOp* before = &big[599];
     Cy_ExprOp* flat = big.Flat();
     ASSERT_NE(flat, nullptr);
+    // A pointer taken before still reads its record.
+    EXPECT_EQ(before->op_pos, 599);
+    EXPECT_STREQ(before->op_val.ToString().GetString(), "t599");
     EXPECT_EQ(big.Flat(), flat);
     EXPECT_EQ(big.GetPageCount(), 3);
     for (int i = 0; i < 3 * Cy_ExprOpList::kPageSize; ++i)
