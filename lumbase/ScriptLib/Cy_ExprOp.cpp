@@ -1,5 +1,6 @@
 // The paged operation list: records live in pages of 256 that are allocated
-// whole and never moved.
+// whole and never moved while the list grows; a finished list of several
+// pages is copied into one block for its runs.
 #include "lumbase/ScriptLib/Cy_ExprOp.h"
 
 #include <mutex>

@@ -1186,8 +1186,8 @@ class Machine {
 public:
     Machine(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
             _CYEXPR_EXECTYPE type, Frame& frame, Cy_Variant& result, ThreadRuns& thread, Cy_ExprOp* firstOp)
-        : m_module(module), m_ops(module.GetOpList(), firstOp), m_owner(owner), m_this(thisObject), m_function(function),
-          m_type(type), m_f(frame), m_result(result), m_thread(thread)
+        : m_module(module), m_ops(module.GetOpList(), firstOp), m_owner(owner), m_this(thisObject),
+          m_function(function), m_type(type), m_f(frame), m_result(result), m_thread(thread)
     {
     }
 
