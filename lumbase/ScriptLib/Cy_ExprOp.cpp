@@ -1,14 +1,18 @@
 // The paged operation list: records live in pages of 256 that are allocated
-// whole and never moved.
+// whole and never moved while the list grows; a finished list of several
+// pages is copied into one block for its runs.
 #include "lumbase/ScriptLib/Cy_ExprOp.h"
 
+#include <mutex>
 #include <new>
 
 const Cy_ExprOp Cy_ExprOp::_CyNullExprOp;
 
 void Cy_ExprOpList::Clear()
 {
+    m_flat.store(nullptr, std::memory_order_relaxed);
     m_pages.clear();
+    m_blocks.clear();
     m_count = 0;
 }
 
@@ -17,8 +21,36 @@ bool Cy_ExprOpList::AddPage()
     Cy_ExprOp* page = new (std::nothrow) Cy_ExprOp[kPageSize];
     if (!page)
         return false;
-    m_pages.emplace_back(page);
+    m_blocks.emplace_back(page);
+    m_pages.push_back(page);
+    // A second page ends the one-block view until the list is settled.
+    m_flat.store(m_pages.size() == 1 ? m_pages[0] : nullptr, std::memory_order_relaxed);
     return true;
+}
+
+Cy_ExprOp* Cy_ExprOpList::Settle()
+{
+    // One lock for every list: a list is settled once, before its first run.
+    static std::mutex settling;
+    std::lock_guard<std::mutex> lock(settling);
+    if (Cy_ExprOp* first = m_flat.load(std::memory_order_acquire))
+        return first;
+    if (m_pages.empty())
+        return nullptr;
+    const size_t pages = m_pages.size();
+    std::unique_ptr<Cy_ExprOp[]> block(new (std::nothrow) Cy_ExprOp[pages * kPageSize]);
+    if (!block)
+        return nullptr;
+    for (size_t page = 0; page < pages; ++page)
+        for (int slot = 0; slot < kPageSize; ++slot)
+            block[page * kPageSize + size_t(slot)] = m_pages[page][slot];
+    for (size_t page = 0; page < pages; ++page)
+        m_pages[page] = block.get() + page * kPageSize;
+    // The old pages stay until the list is cleared: a pointer taken into
+    // them still reads what it read.
+    m_blocks.push_back(std::move(block));
+    m_flat.store(m_pages[0], std::memory_order_release);
+    return m_pages[0];
 }
 
 Cy_ExprOpList& Cy_ExprOpList::operator=(const Cy_ExprOpList& other)

@@ -7,13 +7,15 @@
 // that for brackets and operators is the binding strength the expression
 // compiler uses (1 assignment ... 13 unary, 14 member/brackets, 0 colon).
 //
-// The list keeps its records in pages of 256 that are never moved, so a
-// pointer to an operation stays valid until Clear(): the compiler patches
-// jump targets through such pointers while it keeps appending.
+// The list keeps its records in pages of 256 that are never moved while it
+// grows, so a pointer to an operation stays valid until Clear(): the
+// compiler patches jump targets through such pointers while it keeps
+// appending. A run reads the finished list as one block (Flat()).
 #pragma once
 
 #include "lumbase/value/Cy_Variant.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -335,9 +337,27 @@ public:
     void SetCount(int count) { m_count = count; }
     int GetPageCount() const { return int(m_pages.size()); }
 
+    // Record 0 of the records in one block, so that record k is Flat()[k]
+    // for every allocated record: a list of one page is such a block, a
+    // longer one is copied into one on the first call (a pointer taken into
+    // the old pages reads the old copy, kept until Clear()). For a list
+    // whose compile is finished; runs on several threads may ask at once.
+    // Null for a list without pages, or when memory runs out.
+    Cy_ExprOp* Flat()
+    {
+        Cy_ExprOp* first = m_flat.load(std::memory_order_acquire);
+        return first ? first : Settle();
+    }
+
 private:
     bool AddPage();
+    Cy_ExprOp* Settle();
 
-    std::vector<std::unique_ptr<Cy_ExprOp[]>> m_pages;
+    // m_pages[k] is page k; m_blocks own them (one block a page, and one
+    // block for all the pages of a settled list).
+    std::vector<Cy_ExprOp*> m_pages;
+    std::vector<std::unique_ptr<Cy_ExprOp[]>> m_blocks;
+    // Page 0 while every page lies in one block.
+    std::atomic<Cy_ExprOp*> m_flat{nullptr};
     int m_count = 0;
 };

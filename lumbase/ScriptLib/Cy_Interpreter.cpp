@@ -1194,12 +1194,25 @@ constexpr FastKindTable kFastKinds;
 
 // --- the machine -----------------------------------------------------------------------------
 
+// The operations a run walks, read from the list's one block: an operation
+// and the ones after it are found from the index alone.
+class RunOps {
+public:
+    RunOps(Cy_ExprOpList& list, Cy_ExprOp* first) : m_list(list), m_first(first) {}
+    [[gnu::always_inline]] Cy_ExprOp& operator[](int index) const { return m_first[index]; }
+    int GetCount() const { return m_list.GetCount(); }
+
+private:
+    Cy_ExprOpList& m_list;
+    Cy_ExprOp* const m_first;
+};
+
 class Machine {
 public:
     Machine(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
-            _CYEXPR_EXECTYPE type, Frame& frame, Cy_Variant& result, ThreadRuns& thread)
-        : m_module(module), m_ops(module.GetOpList()), m_owner(owner), m_this(thisObject), m_function(function),
-          m_type(type), m_f(frame), m_result(result), m_thread(thread)
+            _CYEXPR_EXECTYPE type, Frame& frame, Cy_Variant& result, ThreadRuns& thread, Cy_ExprOp* firstOp)
+        : m_module(module), m_ops(module.GetOpList(), firstOp), m_owner(owner), m_this(thisObject),
+          m_function(function), m_type(type), m_f(frame), m_result(result), m_thread(thread)
     {
     }
 
@@ -1640,7 +1653,7 @@ private:
     bool Dispatch(int32_t code, int& i);
 
     Cy_ScriptModule& m_module;
-    Cy_ExprOpList& m_ops;
+    const RunOps m_ops;
     Cy_Object* m_owner;
     Cy_Object* m_this;
     Cy_JFunctionObject* m_function;
@@ -6458,6 +6471,9 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         result.SetNULL();
         return 0;
     }
+    Cy_ExprOp* const firstOp = module.GetOpList().Flat();
+    if (!firstOp)
+        return CY_E_INTERNAL;
     Frame* frame = runs.pool.Take();
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;
@@ -6502,7 +6518,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         debugged && !runs.watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
     DebugFrame debugFrame(debug, module, owner, thisObject, function, args, argc);
     try {
-        Machine machine(module, owner, thisObject, function, type, *frame, result, runs);
+        Machine machine(module, owner, thisObject, function, type, *frame, result, runs, firstOp);
         machine.m_debug = debug;
         if (function && type <= CYEXPR_EXEC_EVAL)
             code = machine.Bind(args, argc, argsSpent);

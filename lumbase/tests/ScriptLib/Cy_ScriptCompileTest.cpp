@@ -275,6 +275,58 @@ TEST(Cy_ExprOpList, KeepsPagesInPlace)
     EXPECT_EQ(copy[599].op_val.ToInt32(), 7);
 }
 
+TEST(Cy_ExprOpList, AFinishedListIsReadAsOneBlock)
+{
+    Cy_ExprOpList empty;
+    EXPECT_EQ(empty.Flat(), nullptr);
+
+    // One page is one block already: nothing moves.
+    Cy_ExprOp op;
+    op.code = CYEXPR_OP_STRING;
+    Cy_ExprOpList small;
+    Cy_ExprOp* first = small.PushBack(op);
+    EXPECT_EQ(small.Flat(), first);
+
+    // Longer lists are copied into one block once; every allocated record
+    // is in it, past the count too, with its fields and values.
+    Cy_ExprOpList big;
+    for (int i = 0; i < 600; ++i) {
+        op.op_pos = i;
+        op.op_val = Cy_XString(("t" + std::to_string(i)).c_str());
+        big.PushBack(op);
+    }
+    big[300].op_hint = 5;
+    const Cy_ExprOp* before = &big[599];
+    Cy_ExprOp* flat = big.Flat();
+    ASSERT_NE(flat, nullptr);
+    // A pointer taken before still reads its record.
+    EXPECT_EQ(before->op_pos, 599);
+    EXPECT_STREQ(before->op_val.ToString().GetString(), "t599");
+    EXPECT_EQ(big.Flat(), flat);
+    EXPECT_EQ(big.GetPageCount(), 3);
+    for (int i = 0; i < 3 * Cy_ExprOpList::kPageSize; ++i)
+        ASSERT_EQ(&big[i], flat + i) << i;
+    EXPECT_EQ(flat[599].op_pos, 599);
+    EXPECT_STREQ(flat[599].op_val.ToString().GetString(), "t599");
+    EXPECT_EQ(flat[300].op_hint, 5);
+    EXPECT_EQ(flat[700].code, 0);
+
+    // A page added later ends the one block until it is asked for again.
+    for (int i = 600; i < 800; ++i) {
+        op.op_pos = i;
+        big.PushBack(op);
+    }
+    EXPECT_EQ(big.GetPageCount(), 4);
+    Cy_ExprOp* again = big.Flat();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(&big[799], again + 799);
+    EXPECT_EQ(again[799].op_pos, 799);
+    EXPECT_STREQ(again[10].op_val.ToString().GetString(), "t10");
+
+    big.Clear();
+    EXPECT_EQ(big.Flat(), nullptr);
+}
+
 // --- expressions -------------------------------------------------------------------------------
 
 TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)

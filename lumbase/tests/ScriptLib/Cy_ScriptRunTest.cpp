@@ -239,6 +239,28 @@ TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
     }
 }
 
+TEST(ScriptRun, CodeLongerThanOnePageRunsFromOneBlock)
+{
+    // A loop whose body spans several pages of operations, jumping back
+    // across them on every turn, and the top-level code around it.
+    std::string text = "function f(n) {\n  var s = 0, t = 0.5;\n  for (var i = 0; i < n; i++) {\n";
+    for (int k = 0; k < 120; ++k)
+        text += "    s = s + 1; t = t * 1;\n";
+    text += "  }\n  return [s, t];\n}\nvar r = f(3);\nvar q = f(2);\n";
+    for (int k = 0; k < 120; ++k)
+        text += "r[0] = r[0] + 1;\n";
+    text += "var z = r[0] + q[0] + r[1];\nz;\n";
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run(text.c_str(), result), 0);
+    EXPECT_EQ(result.GetTag(), CY_VT_DOUBLE);
+    EXPECT_EQ(result.ToDouble(0, 0), 360.0 + 120.0 + 240.0 + 0.5);
+    ASSERT_EQ(host->Run("q[0]", result), 0);
+    EXPECT_EQ(result.GetTag(), CY_VT_INT32);
+    EXPECT_EQ(result.ToInt32(), 240);
+    EXPECT_TRUE(host->reports.empty());
+}
+
 TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
 {
     // The same tests, stores and counts with the array in a function's
