@@ -3148,8 +3148,11 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
         return 0;
     }
     if (deleting) {
+        // The member goes by its name, so a number index names it as its
+        // text does (1 and '1' are the same element).
+        const Cy_Variant indexText(index.ToString());
         PopTo(first);
-        return Push(index, E_MARKED | 0x1, object);
+        return Push(indexText, E_MARKED | 0x1, object);
     }
     if (cached)
         name = *cached;
