@@ -1526,7 +1526,7 @@ private:
         if (code != CYEXPR_OP_SET || variable.GetTag() > CY_VT_DOUBLE || r.GetTag() > CY_VT_DOUBLE ||
             variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable)
             return false;
-        variable.SetValue(r);
+        variable.SetPlainWord(r);
         return true;
     }
     // A number just worked out at i that the next operation declares
