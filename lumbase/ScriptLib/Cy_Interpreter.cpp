@@ -1561,7 +1561,7 @@ private:
         if (code != CYEXPR_OP_SET || variable.GetTag() > CY_VT_DOUBLE || r.GetTag() > CY_VT_DOUBLE ||
             variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable)
             return false;
-        variable.SetValue(r);
+        variable.SetPlainWord(r);
         return true;
     }
     // A number just worked out at i that the next operation declares
@@ -3193,8 +3193,11 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
         return 0;
     }
     if (deleting) {
+        // The member goes by its name, so a number index names it as its
+        // text does (1 and '1' are the same element).
+        const Cy_Variant indexText(index.ToString());
         PopTo(first);
-        return Push(index, E_MARKED | 0x1, object);
+        return Push(indexText, E_MARKED | 0x1, object);
     }
     if (cached)
         name = *cached;

@@ -246,6 +246,16 @@ public:
         }
         return SetValueCounted(source);
     }
+    // SetValue of one plain word (a number, boolean, null or EMPTY) over
+    // another, for callers that know both are plain: the words are copied
+    // and nothing is counted or released.
+    void SetPlainWord(const Cy_Variant& word)
+    {
+        m_tag = word.m_tag;
+        m_ownsObject = 0;
+        m_typedNull = word.m_typedNull;
+        m_payload = word.m_payload;
+    }
     Cy_Variant* SetObjectValue(const Cy_Object* object, int owned);
     Cy_Variant* SetStrValue(const char* text, int length);
     Cy_Variant* SetBooleanValue(const char* text);

@@ -668,6 +668,73 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
     }
 }
 
+// `delete` names the element by its index's text, so a number index (literal,
+// variable, worked out, negative, fractional) removes exactly what the same
+// index as text removes: the answer, the hole, `length` and the for-in order
+// after the element is stored again all match, in arrays and plain objects.
+TEST(ScriptObjects, DeletingByANumberIndexRemovesTheElementAsItsTextDoes)
+{
+    struct Case {
+        const char* setup;  // makes the object a
+        const char* index;  // the index deleted, as the script writes it
+    };
+    const Case cases[] = {
+        {"var a = [1, 2, 3, 4];", "1"},
+        {"var a = [1, 2, 3, 4];", "k"},
+        {"var a = [1, 2, 3, 4];", "k + 1"},
+        {"var a = [1, 2, 3, 4];", "'1'"},
+        {"var a = [1, 2, 3, 4];", "9"},
+        {"var a = [1, 2]; a[-1] = 'n';", "-1"},
+        {"var a = [1, 2]; a[0.5] = 'h';", "0.5"},
+        {"var a = [1, 2]; a[0.5] = 'h';", "k / 2"},
+        {"var a = {0: 'x', 1: 'y', 2: 'z'};", "1"},
+        {"var a = {0: 'x', 1: 'y', 2: 'z'};", "k"},
+        {"var a = {0: 'x', 1: 'y', 2: 'z'};", "'1'"},
+        {"var a = new Object(); a[3] = 'x'; a[-2] = 'y';", "-2"},
+    };
+    // Deletes a[<index>] and tells what the script sees afterwards.
+    const auto script = [](const Case& c, const char* index) {
+        return std::string(c.setup) + " var k = 1; var q = " + index +
+               ";\nvar d = delete a[" + index + "]; var r = '' + d + ',' + a.length + ',' + (q in a) + ',' + a[q] + ';';\n"
+               "for (var n in a) r += n + ' '; a[q] = 'b'; r += ';'; for (var n in a) r += n + ' ';";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        // The index as text: '1' for 1, '-1' for -1, '0.5' for k / 2.
+        std::string text;
+        {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run((std::string("var k = 1; var s = '' + (") + c.index + ");\ns;").c_str(), result), 0);
+            text = std::string("'") + result.ToString().GetString() + "'";
+        }
+        std::string expected;
+        {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run((script(c, text.c_str()) + "\nr;").c_str(), result), 0);
+            expected = result.ToString().GetString();
+        }
+        const std::string body = script(c, c.index);
+        const std::string top = body + "\nr;";
+        const std::string inFunction = "function t() {\n" + body + "\nreturn r;\n}\nt();";
+        for (const std::string& run : {top, inFunction}) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run(run.c_str(), result), 0) << run;
+            EXPECT_EQ(result.ToString().GetString(), expected) << run;
+        }
+    }
+    // The text road itself, as scripts have always seen it.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var a = [1, 2, 3]; var d = delete a[1]; var r = '' + d + a.length + (1 in a) + a[1] + a.join('-');\n"
+                        "for (var n in a) r += n; a[1] = 5; for (var n in a) r += n; r;",
+                        result),
+              0);
+    EXPECT_STREQ(result.ToString().GetString(), "true3falseundefined1--302021");
+}
+
 TEST(ScriptObjects, ToStringInARadix)
 {
     // An object whose value is a number, as the Number wrapper would be.
