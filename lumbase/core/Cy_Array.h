@@ -496,6 +496,10 @@ public:
         Node* node = FindNode(name, hash);
         return node ? &node->item : nullptr;
     }
+    // Whether a name of that hash (HashOf) may be present (rule 7): false
+    // only when it is surely absent. A caller that expects a miss asks this
+    // before LookupHashed.
+    bool MayHold(uint32_t hash) const { return (m_nNameBits >> NameBitOf(hash)) & 1u; }
 
     // Appends a new item of that name: its index; -1 when the name is
     // present (nothing changes), -2 when memory runs out.
@@ -646,6 +650,7 @@ public:
         m_bInlineSlots = m_bInlineBuckets = false;
         m_nCount = m_nSlots = m_nCapacity = 0;
         m_nBucketCount = kMinBuckets;
+        m_nNameBits = 0;
     }
 
     // Adds every item of other in its order under its name; names already
@@ -749,18 +754,12 @@ public:
                 return 0;
             std::memset(m_pBuckets, 0, static_cast<size_t>(m_nBucketCount) * sizeof(Node*));
         }
-        for (int32_t k = 0; k < n; ++k) {
-            if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
-                return k;
-            Node* node = new (TakeNode()) Node();
-            node->hash = hash(k);
-            node->index = m_nSlots;
-            set(k, node->item);
-            Link(node);
-            m_pItems[m_nSlots++] = node;
-            ++m_nCount;
+        // So many names would set nearly every bit of the summary anyway.
+        if (n >= 32) {
+            m_nNameBits = ~0u;
+            return AppendNodes<false>(n, hash, set);
         }
-        return n;
+        return AppendNodes<true>(n, hash, set);
     }
 
     // The size of the first block (rule 6).
@@ -860,7 +859,40 @@ protected:
         m_nBucketCount = n;
     }
 
+    // The bit of the name summary (rule 7) a hash sets: its low five bits,
+    // which for the name hash are the sum of the name's bytes (and a
+    // constant) modulo 32.
+    static uint32_t NameBitOf(uint32_t hash) { return hash & 31u; }
+
+    // The loop of AppendAbsentHashedWith, with the room made; summarize:
+    // whether each node sets its bit of the summary (rule 7).
+    template <bool summarize, class HASH, class SET>
+    int AppendNodes(int32_t n, HASH& hash, SET& set)
+    {
+        for (int32_t k = 0; k < n; ++k) {
+            if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
+                return k;
+            Node* node = new (TakeNode()) Node();
+            node->hash = hash(k);
+            node->index = m_nSlots;
+            set(k, node->item);
+            if constexpr (summarize)
+                Link(node);
+            else
+                LinkInBucket(node);
+            m_pItems[m_nSlots++] = node;
+            ++m_nCount;
+        }
+        return n;
+    }
+
     void Link(Node* node)
+    {
+        m_nNameBits |= 1u << NameBitOf(node->hash);
+        LinkInBucket(node);
+    }
+    // Link for a node whose bit the summary holds already.
+    void LinkInBucket(Node* node)
     {
         Node*& head = m_pBuckets[node->hash % static_cast<uint32_t>(m_nBucketCount)];
         node->next = head;
@@ -1049,6 +1081,7 @@ protected:
     int32_t m_nCapacity = 0;
     int32_t m_nBlockUnused = 0;  // nodes of the newest block never taken
     int32_t m_nNewestLead = 0;  // slot and bucket words the newest block holds
+    uint32_t m_nNameBits = 0;   // rule 7
     bool m_bInlineSlots = false;    // m_pItems lies in the first block
     bool m_bInlineBuckets = false;  // so does m_pBuckets
 };
