@@ -432,6 +432,13 @@ protected:
 //   6. an owner may lend storage of FirstBlockBytes() for the first block
 //      (UseFirstBlockStorage): an array whose items fit in it then needs no
 //      allocation of its own at all. The storage is never freed here.
+//
+// A 64-bit summary of the names' hashes answers most searches for an absent
+// name without a look at the buckets:
+//   7. every linked node's hash has its bit (NameBitOf) set in m_nNameBits;
+//      removals leave the bits, RemoveAll clears them, and appending many
+//      names at once sets them all. A name whose bit is clear is absent; one
+//      whose bit is set may be present and is searched as usual.
 template <class ITEM, class KEY = Cy_NameKeyT<ITEM>, class TRAIT = Cy_TraitT<ITEM>>
 class Cy_HashArrayT {
 public:
@@ -755,8 +762,8 @@ public:
             std::memset(m_pBuckets, 0, static_cast<size_t>(m_nBucketCount) * sizeof(Node*));
         }
         // So many names would set nearly every bit of the summary anyway.
-        if (n >= 32) {
-            m_nNameBits = ~0u;
+        if (n >= 64) {
+            m_nNameBits = ~uint64_t(0);
             return AppendNodes<false>(n, hash, set);
         }
         return AppendNodes<true>(n, hash, set);
@@ -859,10 +866,8 @@ protected:
         m_nBucketCount = n;
     }
 
-    // The bit of the name summary (rule 7) a hash sets: its low five bits,
-    // which for the name hash are the sum of the name's bytes (and a
-    // constant) modulo 32.
-    static uint32_t NameBitOf(uint32_t hash) { return hash & 31u; }
+    // The bit of the name summary (rule 7) a hash sets: its low six bits.
+    static uint32_t NameBitOf(uint32_t hash) { return hash & 63u; }
 
     // The loop of AppendAbsentHashedWith, with the room made; summarize:
     // whether each node sets its bit of the summary (rule 7).
@@ -888,7 +893,7 @@ protected:
 
     void Link(Node* node)
     {
-        m_nNameBits |= 1u << NameBitOf(node->hash);
+        m_nNameBits |= uint64_t(1) << NameBitOf(node->hash);
         LinkInBucket(node);
     }
     // Link for a node whose bit the summary holds already.
@@ -960,8 +965,8 @@ protected:
             m_bInlineBuckets = true;
         }
         m_pBlocks = block;
-        m_nBlockUnused = block->nodes;
-        m_nNewestLead = static_cast<int32_t>(slots + buckets);
+        m_nBlockUnused = static_cast<int16_t>(block->nodes);
+        m_nNewestLead = static_cast<int16_t>(slots + buckets);
         return true;
     }
 
@@ -1079,9 +1084,11 @@ protected:
     int32_t m_nSlots = 0;
     int32_t m_nBucketCount = kMinBuckets;
     int32_t m_nCapacity = 0;
-    int32_t m_nBlockUnused = 0;  // nodes of the newest block never taken
-    int32_t m_nNewestLead = 0;  // slot and bucket words the newest block holds
-    uint32_t m_nNameBits = 0;   // rule 7
+    // Both at most kMaxBlockNodes, small enough to leave the summary room
+    // in the array's 80 bytes.
+    int16_t m_nBlockUnused = 0;  // nodes of the newest block never taken
+    int16_t m_nNewestLead = 0;  // slot and bucket words the newest block holds
     bool m_bInlineSlots = false;    // m_pItems lies in the first block
     bool m_bInlineBuckets = false;  // so does m_pBuckets
+    uint64_t m_nNameBits = 0;       // rule 7
 };

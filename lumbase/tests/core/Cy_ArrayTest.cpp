@@ -490,7 +490,7 @@ TEST(Cy_HashArrayT, TheNameSummaryNeverDeniesAPresentName)
 
     // A few names appended as absent set their own bits; many set them all.
     std::vector<std::string> fresh;
-    for (int k = 0; k < 45; ++k)
+    for (int k = 0; k < 75; ++k)
         fresh.push_back("n" + std::to_string(k));
     const auto append = [&table, &fresh](int32_t from, int32_t n) {
         return table.AppendAbsentWith(
@@ -499,9 +499,9 @@ TEST(Cy_HashArrayT, TheNameSummaryNeverDeniesAPresentName)
     };
     ASSERT_EQ(append(0, 5), 5);
     EXPECT_EQ(checkAll(table), "");
-    ASSERT_EQ(append(5, 40), 40);
+    ASSERT_EQ(append(5, 70), 70);
     EXPECT_EQ(checkAll(table), "");
-    for (int k = 0; k < 45; k += 3)
+    for (int k = 0; k < 75; k += 3)
         ASSERT_EQ(table.Remove(fresh[size_t(k)].c_str()), 1);
     EXPECT_EQ(checkAll(table), "") << "removals leave the other names answered";
 
