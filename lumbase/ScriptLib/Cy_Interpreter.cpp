@@ -568,7 +568,7 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
     Cy_Variable* member = prototype->GetMembers().GetAt(at);
     if (!member || !SameName(member->name, name))
         return nullptr;
-    if (object.GetMembers().LookupHashed(name, hash))
+    if (object.GetMembers().LookupAbsent(name, hash))
         return nullptr;
     if (!(object.GetTypeName() == kPlainObjectType && PlainHasNoProperties()) && object.FindObjPropInfo(name))
         return nullptr;
@@ -603,14 +603,14 @@ bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name,
     if (hash == 0)
         hash = Cy_VariableArrayObject::HashOf(name);
     const bool noProperties = PlainHasNoProperties();
-    if (object.GetMembers().LookupHashed(name, hash) || (!noProperties && object.FindObjPropInfo(name)))
+    if (object.GetMembers().LookupAbsent(name, hash) || (!noProperties && object.FindObjPropInfo(name)))
         return false;
     const Cy_JObjectObject* at = &object;
     for (int depth = 0; depth < 64; ++depth) {
         const Cy_JObjectObject* prototype = at->GetPrototype();
         if (!prototype || prototype == at)
             return true;
-        if (prototype->GetMembers().LookupHashed(name, hash) || prototype->GetTypeName() != kPlainObjectType ||
+        if (prototype->GetMembers().LookupAbsent(name, hash) || prototype->GetTypeName() != kPlainObjectType ||
             (!noProperties && prototype->FindObjPropInfo(name)))
             return false;
         at = prototype;

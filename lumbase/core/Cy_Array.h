@@ -432,6 +432,13 @@ protected:
 //   6. an owner may lend storage of FirstBlockBytes() for the first block
 //      (UseFirstBlockStorage): an array whose items fit in it then needs no
 //      allocation of its own at all. The storage is never freed here.
+//
+// A 64-bit summary of the names' hashes answers most searches for an absent
+// name without a look at the buckets:
+//   7. every linked node's hash has its bit (NameBitOf) set in m_nNameBits;
+//      removals leave the bits, RemoveAll clears them, and appending many
+//      names at once sets them all. A name whose bit is clear is absent; one
+//      whose bit is set may be present and is searched as usual.
 template <class ITEM, class KEY = Cy_NameKeyT<ITEM>, class TRAIT = Cy_TraitT<ITEM>>
 class Cy_HashArrayT {
 public:
@@ -503,6 +510,10 @@ public:
         Node* node = FindNode(name, hash);
         return node ? &node->item : nullptr;
     }
+    // Whether a name of that hash (HashOf) may be present (rule 7): false
+    // only when it is surely absent. A caller that expects a miss asks this
+    // before LookupHashed.
+    bool MayHold(uint32_t hash) const { return (m_nNameBits >> NameBitOf(hash)) & 1u; }
 
     // Appends a new item of that name: its index; -1 when the name is
     // present (nothing changes), -2 when memory runs out.
@@ -653,6 +664,7 @@ public:
         m_bInlineSlots = m_bInlineBuckets = false;
         m_nCount = m_nSlots = m_nCapacity = 0;
         m_nBucketCount = kMinBuckets;
+        m_nNameBits = 0;
     }
 
     // Adds every item of other in its order under its name; names already
@@ -756,18 +768,12 @@ public:
                 return 0;
             std::memset(m_pBuckets, 0, static_cast<size_t>(m_nBucketCount) * sizeof(Node*));
         }
-        for (int32_t k = 0; k < n; ++k) {
-            if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
-                return k;
-            Node* node = new (TakeNode()) Node();
-            node->hash = hash(k);
-            node->index = m_nSlots;
-            set(k, node->item);
-            Link(node);
-            m_pItems[m_nSlots++] = node;
-            ++m_nCount;
+        // So many names would set nearly every bit of the summary anyway.
+        if (n >= 64) {
+            m_nNameBits = ~uint64_t(0);
+            return AppendNodes<false>(n, hash, set);
         }
-        return n;
+        return AppendNodes<true>(n, hash, set);
     }
 
     // The size of the first block (rule 6).
@@ -867,7 +873,38 @@ protected:
         m_nBucketCount = n;
     }
 
+    // The bit of the name summary (rule 7) a hash sets: its low six bits.
+    static uint32_t NameBitOf(uint32_t hash) { return hash & 63u; }
+
+    // The loop of AppendAbsentHashedWith, with the room made; summarize:
+    // whether each node sets its bit of the summary (rule 7).
+    template <bool summarize, class HASH, class SET>
+    int AppendNodes(int32_t n, HASH& hash, SET& set)
+    {
+        for (int32_t k = 0; k < n; ++k) {
+            if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
+                return k;
+            Node* node = new (TakeNode()) Node();
+            node->hash = hash(k);
+            node->index = m_nSlots;
+            set(k, node->item);
+            if constexpr (summarize)
+                Link(node);
+            else
+                LinkInBucket(node);
+            m_pItems[m_nSlots++] = node;
+            ++m_nCount;
+        }
+        return n;
+    }
+
     void Link(Node* node)
+    {
+        m_nNameBits |= uint64_t(1) << NameBitOf(node->hash);
+        LinkInBucket(node);
+    }
+    // Link for a node whose bit the summary holds already.
+    void LinkInBucket(Node* node)
     {
         Node*& head = m_pBuckets[node->hash % static_cast<uint32_t>(m_nBucketCount)];
         node->next = head;
@@ -935,8 +972,8 @@ protected:
             m_bInlineBuckets = true;
         }
         m_pBlocks = block;
-        m_nBlockUnused = block->nodes;
-        m_nNewestLead = static_cast<int32_t>(slots + buckets);
+        m_nBlockUnused = static_cast<int16_t>(block->nodes);
+        m_nNewestLead = static_cast<int16_t>(slots + buckets);
         return true;
     }
 
@@ -1054,8 +1091,11 @@ protected:
     int32_t m_nSlots = 0;
     int32_t m_nBucketCount = kMinBuckets;
     int32_t m_nCapacity = 0;
-    int32_t m_nBlockUnused = 0;  // nodes of the newest block never taken
-    int32_t m_nNewestLead = 0;  // slot and bucket words the newest block holds
+    // Both at most kMaxBlockNodes, small enough to leave the summary room
+    // in the array's 80 bytes.
+    int16_t m_nBlockUnused = 0;  // nodes of the newest block never taken
+    int16_t m_nNewestLead = 0;  // slot and bucket words the newest block holds
     bool m_bInlineSlots = false;    // m_pItems lies in the first block
     bool m_bInlineBuckets = false;  // so does m_pBuckets
+    uint64_t m_nNameBits = 0;       // rule 7
 };

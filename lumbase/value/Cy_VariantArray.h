@@ -259,6 +259,13 @@ public:
     {
         return Get() ? Get()->LookupHashed(name, hash) : nullptr;
     }
+    // LookupHashed for a name the caller expects to be absent: the hash
+    // summary answers most misses without a search.
+    Cy_Variable* LookupAbsent(const char* name, uint32_t hash) const
+    {
+        const Cy_VariableArrayObject* array = Get();
+        return array && array->MayHold(hash) ? array->LookupHashed(name, hash) : nullptr;
+    }
     int IndexOf(const char* name) const { return Get() ? Get()->IndexOf(name) : -1; }
     const Cy_Variant& GetValue(const char* name) const
     {

@@ -455,6 +455,69 @@ TEST(Cy_HashArrayT, AppendingAbsentNamesAnswersAsAddingThemOneByOne)
     EXPECT_EQ(table.AppendAbsentWith(0, [](int32_t) { return "x"; }, [](int32_t, Entry&) {}), 0);
     EXPECT_EQ(table.GetCount(), 0);
 }
+// MayHold may answer yes for an absent name, never no for a present one:
+// names added every way (added, found or added, inserted, renamed, appended
+// as absent, copied) are each still answered after each change, and a name
+// whose bit no present name shares is answered no until it comes.
+TEST(Cy_HashArrayT, TheNameSummaryNeverDeniesAPresentName)
+{
+    const auto holds = [](const NamedTable& table, const char* name) {
+        return table.MayHold(NamedTable::HashOf(name));
+    };
+    const auto checkAll = [&holds](const NamedTable& table) {
+        for (int i = 0; i < table.GetCount(); ++i)
+            if (!holds(table, table.GetKeyAt(i)))
+                return std::string(table.GetKeyAt(i));
+        return std::string();
+    };
+    NamedTable table;
+    EXPECT_FALSE(holds(table, "a")) << "an empty array holds nothing";
+    ASSERT_EQ(table.AddKey("a"), 0);
+    // "a" and "b" differ in their low hash bits, so "b" is surely absent.
+    EXPECT_TRUE(holds(table, "a"));
+    EXPECT_FALSE(holds(table, "b"));
+    ASSERT_EQ(table.FindOrAdd("b"), 1);
+    EXPECT_TRUE(holds(table, "b"));
+    ASSERT_EQ(table.InsertKey(0, "c"), 0);
+    ASSERT_EQ(table.RenameAt(0, "d"), 1);
+    EXPECT_TRUE(holds(table, "d")) << "a renamed item is answered under its new name";
+    EXPECT_EQ(checkAll(table), "");
+
+    // Removal leaves the bit: a maybe, which the search then answers.
+    ASSERT_EQ(table.Remove("a"), 1);
+    EXPECT_TRUE(holds(table, "a"));
+    EXPECT_EQ(table.Lookup("a"), nullptr);
+
+    // A few names appended as absent set their own bits; many set them all.
+    std::vector<std::string> fresh;
+    for (int k = 0; k < 75; ++k)
+        fresh.push_back("n" + std::to_string(k));
+    const auto append = [&table, &fresh](int32_t from, int32_t n) {
+        return table.AppendAbsentWith(
+            n, [&fresh, from](int32_t k) { return fresh[size_t(from + k)].c_str(); },
+            [&fresh, from](int32_t k, Entry& item) { item.name = fresh[size_t(from + k)].c_str(); });
+    };
+    ASSERT_EQ(append(0, 5), 5);
+    EXPECT_EQ(checkAll(table), "");
+    ASSERT_EQ(append(5, 70), 70);
+    EXPECT_EQ(checkAll(table), "");
+    for (int k = 0; k < 75; k += 3)
+        ASSERT_EQ(table.Remove(fresh[size_t(k)].c_str()), 1);
+    EXPECT_EQ(checkAll(table), "") << "removals leave the other names answered";
+
+    const NamedTable copy(table);
+    EXPECT_EQ(checkAll(copy), "");
+    NamedTable assigned;
+    ASSERT_EQ(assigned.AddKey("x"), 0);
+    assigned = table;
+    EXPECT_EQ(checkAll(assigned), "");
+
+    table.RemoveAll();
+    EXPECT_FALSE(holds(table, "b")) << "clearing forgets every name";
+    ASSERT_EQ(table.AddKey("b"), 0);
+    EXPECT_TRUE(holds(table, "b"));
+}
+
 TEST(Cy_ObjectPtrArrayT, HoldsAReferencePerElement)
 {
     struct Counted : Cy_Object {
