@@ -395,7 +395,13 @@ int Cy_DataStream::AppendText(const char* bytes, int length)
         // Already the engine's form, unless standard UTF-8 holds characters
         // beyond 16 bits, which the engine keeps as surrogate pairs.
         if (m_utf16 || !CyHasFourByteChars(bytes, length)) {
-            if (!AppendBytes(textBuffer, bytes, length))
+            // All the raw bytes into an empty text buffer: both hold the
+            // same bytes, so the block is shared (neither is written in
+            // place while it is).
+            if (textBuffer.GetLength() == 0 && length == rawBuffer.GetLength() &&
+                bytes == reinterpret_cast<const char*>(rawBuffer.GetData()))
+                textBuffer.ShareData(rawBuffer.GetDataPointer());
+            else if (!AppendBytes(textBuffer, bytes, length))
                 return 0;
         } else {
             std::string converted(size_t(length) * 3 / 2 + 1, '\0');

@@ -350,11 +350,14 @@ TEST(Cy_DataStreamTest, ChunksHandedOverInTheirBuffersReadAsCopiedOnesAndStayUnt
             EXPECT_EQ(shared.receivedTotal, copied.receivedTotal);
         }
     }
-    // A whole binary body is taken as it stands: the ready data are the
-    // chunk's own bytes.
-    const Cy_Buffer whole(Bytes(binary), int(binary.size()));
-    Cy_DataStream stream;
-    EXPECT_EQ(stream.AppendRawdata(whole, 0), int(binary.size()));
-    EXPECT_EQ(stream.GetData(), reinterpret_cast<const char*>(whole.GetData()));
-    EXPECT_EQ(stream.AppendRawdata(Cy_Buffer(), 1), -1);
+    // A whole binary body, and a whole UTF-8 text body that needs no
+    // conversion, are taken as they stand: the ready data are the chunk's
+    // own bytes.
+    for (const std::string* body : {&binary, &ssv}) {
+        const Cy_Buffer whole(Bytes(*body), int(body->size()));
+        Cy_DataStream stream;
+        EXPECT_EQ(stream.AppendRawdata(whole, 0), int(body->size()));
+        EXPECT_EQ(stream.GetData(), reinterpret_cast<const char*>(whole.GetData()));
+        EXPECT_EQ(stream.AppendRawdata(Cy_Buffer(), 1), -1);
+    }
 }
