@@ -101,6 +101,21 @@ void NormaliseRows(Cy_RecordsetObject* store, int first)
             store->SetRowType(row, CY_ROWTYPE_NORMAL);
 }
 
+// Whether every row of store is a plain normal record of at most columns
+// values, so that appending the rows would share each of them unchanged.
+bool SharesWholeStore(const Cy_RecordsetObject* store, int columns)
+{
+    if (!store || store->IsChanged() || store->GetDiscardCount() > 0)
+        return false;
+    for (int raw = 0; raw < store->GetRowCount(); ++raw) {
+        const Cy_RecordObject* record = store->GetRecord(raw);
+        if (!record || record->GetType() != CY_ROWTYPE_NORMAL || record->GetOrgRecord() ||
+            record->GetCount() > columns)
+            return false;
+    }
+    return true;
+}
+
 // A new normal record holding the first limit values of a source record (all
 // of them when it holds no more).
 Cy_RecordPtr CopyValues(const Cy_RecordObject* source, int limit)
@@ -406,9 +421,20 @@ int Cy_NormalDataset::AppendRaw(const Cy_NormalDataset* source)
 
     if (m_useClientLayout != 1 && GetRawColCount() == 0 && GetConstCount() == 0)
         TakeLayout(source, 1, 0);
+    const int columns = GetRawColCount();
+    // Into an empty dataset, rows that would all be shared as they are take
+    // the source's store itself: the same records in the same order, one
+    // reference instead of one per row. Either side writing makes the store
+    // its own first, as for any shared store.
+    if (!m_useClientLayout && m_records.GetRowCount() == 0 && SharesWholeStore(source->m_records.Get(), columns)) {
+        m_records = source->m_records;
+        CopyConstValues(GetConstCount() > 0 ? WritableConstants() : nullptr, source->GetConsts(), 0);
+        m_loadStatus = savedLoadStatus;
+        m_rowPosition = 0;
+        return stored;
+    }
     Cy_RecordsetObject* store = m_records.WritableRecordset();
     const int first = store ? store->GetRowCount() : 0;
-    const int columns = GetRawColCount();
 
     if (store && !m_useClientLayout) {
         for (int raw = 0; raw < stored; ++raw) {

@@ -19,9 +19,11 @@
 // best; then the median round's time and the median of each round's ratio
 // to the floor's run of the same round, which a busy machine disturbs
 // less, since the engines of a round run one right after the other; and,
-// per transaction, the processor time of all the process's threads and how
-// often they went to sleep (voluntary context switches), which count the
-// work and the hand-offs between threads whatever the machine's load.
+// per transaction, the processor time of all the process's threads (and
+// the part of it spent in the kernel), how often they went to sleep
+// (voluntary context switches) and how many pages they touched for the
+// first time (minor page faults), which count the work, the hand-offs
+// between threads and fresh memory whatever the machine's load.
 //
 //   lumcore_transaction_bench [transactions per run, default 20] [rounds, default 5]
 //                             [xml|ssv|binary: that format only]
@@ -178,7 +180,9 @@ bool Floor(CURL* easy, const std::string& url, Format format, int count)
 // how often they gave up the processor to wait.
 struct Usage {
     double cpu = 0;
+    double system = 0;
     long sleeps = 0;
+    long faults = 0;
 };
 
 Usage UsageSoFar()
@@ -187,7 +191,8 @@ Usage UsageSoFar()
     if (getrusage(RUSAGE_SELF, &usage) != 0)
         return {};
     const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw};
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), seconds(usage.ru_stime), usage.ru_nvcsw,
+            usage.ru_minflt};
 }
 
 double Seconds(bool& ok, const std::function<bool()>& run)
@@ -283,7 +288,9 @@ int main(int argc, char** argv)
                 const double seconds = Seconds(ok, [&] { return run(format, engine, count); });
                 const Usage end = UsageSoFar();
                 used[format][engine].cpu += end.cpu - start.cpu;
+                used[format][engine].system += end.system - start.system;
                 used[format][engine].sleeps += end.sleeps - start.sleeps;
+                used[format][engine].faults += end.faults - start.faults;
                 if (!ok) {
                     std::fprintf(stderr, "a %s run of %s failed\n", engine == 2 ? "floor" : "transaction",
                                  kFormatNames[format]);
@@ -315,10 +322,12 @@ int main(int argc, char** argv)
                 ratios.seconds.push_back(own.seconds[round] / floor.seconds[round]);
             const double transactions = double(rounds) * count;
             std::printf("  %-6s %8.2f ms %8.1f transactions/s  %.2fx the floor  | median %8.2f ms  %.2fx"
-                        "  | cpu %6.2f ms %5.1f sleeps\n",
+                        "  | cpu %6.2f ms (system %5.2f) %5.1f sleeps %6.1f page faults\n",
                         engines[engine], own.Min() * 1000, 1 / own.Min(), own.Min() / floor.Min(),
                         own.Median() * 1000, ratios.Median(), used[format][engine].cpu / transactions * 1000,
-                        double(used[format][engine].sleeps) / transactions);
+                        used[format][engine].system / transactions * 1000,
+                        double(used[format][engine].sleeps) / transactions,
+                        double(used[format][engine].faults) / transactions);
         }
     }
     return 0;

@@ -118,6 +118,16 @@ void Cy_DataStream::ClearAll()
 
 int Cy_DataStream::AppendRawdata(const unsigned char* data, int length, int flag)
 {
+    return AppendChunk(data, length, nullptr, flag);
+}
+
+int Cy_DataStream::AppendRawdata(const Cy_Buffer& chunk, int flag)
+{
+    return AppendChunk(chunk.GetData(), chunk.GetLength(), &chunk, flag);
+}
+
+int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_Buffer* shared, int flag)
+{
     if (!data || length <= 0)
         return -1;
     receivedTotal += length;
@@ -130,7 +140,9 @@ int Cy_DataStream::AppendRawdata(const unsigned char* data, int length, int flag
     if (!compressed && dataKind == CY_DSKIND_UNKNOWN && !m_utf16) {
         // Still at the start of the body: the bytes wait in the raw buffer
         // until it is clear whether a compression header opens it.
-        if (!rawBuffer.Append(data, length))
+        if (shared && rawBuffer.IsEmpty())
+            rawBuffer = *shared;
+        else if (!rawBuffer.Append(data, length))
             return 0;
         const unsigned char* raw = rawBuffer.GetData();
         const int blanks = LeadingBlanks(raw, rawBuffer.GetLength());
@@ -149,6 +161,8 @@ int Cy_DataStream::AppendRawdata(const unsigned char* data, int length, int flag
         if (!compressedInput.Append(data, length))
             return 0;
         data = nullptr;
+    } else if (shared && !m_utf16 && rawBuffer.IsEmpty()) {
+        rawBuffer = *shared;
     } else if (!TakeRawBytes(data, length)) {
         return 0;
     }
@@ -381,7 +395,13 @@ int Cy_DataStream::AppendText(const char* bytes, int length)
         // Already the engine's form, unless standard UTF-8 holds characters
         // beyond 16 bits, which the engine keeps as surrogate pairs.
         if (m_utf16 || !CyHasFourByteChars(bytes, length)) {
-            if (!AppendBytes(textBuffer, bytes, length))
+            // All the raw bytes into an empty text buffer: both hold the
+            // same bytes, so the block is shared (neither is written in
+            // place while it is).
+            if (textBuffer.GetLength() == 0 && length == rawBuffer.GetLength() &&
+                bytes == reinterpret_cast<const char*>(rawBuffer.GetData()))
+                textBuffer.ShareData(rawBuffer.GetDataPointer());
+            else if (!AppendBytes(textBuffer, bytes, length))
                 return 0;
         } else {
             std::string converted(size_t(length) * 3 / 2 + 1, '\0');

@@ -47,6 +47,11 @@ public:
     // -1 for no data; 0 when nothing new became ready (also on a decoder
     // error); else the length MakeStreamData added.
     int AppendRawdata(const unsigned char* data, int length, int flag);
+    // The same for a chunk held in a buffer: while no raw bytes wait, a
+    // chunk that needs no decoding is taken over by sharing its block
+    // rather than copied (the stream writes to it only after making it its
+    // own).
+    int AppendRawdata(const Cy_Buffer& chunk, int flag);
     // End of the body: everything left is converted without waiting for a
     // unit end. The length added.
     int EndRawdata();
@@ -89,6 +94,9 @@ protected:
     int MakeStreamData(int incremental);
 
 private:
+    // AppendRawdata's steps; shared, when given, holds the same bytes as
+    // data and may be shared instead of copied.
+    int AppendChunk(const unsigned char* data, int length, const Cy_Buffer* shared, int flag);
     // Appends raw bytes, converting UTF-16 bodies as they come.
     bool TakeRawBytes(const unsigned char* data, int length);
     // Looks for a UTF-16 body (byte-order mark, or "<?" in either order

@@ -8,7 +8,10 @@
 //     else the size less the count;
 //   - the ready data are readable over their whole length (every byte is
 //     read, so a short buffer shows under the address sanitiser);
-//   - the kind, once decided, never changes.
+//   - the kind, once decided, never changes;
+//   - a second stream given the same chunks in buffers of their own (which
+//     it may share rather than copy) hands out the same data at every
+//     step, and every such chunk still holds its bytes at the end.
 #include "lumdata/Data/Cy_DataStream.h"
 
 #include "lumbase/io/Cy_Compress.h"
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,7 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const size_t chunkSize = size_t(sizes & 0x0F) + 1;
     int cut = (sizes >> 4) * 3 + 1;
-    Cy_DataStream stream;
+    Cy_DataStream stream, sharing;
+    std::vector<Cy_Buffer> held;
+    const auto same = [&] {
+        Check(sharing.dataKind == stream.dataKind && sharing.GetDataSize() == stream.GetDataSize());
+        Check(std::memcmp(sharing.GetData(), stream.GetData(), size_t(stream.GetDataSize())) == 0);
+    };
     int32_t kind = 0;
     for (size_t at = 0; at < body.size(); at += chunkSize) {
         const size_t n = std::min(chunkSize, body.size() - at);
@@ -77,23 +86,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::unique_ptr<unsigned char[]> chunk(new unsigned char[n]);
         std::memcpy(chunk.get(), body.data() + at, n);
         stream.AppendRawdata(chunk.get(), int(n), at == 0 ? 0 : 1);
+        held.emplace_back(chunk.get(), int(n));
+        sharing.AppendRawdata(held.back(), at == 0 ? 0 : 1);
+        same();
         Check(kind == 0 || stream.dataKind == kind);
         kind = stream.dataKind;
         Touch(stream);
         const int before = stream.GetDataSize();
         const int left = stream.CutData(cut);
+        Check(sharing.CutData(cut) == left);
         Check(left == (cut >= before ? 0 : before - cut));
         Check(stream.GetDataSize() == left);
         Touch(stream);
         cut = cut * 7 % 61 + 1;
     }
     stream.EndRawdata();
+    sharing.EndRawdata();
+    same();
     Check(kind == 0 || stream.dataKind == kind);
     Touch(stream);
     while (stream.GetDataSize() > 0) {
         const int before = stream.GetDataSize();
         Check(stream.CutData(cut) == std::max(0, before - cut));
+        Check(sharing.CutData(cut) == stream.GetDataSize());
         Touch(stream);
+    }
+    size_t at = 0;
+    for (const Cy_Buffer& chunk : held) {
+        Check(std::memcmp(chunk.GetData(), body.data() + at, size_t(chunk.GetLength())) == 0);
+        at += size_t(chunk.GetLength());
     }
     return 0;
 }

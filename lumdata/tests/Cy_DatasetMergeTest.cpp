@@ -229,6 +229,42 @@ TEST(DatasetMerge, AppendRawSharesPlainRowsUntilEitherSideWrites)
     EXPECT_EQ(Column(*src, 1), "r1,x,s");
 }
 
+// Plain rows into an empty dataset take the reader's whole store: one store
+// for both until one side changes it, and then each side sees only its own
+// rows and values. A row that is not plain normal keeps the row-by-row road.
+TEST(DatasetMerge, AppendRawIntoAnEmptyDatasetSharesTheStoreUntilEitherSideChangesIt)
+{
+    DatasetPtr staging = MakeDataset({5, 6, 7});
+    staging->AddRawConstColumn("c", Cy_Variant(int32_t(1)));
+    DatasetPtr dst(new Cy_NormalDataset());
+    ASSERT_EQ(dst->AppendRaw(staging.Get()), 3);
+    EXPECT_EQ(dst->GetRecordset().Get(), staging->GetRecordset().Get());
+    EXPECT_EQ(dst->GetRowPosition(), 0);
+    EXPECT_EQ(Column(*dst, 1), "r0,r1,r2");
+    EXPECT_EQ(Column(*dst, 2), "1,1,1");
+
+    dst->SetColumn(1, 1, Cy_Variant(Cy_XString("d")));
+    (void)dst->DeleteRow(0, 0);
+    staging->SetColumn(2, 1, Cy_Variant(Cy_XString("s")));
+    EXPECT_EQ(staging->AppendRow(CY_ROWTYPE_NORMAL), 3);
+    EXPECT_EQ(Column(*dst, 1), "d,r2");
+    EXPECT_EQ(dst->GetRawCount(), 2);
+    EXPECT_EQ(staging->GetRawCount(), 4);
+    EXPECT_EQ(Column(*staging, 0), "5,6,7,undefined");
+    EXPECT_EQ(Column(*staging, 1), "r0,r1,s,undefined");
+
+    // An inserted row among plain ones: the rows are listed one by one and
+    // the inserted one arrives as a normal row.
+    DatasetPtr mixed = MakeDataset({1, 2});
+    ASSERT_GE(mixed->AppendRow(CY_ROWTYPE_INSERT), 0);
+    DatasetPtr other(new Cy_NormalDataset());
+    ASSERT_EQ(other->AppendRaw(mixed.Get()), 3);
+    EXPECT_NE(other->GetRecordset().Get(), mixed->GetRecordset().Get());
+    EXPECT_EQ(other->GetRawRowType(2), CY_ROWTYPE_NORMAL);
+    EXPECT_EQ(other->GetRecordset()->GetInsertCount(), 0);
+    EXPECT_EQ(mixed->GetRawRowType(2), CY_ROWTYPE_INSERT);
+}
+
 // Under the client's layout the values go by column id and the constants by
 // id, not by position.
 TEST(DatasetMerge, AppendRawUnderTheClientLayoutMatchesIds)

@@ -434,7 +434,11 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
 
     if (ended && httpStatus == 200) {
         Cy_ResponseItemPtr item(request->CreateResponseItem());
-        resource->GetAllData(net.data);
+        // The target has had every part; the whole body is put together
+        // only for the adaptor's decoding and for the cache, so that an
+        // answer in many parts is not copied once more for nothing.
+        if (net.adaptor || StoresAnswer(net.cacheState))
+            resource->GetAllData(net.data);
         if (net.adaptor) {
             Cy_Buffer decoded = DecodeForAdaptor(net);
             static_cast<Cy_LoadResponseItem*>(item.Get())->m_body = decoded;

@@ -181,6 +181,9 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
         return -1;
     if (!m_stream)
         m_stream = std::make_unique<Cy_DataStream>();
+    // A part is copied into the stream rather than shared: taking over the
+    // block posted from the loading thread measured slower per transaction
+    // than the copy (the whole body of the synchronous road is shared).
     const int appended = m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), m_received ? 1 : 0);
     if (bytes.GetLength() > 0)
         m_received = 1;
@@ -248,7 +251,8 @@ int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArr
 {
     if (!m_stream)
         m_stream = std::make_unique<Cy_DataStream>();
-    const int appended = m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), m_received ? 1 : 0);
+    // The whole body is shared with the stream, not copied.
+    const int appended = m_stream->AppendRawdata(bytes, m_received ? 1 : 0);
     if (bytes.GetLength() > 0)
         m_received = 1;
     if (appended >= 0)

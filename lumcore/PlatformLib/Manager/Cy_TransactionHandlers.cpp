@@ -80,7 +80,9 @@ int Cy_TransactionXMLHandler::OnBeginElement(const Cy_XString& name, const char*
 {
     if (m_failed)
         return -1;
-    if (!Is(name, "Dataset") || !(m_state == CY_DSREAD_OUTSIDE || m_state == CY_DSREAD_DATASET))
+    // The state first: most elements (rows and cells) end the test there,
+    // before the name is compared.
+    if (!(m_state == CY_DSREAD_OUTSIDE || m_state == CY_DSREAD_DATASET) || !Is(name, "Dataset"))
         return Note(Cy_DataSAXCtxHandler::OnBeginElement(name, attrs, attrLength));
     m_destination = PrepareDestination(attrs, attrLength);
     // The answer's own copy, named by the id ("output" without one).
@@ -91,7 +93,7 @@ int Cy_TransactionXMLHandler::OnSingleElement(const Cy_XString& name, const char
 {
     if (m_failed)
         return -1;
-    if (!Is(name, "Dataset") || !(m_state == CY_DSREAD_OUTSIDE || m_state == CY_DSREAD_DATASET))
+    if (!(m_state == CY_DSREAD_OUTSIDE || m_state == CY_DSREAD_DATASET) || !Is(name, "Dataset"))
         return Note(Cy_DataSAXCtxHandler::OnSingleElement(name, attrs, attrLength));
     const std::string id = IdAttribute(attrs, attrLength);
     if (id.empty())
@@ -113,7 +115,7 @@ int Cy_TransactionXMLHandler::OnEndElement(const Cy_XString& name, int& stop)
     if (m_failed)
         return -1;
     const bool feeding = m_request && m_request->GetAsync() == 1;
-    if (Is(name, "Row") && m_state == CY_DSREAD_ROW) {
+    if (m_state == CY_DSREAD_ROW && Is(name, "Row")) {
         const int result = Note(Cy_DataSAXCtxHandler::OnEndElement(name, stop));
         Cy_NormalDataset* parsed = m_target.Get();
         if (feeding && parsed) {
@@ -126,7 +128,7 @@ int Cy_TransactionXMLHandler::OnEndElement(const Cy_XString& name, int& stop)
             ++m_datasetCount;
         return result;
     }
-    if (!Is(name, "Dataset") || m_state != CY_DSREAD_DATASET)
+    if (m_state != CY_DSREAD_DATASET || !Is(name, "Dataset"))
         return Note(Cy_DataSAXCtxHandler::OnEndElement(name, stop));
 
     stop = 0;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,38 @@ std::string Feed(Cy_DataStream& stream, const std::string& body, size_t size)
     }
     stream.EndRawdata();
     ready.append(stream.GetData(), size_t(stream.GetDataSize()));
+    return ready;
+}
+
+// Feeds body in chunks of size bytes, each in a buffer of its own, through
+// either road of AppendRawdata; after each chunk all but the last 3 ready
+// bytes are taken, so later chunks meet data left from earlier ones. What
+// was taken, in order; every chunk must still hold its own bytes.
+std::string FeedKeepingARest(Cy_DataStream& stream, const std::string& body, size_t size, bool shared)
+{
+    std::string ready;
+    std::vector<Cy_Buffer> chunks;
+    const auto take = [&](int keep) {
+        const int n = std::max(0, stream.GetDataSize() - keep);
+        ready.append(stream.GetData(), size_t(n));
+        stream.CutData(n);
+    };
+    for (size_t at = 0; at < body.size(); at += size) {
+        const std::string bytes = body.substr(at, size);
+        chunks.emplace_back(Bytes(bytes), int(bytes.size()));
+        const int flag = at == 0 ? 0 : 1;
+        if (shared)
+            stream.AppendRawdata(chunks.back(), flag);
+        else
+            stream.AppendRawdata(chunks.back().GetData(), chunks.back().GetLength(), flag);
+        take(3);
+    }
+    stream.EndRawdata();
+    take(0);
+    std::string again;
+    for (const Cy_Buffer& chunk : chunks)
+        again.append(reinterpret_cast<const char*>(chunk.GetData()), size_t(chunk.GetLength()));
+    EXPECT_EQ(again, body);
     return ready;
 }
 
@@ -279,5 +313,51 @@ TEST(Cy_DataStreamTest, Utf16BodiesAreConvertedThenRecognised)
         Cy_DataStream stream;
         EXPECT_EQ(Feed(stream, Utf16(csv, big, true), 1), "Dataset:\xED\x95\x9C\r\n");
         EXPECT_EQ(stream.dataKind, CY_DSKIND_CSV);
+    }
+}
+
+// A chunk handed over in its buffer is shared rather than copied while
+// nothing waits in the stream; the stream gives the same data as from
+// copied bytes, and never writes into the caller's chunk (blanks and marks
+// dropped, rests kept across chunks, decoding, UTF-16).
+TEST(Cy_DataStreamTest, ChunksHandedOverInTheirBuffersReadAsCopiedOnesAndStayUntouched)
+{
+    std::string binary("\xFE\x01\x13\x88", 4);
+    for (int i = 0; i < 300; ++i)
+        binary += char(i);
+    std::string ssv = "SSV:utf-8\x1E" "Dataset:ds\x1E_RowType_\x1F" "a:INT\x1E";
+    for (int i = 0; i < 300; ++i)
+        ssv += "N\x1F" + std::to_string(i) + "\x1E";
+    Cy_Buffer input(Bytes(ssv), int(ssv.size()));
+    Cy_Buffer packed;
+    Cy_Compress codec;
+    ASSERT_EQ(codec.EncodeGzip(input, packed, 6), 0);
+    const std::string bodies[] = {
+        binary,
+        " \r\n\xEF\xBB\xBF <?xml version=\"1.0\"?><Root><a>text</a></Root>",
+        ssv,
+        "csv:utf-8\r\nDataset:x\r\na,b\r\n1,2\r\n",
+        std::string(reinterpret_cast<const char*>(packed.GetData()), size_t(packed.GetLength())),
+        Utf16(u"<?xml version=\"1.0\"?><Root>\uD55C</Root>", false, true),
+    };
+    for (const std::string& body : bodies) {
+        for (size_t size : {size_t(1), size_t(7), body.size()}) {
+            Cy_DataStream copied, shared;
+            const std::string expected = FeedKeepingARest(copied, body, size, false);
+            EXPECT_EQ(FeedKeepingARest(shared, body, size, true), expected) << size << " " << body.substr(0, 12);
+            EXPECT_EQ(shared.dataKind, copied.dataKind);
+            EXPECT_EQ(shared.codePage, copied.codePage);
+            EXPECT_EQ(shared.receivedTotal, copied.receivedTotal);
+        }
+    }
+    // A whole binary body, and a whole UTF-8 text body that needs no
+    // conversion, are taken as they stand: the ready data are the chunk's
+    // own bytes.
+    for (const std::string* body : {&binary, &ssv}) {
+        const Cy_Buffer whole(Bytes(*body), int(body->size()));
+        Cy_DataStream stream;
+        EXPECT_EQ(stream.AppendRawdata(whole, 0), int(body->size()));
+        EXPECT_EQ(stream.GetData(), reinterpret_cast<const char*>(whole.GetData()));
+        EXPECT_EQ(stream.AppendRawdata(Cy_Buffer(), 1), -1);
     }
 }
