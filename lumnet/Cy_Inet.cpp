@@ -3,8 +3,9 @@
 // A session is a multi handle (its connection cache is the session's pool of
 // open connections); a request is an easy handle added to it for each Send.
 // The caller pulls the body: bytes libcurl delivers wait in the request's
-// pending buffer, and the transfer is driven (and, when too much is
-// waiting, paused) only while the caller asks for more. A receive waits at
+// pending buffer (or, while a read waits with nothing pending, go straight
+// into the reader's room), and the transfer is driven (and, when too much
+// is waiting, paused) only while the caller asks for more. A receive waits at
 // most the session's time-out without any byte arriving. An upload is
 // pushed the other way: the caller's bytes wait in the request's outgoing
 // buffer and libcurl's read callback takes them, pausing while none wait.
@@ -375,7 +376,8 @@ struct RequestState {
         if (at == 0 && curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
             announced > bodyTaken)
             room = std::max<int64_t>(room, std::min<int64_t>(announced - bodyTaken, int64_t(kMaxPending)));
-        char* bytes = pending.SetDataLength(at + int32_t(length), int32_t(room));
+        const int32_t end = at + int32_t(length);
+        char* bytes = room > end ? pending.SetDataLength(end, int32_t(room)) : pending.GrowDataLength(end);
         if (!bytes)
             return false;
         std::memcpy(bytes + at, data, length);
