@@ -45,17 +45,19 @@ void Terminate(Cy_SharedBuffer* block)
 // transaction instead.
 //
 // 1. Only blocks of kSpareMinimum to kSpareMaximum room are kept, at most
-//    kSpareBlocks of them and kSpareTotal bytes in all; others are freed.
+//    kSpareBlocks of them and kSpareTotal bytes in all, oldest first: a
+//    block freed when the store is full pushes out the oldest ones.
 // 2. An allocation takes the smallest kept block with the room it asks for,
 //    unless that block has more than twice the room; the block keeps its
 //    capacity, which is then larger than the class asked for.
 // 3. Blocks are freed on any thread, so the store is locked; the lock is
 //    taken only for large blocks, whose allocation costs far more.
-// 4. Kept blocks are never given back; they stay reachable from the store.
+// 4. Kept blocks are freed only when pushed out; the others stay reachable
+//    from the store up to the process's end.
 constexpr int32_t kSpareMinimum = 64 << 10;
-constexpr int32_t kSpareMaximum = 16 << 20;
+constexpr int32_t kSpareMaximum = 8 << 20;
 constexpr int kSpareBlocks = 4;
-constexpr int64_t kSpareTotal = 32 << 20;
+constexpr int64_t kSpareTotal = 16 << 20;
 
 struct SpareBlocks {
     std::mutex lock;
@@ -63,6 +65,17 @@ struct SpareBlocks {
     int count = 0;
     int64_t total = 0;
 };
+
+// Takes the block at index out of the store, which the caller has locked.
+Cy_SharedBuffer* RemoveSpare(SpareBlocks& spares, int index)
+{
+    Cy_SharedBuffer* block = spares.blocks[index];
+    for (int i = index + 1; i < spares.count; ++i)
+        spares.blocks[i - 1] = spares.blocks[i];
+    --spares.count;
+    spares.total -= block->capacity;
+    return block;
+}
 
 SpareBlocks& Spares()
 {
@@ -98,9 +111,7 @@ Cy_SharedBuffer* TakeSpare(int32_t room)
     }
     if (best < 0)
         return nullptr;
-    Cy_SharedBuffer* block = spares.blocks[best];
-    spares.blocks[best] = spares.blocks[--spares.count];
-    spares.total -= block->capacity;
+    Cy_SharedBuffer* block = RemoveSpare(spares, best);
     Poison(block, false);
     return block;
 }
@@ -109,17 +120,25 @@ Cy_SharedBuffer* TakeSpare(int32_t room)
 void FreeBlock(Cy_SharedBuffer* block)
 {
     const int32_t capacity = block->capacity;
-    if (capacity >= kSpareMinimum && capacity <= kSpareMaximum) {
+    if (capacity < kSpareMinimum || capacity > kSpareMaximum) {
+        CyMemFree(block);
+        return;
+    }
+    Cy_SharedBuffer* out[kSpareBlocks];
+    int outCount = 0;
+    {
         SpareBlocks& spares = Spares();
         std::lock_guard<std::mutex> hold(spares.lock);
-        if (spares.count < kSpareBlocks && spares.total + capacity <= kSpareTotal) {
-            Poison(block, true);
-            spares.blocks[spares.count++] = block;
-            spares.total += capacity;
-            return;
-        }
+        while (spares.count == kSpareBlocks || spares.total + capacity > kSpareTotal)
+            out[outCount++] = RemoveSpare(spares, 0);
+        Poison(block, true);
+        spares.blocks[spares.count++] = block;
+        spares.total += capacity;
     }
-    CyMemFree(block);
+    for (int i = 0; i < outCount; ++i) {
+        Poison(out[i], false);
+        CyMemFree(out[i]);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_XString.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +92,8 @@ TEST(CySharedBuffer, AppendsGrowGeometrically)
 
 // A large block no holder keeps any more serves the next large allocation
 // that fits it, as a private block with the bytes' terminators; a block with
-// more than twice the room asked for is left for a larger one.
+// more than twice the room asked for is left for a larger one; freeing more
+// large blocks than are kept pushes the oldest out.
 TEST(CySharedBuffer, FreedLargeBlocksServeTheNextThatFit)
 {
     const auto blockOf = [](int length) {
@@ -118,6 +121,22 @@ TEST(CySharedBuffer, FreedLargeBlocksServeTheNextThatFit)
     EXPECT_NE(tiny.GetData(), kept);
     Cy_Buffer fits = blockOf(3000000);
     EXPECT_EQ(fits.GetData(), kept);
+
+    std::vector<Cy_Buffer> more;
+    std::set<const unsigned char*> newest;
+    for (int i = 0; i < 5; ++i) {
+        more.push_back(blockOf(1000000));
+        if (i > 0)
+            newest.insert(more.back().GetData());
+    }
+    fits.ReleaseBuffer();
+    more.clear();
+    std::set<const unsigned char*> served;
+    for (int i = 0; i < 4; ++i) {
+        more.push_back(blockOf(1000000));
+        served.insert(more.back().GetData());
+    }
+    EXPECT_EQ(served, newest);
 }
 
 // A growth that cannot be served is reported and leaves the bytes, the block
