@@ -436,7 +436,7 @@ int Cy_DataStream::AppendText(const char* bytes, int length)
         // Already the engine's form, unless standard UTF-8 holds characters
         // beyond 16 bits, which the engine keeps as surrogate pairs.
         if (m_utf16 || !CyHasFourByteChars(bytes, length)) {
-            if (textBuffer.IsEmpty() && bytes == reinterpret_cast<const char*>(rawBuffer.GetData()) &&
+            if (textBuffer.GetLength() == 0 && bytes == reinterpret_cast<const char*>(rawBuffer.GetData()) &&
                 length == rawBuffer.GetLength()) {
                 // All the raw bytes are the text as they stand: the text
                 // takes their block instead of a copy.

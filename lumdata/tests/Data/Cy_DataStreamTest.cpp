@@ -240,6 +240,15 @@ TEST(Cy_DataStreamTest, AReceivedBufferIsSharedAndLeftAsItCame)
         EXPECT_EQ(std::string(text.GetData(), size_t(text.GetDataSize())), row.ready) << row.body;
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(chunk.GetData()), size_t(chunk.GetLength())), row.body);
     }
+
+    // Text not yet read that opens with a zero byte is kept when the next
+    // chunk's text could be shared.
+    Cy_DataStream zero;
+    zero.AppendRawdata(toBuffer("SSV:utf-8\x1E" "x\x1E"), 0);
+    zero.CutData(zero.GetDataSize());
+    zero.AppendRawdata(toBuffer(std::string("\0a\x1E", 3)), 1);
+    zero.AppendRawdata(toBuffer("b\x1E"), 1);
+    EXPECT_EQ(std::string(zero.GetData(), size_t(zero.GetDataSize())), std::string("\0a\x1E" "b\x1E", 5));
 }
 
 TEST(Cy_DataStreamTest, CompressedBodiesAreDecodedChunkByChunk)
