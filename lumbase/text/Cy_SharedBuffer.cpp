@@ -6,18 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define CY_SPARE_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CY_SPARE_POISON 1
-#endif
-#endif
-#ifdef CY_SPARE_POISON
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace {
 
@@ -31,114 +19,6 @@ void Terminate(Cy_SharedBuffer* block)
 {
     block->Data()[block->length] = 0;
     block->Data()[block->length + 1] = 0;
-}
-
-// Large blocks freed lately, kept for the next large allocation.
-//
-// A received answer, the stream it is read from and the texts made from it
-// are each one large block, allocated and freed once a transaction. Taken
-// from the C heap every time, such a block costs far more than its size
-// suggests: a large request first merges every small free chunk of the heap
-// (tens of thousands of instructions after a dataset has been freed), and
-// memory the heap gave back to the system faults in page by page when it is
-// written again. A few blocks kept here, already touched, serve the next
-// transaction instead.
-//
-// 1. Only blocks of kSpareMinimum to kSpareMaximum room are kept, at most
-//    kSpareBlocks of them and kSpareTotal bytes in all, oldest first: a
-//    block freed when the store is full pushes out the oldest ones.
-// 2. An allocation takes the smallest kept block with the room it asks for,
-//    unless that block has more than twice the room; the block keeps its
-//    capacity, which is then larger than the class asked for.
-// 3. Blocks are freed on any thread, so the store is locked; the lock is
-//    taken only for large blocks, whose allocation costs far more.
-// 4. Kept blocks are freed only when pushed out; the others stay reachable
-//    from the store up to the process's end.
-constexpr int32_t kSpareMinimum = 64 << 10;
-constexpr int32_t kSpareMaximum = 8 << 20;
-constexpr int kSpareBlocks = 4;
-constexpr int64_t kSpareTotal = 16 << 20;
-
-struct SpareBlocks {
-    std::mutex lock;
-    Cy_SharedBuffer* blocks[kSpareBlocks] = {};
-    int count = 0;
-    int64_t total = 0;
-};
-
-// Takes the block at index out of the store, which the caller has locked.
-Cy_SharedBuffer* RemoveSpare(SpareBlocks& spares, int index)
-{
-    Cy_SharedBuffer* block = spares.blocks[index];
-    for (int i = index + 1; i < spares.count; ++i)
-        spares.blocks[i - 1] = spares.blocks[i];
-    --spares.count;
-    spares.total -= block->capacity;
-    return block;
-}
-
-SpareBlocks& Spares()
-{
-    static SpareBlocks* spares = new SpareBlocks;  // never destroyed: blocks are freed up to the process's end
-    return *spares;
-}
-
-void Poison(Cy_SharedBuffer* block, bool poisoned)
-{
-#ifdef CY_SPARE_POISON
-    const size_t size = size_t(block->capacity + kOverhead) - sizeof(Cy_SharedBuffer);
-    if (poisoned)
-        ASAN_POISON_MEMORY_REGION(block->Data(), size);
-    else
-        ASAN_UNPOISON_MEMORY_REGION(block->Data(), size);
-#else
-    (void)block;
-    (void)poisoned;
-#endif
-}
-
-Cy_SharedBuffer* TakeSpare(int32_t room)
-{
-    if (room < kSpareMinimum || room > kSpareMaximum)
-        return nullptr;
-    SpareBlocks& spares = Spares();
-    std::lock_guard<std::mutex> hold(spares.lock);
-    int best = -1;
-    for (int i = 0; i < spares.count; ++i) {
-        const int32_t capacity = spares.blocks[i]->capacity;
-        if (capacity >= room && capacity / 2 <= room && (best < 0 || capacity < spares.blocks[best]->capacity))
-            best = i;
-    }
-    if (best < 0)
-        return nullptr;
-    Cy_SharedBuffer* block = RemoveSpare(spares, best);
-    Poison(block, false);
-    return block;
-}
-
-// Keeps a block that no holder has any more, or frees it.
-void FreeBlock(Cy_SharedBuffer* block)
-{
-    const int32_t capacity = block->capacity;
-    if (capacity < kSpareMinimum || capacity > kSpareMaximum) {
-        CyMemFree(block);
-        return;
-    }
-    Cy_SharedBuffer* out[kSpareBlocks];
-    int outCount = 0;
-    {
-        SpareBlocks& spares = Spares();
-        std::lock_guard<std::mutex> hold(spares.lock);
-        while (spares.count == kSpareBlocks || spares.total + capacity > kSpareTotal)
-            out[outCount++] = RemoveSpare(spares, 0);
-        Poison(block, true);
-        spares.blocks[spares.count++] = block;
-        spares.total += capacity;
-    }
-    for (int i = 0; i < outCount; ++i) {
-        Poison(out[i], false);
-        CyMemFree(out[i]);
-    }
 }
 
 }  // namespace
@@ -161,15 +41,12 @@ Cy_SharedBuffer* Cy_SharedBuffer::AllocSharedBuffer(int32_t length, int32_t minC
     const int32_t capacity = CapacityClass(std::max(length, minCapacity));
     if (capacity < 0)
         return nullptr;
-    Cy_SharedBuffer* block = TakeSpare(capacity);
-    if (!block) {
-        block = static_cast<Cy_SharedBuffer*>(CyMemAlloc(size_t(capacity + kOverhead)));
-        if (!block)
-            return nullptr;
-        block->capacity = capacity;
-    }
+    auto* block = static_cast<Cy_SharedBuffer*>(CyMemAlloc(size_t(capacity + kOverhead)));
+    if (!block)
+        return nullptr;
     block->refCount = 0;
     block->length = length;
+    block->capacity = capacity;
     Terminate(block);
     return block;
 }
@@ -215,7 +92,7 @@ void Cy_SharedBuffer::AddRef(Cy_SharedBuffer* block)
 void Cy_SharedBuffer::Release(Cy_SharedBuffer* block)
 {
     if (block && plat::InterlockedDecrement(&block->refCount) <= 0)
-        FreeBlock(block);
+        CyMemFree(block);
 }
 
 Cy_SharedBufferObj::Cy_SharedBufferObj(const Cy_SharedBufferObj& other) : m_pData(other.m_pData)

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -120,18 +118,6 @@ void Cy_DataStream::ClearAll()
 
 int Cy_DataStream::AppendRawdata(const unsigned char* data, int length, int flag)
 {
-    return AppendRaw(data, length, flag, nullptr);
-}
-
-int Cy_DataStream::AppendRawdata(const Cy_Buffer& bytes, int flag)
-{
-    return AppendRaw(bytes.GetData(), bytes.GetLength(), flag, &bytes);
-}
-
-// whole, when given, is the buffer that holds data: an empty raw buffer
-// takes a share of it.
-int Cy_DataStream::AppendRaw(const unsigned char* data, int length, int flag, const Cy_Buffer* whole)
-{
     if (!data || length <= 0)
         return -1;
     receivedTotal += length;
@@ -144,9 +130,7 @@ int Cy_DataStream::AppendRaw(const unsigned char* data, int length, int flag, co
     if (!compressed && dataKind == CY_DSKIND_UNKNOWN && !m_utf16) {
         // Still at the start of the body: the bytes wait in the raw buffer
         // until it is clear whether a compression header opens it.
-        if (whole && rawBuffer.IsEmpty())
-            rawBuffer = *whole;
-        else if (!rawBuffer.Append(data, length))
+        if (!rawBuffer.Append(data, length))
             return 0;
         const unsigned char* raw = rawBuffer.GetData();
         const int blanks = LeadingBlanks(raw, rawBuffer.GetLength());
@@ -165,7 +149,7 @@ int Cy_DataStream::AppendRaw(const unsigned char* data, int length, int flag, co
         if (!compressedInput.Append(data, length))
             return 0;
         data = nullptr;
-    } else if (!TakeRawBytes(data, length, whole)) {
+    } else if (!TakeRawBytes(data, length)) {
         return 0;
     }
 
@@ -234,10 +218,7 @@ void Cy_DataStream::CompactData()
 {
     // Moving what is left costs less than what was consumed since the last
     // move, so the moves add up to no more than the body's length.
-    // A ready buffer that shares a received block is left as it is: the
-    // block stays while its other holders keep it, and moving the rest
-    // would copy all of it into a block of its own first.
-    if (readOffset < kCompactThreshold || readOffset < GetDataSize() || ReadyShared())
+    if (readOffset < kCompactThreshold || readOffset < GetDataSize())
         return;
     if (IsText())
         textBuffer.Delete(0, readOffset);
@@ -246,30 +227,7 @@ void Cy_DataStream::CompactData()
     readOffset = 0;
 }
 
-bool Cy_DataStream::ReadyShared() const
-{
-    return IsText() ? textBuffer.IsShared() : binaryBuffer.IsShared();
-}
-
-bool Cy_DataStream::UnshareReady()
-{
-    if (readOffset == 0 || !ReadyShared())
-        return true;
-    // Only the unread rest is copied before bytes are added to it.
-    const auto takeRest = [this](auto& ready) {
-        std::remove_reference_t<decltype(ready)> rest;
-        if (!AppendBytes(rest, GetData(), GetDataSize()))
-            return false;
-        ready = std::move(rest);
-        return true;
-    };
-    if (!(IsText() ? takeRest(textBuffer) : takeRest(binaryBuffer)))
-        return false;
-    readOffset = 0;
-    return true;
-}
-
-bool Cy_DataStream::TakeRawBytes(const unsigned char* data, int length, const Cy_Buffer* whole)
+bool Cy_DataStream::TakeRawBytes(const unsigned char* data, int length)
 {
     if (length <= 0)
         return true;
@@ -278,10 +236,6 @@ bool Cy_DataStream::TakeRawBytes(const unsigned char* data, int length, const Cy
             return false;
         return ConvertUtf16(0);
     }
-    if (whole && rawBuffer.IsEmpty()) {
-        rawBuffer = *whole;
-        return true;
-    }
     return AppendBytes(rawBuffer, reinterpret_cast<const char*>(data), length);
 }
 
@@ -289,19 +243,10 @@ void Cy_DataStream::DropRaw(int count)
 {
     if (count <= 0)
         return;
-    const int length = rawBuffer.GetLength();
-    if (count >= length) {
+    if (count >= rawBuffer.GetLength())
         rawBuffer.ReleaseBuffer();
-    } else if (rawBuffer.IsShared()) {
-        // A share of a received buffer: only the rest is copied.
-        Cy_Buffer rest(rawBuffer.GetData() + count, length - count);
-        if (rest.GetLength() == length - count)
-            rawBuffer = std::move(rest);
-        else
-            rawBuffer.Delete(0, count);
-    } else {
+    else
         rawBuffer.Delete(0, count);
-    }
     m_rawScanned = std::max(0, m_rawScanned - count);
 }
 
@@ -436,24 +381,18 @@ int Cy_DataStream::AppendText(const char* bytes, int length)
         // Already the engine's form, unless standard UTF-8 holds characters
         // beyond 16 bits, which the engine keeps as surrogate pairs.
         if (m_utf16 || !CyHasFourByteChars(bytes, length)) {
-            if (textBuffer.GetLength() == 0 && bytes == reinterpret_cast<const char*>(rawBuffer.GetData()) &&
-                length == rawBuffer.GetLength()) {
-                // All the raw bytes are the text as they stand: the text
-                // takes their block instead of a copy.
-                textBuffer.ShareData(rawBuffer.GetDataPointer());
-            } else if (!UnshareReady() || !AppendBytes(textBuffer, bytes, length)) {
+            if (!AppendBytes(textBuffer, bytes, length))
                 return 0;
-            }
         } else {
             std::string converted(size_t(length) * 3 / 2 + 1, '\0');
             const int n = CyUtf8ToXChars(converted.data(), bytes, length);
-            if (!UnshareReady() || !AppendBytes(textBuffer, converted.data(), n))
+            if (!AppendBytes(textBuffer, converted.data(), n))
                 return 0;
         }
     } else {
         Cy_XString converted;
         converted.Set(codePage, bytes, length);
-        if (!UnshareReady() || !AppendBytes(textBuffer, converted.GetString(), converted.GetLength()))
+        if (!AppendBytes(textBuffer, converted.GetString(), converted.GetLength()))
             return 0;
     }
     return textBuffer.GetLength() - before;
@@ -477,7 +416,7 @@ int Cy_DataStream::MakeStreamData(int incremental)
         if (binaryBuffer.IsEmpty()) {
             binaryBuffer = rawBuffer;
             readOffset = 0;
-        } else if (!UnshareReady() || !AppendBytes(binaryBuffer, reinterpret_cast<const char*>(rawBuffer.GetData()), length)) {
+        } else if (!AppendBytes(binaryBuffer, reinterpret_cast<const char*>(rawBuffer.GetData()), length)) {
             return 0;
         }
         rawBuffer.ReleaseBuffer();

@@ -47,9 +47,6 @@ public:
     // -1 for no data; 0 when nothing new became ready (also on a decoder
     // error); else the length MakeStreamData added.
     int AppendRawdata(const unsigned char* data, int length, int flag);
-    // The same for a received buffer: where the stream holds no raw bytes
-    // yet, it shares the buffer's block instead of copying it.
-    int AppendRawdata(const Cy_Buffer& bytes, int flag);
     // End of the body: everything left is converted without waiting for a
     // unit end. The length added.
     int EndRawdata();
@@ -93,8 +90,7 @@ protected:
 
 private:
     // Appends raw bytes, converting UTF-16 bodies as they come.
-    int AppendRaw(const unsigned char* data, int length, int flag, const Cy_Buffer* whole);
-    bool TakeRawBytes(const unsigned char* data, int length, const Cy_Buffer* whole = nullptr);
+    bool TakeRawBytes(const unsigned char* data, int length);
     // Looks for a UTF-16 body (byte-order mark, or "<?" in either order
     // behind UTF-16 blanks): 1 found, 0 not UTF-16, -1 undecided yet.
     int DetectUtf16(int final);
@@ -111,12 +107,6 @@ private:
     // only bytes not scanned by an earlier call.
     int LastUnitEnd(char unitEnd, int from);
     void CompactData();
-    // Whether the ready buffer shares its block (with a received buffer);
-    // and, before bytes are added to a shared one that has been read from,
-    // a copy of its unread rest taken in its place (false when memory runs
-    // out).
-    bool ReadyShared() const;
-    bool UnshareReady();
 
     int32_t m_utf16 = 0;         // 0, 1 little-endian, 2 big-endian
     Cy_Buffer m_utf16Pending;    // UTF-16 bytes not yet converted

@@ -3,9 +3,7 @@
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_XString.h"
 
-#include <set>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,55 +86,6 @@ TEST(CySharedBuffer, AppendsGrowGeometrically)
     EXPECT_EQ(b.GetData()[3999999], (unsigned char)999);
     EXPECT_EQ(b.GetData()[b.GetLength()], 0);
     EXPECT_EQ(b.Extend(10), 4000010);
-}
-
-// A large block no holder keeps any more serves the next large allocation
-// that fits it, as a private block with the bytes' terminators; a block with
-// more than twice the room asked for is left for a larger one; freeing more
-// large blocks than are kept pushes the oldest out.
-TEST(CySharedBuffer, FreedLargeBlocksServeTheNextThatFit)
-{
-    const auto blockOf = [](int length) {
-        Cy_Buffer b;
-        EXPECT_NE(b.SetDataLength(length), nullptr);
-        return b;
-    };
-    Cy_Buffer first = blockOf(3000000);
-    const unsigned char* kept = first.GetData();
-    first.ReleaseBuffer();
-    Cy_Buffer again = blockOf(2999000);
-    EXPECT_EQ(again.GetData(), kept);
-    EXPECT_EQ(again.GetRefCount(), 1);
-    EXPECT_EQ(again.GetLength(), 2999000);
-    EXPECT_GE(again.GetCapacity(), 3000000);
-    EXPECT_EQ(again.GetData()[2999000], 0);
-    EXPECT_EQ(again.GetData()[2999001], 0);
-    again.SetAt(0, 'x');
-    EXPECT_EQ(again.GetData()[0], 'x');
-    again.ReleaseBuffer();
-
-    Cy_Buffer small = blockOf(1000000);
-    EXPECT_NE(small.GetData(), kept);
-    Cy_Buffer tiny = blockOf(100);
-    EXPECT_NE(tiny.GetData(), kept);
-    Cy_Buffer fits = blockOf(3000000);
-    EXPECT_EQ(fits.GetData(), kept);
-
-    std::vector<Cy_Buffer> more;
-    std::set<const unsigned char*> newest;
-    for (int i = 0; i < 5; ++i) {
-        more.push_back(blockOf(1000000));
-        if (i > 0)
-            newest.insert(more.back().GetData());
-    }
-    fits.ReleaseBuffer();
-    more.clear();
-    std::set<const unsigned char*> served;
-    for (int i = 0; i < 4; ++i) {
-        more.push_back(blockOf(1000000));
-        served.insert(more.back().GetData());
-    }
-    EXPECT_EQ(served, newest);
 }
 
 // A growth that cannot be served is reported and leaves the bytes, the block

@@ -181,7 +181,7 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
         return -1;
     if (!m_stream)
         m_stream = std::make_unique<Cy_DataStream>();
-    const int appended = m_stream->AppendRawdata(bytes, m_received ? 1 : 0);
+    const int appended = m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), m_received ? 1 : 0);
     if (bytes.GetLength() > 0)
         m_received = 1;
     if (appended < 0) {
@@ -248,7 +248,7 @@ int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArr
 {
     if (!m_stream)
         m_stream = std::make_unique<Cy_DataStream>();
-    const int appended = m_stream->AppendRawdata(bytes, m_received ? 1 : 0);
+    const int appended = m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), m_received ? 1 : 0);
     if (bytes.GetLength() > 0)
         m_received = 1;
     if (appended >= 0)

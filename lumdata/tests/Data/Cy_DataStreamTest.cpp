@@ -201,56 +201,6 @@ TEST(Cy_DataStreamTest, BinaryKindsCutTheBinaryBuffer)
     EXPECT_EQ(stream.receivedTotal, 7);
 }
 
-// A received buffer is read where it lies, not copied: cutting it past the
-// point where consumed bytes are moved out, a later chunk, a CSV body's
-// header and an SSV record cut by the chunk's end leave the buffers as they
-// were received and every byte in order.
-TEST(Cy_DataStreamTest, AReceivedBufferIsSharedAndLeftAsItCame)
-{
-    const auto toBuffer = [](const std::string& s) { return Cy_Buffer(Bytes(s), int(s.size())); };
-    std::string body("\xFE\x01", 2);
-    for (int i = 0; body.size() < 200000; ++i)
-        body += std::to_string(i) + ',';
-    const Cy_Buffer received = toBuffer(body);
-    Cy_DataStream stream;
-    EXPECT_EQ(stream.AppendRawdata(received, 0), int(body.size()));
-    EXPECT_EQ(static_cast<const void*>(stream.GetData()), static_cast<const void*>(received.GetData()));
-    std::string seen;
-    while (stream.GetDataSize() > 997) {
-        seen.append(stream.GetData(), 997);
-        stream.CutData(997);
-    }
-    const Cy_Buffer more = toBuffer("tail");
-    EXPECT_EQ(stream.AppendRawdata(more, 1), 4);
-    seen.append(stream.GetData(), size_t(stream.GetDataSize()));
-    EXPECT_TRUE(seen == body + "tail") << seen.size() << " bytes";
-    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(received.GetData()), size_t(received.GetLength())) == body);
-
-    struct Row {
-        const char* body;
-        const char* ready;
-    } rows[] = {
-        {"CSV:utf-8\nabc\ndef\n", "abc\ndef\n"},
-        {"SSV:utf-8\x1E" "a\x1E" "b", "SSV:utf-8\x1E" "a\x1E"},
-    };
-    for (const Row& row : rows) {
-        const Cy_Buffer chunk = toBuffer(row.body);
-        Cy_DataStream text;
-        text.AppendRawdata(chunk, 0);
-        EXPECT_EQ(std::string(text.GetData(), size_t(text.GetDataSize())), row.ready) << row.body;
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(chunk.GetData()), size_t(chunk.GetLength())), row.body);
-    }
-
-    // Text not yet read that opens with a zero byte is kept when the next
-    // chunk's text could be shared.
-    Cy_DataStream zero;
-    zero.AppendRawdata(toBuffer("SSV:utf-8\x1E" "x\x1E"), 0);
-    zero.CutData(zero.GetDataSize());
-    zero.AppendRawdata(toBuffer(std::string("\0a\x1E", 3)), 1);
-    zero.AppendRawdata(toBuffer("b\x1E"), 1);
-    EXPECT_EQ(std::string(zero.GetData(), size_t(zero.GetDataSize())), std::string("\0a\x1E" "b\x1E", 5));
-}
-
 TEST(Cy_DataStreamTest, CompressedBodiesAreDecodedChunkByChunk)
 {
     std::string plain = "SSV:utf-8\x1E" "Dataset:ds\x1E_RowType_\x1F" "a:INT\x1E";
