@@ -377,28 +377,9 @@ int32_t Cy_HttpWininet::Read(int32_t)
         CloseHandles();
         return -1;
     };
-    // Reads up to want bytes straight onto the end of the body: the count,
-    // 0 at the end, -1 with error set (kErrorInternalError when the body
-    // cannot grow).
     Cy_Buffer& body = m_contents.GetContents();
-    auto readOnto = [&](int32_t want, int32_t& error) -> int32_t {
-        const int32_t at = body.GetLength();
-        char* room = int64_t(at) + want <= INT32_MAX ? body.GrowDataLength(at + want) : nullptr;
-        if (!room) {
-            error = kErrorInternalError;
-            return -1;
-        }
-        const int32_t n = m_request->ReadFile(reinterpret_cast<unsigned char*>(room) + at, want, error);
-        (void)body.SetDataLength(at + (n > 0 ? n : 0));
-        return n;
-    };
     const int64_t length = CyParseHttpDecimal(m_request->GetHeader("Content-Length"));
     if (length >= 0) {
-        // Room for the announced body at once, so that it is not copied as
-        // it grows; the length is the peer's word, so only up to a bound.
-        const int64_t room = int64_t(body.GetLength()) + std::min<int64_t>(length, kMaxReserve);
-        if (length > 0 && room <= INT32_MAX)
-            (void)body.GetSafeDataBuffer(body.GetLength(), int(room));
         int64_t missing = length;
         while (missing > 0) {
             if (cancelled) {
@@ -406,9 +387,13 @@ int32_t Cy_HttpWininet::Read(int32_t)
                 CloseHandles();
                 return -1;
             }
+            // All that is missing at once: the first read takes room for the
+            // whole announced body (or the bytes already received become the
+            // body), so that it is not copied as it grows, and the bytes go
+            // from the network straight into it. The length is the peer's
+            // word, so the room only up to a bound.
             int32_t error = 0;
-            const int32_t want = missing < kReadPiece ? int32_t(missing) : kReadPiece;
-            const int32_t n = readOnto(want, error);
+            const int32_t n = m_request->ReadOnto(body, int32_t(std::min<int64_t>(missing, kMaxReserve)), error);
             if (n < 0)
                 return fail(error);
             if (n == 0)
@@ -430,7 +415,7 @@ int32_t Cy_HttpWininet::Read(int32_t)
         return fail(error);
     if (available == 0)
         return 0;
-    const int32_t n = readOnto(std::min(available, kReadPiece), error);
+    const int32_t n = m_request->ReadOnto(body, std::min(available, kReadPiece), error);
     if (n < 0)
         return fail(error);
     return n == 0 ? 0 : 1;

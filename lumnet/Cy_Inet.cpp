@@ -3,8 +3,9 @@
 // A session is a multi handle (its connection cache is the session's pool of
 // open connections); a request is an easy handle added to it for each Send.
 // The caller pulls the body: bytes libcurl delivers wait in the request's
-// pending buffer, and the transfer is driven (and, when too much is
-// waiting, paused) only while the caller asks for more. A receive waits at
+// pending buffer (or, while a read waits with nothing pending, go straight
+// into the reader's room), and the transfer is driven (and, when too much
+// is waiting, paused) only while the caller asks for more. A receive waits at
 // most the session's time-out without any byte arriving. An upload is
 // pushed the other way: the caller's bytes wait in the request's outgoing
 // buffer and libcurl's read callback takes them, pausing while none wait.
@@ -17,6 +18,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -250,8 +252,16 @@ struct RequestState {
     bool done = false;
     bool paused = false;
     CURLcode result = CURLE_OK;
-    std::string pending;
+    Cy_Buffer pending;
     size_t pendingPos = 0;
+    // Body bytes libcurl has handed over so far.
+    int64_t bodyTaken = 0;
+    // While a read waits with nothing pending, the caller's room: body
+    // bytes go there straight from libcurl, and only what does not fit
+    // waits in pending.
+    char* target = nullptr;
+    size_t targetRoom = 0;
+    size_t targetFilled = 0;
     int64_t lastActivity = 0;
     bool timedOut = false;
     char message[CURL_ERROR_SIZE] = {};
@@ -342,7 +352,37 @@ struct RequestState {
         finalHead += "\r\n";
     }
 
-    size_t Available() const { return pending.size() - pendingPos; }
+    size_t Available() const { return size_t(pending.GetLength()) - pendingPos; }
+
+    // Drops the bytes that wait, keeping their block for the next ones.
+    void ClearPending()
+    {
+        (void)pending.SetDataLength(0);
+        pendingPos = 0;
+    }
+
+    // Puts length bytes behind those that wait. The first bytes of an
+    // announced body take room for as much of it as may wait, so that
+    // pending does not grow by steps; false when memory runs out.
+    bool AddPending(const char* data, size_t length)
+    {
+        const int32_t at = pending.GetLength();
+        if (length == 0)
+            return true;
+        if (int64_t(at) + int64_t(length) > INT32_MAX - 16)
+            return false;
+        int64_t room = at + int64_t(length);
+        curl_off_t announced = -1;
+        if (at == 0 && curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+            announced > bodyTaken)
+            room = std::max<int64_t>(room, std::min<int64_t>(announced - bodyTaken, int64_t(kMaxPending)));
+        const int32_t end = at + int32_t(length);
+        char* bytes = room > end ? pending.SetDataLength(end, int32_t(room)) : pending.GrowDataLength(end);
+        if (!bytes)
+            return false;
+        std::memcpy(bytes + at, data, length);
+        return true;
+    }
 
     int32_t Error() const
     {
@@ -449,11 +489,19 @@ struct RequestState {
             state->paused = true;
             return CURL_WRITEFUNC_PAUSE;
         }
-        if (state->pendingPos == state->pending.size()) {
-            state->pending.clear();
-            state->pendingPos = 0;
+        size_t taken = 0;
+        if (state->Available() == 0) {
+            state->ClearPending();
+            if (state->target) {
+                taken = std::min(length, state->targetRoom - state->targetFilled);
+                std::memcpy(state->target + state->targetFilled, data, taken);
+                state->targetFilled += taken;
+            }
         }
-        state->pending.append(data, length);
+        // No room for the rest fails the transfer.
+        if (!state->AddPending(data + taken, length - taken))
+            return 0;
+        state->bodyTaken += int64_t(length);
         return length;
     }
 
@@ -479,6 +527,10 @@ struct RequestState {
         }
         return taken;
     }
+
+    // Waits until body bytes are pending or written into the target: how
+    // many (0 at the end), or -1 with error set.
+    int32_t WaitForBytes(int32_t& error);
 
     // Resets the response state, gives libcurl the headers and the body
     // (uploadLength >= 0: an upload written later) and starts the transfer.
@@ -666,8 +718,8 @@ int32_t RequestState::Start(const Cy_Buffer* body, int64_t length)
     paused = false;
     timedOut = false;
     result = CURLE_OK;
-    pending.clear();
-    pendingPos = 0;
+    ClearPending();
+    bodyTaken = 0;
     message[0] = 0;
     upload = body == nullptr;
     outgoing.clear();
@@ -793,9 +845,14 @@ Cy_XString Cy_InetRequest::GetHeader(const char* name) const
 
 int32_t Cy_InetRequest::QueryDataAvailable(int32_t& error)
 {
-    RequestState& state = *m_state;
+    return m_state->WaitForBytes(error);
+}
+
+int32_t RequestState::WaitForBytes(int32_t& error)
+{
+    RequestState& state = *this;
     error = 0;
-    while (state.Available() == 0) {
+    while (state.Available() == 0 && state.targetFilled == 0) {
         if (state.paused) {
             state.paused = false;
             curl_easy_pause(state.easy, CURLPAUSE_CONT);
@@ -814,7 +871,8 @@ int32_t Cy_InetRequest::QueryDataAvailable(int32_t& error)
         }
         state.Drive(100);
     }
-    return int32_t(state.Available() > INT32_MAX ? INT32_MAX : state.Available());
+    const size_t ready = state.Available() + state.targetFilled;
+    return int32_t(ready > INT32_MAX ? INT32_MAX : ready);
 }
 
 void Cy_InetRequest::SetCancelFlag(const std::atomic<int32_t>* flag)
@@ -824,18 +882,59 @@ void Cy_InetRequest::SetCancelFlag(const std::atomic<int32_t>* flag)
 
 int32_t Cy_InetRequest::ReadFile(unsigned char* into, int32_t size, int32_t& error)
 {
+    RequestState& state = *m_state;
+    if (size > 0 && state.Available() == 0) {
+        // Nothing waits: what arrives next is written into the caller's
+        // room as libcurl hands it over, instead of passing through pending.
+        state.target = reinterpret_cast<char*>(into);
+        state.targetRoom = size_t(size);
+        state.targetFilled = 0;
+        const int32_t available = state.WaitForBytes(error);
+        const size_t filled = state.targetFilled;
+        state.target = nullptr;
+        state.targetRoom = 0;
+        state.targetFilled = 0;
+        if (filled > 0) {
+            error = 0;
+            return int32_t(filled);
+        }
+        if (available <= 0)
+            return available;
+    }
     const int32_t available = QueryDataAvailable(error);
     if (available <= 0)
         return available;
-    RequestState& state = *m_state;
     const int32_t count = size < available ? size : available;
-    std::memcpy(into, state.pending.data() + state.pendingPos, size_t(count));
+    std::memcpy(into, state.pending.GetData() + state.pendingPos, size_t(count));
     state.pendingPos += size_t(count);
-    if (state.pendingPos == state.pending.size()) {
-        state.pending.clear();
-        state.pendingPos = 0;
-    }
+    if (state.Available() == 0)
+        state.ClearPending();
     return count;
+}
+
+int32_t Cy_InetRequest::ReadOnto(Cy_Buffer& body, int32_t size, int32_t& error)
+{
+    RequestState& state = *m_state;
+    error = 0;
+    if (size <= 0)
+        return 0;
+    // Bytes that wait and would fill an empty body from their start become
+    // the body as they are.
+    const size_t waiting = state.Available();
+    if (body.IsEmpty() && state.pendingPos == 0 && waiting > 0 && waiting <= size_t(size)) {
+        body = std::move(state.pending);
+        state.pending.ReleaseBuffer();
+        return int32_t(waiting);
+    }
+    const int32_t at = body.GetLength();
+    char* room = int64_t(at) + size <= INT32_MAX ? body.GrowDataLength(at + size) : nullptr;
+    if (!room) {
+        error = kErrorInternalError;
+        return -1;
+    }
+    const int32_t n = ReadFile(reinterpret_cast<unsigned char*>(room) + at, size, error);
+    (void)body.SetDataLength(at + (n > 0 ? n : 0));
+    return n;
 }
 
 }  // namespace lumnet::inet

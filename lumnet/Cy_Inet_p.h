@@ -146,6 +146,10 @@ public:
     // Reads up to size body bytes: the count (0 at the end), or -1 with
     // error set.
     int32_t ReadFile(unsigned char* into, int32_t size, int32_t& error);
+    // Reads up to size body bytes onto the end of body, as ReadFile counts
+    // them (kErrorInternalError when body cannot grow). Bytes that have
+    // arrived and fit an empty body become its block instead of a copy.
+    int32_t ReadOnto(Cy_Buffer& body, int32_t size, int32_t& error);
 
 private:
     std::unique_ptr<RequestState> m_state;

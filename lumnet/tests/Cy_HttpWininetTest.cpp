@@ -161,7 +161,8 @@ TEST(HttpWininetTest, RequestsAndStatuses)
 
 // The room taken ahead for an announced body holds exactly what arrives:
 // a body of several read pieces whole, a short one (the peer closes early)
-// with only its bytes.
+// with only its bytes, and one whose parts come after the head, some
+// written straight into the body as they arrive, in order.
 TEST(HttpWininetTest, AnnouncedBodiesKeepExactlyTheirBytes)
 {
     std::string big;
@@ -180,6 +181,12 @@ TEST(HttpWininetTest, AnnouncedBodiesKeepExactlyTheirBytes)
                            {{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000000\r\n\r\n", 0.0},
                             {"only this", 0.3}},
                            true),
+                       ScriptedHttpPeer::Parts({{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
+                                                     std::to_string(big.size() + 6) + "\r\n\r\nfirst,",
+                                                 0.0},
+                                                {big.substr(0, 70000), 0.2},
+                                                {big.substr(70000), 0.2}},
+                                               true),
                    }),
                    why),
         why);
@@ -192,6 +199,11 @@ TEST(HttpWininetTest, AnnouncedBodiesKeepExactlyTheirBytes)
     ASSERT_EQ(http->Open(peer.Url("/short").c_str(), "GET", Cy_Buffer(), 0, 5), 0);
     EXPECT_EQ(ReadAll(*http), -1);
     EXPECT_EQ(Body(*http), "only this");
+
+    http->ResetForReconnect();
+    ASSERT_EQ(http->Open(peer.Url("/parts").c_str(), "GET", Cy_Buffer(), 0, 5), 0);
+    EXPECT_EQ(ReadAll(*http), 0);
+    EXPECT_TRUE(Body(*http) == "first," + big) << Body(*http).size() << " bytes";
 }
 
 TEST(HttpWininetTest, CredentialDialogAndItsBudget)
