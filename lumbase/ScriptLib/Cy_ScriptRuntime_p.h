@@ -98,6 +98,10 @@ void CyScriptMembersLeaving(const Cy_VariableArray& members);
 class Cy_JObjectObject;
 class Cy_JFunctionObject;
 
+// Empties the locals of a function whose run is over of every text and
+// object they hold (numbers stay, and so does each entry's attribute).
+void CyScriptLetGoOfLocals(Cy_VariableArray& locals);
+
 // Cy_JFunctionObject::CallMethod for the engine's own callers (the body
 // `new` runs): a compiled script body goes straight to the interpreter.
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
