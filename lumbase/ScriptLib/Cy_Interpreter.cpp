@@ -6516,21 +6516,6 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 
 }  // namespace
 
-void CyScriptLetGoOfLocals(Cy_VariableArray& locals)
-{
-    // Arguments and whatever else the locals hold are let go now rather
-    // than at the function's next call; numbers hold nothing and stay.
-    Cy_VariableArrayObject* const items = locals.Get();
-    for (int k = 0, n = CountOf(locals); k < n; ++k) {
-        Cy_Variant& value = items->ElementAt(k).value;
-        if (value.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) {
-            const uint8_t attrib = value.GetVarAttrib();
-            value = Cy_Variant();
-            value.SetVarAttrib(attrib);
-        }
-    }
-}
-
 bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
 {
     // A function made here may read the locals whenever it is called, and
