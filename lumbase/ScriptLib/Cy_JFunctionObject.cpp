@@ -389,7 +389,6 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     } else {
         created->LinkPrototype(this);
     }
-    Cy_ScriptHold self(this);
     const int32_t code = CyScriptCallCompiled(*this, context, created, caller, args, count, result);
     // Once new is done with the locals (it makes members of them), what they
     // hold goes as at the end of a plain call: only after the outermost run,
