@@ -6345,18 +6345,8 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
     }
     frame->running = nullptr;
     if (Cy_VariableArray* const locals = frame->endingLocals) {
-        // Arguments and whatever else the locals hold are let go now rather
-        // than at the function's next call; numbers hold nothing and stay.
         frame->endingLocals = nullptr;
-        Cy_VariableArrayObject* const items = locals->Get();
-        for (int k = 0, n = CountOf(*locals); k < n; ++k) {
-            Cy_Variant& value = items->ElementAt(k).value;
-            if (value.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) {
-                const uint8_t attrib = value.GetVarAttrib();
-                value = Cy_Variant();
-                value.SetVarAttrib(attrib);
-            }
-        }
+        CyScriptLetGoOfLocals(*locals);
     }
     for (int k = 0; k < frame->top; ++k) {
         frame->values[size_t(k)] = Cy_Variant();

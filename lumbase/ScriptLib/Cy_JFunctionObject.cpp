@@ -389,10 +389,15 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     } else {
         created->LinkPrototype(this);
     }
-    Cy_ScriptHold self(this);
     const int32_t code = CyScriptCallCompiled(*this, context, created, caller, args, count, result);
+    // Once new is done with the locals (it makes members of them), what they
+    // hold goes as at the end of a plain call: only after the outermost run,
+    // and only when nothing made in the body or by eval in it reads them.
+    const bool localsEnd = !GetRunning() && m_mainBody && m_mainBody->LocalsEndWithRun();
     if (code != 0) {
         created->Destroy();
+        if (localsEnd)
+            CyScriptLetGoOfLocals(m_mainLocals);
         return code;
     }
     // Locals and inner functions the body left unset on `this` become members
@@ -430,6 +435,8 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     Cy_Object* object = returned.GetTag() == CY_VT_OBJECT ? returned.GetObjectRaw() : nullptr;
     if (!(object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode())))
         result.SetObjectValue(created, 0);
+    if (localsEnd)
+        CyScriptLetGoOfLocals(m_mainLocals);
     return CY_OK;
 }
 

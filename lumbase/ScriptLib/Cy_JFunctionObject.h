@@ -89,6 +89,7 @@ public:
                         int count, Cy_Variant& result);
     // `new`: a script object linked to this function's prototype, built by
     // the body; the new object (or the script object the body returned).
+    // The caller keeps the function counted until it returns.
     int32_t ConstructObject(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
                             int count, Cy_Variant& result);
 

@@ -98,6 +98,24 @@ void CyScriptMembersLeaving(const Cy_VariableArray& members);
 class Cy_JObjectObject;
 class Cy_JFunctionObject;
 
+// Empties the locals of a function whose run is over of every text and
+// object they hold, rather than leaving them to the function's next call
+// (numbers hold nothing and stay, and so does each entry's attribute).
+inline void CyScriptLetGoOfLocals(Cy_VariableArray& locals)
+{
+    Cy_VariableArrayObject* const items = locals.Get();
+    if (!items)
+        return;
+    for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
+        Cy_Variant& value = items->ElementAt(k).value;
+        if (value.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) {
+            const uint8_t attrib = value.GetVarAttrib();
+            value = Cy_Variant();
+            value.SetVarAttrib(attrib);
+        }
+    }
+}
+
 // Cy_JFunctionObject::CallMethod for the engine's own callers (the body
 // `new` runs): a compiled script body goes straight to the interpreter.
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,

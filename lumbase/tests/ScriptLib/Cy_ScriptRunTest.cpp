@@ -941,8 +941,9 @@ TEST(ScriptRun, LocalsAFunctionMadeInsideOrANewObjectReadStayAfterTheCall)
 {
     // A function made inside reads its maker's locals when it is called
     // later (eval text reached by a name the body does not spell may make
-    // one too), and `new` makes members of the locals the body left unset
-    // on the object: those locals keep what they hold.
+    // one too): those locals keep what they hold. The locals `new` makes
+    // members of go once the members are made; the members go with the
+    // object.
     Host host(new ScriptTestHost);
     const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
     ASSERT_TRUE(info);
@@ -960,8 +961,50 @@ TEST(ScriptRun, LocalsAFunctionMadeInsideOrANewObjectReadStayAfterTheCall)
                         result),
               0);
     EXPECT_EQ(host->printed, (std::vector<std::string>{"4 true 4"}));
-    // make's and hidden's parameters and F's two locals.
-    EXPECT_EQ(info->GetRefCount(), before + 4);
+    // make's and hidden's parameters.
+    EXPECT_EQ(info->GetRefCount(), before + 2);
+    host->Destroy();
+}
+
+TEST(ScriptRun, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeItsObject)
+{
+    // What the new object keeps of an argument stays as long as the object;
+    // the constructor's own locals let go of it once `new` is over, also
+    // when the body throws and when it runs `new` itself (of another
+    // constructor or of its own, the inner run then leaving the outer
+    // one's locals alone). A constructor that makes a function inside or
+    // runs eval keeps its locals, as a plain function does.
+    Host host(new ScriptTestHost);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function Keep(v) { var w = v; this.held = w; }\n"
+                        "var kept = new Keep(e);",
+                        result),
+              0);
+    // held, and the members new made of v and w.
+    EXPECT_EQ(info->GetRefCount(), before + 3);
+    EXPECT_EQ(host->Run("print(kept.held.x); kept = null;\n"
+                        "function Fail(v) { var w = v; throw 'no'; }\n"
+                        "try { new Fail(e); } catch (err) { print(err); }\n"
+                        "function Inner(v) { var w = v; }\n"
+                        "function Outer(v) { var w = v; this.inner = new Inner(w); this.after = w.x; }\n"
+                        "function Chain(v, n) { var w = v; this.next = n > 0 ? new Chain(v, n - 1) : null;\n"
+                        "    this.x = w.x; }\n"
+                        "var o = new Outer(e), c = new Chain(e, 2);\n"
+                        "print(o.after + ' ' + (o.inner.w === e) + ' ' + c.next.next.x);\n"
+                        "o = null; c = null;",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"4", "no", "4 true 4"}));
+    EXPECT_EQ(info->GetRefCount(), before);
+    EXPECT_EQ(host->Run("function Made(v) { this.read = function () { return v.x; }; }\n"
+                        "function Evals(v) { eval('1'); }\n"
+                        "new Made(e); new Evals(e);",
+                        result),
+              0);
+    EXPECT_EQ(info->GetRefCount(), before + 2);
     host->Destroy();
 }
 
