@@ -561,8 +561,15 @@ Cy_JFunctionObject* CyMakeFunctionValue(const Cy_JFunctionObject& declaration, C
         Cy_ObjectPtrT<Cy_JObjectObject> prototype(new Cy_JObjectObject);
         if (prototype) {
             Cy_Object* protoObject = objectProto.Deref().GetObjectRaw();
-            if (protoObject && protoObject->IsInstanceOf(Cy_JObjectObject::_TypeCode()))
-                prototype->CopyMembersFrom(*static_cast<Cy_JObjectObject*>(protoObject));
+            if (protoObject && protoObject->IsInstanceOf(Cy_JObjectObject::_TypeCode())) {
+                // An ordinary object: it starts with the Object prototype's
+                // members and its chain goes on to that prototype, as an
+                // object literal's does, so what scripts add there later is
+                // seen too. The Object prototype never refers back to it.
+                auto* objectPrototype = static_cast<Cy_JObjectObject*>(protoObject);
+                prototype->CopyMembersFrom(*objectPrototype);
+                prototype->SetPrototype(objectPrototype);
+            }
             prototype->SetConstructor(&declaration);
             Cy_Variant value;
             value.SetObjectValue(prototype, 0);
