@@ -1940,22 +1940,24 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 // --- name resolution -----------------------------------------------------------------------
 
 // How a name a lookup found as a variable (kinds 1 to 3) may be used, from
-// the lookup's answer.
-uint32_t VariableFlags(int kind, const Cy_Variant& answer)
+// what the variable holds (the lookup's answer dereferenced once).
+uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     // Only an object can be a function: numbers and texts skip the test.
-    if (Cy_JFunctionObject* function = answer.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(answer) : nullptr) {
+    if (Cy_JFunctionObject* function = held.GetTag() == CY_VT_OBJECT ? FunctionOf(held) : nullptr) {
         const int32_t fk = function->GetFunctionKind();
         if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
             flags = E_PROPERTY | E_VARIABLE;
         else
             flags |= E_FUNCVALUE;
     }
-    if (kind == 2 || (answer.Deref().GetVarAttrib() & 0x04))
+    if (kind == 2 || (held.GetVarAttrib() & 0x04))
         flags |= E_CONST;
     return flags;
 }
+
+uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariableFlags(kind, answer.Deref()); }
 
 const Cy_JObjectObject* Machine::MembersFirstOwner()
 {
@@ -1971,9 +1973,8 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
 
 int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
 {
-    Cy_Variant answer;
-    answer.SetReference(&variable.value);
-    const uint32_t flags = VariableFlags(1, answer);
+    // The entry refers to the variable's value: what it holds decides.
+    const uint32_t flags = HeldVariableFlags(1, variable.value);
     if (const int32_t code = PushRef(&variable.value, flags | mark))
         return code;
     Info& pushed = m_f.infos[m_f.top - 1];
