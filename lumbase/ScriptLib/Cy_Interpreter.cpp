@@ -1398,7 +1398,10 @@ private:
     // localsSearched: the function's own and enclosing tables were
     // searched already and hold no such name.
     // hash: the name's table hash when the caller has it (0: worked out here).
-    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0);
+    // ownerMissed: the caller found that `this` is not asked and that the
+    // owner's members hold no such name (only with localsSearched).
+    int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0,
+                     bool ownerMissed = false);
     const Cy_JObjectObject* MembersFirstOwner();
     // The owner's variable of that name when the owner answers its own
     // members first, else null; and its push, as a lookup of it pushes it.
@@ -1937,22 +1940,24 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 // --- name resolution -----------------------------------------------------------------------
 
 // How a name a lookup found as a variable (kinds 1 to 3) may be used, from
-// the lookup's answer.
-uint32_t VariableFlags(int kind, const Cy_Variant& answer)
+// what the variable holds (the lookup's answer dereferenced once).
+uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     // Only an object can be a function: numbers and texts skip the test.
-    if (Cy_JFunctionObject* function = answer.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(answer) : nullptr) {
+    if (Cy_JFunctionObject* function = held.GetTag() == CY_VT_OBJECT ? FunctionOf(held) : nullptr) {
         const int32_t fk = function->GetFunctionKind();
         if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
             flags = E_PROPERTY | E_VARIABLE;
         else
             flags |= E_FUNCVALUE;
     }
-    if (kind == 2 || (answer.Deref().GetVarAttrib() & 0x04))
+    if (kind == 2 || (held.GetVarAttrib() & 0x04))
         flags |= E_CONST;
     return flags;
 }
+
+uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariableFlags(kind, answer.Deref()); }
 
 const Cy_JObjectObject* Machine::MembersFirstOwner()
 {
@@ -1968,9 +1973,8 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
 
 int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
 {
-    Cy_Variant answer;
-    answer.SetReference(&variable.value);
-    const uint32_t flags = VariableFlags(1, answer);
+    // The entry refers to the variable's value: what it holds decides.
+    const uint32_t flags = HeldVariableFlags(1, variable.value);
     if (const int32_t code = PushRef(&variable.value, flags | mark))
         return code;
     Info& pushed = m_f.infos[m_f.top - 1];
@@ -2089,7 +2093,8 @@ Cy_Variant* Machine::LocalSlot(int index)
 // none of its body's variables.
 constexpr int32_t kNotAVariable = -1;
 
-int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash)
+int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSearched, uint32_t hash,
+                          bool ownerMissed)
 {
     if (const int32_t code = SettleTop())
         return code;
@@ -2100,7 +2105,11 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     // own members first is read at once.
     int askThis = -1;
     bool ownerRead = false;
-    if (m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL && (!m_function || (localsSearched && !m_module.UsesEval()))) {
+    if (ownerMissed) {
+        askThis = 0;
+        ownerRead = true;
+    } else if (m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL &&
+               (!m_function || (localsSearched && !m_module.UsesEval()))) {
         const char* const text = name.GetString();
         if (!hash)
             hash = Cy_VariableArrayObject::HashOf(text);
@@ -2230,11 +2239,29 @@ found:
 // position, where PushScopedName keeps only places above 0.
 int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
 {
-    const Cy_XString name = NameOf(op);
-    const uint32_t hash = NameHashOf(op, name.GetString());
     // Settled first: what that runs may declare into the body.
     if (const int32_t code = SettleTop())
         return code;
+    // A name known to be none of the body's variables, in a run with no
+    // `with` object, no eval and a `this` that cannot hold it: the owner's
+    // own member answers, read with the operation's text as it lies (what
+    // PushName's first test does, without a share of the text taken).
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (text && m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL && !m_module.UsesEval() &&
+        std::atomic_ref<int32_t>(op.op_pos).load(std::memory_order_relaxed) == kNotAVariable &&
+        !m_module.NamesAddedLate()) {
+        const uint32_t hash = NameHashOf(op, text);
+        const bool askThis = m_this && m_this != m_owner &&
+                             !(m_this->GetTypeName() == kPlainObjectType &&
+                               MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
+        if (!askThis) {
+            if (Cy_Variable* variable = OwnerVariable(text, hash))
+                return PushOwnerVariable(*variable, mark);
+            return PushName(NameOf(op), mark, true, hash, true);
+        }
+    }
+    const Cy_XString name = NameOf(op);
+    const uint32_t hash = NameHashOf(op, name.GetString());
     bool searched = false;
     if (m_f.withs.empty()) {
         std::atomic_ref<int32_t> remembered(op.op_pos);
