@@ -151,6 +151,9 @@ struct Frame {
     // Whose locals this frame swapped; its caller holds it for the run.
     Cy_JFunctionObject* swappedFunction = nullptr;
     Cy_VariableArray parkedLocals;
+    // Where this run's own locals go when the frame ends, for the `new` that
+    // runs the swapped function again to make its object's members of them.
+    Cy_VariableArray* handBack = nullptr;
     // The fresh locals of the last nested activation run here, values
     // emptied, kept for the next one with the same names.
     Cy_VariableArray spareLocals;
@@ -245,6 +248,11 @@ struct ThreadRuns {
     // The function whose body `new` runs: its locals are read once the run
     // is over, to become the new object's members.
     const Cy_JFunctionObject* constructing = nullptr;
+    // Where that body's run leaves its locals when the function is already
+    // running (a nested `new`), and the frame the run is called from: only
+    // the run started there takes it.
+    Cy_VariableArray* constructedLocals = nullptr;
+    const Frame* constructedFrom = nullptr;
     // The decimal names of small array indexes, made as they are first
     // needed (CyScriptIndexName).
     std::vector<Cy_XString> indexNames;
@@ -1859,6 +1867,11 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             locals = std::move(fresh);
             m_f.swappedFunction = m_function;
             m_f.swappedWhich = m_which;
+            if (m_thread.constructedLocals && m_function == m_thread.constructing &&
+                m_f.caller == m_thread.constructedFrom) {
+                m_f.handBack = m_thread.constructedLocals;
+                m_thread.constructedLocals = nullptr;
+            }
         } else {
             m_function->SetRunning(1);
             m_f.running = m_function;
@@ -6326,8 +6339,12 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
         Cy_VariableArray used = std::move(locals);
         locals = std::move(frame->parkedLocals);
         // Kept for reuse only when nothing else holds it; its values go now,
-        // so the pool keeps no script value alive.
-        if (used.Get() && used.Get()->GetRefCount() == 1) {
+        // so the pool keeps no script value alive. A nested `new` takes them
+        // with their values, and lets them go once it has read them.
+        if (Cy_VariableArray* const handBack = frame->handBack) {
+            frame->handBack = nullptr;
+            *handBack = std::move(used);
+        } else if (used.Get() && used.Get()->GetRefCount() == 1) {
             Cy_VariableArrayObject* const items = used.Get();
             for (int k = 0, n = CountOf(used); k < n; ++k) {
                 Cy_Variant& value = items->ElementAt(k).value;
@@ -6575,15 +6592,21 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
 }
 
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
-                             const Cy_Variant* args, int count, Cy_Variant& result)
+                             const Cy_Variant* args, int count, Cy_Variant& result, Cy_VariableArray& nestedLocals)
 {
     ThreadRuns& runs = Runs();
     const Cy_JFunctionObject* const outerConstructing = runs.constructing;
+    Cy_VariableArray* const outerLocals = runs.constructedLocals;
+    const Frame* const outerFrom = runs.constructedFrom;
     runs.constructing = &function;
+    runs.constructedLocals = &nestedLocals;
+    runs.constructedFrom = runs.current;
     int32_t code = 0;
     if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code))
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
+    runs.constructedLocals = outerLocals;
+    runs.constructedFrom = outerFrom;
     return code;
 }
 
