@@ -151,9 +151,6 @@ struct Frame {
     // Whose locals this frame swapped; its caller holds it for the run.
     Cy_JFunctionObject* swappedFunction = nullptr;
     Cy_VariableArray parkedLocals;
-    // Where this run's own locals go when the frame ends, for the `new` that
-    // runs the swapped function again to make its object's members of them.
-    Cy_VariableArray* handBack = nullptr;
     // The fresh locals of the last nested activation run here, values
     // emptied, kept for the next one with the same names.
     Cy_VariableArray spareLocals;
@@ -250,7 +247,7 @@ struct ThreadRuns {
     const Cy_JFunctionObject* constructing = nullptr;
     // Where that body's run leaves its locals when the function is already
     // running (a nested `new`), and the frame the run is called from: only
-    // the run started there takes it.
+    // the function's run started there hands them over, as its frame ends.
     Cy_VariableArray* constructedLocals = nullptr;
     const Frame* constructedFrom = nullptr;
     // The decimal names of small array indexes, made as they are first
@@ -1867,11 +1864,6 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             locals = std::move(fresh);
             m_f.swappedFunction = m_function;
             m_f.swappedWhich = m_which;
-            if (m_thread.constructedLocals && m_function == m_thread.constructing &&
-                m_f.caller == m_thread.constructedFrom) {
-                m_f.handBack = m_thread.constructedLocals;
-                m_thread.constructedLocals = nullptr;
-            }
         } else {
             m_function->SetRunning(1);
             m_f.running = m_function;
@@ -6323,7 +6315,7 @@ int32_t Machine::Run()
 
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds.
-void ReleaseFrame(Frame* frame, FramePool& pool)
+void ReleaseFrame(Frame* frame, ThreadRuns& runs)
 {
     if (frame->argsPending) {
         // The function still waits to make this call's arguments (the run
@@ -6341,8 +6333,9 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
         // Kept for reuse only when nothing else holds it; its values go now,
         // so the pool keeps no script value alive. A nested `new` takes them
         // with their values, and lets them go once it has read them.
-        if (Cy_VariableArray* const handBack = frame->handBack) {
-            frame->handBack = nullptr;
+        if (Cy_VariableArray* const handBack = runs.constructedLocals;
+            handBack && frame->caller == runs.constructedFrom && frame->swappedFunction == runs.constructing) {
+            runs.constructedLocals = nullptr;
             *handBack = std::move(used);
         } else if (used.Get() && used.Get()->GetRefCount() == 1) {
             Cy_VariableArrayObject* const items = used.Get();
@@ -6392,7 +6385,7 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
     frame->returning = false;
     frame->carried = 0;
     frame->fatal = false;
-    pool.Give(frame);
+    runs.pool.Give(frame);
 }
 
 // Modules whose global code is running on this thread, for include cycles.
@@ -6546,7 +6539,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         code = CY_E_INTERNAL;
     }
     runs.current = outerFrame;
-    ReleaseFrame(frame, runs.pool);
+    ReleaseFrame(frame, runs);
     return code;
 }
 
@@ -6592,19 +6585,28 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
 }
 
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
-                             const Cy_Variant* args, int count, Cy_Variant& result, Cy_VariableArray& nestedLocals)
+                             const Cy_Variant* args, int count, Cy_Variant& result)
 {
     ThreadRuns& runs = Runs();
     const Cy_JFunctionObject* const outerConstructing = runs.constructing;
-    Cy_VariableArray* const outerLocals = runs.constructedLocals;
-    const Frame* const outerFrom = runs.constructedFrom;
     runs.constructing = &function;
-    runs.constructedLocals = &nestedLocals;
-    runs.constructedFrom = runs.current;
     int32_t code = 0;
     if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code))
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
+    return code;
+}
+
+int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
+                                  Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result,
+                                  Cy_VariableArray& nestedLocals)
+{
+    ThreadRuns& runs = Runs();
+    Cy_VariableArray* const outerLocals = runs.constructedLocals;
+    const Frame* const outerFrom = runs.constructedFrom;
+    runs.constructedLocals = &nestedLocals;
+    runs.constructedFrom = runs.current;
+    const int32_t code = CyScriptCallCompiled(function, context, thisObject, caller, args, count, result);
     runs.constructedLocals = outerLocals;
     runs.constructedFrom = outerFrom;
     return code;

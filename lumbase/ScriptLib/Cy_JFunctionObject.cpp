@@ -389,10 +389,12 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     } else {
         created->LinkPrototype(this);
     }
-    // A nested run (the function was already running) has its own locals,
+    // A nested run (the function is already running) has its own locals,
     // handed over as it ends; the outermost run's are the function's.
     Cy_VariableArray nestedLocals;
-    const int32_t code = CyScriptCallCompiled(*this, context, created, caller, args, count, result, nestedLocals);
+    const int32_t code =
+        GetRunning() ? CyScriptCallCompiledAgain(*this, context, created, caller, args, count, result, nestedLocals)
+                     : CyScriptCallCompiled(*this, context, created, caller, args, count, result);
     const Cy_VariableArray& locals = nestedLocals.Get() ? nestedLocals : m_mainLocals;
     // Once new is done with the locals (it makes members of them), what they
     // hold goes as at the end of a plain call: only after the outermost run,
