@@ -245,6 +245,11 @@ struct ThreadRuns {
     // The function whose body `new` runs: its locals are read once the run
     // is over, to become the new object's members.
     const Cy_JFunctionObject* constructing = nullptr;
+    // Where that body's run leaves its locals when the function is already
+    // running (a nested `new`), and the frame the run is called from: only
+    // the function's run started there hands them over, as its frame ends.
+    Cy_VariableArray* constructedLocals = nullptr;
+    const Frame* constructedFrom = nullptr;
     // The decimal names of small array indexes, made as they are first
     // needed (CyScriptIndexName).
     std::vector<Cy_XString> indexNames;
@@ -6337,7 +6342,7 @@ int32_t Machine::Run()
 
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds.
-void ReleaseFrame(Frame* frame, FramePool& pool)
+void ReleaseFrame(Frame* frame, ThreadRuns& runs)
 {
     if (frame->argsPending) {
         // The function still waits to make this call's arguments (the run
@@ -6353,8 +6358,13 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
         Cy_VariableArray used = std::move(locals);
         locals = std::move(frame->parkedLocals);
         // Kept for reuse only when nothing else holds it; its values go now,
-        // so the pool keeps no script value alive.
-        if (used.Get() && used.Get()->GetRefCount() == 1) {
+        // so the pool keeps no script value alive. A nested `new` takes them
+        // with their values, and lets them go once it has read them.
+        if (Cy_VariableArray* const handBack = runs.constructedLocals;
+            handBack && frame->caller == runs.constructedFrom && frame->swappedFunction == runs.constructing) {
+            runs.constructedLocals = nullptr;
+            *handBack = std::move(used);
+        } else if (used.Get() && used.Get()->GetRefCount() == 1) {
             Cy_VariableArrayObject* const items = used.Get();
             for (int k = 0, n = CountOf(used); k < n; ++k) {
                 Cy_Variant& value = items->ElementAt(k).value;
@@ -6402,7 +6412,7 @@ void ReleaseFrame(Frame* frame, FramePool& pool)
     frame->returning = false;
     frame->carried = 0;
     frame->fatal = false;
-    pool.Give(frame);
+    runs.pool.Give(frame);
 }
 
 // Modules whose global code is running on this thread, for include cycles.
@@ -6556,7 +6566,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         code = CY_E_INTERNAL;
     }
     runs.current = outerFrame;
-    ReleaseFrame(frame, runs.pool);
+    ReleaseFrame(frame, runs);
     return code;
 }
 
@@ -6611,6 +6621,21 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
     if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code))
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
+    return code;
+}
+
+int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
+                                  Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result,
+                                  Cy_VariableArray& nestedLocals)
+{
+    ThreadRuns& runs = Runs();
+    Cy_VariableArray* const outerLocals = runs.constructedLocals;
+    const Frame* const outerFrom = runs.constructedFrom;
+    runs.constructedLocals = &nestedLocals;
+    runs.constructedFrom = runs.current;
+    const int32_t code = CyScriptCallCompiled(function, context, thisObject, caller, args, count, result);
+    runs.constructedLocals = outerLocals;
+    runs.constructedFrom = outerFrom;
     return code;
 }
 

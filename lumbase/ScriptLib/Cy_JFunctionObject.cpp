@@ -389,7 +389,13 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     } else {
         created->LinkPrototype(this);
     }
-    const int32_t code = CyScriptCallCompiled(*this, context, created, caller, args, count, result);
+    // A nested run (the function is already running) has its own locals,
+    // handed over as it ends; the outermost run's are the function's.
+    Cy_VariableArray nestedLocals;
+    const int32_t code =
+        GetRunning() ? CyScriptCallCompiledAgain(*this, context, created, caller, args, count, result, nestedLocals)
+                     : CyScriptCallCompiled(*this, context, created, caller, args, count, result);
+    const Cy_VariableArray& locals = nestedLocals.Get() ? nestedLocals : m_mainLocals;
     // Once new is done with the locals (it makes members of them), what they
     // hold goes as at the end of a plain call: only after the outermost run,
     // and only when nothing made in the body or by eval in it reads them.
@@ -402,11 +408,11 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     }
     // Locals and inner functions the body left unset on `this` become members
     // (each looked up with the hash its local entry keeps).
-    for (int i = 0; i < m_mainLocals.GetCount(); ++i) {
-        const Cy_Variable* local = m_mainLocals.GetAt(i);
+    for (int i = 0; i < locals.GetCount(); ++i) {
+        const Cy_Variable* local = locals.GetAt(i);
         const Cy_Variant& value = local->value.Deref();
         if (const Cy_Variable* own =
-                created->GetMembers().LookupHashed(local->name.GetString(), m_mainLocals.GetHashAt(i))) {
+                created->GetMembers().LookupHashed(local->name.GetString(), locals.GetHashAt(i))) {
             const Cy_Variant& held = own->value.Deref();
             if (!held.IsEmptyOrNull())
                 continue;

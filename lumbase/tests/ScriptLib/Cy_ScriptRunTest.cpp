@@ -1008,6 +1008,32 @@ TEST(ScriptRun, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeItsObject
     host->Destroy();
 }
 
+TEST(ScriptRun, ARecursiveNewLetsGoOfEachRunsOwnLocals)
+{
+    // Each nested run of a constructor gives up its own locals once its
+    // `new` is over, also when it throws (caught further up or not at all);
+    // what the made objects keep goes with them.
+    Host host(new ScriptTestHost);
+    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
+    ASSERT_TRUE(info);
+    const int32_t before = info->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function T(v, n) { var w = v; if (n == 0) throw 'deep';\n"
+                        "    try { this.c = new T(v, n - 1); } catch (err) { this.caught = w.x; } }\n"
+                        "function U(v, n) { var w = v; if (n == 0) throw 'none'; this.c = new U(w, n - 1); }\n"
+                        "var t = new T(e, 2);\n"
+                        "try { new U(e, 3); } catch (err) { print(err); }\n"
+                        "print(t.c.caught + ' ' + (t.c.w === e) + ' ' + (t.w === e));",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"none", "4 true true"}));
+    // The members new made of v and w in each of t's two objects.
+    EXPECT_EQ(info->GetRefCount(), before + 4);
+    EXPECT_EQ(host->Run("t = null;", result), 0);
+    EXPECT_EQ(info->GetRefCount(), before);
+    host->Destroy();
+}
+
 TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
 {
     // f drops the only script variable that names e and calls g on it; g
