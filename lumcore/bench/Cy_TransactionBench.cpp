@@ -27,6 +27,8 @@
 //
 //   lumcore_transaction_bench [transactions per run, default 20] [rounds, default 5]
 //                             [xml|ssv|binary: that format only]
+//                             [async|sync|floor: that engine only, e.g. to
+//                              count one engine's system calls under strace]
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
@@ -209,12 +211,15 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 20;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     const std::string only = argc > 3 ? argv[3] : "";
+    const std::string onlyEngine = argc > 4 ? argv[4] : "";
+    const char* const engines[] = {"async", "sync", "floor"};
     const auto chosen = [&](Format format) {
         const char* const names[] = {"xml", "ssv", "binary"};
         return only.empty() || only == names[format];
     };
+    const auto engineChosen = [&](int engine) { return onlyEngine.empty() || onlyEngine == engines[engine]; };
     if (count <= 0 || rounds <= 0) {
-        std::fprintf(stderr, "usage: lumcore_transaction_bench [transactions per run] [rounds]\n");
+        std::fprintf(stderr, "usage: lumcore_transaction_bench [transactions per run] [rounds] [format] [engine]\n");
         return 2;
     }
 
@@ -266,7 +271,7 @@ int main(int argc, char** argv)
     // opens the connections and warms the caches for the first round.
     for (Format format : {kXml, kSsv, kBin}) {
         for (int engine = 0; engine < 3 && chosen(format); ++engine) {
-            if (!run(format, engine, 1)) {
+            if (engineChosen(engine) && !run(format, engine, 1)) {
                 std::fprintf(stderr, "a %s run of %s failed\n", engine == 2 ? "floor" : "transaction",
                              kFormatNames[format]);
                 return 1;
@@ -283,6 +288,8 @@ int main(int argc, char** argv)
                 continue;
             for (int turn = 0; turn < 3; ++turn) {
                 const int engine = (turn + round) % 3;
+                if (!engineChosen(engine))
+                    continue;
                 bool ok = false;
                 const Usage start = UsageSoFar();
                 const double seconds = Seconds(ok, [&] { return run(format, engine, count); });
@@ -309,22 +316,25 @@ int main(int argc, char** argv)
 
     std::printf("%d rows a transaction, %d transactions a run, %d rounds: best, then median\n", kRows, count,
                 rounds);
-    const char* const engines[] = {"async", "sync", "floor"};
     for (Format format : {kXml, kSsv, kBin}) {
         if (!chosen(format))
             continue;
         std::printf("%s answer, %zu bytes\n", kFormatNames[format], sizes[size_t(format)]);
         const lum_bench::Samples& floor = times[format][2];
         for (int engine = 0; engine < 3; ++engine) {
+            if (!engineChosen(engine))
+                continue;
             const lum_bench::Samples& own = times[format][engine];
             lum_bench::Samples ratios;
-            for (size_t round = 0; round < own.seconds.size(); ++round)
+            for (size_t round = 0; round < own.seconds.size() && round < floor.seconds.size(); ++round)
                 ratios.seconds.push_back(own.seconds[round] / floor.seconds[round]);
+            // With one engine chosen there is no floor to compare with.
+            const bool compared = !ratios.seconds.empty();
             const double transactions = double(rounds) * count;
             std::printf("  %-6s %8.2f ms %8.1f transactions/s  %.2fx the floor  | median %8.2f ms  %.2fx"
                         "  | cpu %6.2f ms (system %5.2f) %5.1f sleeps %6.1f page faults\n",
-                        engines[engine], own.Min() * 1000, 1 / own.Min(), own.Min() / floor.Min(),
-                        own.Median() * 1000, ratios.Median(), used[format][engine].cpu / transactions * 1000,
+                        engines[engine], own.Min() * 1000, 1 / own.Min(), compared ? own.Min() / floor.Min() : 0.0,
+                        own.Median() * 1000, compared ? ratios.Median() : 0.0, used[format][engine].cpu / transactions * 1000,
                         used[format][engine].system / transactions * 1000,
                         double(used[format][engine].sleeps) / transactions,
                         double(used[format][engine].faults) / transactions);

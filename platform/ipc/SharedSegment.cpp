@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <pthread.h>
@@ -190,11 +191,94 @@ Attach AttachExisting(int fd, SegmentKind kind, void** base, size_t* payloadSize
     return Attach::Attached;
 }
 
+// Unnamed segments are small (an event's state) and short-lived: a load
+// makes and drops a few of them every time. The mappings of closed ones are
+// kept for the next ones, which saves a mapping, an unmapping (with the
+// flush of every other thread's address cache it brings) and a first-touch
+// fault each. Kept mappings are still shared anonymous memory, so a fork
+// child sees them exactly as it would see a fresh one; but it shares them
+// with its parent, so the child forgets them rather than hand the same
+// pages out to segments of its own.
+constexpr size_t kKeptMappingMax = 4096;
+constexpr size_t kKeptMappings = 16;
+
+struct KeptMappings {
+    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    void* base[kKeptMappings] = {};
+    size_t size[kKeptMappings] = {};
+    size_t count = 0;
+};
+
+KeptMappings& Kept()
+{
+    static KeptMappings* const kept = [] {
+        auto* made = new KeptMappings;
+        pthread_atfork([] { pthread_mutex_lock(&Kept().lock); }, [] { pthread_mutex_unlock(&Kept().lock); },
+                       [] {
+                           KeptMappings& child = Kept();
+                           for (size_t i = 0; i < child.count; ++i)
+                               munmap(child.base[i], child.size[i]);
+                           child.count = 0;
+                           pthread_mutex_unlock(&child.lock);
+                       });
+        return made;
+    }();
+    return *kept;
+}
+
+// A zero-filled private mapping of total bytes, kept or fresh; MAP_FAILED
+// when none can be had.
+void* MapUnnamed(size_t total)
+{
+    if (total <= kKeptMappingMax) {
+        KeptMappings& kept = Kept();
+        void* base = nullptr;
+        pthread_mutex_lock(&kept.lock);
+        for (size_t i = kept.count; i-- > 0;) {
+            if (kept.size[i] == total) {
+                base = kept.base[i];
+                --kept.count;
+                kept.base[i] = kept.base[kept.count];
+                kept.size[i] = kept.size[kept.count];
+                break;
+            }
+        }
+        pthread_mutex_unlock(&kept.lock);
+        if (base) {
+            std::memset(base, 0, total);
+            return base;
+        }
+    }
+    return mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+}
+
+void UnmapUnnamed(void* base, size_t total)
+{
+    if (total <= kKeptMappingMax) {
+        KeptMappings& kept = Kept();
+        pthread_mutex_lock(&kept.lock);
+        const bool room = kept.count < kKeptMappings;
+        if (room) {
+            kept.base[kept.count] = base;
+            kept.size[kept.count] = total;
+            ++kept.count;
+        }
+        pthread_mutex_unlock(&kept.lock);
+        if (room)
+            return;
+    }
+    munmap(base, total);
+}
+
 // Closes one handle (step 3) and unmaps it.
 void Release(const std::string& objectName, void* base, size_t mappedSize)
 {
     auto* header = static_cast<SegmentHeader*>(base);
-    if (!objectName.empty() && LockRobust(&header->mutex)) {
+    if (objectName.empty()) {
+        UnmapUnnamed(base, mappedSize);
+        return;
+    }
+    if (LockRobust(&header->mutex)) {
         if (--header->openCount == 0)
             shm_unlink(objectName.c_str());
         Unlock(&header->mutex);
@@ -260,13 +344,13 @@ std::unique_ptr<SharedSegment> SharedSegment::Create(const char* name, SegmentKi
     size_t total = kPayloadOffset + payloadSize;
     try {
         if (!name || !*name) {
-            void* base = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+            void* base = MapUnnamed(total);
             if (base == MAP_FAILED) {
                 SetLastError(ERROR_NOT_ENOUGH_MEMORY);
                 return nullptr;
             }
             if (!SetUp(base, kind, payloadSize, init)) {
-                munmap(base, total);
+                UnmapUnnamed(base, total);
                 return nullptr;
             }
             std::unique_ptr<SharedSegment> segment = Adopt(std::string(), base, payloadSize);

@@ -124,6 +124,54 @@ TEST(SharedMemory, UnnamedMemoryIsPrivateAndZeroed)
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
+// Closed unnamed segments lend their pages to the next ones: those still
+// start zeroed, and a fork child writing to its own never reaches a
+// segment its parent makes afterwards (the kept pages are shared with it).
+TEST(SharedMemory, UnnamedMemoryMadeAgainIsZeroedAndNotSharedWithAChild)
+{
+    constexpr size_t kSize = 100;
+    const auto fill = [](SharedMemory& memory, char byte) { std::memset(memory.Data(), byte, kSize); };
+    const auto zeroed = [](const SharedMemory& memory) {
+        const auto* bytes = static_cast<const unsigned char*>(memory.Data());
+        for (size_t i = 0; i < kSize; ++i) {
+            if (bytes[i] != 0)
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto memory = SharedMemory::Create(nullptr, kSize);
+        ASSERT_NE(memory, nullptr);
+        ASSERT_TRUE(zeroed(*memory)) << i;
+        fill(*memory, 'p');
+    }
+    // The parent's pages kept at the fork go to the parent's next segment;
+    // the child, let go only then, makes one of its own and writes to it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        char go = 0;
+        if (read(ready[0], &go, 1) != 1)
+            _exit(2);
+        auto own = SharedMemory::Create(nullptr, kSize);
+        if (!own || !zeroed(*own))
+            _exit(1);
+        std::memset(own->Data(), 'c', kSize);
+        _exit(0);
+    }
+    ASSERT_GT(pid, 0);
+    auto parents = SharedMemory::Create(nullptr, kSize);
+    ASSERT_NE(parents, nullptr);
+    ASSERT_EQ(write(ready[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(zeroed(*parents));
+}
+
 TEST(NamedObjects, OpenOfAMissingNameFails)
 {
     std::string name = UniqueName("missing");

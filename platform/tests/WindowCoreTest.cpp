@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace wintest;
 
 namespace {
@@ -248,6 +251,28 @@ TEST_F(WindowCore, GeometryAndTree)
     HWND gone = Top(0, 0, 1, 1);
     DestroyWindow(gone);
     EXPECT_EQ(DeferWindowPos(BeginDeferWindowPos(1), gone, nullptr, 0, 0, 1, 1, 0), nullptr);
+}
+
+// The process id is remembered, and a fork child gets its own.
+TEST_F(WindowCore, TheProcessIdIsTheCallersAlsoInAForkChild)
+{
+    HWND h = Top(0, 0, 10, 10);
+    ASSERT_NE(h, nullptr);
+    DWORD owner = 0;
+    (void)GetWindowThreadProcessId(h, &owner);
+    EXPECT_EQ(owner, DWORD(getpid()));
+    EXPECT_EQ(GetCurrentProcessId(), DWORD(getpid()));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        DWORD childOwner = 0;
+        (void)GetWindowThreadProcessId(h, &childOwner);
+        _exit(GetCurrentProcessId() == DWORD(getpid()) && childOwner == DWORD(getpid()) ? 0 : 1);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(GetCurrentProcessId(), DWORD(getpid()));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "platform/window/WinFlash.h"
 #include "platform/thread/Thread.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace plat::win {
@@ -848,6 +850,31 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName)
     return nullptr;
 }
 
+namespace {
+
+// The process id, asked of the kernel once: windows ask for it with every
+// message they route. A fork child asks again.
+std::atomic<DWORD> g_processId{0};
+
+void ForgetProcessIdInChild()
+{
+    g_processId.store(0, std::memory_order_relaxed);
+}
+
+DWORD ProcessId()
+{
+    DWORD id = g_processId.load(std::memory_order_relaxed);
+    if (id == 0) {
+        static const int registered = pthread_atfork(nullptr, nullptr, ForgetProcessIdInChild);
+        (void)registered;
+        id = static_cast<DWORD>(getpid());
+        g_processId.store(id, std::memory_order_relaxed);
+    }
+    return id;
+}
+
+}  // namespace
+
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId)
 {
     std::lock_guard<std::mutex> held(S().lock);
@@ -856,7 +883,7 @@ DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId)
         return 0;
     }
     if (processId != nullptr) {
-        *processId = static_cast<DWORD>(getpid());
+        *processId = ProcessId();
     }
     return w->threadId;
 }
@@ -868,7 +895,7 @@ DWORD GetCurrentThreadId()
 
 DWORD GetCurrentProcessId()
 {
-    return static_cast<DWORD>(getpid());
+    return ProcessId();
 }
 
 // ---- Window data -----------------------------------------------------------
