@@ -426,11 +426,17 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
 }
 
 // A function's variable by its slot, or null, looked up in the caller's
-// own code: the loop reads a variable on nearly every operation.
+// own code: the loop reads a variable on nearly every operation. A table
+// with no variable removed holds slot i at index i, read at once; only a
+// table with gaps (a local deleted) counts its way to the slot.
 [[gnu::always_inline]] inline Cy_Variable* LocalAt(const Cy_VariableArray& locals, int index)
 {
     Cy_VariableArrayObject* table = locals.Get();
-    return table ? table->GetPtrAt(index) : nullptr;
+    if (!table)
+        return nullptr;
+    if (Cy_Variable* variable = table->GetPtrAtClosed(index))
+        return variable;
+    return table->GetPtrAt(index);
 }
 
 // A variable table's count read from the table itself: the handle's count
@@ -6055,10 +6061,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp* third = &m_ops[i + 2];
         if (budgeted && budget <= 1)
             return false;
-        const Cy_VariableArrayObject* table = locals.Get();
-        const Cy_Variable* other = table ? table->GetPtrAtClosed(next->op_pos) : nullptr;
-        if (!other)
-            other = LocalAt(locals, next->op_pos);
+        const Cy_Variable* other = LocalAt(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04))
             return false;
         const Cy_Variant& index = other->value.Deref();
