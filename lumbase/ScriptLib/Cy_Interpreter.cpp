@@ -431,11 +431,20 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
 }
 
 // A function's variable by its slot, or null, looked up in the caller's
-// own code: the loop reads a variable on nearly every operation.
+// own code: the loop reads a variable on nearly every operation. A table
+// with no variable removed holds slot i at index i, read at once; only a
+// table with gaps (a local deleted) counts its way to the slot.
+[[gnu::always_inline]] inline Cy_Variable* LocalIn(Cy_VariableArrayObject& table, int index)
+{
+    if (Cy_Variable* variable = table.GetPtrAtClosed(index))
+        return variable;
+    return table.GetPtrAt(index);
+}
+
 [[gnu::always_inline]] inline Cy_Variable* LocalAt(const Cy_VariableArray& locals, int index)
 {
     Cy_VariableArrayObject* table = locals.Get();
-    return table ? table->GetPtrAt(index) : nullptr;
+    return table ? LocalIn(*table, index) : nullptr;
 }
 
 // A variable table's count read from the table itself: the handle's count
@@ -1500,7 +1509,7 @@ private:
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed.
     [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable,
-                                                   Cy_VariableArray& locals, int& i, int32_t& code);
+                                                   Cy_VariableArrayObject& locals, int& i, int32_t& code);
     // The binary operator at i + steps given the number on top as its left
     // operand and right as its right one, worked out into the top entry at
     // once (the operations from i + 1 on charged a step each): false when
@@ -5926,7 +5935,7 @@ bool Machine::MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& co
     return true;
 }
 
-bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArray& locals, int& i,
+bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
                           int32_t& code)
 {
     std::atomic_ref<int32_t> kept(op.op_hint);
@@ -5970,7 +5979,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // variable and the operator charged a step each.
         if (!IsNumberTag(value) || (budgeted && budget <= 1))
             return false;
-        const Cy_Variable* other = LocalAt(locals, next->op_pos);
+        const Cy_Variable* other = LocalIn(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04) || !IsNumberTag(other->value))
             return false;
         return PushNumberResult(i, 2, value, other->value, code);
@@ -6007,7 +6016,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp& assign = m_ops[i + 2 + mark];
         if (budgeted && budget <= 1 + mark)
             return false;
-        const Cy_Variable* other = LocalAt(locals, store.op_pos);
+        const Cy_Variable* other = LocalIn(locals, store.op_pos);
         if (other && !(other->value.GetVarAttrib() & 0x04) &&
             StoreAtOnce(variable.value, assign.code, other->value.Deref())) {
             if (budgeted)
@@ -6024,7 +6033,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // the operator are charged a step each.
         if (!(budgeted && budget <= 3)) {
             const Cy_Variant* left = OwnNumberMember(value, *next);
-            const Cy_Variable* other = left ? LocalAt(locals, m_ops[i + 2].op_pos) : nullptr;
+            const Cy_Variable* other = left ? LocalIn(locals, m_ops[i + 2].op_pos) : nullptr;
             const Cy_Variant* right = other && !(other->value.GetVarAttrib() & 0x04)
                                           ? OwnNumberMember(other->value, m_ops[i + 3])
                                           : nullptr;
@@ -6087,10 +6096,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_ExprOp* third = &m_ops[i + 2];
         if (budgeted && budget <= 1)
             return false;
-        const Cy_VariableArrayObject* table = locals.Get();
-        const Cy_Variable* other = table ? table->GetPtrAtClosed(next->op_pos) : nullptr;
-        if (!other)
-            other = LocalAt(locals, next->op_pos);
+        const Cy_Variable* other = LocalIn(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04))
             return false;
         const Cy_Variant& index = other->value.Deref();
@@ -6155,13 +6161,14 @@ int32_t Machine::Run()
             case K_LOCAL: {
                 // A function's own variable, with nothing above it waiting
                 // to be evaluated and no `with` object in the way.
-                Cy_Variable* variable = locals && m_f.withs.empty() ? LocalAt(*locals, op.op_pos) : nullptr;
+                Cy_VariableArrayObject* table = locals && m_f.withs.empty() ? locals->Get() : nullptr;
+                Cy_Variable* variable = table ? LocalIn(*table, op.op_pos) : nullptr;
                 if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
                     !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
                     code = PushLocal(op);
                     break;
                 }
-                if (LocalAtOnce(op, *variable, *locals, i, code))
+                if (LocalAtOnce(op, *variable, *table, i, code))
                     break;
                 code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
                 break;

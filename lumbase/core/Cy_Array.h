@@ -479,7 +479,11 @@ public:
     // index, so a caller can take its own road then.
     ITEM* GetPtrAtClosed(int index) const
     {
-        return m_nSlots == m_nCount && IsValidIndex(index) ? &m_pItems[index]->item : nullptr;
+        // One unsigned test covers both ends: a negative index wraps past
+        // any count.
+        return m_nSlots == m_nCount && static_cast<uint32_t>(index) < static_cast<uint32_t>(m_nCount)
+                   ? &m_pItems[index]->item
+                   : nullptr;
     }
     // The name of the item at index; null outside the array.
     const char* GetKeyAt(int index) const { return IsValidIndex(index) ? KEY::GetKey(NodeAt(index)->item) : nullptr; }
