@@ -835,16 +835,30 @@ Cy_ObjectPtrT<Cy_EventInfo> PublishEventInfo(ScriptTestHost& host)
     return info;
 }
 
+// A test host with the host scope object e published to its scripts, and
+// e's count before the test's scripts ran, for tests of what runs let go.
+class ScriptRunCounts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        info = PublishEventInfo(*host);
+        ASSERT_TRUE(info);
+        before = info->GetRefCount();
+    }
+    void TearDown() override { host->Destroy(); }
+
+    Host host{new ScriptTestHost};
+    Cy_ObjectPtrT<Cy_EventInfo> info;
+    int32_t before = 0;
+};
+
 }  // namespace
 
 // A host scope object whose variables scripts may delete hands them out by
 // reference, as plain members are: deleting one while the expression that
 // named it still waits must leave that expression the value it read.
-TEST(ScriptRun, ScopeVariableDeletedWhileAnExpressionHoldsIt)
+TEST_F(ScriptRunCounts, ScopeVariableDeletedWhileAnExpressionHoldsIt)
 {
-    Host host(new ScriptTestHost);
-    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
-    ASSERT_TRUE(info);
     Cy_Variant result;
     EXPECT_EQ(host->Run("function gone(v) { delete e.x; return v; }\n"
                         "print(e.x + gone(1));\n"
@@ -855,17 +869,12 @@ TEST(ScriptRun, ScopeVariableDeletedWhileAnExpressionHoldsIt)
                         result),
               0);
     EXPECT_EQ(host->printed, (std::vector<std::string>{"5", "undefined", "6"}));
-    host->Destroy();
 }
 
-TEST(ScriptRun, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
+TEST_F(ScriptRunCounts, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
 {
     // The records of `new` and of `[...]` are reused by later statements;
     // what they held must be let go when each is done with.
-    Host host(new ScriptTestHost);
-    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
-    ASSERT_TRUE(info);
-    const int32_t before = info->GetRefCount();
     Cy_Variant result;
     // F's variable ends with a number and G has none, so only the records
     // could still hold e afterwards.
@@ -879,18 +888,13 @@ TEST(ScriptRun, ConstructorCallsAndListLiteralsKeepNothingAfterTheStatement)
               0);
     EXPECT_EQ(host->printed, (std::vector<std::string>{"3"}));
     EXPECT_EQ(info->GetRefCount(), before);
-    host->Destroy();
 }
 
-TEST(ScriptRun, StatementsThatStoreObjectsAndTextsGiveBackEveryCount)
+TEST_F(ScriptRunCounts, StatementsThatStoreObjectsAndTextsGiveBackEveryCount)
 {
     // Objects and texts stored by statements into variables, members and
     // globals, from call results and from other variables: each store holds
     // e once and each one dropped lets it go.
-    Host host(new ScriptTestHost);
-    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
-    ASSERT_TRUE(info);
-    const int32_t before = info->GetRefCount();
     Cy_Variant result;
     EXPECT_EQ(host->Run("function pick() { return e; }\n"
                         "var kept = null;\n"
@@ -909,18 +913,13 @@ TEST(ScriptRun, StatementsThatStoreObjectsAndTextsGiveBackEveryCount)
     EXPECT_EQ(info->GetRefCount(), before + 1);
     EXPECT_EQ(host->Run("kept = null;\n", result), 0);
     EXPECT_EQ(info->GetRefCount(), before);
-    host->Destroy();
 }
 
-TEST(ScriptRun, AFunctionLetsGoOfItsArgumentsAndLocalsWhenItsCallEnds)
+TEST_F(ScriptRunCounts, AFunctionLetsGoOfItsArgumentsAndLocalsWhenItsCallEnds)
 {
     // Parameters and variables, a recursion's outermost call, a method, a
     // call ended by an error, a text argument and arguments past the
     // parameters: once each call is over nothing the function kept holds e.
-    Host host(new ScriptTestHost);
-    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
-    ASSERT_TRUE(info);
-    const int32_t before = info->GetRefCount();
     Cy_Variant result;
     EXPECT_EQ(host->Run("function keep(v, t) { var w = v, s = t + '!'; return w.x; }\n"
                         "function deep(v, n) { return n == 0 ? v.x : deep(v, n - 1); }\n"
@@ -934,20 +933,15 @@ TEST(ScriptRun, AFunctionLetsGoOfItsArgumentsAndLocalsWhenItsCallEnds)
               0);
     EXPECT_EQ(host->printed, (std::vector<std::string>{"caught", "9", "14"}));
     EXPECT_EQ(info->GetRefCount(), before);
-    host->Destroy();
 }
 
-TEST(ScriptRun, LocalsAFunctionMadeInsideOrANewObjectReadStayAfterTheCall)
+TEST_F(ScriptRunCounts, LocalsAFunctionMadeInsideOrANewObjectReadStayAfterTheCall)
 {
     // A function made inside reads its maker's locals when it is called
     // later (eval text reached by a name the body does not spell may make
     // one too): those locals keep what they hold. The locals `new` makes
     // members of go once the members are made; the members go with the
     // object.
-    Host host(new ScriptTestHost);
-    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
-    ASSERT_TRUE(info);
-    const int32_t before = info->GetRefCount();
     Cy_Variant result;
     EXPECT_EQ(host->Run("function make(v) { return function () { return v.x; }; }\n"
                         "var read = make(e);\n"
@@ -963,10 +957,9 @@ TEST(ScriptRun, LocalsAFunctionMadeInsideOrANewObjectReadStayAfterTheCall)
     EXPECT_EQ(host->printed, (std::vector<std::string>{"4 true 4"}));
     // make's and hidden's parameters.
     EXPECT_EQ(info->GetRefCount(), before + 2);
-    host->Destroy();
 }
 
-TEST(ScriptRun, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeItsObject)
+TEST_F(ScriptRunCounts, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeItsObject)
 {
     // What the new object keeps of an argument stays as long as the object;
     // the constructor's own locals let go of it once `new` is over, also
@@ -974,10 +967,6 @@ TEST(ScriptRun, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeItsObject
     // constructor or of its own, the inner run then leaving the outer
     // one's locals alone). A constructor that makes a function inside or
     // runs eval keeps its locals, as a plain function does.
-    Host host(new ScriptTestHost);
-    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
-    ASSERT_TRUE(info);
-    const int32_t before = info->GetRefCount();
     Cy_Variant result;
     EXPECT_EQ(host->Run("function Keep(v) { var w = v; this.held = w; }\n"
                         "var kept = new Keep(e);",
@@ -1005,18 +994,13 @@ TEST(ScriptRun, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeItsObject
                         result),
               0);
     EXPECT_EQ(info->GetRefCount(), before + 2);
-    host->Destroy();
 }
 
-TEST(ScriptRun, ARecursiveNewLetsGoOfEachRunsOwnLocals)
+TEST_F(ScriptRunCounts, ARecursiveNewLetsGoOfEachRunsOwnLocals)
 {
     // Each nested run of a constructor gives up its own locals once its
     // `new` is over, also when it throws (caught further up or not at all);
     // what the made objects keep goes with them.
-    Host host(new ScriptTestHost);
-    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
-    ASSERT_TRUE(info);
-    const int32_t before = info->GetRefCount();
     Cy_Variant result;
     EXPECT_EQ(host->Run("function T(v, n) { var w = v; if (n == 0) throw 'deep';\n"
                         "    try { this.c = new T(v, n - 1); } catch (err) { this.caught = w.x; } }\n"
@@ -1031,17 +1015,12 @@ TEST(ScriptRun, ARecursiveNewLetsGoOfEachRunsOwnLocals)
     EXPECT_EQ(info->GetRefCount(), before + 4);
     EXPECT_EQ(host->Run("t = null;", result), 0);
     EXPECT_EQ(info->GetRefCount(), before);
-    host->Destroy();
 }
 
-TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
+TEST_F(ScriptRunCounts, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
 {
     // f drops the only script variable that names e and calls g on it; g
     // runs nested in f with the same `this`, owner and module around it.
-    Host host(new ScriptTestHost);
-    const Cy_ObjectPtrT<Cy_EventInfo> info = PublishEventInfo(*host);
-    ASSERT_TRUE(info);
-    const int32_t before = info->GetRefCount();
     Cy_Variant result;
     EXPECT_EQ(host->Run("function depth(n) { return n == 0 ? this.e.x : depth(n - 1); }\n"
                         "e.g = function (n) { return n == 0 ? this.x : this.g(n - 1) + 1; };\n"
@@ -1053,7 +1032,6 @@ TEST(ScriptRun, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
     EXPECT_EQ(host->printed, (std::vector<std::string>{"11", "null"}));
     // Only the script's variable is gone.
     EXPECT_EQ(info->GetRefCount(), before - 1);
-    host->Destroy();
 }
 
 // Tracked objects may die on any thread while their tracker's thread makes
