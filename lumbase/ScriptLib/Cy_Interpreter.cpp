@@ -1416,6 +1416,15 @@ private:
     // owner's members hold no such name (only with localsSearched).
     int32_t PushName(const Cy_XString& name, uint32_t mark, bool localsSearched = false, uint32_t hash = 0,
                      bool ownerMissed = false);
+    // Whether `this` is asked for a name before the owner: a `this` other
+    // than the owner, unless it is a plain object whose chain holds no
+    // member of the name (hash 0: worked out when needed).
+    [[gnu::always_inline]] bool ThisMayHold(const char* text, uint32_t hash) const
+    {
+        return m_this && m_this != m_owner &&
+               !(m_this->GetTypeName() == kPlainObjectType &&
+                 MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
+    }
     const Cy_JObjectObject* MembersFirstOwner();
     // The owner's variable of that name when the owner answers its own
     // members first, else null; and its push, as a lookup of it pushes it.
@@ -2127,9 +2136,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
         const char* const text = name.GetString();
         if (!hash)
             hash = Cy_VariableArrayObject::HashOf(text);
-        askThis = m_this && m_this != m_owner &&
-                  !(m_this->GetTypeName() == kPlainObjectType &&
-                    MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
+        askThis = ThisMayHold(text, hash);
         if (!askThis) {
             if (Cy_Variable* variable = OwnerVariable(text, hash))
                 return PushOwnerVariable(*variable, mark);
@@ -2189,9 +2196,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     // of the name has no parent or global object to go on to: the owner
     // answers at once.
     if (askThis < 0)
-        askThis = m_this && m_this != m_owner &&
-                  !(m_this->GetTypeName() == kPlainObjectType &&
-                    MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), name.GetString(), hash));
+        askThis = ThisMayHold(name.GetString(), hash);
     if (askThis) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
@@ -2265,10 +2270,7 @@ int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
         std::atomic_ref<int32_t>(op.op_pos).load(std::memory_order_relaxed) == kNotAVariable &&
         !m_module.NamesAddedLate()) {
         const uint32_t hash = NameHashOf(op, text);
-        const bool askThis = m_this && m_this != m_owner &&
-                             !(m_this->GetTypeName() == kPlainObjectType &&
-                               MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
-        if (!askThis) {
+        if (!ThisMayHold(text, hash)) {
             if (Cy_Variable* variable = OwnerVariable(text, hash))
                 return PushOwnerVariable(*variable, mark);
             return PushName(NameOf(op), mark, true, hash, true);
