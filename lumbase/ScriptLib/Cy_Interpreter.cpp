@@ -4522,7 +4522,7 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
     Cy_Object* object = ObjectOf(*ctorRead);
     if (Cy_JFunctionObject* function = FunctionOf(*ctorRead)) {
         Cy_ScriptHold held(function);
-        code = function->ConstructObject(context, holder, m_function, args, n, made);
+        code = function->ConstructObject(context, holder, m_function, args, n, made, true);
         if (code != 0) {
             Report(code, nullptr);
             return code;
@@ -6621,13 +6621,13 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
 }
 
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
-                             const Cy_Variant* args, int count, Cy_Variant& result)
+                             const Cy_Variant* args, int count, Cy_Variant& result, bool argsSpent)
 {
     ThreadRuns& runs = Runs();
     const Cy_JFunctionObject* const outerConstructing = runs.constructing;
     runs.constructing = &function;
     int32_t code = 0;
-    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code))
+    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code, nullptr, argsSpent))
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
     return code;
@@ -6635,14 +6635,14 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
 
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
                                   Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result,
-                                  Cy_VariableArray& nestedLocals)
+                                  Cy_VariableArray& nestedLocals, bool argsSpent)
 {
     ThreadRuns& runs = Runs();
     Cy_VariableArray* const outerLocals = runs.constructedLocals;
     const Frame* const outerFrom = runs.constructedFrom;
     runs.constructedLocals = &nestedLocals;
     runs.constructedFrom = runs.current;
-    const int32_t code = CyScriptCallCompiled(function, context, thisObject, caller, args, count, result);
+    const int32_t code = CyScriptCallCompiled(function, context, thisObject, caller, args, count, result, argsSpent);
     runs.constructedLocals = outerLocals;
     runs.constructedFrom = outerFrom;
     return code;

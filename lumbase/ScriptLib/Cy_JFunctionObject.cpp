@@ -352,7 +352,7 @@ int32_t Cy_JFunctionObject::CallMethod2(Cy_Object* context, Cy_Object* thisObjec
 }
 
 int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
-                                            const Cy_Variant* args, int count, Cy_Variant& result)
+                                            const Cy_Variant* args, int count, Cy_Variant& result, bool argsSpent)
 {
     Cy_Object* scope = context ? context->GetGlobalObject() : nullptr;
     if (!scope)
@@ -393,8 +393,9 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     // handed over as it ends; the outermost run's are the function's.
     Cy_VariableArray nestedLocals;
     const int32_t code =
-        GetRunning() ? CyScriptCallCompiledAgain(*this, context, created, caller, args, count, result, nestedLocals)
-                     : CyScriptCallCompiled(*this, context, created, caller, args, count, result);
+        GetRunning()
+            ? CyScriptCallCompiledAgain(*this, context, created, caller, args, count, result, nestedLocals, argsSpent)
+            : CyScriptCallCompiled(*this, context, created, caller, args, count, result, argsSpent);
     const Cy_VariableArray& locals = nestedLocals.Get() ? nestedLocals : m_mainLocals;
     // Once new is done with the locals (it makes members of them), what they
     // hold goes as at the end of a plain call: only after the outermost run,
