@@ -3742,8 +3742,8 @@ bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant&
     const char* text = target.GetTag() == CY_VT_STRING ? target.GetBlockRaw() : nullptr;
     if (!holder || !text || text != site.op_val.GetBlockRaw() || holder->GetTypeName() != kPlainObjectType)
         return false;
-    return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(target.GetStringRaw(), NameHashOf(site, text),
-                                                                    std::move(value)) == CY_OK;
+    return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(text, NameHashOf(site, text), std::move(value)) ==
+           CY_OK;
 }
 
 int32_t Machine::StoreDetached(Info& info, const Cy_Variant& value)
