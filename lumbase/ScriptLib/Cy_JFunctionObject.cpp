@@ -408,12 +408,15 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
         return code;
     }
     // Locals and inner functions the body left unset on `this` become members
-    // (each looked up with the hash its local entry keeps).
-    for (int i = 0; i < locals.GetCount(); ++i) {
-        const Cy_Variable* local = locals.GetAt(i);
+    // (each looked up with the hash its local entry keeps). Making members
+    // adds nothing to the locals, so their table and count are read once.
+    const Cy_VariableArrayObject* const localTable = locals.Get();
+    const int localCount = localTable ? localTable->GetCount() : 0;
+    for (int i = 0; i < localCount; ++i) {
+        const Cy_Variable* local = localTable->GetPtrAt(i);
         const Cy_Variant& value = local->value.Deref();
         if (const Cy_Variable* own =
-                created->GetMembers().LookupHashed(local->name.GetString(), locals.GetHashAt(i))) {
+                created->GetMembers().LookupHashed(local->name.GetString(), localTable->GetHashAt(i))) {
             const Cy_Variant& held = own->value.Deref();
             if (!held.IsEmptyOrNull())
                 continue;
