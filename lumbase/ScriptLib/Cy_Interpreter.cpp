@@ -3797,8 +3797,12 @@ int32_t Machine::Pack(int first, int count, uint32_t flags)
         Cy_Variant& value = m_f.values[first + k];
         if (value.GetTag() == CY_VT_BYREF)
             pending->values[size_t(k)].SetReference(value.GetReferenceRaw());
-        else
+        else if (value.OwnsObject())
             pending->values[size_t(k)] = value;
+        else
+            // The entries go below: a text or object moves into the record
+            // instead of being counted again and let go.
+            pending->values[size_t(k)] = std::move(value);
         pending->infos[size_t(k)] = std::move(m_f.infos[first + k]);
     }
     Cy_Object* holder = count > 0 ? pending->infos[0].holder.Get() : nullptr;
