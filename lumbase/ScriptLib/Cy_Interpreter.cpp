@@ -4321,9 +4321,15 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         !(m_f.infos[targetPos].flags & E_CALL) && m_f.infos[targetPos].holder.Get()) {
         // A statement storing a settled value into a member (a new one
         // included): the target is given one copy of the value, as the road
-        // below gives it after copying it twice.
+        // below gives it after copying it twice. A value the entry holds as
+        // its own (a text or object worked out here) moves, since the entry
+        // goes below.
         Cy_Variant value;
-        value.SetValue(immediate ? op.op_val : m_f.values[rightPos]);
+        Cy_Variant& right = m_f.values[rightPos];
+        if (!immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject())
+            value = std::move(right);
+        else
+            value.SetValue(immediate ? op.op_val : right);
         value.SetVarAttrib(0);
         if (AddsAtSite(m_f.values[targetPos], m_f.infos[targetPos], value)) {
             PopTo(targetPos);
