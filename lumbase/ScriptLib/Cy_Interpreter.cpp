@@ -3742,8 +3742,8 @@ bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant&
     const char* text = target.GetTag() == CY_VT_STRING ? target.GetBlockRaw() : nullptr;
     if (!holder || !text || text != site.op_val.GetBlockRaw() || holder->GetTypeName() != kPlainObjectType)
         return false;
-    return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(target.GetStringRaw(), NameHashOf(site, text),
-                                                                    std::move(value)) == CY_OK;
+    return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(text, NameHashOf(site, text), std::move(value)) ==
+           CY_OK;
 }
 
 int32_t Machine::StoreDetached(Info& info, const Cy_Variant& value)
@@ -3797,8 +3797,12 @@ int32_t Machine::Pack(int first, int count, uint32_t flags)
         Cy_Variant& value = m_f.values[first + k];
         if (value.GetTag() == CY_VT_BYREF)
             pending->values[size_t(k)].SetReference(value.GetReferenceRaw());
-        else
+        else if (value.OwnsObject())
             pending->values[size_t(k)] = value;
+        else
+            // The entries go below: a text or object moves into the record
+            // instead of being counted again and let go.
+            pending->values[size_t(k)] = std::move(value);
         pending->infos[size_t(k)] = std::move(m_f.infos[first + k]);
     }
     Cy_Object* holder = count > 0 ? pending->infos[0].holder.Get() : nullptr;
@@ -4317,9 +4321,15 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         !(m_f.infos[targetPos].flags & E_CALL) && m_f.infos[targetPos].holder.Get()) {
         // A statement storing a settled value into a member (a new one
         // included): the target is given one copy of the value, as the road
-        // below gives it after copying it twice.
+        // below gives it after copying it twice. A value the entry holds as
+        // its own (a text or object worked out here) moves, since the entry
+        // goes below.
         Cy_Variant value;
-        value.SetValue(immediate ? op.op_val : m_f.values[rightPos]);
+        Cy_Variant& right = m_f.values[rightPos];
+        if (!immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject())
+            value = std::move(right);
+        else
+            value.SetValue(immediate ? op.op_val : right);
         value.SetVarAttrib(0);
         if (AddsAtSite(m_f.values[targetPos], m_f.infos[targetPos], value)) {
             PopTo(targetPos);
@@ -4522,7 +4532,7 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
     Cy_Object* object = ObjectOf(*ctorRead);
     if (Cy_JFunctionObject* function = FunctionOf(*ctorRead)) {
         Cy_ScriptHold held(function);
-        code = function->ConstructObject(context, holder, m_function, args, n, made);
+        code = function->ConstructObject(context, holder, m_function, args, n, made, true);
         if (code != 0) {
             Report(code, nullptr);
             return code;
@@ -6621,13 +6631,13 @@ int32_t Cy_ScriptModule::ExecuteScript(Cy_Object* owner, Cy_Object* thisObject, 
 }
 
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
-                             const Cy_Variant* args, int count, Cy_Variant& result)
+                             const Cy_Variant* args, int count, Cy_Variant& result, bool argsSpent)
 {
     ThreadRuns& runs = Runs();
     const Cy_JFunctionObject* const outerConstructing = runs.constructing;
     runs.constructing = &function;
     int32_t code = 0;
-    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code))
+    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code, nullptr, argsSpent))
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
     return code;
@@ -6635,14 +6645,14 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
 
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
                                   Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result,
-                                  Cy_VariableArray& nestedLocals)
+                                  Cy_VariableArray& nestedLocals, bool argsSpent)
 {
     ThreadRuns& runs = Runs();
     Cy_VariableArray* const outerLocals = runs.constructedLocals;
     const Frame* const outerFrom = runs.constructedFrom;
     runs.constructedLocals = &nestedLocals;
     runs.constructedFrom = runs.current;
-    const int32_t code = CyScriptCallCompiled(function, context, thisObject, caller, args, count, result);
+    const int32_t code = CyScriptCallCompiled(function, context, thisObject, caller, args, count, result, argsSpent);
     runs.constructedLocals = outerLocals;
     runs.constructedFrom = outerFrom;
     return code;

@@ -352,7 +352,7 @@ int32_t Cy_JFunctionObject::CallMethod2(Cy_Object* context, Cy_Object* thisObjec
 }
 
 int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
-                                            const Cy_Variant* args, int count, Cy_Variant& result)
+                                            const Cy_Variant* args, int count, Cy_Variant& result, bool argsSpent)
 {
     Cy_Object* scope = context ? context->GetGlobalObject() : nullptr;
     if (!scope)
@@ -393,8 +393,9 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     // handed over as it ends; the outermost run's are the function's.
     Cy_VariableArray nestedLocals;
     const int32_t code =
-        GetRunning() ? CyScriptCallCompiledAgain(*this, context, created, caller, args, count, result, nestedLocals)
-                     : CyScriptCallCompiled(*this, context, created, caller, args, count, result);
+        GetRunning()
+            ? CyScriptCallCompiledAgain(*this, context, created, caller, args, count, result, nestedLocals, argsSpent)
+            : CyScriptCallCompiled(*this, context, created, caller, args, count, result, argsSpent);
     const Cy_VariableArray& locals = nestedLocals.Get() ? nestedLocals : m_mainLocals;
     // Once new is done with the locals (it makes members of them), what they
     // hold goes as at the end of a plain call: only after the outermost run,
@@ -407,12 +408,15 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
         return code;
     }
     // Locals and inner functions the body left unset on `this` become members
-    // (each looked up with the hash its local entry keeps).
-    for (int i = 0; i < locals.GetCount(); ++i) {
-        const Cy_Variable* local = locals.GetAt(i);
+    // (each looked up with the hash its local entry keeps). Making members
+    // adds nothing to the locals, so their table and count are read once.
+    const Cy_VariableArrayObject* const localTable = locals.Get();
+    const int localCount = localTable ? localTable->GetCount() : 0;
+    for (int i = 0; i < localCount; ++i) {
+        const Cy_Variable* local = localTable->GetPtrAt(i);
         const Cy_Variant& value = local->value.Deref();
         if (const Cy_Variable* own =
-                created->GetMembers().LookupHashed(local->name.GetString(), locals.GetHashAt(i))) {
+                created->GetMembers().LookupHashed(local->name.GetString(), localTable->GetHashAt(i))) {
             const Cy_Variant& held = own->value.Deref();
             if (!held.IsEmptyOrNull())
                 continue;

@@ -89,9 +89,11 @@ public:
                         int count, Cy_Variant& result);
     // `new`: a script object linked to this function's prototype, built by
     // the body; the new object (or the script object the body returned).
-    // The caller keeps the function counted until it returns.
+    // The caller keeps the function counted until it returns. argsSpent:
+    // args are the caller's own copies, dropped once new is done, so a
+    // parameter may take a text or object out of its argument.
     int32_t ConstructObject(Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
-                            int count, Cy_Variant& result);
+                            int count, Cy_Variant& result, bool argsSpent = false);
 
     // A call's `this` must publish the very row, or be an instance of
     // ownerType: the class of the prototype or object that publishes it.

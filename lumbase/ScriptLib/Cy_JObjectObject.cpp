@@ -324,6 +324,20 @@ int32_t Cy_JObjectObject::AddVariableHashed(const Cy_XString& name, uint32_t has
     return CY_OK;
 }
 
+int32_t Cy_JObjectObject::AddVariableHashed(const char* nameData, uint32_t hash, Cy_Variant&& value)
+{
+    Cy_VariableArrayObject* members = m_members.Create();
+    if (!members)
+        return CY_NOT_FOUND;
+    const int index = members->FindOrAddSharedDataHashed(nameData, hash);
+    if (index < 0)
+        return CY_NOT_FOUND;
+    Cy_Variant& stored = members->ElementAt(index).value;
+    stored = std::move(value);
+    stored.SetVarAttrib(0);
+    return CY_OK;
+}
+
 int32_t Cy_JObjectObject::DelVariable(const Cy_XString& name)
 {
     Cy_Variable* member = FindMember(name.GetString());

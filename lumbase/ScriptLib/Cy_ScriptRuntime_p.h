@@ -118,13 +118,15 @@ inline void CyScriptLetGoOfLocals(Cy_VariableArray& locals)
 
 // Cy_JFunctionObject::CallMethod for the engine's own callers (the body
 // `new` runs): a compiled script body goes straight to the interpreter.
+// argsSpent: args are the caller's own copies, which the parameters may
+// take texts and objects out of.
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
-                             const Cy_Variant* args, int count, Cy_Variant& result);
+                             const Cy_Variant* args, int count, Cy_Variant& result, bool argsSpent = false);
 // The same for a function that is already running: this run has locals of
 // its own, and nestedLocals takes them, values and all, as the run ends.
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
                                   Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result,
-                                  Cy_VariableArray& nestedLocals);
+                                  Cy_VariableArray& nestedLocals, bool argsSpent = false);
 
 // A new array object linked to the global Array's prototype (when the
 // global object has one), elements added under "0", "1", ...; null when

@@ -166,6 +166,18 @@ public:
     {
         return FindOrAddHashedWith(name.GetString(), hash, [&name](Cy_Variable& item) { ShareName(item, name); });
     }
+    // The same for a name given as the data of a text block (a text value's
+    // GetBlockRaw, never null): a new variable takes a share of that block,
+    // with no string made to pass it.
+    [[nodiscard]] int FindOrAddSharedDataHashed(const char* data, uint32_t hash)
+    {
+        return FindOrAddHashedWith(data, hash, [data](Cy_Variable& item) {
+            if (size_t(Cy_SharedBuffer::FromData(data)->length) == std::strlen(data))
+                item.name.ShareData(const_cast<char*>(data));
+            else
+                item.name = data;
+        });
+    }
     // The value of name, or the static EMPTY value.
     const Cy_Variant& GetValue(const char* name) const
     {
