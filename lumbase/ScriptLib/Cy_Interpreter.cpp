@@ -708,10 +708,8 @@ void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int 
     hint.store(next, std::memory_order_relaxed);
 }
 
-// The entry bits of an own member found by name, as the general lookup
-// gives them: an accessor is read through its function, another function
-// is a function value, the constant attribute makes the entry constant.
-uint32_t OwnMemberFlags(const Cy_Variant& member)
+// OwnMemberFlags for a member that holds an object, whose class decides.
+[[gnu::noinline]] uint32_t ObjectMemberFlags(const Cy_Variant& member)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     const Cy_Variant& value = member.Deref();
@@ -729,6 +727,22 @@ uint32_t OwnMemberFlags(const Cy_Variant& member)
     if (value.GetVarAttrib() & 0x04)
         flags |= E_CONST;
     return flags;
+}
+
+// The entry bits of an own member found by name, as the general lookup
+// gives them: an accessor is read through its function, another function
+// is a function value, the constant attribute makes the entry constant.
+// Only an object of a class other than the plain object and array can be a
+// function: any other value answers here.
+[[gnu::always_inline]] inline uint32_t OwnMemberFlags(const Cy_Variant& member)
+{
+    const Cy_Variant& value = member.Deref();
+    if (Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr) {
+        const char* type = object->GetTypeName();
+        if (type != kPlainObjectType && type != kPlainArrayType)
+            return ObjectMemberFlags(member);
+    }
+    return value.GetVarAttrib() & 0x04 ? uint32_t(E_VARIABLE | E_RESOLVED | E_CONST) : uint32_t(E_VARIABLE | E_RESOLVED);
 }
 
 // The catalogue codes whose message has a "%s" for the name.
