@@ -484,6 +484,22 @@ Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
     return object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object) : nullptr;
 }
 
+// FunctionOf with the usual answers inline: a function, a plain object or
+// array, or no object at all.
+[[gnu::always_inline]] inline Cy_JFunctionObject* FunctionAtOnce(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+    if (!object)
+        return nullptr;
+    const char* type = object->GetTypeName();
+    if (type == kFunctionType)
+        return static_cast<Cy_JFunctionObject*>(object);
+    if (type == kPlainObjectType || type == kPlainArrayType)
+        return nullptr;
+    return FunctionOf(value);
+}
+
 bool IsScriptObject(const Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode());
@@ -1982,7 +1998,7 @@ uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     // Only an object can be a function: numbers and texts skip the test.
-    if (Cy_JFunctionObject* function = held.GetTag() == CY_VT_OBJECT ? FunctionOf(held) : nullptr) {
+    if (Cy_JFunctionObject* function = held.GetTag() == CY_VT_OBJECT ? FunctionAtOnce(held) : nullptr) {
         const int32_t fk = function->GetFunctionKind();
         if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
             flags = E_PROPERTY | E_VARIABLE;
@@ -2516,7 +2532,7 @@ bool InheritedCallee(uint32_t flags, bool callNext, const char* name)
 uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp& op, uint32_t bits, bool callNext,
                         void*& row)
 {
-    Cy_JFunctionObject* function = member.value.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(member.value) : nullptr;
+    Cy_JFunctionObject* function = FunctionAtOnce(member.value);
     if (function) {
         const int32_t fk = function->GetFunctionKind();
         if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
