@@ -703,10 +703,11 @@ _MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* na
 
 // Whether a site whose hint says it reads an array's length still does:
 // the object is a plain array with no own member of the name, which the
-// general lookup would find before the native property.
+// general lookup would find before the native property (such a member is
+// rare: the name summary mostly answers).
 bool ReadsArrayLength(const Cy_JObjectObject& object, const Cy_ExprOp& op, const char* text)
 {
-    return object.GetTypeName() == kPlainArrayType && !object.GetMembers().LookupHashed(text, NameHashOf(op, text));
+    return object.GetTypeName() == kPlainArrayType && !object.GetMembers().LookupAbsent(text, NameHashOf(op, text));
 }
 
 // What a site remembers of a lookup the long way on a plain object.
