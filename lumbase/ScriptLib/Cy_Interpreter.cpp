@@ -650,12 +650,14 @@ bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name,
 
 // The member a plain object's chain answers for name, as its GetVariable
 // walks it (own members first, then each prototype's), the name hashed once.
+// A method is mostly missing from the objects before the one that holds it:
+// their name summaries answer that.
 const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
 {
     const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
     const Cy_JObjectObject* at = &object;
     for (int depth = 0; at && depth < 4096; ++depth) {
-        if (const Cy_Variable* member = at->GetMembers().LookupHashed(name, hash))
+        if (const Cy_Variable* member = at->GetMembers().LookupAbsent(name, hash))
             return member;
         const Cy_JObjectObject* next = at->GetPrototype();
         if (next == at)
