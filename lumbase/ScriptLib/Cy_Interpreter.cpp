@@ -909,6 +909,20 @@ Cy_Variant NameValueOf(const Cy_ExprOp& op)
     return name;
 }
 
+// An entry becomes the name an operation carries, as NameValueOf gives it:
+// what the entry held is let go, and the text is shared straight into it
+// with no value made and moved in between.
+void NameIntoEntry(Cy_Variant& entry, const Cy_ExprOp& op)
+{
+    if (op.op_val.GetTag() != CY_VT_STRING) {
+        entry = NameValueOf(op);
+        return;
+    }
+    entry.~Cy_Variant();
+    new (&entry) Cy_Variant(op.op_val);
+    entry.SetVarAttrib(0);
+}
+
 // The engine's "is a number at all" test after ToNumber.
 [[gnu::always_inline]] inline bool IsNumberTag(const Cy_Variant& v)
 {
@@ -2550,7 +2564,7 @@ uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp&
     if (row)
         entry.SetReference(&op.op_val);
     else
-        entry = NameValueOf(op);
+        NameIntoEntry(entry, op);
     return flags;
 }
 
@@ -2605,7 +2619,7 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         entry.SetReference(&own->value);
         info.flags = OwnMemberFlags(own->value) | mark;
     } else if (missing) {
-        entry = NameValueOf(op);
+        NameIntoEntry(entry, op);
         info.flags = E_MISSING | E_VARIABLE | mark;
         info.row = MissingSiteRow(op);
     } else {
@@ -2632,7 +2646,7 @@ bool Machine::PushArrayLength(Cy_JObjectObject& array, Cy_Object* counted, const
     if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
         return true;
     // The entry above the top is clean.
-    m_f.values[m_f.top] = NameValueOf(op);
+    NameIntoEntry(m_f.values[m_f.top], op);
     Info& info = m_f.infos[m_f.top];
     info.flags = E_PROPERTY | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     if (counted)
@@ -3056,7 +3070,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
             StoreValueAt(pos, Cy_Variant(length));
             return 0;
         }
-        m_f.values[pos] = NameValueOf(op);
+        NameIntoEntry(m_f.values[pos], op);
         base.flags = E_PROPERTY | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
@@ -3094,7 +3108,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
     if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text, NameHashOf(op, text))) {
         // Still missing where the site found nothing last time: what the
         // long road below leaves, without its walk.
-        m_f.values[pos] = NameValueOf(op);
+        NameIntoEntry(m_f.values[pos], op);
         base.flags = E_MISSING | E_VARIABLE | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
