@@ -909,6 +909,14 @@ Cy_Variant NameValueOf(const Cy_ExprOp& op)
     return name;
 }
 
+// An entry lets go of what it held and becomes EMPTY with no attribute
+// bits, as assigning it a fresh value does, without the value.
+void EmptyEntry(Cy_Variant& entry)
+{
+    entry.~Cy_Variant();
+    new (&entry) Cy_Variant();
+}
+
 // An entry becomes the name an operation carries, as NameValueOf gives it:
 // what the entry held is let go, and the text is shared straight into it
 // with no value made and moved in between.
@@ -3081,7 +3089,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
     if (guess >= 0) {
         if (Cy_Variable* member = FindOwnMember(*plain, text, guess, hint)) {
             Cy_Variant& entry = m_f.values[pos];
-            entry = Cy_Variant();
+            EmptyEntry(entry);
             entry.SetReference(&member->value);
             base.flags = OwnMemberFlags(member->value) | constBit | mark;
             if (!baseHolds)
@@ -3097,7 +3105,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
             // The base's entry becomes the member's; the object stays held
             // (by held or by the base's own holder) while it changes.
             Cy_Variant& entry = m_f.values[pos];
-            entry = Cy_Variant();
+            EmptyEntry(entry);
             base.flags = InheritedEntry(entry, *member, op, constBit | mark, callNext, base.row);
             if (!baseHolds)
                 base.holder = std::move(held);
