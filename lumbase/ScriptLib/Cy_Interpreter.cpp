@@ -670,15 +670,17 @@ const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
 // The hash of the name an operation carries (its text), kept at the
 // operation after the first time: names read in every turn of a loop are
 // hashed once.
-uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
+[[gnu::noinline]] uint32_t NameHashKept(const Cy_ExprOp& op, const char* text)
 {
-    std::atomic_ref<uint32_t> cached(op.op_hash);
-    uint32_t hash = cached.load(std::memory_order_relaxed);
-    if (hash == 0) {
-        hash = Cy_VariableArrayObject::HashOf(text);
-        cached.store(hash, std::memory_order_relaxed);
-    }
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(text);
+    std::atomic_ref<uint32_t>(op.op_hash).store(hash, std::memory_order_relaxed);
     return hash;
+}
+
+[[gnu::always_inline]] inline uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
+{
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    return hash != 0 ? hash : NameHashKept(op, text);
 }
 
 // What the entry of a member missing on a plain object's chain keeps in its
