@@ -620,9 +620,10 @@ bool PlainHasNoPropertiesAsked()
 // object: no own member, no native property, and none on a chain of plain
 // prototypes. False also when a prototype of another kind comes first (it
 // answers for itself) or the chain runs deep: the long road decides then.
-// The name is hashed once for the whole chain.
+// hash is the name's table hash, worked out once by the caller for the
+// whole chain.
 bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name, uint32_t hash);
-bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash = 0)
+bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash)
 {
     return object.GetTypeName() == kPlainObjectType && MissingOnPlainObjectChain(object, name, hash);
 }
@@ -630,8 +631,6 @@ bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint3
 // MissingOnPlainChain for an object already known to be a plain object.
 bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name, uint32_t hash)
 {
-    if (hash == 0)
-        hash = Cy_VariableArrayObject::HashOf(name);
     const bool noProperties = PlainHasNoProperties();
     if (object.GetMembers().LookupAbsent(name, hash) || (!noProperties && object.FindObjPropInfo(name)))
         return false;
@@ -1475,7 +1474,7 @@ private:
                      bool ownerMissed = false);
     // Whether `this` is asked for a name before the owner: a `this` other
     // than the owner, unless it is a plain object whose chain holds no
-    // member of the name (hash 0: worked out when needed).
+    // member of the name (hash: the name's table hash).
     [[gnu::always_inline]] bool ThisMayHold(const char* text, uint32_t hash) const
     {
         return m_this && m_this != m_owner &&
@@ -2253,7 +2252,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     // of the name has no parent or global object to go on to: the owner
     // answers at once.
     if (askThis < 0)
-        askThis = ThisMayHold(name.GetString(), hash);
+        askThis = ThisMayHold(name.GetString(), hash ? hash : Cy_VariableArrayObject::HashOf(name.GetString()));
     if (askThis) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
