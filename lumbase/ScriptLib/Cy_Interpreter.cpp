@@ -666,9 +666,7 @@ const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
     return nullptr;
 }
 
-// The hash of the name an operation carries (its text), kept at the
-// operation after the first time: names read in every turn of a loop are
-// hashed once.
+// NameHashOf the first time: the hash is worked out and kept.
 [[gnu::noinline]] uint32_t NameHashKept(const Cy_ExprOp& op, const char* text)
 {
     const uint32_t hash = Cy_VariableArrayObject::HashOf(text);
@@ -676,6 +674,9 @@ const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
     return hash;
 }
 
+// The hash of the name an operation carries (its text), kept at the
+// operation after the first time: names read in every turn of a loop are
+// hashed once.
 [[gnu::always_inline]] inline uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
 {
     const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
