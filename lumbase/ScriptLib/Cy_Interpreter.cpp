@@ -484,6 +484,22 @@ Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
     return object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object) : nullptr;
 }
 
+// FunctionOf with the usual answers inline: a function, a plain object or
+// array, or no object at all.
+[[gnu::always_inline]] inline Cy_JFunctionObject* FunctionAtOnce(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+    if (!object)
+        return nullptr;
+    const char* type = object->GetTypeName();
+    if (type == kFunctionType)
+        return static_cast<Cy_JFunctionObject*>(object);
+    if (type == kPlainObjectType || type == kPlainArrayType)
+        return nullptr;
+    return FunctionOf(value);
+}
+
 bool IsScriptObject(const Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode());
@@ -604,9 +620,10 @@ bool PlainHasNoPropertiesAsked()
 // object: no own member, no native property, and none on a chain of plain
 // prototypes. False also when a prototype of another kind comes first (it
 // answers for itself) or the chain runs deep: the long road decides then.
-// The name is hashed once for the whole chain.
+// hash is the name's table hash, worked out once by the caller for the
+// whole chain.
 bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name, uint32_t hash);
-bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash = 0)
+bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash)
 {
     return object.GetTypeName() == kPlainObjectType && MissingOnPlainObjectChain(object, name, hash);
 }
@@ -614,8 +631,6 @@ bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint3
 // MissingOnPlainChain for an object already known to be a plain object.
 bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name, uint32_t hash)
 {
-    if (hash == 0)
-        hash = Cy_VariableArrayObject::HashOf(name);
     const bool noProperties = PlainHasNoProperties();
     if (object.GetMembers().LookupAbsent(name, hash) || (!noProperties && object.FindObjPropInfo(name)))
         return false;
@@ -634,12 +649,14 @@ bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name,
 
 // The member a plain object's chain answers for name, as its GetVariable
 // walks it (own members first, then each prototype's), the name hashed once.
+// A method is mostly missing from the objects before the one that holds it:
+// their name summaries answer that.
 const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
 {
     const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
     const Cy_JObjectObject* at = &object;
     for (int depth = 0; at && depth < 4096; ++depth) {
-        if (const Cy_Variable* member = at->GetMembers().LookupHashed(name, hash))
+        if (const Cy_Variable* member = at->GetMembers().LookupAbsent(name, hash))
             return member;
         const Cy_JObjectObject* next = at->GetPrototype();
         if (next == at)
@@ -649,18 +666,21 @@ const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
     return nullptr;
 }
 
+// NameHashOf the first time: the hash is worked out and kept.
+[[gnu::noinline]] uint32_t NameHashKept(const Cy_ExprOp& op, const char* text)
+{
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(text);
+    std::atomic_ref<uint32_t>(op.op_hash).store(hash, std::memory_order_relaxed);
+    return hash;
+}
+
 // The hash of the name an operation carries (its text), kept at the
 // operation after the first time: names read in every turn of a loop are
 // hashed once.
-uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
+[[gnu::always_inline]] inline uint32_t NameHashOf(const Cy_ExprOp& op, const char* text)
 {
-    std::atomic_ref<uint32_t> cached(op.op_hash);
-    uint32_t hash = cached.load(std::memory_order_relaxed);
-    if (hash == 0) {
-        hash = Cy_VariableArrayObject::HashOf(text);
-        cached.store(hash, std::memory_order_relaxed);
-    }
-    return hash;
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    return hash != 0 ? hash : NameHashKept(op, text);
 }
 
 // What the entry of a member missing on a plain object's chain keeps in its
@@ -687,10 +707,11 @@ _MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* na
 
 // Whether a site whose hint says it reads an array's length still does:
 // the object is a plain array with no own member of the name, which the
-// general lookup would find before the native property.
+// general lookup would find before the native property (such a member is
+// rare: the name summary mostly answers).
 bool ReadsArrayLength(const Cy_JObjectObject& object, const Cy_ExprOp& op, const char* text)
 {
-    return object.GetTypeName() == kPlainArrayType && !object.GetMembers().LookupHashed(text, NameHashOf(op, text));
+    return object.GetTypeName() == kPlainArrayType && !object.GetMembers().LookupAbsent(text, NameHashOf(op, text));
 }
 
 // What a site remembers of a lookup the long way on a plain object.
@@ -708,10 +729,8 @@ void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int 
     hint.store(next, std::memory_order_relaxed);
 }
 
-// The entry bits of an own member found by name, as the general lookup
-// gives them: an accessor is read through its function, another function
-// is a function value, the constant attribute makes the entry constant.
-uint32_t OwnMemberFlags(const Cy_Variant& member)
+// OwnMemberFlags for a member that holds an object, whose class decides.
+[[gnu::noinline]] uint32_t ObjectMemberFlags(const Cy_Variant& member)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     const Cy_Variant& value = member.Deref();
@@ -729,6 +748,22 @@ uint32_t OwnMemberFlags(const Cy_Variant& member)
     if (value.GetVarAttrib() & 0x04)
         flags |= E_CONST;
     return flags;
+}
+
+// The entry bits of an own member found by name, as the general lookup
+// gives them: an accessor is read through its function, another function
+// is a function value, the constant attribute makes the entry constant.
+// Only an object of a class other than the plain object and array can be a
+// function: any other value answers here.
+[[gnu::always_inline]] inline uint32_t OwnMemberFlags(const Cy_Variant& member)
+{
+    const Cy_Variant& value = member.Deref();
+    if (Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr) {
+        const char* type = object->GetTypeName();
+        if (type != kPlainObjectType && type != kPlainArrayType)
+            return ObjectMemberFlags(member);
+    }
+    return value.GetVarAttrib() & 0x04 ? uint32_t(E_VARIABLE | E_RESOLVED | E_CONST) : uint32_t(E_VARIABLE | E_RESOLVED);
 }
 
 // The catalogue codes whose message has a "%s" for the name.
@@ -874,6 +909,28 @@ Cy_Variant NameValueOf(const Cy_ExprOp& op)
     Cy_Variant name(op.op_val);
     name.SetVarAttrib(0);
     return name;
+}
+
+// An entry lets go of what it held and becomes EMPTY with no attribute
+// bits, as assigning it a fresh value does, without the value.
+void EmptyEntry(Cy_Variant& entry)
+{
+    entry.~Cy_Variant();
+    new (&entry) Cy_Variant();
+}
+
+// An entry becomes the name an operation carries, as NameValueOf gives it:
+// what the entry held is let go, and the text is shared straight into it
+// with no value made and moved in between.
+void NameIntoEntry(Cy_Variant& entry, const Cy_ExprOp& op)
+{
+    if (op.op_val.GetTag() != CY_VT_STRING) {
+        entry = NameValueOf(op);
+        return;
+    }
+    entry.~Cy_Variant();
+    new (&entry) Cy_Variant(op.op_val);
+    entry.SetVarAttrib(0);
 }
 
 // The engine's "is a number at all" test after ToNumber.
@@ -1418,7 +1475,7 @@ private:
                      bool ownerMissed = false);
     // Whether `this` is asked for a name before the owner: a `this` other
     // than the owner, unless it is a plain object whose chain holds no
-    // member of the name (hash 0: worked out when needed).
+    // member of the name (hash: the name's table hash).
     [[gnu::always_inline]] bool ThisMayHold(const char* text, uint32_t hash) const
     {
         return m_this && m_this != m_owner &&
@@ -1968,7 +2025,7 @@ uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
 {
     uint32_t flags = E_VARIABLE | E_RESOLVED;
     // Only an object can be a function: numbers and texts skip the test.
-    if (Cy_JFunctionObject* function = held.GetTag() == CY_VT_OBJECT ? FunctionOf(held) : nullptr) {
+    if (Cy_JFunctionObject* function = held.GetTag() == CY_VT_OBJECT ? FunctionAtOnce(held) : nullptr) {
         const int32_t fk = function->GetFunctionKind();
         if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
             flags = E_PROPERTY | E_VARIABLE;
@@ -2196,7 +2253,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
     // of the name has no parent or global object to go on to: the owner
     // answers at once.
     if (askThis < 0)
-        askThis = ThisMayHold(name.GetString(), hash);
+        askThis = ThisMayHold(name.GetString(), hash ? hash : Cy_VariableArrayObject::HashOf(name.GetString()));
     if (askThis) {
         const int kind = Lookup(m_this, m_this, true, name, value, info);
         if (kind == CY_NO_VARIABLE) {
@@ -2502,7 +2559,7 @@ bool InheritedCallee(uint32_t flags, bool callNext, const char* name)
 uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp& op, uint32_t bits, bool callNext,
                         void*& row)
 {
-    Cy_JFunctionObject* function = member.value.Deref().GetTag() == CY_VT_OBJECT ? FunctionOf(member.value) : nullptr;
+    Cy_JFunctionObject* function = FunctionAtOnce(member.value);
     if (function) {
         const int32_t fk = function->GetFunctionKind();
         if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR) {
@@ -2517,7 +2574,7 @@ uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp&
     if (row)
         entry.SetReference(&op.op_val);
     else
-        entry = NameValueOf(op);
+        NameIntoEntry(entry, op);
     return flags;
 }
 
@@ -2572,7 +2629,7 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         entry.SetReference(&own->value);
         info.flags = OwnMemberFlags(own->value) | mark;
     } else if (missing) {
-        entry = NameValueOf(op);
+        NameIntoEntry(entry, op);
         info.flags = E_MISSING | E_VARIABLE | mark;
         info.row = MissingSiteRow(op);
     } else {
@@ -2599,7 +2656,7 @@ bool Machine::PushArrayLength(Cy_JObjectObject& array, Cy_Object* counted, const
     if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
         return true;
     // The entry above the top is clean.
-    m_f.values[m_f.top] = NameValueOf(op);
+    NameIntoEntry(m_f.values[m_f.top], op);
     Info& info = m_f.infos[m_f.top];
     info.flags = E_PROPERTY | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
     if (counted)
@@ -3023,7 +3080,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
             StoreValueAt(pos, Cy_Variant(length));
             return 0;
         }
-        m_f.values[pos] = NameValueOf(op);
+        NameIntoEntry(m_f.values[pos], op);
         base.flags = E_PROPERTY | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
@@ -3034,7 +3091,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
     if (guess >= 0) {
         if (Cy_Variable* member = FindOwnMember(*plain, text, guess, hint)) {
             Cy_Variant& entry = m_f.values[pos];
-            entry = Cy_Variant();
+            EmptyEntry(entry);
             entry.SetReference(&member->value);
             base.flags = OwnMemberFlags(member->value) | constBit | mark;
             if (!baseHolds)
@@ -3050,7 +3107,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
             // The base's entry becomes the member's; the object stays held
             // (by held or by the base's own holder) while it changes.
             Cy_Variant& entry = m_f.values[pos];
-            entry = Cy_Variant();
+            EmptyEntry(entry);
             base.flags = InheritedEntry(entry, *member, op, constBit | mark, callNext, base.row);
             if (!baseHolds)
                 base.holder = std::move(held);
@@ -3061,7 +3118,7 @@ int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, i
     if (guess == kHintNotOwn && plain && MissingOnPlainChain(*plain, text, NameHashOf(op, text))) {
         // Still missing where the site found nothing last time: what the
         // long road below leaves, without its walk.
-        m_f.values[pos] = NameValueOf(op);
+        NameIntoEntry(m_f.values[pos], op);
         base.flags = E_MISSING | E_VARIABLE | constBit | mark;
         if (!baseHolds)
             base.holder = std::move(held);
