@@ -1576,7 +1576,8 @@ private:
     // stack (depth entries): false when an operand is no number found at
     // once (a missing or constant variable, a member that is not an own
     // number member of a plain object where its site finds it).
-    bool NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth);
+    [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
+                                                  TreeNumber* stack, int& depth);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed.
@@ -6107,12 +6108,13 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
                 return false;
             const Cy_Variant* value = &variable->value;
             if (m_ops[k + 1].code == CYEXPR_OP_PROPERTY) {
-                value = OwnNumberMember(*value, m_ops[++k]);
-                if (!value)
+                const Cy_Variable* own = OwnMemberAt(*value, m_ops[++k]);
+                if (!own)
                     return false;
-            } else if (!IsNumberTag(*value)) {
-                return false;
+                value = &own->value;
             }
+            if (!IsNumberTag(*value))
+                return false;
             stack[depth++] = TreeNumberOf(*value);
             break;
         }
@@ -6163,7 +6165,19 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_Variable
                 Cy_Variable* own = OwnMemberAt(variable.value, m_ops[i + 1]);
                 target = own && own->value.GetTag() <= CY_VT_DOUBLE ? &own->value : nullptr;
             }
-            if (target && StoreAtOnce(*target, m_ops[set].code, VariantOf(stack[0]))) {
+            // A plain word stored over a plain word is copied in place, as
+            // StoreAtOnce would copy it.
+            const uint16_t store = m_ops[set].code;
+            if (target && store == CYEXPR_OP_SET && target->GetTag() <= CY_VT_DOUBLE &&
+                target->GetVarAttrib() == 0 && target != m_classTypedVariable) {
+                if (stack[0].whole)
+                    *target = stack[0].i;
+                else
+                    *target = stack[0].d;
+            } else if (!target || !StoreAtOnce(*target, store, VariantOf(stack[0]))) {
+                target = nullptr;
+            }
+            if (target) {
                 if (m_thread.budgeted)
                     m_thread.stepBudget -= span;
                 i = set;
