@@ -5844,6 +5844,11 @@ struct TreeScan {
     int last = -1;          // the last operator that left a single operand
     int lastOperators = 0;  // the operators up to and with that one
     int operators = 0;
+    int loads = 0;          // the operands read from variables, members and literals
+    int lastLoads = 0;      // those up to last
+    // The first two operands are read one after the other and the operator
+    // right after them takes both (`a * b`, `a.x - b.x`).
+    bool paired = false;
     bool ended = false;     // stopped after a comparison or an operator whose value is used up
 };
 
@@ -5855,6 +5860,7 @@ TreeScan ScanTree(const RunOps& ops, int from)
     TreeScan scan;
     const int count = ops.GetCount();
     int k = from;
+    int loadEnd = -1;
     while (k < count) {
         const Cy_ExprOp& op = ops[k];
         if (op.code == CYEXPR_OP_LOCALVAR || op.code == CYEXPR_OP_NUMBER) {
@@ -5868,8 +5874,14 @@ TreeScan ScanTree(const RunOps& ops, int from)
                     break;
                 width = 2;
             }
+            if (scan.loads == 1 && k == loadEnd && k + width < count &&
+                kFastKinds.kinds[ops[k + width].code] == K_BINARY &&
+                !(ops[k + width].op_idx & CYEXPR_IDX_IMMEDIATE))
+                scan.paired = true;
+            ++scan.loads;
             ++scan.depth;
             k += width;
+            loadEnd = k;
             continue;
         }
         if (kFastKinds.kinds[op.code] != K_BINARY)
@@ -5887,6 +5899,7 @@ TreeScan ScanTree(const RunOps& ops, int from)
         if (scan.depth == 1) {
             scan.last = k - 1;
             scan.lastOperators = scan.operators;
+            scan.lastLoads = scan.loads;
         }
         if (compare || (op.op_idx & (CYEXPR_IDX_DISCARD | CYEXPR_IDX_BRANCH))) {
             scan.ended = true;
@@ -5903,7 +5916,9 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     if (trees) {
         // A statement storing a whole number expression into this variable
         // or its object's member, or an expression of two operators or more
-        // starting with it.
+        // starting with it, unless the pair and member roads below already
+        // take it with no entry made between its operators (two operands
+        // read one after the other, then operators with literals only).
         const bool member = i + 2 < count && m_ops[i + 1].code == CYEXPR_OP_PROPERTY && m_ops[i + 1].op_idx == 0 &&
                             m_ops[i + 1].op_val.GetTag() == CY_VT_STRING && m_ops[i + 2].code == CYEXPR_RV_SET_MARK;
         const bool local = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK;
@@ -5914,7 +5929,8 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
                 !(store->op_idx & CYEXPR_IDX_IMMEDIATE))
                 return (member ? kShapeTreeMemberStore : kShapeTreeStore) | ((value.stop - i) << 8);
-        } else if (const TreeScan scan = ScanTree(m_ops, i); scan.lastOperators >= 2) {
+        } else if (const TreeScan scan = ScanTree(m_ops, i);
+                   scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) {
             return kShapeTree | ((scan.last - i) << 8);
         }
     }
