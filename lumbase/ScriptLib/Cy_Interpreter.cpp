@@ -2984,7 +2984,15 @@ Cy_Variable* Machine::OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& m
         return nullptr;
     std::atomic_ref<int32_t> hint(member.op_hint);
     const int32_t guess = hint.load(std::memory_order_relaxed);
-    return guess >= 0 ? FindOwnMember(*plain, text, guess, hint) : nullptr;
+    if (guess < 0)
+        return nullptr;
+    // The member at the guessed slot of a table with nothing removed, read
+    // in place; any other case as FindOwnMember finds it.
+    Cy_VariableArrayObject* table = plain->GetMembers().Get();
+    Cy_Variable* own = table ? table->GetPtrAtClosed(guess) : nullptr;
+    if (own && own->name.GetString() == text)
+        return own;
+    return FindOwnMemberSlow(*plain, text, guess, hint);
 }
 
 const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
