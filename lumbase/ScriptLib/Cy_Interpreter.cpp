@@ -1010,6 +1010,12 @@ struct TreeNumber {
 
 inline Cy_Variant VariantOf(const TreeNumber& n) { return n.whole ? Cy_Variant(n.i) : Cy_Variant(n.d); }
 
+inline bool TreeArithCode(uint16_t code)
+{
+    return code == CYEXPR_OP_ADD || code == CYEXPR_OP_MIN || code == CYEXPR_OP_MUL || code == CYEXPR_OP_DIV ||
+           code == CYEXPR_OP_MOD;
+}
+
 // + - * / % on two such numbers, with the values and tags NumberOp gives.
 [[gnu::always_inline]] inline TreeNumber TreeArith(uint16_t code, const TreeNumber& l, const TreeNumber& r)
 {
@@ -1571,6 +1577,11 @@ private:
     // then gives the road up.
     [[gnu::noinline]] bool NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals,
                                             int& i, int32_t& code);
+    // The value of such an expression's last operator (at i + span, the
+    // operations from i + 1 on charged a step each), carried on through the
+    // operators after it and then branched on, declared, stored or pushed,
+    // as PushFolded carries a number on.
+    void FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code);
     // The operands of the operations from `from` up to `end` (not
     // included), a number expression TreeScan accepted, worked out onto
     // stack (depth entries): false when an operand is no number found at
@@ -5895,8 +5906,7 @@ TreeScan ScanTree(const RunOps& ops, int from)
         if (kFastKinds.kinds[op.code] != K_BINARY)
             break;
         const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
-        const bool arith = op.code == CYEXPR_OP_ADD || op.code == CYEXPR_OP_MIN || op.code == CYEXPR_OP_MUL ||
-                           op.code == CYEXPR_OP_DIV || op.code == CYEXPR_OP_MOD;
+        const bool arith = TreeArithCode(op.code);
         const bool compare = CyExprOpGroup(op.code) == CYEXPR_GROUP_COMPARE;
         if ((!arith && !compare) || scan.depth < (immediate ? 1 : 2) || (immediate && !IsNumberTag(op.op_val)))
             break;
@@ -6156,6 +6166,46 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
     return true;
 }
 
+void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
+{
+    bool& budgeted = m_thread.budgeted;
+    int64_t& budget = m_thread.stepBudget;
+    if (budgeted)
+        budget -= span;
+    i += span;
+    // The operators after it that take it with the number entry on top or
+    // with their literal, as PushFolded works them out.
+    const int count = m_ops.GetCount();
+    const Cy_ExprOp* binary = &m_ops[i];
+    while (i + 1 < count) {
+        const Cy_ExprOp& next = m_ops[i + 1];
+        if (!TreeArithCode(next.code) || (budgeted && budget <= 0))
+            break;
+        if (next.op_idx & CYEXPR_IDX_IMMEDIATE) {
+            if (!IsNumberTag(next.op_val))
+                break;
+            value = TreeArith(next.code, value, TreeNumberOf(next.op_val));
+        } else {
+            const int top = m_f.top - 1;
+            if (top < 0 || !(m_f.infos[top].flags & E_RESOLVED) || !IsNumberTag(m_f.values[top].Deref()))
+                break;
+            value = TreeArith(next.code, TreeNumberOf(m_f.values[top].Deref()), value);
+            PopOne();
+        }
+        if (budgeted)
+            --budget;
+        ++i;
+        binary = &next;
+        if (next.op_idx & CYEXPR_IDX_DISCARD)
+            return;
+    }
+    Cy_Variant result = VariantOf(value);
+    if (i + 1 < count && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY)
+        code = PushFolded(i, binary, NumberResult::Value, result, false);
+    else if (!DeclareAtOnce(i, result) && !StoreTopAtOnce(i, result))
+        code = PushScalar(result);
+}
+
 bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
                                int32_t& code)
 {
@@ -6172,6 +6222,11 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_Variable
         const Cy_ExprOp& last = m_ops[i + span];
         if (NumberTree(i, i + span, locals, stack, depth)) {
             const bool immediate = (last.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+            if (TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD)) {
+                FoldTreeOn(i, span, TreeArith(last.code, stack[0], immediate ? TreeNumberOf(last.op_val) : stack[1]),
+                           code);
+                return true;
+            }
             const Cy_Variant left = VariantOf(stack[0]);
             const Cy_Variant right = immediate ? Cy_Variant() : VariantOf(stack[1]);
             if (PushNumberResult(i, span, left, immediate ? last.op_val : right, code))
