@@ -3014,6 +3014,10 @@ const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
 {
+    // A number, boolean or null over another: the words are copied, which
+    // is all the road below would do.
+    if (StorePlainWord(variable, code, r))
+        return true;
     // A whole counter stepped by a whole number (`k += j`) stays INT32 while
     // it fits, as the operator leaves it.
     if (variable.GetTag() == CY_VT_INT32 && r.GetTag() == CY_VT_INT32 &&
@@ -6200,9 +6204,9 @@ void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
             return;
     }
     Cy_Variant result = VariantOf(value);
-    if (i + 1 < count && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY)
+    if (FoldFollows(i))
         code = PushFolded(i, binary, NumberResult::Value, result, false);
-    else if (!DeclareAtOnce(i, result) && !StoreTopAtOnce(i, result))
+    else if (!DeclareAtOnce(i, result))
         code = PushScalar(result);
 }
 
