@@ -1358,7 +1358,12 @@ private:
             if (const int32_t code = Grow())
                 return code;
         Cy_Variant& slot = m_f.values[m_f.top];
-        slot.SetValue(value);
+        // The clean entry holds nothing to let go: a number's words are
+        // copied in.
+        if (value.GetTag() <= CY_VT_DOUBLE)
+            slot.SetPlainWord(value);
+        else
+            slot.SetValue(value);
         slot.SetVarAttrib(0);
         m_f.infos[m_f.top].flags = kValue;
         ++m_f.top;
@@ -3014,10 +3019,6 @@ const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
 {
-    // A number, boolean or null over another: the words are copied, which
-    // is all the road below would do.
-    if (StorePlainWord(variable, code, r))
-        return true;
     // A whole counter stepped by a whole number (`k += j`) stays INT32 while
     // it fits, as the operator leaves it.
     if (variable.GetTag() == CY_VT_INT32 && r.GetTag() == CY_VT_INT32 &&
@@ -3031,6 +3032,10 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
             return true;
         }
     }
+    // A number, boolean or null over another: the words are copied, which
+    // is all the road below would do.
+    if (StorePlainWord(variable, code, r))
+        return true;
     const uint8_t rt = r.GetTag();
     // A variable that is itself a reference is stored through by the long
     // road.
