@@ -394,13 +394,14 @@ TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
         "    var mag = dt / (d2 * d2);\n"
         "    a.v = a.v - dx * b.m * mag; b.v += dx * a.m * mag;\n"
         "    a.x = a.x + dt * a.v; s = s * 0.5 + mag - dt; t = t + dx * 2;\n"
-        "    w = Math.max(w, i * 2 + 1 - b.m);\n"
+        "    w = Math.max(w, i * 2 + 1 - b.m); var h = 2 * (dx * b.m + i) - 1;\n"
         "    if (i * 2 + 1 < count * 3 - 1) n = i;\n"
-        "  }\n  out = [a.x, a.v, b.v, s, t, w].join(',');\n}\n";
-    double ax = 1, av = 0.5, bv = -1, s = 0;
+        "  }\n  out = [a.x, a.v, b.v, s, t, w, h].join(',');\n}\n";
+    double ax = 1, av = 0.5, bv = -1, s = 0, h = 0;
     std::string t = "a";
     for (int i = 0; i < 3; ++i) {
         const double dx = ax - 4, d2 = dx * dx + dx * 0.5 + 1, mag = 0.01 / (d2 * d2);
+        h = 2 * (dx * 3 + i) - 1;
         av = av - dx * 3 * mag;
         bv += dx * 2 * mag;
         ax = ax + 0.01 * av;
@@ -417,13 +418,14 @@ TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
             Cy_Variant value(v);
             expected += std::string(value.ToString().GetString()) + ",";
         }
-        EXPECT_EQ(std::string(result.ToString().GetString()), expected + t + ",2");
+        Cy_Variant last(h);
+        EXPECT_EQ(std::string(result.ToString().GetString()), expected + t + ",2," + last.ToString().GetString());
         ASSERT_EQ(host->Run("n", result), 0);
         EXPECT_EQ(result.ToInt32(), 2);
         EXPECT_TRUE(host->reports.empty());
     }
-    // The loop's first turn sets n at step 166 and each turn takes 116.
-    constexpr int64_t kFirst = 166, kTurn = 116;
+    // The loop's first turn sets n at step 176 and each turn takes 126.
+    constexpr int64_t kFirst = 176, kTurn = 126;
     for (int64_t budget = kFirst - 1; budget < kFirst + 2 * kTurn; ++budget) {
         Host host(new ScriptTestHost);
         Cy_Variant result;
