@@ -6286,10 +6286,9 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         shape = LocalShapeAt(i);
         kept.store(shape, std::memory_order_relaxed);
     }
-    if (shape == kShapeNone)
-        return false;
-    if (shape > kShapeNone)
-        return NumberTreeAtOnce(shape, variable, locals, i, code);
+    // No road, or one of the number expression roads (kShapeTree and after).
+    if (shape >= kShapeNone)
+        return shape != kShapeNone && NumberTreeAtOnce(shape, variable, locals, i, code);
     const bool& budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;
