@@ -5858,7 +5858,8 @@ enum : int32_t {
     // variable the road takes.
     kShapeTree = 0x20,      // `dx * dx + dy * dy`, up to its last operator
     kShapeTreeStore,        // `s = s * k + d;`
-    kShapeTreeMemberStore,  // `o.v = o.v - d * m;`
+    kShapeTreeMemberStore,  // `o.v = d * m;`
+    kShapeTreeMemberUpdate, // `o.v = o.v - d * m;`: the value starts with the target
 };
 
 // What a number expression from `from` on holds, as far as the code tells:
@@ -5955,7 +5956,15 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
             if (store && value.depth == 1 && !value.ended && value.operators >= 1 &&
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
                 !(store->op_idx & CYEXPR_IDX_IMMEDIATE))
-                return (member ? kShapeTreeMemberStore : kShapeTreeStore) | ((value.stop - i) << 8);
+            {
+                const Cy_ExprOp& again = m_ops[i + 3];
+                const Cy_ExprOp& read = m_ops[i + 4];
+                const bool update = member && again.code == CYEXPR_OP_LOCALVAR && again.op_pos == m_ops[i].op_pos &&
+                                    read.code == CYEXPR_OP_PROPERTY &&
+                                    cy_strcmp(read.op_val.GetBlockRaw(), m_ops[i + 1].op_val.GetBlockRaw()) == 0;
+                const int32_t kind = update ? kShapeTreeMemberUpdate : member ? kShapeTreeMemberStore : kShapeTreeStore;
+                return kind | ((value.stop - i) << 8);
+            }
         } else if (const TreeScan scan = ScanTree(m_ops, i);
                    scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) {
             return kShapeTree | ((scan.last - i) << 8);
@@ -6245,14 +6254,22 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_Variable
         // The target's mark and the value's operations take no entries; the
         // target is stored as the assignment stores a number through its
         // entry. A member must be an own plain word already there.
-        const bool member = (shape & 0xFF) == kShapeTreeMemberStore;
+        // A value that starts with the target's member reads it once.
+        const int kind = shape & 0xFF;
+        const bool member = kind != kShapeTreeStore;
         const int set = i + span;
-        if (NumberTree(i + (member ? 3 : 2), set, locals, stack, depth)) {
+        Cy_Variable* own = member ? OwnMemberAt(variable.value, m_ops[i + 1]) : nullptr;
+        bool read = false;
+        if (kind == kShapeTreeMemberUpdate && own && IsNumberTag(own->value)) {
+            stack[depth++] = TreeNumberOf(own->value);
+            read = NumberTree(i + 5, set, locals, stack, depth);
+        } else if (kind != kShapeTreeMemberUpdate) {
+            read = NumberTree(i + (member ? 3 : 2), set, locals, stack, depth);
+        }
+        if (read) {
             Cy_Variant* target = &variable.value;
-            if (member) {
-                Cy_Variable* own = OwnMemberAt(variable.value, m_ops[i + 1]);
+            if (member)
                 target = own && own->value.GetTag() <= CY_VT_DOUBLE ? &own->value : nullptr;
-            }
             // A plain word stored over a plain word is copied in place, as
             // StoreAtOnce would copy it.
             const uint16_t store = m_ops[set].code;
