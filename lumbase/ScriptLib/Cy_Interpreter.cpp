@@ -5955,8 +5955,7 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
             const Cy_ExprOp* store = value.stop < count ? &m_ops[value.stop] : nullptr;
             if (store && value.depth == 1 && !value.ended && value.operators >= 1 &&
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
-                !(store->op_idx & CYEXPR_IDX_IMMEDIATE))
-            {
+                !(store->op_idx & CYEXPR_IDX_IMMEDIATE)) {
                 const Cy_ExprOp& again = m_ops[i + 3];
                 const Cy_ExprOp& read = m_ops[i + 4];
                 const bool update = member && again.code == CYEXPR_OP_LOCALVAR && again.op_pos == m_ops[i].op_pos &&
@@ -6186,7 +6185,7 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
 
 void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
 {
-    bool& budgeted = m_thread.budgeted;
+    const bool& budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
     if (budgeted)
         budget -= span;
@@ -6253,8 +6252,8 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_Variable
     } else {
         // The target's mark and the value's operations take no entries; the
         // target is stored as the assignment stores a number through its
-        // entry. A member must be an own plain word already there.
-        // A value that starts with the target's member reads it once.
+        // entry. A member must be an own plain word already there, read
+        // once when the value starts with it.
         const int kind = shape & 0xFF;
         const bool member = kind != kShapeTreeStore;
         const int set = i + span;
