@@ -1050,6 +1050,61 @@ enum class NumberResult { None, Value, Truth };
     }
 }
 
+// A number of an expression worked out without stack entries: whole (the
+// INT32 an entry would hold) or not (a DOUBLE).
+struct TreeNumber {
+    double d;
+    int32_t i;
+    bool whole;
+};
+
+[[gnu::always_inline]] inline TreeNumber TreeNumberOf(const Cy_Variant& v)
+{
+    if (v.GetTag() == CY_VT_INT32)
+        return {0.0, v.GetInt32Raw(), true};
+    return {v.GetDoubleRaw(), 0, false};
+}
+
+inline Cy_Variant VariantOf(const TreeNumber& n) { return n.whole ? Cy_Variant(n.i) : Cy_Variant(n.d); }
+
+inline bool TreeArithCode(uint16_t code)
+{
+    return code == CYEXPR_OP_ADD || code == CYEXPR_OP_MIN || code == CYEXPR_OP_MUL || code == CYEXPR_OP_DIV ||
+           code == CYEXPR_OP_MOD;
+}
+
+// + - * / % on two such numbers, with the values and tags NumberOp gives.
+[[gnu::always_inline]] inline TreeNumber TreeArith(uint16_t code, const TreeNumber& l, const TreeNumber& r)
+{
+    if (l.whole && r.whole) {
+        const int64_t a = l.i;
+        const int64_t b = r.i;
+        int64_t v = 0;
+        switch (code) {
+        case CYEXPR_OP_ADD: v = a + b; break;
+        case CYEXPR_OP_MIN: v = a - b; break;
+        case CYEXPR_OP_MUL: return {double(l.i) * double(r.i), 0, false};
+        case CYEXPR_OP_DIV: return {double(l.i) / double(r.i), 0, false};
+        default:
+            if (b == 0)
+                return {std::numeric_limits<double>::quiet_NaN(), 0, false};
+            return {0.0, int32_t(a % b), true};
+        }
+        if (v >= INT32_MIN && v <= INT32_MAX)
+            return {0.0, int32_t(v), true};
+        return {double(v), 0, false};
+    }
+    const double a = l.whole ? double(l.i) : l.d;
+    const double b = r.whole ? double(r.i) : r.d;
+    switch (code) {
+    case CYEXPR_OP_ADD: return {a + b, 0, false};
+    case CYEXPR_OP_MIN: return {a - b, 0, false};
+    case CYEXPR_OP_MUL: return {a * b, 0, false};
+    case CYEXPR_OP_DIV: return {a / b, 0, false};
+    default: return {std::fmod(a, b), 0, false};
+    }
+}
+
 }  // namespace
 
 const Cy_XString* CyScriptIndexName(int32_t index) { return IndexNameIn(Runs(), index); }
@@ -1360,7 +1415,12 @@ private:
             if (const int32_t code = Grow())
                 return code;
         Cy_Variant& slot = m_f.values[m_f.top];
-        slot.SetValue(value);
+        // The clean entry holds nothing to let go: a number's words are
+        // copied in.
+        if (value.GetTag() <= CY_VT_DOUBLE)
+            slot.SetPlainWord(value);
+        else
+            slot.SetValue(value);
         slot.SetVarAttrib(0);
         m_f.infos[m_f.top].flags = kValue;
         ++m_f.top;
@@ -1569,8 +1629,28 @@ private:
     // from the code alone: the access is at i + 2.
     int32_t ElementShapeAt(int i) const;
     // The operations after a function's variable at i that one of the
-    // roads of LocalAtOnce could take (kShape*), read from the code alone.
-    int32_t LocalShapeAt(int i) const;
+    // roads of LocalAtOnce could take (kShape*), read from the code alone;
+    // trees: the number expression roads (NumberTreeAtOnce) may be taken.
+    int32_t LocalShapeAt(int i, bool trees = true) const;
+    // The number expression or statement of shape (kShapeTree*) that starts
+    // with the variable at i, worked out at once: true when done (i past
+    // what was done, code the result), false when an operand is not what
+    // the road takes, with nothing changed but the site's shape, which
+    // then gives the road up.
+    [[gnu::noinline]] bool NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals,
+                                            int& i, int32_t& code);
+    // The value of such an expression's last operator (at i + span, the
+    // operations from i + 1 on charged a step each), carried on through the
+    // operators after it and then branched on, declared, stored or pushed,
+    // as PushFolded carries a number on.
+    void FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code);
+    // The operands of the operations from `from` up to `end` (not
+    // included), a number expression TreeScan accepted, worked out onto
+    // stack (depth entries): false when an operand is no number found at
+    // once (a missing or constant variable, a member that is not an own
+    // number member of a plain object where its site finds it).
+    [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
+                                                  TreeNumber* stack, int& depth);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed.
@@ -1630,7 +1710,9 @@ private:
     // when the assignment must run itself.
     bool StoreTopAtOnce(int& i, const Cy_Variant& value);
     // The own member the site `member` finds at once on the plain object
-    // in variable, when it holds a number; else null.
+    // in variable; else null.
+    [[gnu::always_inline]] inline Cy_Variable* OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& member);
+    // The same when it holds a number.
     const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
     // An assignment statement (code, value r) into a plain variable, done as
     // the assignment's own road through a reference does it: false when that
@@ -2964,7 +3046,7 @@ bool Machine::StoreTopAtOnce(int& i, const Cy_Variant& value)
     return true;
 }
 
-const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
+Cy_Variable* Machine::OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& member)
 {
     if (variable.GetTag() != CY_VT_OBJECT || member.op_val.GetTag() != CY_VT_STRING)
         return nullptr;
@@ -2975,7 +3057,20 @@ const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_
         return nullptr;
     std::atomic_ref<int32_t> hint(member.op_hint);
     const int32_t guess = hint.load(std::memory_order_relaxed);
-    const Cy_Variable* own = guess >= 0 ? FindOwnMember(*plain, text, guess, hint) : nullptr;
+    if (guess < 0)
+        return nullptr;
+    // The member at the guessed slot of a table with nothing removed, read
+    // in place; any other case as FindOwnMember finds it.
+    Cy_VariableArrayObject* table = plain->GetMembers().Get();
+    Cy_Variable* own = table ? table->GetPtrAtClosed(guess) : nullptr;
+    if (own && own->name.GetString() == text)
+        return own;
+    return FindOwnMemberSlow(*plain, text, guess, hint);
+}
+
+const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
+{
+    const Cy_Variable* own = OwnMemberAt(variable, member);
     return own && IsNumberTag(own->value) ? &own->value : nullptr;
 }
 
@@ -2994,6 +3089,10 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
             return true;
         }
     }
+    // A number, boolean or null over another: the words are copied, which
+    // is all the road below would do.
+    if (StorePlainWord(variable, code, r))
+        return true;
     const uint8_t rt = r.GetTag();
     // A variable that is itself a reference is stored through by the long
     // road.
@@ -5820,11 +5919,123 @@ enum : int32_t {
     kShapeMemberPair,    // `a.x - b.x`
     kShapeLocalMember,   // `d * b.m`
     kShapeNone,
+    // Number expressions of variables, their objects' members and literals,
+    // worked out without entries (NumberTreeAtOnce). The hint keeps the
+    // shape in its low byte and, above it, how many operations after the
+    // variable the road takes.
+    kShapeTree = 0x20,      // `dx * dx + dy * dy`, up to its last operator
+    kShapeTreeStore,        // `s = s * k + d;`
+    kShapeTreeMemberStore,  // `o.v = d * m;`
+    kShapeTreeMemberUpdate, // `o.v = o.v - d * m;`: the value starts with the target
 };
 
-int32_t Machine::LocalShapeAt(int i) const
+// What a number expression from `from` on holds, as far as the code tells:
+// operands are a function's variables, a member of one (the member
+// operation right after it) and number literals; operators are + - * / %
+// (on their literal or on the two operands before them) and, as the last
+// one, a comparison.
+struct TreeScan {
+    int stop = 0;           // the first operation not taken
+    int depth = 0;          // the operands left there
+    int last = -1;          // the last operator that left a single operand
+    int lastOperators = 0;  // the operators up to and with that one
+    int operators = 0;
+    int loads = 0;          // the operands read from variables, members and literals
+    int lastLoads = 0;      // those up to last
+    // The first two operands are read one after the other and the operator
+    // right after them takes both (`a * b`, `a.x - b.x`).
+    bool paired = false;
+    bool ended = false;     // stopped after a comparison or an operator whose value is used up
+};
+
+constexpr int kTreeDepth = 8;
+constexpr int kTreeSpan = 4096;
+
+TreeScan ScanTree(const RunOps& ops, int from)
+{
+    TreeScan scan;
+    const int count = ops.GetCount();
+    int k = from;
+    int loadEnd = -1;
+    while (k < count) {
+        const Cy_ExprOp& op = ops[k];
+        if (op.code == CYEXPR_OP_LOCALVAR || op.code == CYEXPR_OP_NUMBER) {
+            if (scan.depth == kTreeDepth || k - from >= kTreeSpan ||
+                (op.code == CYEXPR_OP_NUMBER ? !IsNumberTag(op.op_val) : op.op_idx != 0))
+                break;
+            int width = 1;
+            if (op.code == CYEXPR_OP_LOCALVAR && k + 1 < count && ops[k + 1].code == CYEXPR_OP_PROPERTY) {
+                const Cy_ExprOp& member = ops[k + 1];
+                if (member.op_idx != 0 || member.op_val.GetTag() != CY_VT_STRING)
+                    break;
+                width = 2;
+            }
+            if (scan.loads == 1 && k == loadEnd && k + width < count &&
+                kFastKinds.kinds[ops[k + width].code] == K_BINARY &&
+                !(ops[k + width].op_idx & CYEXPR_IDX_IMMEDIATE))
+                scan.paired = true;
+            ++scan.loads;
+            ++scan.depth;
+            k += width;
+            loadEnd = k;
+            continue;
+        }
+        if (kFastKinds.kinds[op.code] != K_BINARY)
+            break;
+        const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+        const bool arith = TreeArithCode(op.code);
+        const bool compare = CyExprOpGroup(op.code) == CYEXPR_GROUP_COMPARE;
+        if ((!arith && !compare) || scan.depth < (immediate ? 1 : 2) || (immediate && !IsNumberTag(op.op_val)))
+            break;
+        if (!immediate)
+            --scan.depth;
+        ++scan.operators;
+        ++k;
+        if (scan.depth == 1) {
+            scan.last = k - 1;
+            scan.lastOperators = scan.operators;
+            scan.lastLoads = scan.loads;
+        }
+        if (compare || (op.op_idx & (CYEXPR_IDX_DISCARD | CYEXPR_IDX_BRANCH))) {
+            scan.ended = true;
+            break;
+        }
+    }
+    scan.stop = k;
+    return scan;
+}
+
+int32_t Machine::LocalShapeAt(int i, bool trees) const
 {
     const int count = m_ops.GetCount();
+    if (trees) {
+        // A statement storing a whole number expression into this variable
+        // or its object's member, or an expression of two operators or more
+        // starting with it, unless the pair and member roads below already
+        // take it with no entry made between its operators (two operands
+        // read one after the other, then operators with literals only).
+        const bool member = i + 2 < count && m_ops[i + 1].code == CYEXPR_OP_PROPERTY && m_ops[i + 1].op_idx == 0 &&
+                            m_ops[i + 1].op_val.GetTag() == CY_VT_STRING && m_ops[i + 2].code == CYEXPR_RV_SET_MARK;
+        const bool local = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK;
+        if (member || local) {
+            const TreeScan value = ScanTree(m_ops, i + (member ? 3 : 2));
+            const Cy_ExprOp* store = value.stop < count ? &m_ops[value.stop] : nullptr;
+            if (store && value.depth == 1 && !value.ended && value.operators >= 1 &&
+                kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
+                !(store->op_idx & CYEXPR_IDX_IMMEDIATE)) {
+                const Cy_ExprOp& again = m_ops[i + 3];
+                const Cy_ExprOp& read = m_ops[i + 4];
+                const bool update = member && again.code == CYEXPR_OP_LOCALVAR && again.op_pos == m_ops[i].op_pos &&
+                                    read.code == CYEXPR_OP_PROPERTY &&
+                                    cy_strcmp(read.op_val.GetBlockRaw(), m_ops[i + 1].op_val.GetBlockRaw()) == 0;
+                const int32_t kind = update ? kShapeTreeMemberUpdate : member ? kShapeTreeMemberStore : kShapeTreeStore;
+                return kind | ((value.stop - i) << 8);
+            }
+        } else if (const TreeScan scan = ScanTree(m_ops, i);
+                   scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) {
+            return kShapeTree | ((scan.last - i) << 8);
+        }
+    }
     const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
     const Cy_ExprOp* third = i + 2 < count ? &m_ops[i + 2] : nullptr;
     if (!next)
@@ -6004,6 +6215,151 @@ bool Machine::MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& co
     return true;
 }
 
+bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
+{
+    for (int k = from; k < end; ++k) {
+        const Cy_ExprOp& op = m_ops[k];
+        switch (op.code) {
+        case CYEXPR_OP_LOCALVAR: {
+            const Cy_Variable* variable = LocalIn(locals, op.op_pos);
+            if (!variable || (variable->value.GetVarAttrib() & 0x04))
+                return false;
+            const Cy_Variant* value = &variable->value;
+            if (m_ops[k + 1].code == CYEXPR_OP_PROPERTY) {
+                const Cy_Variable* own = OwnMemberAt(*value, m_ops[++k]);
+                if (!own)
+                    return false;
+                value = &own->value;
+            }
+            if (!IsNumberTag(*value))
+                return false;
+            stack[depth++] = TreeNumberOf(*value);
+            break;
+        }
+        case CYEXPR_OP_NUMBER: stack[depth++] = TreeNumberOf(op.op_val); break;
+        default:
+            if (op.op_idx & CYEXPR_IDX_IMMEDIATE) {
+                stack[depth - 1] = TreeArith(op.code, stack[depth - 1], TreeNumberOf(op.op_val));
+            } else {
+                --depth;
+                stack[depth - 1] = TreeArith(op.code, stack[depth - 1], stack[depth]);
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
+{
+    const bool& budgeted = m_thread.budgeted;
+    int64_t& budget = m_thread.stepBudget;
+    if (budgeted)
+        budget -= span;
+    i += span;
+    // The operators after it that take it with the number entry on top or
+    // with their literal, as PushFolded works them out.
+    const int count = m_ops.GetCount();
+    const Cy_ExprOp* binary = &m_ops[i];
+    while (i + 1 < count) {
+        const Cy_ExprOp& next = m_ops[i + 1];
+        if (!TreeArithCode(next.code) || (budgeted && budget <= 0))
+            break;
+        if (next.op_idx & CYEXPR_IDX_IMMEDIATE) {
+            if (!IsNumberTag(next.op_val))
+                break;
+            value = TreeArith(next.code, value, TreeNumberOf(next.op_val));
+        } else {
+            const int top = m_f.top - 1;
+            if (top < 0 || !(m_f.infos[top].flags & E_RESOLVED) || !IsNumberTag(m_f.values[top].Deref()))
+                break;
+            value = TreeArith(next.code, TreeNumberOf(m_f.values[top].Deref()), value);
+            PopOne();
+        }
+        if (budgeted)
+            --budget;
+        ++i;
+        binary = &next;
+        if (next.op_idx & CYEXPR_IDX_DISCARD)
+            return;
+    }
+    Cy_Variant result = VariantOf(value);
+    if (FoldFollows(i))
+        code = PushFolded(i, binary, NumberResult::Value, result, false);
+    else if (!DeclareAtOnce(i, result))
+        code = PushScalar(result);
+}
+
+bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
+                               int32_t& code)
+{
+    // Each operation after the variable is charged its step, as when each
+    // runs: with too few steps left they run one by one.
+    const int span = shape >> 8;
+    if (m_thread.budgeted && m_thread.stepBudget < span)
+        return false;
+    TreeNumber stack[kTreeDepth];
+    int depth = 0;
+    if ((shape & 0xFF) == kShapeTree) {
+        // The last operator is worked out as a pair of variables is, and
+        // takes the roads after it (more operators, a store, a branch).
+        const Cy_ExprOp& last = m_ops[i + span];
+        if (NumberTree(i, i + span, locals, stack, depth)) {
+            const bool immediate = (last.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+            if (TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD)) {
+                FoldTreeOn(i, span, TreeArith(last.code, stack[0], immediate ? TreeNumberOf(last.op_val) : stack[1]),
+                           code);
+                return true;
+            }
+            const Cy_Variant left = VariantOf(stack[0]);
+            const Cy_Variant right = immediate ? Cy_Variant() : VariantOf(stack[1]);
+            if (PushNumberResult(i, span, left, immediate ? last.op_val : right, code))
+                return true;
+        }
+    } else {
+        // The target's mark and the value's operations take no entries; the
+        // target is stored as the assignment stores a number through its
+        // entry. A member must be an own plain word already there, read
+        // once when the value starts with it.
+        const int kind = shape & 0xFF;
+        const bool member = kind != kShapeTreeStore;
+        const int set = i + span;
+        Cy_Variable* own = member ? OwnMemberAt(variable.value, m_ops[i + 1]) : nullptr;
+        bool read = false;
+        if (kind == kShapeTreeMemberUpdate && own && IsNumberTag(own->value)) {
+            stack[depth++] = TreeNumberOf(own->value);
+            read = NumberTree(i + 5, set, locals, stack, depth);
+        } else if (kind != kShapeTreeMemberUpdate) {
+            read = NumberTree(i + (member ? 3 : 2), set, locals, stack, depth);
+        }
+        if (read) {
+            Cy_Variant* target = &variable.value;
+            if (member)
+                target = own && own->value.GetTag() <= CY_VT_DOUBLE ? &own->value : nullptr;
+            // A plain word stored over a plain word is copied in place, as
+            // StoreAtOnce would copy it.
+            const uint16_t store = m_ops[set].code;
+            if (target && store == CYEXPR_OP_SET && target->GetTag() <= CY_VT_DOUBLE &&
+                target->GetVarAttrib() == 0 && target != m_classTypedVariable) {
+                if (stack[0].whole)
+                    *target = stack[0].i;
+                else
+                    *target = stack[0].d;
+            } else if (!target || !StoreAtOnce(*target, store, VariantOf(stack[0]))) {
+                target = nullptr;
+            }
+            if (target) {
+                if (m_thread.budgeted)
+                    m_thread.stepBudget -= span;
+                i = set;
+                return true;
+            }
+        }
+    }
+    std::atomic_ref<int32_t>(m_ops[i].op_hint).store(LocalShapeAt(i, false), std::memory_order_relaxed);
+    return false;
+}
+
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
                           int32_t& code)
 {
@@ -6013,8 +6369,9 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         shape = LocalShapeAt(i);
         kept.store(shape, std::memory_order_relaxed);
     }
-    if (shape == kShapeNone)
-        return false;
+    // No road, or one of the number expression roads (kShapeTree and after).
+    if (shape >= kShapeNone)
+        return shape != kShapeNone && NumberTreeAtOnce(shape, variable, locals, i, code);
     const bool& budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;

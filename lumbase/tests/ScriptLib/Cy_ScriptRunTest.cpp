@@ -377,6 +377,66 @@ TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
     }
 }
 
+TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
+{
+    // Expressions of variables, members and literals with two operators or
+    // more, declared, stored into a variable or a member (`=` and `+=`),
+    // compared and passed on, beside one whose text operand takes the
+    // operators' own road: the values are those of the operators one at a
+    // time, and a budget ending anywhere inside them stops the loop where
+    // counting each operation says it must.
+    const std::string body =
+        "var n = -1, out = '';\nfunction f(count) {\n"
+        "  var bodies = [{x: 1, v: 0.5, m: 2}, {x: 4, v: -1, m: 3}], dt = 0.01, s = 0, t = 'a', w = 0;\n"
+        "  for (var i = 0; i < count; i++) {\n"
+        "    var a = bodies[0], b = bodies[1];\n"
+        "    var dx = a.x - b.x, d2 = dx * dx + dx * 0.5 + 1;\n"
+        "    var mag = dt / (d2 * d2);\n"
+        "    a.v = a.v - dx * b.m * mag; b.v += dx * a.m * mag;\n"
+        "    a.x = a.x + dt * a.v; s = s * 0.5 + mag - dt; t = t + dx * 2;\n"
+        "    w = Math.max(w, i * 2 + 1 - b.m); var h = 2 * (dx * b.m + i) - 1;\n"
+        "    if (i * 2 + 1 < count * 3 - 1) n = i;\n"
+        "  }\n  out = [a.x, a.v, b.v, s, t, w, h].join(',');\n}\n";
+    double ax = 1, av = 0.5, bv = -1, s = 0, h = 0;
+    std::string t = "a";
+    for (int i = 0; i < 3; ++i) {
+        const double dx = ax - 4, d2 = dx * dx + dx * 0.5 + 1, mag = 0.01 / (d2 * d2);
+        h = 2 * (dx * 3 + i) - 1;
+        av = av - dx * 3 * mag;
+        bv += dx * 2 * mag;
+        ax = ax + 0.01 * av;
+        s = s * 0.5 + mag - 0.01;
+        Cy_Variant piece(dx * 2);
+        t += piece.ToString().GetString();
+    }
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
+        std::string expected;
+        for (const double v : {ax, av, bv, s}) {
+            Cy_Variant value(v);
+            expected += std::string(value.ToString().GetString()) + ",";
+        }
+        Cy_Variant last(h);
+        EXPECT_EQ(std::string(result.ToString().GetString()), expected + t + ",2," + last.ToString().GetString());
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), 2);
+        EXPECT_TRUE(host->reports.empty());
+    }
+    // The loop's first turn sets n at step 176 and each turn takes 126.
+    constexpr int64_t kFirst = 176, kTurn = 126;
+    for (int64_t budget = kFirst - 1; budget < kFirst + 2 * kTurn; ++budget) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(budget);
+        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), budget < kFirst ? -1 : int((budget - kFirst) / kTurn)) << "budget " << budget;
+    }
+}
+
 TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
 {
     // `o.m = o.m ...` for an own member, a member not there yet and one
