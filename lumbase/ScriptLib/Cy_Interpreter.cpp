@@ -279,9 +279,10 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 // none. False, with nothing done, for any other function. When the call
 // fails, failName (if given) takes the function's name while it is held;
 // argsSpent as for RunModule.
-bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
-                 Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code,
-                 Cy_XString* failName = nullptr, bool argsSpent = false)
+[[gnu::always_inline]] inline bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context,
+                                              Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
+                                              int count, Cy_Variant& result, int32_t& code,
+                                              Cy_XString* failName = nullptr, bool argsSpent = false)
 {
     Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
     if (!context || !body || !body->IsCompiled() ||
@@ -3448,6 +3449,9 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
     int32_t code = 0;
     const uint32_t flags = info.flags;
+    // A method the roads below find by the callee's name is called after
+    // them; a failed call's report names the callee.
+    Cy_JFunctionObject* method = nullptr;
     if (flags & E_FUNCVALUE) {
         Cy_JFunctionObject* function = FunctionOf(callee);
         // A compiled script function, the common callee, runs from here
@@ -3486,11 +3490,8 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     } else if ((flags & E_VARIABLE) && (flags & E_BYNAME) && info.row && holder) {
         // Found on the prototype by the operation just before this call
         // (InheritedCallee): the function the holder's chain answers by
-        // name. The name is only wanted for a report, so it is made only
-        // for one.
-        code = CallFunction(static_cast<Cy_JFunctionObject*>(info.row), holder, call, out);
-        if (code != 0)
-            failName = callee.ToString();
+        // name.
+        method = static_cast<Cy_JFunctionObject*>(info.row);
     } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
                                           holder && holder->GetTypeName() == kPlainObjectType
                                       ? callee.GetBlockRaw()
@@ -3501,12 +3502,11 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // it, with the name hashed once. The member's function is called as
         // it stands: the call holds the function while it runs.
         if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
-            if (Cy_JFunctionObject* function = FunctionOf(member->value))
-                code = CallFunction(function, holder, call, out);
-            else
+            method = FunctionOf(member->value);
+            if (!method) {
                 code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-            if (code != 0)
                 failName = callee.ToString();
+            }
         } else {
             failName = callee.ToString();
             code = holder->CallMethod(failName, args, n, out);
@@ -3552,6 +3552,13 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         } else {
             code = (flags & E_MISSING) ? CY_E_SCRIPT_FUNCTION_EXPECTED : CY_E_SCRIPT_UNDEFINED;
         }
+    }
+    if (method) {
+        // A compiled script method runs from here, as a function value does.
+        if (!RunCompiled(m_thread, *method, m_owner, holder, m_function, args, n, out, code, nullptr, true))
+            code = CallFunction(method, holder, call, out);
+        if (code != 0)
+            failName = callee.ToString();
     }
     if (holder)
         holder->SetRunBaseObject(previousBase);
