@@ -268,21 +268,23 @@ struct ThreadRuns {
 }
 
 // argsSpent: args are the caller's own entries, let go once the run is
-// over (Machine::Bind).
+// over (Machine::Bind). thisHeld: the caller keeps thisObject counted until
+// the run is over, so the run need not count it again.
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type, bool argsSpent = false);
+                  _CYEXPR_EXECTYPE type, bool argsSpent = false, bool thisHeld = false);
 
 // A script function whose body is compiled and whose locals are made runs
 // on the thread's record its caller holds, as CallMethod would run it: held
 // for the call, its caller recorded, `this` its owner when the call names
 // none. False, with nothing done, for any other function. When the call
 // fails, failName (if given) takes the function's name while it is held;
-// argsSpent as for RunModule.
+// argsSpent and thisHeld (for a thisObject given) as for RunModule.
 [[gnu::always_inline]] inline bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context,
                                               Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
                                               int count, Cy_Variant& result, int32_t& code,
-                                              Cy_XString* failName = nullptr, bool argsSpent = false)
+                                              Cy_XString* failName = nullptr, bool argsSpent = false,
+                                              bool thisHeld = false)
 {
     Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
     if (!context || !body || !body->IsCompiled() ||
@@ -293,7 +295,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     Cy_ScriptHold self(&function);
     function.SetCaller(caller);
     code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
-                     result, CYEXPR_EXEC_NORMAL, argsSpent);
+                     result, CYEXPR_EXEC_NORMAL, argsSpent, thisHeld && thisObject);
     if (code != CY_SCRIPT_STOP)
         function.SetCaller(nullptr);
     if (code != 0 && failName)
@@ -3436,12 +3438,17 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     // The callee's entry stays in place until the call is done: when it
     // counts the holder already, the call need not count it again, nor when
     // this run holds it to its end (its owner, `this` or module).
+    // Either way a counted holder stays counted until the call is over, and
+    // a script function's run need not count it as its `this` again.
     Cy_ScriptHold heldHolder;
+    bool holderKept = holder != nullptr;
     if (info.holder.IsCounted() || (holder && (holder == m_f.counted[0] || holder == m_f.counted[1] ||
-                                               holder == m_f.counted[2] || holder == m_thisHold.Get())))
+                                               holder == m_f.counted[2] || holder == m_thisHold.Get()))) {
         heldHolder.ResetHeldElsewhere(holder);
-    else
+    } else {
         heldHolder.Reset(holder);
+        holderKept = heldHolder.IsCounted();
+    }
     Cy_Object* previousBase = holder ? holder->GetRunBaseObject() : nullptr;
     if (holder)
         holder->SetRunBaseObject(m_owner);
@@ -3461,7 +3468,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
         } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName,
-                                true)) {
+                                true, holderKept)) {
             failName = function->GetFunctionName();
             code = CallFunction(function, holder, call, out);
         }
@@ -3555,7 +3562,8 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     }
     if (method) {
         // A compiled script method runs from here, as a function value does.
-        if (!RunCompiled(m_thread, *method, m_owner, holder, m_function, args, n, out, code, nullptr, true))
+        if (!RunCompiled(m_thread, *method, m_owner, holder, m_function, args, n, out, code, nullptr, true,
+                         holderKept))
             code = CallFunction(method, holder, call, out);
         if (code != 0)
             failName = callee.ToString();
@@ -6357,7 +6365,8 @@ int32_t Machine::Run()
 }
 
 // Gives the frame back: the function's running flag, its parked locals and
-// everything the frame holds.
+// everything the frame holds. The fields every run sets as it starts (its
+// line, eval flag, caller and counted objects) are left as they are.
 void ReleaseFrame(Frame* frame, ThreadRuns& runs)
 {
     if (frame->argsPending) {
@@ -6392,7 +6401,8 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
         frame->parkedLocals.Release();
         frame->swappedFunction = nullptr;
     }
-    if (frame->running && !frame->evalFlag) {
+    // Only a run that is not eval text sets the flag (Bind).
+    if (frame->running) {
         frame->running->SetRunning(0);
         frame->running->SetCurrentArguments(nullptr);
     }
@@ -6421,10 +6431,6 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
     frame->args.clear();
     frame->callCount = 0;
     frame->argsFunction = nullptr;
-    frame->caller = nullptr;
-    frame->counted[0] = frame->counted[1] = frame->counted[2] = nullptr;
-    frame->evalFlag = false;
-    frame->line = 0;
     frame->returning = false;
     frame->carried = 0;
     frame->fatal = false;
@@ -6511,7 +6517,7 @@ private:
 // directly, with the thread's record it already holds.
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type, bool argsSpent)
+                  _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
 {
     if (module.GetOpList().GetCount() == 0) {
         result.SetNULL();
@@ -6549,12 +6555,18 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     };
     Cy_ScriptHold heldOwner, heldThis, heldModule;
     keep(heldOwner, owner, 0);
-    keep(heldThis, thisObject, 1);
+    if (thisHeld) {
+        heldThis.ResetHeldElsewhere(thisObject);
+        frame->counted[1] = thisObject;
+    } else {
+        keep(heldThis, thisObject, 1);
+    }
     // A function's own body is held by the function, which every caller
     // holds for the run.
-    if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody()))
+    if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody())) {
         heldModule.ResetHeldElsewhere(&module);
-    else
+        frame->counted[2] = nullptr;
+    } else
         keep(heldModule, &module, 2);
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
