@@ -1870,10 +1870,13 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             const int localCount = CountOf(locals);
             bool same = CountOf(m_f.spareLocals) == localCount;
             // The spare table shares the names' texts, so a recursion finds
-            // them equal without comparing bytes.
+            // them equal without comparing bytes. Both tables hold localCount
+            // entries: their items are read directly.
+            Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
+            Cy_VariableArrayObject* const ownItems = spareItems ? locals.Get() : nullptr;
             for (int k = 0; same && k < localCount; ++k) {
-                const Cy_XString& spare = m_f.spareLocals.GetAt(k)->name;
-                const Cy_XString& name = locals.GetAt(k)->name;
+                const Cy_XString& spare = spareItems->ElementAt(k).name;
+                const Cy_XString& name = ownItems->ElementAt(k).name;
                 same = spare.GetString() == name.GetString() || spare == name;
             }
             if (same) {
