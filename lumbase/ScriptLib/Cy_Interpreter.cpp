@@ -3463,7 +3463,12 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     // them; a failed call's report names the callee.
     Cy_JFunctionObject* method = nullptr;
     if (flags & E_FUNCVALUE) {
-        Cy_JFunctionObject* function = FunctionOf(callee);
+        // The entry's value was a function when it was pushed: one of the
+        // class itself is taken at once, anything else is asked again.
+        Cy_Object* const object = ObjectOf(callee);
+        Cy_JFunctionObject* function = object && object->GetTypeName() == kFunctionType
+                                           ? static_cast<Cy_JFunctionObject*>(object)
+                                           : FunctionOf(callee);
         // A compiled script function, the common callee, runs from here
         // without the general call's own frame, and names itself only when
         // the call fails.
