@@ -133,6 +133,9 @@ struct Frame {
     std::vector<Cy_XString> blockNames;
     std::vector<Cy_ObjectPtr> literals;
     std::vector<Cy_Variant> args;
+    // Set whenever one of the six tables above is given entries: the
+    // frame's release empties them only then.
+    bool tablesUsed = false;
     Cy_ObjectPtrT<Cy_JArgumentsObject> arguments;
     // The call's argument count. When each argument is a parameter bound to
     // its local, the arguments object is made only when it is asked for
@@ -1831,6 +1834,7 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     void* const pendingCall = function->GetPendingArgumentsCall();
     Cy_Object* const held = pendingCall ? nullptr : function->GetCurrentArguments();
     Cy_VariableArray& locals = frame.argsWhich == 2 ? function->GetSetterLocals() : function->GetMainLocals();
+    frame.tablesUsed = true;
     frame.args.assign(size_t(frame.callCount), Cy_Variant());
     for (int k = 0; k < frame.callCount; ++k)
         frame.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
@@ -1954,6 +1958,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     }
     // A parameter and its `arguments` slot are one variable; the other
     // slots take a copy of their argument.
+    m_f.tablesUsed = true;
     m_f.args.assign(size_t(count), Cy_Variant());
     for (int k = 0; k < count; ++k) {
         const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
@@ -5058,6 +5063,7 @@ int32_t Machine::OpObjectLiteral(const Cy_ExprOp& op)
         Cy_Variant objectCtor;
         if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
             object->LinkPrototype(ObjectOf(objectCtor));
+        m_f.tablesUsed = true;
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }
     if (m_f.literals.empty())
@@ -5086,6 +5092,7 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
         Cy_Variant objectCtor;
         if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
             object->LinkPrototype(ObjectOf(objectCtor));
+        m_f.tablesUsed = true;
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }
     if (m_f.literals.empty() || !IsScriptObject(m_f.literals.back()))
@@ -5179,6 +5186,7 @@ int32_t Machine::OpLet(const Cy_ExprOp& op)
         variable.SetVarAttrib(0);
     }
     if (m_module.UsesEval()) {
+        m_f.tablesUsed = true;
         if (m_f.blockNames.size() <= size_t(op.op_pos))
             m_f.blockNames.resize(size_t(op.op_pos) + 1);
         m_f.blockNames[size_t(op.op_pos)] = op.op_val.ToString();
@@ -5673,11 +5681,13 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
         Cy_Object* object = ObjectOf(m_f.values[m_f.top - 1]);
         if (!object)
             return Fatal(CY_E_SCRIPT_OBJECT_EXPECTED);
+        m_f.tablesUsed = true;
         m_f.withs.emplace_back(Cy_ScriptHold(object), int(m_f.blockVars.size()));
         Pop();
         return 0;
     }
     case CYEXPR_RV_TRY:
+        m_f.tablesUsed = true;
         if (op.op_pos < 1) {
             m_f.tries.push_back({0, -op.op_pos, false});
             return 0;
@@ -6428,15 +6438,21 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
         frame->values.resize(256);
         frame->infos.resize(256);
     }
-    frame->tries.clear();
-    frame->withs.clear();
-    frame->blockVars.clear();
-    frame->blockNames.clear();
-    frame->literals.clear();
+    const bool tablesUsed = frame->tablesUsed;
+    if (tablesUsed) {
+        frame->tries.clear();
+        frame->withs.clear();
+        frame->blockVars.clear();
+        frame->blockNames.clear();
+        frame->literals.clear();
+    }
     if (frame->arguments && frame->argsBound)
         frame->arguments->Bind(nullptr, 0, nullptr);
     frame->argsBound = false;
-    frame->args.clear();
+    if (tablesUsed) {
+        frame->args.clear();
+        frame->tablesUsed = false;
+    }
     frame->callCount = 0;
     frame->argsFunction = nullptr;
     frame->returning = false;
@@ -6538,8 +6554,10 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;
     // A frame comes from the pool with no block variables.
-    if (module.GetBlockVarMark() > 0)
+    if (module.GetBlockVarMark() > 0) {
+        frame->tablesUsed = true;
         frame->blockVars.assign(size_t(module.GetBlockVarMark()), Cy_Variant());
+    }
     frame->line = module.GetLineBase();
     frame->evalFlag = type == CYEXPR_EXEC_EVAL;
     frame->caller = runs.current;
