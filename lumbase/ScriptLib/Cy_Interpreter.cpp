@@ -133,8 +133,9 @@ struct Frame {
     std::vector<Cy_XString> blockNames;
     std::vector<Cy_ObjectPtr> literals;
     std::vector<Cy_Variant> args;
-    // Set whenever one of the six tables above is given entries: the
-    // frame's release empties them only then.
+    // Set whenever one of the six tables above is given entries or the
+    // value stack grows: the frame's release empties them and shrinks the
+    // stack only then.
     bool tablesUsed = false;
     Cy_ObjectPtrT<Cy_JArgumentsObject> arguments;
     // The call's argument count. When each argument is a parameter bound to
@@ -1733,6 +1734,7 @@ int32_t Machine::Grow()
     const int capacity = int(m_f.values.size());
     if (capacity >= CY_SCRIPT_STACK_LIMIT)
         return Fatal(CY_E_SCRIPT_STACK_OVERFLOW);
+    m_f.tablesUsed = true;
     m_f.values.resize(size_t(capacity + 256));
     m_f.infos.resize(size_t(capacity + 256));
     return 0;
@@ -6382,6 +6384,55 @@ int32_t Machine::Run()
     return 0;
 }
 
+// The part of a frame's release for a run that gave its tables entries or
+// grew its stack (tablesUsed): an arguments object is bound only to the
+// argument table, so it is let go of here too.
+[[gnu::noinline]] void EmptyFrameTables(Frame& frame)
+{
+    if (frame.values.size() > 256) {
+        frame.values.resize(256);
+        frame.infos.resize(256);
+    }
+    frame.tries.clear();
+    frame.withs.clear();
+    frame.blockVars.clear();
+    frame.blockNames.clear();
+    frame.literals.clear();
+    if (frame.arguments && frame.argsBound)
+        frame.arguments->Bind(nullptr, 0, nullptr);
+    frame.argsBound = false;
+    frame.args.clear();
+    frame.tablesUsed = false;
+}
+
+// The part of a frame's release for a nested run of a running function
+// (swappedFunction): the outer run's locals go back to the function.
+[[gnu::noinline]] void HandBackSwappedLocals(Frame& frame, ThreadRuns& runs)
+{
+    Cy_VariableArray& locals =
+        frame.swappedWhich == 2 ? frame.swappedFunction->GetSetterLocals() : frame.swappedFunction->GetMainLocals();
+    Cy_VariableArray used = std::move(locals);
+    locals = std::move(frame.parkedLocals);
+    // Kept for reuse only when nothing else holds it; its values go now,
+    // so the pool keeps no script value alive. A nested `new` takes them
+    // with their values, and lets them go once it has read them.
+    if (Cy_VariableArray* const handBack = runs.constructedLocals;
+        handBack && frame.caller == runs.constructedFrom && frame.swappedFunction == runs.constructing) {
+        runs.constructedLocals = nullptr;
+        *handBack = std::move(used);
+    } else if (used.Get() && used.Get()->GetRefCount() == 1) {
+        Cy_VariableArrayObject* const items = used.Get();
+        for (int k = 0, n = CountOf(used); k < n; ++k) {
+            Cy_Variant& value = items->ElementAt(k).value;
+            if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
+                value = Cy_Variant();
+        }
+        frame.spareLocals = std::move(used);
+    }
+    frame.parkedLocals.Release();
+    frame.swappedFunction = nullptr;
+}
+
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds. The fields every run sets as it starts (its
 // line, eval flag, caller and counted objects) are left as they are.
@@ -6395,30 +6446,8 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
             MakeFrameArguments(*frame);
         frame->argsPending = false;
     }
-    if (frame->swappedFunction) {
-        Cy_VariableArray& locals = frame->swappedWhich == 2 ? frame->swappedFunction->GetSetterLocals()
-                                                            : frame->swappedFunction->GetMainLocals();
-        Cy_VariableArray used = std::move(locals);
-        locals = std::move(frame->parkedLocals);
-        // Kept for reuse only when nothing else holds it; its values go now,
-        // so the pool keeps no script value alive. A nested `new` takes them
-        // with their values, and lets them go once it has read them.
-        if (Cy_VariableArray* const handBack = runs.constructedLocals;
-            handBack && frame->caller == runs.constructedFrom && frame->swappedFunction == runs.constructing) {
-            runs.constructedLocals = nullptr;
-            *handBack = std::move(used);
-        } else if (used.Get() && used.Get()->GetRefCount() == 1) {
-            Cy_VariableArrayObject* const items = used.Get();
-            for (int k = 0, n = CountOf(used); k < n; ++k) {
-                Cy_Variant& value = items->ElementAt(k).value;
-                if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
-                    value = Cy_Variant();
-            }
-            frame->spareLocals = std::move(used);
-        }
-        frame->parkedLocals.Release();
-        frame->swappedFunction = nullptr;
-    }
+    if (frame->swappedFunction)
+        HandBackSwappedLocals(*frame, runs);
     // Only a run that is not eval text sets the flag (Bind).
     if (frame->running) {
         frame->running->SetRunning(0);
@@ -6434,25 +6463,8 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
         frame->infos[size_t(k)].Clear();
     }
     frame->top = 0;
-    if (frame->values.size() > 256) {
-        frame->values.resize(256);
-        frame->infos.resize(256);
-    }
-    const bool tablesUsed = frame->tablesUsed;
-    if (tablesUsed) {
-        frame->tries.clear();
-        frame->withs.clear();
-        frame->blockVars.clear();
-        frame->blockNames.clear();
-        frame->literals.clear();
-    }
-    if (frame->arguments && frame->argsBound)
-        frame->arguments->Bind(nullptr, 0, nullptr);
-    frame->argsBound = false;
-    if (tablesUsed) {
-        frame->args.clear();
-        frame->tablesUsed = false;
-    }
+    if (frame->tablesUsed)
+        EmptyFrameTables(*frame);
     frame->callCount = 0;
     frame->argsFunction = nullptr;
     frame->returning = false;
