@@ -6604,8 +6604,9 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody())) {
         heldModule.ResetHeldElsewhere(&module);
         frame->counted[2] = nullptr;
-    } else
+    } else {
         keep(heldModule, &module, 2);
+    }
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
     // watch must never report or wait.
