@@ -133,6 +133,10 @@ struct Frame {
     std::vector<Cy_XString> blockNames;
     std::vector<Cy_ObjectPtr> literals;
     std::vector<Cy_Variant> args;
+    // Set whenever one of the six tables above is given entries or the
+    // value stack grows: the frame's release empties them and shrinks the
+    // stack only then.
+    bool tablesUsed = false;
     Cy_ObjectPtrT<Cy_JArgumentsObject> arguments;
     // The call's argument count. When each argument is a parameter bound to
     // its local, the arguments object is made only when it is asked for
@@ -268,20 +272,23 @@ struct ThreadRuns {
 }
 
 // argsSpent: args are the caller's own entries, let go once the run is
-// over (Machine::Bind).
+// over (Machine::Bind). thisHeld: the caller keeps thisObject counted until
+// the run is over, so the run need not count it again.
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type, bool argsSpent = false);
+                  _CYEXPR_EXECTYPE type, bool argsSpent = false, bool thisHeld = false);
 
 // A script function whose body is compiled and whose locals are made runs
 // on the thread's record its caller holds, as CallMethod would run it: held
 // for the call, its caller recorded, `this` its owner when the call names
 // none. False, with nothing done, for any other function. When the call
 // fails, failName (if given) takes the function's name while it is held;
-// argsSpent as for RunModule.
-bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
-                 Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code,
-                 Cy_XString* failName = nullptr, bool argsSpent = false)
+// argsSpent and thisHeld (for a thisObject given) as for RunModule.
+[[gnu::always_inline]] inline bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context,
+                                              Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
+                                              int count, Cy_Variant& result, int32_t& code,
+                                              Cy_XString* failName = nullptr, bool argsSpent = false,
+                                              bool thisHeld = false)
 {
     Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
     if (!context || !body || !body->IsCompiled() ||
@@ -292,7 +299,7 @@ bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* cont
     Cy_ScriptHold self(&function);
     function.SetCaller(caller);
     code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
-                     result, CYEXPR_EXEC_NORMAL, argsSpent);
+                     result, CYEXPR_EXEC_NORMAL, argsSpent, thisHeld && thisObject);
     if (code != CY_SCRIPT_STOP)
         function.SetCaller(nullptr);
     if (code != 0 && failName)
@@ -1866,6 +1873,7 @@ int32_t Machine::Grow()
     const int capacity = int(m_f.values.size());
     if (capacity >= CY_SCRIPT_STACK_LIMIT)
         return Fatal(CY_E_SCRIPT_STACK_OVERFLOW);
+    m_f.tablesUsed = true;
     m_f.values.resize(size_t(capacity + 256));
     m_f.infos.resize(size_t(capacity + 256));
     return 0;
@@ -1967,6 +1975,7 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     void* const pendingCall = function->GetPendingArgumentsCall();
     Cy_Object* const held = pendingCall ? nullptr : function->GetCurrentArguments();
     Cy_VariableArray& locals = frame.argsWhich == 2 ? function->GetSetterLocals() : function->GetMainLocals();
+    frame.tablesUsed = true;
     frame.args.assign(size_t(frame.callCount), Cy_Variant());
     for (int k = 0; k < frame.callCount; ++k)
         frame.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
@@ -2006,10 +2015,13 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             const int localCount = CountOf(locals);
             bool same = CountOf(m_f.spareLocals) == localCount;
             // The spare table shares the names' texts, so a recursion finds
-            // them equal without comparing bytes.
+            // them equal without comparing bytes. Both tables hold localCount
+            // entries: their items are read directly.
+            Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
+            Cy_VariableArrayObject* const ownItems = spareItems ? locals.Get() : nullptr;
             for (int k = 0; same && k < localCount; ++k) {
-                const Cy_XString& spare = m_f.spareLocals.GetAt(k)->name;
-                const Cy_XString& name = locals.GetAt(k)->name;
+                const Cy_XString& spare = spareItems->ElementAt(k).name;
+                const Cy_XString& name = ownItems->ElementAt(k).name;
                 same = spare.GetString() == name.GetString() || spare == name;
             }
             if (same) {
@@ -2087,6 +2099,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     }
     // A parameter and its `arguments` slot are one variable; the other
     // slots take a copy of their argument.
+    m_f.tablesUsed = true;
     m_f.args.assign(size_t(count), Cy_Variant());
     for (int k = 0; k < count; ++k) {
         const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
@@ -3591,12 +3604,17 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     // The callee's entry stays in place until the call is done: when it
     // counts the holder already, the call need not count it again, nor when
     // this run holds it to its end (its owner, `this` or module).
+    // Either way a counted holder stays counted until the call is over, and
+    // a script function's run need not count it as its `this` again.
     Cy_ScriptHold heldHolder;
+    bool holderKept = holder != nullptr;
     if (info.holder.IsCounted() || (holder && (holder == m_f.counted[0] || holder == m_f.counted[1] ||
-                                               holder == m_f.counted[2] || holder == m_thisHold.Get())))
+                                               holder == m_f.counted[2] || holder == m_thisHold.Get()))) {
         heldHolder.ResetHeldElsewhere(holder);
-    else
+    } else {
         heldHolder.Reset(holder);
+        holderKept = heldHolder.IsCounted();
+    }
     Cy_Object* previousBase = holder ? holder->GetRunBaseObject() : nullptr;
     if (holder)
         holder->SetRunBaseObject(m_owner);
@@ -3604,8 +3622,16 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
     int32_t code = 0;
     const uint32_t flags = info.flags;
+    // A method the roads below find by the callee's name is called after
+    // them; a failed call's report names the callee.
+    Cy_JFunctionObject* method = nullptr;
     if (flags & E_FUNCVALUE) {
-        Cy_JFunctionObject* function = FunctionOf(callee);
+        // The entry's value was a function when it was pushed: one of the
+        // class itself is taken at once, anything else is asked again.
+        Cy_Object* const object = ObjectOf(callee);
+        Cy_JFunctionObject* function = object && object->GetTypeName() == kFunctionType
+                                           ? static_cast<Cy_JFunctionObject*>(object)
+                                           : FunctionOf(callee);
         // A compiled script function, the common callee, runs from here
         // without the general call's own frame, and names itself only when
         // the call fails.
@@ -3613,7 +3639,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
         } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName,
-                                true)) {
+                                true, holderKept)) {
             failName = function->GetFunctionName();
             code = CallFunction(function, holder, call, out);
         }
@@ -3642,11 +3668,8 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     } else if ((flags & E_VARIABLE) && (flags & E_BYNAME) && info.row && holder) {
         // Found on the prototype by the operation just before this call
         // (InheritedCallee): the function the holder's chain answers by
-        // name. The name is only wanted for a report, so it is made only
-        // for one.
-        code = CallFunction(static_cast<Cy_JFunctionObject*>(info.row), holder, call, out);
-        if (code != 0)
-            failName = callee.ToString();
+        // name.
+        method = static_cast<Cy_JFunctionObject*>(info.row);
     } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
                                           holder && holder->GetTypeName() == kPlainObjectType
                                       ? callee.GetBlockRaw()
@@ -3657,12 +3680,11 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // it, with the name hashed once. The member's function is called as
         // it stands: the call holds the function while it runs.
         if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
-            if (Cy_JFunctionObject* function = FunctionOf(member->value))
-                code = CallFunction(function, holder, call, out);
-            else
+            method = FunctionOf(member->value);
+            if (!method) {
                 code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-            if (code != 0)
                 failName = callee.ToString();
+            }
         } else {
             failName = callee.ToString();
             code = holder->CallMethod(failName, args, n, out);
@@ -3708,6 +3730,14 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         } else {
             code = (flags & E_MISSING) ? CY_E_SCRIPT_FUNCTION_EXPECTED : CY_E_SCRIPT_UNDEFINED;
         }
+    }
+    if (method) {
+        // A compiled script method runs from here, as a function value does.
+        if (!RunCompiled(m_thread, *method, m_owner, holder, m_function, args, n, out, code, nullptr, true,
+                         holderKept))
+            code = CallFunction(method, holder, call, out);
+        if (code != 0)
+            failName = callee.ToString();
     }
     if (holder)
         holder->SetRunBaseObject(previousBase);
@@ -5201,6 +5231,7 @@ int32_t Machine::OpObjectLiteral(const Cy_ExprOp& op)
         Cy_Variant objectCtor;
         if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
             object->LinkPrototype(ObjectOf(objectCtor));
+        m_f.tablesUsed = true;
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }
     if (m_f.literals.empty())
@@ -5229,6 +5260,7 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
         Cy_Variant objectCtor;
         if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
             object->LinkPrototype(ObjectOf(objectCtor));
+        m_f.tablesUsed = true;
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }
     if (m_f.literals.empty() || !IsScriptObject(m_f.literals.back()))
@@ -5322,6 +5354,7 @@ int32_t Machine::OpLet(const Cy_ExprOp& op)
         variable.SetVarAttrib(0);
     }
     if (m_module.UsesEval()) {
+        m_f.tablesUsed = true;
         if (m_f.blockNames.size() <= size_t(op.op_pos))
             m_f.blockNames.resize(size_t(op.op_pos) + 1);
         m_f.blockNames[size_t(op.op_pos)] = op.op_val.ToString();
@@ -5816,11 +5849,13 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
         Cy_Object* object = ObjectOf(m_f.values[m_f.top - 1]);
         if (!object)
             return Fatal(CY_E_SCRIPT_OBJECT_EXPECTED);
+        m_f.tablesUsed = true;
         m_f.withs.emplace_back(Cy_ScriptHold(object), int(m_f.blockVars.size()));
         Pop();
         return 0;
     }
     case CYEXPR_RV_TRY:
+        m_f.tablesUsed = true;
         if (op.op_pos < 1) {
             m_f.tries.push_back({0, -op.op_pos, false});
             return 0;
@@ -6773,8 +6808,58 @@ int32_t Machine::Run()
     return 0;
 }
 
+// The part of a frame's release for a run that gave its tables entries or
+// grew its stack (tablesUsed): an arguments object is bound only to the
+// argument table, so it is let go of here too.
+[[gnu::noinline]] void EmptyFrameTables(Frame& frame)
+{
+    if (frame.values.size() > 256) {
+        frame.values.resize(256);
+        frame.infos.resize(256);
+    }
+    frame.tries.clear();
+    frame.withs.clear();
+    frame.blockVars.clear();
+    frame.blockNames.clear();
+    frame.literals.clear();
+    if (frame.arguments && frame.argsBound)
+        frame.arguments->Bind(nullptr, 0, nullptr);
+    frame.argsBound = false;
+    frame.args.clear();
+    frame.tablesUsed = false;
+}
+
+// The part of a frame's release for a nested run of a running function
+// (swappedFunction): the outer run's locals go back to the function.
+[[gnu::noinline]] void HandBackSwappedLocals(Frame& frame, ThreadRuns& runs)
+{
+    Cy_VariableArray& locals =
+        frame.swappedWhich == 2 ? frame.swappedFunction->GetSetterLocals() : frame.swappedFunction->GetMainLocals();
+    Cy_VariableArray used = std::move(locals);
+    locals = std::move(frame.parkedLocals);
+    // Kept for reuse only when nothing else holds it; its values go now,
+    // so the pool keeps no script value alive. A nested `new` takes them
+    // with their values, and lets them go once it has read them.
+    if (Cy_VariableArray* const handBack = runs.constructedLocals;
+        handBack && frame.caller == runs.constructedFrom && frame.swappedFunction == runs.constructing) {
+        runs.constructedLocals = nullptr;
+        *handBack = std::move(used);
+    } else if (used.Get() && used.Get()->GetRefCount() == 1) {
+        Cy_VariableArrayObject* const items = used.Get();
+        for (int k = 0, n = CountOf(used); k < n; ++k) {
+            Cy_Variant& value = items->ElementAt(k).value;
+            if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
+                value = Cy_Variant();
+        }
+        frame.spareLocals = std::move(used);
+    }
+    frame.parkedLocals.Release();
+    frame.swappedFunction = nullptr;
+}
+
 // Gives the frame back: the function's running flag, its parked locals and
-// everything the frame holds.
+// everything the frame holds. The fields every run sets as it starts (its
+// line, eval flag, caller and counted objects) are left as they are.
 void ReleaseFrame(Frame* frame, ThreadRuns& runs)
 {
     if (frame->argsPending) {
@@ -6785,31 +6870,10 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
             MakeFrameArguments(*frame);
         frame->argsPending = false;
     }
-    if (frame->swappedFunction) {
-        Cy_VariableArray& locals = frame->swappedWhich == 2 ? frame->swappedFunction->GetSetterLocals()
-                                                            : frame->swappedFunction->GetMainLocals();
-        Cy_VariableArray used = std::move(locals);
-        locals = std::move(frame->parkedLocals);
-        // Kept for reuse only when nothing else holds it; its values go now,
-        // so the pool keeps no script value alive. A nested `new` takes them
-        // with their values, and lets them go once it has read them.
-        if (Cy_VariableArray* const handBack = runs.constructedLocals;
-            handBack && frame->caller == runs.constructedFrom && frame->swappedFunction == runs.constructing) {
-            runs.constructedLocals = nullptr;
-            *handBack = std::move(used);
-        } else if (used.Get() && used.Get()->GetRefCount() == 1) {
-            Cy_VariableArrayObject* const items = used.Get();
-            for (int k = 0, n = CountOf(used); k < n; ++k) {
-                Cy_Variant& value = items->ElementAt(k).value;
-                if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
-                    value = Cy_Variant();
-            }
-            frame->spareLocals = std::move(used);
-        }
-        frame->parkedLocals.Release();
-        frame->swappedFunction = nullptr;
-    }
-    if (frame->running && !frame->evalFlag) {
+    if (frame->swappedFunction)
+        HandBackSwappedLocals(*frame, runs);
+    // Only a run that is not eval text sets the flag (Bind).
+    if (frame->running) {
         frame->running->SetRunning(0);
         frame->running->SetCurrentArguments(nullptr);
     }
@@ -6823,25 +6887,10 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
         frame->infos[size_t(k)].Clear();
     }
     frame->top = 0;
-    if (frame->values.size() > 256) {
-        frame->values.resize(256);
-        frame->infos.resize(256);
-    }
-    frame->tries.clear();
-    frame->withs.clear();
-    frame->blockVars.clear();
-    frame->blockNames.clear();
-    frame->literals.clear();
-    if (frame->arguments && frame->argsBound)
-        frame->arguments->Bind(nullptr, 0, nullptr);
-    frame->argsBound = false;
-    frame->args.clear();
+    if (frame->tablesUsed)
+        EmptyFrameTables(*frame);
     frame->callCount = 0;
     frame->argsFunction = nullptr;
-    frame->caller = nullptr;
-    frame->counted[0] = frame->counted[1] = frame->counted[2] = nullptr;
-    frame->evalFlag = false;
-    frame->line = 0;
     frame->returning = false;
     frame->carried = 0;
     frame->fatal = false;
@@ -6928,7 +6977,7 @@ private:
 // directly, with the thread's record it already holds.
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type, bool argsSpent)
+                  _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
 {
     if (module.GetOpList().GetCount() == 0) {
         result.SetNULL();
@@ -6941,8 +6990,10 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;
     // A frame comes from the pool with no block variables.
-    if (module.GetBlockVarMark() > 0)
+    if (module.GetBlockVarMark() > 0) {
+        frame->tablesUsed = true;
         frame->blockVars.assign(size_t(module.GetBlockVarMark()), Cy_Variant());
+    }
     frame->line = module.GetLineBase();
     frame->evalFlag = type == CYEXPR_EXEC_EVAL;
     frame->caller = runs.current;
@@ -6966,13 +7017,20 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     };
     Cy_ScriptHold heldOwner, heldThis, heldModule;
     keep(heldOwner, owner, 0);
-    keep(heldThis, thisObject, 1);
+    if (thisHeld) {
+        heldThis.ResetHeldElsewhere(thisObject);
+        frame->counted[1] = thisObject;
+    } else {
+        keep(heldThis, thisObject, 1);
+    }
     // A function's own body is held by the function, which every caller
     // holds for the run.
-    if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody()))
+    if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody())) {
         heldModule.ResetHeldElsewhere(&module);
-    else
+        frame->counted[2] = nullptr;
+    } else {
         keep(heldModule, &module, 2);
+    }
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
     // watch must never report or wait.

@@ -1094,6 +1094,26 @@ TEST_F(ScriptRunCounts, RunsNestedOnOneObjectKeepItAliveAndGiveBackEveryCount)
     EXPECT_EQ(info->GetRefCount(), before - 1);
 }
 
+// A method whose body drops the last script reference to the object it was
+// called on keeps running on it: the call holds it until it returns, found on
+// the prototype with or without arguments or as the object's own member, and
+// the object and what it holds go once the call is over.
+TEST_F(ScriptRunCounts, AMethodsObjectLivesUntilItsCallEndsThoughItsLastNameIsDropped)
+{
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function P() { this.keep = e; }\n"
+                        "P.prototype.read = function () { return this.keep.x; };\n"
+                        "P.prototype.drop = function () { p = null; return this.read() + this.keep.x; };\n"
+                        "P.prototype.dropWith = function (k) { q = null; return this.read() * k; };\n"
+                        "var p = new P(), q = new P();\n"
+                        "var o = { keep: e, m: function (k) { o = null; return this.keep.x + k; } };\n"
+                        "print(p.drop(), q.dropWith(3), o.m(1), p, q, o);",
+                        result),
+              0);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"8 12 5 null null null"}));
+    EXPECT_EQ(info->GetRefCount(), before);
+}
+
 // Tracked objects may die on any thread while their tracker's thread makes
 // more: the list of the living must come out whole, and DestroyAll must
 // still break every cycle left.
