@@ -6979,11 +6979,15 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
                   _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
 {
-    if (module.GetOpList().GetCount() == 0) {
+    // A function's empty body still binds its parameters: new makes members
+    // of them.
+    static Cy_ExprOp noOperations;
+    const bool binds = function && type <= CYEXPR_EXEC_EVAL;
+    if (module.GetOpList().GetCount() == 0 && !binds) {
         result.SetNULL();
         return 0;
     }
-    Cy_ExprOp* const firstOp = module.GetOpList().Flat();
+    Cy_ExprOp* const firstOp = module.GetOpList().GetCount() == 0 ? &noOperations : module.GetOpList().Flat();
     if (!firstOp)
         return CY_E_INTERNAL;
     Frame* frame = runs.pool.Take();
@@ -7041,7 +7045,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     try {
         Machine machine(module, owner, thisObject, function, type, *frame, result, runs, firstOp);
         machine.m_debug = debug;
-        if (function && type <= CYEXPR_EXEC_EVAL)
+        if (binds)
             code = machine.Bind(args, argc, argsSpent);
         if (code == 0) {
             CyClearLastManagedError();
