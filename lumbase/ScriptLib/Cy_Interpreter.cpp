@@ -1236,6 +1236,15 @@ public:
     int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
 
 private:
+    // Run's loop over the operations. kChecked: the run has a step budget
+    // or checks each operation before it runs (the class pass, the
+    // debugger's watch runs); a free run spends no test on either.
+    template <bool kChecked>
+    int32_t Loop(bool scopedNames, bool ownNames);
+    // What a run that went through its last operation leaves: the result
+    // and the function's current arguments.
+    int32_t Finish();
+
     // --- stack ---
     int32_t Grow();
     int32_t Push(const Cy_Variant& value, uint32_t flags, Cy_Object* holder = nullptr)
@@ -6135,13 +6144,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
 
 int32_t Machine::Run()
 {
-    const int count = m_ops.GetCount();
-    const bool classPass = m_type == CYEXPR_EXEC_CLASS;
-    const bool* const budgeted = &m_thread.budgeted;
-    int64_t* const budget = &m_thread.stepBudget;
-    // The class pass and the debugger's watch runs check every operation
-    // before it runs; a normal run goes straight to the common operations.
-    const bool restricted = classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
     m_locals = RunningLocals();
     Cy_VariableArray* const locals = m_locals;
     // A nested function looks names up in its own and the enclosing
@@ -6151,8 +6153,26 @@ int32_t Machine::Run()
                              !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
     // Any other function's names: its own variables first (PushName's road).
     const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
+    // The budget is the one set when the run starts.
+    const bool checked = m_thread.budgeted || m_type == CYEXPR_EXEC_CLASS || m_type == CYEXPR_EXEC_WATCH ||
+                         m_type == CYEXPR_EXEC_DEBUGEVAL;
+    return checked ? Loop<true>(scopedNames, ownNames) : Loop<false>(scopedNames, ownNames);
+}
+
+template <bool kChecked>
+int32_t Machine::Loop(bool scopedNames, bool ownNames)
+{
+    const int count = m_ops.GetCount();
+    const bool classPass = kChecked && m_type == CYEXPR_EXEC_CLASS;
+    const bool* const budgeted = &m_thread.budgeted;
+    int64_t* const budget = &m_thread.stepBudget;
+    // The class pass and the debugger's watch runs check every operation
+    // before it runs; a normal run goes straight to the common operations.
+    const bool restricted =
+        kChecked && (classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL);
+    Cy_VariableArray* const locals = m_locals;
     for (int i = 0; i < count; ++i) {
-        if (*budgeted && (*budget)-- <= 0)
+        if (kChecked && *budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
         const Cy_ExprOp& op = m_ops[i];
         int32_t code = 0;
@@ -6210,12 +6230,12 @@ int32_t Machine::Run()
             case K_THIS: {
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
-                if (next && next->code == CYEXPR_OP_PROPERTY && (!*budgeted || *budget > 0)) {
+                if (next && next->code == CYEXPR_OP_PROPERTY && (!kChecked || !*budgeted || *budget > 0)) {
                     const bool pushed = PushThisMember(*next, code, CallsAtOnce(i + 1));
                     if (code != 0)
                         break;  // what PushSelf would have failed with
                     if (pushed) {
-                        if (*budgeted)
+                        if (kChecked && *budgeted)
                             --*budget;
                         ++i;
                         break;
@@ -6250,13 +6270,15 @@ int32_t Machine::Run()
                 code = StepBracket(op);
                 // A loop body's end and the jump back: the jump taken at
                 // once, charged its step.
-                if (code == 0 && i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP && (!*budgeted || *budget > 0)) {
-                    if (*budgeted)
+                if (code == 0 && i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP &&
+                    (!kChecked || !*budgeted || *budget > 0)) {
+                    if (kChecked && *budgeted)
                         --*budget;
                     i = m_ops[i + 1].op_pos - 1;
                 }
                 break;
-            default: done = false; break;
+            case K_OTHER: done = false; break;
+            default: __builtin_unreachable();
             }
         }
         if (!done) {
@@ -6334,6 +6356,11 @@ int32_t Machine::Run()
         if (!Dispatch(code, i))
             return code;
     }
+    return Finish();
+}
+
+int32_t Machine::Finish()
+{
     if (m_function && m_type != CYEXPR_EXEC_EVAL)
         m_function->SetCurrentArguments(nullptr);
     const bool keepsValue = !m_function || m_type >= CYEXPR_EXEC_EVAL;
