@@ -6179,7 +6179,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
         bool done = false;
         if (!restricted) {
             done = true;
-            switch (kFastKinds.kinds[op.code]) {
+            switch (op.op_kind) {
             case K_LOCAL: {
                 // A function's own variable, with nothing above it waiting
                 // to be evaluated and no `with` object in the way.
@@ -6537,7 +6537,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         result.SetNULL();
         return 0;
     }
-    Cy_ExprOp* const firstOp = module.GetOpList().Flat();
+    Cy_ExprOp* const firstOp = module.GetOpList().Flat(kFastKinds.kinds);
     if (!firstOp)
         return CY_E_INTERNAL;
     Frame* frame = runs.pool.Take();
