@@ -505,7 +505,7 @@ bool IsWarning(int32_t code) { return code > 0 && code != CY_SCRIPT_STOP; }
 // `f().x = 5` stores into the object that f returned.
 uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CONST ? uint32_t(E_CONST) : 0u; }
 
-Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
+[[gnu::always_inline]] inline Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
 {
     const char* type = object->GetTypeName();
     return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
@@ -6171,6 +6171,8 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
     const bool restricted =
         kChecked && (classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL);
     Cy_VariableArray* const locals = m_locals;
+    // i stays in a register: the calls that move it are given a copy (at)
+    // and their index taken back.
     for (int i = 0; i < count; ++i) {
         if (kChecked && *budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
@@ -6190,8 +6192,11 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     code = PushLocal(op);
                     break;
                 }
-                if (LocalAtOnce(op, *variable, *table, i, code))
+                int at = i;
+                if (LocalAtOnce(op, *variable, *table, at, code)) {
+                    i = at;
                     break;
+                }
                 code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
                 break;
             }
@@ -6208,7 +6213,12 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     m_f.line = op.op_pos + 1;
                 break;
             case K_NOTHING: break;
-            case K_BINARY: code = OpBinary(op, i, true); break;
+            case K_BINARY: {
+                int at = i;
+                code = OpBinary(op, at, true);
+                i = at;
+                break;
+            }
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
             case K_NAME: {
@@ -6255,16 +6265,25 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     if (truth == (op.code == CYEXPR_RV_JUMPNZ))
                         i = op.op_pos - 1;
                 } else {
-                    code = StepStatement(op, i);
+                    int at = i;
+                    code = StepStatement(op, at);
+                    i = at;
                 }
                 break;
             }
-            case K_OPERAND:
-                if (op.code == CYEXPR_OP_ARRAYIDX && ElementStatementInPlace(op, i))
-                    break;
-                code = StepOperand(op, i);
+            case K_OPERAND: {
+                int at = i;
+                if (op.code != CYEXPR_OP_ARRAYIDX || !ElementStatementInPlace(op, at))
+                    code = StepOperand(op, at);
+                i = at;
                 break;
-            case K_STATEMENT: code = StepStatement(op, i); break;
+            }
+            case K_STATEMENT: {
+                int at = i;
+                code = StepStatement(op, at);
+                i = at;
+                break;
+            }
             case K_DECLARE: code = OpDeclare(op); break;
             case K_BLOCKEND:
                 code = StepBracket(op);
@@ -6301,8 +6320,10 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             }
 
             bool ended = false;
+            int at = i;
             if (op.code == CYEXPR_RV_RETURN) {
-                code = OpReturn(op, i, ended);
+                code = OpReturn(op, at, ended);
+                i = at;
                 if (code == 0 && ended)
                     return 0;
             } else if (op.code == CYEXPR_RV_TRYEND) {
@@ -6311,16 +6332,20 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 if (m_f.carried != 0) {
                     code = m_f.carried;
                     m_f.carried = 0;
-                    if (Dispatch(code, i))
+                    if (Dispatch(code, at)) {
+                        i = at;
                         continue;
+                    }
                     return code;
                 }
                 // A `return` goes on through the next enclosing finally.
-                if (m_f.returning && !ReturnThroughFinally(i))
+                if (m_f.returning && !ReturnThroughFinally(at))
                     return 0;
+                i = at;
                 continue;
             } else {
-                code = Step(op, i);
+                code = Step(op, at);
+                i = at;
                 if (code == 0 && (op.op_idx & CYEXPR_IDX_DISCARD) && m_f.top > 0) {
                     switch (op.code) {
                     case CYEXPR_OP_NOT:
@@ -6353,8 +6378,10 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
         } else {
             Report(code, nullptr);
         }
-        if (!Dispatch(code, i))
+        int at = i;
+        if (!Dispatch(code, at))
             return code;
+        i = at;
     }
     return Finish();
 }
