@@ -5955,8 +5955,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         shape = LocalShapeAt(i);
         kept.store(shape, std::memory_order_relaxed);
     }
-    if (shape == kShapeNone)
-        return false;
     const bool& budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;
@@ -6137,8 +6135,12 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         i += 2;
         return true;
     }
-    default:
+    case kShapeUnknown:
+    case kShapeNone:
         return false;
+    default:
+        // A variable's site keeps nothing but a shape in its hint.
+        __builtin_unreachable();
     }
 }
 
@@ -6286,10 +6288,12 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             }
             case K_DECLARE: code = OpDeclare(op); break;
             case K_BLOCKEND:
-                code = StepBracket(op);
-                // A loop body's end and the jump back: the jump taken at
-                // once, charged its step.
-                if (code == 0 && i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP &&
+                // A block's end (POPBRACE, as StepBracket takes it) and, at
+                // a loop body's end, the jump back: taken at once, charged
+                // its step.
+                if (!m_f.withs.empty() && m_f.withs.back().second == op.op_idx)
+                    m_f.withs.pop_back();
+                if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP &&
                     (!kChecked || !*budgeted || *budget > 0)) {
                     if (kChecked && *budgeted)
                         --*budget;
