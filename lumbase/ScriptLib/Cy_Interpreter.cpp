@@ -6178,6 +6178,9 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
     for (int i = 0; i < count; ++i) {
         if (kChecked && *budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
+    // A free run goes on from an operation that only moves the index
+    // straight to the next one's dispatch.
+    dispatch:
         const Cy_ExprOp& op = m_ops[i];
         int32_t code = 0;
         bool done = false;
@@ -6209,10 +6212,15 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 break;
             case K_JUMP: i = op.op_pos - 1; break;
             case K_LINEMARK:
-                if (m_debug)
+                if (m_debug) {
                     done = false;
-                else
-                    m_f.line = op.op_pos + 1;
+                    break;
+                }
+                m_f.line = op.op_pos + 1;
+                if (!kChecked && i + 1 < count) {
+                    ++i;
+                    goto dispatch;
+                }
                 break;
             case K_NOTHING: break;
             case K_BINARY: {
