@@ -6173,6 +6173,10 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
     const bool restricted =
         kChecked && (classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL);
     Cy_VariableArray* const locals = m_locals;
+    // The function's own variables while no `with` object is in the way:
+    // only a `with` statement, which runs through Step, adds one, and only
+    // a block's end takes one away.
+    Cy_VariableArray* plainLocals = m_f.withs.empty() ? locals : nullptr;
     // i stays in a register: the calls that move it are given a copy (at)
     // and their index taken back.
     for (int i = 0; i < count; ++i) {
@@ -6190,7 +6194,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             case K_LOCAL: {
                 // A function's own variable, with nothing above it waiting
                 // to be evaluated and no `with` object in the way.
-                Cy_VariableArrayObject* table = locals && m_f.withs.empty() ? locals->Get() : nullptr;
+                Cy_VariableArrayObject* table = plainLocals ? plainLocals->Get() : nullptr;
                 Cy_Variable* variable = table ? LocalIn(*table, op.op_pos) : nullptr;
                 if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
                     !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
@@ -6299,8 +6303,10 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 // A block's end (POPBRACE, as StepBracket takes it) and, at
                 // a loop body's end, the jump back: taken at once, charged
                 // its step.
-                if (!m_f.withs.empty() && m_f.withs.back().second == op.op_idx)
+                if (!m_f.withs.empty() && m_f.withs.back().second == op.op_idx) {
                     m_f.withs.pop_back();
+                    plainLocals = m_f.withs.empty() ? locals : nullptr;
+                }
                 if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP &&
                     (!kChecked || !*budgeted || *budget > 0)) {
                     if (kChecked && *budgeted)
@@ -6358,6 +6364,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             } else {
                 code = Step(op, at);
                 i = at;
+                plainLocals = m_f.withs.empty() ? locals : nullptr;
                 if (code == 0 && (op.op_idx & CYEXPR_IDX_DISCARD) && m_f.top > 0) {
                     switch (op.code) {
                     case CYEXPR_OP_NOT:
