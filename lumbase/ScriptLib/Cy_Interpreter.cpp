@@ -5950,11 +5950,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                           int32_t& code)
 {
     std::atomic_ref<int32_t> kept(op.op_hint);
-    int32_t shape = kept.load(std::memory_order_relaxed);
-    if (shape == kShapeUnknown) {
-        shape = LocalShapeAt(i);
-        kept.store(shape, std::memory_order_relaxed);
-    }
+    const int32_t shape = kept.load(std::memory_order_relaxed);
     const bool& budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;
@@ -6136,6 +6132,9 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         return true;
     }
     case kShapeUnknown:
+        // Worked out on the site's first run, which takes the plain road.
+        kept.store(LocalShapeAt(i), std::memory_order_relaxed);
+        return false;
     case kShapeNone:
         return false;
     default:
