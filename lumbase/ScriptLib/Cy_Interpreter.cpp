@@ -5963,10 +5963,17 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         if (value.GetVarAttrib() == 0 && &value != m_classTypedVariable && IsNumberTag(value) &&
             (!budgeted || budget > 0)) {
             const bool increment = next->code == CYEXPR_OP_SININC || next->code == CYEXPR_OP_SININC2;
-            Cy_Variant updated;
-            bool unused = false;
-            NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
-            variable.value.SetValue(updated);
+            // A whole number stays one while it fits, as the operator
+            // leaves it.
+            if (value.GetTag() == CY_VT_INT32 && value.GetInt32Raw() != (increment ? INT32_MAX : INT32_MIN)) {
+                const int32_t whole = value.GetInt32Raw();
+                variable.value = int32_t(increment ? whole + 1 : whole - 1);
+            } else {
+                Cy_Variant updated;
+                bool unused = false;
+                NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
+                variable.value.SetValue(updated);
+            }
             if (budgeted)
                 --budget;
             ++i;
