@@ -11,6 +11,7 @@ const Cy_ExprOp Cy_ExprOp::_CyNullExprOp;
 void Cy_ExprOpList::Clear()
 {
     m_flat.store(nullptr, std::memory_order_relaxed);
+    m_kinds.store(nullptr, std::memory_order_relaxed);
     m_pages.clear();
     m_blocks.clear();
     m_count = 0;
@@ -28,10 +29,15 @@ bool Cy_ExprOpList::AddPage()
     return true;
 }
 
+namespace {
+
+// One lock for every list: a list is settled once, before its first run.
+std::mutex settling;
+
+}  // namespace
+
 Cy_ExprOp* Cy_ExprOpList::Settle()
 {
-    // One lock for every list: a list is settled once, before its first run.
-    static std::mutex settling;
     std::lock_guard<std::mutex> lock(settling);
     if (Cy_ExprOp* first = m_flat.load(std::memory_order_acquire))
         return first;
@@ -51,6 +57,21 @@ Cy_ExprOp* Cy_ExprOpList::Settle()
     m_blocks.push_back(std::move(block));
     m_flat.store(m_pages[0], std::memory_order_release);
     return m_pages[0];
+}
+
+Cy_ExprOp* Cy_ExprOpList::SettleKinds(const uint8_t* kinds)
+{
+    Cy_ExprOp* first = Flat();
+    if (!first)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(settling);
+    if (m_kinds.load(std::memory_order_relaxed) != kinds) {
+        const size_t records = m_pages.size() * kPageSize;
+        for (size_t k = 0; k < records; ++k)
+            first[k].op_kind = kinds[first[k].code];
+        m_kinds.store(kinds, std::memory_order_release);
+    }
+    return first;
 }
 
 Cy_ExprOpList& Cy_ExprOpList::operator=(const Cy_ExprOpList& other)
@@ -74,6 +95,7 @@ Cy_ExprOp* Cy_ExprOpList::GetSafeItem(int index)
         index = m_count - 1;
     if (index < 0)
         return nullptr;
+    m_kinds.store(nullptr, std::memory_order_relaxed);
     while (GetPageCount() <= (index >> kPageShift))
         if (!AddPage())
             return nullptr;
@@ -82,6 +104,7 @@ Cy_ExprOp* Cy_ExprOpList::GetSafeItem(int index)
 
 Cy_ExprOp* Cy_ExprOpList::PushBack(const Cy_ExprOp* op)
 {
+    m_kinds.store(nullptr, std::memory_order_relaxed);
     if (GetPageCount() <= (m_count >> kPageShift) && !AddPage())
         return nullptr;
     Cy_ExprOp* slot = &(*this)[m_count++];

@@ -294,6 +294,9 @@ public:
     // Name and member operations: the name's hash for member tables, worked
     // out on first use (0: not yet); shared and written as op_hint is.
     mutable uint32_t op_hash = 0;
+    // The runner's own class of the code, kinds[code] of the table given to
+    // Flat(kinds) (0 until a run has asked for it).
+    uint8_t op_kind = 0;
 };
 
 class Cy_ExprOpList {
@@ -334,7 +337,11 @@ public:
     int GetCount() const { return m_count; }
     // Lowering the count keeps the pages (a compile that starts again reuses
     // them); raising it is only valid up to the allocated records.
-    void SetCount(int count) { m_count = count; }
+    void SetCount(int count)
+    {
+        m_kinds.store(nullptr, std::memory_order_relaxed);
+        m_count = count;
+    }
     int GetPageCount() const { return int(m_pages.size()); }
 
     // Record 0 of the records in one block, so that record k is Flat()[k]
@@ -348,10 +355,21 @@ public:
         Cy_ExprOp* first = m_flat.load(std::memory_order_acquire);
         return first ? first : Settle();
     }
+    // Flat(), with every allocated record's op_kind set to kinds[code]
+    // (kinds: 65536 entries). Set once for a finished list; a change made
+    // through the list's own calls (PushBack, GetSafeItem, SetCount, Clear)
+    // has it set again on the next call.
+    Cy_ExprOp* Flat(const uint8_t* kinds)
+    {
+        if (m_kinds.load(std::memory_order_acquire) == kinds)
+            return m_flat.load(std::memory_order_relaxed);
+        return SettleKinds(kinds);
+    }
 
 private:
     bool AddPage();
     Cy_ExprOp* Settle();
+    Cy_ExprOp* SettleKinds(const uint8_t* kinds);
 
     // m_pages[k] is page k; m_blocks own them (one block a page, and one
     // block for all the pages of a settled list).
@@ -359,5 +377,8 @@ private:
     std::vector<std::unique_ptr<Cy_ExprOp[]>> m_blocks;
     // Page 0 while every page lies in one block.
     std::atomic<Cy_ExprOp*> m_flat{nullptr};
+    // The table the records' op_kind were set from while the list has not
+    // changed since (null: not set).
+    std::atomic<const uint8_t*> m_kinds{nullptr};
     int m_count = 0;
 };

@@ -528,7 +528,7 @@ bool IsWarning(int32_t code) { return code > 0 && code != CY_SCRIPT_STOP; }
 // `f().x = 5` stores into the object that f returned.
 uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CONST ? uint32_t(E_CONST) : 0u; }
 
-Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
+[[gnu::always_inline]] inline Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
 {
     const char* type = object->GetTypeName();
     return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
@@ -1355,6 +1355,15 @@ public:
     int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
 
 private:
+    // Run's loop over the operations. kChecked: the run has a step budget
+    // or checks each operation before it runs (the class pass, the
+    // debugger's watch runs); a free run spends no test on either.
+    template <bool kChecked>
+    int32_t Loop(bool scopedNames, bool ownNames);
+    // What a run that went through its last operation leaves: the result
+    // and the function's current arguments.
+    int32_t Finish();
+
     // --- stack ---
     int32_t Grow();
     int32_t Push(const Cy_Variant& value, uint32_t flags, Cy_Object* holder = nullptr)
@@ -6399,11 +6408,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                           int32_t& code)
 {
     std::atomic_ref<int32_t> kept(op.op_hint);
-    int32_t shape = kept.load(std::memory_order_relaxed);
-    if (shape == kShapeUnknown) {
-        shape = LocalShapeAt(i);
-        kept.store(shape, std::memory_order_relaxed);
-    }
+    const int32_t shape = kept.load(std::memory_order_relaxed);
     // No road, or one of the number expression roads (kShapeTree and after).
     if (shape >= kShapeNone)
         return shape != kShapeNone && NumberTreeAtOnce(shape, variable, locals, i, code);
@@ -6419,10 +6424,17 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         if (value.GetVarAttrib() == 0 && &value != m_classTypedVariable && IsNumberTag(value) &&
             (!budgeted || budget > 0)) {
             const bool increment = next->code == CYEXPR_OP_SININC || next->code == CYEXPR_OP_SININC2;
-            Cy_Variant updated;
-            bool unused = false;
-            NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
-            variable.value.SetValue(updated);
+            // A whole number stays one while it fits, as the operator
+            // leaves it.
+            if (value.GetTag() == CY_VT_INT32 && value.GetInt32Raw() != (increment ? INT32_MAX : INT32_MIN)) {
+                const int32_t whole = value.GetInt32Raw();
+                variable.value = int32_t(increment ? whole + 1 : whole - 1);
+            } else {
+                Cy_Variant updated;
+                bool unused = false;
+                NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
+                variable.value.SetValue(updated);
+            }
             if (budgeted)
                 --budget;
             ++i;
@@ -6587,20 +6599,19 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         i += 2;
         return true;
     }
-    default:
+    case kShapeUnknown:
+        // Worked out on the site's first run, which takes the plain road.
+        kept.store(LocalShapeAt(i), std::memory_order_relaxed);
         return false;
+    default:
+        // A variable's site keeps nothing but a shape in its hint (no road
+        // and the expression roads were taken above).
+        __builtin_unreachable();
     }
 }
 
 int32_t Machine::Run()
 {
-    const int count = m_ops.GetCount();
-    const bool classPass = m_type == CYEXPR_EXEC_CLASS;
-    const bool* const budgeted = &m_thread.budgeted;
-    int64_t* const budget = &m_thread.stepBudget;
-    // The class pass and the debugger's watch runs check every operation
-    // before it runs; a normal run goes straight to the common operations.
-    const bool restricted = classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL;
     m_locals = RunningLocals();
     Cy_VariableArray* const locals = m_locals;
     // A nested function looks names up in its own and the enclosing
@@ -6610,27 +6621,57 @@ int32_t Machine::Run()
                              !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
     // Any other function's names: its own variables first (PushName's road).
     const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
+    // The budget is the one set when the run starts.
+    const bool checked = m_thread.budgeted || m_type == CYEXPR_EXEC_CLASS || m_type == CYEXPR_EXEC_WATCH ||
+                         m_type == CYEXPR_EXEC_DEBUGEVAL;
+    return checked ? Loop<true>(scopedNames, ownNames) : Loop<false>(scopedNames, ownNames);
+}
+
+template <bool kChecked>
+int32_t Machine::Loop(bool scopedNames, bool ownNames)
+{
+    const int count = m_ops.GetCount();
+    const bool classPass = kChecked && m_type == CYEXPR_EXEC_CLASS;
+    const bool* const budgeted = &m_thread.budgeted;
+    int64_t* const budget = &m_thread.stepBudget;
+    // The class pass and the debugger's watch runs check every operation
+    // before it runs; a normal run goes straight to the common operations.
+    const bool restricted =
+        kChecked && (classPass || m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL);
+    Cy_VariableArray* const locals = m_locals;
+    // The function's own variables while no `with` object is in the way:
+    // only a `with` statement, which runs through Step, adds one, and only
+    // a block's end takes one away.
+    Cy_VariableArray* plainLocals = m_f.withs.empty() ? locals : nullptr;
+    // i stays in a register: the calls that move it are given a copy (at)
+    // and their index taken back.
     for (int i = 0; i < count; ++i) {
-        if (*budgeted && (*budget)-- <= 0)
+        if (kChecked && *budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
+    // A free run goes on from an operation that only moves the index
+    // straight to the next one's dispatch.
+    dispatch:
         const Cy_ExprOp& op = m_ops[i];
         int32_t code = 0;
         bool done = false;
         if (!restricted) {
             done = true;
-            switch (kFastKinds.kinds[op.code]) {
+            switch (op.op_kind) {
             case K_LOCAL: {
                 // A function's own variable, with nothing above it waiting
                 // to be evaluated and no `with` object in the way.
-                Cy_VariableArrayObject* table = locals && m_f.withs.empty() ? locals->Get() : nullptr;
+                Cy_VariableArrayObject* table = plainLocals ? plainLocals->Get() : nullptr;
                 Cy_Variable* variable = table ? LocalIn(*table, op.op_pos) : nullptr;
                 if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
                     !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
                     code = PushLocal(op);
                     break;
                 }
-                if (LocalAtOnce(op, *variable, *table, i, code))
+                int at = i;
+                if (LocalAtOnce(op, *variable, *table, at, code)) {
+                    i = at;
                     break;
+                }
                 code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
                 break;
             }
@@ -6641,13 +6682,23 @@ int32_t Machine::Run()
                 break;
             case K_JUMP: i = op.op_pos - 1; break;
             case K_LINEMARK:
-                if (m_debug)
+                if (m_debug) {
                     done = false;
-                else
-                    m_f.line = op.op_pos + 1;
+                    break;
+                }
+                m_f.line = op.op_pos + 1;
+                if (!kChecked && i + 1 < count) {
+                    ++i;
+                    goto dispatch;
+                }
                 break;
             case K_NOTHING: break;
-            case K_BINARY: code = OpBinary(op, i, true); break;
+            case K_BINARY: {
+                int at = i;
+                code = OpBinary(op, at, true);
+                i = at;
+                break;
+            }
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
             case K_NAME: {
@@ -6669,12 +6720,12 @@ int32_t Machine::Run()
             case K_THIS: {
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
-                if (next && next->code == CYEXPR_OP_PROPERTY && (!*budgeted || *budget > 0)) {
+                if (next && next->code == CYEXPR_OP_PROPERTY && (!kChecked || !*budgeted || *budget > 0)) {
                     const bool pushed = PushThisMember(*next, code, CallsAtOnce(i + 1));
                     if (code != 0)
                         break;  // what PushSelf would have failed with
                     if (pushed) {
-                        if (*budgeted)
+                        if (kChecked && *budgeted)
                             --*budget;
                         ++i;
                         break;
@@ -6694,28 +6745,43 @@ int32_t Machine::Run()
                     if (truth == (op.code == CYEXPR_RV_JUMPNZ))
                         i = op.op_pos - 1;
                 } else {
-                    code = StepStatement(op, i);
+                    int at = i;
+                    code = StepStatement(op, at);
+                    i = at;
                 }
                 break;
             }
-            case K_OPERAND:
-                if (op.code == CYEXPR_OP_ARRAYIDX && ElementStatementInPlace(op, i))
-                    break;
-                code = StepOperand(op, i);
+            case K_OPERAND: {
+                int at = i;
+                if (op.code != CYEXPR_OP_ARRAYIDX || !ElementStatementInPlace(op, at))
+                    code = StepOperand(op, at);
+                i = at;
                 break;
-            case K_STATEMENT: code = StepStatement(op, i); break;
+            }
+            case K_STATEMENT: {
+                int at = i;
+                code = StepStatement(op, at);
+                i = at;
+                break;
+            }
             case K_DECLARE: code = OpDeclare(op); break;
             case K_BLOCKEND:
-                code = StepBracket(op);
-                // A loop body's end and the jump back: the jump taken at
-                // once, charged its step.
-                if (code == 0 && i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP && (!*budgeted || *budget > 0)) {
-                    if (*budgeted)
+                // A block's end (POPBRACE, as StepBracket takes it) and, at
+                // a loop body's end, the jump back: taken at once, charged
+                // its step.
+                if (!m_f.withs.empty() && m_f.withs.back().second == op.op_idx) {
+                    m_f.withs.pop_back();
+                    plainLocals = m_f.withs.empty() ? locals : nullptr;
+                }
+                if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP &&
+                    (!kChecked || !*budgeted || *budget > 0)) {
+                    if (kChecked && *budgeted)
                         --*budget;
                     i = m_ops[i + 1].op_pos - 1;
                 }
                 break;
-            default: done = false; break;
+            case K_OTHER: done = false; break;
+            default: __builtin_unreachable();
             }
         }
         if (!done) {
@@ -6738,8 +6804,10 @@ int32_t Machine::Run()
             }
 
             bool ended = false;
+            int at = i;
             if (op.code == CYEXPR_RV_RETURN) {
-                code = OpReturn(op, i, ended);
+                code = OpReturn(op, at, ended);
+                i = at;
                 if (code == 0 && ended)
                     return 0;
             } else if (op.code == CYEXPR_RV_TRYEND) {
@@ -6748,16 +6816,21 @@ int32_t Machine::Run()
                 if (m_f.carried != 0) {
                     code = m_f.carried;
                     m_f.carried = 0;
-                    if (Dispatch(code, i))
+                    if (Dispatch(code, at)) {
+                        i = at;
                         continue;
+                    }
                     return code;
                 }
                 // A `return` goes on through the next enclosing finally.
-                if (m_f.returning && !ReturnThroughFinally(i))
+                if (m_f.returning && !ReturnThroughFinally(at))
                     return 0;
+                i = at;
                 continue;
             } else {
-                code = Step(op, i);
+                code = Step(op, at);
+                i = at;
+                plainLocals = m_f.withs.empty() ? locals : nullptr;
                 if (code == 0 && (op.op_idx & CYEXPR_IDX_DISCARD) && m_f.top > 0) {
                     switch (op.code) {
                     case CYEXPR_OP_NOT:
@@ -6790,9 +6863,16 @@ int32_t Machine::Run()
         } else {
             Report(code, nullptr);
         }
-        if (!Dispatch(code, i))
+        int at = i;
+        if (!Dispatch(code, at))
             return code;
+        i = at;
     }
+    return Finish();
+}
+
+int32_t Machine::Finish()
+{
     if (m_function && m_type != CYEXPR_EXEC_EVAL)
         m_function->SetCurrentArguments(nullptr);
     const bool keepsValue = !m_function || m_type >= CYEXPR_EXEC_EVAL;
@@ -6987,7 +7067,8 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         result.SetNULL();
         return 0;
     }
-    Cy_ExprOp* const firstOp = module.GetOpList().GetCount() == 0 ? &noOperations : module.GetOpList().Flat();
+    Cy_ExprOp* const firstOp =
+        module.GetOpList().GetCount() == 0 ? &noOperations : module.GetOpList().Flat(kFastKinds.kinds);
     if (!firstOp)
         return CY_E_INTERNAL;
     Frame* frame = runs.pool.Take();

@@ -41,6 +41,8 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
 // A budget of operations for the runs of the calling thread (0: none, the
 // default). Once spent, every run ends with the stop result: hosts that run
 // untrusted or generated text (the fuzz harness) bound the work this way.
+// A run that started without a budget is not counted by one set while it
+// runs (from a native call); the runs that start after it are.
 void CyScriptSetStepBudget(int64_t steps);
 // Charges n operations' worth of native work (an element loop) to the
 // budget: false once it is spent, and the caller then returns

@@ -327,6 +327,43 @@ TEST(Cy_ExprOpList, AFinishedListIsReadAsOneBlock)
     EXPECT_EQ(big.Flat(), nullptr);
 }
 
+TEST(Cy_ExprOpList, EveryRecordTakesItsKindFromTheTableOnceTheListChanged)
+{
+    static uint8_t kinds[65536];
+    kinds[CYEXPR_OP_LOCALVAR] = 3;
+    kinds[CYEXPR_RV_JUMP] = 7;
+    Cy_ExprOpList list;
+    Cy_ExprOp op;
+    op.code = CYEXPR_OP_LOCALVAR;
+    for (int i = 0; i < 300; ++i)
+        list.PushBack(op);
+    Cy_ExprOp* flat = list.Flat(kinds);
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat, list.Flat());
+    EXPECT_EQ(flat[0].op_kind, 3);
+    EXPECT_EQ(flat[299].op_kind, 3);
+    EXPECT_EQ(flat[300].op_kind, 0);  // an unused record: code 0
+
+    // A record changed in place after a call of the list is set again.
+    Cy_ExprOp* changed = list.GetSafeItem(10);
+    changed->code = CYEXPR_RV_JUMP;
+    EXPECT_EQ(list.Flat(kinds)[10].op_kind, 7);
+    // So is one appended, also onto a new page.
+    op.code = CYEXPR_RV_JUMP;
+    for (int i = 300; i < 600; ++i)
+        list.PushBack(op);
+    flat = list.Flat(kinds);
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat[599].op_kind, 7);
+    EXPECT_EQ(flat[10].op_kind, 7);
+    EXPECT_EQ(flat[11].op_kind, 3);
+    // A compile that starts again over the same pages.
+    list.SetCount(0);
+    op.code = CYEXPR_RV_JUMP;
+    list.PushBack(op);
+    EXPECT_EQ(list.Flat(kinds)[0].op_kind, 7);
+}
+
 // --- expressions -------------------------------------------------------------------------------
 
 TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)

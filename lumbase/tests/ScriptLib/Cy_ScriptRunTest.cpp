@@ -209,6 +209,36 @@ TEST(ScriptRun, AStepBudgetStopsEndlessLoopsAtEveryLevel)
     EXPECT_TRUE(host->reports.empty());
 }
 
+TEST(ScriptRun, ABudgetSetWhileARunGoesOnStopsTheRunsThatStartAfterIt)
+{
+    Host host(new ScriptTestHost);
+    Cy_ObjectPtrT<Cy_JFunctionObject> setBudget(
+        new Cy_JFunctionObject(host.Get(), [](Cy_Object*, Cy_Object*, const Cy_Variant* args, int argc, Cy_Variant& out) {
+            CyScriptSetStepBudget(argc > 0 ? args[0].ToInt32() : 0);
+            out.SetNULL();
+            return 0;
+        }));
+    Cy_Variant held;
+    held.SetObjectValue(setBudget, 0);
+    host->AddVariable(Cy_XString("setBudget"), held, 0);
+    Cy_Variant result;
+    // The run that set it goes on; the function it calls next is stopped,
+    // and so is the run.
+    EXPECT_EQ(host->Run("var n = 0;\nfunction f() { for (;;) {} }\nsetBudget(20);\n"
+                        "for (var i = 0; i < 100; i++) n++;\nf();\nprint(\"after\");\n",
+                        result),
+              CY_SCRIPT_STOP);
+    CyScriptSetStepBudget(0);
+    EXPECT_TRUE(host->printed.empty());
+    ASSERT_EQ(host->Run("n", result), 0);
+    EXPECT_EQ(result.ToInt32(), 100);
+    // A run that started with a budget stops counting once it is lifted.
+    CyScriptSetStepBudget(200);
+    EXPECT_EQ(host->Run("var m = 0;\nsetBudget(0);\nfor (var i = 0; i < 1000; i++) m++;\nm;\n", result), 0);
+    EXPECT_EQ(result.ToInt32(), 1000);
+    host->Destroy();
+}
+
 TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
 {
     // Where a budget ends a loop does not depend on how the interpreter
