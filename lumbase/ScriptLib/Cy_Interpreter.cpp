@@ -6409,9 +6409,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
 {
     std::atomic_ref<int32_t> kept(op.op_hint);
     const int32_t shape = kept.load(std::memory_order_relaxed);
-    // No road, or one of the number expression roads (kShapeTree and after).
-    if (shape >= kShapeNone)
-        return shape != kShapeNone && NumberTreeAtOnce(shape, variable, locals, i, code);
     const bool& budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;
@@ -6603,10 +6600,11 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // Worked out on the site's first run, which takes the plain road.
         kept.store(LocalShapeAt(i), std::memory_order_relaxed);
         return false;
+    case kShapeNone:
+        return false;
     default:
-        // A variable's site keeps nothing but a shape in its hint (no road
-        // and the expression roads were taken above).
-        __builtin_unreachable();
+        // One of the number expression roads (kShapeTree and after).
+        return NumberTreeAtOnce(shape, variable, locals, i, code);
     }
 }
 
