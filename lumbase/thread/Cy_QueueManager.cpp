@@ -287,6 +287,12 @@ int32_t Cy_QueueManager::GetHandlerCount()
     return m_count;
 }
 
+int32_t Cy_QueueManager::GetWaitingHandlerCount()
+{
+    Cy_CriticalSectionLock lock(&m_lock);
+    return m_waiting;
+}
+
 int32_t Cy_QueueManager::GetHandlerLimit()
 {
     Cy_CriticalSectionLock lock(&m_lock);
@@ -463,13 +469,27 @@ bool Cy_QueueManager::AddPendingLocked(const Cy_XString& name, Cy_RequestObject*
     return true;
 }
 
+int32_t Cy_QueueManager::AddQueueHandlerIfNoneWaits()
+{
+    {
+        Cy_CriticalSectionLock lock(&m_lock);
+        if (m_waiting > GetQueuedCount()) return m_count;
+    }
+    return AddQueueHandler(0);
+}
+
 int32_t Cy_QueueManager::WaitRequestObject(Cy_QueueContext* context)
 {
     if (!m_event.GetHandle()) return -1;
     const int32_t waitTime = m_waitTime.load();
+    {
+        Cy_CriticalSectionLock lock(&m_lock);
+        ++m_waiting;
+    }
     uint32_t rc = m_event.Wait(waitTime <= 0 ? kWaitForever : static_cast<uint32_t>(waitTime));
-    if (rc != kWaitObject0 && rc != kWaitTimeout) return -1;
     Cy_CriticalSectionLock lock(&m_lock);
+    --m_waiting;
+    if (rc != kWaitObject0 && rc != kWaitTimeout) return -1;
     if (m_requests && m_requests->GetCount() > 0) {
         RequestOf(context) = m_requests->ElementAt(0).request;
         m_requests->RemoveAt(0);

@@ -183,12 +183,19 @@ public:
 
     int32_t StartQueueHandler(int32_t limit);
     int32_t AddQueueHandler(int32_t force);
+    // AddQueueHandler(0) for one more request, unless a handler already
+    // waits that no queued request has been promised to: then that one
+    // takes it, and a queue used one request at a time keeps running on
+    // the same thread rather than on a new one each time, up to the limit.
+    int32_t AddQueueHandlerIfNoneWaits();
     int32_t WaitRequestObject(Cy_QueueContext* context);
     int32_t RemoveQueueHandler(Cy_QueueContext* context);
     int32_t ClearQueueObjects();
     int32_t StopQueueHandler(int32_t timeoutMs);
 
     int32_t GetHandlerCount();
+    // Handlers waiting for a request.
+    int32_t GetWaitingHandlerCount();
     int32_t GetHandlerLimit();
     int32_t GetRunState() const { return m_runState.load(); }
     // Handler threads that have not yet ended.
@@ -238,6 +245,7 @@ private:
     std::atomic<int32_t> m_waitTime{-1};
     int32_t m_limit LUM_GUARDED_BY(m_lock) = 0;
     int32_t m_count LUM_GUARDED_BY(m_lock) = 0;
+    int32_t m_waiting LUM_GUARDED_BY(m_lock) = 0;  // handlers inside WaitRequestObject
     int32_t m_stackSize LUM_GUARDED_BY(m_lock) = 0;
     Cy_RequestObjectArrayObjectPtr m_requests LUM_GUARDED_BY(m_lock);
     Cy_QueueContextArrayObjectPtr m_handlers LUM_GUARDED_BY(m_lock);

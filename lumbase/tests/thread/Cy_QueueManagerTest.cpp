@@ -63,9 +63,12 @@ public:
     }
     int32_t OnRequestNotified(Cy_RequestObject*) override { ++notified; return 0; }
 
-    Cy_RequestObjectPtr Queue(Cy_ResponseObject* response)
+    Cy_RequestObjectPtr Queue(Cy_ResponseObject* response, bool onWaiting = false)
     {
-        AddQueueHandler(0);
+        if (onWaiting)
+            AddQueueHandlerIfNoneWaits();
+        else
+            AddQueueHandler(0);
         Cy_RequestObjectPtr request;
         CreateRequestObject(request);
         request->SetMainResponse(response);
@@ -73,10 +76,10 @@ public:
         QueueRequest("req", request.Get());
         return request;
     }
-    void Open()
+    void Open(bool state = true)
     {
         std::lock_guard<std::mutex> guard(mutex);
-        open = true;
+        open = state;
         cond.notify_all();
     }
     bool WaitProcessing(int n)
@@ -199,6 +202,30 @@ TEST(CyQueueManager, StopWithStuckHandlerReturnsAndDestructorJoins)
     a = Cy_RequestObjectPtr();  // its listener is the manager
     m.reset();  // waits for the handler before anything is freed
     opener.join();
+}
+
+TEST(CyQueueManager, ARequestGoesToAWaitingHandlerBeforeANewOneIsMade)
+{
+    TestManager m;
+    m.StartQueueHandler(3);
+    Cy_ResponseObjectPtr response(new CountingResponse);
+    m.Open();
+    for (int i = 1; i <= 3; ++i) {
+        m.Queue(response.Get(), true);
+        ASSERT_TRUE(m.WaitProcessed(i));
+        ASSERT_TRUE(Eventually([&] { return m.GetWaitingHandlerCount() == 1; }));
+    }
+    EXPECT_EQ(m.GetHandlerCount(), 1);
+    // The waiting handler is spoken for by the first of two requests, so
+    // the second gets a handler of its own and both run at once.
+    m.Open(false);
+    m.Queue(response.Get(), true);
+    m.Queue(response.Get(), true);
+    EXPECT_EQ(m.GetHandlerCount(), 2);
+    EXPECT_TRUE(m.WaitProcessing(2));
+    m.Open();
+    EXPECT_TRUE(m.WaitProcessed(5));
+    EXPECT_EQ(m.GetHandlerCount(), 2);
 }
 
 TEST(CyQueueManager, IdleHandlerRetiresUnlessLast)

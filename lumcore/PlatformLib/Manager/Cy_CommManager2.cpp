@@ -543,23 +543,27 @@ int32_t Cy_CommManager2::Request(int32_t kind, const Cy_XString& url, Cy_Variabl
     request->m_referer = referer;
     out = made;
 
-    AddQueueHandler(0);
+    AddQueueHandlerIfNoneWaits();
 
-    Cy_CriticalSectionLock lock(&m_lock);
-    if (callerState && *callerState == CY_RESPONSE_CANCEL)
-        return kErrStoppedByUser;
-    Cy_XString key;
-    key.Format("%d:%s", request->m_id.load(), url.GetString() ? url.GetString() : "");
-    if (FindQueuedRequest(key) >= 0) {
-        if (global) {
-            const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
-            global->OnSystemError(1, kErrItemExists, int32_t(plat::CurrentThreadId()),
-                                  response ? response->GetForm() : nullptr, kUnit, 1444, args);
+    {
+        Cy_CriticalSectionLock lock(&m_lock);
+        if (callerState && *callerState == CY_RESPONSE_CANCEL)
+            return kErrStoppedByUser;
+        Cy_XString key;
+        key.Format("%d:%s", request->m_id.load(), url.GetString() ? url.GetString() : "");
+        if (FindQueuedRequest(key) >= 0) {
+            if (global) {
+                const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
+                global->OnSystemError(1, kErrItemExists, int32_t(plat::CurrentThreadId()),
+                                      response ? response->GetForm() : nullptr, kUnit, 1444, args);
+            }
+            return 0;
         }
-        return 0;
+        if (!AddPendingLocked(key, request))
+            return 0;
     }
-    if (AddPendingLocked(key, request))
-        WakeHandler();
+    // Woken with the lock let go, the handler does not find it still held.
+    WakeHandler();
     return 0;
 }
 

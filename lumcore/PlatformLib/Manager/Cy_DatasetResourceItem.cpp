@@ -79,7 +79,7 @@ bool Cy_DatasetResourceItem::SendToWindow(uint32_t code, const Cy_Buffer* bytes)
                                                                        nullptr)) == 0;
 }
 
-bool Cy_DatasetResourceItem::PostToWindow(uint32_t code, const Cy_Buffer& bytes)
+bool Cy_DatasetResourceItem::PostToWindow(uint32_t code, const Cy_Buffer& bytes, Cy_ObjectPtr hold)
 {
     if (!CanReachWindow())
         return false;
@@ -94,13 +94,33 @@ bool Cy_DatasetResourceItem::PostToWindow(uint32_t code, const Cy_Buffer& bytes)
         return SendToWindow(code, &bytes);
     args[0].SetBinary(bytes);
     args[1].SetObject(this, 0);
+    CY_WINDOW_MESSAGE_CALLBACK clear = &Cy_Canvas::ClearPostMessageArgs;
+    if (hold) {
+        // Read by the completion only, once the post has handed it over.
+        m_heldLoad = std::move(hold);
+        clear = &ClearEndArgs;
+    }
     if (Cy_Window::PostControlRecord(m_window, ControlMessageOf(code),
-                                     Cy_Window::CreateControlRecord(nullptr, code, 2, args, nullptr,
-                                                                    &Cy_Canvas::ClearPostMessageArgs)) != 0) {
-        Cy_Canvas::ClearPostMessageArgs(2, args);
+                                     Cy_Window::CreateControlRecord(nullptr, code, 2, args, nullptr, clear)) != 0) {
+        clear(2, args);
         return false;
     }
     return true;
+}
+
+void Cy_DatasetResourceItem::ClearEndArgs(int count, Cy_Variant* args)
+{
+    Cy_ObjectPtr hold;
+    if (args && count >= 2)
+        if (auto* item = dynamic_cast<Cy_DatasetResourceItem*>(args[1].Deref().GetObjectRaw()))
+            hold = std::move(item->m_heldLoad);
+    // The hold may own the last reference to the item: it goes last.
+    Cy_Canvas::ClearPostMessageArgs(count, args);
+}
+
+void Cy_DatasetResourceItem::KeepUntilRead(Cy_Object* load)
+{
+    m_offeredLoad = load && m_request && m_request->GetAsync() != 0 ? load : nullptr;
 }
 
 int32_t Cy_DatasetResourceItem::OnLoadProgress(Cy_LoadResponse2* response, const Cy_Buffer& bytes)
@@ -123,10 +143,13 @@ int32_t Cy_DatasetResourceItem::OnLoadEnded(Cy_ResourceManager2* manager, Cy_Loa
 {
     if (m_request && m_request->GetAsync() != 0) {
         // Nothing of the load follows its end, so nothing here waits for the
-        // UI thread to finish the transaction.
-        (void)PostToWindow(CY_PWM_TRANSACTIONEND, bytes);
+        // UI thread to finish the transaction. The load's record goes with
+        // the end: the UI thread made it and lets it go with the end, where
+        // the memory it returns is its own, not while it reads the answer.
+        (void)PostToWindow(CY_PWM_TRANSACTIONEND, bytes, std::move(m_offeredLoad));
         return 0;
     }
+    m_offeredLoad = nullptr;
     Cy_Buffer body;
     if (response)
         (void)response->GetBuffer(body);

@@ -27,6 +27,7 @@ public:
     // --- the load's events (on the loading thread) --------------------------------------
     int32_t OnLoadProgress(Cy_LoadResponse2* response, const Cy_Buffer& bytes) override;
     int32_t OnLoadEnded(Cy_ResourceManager2* manager, Cy_LoadResponse2* response, const Cy_Buffer& bytes) override;
+    void KeepUntilRead(Cy_Object* load) override;
     int32_t OnLoadFailed(Cy_LoadResponse2* response, int32_t code) override;
 
     // --- the UI thread's steps -----------------------------------------------------------
@@ -61,12 +62,20 @@ private:
     bool SendToWindow(uint32_t code, const Cy_Buffer* bytes);
     // The same without waiting, from another thread: the message holds the
     // bytes and the item. On the window's own thread it sends.
-    bool PostToWindow(uint32_t code, const Cy_Buffer& bytes);
+    // A hold given goes with the message and is let go once the window has
+    // dispatched it or dropped it.
+    bool PostToWindow(uint32_t code, const Cy_Buffer& bytes, Cy_ObjectPtr hold = Cy_ObjectPtr());
+    // The completion of a posted end: the hold goes after the arguments.
+    static void ClearEndArgs(int count, Cy_Variant* args);
 
     Cy_VariableArray m_parameters;
     Cy_DatasetArray m_datasets;
     Cy_RequestDatasetInfoPtr m_request;
     int32_t m_finished = 0;
+    // The load's record offered for the end (loading thread only), then
+    // kept by the posted end until the window is done with it.
+    Cy_ObjectPtr m_offeredLoad;
+    Cy_ObjectPtr m_heldLoad;
     // The platform window's handle when the item was made.
     HWND m_window = nullptr;
 };

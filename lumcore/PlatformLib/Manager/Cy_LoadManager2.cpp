@@ -282,7 +282,7 @@ int32_t Cy_LoadManager2::EnqueueRequest(int32_t kind, const Cy_XString& key, con
                                         const Cy_XString& referer, int32_t timeout, int32_t retry,
                                         int32_t keepAlive)
 {
-    AddQueueHandler(0);
+    AddQueueHandlerIfNoneWaits();
     Cy_PlatformGlobal* global = response->GetPlatformGlobal();
     // The fields a handler reads are all set before the request can be
     // taken, and a joined request's only while it still waits.

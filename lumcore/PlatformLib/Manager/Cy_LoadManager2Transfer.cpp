@@ -445,7 +445,15 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
             net.data = decoded;
         }
         endNotice();
+        // A target that hands the end to the UI thread may keep the record
+        // until it has been read there; whatever it did not take is let go.
+        Cy_ObjectPtr targetObject(response->GetTarget());
+        auto* target = dynamic_cast<Cy_LoadTarget*>(targetObject.Get());
+        if (target)
+            target->KeepUntilRead(request.Get());
         request->FireResponse(CY_RESPONSE_END, item.Get());
+        if (target)
+            target->KeepUntilRead(nullptr);
     } else if (ended && httpStatus == 304) {
         if (net.cacheState != 4)
             net.cacheState = 3;

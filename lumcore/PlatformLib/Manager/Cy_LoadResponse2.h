@@ -35,6 +35,11 @@ public:
     // The whole body is the response's (GetBuffer); bytes is the last part.
     virtual int32_t OnLoadEnded(Cy_ResourceManager2* manager, Cy_LoadResponse2* response, const Cy_Buffer& bytes) = 0;
     virtual int32_t OnLoadFailed(Cy_LoadResponse2* response, int32_t code) = 0;
+    // Offered by the loading thread just before the end: the load's own
+    // record, which a target that hands the end to another thread may keep
+    // until that thread has read it, so that the record and what it holds
+    // are let go there rather than on the loading thread.
+    virtual void KeepUntilRead(Cy_Object* /*load*/) {}
 
     // A failed load: under the manager's lock when there is a manager, the
     // status becomes -1, OnLoadFailed runs with -1, every response still

@@ -641,3 +641,64 @@ TEST_F(AnswerTest, APartPostedWhileThePlatformWindowGoesLetsGoOfItsItem)
     EXPECT_EQ(item->GetRefCount(), 1);
     EXPECT_EQ(item->GetResponseParameters().GetCount(), 0);
 }
+
+namespace {
+
+// Stands for the load's record: it holds the response, which holds the
+// item, as the real one does, and notes the thread it ends on.
+struct LoadRecord : Cy_Object {
+    Cy_LoadResponse2Ptr response;
+    std::atomic<uint32_t>* endedOn = nullptr;
+    ~LoadRecord() override { endedOn->store(GetCurrentThreadId()); }
+};
+
+}  // namespace
+
+// The end of an asynchronous transaction takes the load's record along to
+// the UI thread, which lets it go once it has read the end; an end still
+// queued when the window goes lets go of it too, so the record, its
+// response and the item do not keep one another.
+TEST_F(AnswerTest, TheEndTakesTheLoadsRecordToTheUIThread)
+{
+    WindowedGlobal windowed("record");
+    ASSERT_EQ(windowed.started, 0);
+    Cy_ObjectPtrT<Cy_PlatformGlobal>& owner = windowed.owner;
+    const auto endOnLoader = [&](Cy_DatasetResourceItem* item, std::atomic<uint32_t>& endedOn) {
+        Cy_ObjectPtrT<LoadRecord> record(new LoadRecord);
+        record->endedOn = &endedOn;
+        record->response = new Cy_LoadResponse2;
+        record->response->Attach(item, nullptr, owner.Get());
+        std::thread loader([&] {
+            Cy_LoadResponseItemPtr whole(new Cy_LoadResponseItem);
+            whole->m_body = Answer(CyXmlStreamSave);
+            item->KeepUntilRead(record.Get());
+            (void)record->response->OnEndResponse(whole.Get());
+            item->KeepUntilRead(nullptr);
+            record.Release();
+        });
+        loader.join();
+    };
+
+    std::atomic<uint32_t> endedOn{0};
+    Cy_DatasetResourceItemPtr item = windowed.AsyncItem();
+    endOnLoader(item.Get(), endedOn);
+    EXPECT_EQ(endedOn.load(), 0u);
+    EXPECT_EQ(item->IsFinished(), 0);
+    MSG msg{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (endedOn.load() == 0 && std::chrono::steady_clock::now() < deadline)
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    EXPECT_EQ(item->IsFinished(), 1);
+    EXPECT_EQ(endedOn.load(), GetCurrentThreadId());
+    EXPECT_EQ(item->GetRefCount(), 1);
+
+    std::atomic<uint32_t> queuedEndedOn{0};
+    Cy_DatasetResourceItemPtr queued = windowed.AsyncItem();
+    endOnLoader(queued.Get(), queuedEndedOn);
+    EXPECT_EQ(queuedEndedOn.load(), 0u);
+    owner->OnDestroy();
+    EXPECT_NE(queuedEndedOn.load(), 0u);
+    EXPECT_EQ(queued->GetRefCount(), 1);
+    EXPECT_EQ(queued->IsFinished(), 0);
+}
