@@ -264,6 +264,13 @@ enum : int16_t {
     CYEXPR_IDX_CASE_INTEGER = 2,   // op_val is an integer: numbers compare by their integer part
 };
 
+// op_pos of the POPBRACE that ends a `with` body (other block ends keep 0).
+// A `break` or `continue` that leaves `with` bodies is a BREAK or CONTINUE
+// operation: op_pos its target, op_idx how many `with` scopes it ends.
+enum : int32_t {
+    CYEXPR_POS_ENDS_WITH = 1,
+};
+
 // Access bits of class members (op_pos of the CLASS_* operations).
 enum : int32_t {
     CYEXPR_ACCESS_PUBLIC = 0,

@@ -120,6 +120,9 @@ struct TryRecord {
     int catchPos;
     int finallyPos;
     bool inFinally;
+    // `with` scopes open when the try began: a catch or finally reached by
+    // a throw or a return ends those opened after.
+    size_t withs = 0;
 };
 
 struct Frame {
@@ -1931,6 +1934,9 @@ bool Machine::Dispatch(int32_t code, int& i)
 {
     while (!m_f.tries.empty()) {
         TryRecord& record = m_f.tries.back();
+        if ((record.catchPos >= 1 || (record.finallyPos >= 1 && !record.inFinally)) &&
+            m_f.withs.size() > record.withs)
+            m_f.withs.resize(record.withs);
         if (record.catchPos >= 1) {
             i = record.catchPos - 1;
             PopTo(0);
@@ -5518,6 +5524,8 @@ bool Machine::ReturnThroughFinally(int& i)
     while (!m_f.tries.empty()) {
         TryRecord& record = m_f.tries.back();
         if (record.finallyPos >= 1 && !record.inFinally) {
+            if (m_f.withs.size() > record.withs)
+                m_f.withs.resize(record.withs);
             record.catchPos = 0;
             m_f.returning = true;
             m_f.carried = 0;
@@ -5707,7 +5715,7 @@ int32_t Machine::StepBracket(const Cy_ExprOp& op)
     case CYEXPR_OP_BRACE:
         return 0;
     case CYEXPR_OP_POPBRACE:
-        if (!m_f.withs.empty() && m_f.withs.back().second == op.op_idx)
+        if (op.op_pos == CYEXPR_POS_ENDS_WITH && !m_f.withs.empty())
             m_f.withs.pop_back();
         return 0;
     default:
@@ -5785,6 +5793,12 @@ int32_t Machine::StepStatement(const Cy_ExprOp& op, int& i)
     const uint16_t code = op.code;
     switch (code) {
     case CYEXPR_RV_JUMP:
+        i = op.op_pos - 1;
+        return 0;
+    case CYEXPR_RV_BREAK:
+    case CYEXPR_RV_CONTINUE:
+        // A jump out of `with` bodies ends their scopes.
+        m_f.withs.resize(m_f.withs.size() > size_t(op.op_idx) ? m_f.withs.size() - size_t(op.op_idx) : 0);
         i = op.op_pos - 1;
         return 0;
     case CYEXPR_RV_JUMPZ:
@@ -5866,12 +5880,12 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
     case CYEXPR_RV_TRY:
         m_f.tablesUsed = true;
         if (op.op_pos < 1) {
-            m_f.tries.push_back({0, -op.op_pos, false});
+            m_f.tries.push_back({0, -op.op_pos, false, m_f.withs.size()});
             return 0;
         }
         if (op.op_pos + 1 >= m_ops.GetCount() || m_ops[op.op_pos + 1].code != CYEXPR_RV_CATCH)
             return Fatal(CY_E_SCRIPT_EXPECT_CATCH);
-        m_f.tries.push_back({op.op_pos, m_ops[op.op_pos + 1].op_pos, false});
+        m_f.tries.push_back({op.op_pos, m_ops[op.op_pos + 1].op_pos, false, m_f.withs.size()});
         return 0;
     case CYEXPR_RV_CATCH:
         return OpCatch(op);
@@ -6767,7 +6781,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 // A block's end (POPBRACE, as StepBracket takes it) and, at
                 // a loop body's end, the jump back: taken at once, charged
                 // its step.
-                if (!m_f.withs.empty() && m_f.withs.back().second == op.op_idx) {
+                if (op.op_pos == CYEXPR_POS_ENDS_WITH && !m_f.withs.empty()) {
                     m_f.withs.pop_back();
                     plainLocals = m_f.withs.empty() ? locals : nullptr;
                 }

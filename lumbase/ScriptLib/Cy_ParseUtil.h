@@ -19,6 +19,7 @@ struct Cy_BlockRecord {
     int continueTarget = -1;  // loops: where `continue` jumps
     int blockVarStart = 0;    // block variables in scope when opened
     int blockVarSpan = 0;
+    bool withBody = false;    // the body of a `with`: leaving it ends its scope
     std::vector<Cy_XString> labels;
     std::vector<int> breaks;  // JUMP operations of `break` leaving it
     Cy_ExprOpList cases;      // switch: the compiled case tests

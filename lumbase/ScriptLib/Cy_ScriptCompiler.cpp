@@ -98,7 +98,8 @@ bool IsBodyOwner(int code)
 
 bool IsJumping(int code)
 {
-    return code == CYEXPR_RV_JUMP || code == CYEXPR_RV_JUMPZ || code == CYEXPR_RV_JUMPNZ || code == CYEXPR_OP_QUESTION;
+    return code == CYEXPR_RV_JUMP || code == CYEXPR_RV_JUMPZ || code == CYEXPR_RV_JUMPNZ || code == CYEXPR_OP_QUESTION ||
+           code == CYEXPR_RV_BREAK || code == CYEXPR_RV_CONTINUE;
 }
 
 int ClosingError(int opener)
@@ -1116,9 +1117,15 @@ int Cy_ScriptCompiler::CompileBreakContinue(bool isBreak)
     const int missing = isBreak ? CY_E_SCRIPT_BREAK_OUTSIDE : CY_E_SCRIPT_CONTINUE_OUTSIDE;
     if (blocks.empty())
         return missing;
+    // `with` bodies the jump leaves: their scopes end with it.
+    int withsLeft = 0;
     for (int i = int(blocks.size()) - 1; i >= 0; --i) {
         Cy_BlockRecord& block = blocks[size_t(i)];
         const int kind = block.statement;
+        if (block.withBody) {
+            ++withsLeft;
+            continue;
+        }
         const bool loop = kind == CYEXPR_RV_DO || kind == CYEXPR_RV_WHILE || kind == CYEXPR_RV_FOR;
         bool target;
         if (isBreak)
@@ -1129,11 +1136,12 @@ int Cy_ScriptCompiler::CompileBreakContinue(bool isBreak)
             continue;
         if (labelled && std::find(block.labels.begin(), block.labels.end(), label) == block.labels.end())
             continue;
+        const int jump = withsLeft > 0 ? (isBreak ? CYEXPR_RV_BREAK : CYEXPR_RV_CONTINUE) : CYEXPR_RV_JUMP;
         if (isBreak) {
             block.breaks.push_back(Count());
-            Emit(CYEXPR_RV_JUMP);
+            Emit(jump, withsLeft);
         } else {
-            Emit(CYEXPR_RV_JUMP, 0, block.continueTarget);
+            Emit(jump, withsLeft, block.continueTarget);
         }
         return 0;
     }
@@ -1283,7 +1291,7 @@ int Cy_ScriptCompiler::CompileConst()
 
 // A block in braces inside with, try, catch and finally: a block record of
 // its own keeps nested blocks from taking its "}" for a body's end.
-int Cy_ScriptCompiler::CompileBlockInBraces()
+int Cy_ScriptCompiler::CompileBlockInBraces(bool withBody)
 {
     Token token = Peek();
     if (token.code != CYEXPR_OP_BRACE)
@@ -1291,6 +1299,7 @@ int Cy_ScriptCompiler::CompileBlockInBraces()
     Consume(token);
     Cy_BlockRecord block;
     block.statement = CYEXPR_OP_BRACE;
+    block.withBody = withBody;
     block.blockVarStart = int(m_tk.m_blockNames.size());
     m_tk.m_blocks.push_back(std::move(block));
     const int record = int(m_tk.m_blocks.size()) - 1;
@@ -1318,9 +1327,11 @@ int Cy_ScriptCompiler::CompileWith()
         return CY_E_SCRIPT_EXPECT_RPAREN;
     Consume(Peek());
     Emit(CYEXPR_RV_WITH);
-    if ((result = CompileBlockInBraces()))
+    if ((result = CompileBlockInBraces(true)))
         return result;
-    Emit(CYEXPR_OP_POPBRACE, start);
+    // The body's own end closes the scope (a block inside it ends with the
+    // same block variable count).
+    Emit(CYEXPR_OP_POPBRACE, start, CYEXPR_POS_ENDS_WITH);
     return 0;
 }
 

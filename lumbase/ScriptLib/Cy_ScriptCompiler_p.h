@@ -59,7 +59,7 @@ private:
     int CompileStatement(const Token& token, Cy_Object* owner, bool& compound);
     int CompileBody();
     int CompileCondition(int& jump);
-    int CompileBlockInBraces();
+    int CompileBlockInBraces(bool withBody = false);
     int CompileIf();
     int CompileWhile();
     int CompileDo();
