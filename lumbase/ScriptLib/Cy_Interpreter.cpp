@@ -1748,6 +1748,22 @@ private:
         variable.SetPlainWord(r);
         return true;
     }
+    // A whole counter stepped by a whole number (`k += j`), which stays
+    // INT32 while it fits, as the operator leaves it: the word is set in
+    // place. False, with nothing stored, for anything else.
+    [[gnu::always_inline]] bool StepWholeCounter(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
+    {
+        if (variable.GetTag() != CY_VT_INT32 || r.GetTag() != CY_VT_INT32 ||
+            (code != CYEXPR_OP_ADDSET && code != CYEXPR_OP_MINSET) || variable.GetVarAttrib() != 0 ||
+            &variable == m_classTypedVariable)
+            return false;
+        int32_t sum = 0;
+        if (code == CYEXPR_OP_ADDSET ? __builtin_add_overflow(variable.GetInt32Raw(), r.GetInt32Raw(), &sum)
+                                     : __builtin_sub_overflow(variable.GetInt32Raw(), r.GetInt32Raw(), &sum))
+            return false;
+        variable.SetPlainWord(Cy_Variant(sum));
+        return true;
+    }
     // A number just worked out at i that the next operation declares
     // (`var d = x * x`): stored into the function's variable as the
     // declaration stores it, i moved onto the declaration and its step
@@ -3104,19 +3120,8 @@ const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
 {
-    // A whole counter stepped by a whole number (`k += j`) stays INT32 while
-    // it fits, as the operator leaves it.
-    if (variable.GetTag() == CY_VT_INT32 && r.GetTag() == CY_VT_INT32 &&
-        (code == CYEXPR_OP_ADDSET || code == CYEXPR_OP_MINSET) && variable.GetVarAttrib() == 0 &&
-        &variable != m_classTypedVariable) {
-        const int64_t a = variable.GetInt32Raw();
-        const int64_t b = r.GetInt32Raw();
-        const int64_t sum = code == CYEXPR_OP_ADDSET ? a + b : a - b;
-        if (sum >= INT32_MIN && sum <= INT32_MAX) {
-            variable = int32_t(sum);
-            return true;
-        }
-    }
+    if (StepWholeCounter(variable, code, r))
+        return true;
     // A number, boolean or null over another: the words are copied, which
     // is all the road below would do.
     if (StorePlainWord(variable, code, r))
@@ -6466,6 +6471,19 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_Variable* other = LocalIn(locals, next->op_pos);
         if (!other || (other->value.GetVarAttrib() & 0x04) || !IsNumberTag(other->value))
             return false;
+        // Two whole numbers ordered for a condition (`k <= size`): the jump
+        // is decided at once, as PushNumberResult decides it.
+        const Cy_ExprOp& binary = m_ops[i + 2];
+        const uint16_t order = binary.code;
+        if (value.GetTag() == CY_VT_INT32 && other->value.GetTag() == CY_VT_INT32 &&
+            (binary.op_idx & CYEXPR_IDX_BRANCH) && (order == CYEXPR_OP_LT || order == CYEXPR_OP_LTEQ)) {
+            const bool truth = int64_t(value.GetInt32Raw()) < int64_t(other->value.GetInt32Raw()) +
+                                                                   (order == CYEXPR_OP_LTEQ ? 1 : 0);
+            if (budgeted)
+                budget -= 2;
+            i = truth ? i + 2 : binary.op_pos - 1;
+            return true;
+        }
         return PushNumberResult(i, 2, value, other->value, code);
     }
     case kShapeRight: {
@@ -6502,7 +6520,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             return false;
         const Cy_Variable* other = LocalIn(locals, store.op_pos);
         if (other && !(other->value.GetVarAttrib() & 0x04) &&
-            StoreAtOnce(variable.value, assign.code, other->value.Deref())) {
+            (StepWholeCounter(variable.value, assign.code, other->value.Deref()) ||
+             StoreAtOnce(variable.value, assign.code, other->value.Deref()))) {
             if (budgeted)
                 budget -= 2 + mark;
             i += 2 + mark;
