@@ -6265,36 +6265,41 @@ bool Machine::MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& co
 
 bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
 {
-    for (int k = from; k < end; ++k) {
-        const Cy_ExprOp& op = m_ops[k];
-        switch (op.code) {
+    // The operations are walked by address and the depth kept in a
+    // register, written back once all are done.
+    const Cy_ExprOp* op = &m_ops[from];
+    const Cy_ExprOp* const stop = op + (end - from);
+    int top = depth;
+    for (; op < stop; ++op) {
+        switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
-            const Cy_Variable* variable = LocalIn(locals, op.op_pos);
+            const Cy_Variable* variable = LocalIn(locals, op->op_pos);
             if (!variable || (variable->value.GetVarAttrib() & 0x04))
                 return false;
             const Cy_Variant* value = &variable->value;
-            if (m_ops[k + 1].code == CYEXPR_OP_PROPERTY) {
-                const Cy_Variable* own = OwnMemberAt(*value, m_ops[++k]);
+            if (op[1].code == CYEXPR_OP_PROPERTY) {
+                const Cy_Variable* own = OwnMemberAt(*value, *++op);
                 if (!own)
                     return false;
                 value = &own->value;
             }
             if (!IsNumberTag(*value))
                 return false;
-            stack[depth++] = TreeNumberOf(*value);
+            stack[top++] = TreeNumberOf(*value);
             break;
         }
-        case CYEXPR_OP_NUMBER: stack[depth++] = TreeNumberOf(op.op_val); break;
+        case CYEXPR_OP_NUMBER: stack[top++] = TreeNumberOf(op->op_val); break;
         default:
-            if (op.op_idx & CYEXPR_IDX_IMMEDIATE) {
-                stack[depth - 1] = TreeArith(op.code, stack[depth - 1], TreeNumberOf(op.op_val));
+            if (op->op_idx & CYEXPR_IDX_IMMEDIATE) {
+                stack[top - 1] = TreeArith(op->code, stack[top - 1], TreeNumberOf(op->op_val));
             } else {
-                --depth;
-                stack[depth - 1] = TreeArith(op.code, stack[depth - 1], stack[depth]);
+                --top;
+                stack[top - 1] = TreeArith(op->code, stack[top - 1], stack[top]);
             }
             break;
         }
     }
+    depth = top;
     return true;
 }
 
