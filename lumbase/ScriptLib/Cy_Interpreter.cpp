@@ -1652,12 +1652,16 @@ private:
     // trees: the number expression roads (NumberTreeAtOnce) may be taken.
     int32_t LocalShapeAt(int i, bool trees = true) const;
     // The number expression or statement of shape (kShapeTree*) that starts
-    // with the variable at i, worked out at once: true when done (i past
-    // what was done, code the result), false when an operand is not what
-    // the road takes, with nothing changed but the site's shape, which
-    // then gives the road up.
-    [[gnu::noinline]] bool NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals,
+    // with the variable (or, for kShapeTree alone, the number literal) at i,
+    // worked out at once: true when done (i past what was done, code the
+    // result), false when an operand is not what the road takes, with
+    // nothing changed but the site's shape, which then gives the road up.
+    [[gnu::noinline]] bool NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_VariableArrayObject& locals,
                                             int& i, int32_t& code);
+    // A number literal's site: the expression starting with it taken by
+    // NumberTreeAtOnce, as a variable's site takes it. The shape is worked
+    // out on the site's first run, which takes the plain road.
+    [[gnu::noinline]] bool LiteralAtOnce(int32_t shape, Cy_VariableArray* locals, int& i, int32_t& code);
     // The value of such an expression's last operator (at i + span, the
     // operations from i + 1 on charged a step each), carried on through the
     // operators after it and then branched on, declared, stored or pushed,
@@ -6280,36 +6284,41 @@ bool Machine::MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& co
 
 bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
 {
-    for (int k = from; k < end; ++k) {
-        const Cy_ExprOp& op = m_ops[k];
-        switch (op.code) {
+    // The operations are walked by address and the depth kept in a
+    // register, written back once all are done.
+    const Cy_ExprOp* op = &m_ops[from];
+    const Cy_ExprOp* const stop = op + (end - from);
+    int top = depth;
+    for (; op < stop; ++op) {
+        switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
-            const Cy_Variable* variable = LocalIn(locals, op.op_pos);
+            const Cy_Variable* variable = LocalIn(locals, op->op_pos);
             if (!variable || (variable->value.GetVarAttrib() & 0x04))
                 return false;
             const Cy_Variant* value = &variable->value;
-            if (m_ops[k + 1].code == CYEXPR_OP_PROPERTY) {
-                const Cy_Variable* own = OwnMemberAt(*value, m_ops[++k]);
+            if (op[1].code == CYEXPR_OP_PROPERTY) {
+                const Cy_Variable* own = OwnMemberAt(*value, *++op);
                 if (!own)
                     return false;
                 value = &own->value;
             }
             if (!IsNumberTag(*value))
                 return false;
-            stack[depth++] = TreeNumberOf(*value);
+            stack[top++] = TreeNumberOf(*value);
             break;
         }
-        case CYEXPR_OP_NUMBER: stack[depth++] = TreeNumberOf(op.op_val); break;
+        case CYEXPR_OP_NUMBER: stack[top++] = TreeNumberOf(op->op_val); break;
         default:
-            if (op.op_idx & CYEXPR_IDX_IMMEDIATE) {
-                stack[depth - 1] = TreeArith(op.code, stack[depth - 1], TreeNumberOf(op.op_val));
+            if (op->op_idx & CYEXPR_IDX_IMMEDIATE) {
+                stack[top - 1] = TreeArith(op->code, stack[top - 1], TreeNumberOf(op->op_val));
             } else {
-                --depth;
-                stack[depth - 1] = TreeArith(op.code, stack[depth - 1], stack[depth]);
+                --top;
+                stack[top - 1] = TreeArith(op->code, stack[top - 1], stack[top]);
             }
             break;
         }
     }
+    depth = top;
     return true;
 }
 
@@ -6353,7 +6362,7 @@ void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
         code = PushScalar(result);
 }
 
-bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
+bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_VariableArrayObject& locals, int& i,
                                int32_t& code)
 {
     // Each operation after the variable is charged its step, as when each
@@ -6387,7 +6396,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_Variable
         const int kind = shape & 0xFF;
         const bool member = kind != kShapeTreeStore;
         const int set = i + span;
-        Cy_Variable* own = member ? OwnMemberAt(variable.value, m_ops[i + 1]) : nullptr;
+        Cy_Variable* own = member ? OwnMemberAt(variable->value, m_ops[i + 1]) : nullptr;
         bool read = false;
         if (kind == kShapeTreeMemberUpdate && own && IsNumberTag(own->value)) {
             stack[depth++] = TreeNumberOf(own->value);
@@ -6396,7 +6405,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_Variable
             read = NumberTree(i + (member ? 3 : 2), set, locals, stack, depth);
         }
         if (read) {
-            Cy_Variant* target = &variable.value;
+            Cy_Variant* target = &variable->value;
             if (member)
                 target = own && own->value.GetTag() <= CY_VT_DOUBLE ? &own->value : nullptr;
             // A plain word stored over a plain word is copied in place, as
@@ -6419,8 +6428,23 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable& variable, Cy_Variable
             }
         }
     }
-    std::atomic_ref<int32_t>(m_ops[i].op_hint).store(LocalShapeAt(i, false), std::memory_order_relaxed);
+    std::atomic_ref<int32_t>(m_ops[i].op_hint)
+        .store(variable ? LocalShapeAt(i, false) : int32_t(kShapeNone), std::memory_order_relaxed);
     return false;
+}
+
+bool Machine::LiteralAtOnce(int32_t shape, Cy_VariableArray* locals, int& i, int32_t& code)
+{
+    if (shape == kShapeUnknown) {
+        // An expression of two operators or more from the literal on.
+        const TreeScan scan = ScanTree(m_ops, i);
+        std::atomic_ref<int32_t>(m_ops[i].op_hint)
+            .store(scan.lastOperators >= 2 ? kShapeTree | ((scan.last - i) << 8) : int32_t(kShapeNone),
+                   std::memory_order_relaxed);
+        return false;
+    }
+    Cy_VariableArrayObject* table = locals ? locals->Get() : nullptr;
+    return table && NumberTreeAtOnce(shape, nullptr, *table, i, code);
 }
 
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
@@ -6637,7 +6661,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         return false;
     default:
         // One of the number expression roads (kShapeTree and after).
-        return NumberTreeAtOnce(shape, variable, locals, i, code);
+        return NumberTreeAtOnce(shape, &variable, locals, i, code);
     }
 }
 
@@ -6706,11 +6730,19 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
                 break;
             }
-            case K_NUMBER:
+            case K_NUMBER: {
                 code = SettleTop();
-                if (code == 0)
-                    code = PushScalar(op.op_val);
+                if (code != 0)
+                    break;
+                const int32_t shape = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+                int at = i;
+                if (shape != kShapeNone && LiteralAtOnce(shape, plainLocals, at, code)) {
+                    i = at;
+                    break;
+                }
+                code = PushScalar(op.op_val);
                 break;
+            }
             case K_JUMP: i = op.op_pos - 1; break;
             case K_LINEMARK:
                 if (m_debug) {

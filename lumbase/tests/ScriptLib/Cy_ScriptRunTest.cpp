@@ -467,6 +467,43 @@ TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
     }
 }
 
+TEST(ScriptRun, ExpressionsStartingWithALiteralKeepTheirValuesAndSteps)
+{
+    // Expressions that start with a number literal, declared, compared and
+    // taken by the operator after them (`list.length - 2 * x * r`), beside
+    // one whose operand turns into a text on the second turn: values and
+    // tags as the operators give them one at a time.
+    const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
+                             "  var x = 2, r = 3, s = 0, o = {m: 4}, list = [];\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    var w = i < 1 ? 1 : 'b';\n"
+                             "    var e = 0.5 * (r + x / r); var g = 2 * x * o.m - i; var k = 1 + x + w;\n"
+                             "    var z = 1 + x * r; var q = list.length - 2 * x * r;\n"
+                             "    if (2 * x + 1 > r) s = s + e;\n"
+                             "    n = i;\n"
+                             "  }\n  out = [e, g, k, z === 7, z === x * r + 1, z, q, s].join(',');\n}\n";
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
+        EXPECT_STREQ(result.ToString().GetString(), "1.8333333333333333,14,3b,false,true,7,-12,5.5");
+        EXPECT_TRUE(host->reports.empty());
+    }
+    // Budgets across two turns, ending inside the expressions too, stop the
+    // loop where counting each operation says it must.
+    // The loop's first turn sets n at step 111 and each turn takes 74.
+    constexpr int64_t kFirst = 111, kTurn = 74;
+    for (int64_t budget = kFirst - 1; budget < kFirst + 2 * kTurn; ++budget) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(budget);
+        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), budget < kFirst ? -1 : int((budget - kFirst) / kTurn)) << "budget " << budget;
+    }
+}
+
 TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
 {
     // `o.m = o.m ...` for an own member, a member not there yet and one
