@@ -1490,6 +1490,25 @@ private:
             info.holder.Release();
         DropPending(info.pending);
     }
+    // The entries of a finished store statement, the value's (unless the
+    // operation held it) and then the target's, dropped as PopTo(target)
+    // drops them: the value is ended in place, so a number or a reference
+    // costs a test and a few words.
+    [[gnu::always_inline]] void PopStore(bool immediate)
+    {
+        for (int n = immediate ? 1 : 2; n > 0; --n) {
+            const int top = --m_f.top;
+            Cy_Variant& value = m_f.values[top];
+            value.~Cy_Variant();
+            new (&value) Cy_Variant();
+            Info& info = m_f.infos[top];
+            info.flags = 0;
+            info.row = nullptr;
+            if (info.holder.Get())
+                info.holder.Release();
+            DropPending(info.pending);
+        }
+    }
     void SetValueAt(int pos, const Cy_Variant& value)
     {
         Cy_Variant copy;
@@ -4470,7 +4489,7 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
                     variable = std::move(entry);
                 else
                     variable.SetValue(r);
-                PopTo(targetPos);
+                PopStore(immediate);
                 return 0;
             }
             Cy_Variant value;
@@ -4518,7 +4537,7 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             value.SetValue(immediate ? op.op_val : right);
         value.SetVarAttrib(0);
         if (AddsAtSite(m_f.values[targetPos], m_f.infos[targetPos], value)) {
-            PopTo(targetPos);
+            PopStore(immediate);
             return 0;
         }
         if (const int32_t stored = AssignEntry(m_f.values[targetPos], m_f.infos[targetPos], value)) {
@@ -4526,7 +4545,7 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             Report(stored, &name);
             return stored;
         }
-        PopTo(targetPos);
+        PopStore(immediate);
         return 0;
     }
     Cy_Variant right;
