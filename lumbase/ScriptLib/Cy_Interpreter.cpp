@@ -2743,7 +2743,11 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         entry.SetReference(&own->value);
         info.flags = OwnMemberFlags(own->value) | mark;
     } else if (missing) {
-        NameIntoEntry(entry, op);
+        // The entry names the member by a reference to the site's own name
+        // text: no share of the text is taken, nor given back when the
+        // entry goes. The entry is never settled, so nothing stores through
+        // the reference.
+        entry.SetReference(&op.op_val);
         info.flags = E_MISSING | E_VARIABLE | mark;
         info.row = MissingSiteRow(op);
     } else {
@@ -3937,14 +3941,15 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
 bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value)
 {
     // A member of a plain object that was missing at its site (the entry's
-    // row is that site, its value the site's own name text): the store adds
-    // it with the hash the site keeps for the name and moves the value in,
-    // as AssignEntry would add it.
+    // row is that site, its value the site's own name text or a reference
+    // to it): the store adds it with the hash the site keeps for the name
+    // and moves the value in, as AssignEntry would add it.
     if ((info.flags & (E_MISSING | E_THIS)) != E_MISSING || !info.row)
         return false;
     Cy_Object* holder = info.holder.Get();
     const Cy_ExprOp& site = *static_cast<const Cy_ExprOp*>(info.row);
-    const char* text = target.GetTag() == CY_VT_STRING ? target.GetBlockRaw() : nullptr;
+    const Cy_Variant& named = target.Deref();
+    const char* text = named.GetTag() == CY_VT_STRING ? named.GetBlockRaw() : nullptr;
     if (!holder || !text || text != site.op_val.GetBlockRaw() || holder->GetTypeName() != kPlainObjectType)
         return false;
     return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(text, NameHashOf(site, text), std::move(value)) ==
