@@ -1801,6 +1801,8 @@ private:
     // Everything OpBinary does not work out at once on two numbers.
     [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
+    // Every store OpAssign does not make at once as a statement.
+    [[gnu::noinline]] int32_t OpAssignGeneral(const Cy_ExprOp& op);
     int32_t OpTypeof(const Cy_ExprOp& op);
     int32_t OpDelete(const Cy_ExprOp& op);
     int32_t OpNew(const Cy_ExprOp& op);
@@ -4463,6 +4465,65 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
 
 int32_t Machine::OpAssign(const Cy_ExprOp& op)
 {
+    // A statement storing a settled value, on a road of its own; any other
+    // store takes OpAssignGeneral.
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    const int rightPos = m_f.top - 1;
+    const int targetPos = immediate ? rightPos : rightPos - 1;
+    if (op.code != CYEXPR_OP_SET || !(op.op_idx & CYEXPR_IDX_DISCARD) || targetPos < 0 ||
+        (!immediate && !Resolved(rightPos)))
+        return OpAssignGeneral(op);
+    Cy_Variant& target = m_f.values[targetPos];
+    Info& info = m_f.infos[targetPos];
+    if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && target.GetTag() == CY_VT_BYREF) {
+        // A plain variable given a number, a text or an object: the value
+        // goes straight in through the reference, moved when the entry
+        // holds a copy of its own (a text, an object: no second count taken
+        // and dropped). Only a kept value asks whether a class is being
+        // assigned.
+        Cy_Variant& variable = target.Deref();
+        Cy_Variant& entry = m_f.values[rightPos];
+        const Cy_Variant& r = immediate ? op.op_val : entry.Deref();
+        const uint8_t rt = r.GetTag();
+        if (variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
+            (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
+            if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
+                &entry != &variable)
+                variable = std::move(entry);
+            else
+                variable.SetValue(r);
+            PopStore(immediate);
+            return 0;
+        }
+    }
+    if ((info.flags & E_CALL) || !info.holder.Get())
+        return OpAssignGeneral(op);
+    // Into a member (a new one included): the target is given one copy of
+    // the value, as the general road gives it after copying it twice. A
+    // value the entry holds as its own (a text or object worked out here)
+    // moves, since the entry goes below.
+    Cy_Variant value;
+    Cy_Variant& right = m_f.values[rightPos];
+    if (!immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject())
+        value = std::move(right);
+    else
+        value.SetValue(immediate ? op.op_val : right);
+    value.SetVarAttrib(0);
+    if (AddsAtSite(target, info, value)) {
+        PopStore(immediate);
+        return 0;
+    }
+    if (const int32_t stored = AssignEntry(target, info, value)) {
+        const Cy_Variant name(m_f.values[targetPos].ToString());
+        Report(stored, &name);
+        return stored;
+    }
+    PopStore(immediate);
+    return 0;
+}
+
+int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
+{
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
     if (m_f.top < need)
@@ -4480,23 +4541,8 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
         const uint8_t rt = r.GetTag();
         const bool objects = rt == CY_VT_OBJECT || (variable.GetTag() & CY_VT_OBJECT_BIT);
-        const bool plainTarget =
-            variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
-            (!objects || (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)));
+        const bool plainTarget = variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable && !objects;
         if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
-            if (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)) {
-                // A statement: the value goes straight into the variable,
-                // moved when the entry holds a copy of its own (a text, an
-                // object: no second count taken and dropped).
-                Cy_Variant& entry = m_f.values[rightPos];
-                if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
-                    &entry != &variable)
-                    variable = std::move(entry);
-                else
-                    variable.SetValue(r);
-                PopStore(immediate);
-                return 0;
-            }
             Cy_Variant value;
             bool done = false;
             if (op.code == CYEXPR_OP_SET) {
@@ -4526,32 +4572,6 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
                 return 0;
             }
         }
-    }
-    if (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD) && (immediate || Resolved(rightPos)) &&
-        !(m_f.infos[targetPos].flags & E_CALL) && m_f.infos[targetPos].holder.Get()) {
-        // A statement storing a settled value into a member (a new one
-        // included): the target is given one copy of the value, as the road
-        // below gives it after copying it twice. A value the entry holds as
-        // its own (a text or object worked out here) moves, since the entry
-        // goes below.
-        Cy_Variant value;
-        Cy_Variant& right = m_f.values[rightPos];
-        if (!immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject())
-            value = std::move(right);
-        else
-            value.SetValue(immediate ? op.op_val : right);
-        value.SetVarAttrib(0);
-        if (AddsAtSite(m_f.values[targetPos], m_f.infos[targetPos], value)) {
-            PopStore(immediate);
-            return 0;
-        }
-        if (const int32_t stored = AssignEntry(m_f.values[targetPos], m_f.infos[targetPos], value)) {
-            const Cy_Variant name(m_f.values[targetPos].ToString());
-            Report(stored, &name);
-            return stored;
-        }
-        PopStore(immediate);
-        return 0;
     }
     Cy_Variant right;
     if (immediate) {
