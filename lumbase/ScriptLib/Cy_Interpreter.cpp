@@ -940,6 +940,11 @@ void NameIntoEntry(Cy_Variant& entry, const Cy_ExprOp& op)
     entry.SetVarAttrib(0);
 }
 
+// A variable's attribute bits that leave it a plain store target: no
+// declared kind (0xF0) and not a constant (0x04). The other bits (those of a
+// top-level `var`) stay as the store finds them, as StoreVariable keeps them.
+[[gnu::always_inline]] inline bool PlainStoreAttrib(uint8_t attrib) { return (attrib & 0xF4) == 0; }
+
 // The engine's "is a number at all" test after ToNumber.
 [[gnu::always_inline]] inline bool IsNumberTag(const Cy_Variant& v)
 {
@@ -4485,13 +4490,16 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         Cy_Variant& entry = m_f.values[rightPos];
         const Cy_Variant& r = immediate ? op.op_val : entry.Deref();
         const uint8_t rt = r.GetTag();
-        if (variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
+        const uint8_t attrib = variable.GetVarAttrib();
+        if (PlainStoreAttrib(attrib) && &variable != m_classTypedVariable &&
             (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
             if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
-                &entry != &variable)
+                &entry != &variable) {
                 variable = std::move(entry);
-            else
+                variable.SetVarAttrib(attrib);
+            } else {
                 variable.SetValue(r);
+            }
             PopStore(immediate);
             return 0;
         }
@@ -4541,7 +4549,7 @@ int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
         const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
         const uint8_t rt = r.GetTag();
         const bool objects = rt == CY_VT_OBJECT || (variable.GetTag() & CY_VT_OBJECT_BIT);
-        const bool plainTarget = variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable && !objects;
+        const bool plainTarget = PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable && !objects;
         if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
             Cy_Variant value;
             bool done = false;
