@@ -1785,6 +1785,11 @@ private:
     int32_t ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out);
     int32_t Assign(int pos, const Cy_Variant& value);
     int32_t AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value);
+    // A statement's worked-out value moved into the plain variable the entry
+    // at pos refers to; false, with nothing changed, for any other target.
+    // Kept apart from the hot text, so that the dispatch loop stays where
+    // it is placed.
+    [[gnu::cold]] bool MovesIntoVariable(int pos, Cy_Variant& value);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
@@ -3839,6 +3844,23 @@ int32_t Machine::Assign(int pos, const Cy_Variant& value)
     return AssignEntry(m_f.values[pos], m_f.infos[pos], copy);
 }
 
+bool Machine::MovesIntoVariable(int pos, Cy_Variant& value)
+{
+    // A plain variable reached through its reference takes a value worked
+    // out for it (a joined text, a sum) by a move, where Assign would copy
+    // it in; the variable's marks stay as AssignEntry leaves them.
+    if ((m_f.infos[pos].flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) ||
+        m_f.values[pos].GetTag() != CY_VT_BYREF || value.GetTag() == CY_VT_BYREF || value.OwnsObject())
+        return false;
+    Cy_Variant& variable = m_f.values[pos].Deref();
+    const uint8_t attrib = variable.GetVarAttrib();
+    if (!PlainStoreAttrib(attrib) || &variable == m_classTypedVariable)
+        return false;
+    variable = std::move(value);
+    variable.SetVarAttrib(attrib);
+    return true;
+}
+
 int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value)
 {
     const uint32_t flags = info.flags;
@@ -4645,6 +4667,10 @@ int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
     default: return Fatal(CY_E_SCRIPT_SYNTAX);
     }
     value.SetVarAttrib(0);
+    if ((op.op_idx & CYEXPR_IDX_DISCARD) && MovesIntoVariable(targetPos, value)) {
+        PopTo(targetPos);
+        return 0;
+    }
     const int32_t stored = Assign(targetPos, value);
     if (stored != 0) {
         const Cy_Variant name(m_f.values[targetPos].ToString());
