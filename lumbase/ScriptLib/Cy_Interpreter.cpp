@@ -859,6 +859,19 @@ Cy_Variant ToPrimitive(const Cy_Variant& value)
     return out;
 }
 
+// ToPrimitive of a value the caller no longer needs: one that is already a
+// primitive moves out instead of being copied.
+Cy_Variant PrimitiveTaken(Cy_Variant& value)
+{
+    const uint8_t tag = value.GetTag();
+    if (tag != CY_VT_BYREF && (tag < CY_VT_STRING + 1 || tag == CY_VT_DECIMAL)) {
+        Cy_Variant out(std::move(value));
+        out.SetVarAttrib(0);
+        return out;
+    }
+    return ToPrimitive(value);
+}
+
 // ToPrimitive for a comparison: a plain object's primitive is always its
 // text "[object Object]" (its class neither has nor calls anything else), so
 // the shared constant stands in for a text made and freed on every
@@ -4644,8 +4657,9 @@ int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
     switch (code) {
     case CYEXPR_OP_SET: value = right; break;
     case CYEXPR_OP_ADDSET: {
-        const Cy_Variant l = ToPrimitive(current);
-        const Cy_Variant r = immediate ? Cy_Variant(right) : ToPrimitive(right);
+        // Both operands are copies of their own: a text or a number moves.
+        const Cy_Variant l = PrimitiveTaken(current);
+        const Cy_Variant r = immediate ? Cy_Variant(right) : PrimitiveTaken(right);
         if (ConcatTooLong(l, r))
             return Fatal(CY_E_INTERNAL);
         Var_Add(l, r, value);
