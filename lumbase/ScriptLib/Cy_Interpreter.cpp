@@ -860,8 +860,9 @@ Cy_Variant ToPrimitive(const Cy_Variant& value)
 }
 
 // ToPrimitive of a value the caller no longer needs: one that is already a
-// primitive moves out instead of being copied.
-Cy_Variant PrimitiveTaken(Cy_Variant& value)
+// primitive moves out instead of being copied. Kept apart from the hot
+// text, so that the dispatch loop stays where it is placed.
+[[gnu::cold]] Cy_Variant PrimitiveTaken(Cy_Variant& value)
 {
     const uint8_t tag = value.GetTag();
     if (tag != CY_VT_BYREF && (tag < CY_VT_STRING + 1 || tag == CY_VT_DECIMAL)) {
