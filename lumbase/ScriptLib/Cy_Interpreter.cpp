@@ -862,6 +862,20 @@ Cy_Variant ToPrimitive(const Cy_Variant& value)
     return out;
 }
 
+// ToPrimitive of a value the caller no longer needs: one that is already a
+// primitive moves out instead of being copied. Kept apart from the hot
+// text, so that the dispatch loop stays where it is placed.
+[[gnu::cold]] Cy_Variant PrimitiveTaken(Cy_Variant& value)
+{
+    const uint8_t tag = value.GetTag();
+    if (tag != CY_VT_BYREF && (tag < CY_VT_STRING + 1 || tag == CY_VT_DECIMAL)) {
+        Cy_Variant out(std::move(value));
+        out.SetVarAttrib(0);
+        return out;
+    }
+    return ToPrimitive(value);
+}
+
 // ToPrimitive for a comparison: a plain object's primitive is always its
 // text "[object Object]" (its class neither has nor calls anything else), so
 // the shared constant stands in for a text made and freed on every
@@ -942,6 +956,11 @@ void NameIntoEntry(Cy_Variant& entry, const Cy_ExprOp& op)
     new (&entry) Cy_Variant(op.op_val);
     entry.SetVarAttrib(0);
 }
+
+// A variable's attribute bits that leave it a plain store target: no
+// declared kind (0xF0) and not a constant (0x04). The other bits (those of a
+// top-level `var`) stay as the store finds them, as StoreVariable keeps them.
+[[gnu::always_inline]] inline bool PlainStoreAttrib(uint8_t attrib) { return (attrib & 0xF4) == 0; }
 
 // The engine's "is a number at all" test after ToNumber.
 [[gnu::always_inline]] inline bool IsNumberTag(const Cy_Variant& v)
@@ -1502,6 +1521,25 @@ private:
             info.holder.Release();
         DropPending(info.pending);
     }
+    // The entries of a finished store statement, the value's (unless the
+    // operation held it) and then the target's, dropped as PopTo(target)
+    // drops them: the value is ended in place, so a number or a reference
+    // costs a test and a few words.
+    [[gnu::always_inline]] void PopStore(bool immediate)
+    {
+        for (int n = immediate ? 1 : 2; n > 0; --n) {
+            const int top = --m_f.top;
+            Cy_Variant& value = m_f.values[top];
+            value.~Cy_Variant();
+            new (&value) Cy_Variant();
+            Info& info = m_f.infos[top];
+            info.flags = 0;
+            info.row = nullptr;
+            if (info.holder.Get())
+                info.holder.Release();
+            DropPending(info.pending);
+        }
+    }
     void SetValueAt(int pos, const Cy_Variant& value)
     {
         Cy_Variant copy;
@@ -1793,6 +1831,11 @@ private:
     int32_t ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out);
     int32_t Assign(int pos, const Cy_Variant& value);
     int32_t AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value);
+    // A statement's worked-out value moved into the plain variable the entry
+    // at pos refers to; false, with nothing changed, for any other target.
+    // Kept apart from the hot text, so that the dispatch loop stays where
+    // it is placed.
+    [[gnu::cold]] bool MovesIntoVariable(int pos, Cy_Variant& value);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
@@ -1814,6 +1857,8 @@ private:
     // Everything OpBinary does not work out at once on two numbers.
     [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
+    // Every store OpAssign does not make at once as a statement.
+    [[gnu::noinline]] int32_t OpAssignGeneral(const Cy_ExprOp& op);
     int32_t OpTypeof(const Cy_ExprOp& op);
     int32_t OpDelete(const Cy_ExprOp& op);
     int32_t OpNew(const Cy_ExprOp& op);
@@ -2759,7 +2804,11 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         entry.SetReference(&own->value);
         info.flags = OwnMemberFlags(own->value) | mark;
     } else if (missing) {
-        NameIntoEntry(entry, op);
+        // The entry names the member by a reference to the site's own name
+        // text: no share of the text is taken, nor given back when the
+        // entry goes. The entry is never settled, so nothing stores through
+        // the reference.
+        entry.SetReference(&op.op_val);
         info.flags = E_MISSING | E_VARIABLE | mark;
         info.row = MissingSiteRow(op);
     } else {
@@ -3833,6 +3882,23 @@ int32_t Machine::Assign(int pos, const Cy_Variant& value)
     return AssignEntry(m_f.values[pos], m_f.infos[pos], copy);
 }
 
+bool Machine::MovesIntoVariable(int pos, Cy_Variant& value)
+{
+    // A plain variable reached through its reference takes a value worked
+    // out for it (a joined text, a sum) by a move, where Assign would copy
+    // it in; the variable's marks stay as AssignEntry leaves them.
+    if ((m_f.infos[pos].flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) ||
+        m_f.values[pos].GetTag() != CY_VT_BYREF || value.GetTag() == CY_VT_BYREF || value.OwnsObject())
+        return false;
+    Cy_Variant& variable = m_f.values[pos].Deref();
+    const uint8_t attrib = variable.GetVarAttrib();
+    if (!PlainStoreAttrib(attrib) || &variable == m_classTypedVariable)
+        return false;
+    variable = std::move(value);
+    variable.SetVarAttrib(attrib);
+    return true;
+}
+
 int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value)
 {
     const uint32_t flags = info.flags;
@@ -3942,14 +4008,15 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
 bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value)
 {
     // A member of a plain object that was missing at its site (the entry's
-    // row is that site, its value the site's own name text): the store adds
-    // it with the hash the site keeps for the name and moves the value in,
-    // as AssignEntry would add it.
+    // row is that site, its value the site's own name text or a reference
+    // to it): the store adds it with the hash the site keeps for the name
+    // and moves the value in, as AssignEntry would add it.
     if ((info.flags & (E_MISSING | E_THIS)) != E_MISSING || !info.row)
         return false;
     Cy_Object* holder = info.holder.Get();
     const Cy_ExprOp& site = *static_cast<const Cy_ExprOp*>(info.row);
-    const char* text = target.GetTag() == CY_VT_STRING ? target.GetBlockRaw() : nullptr;
+    const Cy_Variant& named = target.Deref();
+    const char* text = named.GetTag() == CY_VT_STRING ? named.GetBlockRaw() : nullptr;
     if (!holder || !text || text != site.op_val.GetBlockRaw() || holder->GetTypeName() != kPlainObjectType)
         return false;
     return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(text, NameHashOf(site, text), std::move(value)) ==
@@ -4463,6 +4530,68 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
 
 int32_t Machine::OpAssign(const Cy_ExprOp& op)
 {
+    // A statement storing a settled value, on a road of its own; any other
+    // store takes OpAssignGeneral.
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    const int rightPos = m_f.top - 1;
+    const int targetPos = immediate ? rightPos : rightPos - 1;
+    if (op.code != CYEXPR_OP_SET || !(op.op_idx & CYEXPR_IDX_DISCARD) || targetPos < 0 ||
+        (!immediate && !Resolved(rightPos)))
+        return OpAssignGeneral(op);
+    Cy_Variant& target = m_f.values[targetPos];
+    Info& info = m_f.infos[targetPos];
+    if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && target.GetTag() == CY_VT_BYREF) {
+        // A plain variable given a number, a text or an object: the value
+        // goes straight in through the reference, moved when the entry
+        // holds a copy of its own (a text, an object: no second count taken
+        // and dropped). Only a kept value asks whether a class is being
+        // assigned.
+        Cy_Variant& variable = target.Deref();
+        Cy_Variant& entry = m_f.values[rightPos];
+        const Cy_Variant& r = immediate ? op.op_val : entry.Deref();
+        const uint8_t rt = r.GetTag();
+        const uint8_t attrib = variable.GetVarAttrib();
+        if (PlainStoreAttrib(attrib) && &variable != m_classTypedVariable &&
+            (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
+            if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
+                &entry != &variable) {
+                variable = std::move(entry);
+                variable.SetVarAttrib(attrib);
+            } else {
+                variable.SetValue(r);
+            }
+            PopStore(immediate);
+            return 0;
+        }
+    }
+    if ((info.flags & E_CALL) || !info.holder.Get())
+        return OpAssignGeneral(op);
+    // Into a member (a new one included): the target is given one copy of
+    // the value, as the general road gives it after copying it twice. A
+    // value the entry holds as its own (a text or object worked out here)
+    // moves, since the entry goes below.
+    Cy_Variant value;
+    Cy_Variant& right = m_f.values[rightPos];
+    if (!immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject())
+        value = std::move(right);
+    else
+        value.SetValue(immediate ? op.op_val : right);
+    value.SetVarAttrib(0);
+    if (AddsAtSite(target, info, value)) {
+        PopStore(immediate);
+        return 0;
+    }
+    if (const int32_t stored = AssignEntry(target, info, value)) {
+        const Cy_Variant name(m_f.values[targetPos].ToString());
+        Report(stored, &name);
+        return stored;
+    }
+    PopStore(immediate);
+    return 0;
+}
+
+int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
+{
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
     if (m_f.top < need)
@@ -4480,23 +4609,8 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
         const Cy_Variant& r = immediate ? op.op_val : m_f.values[rightPos].Deref();
         const uint8_t rt = r.GetTag();
         const bool objects = rt == CY_VT_OBJECT || (variable.GetTag() & CY_VT_OBJECT_BIT);
-        const bool plainTarget =
-            variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable &&
-            (!objects || (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)));
+        const bool plainTarget = PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable && !objects;
         if (plainTarget && (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
-            if (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD)) {
-                // A statement: the value goes straight into the variable,
-                // moved when the entry holds a copy of its own (a text, an
-                // object: no second count taken and dropped).
-                Cy_Variant& entry = m_f.values[rightPos];
-                if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
-                    &entry != &variable)
-                    variable = std::move(entry);
-                else
-                    variable.SetValue(r);
-                PopTo(targetPos);
-                return 0;
-            }
             Cy_Variant value;
             bool done = false;
             if (op.code == CYEXPR_OP_SET) {
@@ -4526,32 +4640,6 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
                 return 0;
             }
         }
-    }
-    if (op.code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD) && (immediate || Resolved(rightPos)) &&
-        !(m_f.infos[targetPos].flags & E_CALL) && m_f.infos[targetPos].holder.Get()) {
-        // A statement storing a settled value into a member (a new one
-        // included): the target is given one copy of the value, as the road
-        // below gives it after copying it twice. A value the entry holds as
-        // its own (a text or object worked out here) moves, since the entry
-        // goes below.
-        Cy_Variant value;
-        Cy_Variant& right = m_f.values[rightPos];
-        if (!immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject())
-            value = std::move(right);
-        else
-            value.SetValue(immediate ? op.op_val : right);
-        value.SetVarAttrib(0);
-        if (AddsAtSite(m_f.values[targetPos], m_f.infos[targetPos], value)) {
-            PopTo(targetPos);
-            return 0;
-        }
-        if (const int32_t stored = AssignEntry(m_f.values[targetPos], m_f.infos[targetPos], value)) {
-            const Cy_Variant name(m_f.values[targetPos].ToString());
-            Report(stored, &name);
-            return stored;
-        }
-        PopTo(targetPos);
-        return 0;
     }
     Cy_Variant right;
     if (immediate) {
@@ -4594,8 +4682,9 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     switch (code) {
     case CYEXPR_OP_SET: value = right; break;
     case CYEXPR_OP_ADDSET: {
-        const Cy_Variant l = ToPrimitive(current);
-        const Cy_Variant r = immediate ? Cy_Variant(right) : ToPrimitive(right);
+        // Both operands are copies of their own: a text or a number moves.
+        const Cy_Variant l = PrimitiveTaken(current);
+        const Cy_Variant r = immediate ? Cy_Variant(right) : PrimitiveTaken(right);
         if (ConcatTooLong(l, r))
             return Fatal(CY_E_INTERNAL);
         Var_Add(l, r, value);
@@ -4617,6 +4706,10 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     default: return Fatal(CY_E_SCRIPT_SYNTAX);
     }
     value.SetVarAttrib(0);
+    if ((op.op_idx & CYEXPR_IDX_DISCARD) && MovesIntoVariable(targetPos, value)) {
+        PopTo(targetPos);
+        return 0;
+    }
     const int32_t stored = Assign(targetPos, value);
     if (stored != 0) {
         const Cy_Variant name(m_f.values[targetPos].ToString());
