@@ -308,22 +308,6 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
     return CY_OK;
 }
 
-int32_t Cy_JObjectObject::AddVariableHashed(const Cy_XString& name, uint32_t hash, Cy_Variant&& value)
-{
-    Cy_VariableArrayObject* members = m_members.Create();
-    if (!members)
-        return CY_NOT_FOUND;
-    const int index = members->FindOrAddSharedHashed(name, hash);
-    if (index < 0)
-        return CY_NOT_FOUND;
-    // A copy of its own is neither this member nor refers to it, so it can
-    // replace an old value as well as fill a new one.
-    Cy_Variant& stored = members->ElementAt(index).value;
-    stored = std::move(value);
-    stored.SetVarAttrib(0);
-    return CY_OK;
-}
-
 int32_t Cy_JObjectObject::AddVariableHashed(const char* nameData, uint32_t hash, Cy_Variant&& value)
 {
     Cy_VariableArrayObject* members = m_members.Create();
@@ -332,6 +316,8 @@ int32_t Cy_JObjectObject::AddVariableHashed(const char* nameData, uint32_t hash,
     const int index = members->FindOrAddSharedDataHashed(nameData, hash);
     if (index < 0)
         return CY_NOT_FOUND;
+    // A copy of its own is neither this member nor refers to it, so it can
+    // replace an old value as well as fill a new one.
     Cy_Variant& stored = members->ElementAt(index).value;
     stored = std::move(value);
     stored.SetVarAttrib(0);

@@ -91,11 +91,9 @@ public:
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
     // AddVariable with flags 0 and the name's hash (Cy_VariableArrayObject::
     // HashOf) already worked out, for an object whose AddVariable is this
-    // class's own. value, a copy of its own (no reference), moves into the
-    // member; it is left as it was when the member cannot be made.
-    int32_t AddVariableHashed(const Cy_XString& name, uint32_t hash, Cy_Variant&& value);
-    // The same with the name given as a text value's data (GetBlockRaw):
-    // a new member shares that text.
+    // class's own; the name is a text value's data (GetBlockRaw), which a
+    // new member shares. value, a copy of its own (no reference), moves into
+    // the member; it is left as it was when the member cannot be made.
     int32_t AddVariableHashed(const char* nameData, uint32_t hash, Cy_Variant&& value);
     // -5 not an own member, -1 not deletable, 0 removed.
     int32_t DelVariable(const Cy_XString& name) override;

@@ -161,14 +161,9 @@ public:
         return FindOrAddHashedWith(text, hash, [&name, length](Cy_Variable& item) { ShareName(item, name, length); });
     }
     // The same with the name's hash (HashOf) already worked out by a caller
-    // that names the same member many times.
-    [[nodiscard]] int FindOrAddSharedHashed(const Cy_XString& name, uint32_t hash)
-    {
-        return FindOrAddHashedWith(name.GetString(), hash, [&name](Cy_Variable& item) { ShareName(item, name); });
-    }
-    // The same for a name given as the data of a text block (a text value's
-    // GetBlockRaw, never null): a new variable takes a share of that block,
-    // with no string made to pass it.
+    // that names the same member many times, for a name given as the data
+    // of a text block (a text value's GetBlockRaw, never null): a new
+    // variable takes a share of that block, with no string made to pass it.
     [[nodiscard]] int FindOrAddSharedDataHashed(const char* data, uint32_t hash)
     {
         return FindOrAddHashedWith(data, hash, [data](Cy_Variable& item) {
