@@ -1328,6 +1328,25 @@ struct FastKindTable {
 
 constexpr FastKindTable kFastKinds;
 
+// Null's words, for a result that holds a plain word and no declared type.
+const Cy_Variant kNullWord = [] {
+    Cy_Variant word;
+    word.SetNULL();
+    return word;
+}();
+
+// A run's result set to null: a result that holds a plain word of no
+// declared type (the caller's fresh entry, nearly always) takes null's words
+// as they are; any other goes through SetNULL.
+[[gnu::always_inline]] inline void SetResultNull(Cy_Variant& result)
+{
+    const uint8_t kind = result.GetVarAttrib() & 0xF0;
+    if (result.GetTag() <= CY_VT_DOUBLE && kind != 0x30 && kind != 0x40)
+        result.SetPlainWord(kNullWord);
+    else
+        result.SetNULL();
+}
+
 // --- the machine -----------------------------------------------------------------------------
 
 // The operations a run walks, read from the list's one block: an operation
@@ -5497,11 +5516,11 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
             m_result.SetValue(top);
         m_result.SetVarAttrib(0);
     } else if (op.op_idx == CYEXPR_IDX_RETURN_NOTHING) {
-        m_result.SetNULL();
+        SetResultNull(m_result);
     } else {
         if (m_f.top > 0)
             return Fatal(CY_E_SCRIPT_RETURN_VALUE);
-        m_result.SetNULL();
+        SetResultNull(m_result);
     }
     m_resultSet = true;
     PopTo(0);
@@ -6946,7 +6965,7 @@ int32_t Machine::Finish()
         m_result.SetValue(m_f.values[0]);
         m_result.SetVarAttrib(0);
     } else if (m_function && !m_resultSet && m_type != CYEXPR_EXEC_EVAL) {
-        m_result.SetNULL();
+        SetResultNull(m_result);
     }
     return 0;
 }
