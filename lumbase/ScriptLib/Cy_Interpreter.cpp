@@ -136,7 +136,9 @@ struct Frame {
     std::vector<Cy_XString> blockNames;
     std::vector<Cy_ObjectPtr> literals;
     std::vector<Cy_Variant> args;
-    // Set whenever one of the six tables above is given entries or the
+    // The class pass: the classes whose bodies are being declared.
+    std::vector<Cy_ObjectPtr> classes;
+    // Set whenever one of the seven tables above is given entries or the
     // value stack grows: the frame's release empties them and shrinks the
     // stack only then.
     bool tablesUsed = false;
@@ -1894,9 +1896,8 @@ private:
     Cy_Variant m_failName;
     bool m_hasFailName = false;
     int m_which = 1;  // 1 main body, 2 setter body
-    // The class pass: the classes whose bodies are being declared, and
-    // whether the pass is inside a body (where every operation runs).
-    std::vector<Cy_ObjectPtr> m_classStack;
+    // The class pass: whether it is inside a class body (where every
+    // operation runs); the classes being declared are the frame's.
     bool m_inClassBody = false;
     // A function with a declared result type: the index of its
     // TYPED_RETURN while the body runs (-1 once a return goes to the check).
@@ -4837,7 +4838,7 @@ bool ChangesState(int code)
 
 Cy_UserClassObject* Machine::DeclaringClass() const
 {
-    return m_classStack.empty() ? nullptr : dynamic_cast<Cy_UserClassObject*>(m_classStack.back().Get());
+    return m_f.classes.empty() ? nullptr : dynamic_cast<Cy_UserClassObject*>(m_f.classes.back().Get());
 }
 
 int32_t Machine::OpClass(const Cy_ExprOp& op)
@@ -4858,7 +4859,8 @@ int32_t Machine::OpClass(const Cy_ExprOp& op)
     }
     if (op.op_idx == 1 || op.op_idx == 2)
         declared->SetBaseValue(op.op_idx);
-    m_classStack.emplace_back(declared);
+    m_f.tablesUsed = true;
+    m_f.classes.emplace_back(declared);
     m_inClassBody = true;
     return 0;
 }
@@ -5539,8 +5541,7 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
             return 0;
         }
     }
-    if (m_function)
-        m_function->SetCurrentArguments(nullptr);
+    m_function->SetCurrentArguments(nullptr);
     // Finally blocks between here and the end of the body run first.
     if (!ReturnThroughFinally(i))
         ended = true;
@@ -5936,9 +5937,9 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
     case CYEXPR_RV_CLASS_CTOR:
         return OpClassMember(op);
     case CYEXPR_RV_CLASS_CREATE:
-        if (!m_inClassBody || m_classStack.empty())
+        if (!m_inClassBody || m_f.classes.empty())
             return Fatal(CY_E_INTERNAL);
-        m_classStack.pop_back();
+        m_f.classes.pop_back();
         m_inClassBody = false;
         return 0;
     case CYEXPR_RV_STRICT_TYPE_C:
@@ -6984,6 +6985,7 @@ int32_t Machine::Finish()
     frame.blockVars.clear();
     frame.blockNames.clear();
     frame.literals.clear();
+    frame.classes.clear();
     if (frame.arguments && frame.argsBound)
         frame.arguments->Bind(nullptr, 0, nullptr);
     frame.argsBound = false;
@@ -7133,6 +7135,9 @@ private:
     Cy_ScriptDebugContext* m_debug;
 };
 
+// What an empty body's run walks: nothing (its count is 0).
+Cy_ExprOp g_noOperations;
+
 // A run of module's operations on a frame of this thread's pool, from the
 // frame's set-up to its release: what ExecuteScript does once included
 // modules have run, and what a script's call of a script function does
@@ -7143,14 +7148,13 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 {
     // A function's empty body still binds its parameters: new makes members
     // of them.
-    static Cy_ExprOp noOperations;
     const bool binds = function && type <= CYEXPR_EXEC_EVAL;
     if (module.GetOpList().GetCount() == 0 && !binds) {
         result.SetNULL();
         return 0;
     }
     Cy_ExprOp* const firstOp =
-        module.GetOpList().GetCount() == 0 ? &noOperations : module.GetOpList().Flat(kFastKinds.kinds);
+        module.GetOpList().GetCount() == 0 ? &g_noOperations : module.GetOpList().Flat(kFastKinds.kinds);
     if (!firstOp)
         return CY_E_INTERNAL;
     Frame* frame = runs.pool.Take();
