@@ -4668,6 +4668,9 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     const int first = m_f.top - n - 1;
     const bool last = i + 1 >= m_ops.GetCount();
     const uint16_t next = last ? 0 : m_ops[i + 1].code;
+    // A run of global code or eval text keeps the value of its last
+    // statement as its result.
+    const bool keepsValue = last && (!m_function || m_type >= CYEXPR_EXEC_EVAL);
     // A call stays pending only for `new` and as an assignment target; any
     // other call runs at once on its entries where they lie.
     if (!(op.op_idx & CYEXPR_IDX_DISCARD) && (next == CYEXPR_OP_NEW || next == CYEXPR_RV_SET_MARK))
@@ -4684,18 +4687,30 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             if (!IsWarning(code))
                 return code;
         }
+        if ((op.op_idx & CYEXPR_IDX_DISCARD) && !keepsValue) {
+            // Nothing reads the result: the callee's entry is let go, then
+            // the arguments', then the result, as storing the result over
+            // the callee and popping both would.
+            m_f.values[first] = Cy_Variant();
+            Info& callee = m_f.infos[first];
+            callee.flags = 0;
+            callee.row = nullptr;
+            if (callee.holder.Get())
+                callee.holder.Release();
+            DropPending(callee.pending);
+            PopTo(first + 1);
+            m_f.top = first;
+            return 0;
+        }
         TakeValueAt(first, out);
         PopTo(first + 1);
     }
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
-        const bool keep = last && (!m_function || m_type >= CYEXPR_EXEC_EVAL);
-        if (keep) {
-            Cy_Variant value;
-            value.SetValue(m_f.values[first]);
-            PopTo(0);
-            return Push(value, kValue);
-        }
-        PopTo(first);
+        // The value of the run's last statement, kept as its result.
+        Cy_Variant value;
+        value.SetValue(m_f.values[first]);
+        PopTo(0);
+        return Push(value, kValue);
     }
     return 0;
 }
