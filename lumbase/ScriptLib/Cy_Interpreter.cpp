@@ -5522,8 +5522,12 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
     if (!m_function)
         return Fatal(CY_E_SCRIPT_RETURN_OUTSIDE);
     if (op.op_idx == CYEXPR_IDX_RETURN_VALUE) {
-        if (const int32_t code = NeedTopValue())
-            return code;
+        // A value worked out already, the common case, is not asked again.
+        if (m_f.top == 0)
+            return Fatal(CY_E_INTERNAL);
+        if (!Resolved(m_f.top - 1))
+            if (const int32_t code = EvalAt(m_f.top - 1))
+                return code;
         // The entry goes with the return: a value of its own moves into the
         // result instead of being counted once more and let go.
         Cy_Variant& top = m_f.values[m_f.top - 1];
