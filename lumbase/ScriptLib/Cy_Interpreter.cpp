@@ -5544,7 +5544,11 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
         SetResultNull(m_result);
     }
     m_resultSet = true;
-    PopTo(0);
+    // Nearly always the returned value's entry is the only one left.
+    if (m_f.top == 1)
+        PopOne();
+    else
+        PopTo(0);
     // A declared result type: the value goes through the check that
     // follows TYPED_RETURN once, and the check's own return ends the run.
     if (m_typedReturn >= 0) {
