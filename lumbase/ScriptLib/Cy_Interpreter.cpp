@@ -1511,6 +1511,15 @@ private:
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
+    // PopTo(first + 1) after a call whose callee was at first: no argument
+    // or a single one, the common cases, take no call.
+    [[gnu::always_inline]] void PopArguments(int first)
+    {
+        if (m_f.top == first + 2)
+            PopOne();
+        else if (m_f.top > first + 2)
+            PopTo(first + 1);
+    }
     // PopTo(m_f.top - 1) for a stack known to hold an entry, inline.
     [[gnu::always_inline]] void PopOne()
     {
@@ -4698,12 +4707,12 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             if (callee.holder.Get())
                 callee.holder.Release();
             DropPending(callee.pending);
-            PopTo(first + 1);
+            PopArguments(first);
             m_f.top = first;
             return 0;
         }
         TakeValueAt(first, out);
-        PopTo(first + 1);
+        PopArguments(first);
     }
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
         // The value of the run's last statement, kept as its result.
