@@ -136,7 +136,9 @@ struct Frame {
     std::vector<Cy_XString> blockNames;
     std::vector<Cy_ObjectPtr> literals;
     std::vector<Cy_Variant> args;
-    // Set whenever one of the six tables above is given entries or the
+    // The class pass: the classes whose bodies are being declared.
+    std::vector<Cy_ObjectPtr> classes;
+    // Set whenever one of the seven tables above is given entries or the
     // value stack grows: the frame's release empties them and shrinks the
     // stack only then.
     bool tablesUsed = false;
@@ -1347,6 +1349,25 @@ struct FastKindTable {
 
 constexpr FastKindTable kFastKinds;
 
+// Null's words, for a result that holds a plain word and no declared type.
+const Cy_Variant kNullWord = [] {
+    Cy_Variant word;
+    word.SetNULL();
+    return word;
+}();
+
+// A run's result set to null: a result that holds a plain word of no
+// declared type (the caller's fresh entry, nearly always) takes null's words
+// as they are; any other goes through SetNULL.
+[[gnu::always_inline]] inline void SetResultNull(Cy_Variant& result)
+{
+    const uint8_t kind = result.GetVarAttrib() & 0xF0;
+    if (result.GetTag() <= CY_VT_DOUBLE && kind != 0x30 && kind != 0x40)
+        result.SetPlainWord(kNullWord);
+    else
+        result.SetNULL();
+}
+
 // --- the machine -----------------------------------------------------------------------------
 
 // The operations a run walks, read from the list's one block: an operation
@@ -1509,6 +1530,15 @@ private:
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
+    // PopTo(first + 1) after a call whose callee was at first: no argument
+    // or a single one, the common cases, take no call.
+    [[gnu::always_inline]] void PopArguments(int first)
+    {
+        if (m_f.top == first + 2)
+            PopOne();
+        else if (m_f.top > first + 2)
+            PopTo(first + 1);
+    }
     // PopTo(m_f.top - 1) for a stack known to hold an entry, inline.
     [[gnu::always_inline]] void PopOne()
     {
@@ -1920,9 +1950,8 @@ private:
     Cy_Variant m_failName;
     bool m_hasFailName = false;
     int m_which = 1;  // 1 main body, 2 setter body
-    // The class pass: the classes whose bodies are being declared, and
-    // whether the pass is inside a body (where every operation runs).
-    std::vector<Cy_ObjectPtr> m_classStack;
+    // The class pass: whether it is inside a class body (where every
+    // operation runs); the classes being declared are the frame's.
     bool m_inClassBody = false;
     // A function with a declared result type: the index of its
     // TYPED_RETURN while the body runs (-1 once a return goes to the check).
@@ -4741,6 +4770,9 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     const int first = m_f.top - n - 1;
     const bool last = i + 1 >= m_ops.GetCount();
     const uint16_t next = last ? 0 : m_ops[i + 1].code;
+    // A run of global code or eval text keeps the value of its last
+    // statement as its result.
+    const bool keepsValue = last && (!m_function || m_type >= CYEXPR_EXEC_EVAL);
     // A call stays pending only for `new` and as an assignment target; any
     // other call runs at once on its entries where they lie.
     if (!(op.op_idx & CYEXPR_IDX_DISCARD) && (next == CYEXPR_OP_NEW || next == CYEXPR_RV_SET_MARK))
@@ -4757,18 +4789,30 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             if (!IsWarning(code))
                 return code;
         }
+        if ((op.op_idx & CYEXPR_IDX_DISCARD) && !keepsValue) {
+            // Nothing reads the result: the callee's entry is let go, then
+            // the arguments', then the result, as storing the result over
+            // the callee and popping both would.
+            m_f.values[first] = Cy_Variant();
+            Info& callee = m_f.infos[first];
+            callee.flags = 0;
+            callee.row = nullptr;
+            if (callee.holder.Get())
+                callee.holder.Release();
+            DropPending(callee.pending);
+            PopArguments(first);
+            m_f.top = first;
+            return 0;
+        }
         TakeValueAt(first, out);
-        PopTo(first + 1);
+        PopArguments(first);
     }
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
-        const bool keep = last && (!m_function || m_type >= CYEXPR_EXEC_EVAL);
-        if (keep) {
-            Cy_Variant value;
-            value.SetValue(m_f.values[first]);
-            PopTo(0);
-            return Push(value, kValue);
-        }
-        PopTo(first);
+        // The value of the run's last statement, kept as its result.
+        Cy_Variant value;
+        value.SetValue(m_f.values[first]);
+        PopTo(0);
+        return Push(value, kValue);
     }
     return 0;
 }
@@ -4911,7 +4955,7 @@ bool ChangesState(int code)
 
 Cy_UserClassObject* Machine::DeclaringClass() const
 {
-    return m_classStack.empty() ? nullptr : dynamic_cast<Cy_UserClassObject*>(m_classStack.back().Get());
+    return m_f.classes.empty() ? nullptr : dynamic_cast<Cy_UserClassObject*>(m_f.classes.back().Get());
 }
 
 int32_t Machine::OpClass(const Cy_ExprOp& op)
@@ -4932,7 +4976,8 @@ int32_t Machine::OpClass(const Cy_ExprOp& op)
     }
     if (op.op_idx == 1 || op.op_idx == 2)
         declared->SetBaseValue(op.op_idx);
-    m_classStack.emplace_back(declared);
+    m_f.tablesUsed = true;
+    m_f.classes.emplace_back(declared);
     m_inClassBody = true;
     return 0;
 }
@@ -5579,8 +5624,12 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
     if (!m_function)
         return Fatal(CY_E_SCRIPT_RETURN_OUTSIDE);
     if (op.op_idx == CYEXPR_IDX_RETURN_VALUE) {
-        if (const int32_t code = NeedTopValue())
-            return code;
+        // A value worked out already, the common case, is not asked again.
+        if (m_f.top == 0)
+            return Fatal(CY_E_INTERNAL);
+        if (!Resolved(m_f.top - 1))
+            if (const int32_t code = EvalAt(m_f.top - 1))
+                return code;
         // The entry goes with the return: a value of its own moves into the
         // result instead of being counted once more and let go.
         Cy_Variant& top = m_f.values[m_f.top - 1];
@@ -5590,14 +5639,18 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
             m_result.SetValue(top);
         m_result.SetVarAttrib(0);
     } else if (op.op_idx == CYEXPR_IDX_RETURN_NOTHING) {
-        m_result.SetNULL();
+        SetResultNull(m_result);
     } else {
         if (m_f.top > 0)
             return Fatal(CY_E_SCRIPT_RETURN_VALUE);
-        m_result.SetNULL();
+        SetResultNull(m_result);
     }
     m_resultSet = true;
-    PopTo(0);
+    // Nearly always the returned value's entry is the only one left.
+    if (m_f.top == 1)
+        PopOne();
+    else
+        PopTo(0);
     // A declared result type: the value goes through the check that
     // follows TYPED_RETURN once, and the check's own return ends the run.
     if (m_typedReturn >= 0) {
@@ -5613,8 +5666,7 @@ int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
             return 0;
         }
     }
-    if (m_function)
-        m_function->SetCurrentArguments(nullptr);
+    m_function->SetCurrentArguments(nullptr);
     // Finally blocks between here and the end of the body run first.
     if (!ReturnThroughFinally(i))
         ended = true;
@@ -6010,9 +6062,9 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
     case CYEXPR_RV_CLASS_CTOR:
         return OpClassMember(op);
     case CYEXPR_RV_CLASS_CREATE:
-        if (!m_inClassBody || m_classStack.empty())
+        if (!m_inClassBody || m_f.classes.empty())
             return Fatal(CY_E_INTERNAL);
-        m_classStack.pop_back();
+        m_f.classes.pop_back();
         m_inClassBody = false;
         return 0;
     case CYEXPR_RV_STRICT_TYPE_C:
@@ -7039,7 +7091,7 @@ int32_t Machine::Finish()
         m_result.SetValue(m_f.values[0]);
         m_result.SetVarAttrib(0);
     } else if (m_function && !m_resultSet && m_type != CYEXPR_EXEC_EVAL) {
-        m_result.SetNULL();
+        SetResultNull(m_result);
     }
     return 0;
 }
@@ -7058,6 +7110,7 @@ int32_t Machine::Finish()
     frame.blockVars.clear();
     frame.blockNames.clear();
     frame.literals.clear();
+    frame.classes.clear();
     if (frame.arguments && frame.argsBound)
         frame.arguments->Bind(nullptr, 0, nullptr);
     frame.argsBound = false;
@@ -7207,6 +7260,9 @@ private:
     Cy_ScriptDebugContext* m_debug;
 };
 
+// What an empty body's run walks: nothing (its count is 0).
+Cy_ExprOp g_noOperations;
+
 // A run of module's operations on a frame of this thread's pool, from the
 // frame's set-up to its release: what ExecuteScript does once included
 // modules have run, and what a script's call of a script function does
@@ -7217,14 +7273,13 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 {
     // A function's empty body still binds its parameters: new makes members
     // of them.
-    static Cy_ExprOp noOperations;
     const bool binds = function && type <= CYEXPR_EXEC_EVAL;
     if (module.GetOpList().GetCount() == 0 && !binds) {
         result.SetNULL();
         return 0;
     }
     Cy_ExprOp* const firstOp =
-        module.GetOpList().GetCount() == 0 ? &noOperations : module.GetOpList().Flat(kFastKinds.kinds);
+        module.GetOpList().GetCount() == 0 ? &g_noOperations : module.GetOpList().Flat(kFastKinds.kinds);
     if (!firstOp)
         return CY_E_INTERNAL;
     Frame* frame = runs.pool.Take();
