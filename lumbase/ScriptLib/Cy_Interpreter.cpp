@@ -1570,6 +1570,8 @@ private:
         return owner ? owner->GetMembers().LookupHashed(text, hash) : nullptr;
     }
     int32_t PushOwnerVariable(Cy_Variable& variable, uint32_t mark);
+    // PushOwnerVariable in every case, with the calls it may need.
+    [[gnu::noinline]] int32_t PushOwnerVariableGeneral(Cy_Variable& variable, uint32_t mark);
     // A name in a function that PushScopedName does not serve: the site
     // remembers once the name proved to be none of the function's own
     // variables, and PushName then skips them.
@@ -2182,6 +2184,33 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
 }
 
 int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
+{
+    // The common case, written without a call: room above the top, a clean
+    // entry there, a value that is neither an object (no function kind to
+    // ask) nor a reference, and an owner the entry names without a count
+    // (held by the run, or living on its user's stack, which the general
+    // assignment leaves uncounted).
+    const int top = m_f.top;
+    Cy_Object* const owner = m_owner;
+    const Cy_Variant& held = variable.value;
+    if (top < int(m_f.values.size()) && held.GetTag() != CY_VT_OBJECT && held.GetTag() != CY_VT_BYREF &&
+        !(m_f.values[top].GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) &&
+        (m_f.counted[0] == owner || !owner || owner->GetRefCount() == 0) && !m_f.infos[top].holder.IsCounted()) {
+        Info& pushed = m_f.infos[top];
+        pushed.holder.ResetHeldElsewhere(owner);
+        // HeldVariableFlags for such a value.
+        pushed.flags = E_VARIABLE | E_RESOLVED | ((held.GetVarAttrib() & 0x04) ? uint32_t(E_CONST) : 0u) | mark;
+        pushed.row = nullptr;
+        Cy_Variant reference;
+        reference.SetReference(&held);
+        m_f.values[top].SetPlainWord(reference);
+        m_f.top = top + 1;
+        return 0;
+    }
+    return PushOwnerVariableGeneral(variable, mark);
+}
+
+int32_t Machine::PushOwnerVariableGeneral(Cy_Variable& variable, uint32_t mark)
 {
     // The entry refers to the variable's value: what it holds decides.
     const uint32_t flags = HeldVariableFlags(1, variable.value);
