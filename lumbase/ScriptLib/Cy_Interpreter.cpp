@@ -2193,7 +2193,7 @@ int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
     const int top = m_f.top;
     Cy_Object* const owner = m_owner;
     const Cy_Variant& held = variable.value;
-    if (top < int(m_f.values.size()) && held.GetTag() != CY_VT_OBJECT && held.GetTag() != CY_VT_BYREF &&
+    if (held.GetTag() != CY_VT_OBJECT && held.GetTag() != CY_VT_BYREF && top < int(m_f.values.size()) &&
         !(m_f.values[top].GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) &&
         (m_f.counted[0] == owner || !owner || owner->GetRefCount() == 0) && !m_f.infos[top].holder.IsCounted()) {
         Info& pushed = m_f.infos[top];
