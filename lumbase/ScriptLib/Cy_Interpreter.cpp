@@ -48,6 +48,7 @@
 #include <atomic>
 #include <new>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -2169,6 +2170,35 @@ uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
     return flags;
 }
 
+// HeldVariableFlags(1, held) where it is told without a call: false for a
+// reference, and for an object of a class other than the plain object,
+// array and function classes themselves (one made from them answers false),
+// each known from its type record.
+[[gnu::always_inline]] inline bool HeldVariableFlagsAtOnce(const Cy_Variant& held, uint32_t& flags)
+{
+    flags = E_VARIABLE | E_RESOLVED;
+    if (held.GetTag() == CY_VT_BYREF)
+        return false;
+    if (held.GetTag() == CY_VT_OBJECT) {
+        const Cy_Object* const object = held.GetObjectRaw();
+        if (!object)
+            return false;
+        const std::type_info* const type = &typeid(*object);
+        if (type == &typeid(Cy_JFunctionObject)) {
+            const int32_t fk = static_cast<const Cy_JFunctionObject*>(object)->GetFunctionKind();
+            if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
+                flags = E_PROPERTY | E_VARIABLE;
+            else
+                flags |= E_FUNCVALUE;
+        } else if (type != &typeid(Cy_JObjectObject) && type != &typeid(Cy_JArrayObject)) {
+            return false;
+        }
+    }
+    if (held.GetVarAttrib() & 0x04)
+        flags |= E_CONST;
+    return true;
+}
+
 uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariableFlags(kind, answer.Deref()); }
 
 const Cy_JObjectObject* Machine::MembersFirstOwner()
@@ -2186,20 +2216,19 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
 int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
 {
     // The common case, written without a call: room above the top, a clean
-    // entry there, a value that is neither an object (no function kind to
-    // ask) nor a reference, and an owner the entry names without a count
+    // entry there, a value whose flags are told at once, and an owner the entry names without a count
     // (held by the run, or living on its user's stack, which the general
     // assignment leaves uncounted).
     const int top = m_f.top;
     Cy_Object* const owner = m_owner;
     const Cy_Variant& held = variable.value;
-    if (held.GetTag() != CY_VT_OBJECT && held.GetTag() != CY_VT_BYREF && top < int(m_f.values.size()) &&
+    uint32_t flags = 0;
+    if (HeldVariableFlagsAtOnce(held, flags) && top < int(m_f.values.size()) &&
         !(m_f.values[top].GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) &&
         (m_f.counted[0] == owner || !owner || owner->GetRefCount() == 0) && !m_f.infos[top].holder.IsCounted()) {
         Info& pushed = m_f.infos[top];
         pushed.holder.ResetHeldElsewhere(owner);
-        // HeldVariableFlags for such a value.
-        pushed.flags = E_VARIABLE | E_RESOLVED | ((held.GetVarAttrib() & 0x04) ? uint32_t(E_CONST) : 0u) | mark;
+        pushed.flags = flags | mark;
         pushed.row = nullptr;
         Cy_Variant reference;
         reference.SetReference(&held);
