@@ -48,6 +48,7 @@
 #include <atomic>
 #include <new>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -1638,6 +1639,8 @@ private:
         return owner ? owner->GetMembers().LookupHashed(text, hash) : nullptr;
     }
     int32_t PushOwnerVariable(Cy_Variable& variable, uint32_t mark);
+    // PushOwnerVariable in every case, with the calls it may need.
+    [[gnu::noinline]] int32_t PushOwnerVariableGeneral(Cy_Variable& variable, uint32_t mark);
     // A name in a function that PushScopedName does not serve: the site
     // remembers once the name proved to be none of the function's own
     // variables, and PushName then skips them.
@@ -2241,6 +2244,35 @@ uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
     return flags;
 }
 
+// HeldVariableFlags(1, held) where it is told without a call: false for a
+// reference, and for an object of a class other than the plain object,
+// array and function classes themselves (one made from them answers false),
+// each known from its type record.
+[[gnu::always_inline]] inline bool HeldVariableFlagsAtOnce(const Cy_Variant& held, uint32_t& flags)
+{
+    flags = E_VARIABLE | E_RESOLVED;
+    if (held.GetTag() == CY_VT_BYREF)
+        return false;
+    if (held.GetTag() == CY_VT_OBJECT) {
+        const Cy_Object* const object = held.GetObjectRaw();
+        if (!object)
+            return false;
+        const std::type_info* const type = &typeid(*object);
+        if (type == &typeid(Cy_JFunctionObject)) {
+            const int32_t fk = static_cast<const Cy_JFunctionObject*>(object)->GetFunctionKind();
+            if (fk >= CY_JFUNC_GETTER && fk <= CY_JFUNC_ACCESSOR)
+                flags = E_PROPERTY | E_VARIABLE;
+            else
+                flags |= E_FUNCVALUE;
+        } else if (type != &typeid(Cy_JObjectObject) && type != &typeid(Cy_JArrayObject)) {
+            return false;
+        }
+    }
+    if (held.GetVarAttrib() & 0x04)
+        flags |= E_CONST;
+    return true;
+}
+
 uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariableFlags(kind, answer.Deref()); }
 
 const Cy_JObjectObject* Machine::MembersFirstOwner()
@@ -2256,6 +2288,32 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
 }
 
 int32_t Machine::PushOwnerVariable(Cy_Variable& variable, uint32_t mark)
+{
+    // The common case, written without a call: room above the top, a clean
+    // entry there, a value whose flags are told at once, and an owner the entry names without a count
+    // (held by the run, or living on its user's stack, which the general
+    // assignment leaves uncounted).
+    const int top = m_f.top;
+    Cy_Object* const owner = m_owner;
+    const Cy_Variant& held = variable.value;
+    uint32_t flags = 0;
+    if (HeldVariableFlagsAtOnce(held, flags) && top < int(m_f.values.size()) &&
+        !(m_f.values[top].GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) &&
+        (m_f.counted[0] == owner || !owner || owner->GetRefCount() == 0) && !m_f.infos[top].holder.IsCounted()) {
+        Info& pushed = m_f.infos[top];
+        pushed.holder.ResetHeldElsewhere(owner);
+        pushed.flags = flags | mark;
+        pushed.row = nullptr;
+        Cy_Variant reference;
+        reference.SetReference(&held);
+        m_f.values[top].SetPlainWord(reference);
+        m_f.top = top + 1;
+        return 0;
+    }
+    return PushOwnerVariableGeneral(variable, mark);
+}
+
+int32_t Machine::PushOwnerVariableGeneral(Cy_Variable& variable, uint32_t mark)
 {
     // The entry refers to the variable's value: what it holds decides.
     const uint32_t flags = HeldVariableFlags(1, variable.value);
