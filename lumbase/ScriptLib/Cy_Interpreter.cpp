@@ -1765,7 +1765,7 @@ private:
         if (code == CYEXPR_OP_ADDSET ? __builtin_add_overflow(variable.GetInt32Raw(), r.GetInt32Raw(), &sum)
                                      : __builtin_sub_overflow(variable.GetInt32Raw(), r.GetInt32Raw(), &sum))
             return false;
-        variable.SetPlainWord(Cy_Variant(sum));
+        variable.SetInt32Raw(sum);
         return true;
     }
     // A number just worked out at i that the next operation declares
@@ -6468,7 +6468,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             // leaves it.
             if (value.GetTag() == CY_VT_INT32 && value.GetInt32Raw() != (increment ? INT32_MAX : INT32_MIN)) {
                 const int32_t whole = value.GetInt32Raw();
-                variable.value = int32_t(increment ? whole + 1 : whole - 1);
+                variable.value.SetInt32Raw(increment ? whole + 1 : whole - 1);
             } else {
                 Cy_Variant updated;
                 bool unused = false;
