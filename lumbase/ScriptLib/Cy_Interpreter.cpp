@@ -48,6 +48,7 @@
 #include <atomic>
 #include <new>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -2817,7 +2818,11 @@ inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Vari
     if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
-    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    // A plain array, the usual base, is told by its class's type record with
+    // no call; any other object is asked for its type text.
+    Cy_JObjectObject* plain = !object                                           ? nullptr
+                              : &typeid(*object) == &typeid(Cy_JArrayObject) ? static_cast<Cy_JArrayObject*>(object)
+                                                                              : PlainScriptObject(object);
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
     const int32_t k = index.GetInt32Raw();
