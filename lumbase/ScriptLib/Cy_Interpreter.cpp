@@ -2960,7 +2960,11 @@ bool Machine::DeclareNext(int& i, const Cy_Variant& value)
     Cy_Variant& variable = slot->Deref();
     if (&variable == m_classTypedVariable || variable.GetVarKind() != 0)
         return false;
-    variable.SetValue(value);
+    // A number over a number, the usual case, is copied word for word.
+    if (value.GetTag() <= CY_VT_DOUBLE && variable.GetTag() <= CY_VT_DOUBLE)
+        variable.SetPlainWord(value);
+    else
+        variable.SetValue(value);
     if (m_thread.budgeted)
         --m_thread.stepBudget;
     ++i;
