@@ -1663,6 +1663,9 @@ private:
     // NumberTreeAtOnce, as a variable's site takes it. The shape is worked
     // out on the site's first run, which takes the plain road.
     [[gnu::noinline]] bool LiteralAtOnce(int32_t shape, Cy_VariableArray* locals, int& i, int32_t& code);
+    // That first run's look at the code, kept apart so the site's later
+    // runs go on to the road with nothing saved.
+    [[gnu::cold, gnu::noinline]] void LearnLiteralShape(int i);
     // The value of such an expression's last operator (at i + span, the
     // operations from i + 1 on charged a step each), carried on through the
     // operators after it and then branched on, declared, stored or pushed,
@@ -6445,15 +6448,20 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
 bool Machine::LiteralAtOnce(int32_t shape, Cy_VariableArray* locals, int& i, int32_t& code)
 {
     if (shape == kShapeUnknown) {
-        // An expression of two operators or more from the literal on.
-        const TreeScan scan = ScanTree(m_ops, i);
-        std::atomic_ref<int32_t>(m_ops[i].op_hint)
-            .store(scan.lastOperators >= 2 ? kShapeTree | ((scan.last - i) << 8) : int32_t(kShapeNone),
-                   std::memory_order_relaxed);
+        LearnLiteralShape(i);
         return false;
     }
     Cy_VariableArrayObject* table = locals ? locals->Get() : nullptr;
     return table && NumberTreeAtOnce(shape, nullptr, *table, i, code);
+}
+
+void Machine::LearnLiteralShape(int i)
+{
+    // An expression of two operators or more from the literal on.
+    const TreeScan scan = ScanTree(m_ops, i);
+    std::atomic_ref<int32_t>(m_ops[i].op_hint)
+        .store(scan.lastOperators >= 2 ? kShapeTree | ((scan.last - i) << 8) : int32_t(kShapeNone),
+               std::memory_order_relaxed);
 }
 
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
