@@ -1733,6 +1733,9 @@ private:
     // NumberTreeAtOnce, as a variable's site takes it. The shape is worked
     // out on the site's first run, which takes the plain road.
     [[gnu::noinline]] bool LiteralAtOnce(int32_t shape, Cy_VariableArray* locals, int& i, int32_t& code);
+    // That first run's look at the code, kept apart so the site's later
+    // runs go on to the road with nothing saved.
+    [[gnu::cold, gnu::noinline]] void LearnLiteralShape(int i);
     // The value of such an expression's last operator (at i + span, the
     // operations from i + 1 on charged a step each), carried on through the
     // operators after it and then branched on, declared, stored or pushed,
@@ -1836,7 +1839,7 @@ private:
         if (code == CYEXPR_OP_ADDSET ? __builtin_add_overflow(variable.GetInt32Raw(), r.GetInt32Raw(), &sum)
                                      : __builtin_sub_overflow(variable.GetInt32Raw(), r.GetInt32Raw(), &sum))
             return false;
-        variable.SetPlainWord(Cy_Variant(sum));
+        variable.SetInt32Raw(sum);
         return true;
     }
     // A number just worked out at i that the next operation declares
@@ -2953,7 +2956,11 @@ inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Vari
     if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
-    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    // A plain array, the usual base, is told by its class's type record with
+    // no call; any other object is asked for its type text.
+    Cy_JObjectObject* plain = !object                                           ? nullptr
+                              : &typeid(*object) == &typeid(Cy_JArrayObject) ? static_cast<Cy_JArrayObject*>(object)
+                                                                              : PlainScriptObject(object);
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
     const int32_t k = index.GetInt32Raw();
@@ -3091,7 +3098,11 @@ bool Machine::DeclareNext(int& i, const Cy_Variant& value)
     Cy_Variant& variable = slot->Deref();
     if (&variable == m_classTypedVariable || variable.GetVarKind() != 0)
         return false;
-    variable.SetValue(value);
+    // A number over a number, the usual case, is copied word for word.
+    if (value.GetTag() <= CY_VT_DOUBLE && variable.GetTag() <= CY_VT_DOUBLE)
+        variable.SetPlainWord(value);
+    else
+        variable.SetValue(value);
     if (m_thread.budgeted)
         --m_thread.stepBudget;
     ++i;
@@ -6639,15 +6650,20 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
 bool Machine::LiteralAtOnce(int32_t shape, Cy_VariableArray* locals, int& i, int32_t& code)
 {
     if (shape == kShapeUnknown) {
-        // An expression of two operators or more from the literal on.
-        const TreeScan scan = ScanTree(m_ops, i);
-        std::atomic_ref<int32_t>(m_ops[i].op_hint)
-            .store(scan.lastOperators >= 2 ? kShapeTree | ((scan.last - i) << 8) : int32_t(kShapeNone),
-                   std::memory_order_relaxed);
+        LearnLiteralShape(i);
         return false;
     }
     Cy_VariableArrayObject* table = locals ? locals->Get() : nullptr;
     return table && NumberTreeAtOnce(shape, nullptr, *table, i, code);
+}
+
+void Machine::LearnLiteralShape(int i)
+{
+    // An expression of two operators or more from the literal on.
+    const TreeScan scan = ScanTree(m_ops, i);
+    std::atomic_ref<int32_t>(m_ops[i].op_hint)
+        .store(scan.lastOperators >= 2 ? kShapeTree | ((scan.last - i) << 8) : int32_t(kShapeNone),
+               std::memory_order_relaxed);
 }
 
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
@@ -6671,7 +6687,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             // leaves it.
             if (value.GetTag() == CY_VT_INT32 && value.GetInt32Raw() != (increment ? INT32_MAX : INT32_MIN)) {
                 const int32_t whole = value.GetInt32Raw();
-                variable.value = int32_t(increment ? whole + 1 : whole - 1);
+                variable.value.SetInt32Raw(increment ? whole + 1 : whole - 1);
             } else {
                 Cy_Variant updated;
                 bool unused = false;

@@ -256,6 +256,13 @@ public:
         m_typedNull = word.m_typedNull;
         m_payload = word.m_payload;
     }
+    // A whole number over a whole number with no attribute bits, for
+    // callers that know the tag is INT32 already: only the payload changes.
+    void SetInt32Raw(int32_t value)
+    {
+        m_payload.bits = 0;
+        m_payload.i = value;
+    }
     Cy_Variant* SetObjectValue(const Cy_Object* object, int owned);
     Cy_Variant* SetStrValue(const char* text, int length);
     Cy_Variant* SetBooleanValue(const char* text);
