@@ -482,23 +482,15 @@ const char* const kPlainObjectType = Cy_JObjectObject::_TypeName();
 const char* const kPlainArrayType = Cy_JArrayObject::_TypeName();
 const char* const kFunctionType = Cy_JFunctionObject::_TypeName();
 
-Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
+// An object of a class other than the function, plain object and array
+// classes is asked through its chain whether it is a function.
+Cy_JFunctionObject* FunctionOfOtherClass(Cy_Object* object)
 {
-    Cy_Object* object = ObjectOf(value);
-    if (!object)
-        return nullptr;
-    // Members mostly hold functions and plain objects, whose own type
-    // names answer at once; other classes are asked through their chain.
-    const char* type = object->GetTypeName();
-    if (type == kFunctionType)
-        return static_cast<Cy_JFunctionObject*>(object);
-    if (type == kPlainObjectType || type == kPlainArrayType)
-        return nullptr;
     return object->IsInstanceOf(Cy_JFunctionObject::_TypeCode()) ? static_cast<Cy_JFunctionObject*>(object) : nullptr;
 }
 
-// FunctionOf with the usual answers inline: a function, a plain object or
-// array, or no object at all.
+// The function a value holds, with the usual answers inline: members mostly
+// hold functions and plain objects, whose own type names answer at once.
 [[gnu::always_inline]] inline Cy_JFunctionObject* FunctionAtOnce(const Cy_Variant& value)
 {
     const Cy_Variant& v = value.Deref();
@@ -510,7 +502,13 @@ Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
         return static_cast<Cy_JFunctionObject*>(object);
     if (type == kPlainObjectType || type == kPlainArrayType)
         return nullptr;
-    return FunctionOf(value);
+    return FunctionOfOtherClass(object);
+}
+
+// FunctionAtOnce out of line, for the roads where its size matters more.
+Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
+{
+    return FunctionAtOnce(value);
 }
 
 bool IsScriptObject(const Cy_Object* object)

@@ -44,6 +44,23 @@ namespace {
 
 using Host = Cy_ObjectPtrT<ScriptTestHost>;
 
+// body declares `var n = -1` and a function f(count) whose loop sets n to
+// its turn. The loop's first turn sets n at step first and each turn takes
+// turn steps: every budget from just before the first turn across two turns
+// stops the run where counting each operation says it must.
+void ExpectBudgetsStopTheLoopOnTime(const std::string& body, int64_t first, int64_t turn)
+{
+    for (int64_t budget = first - 1; budget < first + 2 * turn; ++budget) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(budget);
+        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), budget < first ? -1 : int((budget - first) / turn)) << "budget " << budget;
+    }
+}
+
 TEST(ScriptRun, ExecutionContract)
 {
     Host host(new ScriptTestHost);
@@ -354,15 +371,7 @@ TEST(ScriptRun, NumbersWorkedOutWhereTheirOperandsLiveKeepOrderAndSteps)
     // The loop's first turn sets n at step 85 and each turn takes 78: every
     // budget across two turns stops the loop where counting each operation
     // says it must.
-    for (int64_t budget = 85; budget < 85 + 2 * 78; ++budget) {
-        Host host(new ScriptTestHost);
-        Cy_Variant result;
-        CyScriptSetStepBudget(budget);
-        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
-        CyScriptSetStepBudget(0);
-        ASSERT_EQ(host->Run("n", result), 0);
-        EXPECT_EQ(result.ToInt32(), int((budget - 85) / 78)) << "budget " << budget;
-    }
+    ExpectBudgetsStopTheLoopOnTime(body, 85, 78);
 }
 
 TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
@@ -396,15 +405,7 @@ TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
     constexpr int64_t kChainFirst = 181, kChainTurn = 128;
     // Budgets across two turns, ending inside the chains too, stop the loop
     // where counting each operation says it must.
-    for (int64_t budget = kChainFirst; budget < kChainFirst + 2 * kChainTurn; ++budget) {
-        Host host(new ScriptTestHost);
-        Cy_Variant result;
-        CyScriptSetStepBudget(budget);
-        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
-        CyScriptSetStepBudget(0);
-        ASSERT_EQ(host->Run("n", result), 0);
-        EXPECT_EQ(result.ToInt32(), int((budget - kChainFirst) / kChainTurn)) << "budget " << budget;
-    }
+    ExpectBudgetsStopTheLoopOnTime(body, kChainFirst, kChainTurn);
 }
 
 TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
@@ -456,15 +457,7 @@ TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
     }
     // The loop's first turn sets n at step 176 and each turn takes 126.
     constexpr int64_t kFirst = 176, kTurn = 126;
-    for (int64_t budget = kFirst - 1; budget < kFirst + 2 * kTurn; ++budget) {
-        Host host(new ScriptTestHost);
-        Cy_Variant result;
-        CyScriptSetStepBudget(budget);
-        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
-        CyScriptSetStepBudget(0);
-        ASSERT_EQ(host->Run("n", result), 0);
-        EXPECT_EQ(result.ToInt32(), budget < kFirst ? -1 : int((budget - kFirst) / kTurn)) << "budget " << budget;
-    }
+    ExpectBudgetsStopTheLoopOnTime(body, kFirst, kTurn);
 }
 
 TEST(ScriptRun, ExpressionsStartingWithALiteralKeepTheirValuesAndSteps)
@@ -493,15 +486,7 @@ TEST(ScriptRun, ExpressionsStartingWithALiteralKeepTheirValuesAndSteps)
     // loop where counting each operation says it must.
     // The loop's first turn sets n at step 111 and each turn takes 74.
     constexpr int64_t kFirst = 111, kTurn = 74;
-    for (int64_t budget = kFirst - 1; budget < kFirst + 2 * kTurn; ++budget) {
-        Host host(new ScriptTestHost);
-        Cy_Variant result;
-        CyScriptSetStepBudget(budget);
-        EXPECT_EQ(host->Run(body + "f(1000000);\n", result), CY_SCRIPT_STOP);
-        CyScriptSetStepBudget(0);
-        ASSERT_EQ(host->Run("n", result), 0);
-        EXPECT_EQ(result.ToInt32(), budget < kFirst ? -1 : int((budget - kFirst) / kTurn)) << "budget " << budget;
-    }
+    ExpectBudgetsStopTheLoopOnTime(body, kFirst, kTurn);
 }
 
 TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
