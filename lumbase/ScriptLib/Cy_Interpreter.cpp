@@ -1502,6 +1502,16 @@ private:
         if (pending)
             GivePending(m_thread, pending);
     }
+    // An entry's record emptied as a popped entry leaves it (most entries
+    // have no holder and no packed record: the calls are skipped).
+    [[gnu::always_inline]] void EmptyInfo(Info& info)
+    {
+        info.flags = 0;
+        info.row = nullptr;
+        if (info.holder.Get())
+            info.holder.Release();
+        DropPending(info.pending);
+    }
     // The top entry, pos, becomes a reference to member, kept alive by held.
     void EntryBecomesMember(int pos, Cy_Variable* member, uint32_t flags, Cy_ScriptHold& held)
     {
@@ -1519,13 +1529,7 @@ private:
         while (m_f.top > count) {
             --m_f.top;
             m_f.values[m_f.top] = Cy_Variant();
-            Info& info = m_f.infos[m_f.top];
-            info.flags = 0;
-            info.row = nullptr;
-            // Most entries hold neither: skip the calls.
-            if (info.holder.Get())
-                info.holder.Release();
-            DropPending(info.pending);
+            EmptyInfo(m_f.infos[m_f.top]);
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
@@ -1543,12 +1547,7 @@ private:
     {
         --m_f.top;
         m_f.values[m_f.top] = Cy_Variant();
-        Info& info = m_f.infos[m_f.top];
-        info.flags = 0;
-        info.row = nullptr;
-        if (info.holder.Get())
-            info.holder.Release();
-        DropPending(info.pending);
+        EmptyInfo(m_f.infos[m_f.top]);
     }
     // The entries of a finished store statement, the value's (unless the
     // operation held it) and then the target's, dropped as PopTo(target)
@@ -1561,12 +1560,7 @@ private:
             Cy_Variant& value = m_f.values[top];
             value.~Cy_Variant();
             new (&value) Cy_Variant();
-            Info& info = m_f.infos[top];
-            info.flags = 0;
-            info.row = nullptr;
-            if (info.holder.Get())
-                info.holder.Release();
-            DropPending(info.pending);
+            EmptyInfo(m_f.infos[top]);
         }
     }
     void SetValueAt(int pos, const Cy_Variant& value)
@@ -4861,12 +4855,7 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             // the arguments', then the result, as storing the result over
             // the callee and popping both would.
             m_f.values[first] = Cy_Variant();
-            Info& callee = m_f.infos[first];
-            callee.flags = 0;
-            callee.row = nullptr;
-            if (callee.holder.Get())
-                callee.holder.Release();
-            DropPending(callee.pending);
+            EmptyInfo(m_f.infos[first]);
             PopArguments(first);
             m_f.top = first;
             return 0;
