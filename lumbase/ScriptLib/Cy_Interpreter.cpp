@@ -534,6 +534,11 @@ uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CON
 
 [[gnu::always_inline]] inline Cy_JObjectObject* PlainScriptObject(Cy_Object* object)
 {
+    // The two plain classes themselves are told by their type records with
+    // no call; any other class is asked for its type text.
+    const std::type_info* const dynamic = &typeid(*object);
+    if (dynamic == &typeid(Cy_JObjectObject) || dynamic == &typeid(Cy_JArrayObject))
+        return static_cast<Cy_JObjectObject*>(object);
     const char* type = object->GetTypeName();
     return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
 }
