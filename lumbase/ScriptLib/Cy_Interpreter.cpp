@@ -1933,6 +1933,7 @@ private:
     bool InsideTry() const;
     // The continuation after a failure: true with i set, false to end.
     bool Dispatch(int32_t code, int& i);
+    void EndWithsOpenedIn(const TryRecord& record);
 
     Cy_ScriptModule& m_module;
     const RunOps m_ops;
@@ -2027,20 +2028,27 @@ void Machine::Report(int32_t code, const Cy_Variant* name, Cy_Variant* result)
         CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
 }
 
+// A catch or finally reached by a throw or a return: the `with` scopes
+// opened inside its try end.
+void Machine::EndWithsOpenedIn(const TryRecord& record)
+{
+    if (m_f.withs.size() > record.withs)
+        m_f.withs.resize(record.withs);
+}
+
 bool Machine::Dispatch(int32_t code, int& i)
 {
     while (!m_f.tries.empty()) {
         TryRecord& record = m_f.tries.back();
-        if ((record.catchPos >= 1 || (record.finallyPos >= 1 && !record.inFinally)) &&
-            m_f.withs.size() > record.withs)
-            m_f.withs.resize(record.withs);
         if (record.catchPos >= 1) {
+            EndWithsOpenedIn(record);
             i = record.catchPos - 1;
             PopTo(0);
             m_f.carried = 0;
             return true;
         }
         if (record.finallyPos >= 1 && !record.inFinally) {
+            EndWithsOpenedIn(record);
             i = record.finallyPos - 1;
             PopTo(0);
             m_f.carried = code;
@@ -2953,11 +2961,7 @@ inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Vari
     if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
-    // A plain array, the usual base, is told by its class's type record with
-    // no call; any other object is asked for its type text.
-    Cy_JObjectObject* plain = !object                                           ? nullptr
-                              : &typeid(*object) == &typeid(Cy_JArrayObject) ? static_cast<Cy_JArrayObject*>(object)
-                                                                              : PlainScriptObject(object);
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
     const int32_t k = index.GetInt32Raw();
@@ -5739,8 +5743,7 @@ bool Machine::ReturnThroughFinally(int& i)
     while (!m_f.tries.empty()) {
         TryRecord& record = m_f.tries.back();
         if (record.finallyPos >= 1 && !record.inFinally) {
-            if (m_f.withs.size() > record.withs)
-                m_f.withs.resize(record.withs);
+            EndWithsOpenedIn(record);
             record.catchPos = 0;
             m_f.returning = true;
             m_f.carried = 0;
