@@ -285,8 +285,8 @@ int Cy_LayoutManager::ParseLayout(Cy_FormBase* form, const Cy_XmlNode& element, 
             position->SetDefault();
             (void)position->Load(Cy_XString(positionText));
             const Cy_Rect& rect = position->GetRect();
-            layout.width = rect.right - rect.left;
-            layout.height = rect.bottom - rect.top;
+            layout.width = CySaturateInt32(rect.Width());
+            layout.height = CySaturateInt32(rect.Height());
         }
         if (stepsOnly)
             return 1;
@@ -609,6 +609,6 @@ void Cy_LayoutManager::ResetDefaultLayoutSize(Cy_FormBase* form)
     if (!layout || !form->GetPositionValue() || layout->width != -1 || layout->height != -1)
         return;
     const Cy_Rect rect = GetCanvasMarginRect(form);
-    layout->width = rect.right - rect.left;
-    layout->height = rect.bottom - rect.top;
+    layout->width = CySaturateInt32(rect.Width());
+    layout->height = CySaturateInt32(rect.Height());
 }
