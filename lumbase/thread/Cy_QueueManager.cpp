@@ -269,6 +269,7 @@ Cy_QueueManager::~Cy_QueueManager()
         m_event.Set();
         WaitThreads(10);
     }
+    JoinEndedThreads();
     m_event.Close();
     m_handlers.Release();
     m_requests.Release();
@@ -324,6 +325,30 @@ void Cy_QueueManager::ThreadEnded()
     plat::MutexLock guard(m_liveMutex);
     --m_live;
     m_liveCond.notify_all();
+}
+
+void Cy_QueueManager::JoinEndedThreads()
+{
+    std::vector<std::shared_ptr<plat::Thread>> threads;
+    {
+        plat::MutexLock guard(m_liveMutex);
+        if (m_live != 0) return;
+        threads.swap(m_threads);
+    }
+    {
+        // The handler list lets go of its handles too, so that the last
+        // holder below is the one that joins.
+        Cy_CriticalSectionLock lock(&m_lock);
+        const int n = m_handlers ? m_handlers->GetCount() : 0;
+        for (int k = 0; k < n; ++k)
+            if (Cy_QueueContext* handler = m_handlers->GetContextAt(k)) handler->m_thread.reset();
+    }
+    // Each handler counted itself out just before returning; its thread then
+    // only ends, freeing its thread-local state (a transfer library's among
+    // them), which must be over before a stop returns or the process exits.
+    constexpr uint32_t kEndingWaitMs = 2000;
+    for (const std::shared_ptr<plat::Thread>& thread : threads) thread->Wait(kEndingWaitMs);
+    threads.clear();
 }
 
 bool Cy_QueueManager::WaitThreads(int32_t timeoutMs)
@@ -392,6 +417,13 @@ int32_t Cy_QueueManager::AddQueueHandler(int32_t force)
         return m_count;
     }
     context->m_threadId = thread->Id();
+    {
+        plat::MutexLock guard(m_liveMutex);
+        // Handles of threads that have ended are let go here, which joins
+        // those that retired from the list.
+        std::erase_if(m_threads, [](const std::shared_ptr<plat::Thread>& t) { return !t->IsRunning(); });
+        m_threads.push_back(thread);
+    }
     context->m_thread = std::move(thread);
     return m_count;
 }
@@ -571,6 +603,7 @@ int32_t Cy_QueueManager::StopQueueHandler(int32_t timeoutMs)
         if (timeoutMs >= 0 && std::chrono::steady_clock::now() >= deadline) break;
         WaitThreads(5);
     }
+    JoinEndedThreads();
     Cy_CriticalSectionLock lock(&m_lock);
     m_count = 0;
     m_limit = 0;

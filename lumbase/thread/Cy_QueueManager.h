@@ -238,6 +238,9 @@ private:
     void ThreadEnded();
     // Waits for the live thread count to reach 0; negative waits without limit.
     bool WaitThreads(int32_t timeoutMs);
+    // Once no handler is live, waits for each handler thread to finish ending
+    // (its thread-local state freed) and joins it.
+    void JoinEndedThreads();
 
     // Made anew by StartQueueHandler under the lock; set and waited on
     // without it (the event has a lock of its own).
@@ -254,6 +257,9 @@ private:
     plat::Mutex m_liveMutex;
     std::condition_variable m_liveCond;
     int32_t m_live LUM_GUARDED_BY(m_liveMutex) = 0;
+    // Every handler thread started and not yet joined, also those that
+    // retired and left the handler list.
+    std::vector<std::shared_ptr<plat::Thread>> m_threads LUM_GUARDED_BY(m_liveMutex);
 };
 
 // After the manager, whose lock guards the current request.

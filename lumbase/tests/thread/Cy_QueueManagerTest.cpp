@@ -261,6 +261,51 @@ TEST(CyQueueManager, VolatileHandlerServesOneRequestAndRetires)
     EXPECT_EQ(m.GetLiveThreadCount(), 0);
 }
 
+// State a handler thread leaves behind, freed slowly as its thread ends, the
+// way a transfer library frees its per-thread state.
+std::atomic<int> g_threadStatesMade{0};
+std::atomic<int> g_threadStatesFreed{0};
+struct SlowThreadState {
+    SlowThreadState() { ++g_threadStatesMade; }
+    ~SlowThreadState()
+    {
+        std::this_thread::sleep_for(50ms);
+        ++g_threadStatesFreed;
+    }
+};
+
+class ThreadStateManager : public TestManager {
+public:
+    int32_t ProcessRequestHandler(Cy_QueueContext*) override
+    {
+        thread_local SlowThreadState state;
+        (void)&state;
+        std::lock_guard<std::mutex> guard(mutex);
+        ++processed;
+        cond.notify_all();
+        return 0;
+    }
+};
+
+TEST(CyQueueManager, AStopReturnsOnlyOnceItsThreadsHaveEnded)
+{
+    // A lasting handler and a volatile one that retires after its request:
+    // every thread that made state has freed it when the stop returns.
+    g_threadStatesMade = 0;
+    g_threadStatesFreed = 0;
+    ThreadStateManager m;
+    m.StartQueueHandler(1);
+    EXPECT_EQ(m.AddQueueHandler(0), 1);
+    EXPECT_EQ(m.AddQueueHandler(1), 2);
+    Cy_ResponseObjectPtr r(new CountingResponse);
+    Cy_RequestObjectPtr a = m.Queue(r.Get());
+    Cy_RequestObjectPtr b = m.Queue(r.Get());
+    ASSERT_TRUE(m.WaitProcessed(2));
+    EXPECT_EQ(m.StopQueueHandler(2000), 0);
+    EXPECT_GE(g_threadStatesMade.load(), 1);
+    EXPECT_EQ(g_threadStatesFreed.load(), g_threadStatesMade.load());
+}
+
 TEST(CyQueueResponse, StateGatesNotices)
 {
     Cy_RequestObjectPtr req(new TestRequest);
