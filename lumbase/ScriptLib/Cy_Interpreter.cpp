@@ -91,6 +91,12 @@ struct Info {
     void* row = nullptr;  // _OBJECTPROPINFO* or _OBJECTMETHODINFO*
     std::unique_ptr<Pending> pending;
 
+    // Inline wherever an entry's record ends: most hold nothing to let go.
+    [[gnu::always_inline]] ~Info() {}
+    Info() = default;
+    Info(Info&&) = default;
+    Info& operator=(Info&&) = default;
+
     void Clear()
     {
         flags = 0;
