@@ -1911,6 +1911,10 @@ private:
     // What `new` does with a call's parts, wherever they lie: made takes the
     // new object; a failure is reported here.
     int32_t Construct(CallParts call, Cy_Variant& made);
+    // The parts of a call `new` ran in place (from first, below the mark at
+    // mark) let go; the mark's entry, or the new object over it, takes
+    // their place (the top).
+    void EndNewCall(int first, int mark, bool failed);
     int32_t OpFuncCall(const Cy_ExprOp& op, int i);
     int32_t OpFunction(const Cy_ExprOp& op);
     int32_t OpObjectMember(const Cy_ExprOp& op);
@@ -4217,7 +4221,9 @@ int32_t Machine::MarkNewCall(int first, int count)
         packs = m_f.values[first + k].OwnsObject();
     if (packs)
         return Pack(first, count, E_CALL);
-    return Push(Cy_Variant(int32_t(count - 1)), E_CALL | E_NEWPARTS, m_f.infos[first].holder.Get());
+    // The callee's entry keeps its holder for the call; the mark takes it
+    // only when the call fails.
+    return Push(Cy_Variant(int32_t(count - 1)), E_CALL | E_NEWPARTS);
 }
 
 // --- operators -----------------------------------------------------------------------------
@@ -4920,42 +4926,23 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
     Info& info = m_f.infos[pos];
     if (info.flags & E_NEWPARTS) {
         const int first = pos - 1 - m_f.values[pos].GetInt32Raw();
-        // The parts go however this `new` ends, as the packed record would
-        // let them go: every part's record, then every value; the mark
-        // (or the new object over it) then takes the callee's entry.
-        struct LetGo {
-            Frame& f;
-            ThreadRuns& runs;
-            int first;
-            int mark;
-            ~LetGo()
-            {
-                for (int k = first; k < mark; ++k) {
-                    Info& part = f.infos[size_t(k)];
-                    if (part.pending)
-                        GivePending(runs, part.pending);
-                    part.holder.Release();
-                    part.flags = 0;
-                    part.row = nullptr;
-                }
-                for (int k = first; k < mark; ++k)
-                    f.values[size_t(k)] = Cy_Variant();
-                f.values[size_t(first)] = std::move(f.values[size_t(mark)]);
-                Info& to = f.infos[size_t(first)];
-                Info& from = f.infos[size_t(mark)];
-                to.flags = from.flags;
-                to.holder = std::move(from.holder);
-                to.row = from.row;
-                from.flags = 0;
-                from.row = nullptr;
-                f.top = first + 1;
+        int32_t code = 0;
+        {
+            Cy_Variant made;
+            code = Construct({&m_f.values[first], &m_f.infos[first], pos - first}, made);
+            if (code == 0 && made.GetTag() != CY_VT_BYREF && made.GetVarAttrib() == 0 && !made.OwnsObject()) {
+                // The object moves into the callee's entry once the parts
+                // are gone; moving it lets nothing go.
+                EndNewCall(first, pos, false);
+                m_f.values[first] = std::move(made);
+                m_f.infos[first].flags = kValue;
+                return 0;
             }
-        } letGo{m_f, m_thread, first, pos};
-        Cy_Variant made;
-        if (const int32_t code = Construct({&m_f.values[first], &m_f.infos[first], pos - first}, made))
-            return code;
-        TakeValueAt(pos, made);
-        return 0;
+            if (code == 0)
+                TakeValueAt(pos, made);
+        }
+        EndNewCall(first, pos, code != 0);
+        return code;
     }
     std::unique_ptr<Pending> call;
     // The record goes back for the next `new` however this one ends.
@@ -4982,6 +4969,37 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         return code;
     TakeValueAt(pos, made);
     return 0;
+}
+
+void Machine::EndNewCall(int first, int mark, bool failed)
+{
+    // As the packed record would let them go: every part's record, then
+    // every value. A failed `new` leaves the mark, which keeps the callee's
+    // holder as the packed entry did.
+    Info* const infos = m_f.infos.data();
+    Cy_Variant* const values = m_f.values.data();
+    for (int k = first; k < mark; ++k) {
+        Info& part = infos[k];
+        if (part.pending)
+            GivePending(m_thread, part.pending);
+        if (k == first && failed)
+            infos[mark].holder = std::move(part.holder);
+        else if (part.holder.Get())
+            part.holder.Release();
+        part.flags = 0;
+        part.row = nullptr;
+    }
+    for (int k = first; k < mark; ++k)
+        values[k] = Cy_Variant();
+    values[first] = std::move(values[mark]);
+    Info& to = infos[first];
+    Info& from = infos[mark];
+    to.flags = from.flags;
+    to.holder = std::move(from.holder);
+    to.row = from.row;
+    from.flags = 0;
+    from.row = nullptr;
+    m_f.top = first + 1;
 }
 
 int32_t Machine::Construct(CallParts call, Cy_Variant& made)
