@@ -1913,8 +1913,9 @@ private:
     int32_t Construct(CallParts call, Cy_Variant& made);
     // The parts of a call `new` ran in place (from first, below the mark at
     // mark) let go; the mark's entry, or the new object over it, takes
-    // their place (the top).
-    void EndNewCall(int first, int mark, bool failed);
+    // their place (the top), or with keepMark false the caller puts the new
+    // object there.
+    void EndNewCall(int first, int mark, bool failed, bool keepMark = true);
     int32_t OpFuncCall(const Cy_ExprOp& op, int i);
     int32_t OpFunction(const Cy_ExprOp& op);
     int32_t OpObjectMember(const Cy_ExprOp& op);
@@ -4933,7 +4934,7 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
             if (code == 0 && made.GetTag() != CY_VT_BYREF && made.GetVarAttrib() == 0 && !made.OwnsObject()) {
                 // The object moves into the callee's entry once the parts
                 // are gone; moving it lets nothing go.
-                EndNewCall(first, pos, false);
+                EndNewCall(first, pos, false, false);
                 m_f.values[first] = std::move(made);
                 m_f.infos[first].flags = kValue;
                 return 0;
@@ -4971,7 +4972,7 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
     return 0;
 }
 
-void Machine::EndNewCall(int first, int mark, bool failed)
+void Machine::EndNewCall(int first, int mark, bool failed, bool keepMark)
 {
     // As the packed record would let them go: every part's record, then
     // every value. A failed `new` leaves the mark, which keeps the callee's
@@ -4991,6 +4992,13 @@ void Machine::EndNewCall(int first, int mark, bool failed)
     }
     for (int k = first; k < mark; ++k)
         values[k] = Cy_Variant();
+    m_f.top = first + 1;
+    if (!keepMark) {
+        // The caller moves the new object in; the mark holds a number.
+        values[mark].SetPlainWord(Cy_Variant());
+        infos[mark].flags = 0;
+        return;
+    }
     values[first] = std::move(values[mark]);
     Info& to = infos[first];
     Info& from = infos[mark];
@@ -4999,7 +5007,6 @@ void Machine::EndNewCall(int first, int mark, bool failed)
     to.row = from.row;
     from.flags = 0;
     from.row = nullptr;
-    m_f.top = first + 1;
 }
 
 int32_t Machine::Construct(CallParts call, Cy_Variant& made)
