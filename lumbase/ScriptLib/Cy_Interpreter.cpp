@@ -75,6 +75,10 @@ enum : uint32_t {
     // the entry holds the member's last value, and a store makes the
     // member again under the name kept in the entry's pending parts.
     E_DETACHED = 0x80000,
+    // With E_CALL: a call `new` runs, its parts (callee, then the
+    // arguments) left in place on the stack below this entry, whose value
+    // is their count less one.
+    E_NEWPARTS = 0x100000,
 };
 
 constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value
@@ -86,6 +90,12 @@ struct Info {
     Cy_ScriptHold holder;
     void* row = nullptr;  // _OBJECTPROPINFO* or _OBJECTMETHODINFO*
     std::unique_ptr<Pending> pending;
+
+    // Inline wherever an entry's record ends: most hold nothing to let go.
+    [[gnu::always_inline]] ~Info() {}
+    Info() = default;
+    Info(Info&&) = default;
+    Info& operator=(Info&&) = default;
 
     void Clear()
     {
@@ -1874,6 +1884,9 @@ private:
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
     bool AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value);
     int32_t Pack(int first, int count, uint32_t flags);
+    // The call from first (count entries) that the next operation, `new`,
+    // runs: its parts stay where they lie, marked by an entry above them.
+    int32_t MarkNewCall(int first, int count);
 
     // --- operations ---
     int32_t Step(const Cy_ExprOp& op, int& i);
@@ -1895,6 +1908,14 @@ private:
     int32_t OpTypeof(const Cy_ExprOp& op);
     int32_t OpDelete(const Cy_ExprOp& op);
     int32_t OpNew(const Cy_ExprOp& op);
+    // What `new` does with a call's parts, wherever they lie: made takes the
+    // new object; a failure is reported here.
+    int32_t Construct(CallParts call, Cy_Variant& made);
+    // The parts of a call `new` ran in place (from first, below the mark at
+    // mark) let go; the mark's entry, or the new object over it, takes
+    // their place (the top), or with keepMark false the caller puts the new
+    // object there.
+    void EndNewCall(int first, int mark, bool failed, bool keepMark = true);
     int32_t OpFuncCall(const Cy_ExprOp& op, int i);
     int32_t OpFunction(const Cy_ExprOp& op);
     int32_t OpObjectMember(const Cy_ExprOp& op);
@@ -4190,6 +4211,22 @@ int32_t Machine::Pack(int first, int count, uint32_t flags)
     return 0;
 }
 
+int32_t Machine::MarkNewCall(int first, int count)
+{
+    // Packed instead: under a step budget (a stop before `new` lets the
+    // entries go in the record's order), with no room left above the top,
+    // and for a part that owns its object (the record keeps a copy and the
+    // entry's end destroys the object).
+    bool packs = m_thread.budgeted || m_f.top >= int(m_f.values.size());
+    for (int k = 0; k < count && !packs; ++k)
+        packs = m_f.values[first + k].OwnsObject();
+    if (packs)
+        return Pack(first, count, E_CALL);
+    // The callee's entry keeps its holder for the call; the mark takes it
+    // only when the call fails.
+    return Push(Cy_Variant(int32_t(count - 1)), E_CALL | E_NEWPARTS);
+}
+
 // --- operators -----------------------------------------------------------------------------
 
 int32_t Machine::OpUnaryNumber(const Cy_ExprOp& op)
@@ -4846,7 +4883,7 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     // A call stays pending only for `new` and as an assignment target; any
     // other call runs at once on its entries where they lie.
     if (!(op.op_idx & CYEXPR_IDX_DISCARD) && (next == CYEXPR_OP_NEW || next == CYEXPR_RV_SET_MARK))
-        return Pack(first, n + 1, E_CALL);
+        return next == CYEXPR_OP_NEW ? MarkNewCall(first, n + 1) : Pack(first, n + 1, E_CALL);
     {
         Cy_Variant out;
         Cy_XString failName;
@@ -4888,6 +4925,26 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         return Fatal(CY_E_INTERNAL);
     const int pos = m_f.top - 1;
     Info& info = m_f.infos[pos];
+    if (info.flags & E_NEWPARTS) {
+        const int first = pos - 1 - m_f.values[pos].GetInt32Raw();
+        int32_t code = 0;
+        {
+            Cy_Variant made;
+            code = Construct({&m_f.values[first], &m_f.infos[first], pos - first}, made);
+            if (code == 0 && made.GetTag() != CY_VT_BYREF && made.GetVarAttrib() == 0 && !made.OwnsObject()) {
+                // The object moves into the callee's entry once the parts
+                // are gone; moving it lets nothing go.
+                EndNewCall(first, pos, false, false);
+                m_f.values[first] = std::move(made);
+                m_f.infos[first].flags = kValue;
+                return 0;
+            }
+            if (code == 0)
+                TakeValueAt(pos, made);
+        }
+        EndNewCall(first, pos, code != 0);
+        return code;
+    }
     std::unique_ptr<Pending> call;
     // The record goes back for the next `new` however this one ends.
     struct GiveBack {
@@ -4908,38 +4965,83 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
             call->values[0] = m_f.values[pos];
         call->infos[0] = std::move(info);
     }
-    // A settled constructor is read where the call's record keeps it (the
-    // record stays to the end; what runs holds what it needs).
+    Cy_Variant made;
+    if (const int32_t code = Construct(CallParts::Of(*call), made))
+        return code;
+    TakeValueAt(pos, made);
+    return 0;
+}
+
+void Machine::EndNewCall(int first, int mark, bool failed, bool keepMark)
+{
+    // As the packed record would let them go: every part's record, then
+    // every value. A failed `new` leaves the mark, which keeps the callee's
+    // holder as the packed entry did.
+    Info* const infos = m_f.infos.data();
+    Cy_Variant* const values = m_f.values.data();
+    for (int k = first; k < mark; ++k) {
+        Info& part = infos[k];
+        if (part.pending)
+            GivePending(m_thread, part.pending);
+        if (k == first && failed)
+            infos[mark].holder = std::move(part.holder);
+        else if (part.holder.Get())
+            part.holder.Release();
+        part.flags = 0;
+        part.row = nullptr;
+    }
+    for (int k = first; k < mark; ++k)
+        values[k] = Cy_Variant();
+    m_f.top = first + 1;
+    if (!keepMark) {
+        // The caller moves the new object in; the mark holds a number.
+        values[mark].SetPlainWord(Cy_Variant());
+        infos[mark].flags = 0;
+        return;
+    }
+    values[first] = std::move(values[mark]);
+    Info& to = infos[first];
+    Info& from = infos[mark];
+    to.flags = from.flags;
+    to.holder = std::move(from.holder);
+    to.row = from.row;
+    from.flags = 0;
+    from.row = nullptr;
+}
+
+int32_t Machine::Construct(CallParts call, Cy_Variant& made)
+{
+    // A settled constructor is read where the call's parts keep it (they
+    // stay to the end; what runs holds what it needs).
     Cy_Variant ctorValue;
     const Cy_Variant* ctorRead = &ctorValue;
-    Info& ctor = call->infos[0];
+    Info& ctor = call.infos[0];
     Cy_Object* holder = ctor.holder.Get();
     if (ctor.flags & E_RESOLVED) {
-        ctorRead = &call->values[0];
+        ctorRead = &call.values[0];
     } else {
         if ((ctor.flags & E_PROPERTY) && !(ctor.flags & E_VARIABLE) && !ctor.row) {
             Report(CY_E_SCRIPT_NO_CONSTRUCTOR, nullptr);
             return CY_E_SCRIPT_NO_CONSTRUCTOR;
         }
         Cy_XString failName;
-        const int32_t code = EvalEntry(call->values[0], ctor, ctorValue, failName);
+        const int32_t code = EvalEntry(call.values[0], ctor, ctorValue, failName);
         if (code != 0) {
             const Cy_Variant name(failName);
             Report(code, &name);
             return code;
         }
     }
-    for (size_t k = 1; k < call->values.size(); ++k)
-        if (call->values[k].GetTag() == CY_VT_BYREF) {
+    for (int k = 1; k < call.count; ++k)
+        if (call.values[k].GetTag() == CY_VT_BYREF) {
             Cy_Variant copy;
-            copy.SetValue(call->values[k]);
+            copy.SetValue(call.values[k]);
             copy.SetVarAttrib(0);
-            call->values[k] = std::move(copy);
+            call.values[k] = std::move(copy);
         }
-    const int n = int(call->values.size()) - 1;
-    const Cy_Variant* args = n > 0 ? &call->values[1] : nullptr;
+    const int n = call.count - 1;
+    const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
     Cy_Object* context = m_this && m_this->IsContext() ? m_this : m_owner;
-    Cy_Variant made;
     int32_t code = 0;
     Cy_Object* object = ObjectOf(*ctorRead);
     if (Cy_JFunctionObject* function = FunctionOf(*ctorRead)) {
@@ -4992,7 +5094,6 @@ int32_t Machine::OpNew(const Cy_ExprOp&)
         Report(CY_E_SCRIPT_NO_CONSTRUCTOR, nullptr);
         return CY_E_SCRIPT_NO_CONSTRUCTOR;
     }
-    TakeValueAt(pos, made);
     return 0;
 }
 

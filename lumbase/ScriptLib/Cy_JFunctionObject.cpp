@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -37,7 +38,8 @@ const Cy_Object* ConstructionScope(const Cy_Object* scope)
     static const uint32_t functionHash = Cy_VariableArrayObject::HashOf(names.function.GetString());
     static const uint32_t objectHash = Cy_VariableArrayObject::HashOf(names.object.GetString());
     for (int depth = 0; scope && depth <= 65; ++depth) {
-        if (scope->GetTypeName() == Cy_JGlobalObject::_TypeName()) {
+        // The engine's own global is told by its type record first.
+        if (&typeid(*scope) == &typeid(Cy_JGlobalObject) || scope->GetTypeName() == Cy_JGlobalObject::_TypeName()) {
             // The engine's own global answers both from its member table.
             const Cy_VariableArray& members = static_cast<const Cy_JGlobalObject*>(scope)->GetMembers();
             if (members.LookupHashed(names.function.GetString(), functionHash))
@@ -383,7 +385,8 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     if (const Cy_Variable* own = m_members.LookupHashed(names.prototype.GetString(), prototypeHash)) {
         const Cy_Variant& value = own->value.Deref();
         Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
-        if (object && (object->GetTypeName() == Cy_JObjectObject::_TypeName() ||
+        if (object && (&typeid(*object) == &typeid(Cy_JObjectObject) ||
+                       object->GetTypeName() == Cy_JObjectObject::_TypeName() ||
                        object->IsInstanceOf(Cy_JObjectObject::_TypeCode())))
             created->SetPrototype(static_cast<Cy_JObjectObject*>(object));
     } else {

@@ -1108,6 +1108,51 @@ TEST_F(ScriptRunCounts, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeI
     EXPECT_EQ(info->GetRefCount(), before + 2);
 }
 
+TEST_F(ScriptRunCounts, ANewLetsGoOfItsCalleeAndArgumentsBeforeItsErrorIsCaught)
+{
+    // held() answers how many counts of e the script holds beyond the
+    // host's own.
+    Cy_EventInfo* const counted = info.Get();
+    const int32_t base = before;
+    Cy_ObjectPtrT<Cy_JFunctionObject> held(new Cy_JFunctionObject(
+        host.Get(), [counted, base](Cy_Object*, Cy_Object*, const Cy_Variant*, int, Cy_Variant& out) {
+            out = Cy_Variant(int32_t(counted->GetRefCount() - base));
+            return 0;
+        }));
+    Cy_Variant value;
+    value.SetObjectValue(held, 0);
+    host->AddVariable(Cy_XString("held"), value, 0);
+    Cy_Variant result;
+    // A throwing constructor, a value that is no constructor and a
+    // constructor found as a member, each given e as arguments worked out
+    // on the stack: nothing holds e once the catch runs. A made object
+    // holds what its constructor keeps, and only that.
+    EXPECT_EQ(host->Run("function Fail(v, w) { throw 'no'; }\n"
+                        "function Keep(v) { this.v = v; }\n"
+                        "var notMade = {}, o = { F: Fail };\n"
+                        "try { new Fail(e, [e, e]); } catch (err) { print(err, held()); }\n"
+                        "try { new notMade(e, e); } catch (err) { print('none', held()); }\n"
+                        "try { new o.F(e); } catch (err) { print('member', held()); }\n"
+                        "var k = new Keep(e, e); print(held(), k.v === e);\n"
+                        "k = new Keep(new Keep(e)); print(held(), k.v.v === e); k = null;\n",
+                        result),
+              0);
+    EXPECT_EQ(host->printed,
+              (std::vector<std::string>{"no 0", "none 0", "member 0", "1 true", "1 true"}));
+    ASSERT_EQ(host->reports.size(), 3u);
+    EXPECT_EQ(host->reports[1].code, CY_E_SCRIPT_NO_CONSTRUCTOR);
+    EXPECT_EQ(info->GetRefCount(), before);
+    // A step budget may stop the run anywhere, between a call and its `new`
+    // too: whatever the stop leaves is let go with the run.
+    for (int64_t budget = 1; budget < 40; ++budget) {
+        CyScriptSetStepBudget(budget);
+        host->Run("var m = new Keep(e, [e]); m = new Fail(e);", result);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("m = null;", result), 0);
+        EXPECT_EQ(info->GetRefCount(), before) << "budget " << budget;
+    }
+}
+
 TEST_F(ScriptRunCounts, ARecursiveNewLetsGoOfEachRunsOwnLocals)
 {
     // Each nested run of a constructor gives up its own locals once its
