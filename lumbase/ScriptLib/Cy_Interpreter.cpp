@@ -6498,6 +6498,63 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
     const Cy_ExprOp* op = &m_ops[from];
     const Cy_ExprOp* const stop = op + (end - from);
     int top = depth;
+    // While every operand is a double, every value worked out is one too:
+    // plain doubles are kept, with no whole-number tests. The first operand
+    // that is not a double hands what is worked out so far to the general
+    // walk below, which takes that operand again.
+    double doubles[kTreeDepth];
+    for (int k = 0; k < top; ++k) {
+        if (stack[k].whole)
+            goto general;
+        doubles[k] = stack[k].d;
+    }
+    for (; op < stop; ++op) {
+        const Cy_Variant* value;
+        if (op->code == CYEXPR_OP_LOCALVAR) {
+            const Cy_Variable* variable = LocalIn(locals, op->op_pos);
+            if (!variable || (variable->value.GetVarAttrib() & 0x04))
+                return false;
+            value = &variable->value;
+            if (op[1].code == CYEXPR_OP_PROPERTY) {
+                const Cy_Variable* own = OwnMemberAt(*value, op[1]);
+                if (!own)
+                    return false;
+                value = &own->value;
+            }
+        } else if (op->code == CYEXPR_OP_NUMBER) {
+            value = &op->op_val;
+        } else {
+            double right;
+            if (!(op->op_idx & CYEXPR_IDX_IMMEDIATE)) {
+                right = doubles[--top];
+            } else if (op->op_val.GetTag() == CY_VT_DOUBLE) {
+                right = op->op_val.GetDoubleRaw();
+            } else {
+                break;
+            }
+            const double left = doubles[top - 1];
+            switch (op->code) {
+            case CYEXPR_OP_ADD: doubles[top - 1] = left + right; break;
+            case CYEXPR_OP_MIN: doubles[top - 1] = left - right; break;
+            case CYEXPR_OP_MUL: doubles[top - 1] = left * right; break;
+            case CYEXPR_OP_DIV: doubles[top - 1] = left / right; break;
+            default: doubles[top - 1] = std::fmod(left, right); break;
+            }
+            continue;
+        }
+        if (value->GetTag() != CY_VT_DOUBLE)
+            break;
+        doubles[top++] = value->GetDoubleRaw();
+        if (op->code == CYEXPR_OP_LOCALVAR && op[1].code == CYEXPR_OP_PROPERTY)
+            ++op;
+    }
+    for (int k = 0; k < top; ++k)
+        stack[k] = {doubles[k], 0, false};
+    if (op == stop) {
+        depth = top;
+        return true;
+    }
+general:
     for (; op < stop; ++op) {
         switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
