@@ -1850,6 +1850,17 @@ private:
                DeclareNext(i, value);
     }
     [[gnu::noinline]] bool DeclareNext(int& i, const Cy_Variant& value);
+    // The function's own variable the declaration at i + 1 stores into at
+    // once (one with no declared kind, not the class pass's typed one), or
+    // null when the declaration must run itself.
+    [[gnu::always_inline]] Cy_Variant* DeclaredAt(int i)
+    {
+        Cy_Variable* local = m_locals ? LocalAt(*m_locals, m_ops[i + 1].op_pos) : nullptr;
+        if (!local)
+            return nullptr;
+        Cy_Variant& variable = local->value.Deref();
+        return &variable == m_classTypedVariable || variable.GetVarKind() != 0 ? nullptr : &variable;
+    }
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -3090,15 +3101,12 @@ bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
 
 bool Machine::DeclareNext(int& i, const Cy_Variant& value)
 {
-    const Cy_ExprOp& next = m_ops[i + 1];
     if (m_thread.budgeted && m_thread.stepBudget <= 0)
         return false;
-    Cy_Variant* slot = LocalSlot(next.op_pos);
-    if (!slot)
+    Cy_Variant* const target = DeclaredAt(i);
+    if (!target)
         return false;
-    Cy_Variant& variable = slot->Deref();
-    if (&variable == m_classTypedVariable || variable.GetVarKind() != 0)
-        return false;
+    Cy_Variant& variable = *target;
     // A number over a number, the usual case, is copied word for word.
     if (value.GetTag() <= CY_VT_DOUBLE && variable.GetTag() <= CY_VT_DOUBLE)
         variable.SetPlainWord(value);
@@ -6620,6 +6628,18 @@ void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
         binary = &next;
         if (next.op_idx & CYEXPR_IDX_DISCARD)
             return;
+    }
+    // `var x = ...` over a number the variable holds: the words are copied
+    // in place, as the declaration copies them.
+    if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_VAR && m_function && (!budgeted || budget > 0)) {
+        Cy_Variant* const variable = DeclaredAt(i);
+        if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
+            variable->SetPlainWord(VariantOf(value));
+            if (budgeted)
+                --budget;
+            ++i;
+            return;
+        }
     }
     Cy_Variant result = VariantOf(value);
     if (FoldFollows(i))
