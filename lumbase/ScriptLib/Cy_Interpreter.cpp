@@ -6509,7 +6509,7 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
     // While every operand is a double, every value worked out is one too:
     // plain doubles are kept, with no whole-number tests. The first operand
     // that is not a double hands what is worked out so far to the general
-    // walk below, which takes that operand again.
+    // walk below, with that operand when it is a whole number.
     double doubles[kTreeDepth];
     for (int k = 0; k < top; ++k) {
         if (stack[k].whole)
@@ -6550,10 +6550,19 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
             }
             continue;
         }
-        if (value->GetTag() != CY_VT_DOUBLE)
-            break;
+        const bool member = op->code == CYEXPR_OP_LOCALVAR && op[1].code == CYEXPR_OP_PROPERTY;
+        if (value->GetTag() != CY_VT_DOUBLE) {
+            // The operand found is taken as it is by the walk below.
+            if (value->GetTag() != CY_VT_INT32)
+                return false;
+            for (int k = 0; k < top; ++k)
+                stack[k] = {doubles[k], 0, false};
+            stack[top++] = TreeNumberOf(*value);
+            op += member ? 2 : 1;
+            goto general;
+        }
         doubles[top++] = value->GetDoubleRaw();
-        if (op->code == CYEXPR_OP_LOCALVAR && op[1].code == CYEXPR_OP_PROPERTY)
+        if (member)
             ++op;
     }
     for (int k = 0; k < top; ++k)
