@@ -3266,8 +3266,9 @@ Cy_Variable* Machine::OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& m
     // The member at the guessed slot of a table with nothing removed, read
     // in place; any other case as FindOwnMember finds it.
     Cy_VariableArrayObject* table = plain->GetMembers().Get();
+    // The site's text is the very block the member's name shares.
     Cy_Variable* own = table ? table->GetPtrAtClosed(guess) : nullptr;
-    if (own && own->name.GetString() == text)
+    if (own && own->name.GetDataPointer() == text)
         return own;
     return FindOwnMemberSlow(*plain, text, guess, hint);
 }
