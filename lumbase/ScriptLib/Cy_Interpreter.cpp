@@ -1850,12 +1850,12 @@ private:
                DeclareNext(i, value);
     }
     [[gnu::noinline]] bool DeclareNext(int& i, const Cy_Variant& value);
-    // The function's own variable the declaration at i + 1 stores into at
+    // The function's own variable a declaration of slot pos stores into at
     // once (one with no declared kind, not the class pass's typed one), or
     // null when the declaration must run itself.
-    [[gnu::always_inline]] Cy_Variant* DeclaredAt(int i)
+    [[gnu::always_inline]] Cy_Variant* DeclaredAt(int pos)
     {
-        Cy_Variable* local = m_locals ? LocalAt(*m_locals, m_ops[i + 1].op_pos) : nullptr;
+        Cy_Variable* local = m_locals ? LocalAt(*m_locals, pos) : nullptr;
         if (!local)
             return nullptr;
         Cy_Variant& variable = local->value.Deref();
@@ -1920,7 +1920,7 @@ private:
     // yet running (i set, the return marked pending in the frame); false
     // when none is left and the body ends.
     bool ReturnThroughFinally(int& i);
-    int32_t OpDeclare(const Cy_ExprOp& op);
+    [[gnu::noinline]] int32_t OpDeclare(const Cy_ExprOp& op);
     int32_t OpCatch(const Cy_ExprOp& op);
     int32_t OpThrow();
     // The class pass (class declarations at run time).
@@ -3103,7 +3103,7 @@ bool Machine::DeclareNext(int& i, const Cy_Variant& value)
 {
     if (m_thread.budgeted && m_thread.stepBudget <= 0)
         return false;
-    Cy_Variant* const target = DeclaredAt(i);
+    Cy_Variant* const target = DeclaredAt(m_ops[i + 1].op_pos);
     if (!target)
         return false;
     Cy_Variant& variable = *target;
@@ -5770,13 +5770,10 @@ int32_t Machine::OpDeclare(const Cy_ExprOp& op)
     // (`var d = x * x` in a loop): stored straight from the entry, which
     // goes after the store, so nothing it holds is freed before the copy.
     if (m_function && m_f.top > 0 && (m_f.infos[m_f.top - 1].flags & E_RESOLVED))
-        if (Cy_Variant* slot = LocalSlot(op.op_pos)) {
-            Cy_Variant& variable = slot->Deref();
-            if (&variable != m_classTypedVariable && variable.GetVarKind() == 0) {
-                variable.SetValue(m_f.values[m_f.top - 1]);
-                Pop();
-                return 0;
-            }
+        if (Cy_Variant* variable = DeclaredAt(op.op_pos)) {
+            variable->SetValue(m_f.values[m_f.top - 1]);
+            PopOne();
+            return 0;
         }
     if (const int32_t code = NeedTopValue())
         return code;
@@ -6642,7 +6639,7 @@ void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
     // `var x = ...` over a number the variable holds: the words are copied
     // in place, as the declaration copies them.
     if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_VAR && m_function && (!budgeted || budget > 0)) {
-        Cy_Variant* const variable = DeclaredAt(i);
+        Cy_Variant* const variable = DeclaredAt(m_ops[i + 1].op_pos);
         if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
             variable->SetPlainWord(VariantOf(value));
             if (budgeted)
