@@ -1850,6 +1850,10 @@ private:
                DeclareNext(i, value);
     }
     [[gnu::noinline]] bool DeclareNext(int& i, const Cy_Variant& value);
+    // The members of a member pair (`a.x - b.x`, operator at i + 4) worked
+    // out as PushNumberResult works them out; two doubles a declaration
+    // takes (`var d = a.x - b.x`) are stored into its variable in place.
+    [[gnu::noinline]] bool MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
     // The function's own variable a declaration of slot pos stores into at
     // once (one with no declared kind, not the class pass's typed one), or
     // null when the declaration must run itself.
@@ -3116,6 +3120,28 @@ bool Machine::DeclareNext(int& i, const Cy_Variant& value)
         --m_thread.stepBudget;
     ++i;
     return true;
+}
+
+bool Machine::MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
+{
+    const Cy_ExprOp& binary = m_ops[i + 4];
+    // The operator and the declaration are charged a step each, as when
+    // the declaration takes the value PushNumberResult worked out.
+    if (left.GetTag() == CY_VT_DOUBLE && right.GetTag() == CY_VT_DOUBLE && TreeArithCode(binary.code) &&
+        !(binary.op_idx & CYEXPR_IDX_DISCARD) && i + 5 < m_ops.GetCount() && m_ops[i + 5].code == CYEXPR_RV_VAR &&
+        m_function && (!m_thread.budgeted || m_thread.stepBudget > 4)) {
+        Cy_Variant* const variable = DeclaredAt(m_ops[i + 5].op_pos);
+        if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
+            const TreeNumber value =
+                TreeArith(binary.code, {left.GetDoubleRaw(), 0, false}, {right.GetDoubleRaw(), 0, false});
+            variable->SetPlainWord(Cy_Variant(value.d));
+            if (m_thread.budgeted)
+                m_thread.stepBudget -= 5;
+            i += 5;
+            return true;
+        }
+    }
+    return PushNumberResult(i, 4, left, right, code);
 }
 
 bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
@@ -6862,7 +6888,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             const Cy_Variant* right = other && !(other->value.GetVarAttrib() & 0x04)
                                           ? OwnNumberMember(other->value, m_ops[i + 3])
                                           : nullptr;
-            if (right && PushNumberResult(i, 4, *left, *right, code))
+            if (right && MemberPairAtOnce(i, *left, *right, code))
                 return true;
         }
         goto member;
