@@ -1860,6 +1860,21 @@ private:
                DeclareNext(i, value);
     }
     [[gnu::noinline]] bool DeclareNext(int& i, const Cy_Variant& value);
+    // The members of a member pair (`a.x - b.x`, operator at i + 4) worked
+    // out as PushNumberResult works them out; two doubles a declaration
+    // takes (`var d = a.x - b.x`) are stored into its variable in place.
+    [[gnu::noinline]] bool MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
+    // The function's own variable a declaration of slot pos stores into at
+    // once (one with no declared kind, not the class pass's typed one), or
+    // null when the declaration must run itself.
+    [[gnu::always_inline]] Cy_Variant* DeclaredAt(int pos)
+    {
+        Cy_Variable* local = m_locals ? LocalAt(*m_locals, pos) : nullptr;
+        if (!local)
+            return nullptr;
+        Cy_Variant& variable = local->value.Deref();
+        return &variable == m_classTypedVariable || variable.GetVarKind() != 0 ? nullptr : &variable;
+    }
     bool FindInWiths(const Cy_XString& name, int minMark, Cy_Variant& value, Info& info);
     Cy_Variant* LocalSlot(int index);
     Cy_VariableArray* RunningLocals() const;
@@ -1930,7 +1945,7 @@ private:
     // yet running (i set, the return marked pending in the frame); false
     // when none is left and the body ends.
     bool ReturnThroughFinally(int& i);
-    int32_t OpDeclare(const Cy_ExprOp& op);
+    [[gnu::noinline]] int32_t OpDeclare(const Cy_ExprOp& op);
     int32_t OpCatch(const Cy_ExprOp& op);
     int32_t OpThrow();
     // The class pass (class declarations at run time).
@@ -3111,15 +3126,12 @@ bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
 
 bool Machine::DeclareNext(int& i, const Cy_Variant& value)
 {
-    const Cy_ExprOp& next = m_ops[i + 1];
     if (m_thread.budgeted && m_thread.stepBudget <= 0)
         return false;
-    Cy_Variant* slot = LocalSlot(next.op_pos);
-    if (!slot)
+    Cy_Variant* const target = DeclaredAt(m_ops[i + 1].op_pos);
+    if (!target)
         return false;
-    Cy_Variant& variable = slot->Deref();
-    if (&variable == m_classTypedVariable || variable.GetVarKind() != 0)
-        return false;
+    Cy_Variant& variable = *target;
     // A number over a number, the usual case, is copied word for word.
     if (value.GetTag() <= CY_VT_DOUBLE && variable.GetTag() <= CY_VT_DOUBLE)
         variable.SetPlainWord(value);
@@ -3129,6 +3141,28 @@ bool Machine::DeclareNext(int& i, const Cy_Variant& value)
         --m_thread.stepBudget;
     ++i;
     return true;
+}
+
+bool Machine::MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
+{
+    const Cy_ExprOp& binary = m_ops[i + 4];
+    // The operator and the declaration are charged a step each, as when
+    // the declaration takes the value PushNumberResult worked out.
+    if (left.GetTag() == CY_VT_DOUBLE && right.GetTag() == CY_VT_DOUBLE && TreeArithCode(binary.code) &&
+        !(binary.op_idx & CYEXPR_IDX_DISCARD) && i + 5 < m_ops.GetCount() && m_ops[i + 5].code == CYEXPR_RV_VAR &&
+        m_function && (!m_thread.budgeted || m_thread.stepBudget > 4)) {
+        Cy_Variant* const variable = DeclaredAt(m_ops[i + 5].op_pos);
+        if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
+            const TreeNumber value =
+                TreeArith(binary.code, {left.GetDoubleRaw(), 0, false}, {right.GetDoubleRaw(), 0, false});
+            variable->SetPlainWord(Cy_Variant(value.d));
+            if (m_thread.budgeted)
+                m_thread.stepBudget -= 5;
+            i += 5;
+            return true;
+        }
+    }
+    return PushNumberResult(i, 4, left, right, code);
 }
 
 bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
@@ -3279,8 +3313,9 @@ Cy_Variable* Machine::OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& m
     // The member at the guessed slot of a table with nothing removed, read
     // in place; any other case as FindOwnMember finds it.
     Cy_VariableArrayObject* table = plain->GetMembers().Get();
+    // The site's text is the very block the member's name shares.
     Cy_Variable* own = table ? table->GetPtrAtClosed(guess) : nullptr;
-    if (own && own->name.GetString() == text)
+    if (own && own->name.GetDataPointer() == text)
         return own;
     return FindOwnMemberSlow(*plain, text, guess, hint);
 }
@@ -5862,13 +5897,10 @@ int32_t Machine::OpDeclare(const Cy_ExprOp& op)
     // (`var d = x * x` in a loop): stored straight from the entry, which
     // goes after the store, so nothing it holds is freed before the copy.
     if (m_function && m_f.top > 0 && (m_f.infos[m_f.top - 1].flags & E_RESOLVED))
-        if (Cy_Variant* slot = LocalSlot(op.op_pos)) {
-            Cy_Variant& variable = slot->Deref();
-            if (&variable != m_classTypedVariable && variable.GetVarKind() == 0) {
-                variable.SetValue(m_f.values[m_f.top - 1]);
-                Pop();
-                return 0;
-            }
+        if (Cy_Variant* variable = DeclaredAt(op.op_pos)) {
+            variable->SetValue(m_f.values[m_f.top - 1]);
+            PopOne();
+            return 0;
         }
     if (const int32_t code = NeedTopValue())
         return code;
@@ -6599,6 +6631,72 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
     const Cy_ExprOp* op = &m_ops[from];
     const Cy_ExprOp* const stop = op + (end - from);
     int top = depth;
+    // While every operand is a double, every value worked out is one too:
+    // plain doubles are kept, with no whole-number tests. The first operand
+    // that is not a double hands what is worked out so far to the general
+    // walk below, with that operand when it is a whole number.
+    double doubles[kTreeDepth];
+    for (int k = 0; k < top; ++k) {
+        if (stack[k].whole)
+            goto general;
+        doubles[k] = stack[k].d;
+    }
+    for (; op < stop; ++op) {
+        const Cy_Variant* value;
+        if (op->code == CYEXPR_OP_LOCALVAR) {
+            const Cy_Variable* variable = LocalIn(locals, op->op_pos);
+            if (!variable || (variable->value.GetVarAttrib() & 0x04))
+                return false;
+            value = &variable->value;
+            if (op[1].code == CYEXPR_OP_PROPERTY) {
+                const Cy_Variable* own = OwnMemberAt(*value, op[1]);
+                if (!own)
+                    return false;
+                value = &own->value;
+            }
+        } else if (op->code == CYEXPR_OP_NUMBER) {
+            value = &op->op_val;
+        } else {
+            double right;
+            if (!(op->op_idx & CYEXPR_IDX_IMMEDIATE)) {
+                right = doubles[--top];
+            } else if (op->op_val.GetTag() == CY_VT_DOUBLE) {
+                right = op->op_val.GetDoubleRaw();
+            } else {
+                break;
+            }
+            const double left = doubles[top - 1];
+            switch (op->code) {
+            case CYEXPR_OP_ADD: doubles[top - 1] = left + right; break;
+            case CYEXPR_OP_MIN: doubles[top - 1] = left - right; break;
+            case CYEXPR_OP_MUL: doubles[top - 1] = left * right; break;
+            case CYEXPR_OP_DIV: doubles[top - 1] = left / right; break;
+            default: doubles[top - 1] = std::fmod(left, right); break;
+            }
+            continue;
+        }
+        const bool member = op->code == CYEXPR_OP_LOCALVAR && op[1].code == CYEXPR_OP_PROPERTY;
+        if (value->GetTag() != CY_VT_DOUBLE) {
+            // The operand found is taken as it is by the walk below.
+            if (value->GetTag() != CY_VT_INT32)
+                return false;
+            for (int k = 0; k < top; ++k)
+                stack[k] = {doubles[k], 0, false};
+            stack[top++] = TreeNumberOf(*value);
+            op += member ? 2 : 1;
+            goto general;
+        }
+        doubles[top++] = value->GetDoubleRaw();
+        if (member)
+            ++op;
+    }
+    for (int k = 0; k < top; ++k)
+        stack[k] = {doubles[k], 0, false};
+    if (op == stop) {
+        depth = top;
+        return true;
+    }
+general:
     for (; op < stop; ++op) {
         switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
@@ -6664,6 +6762,18 @@ void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
         binary = &next;
         if (next.op_idx & CYEXPR_IDX_DISCARD)
             return;
+    }
+    // `var x = ...` over a number the variable holds: the words are copied
+    // in place, as the declaration copies them.
+    if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_VAR && m_function && (!budgeted || budget > 0)) {
+        Cy_Variant* const variable = DeclaredAt(m_ops[i + 1].op_pos);
+        if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
+            variable->SetPlainWord(VariantOf(value));
+            if (budgeted)
+                --budget;
+            ++i;
+            return;
+        }
     }
     Cy_Variant result = VariantOf(value);
     if (FoldFollows(i))
@@ -6879,7 +6989,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             const Cy_Variant* right = other && !(other->value.GetVarAttrib() & 0x04)
                                           ? OwnNumberMember(other->value, m_ops[i + 3])
                                           : nullptr;
-            if (right && PushNumberResult(i, 4, *left, *right, code))
+            if (right && MemberPairAtOnce(i, *left, *right, code))
                 return true;
         }
         goto member;

@@ -489,6 +489,33 @@ TEST(ScriptRun, ExpressionsStartingWithALiteralKeepTheirValuesAndSteps)
     ExpectBudgetsStopTheLoopOnTime(body, kFirst, kTurn);
 }
 
+TEST(ScriptRun, DeclaredMemberPairsKeepTheirValuesAndSteps)
+{
+    // `var d = a.x - b.x` and the other operators on two members, declared:
+    // doubles, a whole number beside a double, and on every third turn a
+    // text where a double was.
+    const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
+                             "  var a = {x: 1.5, y: 2}, b = {x: 0.25, y: 0.5}, s = 0, xs = [1.5, 1.5, 'z'];\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    a.x = xs[i % 3];\n"
+                             "    var d = a.x - b.x; var e = a.y * b.x; var g = b.y / a.x; var h = a.x + b.y;\n"
+                             "    s = s + d + e + g + h;\n"
+                             "    n = i;\n"
+                             "  }\n  out = [d, e, g, h, s].join(',');\n}\n";
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
+        EXPECT_STREQ(result.ToString().GetString(), "NaN,0.5,NaN,z0.5,NaNz0.5");
+        EXPECT_TRUE(host->reports.empty());
+    }
+    // Budgets across two turns, ending inside the declarations too, stop the
+    // loop where counting each operation says it must.
+    // The loop's first turn sets n at step 106 and each turn takes 60.
+    constexpr int64_t kFirst = 106, kTurn = 60;
+    ExpectBudgetsStopTheLoopOnTime(body, kFirst, kTurn);
+}
+
 TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
 {
     // `o.m = o.m ...` for an own member, a member not there yet and one
