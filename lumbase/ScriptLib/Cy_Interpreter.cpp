@@ -1002,7 +1002,14 @@ bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool&
     auto none = [](const Cy_Variant& v) { return v.GetTag() == CY_VT_EMPTY || v.GetTag() == CY_VT_NULL; };
     auto plain = [](const Cy_Variant& v) {
         const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
-        return object && object->GetTypeName() == kPlainObjectType;
+        if (!object)
+            return false;
+        // The plain object and array classes are told by their type
+        // records with no call; other classes are asked for their text.
+        const std::type_info* const dynamic = &typeid(*object);
+        if (dynamic == &typeid(Cy_JObjectObject))
+            return true;
+        return dynamic != &typeid(Cy_JArrayObject) && object->GetTypeName() == kPlainObjectType;
     };
     bool equal = false;
     if (none(l) && none(r))
@@ -4385,6 +4392,21 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                 StoreValueAt(leftPos, std::move(result));
                 return 0;
             }
+        }
+        if ((op.code == CYEXPR_OP_AND || op.code == CYEXPR_OP_OR) && r.GetTag() <= CY_VT_DOUBLE) {
+            // The end of `a && b` or `a || b` reached past a spent left
+            // operand: the right's plain word is the result, written over
+            // the left entry before the right one goes.
+            if (op.op_idx & CYEXPR_IDX_DISCARD) {
+                PopTo(leftPos);
+                return 0;
+            }
+            Cy_Variant result;
+            result.SetPlainWord(r);
+            StoreValueAt(leftPos, std::move(result));
+            if (!immediate)
+                PopOne();
+            return 0;
         }
         bool truth = false;
         if (NoneEquality(op.code, l, r, truth)) {
