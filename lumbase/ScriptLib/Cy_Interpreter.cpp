@@ -1023,6 +1023,30 @@ bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool&
     return true;
 }
 
+// NoneEquality for the values it answers without a call (null or
+// undefined against null, undefined or an object of the plain object class
+// itself); false, with the rest left to NoneEquality, for anything else.
+[[gnu::always_inline]] inline bool NoneTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    if (code != CYEXPR_OP_EQ && code != CYEXPR_OP_NTEQ && code != CYEXPR_OP_EXEQ && code != CYEXPR_OP_EXNTEQ)
+        return false;
+    auto none = [](const Cy_Variant& v) { return v.GetTag() == CY_VT_EMPTY || v.GetTag() == CY_VT_NULL; };
+    auto plain = [](const Cy_Variant& v) {
+        const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+        return object && &typeid(*object) == &typeid(Cy_JObjectObject);
+    };
+    bool equal = false;
+    if (none(l) && none(r))
+        equal = true;
+    else if (!((none(l) && plain(r)) || (plain(l) && none(r))))
+        return false;
+    const bool strict = code == CYEXPR_OP_EXEQ || code == CYEXPR_OP_EXNTEQ;
+    if (strict)
+        equal = equal && l.GetTag() == r.GetTag();
+    truth = (code == CYEXPR_OP_EQ || code == CYEXPR_OP_EXEQ) ? equal : !equal;
+    return true;
+}
+
 // Two numbers (INT32 or DOUBLE) under an arithmetic or comparison code,
 // worked out here with the results the general operators give them (an
 // integer sum or difference stays INT32 while it fits, a product or quotient
@@ -1089,6 +1113,43 @@ enum class NumberResult { None, Value, Truth };
     case CYEXPR_OP_LT: truth = a < b; return NumberResult::Truth;
     case CYEXPR_OP_LTEQ: truth = a <= b; return NumberResult::Truth;
     default: return NumberResult::None;
+    }
+}
+
+// A comparison of two numbers, answered as NumberOp answers it; false for
+// any other operand or code.
+[[gnu::always_inline]] inline bool NumberTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    if (l.GetTag() == CY_VT_INT32 && r.GetTag() == CY_VT_INT32) {
+        const int32_t a = l.GetInt32Raw();
+        const int32_t b = r.GetInt32Raw();
+        switch (code) {
+        case CYEXPR_OP_EQ:
+        case CYEXPR_OP_EXEQ: truth = a == b; return true;
+        case CYEXPR_OP_NTEQ:
+        case CYEXPR_OP_EXNTEQ: truth = a != b; return true;
+        case CYEXPR_OP_GT: truth = a > b; return true;
+        case CYEXPR_OP_GTEQ: truth = a >= b; return true;
+        case CYEXPR_OP_LT: truth = a < b; return true;
+        case CYEXPR_OP_LTEQ: truth = a <= b; return true;
+        default: return false;
+        }
+    }
+    if (!IsNumberTag(l) || !IsNumberTag(r))
+        return false;
+    const double a = l.GetTag() == CY_VT_INT32 ? double(l.GetInt32Raw()) : l.GetDoubleRaw();
+    const double b = r.GetTag() == CY_VT_INT32 ? double(r.GetInt32Raw()) : r.GetDoubleRaw();
+    const bool sameTag = l.GetTag() == r.GetTag();
+    switch (code) {
+    case CYEXPR_OP_EQ: truth = a == b; return true;
+    case CYEXPR_OP_NTEQ: truth = !(a == b); return true;
+    case CYEXPR_OP_EXEQ: truth = sameTag && a == b; return true;
+    case CYEXPR_OP_EXNTEQ: truth = !(sameTag && a == b); return true;
+    case CYEXPR_OP_GT: truth = a > b; return true;
+    case CYEXPR_OP_GTEQ: truth = a >= b; return true;
+    case CYEXPR_OP_LT: truth = a < b; return true;
+    case CYEXPR_OP_LTEQ: truth = a <= b; return true;
+    default: return false;
     }
 }
 
@@ -1498,7 +1559,8 @@ private:
     }
     // The entry at pos becomes the computed value (moved in). The cheap
     // form of SetValueAt for a fresh value with no attribute bits.
-    void StoreValueAt(int pos, Cy_Variant&& value)
+    void StoreValueAt(int pos, Cy_Variant&& value) { StoreValueInline(pos, std::move(value)); }
+    [[gnu::always_inline]] void StoreValueInline(int pos, Cy_Variant&& value)
     {
         m_f.values[pos] = std::move(value);
         Info& info = m_f.infos[pos];
@@ -1894,6 +1956,14 @@ private:
     // declareNext: the run may store a number result straight into the
     // variable the next operation declares (DeclareAtOnce).
     int32_t OpBinary(const Cy_ExprOp& op, int& i, bool declareNext = false);
+    // Every binary operation the front of OpBinary does not decide.
+    [[gnu::noinline]] int32_t OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext);
+    // PopTo for a road that is done once the entries are gone.
+    [[gnu::noinline]] int32_t PopDone(int count)
+    {
+        PopTo(count);
+        return 0;
+    }
     // Everything OpBinary does not work out at once on two numbers.
     [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
@@ -4353,6 +4423,29 @@ int32_t Machine::OpDelete(const Cy_ExprOp&)
 
 int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
 {
+    // A condition's comparison of two worked-out numbers, or of null with
+    // null or a plain object, the commonest binary operations, decided on a
+    // short road that keeps nothing across a call: the jump is settled
+    // first, then both entries go.
+    if (op.op_idx & CYEXPR_IDX_BRANCH) {
+        const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+        const int leftPos = m_f.top - (immediate ? 1 : 2);
+        if (leftPos >= 0 && Resolved(leftPos) && (immediate || Resolved(leftPos + 1))) {
+            const Cy_Variant& l = m_f.values[leftPos].Deref();
+            const Cy_Variant& r = immediate ? op.op_val : m_f.values[leftPos + 1].Deref();
+            bool truth = false;
+            if (NumberTruth(op.code, l, r, truth) || NoneTruth(op.code, l, r, truth)) {
+                if (!truth)
+                    i = op.op_pos - 1;
+                return PopDone(leftPos);
+            }
+        }
+    }
+    return OpBinaryRest(op, i, declareNext);
+}
+
+int32_t Machine::OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext)
+{
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
     if (m_f.top < need)
@@ -4389,7 +4482,7 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                 }
                 if (!immediate)
                     PopOne();
-                StoreValueAt(leftPos, std::move(result));
+                StoreValueInline(leftPos, std::move(result));
                 return 0;
             }
         }
