@@ -1601,9 +1601,9 @@ private:
     void PopTo(int count)
     {
         while (m_f.top > count) {
-            --m_f.top;
-            m_f.values[m_f.top] = Cy_Variant();
-            EmptyInfo(m_f.infos[m_f.top]);
+            const int top = --m_f.top;
+            EmptyEntry(m_f.values[top]);
+            EmptyInfo(m_f.infos[top]);
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
@@ -1619,9 +1619,9 @@ private:
     // PopTo(m_f.top - 1) for a stack known to hold an entry, inline.
     [[gnu::always_inline]] void PopOne()
     {
-        --m_f.top;
-        m_f.values[m_f.top] = Cy_Variant();
-        EmptyInfo(m_f.infos[m_f.top]);
+        const int top = --m_f.top;
+        EmptyEntry(m_f.values[top]);
+        EmptyInfo(m_f.infos[top]);
     }
     // The entries of a finished store statement, the value's (unless the
     // operation held it) and then the target's, dropped as PopTo(target)
