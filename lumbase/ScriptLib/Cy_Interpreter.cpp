@@ -4592,6 +4592,15 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
         result = CyScriptTruth(left) != CyScriptTruth(rightRaw);
         break;
     case CYEXPR_OP_ADD: {
+        auto plain = [](const Cy_Variant& v) { return v.GetTag() <= CY_VT_DOUBLE || v.GetTag() == CY_VT_STRING; };
+        if (plain(left) && plain(rightRaw)) {
+            // Texts and plain words are their own primitives: they are added
+            // where they lie, with no copies made and let go.
+            if (ConcatTooLong(left, rightRaw))
+                return Fatal(CY_E_INTERNAL);
+            Var_Add(left, rightRaw, result);
+            break;
+        }
         const Cy_Variant l = ToPrimitive(left);
         const Cy_Variant r = immediate ? Cy_Variant(rightRaw) : ToPrimitive(rightRaw);
         if (ConcatTooLong(l, r))
