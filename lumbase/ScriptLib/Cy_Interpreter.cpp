@@ -1662,6 +1662,8 @@ private:
     bool Resolved(int pos) const { return (m_f.infos[pos].flags & E_RESOLVED) != 0; }
     // Evaluates the entry at pos in place (unless resolved).
     int32_t EvalAt(int pos);
+    // EvalAt's work for an entry not yet worked out.
+    [[gnu::noinline]] int32_t EvalUnresolved(int pos);
     int32_t EvalTop() { return m_f.top > 0 ? EvalAt(m_f.top - 1) : CY_E_INTERNAL; }
     // The opening of an operation that consumes the top entry: evaluates it;
     // an empty stack means a broken operation list and ends the run.
@@ -3689,9 +3691,15 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
 
 int32_t Machine::EvalAt(int pos)
 {
-    Info& info = m_f.infos[pos];
-    if (info.flags & E_RESOLVED)
+    // Most entries asked for are worked out already: they cost one test.
+    if (m_f.infos[pos].flags & E_RESOLVED)
         return 0;
+    return EvalUnresolved(pos);
+}
+
+int32_t Machine::EvalUnresolved(int pos)
+{
+    Info& info = m_f.infos[pos];
     Cy_Variant out;
     Cy_XString failName;
     const int32_t code = EvalEntry(m_f.values[pos], info, out, failName);
