@@ -4522,7 +4522,8 @@ int32_t Machine::OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext)
                 return 0;
             }
             StoreValueAt(leftPos, Cy_Variant(truth));
-            PopTo(leftPos + 1);
+            if (!immediate)
+                PopOne();
             return 0;
         }
     }
