@@ -4789,6 +4789,9 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
                 &entry != &variable) {
                 variable = std::move(entry);
                 variable.SetVarAttrib(attrib);
+            } else if (rt <= CY_VT_DOUBLE && variable.GetTag() <= CY_VT_DOUBLE && &r != &variable) {
+                // A plain word over a plain word: nothing to count or let go.
+                variable.SetPlainWord(r);
             } else {
                 variable.SetValue(r);
             }
