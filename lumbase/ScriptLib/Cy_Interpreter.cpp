@@ -6124,6 +6124,8 @@ int32_t Machine::StepOperator(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_SININC2:
     case CYEXPR_OP_SINDEC2:
         return OpIncDec(op);
+    case CYEXPR_OP_AND:
+    case CYEXPR_OP_OR:
     case CYEXPR_OP_INSTANCEOF:
     case CYEXPR_OP_IN:
     case CYEXPR_OP_IS:
