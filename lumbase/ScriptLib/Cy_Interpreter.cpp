@@ -995,22 +995,14 @@ bool Compare(uint16_t code, const Cy_Variant& left, const Cy_Variant& right, con
 // object (`o != null`, `x == null`), answered as the general road answers
 // it: a plain object compares as its text, which no null equals, and the
 // strict forms also ask for the same tag. False for other codes and values.
-bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+// plain tells which objects count as plain objects.
+template <typename Plain>
+[[gnu::always_inline]] inline bool NoneEqualityOf(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth,
+                                                  Plain plain)
 {
     if (code != CYEXPR_OP_EQ && code != CYEXPR_OP_NTEQ && code != CYEXPR_OP_EXEQ && code != CYEXPR_OP_EXNTEQ)
         return false;
     auto none = [](const Cy_Variant& v) { return v.GetTag() == CY_VT_EMPTY || v.GetTag() == CY_VT_NULL; };
-    auto plain = [](const Cy_Variant& v) {
-        const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
-        if (!object)
-            return false;
-        // The plain object and array classes are told by their type
-        // records with no call; other classes are asked for their text.
-        const std::type_info* const dynamic = &typeid(*object);
-        if (dynamic == &typeid(Cy_JObjectObject))
-            return true;
-        return dynamic != &typeid(Cy_JArrayObject) && object->GetTypeName() == kPlainObjectType;
-    };
     bool equal = false;
     if (none(l) && none(r))
         equal = true;
@@ -1023,28 +1015,31 @@ bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool&
     return true;
 }
 
+// NoneEqualityOf for every class a plain object may have.
+bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    return NoneEqualityOf(code, l, r, truth, [](const Cy_Variant& v) {
+        const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+        if (!object)
+            return false;
+        // The plain object and array classes are told by their type
+        // records with no call; other classes are asked for their text.
+        const std::type_info* const dynamic = &typeid(*object);
+        if (dynamic == &typeid(Cy_JObjectObject))
+            return true;
+        return dynamic != &typeid(Cy_JArrayObject) && object->GetTypeName() == kPlainObjectType;
+    });
+}
+
 // NoneEquality for the values it answers without a call (null or
 // undefined against null, undefined or an object of the plain object class
 // itself); false, with the rest left to NoneEquality, for anything else.
 [[gnu::always_inline]] inline bool NoneTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
 {
-    if (code != CYEXPR_OP_EQ && code != CYEXPR_OP_NTEQ && code != CYEXPR_OP_EXEQ && code != CYEXPR_OP_EXNTEQ)
-        return false;
-    auto none = [](const Cy_Variant& v) { return v.GetTag() == CY_VT_EMPTY || v.GetTag() == CY_VT_NULL; };
-    auto plain = [](const Cy_Variant& v) {
+    return NoneEqualityOf(code, l, r, truth, [](const Cy_Variant& v) {
         const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
         return object && &typeid(*object) == &typeid(Cy_JObjectObject);
-    };
-    bool equal = false;
-    if (none(l) && none(r))
-        equal = true;
-    else if (!((none(l) && plain(r)) || (plain(l) && none(r))))
-        return false;
-    const bool strict = code == CYEXPR_OP_EXEQ || code == CYEXPR_OP_EXNTEQ;
-    if (strict)
-        equal = equal && l.GetTag() == r.GetTag();
-    truth = (code == CYEXPR_OP_EQ || code == CYEXPR_OP_EXEQ) ? equal : !equal;
-    return true;
+    });
 }
 
 // Two numbers (INT32 or DOUBLE) under an arithmetic or comparison code,
