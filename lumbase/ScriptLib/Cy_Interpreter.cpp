@@ -4654,8 +4654,15 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
         const Cy_Variant* lp = &l;
         const Cy_Variant* rp = &r;
         if (left.GetTag() == CY_VT_OBJECT && rightRaw.GetTag() == CY_VT_OBJECT) {
-            l.SetValue(left);
-            r.SetValue(rightRaw);
+            // Two objects are equal when they are the same object: asked
+            // where they lie, with no counted copies.
+            if (code == CYEXPR_OP_EQ || code == CYEXPR_OP_NTEQ || code == CYEXPR_OP_EXEQ || code == CYEXPR_OP_EXNTEQ) {
+                lp = &left;
+                rp = &rightRaw;
+            } else {
+                l.SetValue(left);
+                r.SetValue(rightRaw);
+            }
         } else {
             lp = &PrimitiveOf(left, l);
             if (immediate)
