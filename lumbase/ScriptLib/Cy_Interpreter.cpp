@@ -1005,15 +1005,14 @@ bool Compare(uint16_t code, const Cy_Variant& left, const Cy_Variant& right, con
 // object (`o != null`, `x == null`), answered as the general road answers
 // it: a plain object compares as its text, which no null equals, and the
 // strict forms also ask for the same tag. False for other codes and values.
-bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+// plain tells which objects count as plain objects.
+template <typename Plain>
+[[gnu::always_inline]] inline bool NoneEqualityOf(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth,
+                                                  Plain plain)
 {
     if (code != CYEXPR_OP_EQ && code != CYEXPR_OP_NTEQ && code != CYEXPR_OP_EXEQ && code != CYEXPR_OP_EXNTEQ)
         return false;
     auto none = [](const Cy_Variant& v) { return v.GetTag() == CY_VT_EMPTY || v.GetTag() == CY_VT_NULL; };
-    auto plain = [](const Cy_Variant& v) {
-        const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
-        return object && object->GetTypeName() == kPlainObjectType;
-    };
     bool equal = false;
     if (none(l) && none(r))
         equal = true;
@@ -1024,6 +1023,33 @@ bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool&
         equal = equal && l.GetTag() == r.GetTag();
     truth = (code == CYEXPR_OP_EQ || code == CYEXPR_OP_EXEQ) ? equal : !equal;
     return true;
+}
+
+// NoneEqualityOf for every class a plain object may have.
+bool NoneEquality(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    return NoneEqualityOf(code, l, r, truth, [](const Cy_Variant& v) {
+        const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+        if (!object)
+            return false;
+        // The plain object and array classes are told by their type
+        // records with no call; other classes are asked for their text.
+        const std::type_info* const dynamic = &typeid(*object);
+        if (dynamic == &typeid(Cy_JObjectObject))
+            return true;
+        return dynamic != &typeid(Cy_JArrayObject) && object->GetTypeName() == kPlainObjectType;
+    });
+}
+
+// NoneEquality for the values it answers without a call (null or
+// undefined against null, undefined or an object of the plain object class
+// itself); false, with the rest left to NoneEquality, for anything else.
+[[gnu::always_inline]] inline bool NoneTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    return NoneEqualityOf(code, l, r, truth, [](const Cy_Variant& v) {
+        const Cy_Object* object = v.GetTag() == CY_VT_OBJECT ? v.GetObjectRaw() : nullptr;
+        return object && &typeid(*object) == &typeid(Cy_JObjectObject);
+    });
 }
 
 // Two numbers (INT32 or DOUBLE) under an arithmetic or comparison code,
@@ -1092,6 +1118,43 @@ enum class NumberResult { None, Value, Truth };
     case CYEXPR_OP_LT: truth = a < b; return NumberResult::Truth;
     case CYEXPR_OP_LTEQ: truth = a <= b; return NumberResult::Truth;
     default: return NumberResult::None;
+    }
+}
+
+// A comparison of two numbers, answered as NumberOp answers it; false for
+// any other operand or code.
+[[gnu::always_inline]] inline bool NumberTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    if (l.GetTag() == CY_VT_INT32 && r.GetTag() == CY_VT_INT32) {
+        const int32_t a = l.GetInt32Raw();
+        const int32_t b = r.GetInt32Raw();
+        switch (code) {
+        case CYEXPR_OP_EQ:
+        case CYEXPR_OP_EXEQ: truth = a == b; return true;
+        case CYEXPR_OP_NTEQ:
+        case CYEXPR_OP_EXNTEQ: truth = a != b; return true;
+        case CYEXPR_OP_GT: truth = a > b; return true;
+        case CYEXPR_OP_GTEQ: truth = a >= b; return true;
+        case CYEXPR_OP_LT: truth = a < b; return true;
+        case CYEXPR_OP_LTEQ: truth = a <= b; return true;
+        default: return false;
+        }
+    }
+    if (!IsNumberTag(l) || !IsNumberTag(r))
+        return false;
+    const double a = l.GetTag() == CY_VT_INT32 ? double(l.GetInt32Raw()) : l.GetDoubleRaw();
+    const double b = r.GetTag() == CY_VT_INT32 ? double(r.GetInt32Raw()) : r.GetDoubleRaw();
+    const bool sameTag = l.GetTag() == r.GetTag();
+    switch (code) {
+    case CYEXPR_OP_EQ: truth = a == b; return true;
+    case CYEXPR_OP_NTEQ: truth = !(a == b); return true;
+    case CYEXPR_OP_EXEQ: truth = sameTag && a == b; return true;
+    case CYEXPR_OP_EXNTEQ: truth = !(sameTag && a == b); return true;
+    case CYEXPR_OP_GT: truth = a > b; return true;
+    case CYEXPR_OP_GTEQ: truth = a >= b; return true;
+    case CYEXPR_OP_LT: truth = a < b; return true;
+    case CYEXPR_OP_LTEQ: truth = a <= b; return true;
+    default: return false;
     }
 }
 
@@ -1501,7 +1564,8 @@ private:
     }
     // The entry at pos becomes the computed value (moved in). The cheap
     // form of SetValueAt for a fresh value with no attribute bits.
-    void StoreValueAt(int pos, Cy_Variant&& value)
+    void StoreValueAt(int pos, Cy_Variant&& value) { StoreValueInline(pos, std::move(value)); }
+    [[gnu::always_inline]] void StoreValueInline(int pos, Cy_Variant&& value)
     {
         m_f.values[pos] = std::move(value);
         Info& info = m_f.infos[pos];
@@ -1542,9 +1606,9 @@ private:
     void PopTo(int count)
     {
         while (m_f.top > count) {
-            --m_f.top;
-            m_f.values[m_f.top] = Cy_Variant();
-            EmptyInfo(m_f.infos[m_f.top]);
+            const int top = --m_f.top;
+            EmptyEntry(m_f.values[top]);
+            EmptyInfo(m_f.infos[top]);
         }
     }
     void Pop(int n = 1) { PopTo(m_f.top - n < 0 ? 0 : m_f.top - n); }
@@ -1560,9 +1624,9 @@ private:
     // PopTo(m_f.top - 1) for a stack known to hold an entry, inline.
     [[gnu::always_inline]] void PopOne()
     {
-        --m_f.top;
-        m_f.values[m_f.top] = Cy_Variant();
-        EmptyInfo(m_f.infos[m_f.top]);
+        const int top = --m_f.top;
+        EmptyEntry(m_f.values[top]);
+        EmptyInfo(m_f.infos[top]);
     }
     // The entries of a finished store statement, the value's (unless the
     // operation held it) and then the target's, dropped as PopTo(target)
@@ -1603,6 +1667,8 @@ private:
     bool Resolved(int pos) const { return (m_f.infos[pos].flags & E_RESOLVED) != 0; }
     // Evaluates the entry at pos in place (unless resolved).
     int32_t EvalAt(int pos);
+    // EvalAt's work for an entry not yet worked out.
+    [[gnu::noinline]] int32_t EvalUnresolved(int pos);
     int32_t EvalTop() { return m_f.top > 0 ? EvalAt(m_f.top - 1) : CY_E_INTERNAL; }
     // The opening of an operation that consumes the top entry: evaluates it;
     // an empty stack means a broken operation list and ends the run.
@@ -1915,6 +1981,14 @@ private:
     // declareNext: the run may store a number result straight into the
     // variable the next operation declares (DeclareAtOnce).
     int32_t OpBinary(const Cy_ExprOp& op, int& i, bool declareNext = false);
+    // Every binary operation the front of OpBinary does not decide.
+    [[gnu::noinline]] int32_t OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext);
+    // PopTo for a road that is done once the entries are gone.
+    [[gnu::noinline]] int32_t PopDone(int count)
+    {
+        PopTo(count);
+        return 0;
+    }
     // Everything OpBinary does not work out at once on two numbers.
     [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
@@ -3668,9 +3742,15 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
 
 int32_t Machine::EvalAt(int pos)
 {
-    Info& info = m_f.infos[pos];
-    if (info.flags & E_RESOLVED)
+    // Most entries asked for are worked out already: they cost one test.
+    if (m_f.infos[pos].flags & E_RESOLVED)
         return 0;
+    return EvalUnresolved(pos);
+}
+
+int32_t Machine::EvalUnresolved(int pos)
+{
+    Info& info = m_f.infos[pos];
     Cy_Variant out;
     Cy_XString failName;
     const int32_t code = EvalEntry(m_f.values[pos], info, out, failName);
@@ -4418,6 +4498,29 @@ int32_t Machine::OpDelete(const Cy_ExprOp&)
 
 int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
 {
+    // A condition's comparison of two worked-out numbers, or of null with
+    // null or a plain object, the commonest binary operations, decided on a
+    // short road that keeps nothing across a call: the jump is settled
+    // first, then both entries go.
+    if (op.op_idx & CYEXPR_IDX_BRANCH) {
+        const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+        const int leftPos = m_f.top - (immediate ? 1 : 2);
+        if (leftPos >= 0 && Resolved(leftPos) && (immediate || Resolved(leftPos + 1))) {
+            const Cy_Variant& l = m_f.values[leftPos].Deref();
+            const Cy_Variant& r = immediate ? op.op_val : m_f.values[leftPos + 1].Deref();
+            bool truth = false;
+            if (NumberTruth(op.code, l, r, truth) || NoneTruth(op.code, l, r, truth)) {
+                if (!truth)
+                    i = op.op_pos - 1;
+                return PopDone(leftPos);
+            }
+        }
+    }
+    return OpBinaryRest(op, i, declareNext);
+}
+
+int32_t Machine::OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext)
+{
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
     if (m_f.top < need)
@@ -4454,9 +4557,24 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                 }
                 if (!immediate)
                     PopOne();
-                StoreValueAt(leftPos, std::move(result));
+                StoreValueInline(leftPos, std::move(result));
                 return 0;
             }
+        }
+        if ((op.code == CYEXPR_OP_AND || op.code == CYEXPR_OP_OR) && r.GetTag() <= CY_VT_DOUBLE) {
+            // The end of `a && b` or `a || b` reached past a spent left
+            // operand: the right's plain word is the result, written over
+            // the left entry before the right one goes.
+            if (op.op_idx & CYEXPR_IDX_DISCARD) {
+                PopTo(leftPos);
+                return 0;
+            }
+            Cy_Variant result;
+            result.SetPlainWord(r);
+            StoreValueAt(leftPos, std::move(result));
+            if (!immediate)
+                PopOne();
+            return 0;
         }
         bool truth = false;
         if (NoneEquality(op.code, l, r, truth)) {
@@ -4471,7 +4589,8 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
                 return 0;
             }
             StoreValueAt(leftPos, Cy_Variant(truth));
-            PopTo(leftPos + 1);
+            if (!immediate)
+                PopOne();
             return 0;
         }
     }
@@ -4549,6 +4668,15 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
         result = CyScriptTruth(left) != CyScriptTruth(rightRaw);
         break;
     case CYEXPR_OP_ADD: {
+        auto plain = [](const Cy_Variant& v) { return v.GetTag() <= CY_VT_DOUBLE || v.GetTag() == CY_VT_STRING; };
+        if (plain(left) && plain(rightRaw)) {
+            // Texts and plain words are their own primitives: they are added
+            // where they lie, with no copies made and let go.
+            if (ConcatTooLong(left, rightRaw))
+                return Fatal(CY_E_INTERNAL);
+            Var_Add(left, rightRaw, result);
+            break;
+        }
         const Cy_Variant l = ToPrimitive(left);
         const Cy_Variant r = immediate ? Cy_Variant(rightRaw) : ToPrimitive(rightRaw);
         if (ConcatTooLong(l, r))
@@ -4598,8 +4726,15 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
         const Cy_Variant* lp = &l;
         const Cy_Variant* rp = &r;
         if (left.GetTag() == CY_VT_OBJECT && rightRaw.GetTag() == CY_VT_OBJECT) {
-            l.SetValue(left);
-            r.SetValue(rightRaw);
+            // Two objects are equal when they are the same object: asked
+            // where they lie, with no counted copies.
+            if (code == CYEXPR_OP_EQ || code == CYEXPR_OP_NTEQ || code == CYEXPR_OP_EXEQ || code == CYEXPR_OP_EXNTEQ) {
+                lp = &left;
+                rp = &rightRaw;
+            } else {
+                l.SetValue(left);
+                r.SetValue(rightRaw);
+            }
         } else {
             lp = &PrimitiveOf(left, l);
             if (immediate)
@@ -4728,6 +4863,9 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
                 &entry != &variable) {
                 variable = std::move(entry);
                 variable.SetVarAttrib(attrib);
+            } else if (rt <= CY_VT_DOUBLE && variable.GetTag() <= CY_VT_DOUBLE && &r != &variable) {
+                // A plain word over a plain word: nothing to count or let go.
+                variable.SetPlainWord(r);
             } else {
                 variable.SetValue(r);
             }
@@ -6121,6 +6259,8 @@ int32_t Machine::StepOperator(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_SININC2:
     case CYEXPR_OP_SINDEC2:
         return OpIncDec(op);
+    case CYEXPR_OP_AND:
+    case CYEXPR_OP_OR:
     case CYEXPR_OP_INSTANCEOF:
     case CYEXPR_OP_IN:
     case CYEXPR_OP_IS:
