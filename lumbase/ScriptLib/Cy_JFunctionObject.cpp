@@ -405,7 +405,9 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     // and only when nothing made in the body or by eval in it reads them.
     const bool localsEnd = !GetRunning() && m_mainBody && m_mainBody->LocalsEndWithRun();
     if (code != 0) {
-        created->Destroy();
+        // The object goes with the last count on it: the body may have
+        // stored `this` somewhere before it failed, and what it stored must
+        // keep its members and prototype.
         if (localsEnd)
             CyScriptLetGoOfLocals(m_mainLocals);
         return code;
