@@ -4983,10 +4983,12 @@ void Machine::EndNewCall(int first, int mark, bool failed, bool keepMark)
         Info& part = infos[k];
         if (part.pending)
             GivePending(m_thread, part.pending);
-        if (k == first && failed)
-            infos[mark].holder = std::move(part.holder);
-        else if (part.holder.Get())
-            part.holder.Release();
+        if (part.holder.Get()) {
+            if (k == first && failed)
+                infos[mark].holder = std::move(part.holder);
+            else
+                part.holder.Release();
+        }
         part.flags = 0;
         part.row = nullptr;
     }
