@@ -5156,10 +5156,12 @@ void Machine::EndNewCall(int first, int mark, bool failed, bool keepMark)
         Info& part = infos[k];
         if (part.pending)
             GivePending(m_thread, part.pending);
-        if (k == first && failed)
-            infos[mark].holder = std::move(part.holder);
-        else if (part.holder.Get())
-            part.holder.Release();
+        if (part.holder.Get()) {
+            if (k == first && failed)
+                infos[mark].holder = std::move(part.holder);
+            else
+                part.holder.Release();
+        }
         part.flags = 0;
         part.row = nullptr;
     }
@@ -5216,15 +5218,15 @@ int32_t Machine::Construct(CallParts call, Cy_Variant& made)
     const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
     Cy_Object* context = m_this && m_this->IsContext() ? m_this : m_owner;
     int32_t code = 0;
-    Cy_Object* object = ObjectOf(*ctorRead);
-    if (Cy_JFunctionObject* function = FunctionOf(*ctorRead)) {
+    if (Cy_JFunctionObject* function = FunctionAtOnce(*ctorRead)) {
         Cy_ScriptHold held(function);
         code = function->ConstructObject(context, holder, m_function, args, n, made, true);
         if (code != 0) {
             Report(code, nullptr);
             return code;
         }
-    } else if (object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
+    } else if (Cy_Object* object = ObjectOf(*ctorRead);
+               object && object->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
         auto* classObject = static_cast<Cy_ClassObjectBase*>(object);
         Cy_ScriptHold heldClass(classObject);
         classObject->SetBaseObject(context);

@@ -29,23 +29,29 @@ bool ScopeHas(const Cy_Object* scope, const Cy_XString& name, uint32_t hash)
     return scope->GetVariable(name, value, 1) == CY_OK;
 }
 
+// The names `new` looks up on every run, each hashed once.
+struct NewNames {
+    const CyScriptNames& names = CyScriptCommonNames();
+    uint32_t functionHash = Cy_VariableArrayObject::HashOf(names.function.GetString());
+    uint32_t objectHash = Cy_VariableArrayObject::HashOf(names.object.GetString());
+    uint32_t prototypeHash = Cy_VariableArrayObject::HashOf(names.prototype.GetString());
+};
+
 // The scope `new` makes its object in: the first of scope and the scopes
 // above it that has a Function variable, when that one has an Object
 // variable too; null otherwise.
-const Cy_Object* ConstructionScope(const Cy_Object* scope)
+const Cy_Object* ConstructionScope(const Cy_Object* scope, const NewNames& hashed)
 {
-    static const CyScriptNames& names = CyScriptCommonNames();
-    static const uint32_t functionHash = Cy_VariableArrayObject::HashOf(names.function.GetString());
-    static const uint32_t objectHash = Cy_VariableArrayObject::HashOf(names.object.GetString());
+    const CyScriptNames& names = hashed.names;
     for (int depth = 0; scope && depth <= 65; ++depth) {
         // The engine's own global is told by its type record first.
         if (&typeid(*scope) == &typeid(Cy_JGlobalObject) || scope->GetTypeName() == Cy_JGlobalObject::_TypeName()) {
             // The engine's own global answers both from its member table.
             const Cy_VariableArray& members = static_cast<const Cy_JGlobalObject*>(scope)->GetMembers();
-            if (members.LookupHashed(names.function.GetString(), functionHash))
-                return members.LookupHashed(names.object.GetString(), objectHash) ? scope : nullptr;
-        } else if (ScopeHas(scope, names.function, functionHash)) {
-            return ScopeHas(scope, names.object, objectHash) ? scope : nullptr;
+            if (members.LookupHashed(names.function.GetString(), hashed.functionHash))
+                return members.LookupHashed(names.object.GetString(), hashed.objectHash) ? scope : nullptr;
+        } else if (ScopeHas(scope, names.function, hashed.functionHash)) {
+            return ScopeHas(scope, names.object, hashed.objectHash) ? scope : nullptr;
         }
         const Cy_Object* next = scope->GetGlobalObject();
         scope = next == scope ? nullptr : next;
@@ -370,8 +376,8 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
         return CY_E_INTERNAL;
     // Only whether the two constructors are there counts: a reference
     // answers that without counting the constructor up and down.
-    static const CyScriptNames& names = CyScriptCommonNames();
-    scope = const_cast<Cy_Object*>(ConstructionScope(scope));
+    static const NewNames hashed;
+    scope = const_cast<Cy_Object*>(ConstructionScope(scope, hashed));
     if (!scope)
         return CY_E_INTERNAL;
 
@@ -381,8 +387,7 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     // The prototype is the function's own "prototype" member (the name
     // hashed once), as the general link reads it; a function without one
     // takes the long road through its chain.
-    static const uint32_t prototypeHash = Cy_VariableArrayObject::HashOf(names.prototype.GetString());
-    if (const Cy_Variable* own = m_members.LookupHashed(names.prototype.GetString(), prototypeHash)) {
+    if (const Cy_Variable* own = m_members.LookupHashed(hashed.names.prototype.GetString(), hashed.prototypeHash)) {
         const Cy_Variant& value = own->value.Deref();
         Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
         if (object && (&typeid(*object) == &typeid(Cy_JObjectObject) ||
@@ -405,7 +410,9 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     // and only when nothing made in the body or by eval in it reads them.
     const bool localsEnd = !GetRunning() && m_mainBody && m_mainBody->LocalsEndWithRun();
     if (code != 0) {
-        created->Destroy();
+        // The object goes with the last count on it: the body may have
+        // stored `this` somewhere before it failed, and what it stored must
+        // keep its members and prototype.
         if (localsEnd)
             CyScriptLetGoOfLocals(m_mainLocals);
         return code;
@@ -413,44 +420,48 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     // Locals and inner functions the body left unset on `this` become members
     // (each looked up with the hash its local entry keeps). Making members
     // adds nothing to the locals, so their table and count are read once.
-    const Cy_VariableArrayObject* const localTable = locals.Get();
+    // Locals that end with the run let go of what they hold as soon as new
+    // is done with each.
+    Cy_VariableArrayObject* const localTable = locals.Get();
     const int localCount = localTable ? localTable->GetCount() : 0;
+    const bool endEach = localsEnd && localTable == m_mainLocals.Get();
     for (int i = 0; i < localCount; ++i) {
-        const Cy_Variable* local = localTable->GetPtrAt(i);
-        const Cy_Variant& value = local->value.Deref();
-        if (const Cy_Variable* own =
-                created->GetMembers().LookupHashed(local->name.GetString(), localTable->GetHashAt(i))) {
-            const Cy_Variant& held = own->value.Deref();
-            if (!held.IsEmptyOrNull())
-                continue;
-            // An own null or undefined member given the same null or
-            // undefined with no attribute would come out as it is.
-            if (own->value.GetTag() == held.GetTag() && held.GetTag() == value.GetTag() &&
-                own->value.GetVarAttrib() == 0)
-                continue;
-        } else {
-            Cy_Variant present;
-            if (created->GetVariable(local->name, present, 1) == CY_OK && !present.IsEmptyOrNull())
-                continue;
-        }
-        Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
-        if (object && object->IsInstanceOf(_TypeCode())) {
-            Cy_ObjectPtrT<Cy_JFunctionObject> made(CyMakeFunctionValue(*static_cast<Cy_JFunctionObject*>(object),
-                                                                       this, nullptr, context, scope));
-            Cy_Variant madeValue;
-            madeValue.SetObjectValue(made, 0);
-            created->AddVariable(local->name, madeValue, 0);
-        } else {
-            created->AddVariable(local->name, value, 0);
-        }
+        Cy_Variable* local = localTable->GetPtrAt(i);
+        const Cy_Variable* own =
+            created->GetMembers().LookupHashed(local->name.GetString(), localTable->GetHashAt(i));
+        if (!own || !KeepsOwnMember(*own, local->value.Deref()))
+            MakeMemberOfLocal(*created, *local, own, context, scope);
+        if (endEach)
+            CyScriptLetGoOfLocal(local->value);
     }
     const Cy_Variant& returned = result.Deref();
     Cy_Object* object = returned.GetTag() == CY_VT_OBJECT ? returned.GetObjectRaw() : nullptr;
     if (!(object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode())))
         result.SetObjectValue(created, 0);
-    if (localsEnd)
+    if (localsEnd && !endEach)
         CyScriptLetGoOfLocals(m_mainLocals);
     return CY_OK;
+}
+
+void Cy_JFunctionObject::MakeMemberOfLocal(Cy_JObjectObject& created, const Cy_Variable& local,
+                                           const Cy_Variable* own, Cy_Object* context, Cy_Object* scope)
+{
+    const Cy_Variant& value = local.value.Deref();
+    if (!own) {
+        Cy_Variant present;
+        if (created.GetVariable(local.name, present, 1) == CY_OK && !present.IsEmptyOrNull())
+            return;
+    }
+    Cy_Object* object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+    if (object && object->IsInstanceOf(_TypeCode())) {
+        Cy_ObjectPtrT<Cy_JFunctionObject> made(
+            CyMakeFunctionValue(*static_cast<Cy_JFunctionObject*>(object), this, nullptr, context, scope));
+        Cy_Variant madeValue;
+        madeValue.SetObjectValue(made, 0);
+        created.AddVariable(local.name, madeValue, 0);
+    } else {
+        created.AddVariable(local.name, value, 0);
+    }
 }
 
 // --- script members -----------------------------------------------------------------------------

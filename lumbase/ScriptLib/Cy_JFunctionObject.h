@@ -176,6 +176,19 @@ protected:
 private:
     int32_t RunBody(Cy_ScriptModule* body, int which, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
                     const Cy_Variant* args, int count, Cy_Variant& result);
+    // Whether the new object's own member of a local's name, set by the
+    // body, stays as it is: it holds a value, or the same null or undefined
+    // as the local with no attribute (which the local would give it again).
+    static bool KeepsOwnMember(const Cy_Variable& own, const Cy_Variant& value)
+    {
+        const Cy_Variant& held = own.value.Deref();
+        return !held.IsEmptyOrNull() ||
+               (own.value.GetTag() == held.GetTag() && held.GetTag() == value.GetTag() && own.value.GetVarAttrib() == 0);
+    }
+    // ConstructObject's member for a local the body left unset on the new
+    // object (own: the object's own member of that name, when it has one).
+    void MakeMemberOfLocal(Cy_JObjectObject& created, const Cy_Variable& local, const Cy_Variable* own,
+                           Cy_Object* context, Cy_Object* scope);
 
     int32_t m_kind = CY_JFUNC_SCRIPT;
     Cy_XString m_name;

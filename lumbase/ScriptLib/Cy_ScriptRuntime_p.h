@@ -102,20 +102,23 @@ class Cy_JFunctionObject;
 
 // Empties the locals of a function whose run is over of every text and
 // object they hold, rather than leaving them to the function's next call
-// (numbers hold nothing and stay, and so does each entry's attribute).
+// (numbers hold nothing and stay, and so does each entry's attribute);
+// CyScriptLetGoOfLocal for one local's value.
+inline void CyScriptLetGoOfLocal(Cy_Variant& value)
+{
+    if (value.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) {
+        const uint8_t attrib = value.GetVarAttrib();
+        value = Cy_Variant();
+        value.SetVarAttrib(attrib);
+    }
+}
 inline void CyScriptLetGoOfLocals(Cy_VariableArray& locals)
 {
     Cy_VariableArrayObject* const items = locals.Get();
     if (!items)
         return;
-    for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
-        Cy_Variant& value = items->ElementAt(k).value;
-        if (value.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) {
-            const uint8_t attrib = value.GetVarAttrib();
-            value = Cy_Variant();
-            value.SetVarAttrib(attrib);
-        }
-    }
+    for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k)
+        CyScriptLetGoOfLocal(items->ElementAt(k).value);
 }
 
 // Cy_JFunctionObject::CallMethod for the engine's own callers (the body

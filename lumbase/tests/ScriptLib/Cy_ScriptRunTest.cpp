@@ -1180,6 +1180,28 @@ TEST_F(ScriptRunCounts, ANewLetsGoOfItsCalleeAndArgumentsBeforeItsErrorIsCaught)
     }
 }
 
+TEST_F(ScriptRunCounts, AThrowingConstructorsObjectLivesExactlyAsLongAsItIsHeld)
+{
+    // An object its constructor kept to itself goes when the body throws,
+    // and with it the member that holds e; one the body stored elsewhere
+    // first keeps that member until the last name for it is dropped.
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function Own(v) { this.v = v; throw 'own'; }\n"
+                        "try { new Own(e); } catch (err) { print(err); }",
+                        result),
+              0);
+    EXPECT_EQ(info->GetRefCount(), before);
+    EXPECT_EQ(host->Run("var esc = null;\n"
+                        "function Esc(v) { esc = this; this.v = v; throw 'esc'; }\n"
+                        "try { new Esc(e); } catch (err) { print(err, esc.v === e); }",
+                        result),
+              0);
+    EXPECT_EQ(info->GetRefCount(), before + 1);
+    EXPECT_EQ(host->Run("esc = null;", result), 0);
+    EXPECT_EQ(info->GetRefCount(), before);
+    EXPECT_EQ(host->printed, (std::vector<std::string>{"own", "esc true"}));
+}
+
 TEST_F(ScriptRunCounts, ARecursiveNewLetsGoOfEachRunsOwnLocals)
 {
     // Each nested run of a constructor gives up its own locals once its
