@@ -63,6 +63,16 @@ std::string ReadAll(int fd)
     return text;
 }
 
+// _exit skips destructors: the child's handles are closed first, as a
+// process end closes them, or the names outlive both processes and a later
+// child given the same process id finds them taken.
+template <class... Held>
+[[noreturn]] void CloseAndExit(int code, Held&... held)
+{
+    (held.reset(), ...);
+    _exit(code);
+}
+
 // The debugger's side, run in the child. It answers the engine's commands,
 // stops once at stopLine to ask its questions, and writes what it saw, one
 // line per event, to out. With dieAtFirstStop it exits instead of answering
@@ -76,8 +86,9 @@ std::string ReadAll(int fd)
     const bool freshS = plat::GetLastError() != plat::ERROR_ALREADY_EXISTS;
     auto memory = plat::SharedMemory::Create(("QdDebug_" + id).c_str(), 1024);
     const bool freshBlock = plat::GetLastError() != plat::ERROR_ALREADY_EXISTS;
+    auto leave = [&](int code) { CloseAndExit(code, toEngine, fromEngine, memory); };
     if (!toEngine || !fromEngine || !memory || !freshC || !freshS || !freshBlock)
-        _exit(3);
+        leave(3);
     auto* block = static_cast<unsigned char*>(memory->Data());
     std::memset(block, 0, 1024);
     WriteAll(ready, "r");
@@ -92,7 +103,7 @@ std::string ReadAll(int fd)
             std::memcpy(block + CY_DEBUG_IDE_TEXT, text, std::strlen(text));
         toEngine->Set();
         if (fromEngine->Wait(10000) != plat::WAIT_OBJECT_0)
-            _exit(4);
+            leave(4);
     };
     auto resume = [&] {
         PutInt(block, CY_DEBUG_IDE_COMMAND, CY_DEBUGCMD_RESUME);
@@ -101,7 +112,7 @@ std::string ReadAll(int fd)
     bool stopped = false;
     for (;;) {
         if (fromEngine->Wait(10000) != plat::WAIT_OBJECT_0)
-            _exit(5);
+            leave(5);
         const int32_t command = GetInt(block, CY_DEBUG_ENGINE_COMMAND);
         const int32_t argument = GetInt(block, CY_DEBUG_ENGINE_ARGUMENT);
         if (command == CY_DEBUGCMD_START) {
@@ -117,7 +128,7 @@ std::string ReadAll(int fd)
         const std::string file = Text(block, CY_DEBUG_ENGINE_TEXT, CY_DEBUG_TEXT_ROOM);
         if (command == CY_DEBUGCMD_GO) {
             if (dieAtFirstStop)
-                _exit(0);
+                leave(0);
             seen += "line " + std::to_string(argument) + " " + file + "\n";
             if (argument == stopLine && !stopped) {
                 stopped = true;
@@ -148,7 +159,7 @@ std::string ReadAll(int fd)
     }
     WriteAll(out, seen);
     close(out);
-    _exit(0);
+    CloseAndExit(0, toEngine, fromEngine, memory);
 }
 
 struct Child {

@@ -295,6 +295,9 @@ TEST(CySharedMemory, SeenByAnotherProcess)
         if (c.Open(name.c_str(), 0) == 0 && c.GetCapacity() == 1024 && c.Read(in) == 0 && in.GetLength() == 4 &&
             std::memcmp(in.GetData(), "ping", 4) == 0 && c.Write("pong!", 5) == 0)
             rc = 0;
+        // _exit skips destructors: the handle is closed here, as a process
+        // end closes it, or the name outlives both processes.
+        c.Close();
         _exit(rc);
     }
     int status = 0;
