@@ -164,6 +164,10 @@ struct Frame {
     // The fresh locals of the last nested activation run here, values
     // emptied, kept for the next one with the same names.
     Cy_VariableArray spareLocals;
+    // This run is a nested activation whose locals nothing outside the run
+    // reads (no function made inside, no eval): it runs on spareLocals in
+    // place, and the function keeps the outer activation's table.
+    bool ownsLocals = false;
     int swappedWhich = 0;
     Frame* caller = nullptr;
     // The owner, `this` and module this run keeps counted from its start to
@@ -2094,7 +2098,9 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     // What the function holds for another call (or for none) is put back.
     void* const pendingCall = function->GetPendingArgumentsCall();
     Cy_Object* const held = pendingCall ? nullptr : function->GetCurrentArguments();
-    Cy_VariableArray& locals = frame.argsWhich == 2 ? function->GetSetterLocals() : function->GetMainLocals();
+    Cy_VariableArray& locals = frame.ownsLocals      ? frame.spareLocals
+                               : frame.argsWhich == 2 ? function->GetSetterLocals()
+                                                      : function->GetMainLocals();
     frame.tablesUsed = true;
     frame.args.assign(size_t(frame.callCount), Cy_Variant());
     for (int k = 0; k < frame.callCount; ++k)
@@ -2115,22 +2121,29 @@ Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
         return nullptr;
+    if (m_f.ownsLocals)
+        return &m_f.spareLocals;
     return m_which == 2 ? &m_function->GetSetterLocals() : &m_function->GetMainLocals();
 }
 
 int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 {
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
-    Cy_VariableArray& locals = *RunningLocals();
+    Cy_VariableArray* table = RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);
-    if (!m_f.evalFlag && CountOf(locals) < declaredCount && !m_function->MakeExecutionContext(m_which))
+    if (!m_f.evalFlag && CountOf(*table) < declaredCount && !m_function->MakeExecutionContext(m_which))
         return CY_E_INTERNAL;
 
     if (!m_f.evalFlag) {
         if (m_function->GetRunning()) {
-            // A nested activation of a running function gets fresh locals;
-            // the outer activation's are parked in this frame.
+            // A nested activation of a running function gets fresh locals.
+            // When nothing but this run reads them (no function made inside,
+            // no eval, no debugger, not a body `new` reads after its run),
+            // the run keeps them in its frame; otherwise the outer
+            // activation's are parked in this frame while the function
+            // holds the fresh ones.
+            Cy_VariableArray& locals = *table;
             Cy_VariableArray fresh;
             const int localCount = CountOf(locals);
             bool same = CountOf(m_f.spareLocals) == localCount;
@@ -2144,23 +2157,28 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
                 const Cy_XString& name = ownItems->ElementAt(k).name;
                 same = spare.GetString() == name.GetString() || spare == name;
             }
-            if (same) {
-                fresh = std::move(m_f.spareLocals);
-            } else {
+            if (!same) {
                 for (int k = 0; k < localCount; ++k)
                     if (fresh.SetShared(locals.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
                         return CY_E_INTERNAL;
+                m_f.spareLocals = std::move(fresh);
             }
-            // The tables change hands without a count going up and down.
-            m_f.parkedLocals = std::move(locals);
-            locals = std::move(fresh);
-            m_f.swappedFunction = m_function;
-            m_f.swappedWhich = m_which;
+            if (m_function != m_thread.constructing && !m_debug && m_module.LocalsEndWithRun() &&
+                (!m_f.spareLocals.Get() || m_f.spareLocals.Get()->GetRefCount() == 1)) {
+                m_f.ownsLocals = true;
+                table = &m_f.spareLocals;
+            } else {
+                // The tables change hands without a count going up and down.
+                m_f.parkedLocals = std::move(locals);
+                locals = std::move(m_f.spareLocals);
+                m_f.swappedFunction = m_function;
+                m_f.swappedWhich = m_which;
+            }
         } else {
             m_function->SetRunning(1);
             m_f.running = m_function;
             if (m_function != m_thread.constructing && m_module.LocalsEndWithRun())
-                m_f.endingLocals = &locals;
+                m_f.endingLocals = table;
         }
     }
     if (count == -1)
@@ -2175,12 +2193,12 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     const int paramCount = params.GetCount();
     // Binding stores values and makes inner functions; neither adds to or
     // takes from the two tables, so their counts are read once.
-    const int bound = std::min(declaredCount, CountOf(locals));
+    const int bound = std::min(declaredCount, CountOf(*table));
     // Both tables stay in place while they are bound (the function's own
     // locals change hands only when a run starts or ends), so their items
     // are read directly.
     Cy_VariableArrayObject* const declaredItems = bound > 0 ? declared.Get() : nullptr;
-    Cy_VariableArrayObject* const localItems = bound > 0 ? locals.Get() : nullptr;
+    Cy_VariableArrayObject* const localItems = bound > 0 ? table->Get() : nullptr;
     // How many arguments their parameter's local takes.
     int taken = 0;
     for (int k = 0; k < bound; ++k) {
@@ -2224,7 +2242,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     for (int k = 0; k < count; ++k) {
         const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
         if (declaredValue && k < paramCount && declaredValue->IsEmpty())
-            m_f.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+            m_f.args[size_t(k)].SetReference(&table->GetAt(k)->value);
         else
             m_f.args[size_t(k)].SetValue(args[k]);
     }
@@ -3934,6 +3952,16 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
         for (Frame* frame = &m_f; frame; frame = frame->caller)
             if (frame->running == m_function)
                 frame->endingLocals = nullptr;
+        // The text finds the running function's variables through the
+        // function: a run keeping its locals in its frame lends them to it
+        // until the run ends, as a nested run's are handed over.
+        if (m_f.ownsLocals && !m_f.swappedFunction) {
+            Cy_VariableArray& locals = m_which == 2 ? m_function->GetSetterLocals() : m_function->GetMainLocals();
+            m_f.parkedLocals = std::move(locals);
+            locals = m_f.spareLocals;
+            m_f.swappedFunction = m_function;
+            m_f.swappedWhich = m_which;
+        }
     }
     const int32_t compiled = module->CompileEval(&m_module, m_owner, m_function);
     if (compiled != 0)
@@ -7215,6 +7243,20 @@ int32_t Machine::Finish()
     frame.swappedFunction = nullptr;
 }
 
+// The part of a frame's release for a nested run that kept its locals in
+// the frame (ownsLocals): the texts and objects they hold go now, as a
+// parked table's would, and the table stays for the next such run (which
+// binds every entry again) when nothing else holds it.
+[[gnu::noinline]] void LetGoOfOwnLocals(Frame& frame)
+{
+    frame.ownsLocals = false;
+    Cy_VariableArrayObject* const items = frame.spareLocals.Get();
+    if (items && items->GetRefCount() != 1)
+        frame.spareLocals.Release();
+    else
+        CyScriptLetGoOfLocals(frame.spareLocals);
+}
+
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds. The fields every run sets as it starts (its
 // line, eval flag, caller and counted objects) are left as they are.
@@ -7230,6 +7272,8 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
     }
     if (frame->swappedFunction)
         HandBackSwappedLocals(*frame, runs);
+    if (frame->ownsLocals)
+        LetGoOfOwnLocals(*frame);
     // Only a run that is not eval text sets the flag (Bind).
     if (frame->running) {
         frame->running->SetRunning(0);
