@@ -294,11 +294,13 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 // none. False, with nothing done, for any other function. When the call
 // fails, failName (if given) takes the function's name while it is held;
 // argsSpent and thisHeld (for a thisObject given) as for RunModule.
+// functionHeld: the function is the caller's own running function, which
+// whoever started that run holds until it ends, so it is not counted again.
 [[gnu::always_inline]] inline bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context,
                                               Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
                                               int count, Cy_Variant& result, int32_t& code,
                                               Cy_XString* failName = nullptr, bool argsSpent = false,
-                                              bool thisHeld = false)
+                                              bool thisHeld = false, bool functionHeld = false)
 {
     Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
     if (!context || !body || !body->IsCompiled() ||
@@ -306,7 +308,9 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         return false;
     if (count < 0 || !args)
         count = 0;
-    Cy_ScriptHold self(&function);
+    Cy_ScriptHold self;
+    if (!functionHeld)
+        self.Reset(&function);
     function.SetCaller(caller);
     code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
                      result, CYEXPR_EXEC_NORMAL, argsSpent, thisHeld && thisObject);
@@ -3829,7 +3833,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
         } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName,
-                                true, holderKept)) {
+                                true, holderKept, function == m_function)) {
             failName = function->GetFunctionName();
             code = CallFunction(function, holder, call, out);
         }
@@ -7518,7 +7522,8 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
     const Cy_JFunctionObject* const outerConstructing = runs.constructing;
     runs.constructing = &function;
     int32_t code = 0;
-    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code, nullptr, argsSpent))
+    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code, nullptr, argsSpent,
+                     true))
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
     return code;
