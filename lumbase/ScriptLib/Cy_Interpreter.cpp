@@ -1400,7 +1400,9 @@ public:
     Machine(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
             _CYEXPR_EXECTYPE type, Frame& frame, Cy_Variant& result, ThreadRuns& thread, Cy_ExprOp* firstOp)
         : m_module(module), m_ops(module.GetOpList(), firstOp), m_owner(owner), m_this(thisObject),
-          m_function(function), m_type(type), m_f(frame), m_result(result), m_thread(thread)
+          m_function(function), m_type(type), m_f(frame), m_result(result), m_thread(thread),
+          m_thisHold(thisObject && frame.counted[1] == thisObject ? thisObject : nullptr,
+                     Cy_ScriptHold::kHeldElsewhere)
     {
     }
 
@@ -1954,8 +1956,9 @@ private:
     ThreadRuns& m_thread;
     bool m_resultSet = false;
     // A counted `this` held by its first member read, when no value of it
-    // was made before.
-    Cy_ObjectPtr m_thisHold;
+    // was made before; named without a count from the start when the run
+    // holds `this` already (its frame counts it, or its caller does).
+    Cy_ScriptHold m_thisHold;
     // The value of a counted `this`, made on its first use.
     Cy_Variant m_thisValue;
     // The name a failing operation names (its %s), when it has one.

@@ -162,13 +162,20 @@ class Cy_ScriptHold {
 public:
     Cy_ScriptHold() = default;
     explicit Cy_ScriptHold(Cy_Object* object) { Reset(object); }
+    // Names object without counting it (as ResetHeldElsewhere).
+    enum HeldElsewhere { kHeldElsewhere };
+    Cy_ScriptHold(Cy_Object* object, HeldElsewhere) : m_object(object) {}
     Cy_ScriptHold(const Cy_ScriptHold& other) { Reset(other.m_object); }
     Cy_ScriptHold(Cy_ScriptHold&& other) noexcept : m_object(other.m_object), m_counted(other.m_counted)
     {
         other.m_object = nullptr;
         other.m_counted = false;
     }
-    ~Cy_ScriptHold() { Release(); }
+    ~Cy_ScriptHold()
+    {
+        if (m_counted)
+            m_object->Release();
+    }
     Cy_ScriptHold& operator=(const Cy_ScriptHold& other)
     {
         Reset(other.m_object);
