@@ -308,9 +308,12 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         return false;
     if (count < 0 || !args)
         count = 0;
-    Cy_ScriptHold self;
-    if (!functionHeld)
-        self.Reset(&function);
+    // Held for the call as a script hold would hold it: counted only when
+    // somebody counts it already. Nothing here throws (RunModule catches
+    // what its run throws), so the count is given back at the end.
+    const bool counted = !functionHeld && function.GetRefCount() > 0;
+    if (counted)
+        function.AddRef();
     function.SetCaller(caller);
     code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
                      result, CYEXPR_EXEC_NORMAL, argsSpent, thisHeld && thisObject);
@@ -318,6 +321,8 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         function.SetCaller(nullptr);
     if (code != 0 && failName)
         *failName = function.GetFunctionName();
+    if (counted)
+        function.Release();
     return true;
 }
 
@@ -7264,6 +7269,20 @@ int32_t Machine::Finish()
         CyScriptLetGoOfLocals(frame.spareLocals);
 }
 
+// The locals of a function's only run, let go of as its frame is given back
+// (endingLocals); kept out of line, so that the release itself stays short.
+[[gnu::noinline]] void LetGoOfEndingLocals(Cy_VariableArray& locals) { CyScriptLetGoOfLocals(locals); }
+
+// The entries a run that ended early left on its stack.
+[[gnu::noinline]] void EmptyFrameStack(Frame& frame)
+{
+    for (int k = 0; k < frame.top; ++k) {
+        frame.values[size_t(k)] = Cy_Variant();
+        frame.infos[size_t(k)].Clear();
+    }
+    frame.top = 0;
+}
+
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds. The fields every run sets as it starts (its
 // line, eval flag, caller and counted objects) are left as they are.
@@ -7289,13 +7308,10 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
     frame->running = nullptr;
     if (Cy_VariableArray* const locals = frame->endingLocals) {
         frame->endingLocals = nullptr;
-        CyScriptLetGoOfLocals(*locals);
+        LetGoOfEndingLocals(*locals);
     }
-    for (int k = 0; k < frame->top; ++k) {
-        frame->values[size_t(k)] = Cy_Variant();
-        frame->infos[size_t(k)].Clear();
-    }
-    frame->top = 0;
+    if (frame->top > 0)
+        EmptyFrameStack(*frame);
     if (frame->tablesUsed)
         EmptyFrameTables(*frame);
     frame->callCount = 0;
