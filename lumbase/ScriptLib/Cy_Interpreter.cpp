@@ -7256,17 +7256,23 @@ int32_t Machine::Finish()
 }
 
 // The part of a frame's release for a nested run that kept its locals in
-// the frame (ownsLocals): the texts and objects they hold go now, as a
-// parked table's would, and the table stays for the next such run (which
-// binds every entry again) when nothing else holds it.
+// the frame (ownsLocals): their values go now, as a parked table's do, and
+// the table stays for the next such run when nothing else holds it.
 [[gnu::noinline]] void LetGoOfOwnLocals(Frame& frame)
 {
     frame.ownsLocals = false;
     Cy_VariableArrayObject* const items = frame.spareLocals.Get();
-    if (items && items->GetRefCount() != 1)
+    if (!items)
+        return;
+    if (items->GetRefCount() != 1) {
         frame.spareLocals.Release();
-    else
-        CyScriptLetGoOfLocals(frame.spareLocals);
+        return;
+    }
+    for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
+        Cy_Variant& value = items->ElementAt(k).value;
+        if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
+            value = Cy_Variant();
+    }
 }
 
 // The locals of a function's only run, let go of as its frame is given back
