@@ -174,6 +174,10 @@ struct Frame {
     // The fresh locals of the last nested activation run here, values
     // emptied, kept for the next one with the same names.
     Cy_VariableArray spareLocals;
+    // This run is a nested activation whose locals nothing outside the run
+    // reads (no function made inside, no eval): it runs on spareLocals in
+    // place, and the function keeps the outer activation's table.
+    bool ownsLocals = false;
     int swappedWhich = 0;
     Frame* caller = nullptr;
     // The owner, `this` and module this run keeps counted from its start to
@@ -300,11 +304,13 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 // none. False, with nothing done, for any other function. When the call
 // fails, failName (if given) takes the function's name while it is held;
 // argsSpent and thisHeld (for a thisObject given) as for RunModule.
+// functionHeld: the function is the caller's own running function, which
+// whoever started that run holds until it ends, so it is not counted again.
 [[gnu::always_inline]] inline bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context,
                                               Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
                                               int count, Cy_Variant& result, int32_t& code,
                                               Cy_XString* failName = nullptr, bool argsSpent = false,
-                                              bool thisHeld = false)
+                                              bool thisHeld = false, bool functionHeld = false)
 {
     Cy_ScriptModule* const body = function.GetFunctionKind() == CY_JFUNC_SCRIPT ? function.GetMainBody() : nullptr;
     if (!context || !body || !body->IsCompiled() ||
@@ -312,7 +318,12 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         return false;
     if (count < 0 || !args)
         count = 0;
-    Cy_ScriptHold self(&function);
+    // Held for the call as a script hold would hold it: counted only when
+    // somebody counts it already. Nothing here throws (RunModule catches
+    // what its run throws), so the count is given back at the end.
+    const bool counted = !functionHeld && function.GetRefCount() > 0;
+    if (counted)
+        function.AddRef();
     function.SetCaller(caller);
     code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
                      result, CYEXPR_EXEC_NORMAL, argsSpent, thisHeld && thisObject);
@@ -320,6 +331,8 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         function.SetCaller(nullptr);
     if (code != 0 && failName)
         *failName = function.GetFunctionName();
+    if (counted)
+        function.Release();
     return true;
 }
 
@@ -1465,7 +1478,9 @@ public:
     Machine(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
             _CYEXPR_EXECTYPE type, Frame& frame, Cy_Variant& result, ThreadRuns& thread, Cy_ExprOp* firstOp)
         : m_module(module), m_ops(module.GetOpList(), firstOp), m_owner(owner), m_this(thisObject),
-          m_function(function), m_type(type), m_f(frame), m_result(result), m_thread(thread)
+          m_function(function), m_type(type), m_f(frame), m_result(result), m_thread(thread),
+          m_thisHold(thisObject && frame.counted[1] == thisObject ? thisObject : nullptr,
+                     Cy_ScriptHold::kHeldElsewhere)
     {
     }
 
@@ -2056,8 +2071,9 @@ private:
     ThreadRuns& m_thread;
     bool m_resultSet = false;
     // A counted `this` held by its first member read, when no value of it
-    // was made before.
-    Cy_ObjectPtr m_thisHold;
+    // was made before; named without a count from the start when the run
+    // holds `this` already (its frame counts it, or its caller does).
+    Cy_ScriptHold m_thisHold;
     // The value of a counted `this`, made on its first use.
     Cy_Variant m_thisValue;
     // The name a failing operation names (its %s), when it has one.
@@ -2204,7 +2220,9 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     // What the function holds for another call (or for none) is put back.
     void* const pendingCall = function->GetPendingArgumentsCall();
     Cy_Object* const held = pendingCall ? nullptr : function->GetCurrentArguments();
-    Cy_VariableArray& locals = frame.argsWhich == 2 ? function->GetSetterLocals() : function->GetMainLocals();
+    Cy_VariableArray& locals = frame.ownsLocals      ? frame.spareLocals
+                               : frame.argsWhich == 2 ? function->GetSetterLocals()
+                                                      : function->GetMainLocals();
     frame.tablesUsed = true;
     frame.args.assign(size_t(frame.callCount), Cy_Variant());
     for (int k = 0; k < frame.callCount; ++k)
@@ -2225,22 +2243,29 @@ Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
         return nullptr;
+    if (m_f.ownsLocals)
+        return &m_f.spareLocals;
     return m_which == 2 ? &m_function->GetSetterLocals() : &m_function->GetMainLocals();
 }
 
 int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 {
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
-    Cy_VariableArray& locals = *RunningLocals();
+    Cy_VariableArray* table = RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);
-    if (!m_f.evalFlag && CountOf(locals) < declaredCount && !m_function->MakeExecutionContext(m_which))
+    if (!m_f.evalFlag && CountOf(*table) < declaredCount && !m_function->MakeExecutionContext(m_which))
         return CY_E_INTERNAL;
 
     if (!m_f.evalFlag) {
         if (m_function->GetRunning()) {
-            // A nested activation of a running function gets fresh locals;
-            // the outer activation's are parked in this frame.
+            // A nested activation of a running function gets fresh locals.
+            // When nothing but this run reads them (no function made inside,
+            // no eval, no debugger, not a body `new` reads after its run),
+            // the run keeps them in its frame; otherwise the outer
+            // activation's are parked in this frame while the function
+            // holds the fresh ones.
+            Cy_VariableArray& locals = *table;
             Cy_VariableArray fresh;
             const int localCount = CountOf(locals);
             bool same = CountOf(m_f.spareLocals) == localCount;
@@ -2254,23 +2279,28 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
                 const Cy_XString& name = ownItems->ElementAt(k).name;
                 same = spare.GetString() == name.GetString() || spare == name;
             }
-            if (same) {
-                fresh = std::move(m_f.spareLocals);
-            } else {
+            if (!same) {
                 for (int k = 0; k < localCount; ++k)
                     if (fresh.SetShared(locals.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
                         return CY_E_INTERNAL;
+                m_f.spareLocals = std::move(fresh);
             }
-            // The tables change hands without a count going up and down.
-            m_f.parkedLocals = std::move(locals);
-            locals = std::move(fresh);
-            m_f.swappedFunction = m_function;
-            m_f.swappedWhich = m_which;
+            if (m_function != m_thread.constructing && !m_debug && m_module.LocalsEndWithRun() &&
+                (!m_f.spareLocals.Get() || m_f.spareLocals.Get()->GetRefCount() == 1)) {
+                m_f.ownsLocals = true;
+                table = &m_f.spareLocals;
+            } else {
+                // The tables change hands without a count going up and down.
+                m_f.parkedLocals = std::move(locals);
+                locals = std::move(m_f.spareLocals);
+                m_f.swappedFunction = m_function;
+                m_f.swappedWhich = m_which;
+            }
         } else {
             m_function->SetRunning(1);
             m_f.running = m_function;
             if (m_function != m_thread.constructing && m_module.LocalsEndWithRun())
-                m_f.endingLocals = &locals;
+                m_f.endingLocals = table;
         }
     }
     if (count == -1)
@@ -2285,12 +2315,12 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     const int paramCount = params.GetCount();
     // Binding stores values and makes inner functions; neither adds to or
     // takes from the two tables, so their counts are read once.
-    const int bound = std::min(declaredCount, CountOf(locals));
+    const int bound = std::min(declaredCount, CountOf(*table));
     // Both tables stay in place while they are bound (the function's own
     // locals change hands only when a run starts or ends), so their items
     // are read directly.
     Cy_VariableArrayObject* const declaredItems = bound > 0 ? declared.Get() : nullptr;
-    Cy_VariableArrayObject* const localItems = bound > 0 ? locals.Get() : nullptr;
+    Cy_VariableArrayObject* const localItems = bound > 0 ? table->Get() : nullptr;
     // How many arguments their parameter's local takes.
     int taken = 0;
     for (int k = 0; k < bound; ++k) {
@@ -2334,7 +2364,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     for (int k = 0; k < count; ++k) {
         const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
         if (declaredValue && k < paramCount && declaredValue->IsEmpty())
-            m_f.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+            m_f.args[size_t(k)].SetReference(&table->GetAt(k)->value);
         else
             m_f.args[size_t(k)].SetValue(args[k]);
     }
@@ -3947,7 +3977,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
         } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName,
-                                true, holderKept)) {
+                                true, holderKept, function == m_function)) {
             failName = function->GetFunctionName();
             code = CallFunction(function, holder, call, out);
         }
@@ -4070,6 +4100,16 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
         for (Frame* frame = &m_f; frame; frame = frame->caller)
             if (frame->running == m_function)
                 frame->endingLocals = nullptr;
+        // The text finds the running function's variables through the
+        // function: a run keeping its locals in its frame lends them to it
+        // until the run ends, as a nested run's are handed over.
+        if (m_f.ownsLocals && !m_f.swappedFunction) {
+            Cy_VariableArray& locals = m_which == 2 ? m_function->GetSetterLocals() : m_function->GetMainLocals();
+            m_f.parkedLocals = std::move(locals);
+            locals = m_f.spareLocals;
+            m_f.swappedFunction = m_function;
+            m_f.swappedWhich = m_which;
+        }
     }
     const int32_t compiled = module->CompileEval(&m_module, m_owner, m_function);
     if (compiled != 0)
@@ -7568,6 +7608,40 @@ int32_t Machine::Finish()
     frame.swappedFunction = nullptr;
 }
 
+// The part of a frame's release for a nested run that kept its locals in
+// the frame (ownsLocals): their values go now, as a parked table's do, and
+// the table stays for the next such run when nothing else holds it.
+[[gnu::noinline]] void LetGoOfOwnLocals(Frame& frame)
+{
+    frame.ownsLocals = false;
+    Cy_VariableArrayObject* const items = frame.spareLocals.Get();
+    if (!items)
+        return;
+    if (items->GetRefCount() != 1) {
+        frame.spareLocals.Release();
+        return;
+    }
+    for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
+        Cy_Variant& value = items->ElementAt(k).value;
+        if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
+            value = Cy_Variant();
+    }
+}
+
+// The locals of a function's only run, let go of as its frame is given back
+// (endingLocals); kept out of line, so that the release itself stays short.
+[[gnu::noinline]] void LetGoOfEndingLocals(Cy_VariableArray& locals) { CyScriptLetGoOfLocals(locals); }
+
+// The entries a run that ended early left on its stack.
+[[gnu::noinline]] void EmptyFrameStack(Frame& frame)
+{
+    for (int k = 0; k < frame.top; ++k) {
+        frame.values[size_t(k)] = Cy_Variant();
+        frame.infos[size_t(k)].Clear();
+    }
+    frame.top = 0;
+}
+
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds. The fields every run sets as it starts (its
 // line, eval flag, caller and counted objects) are left as they are.
@@ -7583,6 +7657,8 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
     }
     if (frame->swappedFunction)
         HandBackSwappedLocals(*frame, runs);
+    if (frame->ownsLocals)
+        LetGoOfOwnLocals(*frame);
     // Only a run that is not eval text sets the flag (Bind).
     if (frame->running) {
         frame->running->SetRunning(0);
@@ -7591,13 +7667,10 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
     frame->running = nullptr;
     if (Cy_VariableArray* const locals = frame->endingLocals) {
         frame->endingLocals = nullptr;
-        CyScriptLetGoOfLocals(*locals);
+        LetGoOfEndingLocals(*locals);
     }
-    for (int k = 0; k < frame->top; ++k) {
-        frame->values[size_t(k)] = Cy_Variant();
-        frame->infos[size_t(k)].Clear();
-    }
-    frame->top = 0;
+    if (frame->top > 0)
+        EmptyFrameStack(*frame);
     if (frame->tablesUsed)
         EmptyFrameTables(*frame);
     frame->callCount = 0;
@@ -7827,7 +7900,8 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
     const Cy_JFunctionObject* const outerConstructing = runs.constructing;
     runs.constructing = &function;
     int32_t code = 0;
-    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code, nullptr, argsSpent))
+    if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code, nullptr, argsSpent,
+                     true))
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
     return code;

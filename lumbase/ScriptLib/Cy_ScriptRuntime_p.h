@@ -123,6 +123,8 @@ inline void CyScriptLetGoOfLocals(Cy_VariableArray& locals)
 
 // Cy_JFunctionObject::CallMethod for the engine's own callers (the body
 // `new` runs): a compiled script body goes straight to the interpreter.
+// The caller keeps thisObject (the object `new` makes) counted until the
+// call returns, so the run does not count it again.
 // argsSpent: args are the caller's own copies, which the parameters may
 // take texts and objects out of.
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
@@ -163,13 +165,20 @@ class Cy_ScriptHold {
 public:
     Cy_ScriptHold() = default;
     explicit Cy_ScriptHold(Cy_Object* object) { Reset(object); }
+    // Names object without counting it (as ResetHeldElsewhere).
+    enum HeldElsewhere { kHeldElsewhere };
+    Cy_ScriptHold(Cy_Object* object, HeldElsewhere) : m_object(object) {}
     Cy_ScriptHold(const Cy_ScriptHold& other) { Reset(other.m_object); }
     Cy_ScriptHold(Cy_ScriptHold&& other) noexcept : m_object(other.m_object), m_counted(other.m_counted)
     {
         other.m_object = nullptr;
         other.m_counted = false;
     }
-    ~Cy_ScriptHold() { Release(); }
+    ~Cy_ScriptHold()
+    {
+        if (m_counted)
+            m_object->Release();
+    }
     Cy_ScriptHold& operator=(const Cy_ScriptHold& other)
     {
         Reset(other.m_object);
