@@ -1660,6 +1660,19 @@ private:
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
     [[gnu::noinline]] bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember for a site whose hint names an own member.
+    [[gnu::noinline]] bool PushThisOwnMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember in every case.
+    [[gnu::noinline]] bool PushThisMemberGeneral(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember's own member for a run's first member read, the hold
+    // on `this` taken first: false (nothing pushed) when nobody counts it.
+    [[gnu::noinline]] bool PushThisOwnFirst(Cy_Variable& own, uint32_t flags);
+    // A reference to an own member pushed above the top with these bits,
+    // named by holder without a count.
+    [[gnu::always_inline]] inline void PushOwnOnClean(Cy_Variable& own, uint32_t flags, Cy_Object* holder);
+    // A counted `this` that no value of it holds yet becomes the run's
+    // m_thisHold; false (nothing held) for a `this` that nobody counts.
+    [[gnu::noinline]] bool TakeThisHold();
     // `name.member` for a function's plain variable holding a plain object,
     // found as the member site last found it: the member's entry is pushed
     // with no reference to the variable pushed first. False when that road
@@ -2848,7 +2861,80 @@ uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp&
     return flags;
 }
 
+// The own member of a plain `this` at the site's position, when it is named
+// by the very text the site holds and its value tells its entry bits
+// without a call (HeldVariableFlagsAtOnce, as OwnMemberFlags gives them):
+// null otherwise.
+[[gnu::always_inline]] inline Cy_Variable* ThisOwnMemberAtOnce(Cy_Object& self, const Cy_ExprOp& op, int32_t guess,
+                                                               uint32_t& flags)
+{
+    const std::type_info* const type = &typeid(self);
+    if (type != &typeid(Cy_JObjectObject) && type != &typeid(Cy_JArrayObject))
+        return nullptr;
+    const Cy_VariableArrayObject* const table = static_cast<Cy_JObjectObject&>(self).GetMembers().Get();
+    Cy_Variable* const own = table ? table->GetPtrAtClosed(guess) : nullptr;
+    return own && own->name.GetString() == op.op_val.GetBlockRaw() && HeldVariableFlagsAtOnce(own->value, flags)
+               ? own
+               : nullptr;
+}
+
+void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags, Cy_Object* holder)
+{
+    // The entry and its record above the top are clean: nothing in them is
+    // let go, so they are made afresh.
+    const int top = m_f.top;
+    Cy_Variant* const entry = new (&m_f.values[top]) Cy_Variant();
+    entry->SetReference(&own.value);
+    Info& info = m_f.infos[top];
+    info.flags = flags;
+    new (&info.holder) Cy_ScriptHold();
+    info.holder.ResetHeldElsewhere(holder);
+    m_f.top = top + 1;
+}
+
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    // A site that last found an own member tries that first.
+    if (m_this && std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) >= 0)
+        return PushThisOwnMember(op, code, callNext);
+    return PushThisMemberGeneral(op, code, callNext);
+}
+
+[[gnu::flatten]] bool Machine::PushThisOwnMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    // The usual read, made here with no call: a settled stack with room
+    // above the top and an own member of a plain `this` where the site last
+    // found it (ThisOwnMemberAtOnce). The entry is the one PushMemberOf
+    // makes; anything else takes the whole road.
+    Cy_Object* const self = m_this;
+    const int top = m_f.top;
+    const int32_t guess = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+    uint32_t flags = 0;
+    Cy_Variable* own = nullptr;
+    if (guess >= 0 && op.op_val.GetTag() == CY_VT_STRING && top < int(m_f.values.size()) &&
+        (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))))
+        own = ThisOwnMemberAtOnce(*self, op, guess, flags);
+    if (!own)
+        return PushThisMemberGeneral(op, code, callNext);
+    code = 0;
+    flags |= op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+    // The first member read of a run that made no value of `this` takes
+    // the run's hold on it first.
+    if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY)
+        return PushThisOwnFirst(*own, flags);
+    PushOwnOnClean(*own, flags, self);
+    return true;
+}
+
+bool Machine::PushThisOwnFirst(Cy_Variable& own, uint32_t flags)
+{
+    if (!TakeThisHold())
+        return false;
+    PushOwnOnClean(own, flags, m_this);
+    return true;
+}
+
+bool Machine::PushThisMemberGeneral(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     if (!m_this || op.op_val.GetTag() != CY_VT_STRING)
         return false;
@@ -2862,12 +2948,17 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     // The run holds `this` from its first use to the end of the run, so the
     // entry names it as its holder without a count, as PushSelf's entry
     // does. A member read needs only the count, not a value.
-    if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY) {
-        if (m_this->GetRefCount() <= 0)
-            return false;
-        m_thisHold = m_this;
-    }
+    if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY && !TakeThisHold())
+        return false;
     return PushMemberOf(*plain, nullptr, op, text, callNext, code);
+}
+
+bool Machine::TakeThisHold()
+{
+    if (m_this->GetRefCount() <= 0)
+        return false;
+    m_thisHold = m_this;
+    return true;
 }
 
 bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy_ExprOp& op, const char* text,
