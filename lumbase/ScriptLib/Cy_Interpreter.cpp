@@ -1627,7 +1627,7 @@ private:
                !(m_this->GetTypeName() == kPlainObjectType &&
                  MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
     }
-    const Cy_JObjectObject* MembersFirstOwner();
+    [[gnu::always_inline]] inline const Cy_JObjectObject* MembersFirstOwner();
     // The owner's variable of that name when the owner answers its own
     // members first, else null; and its push, as a lookup of it pushes it.
     Cy_Variable* OwnerVariable(const char* text, uint32_t hash)
@@ -1642,6 +1642,16 @@ private:
     // remembers once the name proved to be none of the function's own
     // variables, and PushName then skips them.
     int32_t PushOwnName(Cy_ExprOp& op, uint32_t mark);
+    // PushOwnName's name when neither `this` nor the owner's members hold
+    // it: the owner's own lookup decides.
+    [[gnu::noinline]] int32_t PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t hash);
+    // PushOwnName in every case.
+    [[gnu::noinline]] int32_t PushOwnNameGeneral(Cy_ExprOp& op, uint32_t mark);
+    // Whether `this` surely holds nothing of the name (hash: its table
+    // hash), told without a call: no `this` of its own, or a plain object
+    // whose chain of plain objects has no such member while plain objects
+    // answer no native property. False when that is not known at once.
+    [[gnu::always_inline]] inline bool ThisMissesAtOnce(const char* text, uint32_t hash) const;
     // A name in a nested function: found in its own or an enclosing
     // function's table at the place the site remembered, else by PushName.
     [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
@@ -2296,13 +2306,31 @@ uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
 
 uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariableFlags(kind, answer.Deref()); }
 
+// The last class on this thread found to derive from the plain object: an
+// owner is mostly of one class, and a class answers IsInstanceOf alike for
+// all its objects.
+thread_local const std::type_info* t_scriptObjectClass = nullptr;
+
+[[gnu::noinline]] bool IsScriptObjectAsked(const Cy_Object& object)
+{
+    if (!object.IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+        return false;
+    t_scriptObjectClass = &typeid(object);
+    return true;
+}
+
+// IsScriptObject for an object, its class's answer remembered.
+[[gnu::always_inline]] inline bool IsScriptObjectClass(const Cy_Object& object)
+{
+    return &typeid(object) == t_scriptObjectClass || IsScriptObjectAsked(object);
+}
+
 const Cy_JObjectObject* Machine::MembersFirstOwner()
 {
     if (!m_ownerAsked) {
         m_ownerAsked = true;
-        const Cy_JObjectObject* owner = m_owner && m_owner->IsInstanceOf(Cy_JObjectObject::_TypeCode())
-                                            ? static_cast<const Cy_JObjectObject*>(m_owner)
-                                            : nullptr;
+        const Cy_JObjectObject* owner =
+            m_owner && IsScriptObjectClass(*m_owner) ? static_cast<const Cy_JObjectObject*>(m_owner) : nullptr;
         m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
     }
     return m_membersOwner;
@@ -2596,7 +2624,66 @@ found:
 // activation: a name its site once found missing stays missing unless eval
 // text declares into the body later. The mark is kept in the site's spare
 // position, where PushScopedName keeps only places above 0.
-int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
+[[gnu::flatten]] int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
+{
+    // A global read in a method, the usual case, with no call before the
+    // push: a settled stack, a name known to be none of the body's
+    // variables and already hashed, in a run with no `with` object and no
+    // eval, whose `this` is missed at once (ThisMissesAtOnce): the owner's
+    // own member answers, else the owner's lookup (as PushOwnNameGeneral
+    // decides it).
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    const int top = m_f.top;
+    if (text && hash != 0 && m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL &&
+        (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) && !m_module.UsesEval() &&
+        std::atomic_ref<int32_t>(op.op_pos).load(std::memory_order_relaxed) == kNotAVariable &&
+        !m_module.NamesAddedLate() && ThisMissesAtOnce(text, hash)) {
+        if (Cy_Variable* variable = OwnerVariable(text, hash))
+            return PushOwnerVariable(*variable, mark);
+        return PushOwnerLookedUp(op, mark, hash);
+    }
+    return PushOwnNameGeneral(op, mark);
+}
+
+int32_t Machine::PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t hash)
+{
+    return PushName(NameOf(op), mark, true, hash, true);
+}
+
+// Whether an object's own members hold name, told by the table's name
+// summary before its buckets (LookupAbsent written out here).
+[[gnu::always_inline]] inline bool MayHoldName(const Cy_JObjectObject& object, const char* text, uint32_t hash)
+{
+    const Cy_VariableArrayObject* const table = object.GetMembers().Get();
+    return table && table->MayHold(hash) && table->LookupHashed(text, hash);
+}
+
+bool Machine::ThisMissesAtOnce(const char* text, uint32_t hash) const
+{
+    const Cy_Object* const self = m_this;
+    if (!self || self == m_owner)
+        return true;
+    // A plain object itself, each prototype too, while plain objects
+    // answer no native property: the summaries and buckets of its chain
+    // decide, as MissingOnPlainObjectChain walks it.
+    if (&typeid(*self) != &typeid(Cy_JObjectObject) || !s_plainHasNoProperties.load(std::memory_order_relaxed))
+        return false;
+    const Cy_JObjectObject* at = static_cast<const Cy_JObjectObject*>(self);
+    if (MayHoldName(*at, text, hash))
+        return false;
+    for (int depth = 0; depth < 64; ++depth) {
+        const Cy_JObjectObject* const prototype = at->GetPrototype();
+        if (!prototype || prototype == at)
+            return true;
+        if (&typeid(*prototype) != &typeid(Cy_JObjectObject) || MayHoldName(*prototype, text, hash))
+            return false;
+        at = prototype;
+    }
+    return false;
+}
+
+int32_t Machine::PushOwnNameGeneral(Cy_ExprOp& op, uint32_t mark)
 {
     // Settled first: what that runs may declare into the body.
     if (const int32_t code = SettleTop())
