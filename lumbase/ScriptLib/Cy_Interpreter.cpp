@@ -1670,6 +1670,9 @@ private:
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
     [[gnu::noinline]] bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember for a site whose hint names a method of the prototype
+    // called at once.
+    [[gnu::noinline]] bool PushThisMethod(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember for a site whose hint names an own member.
     [[gnu::noinline]] bool PushThisOwnMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember in every case.
@@ -2981,9 +2984,61 @@ void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags, Cy_Object* holder
 
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
-    // A site that last found an own member tries that first.
-    if (m_this && std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) >= 0)
-        return PushThisOwnMember(op, code, callNext);
+    // A site that last found an own member tries that first, one that last
+    // found a method on the prototype and calls it at once that.
+    if (m_this) {
+        const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+        if (hint >= 0)
+            return PushThisOwnMember(op, code, callNext);
+        if (callNext && InheritedHint(hint))
+            return PushThisMethod(op, code, callNext);
+    }
+    return PushThisMemberGeneral(op, code, callNext);
+}
+
+[[gnu::flatten]] bool Machine::PushThisMethod(const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    // The method of a plain object's prototype at the site's position, named
+    // by the very text the site holds, with no own member or native property
+    // of the name before it (FindInheritedMember), holding a script function
+    // that is no accessor, called at once: the entry InheritedEntry makes
+    // for the call (InheritedCallee), made here with no call.
+    Cy_Object* const self = m_this;
+    const int top = m_f.top;
+    const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    const Cy_JObjectObject* const plain =
+        &typeid(*self) == &typeid(Cy_JObjectObject) ? static_cast<const Cy_JObjectObject*>(self) : nullptr;
+    const Cy_JObjectObject* const prototype = plain ? plain->GetPrototype() : nullptr;
+    const Cy_VariableArrayObject* const table = prototype ? prototype->GetMembers().Get() : nullptr;
+    const Cy_Variable* const member = table ? table->GetPtrAtClosed(kHintInherited - hint) : nullptr;
+    const Cy_Variant& value = member ? member->value : Cy_Variant::_CyNullVariant;
+    Cy_Object* const held = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+    if (text && hash != 0 && op.op_idx == CYEXPR_IDX_CALLEE && top < int(m_f.values.size()) &&
+        (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) && prototype != plain && held &&
+        member->name.GetString() == text && &typeid(*held) == &typeid(Cy_JFunctionObject) &&
+        s_plainHasNoProperties.load(std::memory_order_relaxed) && !MayHoldName(*plain, text, hash) &&
+        !IsEvalName(text)) {
+        Cy_JFunctionObject* const function = static_cast<Cy_JFunctionObject*>(held);
+        const int32_t kind = function->GetFunctionKind();
+        // The first member read of a run that made no value of `this`
+        // takes the run's hold on it first, as the whole road does.
+        if ((kind < CY_JFUNC_GETTER || kind > CY_JFUNC_ACCESSOR) &&
+            (m_thisHold || m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY ||
+             TakeThisHold())) {
+            Cy_Variant* const entry = new (&m_f.values[top]) Cy_Variant();
+            entry->SetReference(&op.op_val);
+            Info& info = m_f.infos[top];
+            info.flags = E_VARIABLE | E_BYNAME | E_MARKED;
+            new (&info.holder) Cy_ScriptHold();
+            info.holder.ResetHeldElsewhere(self);
+            info.row = function;
+            m_f.top = top + 1;
+            code = 0;
+            return true;
+        }
+    }
     return PushThisMemberGeneral(op, code, callNext);
 }
 
