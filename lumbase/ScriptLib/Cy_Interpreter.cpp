@@ -1660,6 +1660,8 @@ private:
     // no arguments (CallsAtOnce).
     // at is the operation's position, when known (-1 otherwise).
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
+    // PushMember in every case.
+    [[gnu::noinline]] int32_t PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
     [[gnu::always_inline]] inline bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
@@ -3540,7 +3542,70 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     return true;
 }
 
-int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
+[[gnu::flatten]] int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
+{
+    // The usual member of a settled entry holding a plain object, found
+    // with no call where the site last found it: an own member at its
+    // position (as ThisOwnMemberAtOnce finds it), or a method of the
+    // prototype called at once (as PushThisMethod finds it). The base's
+    // entry becomes the member's as the whole road leaves it.
+    const int pos = m_f.top - 1;
+    const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (pos < 0 || !text || !(m_f.infos[pos].flags & E_RESOLVED) || (hint < 0 && !(callNext && InheritedHint(hint))))
+        return PushMemberGeneral(op, mark, callNext, at);
+    Info& base = m_f.infos[pos];
+    const Cy_Variant& direct = m_f.values[pos].Deref();
+    Cy_Object* const found = direct.GetTag() == CY_VT_OBJECT ? direct.GetObjectRaw() : nullptr;
+    if (!found || &typeid(*found) != &typeid(Cy_JObjectObject))
+        return PushMemberGeneral(op, mark, callNext, at);
+    Cy_JObjectObject& object = *static_cast<Cy_JObjectObject*>(found);
+    const uint32_t bits = ConstOfBase(base.flags) | mark;
+    const Cy_Variable* member = nullptr;
+    uint32_t flags = 0;
+    void* row = nullptr;
+    if (hint >= 0) {
+        const Cy_VariableArrayObject* const table = object.GetMembers().Get();
+        member = table ? table->GetPtrAtClosed(hint) : nullptr;
+        if (!member || member->name.GetString() != text || !HeldVariableFlagsAtOnce(member->value, flags))
+            return PushMemberGeneral(op, mark, callNext, at);
+        flags |= bits;
+    } else {
+        const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+        const Cy_JObjectObject* const prototype = object.GetPrototype();
+        const Cy_VariableArrayObject* const table = prototype ? prototype->GetMembers().Get() : nullptr;
+        member = table ? table->GetPtrAtClosed(kHintInherited - hint) : nullptr;
+        Cy_Object* const held = member && member->value.GetTag() == CY_VT_OBJECT ? member->value.GetObjectRaw() : nullptr;
+        if (!held || hash == 0 || bits != E_MARKED || prototype == &object || member->name.GetString() != text ||
+            &typeid(*held) != &typeid(Cy_JFunctionObject) || !s_plainHasNoProperties.load(std::memory_order_relaxed) ||
+            MayHoldName(object, text, hash) || IsEvalName(text))
+            return PushMemberGeneral(op, mark, callNext, at);
+        Cy_JFunctionObject* const function = static_cast<Cy_JFunctionObject*>(held);
+        const int32_t kind = function->GetFunctionKind();
+        if (kind >= CY_JFUNC_GETTER && kind <= CY_JFUNC_ACCESSOR)
+            return PushMemberGeneral(op, mark, callNext, at);
+        flags = E_VARIABLE | E_BYNAME | E_MARKED;
+        row = function;
+    }
+    // A base that already counts this object (`this.x`) keeps its hold; the
+    // entry takes it over instead of a second count on the object, which
+    // holds it while the base's entry changes.
+    const bool baseHolds = base.holder.Get() == &object && base.holder.IsCounted();
+    Cy_ScriptHold held(baseHolds ? nullptr : &object);
+    Cy_Variant& entry = m_f.values[pos];
+    EmptyEntry(entry);
+    // An own member is referenced; a method kept for the call names itself
+    // by a reference to the site's own text (InheritedEntry).
+    entry.SetReference(row ? &op.op_val : &member->value);
+    base.flags = flags;
+    if (!baseHolds)
+        base.holder = std::move(held);
+    base.row = row;
+    DropPending(base.pending);
+    return 0;
+}
+
+int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
 {
     // The name's bytes where the code holds them: the roads that find the
     // member where the site last found it take no share of the text.
