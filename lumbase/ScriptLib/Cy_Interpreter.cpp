@@ -1675,6 +1675,8 @@ private:
     // PushThisMember for a site whose hint names a method of the prototype
     // called at once.
     [[gnu::noinline]] bool PushThisMethod(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember for a site that last found the member nowhere.
+    [[gnu::noinline]] bool PushThisMissing(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember for a site whose hint names an own member.
     [[gnu::noinline]] bool PushThisOwnMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember in every case.
@@ -2664,19 +2666,16 @@ int32_t Machine::PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t 
     return table && table->MayHold(hash) && table->LookupHashed(text, hash);
 }
 
-bool Machine::ThisMissesAtOnce(const char* text, uint32_t hash) const
+// MissingOnPlainObjectChain for a plain object itself, told without a call
+// while plain objects answer no native property and each prototype is a
+// plain object itself too: the summaries and buckets of its chain decide.
+// False when that is not known at once.
+[[gnu::always_inline]] inline bool MissingOnPlainChainAtOnce(const Cy_JObjectObject& object, const char* text,
+                                                             uint32_t hash)
 {
-    const Cy_Object* const self = m_this;
-    if (!self || self == m_owner)
-        return true;
-    // A plain object itself, each prototype too, while plain objects
-    // answer no native property: the summaries and buckets of its chain
-    // decide, as MissingOnPlainObjectChain walks it.
-    if (&typeid(*self) != &typeid(Cy_JObjectObject) || !s_plainHasNoProperties.load(std::memory_order_relaxed))
+    if (!s_plainHasNoProperties.load(std::memory_order_relaxed) || MayHoldName(object, text, hash))
         return false;
-    const Cy_JObjectObject* at = static_cast<const Cy_JObjectObject*>(self);
-    if (MayHoldName(*at, text, hash))
-        return false;
+    const Cy_JObjectObject* at = &object;
     for (int depth = 0; depth < 64; ++depth) {
         const Cy_JObjectObject* const prototype = at->GetPrototype();
         if (!prototype || prototype == at)
@@ -2686,6 +2685,15 @@ bool Machine::ThisMissesAtOnce(const char* text, uint32_t hash) const
         at = prototype;
     }
     return false;
+}
+
+bool Machine::ThisMissesAtOnce(const char* text, uint32_t hash) const
+{
+    const Cy_Object* const self = m_this;
+    if (!self || self == m_owner)
+        return true;
+    return &typeid(*self) == &typeid(Cy_JObjectObject) &&
+           MissingOnPlainChainAtOnce(*static_cast<const Cy_JObjectObject*>(self), text, hash);
 }
 
 int32_t Machine::PushOwnNameGeneral(Cy_ExprOp& op, uint32_t mark)
@@ -2994,6 +3002,40 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
             return PushThisOwnMember(op, code, callNext);
         if (callNext && InheritedHint(hint))
             return PushThisMethod(op, code, callNext);
+        if (!callNext && hint == kHintNotOwn)
+            return PushThisMissing(op, code, callNext);
+    }
+    return PushThisMemberGeneral(op, code, callNext);
+}
+
+[[gnu::flatten]] bool Machine::PushThisMissing(const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    // A member the site found nowhere last time and that a plain `this`'s
+    // chain still misses (a constructor filling a fresh object), told at
+    // once (MissingOnPlainChainAtOnce): the entry a store makes it from, as
+    // PushMemberOf makes it.
+    Cy_Object* const self = m_this;
+    const int top = m_f.top;
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (text && hash != 0 && top < int(m_f.values.size()) &&
+        (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) &&
+        &typeid(*self) == &typeid(Cy_JObjectObject) &&
+        MissingOnPlainChainAtOnce(*static_cast<const Cy_JObjectObject*>(self), text, hash) &&
+        (m_thisHold || m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY ||
+         TakeThisHold())) {
+        // The entry names the member by a reference to the site's own name
+        // text, never settled, so nothing stores through it.
+        Cy_Variant* const entry = new (&m_f.values[top]) Cy_Variant();
+        entry->SetReference(&op.op_val);
+        Info& info = m_f.infos[top];
+        info.flags = E_MISSING | E_VARIABLE | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+        new (&info.holder) Cy_ScriptHold();
+        info.holder.ResetHeldElsewhere(self);
+        info.row = MissingSiteRow(op);
+        m_f.top = top + 1;
+        code = 0;
+        return true;
     }
     return PushThisMemberGeneral(op, code, callNext);
 }
