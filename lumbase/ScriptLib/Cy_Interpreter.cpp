@@ -1672,9 +1672,8 @@ private:
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
     [[gnu::noinline]] bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
-    // PushThisMember for a site whose hint names a method of the prototype
-    // called at once.
-    [[gnu::noinline]] bool PushThisMethod(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember for a site whose hint names a member of the prototype.
+    [[gnu::noinline]] bool PushThisInherited(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember for a site that last found the member nowhere.
     [[gnu::noinline]] bool PushThisMissing(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember for a site whose hint names an own member.
@@ -2992,6 +2991,58 @@ void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags, Cy_Object* holder
     m_f.top = top + 1;
 }
 
+// The prototype's member of a plain object at a site's inherited hint, as
+// FindInheritedMember finds it, when the site's very text names it, the
+// name's hash is kept and plain objects answer no native property; and
+// when its value tells at once what InheritedEntry makes of it: no
+// reference and no accessor, an object only of the plain object, array or
+// function class (function: the script function it holds, else null).
+// Null otherwise.
+[[gnu::always_inline]] inline const Cy_Variable* InheritedAtOnce(const Cy_JObjectObject& object, const Cy_ExprOp& op,
+                                                                 const char* text, int32_t hint,
+                                                                 Cy_JFunctionObject*& function)
+{
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    const Cy_JObjectObject* const prototype = object.GetPrototype();
+    const Cy_VariableArrayObject* const table = prototype ? prototype->GetMembers().Get() : nullptr;
+    const Cy_Variable* const member = table ? table->GetPtrAtClosed(kHintInherited - hint) : nullptr;
+    if (!member || hash == 0 || prototype == &object || member->name.GetString() != text ||
+        !s_plainHasNoProperties.load(std::memory_order_relaxed) || MayHoldName(object, text, hash))
+        return nullptr;
+    function = nullptr;
+    const Cy_Variant& value = member->value;
+    if (value.GetTag() == CY_VT_BYREF)
+        return nullptr;
+    if (value.GetTag() == CY_VT_OBJECT && value.GetObjectRaw()) {
+        Cy_Object* const held = value.GetObjectRaw();
+        const std::type_info* const type = &typeid(*held);
+        if (type == &typeid(Cy_JFunctionObject)) {
+            function = static_cast<Cy_JFunctionObject*>(held);
+            const int32_t kind = function->GetFunctionKind();
+            if (kind >= CY_JFUNC_GETTER && kind <= CY_JFUNC_ACCESSOR)
+                return nullptr;
+        } else if (type != &typeid(Cy_JObjectObject) && type != &typeid(Cy_JArrayObject)) {
+            return nullptr;
+        }
+    }
+    return member;
+}
+
+// What InheritedEntry leaves in an entry already emptied for a member
+// InheritedAtOnce found, with bits: the row, the callee's function for a
+// method called at once (InheritedCallee), else null.
+[[gnu::always_inline]] inline void* InheritedIntoEntry(Cy_Variant& entry, const Cy_ExprOp& op, const char* text,
+                                                       Cy_JFunctionObject* function, uint32_t bits, bool callNext)
+{
+    if (function && InheritedCallee(E_VARIABLE | E_BYNAME | bits, callNext, text)) {
+        entry.SetReference(&op.op_val);
+        return function;
+    }
+    new (&entry) Cy_Variant(op.op_val);
+    entry.SetVarAttrib(0);
+    return nullptr;
+}
+
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     // A site that last found an own member tries that first, one that last
@@ -3000,8 +3051,8 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
         const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
         if (hint >= 0)
             return PushThisOwnMember(op, code, callNext);
-        if (callNext && InheritedHint(hint))
-            return PushThisMethod(op, code, callNext);
+        if (InheritedHint(hint))
+            return PushThisInherited(op, code, callNext);
         if (!callNext && hint == kHintNotOwn)
             return PushThisMissing(op, code, callNext);
     }
@@ -3040,48 +3091,31 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     return PushThisMemberGeneral(op, code, callNext);
 }
 
-[[gnu::flatten]] bool Machine::PushThisMethod(const Cy_ExprOp& op, int32_t& code, bool callNext)
+[[gnu::flatten]] bool Machine::PushThisInherited(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
-    // The method of a plain object's prototype at the site's position, named
-    // by the very text the site holds, with no own member or native property
-    // of the name before it (FindInheritedMember), holding a script function
-    // that is no accessor, called at once: the entry InheritedEntry makes
-    // for the call (InheritedCallee), made here with no call.
+    // A member of a plain `this`'s prototype where the site last found it
+    // (InheritedAtOnce), with a settled stack and room above the top: the
+    // entry InheritedEntry makes, made here with no call.
     Cy_Object* const self = m_this;
     const int top = m_f.top;
     const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
-    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
     const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
-    const Cy_JObjectObject* const plain =
-        &typeid(*self) == &typeid(Cy_JObjectObject) ? static_cast<const Cy_JObjectObject*>(self) : nullptr;
-    const Cy_JObjectObject* const prototype = plain ? plain->GetPrototype() : nullptr;
-    const Cy_VariableArrayObject* const table = prototype ? prototype->GetMembers().Get() : nullptr;
-    const Cy_Variable* const member = table ? table->GetPtrAtClosed(kHintInherited - hint) : nullptr;
-    const Cy_Variant& value = member ? member->value : Cy_Variant::_CyNullVariant;
-    Cy_Object* const held = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
-    if (text && hash != 0 && op.op_idx == CYEXPR_IDX_CALLEE && top < int(m_f.values.size()) &&
-        (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) && prototype != plain && held &&
-        member->name.GetString() == text && &typeid(*held) == &typeid(Cy_JFunctionObject) &&
-        s_plainHasNoProperties.load(std::memory_order_relaxed) && !MayHoldName(*plain, text, hash) &&
-        !IsEvalName(text)) {
-        Cy_JFunctionObject* const function = static_cast<Cy_JFunctionObject*>(held);
-        const int32_t kind = function->GetFunctionKind();
+    Cy_JFunctionObject* function = nullptr;
+    if (text && top < int(m_f.values.size()) && (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) &&
+        &typeid(*self) == &typeid(Cy_JObjectObject) &&
+        InheritedAtOnce(*static_cast<const Cy_JObjectObject*>(self), op, text, hint, function) &&
         // The first member read of a run that made no value of `this`
         // takes the run's hold on it first, as the whole road does.
-        if ((kind < CY_JFUNC_GETTER || kind > CY_JFUNC_ACCESSOR) &&
-            (m_thisHold || m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY ||
-             TakeThisHold())) {
-            Cy_Variant* const entry = new (&m_f.values[top]) Cy_Variant();
-            entry->SetReference(&op.op_val);
-            Info& info = m_f.infos[top];
-            info.flags = E_VARIABLE | E_BYNAME | E_MARKED;
-            new (&info.holder) Cy_ScriptHold();
-            info.holder.ResetHeldElsewhere(self);
-            info.row = function;
-            m_f.top = top + 1;
-            code = 0;
-            return true;
-        }
+        (m_thisHold || m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY || TakeThisHold())) {
+        const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+        Info& info = m_f.infos[top];
+        info.row = InheritedIntoEntry(m_f.values[top], op, text, function, mark, callNext);
+        info.flags = E_VARIABLE | E_BYNAME | mark;
+        new (&info.holder) Cy_ScriptHold();
+        info.holder.ResetHeldElsewhere(self);
+        m_f.top = top + 1;
+        code = 0;
+        return true;
     }
     return PushThisMemberGeneral(op, code, callNext);
 }
@@ -3588,13 +3622,13 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
 {
     // The usual member of a settled entry holding a plain object, found
     // with no call where the site last found it: an own member at its
-    // position (as ThisOwnMemberAtOnce finds it), or a method of the
-    // prototype called at once (as PushThisMethod finds it). The base's
-    // entry becomes the member's as the whole road leaves it.
+    // position (as ThisOwnMemberAtOnce finds it), or a member of the
+    // prototype (InheritedAtOnce). The base's entry becomes the member's as
+    // the whole road leaves it.
     const int pos = m_f.top - 1;
     const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
     const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
-    if (pos < 0 || !text || !(m_f.infos[pos].flags & E_RESOLVED) || (hint < 0 && !(callNext && InheritedHint(hint))))
+    if (pos < 0 || !text || !(m_f.infos[pos].flags & E_RESOLVED) || (hint < 0 && !InheritedHint(hint)))
         return PushMemberGeneral(op, mark, callNext, at);
     Info& base = m_f.infos[pos];
     const Cy_Variant& direct = m_f.values[pos].Deref();
@@ -3604,8 +3638,8 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     Cy_JObjectObject& object = *static_cast<Cy_JObjectObject*>(found);
     const uint32_t bits = ConstOfBase(base.flags) | mark;
     const Cy_Variable* member = nullptr;
+    Cy_JFunctionObject* function = nullptr;
     uint32_t flags = 0;
-    void* row = nullptr;
     if (hint >= 0) {
         const Cy_VariableArrayObject* const table = object.GetMembers().Get();
         member = table ? table->GetPtrAtClosed(hint) : nullptr;
@@ -3613,21 +3647,10 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
             return PushMemberGeneral(op, mark, callNext, at);
         flags |= bits;
     } else {
-        const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
-        const Cy_JObjectObject* const prototype = object.GetPrototype();
-        const Cy_VariableArrayObject* const table = prototype ? prototype->GetMembers().Get() : nullptr;
-        member = table ? table->GetPtrAtClosed(kHintInherited - hint) : nullptr;
-        Cy_Object* const held = member && member->value.GetTag() == CY_VT_OBJECT ? member->value.GetObjectRaw() : nullptr;
-        if (!held || hash == 0 || bits != E_MARKED || prototype == &object || member->name.GetString() != text ||
-            &typeid(*held) != &typeid(Cy_JFunctionObject) || !s_plainHasNoProperties.load(std::memory_order_relaxed) ||
-            MayHoldName(object, text, hash) || IsEvalName(text))
+        member = InheritedAtOnce(object, op, text, hint, function);
+        if (!member)
             return PushMemberGeneral(op, mark, callNext, at);
-        Cy_JFunctionObject* const function = static_cast<Cy_JFunctionObject*>(held);
-        const int32_t kind = function->GetFunctionKind();
-        if (kind >= CY_JFUNC_GETTER && kind <= CY_JFUNC_ACCESSOR)
-            return PushMemberGeneral(op, mark, callNext, at);
-        flags = E_VARIABLE | E_BYNAME | E_MARKED;
-        row = function;
+        flags = E_VARIABLE | E_BYNAME | bits;
     }
     // A base that already counts this object (`this.x`) keeps its hold; the
     // entry takes it over instead of a second count on the object, which
@@ -3636,9 +3659,13 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     Cy_ScriptHold held(baseHolds ? nullptr : &object);
     Cy_Variant& entry = m_f.values[pos];
     EmptyEntry(entry);
-    // An own member is referenced; a method kept for the call names itself
-    // by a reference to the site's own text (InheritedEntry).
-    entry.SetReference(row ? &op.op_val : &member->value);
+    // An own member is referenced; an inherited one is named
+    // (InheritedIntoEntry).
+    void* row = nullptr;
+    if (hint >= 0)
+        entry.SetReference(&member->value);
+    else
+        row = InheritedIntoEntry(entry, op, text, function, bits, callNext);
     base.flags = flags;
     if (!baseHolds)
         base.holder = std::move(held);
