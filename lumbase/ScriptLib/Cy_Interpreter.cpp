@@ -543,6 +543,17 @@ uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CON
     return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
 }
 
+// Whether an object's type text is the plain object's (or the plain
+// array's), its class's type record told first with no call.
+[[gnu::always_inline]] inline bool HasPlainObjectType(const Cy_Object& object)
+{
+    return &typeid(object) == &typeid(Cy_JObjectObject) || object.GetTypeName() == kPlainObjectType;
+}
+[[gnu::always_inline]] inline bool HasPlainArrayType(const Cy_Object& object)
+{
+    return &typeid(object) == &typeid(Cy_JArrayObject) || object.GetTypeName() == kPlainArrayType;
+}
+
 // Whether a name is "eval", told by its letters without a call.
 bool IsEvalName(const char* name)
 {
@@ -616,7 +627,7 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
         return nullptr;
     if (object.GetMembers().LookupAbsent(name, hash))
         return nullptr;
-    if (!(object.GetTypeName() == kPlainObjectType && PlainHasNoProperties()) && object.FindObjPropInfo(name))
+    if (!(HasPlainObjectType(object) && PlainHasNoProperties()) && object.FindObjPropInfo(name))
         return nullptr;
     return member;
 }
@@ -641,7 +652,7 @@ bool PlainHasNoPropertiesAsked()
 bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name, uint32_t hash);
 bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash)
 {
-    return object.GetTypeName() == kPlainObjectType && MissingOnPlainObjectChain(object, name, hash);
+    return HasPlainObjectType(object) && MissingOnPlainObjectChain(object, name, hash);
 }
 
 // MissingOnPlainChain for an object already known to be a plain object.
@@ -655,7 +666,7 @@ bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name,
         const Cy_JObjectObject* prototype = at->GetPrototype();
         if (!prototype || prototype == at)
             return true;
-        if (prototype->GetMembers().LookupAbsent(name, hash) || prototype->GetTypeName() != kPlainObjectType ||
+        if (prototype->GetMembers().LookupAbsent(name, hash) || !HasPlainObjectType(*prototype) ||
             (!noProperties && prototype->FindObjPropInfo(name)))
             return false;
         at = prototype;
@@ -727,7 +738,7 @@ _MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* na
 // rare: the name summary mostly answers).
 bool ReadsArrayLength(const Cy_JObjectObject& object, const Cy_ExprOp& op, const char* text)
 {
-    return object.GetTypeName() == kPlainArrayType && !object.GetMembers().LookupAbsent(text, NameHashOf(op, text));
+    return HasPlainArrayType(object) && !object.GetMembers().LookupAbsent(text, NameHashOf(op, text));
 }
 
 // What a site remembers of a lookup the long way on a plain object.
