@@ -1694,9 +1694,18 @@ private:
     // PushThisMember's own member for a run's first member read, the hold
     // on `this` taken first: false (nothing pushed) when nobody counts it.
     [[gnu::noinline]] bool PushThisOwnFirst(Cy_Variable& own, uint32_t flags);
-    // A reference to an own member pushed above the top with these bits,
-    // named by holder without a count.
-    [[gnu::always_inline]] inline void PushOwnOnClean(Cy_Variable& own, uint32_t flags, Cy_Object* holder);
+    // Whether the top entry is settled and there is room above it, so a
+    // member of `this` may be pushed at once.
+    [[gnu::always_inline]] inline bool SettledWithRoom(int top) const;
+    // Whether the run holds `this` for its member entries, taking the hold
+    // on a first member read (TakeThisHold).
+    [[gnu::always_inline]] inline bool HoldsThis();
+    // The clean record above the top gets these bits and row, names `this`
+    // as its holder without a count, and its entry is counted in.
+    [[gnu::always_inline]] inline void EndThisEntry(uint32_t flags, void* row);
+    // A reference to an own member of `this` pushed above the top with
+    // these bits.
+    [[gnu::always_inline]] inline void PushOwnOnClean(Cy_Variable& own, uint32_t flags);
     // A counted `this` that no value of it holds yet becomes the run's
     // m_thisHold; false (nothing held) for a `this` that nobody counts.
     [[gnu::noinline]] bool TakeThisHold();
@@ -2988,18 +2997,34 @@ uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp&
                : nullptr;
 }
 
-void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags, Cy_Object* holder)
+bool Machine::SettledWithRoom(int top) const
 {
-    // The entry and its record above the top are clean: nothing in them is
-    // let go, so they are made afresh.
-    const int top = m_f.top;
-    Cy_Variant* const entry = new (&m_f.values[top]) Cy_Variant();
-    entry->SetReference(&own.value);
-    Info& info = m_f.infos[top];
+    return top < int(m_f.values.size()) && (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED)));
+}
+
+bool Machine::HoldsThis()
+{
+    return m_thisHold || m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY || TakeThisHold();
+}
+
+void Machine::EndThisEntry(uint32_t flags, void* row)
+{
+    // The record above the top is clean: it holds no holder to let go.
+    Info& info = m_f.infos[m_f.top];
     info.flags = flags;
     new (&info.holder) Cy_ScriptHold();
-    info.holder.ResetHeldElsewhere(holder);
-    m_f.top = top + 1;
+    info.holder.ResetHeldElsewhere(m_this);
+    info.row = row;
+    ++m_f.top;
+}
+
+void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags)
+{
+    // The entry above the top is clean: nothing in it is let go, so it is
+    // made afresh.
+    new (&m_f.values[m_f.top]) Cy_Variant();
+    m_f.values[m_f.top].SetReference(&own.value);
+    EndThisEntry(flags, nullptr);
 }
 
 // The prototype's member of a plain object at a site's inherited hint, as
@@ -3080,22 +3105,14 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     const int top = m_f.top;
     const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
     const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
-    if (text && hash != 0 && top < int(m_f.values.size()) &&
-        (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) &&
-        &typeid(*self) == &typeid(Cy_JObjectObject) &&
-        MissingOnPlainChainAtOnce(*static_cast<const Cy_JObjectObject*>(self), text, hash) &&
-        (m_thisHold || m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY ||
-         TakeThisHold())) {
+    if (text && hash != 0 && SettledWithRoom(top) && &typeid(*self) == &typeid(Cy_JObjectObject) &&
+        MissingOnPlainChainAtOnce(*static_cast<const Cy_JObjectObject*>(self), text, hash) && HoldsThis()) {
         // The entry names the member by a reference to the site's own name
         // text, never settled, so nothing stores through it.
-        Cy_Variant* const entry = new (&m_f.values[top]) Cy_Variant();
-        entry->SetReference(&op.op_val);
-        Info& info = m_f.infos[top];
-        info.flags = E_MISSING | E_VARIABLE | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
-        new (&info.holder) Cy_ScriptHold();
-        info.holder.ResetHeldElsewhere(self);
-        info.row = MissingSiteRow(op);
-        m_f.top = top + 1;
+        new (&m_f.values[top]) Cy_Variant();
+        m_f.values[top].SetReference(&op.op_val);
+        EndThisEntry(E_MISSING | E_VARIABLE | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u),
+                     MissingSiteRow(op));
         code = 0;
         return true;
     }
@@ -3112,19 +3129,11 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
     const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
     Cy_JFunctionObject* function = nullptr;
-    if (text && top < int(m_f.values.size()) && (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) &&
-        &typeid(*self) == &typeid(Cy_JObjectObject) &&
-        InheritedAtOnce(*static_cast<const Cy_JObjectObject*>(self), op, text, hint, function) &&
-        // The first member read of a run that made no value of `this`
-        // takes the run's hold on it first, as the whole road does.
-        (m_thisHold || m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY || TakeThisHold())) {
+    if (text && SettledWithRoom(top) && &typeid(*self) == &typeid(Cy_JObjectObject) &&
+        InheritedAtOnce(*static_cast<const Cy_JObjectObject*>(self), op, text, hint, function) && HoldsThis()) {
         const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
-        Info& info = m_f.infos[top];
-        info.row = InheritedIntoEntry(m_f.values[top], op, text, function, mark, callNext);
-        info.flags = E_VARIABLE | E_BYNAME | mark;
-        new (&info.holder) Cy_ScriptHold();
-        info.holder.ResetHeldElsewhere(self);
-        m_f.top = top + 1;
+        void* const row = InheritedIntoEntry(m_f.values[top], op, text, function, mark, callNext);
+        EndThisEntry(E_VARIABLE | E_BYNAME | mark, row);
         code = 0;
         return true;
     }
@@ -3142,8 +3151,7 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     const int32_t guess = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
     uint32_t flags = 0;
     Cy_Variable* own = nullptr;
-    if (guess >= 0 && op.op_val.GetTag() == CY_VT_STRING && top < int(m_f.values.size()) &&
-        (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))))
+    if (guess >= 0 && op.op_val.GetTag() == CY_VT_STRING && SettledWithRoom(top))
         own = ThisOwnMemberAtOnce(*self, op, guess, flags);
     if (!own)
         return PushThisMemberGeneral(op, code, callNext);
@@ -3153,7 +3161,7 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     // the run's hold on it first.
     if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY)
         return PushThisOwnFirst(*own, flags);
-    PushOwnOnClean(*own, flags, self);
+    PushOwnOnClean(*own, flags);
     return true;
 }
 
@@ -3161,7 +3169,7 @@ bool Machine::PushThisOwnFirst(Cy_Variable& own, uint32_t flags)
 {
     if (!TakeThisHold())
         return false;
-    PushOwnOnClean(own, flags, m_this);
+    PushOwnOnClean(own, flags);
     return true;
 }
 
