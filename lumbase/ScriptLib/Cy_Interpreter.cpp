@@ -738,7 +738,12 @@ _MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* na
 // rare: the name summary mostly answers).
 bool ReadsArrayLength(const Cy_JObjectObject& object, const Cy_ExprOp& op, const char* text)
 {
-    return HasPlainArrayType(object) && !object.GetMembers().LookupAbsent(text, NameHashOf(op, text));
+    if (!HasPlainArrayType(object))
+        return false;
+    // LookupAbsent written out, the summary asked before the buckets.
+    const Cy_VariableArrayObject* const table = object.GetMembers().Get();
+    const uint32_t hash = NameHashOf(op, text);
+    return !(table && table->MayHold(hash) && table->LookupHashed(text, hash));
 }
 
 // What a site remembers of a lookup the long way on a plain object.
