@@ -566,6 +566,17 @@ uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CON
     return type == kPlainObjectType || type == kPlainArrayType ? static_cast<Cy_JObjectObject*>(object) : nullptr;
 }
 
+// Whether an object's type text is the plain object's (or the plain
+// array's), its class's type record told first with no call.
+[[gnu::always_inline]] inline bool HasPlainObjectType(const Cy_Object& object)
+{
+    return &typeid(object) == &typeid(Cy_JObjectObject) || object.GetTypeName() == kPlainObjectType;
+}
+[[gnu::always_inline]] inline bool HasPlainArrayType(const Cy_Object& object)
+{
+    return &typeid(object) == &typeid(Cy_JArrayObject) || object.GetTypeName() == kPlainArrayType;
+}
+
 // Whether a name is "eval", told by its letters without a call.
 bool IsEvalName(const char* name)
 {
@@ -639,7 +650,7 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
         return nullptr;
     if (object.GetMembers().LookupAbsent(name, hash))
         return nullptr;
-    if (!(object.GetTypeName() == kPlainObjectType && PlainHasNoProperties()) && object.FindObjPropInfo(name))
+    if (!(HasPlainObjectType(object) && PlainHasNoProperties()) && object.FindObjPropInfo(name))
         return nullptr;
     return member;
 }
@@ -664,7 +675,7 @@ bool PlainHasNoPropertiesAsked()
 bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name, uint32_t hash);
 bool MissingOnPlainChain(const Cy_JObjectObject& object, const char* name, uint32_t hash)
 {
-    return object.GetTypeName() == kPlainObjectType && MissingOnPlainObjectChain(object, name, hash);
+    return HasPlainObjectType(object) && MissingOnPlainObjectChain(object, name, hash);
 }
 
 // MissingOnPlainChain for an object already known to be a plain object.
@@ -678,7 +689,7 @@ bool MissingOnPlainObjectChain(const Cy_JObjectObject& object, const char* name,
         const Cy_JObjectObject* prototype = at->GetPrototype();
         if (!prototype || prototype == at)
             return true;
-        if (prototype->GetMembers().LookupAbsent(name, hash) || prototype->GetTypeName() != kPlainObjectType ||
+        if (prototype->GetMembers().LookupAbsent(name, hash) || !HasPlainObjectType(*prototype) ||
             (!noProperties && prototype->FindObjPropInfo(name)))
             return false;
         at = prototype;
@@ -750,7 +761,12 @@ _MAP_OBJPROP_INFO* ArrayLengthRow(const Cy_JObjectObject& object, const char* na
 // rare: the name summary mostly answers).
 bool ReadsArrayLength(const Cy_JObjectObject& object, const Cy_ExprOp& op, const char* text)
 {
-    return object.GetTypeName() == kPlainArrayType && !object.GetMembers().LookupAbsent(text, NameHashOf(op, text));
+    if (!HasPlainArrayType(object))
+        return false;
+    // LookupAbsent written out, the summary asked before the buckets.
+    const Cy_VariableArrayObject* const table = object.GetMembers().Get();
+    const uint32_t hash = NameHashOf(op, text);
+    return !(table && table->MayHold(hash) && table->LookupHashed(text, hash));
 }
 
 // What a site remembers of a lookup the long way on a plain object.
@@ -1718,7 +1734,7 @@ private:
                !(m_this->GetTypeName() == kPlainObjectType &&
                  MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
     }
-    const Cy_JObjectObject* MembersFirstOwner();
+    [[gnu::always_inline]] inline const Cy_JObjectObject* MembersFirstOwner();
     // The owner's variable of that name when the owner answers its own
     // members first, else null; and its push, as a lookup of it pushes it.
     Cy_Variable* OwnerVariable(const char* text, uint32_t hash)
@@ -1733,6 +1749,16 @@ private:
     // remembers once the name proved to be none of the function's own
     // variables, and PushName then skips them.
     int32_t PushOwnName(Cy_ExprOp& op, uint32_t mark);
+    // PushOwnName's name when neither `this` nor the owner's members hold
+    // it: the owner's own lookup decides.
+    [[gnu::noinline]] int32_t PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t hash);
+    // PushOwnName in every case.
+    [[gnu::noinline]] int32_t PushOwnNameGeneral(Cy_ExprOp& op, uint32_t mark);
+    // Whether `this` surely holds nothing of the name (hash: its table
+    // hash), told without a call: no `this` of its own, or a plain object
+    // whose chain of plain objects has no such member while plain objects
+    // answer no native property. False when that is not known at once.
+    [[gnu::always_inline]] inline bool ThisMissesAtOnce(const char* text, uint32_t hash) const;
     // A name in a nested function: found in its own or an enclosing
     // function's table at the place the site remembered, else by PushName.
     [[gnu::noinline]] int32_t PushScopedName(Cy_ExprOp& op, uint32_t mark);
@@ -1741,6 +1767,8 @@ private:
     // no arguments (CallsAtOnce).
     // at is the operation's position, when known (-1 otherwise).
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
+    // PushMember in every case.
+    [[gnu::noinline]] int32_t PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
     [[gnu::always_inline]] inline bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
@@ -1751,6 +1779,32 @@ private:
     // and dropped first. False (nothing pushed) when that road does not fit;
     // code is set when the entry below could not be settled.
     [[gnu::noinline]] bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember for a site whose hint names a member of the prototype.
+    [[gnu::noinline]] bool PushThisInherited(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember for a site that last found the member nowhere.
+    [[gnu::noinline]] bool PushThisMissing(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember for a site whose hint names an own member.
+    [[gnu::noinline]] bool PushThisOwnMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember in every case.
+    [[gnu::noinline]] bool PushThisMemberGeneral(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // PushThisMember's own member for a run's first member read, the hold
+    // on `this` taken first: false (nothing pushed) when nobody counts it.
+    [[gnu::noinline]] bool PushThisOwnFirst(Cy_Variable& own, uint32_t flags);
+    // Whether the top entry is settled and there is room above it, so a
+    // member of `this` may be pushed at once.
+    [[gnu::always_inline]] inline bool SettledWithRoom(int top) const;
+    // Whether the run holds `this` for its member entries, taking the hold
+    // on a first member read (TakeThisHold).
+    [[gnu::always_inline]] inline bool HoldsThis();
+    // The clean record above the top gets these bits and row, names `this`
+    // as its holder without a count, and its entry is counted in.
+    [[gnu::always_inline]] inline void EndThisEntry(uint32_t flags, void* row);
+    // A reference to an own member of `this` pushed above the top with
+    // these bits.
+    [[gnu::always_inline]] inline void PushOwnOnClean(Cy_Variable& own, uint32_t flags);
+    // A counted `this` that no value of it holds yet becomes the run's
+    // m_thisHold; false (nothing held) for a `this` that nobody counts.
+    [[gnu::noinline]] bool TakeThisHold();
     // `name.member` for a function's plain variable holding a plain object,
     // found as the member site last found it: the member's entry is pushed
     // with no reference to the variable pushed first. False when that road
@@ -2423,13 +2477,31 @@ uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
 
 uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariableFlags(kind, answer.Deref()); }
 
+// The last class on this thread found to derive from the plain object: an
+// owner is mostly of one class, and a class answers IsInstanceOf alike for
+// all its objects.
+thread_local const std::type_info* t_scriptObjectClass = nullptr;
+
+[[gnu::noinline]] bool IsScriptObjectAsked(const Cy_Object& object)
+{
+    if (!object.IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+        return false;
+    t_scriptObjectClass = &typeid(object);
+    return true;
+}
+
+// IsScriptObject for an object, its class's answer remembered.
+[[gnu::always_inline]] inline bool IsScriptObjectClass(const Cy_Object& object)
+{
+    return &typeid(object) == t_scriptObjectClass || IsScriptObjectAsked(object);
+}
+
 const Cy_JObjectObject* Machine::MembersFirstOwner()
 {
     if (!m_ownerAsked) {
         m_ownerAsked = true;
-        const Cy_JObjectObject* owner = m_owner && m_owner->IsInstanceOf(Cy_JObjectObject::_TypeCode())
-                                            ? static_cast<const Cy_JObjectObject*>(m_owner)
-                                            : nullptr;
+        const Cy_JObjectObject* owner =
+            m_owner && IsScriptObjectClass(*m_owner) ? static_cast<const Cy_JObjectObject*>(m_owner) : nullptr;
         m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
     }
     return m_membersOwner;
@@ -2723,7 +2795,72 @@ found:
 // activation: a name its site once found missing stays missing unless eval
 // text declares into the body later. The mark is kept in the site's spare
 // position, where PushScopedName keeps only places above 0.
-int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
+[[gnu::flatten]] int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
+{
+    // A global read in a method, the usual case, with no call before the
+    // push: a settled stack, a name known to be none of the body's
+    // variables and already hashed, in a run with no `with` object and no
+    // eval, whose `this` is missed at once (ThisMissesAtOnce): the owner's
+    // own member answers, else the owner's lookup (as PushOwnNameGeneral
+    // decides it).
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    const int top = m_f.top;
+    if (text && hash != 0 && m_f.withs.empty() && m_type < CYEXPR_EXEC_EVAL &&
+        (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) && !m_module.UsesEval() &&
+        std::atomic_ref<int32_t>(op.op_pos).load(std::memory_order_relaxed) == kNotAVariable &&
+        !m_module.NamesAddedLate() && ThisMissesAtOnce(text, hash)) {
+        if (Cy_Variable* variable = OwnerVariable(text, hash))
+            return PushOwnerVariable(*variable, mark);
+        return PushOwnerLookedUp(op, mark, hash);
+    }
+    return PushOwnNameGeneral(op, mark);
+}
+
+int32_t Machine::PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t hash)
+{
+    return PushName(NameOf(op), mark, true, hash, true);
+}
+
+// Whether an object's own members hold name, told by the table's name
+// summary before its buckets (LookupAbsent written out here).
+[[gnu::always_inline]] inline bool MayHoldName(const Cy_JObjectObject& object, const char* text, uint32_t hash)
+{
+    const Cy_VariableArrayObject* const table = object.GetMembers().Get();
+    return table && table->MayHold(hash) && table->LookupHashed(text, hash);
+}
+
+// MissingOnPlainObjectChain for a plain object itself, told without a call
+// while plain objects answer no native property and each prototype is a
+// plain object itself too: the summaries and buckets of its chain decide.
+// False when that is not known at once.
+[[gnu::always_inline]] inline bool MissingOnPlainChainAtOnce(const Cy_JObjectObject& object, const char* text,
+                                                             uint32_t hash)
+{
+    if (!s_plainHasNoProperties.load(std::memory_order_relaxed) || MayHoldName(object, text, hash))
+        return false;
+    const Cy_JObjectObject* at = &object;
+    for (int depth = 0; depth < 64; ++depth) {
+        const Cy_JObjectObject* const prototype = at->GetPrototype();
+        if (!prototype || prototype == at)
+            return true;
+        if (&typeid(*prototype) != &typeid(Cy_JObjectObject) || MayHoldName(*prototype, text, hash))
+            return false;
+        at = prototype;
+    }
+    return false;
+}
+
+bool Machine::ThisMissesAtOnce(const char* text, uint32_t hash) const
+{
+    const Cy_Object* const self = m_this;
+    if (!self || self == m_owner)
+        return true;
+    return &typeid(*self) == &typeid(Cy_JObjectObject) &&
+           MissingOnPlainChainAtOnce(*static_cast<const Cy_JObjectObject*>(self), text, hash);
+}
+
+int32_t Machine::PushOwnNameGeneral(Cy_ExprOp& op, uint32_t mark)
 {
     // Settled first: what that runs may declare into the body.
     if (const int32_t code = SettleTop())
@@ -2988,7 +3125,200 @@ uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp&
     return flags;
 }
 
+// The own member of a plain `this` at the site's position, when it is named
+// by the very text the site holds and its value tells its entry bits
+// without a call (HeldVariableFlagsAtOnce, as OwnMemberFlags gives them):
+// null otherwise.
+[[gnu::always_inline]] inline Cy_Variable* ThisOwnMemberAtOnce(Cy_Object& self, const Cy_ExprOp& op, int32_t guess,
+                                                               uint32_t& flags)
+{
+    const std::type_info* const type = &typeid(self);
+    if (type != &typeid(Cy_JObjectObject) && type != &typeid(Cy_JArrayObject))
+        return nullptr;
+    const Cy_VariableArrayObject* const table = static_cast<Cy_JObjectObject&>(self).GetMembers().Get();
+    Cy_Variable* const own = table ? table->GetPtrAtClosed(guess) : nullptr;
+    return own && own->name.GetString() == op.op_val.GetBlockRaw() && HeldVariableFlagsAtOnce(own->value, flags)
+               ? own
+               : nullptr;
+}
+
+bool Machine::SettledWithRoom(int top) const
+{
+    return top < int(m_f.values.size()) && (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED)));
+}
+
+bool Machine::HoldsThis()
+{
+    return m_thisHold || m_thisValue.GetTag() == CY_VT_OBJECT || m_thisValue.GetTag() == CY_VT_ARRAY || TakeThisHold();
+}
+
+void Machine::EndThisEntry(uint32_t flags, void* row)
+{
+    // The record above the top is clean: it holds no holder to let go.
+    Info& info = m_f.infos[m_f.top];
+    info.flags = flags;
+    new (&info.holder) Cy_ScriptHold();
+    info.holder.ResetHeldElsewhere(m_this);
+    info.row = row;
+    ++m_f.top;
+}
+
+void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags)
+{
+    // The entry above the top is clean: nothing in it is let go, so it is
+    // made afresh.
+    new (&m_f.values[m_f.top]) Cy_Variant();
+    m_f.values[m_f.top].SetReference(&own.value);
+    EndThisEntry(flags, nullptr);
+}
+
+// The prototype's member of a plain object at a site's inherited hint, as
+// FindInheritedMember finds it, when the site's very text names it, the
+// name's hash is kept and plain objects answer no native property; and
+// when its value tells at once what InheritedEntry makes of it: no
+// reference and no accessor, an object only of the plain object, array or
+// function class (function: the script function it holds, else null).
+// Null otherwise.
+[[gnu::always_inline]] inline const Cy_Variable* InheritedAtOnce(const Cy_JObjectObject& object, const Cy_ExprOp& op,
+                                                                 const char* text, int32_t hint,
+                                                                 Cy_JFunctionObject*& function)
+{
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    const Cy_JObjectObject* const prototype = object.GetPrototype();
+    const Cy_VariableArrayObject* const table = prototype ? prototype->GetMembers().Get() : nullptr;
+    const Cy_Variable* const member = table ? table->GetPtrAtClosed(kHintInherited - hint) : nullptr;
+    if (!member || hash == 0 || prototype == &object || member->name.GetString() != text ||
+        !s_plainHasNoProperties.load(std::memory_order_relaxed) || MayHoldName(object, text, hash))
+        return nullptr;
+    function = nullptr;
+    const Cy_Variant& value = member->value;
+    if (value.GetTag() == CY_VT_BYREF)
+        return nullptr;
+    if (value.GetTag() == CY_VT_OBJECT && value.GetObjectRaw()) {
+        Cy_Object* const held = value.GetObjectRaw();
+        const std::type_info* const type = &typeid(*held);
+        if (type == &typeid(Cy_JFunctionObject)) {
+            function = static_cast<Cy_JFunctionObject*>(held);
+            const int32_t kind = function->GetFunctionKind();
+            if (kind >= CY_JFUNC_GETTER && kind <= CY_JFUNC_ACCESSOR)
+                return nullptr;
+        } else if (type != &typeid(Cy_JObjectObject) && type != &typeid(Cy_JArrayObject)) {
+            return nullptr;
+        }
+    }
+    return member;
+}
+
+// What InheritedEntry leaves in an entry already emptied for a member
+// InheritedAtOnce found, with bits: the row, the callee's function for a
+// method called at once (InheritedCallee), else null.
+[[gnu::always_inline]] inline void* InheritedIntoEntry(Cy_Variant& entry, const Cy_ExprOp& op, const char* text,
+                                                       Cy_JFunctionObject* function, uint32_t bits, bool callNext)
+{
+    if (function && InheritedCallee(E_VARIABLE | E_BYNAME | bits, callNext, text)) {
+        entry.SetReference(&op.op_val);
+        return function;
+    }
+    new (&entry) Cy_Variant(op.op_val);
+    entry.SetVarAttrib(0);
+    return nullptr;
+}
+
 bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    // A site that last found an own member tries that first, one that last
+    // found a method on the prototype and calls it at once that.
+    if (m_this) {
+        const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+        if (hint >= 0)
+            return PushThisOwnMember(op, code, callNext);
+        if (InheritedHint(hint))
+            return PushThisInherited(op, code, callNext);
+        if (!callNext && hint == kHintNotOwn)
+            return PushThisMissing(op, code, callNext);
+    }
+    return PushThisMemberGeneral(op, code, callNext);
+}
+
+[[gnu::flatten]] bool Machine::PushThisMissing(const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    // A member the site found nowhere last time and that a plain `this`'s
+    // chain still misses (a constructor filling a fresh object), told at
+    // once (MissingOnPlainChainAtOnce): the entry a store makes it from, as
+    // PushMemberOf makes it.
+    Cy_Object* const self = m_this;
+    const int top = m_f.top;
+    const uint32_t hash = std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed);
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (text && hash != 0 && SettledWithRoom(top) && &typeid(*self) == &typeid(Cy_JObjectObject) &&
+        MissingOnPlainChainAtOnce(*static_cast<const Cy_JObjectObject*>(self), text, hash) && HoldsThis()) {
+        // The entry names the member by a reference to the site's own name
+        // text, never settled, so nothing stores through it.
+        new (&m_f.values[top]) Cy_Variant();
+        m_f.values[top].SetReference(&op.op_val);
+        EndThisEntry(E_MISSING | E_VARIABLE | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u),
+                     MissingSiteRow(op));
+        code = 0;
+        return true;
+    }
+    return PushThisMemberGeneral(op, code, callNext);
+}
+
+[[gnu::flatten]] bool Machine::PushThisInherited(const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    // A member of a plain `this`'s prototype where the site last found it
+    // (InheritedAtOnce), with a settled stack and room above the top: the
+    // entry InheritedEntry makes, made here with no call.
+    Cy_Object* const self = m_this;
+    const int top = m_f.top;
+    const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    Cy_JFunctionObject* function = nullptr;
+    if (text && SettledWithRoom(top) && &typeid(*self) == &typeid(Cy_JObjectObject) &&
+        InheritedAtOnce(*static_cast<const Cy_JObjectObject*>(self), op, text, hint, function) && HoldsThis()) {
+        const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+        void* const row = InheritedIntoEntry(m_f.values[top], op, text, function, mark, callNext);
+        EndThisEntry(E_VARIABLE | E_BYNAME | mark, row);
+        code = 0;
+        return true;
+    }
+    return PushThisMemberGeneral(op, code, callNext);
+}
+
+[[gnu::flatten]] bool Machine::PushThisOwnMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
+{
+    // The usual read, made here with no call: a settled stack with room
+    // above the top and an own member of a plain `this` where the site last
+    // found it (ThisOwnMemberAtOnce). The entry is the one PushMemberOf
+    // makes; anything else takes the whole road.
+    Cy_Object* const self = m_this;
+    const int top = m_f.top;
+    const int32_t guess = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+    uint32_t flags = 0;
+    Cy_Variable* own = nullptr;
+    if (guess >= 0 && op.op_val.GetTag() == CY_VT_STRING && SettledWithRoom(top))
+        own = ThisOwnMemberAtOnce(*self, op, guess, flags);
+    if (!own)
+        return PushThisMemberGeneral(op, code, callNext);
+    code = 0;
+    flags |= op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+    // The first member read of a run that made no value of `this` takes
+    // the run's hold on it first.
+    if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY)
+        return PushThisOwnFirst(*own, flags);
+    PushOwnOnClean(*own, flags);
+    return true;
+}
+
+bool Machine::PushThisOwnFirst(Cy_Variable& own, uint32_t flags)
+{
+    if (!TakeThisHold())
+        return false;
+    PushOwnOnClean(own, flags);
+    return true;
+}
+
+bool Machine::PushThisMemberGeneral(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     if (!m_this || op.op_val.GetTag() != CY_VT_STRING)
         return false;
@@ -3002,12 +3332,17 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     // The run holds `this` from its first use to the end of the run, so the
     // entry names it as its holder without a count, as PushSelf's entry
     // does. A member read needs only the count, not a value.
-    if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY) {
-        if (m_this->GetRefCount() <= 0)
-            return false;
-        m_thisHold = m_this;
-    }
+    if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY && !TakeThisHold())
+        return false;
     return PushMemberOf(*plain, nullptr, op, text, callNext, code);
+}
+
+bool Machine::TakeThisHold()
+{
+    if (m_this->GetRefCount() <= 0)
+        return false;
+    m_thisHold = m_this;
+    return true;
 }
 
 bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy_ExprOp& op, const char* text,
@@ -3467,7 +3802,63 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     return true;
 }
 
-int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
+[[gnu::flatten]] int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
+{
+    // The usual member of a settled entry holding a plain object, found
+    // with no call where the site last found it: an own member at its
+    // position (as ThisOwnMemberAtOnce finds it), or a member of the
+    // prototype (InheritedAtOnce). The base's entry becomes the member's as
+    // the whole road leaves it.
+    const int pos = m_f.top - 1;
+    const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (pos < 0 || !text || !(m_f.infos[pos].flags & E_RESOLVED) || (hint < 0 && !InheritedHint(hint)))
+        return PushMemberGeneral(op, mark, callNext, at);
+    Info& base = m_f.infos[pos];
+    const Cy_Variant& direct = m_f.values[pos].Deref();
+    Cy_Object* const found = direct.GetTag() == CY_VT_OBJECT ? direct.GetObjectRaw() : nullptr;
+    if (!found || &typeid(*found) != &typeid(Cy_JObjectObject))
+        return PushMemberGeneral(op, mark, callNext, at);
+    Cy_JObjectObject& object = *static_cast<Cy_JObjectObject*>(found);
+    const uint32_t bits = ConstOfBase(base.flags) | mark;
+    const Cy_Variable* member = nullptr;
+    Cy_JFunctionObject* function = nullptr;
+    uint32_t flags = 0;
+    if (hint >= 0) {
+        const Cy_VariableArrayObject* const table = object.GetMembers().Get();
+        member = table ? table->GetPtrAtClosed(hint) : nullptr;
+        if (!member || member->name.GetString() != text || !HeldVariableFlagsAtOnce(member->value, flags))
+            return PushMemberGeneral(op, mark, callNext, at);
+        flags |= bits;
+    } else {
+        member = InheritedAtOnce(object, op, text, hint, function);
+        if (!member)
+            return PushMemberGeneral(op, mark, callNext, at);
+        flags = E_VARIABLE | E_BYNAME | bits;
+    }
+    // A base that already counts this object (`this.x`) keeps its hold; the
+    // entry takes it over instead of a second count on the object, which
+    // holds it while the base's entry changes.
+    const bool baseHolds = base.holder.Get() == &object && base.holder.IsCounted();
+    Cy_ScriptHold held(baseHolds ? nullptr : &object);
+    Cy_Variant& entry = m_f.values[pos];
+    EmptyEntry(entry);
+    // An own member is referenced; an inherited one is named
+    // (InheritedIntoEntry).
+    void* row = nullptr;
+    if (hint >= 0)
+        entry.SetReference(&member->value);
+    else
+        row = InheritedIntoEntry(entry, op, text, function, bits, callNext);
+    base.flags = flags;
+    if (!baseHolds)
+        base.holder = std::move(held);
+    base.row = row;
+    DropPending(base.pending);
+    return 0;
+}
+
+int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
 {
     // The name's bytes where the code holds them: the roads that find the
     // member where the site last found it take no share of the text.
