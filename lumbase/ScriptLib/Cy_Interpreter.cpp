@@ -1703,6 +1703,19 @@ private:
     // charged its step and i moves past what was done. False, with nothing
     // changed, when any of that does not hold.
     [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
+    // A loop whose body is one store of a literal into an element at a
+    // variable's index (`for (; k <= n; k += j) a[k] = false;`, the store
+    // just done at i through the variable road, its block end and the
+    // jump back after it): the loop's further turns taken here, each as
+    // the operations would take it one by one (the block end and the jump,
+    // a whole counter stepped by a whole number or counted, the whole
+    // numbers ordered for the condition, the line marks, the element's
+    // plain word stored) and charged their steps. At any operation this
+    // road does not take (a number that is no longer whole, a store that
+    // must run itself, a budget with less than a turn left), i is left
+    // where that operation is dispatched next; the loop's end leaves it
+    // where the condition jumps.
+    [[gnu::noinline]] void StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals);
     // The literal's assignment (`+=` and the rest) or the count (`++`) of
     // that road, stored into the element's value as the operation would
     // through its reference: false, with nothing changed, when it cannot.
@@ -6661,6 +6674,141 @@ void Machine::LearnLiteralShape(int i)
                std::memory_order_relaxed);
 }
 
+void Machine::StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals)
+{
+    // What the code says is kept in the block end's spare hint: 0 not yet
+    // known, 1 such a loop, 2 any other.
+    const int count = m_ops.GetCount();
+    const int end = i + 1;
+    std::atomic_ref<int32_t> kept(m_ops[end].op_hint);
+    int32_t known = kept.load(std::memory_order_relaxed);
+    if (known == 2 || m_debug || end + 1 >= count)
+        return;
+    const Cy_ExprOp& jump = m_ops[end + 1];
+    const int top = jump.op_pos;
+    if (jump.code != CYEXPR_RV_JUMP || top < 0 || top + 4 >= end) {
+        kept.store(2, std::memory_order_relaxed);
+        return;
+    }
+    // The step (`k += j` or `i++`), then the condition (`k <= n`), line
+    // marks, and the store that ends at i.
+    const Cy_ExprOp& step = m_ops[top];
+    const int32_t stepShape = std::atomic_ref<int32_t>(step.op_hint).load(std::memory_order_relaxed);
+    const int stepMark = m_ops[top + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    const int stepEnd = stepShape == kShapeIncDec ? top + 1 : top + 2 + stepMark;
+    const int compare = stepEnd + 1;
+    if (known == 0) {
+        const uint16_t stepCode = m_ops[stepEnd].code;
+        bool fits = step.op_kind == K_LOCAL &&
+                    (stepShape == kShapeIncDec ||
+                     (stepShape == kShapeStoreLocal && (stepCode == CYEXPR_OP_ADDSET || stepCode == CYEXPR_OP_MINSET))) &&
+                    compare + 3 < end && m_ops[compare].op_kind == K_LOCAL &&
+                    std::atomic_ref<int32_t>(m_ops[compare].op_hint).load(std::memory_order_relaxed) == kShapePair;
+        int site = compare + 3;
+        while (fits && site < end && m_ops[site].code == CYEXPR_RV_LINEMARK)
+            ++site;
+        if (fits) {
+            const int32_t storeShape = std::atomic_ref<int32_t>(m_ops[site].op_hint).load(std::memory_order_relaxed);
+            const int storeMark = storeShape == kShapeElementMarked ? 1 : 0;
+            fits = m_ops[site].op_kind == K_LOCAL &&
+                   (storeShape == kShapeElementStore || storeShape == kShapeElementMarked) &&
+                   site + 3 + storeMark == i;
+        }
+        // Not known yet while a site on the way still learns its shape.
+        if (!fits && stepShape != kShapeUnknown)
+            kept.store(2, std::memory_order_relaxed);
+        if (!fits)
+            return;
+        kept.store(1, std::memory_order_relaxed);
+    } else if (stepShape != kShapeIncDec && stepShape != kShapeStoreLocal) {
+        return;
+    }
+    int site = compare + 3;
+    while (m_ops[site].code == CYEXPR_RV_LINEMARK)
+        ++site;
+    const int marks = site - (compare + 3);
+    // The variables stay where they are while no code runs: the turns
+    // below only count, compare and store plain words.
+    Cy_Variable* counter = LocalIn(locals, step.op_pos);
+    const Cy_Variable* by = stepShape == kShapeStoreLocal ? LocalIn(locals, m_ops[top + 1 + stepMark].op_pos) : nullptr;
+    const Cy_Variable* left = LocalIn(locals, m_ops[compare].op_pos);
+    const Cy_Variable* right = LocalIn(locals, m_ops[compare + 1].op_pos);
+    const Cy_Variable* base = LocalIn(locals, m_ops[site].op_pos);
+    const Cy_Variable* index = LocalIn(locals, m_ops[site + 1].op_pos);
+    if (!counter || !left || !right || !base || !index || (stepShape == kShapeStoreLocal && !by))
+        return;
+    if ((counter->value.GetVarAttrib() & 0x04) || (left->value.GetVarAttrib() & 0x04) ||
+        (right->value.GetVarAttrib() & 0x04) || (base->value.GetVarAttrib() & 0x04) ||
+        (index->value.GetVarAttrib() & 0x04) || (by && (by->value.GetVarAttrib() & 0x04)))
+        return;
+    const Cy_ExprOp& binary = m_ops[compare + 2];
+    const uint16_t order = binary.code;
+    if (!(binary.op_idx & CYEXPR_IDX_BRANCH) || (order != CYEXPR_OP_LT && order != CYEXPR_OP_LTEQ))
+        return;
+    const Cy_ExprOp& access = m_ops[site + 2];
+    const Cy_ExprOp& store = m_ops[i];
+    const uint16_t stepCode = m_ops[stepEnd].code;
+    const bool increment = stepCode == CYEXPR_OP_SININC || stepCode == CYEXPR_OP_SININC2;
+    const int line = marks ? m_ops[site - 1].op_pos + 1 : 0;
+    // The steps of a whole turn and of its parts up to each place it may
+    // leave off: block end and jump, step, condition, line marks, store.
+    const int64_t toStep = 2;
+    const int64_t toCompare = toStep + (stepEnd - top + 1);
+    const int64_t toMarks = toCompare + 3;
+    const int64_t toStore = toMarks + marks;
+    const int64_t turn = toStore + (i - site + 1);
+    const bool budgeted = m_thread.budgeted;
+    int64_t& budget = m_thread.stepBudget;
+    const int storeEnd = i;
+    for (;;) {
+        if (budgeted && budget < turn)
+            return;
+        // The step, as the variable road steps a whole counter.
+        Cy_Variant& value = counter->value;
+        if (stepShape == kShapeStoreLocal) {
+            if (!StepWholeCounter(value, stepCode, by->value.Deref()))
+                break;
+        } else {
+            if (value.GetVarAttrib() != 0 || &value == m_classTypedVariable || value.GetTag() != CY_VT_INT32 ||
+                value.GetInt32Raw() == (increment ? INT32_MAX : INT32_MIN))
+                break;
+            value.SetInt32Raw(value.GetInt32Raw() + (increment ? 1 : -1));
+        }
+        // The condition on two whole numbers.
+        const Cy_Variant& l = left->value;
+        const Cy_Variant& r = right->value;
+        if (l.GetTag() != CY_VT_INT32 || r.GetTag() != CY_VT_INT32) {
+            if (budgeted)
+                budget -= toCompare;
+            i = stepEnd;
+            return;
+        }
+        if (int64_t(l.GetInt32Raw()) >= int64_t(r.GetInt32Raw()) + (order == CYEXPR_OP_LTEQ ? 1 : 0)) {
+            if (budgeted)
+                budget -= toMarks;
+            i = binary.op_pos - 1;
+            return;
+        }
+        if (marks)
+            m_f.line = line;
+        // The store of the literal into the element's plain word.
+        Cy_Variable* element = ElementAtOnce(base->value, index->value.Deref(), access);
+        if (!element || !StorePlainWord(element->value, store.code, store.op_val)) {
+            if (budgeted)
+                budget -= toStore;
+            i = site - 1;
+            return;
+        }
+        if (budgeted)
+            budget -= turn;
+        i = storeEnd;
+    }
+    // The step must run itself: from the jump's target.
+    if (budgeted)
+        budget -= toStep;
+    i = top - 1;
+}
+
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
                           int32_t& code)
 {
@@ -6851,6 +6999,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                 if (budgeted)
                     budget -= 3 + elementMark;
                 i += 3 + elementMark;
+                if (i + 2 < m_ops.GetCount() && m_ops[i + 1].op_kind == K_BLOCKEND)
+                    StoreLoopAtOnce(i, locals);
                 return true;
             }
         } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
