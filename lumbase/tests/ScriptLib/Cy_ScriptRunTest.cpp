@@ -338,6 +338,54 @@ TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
     }
 }
 
+TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
+{
+    // A loop whose body only stores a literal into an element: with the
+    // array in a function's variable its turns take one road, with it in a
+    // global one each operation runs by itself. A budget ends both after
+    // the same stores, whatever the step, the order, where in a turn the
+    // budget runs out, and whether the road leaves off at the condition (a
+    // fractional bound) or at the store (elements holding texts).
+    auto script = [](bool local, const char* step, const char* order, const char* size) {
+        return std::string("function f() {\n  var a = g, j = 2, size = ") + size +
+               ";\n  for (var k = 0; k " + order + " size; " + step + ")\n    " + (local ? "a" : "g") +
+               "[k] = 7;\n}\nf();\n";
+    };
+    const char* const stores = "var c = 0; for (var q = 0; q < 300; q++) if (g[q] === 7) c++; c;";
+    struct Case {
+        const char* step;
+        const char* order;
+        const char* size;
+        const char* items;
+        int all;
+    };
+    const char* const holes = "var g = new Array(300);";
+    const char* const texts = "var g = []; for (var q = 0; q < 300; q++) g[q] = 'x';";
+    for (const Case& c : {Case{"k++", "<", "299", holes, 299}, Case{"k++", "<=", "299", holes, 300},
+                          Case{"k += j", "<", "299", holes, 150}, Case{"k -= -2", "<=", "299", holes, 150},
+                          Case{"k++", "<", "298.5", holes, 299}, Case{"k += j", "<=", "299", texts, 150}}) {
+        for (int64_t budget = 0; budget < 260; budget = budget == 0 ? 200 : budget + 1) {
+            int stored[2] = {};
+            for (int local = 0; local < 2; ++local) {
+                Host host(new ScriptTestHost);
+                Cy_Variant result;
+                ASSERT_EQ(host->Run(c.items, result), 0);
+                CyScriptSetStepBudget(budget);
+                const std::string text = script(local != 0, c.step, c.order, c.size);
+                EXPECT_EQ(host->Run(text.c_str(), result), budget ? CY_SCRIPT_STOP : 0) << text;
+                CyScriptSetStepBudget(0);
+                ASSERT_EQ(host->Run(stores, result), 0);
+                stored[local] = result.ToInt32();
+            }
+            EXPECT_EQ(stored[1], stored[0]) << c.step << " " << c.order << " " << c.size << " budget " << budget;
+            if (budget == 0)
+                EXPECT_EQ(stored[1], c.all) << c.step << " " << c.order << " " << c.size;
+            else
+                EXPECT_GT(stored[1], 0) << c.step << " " << c.order << " " << c.size << " budget " << budget;
+        }
+    }
+}
+
 TEST(ScriptRun, NumbersWorkedOutWhereTheirOperandsLiveKeepOrderAndSteps)
 {
     // Variables and members read straight from where they live (`e - o.y`,
