@@ -1714,8 +1714,8 @@ private:
     // road does not take (a number that is no longer whole, a store that
     // must run itself, a budget with less than a turn left), i is left
     // where that operation is dispatched next; the loop's end leaves it
-    // where the condition jumps.
-    [[gnu::noinline]] void StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals);
+    // where the condition jumps. The index to go on from is returned.
+    [[gnu::noinline]] int StoreLoopAtOnce(int i);
     // The literal's assignment (`+=` and the rest) or the count (`++`) of
     // that road, stored into the element's value as the operation would
     // through its reference: false, with nothing changed, when it cannot.
@@ -6674,21 +6674,25 @@ void Machine::LearnLiteralShape(int i)
                std::memory_order_relaxed);
 }
 
-void Machine::StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals)
+int Machine::StoreLoopAtOnce(int i)
 {
     // What the code says is kept in the block end's spare hint: 0 not yet
     // known, 1 such a loop, 2 any other.
     const int count = m_ops.GetCount();
     const int end = i + 1;
+    if (end + 1 >= count || m_ops[end].op_kind != K_BLOCKEND || m_debug)
+        return i;
     std::atomic_ref<int32_t> kept(m_ops[end].op_hint);
-    int32_t known = kept.load(std::memory_order_relaxed);
-    if (known == 2 || m_debug || end + 1 >= count)
-        return;
+    const int32_t known = kept.load(std::memory_order_relaxed);
+    if (known == 2)
+        return i;
+    // The variable road runs only while no `with` object is in the way.
+    Cy_VariableArrayObject& locals = *m_locals->Get();
     const Cy_ExprOp& jump = m_ops[end + 1];
     const int top = jump.op_pos;
     if (jump.code != CYEXPR_RV_JUMP || top < 0 || top + 4 >= end) {
         kept.store(2, std::memory_order_relaxed);
-        return;
+        return i;
     }
     // The step (`k += j` or `i++`), then the condition (`k <= n`), line
     // marks, and the store that ends at i.
@@ -6718,10 +6722,10 @@ void Machine::StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals)
         if (!fits && stepShape != kShapeUnknown)
             kept.store(2, std::memory_order_relaxed);
         if (!fits)
-            return;
+            return i;
         kept.store(1, std::memory_order_relaxed);
     } else if (stepShape != kShapeIncDec && stepShape != kShapeStoreLocal) {
-        return;
+        return i;
     }
     int site = compare + 3;
     while (m_ops[site].code == CYEXPR_RV_LINEMARK)
@@ -6736,15 +6740,15 @@ void Machine::StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals)
     const Cy_Variable* base = LocalIn(locals, m_ops[site].op_pos);
     const Cy_Variable* index = LocalIn(locals, m_ops[site + 1].op_pos);
     if (!counter || !left || !right || !base || !index || (stepShape == kShapeStoreLocal && !by))
-        return;
+        return i;
     if ((counter->value.GetVarAttrib() & 0x04) || (left->value.GetVarAttrib() & 0x04) ||
         (right->value.GetVarAttrib() & 0x04) || (base->value.GetVarAttrib() & 0x04) ||
         (index->value.GetVarAttrib() & 0x04) || (by && (by->value.GetVarAttrib() & 0x04)))
-        return;
+        return i;
     const Cy_ExprOp& binary = m_ops[compare + 2];
     const uint16_t order = binary.code;
     if (!(binary.op_idx & CYEXPR_IDX_BRANCH) || (order != CYEXPR_OP_LT && order != CYEXPR_OP_LTEQ))
-        return;
+        return i;
     const Cy_ExprOp& access = m_ops[site + 2];
     const Cy_ExprOp& store = m_ops[i];
     const uint16_t stepCode = m_ops[stepEnd].code;
@@ -6762,7 +6766,7 @@ void Machine::StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals)
     const int storeEnd = i;
     for (;;) {
         if (budgeted && budget < turn)
-            return;
+            return i;
         // The step, as the variable road steps a whole counter.
         Cy_Variant& value = counter->value;
         if (stepShape == kShapeStoreLocal) {
@@ -6781,13 +6785,13 @@ void Machine::StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals)
             if (budgeted)
                 budget -= toCompare;
             i = stepEnd;
-            return;
+            return i;
         }
         if (int64_t(l.GetInt32Raw()) >= int64_t(r.GetInt32Raw()) + (order == CYEXPR_OP_LTEQ ? 1 : 0)) {
             if (budgeted)
                 budget -= toMarks;
             i = binary.op_pos - 1;
-            return;
+            return i;
         }
         if (marks)
             m_f.line = line;
@@ -6797,7 +6801,7 @@ void Machine::StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals)
             if (budgeted)
                 budget -= toStore;
             i = site - 1;
-            return;
+            return i;
         }
         if (budgeted)
             budget -= turn;
@@ -6806,7 +6810,7 @@ void Machine::StoreLoopAtOnce(int& i, Cy_VariableArrayObject& locals)
     // The step must run itself: from the jump's target.
     if (budgeted)
         budget -= toStep;
-    i = top - 1;
+    return top - 1;
 }
 
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
@@ -6999,8 +7003,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                 if (budgeted)
                     budget -= 3 + elementMark;
                 i += 3 + elementMark;
-                if (i + 2 < m_ops.GetCount() && m_ops[i + 1].op_kind == K_BLOCKEND)
-                    StoreLoopAtOnce(i, locals);
+                i = StoreLoopAtOnce(i);
                 return true;
             }
         } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
