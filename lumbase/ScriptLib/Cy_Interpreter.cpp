@@ -1722,8 +1722,11 @@ private:
     [[gnu::noinline]] bool UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update);
     // The element those two roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
-    // ElementAtOnce past its checks of the base and the index, for an
-    // element not in its own slot under the thread's text for its index.
+    // ElementAtOnce past its checks of the base and the index: element k
+    // of plain, whose member table is table (null when it has none).
+    [[gnu::always_inline]] Cy_Variable* ElementIn(Cy_JObjectObject& plain, Cy_VariableArrayObject* table, int32_t k);
+    // ElementIn for an element not in its own slot under the thread's text
+    // for its index.
     [[gnu::noinline]] Cy_Variable* ElementBySearch(Cy_JObjectObject& plain, int32_t index);
     // Which element road a variable's site takes (kShapeElement*), read
     // from the code alone: the access is at i + 2.
@@ -2977,18 +2980,21 @@ inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Vari
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
-    const int32_t k = index.GetInt32Raw();
+    return ElementIn(*plain, plain->GetMembers().Get(), index.GetInt32Raw());
+}
+
+inline Cy_Variable* Machine::ElementIn(Cy_JObjectObject& plain, Cy_VariableArrayObject* table, int32_t k)
+{
     // An array filled in order holds element k in slot k, named by the
     // thread's own text for k: found by the text's address.
     const std::vector<Cy_XString>& names = m_thread.indexNames;
     if (size_t(k) < names.size()) {
         const Cy_XString& name = names[size_t(k)];
-        Cy_VariableArrayObject* table = plain->GetMembers().Get();
         Cy_Variable* member = table ? table->GetPtrAtClosed(k) : nullptr;
         if (member && !name.IsEmpty() && member->name.GetString() == name.GetString())
             return member;
     }
-    return ElementBySearch(*plain, k);
+    return ElementBySearch(plain, k);
 }
 
 Cy_Variable* Machine::ElementBySearch(Cy_JObjectObject& plain, int32_t index)
@@ -6749,7 +6755,15 @@ int Machine::StoreLoopAtOnce(int i)
     const uint16_t order = binary.code;
     if (!(binary.op_idx & CYEXPR_IDX_BRANCH) || (order != CYEXPR_OP_LT && order != CYEXPR_OP_LTEQ))
         return i;
+    // The array and its member table stay too: a plain word stored over
+    // another adds and removes nothing.
     const Cy_ExprOp& access = m_ops[site + 2];
+    const Cy_Variant& array = base->value;
+    Cy_Object* object = array.GetTag() == CY_VT_OBJECT ? array.GetObjectRaw() : nullptr;
+    Cy_JObjectObject* plain = object && base != counter ? PlainScriptObject(object) : nullptr;
+    if (!plain || std::atomic_ref<int32_t>(access.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
+        return i;
+    Cy_VariableArrayObject* const members = plain->GetMembers().Get();
     const Cy_ExprOp& store = m_ops[i];
     const uint16_t stepCode = m_ops[stepEnd].code;
     const bool increment = stepCode == CYEXPR_OP_SININC || stepCode == CYEXPR_OP_SININC2;
@@ -6763,7 +6777,6 @@ int Machine::StoreLoopAtOnce(int i)
     const int64_t turn = toStore + (i - site + 1);
     const bool budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
-    const int storeEnd = i;
     for (;;) {
         if (budgeted && budget < turn)
             return i;
@@ -6784,28 +6797,26 @@ int Machine::StoreLoopAtOnce(int i)
         if (l.GetTag() != CY_VT_INT32 || r.GetTag() != CY_VT_INT32) {
             if (budgeted)
                 budget -= toCompare;
-            i = stepEnd;
-            return i;
+            return stepEnd;
         }
         if (int64_t(l.GetInt32Raw()) >= int64_t(r.GetInt32Raw()) + (order == CYEXPR_OP_LTEQ ? 1 : 0)) {
             if (budgeted)
                 budget -= toMarks;
-            i = binary.op_pos - 1;
-            return i;
+            return binary.op_pos - 1;
         }
         if (marks)
             m_f.line = line;
-        // The store of the literal into the element's plain word.
-        Cy_Variable* element = ElementAtOnce(base->value, index->value.Deref(), access);
+        // The store of the literal into the element's plain word, as the
+        // element road finds and stores it.
+        const Cy_Variant& at = index->value.Deref();
+        Cy_Variable* element = at.GetTag() == CY_VT_INT32 ? ElementIn(*plain, members, at.GetInt32Raw()) : nullptr;
         if (!element || !StorePlainWord(element->value, store.code, store.op_val)) {
             if (budgeted)
                 budget -= toStore;
-            i = site - 1;
-            return i;
+            return site - 1;
         }
         if (budgeted)
             budget -= turn;
-        i = storeEnd;
     }
     // The step must run itself: from the jump's target.
     if (budgeted)
