@@ -7013,8 +7013,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                             StoreAtOnce(element->value, assign.code, assign.op_val))) {
                 if (budgeted)
                     budget -= 3 + elementMark;
-                i += 3 + elementMark;
-                i = StoreLoopAtOnce(i);
+                i = StoreLoopAtOnce(i + 3 + elementMark);
                 return true;
             }
         } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
