@@ -6740,16 +6740,16 @@ int Machine::StoreLoopAtOnce(int i)
     // The variables stay where they are while no code runs: the turns
     // below only count, compare and store plain words.
     Cy_Variable* counter = LocalIn(locals, step.op_pos);
-    const Cy_Variable* by = stepShape == kShapeStoreLocal ? LocalIn(locals, m_ops[top + 1 + stepMark].op_pos) : nullptr;
+    const Cy_Variable* stride = stepShape == kShapeStoreLocal ? LocalIn(locals, m_ops[top + 1 + stepMark].op_pos) : nullptr;
     const Cy_Variable* left = LocalIn(locals, m_ops[compare].op_pos);
     const Cy_Variable* right = LocalIn(locals, m_ops[compare + 1].op_pos);
     const Cy_Variable* base = LocalIn(locals, m_ops[site].op_pos);
     const Cy_Variable* index = LocalIn(locals, m_ops[site + 1].op_pos);
-    if (!counter || !left || !right || !base || !index || (stepShape == kShapeStoreLocal && !by))
+    if (!counter || !left || !right || !base || !index || (stepShape == kShapeStoreLocal && !stride))
         return i;
     if ((counter->value.GetVarAttrib() & 0x04) || (left->value.GetVarAttrib() & 0x04) ||
         (right->value.GetVarAttrib() & 0x04) || (base->value.GetVarAttrib() & 0x04) ||
-        (index->value.GetVarAttrib() & 0x04) || (by && (by->value.GetVarAttrib() & 0x04)))
+        (index->value.GetVarAttrib() & 0x04) || (stride && (stride->value.GetVarAttrib() & 0x04)))
         return i;
     const Cy_ExprOp& binary = m_ops[compare + 2];
     const uint16_t order = binary.code;
@@ -6765,14 +6765,31 @@ int Machine::StoreLoopAtOnce(int i)
         return i;
     Cy_VariableArrayObject* const members = plain->GetMembers().Get();
     const Cy_ExprOp& store = m_ops[i];
+    // Only the counter and the elements are written: the other whole
+    // numbers (the step, the condition's other side) are read once. The
+    // counter is a plain whole number, as both steps need it.
+    Cy_Variant& value = counter->value;
+    const auto fixed = [counter](const Cy_Variable* variable, int32_t& whole) {
+        if (variable == counter)
+            return true;
+        if (variable->value.GetTag() != CY_VT_INT32)
+            return false;
+        whole = variable->value.GetInt32Raw();
+        return true;
+    };
     const uint16_t stepCode = m_ops[stepEnd].code;
-    const bool increment = stepCode == CYEXPR_OP_SININC || stepCode == CYEXPR_OP_SININC2;
+    const bool subtract = stepShape == kShapeStoreLocal ? stepCode == CYEXPR_OP_MINSET
+                                                        : stepCode != CYEXPR_OP_SININC && stepCode != CYEXPR_OP_SININC2;
+    int32_t by = 1, low = 0, high = 0;
+    if (value.GetTag() != CY_VT_INT32 || value.GetVarAttrib() != 0 || &value == m_classTypedVariable ||
+        (stepShape == kShapeStoreLocal && !fixed(stride, by)) || !fixed(left, low) || !fixed(right, high))
+        return i;
+    const int64_t inclusive = order == CYEXPR_OP_LTEQ ? 1 : 0;
     const int line = marks ? m_ops[site - 1].op_pos + 1 : 0;
     // The steps of a whole turn and of its parts up to each place it may
     // leave off: block end and jump, step, condition, line marks, store.
     const int64_t toStep = 2;
-    const int64_t toCompare = toStep + (stepEnd - top + 1);
-    const int64_t toMarks = toCompare + 3;
+    const int64_t toMarks = toStep + (stepEnd - top + 1) + 3;
     const int64_t toStore = toMarks + marks;
     const int64_t turn = toStore + (i - site + 1);
     const bool budgeted = m_thread.budgeted;
@@ -6780,26 +6797,16 @@ int Machine::StoreLoopAtOnce(int i)
     for (;;) {
         if (budgeted && budget < turn)
             return i;
-        // The step, as the variable road steps a whole counter.
-        Cy_Variant& value = counter->value;
-        if (stepShape == kShapeStoreLocal) {
-            if (!StepWholeCounter(value, stepCode, by->value.Deref()))
-                break;
-        } else {
-            if (value.GetVarAttrib() != 0 || &value == m_classTypedVariable || value.GetTag() != CY_VT_INT32 ||
-                value.GetInt32Raw() == (increment ? INT32_MAX : INT32_MIN))
-                break;
-            value.SetInt32Raw(value.GetInt32Raw() + (increment ? 1 : -1));
-        }
+        // The step, as the variable road steps a whole counter: one that
+        // would leave the whole numbers is left to the step itself.
+        const int32_t k = value.GetInt32Raw();
+        const int32_t amount = stride == counter ? k : by;
+        int32_t next = 0;
+        if (subtract ? __builtin_sub_overflow(k, amount, &next) : __builtin_add_overflow(k, amount, &next))
+            break;
+        value.SetInt32Raw(next);
         // The condition on two whole numbers.
-        const Cy_Variant& l = left->value;
-        const Cy_Variant& r = right->value;
-        if (l.GetTag() != CY_VT_INT32 || r.GetTag() != CY_VT_INT32) {
-            if (budgeted)
-                budget -= toCompare;
-            return stepEnd;
-        }
-        if (int64_t(l.GetInt32Raw()) >= int64_t(r.GetInt32Raw()) + (order == CYEXPR_OP_LTEQ ? 1 : 0)) {
+        if (int64_t(left == counter ? next : low) >= int64_t(right == counter ? next : high) + inclusive) {
             if (budgeted)
                 budget -= toMarks;
             return binary.op_pos - 1;
