@@ -344,11 +344,12 @@ TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
     // array in a function's variable its turns take one road, with it in a
     // global one each operation runs by itself. A budget ends both after
     // the same stores, whatever the step, the order, where in a turn the
-    // budget runs out, and whether the road leaves off at the condition (a
-    // fractional bound) or at the store (elements holding texts).
+    // budget runs out, and whether the road is not taken (a fractional
+    // bound), leaves off at the store (elements holding texts, elements
+    // past the end) or at a step that leaves the whole numbers.
     auto script = [](bool local, const char* step, const char* order, const char* size) {
         return std::string("function f() {\n  var a = g, j = 2, size = ") + size +
-               ";\n  for (var k = 0; k " + order + " size; " + step + ")\n    " + (local ? "a" : "g") +
+               ";\n  for (var k = j - 1; k " + order + " size; " + step + ")\n    " + (local ? "a" : "g") +
                "[k] = 7;\n}\nf();\n";
     };
     const char* const stores = "var c = 0; for (var q = 0; q < 300; q++) if (g[q] === 7) c++; c;";
@@ -361,9 +362,10 @@ TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
     };
     const char* const holes = "var g = new Array(300);";
     const char* const texts = "var g = []; for (var q = 0; q < 300; q++) g[q] = 'x';";
-    for (const Case& c : {Case{"k++", "<", "299", holes, 299}, Case{"k++", "<=", "299", holes, 300},
-                          Case{"k += j", "<", "299", holes, 150}, Case{"k -= -2", "<=", "299", holes, 150},
-                          Case{"k++", "<", "298.5", holes, 299}, Case{"k += j", "<=", "299", texts, 150}}) {
+    for (const Case& c : {Case{"k++", "<", "299", holes, 298}, Case{"k++", "<=", "299", holes, 299},
+                          Case{"k += j", "<", "299", holes, 149}, Case{"k -= -2", "<=", "299", holes, 150},
+                          Case{"k++", "<", "298.5", holes, 298}, Case{"k += j", "<=", "299", texts, 150},
+                          Case{"k += k", "<=", "2147483647", holes, 9}}) {
         for (int64_t budget = 0; budget < 260; budget = budget == 0 ? 200 : budget + 1) {
             int stored[2] = {};
             for (int local = 0; local < 2; ++local) {
@@ -383,6 +385,27 @@ TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
             else
                 EXPECT_GT(stored[1], 0) << c.step << " " << c.order << " " << c.size << " budget " << budget;
         }
+    }
+    // Short fill loops run again and again: the budget also ends them at
+    // the same turn of the outer loop when it runs out where one ends.
+    auto again = [](bool local) {
+        return std::string("var n = -1, g = [0, 0, 0, 0, 0, 0, 0];\nfunction f() {\n  var a = g, j = 2, size = 6;\n"
+                           "  for (var r = 0; r < 100000; r++) {\n    for (var k = j - 1; k <= size; k += j)\n      ") +
+               (local ? "a" : "g") + "[k] = 7;\n    n = r;\n  }\n}\nf();\n";
+    };
+    for (int64_t budget = 300; budget < 400; ++budget) {
+        int reached[2] = {};
+        for (int local = 0; local < 2; ++local) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            CyScriptSetStepBudget(budget);
+            EXPECT_EQ(host->Run(again(local != 0).c_str(), result), CY_SCRIPT_STOP);
+            CyScriptSetStepBudget(0);
+            ASSERT_EQ(host->Run("n", result), 0);
+            reached[local] = result.ToInt32();
+        }
+        EXPECT_EQ(reached[1], reached[0]) << "budget " << budget;
+        EXPECT_GT(reached[1], 0) << "budget " << budget;
     }
 }
 
