@@ -407,6 +407,34 @@ TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
         EXPECT_EQ(reached[1], reached[0]) << "budget " << budget;
         EXPECT_GT(reached[1], 0) << "budget " << budget;
     }
+    // Loops whose body starts with a test of an element (`if (a[k])`):
+    // the turns it skips the body, with booleans, numbers or texts (which
+    // the road leaves to the test itself) in the array.
+    auto search = [](bool local, const char* off, const char* on) {
+        return std::string("var n = -1, g = [];\nfor (var q = 0; q < 400; q++) g[q] = q % 7 == 3 ? ") + on + " : " +
+               off + ";\nfunction f() {\n  var a = g, j = 1, size = 399;\n  for (var k = 0; k <= size; k += j)\n" +
+               "    if (" + (local ? "a" : "g") + "[k]) {\n      n = k;\n    }\n}\nf();\n";
+    };
+    for (const auto& [off, on] : {std::pair{"false", "true"}, std::pair{"0", "1"}, std::pair{"''", "'x'"}}) {
+        for (int64_t budget = 0; budget < 560; budget = budget == 0 ? 500 : budget + 1) {
+            int found[2] = {};
+            for (int local = 0; local < 2; ++local) {
+                Host host(new ScriptTestHost);
+                Cy_Variant result;
+                ASSERT_EQ(host->Run(search(local != 0, off, on).c_str(), result), 0);
+                CyScriptSetStepBudget(budget);
+                EXPECT_EQ(host->Run("n = -1; f();", result), budget ? CY_SCRIPT_STOP : 0) << off << " " << budget;
+                CyScriptSetStepBudget(0);
+                ASSERT_EQ(host->Run("n", result), 0);
+                found[local] = result.ToInt32();
+            }
+            EXPECT_EQ(found[1], found[0]) << off << " budget " << budget;
+            EXPECT_EQ(found[1] % 7, 3) << off << " budget " << budget;
+            if (budget == 0) {
+                EXPECT_EQ(found[1], 395) << off;
+            }
+        }
+    }
 }
 
 TEST(ScriptRun, NumbersWorkedOutWhereTheirOperandsLiveKeepOrderAndSteps)
