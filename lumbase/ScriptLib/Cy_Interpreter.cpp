@@ -1686,7 +1686,9 @@ private:
     // A condition on an element (`if (a[k])`, the variable's op at i, the
     // index op and the branch after it): a number, boolean or null there
     // decides the jump as the branch would after reading it, i moved past
-    // what was done. False, with nothing changed, for anything else.
+    // what was done (a jump that skips a loop's body goes on through the
+    // loop's turns with SkipLoopAtOnce). False, with nothing changed, for
+    // anything else.
     [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
     // A loop whose body starts with that test (the variable at site) and
     // whose test has just skipped to the loop's block end (i before it):
