@@ -338,6 +338,105 @@ TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
     }
 }
 
+TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
+{
+    // A loop whose body only stores a literal into an element: with the
+    // array in a function's variable its turns take one road, with it in a
+    // global one each operation runs by itself. A budget ends both after
+    // the same stores, whatever the step, the order, where in a turn the
+    // budget runs out, and whether the road is not taken (a fractional
+    // bound), leaves off at the store (elements holding texts, elements
+    // past the end) or at a step that leaves the whole numbers.
+    auto script = [](bool local, const char* step, const char* order, const char* size) {
+        return std::string("function f() {\n  var a = g, j = 2, size = ") + size +
+               ";\n  for (var k = j - 1; k " + order + " size; " + step + ")\n    " + (local ? "a" : "g") +
+               "[k] = 7;\n}\nf();\n";
+    };
+    const char* const stores = "var c = 0; for (var q = 0; q < 300; q++) if (g[q] === 7) c++; c;";
+    struct Case {
+        const char* step;
+        const char* order;
+        const char* size;
+        const char* items;
+        int all;
+    };
+    const char* const holes = "var g = new Array(300);";
+    const char* const texts = "var g = []; for (var q = 0; q < 300; q++) g[q] = 'x';";
+    for (const Case& c : {Case{"k++", "<", "299", holes, 298}, Case{"k++", "<=", "299", holes, 299},
+                          Case{"k += j", "<", "299", holes, 149}, Case{"k -= -2", "<=", "299", holes, 150},
+                          Case{"k++", "<", "298.5", holes, 298}, Case{"k += j", "<=", "299", texts, 150},
+                          Case{"k += k", "<=", "2147483647", holes, 9}}) {
+        for (int64_t budget = 0; budget < 260; budget = budget == 0 ? 200 : budget + 1) {
+            int stored[2] = {};
+            for (int local = 0; local < 2; ++local) {
+                Host host(new ScriptTestHost);
+                Cy_Variant result;
+                ASSERT_EQ(host->Run(c.items, result), 0);
+                CyScriptSetStepBudget(budget);
+                const std::string text = script(local != 0, c.step, c.order, c.size);
+                EXPECT_EQ(host->Run(text.c_str(), result), budget ? CY_SCRIPT_STOP : 0) << text;
+                CyScriptSetStepBudget(0);
+                ASSERT_EQ(host->Run(stores, result), 0);
+                stored[local] = result.ToInt32();
+            }
+            EXPECT_EQ(stored[1], stored[0]) << c.step << " " << c.order << " " << c.size << " budget " << budget;
+            if (budget == 0)
+                EXPECT_EQ(stored[1], c.all) << c.step << " " << c.order << " " << c.size;
+            else
+                EXPECT_GT(stored[1], 0) << c.step << " " << c.order << " " << c.size << " budget " << budget;
+        }
+    }
+    // Short fill loops run again and again: the budget also ends them at
+    // the same turn of the outer loop when it runs out where one ends.
+    auto again = [](bool local) {
+        return std::string("var n = -1, g = [0, 0, 0, 0, 0, 0, 0];\nfunction f() {\n  var a = g, j = 2, size = 6;\n"
+                           "  for (var r = 0; r < 100000; r++) {\n    for (var k = j - 1; k <= size; k += j)\n      ") +
+               (local ? "a" : "g") + "[k] = 7;\n    n = r;\n  }\n}\nf();\n";
+    };
+    for (int64_t budget = 300; budget < 400; ++budget) {
+        int reached[2] = {};
+        for (int local = 0; local < 2; ++local) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            CyScriptSetStepBudget(budget);
+            EXPECT_EQ(host->Run(again(local != 0).c_str(), result), CY_SCRIPT_STOP);
+            CyScriptSetStepBudget(0);
+            ASSERT_EQ(host->Run("n", result), 0);
+            reached[local] = result.ToInt32();
+        }
+        EXPECT_EQ(reached[1], reached[0]) << "budget " << budget;
+        EXPECT_GT(reached[1], 0) << "budget " << budget;
+    }
+    // Loops whose body starts with a test of an element (`if (a[k])`):
+    // the turns it skips the body, with booleans, numbers or texts (which
+    // the road leaves to the test itself) in the array.
+    auto search = [](bool local, const char* off, const char* on) {
+        return std::string("var n = -1, g = [];\nfor (var q = 0; q < 400; q++) g[q] = q % 7 == 3 ? ") + on + " : " +
+               off + ";\nfunction f() {\n  var a = g, j = 1, size = 399;\n  for (var k = 0; k <= size; k += j)\n" +
+               "    if (" + (local ? "a" : "g") + "[k]) {\n      n = k;\n    }\n}\nf();\n";
+    };
+    for (const auto& [off, on] : {std::pair{"false", "true"}, std::pair{"0", "1"}, std::pair{"''", "'x'"}}) {
+        for (int64_t budget = 0; budget < 560; budget = budget == 0 ? 500 : budget + 1) {
+            int found[2] = {};
+            for (int local = 0; local < 2; ++local) {
+                Host host(new ScriptTestHost);
+                Cy_Variant result;
+                ASSERT_EQ(host->Run(search(local != 0, off, on).c_str(), result), 0);
+                CyScriptSetStepBudget(budget);
+                EXPECT_EQ(host->Run("n = -1; f();", result), budget ? CY_SCRIPT_STOP : 0) << off << " " << budget;
+                CyScriptSetStepBudget(0);
+                ASSERT_EQ(host->Run("n", result), 0);
+                found[local] = result.ToInt32();
+            }
+            EXPECT_EQ(found[1], found[0]) << off << " budget " << budget;
+            EXPECT_EQ(found[1] % 7, 3) << off << " budget " << budget;
+            if (budget == 0) {
+                EXPECT_EQ(found[1], 395) << off;
+            }
+        }
+    }
+}
+
 TEST(ScriptRun, NumbersWorkedOutWhereTheirOperandsLiveKeepOrderAndSteps)
 {
     // Variables and members read straight from where they live (`e - o.y`,
