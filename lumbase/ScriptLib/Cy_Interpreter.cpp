@@ -4878,13 +4878,12 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     // Into a member (a new one included): the target is given one copy of
     // the value, as the general road gives it after copying it twice. A
     // value the entry holds as its own (a text or object worked out here)
-    // moves, since the entry goes below.
-    Cy_Variant value;
+    // moves, since the entry goes below; any other is copied straight from
+    // where it lies (a local, the site's constant).
     Cy_Variant& right = m_f.values[rightPos];
-    if (!immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject())
-        value = std::move(right);
-    else
-        value.SetValue(immediate ? op.op_val : right);
+    Cy_Variant value = !immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject()
+                           ? Cy_Variant(std::move(right))
+                           : Cy_Variant((immediate ? op.op_val : right).Deref());
     value.SetVarAttrib(0);
     if (AddsAtSite(target, info, value)) {
         PopStore(immediate);
