@@ -1981,6 +1981,22 @@ private:
     // declareNext: the run may store a number result straight into the
     // variable the next operation declares (DeclareAtOnce).
     int32_t OpBinary(const Cy_ExprOp& op, int& i, bool declareNext = false);
+    // The end of `a && b` or `a || b` reached past a spent left operand, its
+    // right operand r a plain word: r is the result, written over the left
+    // entry before the right one goes.
+    int32_t EndLogical(const Cy_ExprOp& op, int leftPos, bool immediate, const Cy_Variant& r)
+    {
+        if (op.op_idx & CYEXPR_IDX_DISCARD) {
+            PopTo(leftPos);
+            return 0;
+        }
+        Cy_Variant result;
+        result.SetPlainWord(r);
+        StoreValueInline(leftPos, std::move(result));
+        if (!immediate)
+            PopOne();
+        return 0;
+    }
     // Every binary operation the front of OpBinary does not decide.
     [[gnu::noinline]] int32_t OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext);
     // PopTo for a road that is done once the entries are gone.
@@ -6223,7 +6239,9 @@ int32_t Machine::StepOperator(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_NOT: {
         if (const int32_t c = NeedTopValue())
             return c;
-        SetValueAt(m_f.top - 1, Cy_Variant(!CyScriptTruth(m_f.values[m_f.top - 1])));
+        // The truth is a plain word: it moves in over the operand.
+        const int pos = m_f.top - 1;
+        StoreValueInline(pos, Cy_Variant(!CyScriptTruth(m_f.values[pos])));
         return 0;
     }
     case CYEXPR_OP_BNOT: {
@@ -6259,7 +6277,18 @@ int32_t Machine::StepOperator(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_SINDEC2:
         return OpIncDec(op);
     case CYEXPR_OP_AND:
-    case CYEXPR_OP_OR:
+    case CYEXPR_OP_OR: {
+        // Two worked-out operands, the right a plain word (numbers take no
+        // other road for these two): ended here, as the binary road ends it.
+        const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+        const int leftPos = m_f.top - (immediate ? 1 : 2);
+        if (leftPos >= 0 && Resolved(leftPos) && (immediate || Resolved(leftPos + 1))) {
+            const Cy_Variant& r = immediate ? op.op_val : m_f.values[leftPos + 1].Deref();
+            if (r.GetTag() <= CY_VT_DOUBLE)
+                return EndLogical(op, leftPos, immediate, r);
+        }
+        return OpBinary(op, i);
+    }
     case CYEXPR_OP_INSTANCEOF:
     case CYEXPR_OP_IN:
     case CYEXPR_OP_IS:
