@@ -1963,7 +1963,7 @@ private:
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
-    bool AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value);
+    [[gnu::always_inline]] bool AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value);
     int32_t Pack(int first, int count, uint32_t flags);
     // The call from first (count entries) that the next operation, `new`,
     // runs: its parts stay where they lie, marked by an entry above them.
@@ -4256,19 +4256,21 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
     return CY_E_INTERNAL;
 }
 
-bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value)
+inline bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value)
 {
     // A member of a plain object that was missing at its site (the entry's
     // row is that site, its value the site's own name text or a reference
     // to it): the store adds it with the hash the site keeps for the name
-    // and moves the value in, as AssignEntry would add it.
+    // and moves the value in, as AssignEntry would add it. Such an entry is
+    // made only for a holder found to be a plain object (MissingOnPlainChain),
+    // so its class is not asked again.
     if ((info.flags & (E_MISSING | E_THIS)) != E_MISSING || !info.row)
         return false;
     Cy_Object* holder = info.holder.Get();
     const Cy_ExprOp& site = *static_cast<const Cy_ExprOp*>(info.row);
     const Cy_Variant& named = target.Deref();
     const char* text = named.GetTag() == CY_VT_STRING ? named.GetBlockRaw() : nullptr;
-    if (!holder || !text || text != site.op_val.GetBlockRaw() || holder->GetTypeName() != kPlainObjectType)
+    if (!holder || !text || text != site.op_val.GetBlockRaw())
         return false;
     return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(text, NameHashOf(site, text), std::move(value)) ==
            CY_OK;
