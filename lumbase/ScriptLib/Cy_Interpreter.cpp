@@ -4879,7 +4879,9 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
             if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
                 &entry != &variable) {
-                variable = std::move(entry);
+                // What the variable held goes first, as a move would let it go.
+                variable.~Cy_Variant();
+                new (&variable) Cy_Variant(std::move(entry));
                 variable.SetVarAttrib(attrib);
             } else if (rt <= CY_VT_DOUBLE && variable.GetTag() <= CY_VT_DOUBLE && &r != &variable) {
                 // A plain word over a plain word: nothing to count or let go.
