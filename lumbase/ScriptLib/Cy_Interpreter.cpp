@@ -2100,7 +2100,7 @@ private:
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
-    bool AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value);
+    [[gnu::always_inline]] bool AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value);
     int32_t Pack(int first, int count, uint32_t flags);
     // The call from first (count entries) that the next operation, `new`,
     // runs: its parts stay where they lie, marked by an entry above them.
@@ -2118,6 +2118,22 @@ private:
     // declareNext: the run may store a number result straight into the
     // variable the next operation declares (DeclareAtOnce).
     int32_t OpBinary(const Cy_ExprOp& op, int& i, bool declareNext = false);
+    // The end of `a && b` or `a || b` reached past a spent left operand, its
+    // right operand r a plain word: r is the result, written over the left
+    // entry before the right one goes.
+    int32_t EndLogical(const Cy_ExprOp& op, int leftPos, bool immediate, const Cy_Variant& r)
+    {
+        if (op.op_idx & CYEXPR_IDX_DISCARD) {
+            PopTo(leftPos);
+            return 0;
+        }
+        Cy_Variant result;
+        result.SetPlainWord(r);
+        StoreValueInline(leftPos, std::move(result));
+        if (!immediate)
+            PopOne();
+        return 0;
+    }
     // Every binary operation the front of OpBinary does not decide.
     [[gnu::noinline]] int32_t OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext);
     // PopTo for a road that is done once the entries are gone.
@@ -4742,19 +4758,21 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
     return CY_E_INTERNAL;
 }
 
-bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value)
+inline bool Machine::AddsAtSite(const Cy_Variant& target, const Info& info, Cy_Variant& value)
 {
     // A member of a plain object that was missing at its site (the entry's
     // row is that site, its value the site's own name text or a reference
     // to it): the store adds it with the hash the site keeps for the name
-    // and moves the value in, as AssignEntry would add it.
+    // and moves the value in, as AssignEntry would add it. Such an entry is
+    // made only for a holder found to be a plain object (MissingOnPlainChain),
+    // so its class is not asked again.
     if ((info.flags & (E_MISSING | E_THIS)) != E_MISSING || !info.row)
         return false;
     Cy_Object* holder = info.holder.Get();
     const Cy_ExprOp& site = *static_cast<const Cy_ExprOp*>(info.row);
     const Cy_Variant& named = target.Deref();
     const char* text = named.GetTag() == CY_VT_STRING ? named.GetBlockRaw() : nullptr;
-    if (!holder || !text || text != site.op_val.GetBlockRaw() || holder->GetTypeName() != kPlainObjectType)
+    if (!holder || !text || text != site.op_val.GetBlockRaw())
         return false;
     return static_cast<Cy_JObjectObject*>(holder)->AddVariableHashed(text, NameHashOf(site, text), std::move(value)) ==
            CY_OK;
@@ -5363,7 +5381,9 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
             (rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT)) {
             if (!immediate && entry.GetTag() != CY_VT_BYREF && entry.GetVarAttrib() == 0 && !entry.OwnsObject() &&
                 &entry != &variable) {
-                variable = std::move(entry);
+                // What the variable held goes first, as a move would let it go.
+                variable.~Cy_Variant();
+                new (&variable) Cy_Variant(std::move(entry));
                 variable.SetVarAttrib(attrib);
             } else if (rt <= CY_VT_DOUBLE && variable.GetTag() <= CY_VT_DOUBLE && &r != &variable) {
                 // A plain word over a plain word: nothing to count or let go.
@@ -5380,13 +5400,12 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     // Into a member (a new one included): the target is given one copy of
     // the value, as the general road gives it after copying it twice. A
     // value the entry holds as its own (a text or object worked out here)
-    // moves, since the entry goes below.
-    Cy_Variant value;
+    // moves, since the entry goes below; any other is copied straight from
+    // where it lies (a local, the site's constant).
     Cy_Variant& right = m_f.values[rightPos];
-    if (!immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject())
-        value = std::move(right);
-    else
-        value.SetValue(immediate ? op.op_val : right);
+    Cy_Variant value = !immediate && right.GetTag() != CY_VT_BYREF && !right.OwnsObject()
+                           ? Cy_Variant(std::move(right))
+                           : Cy_Variant((immediate ? op.op_val : right).Deref());
     value.SetVarAttrib(0);
     if (AddsAtSite(target, info, value)) {
         PopStore(immediate);
@@ -6728,7 +6747,9 @@ int32_t Machine::StepOperator(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_NOT: {
         if (const int32_t c = NeedTopValue())
             return c;
-        SetValueAt(m_f.top - 1, Cy_Variant(!CyScriptTruth(m_f.values[m_f.top - 1])));
+        // The truth is a plain word: it moves in over the operand.
+        const int pos = m_f.top - 1;
+        StoreValueInline(pos, Cy_Variant(!CyScriptTruth(m_f.values[pos])));
         return 0;
     }
     case CYEXPR_OP_BNOT: {
@@ -6764,7 +6785,18 @@ int32_t Machine::StepOperator(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_SINDEC2:
         return OpIncDec(op);
     case CYEXPR_OP_AND:
-    case CYEXPR_OP_OR:
+    case CYEXPR_OP_OR: {
+        // Two worked-out operands, the right a plain word (numbers take no
+        // other road for these two): ended here, as the binary road ends it.
+        const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+        const int leftPos = m_f.top - (immediate ? 1 : 2);
+        if (leftPos >= 0 && Resolved(leftPos) && (immediate || Resolved(leftPos + 1))) {
+            const Cy_Variant& r = immediate ? op.op_val : m_f.values[leftPos + 1].Deref();
+            if (r.GetTag() <= CY_VT_DOUBLE)
+                return EndLogical(op, leftPos, immediate, r);
+        }
+        return OpBinary(op, i);
+    }
     case CYEXPR_OP_INSTANCEOF:
     case CYEXPR_OP_IN:
     case CYEXPR_OP_IS:
