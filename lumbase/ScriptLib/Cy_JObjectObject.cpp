@@ -6,6 +6,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "object/Cy_BlockCache_p.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>
@@ -205,8 +206,8 @@ void* Cy_JObjectObject::operator new(size_t size) noexcept
     // Only a block of exactly this class's size keeps room: larger classes
     // keep their own members there.
     if (size != sizeof(Cy_JObjectObject))
-        return Cy_CachedStorage::Allocate(size);
-    void* const block = Cy_CachedStorage::Allocate(kBlockWithRoom);
+        return lum::AllocateCached(size);
+    void* const block = lum::AllocateCached(kBlockWithRoom);
     if (block) {
         new (static_cast<char*>(block) + kRoomAt) Cy_VariableArrayRoom(block, uint32_t(kBlockWithRoom));
         t_blockWithRoom = block;
@@ -217,9 +218,9 @@ void* Cy_JObjectObject::operator new(size_t size) noexcept
 void Cy_JObjectObject::operator delete(void* block, size_t size) noexcept
 {
     if (size != sizeof(Cy_JObjectObject))
-        Cy_CachedStorage::Free(block, size);
+        lum::FreeCached(block, size);
     else if (block && RoomIn(block)->OwnerLeaves())
-        Cy_CachedStorage::Free(block, kBlockWithRoom);
+        lum::FreeCached(block, kBlockWithRoom);
 }
 
 Cy_JObjectObject::Cy_JObjectObject()

@@ -566,7 +566,7 @@ public:
     {
         if (!m_pBlocks && m_pLentBlock && m_nCapacity == 0 && !m_pBuckets && m_nBucketCount == kMinBuckets)
             return &FirstNodeWith(hash, set)->item;
-        if (Node* node = FindNode(name, hash))
+        if (Node* node = MayHold(hash) ? FindNode(name, hash) : nullptr)
             return &node->item;
         Node* node = InsertNewNodeWith(hash, set);
         return node ? &node->item : nullptr;
@@ -671,7 +671,8 @@ public:
                 CyMemFree(block);
             block = next;
         }
-        CyMemFree(m_pLive);
+        if (m_pLive)
+            CyMemFree(m_pLive);
         m_pItems = nullptr;
         m_pBuckets = nullptr;
         m_pLive = nullptr;

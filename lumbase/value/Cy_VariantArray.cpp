@@ -156,14 +156,4 @@ void Cy_VariableArrayObject::operator delete(Cy_VariableArrayObject* list, std::
         Cy_CachedStorage::Free(room->block, room->blockBytes);
 }
 
-Cy_VariableArrayObject* Cy_VariableArrayObject::MakeIn(Cy_VariableArrayRoom& room)
-{
-    // No list lives in the room and only its owner makes one there, so no
-    // other thread changes the bits now.
-    room.holders.store(Cy_VariableArrayRoom::kOwnerLives | Cy_VariableArrayRoom::kListLives, std::memory_order_relaxed);
-    Cy_VariableArrayObject* const list = new (room.list) Cy_VariableArrayObject();
-    list->m_room.room = &room;
-    return list;
-}
-
 const Cy_Variable Cy_Variable::_CyNullVariable{};

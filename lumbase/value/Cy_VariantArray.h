@@ -269,6 +269,16 @@ struct Cy_VariableArrayRoom {
     alignas(Cy_VariableArrayObject) unsigned char list[sizeof(Cy_VariableArrayObject)];
 };
 
+inline Cy_VariableArrayObject* Cy_VariableArrayObject::MakeIn(Cy_VariableArrayRoom& room)
+{
+    // No list lives in the room and only its owner makes one there, so no
+    // other thread changes the bits now.
+    room.holders.store(Cy_VariableArrayRoom::kOwnerLives | Cy_VariableArrayRoom::kListLives, std::memory_order_relaxed);
+    Cy_VariableArrayObject* const list = new (room.list) Cy_VariableArrayObject();
+    list->m_room.room = &room;
+    return list;
+}
+
 class Cy_VariableArray : public Cy_ArrayHandleT<Cy_VariableArrayObject> {
 public:
     using Cy_ArrayHandleT::Cy_ArrayHandleT;
