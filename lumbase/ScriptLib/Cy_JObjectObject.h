@@ -74,6 +74,10 @@ public:
     static void* operator new(size_t, void* where) noexcept { return where; }
     static void operator delete(void*, void*) noexcept {}
     Cy_JObjectObject();
+    // Not copied: the block's room and the tracker's links are each
+    // object's own.
+    Cy_JObjectObject(const Cy_JObjectObject&) = delete;
+    Cy_JObjectObject& operator=(const Cy_JObjectObject&) = delete;
     ~Cy_JObjectObject() override;
 
     const char* GetTypeName() const override;
