@@ -6,6 +6,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "object/Cy_BlockCache_p.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>
@@ -182,10 +183,66 @@ void Cy_ScriptObjectTracker::DestroyAll()
 
 // --- the object --------------------------------------------------------------------------
 
+namespace {
+
+// A plain object's block: the object, then the room for its member list.
+constexpr size_t kRoomAt = (sizeof(Cy_JObjectObject) + alignof(Cy_VariableArrayRoom) - 1) /
+                           alignof(Cy_VariableArrayRoom) * alignof(Cy_VariableArrayRoom);
+constexpr size_t kBlockWithRoom = kRoomAt + sizeof(Cy_VariableArrayRoom);
+
+Cy_VariableArrayRoom* RoomIn(void* block)
+{
+    return std::launder(reinterpret_cast<Cy_VariableArrayRoom*>(static_cast<char*>(block) + kRoomAt));
+}
+
+// The block operator new has just made with room, until the object made in
+// it takes note.
+thread_local void* t_blockWithRoom = nullptr;
+
+}  // namespace
+
+void* Cy_JObjectObject::operator new(size_t size) noexcept
+{
+    // Only a block of exactly this class's size keeps room: larger classes
+    // keep their own members there.
+    if (size != sizeof(Cy_JObjectObject))
+        return lum::AllocateCached(size);
+    void* const block = lum::AllocateCached(kBlockWithRoom);
+    if (block) {
+        new (static_cast<char*>(block) + kRoomAt) Cy_VariableArrayRoom(block, uint32_t(kBlockWithRoom));
+        t_blockWithRoom = block;
+    }
+    return block;
+}
+
+void Cy_JObjectObject::operator delete(void* block, size_t size) noexcept
+{
+    if (size != sizeof(Cy_JObjectObject))
+        lum::FreeCached(block, size);
+    else if (block && RoomIn(block)->OwnerLeaves())
+        lum::FreeCached(block, kBlockWithRoom);
+}
+
 Cy_JObjectObject::Cy_JObjectObject()
 {
+    if (t_blockWithRoom == this) {
+        m_hasRoom = true;
+        t_blockWithRoom = nullptr;
+    }
     if (t_tracker)
         t_tracker->Add(this);
+}
+
+Cy_VariableArrayObject* Cy_JObjectObject::MakeMembers()
+{
+    if (m_hasRoom) {
+        Cy_VariableArrayRoom* const room = RoomIn(this);
+        if (room->IsFree()) {
+            m_members = Cy_VariableArrayObject::MakeIn(*room);
+            return m_members.Get();
+        }
+    }
+    return m_members.Create();
 }
 
 Cy_JObjectObject::~Cy_JObjectObject()
@@ -284,7 +341,7 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
 {
     // The member shares the name's text: scripts add the same names to many
     // objects, and the text is copied on write.
-    Cy_VariableArrayObject* members = m_members.Create();
+    Cy_VariableArrayObject* members = MembersToAdd();
     if (!members)
         return CY_NOT_FOUND;
     const int count = members->GetCount();
@@ -310,15 +367,15 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
 
 int32_t Cy_JObjectObject::AddVariableHashed(const char* nameData, uint32_t hash, Cy_Variant&& value)
 {
-    Cy_VariableArrayObject* members = m_members.Create();
+    Cy_VariableArrayObject* members = MembersToAdd();
     if (!members)
         return CY_NOT_FOUND;
-    const int index = members->FindOrAddSharedDataHashed(nameData, hash);
-    if (index < 0)
+    Cy_Variable* member = members->FindOrAddSharedDataHashed(nameData, hash);
+    if (!member)
         return CY_NOT_FOUND;
     // A copy of its own is neither this member nor refers to it, so it can
     // replace an old value as well as fill a new one.
-    Cy_Variant& stored = members->ElementAt(index).value;
+    Cy_Variant& stored = member->value;
     stored = std::move(value);
     stored.SetVarAttrib(0);
     return CY_OK;

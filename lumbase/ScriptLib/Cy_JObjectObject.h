@@ -66,8 +66,18 @@ class Cy_JObjectObject : public Cy_Object {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
-    CY_CACHED_STORAGE()
+    // Storage from the thread's block cache (Cy_CachedStorage). A plain
+    // object's block also keeps room for its member list beside it
+    // (Cy_VariableArrayRoom), so making one with members takes one block.
+    static void* operator new(size_t size) noexcept;
+    static void operator delete(void* block, size_t size) noexcept;
+    static void* operator new(size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
     Cy_JObjectObject();
+    // Not copied: the block's room and the tracker's links are each
+    // object's own.
+    Cy_JObjectObject(const Cy_JObjectObject&) = delete;
+    Cy_JObjectObject& operator=(const Cy_JObjectObject&) = delete;
     ~Cy_JObjectObject() override;
 
     const char* GetTypeName() const override;
@@ -145,9 +155,18 @@ protected:
     int32_t OwnLocaleString(const Cy_Variant* args, int argc, Cy_Variant& result) const;
 
     void AnswerMembersFirst() { m_membersFirst = true; }
+    // The member list to add to, made when there is none (in the block's
+    // room when it is free); null when memory runs out.
+    Cy_VariableArrayObject* MembersToAdd()
+    {
+        if (Cy_VariableArrayObject* members = m_members.Get())
+            return members;
+        return MakeMembers();
+    }
 
-    // First, so that it takes the room after the base's count.
+    // First, so that they take the room after the base's count.
     bool m_membersFirst = false;
+    bool m_hasRoom = false;  // the block holds a Cy_VariableArrayRoom
     Cy_VariableArray m_members;
     Cy_ObjectPtrT<Cy_JObjectObject> m_prototype;
     Cy_Object* m_runBase = nullptr;        // not counted
@@ -155,6 +174,8 @@ protected:
 
 private:
     friend class Cy_ScriptObjectTracker;
+    Cy_VariableArrayObject* MakeMembers();
+
     // All three guarded by the tracker's flag.
     Cy_ScriptObjectTracker* m_tracker = nullptr;
     Cy_JObjectObject* m_trackedPrev = nullptr;

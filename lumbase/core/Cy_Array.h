@@ -558,6 +558,19 @@ public:
             return IndexOfSlot(node->index);
         return InsertNodeWith(hash, set);
     }
+    // The same handing back the item itself; null when memory runs out. A
+    // list that has taken no block yet (nothing can be present) sets up its
+    // lent first block and takes the first node of it at once.
+    template <class SET>
+    [[nodiscard]] ITEM* FindOrAddItemHashedWith(const char* name, uint32_t hash, SET&& set)
+    {
+        if (!m_pBlocks && m_pLentBlock && m_nCapacity == 0 && !m_pBuckets && m_nBucketCount == kMinBuckets)
+            return &FirstNodeWith(hash, set)->item;
+        if (Node* node = MayHold(hash) ? FindNode(name, hash) : nullptr)
+            return &node->item;
+        Node* node = InsertNewNodeWith(hash, set);
+        return node ? &node->item : nullptr;
+    }
 
     // The index of the name, appended when absent; -2 when memory runs out.
     [[nodiscard]] int FindOrAdd(const char* name)
@@ -658,7 +671,8 @@ public:
                 CyMemFree(block);
             block = next;
         }
-        CyMemFree(m_pLive);
+        if (m_pLive)
+            CyMemFree(m_pLive);
         m_pItems = nullptr;
         m_pBuckets = nullptr;
         m_pLive = nullptr;
@@ -812,16 +826,23 @@ protected:
     template <class SET>
     int InsertNodeWith(uint32_t hash, SET&& setKey)
     {
+        return InsertNewNodeWith(hash, setKey) ? m_nCount - 1 : -2;
+    }
+
+    // InsertNodeWith handing back the new node; null when memory runs out.
+    template <class SET>
+    Node* InsertNewNodeWith(uint32_t hash, SET&& setKey)
+    {
         if (m_nSlots == INT32_MAX)
-            return -2;
+            return nullptr;
         if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
-            return -2;
+            return nullptr;
         if (!SetCapacity(m_nSlots + 1))
-            return -2;
+            return nullptr;
         if (!m_pBuckets) {
             m_pBuckets = static_cast<Node**>(CyMemAlloc(static_cast<size_t>(m_nBucketCount) * sizeof(Node*)));
             if (!m_pBuckets)
-                return -2;
+                return nullptr;
             std::memset(m_pBuckets, 0, static_cast<size_t>(m_nBucketCount) * sizeof(Node*));
         } else if (m_nBucketCount < m_nCount) {
             const int64_t size = static_cast<int64_t>(m_nCount) + m_nBucketCount;
@@ -843,7 +864,38 @@ protected:
             m_pLive[k - 1] = live;
         }
         ++m_nSlots;
-        return m_nCount++;
+        ++m_nCount;
+        return node;
+    }
+
+    // The first node of a list that has no block, no slots and no buckets
+    // yet and lends its first block (as AddBlock and InsertNewNodeWith would
+    // leave it, without their tests): the block takes the first slots and
+    // buckets.
+    template <class SET>
+    Node* FirstNodeWith(uint32_t hash, SET&& setKey)
+    {
+        constexpr size_t lead = kFirstBlockNodes + size_t(kMinBuckets);
+        NodeBlock* block = static_cast<NodeBlock*>(m_pLentBlock);
+        block->next = nullptr;
+        block->nodes = static_cast<int32_t>(kFirstBlockNodes);
+        Node** slots = reinterpret_cast<Node**>(reinterpret_cast<char*>(block) + kLeadAt);
+        m_pItems = slots;
+        m_nCapacity = static_cast<int32_t>(kFirstBlockNodes);
+        m_pBuckets = slots + kFirstBlockNodes;
+        std::memset(m_pBuckets, 0, size_t(kMinBuckets) * sizeof(Node*));
+        m_bInlineSlots = m_bInlineBuckets = true;
+        m_pBlocks = block;
+        m_nBlockUnused = static_cast<int16_t>(kFirstBlockNodes - 1);
+        m_nNewestLead = static_cast<int16_t>(lead);
+        Node* node = new (NodesOf(block, lead)) Node();
+        node->hash = hash;
+        node->index = 0;
+        setKey(node->item);
+        Link(node);
+        slots[0] = node;
+        m_nSlots = m_nCount = 1;
+        return node;
     }
 
     // New buckets of size n (at least 5) holding every node, pushed in item

@@ -17,6 +17,8 @@
 // Under AddressSanitizer kept blocks are poisoned until handed out again.
 #pragma once
 
+#include "lummempool/CyMemPool.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -105,6 +107,41 @@ private:
     size_t m_keptBytes = 0;
     bool m_closed = false;
 };
+
+// The calling thread's cache (Cy_Object.cpp), and what Cy_CachedStorage
+// does with it, for callers that take and give back blocks of a size they
+// know at once.
+extern constinit thread_local BlockCache t_blocks;
+// Arranges for the thread's cache to be drained when the thread ends.
+void ArmBlockCacheEnd(BlockCache& cache);
+
+// A block of at least size bytes: a kept one of its class, else one from
+// the pool; null when the pool is exhausted.
+inline void* AllocateCached(size_t size) noexcept
+{
+    void* block = t_blocks.Take(size);
+    if (!block)
+        block = CyMemAlloc(BlockCache::AllocationBytes(size));
+    // The class's room past the object is not the object's: the address
+    // checks still see a write past its end.
+    if (block)
+        CY_BLOCK_POISON(static_cast<char*>(block) + size, BlockCache::AllocationBytes(size) - size);
+    return block;
+}
+
+// Gives back a block from AllocateCached(size).
+inline void FreeCached(void* block, size_t size) noexcept
+{
+    if (!block)
+        return;
+    BlockCache& cache = t_blocks;
+    if (!cache.Keep(block, size)) {
+        CyMemFree(block);
+        return;
+    }
+    if (!cache.m_armed)
+        ArmBlockCacheEnd(cache);
+}
 
 struct BlockCacheChecks {
     static_assert(BlockCache::ClassBytes(BlockCache::kMaxClassBytes) == BlockCache::kMaxClassBytes,

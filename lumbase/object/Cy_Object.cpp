@@ -12,16 +12,16 @@
 #include "lummempool/CyMemPool.h"
 #include "object/Cy_BlockCache_p.h"
 
-namespace {
+constinit thread_local lum::BlockCache lum::t_blocks;
 
-constinit thread_local lum::BlockCache t_blocks;
+namespace {
 
 // Returns the thread's kept blocks to the pool when the thread ends; blocks
 // freed after that go straight back.
 struct BlockCacheEnd {
     ~BlockCacheEnd()
     {
-        t_blocks.Drain([](void* block) { CyMemFree(block); }, true);
+        lum::t_blocks.Drain([](void* block) { CyMemFree(block); }, true);
     }
 };
 
@@ -30,14 +30,14 @@ struct BlockCacheEnd {
 // never run): this library's own end closes that thread's cache instead.
 BlockCacheEnd g_processEnd;
 
-void ArmBlockCacheEnd(lum::BlockCache& cache)
+}  // namespace
+
+void lum::ArmBlockCacheEnd(lum::BlockCache& cache)
 {
     static thread_local BlockCacheEnd end;
     (void)end;
     cache.m_armed = true;
 }
-
-}  // namespace
 
 void* Cy_BufferItem::operator new(size_t size) noexcept
 {
@@ -51,27 +51,12 @@ void Cy_BufferItem::operator delete(void* block) noexcept
 
 void* Cy_CachedStorage::Allocate(size_t size) noexcept
 {
-    void* block = t_blocks.Take(size);
-    if (!block)
-        block = CyMemAlloc(lum::BlockCache::AllocationBytes(size));
-    // The class's room past the object is not the object's: the address
-    // checks still see a write past its end.
-    if (block)
-        CY_BLOCK_POISON(static_cast<char*>(block) + size, lum::BlockCache::AllocationBytes(size) - size);
-    return block;
+    return lum::AllocateCached(size);
 }
 
 void Cy_CachedStorage::Free(void* block, size_t size) noexcept
 {
-    if (!block)
-        return;
-    lum::BlockCache& cache = t_blocks;
-    if (!cache.Keep(block, size)) {
-        CyMemFree(block);
-        return;
-    }
-    if (!cache.m_armed)
-        ArmBlockCacheEnd(cache);
+    lum::FreeCached(block, size);
 }
 
 const char* Cy_Object::_TypeName()
@@ -102,8 +87,6 @@ Cy_Object* Cy_Object::GetDelegateObject() const
     }
     return const_cast<Cy_Object*>(object);
 }
-
-Cy_Object::~Cy_Object() = default;
 
 const char* Cy_Object::GetTypeName() const
 {

@@ -148,7 +148,7 @@ public:
     Cy_Object* GetDelegateObject() const;
 
     // --- the virtual operations, in their fixed order ---------------------
-    virtual ~Cy_Object();
+    virtual ~Cy_Object() = default;
     virtual const char* GetTypeName() const;
     virtual int IsInstanceOf(uintptr_t code) const;
     virtual int IsInstanceOf(const char* name) const;

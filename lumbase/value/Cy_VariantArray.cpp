@@ -140,4 +140,20 @@ int32_t Cy_VariantArrayObject::method_descendant(const Cy_Variant* args, int arg
 
 CY_IMPLEMENT_ARRAY_TYPE(Cy_VariableArrayObject, "VariableArray")
 
+void Cy_VariableArrayObject::operator delete(Cy_VariableArrayObject* list, std::destroying_delete_t) noexcept
+{
+    Cy_VariableArrayRoom* const room = list->m_room.room;
+    list->~Cy_VariableArrayObject();
+    if (!room) {
+        Cy_CachedStorage::Free(list, sizeof(Cy_VariableArrayObject));
+        return;
+    }
+    // The owner may be going on another thread at the same time: whichever
+    // of the two clears its bit last gives the block back (the list's bit
+    // is set until now, so clearing it is a subtraction).
+    const uint8_t kListLives = Cy_VariableArrayRoom::kListLives;
+    if (room->holders.fetch_sub(kListLives, std::memory_order_acq_rel) == kListLives)
+        Cy_CachedStorage::Free(room->block, room->blockBytes);
+}
+
 const Cy_Variable Cy_Variable::_CyNullVariable{};

@@ -7,9 +7,11 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 // --- values ------------------------------------------------------------------------
 
@@ -160,13 +162,14 @@ public:
         const uint32_t hash = CyHashNameLength(text, length);
         return FindOrAddHashedWith(text, hash, [&name, length](Cy_Variable& item) { ShareName(item, name, length); });
     }
-    // The same with the name's hash (HashOf) already worked out by a caller
-    // that names the same member many times, for a name given as the data
-    // of a text block (a text value's GetBlockRaw, never null): a new
-    // variable takes a share of that block, with no string made to pass it.
-    [[nodiscard]] int FindOrAddSharedDataHashed(const char* data, uint32_t hash)
+    // The variable of a name whose hash (HashOf) a caller that names the
+    // same member many times has worked out, appended when absent, for a
+    // name given as the data of a text block (a text value's GetBlockRaw,
+    // never null): a new variable takes a share of that block, with no
+    // string made to pass it. Null when memory runs out.
+    [[nodiscard]] Cy_Variable* FindOrAddSharedDataHashed(const char* data, uint32_t hash)
     {
-        return FindOrAddHashedWith(data, hash, [data](Cy_Variable& item) {
+        return FindOrAddItemHashedWith(data, hash, [data](Cy_Variable& item) {
             if (size_t(Cy_SharedBuffer::FromData(data)->length) == std::strlen(data))
                 item.name.ShareData(const_cast<char*>(data));
             else
@@ -187,13 +190,23 @@ public:
     int Load(const unsigned char* bytes, int length, int withHeader);
 };
 
+struct Cy_VariableArrayRoom;
+
 // A counted list holds the first block of its items itself: a list of a few
 // variables (a script object's members, a call's parameters) is one
-// allocation.
-class Cy_VariableArrayObject : public Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase> {
+// allocation. An owner may keep room for its list beside itself
+// (Cy_VariableArrayRoom): a list made there takes no allocation at all.
+class Cy_VariableArrayObject final : public Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase> {
     CY_DECLARE_ARRAY_TYPE()
 public:
     CY_CACHED_STORAGE()
+    // The list's last release: a list of its own gives its block back; one
+    // made in a room hands the room back to its owner, or gives the owner's
+    // block back when the owner is gone already.
+    static void operator delete(Cy_VariableArrayObject* list, std::destroying_delete_t) noexcept;
+    // A new list in the room, whose owner lives and has no list there.
+    static Cy_VariableArrayObject* MakeIn(Cy_VariableArrayRoom& room);
+
     Cy_VariableArrayObject() { UseFirstBlockStorage(m_firstBlock.bytes); }
     Cy_VariableArrayObject(const Cy_VariableArrayObject& other)
         : Cy_HashArrayObjectT<Cy_Variable, Cy_VariableArrayBase>(other)
@@ -218,7 +231,53 @@ private:
         alignas(std::max_align_t) unsigned char bytes[Cy_VariableArrayBase::FirstBlockBytes()];
     };
     FirstBlock m_firstBlock;
+    // The room the list lives in, or null for a list in a block of its own;
+    // a copy is always the latter.
+    struct RoomLink {
+        RoomLink() = default;
+        RoomLink(const RoomLink&) {}
+        RoomLink& operator=(const RoomLink&) { return *this; }
+        Cy_VariableArrayRoom* room = nullptr;
+    };
+    RoomLink m_room;
 };
+
+// Room for one variable list beside its owner, in the owner's block. The
+// block goes back once the owner and a list made in the room are both gone,
+// whichever goes last and on whatever thread; while a list lives in it, the
+// owner makes any further list in a block of its own.
+struct Cy_VariableArrayRoom {
+    static constexpr uint8_t kOwnerLives = 1;
+    static constexpr uint8_t kListLives = 2;
+
+    Cy_VariableArrayRoom(void* ownerBlock, uint32_t ownerBytes) : blockBytes(ownerBytes), block(ownerBlock) {}
+
+    // Whether a new list may be made in the room now (by its owner only).
+    bool IsFree() const { return !(holders.load(std::memory_order_acquire) & kListLives); }
+    // The owner's going: true when the block is to be given back now (no
+    // list lives in the room), false when the list gives it back.
+    bool OwnerLeaves()
+    {
+        // The owner's bit is set until now, so taking it away is a subtraction.
+        return holders.load(std::memory_order_acquire) == kOwnerLives ||
+               holders.fetch_sub(kOwnerLives, std::memory_order_acq_rel) == kOwnerLives;
+    }
+
+    std::atomic<uint8_t> holders{kOwnerLives};
+    const uint32_t blockBytes;
+    void* const block;
+    alignas(Cy_VariableArrayObject) unsigned char list[sizeof(Cy_VariableArrayObject)];
+};
+
+inline Cy_VariableArrayObject* Cy_VariableArrayObject::MakeIn(Cy_VariableArrayRoom& room)
+{
+    // No list lives in the room and only its owner makes one there, so no
+    // other thread changes the bits now.
+    room.holders.store(Cy_VariableArrayRoom::kOwnerLives | Cy_VariableArrayRoom::kListLives, std::memory_order_relaxed);
+    Cy_VariableArrayObject* const list = new (room.list) Cy_VariableArrayObject();
+    list->m_room.room = &room;
+    return list;
+}
 
 class Cy_VariableArray : public Cy_ArrayHandleT<Cy_VariableArrayObject> {
 public:

@@ -1397,6 +1397,56 @@ TEST(ScriptObjectTracker, ObjectsFreedOnOtherThreadsLeaveTheListWhole)
     Cy_ScriptObjectTracker::SetCurrent(previous);
 }
 
+// A plain object's member list lives in the object's own block; a host
+// may still hold the list past the object's teardown and past its end, on
+// this thread or another, and the list keeps its members until the last
+// holder lets go.
+TEST(ScriptObjects, AMemberListHeldPastItsObjectKeepsItsMembers)
+{
+    Cy_ObjectPtrT<Cy_JObjectObject> probe(new Cy_JObjectObject);
+    Cy_Variant held;
+    held.SetObjectValue(probe, 0);
+    ASSERT_EQ(probe->GetRefCount(), 2);
+    for (const bool otherThread : {false, true}) {
+        SCOPED_TRACE(otherThread);
+        Cy_VariableArray members;
+        {
+            Cy_ObjectPtrT<Cy_JObjectObject> object(new Cy_JObjectObject);
+            ASSERT_EQ(object->AddVariable(Cy_XString("a"), held, 0), CY_OK);
+            members = object->GetMembers();
+            EXPECT_EQ(members->GetRefCount(), 2);
+            EXPECT_EQ(probe->GetRefCount(), 3);
+            // Torn down while the list is held: the list stays as it was and
+            // the object's next members go to a list of their own.
+            object->Destroy();
+            EXPECT_EQ(object->GetMemberCount(), 0);
+            EXPECT_EQ(members->GetRefCount(), 1);
+            ASSERT_EQ(object->AddVariable(Cy_XString("b"), held, 0), CY_OK);
+            EXPECT_NE(object->GetMembers().Get(), members.Get());
+            EXPECT_EQ(probe->GetRefCount(), 4);
+            if (otherThread)
+                std::thread([&object] { object.Release(); }).join();
+        }
+        EXPECT_EQ(probe->GetRefCount(), 3);
+        ASSERT_EQ(members.GetCount(), 1);
+        EXPECT_STREQ(members.GetAt(0)->name.GetString(), "a");
+        EXPECT_EQ(members.GetAt(0)->value.GetObjectRaw(), probe.Get());
+        if (otherThread)
+            std::thread([&members] { members.Release(); }).join();
+        else
+            members.Release();
+        EXPECT_EQ(probe->GetRefCount(), 2);
+    }
+    // Once the list in the room is gone, the object makes its next one there.
+    Cy_ObjectPtrT<Cy_JObjectObject> object(new Cy_JObjectObject);
+    ASSERT_EQ(object->AddVariable(Cy_XString("a"), held, 0), CY_OK);
+    const Cy_VariableArrayObject* const first = object->GetMembers().Get();
+    object->Destroy();
+    ASSERT_EQ(object->AddVariable(Cy_XString("b"), held, 0), CY_OK);
+    EXPECT_EQ(object->GetMembers().Get(), first);
+    EXPECT_EQ(object->GetMemberCount(), 1);
+}
+
 namespace {
 
 // Answers `k` from a table of its own before its variables, and so does not

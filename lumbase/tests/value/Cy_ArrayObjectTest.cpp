@@ -375,6 +375,43 @@ TEST(Cy_VariableArrayObject, CopiesHoldTheirOwnItemsOnBothSidesOfTheInnerStorage
     }
 }
 
+// Names added by their kept hash and shared text: the first takes the list's
+// own first block at once, later ones are searched for first (two of them
+// share one hash), past the first block and again after the list is cleared.
+TEST(Cy_VariableArrayObject, NamesAddedByHashAreFoundAgainInTheirOrder)
+{
+    // Text values, whose data lies in a shared block.
+    Cy_Variant names[6];
+    const char* texts[] = {"aB", "b!", "c", "d", "e", "f"};
+    for (int i = 0; i < 6; ++i)
+        names[i] = Cy_XString(texts[i]);
+    ASSERT_EQ(CyHashName("aB"), CyHashName("b!"));
+    Cy_ObjectPtrT<Cy_VariableArrayObject> list(new Cy_VariableArrayObject);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Cy_Variable*> made;
+        for (const Cy_Variant& name : names) {
+            const char* data = name.GetBlockRaw();
+            Cy_Variable* added = list->FindOrAddSharedDataHashed(data, Cy_VariableArrayObject::HashOf(data));
+            ASSERT_NE(added, nullptr);
+            EXPECT_EQ(added->name.GetString(), data);  // the text is shared
+            added->value = Cy_Variant(int32_t(made.size()));
+            made.push_back(added);
+            for (size_t i = 0; i < made.size(); ++i) {
+                const char* again = names[i].GetBlockRaw();
+                EXPECT_EQ(list->FindOrAddSharedDataHashed(again, Cy_VariableArrayObject::HashOf(again)), made[i]);
+            }
+        }
+        ASSERT_EQ(list->GetCount(), 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_STREQ(list->GetKeyAt(i), texts[i]);
+            EXPECT_EQ(list->GetPtrAt(i), made[i]);
+            EXPECT_EQ(list->GetValue(texts[i]).GetInt32Raw(), i);
+        }
+        list->RemoveAll();
+    }
+}
+
 TEST(Cy_VariantArrayObject, DescendantSelectsByKindName)
 {
     Cy_VariantArray values;
