@@ -61,6 +61,16 @@ void ExpectBudgetsStopTheLoopOnTime(const std::string& body, int64_t first, int6
     }
 }
 
+// body's f(3) leaves out holding text: the run gives it and reports nothing.
+void ExpectThreeTurnsGive(const std::string& body, const char* text)
+{
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
+    EXPECT_STREQ(result.ToString().GetString(), text);
+    EXPECT_TRUE(host->reports.empty());
+}
+
 TEST(ScriptRun, ExecutionContract)
 {
     Host host(new ScriptTestHost);
@@ -574,13 +584,7 @@ TEST(ScriptRun, ExpressionsStartingWithALiteralKeepTheirValuesAndSteps)
                              "    if (2 * x + 1 > r) s = s + e;\n"
                              "    n = i;\n"
                              "  }\n  out = [e, g, k, z === 7, z === x * r + 1, z, q, s].join(',');\n}\n";
-    {
-        Host host(new ScriptTestHost);
-        Cy_Variant result;
-        ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
-        EXPECT_STREQ(result.ToString().GetString(), "1.8333333333333333,14,3b,false,true,7,-12,5.5");
-        EXPECT_TRUE(host->reports.empty());
-    }
+    ExpectThreeTurnsGive(body, "1.8333333333333333,14,3b,false,true,7,-12,5.5");
     // Budgets across two turns, ending inside the expressions too, stop the
     // loop where counting each operation says it must.
     // The loop's first turn sets n at step 111 and each turn takes 74.
@@ -601,13 +605,7 @@ TEST(ScriptRun, DeclaredMemberPairsKeepTheirValuesAndSteps)
                              "    s = s + d + e + g + h;\n"
                              "    n = i;\n"
                              "  }\n  out = [d, e, g, h, s].join(',');\n}\n";
-    {
-        Host host(new ScriptTestHost);
-        Cy_Variant result;
-        ASSERT_EQ(host->Run(body + "f(3);\nout;\n", result), 0);
-        EXPECT_STREQ(result.ToString().GetString(), "NaN,0.5,NaN,z0.5,NaNz0.5");
-        EXPECT_TRUE(host->reports.empty());
-    }
+    ExpectThreeTurnsGive(body, "NaN,0.5,NaN,z0.5,NaNz0.5");
     // Budgets across two turns, ending inside the declarations too, stop the
     // loop where counting each operation says it must.
     // The loop's first turn sets n at step 106 and each turn takes 60.
