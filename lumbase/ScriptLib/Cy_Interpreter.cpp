@@ -214,11 +214,8 @@ public:
             g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
             return nullptr;
         }
-        if (!m_free.empty()) {
-            Frame* frame = m_free.back();
-            m_free.pop_back();
-            return frame;
-        }
+        if (m_freeCount > 0)
+            return m_free[--m_freeCount];
         Frame* frame = new (std::nothrow) Frame;
         if (!frame)
             g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
@@ -228,29 +225,24 @@ public:
     void Give(Frame* frame)
     {
         g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
-        if (m_free.size() < 64 && (m_free.size() < m_free.capacity() || AddFree()))
-            m_free.push_back(frame);
+        if (m_freeCount < kKept)
+            m_free[m_freeCount++] = frame;
         else
             delete frame;
     }
 
     ~FramePool()
     {
-        for (Frame* frame : m_free)
-            delete frame;
+        for (int k = 0; k < m_freeCount; ++k)
+            delete m_free[k];
     }
 
 private:
-    bool AddFree()
-    {
-        try {
-            m_free.reserve(64);
-            return true;
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-    }
-    std::vector<Frame*> m_free;
+    // Frames given back are kept for the thread's next runs, up to this many;
+    // a fixed table, so that giving one back never allocates.
+    static constexpr int kKept = 64;
+    Frame* m_free[kKept] = {};
+    int m_freeCount = 0;
 };
 
 // What the runs of one thread share: the frame pool, the innermost frame,
