@@ -216,10 +216,7 @@ public:
         }
         if (m_freeCount > 0)
             return m_free[--m_freeCount];
-        Frame* frame = new (std::nothrow) Frame;
-        if (!frame)
-            g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
-        return frame;
+        return MakeFrame();
     }
 
     void Give(Frame* frame)
@@ -238,6 +235,16 @@ public:
     }
 
 private:
+    // A thread's first runs, and runs nested deeper than any before, make
+    // their frame.
+    [[gnu::noinline]] static Frame* MakeFrame()
+    {
+        Frame* frame = new (std::nothrow) Frame;
+        if (!frame)
+            g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
+        return frame;
+    }
+
     // Frames given back are kept for the thread's next runs, up to this many;
     // a fixed table, so that giving one back never allocates.
     static constexpr int kKept = 64;
