@@ -225,7 +225,7 @@ public:
         if (m_freeCount < kKept)
             m_free[m_freeCount++] = frame;
         else
-            delete frame;
+            Drop(frame);
     }
 
     ~FramePool()
@@ -244,6 +244,9 @@ private:
             g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
         return frame;
     }
+
+    // A frame given back to a full pool.
+    [[gnu::noinline]] static void Drop(Frame* frame) { delete frame; }
 
     // Frames given back are kept for the thread's next runs, up to this many;
     // a fixed table, so that giving one back never allocates.
@@ -8359,6 +8362,13 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
     runs.pool.Give(frame);
 }
 
+// A run whose module declares block variables starts with that many, empty.
+[[gnu::noinline]] void GiveBlockVariables(Frame& frame, int count)
+{
+    frame.tablesUsed = true;
+    frame.blockVars.assign(size_t(count), Cy_Variant());
+}
+
 // Modules whose global code is running on this thread, for include cycles.
 thread_local std::vector<const Cy_ScriptModule*> t_globalRuns;
 
@@ -8459,10 +8469,8 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;
     // A frame comes from the pool with no block variables.
-    if (module.GetBlockVarMark() > 0) {
-        frame->tablesUsed = true;
-        frame->blockVars.assign(size_t(module.GetBlockVarMark()), Cy_Variant());
-    }
+    if (module.GetBlockVarMark() > 0)
+        GiveBlockVariables(*frame, module.GetBlockVarMark());
     frame->line = module.GetLineBase();
     frame->evalFlag = type == CYEXPR_EXEC_EVAL;
     frame->caller = runs.current;
