@@ -214,43 +214,45 @@ public:
             g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
             return nullptr;
         }
-        if (!m_free.empty()) {
-            Frame* frame = m_free.back();
-            m_free.pop_back();
-            return frame;
-        }
+        if (m_freeCount > 0)
+            return m_free[--m_freeCount];
+        return MakeFrame();
+    }
+
+    void Give(Frame* frame)
+    {
+        g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
+        if (m_freeCount < kKept)
+            m_free[m_freeCount++] = frame;
+        else
+            Drop(frame);
+    }
+
+    ~FramePool()
+    {
+        for (int k = 0; k < m_freeCount; ++k)
+            delete m_free[k];
+    }
+
+private:
+    // A thread's first runs, and runs nested deeper than any before, make
+    // their frame.
+    [[gnu::noinline]] static Frame* MakeFrame()
+    {
         Frame* frame = new (std::nothrow) Frame;
         if (!frame)
             g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
         return frame;
     }
 
-    void Give(Frame* frame)
-    {
-        g_framesInUse.fetch_sub(1, std::memory_order_relaxed);
-        if (m_free.size() < 64 && (m_free.size() < m_free.capacity() || AddFree()))
-            m_free.push_back(frame);
-        else
-            delete frame;
-    }
+    // A frame given back to a full pool.
+    [[gnu::noinline]] static void Drop(Frame* frame) { delete frame; }
 
-    ~FramePool()
-    {
-        for (Frame* frame : m_free)
-            delete frame;
-    }
-
-private:
-    bool AddFree()
-    {
-        try {
-            m_free.reserve(64);
-            return true;
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-    }
-    std::vector<Frame*> m_free;
+    // Frames given back are kept for the thread's next runs, up to this many;
+    // a fixed table, so that giving one back never allocates.
+    static constexpr int kKept = 64;
+    Frame* m_free[kKept] = {};
+    int m_freeCount = 0;
 };
 
 // What the runs of one thread share: the frame pool, the innermost frame,
@@ -8392,6 +8394,13 @@ void ReleaseFrame(Frame* frame, ThreadRuns& runs)
     runs.pool.Give(frame);
 }
 
+// A run whose module declares block variables starts with that many, empty.
+[[gnu::noinline]] void GiveBlockVariables(Frame& frame, int count)
+{
+    frame.tablesUsed = true;
+    frame.blockVars.assign(size_t(count), Cy_Variant());
+}
+
 // Modules whose global code is running on this thread, for include cycles.
 thread_local std::vector<const Cy_ScriptModule*> t_globalRuns;
 
@@ -8492,10 +8501,8 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;
     // A frame comes from the pool with no block variables.
-    if (module.GetBlockVarMark() > 0) {
-        frame->tablesUsed = true;
-        frame->blockVars.assign(size_t(module.GetBlockVarMark()), Cy_Variant());
-    }
+    if (module.GetBlockVarMark() > 0)
+        GiveBlockVariables(*frame, module.GetBlockVarMark());
     frame->line = module.GetLineBase();
     frame->evalFlag = type == CYEXPR_EXEC_EVAL;
     frame->caller = runs.current;
