@@ -101,6 +101,35 @@ int32_t ClampIndex(int32_t value, int32_t length)
     return int32_t(v);
 }
 
+// The arrays whose text this thread is making, outermost first. An array
+// met again inside its own text (it holds itself, at any depth) shows as
+// empty, and so does one nested past kMaxTextNesting, so that no chain of
+// arrays runs the native stack out.
+constexpr size_t kMaxTextNesting = 256;
+thread_local std::vector<const Cy_JArrayObject*> t_arraysInText;
+
+class ArrayTextScope {
+public:
+    explicit ArrayTextScope(const Cy_JArrayObject* array)
+    {
+        m_entered = t_arraysInText.size() < kMaxTextNesting &&
+                    std::find(t_arraysInText.begin(), t_arraysInText.end(), array) == t_arraysInText.end();
+        if (m_entered)
+            t_arraysInText.push_back(array);
+    }
+    ~ArrayTextScope()
+    {
+        if (m_entered)
+            t_arraysInText.pop_back();
+    }
+    ArrayTextScope(const ArrayTextScope&) = delete;
+    ArrayTextScope& operator=(const ArrayTextScope&) = delete;
+    bool Entered() const { return m_entered; }
+
+private:
+    bool m_entered = false;
+};
+
 }  // namespace
 
 CY_IMPLEMENT_TYPE(Cy_JArrayObject, Cy_JObjectObject, "JArrayObject")
@@ -307,6 +336,9 @@ void Cy_JArrayObject::FromVariantList(const Cy_VariantArray& list)
 int Cy_JArrayObject::ConvToString(Cy_XString& out) const
 {
     out = Cy_XString();
+    const ArrayTextScope scope(this);
+    if (!scope.Entered())
+        return 1;
     const int64_t limit = int64_t(CyScriptTextLimit());
     Cy_Variant value;
     std::vector<int32_t> sparse;
@@ -419,6 +451,11 @@ int32_t Cy_JArrayObject::method_join(const Cy_Variant* args, int argc, Cy_Varian
     const int64_t limit = int64_t(CyScriptTextLimit());
     if (m_length > 1 && int64_t(m_length - 1) * separator.GetLength() > limit)
         return CY_E_INTERNAL;
+    const ArrayTextScope scope(this);
+    if (!scope.Entered()) {
+        result.Set(Cy_XString(""));
+        return CY_OK;
+    }
     Cy_XString text;
     Cy_Variant value;
     std::vector<int32_t> sparse;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -478,6 +479,21 @@ int FindBelowOwn(const Cy_JObjectObject& object, const Cy_XString& name, Cy_Vari
                              ? FindBelowOwn(*prototype, name, holder, info, relation)
                              : prototype->GetObjectByName(name, holder, info, relation);
         --depth;
+        // A native property or method of a prototype of another class (a
+        // plain object whose prototype is an array) works only on objects of
+        // that class: this object has it only where its own class does.
+        if ((kind == CY_MAP_PROPERTY || kind == CY_MAP_METHOD) && typeid(*prototype) != typeid(object)) {
+            if (kind == CY_MAP_METHOD) {
+                if (_MAP_OBJMETHOD_INFO* own = object.FindObjMethodInfo(text)) {
+                    info.method = &own->info;
+                    return kind;
+                }
+            }
+            info.any = nullptr;
+            if (holder)
+                *holder = Cy_Variant();
+            return CY_NOT_FOUND;
+        }
         return kind;
     }
     return CY_NOT_FOUND;
