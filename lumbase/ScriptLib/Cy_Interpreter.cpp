@@ -83,6 +83,13 @@ enum : uint32_t {
 
 constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value
 
+// A member or name read that is the callee of the call after it is marked,
+// so the call finds its holder beneath it.
+inline uint32_t CalleeMark(const Cy_ExprOp& op)
+{
+    return op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+}
+
 struct Pending;
 
 struct Info {
@@ -3342,8 +3349,7 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
         // text, never settled, so nothing stores through it.
         new (&m_f.values[top]) Cy_Variant();
         m_f.values[top].SetReference(&op.op_val);
-        EndThisEntry(E_MISSING | E_VARIABLE | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u),
-                     MissingSiteRow(op));
+        EndThisEntry(E_MISSING | E_VARIABLE | CalleeMark(op), MissingSiteRow(op));
         code = 0;
         return true;
     }
@@ -3362,7 +3368,7 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     Cy_JFunctionObject* function = nullptr;
     if (text && SettledWithRoom(top) && &typeid(*self) == &typeid(Cy_JObjectObject) &&
         InheritedAtOnce(*static_cast<const Cy_JObjectObject*>(self), op, text, hint, function) && HoldsThis()) {
-        const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+        const uint32_t mark = CalleeMark(op);
         void* const row = InheritedIntoEntry(m_f.values[top], op, text, function, mark, callNext);
         EndThisEntry(E_VARIABLE | E_BYNAME | mark, row);
         code = 0;
@@ -3387,7 +3393,7 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     if (!own)
         return PushThisMemberGeneral(op, code, callNext);
     code = 0;
-    flags |= op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+    flags |= CalleeMark(op);
     // The first member read of a run that made no value of `this` takes
     // the run's hold on it first.
     if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY)
@@ -3452,7 +3458,7 @@ bool Machine::PushMemberOf(Cy_JObjectObject& plain, Cy_Object* counted, const Cy
         return false;
     if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
         return true;
-    const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+    const uint32_t mark = CalleeMark(op);
     // The entry above the top is clean.
     Cy_Variant& entry = m_f.values[m_f.top];
     Info& info = m_f.infos[m_f.top];
@@ -3493,7 +3499,7 @@ bool Machine::PushArrayLength(Cy_JObjectObject& array, Cy_Object* counted, const
     // The entry above the top is clean.
     NameIntoEntry(m_f.values[m_f.top], op);
     Info& info = m_f.infos[m_f.top];
-    info.flags = E_PROPERTY | (op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+    info.flags = E_PROPERTY | CalleeMark(op);
     if (counted)
         info.holder = counted;
     else
@@ -6683,7 +6689,7 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
         return Push(regexp, kValue);
     }
     case CYEXPR_OP_VAR:
-        return PushName(NameOf(op), op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u);
+        return PushName(NameOf(op), CalleeMark(op));
     case CYEXPR_OP_LOCALVAR:
         return PushLocal(op);
     case CYEXPR_OP_BLOCKVAR:
@@ -6691,7 +6697,7 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_FUNCCALL:
         return OpFuncCall(op, i);
     case CYEXPR_OP_PROPERTY:
-        return PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, false, i);
+        return PushMember(op, CalleeMark(op), false, i);
     case CYEXPR_OP_ARRAYATOM: {
         if (const int32_t c = Push(Cy_Variant(op.op_pos != 0), E_ELEMENT | E_MARKED))
             return c;
@@ -8085,7 +8091,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
             case K_NAME: {
-                const uint32_t mark = op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+                const uint32_t mark = CalleeMark(op);
                 if (scopedNames) {
                     code = PushScopedName(m_ops[i], mark);
                 } else if (ownNames) {
@@ -8097,7 +8103,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 break;
             }
             case K_MEMBER:
-                code = PushMember(op, op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u, CallsAtOnce(i), i);
+                code = PushMember(op, CalleeMark(op), CallsAtOnce(i), i);
                 break;
             case K_CALL: code = OpFuncCall(op, i); break;
             case K_THIS: {
