@@ -131,6 +131,13 @@ public:
     int32_t AddRef() { return __atomic_add_fetch(&m_refCount, 1, __ATOMIC_RELAXED); }
     int32_t Release()
     {
+        // The last holder needs no locked step: with the count at 1 no other
+        // thread holds the object, so none can change the count meanwhile.
+        if (__atomic_load_n(&m_refCount, __ATOMIC_ACQUIRE) == 1) {
+            m_refCount = 0;
+            delete this;
+            return 0;
+        }
         const int32_t count = __atomic_sub_fetch(&m_refCount, 1, __ATOMIC_ACQ_REL);
         if (count <= 0)
             delete this;

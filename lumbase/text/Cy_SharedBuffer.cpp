@@ -91,7 +91,10 @@ void Cy_SharedBuffer::AddRef(Cy_SharedBuffer* block)
 
 void Cy_SharedBuffer::Release(Cy_SharedBuffer* block)
 {
-    if (block && plat::InterlockedDecrement(&block->refCount) <= 0)
+    if (!block)
+        return;
+    // The last holder frees with no locked step (no other thread holds it).
+    if (__atomic_load_n(&block->refCount, __ATOMIC_ACQUIRE) == 1 || plat::InterlockedDecrement(&block->refCount) <= 0)
         CyMemFree(block);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/error/LastError.h"
 
 #include <array>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +112,39 @@ TEST(CyObject, CountsAcrossThreads)
     EXPECT_EQ(holder->GetRefCount(), 1);
     holder.Release();
     EXPECT_EQ(destroyed, 1);
+}
+
+// Objects held by two threads at once and let go by both at the same time:
+// whichever lets go last destroys each object, exactly once.
+TEST(CyObject, TheLastHolderOnEitherThreadDestroysOnce)
+{
+    constexpr int kObjects = 4000;
+    std::atomic<int> destroyed{0};
+    class Counted : public Cy_Object {
+    public:
+        explicit Counted(std::atomic<int>& destroyed) : m_destroyed(destroyed) {}
+        ~Counted() override { m_destroyed.fetch_add(1); }
+
+    private:
+        std::atomic<int>& m_destroyed;
+    };
+    std::vector<Cy_ObjectPtr> first, second;
+    for (int i = 0; i < kObjects; ++i) {
+        first.emplace_back(new Counted(destroyed));
+        second.push_back(first.back());
+    }
+    std::atomic<int> ready{0};
+    auto letGo = [&ready](std::vector<Cy_ObjectPtr>& held) {
+        ready.fetch_add(1);
+        while (ready.load() < 2) {
+        }
+        for (Cy_ObjectPtr& object : held)
+            object.Release();
+    };
+    std::thread other(letGo, std::ref(second));
+    letGo(first);
+    other.join();
+    EXPECT_EQ(destroyed.load(), kObjects);
 }
 
 TEST(CyObject, TypeIdentityAlongTheChain)

@@ -1,6 +1,9 @@
 #include "lumbase/text/Cy_XString.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,29 @@ TEST(CyXString, CopiesShareOneBlockAndWritersCopyFirst)
     EXPECT_EQ(b.GetRefCount(), 1);
     Cy_XString whole = a.Mid(0);
     EXPECT_EQ(whole.GetString(), a.GetString());  // whole text: shared, not copied
+}
+
+// Texts shared by two threads and let go by both at the same time: each
+// block is freed once, by whichever lets go last (the sanitizers see a
+// block freed early or twice).
+TEST(CyXString, SharedBlocksLetGoOnTwoThreadsAreFreedOnce)
+{
+    std::vector<Cy_XString> first, second;
+    for (int i = 0; i < 4000; ++i) {
+        first.emplace_back(std::to_string(i).c_str());
+        second.push_back(first.back());
+    }
+    std::atomic<int> ready{0};
+    auto letGo = [&ready](std::vector<Cy_XString>& held) {
+        ready.fetch_add(1);
+        while (ready.load() < 2) {
+        }
+        for (Cy_XString& text : held)
+            text.Release();
+    };
+    std::thread other(letGo, std::ref(second));
+    letGo(first);
+    other.join();
 }
 
 TEST(CyXString, Construction)
