@@ -4453,7 +4453,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // The entry's value was a function when it was pushed: one of the
         // class itself is taken at once, anything else is asked again.
         Cy_Object* const object = ObjectOf(callee);
-        Cy_JFunctionObject* function = object && object->GetTypeName() == kFunctionType
+        Cy_JFunctionObject* function = object && &typeid(*object) == &typeid(Cy_JFunctionObject)
                                            ? static_cast<Cy_JFunctionObject*>(object)
                                            : FunctionOf(callee);
         // A compiled script function, the common callee, runs from here
