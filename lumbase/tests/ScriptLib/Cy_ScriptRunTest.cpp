@@ -133,6 +133,8 @@ TEST(ScriptRun, TheRunLimitIsSharedByEveryThreadOfTheProcess)
         host->AddVariable(Cy_XString("hold"), held, 0);
         Cy_Variant result;
         EXPECT_EQ(host->Run("function g(n) { if (n > 1) return g(n - 1); hold(); return 0; }\ng(299);\n", result), 0);
+        // A run that failed before it held leaves this thread waiting no longer.
+        holding = true;
         host->Destroy();
     });
     while (!holding)
