@@ -2468,6 +2468,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     // are read directly.
     Cy_VariableArrayObject* const declaredItems = bound > 0 ? declared.Get() : nullptr;
     Cy_VariableArrayObject* const localItems = bound > 0 ? table->Get() : nullptr;
+    // The locals from 0 on that take an argument, if nothing else binds them.
+    const int passed = std::min(paramCount, count);
     // How many arguments their parameter's local takes.
     int taken = 0;
     for (int k = 0; k < bound; ++k) {
@@ -2482,7 +2484,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
                 local.SetObjectValue(made, 0);
         } else if (declaredTag != CY_VT_EMPTY) {
             local.SetValue(declaredValue);
-        } else if (k < paramCount && k < count) {
+        } else if (k < passed) {
             // Only a text or object gains from the move (the local's
             // attribute is set below); a plain word is copied as fast.
             Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
