@@ -294,10 +294,22 @@ struct ThreadRuns {
     std::vector<std::unique_ptr<Pending>> sparePending;
 };
 
-[[gnu::noinline]] ThreadRuns& Runs()
+// The thread's record once it is made: a plain pointer needs no guard of
+// its own, so reaching the record is a load and a test.
+thread_local ThreadRuns* t_runs = nullptr;
+
+// The record itself, made by the thread's first run.
+[[gnu::noinline]] ThreadRuns& MakeRuns()
 {
     thread_local ThreadRuns runs;
+    t_runs = &runs;
     return runs;
+}
+
+[[gnu::always_inline]] inline ThreadRuns& Runs()
+{
+    ThreadRuns* const runs = t_runs;
+    return runs ? *runs : MakeRuns();
 }
 
 // argsSpent: args are the caller's own entries, let go once the run is
