@@ -294,10 +294,22 @@ struct ThreadRuns {
     std::vector<std::unique_ptr<Pending>> sparePending;
 };
 
-[[gnu::noinline]] ThreadRuns& Runs()
+// The thread's record once it is made: a plain pointer needs no guard of
+// its own, so reaching the record is a load and a test.
+thread_local ThreadRuns* t_runs = nullptr;
+
+// The record itself, made by the thread's first run.
+[[gnu::noinline]] ThreadRuns& MakeRuns()
 {
     thread_local ThreadRuns runs;
+    t_runs = &runs;
     return runs;
+}
+
+[[gnu::always_inline]] inline ThreadRuns& Runs()
+{
+    ThreadRuns* const runs = t_runs;
+    return runs ? *runs : MakeRuns();
 }
 
 // argsSpent: args are the caller's own entries, let go once the run is
@@ -2468,6 +2480,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     // are read directly.
     Cy_VariableArrayObject* const declaredItems = bound > 0 ? declared.Get() : nullptr;
     Cy_VariableArrayObject* const localItems = bound > 0 ? table->Get() : nullptr;
+    // The locals from 0 on that take an argument, if nothing else binds them.
+    const int passed = std::min(paramCount, count);
     // How many arguments their parameter's local takes.
     int taken = 0;
     for (int k = 0; k < bound; ++k) {
@@ -2482,7 +2496,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
                 local.SetObjectValue(made, 0);
         } else if (declaredTag != CY_VT_EMPTY) {
             local.SetValue(declaredValue);
-        } else if (k < paramCount && k < count) {
+        } else if (k < passed) {
             // Only a text or object gains from the move (the local's
             // attribute is set below); a plain word is copied as fast.
             Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
@@ -4453,7 +4467,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // The entry's value was a function when it was pushed: one of the
         // class itself is taken at once, anything else is asked again.
         Cy_Object* const object = ObjectOf(callee);
-        Cy_JFunctionObject* function = object && object->GetTypeName() == kFunctionType
+        Cy_JFunctionObject* function = object && &typeid(*object) == &typeid(Cy_JFunctionObject)
                                            ? static_cast<Cy_JFunctionObject*>(object)
                                            : FunctionOf(callee);
         // A compiled script function, the common callee, runs from here

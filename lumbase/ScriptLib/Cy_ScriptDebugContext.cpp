@@ -22,19 +22,13 @@ CY_IMPLEMENT_TYPE(Cy_ScriptCallStackInfo, Cy_Object, "ScriptCallStackInfo")
 
 const char* Cy_ScriptCallStackInfo::GetTypeName() const { return _TypeName(); }
 
-namespace {
-
-std::atomic<Cy_ScriptDebugContext*> g_debugContext{nullptr};
-
-}  // namespace
-
 // --- the interface -----------------------------------------------------------------------------
 
 Cy_ScriptDebugContext::~Cy_ScriptDebugContext() = default;
 
-Cy_ScriptDebugContext* Cy_ScriptDebugContext::GetDebugContext() { return g_debugContext.load(); }
+std::atomic<Cy_ScriptDebugContext*> Cy_ScriptDebugContext::s_current{nullptr};
 
-void Cy_ScriptDebugContext::SetDebugContext(Cy_ScriptDebugContext* context) { g_debugContext.store(context); }
+void Cy_ScriptDebugContext::SetDebugContext(Cy_ScriptDebugContext* context) { s_current.store(context); }
 
 int Cy_ScriptDebugContext::SetLastLine(int line)
 {

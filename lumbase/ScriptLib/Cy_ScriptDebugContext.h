@@ -33,6 +33,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -106,7 +107,8 @@ public:
 
     // The one context of the process (null: none). A host installs it before
     // its scripts run and removes it after they stop.
-    static Cy_ScriptDebugContext* GetDebugContext();
+    // Read inline: every script run asks.
+    static Cy_ScriptDebugContext* GetDebugContext() { return s_current.load(); }
     static void SetDebugContext(Cy_ScriptDebugContext* context);
 
     virtual int Initialize() { return 1; }
@@ -143,6 +145,9 @@ protected:
 
     std::vector<Cy_ObjectPtrT<Cy_ScriptCallStackInfo>> m_stack;
     int m_active = -1;
+
+private:
+    static std::atomic<Cy_ScriptDebugContext*> s_current;
 };
 
 class Cy_ScriptDebugContextImpl : public Cy_ScriptDebugContext {

@@ -113,6 +113,55 @@ TEST(ScriptRun, RecursionIsLimitedTo513Runs)
     }
 }
 
+TEST(ScriptRun, TheRunLimitIsSharedByEveryThreadOfTheProcess)
+{
+    // Another thread holds 300 runs (its top level and 299 nested calls)
+    // while this one recurses: 513 in all fit, the 514th fails here.
+    std::atomic<bool> holding{false}, done{false};
+    std::thread other([&] {
+        Host host(new ScriptTestHost);
+        Cy_ObjectPtrT<Cy_JFunctionObject> hold(
+            new Cy_JFunctionObject(host.Get(), [&](Cy_Object*, Cy_Object*, const Cy_Variant*, int, Cy_Variant& out) {
+                holding = true;
+                while (!done)
+                    std::this_thread::yield();
+                out.SetNULL();
+                return 0;
+            }));
+        Cy_Variant held;
+        held.SetObjectValue(hold, 0);
+        host->AddVariable(Cy_XString("hold"), held, 0);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run("function g(n) { if (n > 1) return g(n - 1); hold(); return 0; }\ng(299);\n", result), 0);
+        // A run that failed before it held leaves this thread waiting no longer.
+        holding = true;
+        host->Destroy();
+    });
+    while (!holding)
+        std::this_thread::yield();
+    const char* text = "function f(n) { if (n > 1) return f(n - 1); return 0; }\nf(depth);\n";
+    struct Case {
+        int depth;
+        int32_t code;
+    };
+    for (const Case c : {Case{212, 0}, Case{213, int32_t(0x8500011F)}}) {
+        SCOPED_TRACE(c.depth);
+        Host host(new ScriptTestHost);
+        host->AddVariable(Cy_XString("depth"), Cy_Variant(int32_t(c.depth)), 0);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(text, result), c.code);
+        host->Destroy();
+    }
+    done = true;
+    other.join();
+    // Its runs given back, this thread has the whole limit again.
+    Host host(new ScriptTestHost);
+    host->AddVariable(Cy_XString("depth"), Cy_Variant(int32_t(512)), 0);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run(text, result), 0);
+    host->Destroy();
+}
+
 TEST(ScriptRun, AnUndefinedNameIsReportedOnceWithNameLineAndTryFlag)
 {
     struct Case {
