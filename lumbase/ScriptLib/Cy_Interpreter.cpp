@@ -2413,11 +2413,15 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     Cy_VariableArray* table = RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);
-    if (!m_f.evalFlag && CountOf(*table) < declaredCount && !m_function->MakeExecutionContext(m_which))
+    // A table shorter than the body's names (an eval declared one since the
+    // table was made) is made anew, unless a run of the function still
+    // reads it: a nested run takes fresh locals below instead.
+    const bool running = m_function->GetRunning();
+    if (!m_f.evalFlag && !running && CountOf(*table) < declaredCount && !m_function->MakeExecutionContext(m_which))
         return CY_E_INTERNAL;
 
     if (!m_f.evalFlag) {
-        if (m_function->GetRunning()) {
+        if (running) {
             // A nested activation of a running function gets fresh locals.
             // When nothing but this run reads them (no function made inside,
             // no eval, no debugger, not a body `new` reads after its run),
@@ -2426,13 +2430,16 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             // holds the fresh ones.
             Cy_VariableArray& locals = *table;
             Cy_VariableArray fresh;
-            const int localCount = CountOf(locals);
+            // Named after the body's names when the running table is short
+            // of them.
+            const Cy_VariableArray& names = CountOf(locals) < declaredCount ? declared : locals;
+            const int localCount = CountOf(names);
             bool same = CountOf(m_f.spareLocals) == localCount;
             // The spare table shares the names' texts, so a recursion finds
             // them equal without comparing bytes. Both tables hold localCount
             // entries: their items are read directly.
             Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
-            Cy_VariableArrayObject* const ownItems = spareItems ? locals.Get() : nullptr;
+            Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
             for (int k = 0; same && k < localCount; ++k) {
                 const Cy_XString& spare = spareItems->ElementAt(k).name;
                 const Cy_XString& name = ownItems->ElementAt(k).name;
@@ -2440,7 +2447,7 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             }
             if (!same) {
                 for (int k = 0; k < localCount; ++k)
-                    if (fresh.SetShared(locals.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
+                    if (fresh.SetShared(names.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
                         return CY_E_INTERNAL;
                 m_f.spareLocals = std::move(fresh);
             }

@@ -408,6 +408,21 @@ int32_t Cy_ScriptModule::RegisterLocalVariables(Cy_Object* owner)
     return result;
 }
 
+namespace {
+
+// A name eval text declares that the running function has no variable for
+// becomes a local of the function's run, at the index its compiled text
+// reads it from, rather than a variable of the owner (which would outlive
+// the run and overwrite the owner's own variable of that name). False only
+// when memory runs out.
+bool AddLocalOfRun(Cy_JFunctionObject& running, int index, const Cy_XString& name, const Cy_Variant& value)
+{
+    Cy_VariableArray& locals = running.GetMainLocals();
+    return locals.GetCount() != index || locals.SetShared(name, value) >= 0;
+}
+
+}  // namespace
+
 int32_t Cy_ScriptModule::RegisterEntries(Cy_Object* owner, int first, Cy_JFunctionObject* running, bool fromEval)
 {
     const int count = GetLocalVariableCount();
@@ -447,6 +462,8 @@ int32_t Cy_ScriptModule::RegisterEntries(Cy_Object* owner, int first, Cy_JFuncti
             if (fromEval && running) {
                 if (Cy_Variable* local = running->GetMainLocals().Lookup(entry->name.GetString()))
                     local->value = holder;
+                else if (!AddLocalOfRun(*running, i, entry->name, holder))
+                    return CY_E_INTERNAL;
             } else {
                 owner->AddVariable(entry->name, holder, fromEval ? (kind | 0xFF00) : kind);
             }
@@ -462,6 +479,8 @@ int32_t Cy_ScriptModule::RegisterEntries(Cy_Object* owner, int first, Cy_JFuncti
             if (running) {
                 if (Cy_Variable* local = running->GetMainLocals().Lookup(entry->name.GetString()))
                     local->value = reference;
+                else if (!AddLocalOfRun(*running, i, entry->name, Cy_Variant::_CyNullVariant))
+                    return CY_E_INTERNAL;
             } else {
                 owner->AddVariable(entry->name, reference, kind);
             }
