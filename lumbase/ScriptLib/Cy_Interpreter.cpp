@@ -7020,6 +7020,7 @@ enum : int32_t {
     kShapeTreeStore,        // `s = s * k + d;`
     kShapeTreeMemberStore,  // `o.v = d * m;`
     kShapeTreeMemberUpdate, // `o.v = o.v - d * m;`: the value starts with the target
+    kShapeTreeDeclare,      // `var d = dx * dx + dy * dy`, up to its last operator, declared next
 };
 
 // What a number expression from `from` on holds, as far as the code tells:
@@ -7043,6 +7044,17 @@ struct TreeScan {
 
 constexpr int kTreeDepth = 8;
 constexpr int kTreeSpan = 4096;
+
+// The shape of an expression of two operators or more from i on: a
+// declaration right after its last operator, an arithmetic one, takes the
+// value as it is worked out.
+int32_t TreeShapeOf(const RunOps& ops, const TreeScan& scan, int i)
+{
+    const Cy_ExprOp& last = ops[scan.last];
+    const bool declared = scan.last + 1 < ops.GetCount() && ops[scan.last + 1].code == CYEXPR_RV_VAR &&
+                          TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD);
+    return (declared ? kShapeTreeDeclare : kShapeTree) | ((scan.last - i) << 8);
+}
 
 TreeScan ScanTree(const RunOps& ops, int from)
 {
@@ -7126,7 +7138,7 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
             }
         } else if (const TreeScan scan = ScanTree(m_ops, i);
                    scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) {
-            return kShapeTree | ((scan.last - i) << 8);
+            return TreeShapeOf(m_ops, scan, i);
         }
     }
     const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
@@ -7498,6 +7510,26 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         return false;
     TreeNumber stack[kTreeDepth];
     int depth = 0;
+    if ((shape & 0xFF) == kShapeTreeDeclare) {
+        // The last operator is worked out with the others and its value
+        // copied into the declared variable as the declaration copies a
+        // number over a number; the declaration is charged its step.
+        const int declare = i + span + 1;
+        if ((!m_thread.budgeted || m_thread.stepBudget > span) && m_function &&
+            NumberTree(i, declare, locals, stack, depth)) {
+            Cy_Variant* const target = DeclaredAt(m_ops[declare].op_pos);
+            if (target && target->GetTag() <= CY_VT_DOUBLE) {
+                target->SetPlainWord(VariantOf(stack[0]));
+                if (m_thread.budgeted)
+                    m_thread.stepBudget -= span + 1;
+                i = declare;
+                return true;
+            }
+        }
+        // Otherwise as an expression the declaration takes from the stack.
+        shape = kShapeTree | (shape & ~0xFF);
+        depth = 0;
+    }
     if ((shape & 0xFF) == kShapeTree) {
         // The last operator is worked out as a pair of variables is, and
         // takes the roads after it (more operators, a store, a branch).
@@ -7574,7 +7606,7 @@ void Machine::LearnLiteralShape(int i)
     // An expression of two operators or more from the literal on.
     const TreeScan scan = ScanTree(m_ops, i);
     std::atomic_ref<int32_t>(m_ops[i].op_hint)
-        .store(scan.lastOperators >= 2 ? kShapeTree | ((scan.last - i) << 8) : int32_t(kShapeNone),
+        .store(scan.lastOperators >= 2 ? TreeShapeOf(m_ops, scan, i) : int32_t(kShapeNone),
                std::memory_order_relaxed);
 }
 
