@@ -7903,6 +7903,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_Variable* other = LocalIn(locals, store.op_pos);
         if (other && !(other->value.GetVarAttrib() & 0x04) &&
             (StepWholeCounter(variable.value, assign.code, other->value.Deref()) ||
+             StorePlainWord(variable.value, assign.code, other->value.Deref()) ||
              StoreAtOnce(variable.value, assign.code, other->value.Deref()))) {
             if (budgeted)
                 budget -= 2 + mark;
