@@ -1213,6 +1213,16 @@ struct TreeNumber {
 
 inline Cy_Variant VariantOf(const TreeNumber& n) { return n.whole ? Cy_Variant(n.i) : Cy_Variant(n.d); }
 
+// Such a number copied over the number, boolean or null a variable holds,
+// its attribute bits kept, as SetPlainWord copies a word.
+[[gnu::always_inline]] inline void SetTreeNumber(Cy_Variant& target, const TreeNumber& n)
+{
+    if (n.whole)
+        target.SetPlainNumber(n.i);
+    else
+        target.SetPlainNumber(n.d);
+}
+
 inline bool TreeArithCode(uint16_t code)
 {
     return code == CYEXPR_OP_ADD || code == CYEXPR_OP_MIN || code == CYEXPR_OP_MUL || code == CYEXPR_OP_DIV ||
@@ -2076,6 +2086,8 @@ private:
     // out as PushNumberResult works them out; two doubles a declaration
     // takes (`var d = a.x - b.x`) are stored into its variable in place.
     [[gnu::noinline]] bool MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
+    // Any other such pair, pushed (or branched on) by PushNumberResult.
+    [[gnu::noinline]] bool MemberPairPushed(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
     // The function's own variable a declaration of slot pos stores into at
     // once (one with no declared kind, not the class pass's typed one), or
     // null when the declaration must run itself.
@@ -3689,13 +3701,18 @@ bool Machine::MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant&
         if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
             const TreeNumber value =
                 TreeArith(binary.code, {left.GetDoubleRaw(), 0, false}, {right.GetDoubleRaw(), 0, false});
-            variable->SetPlainWord(Cy_Variant(value.d));
+            variable->SetPlainNumber(value.d);
             if (m_thread.budgeted)
                 m_thread.stepBudget -= 5;
             i += 5;
             return true;
         }
     }
+    return MemberPairPushed(i, left, right, code);
+}
+
+bool Machine::MemberPairPushed(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
+{
     return PushNumberResult(i, 4, left, right, code);
 }
 
@@ -7486,7 +7503,7 @@ void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
     if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_VAR && m_function && (!budgeted || budget > 0)) {
         Cy_Variant* const variable = DeclaredAt(m_ops[i + 1].op_pos);
         if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
-            variable->SetPlainWord(VariantOf(value));
+            SetTreeNumber(*variable, value);
             if (budgeted)
                 --budget;
             ++i;
@@ -7519,7 +7536,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
             NumberTree(i, declare, locals, stack, depth)) {
             Cy_Variant* const target = DeclaredAt(m_ops[declare].op_pos);
             if (target && target->GetTag() <= CY_VT_DOUBLE) {
-                target->SetPlainWord(VariantOf(stack[0]));
+                SetTreeNumber(*target, stack[0]);
                 if (m_thread.budgeted)
                     m_thread.stepBudget -= span + 1;
                 i = declare;
@@ -7571,10 +7588,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
             const uint16_t store = m_ops[set].code;
             if (target && store == CYEXPR_OP_SET && target->GetTag() <= CY_VT_DOUBLE &&
                 target->GetVarAttrib() == 0 && target != m_classTypedVariable) {
-                if (stack[0].whole)
-                    *target = stack[0].i;
-                else
-                    *target = stack[0].d;
+                SetTreeNumber(*target, stack[0]);
             } else if (!target || !StoreAtOnce(*target, store, VariantOf(stack[0]))) {
                 target = nullptr;
             }
