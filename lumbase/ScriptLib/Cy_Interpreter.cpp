@@ -1225,6 +1225,16 @@ struct TreeNumber {
 
 inline Cy_Variant VariantOf(const TreeNumber& n) { return n.whole ? Cy_Variant(n.i) : Cy_Variant(n.d); }
 
+// Such a number copied over the number, boolean or null a variable holds,
+// its attribute bits kept, as SetPlainWord copies a word.
+[[gnu::always_inline]] inline void SetTreeNumber(Cy_Variant& target, const TreeNumber& n)
+{
+    if (n.whole)
+        target.SetPlainNumber(n.i);
+    else
+        target.SetPlainNumber(n.d);
+}
+
 inline bool TreeArithCode(uint16_t code)
 {
     return code == CYEXPR_OP_ADD || code == CYEXPR_OP_MIN || code == CYEXPR_OP_MUL || code == CYEXPR_OP_DIV ||
@@ -2088,6 +2098,8 @@ private:
     // out as PushNumberResult works them out; two doubles a declaration
     // takes (`var d = a.x - b.x`) are stored into its variable in place.
     [[gnu::noinline]] bool MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
+    // Any other such pair, pushed (or branched on) by PushNumberResult.
+    [[gnu::noinline]] bool MemberPairPushed(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
     // The function's own variable a declaration of slot pos stores into at
     // once (one with no declared kind, not the class pass's typed one), or
     // null when the declaration must run itself.
@@ -3710,13 +3722,18 @@ bool Machine::MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant&
         if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
             const TreeNumber value =
                 TreeArith(binary.code, {left.GetDoubleRaw(), 0, false}, {right.GetDoubleRaw(), 0, false});
-            variable->SetPlainWord(Cy_Variant(value.d));
+            variable->SetPlainNumber(value.d);
             if (m_thread.budgeted)
                 m_thread.stepBudget -= 5;
             i += 5;
             return true;
         }
     }
+    return MemberPairPushed(i, left, right, code);
+}
+
+bool Machine::MemberPairPushed(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
+{
     return PushNumberResult(i, 4, left, right, code);
 }
 
@@ -7041,6 +7058,7 @@ enum : int32_t {
     kShapeTreeStore,        // `s = s * k + d;`
     kShapeTreeMemberStore,  // `o.v = d * m;`
     kShapeTreeMemberUpdate, // `o.v = o.v - d * m;`: the value starts with the target
+    kShapeTreeDeclare,      // `var d = dx * dx + dy * dy`, up to its last operator, declared next
 };
 
 // What a number expression from `from` on holds, as far as the code tells:
@@ -7064,6 +7082,17 @@ struct TreeScan {
 
 constexpr int kTreeDepth = 8;
 constexpr int kTreeSpan = 4096;
+
+// The shape of an expression of two operators or more from i on: a
+// declaration right after its last operator, an arithmetic one, takes the
+// value as it is worked out.
+int32_t TreeShapeOf(const RunOps& ops, const TreeScan& scan, int i)
+{
+    const Cy_ExprOp& last = ops[scan.last];
+    const bool declared = scan.last + 1 < ops.GetCount() && ops[scan.last + 1].code == CYEXPR_RV_VAR &&
+                          TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD);
+    return (declared ? kShapeTreeDeclare : kShapeTree) | ((scan.last - i) << 8);
+}
 
 TreeScan ScanTree(const RunOps& ops, int from)
 {
@@ -7147,7 +7176,7 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
             }
         } else if (const TreeScan scan = ScanTree(m_ops, i);
                    scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) {
-            return kShapeTree | ((scan.last - i) << 8);
+            return TreeShapeOf(m_ops, scan, i);
         }
     }
     const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
@@ -7495,7 +7524,7 @@ void Machine::FoldTreeOn(int& i, int span, TreeNumber value, int32_t& code)
     if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_VAR && m_function && (!budgeted || budget > 0)) {
         Cy_Variant* const variable = DeclaredAt(m_ops[i + 1].op_pos);
         if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
-            variable->SetPlainWord(VariantOf(value));
+            SetTreeNumber(*variable, value);
             if (budgeted)
                 --budget;
             ++i;
@@ -7519,6 +7548,26 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         return false;
     TreeNumber stack[kTreeDepth];
     int depth = 0;
+    if ((shape & 0xFF) == kShapeTreeDeclare) {
+        // The last operator is worked out with the others and its value
+        // copied into the declared variable as the declaration copies a
+        // number over a number; the declaration is charged its step.
+        const int declare = i + span + 1;
+        if ((!m_thread.budgeted || m_thread.stepBudget > span) && m_function &&
+            NumberTree(i, declare, locals, stack, depth)) {
+            Cy_Variant* const target = DeclaredAt(m_ops[declare].op_pos);
+            if (target && target->GetTag() <= CY_VT_DOUBLE) {
+                SetTreeNumber(*target, stack[0]);
+                if (m_thread.budgeted)
+                    m_thread.stepBudget -= span + 1;
+                i = declare;
+                return true;
+            }
+        }
+        // Otherwise as an expression the declaration takes from the stack.
+        shape = kShapeTree | (shape & ~0xFF);
+        depth = 0;
+    }
     if ((shape & 0xFF) == kShapeTree) {
         // The last operator is worked out as a pair of variables is, and
         // takes the roads after it (more operators, a store, a branch).
@@ -7560,10 +7609,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
             const uint16_t store = m_ops[set].code;
             if (target && store == CYEXPR_OP_SET && target->GetTag() <= CY_VT_DOUBLE &&
                 target->GetVarAttrib() == 0 && target != m_classTypedVariable) {
-                if (stack[0].whole)
-                    *target = stack[0].i;
-                else
-                    *target = stack[0].d;
+                SetTreeNumber(*target, stack[0]);
             } else if (!target || !StoreAtOnce(*target, store, VariantOf(stack[0]))) {
                 target = nullptr;
             }
@@ -7595,7 +7641,7 @@ void Machine::LearnLiteralShape(int i)
     // An expression of two operators or more from the literal on.
     const TreeScan scan = ScanTree(m_ops, i);
     std::atomic_ref<int32_t>(m_ops[i].op_hint)
-        .store(scan.lastOperators >= 2 ? kShapeTree | ((scan.last - i) << 8) : int32_t(kShapeNone),
+        .store(scan.lastOperators >= 2 ? TreeShapeOf(m_ops, scan, i) : int32_t(kShapeNone),
                std::memory_order_relaxed);
 }
 
@@ -7892,6 +7938,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_Variable* other = LocalIn(locals, store.op_pos);
         if (other && !(other->value.GetVarAttrib() & 0x04) &&
             (StepWholeCounter(variable.value, assign.code, other->value.Deref()) ||
+             StorePlainWord(variable.value, assign.code, other->value.Deref()) ||
              StoreAtOnce(variable.value, assign.code, other->value.Deref()))) {
             if (budgeted)
                 budget -= 2 + mark;

@@ -263,6 +263,23 @@ public:
         m_payload.bits = 0;
         m_payload.i = value;
     }
+    // A number over a number, boolean or null, its attribute bits kept, as
+    // SetPlainWord copies such a number: tag and payload set in place.
+    void SetPlainNumber(int32_t value)
+    {
+        m_tag = CY_VT_INT32;
+        m_ownsObject = 0;
+        m_typedNull = 0;
+        m_payload.bits = 0;
+        m_payload.i = value;
+    }
+    void SetPlainNumber(double value)
+    {
+        m_tag = CY_VT_DOUBLE;
+        m_ownsObject = 0;
+        m_typedNull = 0;
+        m_payload.d = value;
+    }
     Cy_Variant* SetObjectValue(const Cy_Object* object, int owned);
     Cy_Variant* SetStrValue(const char* text, int length);
     Cy_Variant* SetBooleanValue(const char* text);
