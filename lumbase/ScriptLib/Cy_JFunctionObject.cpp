@@ -384,7 +384,7 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
 
     // Nothing else has the object before the body runs: its first count
     // needs no locked step.
-    Cy_ObjectPtrT<Cy_JObjectObject> created = Cy_ObjectPtrT<Cy_JObjectObject>::Fresh(new Cy_JObjectObject);
+    Cy_ObjectPtrT<Cy_JObjectObject> created = Cy_ObjectPtrT<Cy_JObjectObject>::Fresh(Cy_JObjectObject::MakePlain());
     if (!created)
         return CY_E_INTERNAL;
     // The prototype is the function's own "prototype" member (the name

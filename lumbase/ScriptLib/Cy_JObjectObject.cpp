@@ -234,6 +234,21 @@ Cy_JObjectObject::Cy_JObjectObject()
         t_tracker->Add(this);
 }
 
+Cy_JObjectObject::Cy_JObjectObject(WithRoom) : m_hasRoom(true)
+{
+    if (t_tracker)
+        t_tracker->Add(this);
+}
+
+Cy_JObjectObject* Cy_JObjectObject::MakePlain()
+{
+    void* const block = lum::AllocateCached(kBlockWithRoom);
+    if (!block)
+        return nullptr;
+    new (static_cast<char*>(block) + kRoomAt) Cy_VariableArrayRoom(block, uint32_t(kBlockWithRoom));
+    return new (block) Cy_JObjectObject(WithRoom{});
+}
+
 Cy_VariableArrayObject* Cy_JObjectObject::MakeMembers()
 {
     if (m_hasRoom) {
