@@ -11,6 +11,7 @@
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <typeinfo>
 #include <vector>
@@ -381,7 +382,9 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     if (!scope)
         return CY_E_INTERNAL;
 
-    Cy_ObjectPtrT<Cy_JObjectObject> created(new Cy_JObjectObject);
+    // Nothing else has the object before the body runs: its first count
+    // needs no locked step.
+    Cy_ObjectPtrT<Cy_JObjectObject> created = Cy_ObjectPtrT<Cy_JObjectObject>::Fresh(Cy_JObjectObject::MakePlain());
     if (!created)
         return CY_E_INTERNAL;
     // The prototype is the function's own "prototype" member (the name
@@ -427,8 +430,15 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     const bool endEach = localsEnd && localTable == m_mainLocals.Get();
     for (int i = 0; i < localCount; ++i) {
         Cy_Variable* local = localTable->GetPtrAt(i);
-        const Cy_Variable* own =
-            created->GetMembers().LookupHashed(local->name.GetString(), localTable->GetHashAt(i));
+        const uint32_t hash = localTable->GetHashAt(i);
+        // A body that stores its parameters on `this` in their order made the
+        // members at the locals' own indexes: the member there is asked first
+        // (names in a list are unique, so a match is the one lookup finds).
+        const Cy_VariableArray& members = created->GetMembers();
+        const Cy_Variable* own = members.GetHashAt(i) == hash ? members.GetAt(i) : nullptr;
+        if (!own || (own->name.GetString() != local->name.GetString() &&
+                     std::strcmp(own->name.GetString(), local->name.GetString()) != 0))
+            own = members.LookupHashed(local->name.GetString(), hash);
         if (!own || !KeepsOwnMember(*own, local->value.Deref()))
             MakeMemberOfLocal(*created, *local, own, context, scope);
         if (endEach)
@@ -437,7 +447,7 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     const Cy_Variant& returned = result.Deref();
     Cy_Object* object = returned.GetTag() == CY_VT_OBJECT ? returned.GetObjectRaw() : nullptr;
     if (!(object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode())))
-        result.SetObjectValue(created, 0);
+        result.SetObjectValueHanded(created.Detach(), CY_VT_OBJECT);
     if (localsEnd && !endEach)
         CyScriptLetGoOfLocals(m_mainLocals);
     return CY_OK;

@@ -234,12 +234,29 @@ Cy_JObjectObject::Cy_JObjectObject()
         t_tracker->Add(this);
 }
 
+Cy_JObjectObject::Cy_JObjectObject(WithRoom) : m_hasRoom(true)
+{
+    if (t_tracker)
+        t_tracker->Add(this);
+}
+
+Cy_JObjectObject* Cy_JObjectObject::MakePlain()
+{
+    void* const block = lum::AllocateCached(kBlockWithRoom);
+    if (!block)
+        return nullptr;
+    new (static_cast<char*>(block) + kRoomAt) Cy_VariableArrayRoom(block, uint32_t(kBlockWithRoom));
+    return new (block) Cy_JObjectObject(WithRoom{});
+}
+
 Cy_VariableArrayObject* Cy_JObjectObject::MakeMembers()
 {
     if (m_hasRoom) {
         Cy_VariableArrayRoom* const room = RoomIn(this);
         if (room->IsFree()) {
-            m_members = Cy_VariableArrayObject::MakeIn(*room);
+            // Made this instant in the object's own block: its first count
+            // needs no locked step.
+            m_members = Cy_ObjectPtrT<Cy_VariableArrayObject>::Fresh(Cy_VariableArrayObject::MakeIn(*room));
             return m_members.Get();
         }
     }
@@ -250,6 +267,13 @@ Cy_JObjectObject::~Cy_JObjectObject()
 {
     if (Cy_ScriptObjectTracker* tracker = m_tracker)
         tracker->Remove(this);
+    // A member list in the object's room that only the object holds ends
+    // here, after the prototype as the members' own order has it, and hands
+    // the room back with no locked step.
+    if (Cy_VariableArrayObject* const list = m_members.Get(); list && m_hasRoom && list->EndsWithOwner(RoomIn(this))) {
+        m_prototype.Release();
+        Cy_VariableArrayObject::EndWithOwner(m_members.Detach());
+    }
 }
 
 const char* Cy_JObjectObject::GetTypeName() const { return _TypeName(); }

@@ -74,6 +74,10 @@ public:
     static void* operator new(size_t, void* where) noexcept { return where; }
     static void operator delete(void*, void*) noexcept {}
     Cy_JObjectObject();
+    // A plain object in a block with room for its member list, as `new
+    // Cy_JObjectObject` makes it, with nothing noted between the block and
+    // the object; uncounted, null when memory runs out.
+    static Cy_JObjectObject* MakePlain();
     // Not copied: the block's room and the tracker's links are each
     // object's own.
     Cy_JObjectObject(const Cy_JObjectObject&) = delete;
@@ -174,6 +178,8 @@ protected:
 
 private:
     friend class Cy_ScriptObjectTracker;
+    struct WithRoom {};
+    explicit Cy_JObjectObject(WithRoom);
     Cy_VariableArrayObject* MakeMembers();
 
     // All three guarded by the tracker's flag.

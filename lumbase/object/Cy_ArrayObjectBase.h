@@ -109,7 +109,7 @@ public:
     {
         if (!this->Get())
             if (OBJ* object = new OBJ)
-                this->Reset(object);
+                *this = Cy_ObjectPtrT<OBJ>::Fresh(object);
         return this->Get();
     }
 

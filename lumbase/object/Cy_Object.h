@@ -144,6 +144,10 @@ public:
         return count;
     }
     int32_t GetRefCount() const { return __atomic_load_n(&m_refCount, __ATOMIC_ACQUIRE); }
+    // The first count of an object made this instant on this thread and
+    // given to nothing yet: no other thread can see it, so the count is a
+    // plain store. Whatever hands the object on later orders that store.
+    void TakeFirstCount() { __atomic_store_n(&m_refCount, 1, __ATOMIC_RELAXED); }
 
     int CompareName(const char* name) const;
 
@@ -351,6 +355,18 @@ public:
     Cy_ObjectPtrT(Cy_ObjectPtrT&& other) noexcept : m_object(other.m_object) { other.m_object = nullptr; }
     ~Cy_ObjectPtrT() { Release(); }
 
+    // The holder of an object made this instant and given to nothing yet,
+    // whose first count is a plain store (Cy_Object::TakeFirstCount).
+    static Cy_ObjectPtrT Fresh(T* object)
+    {
+        Cy_ObjectPtrT held;
+        if (object) {
+            static_cast<Cy_Object*>(object)->TakeFirstCount();
+            held.m_object = object;
+        }
+        return held;
+    }
+
     Cy_ObjectPtrT& operator=(const Cy_ObjectPtrT& other)
     {
         Reset(other.m_object);
@@ -391,6 +407,15 @@ public:
         m_object = nullptr;
         if (old)
             static_cast<Cy_Object*>(old)->Release();
+    }
+
+    // Hands the held count over to the caller, which lets it go later; the
+    // holder is left empty.
+    T* Detach()
+    {
+        T* const object = m_object;
+        m_object = nullptr;
+        return object;
     }
 
     T* Get() const { return m_object; }

@@ -281,6 +281,25 @@ public:
         m_payload.d = value;
     }
     Cy_Variant* SetObjectValue(const Cy_Object* object, int owned);
+    // SetObjectValue(object, 0) for a caller that hands over a count it
+    // holds on object (not null) and knows the tag the object takes
+    // (CY_VT_OBJECT for a script object): the value keeps that count
+    // instead of taking one of its own.
+    void SetObjectValueHanded(Cy_Object* object, uint8_t tag)
+    {
+        // The value counts the object already: the handed count is one too many.
+        if (HeldObject() == object) {
+            object->Release();
+            return;
+        }
+        if (m_tag & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT))
+            Clear();
+        m_tag = tag;
+        m_ownsObject = 0;
+        m_typedNull = 0;
+        m_payload.bits = 0;
+        m_payload.object = object;
+    }
     Cy_Variant* SetStrValue(const char* text, int length);
     Cy_Variant* SetBooleanValue(const char* text);
     Cy_Variant* SetInt32Value(const char* text);

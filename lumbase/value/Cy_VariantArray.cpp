@@ -156,4 +156,11 @@ void Cy_VariableArrayObject::operator delete(Cy_VariableArrayObject* list, std::
         Cy_CachedStorage::Free(room->block, room->blockBytes);
 }
 
+void Cy_VariableArrayObject::EndWithOwner(Cy_VariableArrayObject* list)
+{
+    Cy_VariableArrayRoom* const room = list->m_room.room;
+    list->~Cy_VariableArrayObject();
+    room->holders.store(Cy_VariableArrayRoom::kOwnerLives, std::memory_order_relaxed);
+}
+
 const Cy_Variable Cy_Variable::_CyNullVariable{};

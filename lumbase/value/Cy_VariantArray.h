@@ -206,6 +206,13 @@ public:
     static void operator delete(Cy_VariableArrayObject* list, std::destroying_delete_t) noexcept;
     // A new list in the room, whose owner lives and has no list there.
     static Cy_VariableArrayObject* MakeIn(Cy_VariableArrayRoom& room);
+    // Whether the list lives in the given room and one count holds it, the
+    // owner's own when the room's owner asks as it goes: then nothing else
+    // can reach the list or change the room's bits, and EndWithOwner ends it.
+    bool EndsWithOwner(const Cy_VariableArrayRoom* room) const { return m_room.room == room && GetRefCount() == 1; }
+    // Ends such a list (its count let go with it) and hands the room back
+    // to its going owner with no locked step.
+    static void EndWithOwner(Cy_VariableArrayObject* list);
 
     Cy_VariableArrayObject() { UseFirstBlockStorage(m_firstBlock.bytes); }
     Cy_VariableArrayObject(const Cy_VariableArrayObject& other)

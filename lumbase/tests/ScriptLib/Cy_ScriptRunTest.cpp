@@ -1494,6 +1494,46 @@ TEST(ScriptObjects, AMemberListHeldPastItsObjectKeepsItsMembers)
     EXPECT_EQ(object->GetMemberCount(), 1);
 }
 
+// A plain object's end lets go of its prototype first and then of its own
+// members, whether or not a host holds its member list as well, and the new
+// object a script function makes ends the same way.
+TEST(ScriptObjects, AnObjectsEndLetsGoOfItsPrototypeBeforeItsMembers)
+{
+    static std::vector<int> ended;
+    struct Marker : Cy_JObjectObject {
+        explicit Marker(int id) : id(id) {}
+        ~Marker() override { ended.push_back(id); }
+        int id;
+    };
+    const auto markerValue = [](int id) {
+        Cy_Variant value;
+        value.SetObjectValue(new Marker(id), 0);
+        return value;
+    };
+    for (const bool listHeld : {false, true}) {
+        for (const bool made : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "list held " << listHeld << ", made by new " << made);
+            ended.clear();
+            Cy_VariableArray members;
+            {
+                Cy_ObjectPtrT<Cy_JObjectObject> object(made ? Cy_JObjectObject::MakePlain() : new Cy_JObjectObject);
+                {
+                    Cy_ObjectPtrT<Cy_JObjectObject> prototype(new Cy_JObjectObject);
+                    ASSERT_EQ(prototype->AddVariable(Cy_XString("p"), markerValue(1), 0), CY_OK);
+                    object->SetPrototype(prototype);
+                }
+                ASSERT_EQ(object->AddVariable(Cy_XString("a"), markerValue(2), 0), CY_OK);
+                ASSERT_EQ(object->AddVariable(Cy_XString("b"), markerValue(3), 0), CY_OK);
+                if (listHeld)
+                    members = object->GetMembers();
+            }
+            EXPECT_EQ(ended, listHeld ? std::vector<int>{1} : (std::vector<int>{1, 2, 3}));
+            members.Release();
+            EXPECT_EQ(ended, (std::vector<int>{1, 2, 3}));
+        }
+    }
+}
+
 namespace {
 
 // Answers `k` from a table of its own before its variables, and so does not
