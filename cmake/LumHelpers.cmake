@@ -14,6 +14,9 @@ set(LUM_INCLUDE_DIR ${CMAKE_BINARY_DIR}/include)
 function(lum_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
+  # Calls between a library's own files bind inside it at link time, with no
+  # stub or address-table load: nothing interposes our exports.
+  target_link_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-Wl,-Bsymbolic-functions>)
   lum_stage_public_headers(${name})
   target_include_directories(${name}
     PUBLIC $<BUILD_INTERFACE:${LUM_INCLUDE_DIR}> $<INSTALL_INTERFACE:include>
