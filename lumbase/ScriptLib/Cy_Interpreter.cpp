@@ -325,8 +325,9 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
 // none. False, with nothing done, for any other function. When the call
 // fails, failName (if given) takes the function's name while it is held;
 // argsSpent and thisHeld (for a thisObject given) as for RunModule.
-// functionHeld: the function is the caller's own running function, which
-// whoever started that run holds until it ends, so it is not counted again.
+// functionHeld: the caller holds the function until the call returns (its
+// own running function, which whoever started that run holds until it
+// ends, or the function a `new` runs), so it is not counted again.
 [[gnu::always_inline]] inline bool RunCompiled(ThreadRuns& runs, Cy_JFunctionObject& function, Cy_Object* context,
                                               Cy_Object* thisObject, Cy_Object* caller, const Cy_Variant* args,
                                               int count, Cy_Variant& result, int32_t& code,
@@ -8693,7 +8694,7 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
     runs.constructing = &function;
     int32_t code = 0;
     if (!RunCompiled(runs, function, context, thisObject, caller, args, count, result, code, nullptr, argsSpent,
-                     true))
+                     true, true))
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
     return code;

@@ -124,7 +124,8 @@ inline void CyScriptLetGoOfLocals(Cy_VariableArray& locals)
 // Cy_JFunctionObject::CallMethod for the engine's own callers (the body
 // `new` runs): a compiled script body goes straight to the interpreter.
 // The caller keeps thisObject (the object `new` makes) counted until the
-// call returns, so the run does not count it again.
+// call returns, and whoever asked for the `new` keeps the function counted
+// (as ConstructObject asks), so the run counts neither again.
 // argsSpent: args are the caller's own copies, which the parameters may
 // take texts and objects out of.
 int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
