@@ -3400,9 +3400,7 @@ int Machine::StoresMissingAtOnce(Cy_JObjectObject& self, const char* text, uint3
     if (store.code != CYEXPR_OP_SET || !(store.op_idx & CYEXPR_IDX_DISCARD) ||
         (m_thread.budgeted && m_thread.stepBudget <= steps))
         return 0;
-    Cy_Variant value(*source);
-    value.SetVarAttrib(0);
-    if (self.AddVariableHashed(text, hash, std::move(value)) != CY_OK)
+    if (self.AddCopyHashed(text, hash, *source) != CY_OK)
         return 0;
     if (m_thread.budgeted)
         m_thread.stepBudget -= steps;
