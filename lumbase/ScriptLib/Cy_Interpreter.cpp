@@ -1491,6 +1491,8 @@ class RunOps {
 public:
     RunOps(Cy_ExprOpList& list, Cy_ExprOp* first) : m_list(list), m_first(first) {}
     [[gnu::always_inline]] Cy_ExprOp& operator[](int index) const { return m_first[index]; }
+    // The index of one of the records.
+    int IndexOf(const Cy_ExprOp& op) const { return int(&op - m_first); }
     int GetCount() const { return m_list.GetCount(); }
 
 private:
@@ -1785,15 +1787,15 @@ private:
     int32_t PushSelf(const Cy_ExprOp& op);
     // `this.name` where the member site finds its member on a plain `this`
     // at once: the member's entry is pushed without a copy of `this` pushed
-    // and dropped first. The operations done from the member's (at) on: 1
-    // for its entry, more for a road that does the whole statement the
-    // member starts, 0 (nothing pushed) when that road does not fit; code
-    // is set when the entry below could not be settled.
-    [[gnu::noinline]] int PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext, int at);
+    // and dropped first. The operations done from the member's on: 1 for
+    // its entry, more for a road that does the whole statement the member
+    // starts, 0 (nothing pushed) when that road does not fit; code is set
+    // when the entry below could not be settled.
+    [[gnu::noinline]] int PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember for a site whose hint names a member of the prototype.
     [[gnu::noinline]] int PushThisInherited(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember for a site that last found the member nowhere.
-    [[gnu::noinline]] int PushThisMissing(const Cy_ExprOp& member, int32_t& code, bool callNext, int at);
+    [[gnu::noinline]] int PushThisMissing(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // The store statement a missing member's site at `at` starts on a plain
     // `this` whose chain misses the member (`this.m = v;`, v a plain
     // variable of the function or a literal folded into the store), done at
@@ -3330,7 +3332,7 @@ void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags)
     return nullptr;
 }
 
-int Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext, int at)
+int Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     // A site that last found an own member tries that first, one that last
     // found a method on the prototype and calls it at once that.
@@ -3341,12 +3343,12 @@ int Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext, i
         if (InheritedHint(hint))
             return PushThisInherited(op, code, callNext);
         if (!callNext && hint == kHintNotOwn)
-            return PushThisMissing(op, code, callNext, at);
+            return PushThisMissing(op, code, callNext);
     }
     return PushThisMemberGeneral(op, code, callNext);
 }
 
-[[gnu::flatten]] int Machine::PushThisMissing(const Cy_ExprOp& op, int32_t& code, bool callNext, int at)
+[[gnu::flatten]] int Machine::PushThisMissing(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     // A member the site found nowhere last time and that a plain `this`'s
     // chain still misses (a constructor filling a fresh object), told at
@@ -3359,7 +3361,8 @@ int Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext, i
     if (text && hash != 0 && SettledWithRoom(top) && &typeid(*self) == &typeid(Cy_JObjectObject) &&
         MissingOnPlainChainAtOnce(*static_cast<const Cy_JObjectObject*>(self), text, hash) && HoldsThis()) {
         code = 0;
-        if (const int done = StoresMissingAtOnce(*static_cast<Cy_JObjectObject*>(self), text, hash, at))
+        Cy_JObjectObject& plain = *static_cast<Cy_JObjectObject*>(self);
+        if (const int done = StoresMissingAtOnce(plain, text, hash, m_ops.IndexOf(op)))
             return done;
         // The entry names the member by a reference to the site's own name
         // text, never settled, so nothing stores through it.
@@ -8161,7 +8164,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
                 if (next && next->code == CYEXPR_OP_PROPERTY && (!kChecked || !*budgeted || *budget > 0)) {
-                    const int done = PushThisMember(*next, code, CallsAtOnce(i + 1), i + 1);
+                    const int done = PushThisMember(*next, code, CallsAtOnce(i + 1));
                     if (code != 0)
                         break;  // what PushSelf would have failed with
                     if (done) {
