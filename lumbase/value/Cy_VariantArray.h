@@ -185,7 +185,7 @@ public:
     [[nodiscard]] Cy_Variable* FindOrAddNameBlockHashed(const char* data, uint32_t hash)
     {
         return FindOrAddItemHashedWith(data, hash,
-                                       [data](Cy_Variable& item) { item.name.ShareData(const_cast<char*>(data)); });
+                                       [data](Cy_Variable& item) { item.name.ShareDataOnEmpty(const_cast<char*>(data)); });
     }
     // The value of name, or the static EMPTY value.
     const Cy_Variant& GetValue(const char* name) const
