@@ -1514,6 +1514,8 @@ class RunOps {
 public:
     RunOps(Cy_ExprOpList& list, Cy_ExprOp* first) : m_list(list), m_first(first) {}
     [[gnu::always_inline]] Cy_ExprOp& operator[](int index) const { return m_first[index]; }
+    // The index of one of the records.
+    int IndexOf(const Cy_ExprOp& op) const { return int(&op - m_first); }
     int GetCount() const { return m_list.GetCount(); }
 
 private:
@@ -1808,20 +1810,33 @@ private:
     int32_t PushSelf(const Cy_ExprOp& op);
     // `this.name` where the member site finds its member on a plain `this`
     // at once: the member's entry is pushed without a copy of `this` pushed
-    // and dropped first. False (nothing pushed) when that road does not fit;
-    // code is set when the entry below could not be settled.
-    [[gnu::noinline]] bool PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // and dropped first. The operations done from the member's on: 1 for
+    // its entry, more for a road that does the whole statement the member
+    // starts, 0 (nothing pushed) when that road does not fit; code is set
+    // when the entry below could not be settled.
+    [[gnu::noinline]] int PushThisMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember for a site whose hint names a member of the prototype.
-    [[gnu::noinline]] bool PushThisInherited(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::noinline]] int PushThisInherited(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember for a site that last found the member nowhere.
-    [[gnu::noinline]] bool PushThisMissing(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::noinline]] int PushThisMissing(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    // The store statement a missing member's site at `at` starts on a plain
+    // `this` whose chain misses the member (`this.m = v;`, v a plain
+    // variable of the function or a literal folded into the store), done at
+    // once: the member added with the store's copy of the value, as the
+    // marked entry, the variable's reference and the store would add it,
+    // with no entry pushed. The operations after the member's are charged
+    // a step each. The operations done from the member's on, or 0, with
+    // nothing done, for any other statement, a budget too short for it, or
+    // an add that fails.
+    [[gnu::always_inline]] inline int StoresMissingAtOnce(Cy_JObjectObject& self, const char* text, uint32_t hash,
+                                                          int at);
     // PushThisMember for a site whose hint names an own member.
-    [[gnu::noinline]] bool PushThisOwnMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::noinline]] int PushThisOwnMember(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember in every case.
-    [[gnu::noinline]] bool PushThisMemberGeneral(const Cy_ExprOp& member, int32_t& code, bool callNext);
+    [[gnu::noinline]] int PushThisMemberGeneral(const Cy_ExprOp& member, int32_t& code, bool callNext);
     // PushThisMember's own member for a run's first member read, the hold
-    // on `this` taken first: false (nothing pushed) when nobody counts it.
-    [[gnu::noinline]] bool PushThisOwnFirst(Cy_Variable& own, uint32_t flags);
+    // on `this` taken first: 0 (nothing pushed) when nobody counts it, else 1.
+    [[gnu::noinline]] int PushThisOwnFirst(Cy_Variable& own, uint32_t flags);
     // Whether the top entry is settled and there is room above it, so a
     // member of `this` may be pushed at once.
     [[gnu::always_inline]] inline bool SettledWithRoom(int top) const;
@@ -3351,7 +3366,7 @@ void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags)
     return nullptr;
 }
 
-bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
+int Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     // A site that last found an own member tries that first, one that last
     // found a method on the prototype and calls it at once that.
@@ -3367,7 +3382,7 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     return PushThisMemberGeneral(op, code, callNext);
 }
 
-[[gnu::flatten]] bool Machine::PushThisMissing(const Cy_ExprOp& op, int32_t& code, bool callNext)
+[[gnu::flatten]] int Machine::PushThisMissing(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     // A member the site found nowhere last time and that a plain `this`'s
     // chain still misses (a constructor filling a fresh object), told at
@@ -3379,18 +3394,57 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
     if (text && hash != 0 && SettledWithRoom(top) && &typeid(*self) == &typeid(Cy_JObjectObject) &&
         MissingOnPlainChainAtOnce(*static_cast<const Cy_JObjectObject*>(self), text, hash) && HoldsThis()) {
+        code = 0;
+        Cy_JObjectObject& plain = *static_cast<Cy_JObjectObject*>(self);
+        if (const int done = StoresMissingAtOnce(plain, text, hash, m_ops.IndexOf(op)))
+            return done;
         // The entry names the member by a reference to the site's own name
         // text, never settled, so nothing stores through it.
         new (&m_f.values[top]) Cy_Variant();
         m_f.values[top].SetReference(&op.op_val);
         EndThisEntry(E_MISSING | E_VARIABLE | CalleeMark(op), MissingSiteRow(op));
-        code = 0;
-        return true;
+        return 1;
     }
     return PushThisMemberGeneral(op, code, callNext);
 }
 
-[[gnu::flatten]] bool Machine::PushThisInherited(const Cy_ExprOp& op, int32_t& code, bool callNext)
+int Machine::StoresMissingAtOnce(Cy_JObjectObject& self, const char* text, uint32_t hash, int at)
+{
+    // The member's entry would be marked as the store's target, then the
+    // variable's reference pushed (a settled entry above a marked one), and
+    // the store would copy what that reference names (or its literal) and
+    // add the member by the site's name text and hash.
+    const int count = m_ops.GetCount();
+    int k = at + 1;
+    if (k < count && m_ops[k].code == CYEXPR_RV_SET_MARK)
+        ++k;
+    if (k >= count)
+        return 0;
+    const Cy_Variant* source = nullptr;
+    if (m_ops[k].code == CYEXPR_OP_LOCALVAR) {
+        Cy_VariableArrayObject* const table = m_locals && m_f.withs.empty() ? m_locals->Get() : nullptr;
+        Cy_Variable* const variable = table && k + 1 < count ? LocalIn(*table, m_ops[k].op_pos) : nullptr;
+        if (!variable || (variable->value.GetVarAttrib() & 0x04) || (m_ops[++k].op_idx & CYEXPR_IDX_IMMEDIATE))
+            return 0;
+        source = &variable->value;
+    } else if (m_ops[k].op_idx & CYEXPR_IDX_IMMEDIATE) {
+        source = &m_ops[k].op_val.Deref();
+    } else {
+        return 0;
+    }
+    const Cy_ExprOp& store = m_ops[k];
+    const int steps = k - at;
+    if (store.code != CYEXPR_OP_SET || !(store.op_idx & CYEXPR_IDX_DISCARD) ||
+        (m_thread.budgeted && m_thread.stepBudget <= steps))
+        return 0;
+    if (self.AddCopyHashed(text, hash, *source) != CY_OK)
+        return 0;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= steps;
+    return steps + 1;
+}
+
+[[gnu::flatten]] int Machine::PushThisInherited(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     // A member of a plain `this`'s prototype where the site last found it
     // (InheritedAtOnce), with a settled stack and room above the top: the
@@ -3406,12 +3460,12 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
         void* const row = InheritedIntoEntry(m_f.values[top], op, text, function, mark, callNext);
         EndThisEntry(E_VARIABLE | E_BYNAME | mark, row);
         code = 0;
-        return true;
+        return 1;
     }
     return PushThisMemberGeneral(op, code, callNext);
 }
 
-[[gnu::flatten]] bool Machine::PushThisOwnMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
+[[gnu::flatten]] int Machine::PushThisOwnMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     // The usual read, made here with no call: a settled stack with room
     // above the top and an own member of a plain `this` where the site last
@@ -3433,33 +3487,33 @@ bool Machine::PushThisMember(const Cy_ExprOp& op, int32_t& code, bool callNext)
     if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY)
         return PushThisOwnFirst(*own, flags);
     PushOwnOnClean(*own, flags);
-    return true;
+    return 1;
 }
 
-bool Machine::PushThisOwnFirst(Cy_Variable& own, uint32_t flags)
+int Machine::PushThisOwnFirst(Cy_Variable& own, uint32_t flags)
 {
     if (!TakeThisHold())
-        return false;
+        return 0;
     PushOwnOnClean(own, flags);
-    return true;
+    return 1;
 }
 
-bool Machine::PushThisMemberGeneral(const Cy_ExprOp& op, int32_t& code, bool callNext)
+int Machine::PushThisMemberGeneral(const Cy_ExprOp& op, int32_t& code, bool callNext)
 {
     if (!m_this || op.op_val.GetTag() != CY_VT_STRING)
-        return false;
+        return 0;
     Cy_JObjectObject* plain = PlainScriptObject(m_this);
     const char* const text = op.op_val.GetBlockRaw();
     if (!plain || !text)
-        return false;
+        return 0;
     code = SettleTop();
     if (code != 0)
-        return true;
+        return 1;
     // The run holds `this` from its first use to the end of the run, so the
     // entry names it as its holder without a count, as PushSelf's entry
     // does. A member read needs only the count, not a value.
     if (!m_thisHold && m_thisValue.GetTag() != CY_VT_OBJECT && m_thisValue.GetTag() != CY_VT_ARRAY && !TakeThisHold())
-        return false;
+        return 0;
     return PushMemberOf(*plain, nullptr, op, text, callNext, code);
 }
 
@@ -8179,13 +8233,13 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
                 if (next && next->code == CYEXPR_OP_PROPERTY && (!kChecked || !*budgeted || *budget > 0)) {
-                    const bool pushed = PushThisMember(*next, code, CallsAtOnce(i + 1));
+                    const int done = PushThisMember(*next, code, CallsAtOnce(i + 1));
                     if (code != 0)
                         break;  // what PushSelf would have failed with
-                    if (pushed) {
+                    if (done) {
                         if (kChecked && *budgeted)
                             --*budget;
-                        ++i;
+                        i += done;
                         break;
                     }
                 }

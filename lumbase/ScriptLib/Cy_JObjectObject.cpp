@@ -395,7 +395,7 @@ int32_t Cy_JObjectObject::AddVariableHashed(const char* nameData, uint32_t hash,
     Cy_VariableArrayObject* members = MembersToAdd();
     if (!members)
         return CY_NOT_FOUND;
-    Cy_Variable* member = members->FindOrAddSharedDataHashed(nameData, hash);
+    Cy_Variable* member = members->FindOrAddNameBlockHashed(nameData, hash);
     if (!member)
         return CY_NOT_FOUND;
     // A copy of its own is neither this member nor refers to it, so it can

@@ -17,6 +17,7 @@
 // and their prototype objects are broken.
 #pragma once
 
+#include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
@@ -105,10 +106,30 @@ public:
     int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
     // AddVariable with flags 0 and the name's hash (Cy_VariableArrayObject::
     // HashOf) already worked out, for an object whose AddVariable is this
-    // class's own; the name is a text value's data (GetBlockRaw), which a
-    // new member shares. value, a copy of its own (no reference), moves into
-    // the member; it is left as it was when the member cannot be made.
+    // class's own; the name is the data (GetBlockRaw) of a text value that
+    // holds it alone, with no zero byte before its end (a compiled member
+    // name), which a new member shares. value, a copy of its own (no
+    // reference), moves into the member; it is left as it was when the
+    // member cannot be made.
     int32_t AddVariableHashed(const char* nameData, uint32_t hash, Cy_Variant&& value);
+    // AddVariableHashed of a copy of source (a reference stays one, as a
+    // copy of it does), made straight into the member, for the
+    // interpreter's store roads: nothing is copied when the member cannot
+    // be made.
+    [[gnu::always_inline]] int32_t AddCopyHashed(const char* nameData, uint32_t hash, const Cy_Variant& source)
+    {
+        Cy_VariableArrayObject* members = MembersToAdd();
+        Cy_Variable* member = members ? members->FindOrAddNameBlockHashed(nameData, hash) : nullptr;
+        if (!member)
+            return CY_NOT_FOUND;
+        Cy_Variant& stored = member->value;
+        if (!(stored.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)))
+            new (&stored) Cy_Variant(source);  // a new member, or a plain word: nothing to let go
+        else
+            stored = Cy_Variant(source);
+        stored.SetVarAttrib(0);
+        return CY_OK;
+    }
     // -5 not an own member, -1 not deletable, 0 removed.
     int32_t DelVariable(const Cy_XString& name) override;
 

@@ -446,6 +446,9 @@ public:
     static constexpr int32_t kMinBuckets = 5;
 
     struct Node {
+        // The item is made as a value-initialized one is; the header is
+        // set by whoever links the node, so it is not cleared first.
+        Node() : item() {}
         uint32_t hash;
         int32_t index;  // the slot (rule 1 above)
         Node* next;
@@ -883,7 +886,8 @@ protected:
         m_pItems = slots;
         m_nCapacity = static_cast<int32_t>(kFirstBlockNodes);
         m_pBuckets = slots + kFirstBlockNodes;
-        std::memset(m_pBuckets, 0, size_t(kMinBuckets) * sizeof(Node*));
+        for (size_t k = 0; k < size_t(kMinBuckets); ++k)
+            m_pBuckets[k] = nullptr;
         m_bInlineSlots = m_bInlineBuckets = true;
         m_pBlocks = block;
         m_nBlockUnused = static_cast<int16_t>(kFirstBlockNodes - 1);

@@ -105,6 +105,13 @@ public:
     // keep bare data pointers pass blocks around.
     char* GetDataPointer() const { return m_pData; }
     void ShareData(char* data);
+    // ShareData for a holder with no block yet and a block's data (never
+    // null), inline: lists share one name's block among many members.
+    void ShareDataOnEmpty(char* data)
+    {
+        plat::InterlockedIncrement(&Cy_SharedBuffer::FromData(data)->refCount);
+        m_pData = data;
+    }
 
 protected:
     Cy_SharedBuffer* Block() const { return Cy_SharedBuffer::FromData(m_pData); }

@@ -78,6 +78,9 @@ public:
 // --- named variables -----------------------------------------------------------------
 
 struct Cy_Variable {
+    // Made by its members' own constructors, with no clearing first: list
+    // nodes make one for every member added.
+    Cy_Variable() {}
     Cy_XString name;
     Cy_Variant value;
     static const Cy_Variable _CyNullVariable;
@@ -175,6 +178,14 @@ public:
             else
                 item.name = data;
         });
+    }
+    // The same for a block that holds the name alone, with no zero byte
+    // before its end (a compiled name): a new variable shares the block
+    // with no look at its text.
+    [[nodiscard]] Cy_Variable* FindOrAddNameBlockHashed(const char* data, uint32_t hash)
+    {
+        return FindOrAddItemHashedWith(data, hash,
+                                       [data](Cy_Variable& item) { item.name.ShareDataOnEmpty(const_cast<char*>(data)); });
     }
     // The value of name, or the static EMPTY value.
     const Cy_Variant& GetValue(const char* name) const

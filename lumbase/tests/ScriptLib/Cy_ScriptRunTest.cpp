@@ -367,6 +367,36 @@ TEST(ScriptRun, CodeLongerThanOnePageRunsFromOneBlock)
     EXPECT_TRUE(host->reports.empty());
 }
 
+TEST(ScriptRun, NewMembersStoredThroughThisCostTheStepsOfStoresThroughAVariable)
+{
+    // A constructor's statements storing into members `this` does not have
+    // yet, with a parameter, a variable or a literal as the value, and the
+    // same statements through a variable naming the object: each operation
+    // is one step, so a budget ends both at the same store of the same
+    // object, whichever operation of a statement it runs out at.
+    auto script = [](const char* base) {
+        const std::string b(base);
+        return "var made = {}, n = 0;\nfunction P(a) {\n  var self = this, c = a + 1;\n  made = this;\n  " + b +
+               ".a = a; " + b + ".b = 2; " + b + ".c = c; " + b + ".d = 's';\n  n++;\n}\n" +
+               "for (var i = 0; i < 100000; i++) new P(i);\n";
+    };
+    const std::string scripts[] = {script("this"), script("self")};
+    const char* const seen = "var s = n + ':'; if (made) for (var k in made) s = s + k + '=' + made[k] + ','; s;";
+    for (int64_t budget = 1; budget < 160; ++budget) {
+        std::string stopped[2];
+        for (int k = 0; k < 2; ++k) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            CyScriptSetStepBudget(budget);
+            EXPECT_EQ(host->Run(scripts[k].c_str(), result), CY_SCRIPT_STOP) << scripts[k];
+            CyScriptSetStepBudget(0);
+            ASSERT_EQ(host->Run(seen, result), 0);
+            stopped[k] = result.ToString().GetString();
+        }
+        EXPECT_EQ(stopped[0], stopped[1]) << "budget " << budget;
+    }
+}
+
 TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
 {
     // The same tests, stores and counts with the array in a function's

@@ -377,7 +377,8 @@ TEST(Cy_VariableArrayObject, CopiesHoldTheirOwnItemsOnBothSidesOfTheInnerStorage
 
 // Names added by their kept hash and shared text: the first takes the list's
 // own first block at once, later ones are searched for first (two of them
-// share one hash), past the first block and again after the list is cleared.
+// share one hash), past the first block and again after the list is cleared,
+// the second time by the adder for blocks that hold their names alone.
 TEST(Cy_VariableArrayObject, NamesAddedByHashAreFoundAgainInTheirOrder)
 {
     // Text values, whose data lies in a shared block.
@@ -389,17 +390,20 @@ TEST(Cy_VariableArrayObject, NamesAddedByHashAreFoundAgainInTheirOrder)
     Cy_ObjectPtrT<Cy_VariableArrayObject> list(new Cy_VariableArrayObject);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        auto add = [&list, round](const char* data) {
+            const uint32_t hash = Cy_VariableArrayObject::HashOf(data);
+            return round == 0 ? list->FindOrAddSharedDataHashed(data, hash) : list->FindOrAddNameBlockHashed(data, hash);
+        };
         std::vector<Cy_Variable*> made;
         for (const Cy_Variant& name : names) {
             const char* data = name.GetBlockRaw();
-            Cy_Variable* added = list->FindOrAddSharedDataHashed(data, Cy_VariableArrayObject::HashOf(data));
+            Cy_Variable* added = add(data);
             ASSERT_NE(added, nullptr);
             EXPECT_EQ(added->name.GetString(), data);  // the text is shared
             added->value = Cy_Variant(int32_t(made.size()));
             made.push_back(added);
             for (size_t i = 0; i < made.size(); ++i) {
-                const char* again = names[i].GetBlockRaw();
-                EXPECT_EQ(list->FindOrAddSharedDataHashed(again, Cy_VariableArrayObject::HashOf(again)), made[i]);
+                EXPECT_EQ(add(names[i].GetBlockRaw()), made[i]);
             }
         }
         ASSERT_EQ(list->GetCount(), 6);
