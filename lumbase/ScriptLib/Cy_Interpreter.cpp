@@ -3203,6 +3203,21 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
         return Push(value, E_RESOLVED | E_THIS, super);
     }
     default:  // CYEXPR_OP_ARGUMENTS
+        if (m_f.evalFlag) {
+            // Eval text reads the arguments of the call it runs in (made now
+            // if that call left them for later); the eval's own frame has
+            // none. Evals nested in evals look past each other.
+            Frame* call = m_f.caller;
+            while (call && call->evalFlag)
+                call = call->caller;
+            Cy_JArgumentsObject* const arguments =
+                call && m_function && call->argsFunction == m_function ? MakeFrameArguments(*call) : nullptr;
+            if (arguments)
+                value.SetObjectValue(arguments, 0);
+            else
+                value.SetNULL();
+            return Push(value, E_VARIABLE | E_RESOLVED);
+        }
         if (m_f.argsPending && m_function)
             MakeFrameArguments(m_f);
         if (m_f.arguments && m_function)
