@@ -2438,6 +2438,16 @@ Cy_VariableArray* Machine::RunningLocals() const
 int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 {
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
+    if (m_f.evalFlag) {
+        // Eval text runs on the variables of the call it is made in (a
+        // setter's own, in a setter); evals nested in evals look past each
+        // other.
+        const Frame* call = m_f.caller;
+        while (call && call->evalFlag)
+            call = call->caller;
+        if (call && call->argsFunction == m_function)
+            m_which = call->argsWhich;
+    }
     Cy_VariableArray* table = RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);
