@@ -2426,6 +2426,16 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
 
 Cy_Object* MakePendingArguments(void* call) { return MakeFrameArguments(*static_cast<Frame*>(call)); }
 
+// The call an eval's run was made in: the nearest run up the chain that is
+// not an eval's own (evals nested in evals look past each other).
+Frame* CallOfEval(const Frame& eval)
+{
+    Frame* call = eval.caller;
+    while (call && call->evalFlag)
+        call = call->caller;
+    return call;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -2440,12 +2450,8 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
     if (m_f.evalFlag) {
         // Eval text runs on the variables of the call it is made in (a
-        // setter's own, in a setter); evals nested in evals look past each
-        // other.
-        const Frame* call = m_f.caller;
-        while (call && call->evalFlag)
-            call = call->caller;
-        if (call && call->argsFunction == m_function)
+        // setter's own, in a setter).
+        if (const Frame* call = CallOfEval(m_f); call && call->argsFunction == m_function)
             m_which = call->argsWhich;
     }
     Cy_VariableArray* table = RunningLocals();
@@ -3216,10 +3222,8 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
         if (m_f.evalFlag) {
             // Eval text reads the arguments of the call it runs in (made now
             // if that call left them for later); the eval's own frame has
-            // none. Evals nested in evals look past each other.
-            Frame* call = m_f.caller;
-            while (call && call->evalFlag)
-                call = call->caller;
+            // none.
+            Frame* const call = CallOfEval(m_f);
             Cy_JArgumentsObject* const arguments =
                 call && m_function && call->argsFunction == m_function ? MakeFrameArguments(*call) : nullptr;
             if (arguments)
