@@ -2436,6 +2436,14 @@ Frame* CallOfEval(const Frame& eval)
     return call;
 }
 
+// Which of the function's bodies (1 main, 2 setter) the call an eval's run
+// was made in runs; otherwise the one the eval's own binding chose.
+[[gnu::noinline, gnu::cold]] int WhichOfEval(const Frame& eval, const Cy_JFunctionObject* function, int chosen)
+{
+    const Frame* const call = CallOfEval(eval);
+    return call && call->argsFunction == function ? call->argsWhich : chosen;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -2448,12 +2456,6 @@ Cy_VariableArray* Machine::RunningLocals() const
 int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 {
     m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
-    if (m_f.evalFlag) {
-        // Eval text runs on the variables of the call it is made in (a
-        // setter's own, in a setter).
-        if (const Frame* call = CallOfEval(m_f); call && call->argsFunction == m_function)
-            m_which = call->argsWhich;
-    }
     Cy_VariableArray* table = RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);
@@ -2512,6 +2514,11 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             if (m_function != m_thread.constructing && m_module.LocalsEndWithRun())
                 m_f.endingLocals = table;
         }
+    } else {
+        // Eval text runs on the variables of the call it is made in (a
+        // setter's own, in a setter); it binds nothing, so only its run
+        // reads them.
+        m_which = WhichOfEval(m_f, m_function, m_which);
     }
     if (count == -1)
         return 0;
