@@ -2426,6 +2426,24 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
 
 Cy_Object* MakePendingArguments(void* call) { return MakeFrameArguments(*static_cast<Frame*>(call)); }
 
+// The call an eval's run was made in: the nearest run up the chain that is
+// not an eval's own (evals nested in evals look past each other).
+Frame* CallOfEval(const Frame& eval)
+{
+    Frame* call = eval.caller;
+    while (call && call->evalFlag)
+        call = call->caller;
+    return call;
+}
+
+// Which of the function's bodies (1 main, 2 setter) the call an eval's run
+// was made in runs; otherwise the one the eval's own binding chose.
+[[gnu::noinline, gnu::cold]] int WhichOfEval(const Frame& eval, const Cy_JFunctionObject* function, int chosen)
+{
+    const Frame* const call = CallOfEval(eval);
+    return call && call->argsFunction == function ? call->argsWhich : chosen;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -2496,6 +2514,11 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             if (m_function != m_thread.constructing && m_module.LocalsEndWithRun())
                 m_f.endingLocals = table;
         }
+    } else {
+        // Eval text runs on the variables of the call it is made in (a
+        // setter's own, in a setter); it binds nothing, so only its run
+        // reads them.
+        m_which = WhichOfEval(m_f, m_function, m_which);
     }
     if (count == -1)
         return 0;
@@ -3206,10 +3229,8 @@ int32_t Machine::PushSelf(const Cy_ExprOp& op)
         if (m_f.evalFlag) {
             // Eval text reads the arguments of the call it runs in (made now
             // if that call left them for later); the eval's own frame has
-            // none. Evals nested in evals look past each other.
-            Frame* call = m_f.caller;
-            while (call && call->evalFlag)
-                call = call->caller;
+            // none.
+            Frame* const call = CallOfEval(m_f);
             Cy_JArgumentsObject* const arguments =
                 call && m_function && call->argsFunction == m_function ? MakeFrameArguments(*call) : nullptr;
             if (arguments)

@@ -18,6 +18,14 @@
 
 namespace {
 
+// The variables a run of the function's body reads: the setter's when the
+// body is the setter body alone, else the main ones (as a run binds them).
+Cy_VariableArray& LocalsOfRun(Cy_JFunctionObject& function, const Cy_ScriptModule* body)
+{
+    return function.GetSetterBody() == body && function.GetMainBody() != body ? function.GetSetterLocals()
+                                                                                 : function.GetMainLocals();
+}
+
 // The script type names; the one row is type 0.
 const char* const kScriptTypes[] = {"vexlang4.0"};
 
@@ -281,8 +289,8 @@ int32_t Cy_ScriptModule::CompileEval(Cy_ScriptModule* target, Cy_Object* owner, 
     const int savedEndLine = target->m_endLine;
     target->m_lineBase = m_lineBase;
     int first = target->GetLocalVariableCount();
-    if (function && function->GetMainLocals().Get())
-        first = function->GetMainLocals().Get()->GetCount();
+    if (function && LocalsOfRun(*function, target).Get())
+        first = LocalsOfRun(*function, target).Get()->GetCount();
 
     Cy_ScriptCompiler compiler(target, this, tokenizer);
     int32_t result = compiler.CompileStatements(owner);
@@ -415,9 +423,8 @@ namespace {
 // reads it from, rather than a variable of the owner (which would outlive
 // the run and overwrite the owner's own variable of that name). False only
 // when memory runs out.
-bool AddLocalOfRun(Cy_JFunctionObject& running, int index, const Cy_XString& name, const Cy_Variant& value)
+bool AddLocalOfRun(Cy_VariableArray& locals, int index, const Cy_XString& name, const Cy_Variant& value)
 {
-    Cy_VariableArray& locals = running.GetMainLocals();
     return locals.GetCount() != index || locals.SetShared(name, value) >= 0;
 }
 
@@ -460,9 +467,10 @@ int32_t Cy_ScriptModule::RegisterEntries(Cy_Object* owner, int first, Cy_JFuncti
             Cy_Variant holder;
             holder.SetObjectValue(value.Get(), 0);
             if (fromEval && running) {
-                if (Cy_Variable* local = running->GetMainLocals().Lookup(entry->name.GetString()))
+                Cy_VariableArray& locals = LocalsOfRun(*running, this);
+                if (Cy_Variable* local = locals.Lookup(entry->name.GetString()))
                     local->value = holder;
-                else if (!AddLocalOfRun(*running, i, entry->name, holder))
+                else if (!AddLocalOfRun(locals, i, entry->name, holder))
                     return CY_E_INTERNAL;
             } else {
                 owner->AddVariable(entry->name, holder, fromEval ? (kind | 0xFF00) : kind);
@@ -477,9 +485,10 @@ int32_t Cy_ScriptModule::RegisterEntries(Cy_Object* owner, int first, Cy_JFuncti
             Cy_Variant reference;
             reference.SetReference(&entry->value);
             if (running) {
-                if (Cy_Variable* local = running->GetMainLocals().Lookup(entry->name.GetString()))
+                Cy_VariableArray& locals = LocalsOfRun(*running, this);
+                if (Cy_Variable* local = locals.Lookup(entry->name.GetString()))
                     local->value = reference;
-                else if (!AddLocalOfRun(*running, i, entry->name, Cy_Variant::_CyNullVariant))
+                else if (!AddLocalOfRun(locals, i, entry->name, Cy_Variant::_CyNullVariant))
                     return CY_E_INTERNAL;
             } else {
                 owner->AddVariable(entry->name, reference, kind);
