@@ -2407,9 +2407,7 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     // What the function holds for another call (or for none) is put back.
     void* const pendingCall = function->GetPendingArgumentsCall();
     Cy_Object* const held = pendingCall ? nullptr : function->GetCurrentArguments();
-    Cy_VariableArray& locals = frame.ownsLocals      ? frame.spareLocals
-                               : frame.argsWhich == 2 ? function->GetSetterLocals()
-                                                      : function->GetMainLocals();
+    Cy_VariableArray& locals = frame.ownsLocals ? frame.spareLocals : function->GetLocalsOf(frame.argsWhich);
     frame.tablesUsed = true;
     frame.args.assign(size_t(frame.callCount), Cy_Variant());
     for (int k = 0; k < frame.callCount; ++k)
@@ -2450,12 +2448,12 @@ Cy_VariableArray* Machine::RunningLocals() const
         return nullptr;
     if (m_f.ownsLocals)
         return &m_f.spareLocals;
-    return m_which == 2 ? &m_function->GetSetterLocals() : &m_function->GetMainLocals();
+    return &m_function->GetLocalsOf(m_which);
 }
 
 int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
 {
-    m_which = m_function->GetSetterBody() == &m_module && m_function->GetMainBody() != &m_module ? 2 : 1;
+    m_which = m_function->BodyOf(&m_module);
     Cy_VariableArray* table = RunningLocals();
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);
@@ -4719,7 +4717,7 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
         // function: a run keeping its locals in its frame lends them to it
         // until the run ends, as a nested run's are handed over.
         if (m_f.ownsLocals && !m_f.swappedFunction) {
-            Cy_VariableArray& locals = m_which == 2 ? m_function->GetSetterLocals() : m_function->GetMainLocals();
+            Cy_VariableArray& locals = m_function->GetLocalsOf(m_which);
             m_f.parkedLocals = std::move(locals);
             locals = m_f.spareLocals;
             m_f.swappedFunction = m_function;
@@ -8462,8 +8460,7 @@ int32_t Machine::Finish()
 // (swappedFunction): the outer run's locals go back to the function.
 [[gnu::noinline]] void HandBackSwappedLocals(Frame& frame, ThreadRuns& runs)
 {
-    Cy_VariableArray& locals =
-        frame.swappedWhich == 2 ? frame.swappedFunction->GetSetterLocals() : frame.swappedFunction->GetMainLocals();
+    Cy_VariableArray& locals = frame.swappedFunction->GetLocalsOf(frame.swappedWhich);
     Cy_VariableArray used = std::move(locals);
     locals = std::move(frame.parkedLocals);
     // Kept for reuse only when nothing else holds it; its values go now,

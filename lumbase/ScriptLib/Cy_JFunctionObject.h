@@ -117,6 +117,13 @@ public:
     void SetSetterBody(Cy_ScriptModule* body);
     Cy_XStrArray& GetSetterParams() { return m_setterParams; }
     Cy_VariableArray& GetSetterLocals() { return m_setterLocals; }
+    // Which half a run of body binds: 2 (the setter's) when body is the
+    // setter body alone, else 1 (the main one); and that half's variables.
+    int BodyOf(const Cy_ScriptModule* body) const
+    {
+        return GetSetterBody() == body && GetMainBody() != body ? 2 : 1;
+    }
+    Cy_VariableArray& GetLocalsOf(int which) { return which == 2 ? m_setterLocals : m_mainLocals; }
     // Moves the main half (body, parameters, template) into the setter half.
     void MoveMainToSetter();
     // Takes the other function's setter half (or main half, for a getter).

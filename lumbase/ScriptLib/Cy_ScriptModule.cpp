@@ -18,12 +18,10 @@
 
 namespace {
 
-// The variables a run of the function's body reads: the setter's when the
-// body is the setter body alone, else the main ones (as a run binds them).
+// The variables a run of the function's body reads (as a run binds them).
 Cy_VariableArray& LocalsOfRun(Cy_JFunctionObject& function, const Cy_ScriptModule* body)
 {
-    return function.GetSetterBody() == body && function.GetMainBody() != body ? function.GetSetterLocals()
-                                                                                 : function.GetMainLocals();
+    return function.GetLocalsOf(function.BodyOf(body));
 }
 
 // The script type names; the one row is type 0.
