@@ -2231,6 +2231,11 @@ private:
     Cy_UserClassObject* DeclaringClass() const;
     // Declared types: a typed declaration, and a store into a variable.
     int32_t OpStrictType(const Cy_ExprOp& op);
+    int32_t OpStrictTypeGlobal(const Cy_ExprOp& op);
+    // The default value a type operand gives a typed variable (a
+    // constructor's or a type constant's), with the variable's low
+    // attribute bits kept; 0x85000001 for any other operand.
+    int32_t TypedInitialValue(const Cy_Variant& type, uint8_t low, Cy_Variant& initial);
     int32_t StoreVariable(Cy_Variant& variable, const Cy_Variant& value);
 
     // --- failures ---
@@ -6218,6 +6223,77 @@ int32_t Machine::StoreVariable(Cy_Variant& variable, const Cy_Variant& value)
     return code == CY_NOT_FOUND ? 0 : code;
 }
 
+int32_t Machine::TypedInitialValue(const Cy_Variant& type, uint8_t low, Cy_Variant& initial)
+{
+    if (Cy_JFunctionObject* ctor = FunctionOf(type)) {
+        Cy_Object* global = m_owner->GetGlobalObject();
+        auto is = [&](const char* name) {
+            Cy_Variant held;
+            return global && global->GetVariable(Cy_XString(name), held, 0) == CY_OK && FunctionOf(held) == ctor;
+        };
+        uint8_t kind = 0;
+        if (is("Boolean")) {
+            initial.SetBoolean(0);
+            kind = CY_SCRIPT_TYPE_PRIMITIVE;
+        } else if (is("Number")) {
+            initial.Set(int32_t(0));
+            kind = CY_SCRIPT_TYPE_NUMBER;
+        } else if (is("Object")) {
+            initial.SetNULL();
+            kind = CY_SCRIPT_TYPE_OBJECT;
+        } else if (is("String")) {
+            initial.Set(Cy_XString());
+            kind = CY_SCRIPT_TYPE_PRIMITIVE;
+        } else if (is("Function")) {
+            initial.SetNULL();
+            kind = CY_SCRIPT_TYPE_FUNCTION;
+        } else {
+            return CY_E_SCRIPT_TYPE_MISMATCH;
+        }
+        initial.SetVarAttrib(uint8_t(low | kind));
+        return 0;
+    }
+    if ((type.GetVarAttrib() & 0xF0) == CY_SCRIPT_TYPE_PRIMITIVE) {
+        initial.SetValue(type);
+        initial.SetVarAttrib(uint8_t(low | CY_SCRIPT_TYPE_PRIMITIVE));
+        return 0;
+    }
+    return CY_E_SCRIPT_TYPE_MISMATCH;
+}
+
+// A typed variable of global code without an initial value, in the form
+// that names the owner's variable: it takes the type's default value and
+// its class; a class type records nothing.
+int32_t Machine::OpStrictTypeGlobal(const Cy_ExprOp& op)
+{
+    if (const int32_t c = NeedTopValue())
+        return c;
+    Cy_Variant type;
+    type.SetValue(m_f.values[m_f.top - 1]);
+    type.SetVarAttrib(m_f.values[m_f.top - 1].Deref().GetVarAttrib());
+    Pop();
+
+    Info info;
+    Cy_Variant found;
+    const Cy_XString name = op.op_val.ToString();
+    if (Lookup(m_owner, m_owner, true, name, found, info) < 0) {
+        m_failName = Cy_Variant(name);
+        m_hasFailName = true;
+        return CY_E_SCRIPT_UNDEFINED;
+    }
+    if (found.GetTag() != CY_VT_BYREF)
+        return CY_E_INVALID_ASSIGNMENT;
+    Cy_Variant& variable = found.Deref();
+    Cy_Object* typeObject = ObjectOf(type);
+    if (typeObject && typeObject->IsInstanceOf(Cy_ClassObjectBase::_TypeCode()))
+        return 0;
+    Cy_Variant initial;
+    if (const int32_t code = TypedInitialValue(type, uint8_t(variable.GetVarAttrib() & 0x0F), initial))
+        return code;
+    variable = initial;
+    return 0;
+}
+
 int32_t Machine::OpStrictType(const Cy_ExprOp& op)
 {
     if (const int32_t c = NeedTopValue())
@@ -6281,38 +6357,8 @@ int32_t Machine::OpStrictType(const Cy_ExprOp& op)
     }
 
     Cy_Variant initial;
-    if (Cy_JFunctionObject* ctor = FunctionOf(type)) {
-        Cy_Object* global = m_owner->GetGlobalObject();
-        auto is = [&](const char* name) {
-            Cy_Variant held;
-            return global && global->GetVariable(Cy_XString(name), held, 0) == CY_OK && FunctionOf(held) == ctor;
-        };
-        uint8_t kind = 0;
-        if (is("Boolean")) {
-            initial.SetBoolean(0);
-            kind = CY_SCRIPT_TYPE_PRIMITIVE;
-        } else if (is("Number")) {
-            initial.Set(int32_t(0));
-            kind = CY_SCRIPT_TYPE_NUMBER;
-        } else if (is("Object")) {
-            initial.SetNULL();
-            kind = CY_SCRIPT_TYPE_OBJECT;
-        } else if (is("String")) {
-            initial.Set(Cy_XString());
-            kind = CY_SCRIPT_TYPE_PRIMITIVE;
-        } else if (is("Function")) {
-            initial.SetNULL();
-            kind = CY_SCRIPT_TYPE_FUNCTION;
-        } else {
-            return CY_E_SCRIPT_TYPE_MISMATCH;
-        }
-        initial.SetVarAttrib(uint8_t(low | kind));
-    } else if ((type.GetVarAttrib() & 0xF0) == CY_SCRIPT_TYPE_PRIMITIVE) {
-        initial.SetValue(type);
-        initial.SetVarAttrib(uint8_t(low | CY_SCRIPT_TYPE_PRIMITIVE));
-    } else {
-        return CY_E_SCRIPT_TYPE_MISMATCH;
-    }
+    if (const int32_t code = TypedInitialValue(type, low, initial))
+        return code;
     *variable = initial;
     if (!initialised || current.IsEmpty())
         return 0;
@@ -7077,6 +7123,8 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
         return 0;
     case CYEXPR_RV_STRICT_TYPE_C:
         return 0;
+    case CYEXPR_RV_STRICT_TYPE_G:
+        return OpStrictTypeGlobal(op);
     case CYEXPR_RV_STRICT_TYPE_V:
     case CYEXPR_RV_STRICT_TYPE_L:
         return OpStrictType(op);

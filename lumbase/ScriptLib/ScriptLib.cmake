@@ -13,6 +13,7 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_JArrayObject.cpp
   ScriptLib/Cy_JBooleanObject.cpp
   ScriptLib/Cy_JDateObject.cpp
+  ScriptLib/Cy_UserClassMapInfo.cpp
   ScriptLib/Cy_UserClassObject.cpp
   ScriptLib/Cy_ScriptDebugContext.cpp
   ScriptLib/Cy_UserInstanceObject.cpp

@@ -1618,3 +1618,48 @@ TEST(ScriptRun, OwnerVariablesAreReadDirectlyOnlyWhereItsLookupFindsThemFirst)
     module->ClearLocalVariables();
     host->Destroy();
 }
+
+// The owner-variable form of a typed declaration of global code (no initial
+// value): the variable takes the type's default and class; a type it does
+// not know ends the run, and a name the owner lacks is undefined. The
+// compiler writes the local-variable form, so the test turns its
+// declaration into the global one.
+TEST(ScriptRun, AGlobalTypedDeclarationGivesTheOwnersVariableItsDefault)
+{
+    struct Row {
+        const char* declaration;
+        int32_t code;
+        const char* value;
+    } const rows[] = {
+        {"var n : Number;", 0, "0"},
+        {"var n : String;", 0, ""},
+        {"var n : Boolean;", 0, "false"},
+        {"var n : Object;", 0, "null"},
+        {"var n : Date;", CY_E_SCRIPT_TYPE_MISMATCH, nullptr},
+        {"var m : Number;", CY_E_SCRIPT_UNDEFINED, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.declaration);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run("var n = 5;", result), 0);
+        const std::string text = std::string(row.declaration) + "\n";
+        Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
+        module->SetScriptInfo(Cy_XString("typed.vex"), text.c_str(), int(text.size()), 0, 0);
+        ASSERT_EQ(module->ParseScript(host.Get()), 0);
+        Cy_ExprOpList& ops = module->GetOpList();
+        int rewritten = 0;
+        for (int i = 0; i < ops.GetCount(); ++i)
+            if (ops[i].code == CYEXPR_RV_STRICT_TYPE_V) {
+                ops[i].code = CYEXPR_RV_STRICT_TYPE_G;
+                ++rewritten;
+            }
+        ASSERT_EQ(rewritten, 1);
+        const int32_t code = module->ExecuteScript(host.Get(), host.Get(), nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL);
+        EXPECT_EQ(code, row.code);
+        if (row.value) {
+            ASSERT_EQ(host->Run("\"\" + n", result), 0);
+            EXPECT_STREQ(result.ToString().GetString(), row.value);
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "Cy_ScriptTestHost.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/ScriptLib/Cy_UserClassMapInfo.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,30 @@ TEST(UserClass, InstancesAnswerNativeCallers)
     for (int at = item->GetNextEnumerable(-1, name, 0); at >= 0; at = item->GetNextEnumerable(at, name, 0))
         names += std::string(name.GetString()) + ",";
     EXPECT_EQ(names, "own,name,shared,");
+}
+
+// The member records answer their type names, and only the derived
+// records take their accessors.
+TEST(UserClass, MemberRecordsSupportOnlyTheirOwnAccessors)
+{
+    Cy_ObjectPtrT<Cy_UserClassMapInfo> base(new Cy_UserClassMapInfo);
+    Cy_ObjectPtrT<Cy_UserClassPropMapInfo> property(new Cy_UserClassPropMapInfo);
+    Cy_ObjectPtrT<Cy_UserClassMethodMapInfo> method(new Cy_UserClassMethodMapInfo);
+    EXPECT_STREQ(base->GetTypeName(), "UserClassMapInfo");
+    EXPECT_STREQ(property->GetTypeName(), "UserClassPropMapInfo");
+    EXPECT_STREQ(method->GetTypeName(), "UserClassMethodMapInfo");
+    EXPECT_TRUE(property->IsInstanceOf("UserClassMapInfo"));
+
+    Cy_Variant value(int32_t(7));
+    EXPECT_EQ(base->get_property(value), -2);
+    EXPECT_EQ(base->set_property(value), -2);
+    EXPECT_EQ(base->method_call(nullptr, 0, value), -2);
+    EXPECT_EQ(property->get_property(value), 0);
+    EXPECT_EQ(property->set_property(value), 0);
+    EXPECT_EQ(property->method_call(nullptr, 0, value), -2);
+    EXPECT_EQ(method->method_call(nullptr, 0, value), 0);
+    EXPECT_EQ(method->get_property(value), -2);
+    EXPECT_EQ(value.ToInt32(), 7);
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_DummyInstance.h"
 #include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 CY_IMPLEMENT_TYPE(Cy_DummyClassRows, Cy_Object, "DummyClassRows")
@@ -23,6 +27,8 @@ constexpr int32_t kEventTypeCode = 37;
 constexpr int32_t kEventGroup = 6;
 constexpr int32_t kStyleGroup = 5;
 constexpr int32_t kOtherGroup = 26;
+constexpr int32_t kCreateInstanceFailed = int32_t(0x8001001e);
+constexpr const char* kUnit = "Cy_DummyClassObject";
 
 bool IsNamed(const Cy_XmlNode& node, const char* name)
 {
@@ -182,7 +188,164 @@ Cy_ClassObjectBase* Cy_DummyClassObject::GetCloneObj()
 
 Cy_Object* Cy_DummyClassObject::CreateInstanceObject() const
 {
-    return nullptr;
+    if (!GetModuleAgent())
+        return nullptr;
+    // Handed on unheld (count 0), as every class object's instances are.
+    Cy_Object* instance = nullptr;
+    if (GetInstanceKind() == 1)
+        instance = new Cy_DummyComponent();
+    else
+        instance = new Cy_DummyObject();
+    if (!instance) {
+        Cy_ClassObjectManager* manager = GetOwningManager();
+        if (Cy_PlatformGlobal* global = manager ? manager->GetOwner() : nullptr) {
+            const Cy_FmtArg args[] = {GetClassName()};
+            global->OnSystemError(0, kCreateInstanceFailed, global->GetApplicationObject(), kUnit, __LINE__, args);
+        }
+        return nullptr;
+    }
+    instance->SetClassObjectBase(this);
+    if (Cy_ClassObjectBase* base = GetBaseClassObject()) {
+        Cy_Object* super = base->CreateInstanceObject();
+        if (!super) {
+            delete instance;
+            return nullptr;
+        }
+        instance->SetSuperObject(super);
+    }
+    return instance;
+}
+
+// --- what instances read ----------------------------------------------------------------
+
+namespace {
+
+// The named accessors of the instance class of a kind.
+void SetReservedAccessors(_OBJECTPROPINFO& info, int kind)
+{
+    if (kind == 1) {
+        info.getter.byName = static_cast<CY_PROP_NAMED_GETTER>(&Cy_DummyComponent::get_reserved);
+        info.setter.byName = static_cast<CY_PROP_NAMED_SETTER>(&Cy_DummyComponent::set_reserved);
+    } else {
+        info.getter.byName = static_cast<CY_PROP_NAMED_GETTER>(&Cy_DummyObject::get_reserved);
+        info.setter.byName = static_cast<CY_PROP_NAMED_SETTER>(&Cy_DummyObject::set_reserved);
+    }
+}
+
+bool HasReservedAccessors(const _OBJECTPROPINFO& info, int kind)
+{
+    _OBJECTPROPINFO probe{};
+    SetReservedAccessors(probe, kind);
+    return info.callKind == CY_CALLKIND_NAMED && info.getter.byName == probe.getter.byName;
+}
+
+}  // namespace
+
+const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstancePropertyMap() const
+{
+    if (m_instanceProperties && m_instanceProperties->IsFinal())
+        return m_instanceProperties;
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (m_instanceProperties && m_instanceProperties->IsFinal())
+        return m_instanceProperties;
+    Cy_ObjectMapPtr map(new Cy_ObjectMapObject());
+    if (!map)
+        return m_instanceProperties;
+    const int kind = GetInstanceKind();
+    bool complete = true;
+    for (int i = 0; i < CyObjMapCount(m_properties); ++i)
+        complete &= map->AddRow(&CyObjMapPropAt(m_properties, i)->item) != -2;
+
+    const Cy_ClassObjectBase* base = GetBaseClassObject();
+    const Cy_ObjectMapPtr* baseMap = nullptr;
+    if (base && base->IsInstanceOf(Cy_DummyClassObject::_TypeCode()))
+        baseMap = &static_cast<const Cy_DummyClassObject*>(base)->GetInstancePropertyMap();
+    else if (base)
+        baseMap = &base->GetInstanceObjPropertyMap();
+    else
+        baseMap = kind == 1 ? &Cy_Component::GetPropertyMapList() : &Cy_Object::GetPropertyMapList();
+    for (int i = 0; i < CyObjMapCount(*baseMap); ++i) {
+        _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*baseMap, i);
+        if (!row || map->FindRow(row->item.name))
+            continue;
+        // A base placeholder of the other kind carries the other instance
+        // class's accessors, which must never be called on this class's
+        // instances: such a row is taken as a copy with this kind's.
+        if (m_rows && HasReservedAccessors(row->info, 1 - kind)) {
+            _MAP_OBJPROP_INFO* copy = m_rows->NewProperty();
+            *copy = *row;
+            SetReservedAccessors(copy->info, kind);
+            row = copy;
+        }
+        complete &= map->AddRow(&row->item) != -2;
+    }
+    if (complete)
+        map->MarkFinal();
+    m_instanceProperties = map;
+    return m_instanceProperties;
+}
+
+const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstanceMethodMap() const
+{
+    if (m_instanceMethods && m_instanceMethods->IsFinal())
+        return m_instanceMethods;
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (m_instanceMethods && m_instanceMethods->IsFinal())
+        return m_instanceMethods;
+    Cy_ObjectMapPtr map(new Cy_ObjectMapObject());
+    if (!map)
+        return m_instanceMethods;
+    bool complete = true;
+    for (int i = 0; i < CyObjMapCount(m_methods); ++i)
+        complete &= map->AddRow(&CyObjMapMethodAt(m_methods, i)->item) != -2;
+    const Cy_ClassObjectBase* base = GetBaseClassObject();
+    const Cy_ObjectMapPtr* baseMap = nullptr;
+    if (base && base->IsInstanceOf(Cy_DummyClassObject::_TypeCode()))
+        baseMap = &static_cast<const Cy_DummyClassObject*>(base)->GetInstanceMethodMap();
+    else if (base)
+        baseMap = &base->GetInstanceObjMethodMap();
+    else
+        baseMap = GetInstanceKind() == 1 ? &Cy_Component::GetMethodMapList() : &Cy_Object::GetMethodMapList();
+    if (*baseMap)
+        complete &= map->MergeMap(**baseMap);
+    if (complete)
+        map->MarkFinal();
+    m_instanceMethods = map;
+    return m_instanceMethods;
+}
+
+_MAP_OBJPSEUDO_INFO* Cy_DummyClassObject::GetInstancePseudoMap() const
+{
+    if (GetInstancePseudoCount() == 0)
+        return nullptr;
+    if (!m_flatPseudosBuilt.load(std::memory_order_acquire)) {
+        static std::mutex lock;
+        const std::lock_guard<std::mutex> guard(lock);
+        if (!m_flatPseudosBuilt.load(std::memory_order_relaxed)) {
+            m_flatPseudos.clear();
+            for (int i = 0; i < CyObjMapCount(m_pseudos); ++i) {
+                const auto* row = reinterpret_cast<const _MAP_OBJPSEUDO_INFO*>(m_pseudos->GetRow(i));
+                if (!row)
+                    continue;
+                _MAP_OBJPSEUDO_INFO flat = *row;
+                // The default state goes by no name, as in the compiled tables.
+                if (flat.item.name && std::strcmp(flat.item.name, "enabled") == 0)
+                    flat.item.name = "";
+                m_flatPseudos.push_back(flat);
+            }
+            if (m_flatPseudos.size() > 1)
+                SortObjPseudoMap(m_flatPseudos.data(), int(m_flatPseudos.size()));
+            m_flatPseudosBuilt.store(true, std::memory_order_release);
+        }
+    }
+    return m_flatPseudos.empty() ? nullptr : m_flatPseudos.data();
+}
+
+int Cy_DummyClassObject::GetInstancePseudoCount() const
+{
+    return CyObjMapCount(m_pseudos);
 }
 
 int Cy_DummyClassObject::BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, Cy_PlatformGlobal* global,
@@ -242,9 +405,8 @@ int Cy_DummyClassObject::BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, 
     return 1;
 }
 
-// Rows carry no accessors: the placeholder instance classes that answer
-// them are not part of this library yet, so the rows describe members that
-// the instances cannot be asked for.
+// Every row reads and writes the instance's reserved table through the
+// named accessors of the class's instance kind.
 void Cy_DummyClassObject::BuildProperty(const Cy_XmlNode& element, Cy_PlatformGlobal* global)
 {
     const char* name = AttrOf(element, "name");
@@ -253,7 +415,8 @@ void Cy_DummyClassObject::BuildProperty(const Cy_XmlNode& element, Cy_PlatformGl
     _MAP_OBJPROP_INFO* row = m_rows->NewProperty();
     row->item = {CY_MAP_PROPERTY, name};
     _OBJECTPROPINFO& info = row->info;
-    info.callKind = 2;
+    info.callKind = CY_CALLKIND_NAMED;
+    SetReservedAccessors(info, GetInstanceKind());
     info.propertyId = -1;
     info.designFlag = RequirementMask(element);
 
@@ -352,9 +515,19 @@ void Cy_DummyClassObject::BuildPseudoStates(const Cy_XmlNode& pseudoInfo)
     // The base states: those of an instance of the base class when it is a
     // component, else those of a plain component.
     if (Cy_ClassObjectBase* base = GetBaseClassObject()) {
-        // A base instance answers its states only through the component
-        // classes, which this library does not have yet: it gives none.
-        Cy_ObjectPtr instance = base->CreateInstanceObject();
+        // The states of a temporary instance of the base class, when it is
+        // a component; an instance of any other kind gives none.
+        const Cy_ObjectPtr instance(base->CreateInstanceObject());
+        if (instance && instance->IsInstanceOf(Cy_Component::_TypeCode())) {
+            const auto* component = static_cast<const Cy_Component*>(instance.Get());
+            const _MAP_OBJPSEUDO_INFO* rows = component->GetObjPseudoMap();
+            for (int i = 0; rows && i < component->GetObjPseudoMapCount(); ++i) {
+                const char* state = rows[i].item.name ? rows[i].item.name : "";
+                (void)AddPseudo(*state ? state : "enabled", state);
+            }
+        }
+        if (instance)
+            instance->Destroy();
     } else {
         for (const char* state : kComponentPseudoStates)
             (void)AddPseudo(*state ? state : "enabled", state);

@@ -17,6 +17,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -80,8 +81,9 @@ public:
     int PublishClassName(Cy_PlatformGlobal* global);
 
     Cy_ClassObjectBase* GetCloneObj() override;
-    // No module agent: none. Placeholder instances are not part of this
-    // library yet, so none either way.
+    // A placeholder component (instance kind 1) or object of this class,
+    // with an instance of the base class as its super object; none without
+    // a module agent, or when the base class makes no instance.
     Cy_Object* CreateInstanceObject() const override;
     // The declared rows only.
     const Cy_ObjectMapPtr& GetInstanceObjPropertyMap() const override { return m_properties; }
@@ -93,6 +95,19 @@ public:
     const Cy_ObjectMapPtr& GetPseudoMap() const { return m_pseudos; }
     // 1 for a visual component, 0 for a non-visual object.
     int GetInstanceKind() const { return GetAccessWord() == 1 ? 1 : 0; }
+
+    // The maps every instance reads: the declared rows, then the base's
+    // rows of other names (the base class's instances' maps, or those of a
+    // plain component or object without a base). Built on first request
+    // under a lock of their own, then shared by every instance and clone
+    // made after.
+    const Cy_ObjectMapPtr& GetInstancePropertyMap() const;
+    const Cy_ObjectMapPtr& GetInstanceMethodMap() const;
+    // The pseudo states instances answer, sorted for lookup, the "enabled"
+    // row standing for the unnamed default state: null and 0 when the class
+    // declares none.
+    _MAP_OBJPSEUDO_INFO* GetInstancePseudoMap() const;
+    int GetInstancePseudoCount() const;
 
 private:
     void BuildProperty(const Cy_XmlNode& element, Cy_PlatformGlobal* global);
@@ -106,11 +121,11 @@ private:
     Cy_ObjectMapPtr m_properties;
     Cy_ObjectMapPtr m_methods;
     Cy_ObjectMapPtr m_pseudos;
-    // What instances read; filled when instances are made.
-    std::vector<_MAP_OBJPSEUDO_INFO> m_flatPseudos;
-    bool m_flatPseudosBuilt = false;
-    Cy_ObjectMapPtr m_instanceProperties;
-    Cy_ObjectMapPtr m_instanceMethods;
+    // What instances read; filled on their first request.
+    mutable std::vector<_MAP_OBJPSEUDO_INFO> m_flatPseudos;
+    mutable std::atomic<bool> m_flatPseudosBuilt{false};
+    mutable Cy_ObjectMapPtr m_instanceProperties;
+    mutable Cy_ObjectMapPtr m_instanceMethods;
 };
 
 // The pseudo-state code of a name known to style sheets (1 to 20, exact),

@@ -231,9 +231,9 @@ TEST_F(DummyClassObjectTest, TypeIdentityAndClone)
     EXPECT_STREQ(clone->GetClassName(), "X");
     EXPECT_STREQ(clone->GetStyleTypeName(), "Css");
     EXPECT_EQ(clone->GetInstanceObjPropertyMap().Get(), placeholder->GetInstanceObjPropertyMap().Get());
-    // Instances are not made yet; the class answers none rather than a
-    // half-built object.
-    EXPECT_EQ(placeholder->CreateInstanceObject(), nullptr);
+    // A class with no module agent makes no instances.
+    const Cy_ObjectPtrT<Cy_DummyClassObject> unattached = new Cy_DummyClassObject();
+    EXPECT_EQ(unattached->CreateInstanceObject(), nullptr);
 }
 
 TEST_F(DummyClassObjectTest, InheritanceTakesAKnownClassAndSkipsAnUnknownOne)
