@@ -2232,6 +2232,7 @@ private:
     // Declared types: a typed declaration, and a store into a variable.
     int32_t OpStrictType(const Cy_ExprOp& op);
     int32_t OpStrictTypeGlobal(const Cy_ExprOp& op);
+    int32_t PopTypeOperand(Cy_Variant& type);
     // The default value a type operand gives a typed variable (a
     // constructor's or a type constant's), with the variable's low
     // attribute bits kept; 0x85000001 for any other operand.
@@ -6261,17 +6262,26 @@ int32_t Machine::TypedInitialValue(const Cy_Variant& type, uint8_t low, Cy_Varia
     return CY_E_SCRIPT_TYPE_MISMATCH;
 }
 
+// The type operand of a typed declaration, with its attribute bits (a type
+// constant is told by them), taken off the stack.
+int32_t Machine::PopTypeOperand(Cy_Variant& type)
+{
+    if (const int32_t c = NeedTopValue())
+        return c;
+    type.SetValue(m_f.values[m_f.top - 1]);
+    type.SetVarAttrib(m_f.values[m_f.top - 1].Deref().GetVarAttrib());
+    Pop();
+    return 0;
+}
+
 // A typed variable of global code without an initial value, in the form
 // that names the owner's variable: it takes the type's default value and
 // its class; a class type records nothing.
 int32_t Machine::OpStrictTypeGlobal(const Cy_ExprOp& op)
 {
-    if (const int32_t c = NeedTopValue())
-        return c;
     Cy_Variant type;
-    type.SetValue(m_f.values[m_f.top - 1]);
-    type.SetVarAttrib(m_f.values[m_f.top - 1].Deref().GetVarAttrib());
-    Pop();
+    if (const int32_t c = PopTypeOperand(type))
+        return c;
 
     Info info;
     Cy_Variant found;
@@ -6296,12 +6306,9 @@ int32_t Machine::OpStrictTypeGlobal(const Cy_ExprOp& op)
 
 int32_t Machine::OpStrictType(const Cy_ExprOp& op)
 {
-    if (const int32_t c = NeedTopValue())
-        return c;
     Cy_Variant type;
-    type.SetValue(m_f.values[m_f.top - 1]);
-    type.SetVarAttrib(m_f.values[m_f.top - 1].Deref().GetVarAttrib());
-    Pop();
+    if (const int32_t c = PopTypeOperand(type))
+        return c;
 
     // The typed variable.
     Cy_Variant* variable = nullptr;
