@@ -79,6 +79,8 @@ enum : uint32_t {
     // arguments) left in place on the stack below this entry, whose value
     // is their count less one.
     E_NEWPARTS = 0x100000,
+    // With E_RESOLVED: a type word's constant, which `is` compares by tag.
+    E_TYPEWORD = 0x10000,
 };
 
 constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value
@@ -5456,7 +5458,10 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_IS: {
         bool truth = false;
         Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
-        if (Cy_JFunctionObject* ctor = FunctionOf(rightRaw)) {
+        if (!immediate && (m_f.infos[rightPos].flags & E_TYPEWORD)) {
+            // A value holding a decimal object is always tagged DECIMAL.
+            truth = left.GetTag() == rightRaw.GetTag();
+        } else if (Cy_JFunctionObject* ctor = FunctionOf(rightRaw)) {
             const Cy_XString& name = ctor->GetFunctionName();
             Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
             if (!IsScriptObject(l)) {
@@ -7166,7 +7171,7 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
         default: constant.Set(Cy_XString()); break;
         }
         constant.SetVarAttrib(CY_SCRIPT_TYPE_PRIMITIVE);
-        return Push(constant, kValue);
+        return Push(constant, kValue | E_TYPEWORD);
     }
     default:
         return Fatal(CY_E_INTERNAL);

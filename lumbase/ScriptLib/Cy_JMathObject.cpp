@@ -86,7 +86,15 @@ int32_t Extreme(const Cy_Variant* args, int argc, Cy_Variant& result, bool large
     return CY_OK;
 }
 
-double Round(double x) { return std::floor(x + 0.5); }
+// floor(x + 0.5) of the exact sum. Adding 0.5 in doubles rounds the sum
+// first, which takes the double just below one half to 1 and odd whole
+// numbers past 2^52 to the even one above. The distance to floor(x) is
+// exact for every double, so it decides instead.
+double Round(double x)
+{
+    const double down = std::floor(x);
+    return x - down >= 0.5 ? down + 1 : down;
+}
 
 }  // namespace
 
