@@ -346,6 +346,14 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         return isMulti ? -5 : -error;
     }
 
+    // An answer whose lengths disagree frames no body: nothing of it is
+    // taken, as on the socket transport.
+    Cy_XString agreed;
+    if (!CyAgreedContentLength(m_request->GetHeaders("Content-Length"), agreed)) {
+        m_lastError = kErrorInvalidServerResponse;
+        CloseHandles();
+        return -kErrorInvalidServerResponse;
+    }
     if (m_returnCode == 200) {
         m_contents.SetContentsType(m_request->GetHeader("Content-Type"));
         m_contents.SetContentsEncodingType(m_request->GetHeader("Content-Encoding"));
@@ -357,6 +365,14 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         m_keepAlive = IsConnectionClose(m_request->GetHeader("Connection")) ? 0 : 1;
     }
     return 0;
+}
+
+int64_t Cy_HttpWininet::AnnouncedLength() const
+{
+    Cy_XString agreed;
+    return CyAgreedContentLength(m_request->GetHeaders("Content-Length"), agreed) && !agreed.IsEmpty()
+               ? CyParseHttpDecimal(agreed)
+               : -1;
 }
 
 int32_t Cy_HttpWininet::Read(int32_t)
@@ -378,7 +394,7 @@ int32_t Cy_HttpWininet::Read(int32_t)
         return -1;
     };
     Cy_Buffer& body = m_contents.GetContents();
-    const int64_t length = CyParseHttpDecimal(m_request->GetHeader("Content-Length"));
+    const int64_t length = AnnouncedLength();
     if (length >= 0) {
         int64_t missing = length;
         while (missing > 0) {
@@ -445,7 +461,7 @@ void Cy_HttpWininet::FireDownloadEvent(int32_t current, int32_t packetSize, int3
 
 int32_t Cy_HttpWininet::ReadDownload()
 {
-    const int64_t total = CyParseHttpDecimal(m_request->GetHeader("Content-Length"));
+    const int64_t total = AnnouncedLength();
     Cy_File own;
     Cy_File* target = downloadFile && downloadFile->IsOpen() ? downloadFile : &own;
     if (target == &own) {

@@ -82,6 +82,9 @@ protected:
     // libraries; its answer's cookies are kept.
     void SendBodilessFirst();
     int32_t ReadDownload();
+    // The body length the answer announces (its Content-Length fields
+    // agreeing), or -1 for none.
+    int64_t AnnouncedLength() const;
     void FireDownloadEvent(int32_t current, int32_t packetSize, int32_t fileSize);
     void CloseHandles();
 

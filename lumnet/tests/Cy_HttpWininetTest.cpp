@@ -7,6 +7,7 @@
 // Both transports meet nginx.
 #include "lumnet/Cy_HttpWininet.h"
 
+#include "lumnet/Cy_CookieManager.h"
 #include "tests/Cy_TestPeers.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -204,6 +205,50 @@ TEST(HttpWininetTest, AnnouncedBodiesKeepExactlyTheirBytes)
     ASSERT_EQ(http->Open(peer.Url("/parts").c_str(), "GET", Cy_Buffer(), 0, 5), 0);
     EXPECT_EQ(ReadAll(*http), 0);
     EXPECT_TRUE(Body(*http) == "first," + big) << Body(*http).size() << " bytes";
+}
+
+// Content-Length fields that name different lengths frame no body: the
+// answer is refused whole on both transports, its cookie not kept; one
+// length repeated, in fields or in a list, is that length.
+TEST(HttpWininetTest, AnswersWithDisagreeingLengthsAreRefusedOnBothTransports)
+{
+    const struct Row {
+        const char* what;
+        const char* lengths;
+        bool refused;
+    } rows[] = {
+        {"two fields", "Content-Length: 3\r\nContent-Length: 10\r\n", true},
+        {"one list", "Content-Length: 3, 10\r\n", true},
+        {"a list and a field", "Content-Length: 10, 10\r\nContent-Length: 3\r\n", true},
+        {"one length twice", "Content-Length: 10\r\nContent-Length: 10\r\n", false},
+        {"one length listed twice", "Content-Length: 10 ,10\r\n", false},
+    };
+    for (const bool internet : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (internet ? " (Internet transport)" : " (sockets)"));
+            ScriptedHttpPeer peer;
+            std::string why;
+            const std::string answer = std::string("HTTP/1.1 200 OK\r\nSet-Cookie: s=1; Path=/\r\n") + row.lengths +
+                                       "Connection: close\r\n\r\n0123456789";
+            LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(answer, true)}), why),
+                                  why);
+            Cy_CookieManager cookies;
+            Cy_ObjectPtrT<Cy_Http> http(internet ? new Cy_HttpWininet : new Cy_Http);
+            http->Init(0, 5, 5, 0, 0);
+            http->SetCookieManager(&cookies);
+            const int32_t opened = http->Open(peer.Url("/x").c_str(), "GET", Cy_Buffer(), 0, 5);
+            if (row.refused) {
+                EXPECT_EQ(opened, internet ? -Cy_Http::kErrorInvalidServerResponse : -1);
+                EXPECT_EQ(http->GetLastError(), Cy_Http::kErrorInvalidServerResponse);
+                EXPECT_EQ(cookies.LoadCookie(peer.Url("/x").c_str()), "");
+                continue;
+            }
+            ASSERT_EQ(opened, 0);
+            EXPECT_EQ(http->GetHeaderValue("Content-Length"), "10");
+            EXPECT_EQ(ReadAll(*http), 0);
+            EXPECT_EQ(Body(*http), "0123456789");
+        }
+    }
 }
 
 TEST(HttpWininetTest, CredentialDialogAndItsBudget)
