@@ -245,6 +245,16 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             return -3;
         }
         m_request->SetCancelFlag(&cancelled);
+        // The cookies of the answers a redirection passes through reach the
+        // store, and each leg carries the store's cookies for its own URL.
+        m_request->SetRedirectHook([this](const Cy_XString& from, const std::vector<Cy_XString>& setCookies,
+                                          const Cy_XString& to) {
+            if (!m_cookieManager)
+                return Cy_XString();
+            for (const Cy_XString& value : setCookies)
+                m_cookieManager->SaveCookie(from, value);
+            return m_cookieManager->LoadCookie(to);
+        });
         m_proxyHost = m_request->ProxyHost();
         m_proxyPort = m_request->ProxyPort();
         for (int side = 0; side < 2; ++side) {
@@ -360,7 +370,8 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         const Cy_AString head = m_responseHead.ConvertCodePageTo(65001);
         m_contents.SetContents(reinterpret_cast<const unsigned char*>(head.GetString()), head.GetLength());
         ClearHeader(0);
-        ParseHeader(RequestUrl());
+        // The final answer's cookies belong to the URL that gave it.
+        ParseHeader(m_request->Url());
         m_contents.ClearContents();
         m_keepAlive = IsConnectionClose(m_request->GetHeader("Connection")) ? 0 : 1;
     }
