@@ -99,7 +99,10 @@ bool CyAgreedContentLength(const std::vector<Cy_XString>& values, Cy_XString& ag
             start = end + 1;
         }
     }
-    agreed = numbers ? Cy_XString::FromInteger(length) : values.back();
+    // The digits as the number reads them: a length past 32 bits stays
+    // too long for the body reading, which refuses it.
+    const std::string digits = std::to_string(length);
+    agreed = numbers ? Cy_XString(digits.c_str(), int(digits.size())) : values.back();
     return true;
 }
 

@@ -222,6 +222,8 @@ TEST(HttpWininetTest, AnswersWithDisagreeingLengthsAreRefusedOnBothTransports)
         {"a list and a field", "Content-Length: 10, 10\r\nContent-Length: 3\r\n", true},
         {"one length twice", "Content-Length: 10\r\nContent-Length: 10\r\n", false},
         {"one length listed twice", "Content-Length: 10 ,10\r\n", false},
+        // 2^32 + 10 agreeing with itself is still no 10.
+        {"a length past 32 bits twice", "Content-Length: 4294967306, 4294967306\r\n", false},
     };
     for (const bool internet : {false, true}) {
         for (const Row& row : rows) {
@@ -241,6 +243,11 @@ TEST(HttpWininetTest, AnswersWithDisagreeingLengthsAreRefusedOnBothTransports)
                 EXPECT_EQ(opened, internet ? -Cy_Http::kErrorInvalidServerResponse : -1);
                 EXPECT_EQ(http->GetLastError(), Cy_Http::kErrorInvalidServerResponse);
                 EXPECT_EQ(cookies.LoadCookie(peer.Url("/x").c_str()), "");
+                continue;
+            }
+            if (std::string(row.what) == "a length past 32 bits twice") {
+                // Never read as the 10 bytes that came.
+                EXPECT_TRUE(opened < 0 || ReadAll(*http) < 0);
                 continue;
             }
             ASSERT_EQ(opened, 0);
