@@ -89,13 +89,13 @@ bool CyAgreedContentLength(const std::vector<Cy_XString>& values, Cy_XString& ag
             int end = start;
             while (end < n && s[end] != ',')
                 ++end;
-            const int64_t piece = CyParseHttpDecimal(Cy_XString(s + start, end - start));
-            if (piece < 0)
+            const int64_t element = CyParseHttpDecimal(Cy_XString(s + start, end - start));
+            if (element < 0)
                 numbers = false;
-            else if (length >= 0 && piece != length)
+            else if (length >= 0 && element != length)
                 return false;
             else
-                length = piece;
+                length = element;
             start = end + 1;
         }
     }
