@@ -75,6 +75,37 @@ int64_t CyParseHttpDecimal(const Cy_XString& text)
     return digits == 0 || i != n ? -1 : value;
 }
 
+bool CyAgreedContentLength(const std::vector<Cy_XString>& values, Cy_XString& agreed)
+{
+    agreed.Release();
+    if (values.empty())
+        return true;
+    int64_t length = -1;
+    bool numbers = true;
+    for (const Cy_XString& value : values) {
+        const char* s = value.GetString();
+        const int n = value.GetLength();
+        for (int start = 0; start <= n;) {
+            int end = start;
+            while (end < n && s[end] != ',')
+                ++end;
+            const int64_t element = CyParseHttpDecimal(Cy_XString(s + start, end - start));
+            if (element < 0)
+                numbers = false;
+            else if (length >= 0 && element != length)
+                return false;
+            else
+                length = element;
+            start = end + 1;
+        }
+    }
+    // The digits as the number reads them: a length past 32 bits stays
+    // too long for the body reading, which refuses it.
+    const std::string digits = std::to_string(length);
+    agreed = numbers ? Cy_XString(digits.c_str(), int(digits.size())) : values.back();
+    return true;
+}
+
 // Strict chunk-size line: hexadecimal digits, optional blanks, an optional
 // extension after ";", and the line end. The size, or -1 for anything else
 // or a size above the limit.
@@ -465,10 +496,26 @@ int32_t Cy_Http::ParseHeader(const Cy_XString& url)
         return -1;
     if (headLength <= 0)
         return -1;
-    int32_t offset = 0;
     Cy_XString name;
     Cy_XString value;
-    for (;;) {
+    // The framing is settled before anything of the head is kept: an
+    // answer refused for its lengths leaves no cookie behind either.
+    std::vector<Cy_XString> lengths;
+    for (int32_t offset = 0;;) {
+        const int32_t rc = m_contents.ReadHeaderField(offset, name, value);
+        if (rc < 0)
+            return -1;
+        if (rc == 0)
+            break;
+        if (name.CompareNoCase("Content-Length") == 0)
+            lengths.push_back(value);
+    }
+    Cy_XString length;
+    if (!CyAgreedContentLength(lengths, length)) {
+        m_lastError = kErrorInvalidServerResponse;
+        return -1;
+    }
+    for (int32_t offset = 0;;) {
         const int32_t rc = m_contents.ReadHeaderField(offset, name, value);
         if (rc < 0)
             return -1;
@@ -476,7 +523,7 @@ int32_t Cy_Http::ParseHeader(const Cy_XString& url)
             break;
         if (m_cookieManager && name.CompareNoCase("Set-Cookie") == 0)
             m_cookieManager->SaveCookie(url, value);
-        AddHeader(name, value, 0);
+        AddHeader(name, name.CompareNoCase("Content-Length") == 0 ? length : value, 0);
         if (name.CompareNoCase("Connection") == 0)
             m_keepAlive = value.CompareNoCase("close") == 0 ? 0 : 1;
         else if (name.CompareNoCase("Content-Type") == 0)

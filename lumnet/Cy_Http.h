@@ -54,6 +54,10 @@ public:
     // Most bytes of a challenge body drained to keep its connection; a
     // larger one goes with the connection, which is closed.
     static constexpr int32_t kMaxDrainBytes = 1 << 20;
+    // The last error of an answer refused for its head: Content-Length
+    // fields that name different lengths (Open gives -1, or its negation on
+    // the Internet transport).
+    static constexpr int32_t kErrorInvalidServerResponse = 12152;
 
     Cy_Http();
     ~Cy_Http() override;

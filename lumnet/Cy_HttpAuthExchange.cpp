@@ -21,6 +21,10 @@
 // proxy's "host:port" and named with it, so credentials given for one proxy
 // are never sent to another.
 //
+// A server authenticator is one per identity (kind, host, realm): a
+// challenge met under a new scope takes the one the map holds for its
+// identity and names it for that scope as well.
+//
 // Authenticators are shared by the requests of every thread that uses
 // their map: their states and credentials are read and changed only under
 // the map's lock, which is not held while the host's prompt is open.
@@ -176,6 +180,17 @@ int32_t Cy_Http::AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_H
     int ask = 0;
     {
         Cy_CriticalSectionLock hold(&m_httpAuth->Section());
+        if (!held) {
+            // The realm may be known from another scope of the host: that
+            // authenticator answers here too, with its credentials and its
+            // count, instead of a second one replacing it in the map. One
+            // that stopped answering starts again, as a new one would.
+            if (Cy_HttpAuthPtr known = m_httpAuth->Lookup(auth->idString)) {
+                auth = known;
+                if (auth->state == Cy_HttpAuth::kGivenUp || auth->state == Cy_HttpAuth::kInactive)
+                    auth->state = Cy_HttpAuth::kNew;
+            }
+        }
         ask = AdvanceState(*auth, acceptedResent);
         realm = auth->GetParam("realm");
     }

@@ -245,6 +245,16 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
             return -3;
         }
         m_request->SetCancelFlag(&cancelled);
+        // The cookies of the answers a redirection passes through reach the
+        // store, and each leg carries the store's cookies for its own URL.
+        m_request->SetRedirectHook([this](const Cy_XString& from, const std::vector<Cy_XString>& setCookies,
+                                          const Cy_XString& to) {
+            if (!m_cookieManager)
+                return Cy_XString();
+            for (const Cy_XString& value : setCookies)
+                m_cookieManager->SaveCookie(from, value);
+            return m_cookieManager->LoadCookie(to);
+        });
         m_proxyHost = m_request->ProxyHost();
         m_proxyPort = m_request->ProxyPort();
         for (int side = 0; side < 2; ++side) {
@@ -346,17 +356,34 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         return isMulti ? -5 : -error;
     }
 
+    // An answer whose lengths disagree frames no body: nothing of it is
+    // taken, as on the socket transport.
+    Cy_XString agreed;
+    if (!CyAgreedContentLength(m_request->GetHeaders("Content-Length"), agreed)) {
+        m_lastError = kErrorInvalidServerResponse;
+        CloseHandles();
+        return -kErrorInvalidServerResponse;
+    }
     if (m_returnCode == 200) {
         m_contents.SetContentsType(m_request->GetHeader("Content-Type"));
         m_contents.SetContentsEncodingType(m_request->GetHeader("Content-Encoding"));
         const Cy_AString head = m_responseHead.ConvertCodePageTo(65001);
         m_contents.SetContents(reinterpret_cast<const unsigned char*>(head.GetString()), head.GetLength());
         ClearHeader(0);
-        ParseHeader(RequestUrl());
+        // The final answer's cookies belong to the URL that gave it.
+        ParseHeader(m_request->Url());
         m_contents.ClearContents();
         m_keepAlive = IsConnectionClose(m_request->GetHeader("Connection")) ? 0 : 1;
     }
     return 0;
+}
+
+int64_t Cy_HttpWininet::AnnouncedLength() const
+{
+    Cy_XString agreed;
+    return CyAgreedContentLength(m_request->GetHeaders("Content-Length"), agreed) && !agreed.IsEmpty()
+               ? CyParseHttpDecimal(agreed)
+               : -1;
 }
 
 int32_t Cy_HttpWininet::Read(int32_t)
@@ -378,7 +405,7 @@ int32_t Cy_HttpWininet::Read(int32_t)
         return -1;
     };
     Cy_Buffer& body = m_contents.GetContents();
-    const int64_t length = CyParseHttpDecimal(m_request->GetHeader("Content-Length"));
+    const int64_t length = AnnouncedLength();
     if (length >= 0) {
         int64_t missing = length;
         while (missing > 0) {
@@ -445,7 +472,7 @@ void Cy_HttpWininet::FireDownloadEvent(int32_t current, int32_t packetSize, int3
 
 int32_t Cy_HttpWininet::ReadDownload()
 {
-    const int64_t total = CyParseHttpDecimal(m_request->GetHeader("Content-Length"));
+    const int64_t total = AnnouncedLength();
     Cy_File own;
     Cy_File* target = downloadFile && downloadFile->IsOpen() ? downloadFile : &own;
     if (target == &own) {

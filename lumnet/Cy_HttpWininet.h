@@ -3,8 +3,10 @@
 // through the Internet layer (Cy_Inet_p.h) instead of the engine's own
 // sockets: TLS for "https", the system's proxy settings, redirections,
 // pooled connections and the host's credential prompt, with the engine's
-// own cookie store. It can also write a downloaded body straight into a
-// file and reports download progress through "onhttpdownloadprocess".
+// own cookie store (which also takes the cookies of the redirections on the
+// way and gives each leg its own). It can also write a downloaded body
+// straight into a file and reports download progress through
+// "onhttpdownloadprocess".
 //
 // Certificates are always checked: an untrusted authority, a wrong name, an
 // expired certificate or a revocation check that cannot be made fails the
@@ -82,6 +84,9 @@ protected:
     // libraries; its answer's cookies are kept.
     void SendBodilessFirst();
     int32_t ReadDownload();
+    // The body length the answer announces (its Content-Length fields
+    // agreeing), or -1 for none.
+    int64_t AnnouncedLength() const;
     void FireDownloadEvent(int32_t current, int32_t packetSize, int32_t fileSize);
     void CloseHandles();
 

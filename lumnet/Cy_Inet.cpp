@@ -9,6 +9,10 @@
 // most the session's time-out without any byte arriving. An upload is
 // pushed the other way: the caller's bytes wait in the request's outgoing
 // buffer and libcurl's read callback takes them, pausing while none wait.
+//
+// libcurl does not follow redirections: a redirection ends its leg like any
+// answer, and Send (or EndRequest) sets the same easy handle up for the
+// next leg (URL, method, headers, the proxy of the new URL) and starts it.
 #include "Cy_Inet_p.h"
 
 #include "lumnet/Cy_HttpAuth.h"
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -215,10 +220,22 @@ struct RequestState {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::vector<std::pair<std::string, std::string>> headers;
+    // The URL of the current leg: with its port always (libcurl's), and as
+    // the caller writes it (the proxy settings and the cookie store see
+    // that one); its host without brackets, and its port.
     std::string url;
+    std::string shownUrl;
+    Cy_XString host;
+    int32_t port = 0;
     bool post = false;
     bool secure = false;
     bool added = false;
+
+    // Redirections: the Location of the last head when it is one to follow,
+    // the number followed since Send, and who hears of each.
+    std::string redirectTo;
+    int redirects = 0;
+    Cy_InetRequest::RedirectHook redirectHook;
 
     // The proxy chosen for this request (an empty host: direct), and the
     // credentials given for it, kept once the proxy accepts them.
@@ -246,7 +263,6 @@ struct RequestState {
     std::vector<std::string> finalLines;
     int32_t status = 0;
     bool headDone = false;
-    bool unfollowed = false;
     const std::atomic<int32_t>* cancel = nullptr;
     bool Cancelled() const { return cancel && cancel->load() != 0; }
     bool done = false;
@@ -331,7 +347,7 @@ struct RequestState {
         // body, is the answer.
         if (!headDone && done && result == CURLE_OK && (status == 401 || status == 407) && !statusLine.empty())
             FinishHead();
-        if (done && result != CURLE_OK && !(headDone && unfollowed))
+        if (done && result != CURLE_OK)
             return Error();
         if (!headDone)
             return kErrorInvalidServerResponse;
@@ -434,23 +450,21 @@ struct RequestState {
             const size_t space = line.find(' ');
             state->status = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
         } else if (line == "\r\n" || line == "\n") {
-            // The end of a head: interim heads and redirections that will be
-            // followed are not the answer.
-            bool location = false;
-            for (const std::string& field : state->lines)
-                if (cy_strnicmp(field.c_str(), "Location:", 9) == 0)
-                    location = FollowsTo(field.substr(9));
+            // The end of a head. Interim heads are not the answer. A
+            // redirection is this leg's answer, which Send follows when its
+            // Location is one a request follows (a scheme no request follows
+            // leaves it the answer, as the system library hands it back).
+            state->redirectTo.clear();
+            if (IsFollowedStatus(state->status))
+                for (const std::string& field : state->lines)
+                    if (cy_strnicmp(field.c_str(), "Location:", 9) == 0 && FollowsTo(field.substr(9)))
+                        state->redirectTo = Trim(field.substr(9));
             const bool interim = state->status >= 100 && state->status < 200;
-            const bool follows = location && state->status >= 300 && state->status < 400 && state->status != 304;
-            // A redirection to a scheme no request follows is the answer,
-            // as the system library hands it back; libcurl's refusal to
-            // follow it afterwards is no failure of the request.
-            state->unfollowed = !interim && !follows && state->status >= 300 && state->status < 400;
             // A challenge may be answered by libcurl itself (a negotiated
             // scheme's next leg): it is the answer only once its body
             // arrives or the transfer ends without another head.
             const bool challenge = state->status == 401 || state->status == 407;
-            if (!interim && !follows && !challenge)
+            if (!interim && !challenge)
                 state->FinishHead();
         } else {
             state->lines.push_back(line);
@@ -458,8 +472,13 @@ struct RequestState {
         return length;
     }
 
-    // Whether libcurl follows a Location value: a relative reference, or an
-    // http or https URL (one it refuses to follow is a failure then).
+    static bool IsFollowedStatus(int32_t status)
+    {
+        return status == 300 || status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    }
+
+    // Whether a Location value is followed: a relative reference, or an
+    // http or https URL (from https, an http one then fails the request).
     static bool FollowsTo(const std::string& value)
     {
         const size_t start = value.find_first_not_of(" \t");
@@ -528,6 +547,212 @@ struct RequestState {
         return taken;
     }
 
+    // Points the request at a URL: libcurl's form with the port always, the
+    // caller's without the port its scheme implies.
+    void SetTarget(bool secureTarget, const Cy_XString& targetHost, int32_t targetPort, const std::string& object)
+    {
+        secure = secureTarget;
+        host = targetHost;
+        port = targetPort;
+        const bool bare6 = host.Find(':') >= 0 && host.GetAt(0) != '[';
+        const std::string authority = std::string(bare6 ? "[" : "") + host.GetString() + (bare6 ? "]" : "");
+        const std::string scheme = secure ? "https://" : "http://";
+        url = scheme + authority + ":" + std::to_string(port) + object;
+        const bool defaultPort = port == (secure ? 443 : 80);
+        shownUrl = scheme + authority + (defaultPort ? "" : ":" + std::to_string(port)) + object;
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    }
+
+    // Picks the proxy of the current URL from the settings, as the socket
+    // transport would, and hands it to libcurl with the credentials known
+    // for it. Credentials given for another proxy (or none) never go to it.
+    void ChooseProxy()
+    {
+        const Cy_ProxyAnswer proxy = Cy_ProxySettings::Instance().FindProxy(host, Cy_XString(shownUrl.c_str()),
+                                                                            Cy_XString(secure ? "https" : "http"));
+        const std::string previousKey = proxyKey;
+        proxyHost.Release();
+        proxyPort = 0;
+        proxyKey.clear();
+        // An empty proxy text keeps libcurl from reading the environment.
+        std::string proxyUrl;
+        if (proxy.useProxy && !proxy.host.IsEmpty() && proxy.port > 0) {
+            proxyHost = proxy.host;
+            proxyPort = proxy.port;
+            proxyKey = Cy_HttpAuthMap::ProxyKey(proxy.host, proxy.port).GetString();
+            const bool bare6 = proxy.host.Find(':') >= 0 && proxy.host.GetAt(0) != '[';
+            proxyUrl = std::string("http://") + (bare6 ? "[" : "") + proxy.host.GetString() + (bare6 ? "]" : "") +
+                       ":" + std::to_string(proxy.port);
+        }
+        if (proxyKey != previousKey) {
+            proxyOffered = ProxyCredential();
+            proxyOfferedSet = false;
+        }
+        curl_easy_setopt(easy, CURLOPT_PROXY, proxyUrl.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, static_cast<const char*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, static_cast<const char*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
+        if (proxyUrl.empty())
+            return;
+        curl_easy_setopt(easy, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+        // The tunnel's answers are not the server's: a refusal is taken from
+        // libcurl's store of them (TakeTunnelRefusal).
+        curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        ProxyCredential known = proxyOfferedSet ? proxyOffered : ProxyCredential();
+        if (known.schemes == 0) {
+            std::lock_guard<std::mutex> hold(g_proxyCredentialLock);
+            const auto found = g_proxyCredentials.find(proxyKey);
+            if (found != g_proxyCredentials.end())
+                known = found->second;
+        }
+        if (known.schemes == 0 && !proxy.credentials.IsEmpty()) {
+            // The user-info of the proxy setting, offered to any challenge.
+            const int colon = proxy.credentials.Find(':');
+            known.user = (colon < 0 ? proxy.credentials : proxy.credentials.Left(colon)).GetString();
+            if (colon >= 0)
+                known.password = proxy.credentials.Mid(colon + 1).GetString();
+            known.schemes = long(CURLAUTH_ANY);
+        }
+        if (known.schemes != 0) {
+            curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, known.user.c_str());
+            curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, known.password.c_str());
+            curl_easy_setopt(easy, CURLOPT_PROXYAUTH, known.schemes);
+            negotiating = negotiating || known.schemes != long(CURLAUTH_BASIC);
+        }
+    }
+
+    // The values of a field of the final response head, in order.
+    std::vector<Cy_XString> FieldValues(const char* name) const
+    {
+        const size_t length = std::strlen(name);
+        std::vector<Cy_XString> values;
+        for (const std::string& line : finalLines) {
+            if (line.size() > length && line[length] == ':' && cy_strnicmp(line.c_str(), name, int(length)) == 0) {
+                const std::string value = Trim(line.substr(length + 1));
+                values.emplace_back(value.c_str(), int(value.size()));
+            }
+        }
+        return values;
+    }
+
+    // Sets the header name to value (removes it for an empty value).
+    void SetHeader(const char* name, const std::string& value)
+    {
+        std::erase_if(headers, [name](const auto& header) { return cy_stricmp(header.first.c_str(), name) == 0; });
+        if (!value.empty())
+            headers.emplace_back(name, value);
+    }
+
+    // Sets the request up for the leg the last answer's redirection asks
+    // for: 0 to send it (post tells whether with the body), 1 when the
+    // redirection stays the answer, or an error.
+    //
+    //   303, and 301 or 302 after a POST     the next leg is a GET
+    //   307, 308                             the same method and body,
+    //                                        but an upload's is gone
+    //   another host or port                 no Host, Authorization or
+    //                                        server credentials go along
+    int32_t PrepareRedirection()
+    {
+        const std::string location = redirectTo;
+        redirectTo.clear();
+        const bool keepsMethod = status == 307 || status == 308;
+        if (keepsMethod && upload)
+            return 1;
+        if (++redirects > kMaxRedirects)
+            return kErrorRedirectFailed;
+        bool nextSecure = false;
+        Cy_XString nextHost;
+        int32_t nextPort = 0;
+        std::string object;
+        if (!ResolveLocation(location, nextSecure, nextHost, nextPort, object))
+            return 1;
+        if (secure && !nextSecure)
+            return kErrorHttpsToHttpOnRedirect;
+
+        const bool sameAuthority = nextSecure == secure && nextPort == port && nextHost.CompareNoCase(host) == 0;
+        const std::string from = shownUrl;
+        const std::vector<Cy_XString> setCookies = FieldValues("Set-Cookie");
+        SetTarget(nextSecure, nextHost, nextPort, object);
+        SetHeader("Host", "");
+        if (!sameAuthority) {
+            SetHeader("Authorization", "");
+            curl_easy_setopt(easy, CURLOPT_USERNAME, static_cast<const char*>(nullptr));
+            curl_easy_setopt(easy, CURLOPT_PASSWORD, static_cast<const char*>(nullptr));
+            curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        }
+        if (redirectHook) {
+            const Cy_XString cookie = redirectHook(Cy_XString(from.c_str()), setCookies, Cy_XString(shownUrl.c_str()));
+            SetHeader("Cookie", std::string(cookie.GetString(), size_t(cookie.GetLength())));
+        } else if (!sameAuthority) {
+            SetHeader("Cookie", "");
+        }
+        if (status == 303 || ((status == 301 || status == 302) && (post || upload))) {
+            post = false;
+            upload = false;
+            SetHeader("Content-Type", "");
+            SetHeader("Content-Length", "");
+        }
+        ChooseProxy();
+        return 0;
+    }
+
+    // The URL a Location value leads to from the current one, split; false
+    // for one that is not an http or https URL.
+    bool ResolveLocation(const std::string& location, bool& nextSecure, Cy_XString& nextHost, int32_t& nextPort,
+                         std::string& object) const
+    {
+        CURLU* resolved = curl_url();
+        if (!resolved)
+            return false;
+        char* scheme = nullptr;
+        char* name = nullptr;
+        char* number = nullptr;
+        char* path = nullptr;
+        char* query = nullptr;
+        bool ok = curl_url_set(resolved, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                  curl_url_set(resolved, CURLUPART_URL, location.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) ==
+                      CURLUE_OK &&
+                  curl_url_get(resolved, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                  curl_url_get(resolved, CURLUPART_HOST, &name, 0) == CURLUE_OK &&
+                  curl_url_get(resolved, CURLUPART_PORT, &number, CURLU_DEFAULT_PORT) == CURLUE_OK &&
+                  curl_url_get(resolved, CURLUPART_PATH, &path, 0) == CURLUE_OK;
+        if (ok) {
+            (void)curl_url_get(resolved, CURLUPART_QUERY, &query, 0);
+            nextSecure = cy_stricmp(scheme, "https") == 0;
+            ok = nextSecure || cy_stricmp(scheme, "http") == 0;
+            std::string bare = name;
+            if (bare.size() > 2 && bare.front() == '[' && bare.back() == ']')
+                bare = bare.substr(1, bare.size() - 2);
+            nextHost = Cy_XString(bare.c_str(), int(bare.size()));
+            nextPort = std::atoi(number);
+            object = std::string(path) + (query ? std::string("?") + query : std::string());
+            ok = ok && nextPort > 0 && nextPort <= 65535 && !bare.empty();
+        }
+        for (char* part : {scheme, name, number, path, query})
+            curl_free(part);
+        curl_url_cleanup(resolved);
+        return ok;
+    }
+
+    // Follows the redirections of the answer Send or EndRequest waited for,
+    // each leg sent as PrepareRedirection sets it up; error is that wait's.
+    int32_t FollowRedirections(int32_t error, const Cy_Buffer& body)
+    {
+        while (error == 0 && !redirectTo.empty()) {
+            const int32_t prepared = PrepareRedirection();
+            if (prepared == 1)
+                return 0;
+            if (prepared != 0)
+                return prepared;
+            const Cy_Buffer none;
+            error = Start(post ? &body : &none, 0);
+            if (error == 0)
+                error = WaitForHead();
+        }
+        return error;
+    }
+
     // Waits until body bytes are pending or written into the target: how
     // many (0 at the end), or -1 with error set.
     int32_t WaitForBytes(int32_t& error);
@@ -549,29 +774,14 @@ Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConne
     if (!state.easy)
         return;
     state.post = method.CompareNoCase("POST") == 0;
-    state.secure = secure;
-    Cy_XString host = connection.host;
-    if (host.Find(':') >= 0 && host.GetAt(0) != '[')
-        host = "[" + host + "]";
-    state.url = std::string(secure ? "https://" : "http://") + host.GetString() + ":" +
-                std::to_string(connection.port) + object.GetString();
-    // The proxy settings see the URL as the caller would write it.
-    const bool defaultPort = connection.port == (secure ? 443 : 80);
-    const std::string shownUrl = std::string(secure ? "https://" : "http://") + host.GetString() +
-                                 (defaultPort ? "" : ":" + std::to_string(connection.port)) + object.GetString();
-    const Cy_ProxyAnswer proxy = Cy_ProxySettings::Instance().FindProxy(
-        connection.host, Cy_XString(shownUrl.c_str()), Cy_XString(secure ? "https" : "http"));
 
     CURL* easy = state.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, state.url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state.message);
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // Only https may follow https.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(kMaxRedirects));
+    // Redirections are followed here (FollowRedirections), leg by leg.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
@@ -585,45 +795,11 @@ Cy_InetRequest::Cy_InetRequest(const Cy_InetSession& session, const Cy_InetConne
     curl_easy_setopt(easy, CURLOPT_READFUNCTION, &RequestState::OnRead);
     curl_easy_setopt(easy, CURLOPT_READDATA, &state);
     ApplyCertificateStore(easy);
-
-    // An empty proxy text keeps libcurl from reading the environment.
-    std::string proxyUrl;
-    if (proxy.useProxy && !proxy.host.IsEmpty() && proxy.port > 0) {
-        state.proxyHost = proxy.host;
-        state.proxyPort = proxy.port;
-        state.proxyKey = Cy_HttpAuthMap::ProxyKey(proxy.host, proxy.port).GetString();
-        const bool bare6 = proxy.host.Find(':') >= 0 && proxy.host.GetAt(0) != '[';
-        proxyUrl = std::string("http://") + (bare6 ? "[" : "") + proxy.host.GetString() + (bare6 ? "]" : "") + ":" +
-                   std::to_string(proxy.port);
-    }
-    curl_easy_setopt(easy, CURLOPT_PROXY, proxyUrl.c_str());
-    if (proxyUrl.empty())
-        return;
-    curl_easy_setopt(easy, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
-    // The tunnel's answers are not the server's: a refusal is taken from
-    // libcurl's store of them (TakeTunnelRefusal).
-    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    ProxyCredential known;
-    {
-        std::lock_guard<std::mutex> hold(g_proxyCredentialLock);
-        const auto found = g_proxyCredentials.find(state.proxyKey);
-        if (found != g_proxyCredentials.end())
-            known = found->second;
-    }
-    if (known.schemes == 0 && !proxy.credentials.IsEmpty()) {
-        // The user-info of the proxy setting, offered to any challenge.
-        const int colon = proxy.credentials.Find(':');
-        known.user = (colon < 0 ? proxy.credentials : proxy.credentials.Left(colon)).GetString();
-        if (colon >= 0)
-            known.password = proxy.credentials.Mid(colon + 1).GetString();
-        known.schemes = long(CURLAUTH_ANY);
-    }
-    if (known.schemes != 0) {
-        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, known.user.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, known.password.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROXYAUTH, known.schemes);
-        state.negotiating = known.schemes != long(CURLAUTH_BASIC);
-    }
+    Cy_XString host = connection.host;
+    if (host.GetLength() > 2 && host.GetAt(0) == '[' && host.GetAt(host.GetLength() - 1) == ']')
+        host = host.Mid(1, host.GetLength() - 2);
+    state.SetTarget(secure, host, connection.port, object.GetString());
+    state.ChooseProxy();
 }
 
 Cy_InetRequest::~Cy_InetRequest() = default;
@@ -709,6 +885,7 @@ int32_t RequestState::Start(const Cy_Buffer* body, int64_t length)
         return kErrorInternalError;
     Detach();
     statusLine.clear();
+    redirectTo.clear();
     lines.clear();
     finalHead.clear();
     finalLines.clear();
@@ -772,14 +949,29 @@ int32_t RequestState::Start(const Cy_Buffer* body, int64_t length)
 
 int32_t Cy_InetRequest::Send(const Cy_Buffer& body)
 {
-    const int32_t error = m_state->Start(&body, 0);
-    return error != 0 ? error : m_state->WaitForHead();
+    RequestState& state = *m_state;
+    state.redirects = 0;
+    int32_t error = state.Start(&body, 0);
+    if (error == 0)
+        error = state.WaitForHead();
+    return state.FollowRedirections(error, body);
+}
+
+void Cy_InetRequest::SetRedirectHook(RedirectHook hook)
+{
+    m_state->redirectHook = std::move(hook);
+}
+
+Cy_XString Cy_InetRequest::Url() const
+{
+    return Cy_XString(m_state->shownUrl.c_str(), int(m_state->shownUrl.size()));
 }
 
 int32_t Cy_InetRequest::BeginUpload(int64_t length)
 {
     if (length < 0)
         return kErrorInternalError;
+    m_state->redirects = 0;
     return m_state->Start(nullptr, length);
 }
 
@@ -807,7 +999,7 @@ int32_t Cy_InetRequest::EndRequest()
     if (!state.upload)
         return kErrorInternalError;
     state.ResumeUpload();
-    return state.WaitForHead();
+    return state.FollowRedirections(state.WaitForHead(), Cy_Buffer());
 }
 
 int32_t Cy_InetRequest::GetStatusCode() const
@@ -822,15 +1014,7 @@ Cy_XString Cy_InetRequest::GetRawHeaders() const
 
 std::vector<Cy_XString> Cy_InetRequest::GetHeaders(const char* name) const
 {
-    const size_t length = std::strlen(name);
-    std::vector<Cy_XString> values;
-    for (const std::string& line : m_state->finalLines) {
-        if (line.size() > length && line[length] == ':' && cy_strnicmp(line.c_str(), name, int(length)) == 0) {
-            const std::string value = Trim(line.substr(length + 1));
-            values.emplace_back(value.c_str(), int(value.size()));
-        }
-    }
-    return values;
+    return m_state->FieldValues(name);
 }
 
 Cy_XString Cy_InetRequest::GetHeader(const char* name) const

@@ -23,8 +23,10 @@
 // libcurl is pinned to what the transport's callers expect: HTTP/1.1 only;
 // the body comes as it was sent (no content decoding) and cookies are left
 // to the engine's own store; certificates and host names are always
-// checked; redirections are followed, but never from https to anything but
-// https. An error is one of the numbers below, 0 for none.
+// checked. Redirections are followed by the layer itself, not by libcurl,
+// so that every leg takes the proxy its own URL is given and the cookies
+// of every answer on the way reach the store; never from https to
+// anything but https. An error is one of the numbers below, 0 for none.
 #pragma once
 
 #include <atomic>
@@ -33,6 +35,7 @@
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,11 +122,23 @@ public:
     // (redirections followed). 0, or an error number.
     int32_t Send(const Cy_Buffer& body);
 
+    // Told of every redirection followed, before the next leg goes out: the
+    // URL that answered, the Set-Cookie values of its answer and the URL
+    // followed. Its answer is the Cookie value for that URL (empty: none).
+    // Without a hook, cookies go no further than the first host.
+    using RedirectHook = std::function<Cy_XString(const Cy_XString& from, const std::vector<Cy_XString>& setCookies,
+                                                  const Cy_XString& to)>;
+    void SetRedirectHook(RedirectHook hook);
+    // The URL the final answer came from, as a caller writes it (no port
+    // its scheme implies).
+    Cy_XString Url() const;
+
     // An upload of exactly length body bytes: BeginUpload starts the
     // request, WriteData hands over the bytes in order (false once the
     // transfer has ended or answered early: EndRequest then tells how),
     // EndRequest waits for the response head as Send does. A resend starts
-    // again with BeginUpload.
+    // again with BeginUpload. A redirection that keeps the method (307,
+    // 308) cannot take the written body again: it is the answer.
     int32_t BeginUpload(int64_t length);
     bool WriteData(const unsigned char* data, int32_t length);
     int32_t EndRequest();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,39 @@ TEST(HttpAuthExchangeTest, BasicAnsweredAndSentAtOnceLater)
     ASSERT_EQ(client.Open(peer, "/app/b.jsp?x=/y"), 0);
     EXPECT_TRUE(HasLine(peer.Request(2), "Authorization: Basic dXNlcjpwYXNz"));
     EXPECT_EQ(client.prompt->calls, 1);
+}
+
+// A challenge of a realm the map already holds an authenticator for, met
+// under another scope, takes that authenticator (its credentials and its
+// count) and names it for the new scope too: no second one replaces it.
+TEST(HttpAuthExchangeTest, ARealmKnownUnderAnotherScopeReusesItsAuthenticator)
+{
+    ScriptedHttpPeer peer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({
+                                         ScriptedHttpPeer::Answer(kChallenge, true),
+                                         ScriptedHttpPeer::Answer(Ok(), true),
+                                         ScriptedHttpPeer::Answer(kChallenge, true),
+                                         ScriptedHttpPeer::Answer(Ok(), true),
+                                     }),
+                                     why),
+                          why);
+    Client client;
+    ASSERT_EQ(client.Open(peer, "/a/x"), 0);
+    Cy_HttpAuthPtr first = client.map.Lookup("HttpBasic:127.0.0.1:My Realm");
+    ASSERT_TRUE(first);
+
+    ASSERT_EQ(client.Open(peer, "/b/y"), 0);
+    EXPECT_EQ(client.http->GetReturnCode(), 200);
+    EXPECT_EQ(client.prompt->calls, 1);
+    EXPECT_TRUE(HasLine(peer.Request(3), "Authorization: Basic dXNlcjpwYXNz")) << peer.Request(3);
+    EXPECT_EQ(client.map.Lookup("HttpBasic:127.0.0.1:My Realm").Get(), first.Get());
+    EXPECT_EQ(first->state, Cy_HttpAuth::kAccepted);
+    for (const char* scope : {"/a", "/b"}) {
+        const std::vector<Cy_HttpAuthPtr> named = client.map.FindByScope(peer.Url(scope).c_str());
+        ASSERT_EQ(named.size(), 1u) << scope;
+        EXPECT_EQ(named.front().Get(), first.Get()) << scope;
+    }
 }
 
 TEST(HttpAuthExchangeTest, CancelledPromptSendsNothingMore)

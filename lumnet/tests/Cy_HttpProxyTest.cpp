@@ -8,6 +8,7 @@
 // bypass entry 127.0.0.1 does not send it direct.
 #include "lumnet/Cy_Http.h"
 
+#include "lumnet/Cy_CookieManager.h"
 #include "lumnet/Cy_HttpAuth.h"
 #include "lumnet/Cy_HttpWininet.h"
 #include "lumnet/Cy_ProxySettings.h"
@@ -167,6 +168,50 @@ TEST_F(HttpProxyTest, AbsoluteFormThroughTinyproxy)
     EXPECT_EQ(http->IsViaProxy(), 0);
     EXPECT_EQ(origin.Request(1).rfind("GET /direct HTTP/1.1\r\n", 0), 0u) << origin.Request(1);
     EXPECT_EQ(proxy.Log().find("/direct"), std::string::npos);
+}
+
+// Each leg of a redirection on the TLS transport goes the way the settings
+// give for its own URL: from a bypassed host to one behind the proxy, and
+// back. The scripted "proxy" answers whatever reaches it, so each peer's
+// requests show the way taken; the final answer's cookie is its own host's.
+TEST_F(HttpProxyTest, RedirectionsTakeTheProxyOfTheirNewUrl)
+{
+    const std::string end = ScriptedHttpPeer::Answer(
+        "HTTP/1.1 200 OK\r\nSet-Cookie: at=end; Path=/\r\nContent-Length: 3\r\nConnection: close\r\n\r\nend", true);
+    for (const bool startDirect : {true, false}) {
+        SCOPED_TRACE(startDirect ? "direct, then through the proxy" : "through the proxy, then direct");
+        ScriptedHttpPeer proxy;
+        ScriptedHttpPeer origin;
+        ScriptedHttpPeer target;
+        std::string why;
+        LUM_SKIP_WITHOUT_PEER(target.Start(ScriptedHttpPeer::Script({end}), why), why);
+        // 127.0.0.1 is bypassed, localhost goes through the proxy.
+        const std::string next = startDirect ? OriginUrl(target, "/next")
+                                             : "http://127.0.0.1:" + std::to_string(target.Port()) + "/next";
+        const std::string moved =
+            ScriptedHttpPeer::Answer("HTTP/1.1 302 Found\r\nLocation: " + next + "\r\nContent-Length: 0\r\n\r\n");
+        // The leg through the proxy is answered by the proxy itself.
+        LUM_SKIP_WITHOUT_PEER(proxy.Start(ScriptedHttpPeer::Script({startDirect ? end : moved}), why), why);
+        LUM_SKIP_WITHOUT_PEER(origin.Start(ScriptedHttpPeer::Script({moved}), why), why);
+        UseSettings({{"http_proxy", ProxyUrl(proxy.Port())}});
+        const std::string first = startDirect ? "http://127.0.0.1:" + std::to_string(origin.Port()) + "/start"
+                                              : OriginUrl(origin, "/start");
+
+        Cy_CookieManager cookies;
+        Cy_ObjectPtrT<Cy_Http> http = NewInet();
+        http->SetCookieManager(&cookies);
+        std::string body;
+        ASSERT_EQ(Fetch(*http, first, body), 0);
+        EXPECT_EQ(http->GetReturnCode(), 200);
+        EXPECT_EQ(body, "end");
+        ASSERT_EQ(proxy.RequestCount(), 1);
+        const std::string proxied = proxy.Request(0);
+        EXPECT_EQ(proxied.rfind("GET " + (startDirect ? next : first) + " HTTP/1.1\r\n", 0), 0u) << proxied;
+        EXPECT_EQ(origin.RequestCount(), startDirect ? 1 : 0);
+        EXPECT_EQ(target.RequestCount(), startDirect ? 0 : 1);
+        EXPECT_NE(cookies.LoadCookie(next.c_str()).Find("at=end"), -1);
+        EXPECT_EQ(cookies.LoadCookie(first.c_str()).Find("at=end"), -1);
+    }
 }
 
 TEST_F(HttpProxyTest, BasicProxyCredentialsFromTheSettingOrThePrompt)

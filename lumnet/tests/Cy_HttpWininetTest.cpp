@@ -7,6 +7,7 @@
 // Both transports meet nginx.
 #include "lumnet/Cy_HttpWininet.h"
 
+#include "lumnet/Cy_CookieManager.h"
 #include "tests/Cy_TestPeers.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -204,6 +205,116 @@ TEST(HttpWininetTest, AnnouncedBodiesKeepExactlyTheirBytes)
     ASSERT_EQ(http->Open(peer.Url("/parts").c_str(), "GET", Cy_Buffer(), 0, 5), 0);
     EXPECT_EQ(ReadAll(*http), 0);
     EXPECT_TRUE(Body(*http) == "first," + big) << Body(*http).size() << " bytes";
+}
+
+// Content-Length fields that name different lengths frame no body: the
+// answer is refused whole on both transports, its cookie not kept; one
+// length repeated, in fields or in a list, is that length.
+TEST(HttpWininetTest, AnswersWithDisagreeingLengthsAreRefusedOnBothTransports)
+{
+    const struct Row {
+        const char* what;
+        const char* lengths;
+        bool refused;
+    } rows[] = {
+        {"two fields", "Content-Length: 3\r\nContent-Length: 10\r\n", true},
+        {"one list", "Content-Length: 3, 10\r\n", true},
+        {"a list and a field", "Content-Length: 10, 10\r\nContent-Length: 3\r\n", true},
+        {"one length twice", "Content-Length: 10\r\nContent-Length: 10\r\n", false},
+        {"one length listed twice", "Content-Length: 10 ,10\r\n", false},
+        // 2^32 + 10 agreeing with itself is still no 10.
+        {"a length past 32 bits twice", "Content-Length: 4294967306, 4294967306\r\n", false},
+    };
+    for (const bool internet : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (internet ? " (Internet transport)" : " (sockets)"));
+            ScriptedHttpPeer peer;
+            std::string why;
+            const std::string answer = std::string("HTTP/1.1 200 OK\r\nSet-Cookie: s=1; Path=/\r\n") + row.lengths +
+                                       "Connection: close\r\n\r\n0123456789";
+            LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(answer, true)}), why),
+                                  why);
+            Cy_CookieManager cookies;
+            Cy_ObjectPtrT<Cy_Http> http(internet ? new Cy_HttpWininet : new Cy_Http);
+            http->Init(0, 5, 5, 0, 0);
+            http->SetCookieManager(&cookies);
+            const int32_t opened = http->Open(peer.Url("/x").c_str(), "GET", Cy_Buffer(), 0, 5);
+            if (row.refused) {
+                EXPECT_EQ(opened, internet ? -Cy_Http::kErrorInvalidServerResponse : -1);
+                EXPECT_EQ(http->GetLastError(), Cy_Http::kErrorInvalidServerResponse);
+                EXPECT_EQ(cookies.LoadCookie(peer.Url("/x").c_str()), "");
+                continue;
+            }
+            if (std::string(row.what) == "a length past 32 bits twice") {
+                // Never read as the 10 bytes that came.
+                EXPECT_TRUE(opened < 0 || ReadAll(*http) < 0);
+                continue;
+            }
+            ASSERT_EQ(opened, 0);
+            EXPECT_EQ(http->GetHeaderValue("Content-Length"), "10");
+            EXPECT_EQ(ReadAll(*http), 0);
+            EXPECT_EQ(Body(*http), "0123456789");
+        }
+    }
+}
+
+// A redirection's Set-Cookie reaches the store and the next leg carries
+// it; 302 and 303 after a POST go on as a GET without the body, 307 as the
+// same POST.
+TEST(HttpWininetTest, RedirectionsKeepTheirCookiesAndTheirMethod)
+{
+    const struct Row {
+        const char* status;
+        const char* nextLine;
+        const char* nextBody;
+    } rows[] = {
+        {"302 Found", "GET /next HTTP/1.1", ""},
+        {"303 See Other", "GET /next HTTP/1.1", ""},
+        {"307 Temporary Redirect", "POST /next HTTP/1.1", "u=1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.status);
+        ScriptedHttpPeer peer;
+        std::string why;
+        LUM_SKIP_WITHOUT_PEER(
+            peer.Start(ScriptedHttpPeer::Script({
+                           ScriptedHttpPeer::Answer(std::string("HTTP/1.1 ") + row.status +
+                                                    "\r\nLocation: /next\r\nSet-Cookie: sid=abc; Path=/\r\n"
+                                                    "Content-Length: 5\r\n\r\nmoved"),
+                           ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nSet-Cookie: last=1; Path=/\r\n"
+                                                    "Content-Length: 4\r\n\r\ndone",
+                                                    true),
+                       }),
+                       why),
+            why);
+        Cy_CookieManager cookies;
+        auto http = NewWininet();
+        http->SetCookieManager(&cookies);
+        http->AddHeader("Content-Type", "application/x-www-form-urlencoded", 1);
+        http->GetContents().SetContents(reinterpret_cast<const unsigned char*>("u=1"), 3);
+        ASSERT_EQ(http->Open(peer.Url("/login").c_str(), "POST", Cy_Buffer(), 0, 5), 0);
+        EXPECT_EQ(http->GetReturnCode(), 200);
+        EXPECT_EQ(ReadAll(*http), 0);
+        EXPECT_EQ(Body(*http), "done");
+
+        const std::string next = peer.Request(1);
+        EXPECT_EQ(next.substr(0, next.find("\r\n")), row.nextLine) << next;
+        EXPECT_NE(next.find("\r\nCookie: sid=abc"), std::string::npos) << next;
+        EXPECT_EQ(ScriptedHttpPeer::Body(next), row.nextBody);
+        EXPECT_EQ(next.find("Content-Type") != std::string::npos, *row.nextBody != 0) << next;
+        EXPECT_NE(cookies.LoadCookie(peer.Url("/other").c_str()).Find("sid=abc"), -1);
+        EXPECT_NE(cookies.LoadCookie(peer.Url("/other").c_str()).Find("last=1"), -1);
+    }
+
+    // A server that keeps redirecting is left after ten redirections.
+    ScriptedHttpPeer loop;
+    std::string why;
+    const std::vector<std::string> again(
+        12, ScriptedHttpPeer::Answer("HTTP/1.1 302 Found\r\nLocation: /again\r\nContent-Length: 0\r\n\r\n"));
+    LUM_SKIP_WITHOUT_PEER(loop.Start(ScriptedHttpPeer::Script(again), why), why);
+    auto http = NewWininet();
+    EXPECT_EQ(http->Open(loop.Url("/again").c_str(), "GET", Cy_Buffer(), 0, 5), -12156);
+    EXPECT_EQ(loop.RequestCount(), 11);
 }
 
 TEST(HttpWininetTest, CredentialDialogAndItsBudget)

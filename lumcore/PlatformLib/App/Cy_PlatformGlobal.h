@@ -782,8 +782,14 @@ public:
     // services, or, for an application loaded from a local file, a local
     // file below the definition's folder. Hosts are compared whole: no
     // label is skipped, no name is resolved, and this machine is trusted
-    // only by an application that was itself loaded from it.
+    // only by an application that was itself loaded from it, under the
+    // name it was loaded from or the other of "localhost" and 127.0.0.1.
     int32_t CheckValidDomain(Cy_XString target);
+    // 1 when a full URL has the application definition's origin (scheme,
+    // host and port, the port a scheme implies counting as given), else 0.
+    // Shared global variables go only there, as cookies and as transaction
+    // parameters alike.
+    int32_t IsApplicationOrigin(const Cy_XString& fullUrl) const;
     // 1 when the user trusted the URL's host with the same port (-1: a URL
     // without a port), else 0.
     int32_t IsTrustDomain(Cy_XString url) const;

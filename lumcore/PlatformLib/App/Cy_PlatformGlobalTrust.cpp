@@ -92,24 +92,61 @@ HostPort HostPortOf(const Cy_XString& url)
     return out;
 }
 
-bool IsLoopbackHost(const std::string& host)
+// The two names of this machine that stand for one another. Any other
+// loopback address (127.0.0.2, [::1]) is a host of its own: another server
+// may listen there on the same port.
+bool IsThisMachine(const std::string& host)
 {
-    if (strcasecmp(host.c_str(), "localhost") == 0 || host == "[::1]")
-        return true;
-    in_addr address{};
-    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+    return strcasecmp(host.c_str(), "localhost") == 0 || host == "127.0.0.1";
 }
 
-// Host names compare without letter case, ports exactly; this machine's
-// names stand for one another.
+// Host names compare whole and without letter case, ports exactly.
 bool SameHostPort(const HostPort& a, const HostPort& b)
 {
     if (a.host.empty() || b.host.empty() || a.port != b.port || a.port < 0)
         return false;
-    if (IsLoopbackHost(a.host) || IsLoopbackHost(b.host))
-        return IsLoopbackHost(a.host) && IsLoopbackHost(b.host);
+    if (IsThisMachine(a.host) && IsThisMachine(b.host))
+        return true;
     return strcasecmp(a.host.c_str(), b.host.c_str()) == 0;
 }
+
+// The origin of a URL: scheme, host (lower case, without user information)
+// and port (the scheme's default when none is written). Empty for a URL
+// without "://" or host.
+Cy_XString OriginOf(const Cy_XString& url)
+{
+    const char* text = url.GetString();
+    if (!text)
+        return Cy_XString();
+    std::string all(text);
+    const size_t sep = all.find("://");
+    if (sep == std::string::npos || sep == 0)
+        return Cy_XString();
+    std::string scheme = all.substr(0, sep);
+    for (char& c : scheme)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string authority = all.substr(sep + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#\\"));
+    const size_t at = authority.rfind('@');
+    if (at != std::string::npos)
+        authority = authority.substr(at + 1);
+    std::string host = authority, port;
+    const size_t bracket = authority.rfind(']');
+    const size_t colon = authority.rfind(':');
+    if (colon != std::string::npos && (bracket == std::string::npos || colon > bracket)) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+    }
+    if (host.empty())
+        return Cy_XString();
+    for (char& c : host)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (port.empty())
+        port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
+    const std::string origin = scheme + "://" + host + ":" + port;
+    return Cy_XString(origin.c_str());
+}
+
 
 // A local file: a "file://" URL or a path without any scheme.
 bool IsLocalTarget(const Cy_XString& url)
@@ -238,6 +275,12 @@ int32_t Cy_PlatformGlobal::CanAccessUrl(const Cy_XString& url)
         return 1;
     Cy_PlatformWndHost* host = GetPlatformWndHost();
     return host && host->CanAccessNonPrivate(1) && (IsTrustDomain(url) || host->CallUserConfirm(url, 1) != 0) ? 1 : 0;
+}
+
+int32_t Cy_PlatformGlobal::IsApplicationOrigin(const Cy_XString& fullUrl) const
+{
+    const Cy_XString own = OriginOf(GetADLUrl());
+    return !own.IsEmpty() && own == OriginOf(fullUrl) ? 1 : 0;
 }
 
 int32_t Cy_PlatformGlobal::CanReachUrl(const Cy_XString& fullUrl)

@@ -49,49 +49,9 @@ constexpr int32_t kInetTimeout = 12002;
 constexpr int32_t kInetNameNotResolved = 12005;
 constexpr int32_t kInetCannotConnectProtocol = 12008;
 
-// The origin of a URL: scheme, host (lower case, without user information)
-// and port (the scheme's default when none is written). Empty for a URL
-// without "://" or host.
-Cy_XString OriginOf(const Cy_XString& url)
-{
-    const char* text = url.GetString();
-    if (!text)
-        return Cy_XString();
-    std::string all(text);
-    const size_t sep = all.find("://");
-    if (sep == std::string::npos || sep == 0)
-        return Cy_XString();
-    std::string scheme = all.substr(0, sep);
-    for (char& c : scheme)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    std::string authority = all.substr(sep + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#\\"));
-    const size_t at = authority.rfind('@');
-    if (at != std::string::npos)
-        authority = authority.substr(at + 1);
-    std::string host = authority, port;
-    const size_t bracket = authority.rfind(']');
-    const size_t colon = authority.rfind(':');
-    if (colon != std::string::npos && (bracket == std::string::npos || colon > bracket)) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
-    }
-    if (host.empty())
-        return Cy_XString();
-    for (char& c : host)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (port.empty())
-        port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
-    const std::string origin = scheme + "://" + host + ":" + port;
-    return Cy_XString(origin.c_str());
-}
-
 bool IsApplicationOrigin(Cy_PlatformGlobal* global, const Cy_XString& url)
 {
-    if (!global)
-        return false;
-    const Cy_XString own = OriginOf(global->GetADLUrl());
-    return !own.IsEmpty() && own == OriginOf(url);
+    return global && global->IsApplicationOrigin(url) == 1;
 }
 
 // The target of a transfer when it is an upload or download item.

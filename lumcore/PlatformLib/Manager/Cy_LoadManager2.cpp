@@ -200,6 +200,13 @@ int32_t Cy_LoadManager2::LoadPackageEntry(const Cy_XString& protocol, const Cy_X
         ReportSystemError(global, CY_LOAD_E_PACKAGE, requester, __LINE__, args);
         return -1;
     }
+    // The package is fetched as any load is: only from where the
+    // application may reach.
+    if (!global->CanReachUrl(packageUrl)) {
+        const Cy_FmtArg args[] = {url};
+        ReportSystemError(global, CY_LOAD_E_PACKAGE, requester, __LINE__, args);
+        return -1;
+    }
 
     // Every lookup asks for the package; the manager shares one open
     // package between them at every level but none.

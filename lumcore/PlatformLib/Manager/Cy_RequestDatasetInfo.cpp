@@ -257,8 +257,9 @@ int32_t Cy_RequestDatasetInfo::ParseDatasetLists()
 int32_t Cy_RequestDatasetInfo::ParseArguments()
 {
     // Shared globals are the application's session with its own server:
-    // a host the user merely trusts never sees them.
-    if (m_global && m_global->CheckValidDomain(m_fullUrl))
+    // only its origin sees them, never another host of the application or
+    // one the user merely trusts.
+    if (m_global && m_global->IsApplicationOrigin(m_fullUrl))
         if (Cy_GlobalVariableContext* variables = m_global->GetGlobalVariableContext())
             (void)variables->CopyFromSharedVariableList(m_parameters);
     m_argumentItems.RemoveAll();

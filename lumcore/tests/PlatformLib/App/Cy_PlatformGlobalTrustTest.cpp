@@ -48,9 +48,15 @@ TEST(PlatformGlobalTrust, OwnHostByDefinitionAddress)
         {"http://10.1.2.3/a.xadl", "http://10.1.2.3/x", 1},
         {"http://10.1.2.3/a.xadl", "http://10.1.3.4/x", 0},
         {"http://10.1.2.3/a.xadl", "http://10.1.2.99/x", 0},
-        // This machine only for an application loaded from it.
+        // This machine only for an application loaded from it, by either
+        // of its two names; another loopback address is another host.
         {"http://127.0.0.1/app/start.xadl", "http://LOCALHOST/x", 1},
-        {"http://localhost/app/start.xadl", "http://127.0.0.2/x", 1},
+        {"http://localhost:8000/app/start.xadl", "http://127.0.0.1:8000/x", 1},
+        {"http://localhost/app/start.xadl", "http://127.0.0.2/x", 0},
+        {"http://127.0.0.1:8000/app/start.xadl", "http://127.0.0.2:8000/x", 0},
+        {"http://127.0.0.1:8000/app/start.xadl", "http://127.1:8000/x", 0},
+        {"http://127.0.0.2/app/start.xadl", "http://127.0.0.2/x", 1},
+        {"http://127.0.0.2/app/start.xadl", "http://localhost/x", 0},
         {"http://127.0.0.1/app/start.xadl", "http://127.0.0.1:8080/x", 0},
         {"http://www.example.org/a.xadl", "http://localhost/x", 0},
         {"http://www.example.org/a.xadl", "http://127.0.0.1/x", 0},

@@ -8,6 +8,7 @@
 // as a duplicate, ended by shut-down or by a global without a window.
 #include "tests/PlatformLib/App/TransactionRoad_p.h"
 
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Manager/Cy_XMLDocResourceItem.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
@@ -261,9 +262,11 @@ TEST_F(Road, AsyncTransactionWithoutAWindowIsReleasedWithoutACallback)
 }
 
 // Every kind of load asks the one trust decision before it sends anything:
-// a second server on another port is not the application's own and nobody
-// allowed it, so it hears nothing and each load fails as a refused request
-// of its kind does; the application's own server hears each of them.
+// a second server on another port of this machine is not the application's
+// own and nobody allowed it, so it hears nothing and each load fails as a
+// refused request of its kind does; the application's own server hears
+// each of them. The roads: dataset URLs, multipart uploads and downloads,
+// forms, scripts, includes, images, the theme package and go.
 TEST_F(Road, EveryKindOfLoadReachesOnlyTheApplicationsOwnHost)
 {
     LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
@@ -302,6 +305,20 @@ TEST_F(Road, EveryKindOfLoadReachesOnlyTheApplicationsOwnHost)
              Cy_ScriptModuleContextPtr context;
              return global->LoadScriptModule(Cy_XString(), Cy_XString((root + "/s.js").c_str()), form.Get(), context,
                                              0);
+         }},
+        {"include",
+         [&](const std::string& root) {
+             const Cy_Variant url{Cy_XString((root + "/inc.js").c_str())};
+             Cy_Variant result;
+             return global->CallMethod(Cy_XString("includeScript"), &url, 1, result) == 0 ? 0 : -1;
+         }},
+        {"theme package",
+         [&](const std::string& root) {
+             global->GetApplication()->SetThemeId(Cy_XString((root + "/t.jtheme").c_str()));
+             Cy_XString text;
+             const int32_t answer = global->RequestThemeStyle(text);
+             global->GetApplication()->SetThemeId(Cy_XString("default.jtheme"));
+             return answer < 0 ? -1 : answer;
          }},
         {"image",
          [&](const std::string& root) {

@@ -4,8 +4,11 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +150,44 @@ TEST_F(RequestTest, SharedGlobalVariablesGoOnlyToTheApplicationsOwnHost)
         EXPECT_EQ(parameters.GetCount(), 1 + row.shared) << row.url;
         EXPECT_EQ(parameters.Lookup("session") != nullptr, row.shared == 1) << row.url;
     }
+}
+
+// Only the definition's own origin: not the type definition's service on
+// another host, nor this machine under its other name, though both count
+// as the application's own for loading. The cookie bridge draws the same
+// line.
+TEST_F(RequestTest, SharedGlobalVariablesGoOnlyToTheDefinitionsOrigin)
+{
+    static constexpr const char* kTypeDefinition = "http://127.0.0.1:8000/app/td.xml";
+    Cy_ObjectPtrT<Cy_TypeDefinitionContext> context(new Cy_TypeDefinitionContext);
+    context->SetName(kTypeDefinition);
+    ASSERT_GE(CyGetApp()->GetContextList().Add(kTypeDefinition, context.Get()), 0);
+    constexpr char kServices[] = "<Services><Service prefixid=\"Data\" type=\"JSP\" "
+                                 "url=\"http://data.example.org:8080/svc?f=\"/></Services>";
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+    ASSERT_TRUE(doc->LoadXML(kServices, int(sizeof kServices - 1)));
+    ASSERT_EQ(context->LoadServices(Cy_XmlNode(doc->GetRootNode()), global.Get()), 0);
+    global->SetTypeDefinitionName(Cy_XString(kTypeDefinition));
+    global->SetADLUrl(Cy_XString("http://127.0.0.1:8000/app/start.xadl"));
+    ASSERT_GE(global->GetGlobalVariableContext()->SetVariable(Cy_XString("session"), Cy_XString("s1"), 1), 0);
+    const struct {
+        const char* url;
+        int own;     // CheckValidDomain
+        int shared;  // the session goes along
+    } rows[] = {
+        {"svc/list", 1, 1},
+        {"http://127.0.0.1:8000/other", 1, 1},
+        {"Data::list", 1, 0},
+        {"http://localhost:8000/svc", 1, 0},
+        {"https://127.0.0.1:8000/svc", 1, 0},
+        {"http://127.0.0.2:8000/svc", 0, 0},
+    };
+    for (const auto& row : rows) {
+        Cy_RequestDatasetInfoPtr request = Transaction("", "", "a=1", 0, row.url);
+        EXPECT_EQ(global->CheckValidDomain(request->GetFullUrl()), row.own) << row.url;
+        EXPECT_EQ(request->GetParameters().Lookup("session") != nullptr, row.shared == 1) << row.url;
+    }
+    CyGetApp()->GetContextList().Remove(kTypeDefinition);
 }
 
 TEST_F(RequestTest, InputItemsSendNamedCopiesWithTheirRowSelectors)
