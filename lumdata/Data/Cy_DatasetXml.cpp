@@ -247,8 +247,9 @@ bool IsSpecialDecimal(const Cy_Variant& v)
 // One cell line. Undefined and null write nothing unless always is set
 // (original values), then an empty element, as do the empty string, an
 // infinite or NaN double and a special decimal. Doubles, decimals and dates
-// are written as their text; a value in a BLOB column as Base64; anything
-// else as its escaped text.
+// are written as their text; a value in a BLOB column as Base64 (a binary
+// value of no bytes as an element with nothing inside); anything else as its
+// escaped text.
 void PutCell(TextSink& sink, const Cy_XString& opening, const Cy_Variant& value, bool blobColumn, bool always,
              Cy_XString& scratch)
 {
@@ -264,6 +265,9 @@ void PutCell(TextSink& sink, const Cy_XString& opening, const Cy_Variant& value,
     sink.Put(opening);
     const int mark = sink.Length();
     sink.Lit(">");
+    // A BLOB cell with no bytes keeps its closing tag: the empty element
+    // reads back as the empty string.
+    const bool keepsClosingTag = blobColumn && tag == CY_VT_BLOB;
     switch (tag) {
     case CY_VT_DOUBLE:
         if (lumdata::IsFiniteDouble(v.GetDoubleRaw())) {
@@ -302,7 +306,7 @@ void PutCell(TextSink& sink, const Cy_XString& opening, const Cy_Variant& value,
         }
         break;
     }
-    if (sink.Length() == mark + 1) {
+    if (sink.Length() == mark + 1 && !keepsClosingTag) {
         sink.Truncate(mark);
         sink.Lit("/>\r\n");
     } else {

@@ -221,6 +221,9 @@ TEST(DatasetXmlWriter, ValueTextsByKind)
         {CY_COLTYPE_DATETIME, dateTime, "<Col id=\"c\">19991231235958007</Col>"},
         {CY_COLTYPE_BLOB, blob, "<Col id=\"c\">/wBh</Col>"},
         {CY_COLTYPE_BLOB, Str("ab"), "<Col id=\"c\">YWI=</Col>"},
+        // No bytes are Base64 of nothing, not the empty string's element.
+        {CY_COLTYPE_BLOB, Cy_Variant(Cy_Buffer()), "<Col id=\"c\"></Col>"},
+        {CY_COLTYPE_BLOB, Str(""), "<Col id=\"c\"/>"},
         {CY_COLTYPE_STRING, Str(""), "<Col id=\"c\"/>"},
         {CY_COLTYPE_STRING, Cy_Variant(), nullptr},
         {CY_COLTYPE_STRING, Null(), nullptr},
