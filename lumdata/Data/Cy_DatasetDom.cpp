@@ -272,12 +272,14 @@ int Cy_NormalDataset::SaveDOMData(Cy_XmlNode* element, int saveType) const
                 AppendCell(node, info->GetId(), record->GetValue(col), info->GetColType() == CY_COLTYPE_BLOB,
                            false, scratch);
         }
-        if (typed && type == CY_ROWTYPE_UPDATE) {
+        // Only originals held go out; current values never stand in for them.
+        const Cy_RecordObject* original = record ? record->GetOrgRecord() : nullptr;
+        if (typed && type == CY_ROWTYPE_UPDATE && original) {
             Cy_XmlNode org(node.AppendChild("OrgRow"));
             for (int col = 0; !org.IsNull() && col < cols; ++col) {
                 const Cy_ColInfo* info = GetRawColInfo(col);
                 if (info)
-                    AppendCell(org, info->GetId(), record->GetOrgValue(col), info->GetColType() == CY_COLTYPE_BLOB,
+                    AppendCell(org, info->GetId(), original->GetAt(col), info->GetColType() == CY_COLTYPE_BLOB,
                                true, scratch);
             }
         }

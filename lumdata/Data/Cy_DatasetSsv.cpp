@@ -724,11 +724,11 @@ int Cy_NormalDataset::SaveSSVData(Cy_XString& out, int saveType) const
         writer.Put(letter);
         putCells(record);
         if (letter == 'U') {
-            // Always with its originals: a row that holds none was changed
-            // from what it holds now.
-            const Cy_RecordObject* org = record->GetOrgRecord();
+            // Always with an "O" record, for a reader stops at an updated
+            // row without one; a row that holds no originals gets empty
+            // units, never its current values.
             writer.Put('O');
-            putCells(org ? org : record);
+            putCells(record ? record->GetOrgRecord() : nullptr);
         }
         if (writer.Refused())
             return -1;

@@ -121,14 +121,21 @@ TEST(DatasetSsvWrite, RowsAsShownSkipGroupRows)
     EXPECT_EQ(Str(out), Ssv("N|a|1/N|b|2/N|c|3//"));
 }
 
-TEST(DatasetSsvWrite, UpdatedRowAlwaysHasItsOriginals)
+// An updated row that holds no originals is followed by an "O" record of
+// empty units, never by its current values: a reader stops at an updated
+// row without its "O" record, so the rows after it would be lost.
+TEST(DatasetSsvWrite, UpdatedRowWithoutOriginalsHasAnEmptyOriginalRecord)
 {
     DatasetPtr ds(new Cy_NormalDataset());
     ds->SetName(Cy_XString("u"));
     AddColumn(*ds, "v", CY_COLTYPE_STRING, 5);
-    const int raw = AddRow(*ds, {Text("now")}, CY_ROWTYPE_UPDATE);
+    AddColumn(*ds, "n", CY_COLTYPE_INT, 4);
+    const int raw = AddRow(*ds, {Text("now"), Cy_Variant(int32_t(2))}, CY_ROWTYPE_UPDATE);
     ds->GetRecordset().WritableRecord(raw)->ClearOldData();
-    EXPECT_EQ(Save(*ds, 1, 0), Ssv("Dataset:u/_RowType_|v:STRING(5)/U|now/O|now//"));
+    AddRow(*ds, {Text("next")});
+    const std::string text = Save(*ds, 1, 0);
+    EXPECT_EQ(text, Ssv("Dataset:u/_RowType_|v:STRING(5)|n:INT(4)/U|now|2/O||/N|next|//"));
+    EXPECT_EQ(Dump(*Loaded(text)), "id=u\ncol v:1(5):0:\ncol n:2(4):0:\n4[21:now,3:2]{~,~}\n1[21:next,~]\n");
 }
 
 TEST(DatasetSsvWrite, DatasetWithoutColumnsHasNoColumnRecordAndReadsBackAsError)
@@ -584,8 +591,7 @@ DatasetPtr Expected(const Cy_NormalDataset& source, int saveType)
         if (saveType == 0 || saveType == 3) {
             copy->SetType(CY_ROWTYPE_NORMAL);
         } else if (type == CY_ROWTYPE_UPDATE && !copy->GetOrgRecord()) {
-            EXPECT_EQ(copy->AllocOldData(0), 1);
-            EXPECT_GE(copy->GetOrgRecord()->Copy(*record), 0);
+            EXPECT_EQ(copy->AllocOldData(0), 1);  // read back from an "O" record of empty units
         }
         EXPECT_GE(store->AddRecord(copy.Get()), 0);
     }
