@@ -634,7 +634,9 @@ int Cy_Dataset::SaveSSVHead(const Cy_XString& id, Cy_XString& out) const
             writer.Put(':');
             const Cy_XString& type = Cy_ColArrayObject::GetTypeStr(info->GetColType());
             writer.Put(type.GetString(), type.GetLength());
-            if (info->GetColSize() > 0) {
+            // A size of 0 is written too: a reader takes 255 for a column
+            // without one.
+            if (info->GetColSize() >= 0) {
                 writer.Put('(');
                 writer.PutInt(info->GetColSize());
                 writer.Put(')');

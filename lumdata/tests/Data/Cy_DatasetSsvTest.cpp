@@ -158,8 +158,15 @@ TEST(DatasetSsvWrite, SummariesAndTypesOfTheColumnRecord)
     AddColumn(*ds, "t", CY_COLTYPE_STRING, 3, CY_COLPROP_TEXT, "Total");
     AddColumn(*ds, "u", CY_COLTYPE_DATETIME, 0, CY_COLPROP_TEXT);
     AddColumn(*ds, "k", CY_COLTYPE_BIGDECIMAL, 9, CY_COLPROP_KEY);
-    EXPECT_EQ(Save(*ds, 1, 0),
-              Ssv("Dataset:s/_RowType_|n:FLOAT:sum|t:STRING(3):text:Total|u:DATETIME:text|k:BIGDECIMAL(9):key//"));
+    const std::string text = Save(*ds, 1, 0);
+    EXPECT_EQ(text, Ssv("Dataset:s/_RowType_|n:FLOAT(0):sum|t:STRING(3):text:Total|u:DATETIME(0):text|"
+                        "k:BIGDECIMAL(9):key//"));
+    // A size of 0 is written, for a column without one reads as 255.
+    DatasetPtr ds2(new Cy_NormalDataset());
+    Load(*ds2, text + Ssv("N|1|a|b|2/"));
+    ASSERT_EQ(ds2->GetRawColCount(), 4);
+    for (int col = 0; col < 4; ++col)
+        EXPECT_EQ(ds2->GetRawColInfo(col)->GetColSize(), ds->GetRawColInfo(col)->GetColSize()) << col;
 }
 
 // Units the reader would split or unescape are quoted; everything else is
