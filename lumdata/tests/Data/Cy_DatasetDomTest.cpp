@@ -159,6 +159,10 @@ TEST(DatasetDom, HardValuesRoundTripThroughTreeAndText)
     Fill(*source, AddRawRow(*source, CY_ROWTYPE_INSERT), {Str("\t\r\nx"), Str("")});
     Fill(*source, AddRawRow(*source), {Cy_Variant(Cy_XString(wide)), lumtest::Null()});
     Fill(*source, AddRawRow(*source), {Str(" \t\n ")});
+    // Blanks only, with carriage returns that a parser folds into line feeds.
+    Fill(*source, AddRawRow(*source), {Str(" \r ")});
+    Fill(*source, AddRawRow(*source), {Str("\r\n")});
+    Fill(*source, AddRawRow(*source), {Str("\r")});
     Fill(*source, AddRawRow(*source), {Str("")});
     for (bool reparse : {false, true})
         EXPECT_EQ(Describe(*RoundTrip(*source, 1, reparse)), Describe(*source)) << reparse;
