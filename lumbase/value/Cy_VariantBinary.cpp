@@ -12,7 +12,7 @@
 //     EMPTY, NULL, OBJECT, ARRAY, OBJPROP, OBJMETHOD: nothing
 //
 // Load reads ARRAY, OBJPROP, OBJMETHOD and BYREF tags as EMPTY, so a list
-// that holds one loads on past it.
+// that holds one loads on past it; a tag whose high byte is set is refused.
 #include "lumbase/value/Cy_Variant.h"
 
 #include "lumbase/core/Cy_BigEndian.h"
@@ -141,7 +141,11 @@ int Cy_Variant::Load(const unsigned char* data, int length)
     m_varAttrib = 0;
     if (!data || length < 2)
         return -1;
-    const uint8_t tag = uint8_t(GetU16(data));
+    // Every tag fits in the low byte; one with a high byte is none of them.
+    const uint32_t wideTag = GetU16(data);
+    if (wideTag > 0xFF)
+        return -1;
+    const uint8_t tag = uint8_t(wideTag);
     switch (tag) {
     case CY_VT_EMPTY:
     case CY_VT_NULL:

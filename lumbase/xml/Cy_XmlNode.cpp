@@ -459,6 +459,20 @@ const char* Cy_XmlNode::GetValue() const
     return child ? Text(child->content) : nullptr;
 }
 
+bool Cy_XmlNode::GetText(Cy_XString& out) const
+{
+    out = Cy_XString();
+    bool found = false;
+    for (const xmlNode* child = WalkableChildren(m_pNode); child; child = child->next) {
+        if (child->type != XML_TEXT_NODE && child->type != XML_CDATA_SECTION_NODE)
+            continue;
+        found = true;
+        if (child->content)
+            out.Append(Text(child->content), xmlStrlen(child->content));
+    }
+    return found;
+}
+
 void Cy_XmlNode::SetValue(const char* value, int mode)
 {
     ReplaceValue(m_pNode, XmlText(value).Get(), mode);

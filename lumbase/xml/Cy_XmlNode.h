@@ -133,6 +133,9 @@ public:
     int GetValueMode() const;
     // The raw content of that child; null when there is none.
     const char* GetValue() const;
+    // Every text and CDATA child's content joined in order, blank text
+    // included (out is emptied first); false when there is no such child.
+    bool GetText(Cy_XString& out) const;
     // CY_XML_VALUE_TEXT or CY_XML_VALUE_CDATA: the child list becomes one text
     // or CDATA node holding value; any other mode does nothing.
     void SetValue(const char* value, int mode);

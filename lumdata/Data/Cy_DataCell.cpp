@@ -2,6 +2,7 @@
 #include "Data/Cy_DataCell_p.h"
 
 #include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumdata/Cy_ColInfo.h"
 
@@ -96,13 +97,17 @@ void ConvertCellValue(int colType, const Cy_Variant& value, Cy_Variant& out)
     case CY_COLTYPE_DATETIME:
         if (v.IsCompatibleToDateTime()) {
             if (v.GetTag() == CY_VT_DATE) {
+                // The column decides the kind (the binary form carries
+                // none); the loaded value itself is left as it is.
+                const Cy_DateTimePtr kinded = colType == CY_COLTYPE_DATE   ? v.ToDate()
+                                              : colType == CY_COLTYPE_TIME ? v.ToTime()
+                                                                           : v.ToDateTime();
+                if (!kinded) {
+                    SetEmptyString(out);
+                    return;
+                }
                 Cy_Variant date;
-                if (colType == CY_COLTYPE_DATE)
-                    date.SetDate(v.GetDateTimeRaw());
-                else if (colType == CY_COLTYPE_TIME)
-                    date.SetTime(v.GetDateTimeRaw());
-                else
-                    date.SetDateTime(v.GetDateTimeRaw());
+                date.SetDateTime(kinded.Get());
                 out.SetValue(date);
             } else {
                 SetDateKind(colType, v.ToString(), out);

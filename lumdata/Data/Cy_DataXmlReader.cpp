@@ -829,7 +829,8 @@ void Cy_DataSAXCtxHandler::MarkUpdated()
 // column's type. STRING cells (and columns of no converted type) join text
 // and blank chunks and take CDATA as it stands; the other types convert
 // text and CDATA and ignore blanks. Zero-length text (an element with
-// nothing inside) makes an empty cell the empty string.
+// nothing inside) makes an empty cell the empty string, or in a BLOB column
+// the bytes it decodes to: none.
 void Cy_DataSAXCtxHandler::StoreCellChunk(const char* text, int length, int chunk)
 {
     if (!m_record || m_colIndex < 0 || !m_target)
@@ -863,7 +864,8 @@ void Cy_DataSAXCtxHandler::StoreCellChunk(const char* text, int length, int chun
         return;
     if (length == 0) {
         if (!holdsValue)
-            (void)m_record->SetColumnValue(m_colIndex, Cy_Variant(Cy_XString()));
+            (void)m_record->SetColumnValue(m_colIndex, type == CY_COLTYPE_BLOB ? Cy_Variant(Cy_Buffer())
+                                                                               : Cy_Variant(Cy_XString()));
         return;
     }
     int32_t number = 0;

@@ -163,8 +163,6 @@ struct RowValues {
     const Cy_Variant* values = nullptr;
     const Cy_RecordObject* record = nullptr;
     int count = 0;
-
-    bool IsNull() const { return !values && !record; }
 };
 
 bool PutValues(ByteSink& sink, const RowValues& row)
@@ -180,8 +178,8 @@ bool PutValues(ByteSink& sink, const RowValues& row)
     return true;
 }
 
-// One row block. An updated row carries its originals (org null: it has
-// none, and its current values stand for them).
+// One row block. An updated row carries its originals; one that holds none
+// (org null) writes an original count of 0.
 bool PutRow(ByteSink& sink, uint32_t type, const RowValues& values, const RowValues& org)
 {
     const size_t lengthAt = sink.Pos();
@@ -193,7 +191,7 @@ bool PutRow(ByteSink& sink, uint32_t type, const RowValues& values, const RowVal
     sink.Advance(4);
     if (!PutValues(sink, values))
         return false;
-    if (type == CY_ROWTYPE_UPDATE && !PutValues(sink, org.IsNull() ? values : org))
+    if (type == CY_ROWTYPE_UPDATE && !PutValues(sink, org))
         return false;
 
     const size_t body = sink.Pos() - lengthAt - 2;

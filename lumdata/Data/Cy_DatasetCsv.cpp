@@ -250,7 +250,8 @@ void AppendCsvColumnItem(const Cy_ColInfo& info, Cy_XString& out)
     out += info.GetId();
     out += ":";
     out += Cy_ColArrayObject::GetTypeStr(info.GetColType());
-    if (info.GetColSize() > 0) {
+    // A size of 0 is written too: a reader takes 255 for a column without one.
+    if (info.GetColSize() >= 0) {
         out += "(";
         out += int32_t(info.GetColSize());
         out += ")";

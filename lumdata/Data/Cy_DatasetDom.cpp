@@ -114,8 +114,12 @@ void AppendCell(Cy_XmlNode& row, const Cy_XString& id, const Cy_Variant& value, 
     SetAttr(cell, "id", id);
     if (!hasText)
         return;
-    // A document drops text that is only blanks; a section keeps it.
-    cell.SetValue(scratch.GetString(), IsBlankOnly(scratch) ? CY_XML_VALUE_CDATA : CY_XML_VALUE_TEXT);
+    // A document drops text that is only blanks; a section keeps it, but
+    // a parser folds a carriage return there into a line feed. A carriage
+    // return in text is written as a character reference, which is no blank
+    // and is kept as it stands.
+    const bool section = IsBlankOnly(scratch) && scratch.Find(u'\r') < 0;
+    cell.SetValue(scratch.GetString(), section ? CY_XML_VALUE_CDATA : CY_XML_VALUE_TEXT);
 }
 
 const char* RowTypeName(int32_t type)
@@ -129,10 +133,15 @@ const char* RowTypeName(int32_t type)
 }
 
 // A Col's text by its column's type; an element without text is the empty
-// string.
+// string. Text that is only blanks (written so when it holds a carriage
+// return) is taken as it stands.
 void ReadCell(const Cy_XmlNode& cell, int colType, Cy_Variant& out)
 {
-    const Cy_XString text = EngineText(cell.GetValue());
+    const char* value = cell.GetValue();
+    Cy_XString blanks;
+    if (!value && cell.GetText(blanks))
+        value = blanks.GetString();
+    const Cy_XString text = EngineText(value);
     if (text.IsEmpty())
         out = Cy_Variant(Cy_XString());
     else
@@ -272,12 +281,14 @@ int Cy_NormalDataset::SaveDOMData(Cy_XmlNode* element, int saveType) const
                 AppendCell(node, info->GetId(), record->GetValue(col), info->GetColType() == CY_COLTYPE_BLOB,
                            false, scratch);
         }
-        if (typed && type == CY_ROWTYPE_UPDATE) {
+        // Only originals held go out; current values never stand in for them.
+        const Cy_RecordObject* original = record ? record->GetOrgRecord() : nullptr;
+        if (typed && type == CY_ROWTYPE_UPDATE && original) {
             Cy_XmlNode org(node.AppendChild("OrgRow"));
             for (int col = 0; !org.IsNull() && col < cols; ++col) {
                 const Cy_ColInfo* info = GetRawColInfo(col);
                 if (info)
-                    AppendCell(org, info->GetId(), record->GetOrgValue(col), info->GetColType() == CY_COLTYPE_BLOB,
+                    AppendCell(org, info->GetId(), original->GetAt(col), info->GetColType() == CY_COLTYPE_BLOB,
                                true, scratch);
             }
         }

@@ -634,7 +634,9 @@ int Cy_Dataset::SaveSSVHead(const Cy_XString& id, Cy_XString& out) const
             writer.Put(':');
             const Cy_XString& type = Cy_ColArrayObject::GetTypeStr(info->GetColType());
             writer.Put(type.GetString(), type.GetLength());
-            if (info->GetColSize() > 0) {
+            // A size of 0 is written too: a reader takes 255 for a column
+            // without one.
+            if (info->GetColSize() >= 0) {
                 writer.Put('(');
                 writer.PutInt(info->GetColSize());
                 writer.Put(')');
@@ -724,11 +726,11 @@ int Cy_NormalDataset::SaveSSVData(Cy_XString& out, int saveType) const
         writer.Put(letter);
         putCells(record);
         if (letter == 'U') {
-            // Always with its originals: a row that holds none was changed
-            // from what it holds now.
-            const Cy_RecordObject* org = record->GetOrgRecord();
+            // Always with an "O" record, for a reader stops at an updated
+            // row without one; a row that holds no originals gets empty
+            // units, never its current values.
             writer.Put('O');
-            putCells(org ? org : record);
+            putCells(record ? record->GetOrgRecord() : nullptr);
         }
         if (writer.Refused())
             return -1;

@@ -247,8 +247,9 @@ bool IsSpecialDecimal(const Cy_Variant& v)
 // One cell line. Undefined and null write nothing unless always is set
 // (original values), then an empty element, as do the empty string, an
 // infinite or NaN double and a special decimal. Doubles, decimals and dates
-// are written as their text; a value in a BLOB column as Base64; anything
-// else as its escaped text.
+// are written as their text; a value in a BLOB column as Base64 (a binary
+// value of no bytes as an element with nothing inside); anything else as its
+// escaped text.
 void PutCell(TextSink& sink, const Cy_XString& opening, const Cy_Variant& value, bool blobColumn, bool always,
              Cy_XString& scratch)
 {
@@ -264,6 +265,9 @@ void PutCell(TextSink& sink, const Cy_XString& opening, const Cy_Variant& value,
     sink.Put(opening);
     const int mark = sink.Length();
     sink.Lit(">");
+    // A BLOB cell with no bytes keeps its closing tag: the empty element
+    // reads back as the empty string.
+    const bool keepsClosingTag = blobColumn && tag == CY_VT_BLOB;
     switch (tag) {
     case CY_VT_DOUBLE:
         if (lumdata::IsFiniteDouble(v.GetDoubleRaw())) {
@@ -302,7 +306,7 @@ void PutCell(TextSink& sink, const Cy_XString& opening, const Cy_Variant& value,
         }
         break;
     }
-    if (sink.Length() == mark + 1) {
+    if (sink.Length() == mark + 1 && !keepsClosingTag) {
         sink.Truncate(mark);
         sink.Lit("/>\r\n");
     } else {
@@ -462,8 +466,10 @@ int Cy_Dataset::SaveXMLData(Cy_XString& out, int saveType, int indent) const
 
 // The stored rows in storage order. Save type 0: the live rows as normal
 // rows; 2: only inserted, updated and deleted rows; any other but 3: every
-// row. Types 1 and 2 carry the row type, and an updated row its originals
-// (its current values when it holds none). Discarded rows never go out.
+// row. Types 1 and 2 carry the row type, and an updated row that holds
+// originals an OrgRow with them (one that holds none has no OrgRow: its
+// current values are not what it was changed from). Discarded rows never go
+// out.
 int Cy_NormalDataset::SaveXMLData(Cy_XString& out, int saveType, int indent) const
 {
     if (saveType == 3)
@@ -487,11 +493,12 @@ int Cy_NormalDataset::SaveXMLData(Cy_XString& out, int saveType, int indent) con
         const int held = record ? (record->GetCount() < cols ? record->GetCount() : cols) : 0;
         for (int col = 0; col < held; ++col)
             PutCell(sink, openings.row[col], record->GetValue(col), openings.blob[col] != 0, false, scratch);
-        if (typed && type == CY_ROWTYPE_UPDATE) {
+        const Cy_RecordObject* org = record ? record->GetOrgRecord() : nullptr;
+        if (typed && type == CY_ROWTYPE_UPDATE && org) {
             LineStart(sink, prefix, 2);
             sink.Lit("<OrgRow>\r\n");
             for (int col = 0; col < cols; ++col)
-                PutCell(sink, openings.org[col], record->GetOrgValue(col), openings.blob[col] != 0, true, scratch);
+                PutCell(sink, openings.org[col], org->GetAt(col), openings.blob[col] != 0, true, scratch);
             LineStart(sink, prefix, 2);
             sink.Lit("</OrgRow>\r\n");
         }

@@ -314,6 +314,11 @@ TEST(CyVariantBinary, LoadRules)
         {{0x00, 0x02, 0x00, 0x07}, 4, CY_VT_BOOLEAN},
         {{0x00, 0x63}, -1, CY_VT_EMPTY},
         {{0x00}, -1, CY_VT_EMPTY},
+        // The tag is all 16 bits: a high byte names no tag, whatever the low one.
+        {{0x01, 0x03, 0x00, 0x00, 0x00, 0x01}, -1, CY_VT_EMPTY},
+        {{0x01, 0x15, 0x00, 0x00}, -1, CY_VT_EMPTY},
+        {{0x80, 0x00}, -1, CY_VT_EMPTY},
+        {{0xFF, 0x01}, -1, CY_VT_EMPTY},
     };
     for (const auto& r : rows) {
         Cy_Variant v(int32_t(9));

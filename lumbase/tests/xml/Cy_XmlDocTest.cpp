@@ -288,6 +288,21 @@ TEST(CyXmlNode, ValueModeSkipsBlankTextAndTakesTheFirstOfTextOrCData)
     Parsed p("<a><b/> raw <![CDATA[cd]]></a>");
     EXPECT_EQ(p.Root().GetValueMode(), CY_XML_VALUE_TEXT);
     EXPECT_EQ(Str(p.Root().GetValue()), " raw ");
+
+    // GetText joins every text and CDATA child, blank ones too; a carriage
+    // return written as a reference survives the parse.
+    Cy_XString text;
+    EXPECT_TRUE(cursor.GetText(text));
+    EXPECT_EQ(std::string(text.GetString()), " \t\ncdx");
+    EXPECT_TRUE(p.Root().GetText(text));
+    EXPECT_EQ(std::string(text.GetString()), " raw cd");
+    Parsed blank("<a> &#13;\n<b>no</b>\t</a>");
+    EXPECT_EQ(blank.Root().GetValue(), nullptr);
+    EXPECT_TRUE(blank.Root().GetText(text));
+    EXPECT_EQ(std::string(text.GetString()), " \r\n\t");
+    Parsed none("<a><b>no</b></a>");
+    EXPECT_FALSE(none.Root().GetText(text));
+    EXPECT_EQ(text.GetLength(), 0);
 }
 
 TEST(CyXmlNode, SetValueReplacesEveryChildOrNothing)

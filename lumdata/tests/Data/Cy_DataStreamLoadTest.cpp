@@ -4,6 +4,7 @@
 // chunk loads, plain, gzip-compressed and in the codec's own marked form;
 // and a body with a leading byte-order mark between blanks is still XML.
 #include "lumbase/io/Cy_Compress.h"
+#include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/xml/Cy_SaxParser.h"
 #include "lumdata/Data/Cy_BINIterator.h"
 #include "lumdata/Data/Cy_CSVIterator.h"
@@ -96,8 +97,8 @@ std::string Body(Format format)
     return std::string();
 }
 
-// Loads the chunks of one body; the first dataset read, dumped.
-std::string LoadChunks(const std::vector<std::string>& chunks)
+// Loads the chunks of one body; the first dataset read, or none.
+Cy_ObjectPtrT<Cy_NormalDataset> FirstDatasetOf(const std::vector<std::string>& chunks)
 {
     Cy_VariableArray variables;
     Cy_DatasetArray datasets;
@@ -154,7 +155,13 @@ std::string LoadChunks(const std::vector<std::string>& chunks)
     pump();
     if (records)
         records->LoadCompleted();
-    const Cy_NormalDataset* loaded = dynamic_cast<const Cy_NormalDataset*>(datasets.GetDataset(0));
+    return Cy_ObjectPtrT<Cy_NormalDataset>(dynamic_cast<Cy_NormalDataset*>(datasets.GetDataset(0)));
+}
+
+// The same, dumped.
+std::string LoadChunks(const std::vector<std::string>& chunks)
+{
+    const Cy_ObjectPtrT<Cy_NormalDataset> loaded = FirstDatasetOf(chunks);
     return loaded ? Dump(*loaded) : std::string("(none)");
 }
 
@@ -208,6 +215,69 @@ TEST(DataStreamLoad, WhatEachFormatCarriesOfTheExample)
     // SSV leaves the deleted row out; CSV has no constants and no row types.
     EXPECT_EQ(LoadChunks({Body(Format::Ssv)}), "ds|c1=x,name:1,qty:2,|1,a,1|4,b<b,2<1|2,c,3");
     EXPECT_EQ(LoadChunks({Body(Format::Csv)}), "ds|name:1,qty:2,|1,a,1|1,b,2|1,c,3");
+}
+
+// A date cell takes its column's kind, whatever the carried value says (the
+// binary form carries no kind at all); its milliseconds stay as they were.
+TEST(DataStreamLoad, DateColumnsTakeTheirOwnKindWholeAndByteByByte)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> source(new Cy_NormalDataset());
+    source->SetName(Cy_XString("dates"));
+    source->AddColumn(Cy_XString("d"), CY_COLTYPE_DATE, 8, 0);
+    source->AddColumn(Cy_XString("t"), CY_COLTYPE_TIME, 9, 0);
+    source->AddColumn(Cy_XString("dt"), CY_COLTYPE_DATETIME, 17, 0);
+    Cy_Variant date, time, dateTime;
+    date.SetDate(2024, 1, 29);
+    time.SetTime(13, 5, 7, 250);
+    dateTime.SetDateTime(1999, 11, 31, 23, 59, 58, 7);
+    Cy_RecordsetObject* store = source->GetRecordset().WritableRecordset();
+    const int row = store->AppendRow(3, CY_ROWTYPE_NORMAL);
+    store->SetColumnValue(row, 0, date);
+    store->SetColumnValue(row, 1, time);
+    store->SetColumnValue(row, 2, dateTime);
+    const std::string expected = "0:" + std::to_string(date.GetDateTimeRaw()->ToDouble()) + " 1:" +
+                                 std::to_string(time.GetDateTimeRaw()->ToDouble()) + " 2:" +
+                                 std::to_string(dateTime.GetDateTimeRaw()->ToDouble());
+    auto kinds = [](const Cy_NormalDataset* ds) {
+        if (!ds || ds->GetRawCount() != 1)
+            return std::string("(no row)");
+        std::string out;
+        for (int col = 0; col < 3; ++col) {
+            const Cy_Variant& cell = ds->GetRecordset().GetColumn(0, col);
+            const Cy_DateTime* value = cell.GetTag() == CY_VT_DATE ? cell.GetDateTimeRaw() : nullptr;
+            out += (col ? " " : "") + (value ? std::to_string(value->GetKind()) + ":" + std::to_string(value->ToDouble())
+                                             : std::string("tag ") + std::to_string(cell.GetTag()));
+        }
+        return out;
+    };
+
+    Cy_XString xml;
+    source->SaveXml(xml, 1, 0);
+    Cy_Buffer bin;
+    source->SaveBin(bin, 1, CY_DSBIN_VERSION);
+    Cy_XString ssv;
+    source->SaveSSV(ssv, 1, 65001, 1);
+    const std::string bodies[] = {std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + xml.GetString(),
+                                  std::string(reinterpret_cast<const char*>(bin.GetData()), size_t(bin.GetLength())),
+                                  std::string(ssv.GetString(), size_t(ssv.GetLength()))};
+    for (const std::string& body : bodies) {
+        std::vector<std::string> bytes;
+        for (char ch : body)
+            bytes.emplace_back(1, ch);
+        EXPECT_EQ(kinds(FirstDatasetOf({body}).Get()), expected) << body.substr(0, 8) << " whole";
+        EXPECT_EQ(kinds(FirstDatasetOf(bytes).Get()), expected) << body.substr(0, 8) << " byte by byte";
+    }
+
+    // The whole-buffer readers.
+    Cy_ObjectPtrT<Cy_NormalDataset> fromXml(new Cy_NormalDataset());
+    fromXml->LoadXml(xml.GetString(), xml.GetLength(), 1);
+    EXPECT_EQ(kinds(fromXml.Get()), expected);
+    Cy_ObjectPtrT<Cy_NormalDataset> fromBin(new Cy_NormalDataset());
+    EXPECT_GT(fromBin->LoadBin(bin.GetData(), bin.GetLength()), 0);
+    EXPECT_EQ(kinds(fromBin.Get()), expected);
+    Cy_ObjectPtrT<Cy_NormalDataset> fromSsv(new Cy_NormalDataset());
+    EXPECT_GT(fromSsv->LoadSSV(ssv.GetString(), ssv.GetLength(), 1), 0);
+    EXPECT_EQ(kinds(fromSsv.Get()), expected);
 }
 
 TEST(DataStreamLoad, BlanksAroundAByteOrderMarkBeforeTheDeclarationStillReadAsXml)

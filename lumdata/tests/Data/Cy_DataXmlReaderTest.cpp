@@ -189,6 +189,46 @@ TEST(DatasetXmlReader, CellTextByColumnType)
     }
 }
 
+// A BLOB cell holds the Base64-decoded bytes of its text; an element with
+// nothing inside decodes to no bytes, and only the empty element is the
+// empty string. The writer keeps the two apart, whole and in chunks.
+TEST(DatasetXmlReader, EmptyBlobIsNoBytesAndTheEmptyElementTheEmptyString)
+{
+    const std::string head = "<Dataset id=\"d\"><ColumnInfo><Column id=\"b\" type=\"BLOB\" size=\"8\"/>"
+                             "</ColumnInfo><Rows><Row>";
+    const struct {
+        const char* cell;
+        const char* value;
+    } cases[] = {
+        {"<Col id=\"b\"></Col>", "blob:"},
+        {"<Col id=\"b\"/>", "21:"},
+        {"<Col id=\"b\">AQI=</Col>", "blob:AQI="},
+    };
+    for (const auto& c : cases) {
+        const DatasetPtr ds = Load(head + c.cell + "</Row></Rows></Dataset>", "d");
+        ASSERT_EQ(ds->GetRawCount(), 1) << c.cell;
+        EXPECT_EQ(Describe(FirstCell(ds, 0)), c.value) << c.cell;
+    }
+
+    DatasetPtr source(new Cy_NormalDataset());
+    source->SetName(Cy_XString("mixed"));
+    source->AddColumn(Cy_XString("b"), CY_COLTYPE_BLOB, 8, 0);
+    Fill(*source, AddRawRow(*source), {Cy_Variant(Cy_Buffer())});
+    Fill(*source, AddRawRow(*source), {Str("")});
+    const std::string text = SaveText(*source, 1);
+    const std::string expected = Describe(*source);
+    ASSERT_NE(expected.find("blob:\nrow 1: 21:"), std::string::npos) << expected;
+    EXPECT_EQ(Describe(*Load(text, "mixed")), expected);
+    // Cut anywhere through the scanner's form for unfinished text, and at
+    // each tag's end as a receive stream hands text out.
+    for (size_t cut = 1; cut < text.size(); ++cut) {
+        ASSERT_EQ(LoadedInChunks(text, {cut}, true), expected) << cut;
+        if (text[cut - 1] == '>') {
+            ASSERT_EQ(LoadedInChunks(text, {cut}, false), expected) << cut;
+        }
+    }
+}
+
 TEST(DatasetXmlReader, RowTypesAndCounts)
 {
     struct Case {

@@ -157,17 +157,26 @@ TEST(DatasetBin, WriterTakesTheVersionAndIdItIsGiven)
                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
 }
 
-TEST(DatasetBin, UpdatedRowWithoutOriginalsWritesItsValuesAsThem)
+// An updated row that holds no originals says so with an original count of
+// 0; its current values never stand in for them. It reads back updated,
+// still without originals.
+TEST(DatasetBin, UpdatedRowWithoutOriginalsWritesAnOriginalCountOf0)
 {
     Cy_ObjectPtrT<Cy_NormalDataset> ds = ExampleDataset();
     Cy_RecordsetObject* store = ds->GetRecordset().WritableRecordset();
     store->GetWritableRecord(1)->ClearOldData();
     Cy_Buffer out;
-    ds->SaveBin(out, 2, CY_DSBIN_VERSION);
-    const Bytes rowB = {0x00, 0x1c, 0x00, 0x04, 0x00, 0x02, 0x00, 0x15, 0x00, 0x01, 0x62, 0x00, 0x03, 0x00, 0x00,
-                        0x00, 0x02, 0x00, 0x02, 0x00, 0x15, 0x00, 0x01, 0x62, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02};
-    const Bytes bytes = ToBytes(out);
-    EXPECT_EQ(Bytes(bytes.begin() + long(kHead.size()), bytes.begin() + long(kHead.size() + rowB.size())), rowB);
+    EXPECT_EQ(ds->SaveBin(out, 2, CY_DSBIN_VERSION), 105);
+    const Bytes rowB = {0x00, 0x11, 0x00, 0x04, 0x00, 0x02, 0x00, 0x15, 0x00, 0x01,
+                        0x62, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00};
+    EXPECT_EQ(ToBytes(out), Concat({&kHead, &rowB, &kRowC, &kRowD, &kEnd}));
+
+    Cy_ObjectPtrT<Cy_NormalDataset> loaded(new Cy_NormalDataset());
+    EXPECT_EQ(loaded->LoadBin(out.GetData(), out.GetLength()), 105);
+    const Cy_RecordObject* row = loaded->GetRawRecordObject(0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetType(), CY_ROWTYPE_UPDATE);
+    EXPECT_EQ(row->GetOrgRecord(), nullptr);
 }
 
 // A head body or a row past 0x7FFF bytes takes the 4-byte length with the

@@ -143,15 +143,15 @@ TEST(Cy_DatasetCsvTest, ColumnLineSummariesAndDefaults)
     Cy_XString out;
     ds->SaveCSV(out, 0, 65001);
     EXPECT_EQ(Text(out), "CSV:utf-8\r\nDataset:d\r\n"
-                         "k:STRING,c:INT:count,s:FLOAT(8):sum,x:DATE:max,n:TIME:min,a:BIGDECIMAL:avg,"
-                         "t:BLOB:text:Total,e:DATETIME:text\r\n\r\n");
+                         "k:STRING(0),c:INT(0):count,s:FLOAT(8):sum,x:DATE(0):max,n:TIME(0):min,"
+                         "a:BIGDECIMAL(0):avg,t:BLOB(0):text:Total,e:DATETIME(0):text\r\n\r\n");
     Cy_ObjectPtrT<Cy_NormalDataset> back = Load(Text(out) + "\r\n", 0);
     ASSERT_EQ(back->GetRawColCount(), 8);
     for (int i = 0; i < 8; ++i) {
         const Cy_ColInfo* info = back->GetRawColInfo(i);
         EXPECT_EQ(Text(info->GetId()), columns[i].id);
         EXPECT_EQ(info->GetColType(), columns[i].type);
-        EXPECT_EQ(info->GetColSize(), columns[i].size ? columns[i].size : 255);
+        EXPECT_EQ(info->GetColSize(), columns[i].size);  // a size of 0 too: without one it reads 255
         EXPECT_EQ(info->GetColProp(), columns[i].prop == CY_COLPROP_KEY ? 0 : columns[i].prop) << i;
         EXPECT_EQ(Text(info->GetSumText()), columns[i].sumText);
     }
@@ -231,7 +231,7 @@ TEST(Cy_DatasetCsvTest, OneColumnRowWithoutValueIsNotAnEmptyLine)
     }
     Cy_XString out;
     ASSERT_EQ(ds->SaveCSV(out, 0, 65001), 4);
-    EXPECT_EQ(Text(out), "CSV:utf-8\r\nDataset:\r\ns:STRING\r\n\"a\"\r\n\"\"\r\n\"\"\r\n\"b\"\r\n\r\n");
+    EXPECT_EQ(Text(out), "CSV:utf-8\r\nDataset:\r\ns:STRING(0)\r\n\"a\"\r\n\"\"\r\n\"\"\r\n\"b\"\r\n\r\n");
     out.Replace("Dataset:", "Dataset:x");
     Cy_ObjectPtrT<Cy_NormalDataset> back = Load(Text(out), 4);
     Cy_Variant value;

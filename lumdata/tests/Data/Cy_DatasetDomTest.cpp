@@ -102,6 +102,12 @@ TEST(DatasetDom, ElementStructure)
               "</ColumnInfo><Rows><Row type=\"update\"><Col id=\"t\">a&amp;b</Col>"
               "<OrgRow><Col id=\"t\">x</Col><Col id=\"b\"/></OrgRow></Row></Rows></Dataset>");
 
+    // An updated row that holds no originals gets no OrgRow.
+    ds->GetRecordset().WritableRecord(updated)->ClearOldData();
+    EXPECT_EQ(ds->SaveDOM(&root, 1), 1);
+    EXPECT_NE(NodeText(root).find("<Row type=\"update\"><Col id=\"t\">a&amp;b</Col></Row>"), std::string::npos)
+        << NodeText(root);
+
     // A null element writes nothing.
     EXPECT_EQ(ds->SaveDOM(nullptr, 1), -1);
     Cy_XmlNode none;
@@ -153,6 +159,10 @@ TEST(DatasetDom, HardValuesRoundTripThroughTreeAndText)
     Fill(*source, AddRawRow(*source, CY_ROWTYPE_INSERT), {Str("\t\r\nx"), Str("")});
     Fill(*source, AddRawRow(*source), {Cy_Variant(Cy_XString(wide)), lumtest::Null()});
     Fill(*source, AddRawRow(*source), {Str(" \t\n ")});
+    // Blanks only, with carriage returns that a parser folds into line feeds.
+    Fill(*source, AddRawRow(*source), {Str(" \r ")});
+    Fill(*source, AddRawRow(*source), {Str("\r\n")});
+    Fill(*source, AddRawRow(*source), {Str("\r")});
     Fill(*source, AddRawRow(*source), {Str("")});
     for (bool reparse : {false, true})
         EXPECT_EQ(Describe(*RoundTrip(*source, 1, reparse)), Describe(*source)) << reparse;

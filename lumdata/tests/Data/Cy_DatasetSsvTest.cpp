@@ -121,14 +121,21 @@ TEST(DatasetSsvWrite, RowsAsShownSkipGroupRows)
     EXPECT_EQ(Str(out), Ssv("N|a|1/N|b|2/N|c|3//"));
 }
 
-TEST(DatasetSsvWrite, UpdatedRowAlwaysHasItsOriginals)
+// An updated row that holds no originals is followed by an "O" record of
+// empty units, never by its current values: a reader stops at an updated
+// row without its "O" record, so the rows after it would be lost.
+TEST(DatasetSsvWrite, UpdatedRowWithoutOriginalsHasAnEmptyOriginalRecord)
 {
     DatasetPtr ds(new Cy_NormalDataset());
     ds->SetName(Cy_XString("u"));
     AddColumn(*ds, "v", CY_COLTYPE_STRING, 5);
-    const int raw = AddRow(*ds, {Text("now")}, CY_ROWTYPE_UPDATE);
+    AddColumn(*ds, "n", CY_COLTYPE_INT, 4);
+    const int raw = AddRow(*ds, {Text("now"), Cy_Variant(int32_t(2))}, CY_ROWTYPE_UPDATE);
     ds->GetRecordset().WritableRecord(raw)->ClearOldData();
-    EXPECT_EQ(Save(*ds, 1, 0), Ssv("Dataset:u/_RowType_|v:STRING(5)/U|now/O|now//"));
+    AddRow(*ds, {Text("next")});
+    const std::string text = Save(*ds, 1, 0);
+    EXPECT_EQ(text, Ssv("Dataset:u/_RowType_|v:STRING(5)|n:INT(4)/U|now|2/O||/N|next|//"));
+    EXPECT_EQ(Dump(*Loaded(text)), "id=u\ncol v:1(5):0:\ncol n:2(4):0:\n4[21:now,3:2]{~,~}\n1[21:next,~]\n");
 }
 
 TEST(DatasetSsvWrite, DatasetWithoutColumnsHasNoColumnRecordAndReadsBackAsError)
@@ -151,8 +158,15 @@ TEST(DatasetSsvWrite, SummariesAndTypesOfTheColumnRecord)
     AddColumn(*ds, "t", CY_COLTYPE_STRING, 3, CY_COLPROP_TEXT, "Total");
     AddColumn(*ds, "u", CY_COLTYPE_DATETIME, 0, CY_COLPROP_TEXT);
     AddColumn(*ds, "k", CY_COLTYPE_BIGDECIMAL, 9, CY_COLPROP_KEY);
-    EXPECT_EQ(Save(*ds, 1, 0),
-              Ssv("Dataset:s/_RowType_|n:FLOAT:sum|t:STRING(3):text:Total|u:DATETIME:text|k:BIGDECIMAL(9):key//"));
+    const std::string text = Save(*ds, 1, 0);
+    EXPECT_EQ(text, Ssv("Dataset:s/_RowType_|n:FLOAT(0):sum|t:STRING(3):text:Total|u:DATETIME(0):text|"
+                        "k:BIGDECIMAL(9):key//"));
+    // A size of 0 is written, for a column without one reads as 255.
+    DatasetPtr ds2(new Cy_NormalDataset());
+    Load(*ds2, text + Ssv("N|1|a|b|2/"));
+    ASSERT_EQ(ds2->GetRawColCount(), 4);
+    for (int col = 0; col < 4; ++col)
+        EXPECT_EQ(ds2->GetRawColInfo(col)->GetColSize(), ds->GetRawColInfo(col)->GetColSize()) << col;
 }
 
 // Units the reader would split or unescape are quoted; everything else is
@@ -584,8 +598,7 @@ DatasetPtr Expected(const Cy_NormalDataset& source, int saveType)
         if (saveType == 0 || saveType == 3) {
             copy->SetType(CY_ROWTYPE_NORMAL);
         } else if (type == CY_ROWTYPE_UPDATE && !copy->GetOrgRecord()) {
-            EXPECT_EQ(copy->AllocOldData(0), 1);
-            EXPECT_GE(copy->GetOrgRecord()->Copy(*record), 0);
+            EXPECT_EQ(copy->AllocOldData(0), 1);  // read back from an "O" record of empty units
         }
         EXPECT_GE(store->AddRecord(copy.Get()), 0);
     }

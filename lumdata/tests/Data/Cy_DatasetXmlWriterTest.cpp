@@ -221,6 +221,9 @@ TEST(DatasetXmlWriter, ValueTextsByKind)
         {CY_COLTYPE_DATETIME, dateTime, "<Col id=\"c\">19991231235958007</Col>"},
         {CY_COLTYPE_BLOB, blob, "<Col id=\"c\">/wBh</Col>"},
         {CY_COLTYPE_BLOB, Str("ab"), "<Col id=\"c\">YWI=</Col>"},
+        // No bytes are Base64 of nothing, not the empty string's element.
+        {CY_COLTYPE_BLOB, Cy_Variant(Cy_Buffer()), "<Col id=\"c\"></Col>"},
+        {CY_COLTYPE_BLOB, Str(""), "<Col id=\"c\"/>"},
         {CY_COLTYPE_STRING, Str(""), "<Col id=\"c\"/>"},
         {CY_COLTYPE_STRING, Cy_Variant(), nullptr},
         {CY_COLTYPE_STRING, Null(), nullptr},
@@ -277,21 +280,32 @@ TEST(DatasetXmlWriter, ColumnAttributes)
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
-TEST(DatasetXmlWriter, UpdatedRowsAlwaysCarryOriginalsAndDiscardedRowsNeverGoOut)
+// Only an updated row that holds originals gets an OrgRow, with a line for
+// every column (empty beyond the originals it holds); the current values
+// never stand in for missing originals. Discarded rows never go out.
+TEST(DatasetXmlWriter, OrgRowOnlyForOriginalsHeldAndDiscardedRowsNeverGoOut)
 {
     DatasetPtr ds(new Cy_NormalDataset());
     ds->AddColumn(Cy_XString("a"), CY_COLTYPE_INT, 4, 0);
     ds->AddColumn(Cy_XString("b"), CY_COLTYPE_STRING, 4, 0);
-    const int updated = AddRawRow(*ds, CY_ROWTYPE_UPDATE);
-    Fill(*ds, updated, {Cy_Variant(int32_t(9))});
-    ds->GetRecordset().WritableRecord(updated)->ClearOldData();
+    const int without = AddRawRow(*ds, CY_ROWTYPE_UPDATE);
+    Fill(*ds, without, {Cy_Variant(int32_t(9))});
+    ds->GetRecordset().WritableRecord(without)->ClearOldData();
+    const int shorter = AddRawRow(*ds, CY_ROWTYPE_UPDATE);
+    Fill(*ds, shorter, {Cy_Variant(int32_t(2))});
+    Cy_RecordObject* record = ds->GetRecordset().WritableRecord(shorter);
+    record->ClearOldData();
+    ASSERT_EQ(record->AllocOldData(1), 1);
+    ASSERT_GE(record->GetOrgRecord()->SetColumnValue(0, Cy_Variant(int32_t(1))), 0);
+    ASSERT_EQ(record->GetOrgRecord()->GetCount(), 1);
     const int discarded = AddRawRow(*ds, CY_ROWTYPE_INSERT);
     ds->GetRecordset().WritableRecordset()->DeleteRow(discarded, 1);
     ASSERT_EQ(ds->GetRecordset().GetRowType(discarded), CY_ROWTYPE_NONE);
 
-    const std::string expected = Lines({"\t\t<Row type=\"update\">", "\t\t\t<Col id=\"a\">9</Col>", "\t\t\t<OrgRow>",
-                                        "\t\t\t\t<Col id=\"a\">9</Col>", "\t\t\t\t<Col id=\"b\"/>", "\t\t\t</OrgRow>",
-                                        "\t\t</Row>", ""});
+    const std::string expected =
+        Lines({"\t\t<Row type=\"update\">", "\t\t\t<Col id=\"a\">9</Col>", "\t\t</Row>", "\t\t<Row type=\"update\">",
+               "\t\t\t<Col id=\"a\">2</Col>", "\t\t\t<OrgRow>", "\t\t\t\t<Col id=\"a\">1</Col>", "\t\t\t\t<Col id=\"b\"/>",
+               "\t\t\t</OrgRow>", "\t\t</Row>", ""});
     EXPECT_EQ(RowLines(*ds, 1), expected);
     EXPECT_EQ(RowLines(*ds, 2), expected);
 }

@@ -154,6 +154,25 @@ TEST(SSVIterator, UpdatedRowWaitsForTheRecordBehindIt)
     EXPECT_EQ(Dump(*static_cast<Cy_NormalDataset*>(datasets.FindDataset("w"))), "id=w\ncol s:1(255):0:\n4[21:z]\n");
 }
 
+// What the writer gives for an updated row that holds no originals reads
+// back, at every cut, with empty originals and the rows after it.
+TEST(SSVIterator, UpdatedRowWithoutOriginalsKeepsTheRowsBehindIt)
+{
+    DatasetPtr ds(new Cy_NormalDataset());
+    ds->SetName(Cy_XString("u"));
+    AddColumn(*ds, "v", CY_COLTYPE_STRING, 5);
+    const int raw = AddRow(*ds, {Text("now")}, CY_ROWTYPE_UPDATE);
+    ds->GetRecordset().WritableRecord(raw)->ClearOldData();
+    AddRow(*ds, {Text("next")});
+    Cy_XString text;
+    ASSERT_GE(ds->SaveSSV(text, 1, 65001, 1), 0);
+    const std::string body = Str(text);
+    const std::string whole = Load(body, {});
+    EXPECT_NE(whole.find("col v:1(5):0:\n4[21:now]{~}\n1[21:next]\n"), std::string::npos) << whole;
+    for (size_t cut = 1; cut < body.size(); ++cut)
+        ASSERT_EQ(Load(body, {cut}), whole) << cut;
+}
+
 namespace {
 
 // Remembers what EndLoad was given.
