@@ -2,8 +2,10 @@
 // through which they report.
 //
 // Two rules keep a transfer from doing harm twice: a request with a body
-// (a POST or an upload) is sent once, and an empty answer to it is its
-// answer; and the application's shared variables travel as cookies only
+// (a POST or an upload) is sent once, so an empty answer to it fails at
+// once where a GET is fetched again (the server may have acted on the body,
+// but an empty answer acknowledges nothing); and the application's shared
+// variables travel as cookies only
 // to and from the application's own origin, so another server never sees
 // them or changes them.
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
@@ -934,8 +936,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             connection->GetContents().AddContents(body);
         }
     }
-    // A body goes out once: whatever comes back (an empty answer too) is
-    // its answer, and no attempt sends it again.
+    // A body goes out once: no attempt sends it again, whatever comes back.
     const bool sendsBody = method != "GET";
 
     const Cy_VariableArray& headers = request->m_headers;
@@ -1025,7 +1026,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             received += item->m_data.GetLength();
             request->FireResponse(CY_RESPONSE_PROCESS, item);
         }
-        if (received != 0 || sendsBody) {
+        if (received != 0) {
             Cy_CommResItemPtr item(new Cy_CommResItem());
             ReadResponseHeaders(*item, head);
             item->m_request = request;
@@ -1036,6 +1037,8 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             request->FireResponse(CY_RESPONSE_END, item);
             break;
         }
+        // Nothing came: a GET is fetched again while attempts remain; a
+        // request with a body has only its one attempt.
         connection->Close();
         if (attempts > 0)
             continue;

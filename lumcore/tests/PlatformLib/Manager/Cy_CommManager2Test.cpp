@@ -391,8 +391,12 @@ TEST_F(CommManagerTest, FailuresWithoutAGoodAnswer)
         // An empty answer to a GET is fetched again, then reported as 204.
         {"empty get", {ScriptedHttpPeer::Answer(empty), ScriptedHttpPeer::Answer(empty)}, 5, "", 5, 2,
          CY_RESPONSE_ERROR, 204, 2},
-        // An empty answer to a POST is its answer: sent once, ended as 200.
-        {"empty post", {ScriptedHttpPeer::Answer(empty)}, 8, "data", 5, 3, CY_RESPONSE_END, 200, 1},
+        // An empty answer to a POST is not sent again (the server may have
+        // acted on it), but it is no answer either: 204 at once.
+        {"empty post", {ScriptedHttpPeer::Answer(empty)}, 8, "data", 5, 3, CY_RESPONSE_ERROR, 204, 1},
+        {"empty chunked post",
+         {ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")}, 3,
+         "<in/>", 5, 3, CY_RESPONSE_ERROR, 204, 1},
         // No head within the time-out, twice: the connection tries once
         // more (the retry count) before it gives up.
         {"slow",
