@@ -106,7 +106,7 @@ int32_t Cy_Socket::CheckBounds()
     return 0;
 }
 
-int32_t Cy_Socket::WaitReadableBounded(int32_t limitMs)
+int32_t Cy_Socket::WaitBounded(bool forWrite, int32_t limitMs)
 {
     const uint64_t start = plat::GetTickCount64();
     for (;;) {
@@ -128,10 +128,11 @@ int32_t Cy_Socket::WaitReadableBounded(int32_t limitMs)
         }
         if (m_cancel)
             slice = slice < 0 ? kCancelPollMs : std::min<int64_t>(slice, kCancelPollMs);
-        const int32_t readable = plat::WaitReadable(m_socket, slice < 0 ? -1 : int32_t(slice));
-        if (readable < 0)
+        const int32_t waitMs = slice < 0 ? -1 : int32_t(slice);
+        const int32_t ready = forWrite ? plat::WaitWritable(m_socket, waitMs) : plat::WaitReadable(m_socket, waitMs);
+        if (ready < 0)
             return KeepError();
-        if (readable > 0)
+        if (ready > 0)
             return 1;
     }
 }
@@ -293,10 +294,19 @@ int32_t Cy_Socket::SendPacket(const unsigned char* data, int32_t count)
         m_lastError = plat::WSAEFAULT;
         return -1;
     }
+    // Bound, a send waits for room only as a receive waits for bytes, so
+    // that a peer that never reads cannot hold it past a cancel or the
+    // deadline.
+    const bool bounded = m_cancel || m_deadlineMs != 0;
     int32_t sent = 0;
     while (sent < count) {
         int32_t chunk = count - sent < kSendChunk ? count - sent : kSendChunk;
-        int32_t n = plat::SendBytes(m_socket, data + sent, chunk);
+        if (bounded && WaitBounded(true, -1) < 0)
+            return -1;
+        int32_t n = bounded ? plat::SendBytesNow(m_socket, data + sent, chunk)
+                            : plat::SendBytes(m_socket, data + sent, chunk);
+        if (n < 0 && bounded && plat::WSAGetLastError() == plat::WSAEWOULDBLOCK)
+            continue;
         if (n <= 0) {
             int32_t error = plat::WSAGetLastError();
             if (error == plat::WSAECONNRESET)
@@ -327,7 +337,7 @@ int32_t Cy_Socket::Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t 
     int32_t limitMs = Cy_SocketLimitMs(timeLimit);
     int32_t got = 0;
     while (got < size) {
-        int32_t readable = WaitReadableBounded(limitMs);
+        int32_t readable = WaitBounded(false, limitMs);
         if (readable == 0) {
             m_lastError = plat::WSAETIMEDOUT;
             return -1;

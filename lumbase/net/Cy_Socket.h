@@ -70,12 +70,12 @@ public:
     int32_t IsExistRecvData();
     int32_t WaitForRead(int32_t timeLimit);
 
-    // Bounds every later connect and receive until changed. cancel (not
-    // owned; null: none) is a flag another thread may set: a receive then
-    // fails with 10004 within kCancelPollMs, and a connect before its next
-    // attempt. deadlineMs is a time of the monotonic clock
-    // (plat::GetTickCount64; 0: none): past it a receive fails with 10060
-    // whatever its own time limit, however steadily bytes come.
+    // Bounds every later connect, send and receive until changed. cancel
+    // (not owned; null: none) is a flag another thread may set: a receive or
+    // a send then fails with 10004 within kCancelPollMs, and a connect
+    // before its next attempt. deadlineMs is a time of the monotonic clock
+    // (plat::GetTickCount64; 0: none): past it a receive or a send fails
+    // with 10060 whatever its own time limit, however steadily bytes go.
     void SetBounds(const std::atomic<int32_t>* cancel, uint64_t deadlineMs);
     static constexpr int32_t kCancelPollMs = 50;
 
@@ -94,10 +94,10 @@ protected:
 private:
     enum class RecvKind { Line, Exact, Once };
     int32_t Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t timeLimit);
-    // Waits until the socket is readable within the bounds: 1; 0 when
-    // limitMs (-1: none) passed first; -1 with the error kept (10004
+    // Waits until the socket is readable (writable) within the bounds: 1;
+    // 0 when limitMs (-1: none) passed first; -1 with the error kept (10004
     // cancelled, 10060 past the deadline, or the system's).
-    int32_t WaitReadableBounded(int32_t limitMs);
+    int32_t WaitBounded(bool forWrite, int32_t limitMs);
     // 0 within the bounds, else -1 with the error kept as above.
     int32_t CheckBounds();
     int32_t ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit);

@@ -241,6 +241,26 @@ TEST(Cy_Socket, BoundsEndAReceiveThatTheTimeLimitNeverWould)
     EXPECT_EQ(pair.client.RecvPacket(got, 2, 5), 2);
 }
 
+// A peer that never reads fills the buffers; a bound send then waits for
+// room only until the deadline or a cancel, never for good.
+TEST(Cy_Socket, BoundsEndASendThatAPeerNeverTakes)
+{
+    TcpPair pair;
+    ASSERT_TRUE(pair.Connect());
+    // Far more than the two buffers of a loopback connection hold.
+    const std::vector<unsigned char> data(32 << 20, 'z');
+    pair.client.SetBounds(nullptr, plat::GetTickCount64() + 150);
+    EXPECT_EQ(pair.client.SendPacket(data.data(), int32_t(data.size())), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10060);
+
+    std::atomic<int32_t> cancel{0};
+    pair.client.SetBounds(&cancel, 0);
+    std::thread canceller([&] { cancel = 1; });
+    EXPECT_EQ(pair.client.SendPacket(data.data(), int32_t(data.size())), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10004);
+    canceller.join();
+}
+
 TEST(Cy_Socket, OpenAndCloseErrors)
 {
     Cy_Socket never;
