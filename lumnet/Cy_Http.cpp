@@ -1,6 +1,6 @@
 // Cy_Http: configuration, URL parsing, the request head, response-head
-// parsing, the socket transport's Open, Read and ReadStep, "file" URLs and
-// the cookie bridge. The credential exchange is in Cy_HttpAuthExchange.cpp.
+// parsing, the bounds of an exchange, the socket transport's Open, Read and
+// ReadStep, "file" URLs and the cookie bridge. The credential exchange is in Cy_HttpAuthExchange.cpp.
 #include "lumnet/Cy_Http.h"
 
 #include "Cy_HttpParse_p.h"
@@ -14,6 +14,9 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_TextEscape.h"
 
+#include "platform/clock/Clock.h"
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -592,11 +595,66 @@ int32_t Cy_Http::FailClosed()
     return -2;
 }
 
+// ------------------------------------------------------ bounds of an exchange
+
+void Cy_Http::SetExchangeLimits(int64_t maxBodyBytes, int32_t deadlineMs)
+{
+    m_maxBodyBytes = maxBodyBytes > 0 ? maxBodyBytes : kDefaultMaxBodyBytes;
+    m_exchangeMs = deadlineMs > 0 ? deadlineMs : kDefaultExchangeMs;
+}
+
+void Cy_Http::BeginExchange()
+{
+    m_exchangeDeadline = plat::GetTickCount64() + uint64_t(m_exchangeMs);
+    m_bodyBytes = 0;
+    m_socket.SetBounds(&cancelled, m_exchangeDeadline);
+}
+
+bool Cy_Http::ExchangeOver() const
+{
+    return cancelled.load() != 0 || plat::GetTickCount64() >= m_exchangeDeadline;
+}
+
+int32_t Cy_Http::ExchangeMsLeft() const
+{
+    const int64_t left = int64_t(m_exchangeDeadline) - int64_t(plat::GetTickCount64());
+    return int32_t(std::clamp<int64_t>(left, 1, INT32_MAX));
+}
+
+bool Cy_Http::CountBody(int64_t n)
+{
+    if (n > m_maxBodyBytes - m_bodyBytes) {
+        m_lastError = kErrorBodyTooLarge;
+        return false;
+    }
+    m_bodyBytes += n;
+    return true;
+}
+
+int32_t Cy_Http::TakeBody(int32_t n)
+{
+    if (!CountBody(n)) {
+        CloseSocket();
+        return -2;
+    }
+    return m_contents.AddContents(m_scratch.GetData(), n) ? 0 : FailClosed();
+}
+
+int32_t Cy_Http::RefuseAnnouncedBody()
+{
+    if (m_bodyRemaining <= m_maxBodyBytes - m_bodyBytes)
+        return 0;
+    m_lastError = kErrorBodyTooLarge;
+    CloseSocket();
+    return -2;
+}
+
 int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_Buffer& body, int32_t attempts,
                       int32_t timeout)
 {
     m_stepPending = 0;
     m_lastError = 0;
+    BeginExchange();
     if (timeout < 0)
         timeout = m_httpTimeout;
     const bool isGet = method.CompareNoCase("GET") == 0;
@@ -739,7 +797,7 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
             m_lastError = m_socket.GetLastError();
             CloseSocket();
             m_contents.ClearContents();
-            if (attempts > 1) {
+            if (attempts > 1 && !ExchangeOver()) {
                 --attempts;
                 chooseRoute = !m_keepAlive;
                 continue;
@@ -769,7 +827,7 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
                 ClearHeader(0);
                 m_responseHead.Release();
                 m_contents.Clear();
-                if (attempts > 1) {
+                if (attempts > 1 && !ExchangeOver()) {
                     --attempts;
                     chooseRoute = true;
                     again = true;
@@ -910,8 +968,8 @@ int32_t Cy_Http::ReadChunk(int32_t timeout, bool stepwise)
         const int32_t n = m_socket.RecvData(m_scratch, want, timeout);
         if (n <= 0)
             return fail();
-        if (!m_contents.AddContents(m_scratch.GetData(), n))
-            return fail();
+        if (TakeBody(n) < 0)
+            return -2;
         m_chunkRemaining -= n;
     } while (!stepwise && m_chunkRemaining > 0);
     m_stepPending = m_chunkRemaining > 0 ? 1 : 0;
@@ -943,18 +1001,18 @@ int32_t Cy_Http::Read(int32_t timeout)
             m_bodyRemaining = 0;
             return 0;
         }
-        if (!m_contents.AddContents(m_scratch.GetData(), n))
-            return FailClosed();
-        return 1;
+        return TakeBody(n) < 0 ? -2 : 1;
     }
+    if (RefuseAnnouncedBody() < 0)
+        return -2;
     while (m_bodyRemaining > 0) {
         const int32_t want = m_bodyRemaining < kBodyPiece ? int32_t(m_bodyRemaining) : kBodyPiece;
         const int32_t n = m_socket.RecvData(m_scratch, want, timeout);
         // A connection that ends before the announced length cut the body.
         if (n <= 0)
             return FailClosed();
-        if (!m_contents.AddContents(m_scratch.GetData(), n))
-            return FailClosed();
+        if (TakeBody(n) < 0)
+            return -2;
         m_bodyRemaining -= n;
     }
     return 0;
@@ -981,14 +1039,20 @@ int32_t Cy_Http::ReadStep(int32_t timeout)
         m_stepPending = 0;
         return 0;
     }
+    if (RefuseAnnouncedBody() < 0) {
+        m_stepPending = 0;
+        return -2;
+    }
     const int32_t want = m_stepRemaining < kStepBytes ? m_stepRemaining : kStepBytes;
     const int32_t n = m_socket.RecvPacket(m_scratch, want, timeout);
     if (n <= 0 || n < want) {
         m_stepPending = 0;
         return FailClosed();
     }
-    if (!m_contents.AddContents(m_scratch.GetData(), n))
-        return FailClosed();
+    if (TakeBody(n) < 0) {
+        m_stepPending = 0;
+        return -2;
+    }
     m_stepRemaining -= n;
     m_bodyRemaining = m_stepRemaining;
     m_stepPending = 1;

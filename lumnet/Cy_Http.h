@@ -111,6 +111,24 @@ public:
     Cy_XString EncodeQueryStr() const;
     void CancelCommunication() { cancelled = 1; }
 
+    // --- bounds of one exchange ---------------------------------------------
+    // What one exchange, from Open to the end of its body, may take: the
+    // most bytes of the response's body and the whole time in milliseconds,
+    // for the requests that follow (0 or less: the default). The time-outs
+    // of Init and Open stay the limit of each single wait for the network.
+    // Past the ceiling (an announced length is checked before any byte is
+    // read) the read fails with kErrorBodyTooLarge as the last error; past
+    // the deadline the exchange fails as a time-out (10060 over the own
+    // sockets, 408 on the Internet transport) and is not tried again. A
+    // cancel ends every wait for an answer, on either transport, within a
+    // tenth of a second (a connect over the own sockets before its next
+    // attempt).
+    void SetExchangeLimits(int64_t maxBodyBytes, int32_t deadlineMs);
+    static constexpr int64_t kDefaultMaxBodyBytes = int64_t(256) << 20;
+    static constexpr int32_t kDefaultExchangeMs = 10 * 60 * 1000;
+    // The system's "file size exceeds the limit allowed".
+    static constexpr int32_t kErrorBodyTooLarge = 223;
+
     // --- state ------------------------------------------------------------------
     void Reset();
     int32_t GetReturnCode() const { return m_returnCode; }
@@ -221,6 +239,23 @@ protected:
     int32_t Fail(int32_t result);
     int32_t FailClosed();
 
+    // The bounds of the exchange Open starts: the deadline from now, no body
+    // bytes yet, and the socket's waits bound by both and the cancel flag.
+    void BeginExchange();
+    // Cancelled or past the deadline: no further attempt is made.
+    bool ExchangeOver() const;
+    // Milliseconds before the deadline, at least 1.
+    int32_t ExchangeMsLeft() const;
+    // Counts n more body bytes: false, with kErrorBodyTooLarge kept, when
+    // the body would pass its ceiling.
+    bool CountBody(int64_t n);
+    // The socket transport's body bytes: n bytes of m_scratch into the
+    // contents within the ceiling; 0, or -2 with the socket closed.
+    int32_t TakeBody(int32_t n);
+    // -2 with the socket closed when the rest the head announced would pass
+    // the ceiling; else 0.
+    int32_t RefuseAnnouncedBody();
+
     int32_t m_stepPending = 0;
     int32_t m_stepTimeout = 0;
     int32_t m_stepRemaining = 0;
@@ -275,6 +310,13 @@ protected:
     bool m_chunkNeedsEnd = false;
     int32_t m_chunkRemaining = 0;
     Cy_Buffer m_scratch;
+
+    // The bounds of the current exchange (SetExchangeLimits, BeginExchange):
+    // its deadline on the monotonic clock and the body bytes counted so far.
+    int64_t m_maxBodyBytes = kDefaultMaxBodyBytes;
+    int32_t m_exchangeMs = kDefaultExchangeMs;
+    uint64_t m_exchangeDeadline = 0;
+    int64_t m_bodyBytes = 0;
 };
 
 // The engine's own-socket TLS variant: it has no transport, so every request

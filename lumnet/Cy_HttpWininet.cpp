@@ -170,6 +170,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         downloadPath.Set(reinterpret_cast<const char*>(body.GetData()), body.GetLength());
     m_stepPending = 0;
     m_lastError = 0;
+    BeginExchange();
     if (timeout < 0)
         timeout = m_httpTimeout;
     const bool isGet = method.CompareNoCase("GET") == 0;
@@ -255,6 +256,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
                 m_cookieManager->SaveCookie(from, value);
             return m_cookieManager->LoadCookie(to);
         });
+        m_request->SetDeadline(ExchangeMsLeft());
         m_proxyHost = m_request->ProxyHost();
         m_proxyPort = m_request->ProxyPort();
         for (int side = 0; side < 2; ++side) {
@@ -328,7 +330,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         // with a check switched off.
         m_lastError = error;
         if (error == kErrorTimeout) {
-            if (attempts > 0) {
+            if (attempts > 0 && !ExchangeOver()) {
                 --attempts;
                 previousError = error;
                 continue;
@@ -349,7 +351,7 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         }
         CloseHandles();
         if ((error == kErrorCannotConnect || error == kErrorConnectionReset || error == kErrorInvalidServerResponse) &&
-            attempts > 0) {
+            attempts > 0 && !ExchangeOver()) {
             --attempts;
             continue;
         }
@@ -404,13 +406,22 @@ int32_t Cy_HttpWininet::Read(int32_t)
         CloseHandles();
         return -1;
     };
+    // Past the body's ceiling the transfer ends; its bytes are not kept.
+    auto tooLarge = [this] {
+        m_lastError = kErrorBodyTooLarge;
+        CloseHandles();
+        m_contents.ClearContents();
+        return -1;
+    };
     Cy_Buffer& body = m_contents.GetContents();
     const int64_t length = AnnouncedLength();
     if (length >= 0) {
+        if (length > m_maxBodyBytes - m_bodyBytes)
+            return tooLarge();
         int64_t missing = length;
         while (missing > 0) {
             if (cancelled) {
-                m_lastError = -1;
+                m_lastError = kErrorOperationCancelled;
                 CloseHandles();
                 return -1;
             }
@@ -425,6 +436,7 @@ int32_t Cy_HttpWininet::Read(int32_t)
                 return fail(error);
             if (n == 0)
                 break;
+            (void)CountBody(n);  // within the announced length, checked above
             missing -= n;
         }
         // Lets the transfer finish, so that its connection goes back to
@@ -445,6 +457,8 @@ int32_t Cy_HttpWininet::Read(int32_t)
     const int32_t n = m_request->ReadOnto(body, std::min(available, kReadPiece), error);
     if (n < 0)
         return fail(error);
+    if (!CountBody(n))
+        return tooLarge();
     return n == 0 ? 0 : 1;
 }
 
@@ -473,6 +487,11 @@ void Cy_HttpWininet::FireDownloadEvent(int32_t current, int32_t packetSize, int3
 int32_t Cy_HttpWininet::ReadDownload()
 {
     const int64_t total = AnnouncedLength();
+    if (total > m_maxBodyBytes - m_bodyBytes) {
+        m_lastError = kErrorBodyTooLarge;
+        CloseHandles();
+        return -1;
+    }
     Cy_File own;
     Cy_File* target = downloadFile && downloadFile->IsOpen() ? downloadFile : &own;
     if (target == &own) {
@@ -505,6 +524,13 @@ int32_t Cy_HttpWininet::ReadDownload()
             return fail(error);
         if (n == 0)
             break;
+        if (!CountBody(n)) {
+            // A file of our own is not left half-written.
+            fail(kErrorBodyTooLarge);
+            if (target == &own)
+                (void)Cy_File::Delete(downloadPath.GetString());
+            return -1;
+        }
         if (target->Write(block.data(), n) != n)
             return fail(kErrorInternalError);
         written += n;

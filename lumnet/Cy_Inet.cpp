@@ -6,7 +6,9 @@
 // pending buffer (or, while a read waits with nothing pending, go straight
 // into the reader's room), and the transfer is driven (and, when too much
 // is waiting, paused) only while the caller asks for more. A receive waits at
-// most the session's time-out without any byte arriving. An upload is
+// most the session's time-out without any byte arriving, and nothing of a
+// request goes past its deadline, nor past a cancel by more than one
+// wait of a tenth of a second. An upload is
 // pushed the other way: the caller's bytes wait in the request's outgoing
 // buffer and libcurl's read callback takes them, pausing while none wait.
 //
@@ -279,8 +281,22 @@ struct RequestState {
     size_t targetRoom = 0;
     size_t targetFilled = 0;
     int64_t lastActivity = 0;
+    // The end of the whole exchange on NowMs's clock (0: none): past it the
+    // request times out however steadily bytes come.
+    int64_t deadline = 0;
     bool timedOut = false;
     char message[CURL_ERROR_SIZE] = {};
+
+    bool PastDeadline() const { return deadline > 0 && NowMs() >= deadline; }
+    // Ends the transfer as timed out once past the deadline; true then.
+    bool TimeOutAtDeadline()
+    {
+        if (!timedOut && PastDeadline()) {
+            timedOut = true;
+            Detach();
+        }
+        return timedOut;
+    }
 
     ~RequestState()
     {
@@ -433,6 +449,10 @@ struct RequestState {
             Detach();
             return false;
         }
+        if (TimeOutAtDeadline())
+            return false;
+        if (deadline > 0)
+            waitMs = int(std::clamp<int64_t>(deadline - NowMs(), 1, waitMs));
         int ready = 0;
         curl_multi_poll(session->multi, nullptr, 0, waitMs, &ready);
         return true;
@@ -978,7 +998,9 @@ int32_t Cy_InetRequest::BeginUpload(int64_t length)
 bool Cy_InetRequest::WriteData(const unsigned char* data, int32_t length)
 {
     RequestState& state = *m_state;
-    const auto ended = [&state] { return !state.added || state.done || state.timedOut || state.headDone; };
+    const auto ended = [&state] {
+        return !state.added || state.done || state.TimeOutAtDeadline() || state.headDone || state.Cancelled();
+    };
     if (!state.upload || ended() || length < 0 ||
         state.uploadTaken + int64_t(state.Queued()) + length > state.uploadLength)
         return false;
@@ -1036,6 +1058,16 @@ int32_t RequestState::WaitForBytes(int32_t& error)
 {
     RequestState& state = *this;
     error = 0;
+    // Bytes that wait are not handed out past a cancel or the deadline.
+    if (state.Cancelled()) {
+        error = kErrorOperationCancelled;
+        return -1;
+    }
+    if (state.PastDeadline()) {
+        (void)state.TimeOutAtDeadline();
+        error = kErrorTimeout;
+        return -1;
+    }
     while (state.Available() == 0 && state.targetFilled == 0) {
         if (state.paused) {
             state.paused = false;
@@ -1062,6 +1094,11 @@ int32_t RequestState::WaitForBytes(int32_t& error)
 void Cy_InetRequest::SetCancelFlag(const std::atomic<int32_t>* flag)
 {
     m_state->cancel = flag;
+}
+
+void Cy_InetRequest::SetDeadline(int32_t msFromNow)
+{
+    m_state->deadline = msFromNow > 0 ? NowMs() + msFromNow : 0;
 }
 
 int32_t Cy_InetRequest::ReadFile(unsigned char* into, int32_t size, int32_t& error)

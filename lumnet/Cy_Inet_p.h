@@ -158,6 +158,11 @@ public:
     // A flag another thread may set to end the waits of Send, EndRequest
     // and the reads with kErrorOperationCancelled (not owned; null: none).
     void SetCancelFlag(const std::atomic<int32_t>* flag);
+    // The end of the whole exchange, msFromNow from now (0 or less: none):
+    // past it Send, EndRequest and the reads fail with kErrorTimeout,
+    // however steadily bytes come; the session's time-out stays the limit
+    // of each wait without a byte.
+    void SetDeadline(int32_t msFromNow);
     // Reads up to size body bytes: the count (0 at the end), or -1 with
     // error set.
     int32_t ReadFile(unsigned char* into, int32_t size, int32_t& error);

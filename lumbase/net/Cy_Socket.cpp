@@ -5,8 +5,10 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "net/Cy_SocketWatch_p.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/net/Socket.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -85,9 +87,67 @@ int32_t Cy_Socket::Open(int32_t type, int32_t family, int32_t protocol)
     return 0;
 }
 
+void Cy_Socket::SetBounds(const std::atomic<int32_t>* cancel, uint64_t deadlineMs)
+{
+    m_cancel = cancel;
+    m_deadlineMs = deadlineMs;
+}
+
+int32_t Cy_Socket::CheckBounds()
+{
+    if (m_cancel && m_cancel->load() != 0) {
+        m_lastError = plat::WSAEINTR;
+        return -1;
+    }
+    if (m_deadlineMs != 0 && plat::GetTickCount64() >= m_deadlineMs) {
+        m_lastError = plat::WSAETIMEDOUT;
+        return -1;
+    }
+    return 0;
+}
+
+int32_t Cy_Socket::WaitBounded(bool forWrite, int32_t limitMs)
+{
+    const uint64_t start = plat::GetTickCount64();
+    for (;;) {
+        if (CheckBounds() != 0)
+            return -1;
+        // One wait is cut into slices short enough that a cancel is seen
+        // soon and the deadline is not overrun; only the whole wait counts
+        // against limitMs.
+        const uint64_t now = plat::GetTickCount64();
+        int64_t slice = -1;
+        if (limitMs >= 0) {
+            slice = int64_t(limitMs) - int64_t(now - start);
+            if (slice <= 0)
+                return 0;
+        }
+        if (m_deadlineMs != 0) {
+            const int64_t left = std::max<int64_t>(1, int64_t(m_deadlineMs) - int64_t(now));
+            slice = slice < 0 ? left : std::min(slice, left);
+        }
+        if (m_cancel)
+            slice = slice < 0 ? kCancelPollMs : std::min<int64_t>(slice, kCancelPollMs);
+        const int32_t waitMs = slice < 0 ? -1 : int32_t(slice);
+        const int32_t ready = forWrite ? plat::WaitWritable(m_socket, waitMs) : plat::WaitReadable(m_socket, waitMs);
+        if (ready < 0)
+            return KeepError();
+        if (ready > 0)
+            return 1;
+    }
+}
+
 int32_t Cy_Socket::ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit)
 {
-    if (plat::ConnectTimed(m_socket, to, Cy_SocketLimitMs(timeLimit)) != 0)
+    if (CheckBounds() != 0)
+        return -1;
+    int32_t limitMs = Cy_SocketLimitMs(timeLimit);
+    if (m_deadlineMs != 0) {
+        const int64_t left = std::max<int64_t>(1, int64_t(m_deadlineMs) - int64_t(plat::GetTickCount64()));
+        if (limitMs < 0 || left < limitMs)
+            limitMs = int32_t(left);
+    }
+    if (plat::ConnectTimed(m_socket, to, limitMs) != 0)
         return KeepError();
     return 0;
 }
@@ -120,6 +180,14 @@ int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int
             m_role = 1;
             m_lastError = 0;
             return 0;
+        }
+        // Cancelled or past the deadline: no further attempt.
+        if (CheckBounds() != 0) {
+            const int32_t why = m_lastError;
+            plat::CloseSocket(m_socket);
+            m_socket = plat::INVALID_SOCKET;
+            m_lastError = why;
+            return -1;
         }
     }
     // Left open, the socket would make the next Connect fail as "already
@@ -226,10 +294,19 @@ int32_t Cy_Socket::SendPacket(const unsigned char* data, int32_t count)
         m_lastError = plat::WSAEFAULT;
         return -1;
     }
+    // Bound, a send waits for room only as a receive waits for bytes, so
+    // that a peer that never reads cannot hold it past a cancel or the
+    // deadline.
+    const bool bounded = m_cancel || m_deadlineMs != 0;
     int32_t sent = 0;
     while (sent < count) {
         int32_t chunk = count - sent < kSendChunk ? count - sent : kSendChunk;
-        int32_t n = plat::SendBytes(m_socket, data + sent, chunk);
+        if (bounded && WaitBounded(true, -1) < 0)
+            return -1;
+        int32_t n = bounded ? plat::SendBytesNow(m_socket, data + sent, chunk)
+                            : plat::SendBytes(m_socket, data + sent, chunk);
+        if (n < 0 && bounded && plat::WSAGetLastError() == plat::WSAEWOULDBLOCK)
+            continue;
         if (n <= 0) {
             int32_t error = plat::WSAGetLastError();
             if (error == plat::WSAECONNRESET)
@@ -260,13 +337,13 @@ int32_t Cy_Socket::Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t 
     int32_t limitMs = Cy_SocketLimitMs(timeLimit);
     int32_t got = 0;
     while (got < size) {
-        int32_t readable = plat::WaitReadable(m_socket, limitMs);
+        int32_t readable = WaitBounded(false, limitMs);
         if (readable == 0) {
             m_lastError = plat::WSAETIMEDOUT;
             return -1;
         }
         if (readable < 0)
-            return KeepError();
+            return -1;
         int32_t want = kind == RecvKind::Line ? 1 : size - got;
         int32_t n = plat::RecvBytes(m_socket, buffer + got, want);
         if (n < 0)

@@ -6,7 +6,9 @@
 // 10060 a time limit that ran out or a connect that never succeeded, 10009
 // no socket, 10037 busy, 10056 already open. No call throws.
 //
-// Time limits are in seconds; 0 (or less) means no limit.
+// Time limits are in seconds; 0 (or less) means no limit. Each limit
+// bounds one wait for the network; SetBounds adds what bounds them all: a
+// cancel flag and a deadline for the whole exchange.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -68,6 +70,15 @@ public:
     int32_t IsExistRecvData();
     int32_t WaitForRead(int32_t timeLimit);
 
+    // Bounds every later connect, send and receive until changed. cancel
+    // (not owned; null: none) is a flag another thread may set: a receive or
+    // a send then fails with 10004 within kCancelPollMs, and a connect
+    // before its next attempt. deadlineMs is a time of the monotonic clock
+    // (plat::GetTickCount64; 0: none): past it a receive or a send fails
+    // with 10060 whatever its own time limit, however steadily bytes go.
+    void SetBounds(const std::atomic<int32_t>* cancel, uint64_t deadlineMs);
+    static constexpr int32_t kCancelPollMs = 50;
+
     int32_t GetLastError() const { return m_lastError; }
     // 0 none, 1 connected as client, 2 listening or accepted.
     int32_t GetRole() const { return m_role; }
@@ -77,10 +88,18 @@ protected:
     // Atomic: an asynchronous socket's connect and event threads set it too.
     std::atomic<int32_t> m_lastError;
     int32_t m_role;
+    const std::atomic<int32_t>* m_cancel = nullptr;
+    uint64_t m_deadlineMs = 0;
 
 private:
     enum class RecvKind { Line, Exact, Once };
     int32_t Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t timeLimit);
+    // Waits until the socket is readable (writable) within the bounds: 1;
+    // 0 when limitMs (-1: none) passed first; -1 with the error kept (10004
+    // cancelled, 10060 past the deadline, or the system's).
+    int32_t WaitBounded(bool forWrite, int32_t limitMs);
+    // 0 within the bounds, else -1 with the error kept as above.
+    int32_t CheckBounds();
     int32_t ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit);
     int32_t KeepError();
 };

@@ -242,6 +242,14 @@ std::string ScriptedHttpPeer::Parts(const std::vector<std::pair<std::string, dou
     return out.str();
 }
 
+std::string ScriptedHttpPeer::Endless(const std::string& head, const std::string& piece, int repeat)
+{
+    std::ostringstream out;
+    out << "{\"parts\": [{\"data\": " << JsonText(head) << "}, {\"data\": " << JsonText(piece)
+        << ", \"repeat\": " << repeat << "}], \"close\": false}";
+    return out.str();
+}
+
 std::string ScriptedHttpPeer::Script(const std::vector<std::string>& answers)
 {
     std::string out = "{\"answers\": [";

@@ -87,6 +87,11 @@ public:
     static std::string Answer(const std::string& bytes, bool close = false, double delay = 0.0);
     // An answer sent in parts, each (bytes, seconds to wait before it).
     static std::string Parts(const std::vector<std::pair<std::string, double>>& parts, bool close = false);
+    // An answer that does not end: head, then piece sent repeat times at
+    // once, then nothing, the connection held open until the client goes.
+    // A stand-in for a server that streams forever, bounded so that it
+    // stops by itself.
+    static std::string Endless(const std::string& head, const std::string& piece, int repeat);
     // Builds the script document from answers made by Answer (or by hand).
     static std::string Script(const std::vector<std::string>& answers);
 

@@ -385,19 +385,33 @@ int32_t SocketName(SOCKET s, SockAddrIn* at)
     return Succeed(0);
 }
 
-int32_t SendBytes(SOCKET s, const void* data, int32_t length)
+namespace {
+
+int32_t SendWithFlags(SOCKET s, const void* data, int32_t length, int flags)
 {
     if (!IsSocketHandle(s))
         return Fail(WSAENOTSOCK);
     if (length < 0 || (!data && length > 0))
         return Fail(WSAEFAULT);
     for (;;) {
-        ssize_t sent = send(s, data, static_cast<size_t>(length), kSendFlags);
+        ssize_t sent = send(s, data, static_cast<size_t>(length), flags);
         if (sent >= 0)
             return Succeed(static_cast<int32_t>(sent));
         if (errno != EINTR)
             return FailErrno();
     }
+}
+
+}  // namespace
+
+int32_t SendBytes(SOCKET s, const void* data, int32_t length)
+{
+    return SendWithFlags(s, data, length, kSendFlags);
+}
+
+int32_t SendBytesNow(SOCKET s, const void* data, int32_t length)
+{
+    return SendWithFlags(s, data, length, kSendFlags | MSG_DONTWAIT);
 }
 
 int32_t RecvBytes(SOCKET s, void* data, int32_t length)
@@ -462,6 +476,19 @@ int32_t WaitReadable(SOCKET s, int32_t timeoutMs)
     if (!IsSocketHandle(s))
         return Fail(WSAENOTSOCK);
     pollfd fd{s, POLLIN, 0};
+    int ready = PollRetrying(&fd, 1, timeoutMs);
+    if (ready < 0)
+        return FailErrno();
+    if (ready > 0 && (fd.revents & POLLNVAL))
+        return Fail(WSAENOTSOCK);
+    return Succeed(ready > 0 ? 1 : 0);
+}
+
+int32_t WaitWritable(SOCKET s, int32_t timeoutMs)
+{
+    if (!IsSocketHandle(s))
+        return Fail(WSAENOTSOCK);
+    pollfd fd{s, POLLOUT, 0};
     int ready = PollRetrying(&fd, 1, timeoutMs);
     if (ready < 0)
         return FailErrno();

@@ -130,6 +130,9 @@ int32_t SocketName(SOCKET s, SockAddrIn* at);
 
 // Bytes sent (at least 1 for a length above 0), or -1.
 int32_t SendBytes(SOCKET s, const void* data, int32_t length);
+// As SendBytes, but never waits: -1 with WSAEWOULDBLOCK when no byte fits
+// the send buffer now.
+int32_t SendBytesNow(SOCKET s, const void* data, int32_t length);
 // Bytes received, 0 when the peer closed the connection, or -1.
 int32_t RecvBytes(SOCKET s, void* data, int32_t length);
 int32_t SendTo(SOCKET s, const void* data, int32_t length, const SockAddrIn& to);
@@ -140,6 +143,9 @@ int32_t RecvFrom(SOCKET s, void* data, int32_t length, SockAddrIn* from);
 // 1 readable (data, end of stream or a pending error), 0 when timeoutMs
 // passed (negative: no limit), -1 on failure.
 int32_t WaitReadable(SOCKET s, int32_t timeoutMs);
+// 1 writable (room in the send buffer, or a pending error), 0 when
+// timeoutMs passed (negative: no limit), -1 on failure.
+int32_t WaitWritable(SOCKET s, int32_t timeoutMs);
 // Bytes waiting to be read (FIONREAD); -1 on failure.
 int32_t BytesWaiting(SOCKET s);
 // The socket's pending error as a Windows Sockets number (0 when none);

@@ -195,6 +195,72 @@ TEST(Cy_Socket, ReceiveRunsOutOfTime)
     EXPECT_EQ(pair.client.GetLastError(), 0);
 }
 
+// The bounds of a whole exchange: a peer that drips a byte at a time never
+// lets the time limit of one wait run out, but the deadline ends the
+// receive; a cancel from another thread ends one that would wait long.
+TEST(Cy_Socket, BoundsEndAReceiveThatTheTimeLimitNeverWould)
+{
+    TcpPair pair;
+    ASSERT_TRUE(pair.Connect());
+    std::atomic<bool> stop{false};
+    // 100 bytes 20 ms apart: two seconds in all, unless the receive goes.
+    std::thread dripper([&] {
+        for (int i = 0; i < 100 && !stop.load(); ++i) {
+            if (SendText(pair.peer, "x") != 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    Cy_Buffer got;
+    pair.client.SetBounds(nullptr, plat::GetTickCount64() + 150);
+    EXPECT_EQ(pair.client.RecvPacket(got, 100, 5), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10060);
+    // Each line is a byte at a time; the deadline is looked at for each.
+    EXPECT_EQ(pair.client.RecvLine(got, 100, 5), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10060);
+    stop = true;
+    dripper.join();
+
+    // Nothing comes: a cancel set on another thread ends the wait at once
+    // where the time limit would have taken five seconds.
+    std::atomic<int32_t> cancel{0};
+    pair.client.SetBounds(&cancel, 0);
+    std::thread canceller([&] { cancel = 1; });
+    EXPECT_EQ(pair.client.RecvData(got, 10, 5), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10004);
+    canceller.join();
+    // A cancelled socket connects no more.
+    Cy_Socket again;
+    again.SetBounds(&cancel, 0);
+    EXPECT_EQ(again.Connect("127.0.0.1", pair.port, 3, 2), -1);
+    EXPECT_EQ(again.GetLastError(), 10004);
+
+    // Without bounds the time limit is the only one again.
+    pair.client.SetBounds(nullptr, 0);
+    ASSERT_EQ(SendText(pair.peer, "ok"), 0);
+    EXPECT_EQ(pair.client.RecvPacket(got, 2, 5), 2);
+}
+
+// A peer that never reads fills the buffers; a bound send then waits for
+// room only until the deadline or a cancel, never for good.
+TEST(Cy_Socket, BoundsEndASendThatAPeerNeverTakes)
+{
+    TcpPair pair;
+    ASSERT_TRUE(pair.Connect());
+    // Far more than the two buffers of a loopback connection hold.
+    const std::vector<unsigned char> data(32 << 20, 'z');
+    pair.client.SetBounds(nullptr, plat::GetTickCount64() + 150);
+    EXPECT_EQ(pair.client.SendPacket(data.data(), int32_t(data.size())), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10060);
+
+    std::atomic<int32_t> cancel{0};
+    pair.client.SetBounds(&cancel, 0);
+    std::thread canceller([&] { cancel = 1; });
+    EXPECT_EQ(pair.client.SendPacket(data.data(), int32_t(data.size())), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10004);
+    canceller.join();
+}
+
 TEST(Cy_Socket, OpenAndCloseErrors)
 {
     Cy_Socket never;

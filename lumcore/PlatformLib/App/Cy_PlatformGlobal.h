@@ -631,6 +631,14 @@ public:
     int32_t GetHttpRetry() const;
     int32_t GetProxyRetry() const;
     int32_t UseHttpKeepAlive() const;
+    // The bounds of one transfer, where the application's definition sets
+    // them: the most bytes of a body in MiB ("httptransferlimit"; for a
+    // download into a file "httpdownloadlimit"; 256 each) and the seconds
+    // the whole exchange may take ("httptransfertime", 600). The HTTP
+    // time-out stays the limit of each wait.
+    int32_t GetHttpTransferLimit() const;
+    int32_t GetHttpDownloadLimit() const;
+    int32_t GetHttpTransferTime() const;
     // The name of the application's locale (empty when it has none); left
     // unchanged without an application.
     void GetLocaleString(Cy_XString& text) const;

@@ -268,6 +268,21 @@ int32_t Cy_PlatformGlobal::UseHttpKeepAlive() const
     return IntSetting(*this, "usehttpkeepalive", 0);
 }
 
+int32_t Cy_PlatformGlobal::GetHttpTransferLimit() const
+{
+    return IntSetting(*this, "httptransferlimit", 256);
+}
+
+int32_t Cy_PlatformGlobal::GetHttpDownloadLimit() const
+{
+    return IntSetting(*this, "httpdownloadlimit", 256);
+}
+
+int32_t Cy_PlatformGlobal::GetHttpTransferTime() const
+{
+    return IntSetting(*this, "httptransfertime", 600);
+}
+
 void Cy_PlatformGlobal::GetLocaleString(Cy_XString& text) const
 {
     Cy_Variant value;

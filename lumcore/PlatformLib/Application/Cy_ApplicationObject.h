@@ -491,6 +491,11 @@ private:
     int32_t m_proxyTimeout = 30;
     int32_t m_httpRetry = 3;
     int32_t m_proxyRetry = 3;
+    // The bounds of one transfer: body ceilings in MiB (a download into a
+    // file, every other kind) and the whole exchange's seconds.
+    int32_t m_httpTransferLimit = 256;
+    int32_t m_httpDownloadLimit = 256;
+    int32_t m_httpTransferTime = 600;
     Cy_XString m_engineVersion;
     Cy_XString m_engineUrl;
     Cy_XString m_engineSetupKey;

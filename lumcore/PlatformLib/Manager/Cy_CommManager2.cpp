@@ -2,8 +2,10 @@
 // through which they report.
 //
 // Two rules keep a transfer from doing harm twice: a request with a body
-// (a POST or an upload) is sent once, and an empty answer to it is its
-// answer; and the application's shared variables travel as cookies only
+// (a POST or an upload) is sent once, so an empty answer to it fails at
+// once where a GET is fetched again (the server may have acted on the body,
+// but an empty answer acknowledges nothing); and the application's shared
+// variables travel as cookies only
 // to and from the application's own origin, so another server never sees
 // them or changes them.
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
@@ -65,6 +67,22 @@ int32_t HeaderNumber(const Cy_XString& value)
     Cy_XString text = value;
     text.Trim();
     return text.IsEmpty() ? 0 : text.ToInt32(10, 1);
+}
+
+// The bounds of one transfer from its application's settings: the ceiling
+// of its body by kind (a download into a file has its own) and the time the
+// whole exchange may take. A setting of 0 or less, or no application, keeps
+// the transport's default.
+int64_t BodyCeilingOf(const Cy_PlatformGlobal* global, int32_t kind)
+{
+    const int32_t mib = !global ? 0 : kind == 16 ? global->GetHttpDownloadLimit() : global->GetHttpTransferLimit();
+    return mib > 0 ? int64_t(mib) << 20 : Cy_Http::kDefaultMaxBodyBytes;
+}
+
+int32_t ExchangeMsOf(const Cy_PlatformGlobal* global)
+{
+    const int32_t seconds = global ? global->GetHttpTransferTime() : 0;
+    return seconds > 0 ? int32_t(std::min<int64_t>(int64_t(seconds) * 1000, INT32_MAX)) : Cy_Http::kDefaultExchangeMs;
 }
 
 void AppendText(Cy_Buffer& data, const Cy_XString& text)
@@ -716,11 +734,18 @@ struct NoAnswerLines {
 };
 
 // A transfer without an HTTP answer: a time-out becomes 408 and an
-// unreachable host or protocol 400, each with its text; any other failure
+// unreachable host or protocol 400, each with its text; a body past its
+// ceiling keeps 223 with the text of a refused request; any other failure
 // keeps its error number and gets the 404 text.
 int32_t StatusOfNoAnswer(Cy_CommResItem& item, Cy_PlatformGlobal* global, Cy_CommReqObject* request,
                          Cy_Http* connection, int32_t error, const NoAnswerLines& lines)
 {
+    // A body past its ceiling keeps its number, with the text of a refused
+    // request rather than of a missing document.
+    if (error == Cy_Http::kErrorBodyTooLarge) {
+        AppendStatusText(item, global, 413, request, lines.other, request->m_url);
+        return error;
+    }
     if (!dynamic_cast<Cy_HttpWininet*>(connection)) {
         AppendStatusText(item, global, 404, request, lines.foreign, request->m_url);
         return error;
@@ -833,6 +858,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
     const int32_t keepAlive = request->m_keepAlive;
     connection->Init(keepAlive, request->m_httpTimeout, request->m_proxyTimeout, request->m_httpRetry,
                      request->m_proxyRetry);
+    connection->SetExchangeLimits(BodyCeilingOf(global, kind), ExchangeMsOf(global));
 
     auto finish = [&] {
         if (keepAlive == 1 && connection->cancelled.load() == 0) {
@@ -894,8 +920,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             connection->GetContents().AddContents(body);
         }
     }
-    // A body goes out once: whatever comes back (an empty answer too) is
-    // its answer, and no attempt sends it again.
+    // A body goes out once: no attempt sends it again, whatever comes back.
     const bool sendsBody = method != "GET";
 
     const Cy_VariableArray& headers = request->m_headers;
@@ -985,7 +1010,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             received += item->m_data.GetLength();
             request->FireResponse(CY_RESPONSE_PROCESS, item);
         }
-        if (received != 0 || sendsBody) {
+        if (received != 0) {
             Cy_CommResItemPtr item(new Cy_CommResItem());
             ReadResponseHeaders(*item, head);
             item->m_request = request;
@@ -996,6 +1021,8 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             request->FireResponse(CY_RESPONSE_END, item);
             break;
         }
+        // Nothing came: a GET is fetched again while attempts remain; a
+        // request with a body has only its one attempt.
         connection->Close();
         if (attempts > 0)
             continue;

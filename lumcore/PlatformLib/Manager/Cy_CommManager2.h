@@ -7,6 +7,11 @@
 // Cy_CommAnyRes, from which the waiting load handler takes them in order
 // (WaitResponse, GetAllData). Error numbers of transfers that got no HTTP
 // answer are the Internet layer's (12002 time-out, 12005, 12008).
+//
+// Every transfer is bounded as a whole by its application's settings: its
+// body by a ceiling for its kind (past it the transfer fails with 223) and
+// the whole exchange by a deadline (past it, as a time-out: 408), while
+// the HTTP time-out stays the limit of each wait.
 #pragma once
 
 #include "lumbase/text/Cy_Buffer.h"

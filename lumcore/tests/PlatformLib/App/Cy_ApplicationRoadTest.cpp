@@ -134,7 +134,8 @@ protected:
 }  // namespace
 
 // One table over the envelope N and the server's kind of answer: what the
-// edit bound to dsOut shows, what cb heard, and the request the server saw.
+// edit bound to dsOut shows, what cb heard, whether dsIn took its sent
+// change as saved, and the request the server saw.
 TEST_F(ApplicationRoad, DefinitionToCallbackForEveryEnvelopeAndAnswer)
 {
     LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
@@ -158,6 +159,7 @@ TEST_F(ApplicationRoad, DefinitionToCallbackForEveryEnvelopeAndAnswer)
         {"404", StatusAnswer("404 Not Found"), failed, ""},
         {"garbage", OkAnswer("this is no answer"), "t1|-1|invalid lumetra platform communication format;", ""},
         {"dropped", DroppedAnswer(xml.substr(0, xml.size() / 2)), failed, ""},
+        {"empty", OkAnswer(""), failed, ""},
     };
     const std::string bodies[] = {kXmlBody, kBinBody, kSsvBody};
 
@@ -184,6 +186,10 @@ TEST_F(ApplicationRoad, DefinitionToCallbackForEveryEnvelopeAndAnswer)
             if (!row.edit.empty()) {
                 EXPECT_EQ(EditValue(form), row.edit);
             }
+            // Only an answer that was read takes dsIn's sent change as saved.
+            auto* in = dynamic_cast<Cy_NormalDataset*>(form->GetDatasetObject(Cy_XString("dsIn")));
+            ASSERT_NE(in, nullptr);
+            EXPECT_EQ(in->GetRowType(0), row.edit.empty() ? CY_ROWTYPE_UPDATE : CY_ROWTYPE_NORMAL);
 
             const std::string seen = TransactionRequest(first);
             EXPECT_EQ(FirstLine(seen), "POST /svc?f=list HTTP/1.1");

@@ -98,6 +98,9 @@ TEST_F(PlatformGlobalSettingsTest, ApplicationSettings)
         {"httpretry", &Cy_PlatformGlobal::GetHttpRetry, 3},
         {"proxyretry", &Cy_PlatformGlobal::GetProxyRetry, 3},
         {"usehttpkeepalive", &Cy_PlatformGlobal::UseHttpKeepAlive, 0},
+        {"httptransferlimit", &Cy_PlatformGlobal::GetHttpTransferLimit, 256},
+        {"httpdownloadlimit", &Cy_PlatformGlobal::GetHttpDownloadLimit, 256},
+        {"httptransfertime", &Cy_PlatformGlobal::GetHttpTransferTime, 600},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.property);

@@ -66,6 +66,8 @@ TEST_F(Road, EveryEnvelopeAgainstEveryKindOfAnswer)
         {"garbage", OkAnswer("this is no answer"), "t1|-1|invalid lumetra platform communication format;",
          untouched, CY_ROWTYPE_UPDATE},
         {"dropped", DroppedAnswer(xml.substr(0, xml.size() / 2)), failed, untouched, CY_ROWTYPE_UPDATE},
+        // An empty 200 is no acknowledgement: the sent change stays unsaved.
+        {"empty", OkAnswer(""), failed, untouched, CY_ROWTYPE_UPDATE},
     };
     const std::string bodies[] = {kXmlBody, kBinBody, kSsvBody};
 

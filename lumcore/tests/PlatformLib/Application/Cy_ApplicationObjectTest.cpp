@@ -188,7 +188,7 @@ TEST_F(ApplicationObjectTest, AttributesSetTheSettingsTheGlobalReads)
     EXPECT_EQ(global->GetAppReportSettings().exists, 0);
 
     document = ParseXml(R"(<Application id="App" httptimeout="45" enableevent="false" errorlevel="all"
-        networksecurelevel="all" filesecurelevel="bogus" mousewheeltype="focus" usewaitcursor="false"
+        httptransferlimit="1024" networksecurelevel="all" filesecurelevel="bogus" mousewheeltype="focus" usewaitcursor="false"
         locale="ko_KR" tracemode="append" layoutautofittype="width" accessibilitytype="jaws"/>)");
     Cy_XmlNode node(document->GetRootNode());
     const Cy_Variant hostMode{int32_t(0)};
@@ -198,6 +198,10 @@ TEST_F(ApplicationObjectTest, AttributesSetTheSettingsTheGlobalReads)
     EXPECT_STREQ(Application().GetName(), "App");
     EXPECT_EQ(global->GetHttpTimeout(), 45);
     EXPECT_EQ(global->GetHttpRetry(), 3);
+    // A transfer's ceiling is raised by its attribute; the others keep theirs.
+    EXPECT_EQ(global->GetHttpTransferLimit(), 1024);
+    EXPECT_EQ(global->GetHttpDownloadLimit(), 256);
+    EXPECT_EQ(global->GetHttpTransferTime(), 600);
     EXPECT_EQ(global->UseWaitCursor(), 0);
     EXPECT_EQ(global->GetAppErrorLevel(), 0);
     EXPECT_EQ(Application().GetEnableEvent(), 0);

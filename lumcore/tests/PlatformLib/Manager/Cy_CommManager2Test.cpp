@@ -391,8 +391,12 @@ TEST_F(CommManagerTest, FailuresWithoutAGoodAnswer)
         // An empty answer to a GET is fetched again, then reported as 204.
         {"empty get", {ScriptedHttpPeer::Answer(empty), ScriptedHttpPeer::Answer(empty)}, 5, "", 5, 2,
          CY_RESPONSE_ERROR, 204, 2},
-        // An empty answer to a POST is its answer: sent once, ended as 200.
-        {"empty post", {ScriptedHttpPeer::Answer(empty)}, 8, "data", 5, 3, CY_RESPONSE_END, 200, 1},
+        // An empty answer to a POST is not sent again (the server may have
+        // acted on it), but it is no answer either: 204 at once.
+        {"empty post", {ScriptedHttpPeer::Answer(empty)}, 8, "data", 5, 3, CY_RESPONSE_ERROR, 204, 1},
+        {"empty chunked post",
+         {ScriptedHttpPeer::Answer("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")}, 3,
+         "<in/>", 5, 3, CY_RESPONSE_ERROR, 204, 1},
         // No head within the time-out, twice: the connection tries once
         // more (the retry count) before it gives up.
         {"slow",
@@ -425,6 +429,54 @@ TEST_F(CommManagerTest, FailuresWithoutAGoodAnswer)
             EXPECT_NE(outcome.Last()->m_status, 200);
         }
         EXPECT_EQ(peer.RequestCount(), c.requests);
+    }
+}
+
+// A transfer is bounded as a whole, whatever each wait sees: a body that
+// never ends stops at the ceiling of its kind (the application's
+// "httptransferlimit", in MiB) with 223, and one that drips a byte at a
+// time stops at the deadline of the whole exchange ("httptransfertime", in
+// seconds) as a time-out, though no wait ever runs out of its time-out.
+TEST_F(CommManagerTest, ATransferStopsAtItsCeilingOrItsDeadline)
+{
+    constexpr int64_t kMiB = 1 << 20;
+    const std::string piece(64 << 10, 'x');
+    std::vector<std::pair<std::string, double>> drip{{"HTTP/1.1 200 OK\r\nContent-Length: 80\r\n\r\n", 0}};
+    for (int i = 0; i < 80; ++i)
+        drip.emplace_back("d", 0.05);  // four seconds in all
+    struct Case {
+        const char* name;
+        std::string answer;
+        int32_t status;
+    };
+    const std::vector<Case> cases = {
+        {"endless", ScriptedHttpPeer::Endless("HTTP/1.1 200 OK\r\n\r\n", piece, 64), 223},
+        {"endless chunked",
+         ScriptedHttpPeer::Endless("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                   "10000\r\n" + piece + "\r\n", 64),
+         223},
+        {"announced beyond the ceiling",
+         ScriptedHttpPeer::Endless("HTTP/1.1 200 OK\r\nContent-Length: 4194304\r\n\r\n", piece, 64), 223},
+        {"dripping", ScriptedHttpPeer::Parts(drip), 408},
+    };
+    m_global->settings["httptransferlimit"] = "1";
+    m_global->settings["httptransfertime"] = "1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHttpPeer peer;
+        std::string why;
+        LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({c.answer}), why), why);
+        Transfer transfer;
+        transfer.url = peer.Url("/big");
+        const Outcome outcome = Run(transfer);
+        ASSERT_EQ(outcome.Final(), CY_RESPONSE_ERROR);
+        EXPECT_EQ(outcome.Last()->m_status, c.status);
+        int64_t received = 0;
+        for (const Cy_CommResItemPtr& item : outcome.items)
+            if (item->m_responseType.load() == CY_RESPONSE_PROCESS)
+                received += item->m_data.GetLength();
+        EXPECT_LE(received, kMiB);
+        EXPECT_EQ(peer.RequestCount(), 1);
     }
 }
 
