@@ -12,11 +12,14 @@
 #   scripts/fuzz.sh TARGET [SECONDS]         one target, e.g. lumcore_fuzz_decotext
 #   scripts/fuzz.sh all SECONDS              every target, SECONDS each
 #   scripts/fuzz.sh --list                   the targets' names
+#
+# LUM_FUZZ_FLAGS adds libFuzzer flags (e.g. LUM_FUZZ_FLAGS=-dict=words.txt);
+# a flag given there wins over one a target sets for itself.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 case "${1:-}" in
-  -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+  -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
 esac
 
 fuzz="$root/build/fuzz"
@@ -51,6 +54,6 @@ for name in "${targets[@]}"; do
   mkdir -p "$found/$name"
   echo "fuzz: $name for ${seconds}s over $corpus"
   "$fuzz/bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$found/$name-" "$found/$name" "$corpus" || status=1
+    -artifact_prefix="$found/$name-" ${LUM_FUZZ_FLAGS:-} "$found/$name" "$corpus" || status=1
 done
 exit $status
