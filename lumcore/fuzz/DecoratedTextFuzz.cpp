@@ -18,8 +18,10 @@
 //     no written form), a run boundary between CR and LF (the pair is
 //     written as one escape) and a value holding ">" (written unescaped, it
 //     ends its tag); colours compare by their written form, which drops the
-//     alpha. Markup of text that is no XML character data reads back as
-//     plain text.
+//     alpha (two touching colours that differ in alpha alone are written
+//     alike and read back as one run, so that markup is only a fixed point
+//     after one more round). Markup of text that is no XML character data
+//     reads back as plain text.
 #include "lumcore/PlatformLib/Graphic/Cy_DecoratedXString.h"
 
 #include "FuzzInput_p.h"
@@ -120,6 +122,26 @@ std::string JoinedRuns(const Cy_DecoratedXString& s, int kind)
     return out;
 }
 
+// Whether two touching colour runs differ in their alpha alone: written
+// alike, they read back as one run, so the markup changes once more.
+bool AlphaJoinsRuns(const Cy_DecoratedXString& s)
+{
+    for (const int kind : {int(K::KindColor), int(K::KindOutlineColor)}) {
+        const CY_DECORATE_NODE* last = nullptr;
+        for (const CY_DECORATE_NODE* node = s.GetDecorateTable()->entries[kind].points.GetHead(); node && node->next;
+             node = node->next->next) {
+            if (node->point.position == node->next->point.position)
+                continue;
+            if (last && last->next->point.position == node->point.position && !last->point.value.IsEmpty() &&
+                !node->point.value.IsEmpty() && last->point.value.ToUInt32() != node->point.value.ToUInt32() &&
+                (last->point.value.ToUInt32() & 0xFFFFFF) == (node->point.value.ToUInt32() & 0xFFFFFF))
+                return true;
+            last = node;
+        }
+    }
+    return false;
+}
+
 // strict: the runs themselves must come back (markup just read); otherwise
 // the decoration they give the bytes, and the markup is a fixed point after
 // one more round.
@@ -139,7 +161,7 @@ void CheckRoundTrip(const Cy_DecoratedXString& s, bool strict)
     RequireRuns(*again);
     Require(again->GetText() == s.GetText());
     const Cy_XString rewritten = again->ToString(1);
-    if (strict) {
+    if (strict && !AlphaJoinsRuns(s)) {
         Require(rewritten == written);
     } else {
         const Cy_DecoratedXStringPtr third(new Cy_DecoratedXString(rewritten.GetString(), -1, 1));
