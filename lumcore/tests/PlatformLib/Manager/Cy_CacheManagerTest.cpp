@@ -5,24 +5,28 @@
 // schema version (replaced after a warning) beside a busy one (kept).
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 
+#include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
-#include "lumbase/io/Cy_Folder.h"
+#include "platform/sync/Event.h"
+#include "platform/thread/Thread.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <openssl/err.h>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -655,6 +659,39 @@ TEST_F(Cy_CacheDamageTest, DamageMetWhileOpenMakesTheFileAnewOnce)
     EXPECT_EQ(Shell(File(), "PRAGMA quick_check"), "ok");
     EXPECT_EQ(Shell(File(), "SELECT Id FROM tbl_Cache"), "r2");
     EXPECT_EQ(TraceLines().size(), 1u);
+}
+
+
+// A thread that sealed (and left an error in OpenSSL's per-thread queue)
+// has let go of that state by the time it counts as ended, so that a
+// process ending then leaves nothing of it behind. The check runs in the
+// destructor of a thread-specific value made before OpenSSL makes its own,
+// which runs after the thread has counted as ended and before OpenSSL's.
+TEST(Cy_CacheSealThreadTest, AThreadsCryptoStateIsGoneWhenItCountsAsEnded)
+{
+    static pthread_key_t key;
+    static std::atomic<int> queued{-1};
+    static plat::Event checked(true, false);
+    ASSERT_EQ(pthread_key_create(&key,
+                                 [](void*) {
+                                     queued = ERR_peek_error() != 0;
+                                     checked.Set();
+                                 }),
+              0);
+    auto thread = plat::Thread::Create([] {
+        pthread_setspecific(key, &key);
+        Cy_CacheCipher::Key cipherKey{};
+        Cy_Buffer sealed;
+        Cy_CacheCipher::Seal(cipherKey, Cy_XString("id"), reinterpret_cast<const uint8_t*>("x"), 1, sealed);
+        ERR_raise(ERR_LIB_USER, 1);
+        return 0u;
+    });
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(thread->Wait(plat::INFINITE), plat::WAIT_OBJECT_0);
+    ASSERT_EQ(checked.Wait(plat::INFINITE), plat::WAIT_OBJECT_0);
+    EXPECT_EQ(queued.load(), 0);
+    thread.reset();
+    pthread_key_delete(key);
 }
 
 }  // namespace
