@@ -81,8 +81,13 @@ function(lum_test_path target name path)
 endfunction()
 
 # lum_fuzz(name SOURCE file LINK ... CORPUS dir): a libFuzzer target and a
-# CTest entry that replays its seed corpus and then fuzzes for a few seconds.
-set(LUM_FUZZ_SECONDS 5 CACHE STRING "Seconds each fuzz target runs in the test suite")
+# CTest entry (label fuzz) that replays its seed corpus: every input once,
+# with a fixed seed, so that the suite gives the same answer on every run
+# and never searches for new inputs. LUM_FUZZ_RUNS above 0 lets the entry
+# go on mutating, still from seed 1, until that many runs in all. Open-ended
+# fuzzing, which writes what it finds outside the corpus, is scripts/fuzz.sh;
+# it finds each target's corpus through fuzz-targets/<name> in the build.
+set(LUM_FUZZ_RUNS 0 CACHE STRING "Runs in all of each fuzz target in the test suite (0: the corpus once)")
 function(lum_fuzz name)
   if(NOT LUM_FUZZ)
     return()
@@ -93,14 +98,20 @@ function(lum_fuzz name)
   lum_private_includes(${name})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzz-targets/${name} "${ARG_CORPUS}\n")
+  # The work folder comes first, so that whatever a run adds lands there and
+  # never in the corpus of the source tree.
+  set(work ${CMAKE_BINARY_DIR}/fuzz-work/replay/${name})
   add_test(NAME fuzz.${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-      $<TARGET_FILE:${name}> -max_total_time=${LUM_FUZZ_SECONDS} -timeout=10
-      -rss_limit_mb=2048 -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-work/${name}- ${work} ${ARG_CORPUS})
+      $<TARGET_FILE:${name}> -seed=1 -runs=${LUM_FUZZ_RUNS} -reload=0 -timeout=10
+      -rss_limit_mb=2048 -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-work/replay/${name}- ${work} ${ARG_CORPUS})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz
     FIXTURES_REQUIRED fuzzwork.${name})
-  add_test(NAME fuzzwork.${name} COMMAND ${CMAKE_COMMAND} -E make_directory ${work})
+  # A fresh, empty work folder for every run: the replay reads the corpus
+  # alone.
+  add_test(NAME fuzzwork.${name} COMMAND ${CMAKE_COMMAND} -Dfolder=${work}
+    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FreshFolder.cmake)
   set_tests_properties(fuzzwork.${name} PROPERTIES FIXTURES_SETUP fuzzwork.${name})
 endfunction()
 

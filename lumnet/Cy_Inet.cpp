@@ -21,8 +21,10 @@
 #include "lumnet/Cy_ProxySettings.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "platform/thread/Thread.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <cctype>
@@ -87,6 +89,10 @@ void GlobalInit()
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+// The transfers' TLS keeps an error queue per thread, freed only when the
+// thread has gone; the engine's threads free it before they count as ended.
+[[maybe_unused]] const bool g_cryptoFreedAtThreadEnd = plat::AddThreadEndRoutine(&OPENSSL_thread_stop);
 
 int64_t NowMs()
 {

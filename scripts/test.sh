@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds everything with GCC under the address and
 # undefined-behaviour sanitizers and runs every test under CTest; then builds
-# the fuzz targets with clang and runs each over its corpus for a few seconds;
-# reruns the window scenes on the GTK back end under Xvfb.
+# the fuzz targets with clang and replays each one's corpus, every input
+# once with a fixed seed (open-ended fuzzing is scripts/fuzz.sh); reruns the
+# window scenes on the GTK back end under Xvfb.
 # Warnings are errors in both builds.
 #
 #   scripts/test.sh                          everything, as CI runs it
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --quick) quick=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift

@@ -16,8 +16,10 @@
 #include <libxml/xmlmemory.h>
 #include <libxml/xmlsave.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -353,6 +355,150 @@ int lum::XmlSaveNoDecl(Cy_XString& out, const Cy_XString& encoding, int format, 
 
 // --- safe parsing ------------------------------------------------------------------------------
 
+// libxml2 raises its parse errors through this; it is exported but declared
+// only for the library's own sources.
+extern "C" void __xmlRaiseError(xmlStructuredErrorFunc schannel, xmlGenericErrorFunc channel, void* data, void* ctx,
+                                void* node, int domain, int code, xmlErrorLevel level, const char* file, int line,
+                                const char* str1, const char* str2, const char* str3, int int1, int col,
+                                const char* msg, ...);
+
+namespace {
+
+std::atomic<int32_t> g_attributeLimit{CY_XML_ATTRIBUTE_LIMIT};
+
+// The text as a row of code units: bytes for UTF-8 and the other encodings
+// whose markup characters are single ASCII bytes, 16- or 32-bit units for
+// UTF-16 and UTF-32 (found by their byte-order mark or by the "<" that
+// opens the document).
+struct XmlUnits {
+    const unsigned char* bytes;
+    size_t count;
+    int width;
+    bool bigEndian;
+
+    XmlUnits(const char* text, size_t length)
+        : bytes(reinterpret_cast<const unsigned char*>(text)), count(length), width(1), bigEndian(false)
+    {
+        const auto starts = [&](const char* head, size_t n) { return length >= n && std::memcmp(text, head, n) == 0; };
+        if (starts("\xff\xfe\0\0", 4) || starts("<\0\0\0", 4))
+            width = 4;
+        else if (starts("\0\0\xfe\xff", 4) || starts("\0\0\0<", 4))
+            width = 4, bigEndian = true;
+        else if (starts("\xff\xfe", 2) || starts("<\0", 2))
+            width = 2;
+        else if (starts("\xfe\xff", 2) || starts("\0<", 2))
+            width = 2, bigEndian = true;
+        count = length / size_t(width);
+    }
+
+    uint32_t operator[](size_t i) const
+    {
+        const unsigned char* p = bytes + i * size_t(width);
+        uint32_t unit = 0;
+        for (int k = 0; k < width; ++k)
+            unit |= uint32_t(p[bigEndian ? width - 1 - k : k]) << (8 * k);
+        return unit;
+    }
+
+    bool Starts(size_t i, const char* ascii) const
+    {
+        for (size_t k = 0; ascii[k]; ++k)
+            if (i + k >= count || (*this)[i + k] != uint32_t(static_cast<unsigned char>(ascii[k])))
+                return false;
+        return true;
+    }
+
+    // The index just past the first "ascii" at or after i, or count.
+    size_t After(size_t i, const char* ascii) const
+    {
+        const size_t n = std::strlen(ascii);
+        for (; i < count; ++i)
+            if (Starts(i, ascii))
+                return i + n;
+        return count;
+    }
+};
+
+struct CrowdedElement {
+    size_t at;  // the unit index of its "<"
+    std::string name;
+};
+
+// One pass over the text, each unit looked at a bounded number of times:
+// finds the first start tag with more than limit attributes. An attribute
+// is counted at its "=" outside quotes; comments, CDATA sections and
+// processing instructions are skipped. Text that is no XML is left for
+// libxml2 to refuse.
+bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& found)
+{
+    size_t i = 0;
+    while (i < units.count) {
+        if (units[i] != '<') {
+            ++i;
+            continue;
+        }
+        if (units.Starts(i, "<!--")) {
+            i = units.After(i + 4, "-->");
+            continue;
+        }
+        if (units.Starts(i, "<![CDATA[")) {
+            i = units.After(i + 9, "]]>");
+            continue;
+        }
+        if (units.Starts(i, "<?")) {
+            i = units.After(i + 2, "?>");
+            continue;
+        }
+        const size_t open = i++;
+        if (i < units.count && (units[i] == '/' || units[i] == '!'))
+            continue;
+        int32_t attributes = 0;
+        uint32_t quote = 0;
+        for (; i < units.count; ++i) {
+            const uint32_t c = units[i];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                if (++attributes > limit) {
+                    found.at = open;
+                    found.name.clear();
+                    for (size_t k = open + 1; k < units.count && found.name.size() < 64; ++k) {
+                        const uint32_t n = units[k];
+                        if (n >= 0x80 || n <= ' ' || n == '/' || n == '>' || n == '=')
+                            break;
+                        found.name += char(n);
+                    }
+                    return true;
+                }
+            } else if (c == '>' || c == '<') {
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+int LineOf(const XmlUnits& units, size_t at)
+{
+    int line = 1;
+    for (size_t i = 0; i < at; ++i)
+        if (units[i] == '\n')
+            ++line;
+    return line;
+}
+
+}  // namespace
+
+int32_t CySetXmlAttributeLimit(int32_t count)
+{
+    return g_attributeLimit.exchange(count >= 1 ? count : CY_XML_ATTRIBUTE_LIMIT);
+}
+
+int32_t CyXmlAttributeLimit() { return g_attributeLimit.load(); }
+
 _xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool keepBlanks)
 {
     if (!text || length <= 0)
@@ -360,6 +506,19 @@ _xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool kee
     xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(text, length);
     if (!ctxt)
         return nullptr;
+    // Refused here, the element never reaches libxml2's duplicate check;
+    // the error takes the road of every other parse error.
+    const XmlUnits units(text, size_t(length));
+    const int32_t limit = CyXmlAttributeLimit();
+    CrowdedElement crowded;
+    if (FindCrowdedElement(units, limit, crowded)) {
+        ctxt->sax->serror = &Cy_XmlErrorContext::XmlStructuredErrorFunc;
+        __xmlRaiseError(nullptr, nullptr, nullptr, ctxt, nullptr, XML_FROM_PARSER, XML_ERR_INTERNAL_ERROR,
+                        XML_ERR_FATAL, url, LineOf(units, crowded.at), crowded.name.c_str(), nullptr, nullptr, limit,
+                        0, "Element '%s' has more than %d attributes\n", crowded.name.c_str(), int(limit));
+        xmlFreeParserCtxt(ctxt);
+        return nullptr;
+    }
     xmlCtxtUseOptions(ctxt, keepBlanks ? XML_PARSE_NONET : XML_PARSE_NONET | XML_PARSE_NOBLANKS);
     // The process-wide keep-blanks default (off once a wrapper or parser
     // exists) leaves whitespace routed to the ignoring handler; keeping

@@ -142,7 +142,16 @@ public:
 // Parses outside XML safely (see the top of this file); errors are named
 // after url. The document, or null when the text is not well-formed. The
 // wrapper drops whitespace-only text; the script DOM keeps it (keepBlanks).
+// An element with more attributes than the limit is refused before
+// libxml2 reads it (its duplicate check grows faster than the square of the
+// count), with the parse error "Element 'name' has more than N attributes".
 _xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool keepBlanks = false);
+
+// The most attributes CyXmlReadMemory lets one element have, for the whole
+// process. Setting a count below 1 restores the default; returns the old one.
+inline constexpr int32_t CY_XML_ATTRIBUTE_LIMIT = 1024;
+int32_t CySetXmlAttributeLimit(int32_t count);
+int32_t CyXmlAttributeLimit();
 
 // --- XML declarations in raw text ----------------------------------------------------------
 // Every search stays within the first length bytes of text and stops at a

@@ -13,6 +13,7 @@
 // after the step, as a component that is still inside its handler would;
 // any other canvas it destroys is freed at once, while the window may be
 // in the middle of walking the tree through it.
+#include "FuzzFlags_p.h"
 #include "FuzzInput_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
@@ -190,6 +191,12 @@ void Step(Scene& scene, Input& in)
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    AddDefaultFuzzFlag(argc, argv, "-entropic=0");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

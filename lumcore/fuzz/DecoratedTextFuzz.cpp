@@ -8,15 +8,20 @@
 //   - a sub-string's text is the text's own slice and its runs keep the
 //     invariant;
 //   - markup just read is written so that it reads back to the same text
-//     and runs and writes the same bytes again; after edits the written
-//     markup gives every byte the same decoration (adjacent equal runs and
-//     pending runs have no stable written form) and is a fixed point after
-//     one more round. Two things the markup cannot carry are
-//     left out: a lone CR (it has no written form), a run boundary between
-//     CR and LF (the pair is written as one escape) and a value holding ">"
-//     (written unescaped, it ends its tag); colours compare by their written
-//     form, which drops the alpha. Markup of text that is no XML character
-//     data reads back as plain text.
+//     and runs and writes the same bytes again, except that equal runs
+//     which touch come back joined (a second empty pair of one kind at the
+//     place of the first takes its pending run away and leaves the run it
+//     had cut in two halves); after edits the written markup gives every
+//     byte the same decoration (adjacent equal runs and pending runs have
+//     no stable written form) and is a fixed point after one more round.
+//     Three things the markup cannot carry are left out: a lone CR (it has
+//     no written form), a run boundary between CR and LF (the pair is
+//     written as one escape) and a value holding ">" (written unescaped, it
+//     ends its tag); colours compare by their written form, which drops the
+//     alpha (two touching colours that differ in alpha alone are written
+//     alike and read back as one run, so that markup is only a fixed point
+//     after one more round). Markup of text that is no XML character data
+//     reads back as plain text.
 #include "lumcore/PlatformLib/Graphic/Cy_DecoratedXString.h"
 
 #include "FuzzInput_p.h"
@@ -27,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +97,51 @@ std::string NormalRuns(const Cy_DecoratedXString& s, int kind)
     return out;
 }
 
+// A kind's runs with pending runs kept and touching runs of one value
+// joined: what markup just read can carry.
+std::string JoinedRuns(const Cy_DecoratedXString& s, int kind)
+{
+    struct Run {
+        int from;
+        int to;
+        std::string value;
+    };
+    std::vector<Run> runs;
+    for (const CY_DECORATE_NODE* node = s.GetDecorateTable()->entries[kind].points.GetHead(); node && node->next;
+         node = node->next->next) {
+        Run run{node->point.position, node->next->point.position, DecorateValueText(node->point.value)};
+        Run* last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->from < last->to && run.from < run.to && last->value == run.value)
+            last->to = run.to;
+        else
+            runs.push_back(run);
+    }
+    std::string out;
+    for (const Run& run : runs)
+        out += (out.empty() ? "" : " ") + std::to_string(run.from) + "-" + std::to_string(run.to) + ":" + run.value;
+    return out;
+}
+
+// Whether two touching colour runs differ in their alpha alone: written
+// alike, they read back as one run, so the markup changes once more.
+bool AlphaJoinsRuns(const Cy_DecoratedXString& s)
+{
+    for (const int kind : {int(K::KindColor), int(K::KindOutlineColor)}) {
+        const CY_DECORATE_NODE* last = nullptr;
+        for (const CY_DECORATE_NODE* node = s.GetDecorateTable()->entries[kind].points.GetHead(); node && node->next;
+             node = node->next->next) {
+            if (node->point.position == node->next->point.position)
+                continue;
+            if (last && last->next->point.position == node->point.position && !last->point.value.IsEmpty() &&
+                !node->point.value.IsEmpty() && last->point.value.ToUInt32() != node->point.value.ToUInt32() &&
+                (last->point.value.ToUInt32() & 0xFFFFFF) == (node->point.value.ToUInt32() & 0xFFFFFF))
+                return true;
+            last = node;
+        }
+    }
+    return false;
+}
+
 // strict: the runs themselves must come back (markup just read); otherwise
 // the decoration they give the bytes, and the markup is a fixed point after
 // one more round.
@@ -110,7 +161,7 @@ void CheckRoundTrip(const Cy_DecoratedXString& s, bool strict)
     RequireRuns(*again);
     Require(again->GetText() == s.GetText());
     const Cy_XString rewritten = again->ToString(1);
-    if (strict) {
+    if (strict && !AlphaJoinsRuns(s)) {
         Require(rewritten == written);
     } else {
         const Cy_DecoratedXStringPtr third(new Cy_DecoratedXString(rewritten.GetString(), -1, 1));
@@ -119,7 +170,7 @@ void CheckRoundTrip(const Cy_DecoratedXString& s, bool strict)
     for (int kind = 0; kind < CY_DECORATE_TABLE::KindCount; ++kind) {
         const bool colour = kind == K::KindColor || kind == K::KindOutlineColor;
         if (strict && !colour)
-            Require(DumpRuns(*again, kind) == DumpRuns(s, kind));
+            Require(JoinedRuns(*again, kind) == JoinedRuns(s, kind));
         else
             Require(NormalRuns(*again, kind) == NormalRuns(s, kind));
     }

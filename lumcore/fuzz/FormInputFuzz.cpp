@@ -18,6 +18,7 @@
 // queue is run through the application's loop after every step; while the
 // popup's loop runs, the input goes on from inside that loop until the
 // script closes the popup or ends.
+#include "FuzzFlags_p.h"
 #include "FuzzInput_p.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
@@ -445,6 +446,12 @@ int32_t PopupAction::Handle(const Cy_Object*, Cy_Object*)
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    AddDefaultFuzzFlag(argc, argv, "-entropic=0");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,6 +6,7 @@
 #include "platform/error/LastError.h"
 #include "platform/sync/Event.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -200,4 +201,41 @@ TEST(Thread, SleepWaitsAtLeastTheTimeAsked)
     auto start = std::chrono::steady_clock::now();
     Sleep(20);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+}
+
+namespace {
+
+std::atomic<int> g_endCalls{0};
+std::atomic<uint32_t> g_endThread{0};
+std::atomic<bool> g_endBeforeDone{false};
+Thread* g_endWatched = nullptr;
+
+void RecordEnd()
+{
+    ++g_endCalls;
+    g_endThread = CurrentThreadId();
+    g_endBeforeDone = g_endWatched && g_endWatched->IsRunning();
+}
+
+}  // namespace
+
+TEST(Thread, EndRoutinesRunOnTheEndingThreadBeforeItCountsAsEnded)
+{
+    EXPECT_FALSE(AddThreadEndRoutine(nullptr));
+    ASSERT_TRUE(AddThreadEndRoutine(&RecordEnd));
+    ASSERT_TRUE(AddThreadEndRoutine(&RecordEnd));  // kept once
+    Event go(true, false);
+    auto thread = Thread::Create([&] {
+        go.Wait(INFINITE);
+        return 1u;
+    });
+    ASSERT_NE(thread, nullptr);
+    g_endWatched = thread.get();
+    const uint32_t id = thread->Id();
+    go.Set();
+    ASSERT_EQ(thread->Wait(INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(g_endCalls.load(), 1);
+    EXPECT_EQ(g_endThread.load(), id);
+    EXPECT_TRUE(g_endBeforeDone.load());
+    g_endWatched = nullptr;
 }

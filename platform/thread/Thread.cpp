@@ -30,6 +30,16 @@ struct Thread::State {
 
 namespace {
 
+constexpr int kEndRoutineCount = 8;
+std::atomic<void (*)()> g_endRoutines[kEndRoutineCount] = {};
+
+void RunEndRoutines()
+{
+    for (std::atomic<void (*)()>& slot : g_endRoutines)
+        if (void (*routine)() = slot.load(std::memory_order_acquire))
+            routine();
+}
+
 // Marks the thread ended however its function leaves, including the
 // unwinding of pthread_exit, which must pass through and not be caught.
 struct EndOfThread {
@@ -38,9 +48,11 @@ struct EndOfThread {
 
     ~EndOfThread()
     {
-        // What the body captured is released before the thread counts as
-        // ended, so that a waiter finds its captures already gone.
+        // What the body captured, and what the libraries keep for this
+        // thread, is released before the thread counts as ended, so that a
+        // waiter finds it already gone.
         state.body = nullptr;
+        RunEndRoutines();
         state.exitCode.store(code);
         state.done.Set();
     }
@@ -72,6 +84,18 @@ __attribute__((no_sanitize("undefined"))) void* RunThread(void* arg)
 }
 
 }  // namespace
+
+bool AddThreadEndRoutine(void (*routine)())
+{
+    if (!routine)
+        return false;
+    for (std::atomic<void (*)()>& slot : g_endRoutines) {
+        void (*expected)() = nullptr;
+        if (slot.compare_exchange_strong(expected, routine, std::memory_order_acq_rel) || expected == routine)
+            return true;
+    }
+    return false;
+}
 
 std::unique_ptr<Thread> Thread::Create(std::function<uint32_t()> body, size_t stackSize)
 {

@@ -26,6 +26,13 @@ inline constexpr uint32_t THREAD_EXCEPTION_EXIT_CODE = 0xE06D7363;
 // Smallest stack a thread gets; smaller requests are raised to it.
 inline constexpr size_t kMinThreadStackSize = 64 * 1024;
 
+// Routines run on every thread made here as it ends, after its function
+// and before it counts as ended: a library with per-thread state of its own
+// (a crypto library's error queue) frees it there, so that whoever sees the
+// end, and a process that exits then, finds that state gone. The same
+// routine is kept once; false when the eight places are taken.
+bool AddThreadEndRoutine(void (*routine)());
+
 class Thread {
 public:
     using Routine = uint32_t (*)(void* arg);

@@ -58,6 +58,64 @@ TEST(CyXmlDoc, FailedLoadsLeaveNoDocument)
     EXPECT_EQ(std::string(message.GetString()), "Premature end of data in tag a line 1\n [on line 2]");
 }
 
+// An element of count attributes, with an "=" in every value.
+std::string Crowded(int count, const std::string& name = "a")
+{
+    std::string text = "<" + name;
+    for (int i = 0; i < count; ++i)
+        text += " x" + std::to_string(i) + "='" + std::to_string(i) + "='";
+    return text + "/>";
+}
+
+std::string Wide(const std::string& ascii, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xfe\xff" : "\xff\xfe";
+    for (const char c : ascii) {
+        out += bigEndian ? '\0' : c;
+        out += bigEndian ? c : '\0';
+    }
+    return out;
+}
+
+TEST(CyXmlDoc, AnElementHoldsAtMostTheAttributeLimit)
+{
+    ASSERT_EQ(CyXmlAttributeLimit(), 1024);
+    const std::string many = "<r>\n<!-- <c " + Crowded(2000).substr(3) + " -->\n" + Crowded(1024, "b") + "</r>";
+    const struct {
+        std::string text;
+        int loads;
+    } rows[] = {
+        {Crowded(1024), 1},
+        {Crowded(1025), 0},
+        {Crowded(40000), 0},
+        // Comments, CDATA, processing instructions and closing tags count for nothing.
+        {many, 1},
+        {"<r><![CDATA[" + Crowded(1100) + "]]><?p " + Crowded(1100).substr(1) + "?></r>", 1},
+        {Wide(Crowded(1024), false), 1},
+        {Wide(Crowded(1025), false), 0},
+        {Wide(Crowded(1025), true), 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text.substr(0, 40));
+        Cy_XmlDoc doc;
+        EXPECT_EQ(doc.LoadXML(row.text.data(), int(row.text.size())), row.loads);
+    }
+
+    Cy_XmlDoc doc;
+    const std::string deep = "<r>\n\n" + Crowded(40000, "big") + "</r>";
+    EXPECT_EQ(doc.LoadXML(deep.data(), int(deep.size())), 0);
+    Cy_XString message;
+    ASSERT_EQ(Cy_XmlDoc::GetLastErrorMsg(message), 1);
+    EXPECT_EQ(std::string(message.GetString()), "Element 'big' has more than 1024 attributes\n [on line 3]");
+
+    // The limit is a setting of the process.
+    EXPECT_EQ(CySetXmlAttributeLimit(2), 1024);
+    EXPECT_EQ(doc.LoadXML("<a x='1' y='2'/>", -1), 1);
+    EXPECT_EQ(doc.LoadXML("<a x='1' y='2' z='3'/>", -1), 0);
+    EXPECT_EQ(CySetXmlAttributeLimit(0), 2);
+    EXPECT_EQ(CyXmlAttributeLimit(), 1024);
+}
+
 TEST(CyXmlDoc, NewDocumentSavesWithAndWithoutDeclaration)
 {
     Cy_XmlDoc doc;

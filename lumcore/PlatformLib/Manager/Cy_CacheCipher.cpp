@@ -3,18 +3,24 @@
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "platform/thread/Thread.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Sealing keeps an error queue per thread, freed only when the thread has
+// gone; the engine's threads free it before they count as ended.
+[[maybe_unused]] const bool g_cryptoFreedAtThreadEnd = plat::AddThreadEndRoutine(&OPENSSL_thread_stop);
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 

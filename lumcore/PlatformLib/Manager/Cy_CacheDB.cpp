@@ -215,7 +215,51 @@ Cy_XString Cy_CacheDB::Now()
 
 int Cy_CacheDB::Exec(const char* sql)
 {
-    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    return Note(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr));
+}
+
+int Cy_CacheDB::Note(int rc)
+{
+    const int primary = rc & 0xff;
+    if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && !m_damage) {
+        m_damage = rc;
+        m_damageText = Cy_XString(sqlite3_errstr(rc));
+    }
+    return rc;
+}
+
+int Cy_CacheDB::Step(sqlite3_stmt* statement)
+{
+    return Note(sqlite3_step(statement));
+}
+
+int Cy_CacheDB::QuickCheck()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_db)
+        return SQLITE_MISUSE;
+    sqlite3_stmt* statement = nullptr;
+    int rc = Note(sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &statement, nullptr));
+    if (rc == SQLITE_OK) {
+        // One row "ok", or one row per damage found.
+        rc = Step(statement);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            rc = text && std::string_view(reinterpret_cast<const char*>(text)) == "ok" ? SQLITE_OK : Note(SQLITE_CORRUPT);
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+int Cy_CacheDB::TakeDamage(Cy_XString& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int damage = m_damage;
+    text = m_damageText;
+    m_damage = 0;
+    m_damageText = Cy_XString();
+    return damage;
 }
 
 int Cy_CacheDB::OpenConnection()
@@ -240,6 +284,8 @@ int Cy_CacheDB::OpenConnection()
     }
     m_lastSync = Now();
     m_schemaVersion = 0;
+    m_damage = 0;
+    m_damageText = Cy_XString();
     m_storedIds.clear();
     m_clearedPathUsers.clear();
     m_clearedDomainUsers.clear();
@@ -252,9 +298,9 @@ int Cy_CacheDB::ReadSessionRow(int32_t& session, int32_t& version)
     if (!m_db)
         return SQLITE_MISUSE;
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, "SELECT BaseSession, BaseVersion FROM tbl_Session", -1, &statement, nullptr);
+    int rc = Note(sqlite3_prepare_v2(m_db, "SELECT BaseSession, BaseVersion FROM tbl_Session", -1, &statement, nullptr));
     if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
+        rc = Step(statement);
         if (rc == SQLITE_ROW) {
             session = sqlite3_column_int(statement, 0);
             version = sqlite3_column_int(statement, 1);
@@ -364,7 +410,7 @@ int Cy_CacheDB::ReadCurrentSession(int32_t& session)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Use use(Ready(kReadSession));
-    if (!use || sqlite3_step(*use) != SQLITE_ROW)
+    if (!use || Step(*use) != SQLITE_ROW)
         return -1;
     session = sqlite3_column_int(*use, 0);
     return 0;
@@ -376,7 +422,7 @@ int Cy_CacheDB::WriteSession(int32_t session)
     Use use(Ready(kWriteSession));
     if (!use || sqlite3_bind_int(*use, 1, session) != SQLITE_OK)
         return -1;
-    return sqlite3_step(*use) == SQLITE_DONE ? 0 : -1;
+    return Step(*use) == SQLITE_DONE ? 0 : -1;
 }
 
 int Cy_CacheDB::BeginTransaction()
@@ -442,7 +488,7 @@ int Cy_CacheDB::ReadEntry(const Cy_XString& id, Cy_CacheRow& row)
     Use use(Ready(kReadEntry));
     if (!use || BindText(*use, 1, id) != SQLITE_OK)
         return -1;
-    const int rc = sqlite3_step(*use);
+    const int rc = Step(*use);
     if (rc == SQLITE_DONE)
         return 1;
     if (rc != SQLITE_ROW)
@@ -469,7 +515,7 @@ int Cy_CacheDB::InsertEntry(const Cy_XString& id, const Cy_CacheRow& row)
     std::lock_guard<std::mutex> lock(m_mutex);
     Use use(Ready(kInsertEntry));
     if (!use || BindText(*use, 1, id) != SQLITE_OK || BindRow(*use, 2, row) != SQLITE_OK ||
-        sqlite3_step(*use) != SQLITE_DONE)
+        Step(*use) != SQLITE_DONE)
         return -1;
     if (m_tempTableMode)
         m_storedIds.insert(Key(id));
@@ -481,7 +527,7 @@ int Cy_CacheDB::UpdateEntry(const Cy_XString& id, const Cy_CacheRow& row)
     std::lock_guard<std::mutex> lock(m_mutex);
     Use use(Ready(kUpdateEntry));
     if (!use || BindRow(*use, 1, row) != SQLITE_OK || BindText(*use, 9, id) != SQLITE_OK ||
-        sqlite3_step(*use) != SQLITE_DONE)
+        Step(*use) != SQLITE_DONE)
         return -1;
     if (m_tempTableMode && sqlite3_changes(m_db) > 0)
         m_storedIds.insert(Key(id));
@@ -494,7 +540,7 @@ int Cy_CacheDB::MarkEntrySession(const Cy_XString& id, int32_t session)
     Use use(Ready(kMarkEntry));
     if (!use || sqlite3_bind_int(*use, 1, session) != SQLITE_OK || BindText(*use, 2, id) != SQLITE_OK)
         return -1;
-    return sqlite3_step(*use) == SQLITE_DONE ? 0 : -1;
+    return Step(*use) == SQLITE_DONE ? 0 : -1;
 }
 
 int Cy_CacheDB::ReadFileVersion(const Cy_XString& id, Cy_XString& version)
@@ -503,7 +549,7 @@ int Cy_CacheDB::ReadFileVersion(const Cy_XString& id, Cy_XString& version)
     Use use(Ready(kReadVersion));
     if (!use || BindText(*use, 1, id) != SQLITE_OK)
         return -1;
-    const int rc = sqlite3_step(*use);
+    const int rc = Step(*use);
     if (rc == SQLITE_DONE)
         return 1;
     if (rc != SQLITE_ROW)
@@ -518,14 +564,14 @@ int Cy_CacheDB::AddTrustPath(const Cy_XString& user, const Cy_XString& path)
     Use use(Ready(kInsertPath));
     if (!use || BindText(*use, 1, user) != SQLITE_OK || BindText(*use, 2, path) != SQLITE_OK)
         return -1;
-    return sqlite3_step(*use) == SQLITE_DONE ? 0 : -1;
+    return Step(*use) == SQLITE_DONE ? 0 : -1;
 }
 
 int Cy_CacheDB::DeleteUserRows(Statement which, const Cy_XString& user, std::set<std::string>& cleared)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Use use(Ready(which));
-    if (!use || BindText(*use, 1, user) != SQLITE_OK || sqlite3_step(*use) != SQLITE_DONE)
+    if (!use || BindText(*use, 1, user) != SQLITE_OK || Step(*use) != SQLITE_DONE)
         return -1;
     if (m_tempTableMode)
         cleared.insert(Key(user));
@@ -545,7 +591,7 @@ int Cy_CacheDB::ReadTrustPaths(const Cy_XString& user, std::vector<Cy_XString>& 
         return -1;
     int rc = SQLITE_ROW;
     const size_t before = paths.size();
-    while ((rc = sqlite3_step(*use)) == SQLITE_ROW)
+    while ((rc = Step(*use)) == SQLITE_ROW)
         paths.push_back(ColumnText(*use, 0));
     if (rc != SQLITE_DONE)
         return -1;
@@ -559,7 +605,7 @@ int Cy_CacheDB::AddTrustDomain(const Cy_XString& user, const Cy_XString& domain,
     if (!use || BindText(*use, 1, user) != SQLITE_OK || BindText(*use, 2, domain) != SQLITE_OK ||
         sqlite3_bind_int(*use, 3, port) != SQLITE_OK)
         return -1;
-    return sqlite3_step(*use) == SQLITE_DONE ? 0 : -1;
+    return Step(*use) == SQLITE_DONE ? 0 : -1;
 }
 
 int Cy_CacheDB::DeleteTrustDomains(const Cy_XString& user)
@@ -575,7 +621,7 @@ int Cy_CacheDB::ReadTrustDomains(const Cy_XString& user, std::vector<std::pair<C
         return -1;
     int rc = SQLITE_ROW;
     const size_t before = domains.size();
-    while ((rc = sqlite3_step(*use)) == SQLITE_ROW)
+    while ((rc = Step(*use)) == SQLITE_ROW)
         domains.emplace_back(ColumnText(*use, 0), sqlite3_column_int(*use, 1));
     if (rc != SQLITE_DONE)
         return -1;
@@ -616,7 +662,7 @@ int Cy_CacheDB::Flush()
                           "SELECT Id ,SessionValue ,Version ,Etag ,CacheDate ,CacheLevel ,ContentLen,Content,"
                           "timeEnter FROM tbl_Cache_temp WHERE Id=?",
                           &id);
-    if (rc != SQLITE_OK || Exec("COMMIT TRANSACTION") != SQLITE_OK) {
+    if (Note(rc) != SQLITE_OK || Exec("COMMIT TRANSACTION") != SQLITE_OK) {
         Exec("ROLLBACK TRANSACTION");
         return -1;
     }

@@ -124,6 +124,15 @@ public:
     // transaction and the TEMP tables.
     void CloseConnection();
 
+    // PRAGMA quick_check over the file: SQLITE_OK when it answers "ok",
+    // SQLITE_CORRUPT when it names damage, else SQLite's failure (a busy
+    // file stays busy).
+    int QuickCheck();
+    // The first SQLITE_CORRUPT or SQLITE_NOTADB any statement met since the
+    // connection opened (0 for none), with SQLite's text for it; taking it
+    // clears it, so a damaged file is dealt with, and reported, once.
+    int TakeDamage(Cy_XString& text);
+
 private:
     enum Statement {
         kReadSession,
@@ -143,6 +152,9 @@ private:
     };
 
     int Exec(const char* sql);
+    // rc, noted as damage when it is SQLite's corruption or not-a-database.
+    int Note(int rc);
+    int Step(sqlite3_stmt* statement);
     sqlite3_stmt* Ready(Statement which);
     // Deletes one user's trust rows; temporary-table mode remembers the user
     // so the flush clears the file's rows too.
@@ -158,6 +170,8 @@ private:
     int m_tempTableMode = 1;
     Cy_XString m_lastSync;
     int32_t m_schemaVersion = 0;
+    int m_damage = 0;
+    Cy_XString m_damageText;
     Cy_XString m_tempFolder;
     std::string m_tempVfs;
     // Temporary-table mode: what the flush carries into the file besides

@@ -6,6 +6,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 #include "platform/window/MessageBox.h"
@@ -133,8 +134,22 @@ int32_t Cy_CacheManager::OpenOnce(Cy_PlatformGlobal* global, int tempTableMode, 
         rc = m_db->ReadSessionRow(session, version);
     }
     m_db->SetFileName(m_fileName);
+    // The session row says little about the pages behind it: a file damaged
+    // there is replaced as a file of another version is, with a line in
+    // the trace log in place of the warning.
+    if (rc == SQLITE_OK && version == kBaseVersion)
+        rc = m_db->QuickCheck();
     if (IsTransient(rc)) {
         m_db->CloseConnection();
+        return -1;
+    }
+    Cy_XString damage;
+    if (rc != SQLITE_OK && version == kBaseVersion && m_db->TakeDamage(damage)) {
+        ReportDamage(global, damage, "was made anew");
+        m_db->CloseConnection();
+        if (!DeleteDatabaseFile(m_db->GetPath()))
+            return -1;
+        reopen = 1;
         return -1;
     }
     if (rc != SQLITE_OK || version != kBaseVersion) {
@@ -177,6 +192,40 @@ void Cy_CacheManager::WarnVersion(Cy_PlatformGlobal* global, int32_t storedVersi
     Cy_Window::MessageBoxW(nullptr, text.GetString(), caption.GetString(), MB_OK | MB_ICONWARNING);
 }
 
+void Cy_CacheManager::ReportDamage(Cy_PlatformGlobal* global, const Cy_XString& why, const char* outcome)
+{
+    Cy_XString text;
+    text.Format("The cache database %s is damaged (%s) and %s", m_fileName.GetString(), why.GetString(), outcome);
+    if (global)
+        global->FireSystemTrace(1, 1, text);
+    else
+        WriteTraceLog(GetTraceFileName(), 1, 1, text);
+}
+
+bool Cy_CacheManager::RebuildIfDamaged()
+{
+    std::lock_guard<std::mutex> lock(m_rebuildMutex);
+    Cy_XString damage;
+    if (!IsOpen() || !m_db->TakeDamage(damage))
+        return false;
+    ReportDamage(m_global, damage, "was made anew");
+    m_opened.store(0, std::memory_order_release);
+    m_db->CloseConnection();
+    if (!DeleteDatabaseFile(m_db->GetPath()))
+        return false;
+    int reopen = 0;
+    return OpenOnce(m_global, m_db->GetTempTableMode(), reopen) == 0;
+}
+
+template <typename Operation>
+int32_t Cy_CacheManager::Retried(Operation operation)
+{
+    int32_t result = operation();
+    if (result != 0 && RebuildIfDamaged())
+        result = operation();
+    return result;
+}
+
 int32_t Cy_CacheManager::CloseCacheDatabase()
 {
     if (!IsOpen())
@@ -186,6 +235,12 @@ int32_t Cy_CacheManager::CloseCacheDatabase()
     if (m_flushAtClose && m_db->GetTempTableMode())
         m_db->Flush();
     m_db->CloseConnection();
+    // Damage met by the last statements: the next open starts afresh.
+    Cy_XString damage;
+    if (m_db->TakeDamage(damage)) {
+        ReportDamage(m_global, damage, "was deleted");
+        DeleteDatabaseFile(m_db->GetPath());
+    }
     return 0;
 }
 
@@ -224,7 +279,7 @@ int32_t Cy_CacheManager::CheckCache(const Cy_XString& id, int32_t level, const C
     Cy_CacheRow row;
     const int read = m_db->ReadEntry(id, row);
     if (read < 0)
-        return CY_CACHECHECK_UNUSED;
+        return RebuildIfDamaged() ? CY_CACHECHECK_NOTCACHED : CY_CACHECHECK_UNUSED;
     if (read == 1)
         return CY_CACHECHECK_NOTCACHED;
     etag = row.etag;
@@ -246,8 +301,9 @@ int32_t Cy_CacheManager::CheckCache(const Cy_XString& id, int32_t level, const C
     // Content that does not open is as good as none: fetch it anew.
     if (answer != CY_CACHECHECK_REFETCH && !Opens(id, row))
         return CY_CACHECHECK_REFETCH;
-    if (row.cacheLevel == 3 && answer == CY_CACHECHECK_REVALIDATE)
-        m_db->MarkEntrySession(id, session);
+    if (row.cacheLevel == 3 && answer == CY_CACHECHECK_REVALIDATE && m_db->MarkEntrySession(id, session) != 0 &&
+        RebuildIfDamaged())
+        return CY_CACHECHECK_NOTCACHED;
     return answer;
 }
 
@@ -270,7 +326,7 @@ int32_t Cy_CacheManager::Store(bool insert, const Cy_XString& id, const Cy_XStri
     row.cacheLevel = level;
     row.contentLen = content.GetLength();
     row.timeEnter = Cy_CacheDB::Now();
-    return insert ? m_db->InsertEntry(id, row) : m_db->UpdateEntry(id, row);
+    return Retried([&] { return insert ? m_db->InsertEntry(id, row) : m_db->UpdateEntry(id, row); });
 }
 
 int32_t Cy_CacheManager::AddCache(const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
@@ -298,19 +354,19 @@ int32_t Cy_CacheManager::DecodeCacheContent(const Cy_XString& id, const Cy_Buffe
 Cy_XString Cy_CacheManager::GetCacheVersion(const Cy_XString& id)
 {
     Cy_XString version;
-    if (!IsOpen() || m_db->ReadFileVersion(id, version) != 0)
+    if (!IsOpen() || Retried([&] { return m_db->ReadFileVersion(id, version); }) != 0)
         return Cy_XString();
     return version;
 }
 
 int32_t Cy_CacheManager::AddSBTrustPath(const Cy_XString& user, const Cy_XString& path)
 {
-    return IsOpen() ? m_db->AddTrustPath(user, path) : -1;
+    return IsOpen() ? Retried([&] { return m_db->AddTrustPath(user, path); }) : -1;
 }
 
 int32_t Cy_CacheManager::DeleteSBTrustPath(const Cy_XString& user)
 {
-    return IsOpen() ? m_db->DeleteTrustPaths(user) : -1;
+    return IsOpen() ? Retried([&] { return m_db->DeleteTrustPaths(user); }) : -1;
 }
 
 int32_t Cy_CacheManager::GetSBTrustPathList(const Cy_XString& user, Cy_ObjectPtrT<Cy_XStrArrayObject>& paths)
@@ -320,7 +376,10 @@ int32_t Cy_CacheManager::GetSBTrustPathList(const Cy_XString& user, Cy_ObjectPtr
     if (!paths)
         paths = new Cy_XStrArrayObject();
     std::vector<Cy_XString> found;
-    if (!paths || m_db->ReadTrustPaths(user, found) != 0)
+    if (!paths || Retried([&] {
+            found.clear();
+            return m_db->ReadTrustPaths(user, found);
+        }) != 0)
         return -1;
     for (const Cy_XString& path : found)
         if (paths->Add(path) < 0)
@@ -330,12 +389,12 @@ int32_t Cy_CacheManager::GetSBTrustPathList(const Cy_XString& user, Cy_ObjectPtr
 
 int32_t Cy_CacheManager::AddSBTrustDomain(const Cy_XString& user, const Cy_XString& domain, int32_t port)
 {
-    return IsOpen() ? m_db->AddTrustDomain(user, domain, port) : -1;
+    return IsOpen() ? Retried([&] { return m_db->AddTrustDomain(user, domain, port); }) : -1;
 }
 
 int32_t Cy_CacheManager::DeleteSBTrustDomain(const Cy_XString& user)
 {
-    return IsOpen() ? m_db->DeleteTrustDomains(user) : -1;
+    return IsOpen() ? Retried([&] { return m_db->DeleteTrustDomains(user); }) : -1;
 }
 
 int32_t Cy_CacheManager::GetSBTrustDomainList(const Cy_XString& user, Cy_ObjectPtrT<Cy_XStrArrayObject>& domains,
@@ -348,7 +407,10 @@ int32_t Cy_CacheManager::GetSBTrustDomainList(const Cy_XString& user, Cy_ObjectP
     if (!ports)
         ports = new Cy_IntArrayObject();
     std::vector<std::pair<Cy_XString, int32_t>> found;
-    if (!domains || !ports || m_db->ReadTrustDomains(user, found) != 0)
+    if (!domains || !ports || Retried([&] {
+            found.clear();
+            return m_db->ReadTrustDomains(user, found);
+        }) != 0)
         return -1;
     for (const auto& [domain, port] : found)
         if (domains->Add(domain) < 0 || ports->Add(port) < 0)
@@ -358,10 +420,10 @@ int32_t Cy_CacheManager::GetSBTrustDomainList(const Cy_XString& user, Cy_ObjectP
 
 int32_t Cy_CacheManager::CacheDatabaseCommit()
 {
-    return IsOpen() ? m_db->Commit() : -1;
+    return IsOpen() ? Retried([&] { return m_db->Commit(); }) : -1;
 }
 
 int32_t Cy_CacheManager::CacheDatabaseCommitAndBeginTr()
 {
-    return IsOpen() ? m_db->CommitAndBegin() : -1;
+    return IsOpen() ? Retried([&] { return m_db->CommitAndBegin(); }) : -1;
 }

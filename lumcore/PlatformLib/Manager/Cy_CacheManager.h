@@ -129,6 +129,16 @@ public:
 private:
     int32_t OpenOnce(Cy_PlatformGlobal* global, int tempTableMode, int& reopen);
     void WarnVersion(Cy_PlatformGlobal* global, int32_t storedVersion);
+    // A file SQLite found damaged is never kept open: one line to the
+    // trace log (the global's, else the engine's), then the file goes.
+    void ReportDamage(Cy_PlatformGlobal* global, const Cy_XString& why, const char* outcome);
+    // When a statement met damage since the last look: closes, deletes
+    // and opens the file anew in the same mode; true when that succeeded.
+    bool RebuildIfDamaged();
+    // operation's result; a failure that met damage is tried once more on
+    // the file made anew.
+    template <typename Operation>
+    int32_t Retried(Operation operation);
     bool CopyKey(Cy_CacheCipher::Key& key);
     int32_t Store(bool insert, const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
                   const Cy_XString& date, int32_t level, const Cy_Buffer& content);
@@ -146,6 +156,9 @@ private:
     int m_openCount = 0;
 
     std::mutex m_keyMutex;
+    // One rebuild at a time; the second thread to meet the damage finds it
+    // taken.
+    std::mutex m_rebuildMutex;
     std::string m_keyPath;
     Cy_CacheCipher::Key m_cipherKey{};
     bool m_haveKey = false;

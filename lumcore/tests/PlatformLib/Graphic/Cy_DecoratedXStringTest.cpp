@@ -51,6 +51,9 @@ TEST(Cy_DecoratedXStringTest, ReadsAndWritesMarkup)
         {"a<b v='1'", "a<b v='1'", K::KindBold, "0-9:~", "a\\<b v='1'"},
         // An empty pair leaves a pending run.
         {"ab<b v='1'></b>cd", "abcd", K::KindBold, "0-2:~ 2-2:'1' 2-4:~", "ab<b v='1'></b>cd"},
+        // A second one at the same place takes it away and leaves the cut,
+        // which the written markup does not carry.
+        {"ab<b v='1'></b><b v='1'></b>cd", "abcd", K::KindBold, "0-2:~ 2-4:~", "abcd"},
         {"<fs v='12'>\xea\xb0\x80</fs>x", "\xea\xb0\x80x", K::KindFontSize, "0-3:'12' 3-4:~",
          "<fs v='12'>\xea\xb0\x80</fs>x"},
         {"", "", K::KindBold, "0-0:~", ""},

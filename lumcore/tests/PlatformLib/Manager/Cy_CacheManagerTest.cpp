@@ -5,20 +5,28 @@
 // schema version (replaced after a warning) beside a busy one (kept).
 #include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 
+#include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
+#include "platform/sync/Event.h"
+#include "platform/thread/Thread.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <openssl/err.h>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -546,6 +554,144 @@ TEST_F(Cy_CacheVersionTest, AFileThatIsNoDatabaseIsReplaced)
     ASSERT_EQ(manager->OpenCacheDatabase(nullptr, 0), 0);
     manager->CloseCacheDatabase();
     EXPECT_EQ(Shell(File(), "SELECT BaseSession, BaseVersion FROM tbl_Session"), "2|1002");
+}
+
+
+class Cy_CacheDamageTest : public Cy_CacheManagerTest {
+protected:
+    void SetUp() override
+    {
+        Cy_CacheManagerTest::SetUp();
+        m_trace = CySystemPath(GetTraceFileName().GetString());
+        std::filesystem::create_directories(std::filesystem::path(m_trace).parent_path());
+        std::filesystem::remove(m_trace);
+    }
+
+    // A file of forty rows, each spilling over several pages.
+    void WriteRows()
+    {
+        auto manager = Make();
+        ASSERT_EQ(manager->OpenCacheDatabase(nullptr, 0), 0);
+        for (int i = 0; i < 40; ++i)
+            ASSERT_EQ(Add(*manager, ("r" + std::to_string(i)).c_str(), 4, std::string(3000, char('a' + i % 26))), 0);
+        manager->CloseCacheDatabase();
+    }
+
+    // Garbage over every page after the schema and the session table. With
+    // moved, the header's change counter moves as well, as when another
+    // process wrote the file: a connection holding the pages reads them anew.
+    void Damage(bool moved)
+    {
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(file.is_open());
+        unsigned char header[100] = {};
+        ASSERT_TRUE(file.read(reinterpret_cast<char*>(header), sizeof header));
+        const size_t page = header[16] == 0 && header[17] == 1 ? 65536 : size_t(header[16]) << 8 | header[17];
+        const size_t size = size_t(std::filesystem::file_size(File()));
+        ASSERT_GT(size, 8 * page);
+        std::string garbage(size - 2 * page, '\0');
+        for (size_t i = 0; i < garbage.size(); ++i)
+            garbage[i] = char(i * 131 + 7);
+        file.seekp(std::streamoff(2 * page));
+        file.write(garbage.data(), std::streamsize(garbage.size()));
+        if (moved) {
+            file.seekp(24);
+            const unsigned char counter[4] = {0x7f, 0x01, 0x02, 0x03};
+            file.write(reinterpret_cast<const char*>(counter), 4);
+        }
+        ASSERT_TRUE(file.good());
+    }
+
+    std::vector<std::string> TraceLines() const
+    {
+        std::ifstream in(m_trace, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    static constexpr const char* kMadeAnew =
+        "The cache database http1270018080appstartjadl_demo1.db is damaged (database disk image is malformed) "
+        "and was made anew\r";
+    std::string m_trace;
+};
+
+// Where the session row still reads, the open's check finds the damage.
+TEST_F(Cy_CacheDamageTest, AFileDamagedInItsDataPagesIsMadeAnewAtTheOpen)
+{
+    WriteRows();
+    Damage(false);
+    EXPECT_NE(Shell(File(), "PRAGMA quick_check"), "ok");
+    auto manager = Make();
+    ASSERT_EQ(manager->OpenCacheDatabase(nullptr, 0), 0);
+    EXPECT_EQ(manager->IsOpen(), 1);
+    EXPECT_EQ(CheckOf(*manager, "r1", 4).answer, CY_CACHECHECK_NOTCACHED);
+    ASSERT_EQ(Add(*manager, "r1", 4, "fresh"), 0);
+    EXPECT_EQ(CheckOf(*manager, "r1", 4).plain, "fresh");
+    manager->CloseCacheDatabase();
+
+    EXPECT_EQ(Shell(File(), "PRAGMA quick_check"), "ok");
+    EXPECT_EQ(Shell(File(), "SELECT Id FROM tbl_Cache"), "r1");
+    const std::vector<std::string> lines = TraceLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 3), "SE ");
+    EXPECT_EQ(lines[0].substr(16), kMadeAnew);
+    EXPECT_TRUE(plat::headless::MessageBoxesShown().empty());
+}
+
+// Damage a statement meets while the file is open: the file is made anew
+// once, the lookup that met it answers "not cached", and later work goes to
+// the new file.
+TEST_F(Cy_CacheDamageTest, DamageMetWhileOpenMakesTheFileAnewOnce)
+{
+    WriteRows();
+    auto manager = Make();
+    ASSERT_EQ(manager->OpenCacheDatabase(nullptr, 0), 0);
+    Damage(true);
+    EXPECT_EQ(CheckOf(*manager, "r1", 4).answer, CY_CACHECHECK_NOTCACHED);
+    EXPECT_EQ(CheckOf(*manager, "r2", 4).answer, CY_CACHECHECK_NOTCACHED);
+    ASSERT_EQ(Add(*manager, "r2", 4, "again"), 0);
+    EXPECT_EQ(manager->CacheDatabaseCommit(), 0);
+    EXPECT_EQ(CheckOf(*manager, "r2", 4).plain, "again");
+    manager->CloseCacheDatabase();
+
+    EXPECT_EQ(Shell(File(), "PRAGMA quick_check"), "ok");
+    EXPECT_EQ(Shell(File(), "SELECT Id FROM tbl_Cache"), "r2");
+    EXPECT_EQ(TraceLines().size(), 1u);
+}
+
+
+// A thread that sealed (and left an error in OpenSSL's per-thread queue)
+// has let go of that state by the time it counts as ended, so that a
+// process ending then leaves nothing of it behind. The check runs in the
+// destructor of a thread-specific value made before OpenSSL makes its own,
+// which runs after the thread has counted as ended and before OpenSSL's.
+TEST(Cy_CacheSealThreadTest, AThreadsCryptoStateIsGoneWhenItCountsAsEnded)
+{
+    static pthread_key_t key;
+    static std::atomic<int> queued{-1};
+    static plat::Event checked(true, false);
+    ASSERT_EQ(pthread_key_create(&key,
+                                 [](void*) {
+                                     queued = ERR_peek_error() != 0;
+                                     checked.Set();
+                                 }),
+              0);
+    auto thread = plat::Thread::Create([] {
+        pthread_setspecific(key, &key);
+        Cy_CacheCipher::Key cipherKey{};
+        Cy_Buffer sealed;
+        Cy_CacheCipher::Seal(cipherKey, Cy_XString("id"), reinterpret_cast<const uint8_t*>("x"), 1, sealed);
+        ERR_raise(ERR_LIB_USER, 1);
+        return 0u;
+    });
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(thread->Wait(plat::INFINITE), plat::WAIT_OBJECT_0);
+    ASSERT_EQ(checked.Wait(plat::INFINITE), plat::WAIT_OBJECT_0);
+    EXPECT_EQ(queued.load(), 0);
+    thread.reset();
+    pthread_key_delete(key);
 }
 
 }  // namespace
