@@ -204,6 +204,43 @@ Cy_Canvas* BoundaryOf(Cy_Canvas* canvas)
 
 Cy_Canvas* ChainAt(const Cy_PVOIDArray& chain, int index) { return static_cast<Cy_Canvas*>(chain.GetAt(index)); }
 
+// What a running focus change still owes its new chain: the canvases it
+// made part of the focus but has not yet told so (1536). A change nested
+// in the handlers of another takes the focus (1537) only from canvases
+// that heard of it; the records of the changes running form a stack, the
+// innermost on top.
+class FocusAnnouncement {
+public:
+    explicit FocusAnnouncement(const Cy_PVOIDArray& chain) : m_chain(chain), m_outer(s_top) { s_top = this; }
+    ~FocusAnnouncement() { s_top = m_outer; }
+    FocusAnnouncement(const FocusAnnouncement&) = delete;
+    FocusAnnouncement& operator=(const FocusAnnouncement&) = delete;
+
+    // Entries [0, count) of the chain, the lower end, are still untold;
+    // until the first call the whole chain is.
+    void SetUntold(int count) { m_untold = count; }
+
+    // Whether a change running around this one has still to tell canvas.
+    bool ToldByEnclosing(const Cy_Canvas* canvas) const
+    {
+        for (const FocusAnnouncement* change = m_outer; change; change = change->m_outer) {
+            const int untold = change->m_untold < 0 ? change->m_chain.GetCount() : change->m_untold;
+            for (int i = 0; i < untold; ++i)
+                if (ChainAt(change->m_chain, i) == canvas)
+                    return false;
+        }
+        return true;
+    }
+
+private:
+    static thread_local FocusAnnouncement* s_top;
+    const Cy_PVOIDArray& m_chain;
+    int m_untold = -1;
+    FocusAnnouncement* m_outer;
+};
+
+thread_local FocusAnnouncement* FocusAnnouncement::s_top = nullptr;
+
 }  // namespace
 
 void Cy_Canvas::MakeParentList(Cy_Canvas* canvas, Cy_PVOIDArray& list, int includeSelf)
@@ -278,6 +315,7 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     Cy_PVOIDArray oldChain, newChain;
     MakeParentList(old, oldChain, 1);
     MakeParentList(target, newChain, 1);
+    FocusAnnouncement announcement(newChain);
     // The focus handlers may destroy and let go of canvases of either
     // chain; the chains stay walkable until the change is done.
     std::vector<Cy_ObjectPtrT<Cy_Canvas>> chainHold;
@@ -335,7 +373,8 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     };
 
     for (int i = 0; i < oldChain.GetCount() && g_focusChanging; ++i)
-        SendWindowMessage(ChainAt(oldChain, i), CYWM_KILLFOCUS, 2, arguments, nullptr);
+        if (announcement.ToldByEnclosing(ChainAt(oldChain, i)))
+            SendWindowMessage(ChainAt(oldChain, i), CYWM_KILLFOCUS, 2, arguments, nullptr);
 
     if (!global || global->GetGlobalFocusedWindow() != target) {
         // A handler moved the focus meanwhile: its change has told everyone.
@@ -346,11 +385,13 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
 
     for (int i = newChain.GetCount() - 1; i >= 0 && g_focusChanging; --i) {
         Cy_Canvas* canvas = ChainAt(newChain, i);
+        announcement.SetUntold(i);
         if (Cy_ContainerCanvas* parent = canvas->GetContainerParent())
             parent->m_lastFocusedChild = canvas;
         if (canvas->CanAcceptFocus())
             SendWindowMessage(canvas, CYWM_SETFOCUS, 2, arguments, nullptr);
     }
+    announcement.SetUntold(0);
     restPhases();
 
     if (window && CheckSetFocusToRootWindow() && window->GetWindowHandle())
@@ -374,8 +415,10 @@ Cy_Canvas* Cy_Canvas::SetCapture()
     Cy_Canvas* previous = global->GetGlobalCapturedWindow();
     if (previous == this)
         return previous;
-    if (m_rootWindow && m_rootWindow->GetWindowHandle())
-        ::SetCapture(m_rootWindow->GetWindowHandle());
+    // The window is looked up through the parents: a canvas added below a
+    // window after it was attached has no window member of its own.
+    if (Cy_Window* window = GetRootWindow(); window && window->GetWindowHandle())
+        ::SetCapture(window->GetWindowHandle());
     global->SetGlobalCapturedWindow(this);
     return previous;
 }

@@ -4,8 +4,10 @@
 // matrix, a generator with raw parameters (arc, Bezier arc, curves,
 // rounded rectangle, frames, ellipse, ring, dashed frame) or a raw path of
 // up to 64 vertices, optionally a dash pattern and offset, and the stroke
-// settings (width, cap, join, miter limits, approximation scale). It
-// aborts when a law breaks:
+// settings (width, cap, join, miter limits, approximation scale). The
+// pipeline runs into a small target with the cull box the rasteriser gives
+// strokes, as drawing does, so an input's cost is bounded by that target.
+// It aborts when a law breaks:
 //   - every vertex passed on carries command 1, 2 or 95;
 //   - the dasher passes on at most its output bound;
 //   - finite input under ordinary settings gives finite outlines.
@@ -75,6 +77,8 @@ private:
     Cy_VGPathSink* next_;
 };
 
+constexpr int32_t kTargetSide = 128;
+
 bool Ordinary(double v)
 {
     return std::isfinite(v) && std::fabs(v) < 1e6;
@@ -87,7 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 4096)
         return 0;
     Reader in{data, size};
+    // A target the size of a small window: the work of any input must stay
+    // bounded by what can land in it.
+    static uint32_t pixels[kTargetSide * kTargetSide];
     Cy_VGRasterizer context;
+    context.AttachTarget(pixels, kTargetSide, kTargetSide, false);
     switch (in.Byte() % 4) {
     case 0: break;
     case 1: context.matrix = Cy_VGTransform::Translation(in.Take<int8_t>(), in.Take<int8_t>()); break;
@@ -112,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         stroker.approximationScale = in.Value();
 
     Cy_VGDasher dasher;
+    stroker.cullBox = dasher.cullBox = context.StrokeCullBox(stroker);
     const bool dashed = settings & 8;
     if (dashed) {
         double lengths[Cy_VGDasher::kMaxEntries];
@@ -236,5 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (context.cellRasterizer.Rewind())
         while (context.cellRasterizer.Sweep(band)) {
         }
+    // Drawing the cells again through the fill loop blends every band into
+    // the target.
+    context.FillBandsWithColor(&context.cellRasterizer, 0x80FF8000u);
     return 0;
 }

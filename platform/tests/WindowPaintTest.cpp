@@ -106,7 +106,11 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
     ASSERT_TRUE(plat::headless::GetWindowImage(h, &image));
     EXPECT_EQ(image.width, 4);
     EXPECT_EQ(image.height, 3);
-    EXPECT_EQ(image.bgra, first);
+    // An ordinary window shows the colours opaque, as the screen does.
+    std::vector<uint8_t> opaque = first;
+    for (size_t at = 3; at < opaque.size(); at += 4)
+        opaque[at] = 0xFF;
+    EXPECT_EQ(image.bgra, opaque);
 
     // Only the given area changes; the buffer's stride is honoured.
     std::vector<uint8_t> wide(8 * 4 * 3, 0xEE);
@@ -172,7 +176,8 @@ TEST_F(WindowPaint, SavedPngReadsBackAsThePresentedPixels)
         0x00, 0x00, 0xFF, 0xFF,  0x00, 0xFF, 0x00, 0x80,  0xFF, 0x00, 0x00, 0x00,
         0x10, 0x20, 0x30, 0x40,  0x50, 0x60, 0x70, 0x80,  0x90, 0xA0, 0xB0, 0xC0,
     };
-    ASSERT_TRUE(plat::PresentWindow(h, RECT{0, 0, 3, 2}, bgra.data(), 12, 3, 2, false));
+    // Layered, so that the window keeps the alpha the file must carry.
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{0, 0, 3, 2}, bgra.data(), 12, 3, 2, true));
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("window-layer-" + std::to_string(GetCurrentProcessId()) + ".png")).string();
     ASSERT_TRUE(plat::headless::SaveWindowPng(h, path));

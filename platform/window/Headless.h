@@ -70,7 +70,9 @@ using FailureHook = void (*)(const char* what);
 void SetFailureHook(FailureHook hook);
 
 // What a window presented: width x height BGRA pixels, top-down, 4 bytes a
-// pixel with no row padding. Empty before the first present.
+// pixel with no row padding. Empty before the first present. A layered
+// window keeps the alpha it presented; an ordinary one is opaque (255), as
+// on the screen.
 struct Image {
     int width = 0;
     int height = 0;

@@ -98,12 +98,16 @@ public:
         if (win::IsEmptyRect(r)) {
             return true;
         }
+        // An ordinary window shows no alpha: whatever the drawing left in
+        // the fourth byte, the screen holds the colour opaque.
         const size_t rowBytes = static_cast<size_t>(r.right - r.left) * 4;
         for (int y = r.top; y < r.bottom; ++y) {
-            std::memcpy(image.bgra.data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width) +
-                                             static_cast<size_t>(r.left)) * 4,
-                        src + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(r.left) * 4,
+            uint8_t* to = image.bgra.data() +
+                          (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(r.left)) * 4;
+            std::memcpy(to, src + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(r.left) * 4,
                         rowBytes);
+            for (size_t at = 3; at < rowBytes; at += 4)
+                to[at] = 255;
         }
         return true;
     }

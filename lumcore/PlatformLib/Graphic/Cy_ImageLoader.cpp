@@ -192,9 +192,10 @@ bool FrameSink::Fits(int64_t width, int64_t height) const
 {
     if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX)
         return false;
-    // Both below 2^31, so the product of the three stays far inside 64 bits.
-    const int64_t bytes = width * height * 4;
-    return bytes <= left_ && bytes <= Cy_RawImage::kMaxSize;
+    // Compared by division: two sizes below 2^31 at four bytes a pixel can
+    // pass 2^63, so the byte count itself is never formed.
+    const int64_t limit = std::min<int64_t>(left_, Cy_RawImage::kMaxSize);
+    return limit >= 4 && width <= limit / 4 / height;
 }
 
 Cy_ImageLoadInfo* FrameSink::NewFrame(int32_t width, int32_t height)

@@ -38,9 +38,12 @@ inline bool PenDraws(const Cy_Pen& pen)
     return pen.GetStyle() != CY_PS_NULL && pen.GetColor().a != 0 && pen.GetWidth() != 0;
 }
 
+// A custom pen draws solid: nothing sets a pattern of its own, and the
+// line styles that come as one (double and the 3-D styles of borders) are
+// solid lines, never the dots of the pattern a pen starts with.
 inline bool IsSolid(const Cy_Pen& pen)
 {
-    return pen.GetStyle() == CY_PS_SOLID;
+    return pen.GetStyle() == CY_PS_SOLID || pen.GetStyle() == CY_PS_CUSTOM;
 }
 
 // The pen's pattern as the rasteriser reads it; pens start it at 0.

@@ -91,9 +91,72 @@ void Cy_VGDasher::PassContour(Cy_VGPathSink* sink, bool closed)
         Emit(sink, 0, 0, kEndPolyClose);
 }
 
+void Cy_VGDasher::Locate(double position)
+{
+    entry_ = 0;
+    used_ = 0;
+    for (double rest = position; rest > 0;) {
+        if (rest > lengths_[entry_]) {
+            rest -= lengths_[entry_];
+            entry_ = (entry_ + 1) % count_;
+        } else {
+            used_ = rest;
+            rest = 0;
+        }
+    }
+    drawing_ = entry_ % 2 == 0;
+}
+
+namespace {
+
+// Every cut emits at most one vertex or passes one gap; a path whose cuts
+// run far past the output bound stops walking too.
+constexpr size_t kMaxSteps = 4 * Cy_VGDasher::kMaxOutput;
+
+}  // namespace
+
+bool Cy_VGDasher::Cut(Cy_VGPathSink* sink, double ax, double ay, double bx, double by, double length)
+{
+    double rest = length;  // length of the piece still ahead
+    while (steps_++ < kMaxSteps) {
+        const double entryRest = lengths_[entry_] - used_;
+        if (rest > entryRest) {
+            rest -= entryRest;
+            const double x = bx - (bx - ax) * rest / length;
+            const double y = by - (by - ay) * rest / length;
+            if (drawing_)
+                Emit(sink, x, y, kLineTo);
+            entry_ = (entry_ + 1) % count_;
+            used_ = 0;
+            drawing_ = entry_ % 2 == 0;
+            if (drawing_)
+                Emit(sink, x, y, kMoveTo);
+        } else {
+            used_ += rest;
+            if (drawing_)
+                Emit(sink, bx, by, kLineTo);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Cy_VGDasher::Skip(Cy_VGPathSink* sink, double length, double x, double y)
+{
+    if (!(length > 0))
+        return;
+    double position = used_;
+    for (int i = 0; i < entry_; ++i)
+        position += lengths_[i];
+    Locate(std::fmod(position + length, period_));
+    if (drawing_)
+        Emit(sink, x, y, kMoveTo);
+}
+
 // Walks the segments, cutting each where the current entry runs out. Dash
 // entries (even index) open a polyline at their start and extend it to
-// every vertex and cut inside them; gaps emit nothing.
+// every vertex and cut inside them; gaps emit nothing. Outside the cull box
+// the walk only keeps count of the pattern.
 void Cy_VGDasher::DashContour(Cy_VGPathSink* sink, bool closed)
 {
     Cy_VGVertexSequence& v = contour_;
@@ -105,50 +168,31 @@ void Cy_VGDasher::DashContour(Cy_VGPathSink* sink, bool closed)
         if (!std::isfinite(v[i].x) || !std::isfinite(v[i].y) || !std::isfinite(v[i].dist))
             return;
 
-    // Position in the pattern: the entry and how much of it is used.
-    int entry = 0;
-    double used = 0;
-    for (double rest = offset_; rest > 0;) {
-        if (rest > lengths_[entry]) {
-            rest -= lengths_[entry];
-            entry = (entry + 1) % count_;
-        } else {
-            used = rest;
-            rest = 0;
-        }
-    }
-
-    bool drawing = entry % 2 == 0;
-    if (drawing)
+    Locate(offset_);
+    if (drawing_)
         Emit(sink, v[0].x, v[0].y, kMoveTo);
     const size_t segments = closed ? n : n - 1;
-    // Every cut emits at most one vertex or passes one gap; a path whose
-    // cuts run far past the output bound stops walking too.
-    size_t steps = 0;
-    const size_t maxSteps = 4 * kMaxOutput;
-    for (size_t s = 0; s < segments && emitted_ < kMaxOutput && steps < maxSteps; ++s) {
+    steps_ = 0;
+    for (size_t s = 0; s < segments && emitted_ < kMaxOutput && steps_ < kMaxSteps; ++s) {
         const Cy_VGVertexDist& a = v[s];
         const Cy_VGVertexDist& b = v[(s + 1) % n];
-        double rest = a.dist;  // length of the segment still ahead
-        while (steps++ < maxSteps) {
-            const double entryRest = lengths_[entry] - used;
-            if (rest > entryRest) {
-                rest -= entryRest;
-                const double x = b.x - (b.x - a.x) * rest / a.dist;
-                const double y = b.y - (b.y - a.y) * rest / a.dist;
-                if (drawing)
-                    Emit(sink, x, y, kLineTo);
-                entry = (entry + 1) % count_;
-                used = 0;
-                drawing = entry % 2 == 0;
-                if (drawing)
-                    Emit(sink, x, y, kMoveTo);
-            } else {
-                used += rest;
-                if (drawing)
-                    Emit(sink, b.x, b.y, kLineTo);
-                break;
-            }
+        double t0 = 0, t1 = 1;
+        if (!cullBox.Clip(a.x, a.y, b.x, b.y, t0, t1)) {
+            Skip(sink, a.dist, b.x, b.y);
+            continue;
         }
+        if (t0 <= 0 && t1 >= 1) {
+            if (!Cut(sink, a.x, a.y, b.x, b.y, a.dist))
+                break;
+            continue;
+        }
+        // Only the piece inside is cut; the pattern is moved on over the
+        // pieces before and after it.
+        const double px = a.x + (b.x - a.x) * t0, py = a.y + (b.y - a.y) * t0;
+        const double qx = a.x + (b.x - a.x) * t1, qy = a.y + (b.y - a.y) * t1;
+        Skip(sink, a.dist * t0, px, py);
+        if (!Cut(sink, px, py, qx, qy, a.dist * (t1 - t0)))
+            break;
+        Skip(sink, a.dist * (1 - t1), b.x, b.y);
     }
 }

@@ -8,9 +8,13 @@
 // A pattern without a positive period (no entries, a negative or infinite
 // length, all lengths 0) cuts nothing: the path passes through as it came.
 // At most kMaxOutput vertices are passed on per Generate, so a tiny
-// pattern along a long path cannot flood the rasteriser.
+// pattern along a long path cannot flood the rasteriser. With an active
+// cull box only the parts of segments inside it are cut into dashes; the
+// pattern is moved on over the rest by its length, so the dashes that land
+// inside lie where they would have lain.
 #pragma once
 
+#include "lumcore/PlatformLib/Raster/Cy_VGCullBox.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathSink.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGVertexSequence.h"
 
@@ -34,6 +38,8 @@ public:
     void AddVertex(double x, double y, int command) override;
     void Generate(Cy_VGPathSink* sink, bool first) override;
 
+    Cy_VGCullBox cullBox;  // inactive: every segment is cut
+
 private:
     struct Input {
         double x;
@@ -44,6 +50,14 @@ private:
     void DashContour(Cy_VGPathSink* sink, bool closed);
     void PassContour(Cy_VGPathSink* sink, bool closed);
     void Emit(Cy_VGPathSink* sink, double x, double y, int command);
+    // Where in the pattern a position along it falls.
+    void Locate(double position);
+    // Cuts the piece from (ax, ay) to (bx, by), of the given length, along
+    // the pattern; false when the step bound ran out.
+    bool Cut(Cy_VGPathSink* sink, double ax, double ay, double bx, double by, double length);
+    // Moves the pattern on by length without drawing; a dash it ends in
+    // starts again at (x, y).
+    void Skip(Cy_VGPathSink* sink, double length, double x, double y);
 
     double lengths_[kMaxEntries] = {};
     int count_ = 0;
@@ -53,4 +67,10 @@ private:
     std::vector<Input> input_;
     Cy_VGVertexSequence contour_;
     size_t emitted_ = 0;
+    // The walk's place in the pattern: the entry, how much of it is used,
+    // whether it is a dash, and the cuts made so far.
+    int entry_ = 0;
+    double used_ = 0;
+    bool drawing_ = false;
+    size_t steps_ = 0;
 };

@@ -47,6 +47,8 @@ int32_t Cy_VGPathRenderer::ToSubpixel(double v)
 
 void Cy_VGPathRenderer::Reset()
 {
+    left_.Clear();
+    right_.Clear();
     cells_.clear();
     current_ = Cy_VGCell{2147483647, 2147483647, 0, 0};
     minX_ = minY_ = 2147483647;
@@ -59,6 +61,89 @@ void Cy_VGPathRenderer::Reset()
     clipX2_ = int64_t(std::max(l, r)) * kScale;
     clipY1_ = int64_t(std::min(t, b)) * kScale;
     clipY2_ = int64_t(std::max(t, b)) * kScale;
+    sideBase_ = clipY1_ >> kShift;
+    const int64_t area = ((clipX2_ - clipX1_) >> kShift) * ((clipY2_ - clipY1_) >> kShift);
+    cellBudget_ = int32_t(std::clamp<int64_t>(area * kCellsPerPixel, kMinCellBudget, kMaxCells));
+}
+
+void Cy_VGPathRenderer::SideSums::Clear()
+{
+    for (int32_t r = first; r <= last; ++r) {
+        cover[size_t(r)] = steps[size_t(r)] = wholeCount[size_t(r)] = 0;
+        partlyTouched[size_t(r)] = 0;
+    }
+    first = 2147483647;
+    last = -1;
+}
+
+void Cy_VGPathRenderer::SideSums::Add(size_t rows, int32_t firstRow, int32_t lastRow, int64_t low, int64_t high,
+                                      int64_t sign)
+{
+    if (cover.size() < rows) {
+        cover.resize(rows, 0);
+        steps.resize(rows, 0);
+        wholeCount.resize(rows, 0);
+        partlyTouched.resize(rows, 0);
+    }
+    first = std::min(first, firstRow);
+    last = std::max(last, lastRow);
+    auto part = [&](int32_t row, int64_t height) {
+        if (height == 0)
+            return;
+        Accumulate(cover[size_t(row)], sign * height);
+        partlyTouched[size_t(row)] = 1;
+    };
+    if (firstRow == lastRow) {
+        part(firstRow, high - low);
+        return;
+    }
+    part(firstRow, kScale - (low & kMask));
+    part(lastRow, high & kMask);
+    if (lastRow > firstRow + 1) {
+        Accumulate(steps[size_t(firstRow + 1)], sign * kScale);
+        Accumulate(steps[size_t(lastRow)], -sign * kScale);
+        ++wholeCount[size_t(firstRow + 1)];
+        --wholeCount[size_t(lastRow)];
+    }
+}
+
+bool Cy_VGPathRenderer::AddSide(SideSums& side, int64_t x, int64_t y1, int64_t y2)
+{
+    if (std::min(y1, y2) < clipY1_ || std::max(y1, y2) > clipY2_)
+        return false;
+    const int64_t ex = x >> kShift;
+    minX_ = int32_t(std::min<int64_t>(minX_, ex));
+    maxX_ = int32_t(std::max<int64_t>(maxX_, ex));
+    minY_ = int32_t(std::min<int64_t>({minY_, y1 >> kShift, y2 >> kShift}));
+    maxY_ = int32_t(std::max<int64_t>({maxY_, y1 >> kShift, y2 >> kShift}));
+    if (y1 == y2)
+        return true;
+    // Downward pieces add cover, upward ones take it off, as the cell walk
+    // of a vertical edge does. One more row than the box spans: a piece may
+    // end on its bottom edge.
+    const int64_t low = std::min(y1, y2), high = std::max(y1, y2);
+    side.Add(size_t((clipY2_ >> kShift) - sideBase_ + 2), int32_t((low >> kShift) - sideBase_),
+             int32_t((high >> kShift) - sideBase_), low, high, y2 > y1 ? 1 : -1);
+    return true;
+}
+
+void Cy_VGPathRenderer::SidesToCells()
+{
+    for (SideSums* side : {&left_, &right_}) {
+        const bool right = side == &right_;
+        const int32_t column = int32_t((right ? clipX2_ : clipX1_) >> kShift);
+        int32_t whole = 0, crossing = 0;
+        for (int32_t r = side->first; r <= side->last; ++r) {
+            Accumulate(whole, side->steps[size_t(r)]);
+            crossing += side->wholeCount[size_t(r)];
+            int32_t cover = whole;
+            Accumulate(cover, side->cover[size_t(r)]);
+            const bool touched = crossing > 0 || side->partlyTouched[size_t(r)];
+            if (cover != 0 || (right && touched))
+                cells_.push_back(Cy_VGCell{column, int32_t(sideBase_ + r), cover, 0});
+        }
+        side->Clear();
+    }
 }
 
 void Cy_VGPathRenderer::AddVertex(double x, double y, uint32_t command)
@@ -150,7 +235,7 @@ void Cy_VGPathRenderer::LineToClipped(int32_t x2i, int32_t y2i)
     const int32_t f2 = ClipFlags(x2, y2);
     // Once the cell store is full the rest of the path is dropped anyway,
     // so its edges are not walked either.
-    if (((f1 & 10) == (f2 & 10) && (f1 & 10) != 0) || int32_t(cells_.size()) >= kMaxCells) {
+    if (((f1 & 10) == (f2 & 10) && (f1 & 10) != 0) || int32_t(cells_.size()) >= cellBudget_) {
         lastX_ = x2i;
         lastY_ = y2i;
         lastFlags_ = f2;
@@ -225,7 +310,7 @@ void Cy_VGPathRenderer::SetCurrentCell(int64_t x, int64_t y)
 {
     if (current_.x == x && current_.y == y)
         return;
-    if ((current_.cover | current_.area) != 0 && int32_t(cells_.size()) < kMaxCells)
+    if ((current_.cover | current_.area) != 0 && int32_t(cells_.size()) < cellBudget_)
         cells_.push_back(current_);
     current_ = Cy_VGCell{int32_t(x), int32_t(y), 0, 0};
 }
@@ -302,6 +387,8 @@ void Cy_VGPathRenderer::RenderHLine(int64_t ey, int64_t x1, int64_t y1, int64_t 
 
 void Cy_VGPathRenderer::LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 {
+    if (x1 == x2 && (x1 == clipX1_ || x1 == clipX2_) && AddSide(x1 == clipX1_ ? left_ : right_, x1, y1, y2))
+        return;
     int64_t dx = x2 - x1;
     if (dx >= kDxLimit || dx <= -kDxLimit) {
         const int64_t cx = (x1 + x2) >> 1;
@@ -406,9 +493,10 @@ void Cy_VGPathRenderer::SortCells()
 {
     if (sorted_)
         return;
-    if ((current_.cover | current_.area) != 0 && int32_t(cells_.size()) < kMaxCells)
+    if ((current_.cover | current_.area) != 0 && int32_t(cells_.size()) < cellBudget_)
         cells_.push_back(current_);
     current_ = Cy_VGCell{2147483647, 2147483647, 0, 0};
+    SidesToCells();
     if (cells_.empty())
         return;
     const size_t rows = size_t(int64_t(maxY_) - minY_ + 1);

@@ -6,6 +6,15 @@
 // running cover gives the coverage of the columns between cells, and a cell
 // with area gives the partial coverage of its own column.
 //
+// Edges beyond the clip box's left or right side slide onto that side,
+// where they add only cover, to the box's first column or to the column
+// just past it. However many there are, they are summed per row (a piece
+// costs the same whatever rows it spans) and become one cell per row when
+// the cells are sorted, so a path whose outline lies far out costs the
+// box's height, not the outline's length. A row the right side touches
+// keeps its cell even when the covers cancel: the runs of the row reach
+// up to it.
+//
 // Path states: 0 initial, 1 after a move-to, 2 after a line-to, 3 after a
 // close; a close acts only in state 2. The first move-to after a sweep
 // starts a new path; move-tos without a sweep between add sub-paths filled
@@ -29,9 +38,14 @@ public:
     enum FillRule : int32_t { kNonZero = 0, kEvenOdd = 1 };
     enum Command : uint32_t { kMoveTo = 1, kLineToLast = 14, kEndPolyClose = 0x4F };
 
-    // A path keeps at most this many cells; the rest of a larger path is
-    // dropped rather than growing without bound.
+    // A path keeps at most kCellsPerPixel cells a pixel of the clip box (but
+    // never fewer than kMinCellBudget, nor more than kMaxCells in all); the
+    // rest of a larger path is dropped rather than growing without bound.
+    // A drawing's work so follows the area it can reach, whatever the path
+    // claims.
     static constexpr int32_t kMaxCells = 1 << 22;
+    static constexpr int32_t kMinCellBudget = 1 << 16;
+    static constexpr int64_t kCellsPerPixel = 16;
     // Mapped vertices are held to this many pixels from the origin, so the
     // 24.8 coordinates and their differences stay defined.
     static constexpr double kCoordinateLimit = double(1 << 22);
@@ -66,6 +80,25 @@ private:
     void SortCells();
     void SetCurrentCell(int64_t x, int64_t y);
     void LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    // The covers of the pieces on one side of the clip box, per row from
+    // the box's top row: partly covered rows directly, whole rows as
+    // differences (a piece adds at its first whole row and takes off after
+    // its last), and which rows a piece touches at all. Rows first to last
+    // may be set.
+    struct SideSums {
+        std::vector<int32_t> cover;
+        std::vector<int32_t> steps;
+        std::vector<int32_t> wholeCount;  // differences, as steps
+        std::vector<uint8_t> partlyTouched;
+        int32_t first = 2147483647, last = -1;
+        void Add(size_t rows, int32_t firstRow, int32_t lastRow, int64_t low, int64_t high, int64_t sign);
+        void Clear();
+    };
+    // A piece on the clip box's left or right side; false when its rows
+    // lie outside the box (the caller walks it as cells then).
+    bool AddSide(SideSums& side, int64_t x, int64_t y1, int64_t y2);
+    // The summed sides as cells, and the sums emptied.
+    void SidesToCells();
     void RenderHLine(int64_t ey, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
     void ClipY(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int32_t f1, int32_t f2);
     int32_t ClipFlags(int64_t x, int64_t y) const;
@@ -77,6 +110,9 @@ private:
     Cy_VGCell current_{2147483647, 2147483647, 0, 0};
     int32_t minX_ = 2147483647, minY_ = 2147483647;
     int32_t maxX_ = -2147483647, maxY_ = -2147483647;
+    int32_t cellBudget_ = kMaxCells;
+    SideSums left_, right_;
+    int64_t sideBase_ = 0;  // the clip box's top row
     std::vector<const Cy_VGCell*> sortedCells_;
     std::vector<int32_t> rowStart_;  // per row from minY_: first index into sortedCells_
     std::vector<int32_t> rowCount_;

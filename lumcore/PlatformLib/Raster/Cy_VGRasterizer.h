@@ -167,6 +167,14 @@ public:
     void FillAlphaMask(const uint8_t* mask, int32_t x, int32_t y, int32_t width, int32_t height,
                        const Cy_VGRect* hole, uint32_t colour, Cy_VGColorSource* source);
 
+    // The box, in coordinates before the matrix, beyond which a stroke with
+    // the stroker's settings cannot reach the clip box: the clip box (with
+    // a pixel to spare) mapped back through the matrix, grown by the
+    // stroke's reach. Inactive when the matrix cannot be undone, is
+    // perspective, or the reach is not bounded. Every stroke road gives it
+    // to the dasher and the stroker.
+    Cy_VGCullBox StrokeCullBox(const Cy_VGStroker& stroker) const;
+
     // Clip regions: the shape as the matching fill would cover it, within
     // the clip box and region in force, collected into a new region the
     // caller owns (empty, never null, unless memory runs out).

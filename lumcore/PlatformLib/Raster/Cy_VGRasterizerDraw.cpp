@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -193,7 +194,37 @@ bool Cy_VGRasterizer::BeginStroke(double width, const Cy_VGDashPattern* pattern,
     stroker.lineCap = cap;
     stroker.lineJoin = join;
     stroker.RemoveAll();
+    stroker.cullBox = dasher.cullBox = StrokeCullBox(stroker);
     return true;
+}
+
+Cy_VGCullBox Cy_VGRasterizer::StrokeCullBox(const Cy_VGStroker& stroker) const
+{
+    Cy_VGCullBox box;
+    const double reach = stroker.Reach();
+    Cy_VGTransform back = matrix;
+    if (!std::isfinite(reach) || matrix.kind == Cy_VGTransform::kPerspective || !back.Invert())
+        return box;
+    const double left = double(std::max(clipBox.left, bound.left)) - 1;
+    const double top = double(std::max(clipBox.top, bound.top)) - 1;
+    const double right = double(std::min(clipBox.right, bound.right)) + 1;
+    const double bottom = double(std::min(clipBox.bottom, bound.bottom)) + 1;
+    box.x0 = box.y0 = HUGE_VAL;
+    box.x1 = box.y1 = -HUGE_VAL;
+    for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}}) {
+        double ux = x, uy = y;
+        back.TransformPoint(ux, uy);
+        box.x0 = std::min(box.x0, ux);
+        box.y0 = std::min(box.y0, uy);
+        box.x1 = std::max(box.x1, ux);
+        box.y1 = std::max(box.y1, uy);
+    }
+    box.x0 -= reach;
+    box.y0 -= reach;
+    box.x1 += reach;
+    box.y1 += reach;
+    box.active = std::isfinite(box.x0) && std::isfinite(box.y0) && std::isfinite(box.x1) && std::isfinite(box.y1);
+    return box;
 }
 
 void Cy_VGRasterizer::StrokePoints(const double* points, int32_t count, double width, bool close,

@@ -5,8 +5,8 @@
 //      source word is copied.
 //   2. Level 1, opaque mode: the alpha byte goes through the colour formula
 //      like the other three.
-//   3. Keep-alpha mode, both levels: the alpha byte becomes
-//      g_VGAlphaTable.entry[dA][w] (slot 1: its own formula).
+//   3. Keep-alpha mode, both levels, every slot: the alpha byte becomes
+//      g_VGAlphaTable.entry[dA][w], so an opaque pixel stays opaque.
 // and in three details: level 1 adds with saturation in the premultiplied
 // routines where level 0 keeps the low 8 bits, and level 1 in keep-alpha
 // mode blends every pixel of slots 7 and 8, weights 0 and 255 included.
@@ -86,7 +86,7 @@ struct Build {
                     out |= Lerp(Byte(d, i), Byte(c, i), w) << (8 * i);
                 uint32_t a;
                 if (Keep)
-                    a = (Byte(d, 3) * (256 - w) + w * 256 - 255) >> 8;
+                    a = g_VGAlphaTable.entry[Byte(d, 3)][w];
                 else if (Level == 0)
                     a = Byte(d, 3);
                 else

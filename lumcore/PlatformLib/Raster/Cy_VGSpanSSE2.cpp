@@ -61,8 +61,6 @@ inline bool Misaligned(const uint32_t* dst) { return (reinterpret_cast<uintptr_t
 
 template <bool Keep>
 struct Wide {
-    static uint32_t RectAlpha(uint32_t d, uint32_t w) { return ((d >> 24) * (256 - w) + w * 256 - 255) >> 8; }
-
     static void BlendRect(uint32_t* dst, const uint32_t* colour, int weight, int rows, int run, int skip)
     {
         const uint32_t w = uint32_t(weight);
@@ -74,7 +72,7 @@ struct Wide {
             auto single = [&](uint32_t* p) {
                 uint32_t out = FirstWord(MulAdd(LoadOne(*p), cc, wd, weight, wd, weight));
                 if (Keep)
-                    out = WithAlpha(out, RectAlpha(*p, w));
+                    out = WithAlpha(out, TableAlpha(*p, w));
                 *p = out;
             };
             if (run > 0 && Misaligned(dst)) {
@@ -91,8 +89,8 @@ struct Wide {
                 }
                 uint32_t pair[2];
                 StorePair(reinterpret_cast<uint32_t*>(pair), out);
-                p[0] = WithAlpha(pair[0], RectAlpha(d0, w));
-                p[1] = WithAlpha(pair[1], RectAlpha(d1, w));
+                p[0] = WithAlpha(pair[0], TableAlpha(d0, w));
+                p[1] = WithAlpha(pair[1], TableAlpha(d1, w));
             }
             if (x < run)
                 single(dst + x);

@@ -54,6 +54,15 @@ void Cy_VGStroker::SetWidth(double width)
     widthEpsilon = halfWidth / 1024.0;
 }
 
+double Cy_VGStroker::Reach() const
+{
+    // Miters stop at their limit (a cut miter's corners lie within one more
+    // half width); caps and round joins within a half width, square caps
+    // within its diagonal.
+    const double limit = std::max({miterLimit, innerMiterLimit, 1.5});
+    return halfWidthAbs * (1 + limit);
+}
+
 void Cy_VGStroker::RemoveAll()
 {
     input_.clear();
@@ -122,10 +131,52 @@ void Cy_VGStroker::StrokeContour(Cy_VGPathSink* sink, bool& first)
         return;
     Cy_VGVertexSequence& v = contour_;
     v.Close(closed_);
-    bool closed = closed_ && v.Size() >= 3;
-    const size_t n = v.Size();
-    if (n < 2)
+    const bool closed = closed_ && v.Size() >= 3;
+    if (v.Size() < 2)
         return;
+    if (!StrokeRunsInsideCullBox(v, closed, sink, first))
+        StrokeVertices(v, closed, sink, first);
+}
+
+bool Cy_VGStroker::StrokeRunsInsideCullBox(const Cy_VGVertexSequence& v, bool closed, Cy_VGPathSink* sink,
+                                           bool& first)
+{
+    const size_t n = v.Size();
+    const size_t segments = closed ? n : n - 1;
+    auto outside = [&](size_t s) {
+        const Cy_VGVertexDist& a = v[s];
+        const Cy_VGVertexDist& b = v[(s + 1) % n];
+        return cullBox.Outside(a.x, a.y, b.x, b.y);
+    };
+    size_t firstOut = 0;
+    while (firstOut < segments && !outside(firstOut))
+        ++firstOut;
+    if (firstOut == segments)
+        return false;
+    // A closed contour is walked from just after a dropped segment, so the
+    // run across its first vertex stays one run.
+    const size_t start = closed ? firstOut + 1 : 0;
+    Cy_VGVertexSequence run;
+    auto flush = [&] {
+        run.Close(false);
+        if (run.Size() >= 2)
+            StrokeVertices(run, false, sink, first);
+        run.Clear();
+    };
+    run.Add(v[start % n].x, v[start % n].y);
+    for (size_t k = 0; k < segments && emitted_ < kMaxOutput; ++k) {
+        const size_t s = (start + k) % n;
+        if (outside(s))
+            flush();
+        run.Add(v[(s + 1) % n].x, v[(s + 1) % n].y);
+    }
+    flush();
+    return true;
+}
+
+void Cy_VGStroker::StrokeVertices(const Cy_VGVertexSequence& v, bool closed, Cy_VGPathSink* sink, bool& first)
+{
+    const size_t n = v.Size();
     auto prev = [&](size_t i) -> const Cy_VGVertexDist& { return v[(i + n - 1) % n]; };
     auto next = [&](size_t i) -> const Cy_VGVertexDist& { return v[(i + 1) % n]; };
 
@@ -240,7 +291,8 @@ void Cy_VGStroker::Cap(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, dou
     const double dx1 = halfWidth * (v1.y - v0.y) / len;
     const double dy1 = halfWidth * (v1.x - v0.x) / len;
 
-    if (lineCap != kRoundCap) {
+    // A round cap beyond the cull box cannot show: its two corners do.
+    if (lineCap != kRoundCap || cullBox.Excludes(v0.x, v0.y)) {
         double dx2 = 0, dy2 = 0;
         if (lineCap == kSquareCap) {
             dx2 = dy1 * widthSign;
@@ -304,6 +356,12 @@ void Cy_VGStroker::Join(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, co
         Miter(v0, v1, v2, dx1, dy1, dx2, dy2, miterLimit, bevel);
         break;
     case kRoundJoin:
+        // Beyond the cull box the arc cannot show; its ends, as a bevel, do.
+        if (cullBox.Excludes(v1.x, v1.y)) {
+            AddPoint(v1.x + dx1, v1.y - dy1);
+            AddPoint(v1.x + dx2, v1.y - dy2);
+            break;
+        }
         Arc(v1.x, v1.y, dx1, -dy1, dx2, -dy2);
         break;
     default:

@@ -15,8 +15,14 @@
 // Generate passes on at most kMaxOutput vertices; a contour whose outline
 // would pass that bound is dropped with every contour after it, so an
 // absurd approximation scale or a flood of tiny dashes cannot stall a draw.
+// With an active cull box, segments wholly outside it are dropped and their
+// contour is stroked as the open runs between them: their ends lie outside
+// the box, so nothing of the stroke that reaches inside changes. Round caps
+// and joins about points beyond the box are cut straight, for the same
+// reason.
 #pragma once
 
+#include "lumcore/PlatformLib/Raster/Cy_VGCullBox.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathSink.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGVertexSequence.h"
 
@@ -36,6 +42,9 @@ public:
     // The line width: half of it on either side of the centre line.
     void SetWidth(double width);
     double Width() const { return halfWidth * 2.0; }
+    // How far from its centre line the outline can reach with the current
+    // width, joins and caps; infinite when the settings do not bound it.
+    double Reach() const;
 
     // Forgets the collected path.
     void RemoveAll();
@@ -53,6 +62,7 @@ public:
     int32_t lineJoin = kRoundJoin;
     int32_t sourceIndex = 0;  // vertex of the contour being stroked
     int32_t outputIndex = 0;  // polygons pushed by the current Generate
+    Cy_VGCullBox cullBox;     // inactive: every segment is stroked
 
 private:
     struct Input {
@@ -66,6 +76,10 @@ private:
     };
 
     void StrokeContour(Cy_VGPathSink* sink, bool& first);
+    // The runs of v between the segments outside the cull box, each as an
+    // open contour; false (nothing stroked) when no segment is outside.
+    bool StrokeRunsInsideCullBox(const Cy_VGVertexSequence& v, bool closed, Cy_VGPathSink* sink, bool& first);
+    void StrokeVertices(const Cy_VGVertexSequence& v, bool closed, Cy_VGPathSink* sink, bool& first);
     void Emit(Cy_VGPathSink* sink, bool& first);
     void AddPoint(double x, double y) { output_.push_back(Point{x, y}); }
     void Cap(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, double len);

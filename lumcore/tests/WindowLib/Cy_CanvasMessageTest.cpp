@@ -408,8 +408,32 @@ TEST_F(CanvasWindowTest, KillFocusHandlerThatMovesFocusStopsTheSetFocusMessages)
     EXPECT_EQ(second->SetFocus(1), first);
     EXPECT_EQ(m_global->GetGlobalFocusedWindow(), third);
     // The inner change moves the focus on from second, which the outer one
-    // had already made the focused canvas; second never hears 1536.
-    EXPECT_EQ(FocusLog(), (std::vector<std::string>{"first 1537", "second 1537", "third 1536"}));
+    // had already made the focused canvas; second never heard 1536, so it
+    // hears no 1537 either.
+    EXPECT_EQ(FocusLog(), (std::vector<std::string>{"first 1537", "third 1536"}));
+}
+
+TEST_F(CanvasWindowTest, SetFocusHandlerThatMovesFocusTakesItOnlyFromThoseTold)
+{
+    Cy_ContainerCanvas* form = MakeWindow("form");
+    Cy_Canvas* other = Add("other", form);
+    Cy_Canvas* box = Add("box", form);
+    Cy_Canvas* field = Add("field", box);
+    Cy_Canvas* third = Add("third", form);
+    other->SetFocus(1);
+    bool moved = false;
+    ComponentOf(box)->onMessage = [&](CY_WINDOW_MESSAGE_ARGUMENT* record, int&) {
+        if (record->code == CYWM_SETFOCUS && !moved) {
+            moved = true;
+            third->SetFocus(1);
+        }
+    };
+    m_log.clear();
+    EXPECT_EQ(field->SetFocus(1), other);
+    EXPECT_EQ(m_global->GetGlobalFocusedWindow(), third);
+    // box heard 1536 before its handler moved the focus on; field, below
+    // it, was never told and loses nothing.
+    EXPECT_EQ(FocusLog(), (std::vector<std::string>{"other 1537", "box 1536", "box 1537", "third 1536"}));
 }
 
 TEST_F(CanvasWindowTest, FocusRefusedOrPassedOn)
@@ -492,6 +516,20 @@ TEST_F(CanvasWindowTest, CaptureAndItsHandBack)
     EXPECT_EQ(ComponentOf(dialog)->cursors, std::vector<int>{-9});
     EXPECT_EQ(dialog->ReleaseCapture(), 1);
     EXPECT_EQ(m_global->GetGlobalCapturedWindow(), nullptr);
+}
+
+TEST_F(CanvasWindowTest, CanvasAddedAfterItsWindowTakesTheSystemCapture)
+{
+    Cy_ContainerCanvas* form = MakeWindow("form");
+    Cy_Canvas* late = Add("late", form);
+    Cy_Canvas* inner = Add("inner", late);
+    HWND hwnd = form->GetRootWindow()->GetWindowHandle();
+    ASSERT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(inner->SetCapture(), nullptr);
+    EXPECT_EQ(::GetCapture(), hwnd);
+    EXPECT_EQ(m_global->GetGlobalCapturedWindow(), inner);
+    EXPECT_EQ(inner->ReleaseCapture(), 1);
+    EXPECT_EQ(::GetCapture(), nullptr);
 }
 
 TEST_F(CanvasWindowTest, DestroyedCanvasLeavesNothingBehind)

@@ -611,9 +611,10 @@ TEST_F(Cy_WindowSceneTest, FrameWithBarsChildrenAndCoverLock)
     ASSERT_EQ(frame->CoverLock(nullptr), 0);
     auto* cover = static_cast<Cy_FormBase*>(frame->GetCoverForm());
     ASSERT_NE(cover, nullptr);
+    // A see-through fill, as a modal dialog's cover is drawn: the screen
+    // shows the blended colours and an opaque window.
     static_cast<SceneBar*>(cover)->label = false;
-    static_cast<SceneBar*>(cover)->fill = 0xFF1A202C;
-    cover->GetComponentCanvas()->UpdateOpacity(38);
+    static_cast<SceneBar*>(cover)->fill = 0x611A202C;
     // The cover lies over the frame's client area, above its children.
     (void)cover->MovePosition(client);
 

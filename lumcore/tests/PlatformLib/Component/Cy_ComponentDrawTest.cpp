@@ -153,6 +153,17 @@ std::string RedSpan(const Canvas& canvas)
     return first < 0 ? "empty" : std::to_string(first) + "-" + std::to_string(end);
 }
 
+// A 1-pixel border of the style in red and blue on a 6 x 6 box, square
+// and round.
+std::string BorderPictures(const char* style)
+{
+    Canvas square(6, 6), round(6, 6);
+    auto border = Value<Cy_Border>((std::string("1px ") + style + " red blue").c_str());
+    EXPECT_EQ(DrawBorder(nullptr, square.painter(), Cy_Rect(0, 0, 6, 6), border, nullptr), 0);
+    EXPECT_EQ(DrawBorder(nullptr, round.painter(), Cy_Rect(0, 0, 6, 6), border, Value<Cy_BorderType>("round 2 2")), 0);
+    return square.Picture() + " " + round.Picture();
+}
+
 }  // namespace
 
 // The cases every component library leans on, one row each: what the
@@ -181,6 +192,20 @@ TEST(Cy_ComponentDrawTest, SharedDrawingTable)
              return c.Picture();
          },
          "RRRRRRRR/RRRRRRRR/RRBBBBRR/RRB..BRR/RRB..BRR/RRBBBBRR/RRRRRRRR/RRRRRRRR"},
+        {"3-D styles draw the solid line of their first colour, square and round",
+         [] {
+             std::string pictures;
+             for (const char* style : {"inset", "outset", "groove", "ridge", "window-inset"})
+                 pictures += BorderPictures(style) + "|";
+             return pictures;
+         },
+         [] {
+             EXPECT_EQ(BorderPictures("solid").substr(0, 41), "RRRRRR/R....R/R....R/R....R/R....R/RRRRRR");
+             std::string five;
+             for (int i = 0; i < 5; ++i)
+                 five += BorderPictures("solid") + "|";
+             return five;
+         }()},
         {"top side alone set: sides full height, top between them",
          [] {
              Canvas c(8, 6);

@@ -273,14 +273,18 @@ TEST(Cy_ImageLoaderTest, UnreadableInputGivesAnEmptyImage)
 TEST(Cy_ImageLoaderTest, ImagesAboveTheLimitAreRefusedBeforeAllocation)
 {
     // Headers announcing sizes whose byte count is 2^32 (0 in 32 bits) or
-    // beyond: nothing is allocated or decoded.
+    // beyond, up to one that wraps 64 bits: nothing is allocated or decoded.
     Bytes png = ReadFixture("rgba.png");
     png[16] = 0, png[17] = 0, png[18] = 0x80, png[19] = 0;  // width 32768
     png[20] = 0, png[21] = 0, png[22] = 0x80, png[23] = 0;  // height 32768
     Bytes bmp = ReadFixture("rgb24.bmp");
     bmp[18] = 0, bmp[19] = 0, bmp[20] = 1, bmp[21] = 0;  // width 65536
     bmp[22] = 0, bmp[23] = 0x40, bmp[24] = 0, bmp[25] = 0;  // height 16384
-    for (const Bytes* bytes : {&png, &bmp}) {
+    // 0x7fffffff by 0x7fffffff: four bytes a pixel pass even 64 bits.
+    Bytes widest = ReadFixture("rgb24.bmp");
+    for (size_t at : {18u, 22u})
+        widest[at] = 0xFF, widest[at + 1] = 0xFF, widest[at + 2] = 0xFF, widest[at + 3] = 0x7F;
+    for (const Bytes* bytes : {&png, &bmp, &widest}) {
         int decoded = 0;
         Image image(Decode(*bytes, &decoded));
         EXPECT_EQ(image.Count(), 0);

@@ -1,6 +1,7 @@
 // Scan conversion of paths: exact coverage of pixel-aligned shapes, the
 // degenerate-box rule, fill rules, path states, clipping to the box and to
-// a region, the halving of very wide edges, and the blend loop drawing the
+// a region, edges beyond the box's sides, the cell bound that follows the
+// box's area, the halving of very wide edges, and the blend loop drawing the
 // result into a surface. Also the scan-line building blocks the renderers
 // share.
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
@@ -167,6 +168,74 @@ TEST(PathRenderer, ClipBox)
                 ASSERT_TRUE(b.count(y) && b.at(y).count(x)) << x << "," << y;
                 EXPECT_NEAR(b.at(y).at(x), c, 1) << x << "," << y;
             }
+}
+
+// Edges beyond the left or right side of the box cost a cell a row, not a
+// cell a row for each: a polygon whose outline zig-zags thousands of times
+// far out on either side covers inside the box exactly what a rectangle
+// does, the same as the same polygon inside a box wide enough to hold it.
+TEST(PathRenderer, EdgesBeyondTheSidesAreSummedPerRow)
+{
+    for (const bool leftSide : {true, false}) {
+        SCOPED_TRACE(leftSide ? "left" : "right");
+        auto polygon = [&](Cy_VGPathRenderer& p) {
+            // Inside the 40-wide box the shape is x in [12, 28) (left) or
+            // [12, 40) and beyond (right), rows 3 to 37.
+            const double far = leftSide ? -1e6 : 1e6, near = leftSide ? -5.0 : 45.0;
+            p.AddVertex(leftSide ? 28.0 : 12.0, 3.0, Cy_VGPathRenderer::kMoveTo);
+            for (int i = 0; i < 4000; ++i)
+                p.AddVertex(i % 2 ? near : far, i % 2 ? 3.0 : 37.0, 2u);
+            p.AddVertex(near, 37.0, 2u);
+            p.AddVertex(leftSide ? 28.0 : 12.0, 37.0, 2u);
+            p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+        };
+        Cy_VGPathRenderer cut;
+        cut.fillRule = Cy_VGPathRenderer::kNonZero;
+        cut.clipBox = Cy_VGRect{0, 0, 40, 40};
+        polygon(cut);
+        const Rows rows = Collect(cut);
+        // The zig-zag's two thousand far edges and two thousand near ones
+        // each cross all 34 rows: two cells a row and side at most.
+        EXPECT_LE(cut.CellCount(), 34 * 4 + 8);
+        ASSERT_EQ(rows.size(), 34u);
+        for (const auto& [y, cols] : rows) {
+            const int from = leftSide ? 0 : 12, to = leftSide ? 28 : 40;
+            ASSERT_EQ(cols.size(), size_t(to - from)) << y;
+            EXPECT_EQ(cols.begin()->first, from) << y;
+            for (const auto& [x, c] : cols)
+                EXPECT_EQ(c, 255) << x << "," << y;
+        }
+        // The even-odd rule sees the zig-zag's overlaps, and they lie
+        // outside: the same coverage inside the box as an unclipped walk.
+        Cy_VGPathRenderer wide;
+        wide.clipBox = Cy_VGRect{-1000, 0, 1040, 40};
+        Cy_VGPathRenderer evenOdd;
+        evenOdd.clipBox = Cy_VGRect{0, 0, 40, 40};
+        polygon(wide);
+        polygon(evenOdd);
+        Rows a = Collect(wide), b = Collect(evenOdd);
+        for (auto& [y, cols] : a)
+            for (auto [x, c] : cols) {
+                if (x >= 0 && x < 40) {
+                    EXPECT_EQ(b[y][x], c) << x << "," << y;
+                }
+            }
+    }
+}
+
+// A path keeps at most sixteen cells a pixel of its box (never fewer than the
+// least budget): ten thousand edges across a 40 x 40 box stop there.
+TEST(PathRenderer, CellsAreBoundedByTheBoxArea)
+{
+    Cy_VGPathRenderer p;
+    p.clipBox = Cy_VGRect{0, 0, 40, 40};
+    p.AddVertex(0.5, 0.5, Cy_VGPathRenderer::kMoveTo);
+    for (int i = 0; i < 10000; ++i)
+        p.AddVertex(i % 2 ? 0.5 : 39.5, 0.5 + (i % 79) * 0.5, 2u);
+    p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+    (void)Collect(p);
+    EXPECT_GE(p.CellCount(), Cy_VGPathRenderer::kMinCellBudget);
+    EXPECT_LE(p.CellCount(), Cy_VGPathRenderer::kMinCellBudget + 80);
 }
 
 TEST(PathRenderer, VeryWideEdgeIsWalkedAsItsTwoHalves)

@@ -641,3 +641,72 @@ TEST(VGRasterizerDraw, ClipRegionsHaveTheBoxOfWhatTheyKeep)
 }
 
 }  // namespace
+
+namespace {
+
+// Counts what a converter passes on.
+struct CountingSink : Cy_VGPathSink {
+    void AddVertex(double, double, int) override { ++count; }
+    size_t count = 0;
+};
+
+}  // namespace
+
+// Strokes and dashes reaching far beyond the target cost what lands in it
+// and draw there exactly what their part near it draws: a dashed line
+// twenty million pixels long (whose pattern phase matches at both starts),
+// and a polyline that wanders off in a hundred thousand far segments on
+// either side of the two that cross the target.
+TEST(VGRasterizerDraw, StrokesFarBeyondTheTargetDrawWhatTheirNearPartDraws)
+{
+    Cy_VGDashPattern pattern;
+    pattern.count = 2;
+    pattern.lengths[0] = 3;
+    pattern.lengths[1] = 2;
+    pattern.period = 5;
+    Surface longLine, shortLine;
+    const double longPoints[] = {-1e7, 10.5, 1e7, 12.5};
+    const double slope = 2.0 / 2e7;
+    const double shortPoints[] = {-20, 10.5 + slope * (1e7 - 20), 60, 10.5 + slope * (1e7 + 60)};
+    longLine.ctx.DrawDashedPolyline(longPoints, 2, 2, false, &pattern, 0, 0, kWhite, nullptr);
+    shortLine.ctx.DrawDashedPolyline(shortPoints, 2, 2, false, &pattern, 0, 0, kWhite, nullptr);
+    EXPECT_EQ(longLine.Picture(0, 0, kSize, kSize), shortLine.Picture(0, 0, kSize, kSize));
+    EXPECT_GT(longLine.CoverSum(), 20);
+
+    // The dasher cuts only the part near the target: about fifteen dashes.
+    longLine.ctx.stroker.SetWidth(2);
+    Cy_VGDasher dasher;
+    dasher.SetPattern(pattern);
+    dasher.cullBox = longLine.ctx.StrokeCullBox(longLine.ctx.stroker);
+    dasher.AddVertex(longPoints[0], longPoints[1], Cy_VGPathSink::kMoveTo);
+    dasher.AddVertex(longPoints[2], longPoints[3], Cy_VGPathSink::kLineTo);
+    CountingSink dashes;
+    dasher.Generate(&dashes, true);
+    EXPECT_LT(dashes.count, 40u);
+    EXPECT_GT(dashes.count, 10u);
+
+    // Far segments before and after the two that cross the target.
+    std::vector<double> wandering;
+    for (int i = 0; i < 100000; ++i)
+        wandering.insert(wandering.end(), {-5e5 - 10.0 * (i % 2), -4e5 + double(i)});
+    wandering.insert(wandering.end(), {-40, 20, 16, 6, 70, 24});
+    for (int i = 0; i < 100000; ++i)
+        wandering.insert(wandering.end(), {4e5 + double(i), 5e5 + 10.0 * (i % 2)});
+    const double nearPart[] = {-40, 20, 16, 6, 70, 24};
+    Surface far, near;
+    far.ctx.DrawPolyline(wandering.data(), int32_t(wandering.size() / 2), 3, false, 2, 1, kWhite, nullptr);
+    near.ctx.DrawPolyline(nearPart, 3, 3, false, 2, 1, kWhite, nullptr);
+    EXPECT_EQ(far.Picture(0, 0, kSize, kSize), near.Picture(0, 0, kSize, kSize));
+    EXPECT_GT(far.CoverSum(), 40);
+
+    Cy_VGStroker& stroker = far.ctx.stroker;
+    stroker.RemoveAll();
+    stroker.lineJoin = Cy_VGStroker::kRoundJoin;
+    stroker.lineCap = Cy_VGStroker::kRoundCap;
+    stroker.cullBox = far.ctx.StrokeCullBox(stroker);
+    for (size_t i = 0; i < wandering.size(); i += 2)
+        stroker.AddVertex(wandering[i], wandering[i + 1], i ? Cy_VGPathSink::kLineTo : Cy_VGPathSink::kMoveTo);
+    CountingSink outline;
+    stroker.Generate(&outline, true);
+    EXPECT_LT(outline.count, 200u);
+}

@@ -1,8 +1,9 @@
 // The span routines of every SIMD build against a per-pixel model of the
 // blend formulas, the alpha table, the exact values callers depend on
-// (weight 255 stores the word, opacity 255 gives 254, ...) and the places
-// where the builds are meant to differ. Runs start at even and odd pixels
-// so the 128-bit build takes its aligning pixel and its odd last pixel.
+// (weight 255 stores the word, opacity 255 gives 254, an opaque pixel stays
+// opaque, ...) and the places where the builds are meant to differ. Runs
+// start at even and odd pixels so the 128-bit build takes its aligning
+// pixel and its odd last pixel.
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ uint32_t ModelPixel(int level, bool keep, Formula f, uint32_t d, uint32_t s, uin
         }
     }
     if (keep)
-        ch[3] = f == Formula::Rect ? (B(d, 3) * (256 - w) + w * 256 - 255) >> 8 : g_VGAlphaTable.entry[B(d, 3)][w];
+        ch[3] = g_VGAlphaTable.entry[B(d, 3)][w];
     else if (level == 0)
         ch[3] = B(d, 3);
     return Pack(ch[0], ch[1], ch[2], ch[3]);
@@ -224,12 +225,22 @@ TEST_P(SpanBuilds, ExactValues)
         EXPECT_EQ(row[1] & 0xFFFFFFu, 0x7F7F7Fu);
     }
 
-    // Keep-alpha BlendRect at weight 254 over alpha 0 gives alpha 253.
+    // Keep-alpha BlendRect gives the table's alpha like every other slot:
+    // an opaque pixel stays opaque under a see-through fill, and weight 254
+    // over alpha 0 leaves 254.
     Cy_VGSurface keep = Bound(true);
-    row[0] = 0;
     const uint32_t c = 0xFF808080u;
-    keep.BlendRect(row, &c, 254, 1, 1, 0);
-    EXPECT_EQ(row[0] >> 24, 253u);
+    struct {
+        uint32_t before;
+        int weight;
+        uint32_t alpha;
+    } rows[] = {{0, 254, 254}, {0xFF000000u, 128, 255}, {0xFF000000u, 1, 255}, {0x80000000u, 128, 192}};
+    for (const auto& r : rows) {
+        row[0] = row[1] = row[2] = r.before;
+        keep.BlendRect(row, &c, r.weight, 1, 3, 0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(row[i] >> 24, r.alpha) << r.before << " at " << r.weight;
+    }
 }
 
 // BlendRect walks rows with the skip, leaving the pixels between alone.
