@@ -555,7 +555,7 @@ public:
     {
         return index == 0 || index == 1 ? m_resourceAgents[index].Get() : nullptr;
     }
-    HWND GetPlatformWndHandle() const { return m_platformWndHandle; }
+    HWND GetPlatformWndHandle() const { return m_platformWndHandle.load(); }
     int32_t GetBuiltinClassCount() const { return m_builtinClassCount; }
     // The values the creator copies in (Cy_PlatformApp::CreatePlatformGlobal).
     const Cy_XString& GetADLUrl() const { return m_adlUrl; }
@@ -1038,8 +1038,12 @@ private:
     int32_t m_defaultTheme = 0;
     Cy_CSSObject m_styleSheets;
     Cy_CacheManager m_cacheManager;
+    // Made by Init and kept until the global is freed, since transfer
+    // threads may still read it while OnDestroy runs; once OnDestroy has
+    // destroyed the window, GetPlatformWnd answers null.
     Cy_ObjectPtr m_platformWnd;
-    HWND m_platformWndHandle = nullptr;
+    std::atomic<bool> m_platformWndGone{false};
+    std::atomic<HWND> m_platformWndHandle{nullptr};
     HWND m_hostWindow = nullptr;
     HWND m_logViewer = nullptr;
     Cy_XString m_adlUrl;

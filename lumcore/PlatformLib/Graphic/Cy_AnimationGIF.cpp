@@ -184,9 +184,7 @@ bool Cy_AnimationGIF::PostRedraw()
         return false;
     if (m_redrawPending.exchange(true))
         return true;
-    CY_WINDOW_CONTROL_RECORD* record = Cy_Window::CreateControlRecord(nullptr, CY_ANIGIF_REDRAW_CODE, m_ticket,
-                                                                      nullptr, nullptr, &Cy_AnimationGIF::OnRedraw);
-    if (Cy_Window::PostControlRecord(window, Cy_Window::GetControlMessage(), record) != 0)
+    if (Cy_Window::PostHandleMessage(window, CY_ANIGIF_REDRAW_CODE, m_ticket, nullptr, &Cy_AnimationGIF::OnRedraw) != 0)
         m_redrawPending = false;
     return true;
 }

@@ -204,9 +204,8 @@ void Cy_AnimationManager::PostRepaint(Entry& entry)
 {
     if (!entry.window || entry.requested)
         return;
-    CY_WINDOW_CONTROL_RECORD* record =
-        Cy_Window::CreateControlRecord(nullptr, CY_ANIMATION_REPAINT_CODE, entry.number, nullptr, nullptr, &OnRepaint);
-    entry.requested = Cy_Window::PostControlRecord(entry.window, Cy_Window::GetControlMessage(), record) == 0;
+    entry.requested =
+        Cy_Window::PostHandleMessage(entry.window, CY_ANIMATION_REPAINT_CODE, entry.number, nullptr, &OnRepaint) == 0;
 }
 
 // On the window's thread, also when the window completes its queue as it
