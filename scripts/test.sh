@@ -12,17 +12,24 @@
 #       tests whose names match REGEX (or those of the named targets); no fuzz.
 #       A library's main test program stands for all of its programs:
 #       lumbase_tests also takes lumbase_script_tests and lumbase_compile_tests
+#   scripts/test.sh --tsan [-R REGEX] [TARGET...]
+#       as --quick, but built under the thread sanitizer in build/tsan (a
+#       second full build, so CI's default run leaves it out); a data race or
+#       a lock-order inversion fails the test that shows it. Reports from
+#       libraries outside the project are silenced in scripts/tsan.supp.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 quick=0
+tsan=0
 regex=
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --quick) quick=1 ;;
+    --tsan) quick=1; tsan=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
@@ -31,11 +38,19 @@ done
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+# Tests probe allocation failure on purpose, as under the address sanitizer.
+export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$root/scripts/tsan.supp:allocator_may_return_null=1:second_deadlock_stack=1:history_size=4}
 
-tests="$root/build/test"
+if [ $tsan -eq 1 ]; then
+  tests="$root/build/tsan"
+  sanitize=thread
+else
+  tests="$root/build/test"
+  sanitize=ON
+fi
 cmake -S "$root" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-  -DLUM_SANITIZE=ON -DLUM_TESTS=ON -DLUM_WERROR=ON >/dev/null
+  -DLUM_SANITIZE=$sanitize -DLUM_TESTS=ON -DLUM_WERROR=ON >/dev/null
 
 # <lib>_tests brings in the library's other test programs, <lib>_*_tests.
 if [ ${#targets[@]} -gt 0 ]; then

@@ -463,6 +463,13 @@ Cy_Canvas* Cy_Canvas::AttachCanvas(Cy_Canvas* parent, int position)
     if (parent == this)
         return m_parent;
     Cy_Canvas* previous = m_parent;
+    // A canvas moved to another parent leaves the old parent's list, or
+    // that parent would go on painting, hit-testing and walking it; one
+    // attached again to its parent moves to the new position. The old list
+    // may hold the last reference until the new one takes it.
+    Cy_ObjectPtr keep(this);
+    if (Cy_ContainerCanvas* old = GetContainerParent())
+        old->DelChildCanvas(this);
     SetParentLink(parent);
     if (Cy_ContainerCanvas* container = parent->ContainerCanvas())
         container->AddChildCanvas(this, position);

@@ -559,5 +559,6 @@ protected:
     double m_kineticVelocity[2] = {0, 0};
     // The handle of the last window the canvas was found in, so that a
     // canvas taken out of its tree can still tell that window it is gone.
-    mutable HWND m_lastWindowHandle = nullptr;
+    // Written by a const getter, which any thread may call.
+    mutable std::atomic<HWND> m_lastWindowHandle{nullptr};
 };

@@ -85,6 +85,9 @@ int32_t Cy_Canvas::FireAnimationEvent(int32_t mode)
     Cy_ObjectPtrT<Cy_EventObject> event(m_animationEvent);
     if (!event)
         return 0;
+    // The animation thread posts its repaint requests to the window the
+    // canvas paints in now, which it cannot find itself.
+    Cy_AnimationManager::GetManager().NoteWindow(this);
     // The canvas's own per-frame event names no animated component.
     Cy_ObjectPtrT<Cy_AnimationEventInfo> info(new Cy_AnimationEventInfo(nullptr, mode));
     if (!info)

@@ -258,6 +258,11 @@ public:
                                                          CY_WINDOW_MESSAGE_CALLBACK callback);
     static void FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record);
     static int PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
+    // PostWindowMessage for a handle, for threads that must not touch the
+    // window object: 0, or -1 (arguments left to the caller) when the
+    // record could not be made or posted.
+    static int PostHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments,
+                                 CY_WINDOW_MESSAGE_CALLBACK callback);
     static int SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // The registered message numbers ("WM_Quintavela_CONTROL_MESSAGE" and
     // its "_EX" twin), registered on first use.

@@ -292,8 +292,14 @@ int Cy_Window::SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
 
 int Cy_Window::PostWindowMessage(UINT code, int parameter, Cy_Variant* arguments, CY_WINDOW_MESSAGE_CALLBACK callback)
 {
+    return PostHandleMessage(m_hwnd, code, parameter, arguments, callback);
+}
+
+int Cy_Window::PostHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments,
+                                 CY_WINDOW_MESSAGE_CALLBACK callback)
+{
     const UINT message = IsExCode(code) ? GetControlMessageEx() : GetControlMessage();
-    return PostControlRecord(m_hwnd, message, CreateControlRecord(nullptr, code, parameter, arguments, nullptr, callback));
+    return PostControlRecord(hwnd, message, CreateControlRecord(nullptr, code, parameter, arguments, nullptr, callback));
 }
 
 int Cy_Window::PostWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments,

@@ -307,7 +307,7 @@ Cy_XString CacheNameOf(const Cy_XString& url)
 
 Cy_PlatformWnd* Cy_PlatformGlobal::GetPlatformWnd() const
 {
-    return static_cast<Cy_PlatformWnd*>(m_platformWnd.Get());
+    return m_platformWndGone.load() ? nullptr : static_cast<Cy_PlatformWnd*>(m_platformWnd.Get());
 }
 
 Cy_Window* Cy_PlatformGlobal::GetEngineWindow() const { return GetPlatformWnd(); }
@@ -397,7 +397,7 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
             ReportErrorFileFailure(errorFile);
     }
 
-    if (!m_platformWnd) {
+    if (!GetPlatformWnd()) {
         Cy_ObjectPtrT<Cy_PlatformWnd> window(new Cy_PlatformWnd());
         if (!window)
             return -1;
@@ -406,6 +406,7 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
         if (window->Create(CY_WNDFLAG_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr) != 1)
             return -1;
         m_platformWnd = window.Get();
+        m_platformWndGone = false;
         m_platformWndHandle = window->GetWindowHandle();
         window->ShowWindow(SW_HIDE);
     }
@@ -433,12 +434,14 @@ void Cy_PlatformGlobal::OnDestroy()
     m_errorAgent.Clear();
     UnregisterResourceManagers();
 
+    // The window goes; its object stays until the global is freed, as a
+    // transfer thread that outlived the stop above may still read it.
+    m_platformWndHandle = nullptr;
     if (Cy_PlatformWnd* window = GetPlatformWnd()) {
+        m_platformWndGone = true;
         window->Destroy();
         window->SetOwner(nullptr);
     }
-    m_platformWnd.Release();
-    m_platformWndHandle = nullptr;
 
     // The application's frames and windows go while the global they
     // reach is whole.

@@ -312,7 +312,8 @@ public:
     // service ("session" without one, "dynamic" outside run time); the
     // component's form is the requester and baseUrl (else the definition
     // URL) the referer. With mode 0 a running load is waited for and gives
-    // 1; otherwise 0 when the image was there, 1 while it loads. -1 when
+    // 1, except on the UI thread, which gets 1 at once and the image later
+    // through the response; otherwise 0 when the image was there, 1 while it loads. -1 when
     // the URL cannot be resolved or the load fails at once (reported as
     // 0x80010008 with the URL and the answer).
     virtual int32_t RequestImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
@@ -505,6 +506,8 @@ public:
     // The engine window reports travel through to the UI thread: the
     // platform window, once Init has made it.
     virtual Cy_Window* GetEngineWindow() const;
+    // Whether this thread is the engine window's, the UI thread.
+    bool IsEngineWindowThread() const;
     // The application definition's URL, which names the trace file; the
     // base URL while no definition was named.
     virtual Cy_XString GetDefinitionUrl() const
@@ -528,7 +531,7 @@ public:
     using Cy_Object::Init;
     int32_t Init(const Cy_XString& baseFolder, const Cy_XString& errorFile, const Cy_XString& url);
     void OnDestroy() override;
-    int IsDestroying() const { return m_destroying; }
+    int IsDestroying() const { return m_destroying.load(); }
     // Loads the application definition at url (a full URL) and builds it
     // (BuildADL); the host's LoadCompleted hears of the end either way. 0,
     // or -1 when it could not be loaded or built (reported).
@@ -552,7 +555,7 @@ public:
     {
         return index == 0 || index == 1 ? m_resourceAgents[index].Get() : nullptr;
     }
-    HWND GetPlatformWndHandle() const { return m_platformWndHandle; }
+    HWND GetPlatformWndHandle() const { return m_platformWndHandle.load(); }
     int32_t GetBuiltinClassCount() const { return m_builtinClassCount; }
     // The values the creator copies in (Cy_PlatformApp::CreatePlatformGlobal).
     const Cy_XString& GetADLUrl() const { return m_adlUrl; }
@@ -1049,8 +1052,12 @@ private:
     int32_t m_defaultTheme = 0;
     Cy_CSSObject m_styleSheets;
     Cy_CacheManager m_cacheManager;
+    // Made by Init and kept until the global is freed, since transfer
+    // threads may still read it while OnDestroy runs; once OnDestroy has
+    // destroyed the window, GetPlatformWnd answers null.
     Cy_ObjectPtr m_platformWnd;
-    HWND m_platformWndHandle = nullptr;
+    std::atomic<bool> m_platformWndGone{false};
+    std::atomic<HWND> m_platformWndHandle{nullptr};
     HWND m_hostWindow = nullptr;
     HWND m_logViewer = nullptr;
     Cy_XString m_adlUrl;
@@ -1061,7 +1068,8 @@ private:
     int32_t m_commThreadCount = 5;
     int32_t m_commThreadWaitTime = -1;
     int32_t m_builtinClassCount = 0;
-    int m_destroying = 0;
+    // Read by the communication threads while the UI thread tears down.
+    std::atomic<int> m_destroying{0};
     Cy_CookieManager m_cookieManager;
     Cy_HttpAuthMap m_httpAuthMap;
     std::atomic<int32_t> m_transferSize{0};

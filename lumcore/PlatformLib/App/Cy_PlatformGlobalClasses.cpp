@@ -369,14 +369,26 @@ int32_t Cy_PlatformGlobal::GetVariable(const Cy_XString& name, Cy_Variant& out, 
         }
     }
     const int32_t own = Cy_Object::GetVariable(name, out, flags);
-    Cy_Object* scope = NotHere(own) ? GetScriptScope() : nullptr;
+    if (!NotHere(own))
+        return own;
+    // GetObjectByName hands script the cookie variables by name, ahead of
+    // the script scope.
+    if (Cy_GlobalVariableContext* variables = const_cast<Cy_PlatformGlobal*>(this)->GetGlobalVariableContext())
+        if (variables->IsCookieVariable(name) && variables->CopyVariableValue(name, out) == CY_OK)
+            return CY_OK;
+    Cy_Object* scope = GetScriptScope();
     return scope ? scope->GetVariable(name, out, flags) : own;
 }
 
 int32_t Cy_PlatformGlobal::SetVariable(const Cy_XString& name, const Cy_Variant& value)
 {
     const int32_t own = Cy_Object::SetVariable(name, value);
-    Cy_Object* scope = NotHere(own) ? GetScriptScope() : nullptr;
+    if (!NotHere(own))
+        return own;
+    if (Cy_GlobalVariableContext* variables = GetGlobalVariableContext())
+        if (variables->IsCookieVariable(name) && variables->SetVariable(name, value) == CY_OK)
+            return CY_OK;
+    Cy_Object* scope = GetScriptScope();
     return scope ? scope->SetVariable(name, value) : own;
 }
 

@@ -20,6 +20,8 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "platform/window/WinUser.h"
 #include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
 #include "lumcore/WindowLib/Cy_Window.h"
 
@@ -233,20 +235,31 @@ void Cy_PlatformGlobal::ReportHttpError(int fire, int32_t code, int32_t status, 
                                         const Cy_XString& locationUri, const Cy_Object* errorObject,
                                         const Cy_XString& message, int level)
 {
-    // Workers report network failures: the event is sent to the engine
-    // window, whose thread is the UI thread, and fires there (MessageProc).
+    // Workers report network failures: the event goes to the engine window,
+    // whose thread is the UI thread, and fires there (MessageProc). From
+    // the window's own thread that is a call; a worker posts it and goes
+    // on, since the UI thread may itself be waiting for that worker. The
+    // arguments hold the global and the error object until then.
     Cy_Window* window = fire ? GetEngineWindow() : nullptr;
     if (window && CanFireOnError()) {
-        Cy_Variant args[7];
-        args[0].SetObject(this, 0);
-        args[1].SetObject(errorObject, 0);
-        args[2].Set(code);
-        args[3].Set(message);
-        args[4].Set(status);
-        args[5].Set(requestUri);
-        args[6].Set(locationUri);
-        Cy_Variant result;
-        window->SendWindowMessage(kErrorEventMessage, 7, args, &result);
+        const bool own = GetWindowThreadProcessId(window->GetWindowHandle(), nullptr) == GetCurrentThreadId();
+        Cy_Variant local[7];
+        Cy_Variant* args = own ? local : Cy_Canvas::CreatePostMessageArgs(7);
+        if (args) {
+            args[0].SetObject(this, 0);
+            args[1].SetObject(errorObject, 0);
+            args[2].Set(code);
+            args[3].Set(message);
+            args[4].Set(status);
+            args[5].Set(requestUri);
+            args[6].Set(locationUri);
+            if (own) {
+                Cy_Variant result;
+                window->SendWindowMessage(kErrorEventMessage, 7, args, &result);
+            } else if (window->PostWindowMessage(kErrorEventMessage, 7, args, &Cy_Canvas::ClearPostMessageArgs) != 0) {
+                Cy_Canvas::ClearPostMessageArgs(7, args);
+            }
+        }
     }
     FireSystemMessage(1, level, m_hostReportFlag, message);
 }

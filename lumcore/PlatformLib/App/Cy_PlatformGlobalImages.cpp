@@ -12,6 +12,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
+#include "lumcore/WindowLib/Cy_Window.h"
+#include "platform/window/WinUser.h"
 
 namespace {
 
@@ -90,8 +92,13 @@ int32_t Cy_PlatformGlobal::RequestImage(const Cy_XString& url, const Cy_XString&
 
     const int32_t answer = GetImageResourceManager().LoadImage(fullUrl, url, level, version, requester, share, mode,
                                                                response.Get(), referer);
+    // Answer 1 to a mode-0 request: the URL was already loading on another
+    // road (a queued load the request joined). Another thread waits for it;
+    // the UI thread does not, since that load may itself wait for the UI
+    // thread: the image arrives through the response as a queued one does.
     if (answer == 1 && mode == 0) {
-        response->WaitCompleted(-1);
+        if (!IsEngineWindowThread())
+            response->WaitCompleted(-1);
         return 1;
     }
     if (answer < 0) {
@@ -101,6 +108,13 @@ int32_t Cy_PlatformGlobal::RequestImage(const Cy_XString& url, const Cy_XString&
         return -1;
     }
     return answer;
+}
+
+bool Cy_PlatformGlobal::IsEngineWindowThread() const
+{
+    const Cy_Window* window = GetEngineWindow();
+    const HWND handle = window ? window->GetWindowHandle() : nullptr;
+    return handle && GetWindowThreadProcessId(handle, nullptr) == GetCurrentThreadId();
 }
 
 int32_t Cy_PlatformGlobal::ReleaseImage(const Cy_XString& url, const Cy_XString& baseUrl)

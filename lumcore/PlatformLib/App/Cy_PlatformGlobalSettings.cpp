@@ -222,8 +222,9 @@ int32_t Cy_PlatformGlobal::ReadApplicationSetting(const char* property, Cy_Varia
 {
     // Until the definition created the application, its defaults are not
     // the application's word: callers keep their own fallbacks.
+    // Transfer threads ask too; a global being torn down answers nothing.
     const Cy_ApplicationObject* application = m_application.Get();
-    if (!application || !application->IsCreated() || !property)
+    if (m_destroying.load() || !application || !application->IsCreated() || !property)
         return -1;
     return application->GetProperty(Cy_XString(property), out) == 0 ? 0 : -1;
 }

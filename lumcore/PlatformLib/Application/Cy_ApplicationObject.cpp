@@ -599,8 +599,11 @@ int32_t Cy_ApplicationObject::GetVariable(const Cy_XString& name, Cy_Variant& ou
 int32_t Cy_ApplicationObject::SetVariable(const Cy_XString& name, const Cy_Variant& value)
 {
     Cy_Variable* variable = m_variables.Lookup(name.GetString());
-    if (!variable)
-        return -1;
+    if (!variable) {
+        // A global variable that script writes by name (a cookie variable).
+        Cy_GlobalVariableContext* globals = m_global ? m_global->GetGlobalVariableContext() : nullptr;
+        return globals && globals->IsCookieVariable(name) && globals->SetVariable(name, value) == 0 ? 0 : -1;
+    }
     variable->value.SetValue(value);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -363,7 +364,7 @@ public:
 
     // 1 once OnCreate loaded the definition's settings, 0 before and after
     // OnDestroy: until then the platform global answers its own fallbacks.
-    int32_t IsCreated() const { return m_created; }
+    int32_t IsCreated() const { return m_created.load(); }
 
     // --- Cy_Object ---------------------------------------------------------------------
     const char* GetName() const override;
@@ -576,6 +577,7 @@ private:
     // may come after the form was closed.
     Cy_ObjectPtr m_quickViewForm;
     Cy_XString m_screenName;
-    int32_t m_created = 0;
+    // Read by transfer threads (the application's settings).
+    std::atomic<int32_t> m_created{0};
 };
 

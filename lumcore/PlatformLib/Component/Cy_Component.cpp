@@ -4,6 +4,7 @@
 // sub-control list, and the image keys the component holds with the
 // platform global.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -104,6 +105,8 @@ void Cy_Component::BindDrawHooks()
 
 Cy_Component::~Cy_Component()
 {
+    // References that do not hold it (a popup's owner) read null from here.
+    Cy_ComponentRef::ForgetTarget(this);
     Cy_Component::OnDestroy();
     Cy_Component::SetParentObject(nullptr);
     // A component that was never created still may have made a canvas

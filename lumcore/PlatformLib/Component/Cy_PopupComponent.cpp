@@ -316,7 +316,7 @@ int Cy_PopupComponent::TrackPopup(int x, int y, int cx, int cy, Cy_Variant&, int
     // the loop is over, and the focus goes back only to a canvas that is
     // still alive in a window.
     const Cy_ObjectPtr keep = HoldIfCounted<Cy_Object>(this);
-    const Cy_ObjectPtr keepOwner = HoldIfCounted<Cy_Object>(ownerComponent);
+    const Cy_ObjectPtr keepOwner = HoldIfCounted<Cy_Object>(ownerComponent.Get());
     FireDropdown();
     const Cy_Rect rect = SizeRect(cx, cy);
     if (innerWindow)
@@ -417,7 +417,7 @@ int32_t Cy_PopupComponent::WindowMessageHandler(uint32_t code, Cy_Canvas* target
 {
     if (code != CYWM_DISPLAYCHANGE)
         return Cy_Component::WindowMessageHandler(code, target, info);
-    Cy_Object* receiver = IsControl() ? GetParentObject() : ownerComponent;
+    Cy_Object* receiver = IsControl() ? GetParentObject() : ownerComponent.Get();
     CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
     int handled = 0;
     if (receiver && receiver != this && record) {

@@ -13,13 +13,15 @@
 // after the component's last.
 //
 // Ownership: the window, the class object, the infos, the scalar value and
-// the event objects are counted. The owner component and the host global
-// are borrowed: the owner sets ownerComponent and outlives the popup, and a
-// tracked popup holds both the owner and itself for the length of its loop,
-// as script handlers running inside it may let either go.
+// the event objects are counted. The owner component is referred to
+// without a count (it holds the popup) and reads null once it is gone; the
+// host global is borrowed. A tracked popup holds both the owner and itself
+// for the length of its loop, as script handlers running inside it may let
+// either go.
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 #include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -121,7 +123,7 @@ public:
     // window layer may read it to decide whether to show the window.
     int32_t shownFlag = 1;
     // The component on whose behalf the popup opens; set by that owner.
-    Cy_Component* ownerComponent = nullptr;
+    Cy_ComponentRef ownerComponent;
     Cy_ObjectPtrT<Cy_Window> innerWindow;
     Cy_PlatformGlobal* hostGlobal = nullptr;
     Cy_ObjectPtrT<Cy_Scalar> scalarValue;

@@ -85,7 +85,8 @@ int Cy_AnimationGIF::SetAnigifInfo(Cy_Object* owner, const Cy_ImageObjectPtr& pi
         m_owner = owner;
         m_picture = picture;
     }
-    if (!owner || !picture || !OwnerPainter())
+    NoteOwnerWindow();
+    if (!owner || !picture || !m_ownerWindow.load())
         return 1;
     auto* frames = static_cast<Cy_ImageLoadInfoList*>(picture->GetValue());
     if (frames && frames->Count() > 1)
@@ -98,9 +99,12 @@ int Cy_AnimationGIF::SetAnigifInfo(Cy_Component* owner)
     Cy_AnimationGIFThread& thread = Cy_AnimationGIFThread::Get();
     if (owner)
         thread.DeleteInfo(this);
-    std::lock_guard<std::recursive_mutex> guard(thread.ListLock());
-    m_owner = owner;
-    m_picture.Release();
+    {
+        std::lock_guard<std::recursive_mutex> guard(thread.ListLock());
+        m_owner = owner;
+        m_picture.Release();
+    }
+    NoteOwnerWindow();
     return 1;
 }
 
@@ -138,6 +142,12 @@ Cy_Painter* Cy_AnimationGIF::OwnerPainter() const
     return window ? window->GetPainter() : nullptr;
 }
 
+void Cy_AnimationGIF::NoteOwnerWindow()
+{
+    Cy_Window* window = OwnerPainter() ? OwnerWindow() : nullptr;
+    m_ownerWindow.store(window ? window->GetWindowHandle() : nullptr);
+}
+
 Cy_ImageLoadInfoList* Cy_AnimationGIF::LoadedFrames() const
 {
     Cy_ImageResourceItem* item = m_picture ? m_picture->GetImageItem() : nullptr;
@@ -150,7 +160,7 @@ int Cy_AnimationGIF::UpdateNextAnigif(int* delay, int* wrapped)
         return 0;
     *wrapped = 0;
     const Cy_ImageLoadInfoList* frames = LoadedFrames();
-    if (!frames || !OwnerPainter())
+    if (!frames || !m_ownerWindow.load())
         return 0;
     const int count = frames->Count();
     if (count < 2) {
@@ -164,17 +174,19 @@ int Cy_AnimationGIF::UpdateNextAnigif(int* delay, int* wrapped)
         m_index.store(index, std::memory_order_release);
         *delay = FrameDelay(frames, index);
     }
-    PostRedraw();
-    return 1;
+    return PostRedraw() ? 1 : 0;
 }
 
-void Cy_AnimationGIF::PostRedraw()
+bool Cy_AnimationGIF::PostRedraw()
 {
-    Cy_Window* window = OwnerWindow();
-    if (!window || m_redrawPending.exchange(true))
-        return;
-    if (window->PostWindowMessage(CY_ANIGIF_REDRAW_CODE, m_ticket, nullptr, &Cy_AnimationGIF::OnRedraw) != 0)
+    const HWND window = m_ownerWindow.load();
+    if (!window || !IsWindow(window))
+        return false;
+    if (m_redrawPending.exchange(true))
+        return true;
+    if (Cy_Window::PostHandleMessage(window, CY_ANIGIF_REDRAW_CODE, m_ticket, nullptr, &Cy_AnimationGIF::OnRedraw) != 0)
         m_redrawPending = false;
+    return true;
 }
 
 void Cy_AnimationGIF::OnRedraw(int ticket, Cy_Variant*)
@@ -187,6 +199,9 @@ void Cy_AnimationGIF::OnRedraw(int ticket, Cy_Variant*)
         return;
     Cy_AnimationGIF* player = found->second;
     player->m_redrawPending = false;
+    // The owner may have moved to another window, or its window lost its
+    // painter, since the handle was noted.
+    player->NoteOwnerWindow();
     Cy_Window* window = player->OwnerWindow();
     if (!window || !IsWindow(window->GetWindowHandle()))
         return;

@@ -5,10 +5,12 @@
 // Threads:
 //   1. The owner's (UI) thread sets players up, starts and stops them.
 //   2. The GIF thread advances the frame index under the list lock and
-//      never touches the owner: it posts a repaint request to the owner's
-//      window, and the window's thread repaints (a component through
-//      Redraw(1), a window by marking its back buffer out of date and
-//      invalidating). At most one request per player is in flight.
+//      never touches the owner, its canvases or its window: it posts a
+//      repaint request to the window handle the owner's thread noted, and
+//      the window's thread repaints (a component through Redraw(1), a
+//      window by marking its back buffer out of date and invalidating) and
+//      notes the handle afresh. At most one request per player is in
+//      flight.
 //   3. A player leaves the list and forgets its requests when it is
 //      destroyed, so neither the thread nor a queued request reaches a
 //      player that is gone.
@@ -17,6 +19,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
+#include "platform/window/WinDef.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -70,15 +73,22 @@ private:
     // when the owner is neither a component nor a window.
     Cy_Painter* OwnerPainter() const;
     Cy_Window* OwnerWindow() const;
+    // On the owner's thread: notes the handle of the owner's window when
+    // that window has a painter, else none, for the GIF thread.
+    void NoteOwnerWindow();
     // The picture's image when it is loaded; not loaded here, since this
     // runs on the GIF thread.
     Cy_ImageLoadInfoList* LoadedFrames() const;
-    void PostRedraw();
+    // false when the noted window is gone.
+    bool PostRedraw();
     static void OnRedraw(int ticket, Cy_Variant*);
 
     std::atomic<int> m_index{0};
     Cy_ImageObjectPtr m_picture;
     Cy_Object* m_owner = nullptr;
+    // The owner's window as its thread last found it; the GIF thread reads
+    // only this.
+    std::atomic<HWND> m_ownerWindow{nullptr};
     int m_ticket = 0;
     std::atomic<bool> m_redrawPending{false};
 };

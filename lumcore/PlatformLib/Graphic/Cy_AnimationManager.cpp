@@ -7,12 +7,26 @@
 #include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/WindowLib/Cy_Window.h"
 #include "platform/clock/Clock.h"
 #include "platform/sync/Wait.h"
+#include "platform/window/WinUser.h"
 
 #include <algorithm>
 
 std::atomic<Cy_AnimationManager::Clock> Cy_AnimationManager::s_clock{nullptr};
+
+namespace {
+
+// The handle of the canvas's window; on the UI thread only, since it walks
+// the canvas's parents.
+HWND WindowOf(Cy_Canvas* canvas)
+{
+    Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr;
+    return window ? window->GetWindowHandle() : nullptr;
+}
+
+}  // namespace
 
 Cy_AnimationManager& Cy_AnimationManager::GetManager()
 {
@@ -68,17 +82,30 @@ int Cy_AnimationManager::StopManager()
 
 int Cy_AnimationManager::AddInfo(Cy_Animation* animation, Cy_Canvas* canvas)
 {
+    NoteWindow(canvas);
     if (UpdateInfo(animation))
         return 1;
+    const HWND window = WindowOf(canvas);
     {
         plat::CriticalSectionLock lock(m_lock);
         int32_t interval = kInterval;
         if (animation && animation->IsInstanceOf(Cy_PropertyAnimation::_TypeCode()))
             interval = animation->GetStartTime();
-        m_entries.push_back({animation, canvas, interval, 0});
+        m_entries.push_back({animation, canvas, interval, 0, ++m_nextNumber, window, false});
     }
     m_wake.Set();
     return 1;
+}
+
+void Cy_AnimationManager::NoteWindow(Cy_Canvas* canvas)
+{
+    if (!canvas)
+        return;
+    const HWND window = WindowOf(canvas);
+    plat::CriticalSectionLock lock(m_lock);
+    for (Entry& entry : m_entries)
+        if (entry.canvas == canvas)
+            entry.window = window;
 }
 
 int Cy_AnimationManager::UpdateInfo(Cy_Animation* animation)
@@ -158,7 +185,7 @@ int32_t Cy_AnimationManager::Pass(int32_t delta)
             if (entry.canvas) {
                 if (!entry.animation->IsInstanceOf(Cy_TransitionAnimation::_TypeCode()))
                     entry.interval = kInterval;
-                Invalidate(entry);
+                PostRepaint(entry);
             }
             entry.accumulated = 0;
             keepMin(entry.interval);
@@ -170,6 +197,35 @@ int32_t Cy_AnimationManager::Pass(int32_t delta)
     }
     // An empty list after removals still sleeps until woken.
     return m_entries.empty() ? -1 : std::max(next, 0);
+}
+
+// Under the manager lock, on the animation thread.
+void Cy_AnimationManager::PostRepaint(Entry& entry)
+{
+    if (!entry.window || entry.requested)
+        return;
+    entry.requested =
+        Cy_Window::PostHandleMessage(entry.window, CY_ANIMATION_REPAINT_CODE, entry.number, nullptr, &OnRepaint) == 0;
+}
+
+// On the window's thread, also when the window completes its queue as it
+// dies. The canvas removes its entries under the lock before it goes, so
+// an entry found here names a live canvas.
+void Cy_AnimationManager::OnRepaint(int number, Cy_Variant*)
+{
+    Cy_AnimationManager& manager = GetManager();
+    plat::CriticalSectionLock lock(manager.m_lock);
+    for (Entry& entry : manager.m_entries) {
+        if (entry.number != number)
+            continue;
+        entry.requested = false;
+        entry.window = WindowOf(entry.canvas);
+        // A copy: nothing of the list is held while the canvas works.
+        Entry due = entry;
+        if (due.window && IsWindow(due.window))
+            Invalidate(due);
+        return;
+    }
 }
 
 void Cy_AnimationManager::Invalidate(Entry& entry)

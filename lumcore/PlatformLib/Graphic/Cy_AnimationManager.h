@@ -1,16 +1,23 @@
 // Cy_AnimationManager: the one process-wide worker that keeps the canvases
-// of running animations repainting. It never touches animation state: each
-// running clone has an entry (clone, canvas, interval, accumulated time),
-// and the thread invalidates an entry's canvas whenever its interval has
-// passed, so that the window repaints and the repaint steps the clone on
-// the UI thread.
+// of running animations repainting. It never touches animation state or
+// canvases: each running clone has an entry (clone, canvas, the handle of
+// the canvas's window, interval, accumulated time), and whenever an entry's
+// interval has passed the thread posts a repaint request for it to that
+// window. The window's thread, the UI thread, then invalidates the canvas,
+// and the repaint steps the clone there.
 //
 //   1. Idle, the thread sleeps on its wake event; AddInfo and UpdateInfo
 //      set it.
-//   2. A pass walks the entries under the manager lock, invalidating those
-//      due, and then sleeps until the earliest entry falls due (at least
-//      1 ms, corrected by the time the pass took).
-//   3. StopManager raises the stop flag, wakes the thread and joins it; the
+//   2. A pass walks the entries under the manager lock, posting a request
+//      for those due (at most one in flight per entry), and then sleeps
+//      until the earliest entry falls due (at least 1 ms, corrected by the
+//      time the pass took).
+//   3. A request names its entry by number; on the UI thread it finds the
+//      entry under the lock, or nothing once the entry is gone, and notes
+//      the canvas's window afresh (the canvas may have moved). The window
+//      handle is only ever found on the UI thread (AddInfo, the request,
+//      NoteWindow as the canvas paints).
+//   4. StopManager raises the stop flag, wakes the thread and joins it; the
 //      thread is never killed, and StartManager may start it again.
 //
 // Lock order: a template's clone lock, then the manager lock. The canvas
@@ -24,6 +31,7 @@
 #include "lumbase/thread/Cy_Thread.h"
 #include "platform/sync/CriticalSection.h"
 #include "platform/sync/Event.h"
+#include "platform/window/WinDef.h"
 
 #include <atomic>
 #include <cstdint>
@@ -31,6 +39,12 @@
 
 class Cy_Animation;
 class Cy_Canvas;
+class Cy_Variant;
+
+// The engine code of the repaint request the animation thread posts to a
+// canvas's window; the window's message maps pass it by, and the request's
+// callback does the work.
+constexpr uint32_t CY_ANIMATION_REPAINT_CODE = 2884;
 
 class Cy_AnimationManager {
 public:
@@ -48,6 +62,9 @@ public:
     // Remove every entry of the animation / of the canvas; 0.
     int DeleteInfo(Cy_Animation* animation);
     int DeleteInfo(Cy_Canvas* canvas);
+    // On the UI thread: the entries of the canvas note the handle of its
+    // window as it is now.
+    void NoteWindow(Cy_Canvas* canvas);
 
     plat::CriticalSection& GetLock() { return m_lock; }
     bool IsRunning() const { return m_thread.IsRunning(); }
@@ -72,6 +89,9 @@ private:
         Cy_Canvas* canvas;
         int32_t interval;
         int32_t accumulated;
+        int32_t number;   // names the entry in its repaint requests
+        HWND window;      // the canvas's window, as the UI thread found it
+        bool requested;   // a repaint request is on its way
     };
 
     Cy_AnimationManager();
@@ -80,6 +100,8 @@ private:
     // One pass over the entries; the milliseconds until the next is due,
     // or -1 with nothing registered.
     int32_t Pass(int32_t delta);
+    void PostRepaint(Entry& entry);
+    static void OnRepaint(int number, Cy_Variant*);
     static void Invalidate(Entry& entry);
 
     plat::CriticalSection m_lock;
@@ -87,5 +109,6 @@ private:
     Cy_Thread m_thread;
     std::atomic<bool> m_stop{false};
     std::vector<Entry> m_entries;
+    int32_t m_nextNumber = 0;
     static std::atomic<Clock> s_clock;
 };

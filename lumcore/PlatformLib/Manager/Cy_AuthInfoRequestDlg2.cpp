@@ -160,6 +160,40 @@ Cy_AuthInfoRequestDlg2::DialogWindowScope::~DialogWindowScope()
     t_dialogWindow = m_previous;
 }
 
+// One challenge at a time: the turn is taken on construction and given
+// back on destruction. While another challenge is asked, a UI thread
+// waiting for its turn shows that one's dialog: its worker may be waiting
+// for this very thread.
+class Cy_AuthInfoRequestDlg2::ChallengeTurn {
+public:
+    explicit ChallengeTurn(Cy_AuthInfoRequestDlg2& owner) : m_owner(owner)
+    {
+        std::unique_lock<std::mutex> hold(m_owner.m_challengeLock);
+        while (m_owner.m_challengeBusy) {
+            if (m_owner.m_challengeDone.wait_for(hold, std::chrono::milliseconds(50),
+                                                 [this] { return !m_owner.m_challengeBusy; }))
+                break;
+            hold.unlock();
+            RunWaitingDialogs();
+            hold.lock();
+        }
+        m_owner.m_challengeBusy = true;
+    }
+    ~ChallengeTurn()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_owner.m_challengeLock);
+            m_owner.m_challengeBusy = false;
+        }
+        m_owner.m_challengeDone.notify_one();
+    }
+    ChallengeTurn(const ChallengeTurn&) = delete;
+    ChallengeTurn& operator=(const ChallengeTurn&) = delete;
+
+private:
+    Cy_AuthInfoRequestDlg2& m_owner;
+};
+
 const char* Cy_AuthInfoRequestDlg2::GetTypeName() const
 {
     return _TypeName();
@@ -168,11 +202,7 @@ const char* Cy_AuthInfoRequestDlg2::GetTypeName() const
 int32_t Cy_AuthInfoRequestDlg2::Request(Cy_XString& user, Cy_XString& password, const Cy_XString& realm,
                                         const Cy_XString& site, int32_t isProxy)
 {
-    // While another challenge is asked, a UI thread waiting here shows that
-    // one's dialog: its worker may be waiting for this very thread.
-    std::unique_lock<std::timed_mutex> oneAtATime(m_challengeLock, std::defer_lock);
-    while (!oneAtATime.try_lock_for(std::chrono::milliseconds(50)))
-        RunWaitingDialogs();
+    const ChallengeTurn turn(*this);
     m_fields.prompt = realm;
     m_fields.userName = user;
     m_fields.password = password;

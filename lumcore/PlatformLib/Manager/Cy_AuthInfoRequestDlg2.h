@@ -22,6 +22,7 @@
 #include "lumnet/Cy_AuthInfoRequest.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
@@ -82,7 +83,12 @@ public:
 
 private:
     CY_AUTHINFO_REQUEST m_fields;
-    // Held from the start of a challenge to its answer.
-    std::timed_mutex m_challengeLock;
+    // Marks a challenge under way, from its start to its answer. A plain
+    // mutex and a condition rather than a timed mutex: the thread
+    // sanitizer does not see timed locks.
+    class ChallengeTurn;
+    std::mutex m_challengeLock;
+    std::condition_variable m_challengeDone;
+    bool m_challengeBusy = false;
     std::atomic<int32_t> m_answerTimeoutMs{kDefaultAnswerTimeoutMs};
 };

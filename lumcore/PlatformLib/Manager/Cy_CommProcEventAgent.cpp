@@ -208,11 +208,13 @@ int32_t Cy_CommProcEventAgent::FireCommProcEvent(const Cy_XString& key, Cy_FormB
         }
     }
 
-    if (Cy_PlatformWnd* window = global ? global->GetPlatformWnd() : nullptr) {
+    // Posted by handle: this runs on loading threads, and the window may
+    // be destroyed on the UI thread meanwhile.
+    if (const HWND window = global ? global->GetPlatformWndHandle() : nullptr) {
         if (Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(2)) {
             args[0].Set(key);
             args[1].Set(state);
-            if (window->PostWindowMessage(CY_PWM_COMMUNICATION, 2, args, &Cy_Canvas::ClearPostMessageArgs) != 0)
+            if (Cy_Window::PostHandleMessage(window, CY_PWM_COMMUNICATION, 2, args, &Cy_Canvas::ClearPostMessageArgs) != 0)
                 Cy_Canvas::ClearPostMessageArgs(2, args);
         }
     }

@@ -324,8 +324,8 @@ void Cy_RequestDatasetInfo::ApplyResponseVariables(const Cy_VariableArray& param
                 continue;
             }
         }
-        const Cy_Variable* global = context ? context->FindVariable(parameter->name) : nullptr;
-        if (global && IsPlainValue(global->value))
+        Cy_Variant present;
+        if (context && context->CopyVariableValue(parameter->name, present) == 0 && IsPlainValue(present))
             (void)context->SetVariable(parameter->name, parameter->value);
     }
 }

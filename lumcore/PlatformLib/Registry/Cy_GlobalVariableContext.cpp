@@ -88,10 +88,19 @@ int32_t Cy_GlobalVariableContext::LoadContextUrl(const Cy_XString& url, Cy_Platf
 
     bool failed = false;
     if (Cy_XmlNode first(root.GetFirstChild()); !first.IsNull()) {
-        plat::CriticalSectionLock lock(m_lock);
-        Cy_VariableArray earlier = std::move(m_variables);
-        Cy_VariableArray earlierCookies = std::move(m_cookies);
+        // The lock is held only to take the lists out and to put the
+        // earlier values back: the walk creates objects, whose creation
+        // may run script or wait for a transfer, and a transfer thread
+        // waits for this lock.
+        Cy_VariableArray earlier;
+        Cy_VariableArray earlierCookies;
+        {
+            plat::CriticalSectionLock lock(m_lock);
+            earlier = std::move(m_variables);
+            earlierCookies = std::move(m_cookies);
+        }
         failed = LoadContextNode(first, global) < 0;
+        plat::CriticalSectionLock lock(m_lock);
         for (int i = 0; earlier.Get() && i < earlier->GetCount(); ++i)
             if (const Cy_Variable* variable = earlier.GetAt(i))
                 (void)AddAndUpdateVariable(variable->name, variable->value.ToString(), 0, 1);
@@ -105,9 +114,10 @@ int32_t Cy_GlobalVariableContext::LoadContextUrl(const Cy_XString& url, Cy_Platf
     return failed ? -1 : 0;
 }
 
+// Each variable is published under the lock as it is built; datasets and
+// objects are made with no lock held.
 int32_t Cy_GlobalVariableContext::LoadContextNode(const Cy_XmlNode& first, Cy_PlatformGlobal* global)
 {
-    plat::CriticalSectionLock lock(m_lock);
     for (Cy_XmlNode child(first.GetNode()); !child.IsNull(); child.SetNode(child.GetNext())) {
         int32_t result;
         if (IsElement(child, "Variable"))
@@ -126,7 +136,6 @@ int32_t Cy_GlobalVariableContext::LoadContextNode(const Cy_XmlNode& first, Cy_Pl
 
 int32_t Cy_GlobalVariableContext::BuildVariable(const Cy_XmlNode& node)
 {
-    plat::CriticalSectionLock lock(m_lock);
     const int count = node.GetAttrCount();
     if (count <= 0)
         return 0;
@@ -216,6 +225,22 @@ Cy_Variable* Cy_GlobalVariableContext::FindVariable(const Cy_XString& name)
     return FindVariableLocked(name.GetString());
 }
 
+int32_t Cy_GlobalVariableContext::CopyVariableValue(const Cy_XString& name, Cy_Variant& out) const
+{
+    plat::CriticalSectionLock lock(m_lock);
+    const Cy_Variable* variable = FindVariableLocked(name.GetString());
+    if (!variable)
+        return CY_NO_MEMBER;
+    out = variable->value;
+    return CY_OK;
+}
+
+bool Cy_GlobalVariableContext::IsCookieVariable(const Cy_XString& name) const
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return m_cookies.Lookup(name.GetString()) != nullptr;
+}
+
 Cy_Dataset* Cy_GlobalVariableContext::FindDatasetObject(const Cy_XString& name) const
 {
     if (Cy_Dataset* dataset = m_datasets.FindDataset(name.GetString()))
@@ -243,9 +268,16 @@ int Cy_GlobalVariableContext::GetObjectByName(const Cy_XString& name, Cy_Variant
         return CY_NOT_FOUND;
     {
         plat::CriticalSectionLock lock(m_lock);
-        if (Cy_Variable* variable = FindVariableLocked(name.GetString())) {
+        if (Cy_Variable* variable = m_variables.Lookup(name.GetString())) {
             holder->SetReference(&variable->value);
             return 1;
+        }
+        // A transfer thread refreshes cookie variables at any time, so no
+        // reference to one leaves the lock: the script reads and writes it
+        // by name, through GetVariable and SetVariable.
+        if (m_cookies.Lookup(name.GetString())) {
+            *holder = Cy_Variant(name);
+            return 257;
         }
     }
     Cy_Object* object = m_datasets.FindDataset(name.GetString());
@@ -264,7 +296,8 @@ int32_t Cy_GlobalVariableContext::GetVariable(const Cy_XString& name, Cy_Variant
     {
         plat::CriticalSectionLock lock(m_lock);
         if (Cy_Variable* variable = FindVariableLocked(name.GetString())) {
-            if (byReference)
+            // A cookie variable is always copied (see GetObjectByName).
+            if (byReference && variable != m_cookies.Lookup(name.GetString()))
                 out.SetReference(&variable->value);
             else
                 out = variable->value;

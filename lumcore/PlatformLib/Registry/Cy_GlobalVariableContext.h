@@ -11,10 +11,13 @@
 // Threads: the lock (re-entrant) guards the two variable lists, which the
 // transaction threads and the UI thread share. The dataset, object and image
 // lists belong to the UI thread and are not locked. A Cy_Variable pointer or
-// a reference to a stored value stays valid until that variable is removed
-// or the lists are taken away (a load, OnDestroy); the "all" collection
-// reaches variables through Cy_VariantObject wrappers, which look the name
-// up on each access and so never hold such a pointer.
+// a reference to a stored value is used only while the lock is held
+// (FindVariable's answer too), since a transaction thread may replace the
+// value or the list under it; code without the lock takes a copy
+// (CopyVariableValue, GetVariable). Script reaches a cookie variable by
+// name, never through a reference. The "all" collection reaches variables
+// through Cy_VariantObject wrappers, which look the name up on each access
+// and so never hold such a pointer. Objects are created with the lock free.
 //
 // A document is loaded like this:
 //   1. under the lock both variable lists are taken out of the context;
@@ -56,13 +59,14 @@ public:
     const char* GetTypeName() const override;
 
     // --- the object interface -----------------------------------------------------
-    // Null holder -1; a variable: a reference to its stored value and 1; a
-    // dataset, an image or an invisible object (in that order): the object
-    // and 3; else -1.
+    // Null holder -1; an ordinary variable: a reference to its stored value
+    // and 1; a cookie variable: its name and 257 (read and written by
+    // name); a dataset, an image or an invisible object (in that order):
+    // the object and 3; else -1.
     int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                         CY_OBJECT_RELATION relation) const override;
-    // A variable: its value (a reference when byReference is non-zero) and
-    // 0; else a dataset 0, an image 3, an invisible object 0, each as the
+    // A variable: its value (a reference to an ordinary one when
+    // byReference is non-zero) and 0; else a dataset 0, an image 3, an invisible object 0, each as the
     // object; nothing -5.
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
     using Cy_Object::SetVariable;
@@ -98,8 +102,13 @@ public:
     int32_t BuildImage(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
 
     // --- look-ups ---------------------------------------------------------------------
-    // The variable in the ordinary list, else in the cookie list, else null.
+    // The variable in the ordinary list, else in the cookie list, else null;
+    // the pointer is for use under the lock (GetLock).
     Cy_Variable* FindVariable(const Cy_XString& name);
+    // A copy of the variable's value taken under the lock: 0, or -5 when
+    // there is no such variable.
+    int32_t CopyVariableValue(const Cy_XString& name, Cy_Variant& out) const;
+    bool IsCookieVariable(const Cy_XString& name) const;
     // A listed dataset, else an invisible object of that name that is a
     // dataset, else null.
     Cy_Dataset* FindDatasetObject(const Cy_XString& name) const;

@@ -363,8 +363,13 @@ TEST(Cy_CanvasTest, AttachAndDetach)
     EXPECT_EQ(canvas->AttachCanvas(first, 0), nullptr);
     EXPECT_EQ(canvas->AttachCanvas(canvas, 0), first.Get());
     EXPECT_EQ(canvas->AttachCanvas(second, 0), first.Get());
-    // Attaching elsewhere leaves the old parent's list as it was.
-    EXPECT_EQ(first->GetChildCount(), 1);
+    // Attaching elsewhere takes the canvas out of the old parent's list.
+    EXPECT_EQ(first->GetChildCount(), 0);
+    EXPECT_EQ(second->GetChildCount(), 1);
+    EXPECT_EQ(second->GetChildCanvas(0), canvas.Get());
+    // Attached again to the same parent, it is listed once.
+    EXPECT_EQ(canvas->AttachCanvas(second, 0), second.Get());
+    EXPECT_EQ(second->GetChildCount(), 1);
     EXPECT_EQ(canvas->DetachCanvas(), 0);
     EXPECT_EQ(second->GetChildCount(), 0);
     EXPECT_EQ(canvas->GetParent(), nullptr);

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -356,24 +357,29 @@ TEST_F(PlatformGlobalErrors, ANetworkFailureOfAWorkerFiresOnerrorOnTheWindowThre
     m_global->window = window.Get();
     Cy_ObjectPtr requester = new Cy_ErrorEventInfo();  // any object
 
+    // The worker posts and goes on: the UI thread may be waiting for it
+    // without dispatching (a sent event would wait there for good). The
+    // bound only keeps a failing run from hanging.
     std::atomic<bool> returned{false};
-    bool firedBeforeReturn = false;
     std::thread worker([&] {
         const Cy_FmtArg args[] = {"http://h/a.xml", int32_t(404)};
         m_global->OnHttpError(1, kLoadFailed, 77, 404, Cy_XString("http://h/a.xml"), Cy_XString("http://h/b.xml"),
                               requester.Get(), "Cy_CommManager2.cpp", 5, args);
-        firedBeforeReturn = !m_global->fired.empty();
         returned = true;
     });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!returned && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    EXPECT_TRUE(returned.load());
+    EXPECT_TRUE(m_global->fired.empty());
     MSG msg{};
-    while (!returned) {
+    while (!returned || m_global->fired.empty()) {
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&msg);
         std::this_thread::yield();
     }
     worker.join();
 
-    EXPECT_TRUE(firedBeforeReturn);
     ASSERT_EQ(m_global->fired.size(), 1u);
     const Fired& fired = m_global->fired[0];
     EXPECT_EQ(fired.thread, std::this_thread::get_id());

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,21 @@ TEST_F(Cy_PlatformGlobalTest, OnDestroyLeavesNothingBehind)
     EXPECT_EQ(context->GetRefCount(), 1);
     CyGetApp()->ReleaseTypeDefinitionContext("share.xml");
     EXPECT_EQ(CyGetApp()->GetContextList().SearchContextObject("share.xml"), nullptr);
+}
+
+// A transfer thread polls the teardown flag while the UI thread tears the
+// global down; the thread sanitizer reports a plain field here.
+TEST_F(Cy_PlatformGlobalTest, TeardownIsSeenFromAnotherThread)
+{
+    ReportingGlobal* global = MakeGlobal();
+    ASSERT_EQ(Init(global, "", "http://h/a.jadl"), 0);
+    std::thread worker([global] {
+        while (!global->IsDestroying())
+            std::this_thread::yield();
+    });
+    global->OnDestroy();
+    worker.join();
+    EXPECT_EQ(global->IsDestroying(), 1);
 }
 
 // Requester counts by resource type reach only the image manager; every

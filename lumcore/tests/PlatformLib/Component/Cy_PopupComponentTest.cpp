@@ -279,6 +279,27 @@ TEST_F(Cy_PopupComponentTest, PlatformGlobalComesFromTheApplicationOrTheOwner)
     EXPECT_EQ(orphan->GetPlatformGlobal(), m_global);
 }
 
+// The owner holds its popup, so the popup's link back does not hold the
+// owner: once the owner is freed the popup reads no owner and asks
+// nothing of it.
+TEST_F(Cy_PopupComponentTest, AnOwnerFreedBeforeItsPopupIsForgotten)
+{
+    Cy_ObjectPtrT<Cy_Component> owner(new Cy_Component);
+    owner->SetPlatformGlobal(m_global);
+    Cy_ObjectPtrT<Cy_PopupComponent> popup(new Cy_PopupComponent);
+    Cy_ObjectPtrT<Cy_PopupComponent> other(new Cy_PopupComponent);
+    popup->ownerComponent = owner.Get();
+    other->ownerComponent = owner.Get();
+    EXPECT_EQ(owner->GetRefCount(), 1);
+    EXPECT_EQ(popup->GetPlatformGlobal(), m_global);
+    other->ownerComponent = nullptr;
+    other = nullptr;
+
+    owner = nullptr;
+    EXPECT_EQ(static_cast<Cy_Component*>(popup->ownerComponent), nullptr);
+    EXPECT_EQ(popup->GetPlatformGlobal(), nullptr);
+}
+
 // Destroying the popup destroys its window after the component; a popup
 // let go without OnDestroy takes its window with it all the same.
 TEST_F(Cy_PopupComponentTest, TeardownDestroysTheWindow)

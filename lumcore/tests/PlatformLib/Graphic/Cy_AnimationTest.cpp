@@ -2,7 +2,7 @@
 // property animations stepped frame by frame through their canvas's
 // animation event (passes, repeats, reverse, delay, end states, stop),
 // composites started in finishing order and refusing to hold themselves,
-// and the manager thread invalidating, stopping and starting again.
+// and the manager thread's repaint requests, stopping and starting again.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
@@ -10,16 +10,16 @@
 #include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
 #include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/WindowLib/Cy_Window.h"
+#include "platform/window/WinUser.h"
 #include "lumbase/object/Cy_EventObject.h"
 
 #include "GraphicScriptHost.h"
 #include "tests/doubles/Cy_TestComponent.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -527,52 +527,55 @@ TEST_F(Cy_AnimationTest, CompositeNeverHoldsItself)
     static_cast<Cy_CompositeAnimationItems*>(innerItems.ToObject())->RemoveAt(0, 1);
 }
 
-TEST_F(Cy_AnimationTest, ManagerInvalidatesStopsAndStartsAgain)
+TEST_F(Cy_AnimationTest, ManagerRepaintsOnTheWindowsThreadStopsAndStartsAgain)
 {
-    // The manager's own cadence runs on real time; the test waits for the
-    // invalidation to happen, not for a time.
+    // The manager's own cadence runs on real time; the test dispatches its
+    // window's messages until the invalidation has happened, not for a
+    // time. The animation thread only posts: every invalidation runs here,
+    // on the window's thread.
     class RecordingCanvas : public Cy_ContainerCanvas {
     public:
         void InvalidateRect(const Cy_Rect* rect) override
         {
-            std::lock_guard<std::mutex> lock(mutex);
             areas.push_back(rect ? *rect : Cy_Rect());
-            changed.notify_all();
+            threads.push_back(std::this_thread::get_id());
         }
-        // Whether the area was invalidated after the first `from` records.
-        bool WaitForArea(size_t from, const Cy_Rect& area)
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            return changed.wait_for(lock, std::chrono::seconds(30), [&] {
-                return std::find(areas.begin() + std::ptrdiff_t(std::min(from, areas.size())), areas.end(), area) !=
-                       areas.end();
-            });
-        }
-        std::mutex mutex;
-        std::condition_variable changed;
         std::vector<Cy_Rect> areas;
+        std::vector<std::thread::id> threads;
     };
     ComponentPtr component(new AnimatedComponent);
     Cy_ObjectPtrT<RecordingCanvas> canvas(new RecordingCanvas);
     canvas->Create(component, nullptr, nullptr, Cy_Rect(10, 20, 110, 70), 0, 0);
     component->canvas = canvas;
+    Cy_ObjectPtrT<Cy_Window> window(new Cy_Window);
+    window->AttachCanvas(canvas, 0);
+    ASSERT_EQ(window->Create(0x80000000, 0, 0, 200, 100, nullptr), 1);
 
+    // The canvas grown by a pixel on every side, invalidated after the
+    // first `from` records.
+    auto invalidatedSince = [&](size_t from) {
+        const Cy_Rect area(9, 19, 111, 71);
+        return std::find(canvas->areas.begin() + std::ptrdiff_t(std::min(from, canvas->areas.size())),
+                         canvas->areas.end(), area) != canvas->areas.end();
+    };
     for (int round = 0; round < 2; ++round) {
-        size_t before = 0;
-        {
-            std::lock_guard<std::mutex> lock(canvas->mutex);
-            before = canvas->areas.size();
-        }
+        const size_t before = canvas->areas.size();
         ASSERT_EQ(Cy_AnimationManager::StartManager(), 1);
         auto move = Make<Cy_MoveAnimation>(100000);
         ASSERT_EQ(Call(move, "run", {Object(component)}), 0);
-        // The canvas grown by a pixel on every side.
-        ASSERT_TRUE(canvas->WaitForArea(before, Cy_Rect(9, 19, 111, 71)));
+        MSG msg{};
+        while (!invalidatedSince(before) && GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
+        ASSERT_TRUE(invalidatedSince(before));
         // Stopping ends the thread for good; a later start runs a new one.
         ASSERT_EQ(Cy_AnimationManager::StopManager(), 1);
         EXPECT_FALSE(Cy_AnimationManager::GetManager().IsRunning());
         Call(move, "stop");
     }
+    for (const std::thread::id& thread : canvas->threads)
+        EXPECT_EQ(thread, std::this_thread::get_id());
+    window->Destroy();
+    window->DetachCanvas();
     canvas->OnDestroy();
 }
 

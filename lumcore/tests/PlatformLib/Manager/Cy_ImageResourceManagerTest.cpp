@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
+#include "lumcore/WindowLib/Cy_Window.h"
 
 #include "tests/Cy_TestPeers.h"
 
@@ -70,6 +71,7 @@ struct Report {
 class ImageGlobal : public Cy_PlatformGlobal {
 public:
     Cy_ImageResourceManager& GetImageResourceManager() override { return images; }
+    Cy_Window* GetEngineWindow() const override { return window; }
     void OnSystemError(int, int32_t code, const Cy_Object* source, const char*, int,
                        std::span<const Cy_FmtArg> args) override
     {
@@ -86,6 +88,7 @@ public:
     }
 
     CountingImageManager images;
+    Cy_Window* window = nullptr;  // the UI thread's, when a test makes one
 
 private:
     std::mutex m_lock;
@@ -360,6 +363,42 @@ TEST_F(Cy_ImageResourceNetTest, TenComponentsShowingOneImageMakeOneTransferAndOn
         EXPECT_EQ(m_global->DelImage(url, Cy_XString()), 0) << i;
     EXPECT_EQ(m_global->images.GetItem(url), nullptr);
     EXPECT_TRUE(m_global->Reports().empty());
+}
+
+// A mode-0 request that finds its URL loading on the queue does not block
+// the UI thread until that load ends (the load may wait for this thread):
+// it answers 1 and its image comes through its response.
+TEST_F(Cy_ImageResourceNetTest, AModeZeroRequestOnTheUIThreadDoesNotWaitForAQueuedLoad)
+{
+    using Peer = lumtest::ScriptedHttpPeer;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(m_peer.Start(Peer::Script({Peer::Answer(Ok(FixtureBytes("rgba.png")), false, 2.0)}), why),
+                          why);
+    Cy_ObjectPtrT<Cy_Window> window = new Cy_Window();
+    ASSERT_EQ(window->Create(0x80000000, 0, 0, 10, 10, nullptr), 1);
+    m_global->window = window.Get();
+    const Cy_XString url(m_peer.Url("/img/slow.png").c_str());
+    m_global->SetADLUrl(Cy_XString(m_peer.Url("/app/start.jadl").c_str()));
+    std::vector<Cy_ObjectPtrT<RedrawComponent>> components;
+    std::vector<Cy_ImagePtr> images;
+    for (const int mode : {1, 0}) {
+        components.emplace_back(new RedrawComponent());
+        components.back()->SetPlatformGlobal(m_global.Get());
+        images.emplace_back(new Cy_Image());
+        EXPECT_EQ(m_global->RequestImage(url, Cy_XString(), components.back().Get(), images.back().Get(), 0, mode, 1),
+                  1)
+            << mode;
+    }
+    // Back before the server answered.
+    EXPECT_TRUE(components[1]->Redraws().empty());
+    ASSERT_TRUE(WaitForRedraws(components));
+    EXPECT_EQ(images[1]->GetImageItem(), images[0]->GetImageItem());
+    EXPECT_NE(images[1]->GetImageItem()->GetImage(), nullptr);
+    EXPECT_EQ(m_peer.RequestCount(), 1);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(m_global->DelImage(url, Cy_XString()), 0) << i;
+    m_global->window = nullptr;
+    window->Destroy();
 }
 
 TEST_F(Cy_ImageResourceNetTest, EveryWaitingRequesterIsToldWhenTheBytesAreNoImage)

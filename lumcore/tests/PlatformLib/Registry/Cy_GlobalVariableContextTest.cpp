@@ -24,6 +24,11 @@ namespace {
 
 constexpr const char* kUnit = "..\\PlatformLib\\Cy_GlobalVariableContext";
 
+// While set, each probe's creation asks from another thread whether this
+// context's lock is free (1) or held (0), as a transfer thread would.
+Cy_GlobalVariableContext* g_lockWatched = nullptr;
+std::atomic<int> g_lockFreeDuringCreate{-1};
+
 // A non-visual object the documents name by class; fail="1" makes its
 // creation fail.
 class ProbeObject : public Cy_Object {
@@ -31,6 +36,14 @@ public:
     const char* GetName() const override { return m_name.GetString() ? m_name.GetString() : ""; }
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant*, int) override
     {
+        if (g_lockWatched) {
+            std::thread([] {
+                const bool free = g_lockWatched->GetLock().TryEnter();
+                if (free)
+                    g_lockWatched->GetLock().Leave();
+                g_lockFreeDuringCreate = free ? 1 : 0;
+            }).join();
+        }
         parent_ = parent;
         m_name = node ? node->GetAttrStr("id") : nullptr;
         return node && Cy_XString(node->GetAttrStr("fail")) == "1" ? -1 : 0;
@@ -293,7 +306,7 @@ TEST_F(GlobalVariableContextTest, LookupResultCodes)
         int getObjectByName;
         Cy_Object* object;  // null: a variable
     } const cases[] = {
-        {"v", 0, 1, nullptr},        {"c", 0, 1, nullptr},          {"ds", 0, 3, dataset.Get()},
+        {"v", 0, 1, nullptr},        {"c", 0, 257, nullptr},        {"ds", 0, 3, dataset.Get()},
         {"img", 3, 3, image.Get()},  {"obj", 0, 3, probe.Get()},    {"none", -5, -1, nullptr},
     };
     for (const Case& c : cases) {
@@ -312,17 +325,82 @@ TEST_F(GlobalVariableContextTest, LookupResultCodes)
         EXPECT_EQ(context->GetObjectByName(c.name, nullptr, info, 0), -1);
     }
 
-    // A variable's holder refers to the stored value: writing through it
-    // writes the variable.
+    // An ordinary variable's holder refers to the stored value: writing
+    // through it writes the variable.
     Cy_Variant holder;
     Cy_Object::_InvokeFuncInfo info{};
-    ASSERT_EQ(context->GetObjectByName("c", &holder, info, 0), 1);
+    ASSERT_EQ(context->GetObjectByName("v", &holder, info, 0), 1);
     ASSERT_EQ(holder.GetTag(), CY_VT_BYREF);
     holder.Set(Cy_XString("through-reference"));
-    EXPECT_EQ(ValueOf("c"), "through-reference");
+    EXPECT_EQ(ValueOf("v"), "through-reference");
     Cy_Variant byReference;
     ASSERT_EQ(context->GetVariable("v", byReference, 1), 0);
     EXPECT_EQ(byReference.GetReferenceRaw(), &context->FindVariable("v")->value);
+
+    // A cookie variable, which transfer threads refresh, is never handed
+    // out by reference: its holder is its name, and a by-reference read is
+    // a copy.
+    ASSERT_EQ(context->GetObjectByName("c", &holder, info, 0), 257);
+    EXPECT_NE(holder.GetTag(), CY_VT_BYREF);
+    EXPECT_EQ(Text(holder), "c");
+    ASSERT_EQ(context->GetVariable("c", byReference, 1), 0);
+    EXPECT_NE(byReference.GetTag(), CY_VT_BYREF);
+    EXPECT_EQ(context->SetVariable("c", Cy_Variant(Cy_XString("by-name"))), 0);
+    Cy_Variant copy;
+    EXPECT_EQ(context->CopyVariableValue("c", copy), 0);
+    EXPECT_EQ(Text(copy), "by-name");
+    EXPECT_EQ(context->CopyVariableValue("none", copy), -5);
+}
+
+// What script reaches of a cookie variable stays right while a transfer
+// thread refreshes it from every response (a reference used outside the
+// lock is a data race and, for a text, a read of freed storage).
+TEST_F(GlobalVariableContextTest, CookieVariablesAreReadByScriptWhileATransferRefreshesThem)
+{
+    context->AddVariable("c", Cy_XString("0"), 1);
+    constexpr int kLast = 2000;
+    std::thread transfer([&] {
+        for (int i = 1; i <= kLast; ++i) {
+            Cy_VariableArray received;
+            (void)received.Set("c", Cy_Variant(Cy_XString(("value-" + std::to_string(i)).c_str())));
+            context->CopyToSharedVariableList(received, 1);
+        }
+    });
+    // The script engine's road: the look-up, then the read of what it gave.
+    const std::string last = "value-" + std::to_string(kLast);
+    std::string seen;
+    while (seen != last) {
+        Cy_Variant holder;
+        Cy_Object::_InvokeFuncInfo info{};
+        const int kind = context->GetObjectByName("c", &holder, info, 0);
+        Cy_Variant value;
+        if (kind == 1) {
+            value = holder.Deref();
+        } else if (kind != 257 || context->GetVariable(holder.ToString(), value, 0) != 0) {
+            ADD_FAILURE() << "look-up " << kind;
+            break;
+        }
+        seen = Text(value);
+        EXPECT_TRUE(seen == "0" || seen.rfind("value-", 0) == 0) << seen;
+    }
+    transfer.join();
+}
+
+// The objects of a document are made with the lock free: their creation
+// may run script or wait for a transfer, and transfer threads wait for the
+// lock.
+TEST_F(GlobalVariableContextTest, ObjectsOfTheDocumentAreMadeWithTheLockFree)
+{
+    g_lockWatched = context.Get();
+    g_lockFreeDuringCreate = -1;
+    const int32_t loaded =
+        Load("<GlobalVariables><Variable id='a' initval='1' usecookie='true'/><Probe id='p'/></GlobalVariables>",
+             "lock-free.xml");
+    g_lockWatched = nullptr;
+    ASSERT_EQ(loaded, 0);
+    EXPECT_EQ(g_lockFreeDuringCreate.load(), 1);
+    EXPECT_EQ(ValueOf("a"), "1");
+    EXPECT_NE(context->FindInvisibleObject("p"), nullptr);
 }
 
 TEST_F(GlobalVariableContextTest, DelVariableRemovesDatasetThenObjectThenImageThenVariable)
@@ -505,8 +583,9 @@ TEST(Cy_GlobalVariableContext, VariableListsAreSharedBetweenThreadsUnderTheLock)
             while (added.load() <= i && added.load() >= 0)
                 std::this_thread::yield();
             const std::string name = "v" + std::to_string(i);
-            Cy_Variable* variable = added.load() < 0 ? nullptr : context->FindVariable(name.c_str());
-            if (!variable || Text(variable->value) != std::to_string(i)) {
+            Cy_Variant value;
+            if (added.load() < 0 || context->CopyVariableValue(name.c_str(), value) != 0 ||
+                Text(value) != std::to_string(i)) {
                 refreshed.store(-1);
                 return;
             }
