@@ -8,6 +8,7 @@
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptCompiling.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/text/Cy_TextEscape.h"
 
@@ -50,6 +51,15 @@ bool StackLeft()
     const uintptr_t here = reinterpret_cast<uintptr_t>(&probe);
     return t_stackLow <= 1 || here < t_stackLow || here - t_stackLow > kStackReserve;
 }
+
+}  // namespace
+
+bool CyScriptIsCompiling()
+{
+    return t_nesting > 0;
+}
+
+namespace {
 
 struct NestingGuard {
     NestingGuard() : ok(++t_nesting <= Cy_ScriptCompiler::kMaxNesting && StackLeft()) {}

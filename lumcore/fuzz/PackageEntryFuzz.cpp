@@ -5,7 +5,8 @@
 // leaks and undefined behaviour. The input is "package URL\nentry URL". It
 // aborts when a law breaks:
 //   - a package file name is empty or a plain name (no "/", "\", ":", "?",
-//     "#", control character, "." or "..") that stays inside its folder;
+//     "#", control character, "." or "..") that stays inside its folder,
+//     and the folder it is kept in is named by 16 hexadecimal digits;
 //   - an entry path is empty exactly when the address has no "://", and
 //     otherwise begins with "/";
 //   - a beside address answers 0 with the output untouched, or 1 with an
@@ -78,6 +79,10 @@ bool OnServer(std::string_view url)
 
 void CheckFileName(const Cy_XString& url)
 {
+    const Cy_XString ownFolder = CyPackageFolderName(url);
+    const std::string_view own = View(ownFolder);
+    if (own.size() != 16 || own.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+        std::abort();
     const Cy_XString name = CyPackageFileName(url);
     const std::string_view text = View(name);
     if (text.empty())

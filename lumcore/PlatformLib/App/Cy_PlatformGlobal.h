@@ -899,7 +899,11 @@ public:
     // that included it keep sharing its context.
     int32_t UnloadScriptModule(const Cy_XString& url, const Cy_XString& baseUrl);
     // Script method includeScript(url[, baseUrl]): the loaded script's
-    // module, compiled once per URL as LoadScriptModule does.
+    // module, compiled once per URL as LoadScriptModule does. Called by a
+    // running script, it also runs the script on the platform global (in
+    // its script scope); asked by an include directive (while the including
+    // module compiles), it only hands the module over, which then runs with
+    // the including one.
     int32_t method_includeScript(const Cy_Variant* args, int argc, Cy_Variant& result);
     CY_DECLARE_MEMBER_MAPS()
 

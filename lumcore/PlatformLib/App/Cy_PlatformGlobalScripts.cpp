@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/error/Cy_LastError.h"
+#include "lumbase/ScriptLib/Cy_ScriptCompiling.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
@@ -109,6 +110,21 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_
     if (answer == 1)
         response->WaitCompleted(-1);
     Cy_ScriptResourceItemPtr item = response->GetScriptItem();
+    // This load's hold on the shared item is given back once it has what it
+    // came for: the item keeps the compiled context (parked, for the next
+    // load) and the caller holds it too. A refused load has dropped its hold
+    // already; a script that does not compile gives it back through
+    // UnloadScriptModule.
+    struct GiveBack {
+        Cy_ScriptResourceManager& scripts;
+        const Cy_XString& url;
+        const Cy_ScriptResourceItem* item;
+        ~GiveBack()
+        {
+            if (item)
+                (void)scripts.ReleaseHeldItem(url, item);
+        }
+    } giveBack{m_scriptResources, resolved, answer >= 0 ? item.Get() : nullptr};
     Cy_ScriptModuleContextPtr compiled;
     Cy_XString text;
     if (item) {
@@ -132,6 +148,7 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_XString& baseUrl, const Cy_
     made->SetContextName(name);
     const int32_t compiledAnswer = made->LoadScript(name, text, 0);
     if (compiledAnswer != 0) {
+        giveBack.item = nullptr;
         UnloadScriptModule(url, baseUrl);
         ReportCompileFailure(*this, compiledAnswer);
         return compiledAnswer;
@@ -167,9 +184,14 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_Buffer& text, const Cy_XStr
     }
 
     if (m_scriptResources.Request(resolved, response.Get()) >= 0) {
-        if (Cy_ScriptResourceItem* found = response->GetScriptItem()) {
-            Cy_CriticalSectionLock lock(&m_scriptResources.GetLock());
-            Cy_ScriptModuleContext* compiled = found->GetCompiledContext();
+        if (const Cy_ScriptResourceItemPtr found = response->GetScriptItem()) {
+            Cy_ScriptModuleContextPtr compiled;
+            {
+                Cy_CriticalSectionLock lock(&m_scriptResources.GetLock());
+                compiled = found->GetCompiledContext();
+            }
+            // The look-up's hold goes back at once: the caller has the context.
+            (void)m_scriptResources.ReleaseHeldItem(resolved, found.Get());
             if (!compiled)
                 return -1;
             context = compiled;
@@ -190,8 +212,11 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_Buffer& text, const Cy_XStr
     if (made->LoadScript(name, item->GetScriptText(), 0) != 0)
         return -1;
     item->ClearScriptText();
-    // Listed with its context, so that no lookup ever finds it without one.
+    // Listed with its context, so that no lookup ever finds it without one,
+    // and held by the registration itself, so that it stays listed when the
+    // loads that use it give theirs back.
     item->SetCompiledContext(made.Get());
+    item->AddRequester();
     if (m_scriptResources.AddItem(item.Get()) != 0) {
         item->SetCompiledContext(nullptr);
         return -1;
@@ -202,10 +227,17 @@ int32_t Cy_PlatformGlobal::LoadScriptModule(const Cy_Buffer& text, const Cy_XStr
 
 int32_t Cy_PlatformGlobal::UnloadScriptModule(const Cy_XString& url, const Cy_XString& baseUrl)
 {
-    // The compiled context stays shared until the manager drops the item.
     Cy_XString resolved;
     Cy_Service* service = nullptr;
-    return ResolveLoadUrl(*this, baseUrl, url, resolved, service);
+    if (ResolveLoadUrl(*this, baseUrl, url, resolved, service) < 0)
+        return -1;
+    // Items of the private levels are never listed: they go with their
+    // response. A shared one is parked when nobody holds it any more.
+    Cy_XString version;
+    const int32_t level = GetResourceCacheLevel(CY_CACHELEVEL_SESSION, service, version);
+    if (level == CY_CACHELEVEL_STATIC || level == CY_CACHELEVEL_SESSION)
+        (void)m_scriptResources.ReleaseItem(resolved);
+    return 0;
 }
 
 int32_t Cy_PlatformGlobal::method_includeScript(const Cy_Variant* args, int argc, Cy_Variant& result)
@@ -214,12 +246,33 @@ int32_t Cy_PlatformGlobal::method_includeScript(const Cy_Variant* args, int argc
         return kWrongArguments;
     const Cy_XString url = args[0].ToString();
     const Cy_XString baseUrl = argc > 1 ? args[1].ToString() : Cy_XString();
+    // An include directive asks while its module compiles: the included
+    // module runs as part of the including one, so it is only handed over.
+    const bool included = CyScriptIsCompiling();
     Cy_ScriptModuleContextPtr context;
     const int32_t answer = LoadScriptModule(baseUrl, url, nullptr, context, 0);
     if (answer != 0)
         return answer;
-    if (!context || !context->GetModule())
+    Cy_ScriptModule* module = context ? context->GetModule() : nullptr;
+    if (!module)
         return -1;
-    result.SetObject(context->GetModule(), 0);
+    if (!included) {
+        // A running script's call runs the file at once in the platform
+        // global's script scope (the script language's global object),
+        // which every script's global lookups reach through the global:
+        // declarations first, then the global code.
+        Cy_Object* scope = GetScriptScope();
+        if (!scope)
+            return -1;
+        int32_t ran = module->RegisterLocalVariables(scope);
+        if (ran >= 0)
+            ran = module->ExecuteClassScript(scope);
+        Cy_Variant ignored;
+        if (ran >= 0)
+            ran = module->ExecuteScript(scope, scope, nullptr, nullptr, 0, ignored, CYEXPR_EXEC_NORMAL);
+        if (ran < 0)
+            return ran;
+    }
+    result.SetObject(module, 0);
     return 0;
 }

@@ -265,9 +265,12 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
         return -1;
     }
     // A load that belongs to someone else (queued, or for a parent) is
-    // finished by its response.
-    if (async == 1 || parent)
+    // finished by its item; the response gives this call's hold back when
+    // the load has ended.
+    if (async == 1 || parent) {
+        response->GiveBackOnEnd(&manager, full, cacheLevel);
         return requested;
+    }
     // Joined to another requester's load: its end tells this response.
     if (requested == 1)
         (void)response->WaitCompleted(global->GetLoadWaitTimeout());

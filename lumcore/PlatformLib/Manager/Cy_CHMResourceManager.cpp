@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include <string>
 
@@ -74,8 +75,10 @@ int Cy_CHMResourceItem::LookUpEntry(const char* path, unsigned char** data, int3
 
 Cy_XString Cy_CHMResourceItem::DownloadPath(Cy_PlatformGlobal* global) const
 {
-    const Cy_XString name = CyPackageFileName(Cy_XString(GetName()));
-    if (!global || name.IsEmpty())
+    const Cy_XString url(GetName());
+    const Cy_XString name = CyPackageFileName(url);
+    const Cy_XString own = CyPackageFolderName(url);
+    if (!global || name.IsEmpty() || own.IsEmpty())
         return Cy_XString();
     const bool design = global->IsDesignMode() != 0;
     const Cy_XString root = design ? global->GetBaseFolder() : global->GetCacheDir();
@@ -83,7 +86,7 @@ Cy_XString Cy_CHMResourceItem::DownloadPath(Cy_PlatformGlobal* global) const
     // Without a folder the copy would land at the file system's root.
     if (root.IsEmpty())
         return Cy_XString();
-    const Cy_XString folder = sub.IsEmpty() ? root : Join(root, sub);
+    const Cy_XString folder = Join(sub.IsEmpty() ? root : Join(root, sub), own);
     const Cy_XString path = Join(folder, name);
     if (!Cy_Path::IsInsideFolder(root.GetString(), path.GetString()))
         return Cy_XString();
@@ -106,15 +109,11 @@ int32_t Cy_CHMResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const Cy_
     if (IsLocalPackage(url)) {
         opened = OpenPackage(url.Mid(kSchemeLength));
     } else if (const Cy_XString path = DownloadPath(GetPlatformGlobal()); !path.IsEmpty()) {
-        // Written beside and renamed into place, so that no reader ever
-        // sees half a package.
-        Cy_XString partial = path;
-        partial += ".part";
-        const int32_t written = Cy_File::WriteFile(partial.GetString(), body.GetData(), body.GetLength());
-        if (written == body.GetLength() && Cy_File::MoveFileW(partial.GetString(), path.GetString()))
+        // Written beside under a name of its own and renamed into place, so
+        // that no reader ever sees half a package, two loads of one URL
+        // never write into one file, and a link at the path is replaced.
+        if (Cy_SystemUtil::SaveFileFromBuffer(path, body) == 0)
             opened = OpenPackage(path);
-        else
-            Cy_File::Delete(partial.GetString());
     }
     if (!opened) {
         FailParse(manager);

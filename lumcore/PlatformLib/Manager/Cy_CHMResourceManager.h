@@ -11,9 +11,11 @@
 //   1. a "file://" URL is opened in place, from the path after the scheme;
 //   2. any other URL is written to a file first: in design mode below the
 //      platform global's base folder in "uxs", else below the cache folder
-//      in the folder named by the application key; the file's name is the
-//      plain name the URL ends with (CyPackageFileName), and a URL that
-//      ends in no plain name is refused.
+//      in the folder named by the application key, then in the folder
+//      named after the whole URL (CyPackageFolderName), so that packages
+//      whose URLs end alike keep apart; the file's name is the plain name
+//      the URL ends with (CyPackageFileName), and a URL that ends in no
+//      plain name is refused.
 // A package that cannot be written or opened, on either road, fails the
 // item (-1) and every response waiting on it.
 #pragma once

@@ -338,6 +338,67 @@ int32_t Cy_FormDomResourceResponse::AttachItem(Cy_ResourceItem2* item)
     return AttachTyped(item, Cy_FormDomResourceItem::_TypeName());
 }
 
+void Cy_FormDomResourceResponse::GiveBackOnEnd(Cy_FormDomResourceManager* manager, const Cy_XString& url,
+                                               int32_t cacheLevel)
+{
+    m_giveBackManager = manager;
+    m_giveBackUrl = url;
+    m_giveBackLevel = cacheLevel;
+    int expected = kIdle;
+    if (m_giveBackState.compare_exchange_strong(expected, kArmed, std::memory_order_acq_rel))
+        return;
+    expected = kEnded;
+    if (m_giveBackState.compare_exchange_strong(expected, kGivenBack, std::memory_order_acq_rel))
+        GiveBack();
+}
+
+void Cy_FormDomResourceResponse::Ended()
+{
+    int expected = kArmed;
+    if (m_giveBackState.compare_exchange_strong(expected, kGivenBack, std::memory_order_acq_rel)) {
+        GiveBack();
+        return;
+    }
+    expected = kIdle;
+    (void)m_giveBackState.compare_exchange_strong(expected, kEnded, std::memory_order_acq_rel);
+}
+
+void Cy_FormDomResourceResponse::GiveBack()
+{
+    if (m_giveBackManager)
+        (void)m_giveBackManager->ReleaseForm(m_giveBackUrl, m_giveBackLevel, GetItem());
+}
+
+int32_t Cy_FormDomResourceResponse::OnEndResponse(Cy_ResponseItem* item)
+{
+    Ended();
+    return Cy_ResourceResponse::OnEndResponse(item);
+}
+
+int32_t Cy_FormDomResourceResponse::OnTerminate()
+{
+    Ended();
+    return Cy_ResourceResponse::OnTerminate();
+}
+
+int32_t Cy_FormDomResourceResponse::OnCancel()
+{
+    Ended();
+    return Cy_ResourceResponse::OnCancel();
+}
+
+int32_t Cy_FormDomResourceResponse::OnError(Cy_ResponseItem* item)
+{
+    Ended();
+    return Cy_ResourceResponse::OnError(item);
+}
+
+int32_t Cy_FormDomResourceResponse::OnTimeout()
+{
+    Ended();
+    return Cy_ResourceResponse::OnTimeout();
+}
+
 Cy_ObjectPtrT<Cy_XmlDoc> Cy_FormDomResourceResponse::GetDocument() const
 {
     auto* item = static_cast<Cy_FormDomResourceItem*>(GetItem());
@@ -436,9 +497,9 @@ int32_t Cy_FormDomResourceManager::LoadForm(const Cy_XString& url, const Cy_XStr
     return answer;
 }
 
-int32_t Cy_FormDomResourceManager::ReleaseForm(const Cy_XString& url, int32_t cacheLevel)
+int32_t Cy_FormDomResourceManager::ReleaseForm(const Cy_XString& url, int32_t cacheLevel, const Cy_ResourceItem2* held)
 {
     if (cacheLevel != CY_CACHELEVEL_STATIC && cacheLevel != CY_CACHELEVEL_SESSION)
         return 0;
-    return ReleaseItem(url);
+    return held ? ReleaseHeldItem(url, held) : ReleaseItem(url);
 }

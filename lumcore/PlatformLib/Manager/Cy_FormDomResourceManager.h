@@ -19,6 +19,7 @@
 
 #include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_ClassObject;
@@ -103,6 +104,8 @@ private:
 
 using Cy_FormDomResourceItemPtr = Cy_ObjectPtrT<Cy_FormDomResourceItem>;
 
+class Cy_FormDomResourceManager;
+
 class Cy_FormDomResourceResponse : public Cy_ResourceResponse {
     CY_DECLARE_TYPE()
 public:
@@ -115,10 +118,36 @@ public:
     const Cy_XString& GetVersion() const { return m_version; }
     void SetVersion(const Cy_XString& version) { m_version = version; }
 
+    // For a requester that does not wait for its load (the asynchronous
+    // road): the hold its LoadForm took on the item of url is given back
+    // (ReleaseForm) as soon as the load has ended, at once when it has
+    // already. Called once, after a LoadForm that did not fail; the manager
+    // must outlive the load.
+    void GiveBackOnEnd(Cy_FormDomResourceManager* manager, const Cy_XString& url, int32_t cacheLevel);
+
+    // Every end of the load, then the base's.
+    int32_t OnEndResponse(Cy_ResponseItem* item) override;
+    int32_t OnTerminate() override;
+    int32_t OnCancel() override;
+    int32_t OnError(Cy_ResponseItem* item) override;
+    int32_t OnTimeout() override;
+
 private:
     friend class Cy_FormDomResourceManager;
+    // The end of the load and GiveBackOnEnd may come in either order and on
+    // different threads; whichever comes second gives the hold back:
+    //   idle --GiveBackOnEnd--> armed --end--> given back
+    //   idle --end--> ended --GiveBackOnEnd--> given back
+    enum GiveBackState : int { kIdle, kArmed, kEnded, kGivenBack };
+    void Ended();
+    void GiveBack();
+
     Cy_XString m_version;
     Cy_ObjectPtr m_requester;  // until the load of a new item starts
+    std::atomic<int> m_giveBackState{kIdle};
+    Cy_FormDomResourceManager* m_giveBackManager = nullptr;  // set before the state is armed
+    Cy_XString m_giveBackUrl;
+    int32_t m_giveBackLevel = 0;
 };
 
 enum : int32_t {
@@ -147,8 +176,9 @@ public:
                              Cy_FormDomResourceResponse* response, const Cy_XString& referer);
     // Gives back what a LoadForm at cacheLevel took: a shared item is
     // released (parked while it has no requester); a private one was never
-    // listed and goes with its response.
-    int32_t ReleaseForm(const Cy_XString& url, int32_t cacheLevel);
+    // listed and goes with its response. With held, only when that is the
+    // item listed under url.
+    int32_t ReleaseForm(const Cy_XString& url, int32_t cacheLevel, const Cy_ResourceItem2* held = nullptr);
 
     // Whether the application may load a form from a full URL: a local file
     // only where it may load definitions; a network address only on its

@@ -212,13 +212,24 @@ int32_t Cy_LoadManager2::LoadPackageEntry(const Cy_XString& protocol, const Cy_X
     // package between them at every level but none.
     const int32_t level = service ? service->GetCacheLevel() : CY_CACHELEVEL_SESSION;
     const Cy_XString packageVersion = service ? service->GetVersion() : Cy_XString();
+    Cy_CHMResourceManager& packages = global->GetHelpPackageResourceManager();
     Cy_CHMResourceResponsePtr package(new Cy_CHMResourceResponse());
     package->SetPlatformGlobal(global);
-    const int32_t answer = global->GetHelpPackageResourceManager().LoadPackage(
-        packageUrl, Cy_XString(), level, packageVersion, requester, 0, 0, package.Get(), global->GetADLUrl());
+    const int32_t answer = packages.LoadPackage(packageUrl, Cy_XString(), level, packageVersion, requester, 0, 0,
+                                                package.Get(), global->GetADLUrl());
     if (answer == 1)
         package->WaitCompleted(-1);
-    Cy_CHMResourceItem* item = package->GetPackageItem();
+    const Cy_CHMResourceItemPtr item(package->GetPackageItem());
+    // The lookup's hold on the shared item is given back once the entry is
+    // read, so the open package is parked between lookups instead of
+    // counting one more requester for each. A refused load has dropped its
+    // hold already.
+    struct GiveBack {
+        Cy_CHMResourceManager& packages;
+        const Cy_XString& url;
+        const Cy_CHMResourceItem* item;
+        ~GiveBack() { (void)packages.ReleaseHeldItem(url, item); }
+    } giveBack{packages, packageUrl, answer >= 0 ? item.Get() : nullptr};
     if (!item || item->GetStatus() != CY_RESPONSE_END) {
         const Cy_FmtArg args[] = {url};
         ReportSystemError(global, CY_LOAD_E_PACKAGE, requester, __LINE__, args);

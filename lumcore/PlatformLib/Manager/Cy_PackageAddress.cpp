@@ -4,6 +4,8 @@
 
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 
+#include <openssl/evp.h>
+
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,22 @@ Cy_XString CyPackageFileName(const Cy_XString& url)
     for (const char c : name)
         if (c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             return Cy_XString();
+    return Make(name);
+}
+
+Cy_XString CyPackageFolderName(const Cy_XString& url)
+{
+    const std::string_view text = View(url);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1 || length < 8)
+        return Cy_XString();
+    static const char kHex[] = "0123456789abcdef";
+    std::string name;
+    for (unsigned int i = 0; i < 8; ++i) {
+        name += kHex[digest[i] >> 4];
+        name += kHex[digest[i] & 15];
+    }
     return Make(name);
 }
 

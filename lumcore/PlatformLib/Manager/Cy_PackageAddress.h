@@ -1,5 +1,6 @@
-// The addresses the package road works with: the name a downloaded package
-// is kept under on disk, the path of an entry inside a package, and the
+// The addresses the package road works with: the folder and name a
+// downloaded package is kept under on disk, the path of an entry inside a
+// package, and the
 // address of an entry the package lists but keeps beside itself. Package
 // and entry addresses come from the application and its server, so the
 // name a download is written under is checked here, in one place.
@@ -13,6 +14,12 @@
 // character), so that no address can make the engine write outside the
 // package folder.
 Cy_XString CyPackageFileName(const Cy_XString& url);
+
+// The folder, below the package folder, that the download of url is kept
+// in: 16 hexadecimal digits of the SHA-256 of the whole URL. Packages whose
+// URLs end in the same name (http://a/x/theme.zip and http://a/y/theme.zip)
+// keep apart, and a URL finds its own copy again in a later session.
+Cy_XString CyPackageFolderName(const Cy_XString& url);
 
 // The path of an entry inside its package: "/" followed by the address
 // after its "://" ("theme://images/a.png" gives "/images/a.png"); the

@@ -180,6 +180,14 @@ int32_t Cy_ResourceManager2::ReleaseItem(const Cy_XString& url)
     return 0;
 }
 
+int32_t Cy_ResourceManager2::ReleaseHeldItem(const Cy_XString& url, const Cy_ResourceItem2* item)
+{
+    Cy_CriticalSectionLock lock(&m_lock);
+    if (!item || !m_items || m_items->LookupItem(Key(url)) != item)
+        return -1;
+    return ReleaseItem(url);
+}
+
 int32_t Cy_ResourceManager2::ClearItem(const Cy_XString& url)
 {
     const char* key = Key(url);

@@ -90,6 +90,11 @@ public:
     // One requester less for an item still loading, dropped at 0; 0, or -1
     // when the URL is not listed or loaded.
     virtual int32_t AbortItem(const Cy_XString& url);
+    // ReleaseItem for a requester that holds item: only when item is the
+    // one listed under url, so that a load whose item was dropped or
+    // replaced meanwhile never takes another requester's hold. -1 when
+    // another item (or none) is listed.
+    int32_t ReleaseHeldItem(const Cy_XString& url, const Cy_ResourceItem2* item);
     // Lists a loaded item under its name: 0; CY_RESOURCE_E_ITEM_EXISTS when
     // the name is listed; -1 for a missing or unloaded item.
     virtual int32_t AddItem(Cy_ResourceItem2* item);

@@ -3,6 +3,8 @@
 // own and the style value classes.
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
+#include "lumbase/core/Cy_CString.h"
+
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationEventInfo.h"
 #include "lumcore/PlatformLib/Cy_DomDocumentObject.h"
@@ -321,7 +323,10 @@ int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerCla
         Cy_ClassObjectBase* classObject = exports.create(index);
         if (!classObject)
             continue;
-        classObject->SetClassName(name);
+        // A class object that reads as the row already keeps its own text:
+        // its instances' type code is that text's address.
+        if (cy_strcmp(classObject->GetClassName(), name) != 0)
+            classObject->SetClassName(name);
         if (exports.getStatus)
             classObject->SetStatus(CyInnerClassAccess(exports.getStatus(index), classObject->GetStatus()));
         // A platform class object is taken in as a copy of its own that

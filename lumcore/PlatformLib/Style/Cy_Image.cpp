@@ -18,6 +18,17 @@ CY_IMPLEMENT_ARRAY_TYPE(Cy_ImageArrayObject, "ImageArray")
 
 namespace {
 
+// The class object carries its script name from the start, so that the
+// image type's name and code are one and the same for the whole process:
+// registering the "Image" row into an application's registry finds the
+// name there already and changes nothing that other applications see.
+[[maybe_unused]] const bool g_imageClassNamed = [] {
+    static const char kScriptName[] = "Image";
+    if (Cy_ClassObjectBase* classObject = Cy_Image::GetClassObject())
+        classObject->SetClassName(kScriptName);
+    return true;
+}();
+
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO ImageRow(const char* name, int32_t typeCode, int32_t designFlag, uint32_t flags)
 {

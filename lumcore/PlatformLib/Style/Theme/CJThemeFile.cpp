@@ -13,7 +13,9 @@ namespace {
 
 // Deflate never packs more than 258 bytes into two bits, so no stream
 // inflates to more than 1032 times its own length: a larger size in the
-// table is a lie, refused before anything that size is allocated.
+// table is a lie, refused before anything that size is allocated. This is
+// no guard against a package built to inflate hugely (a true size within
+// the ratio); the reader's limits on what it inflates and writes are.
 constexpr int64_t kMaxInflateRatio = 1032;
 
 } // namespace

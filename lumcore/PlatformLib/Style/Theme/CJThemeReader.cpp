@@ -2,16 +2,19 @@
 //
 // Loading trusts nothing in the package: counts and sizes are checked
 // against the bytes really there (in 64-bit arithmetic) before they are
-// used, and the data block must begin inside the file. Extraction first
-// checks every name in the tree, so that no item path can reach outside the
-// target folder, and reports an item that does not inflate or a file that
-// cannot be written.
+// used, and the data block must begin inside the file; a package that fails
+// is not kept in part. Extraction first checks every name in the tree, so
+// that no item path can reach outside the target folder, and the item count
+// and the sizes the table gives against the reader's limits (an item never
+// inflates to other than its size), before anything touches the disk; the
+// writing itself is CJThemeExtractTree's, all or nothing.
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
+
+#include "PlatformLib/Style/Theme/CJThemeExtraction_p.h"
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
-#include "lumbase/io/Cy_Path.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lummempool/CyMemPool.h"
 
@@ -61,13 +64,36 @@ bool IsSafeTree(const CJThemeItemGroup& group)
     return true;
 }
 
-std::string WithBackslashes(const char* path)
+// Items and the bytes their sizes give, counted until they pass the limits.
+struct TreeSize {
+    int64_t items = 0;
+    int64_t bytes = 0;
+};
+
+void Measure(const CJThemeItemGroup& group, TreeSize& size, int64_t maxItems)
+{
+    size.items += group.GetItemCount();
+    for (int i = 0; i < group.GetItemCount(); ++i)
+        size.bytes += group.GetItem(i)->size;
+    for (int i = 0; i < group.GetGroupCount() && size.items <= maxItems; ++i)
+        Measure(*group.GetGroup(i), size, maxItems);
+}
+
+// The folders CreateDirectoryW would make for path, outermost first.
+std::vector<std::string> MissingFolders(const char* path)
 {
     std::string text(path);
-    for (char& c : text)
-        if (c == '/')
-            c = '\\';
-    return text;
+    if (!text.empty() && (text.back() == '\\' || text.back() == '/'))
+        text.pop_back();
+    std::vector<std::string> missing;
+    for (size_t i = 1; i <= text.size(); ++i) {
+        if (i < text.size() && ((text[i] != '\\' && text[i] != '/') || text[i - 1] == ':'))
+            continue;
+        const std::string prefix = text.substr(0, i);
+        if (!Cy_Dir::IsExist(prefix.c_str()))
+            missing.push_back(prefix);
+    }
+    return missing;
 }
 
 // Copies bytes into a pool block one byte longer, ending in a zero.
@@ -90,14 +116,28 @@ void CJThemeReader::Clear()
     CJThemeFile::Clear();
     m_header.Clear();
     m_root.Clear();
+    m_loadFailed = false;
+}
+
+int CJThemeReader::FailLoad()
+{
+    Clear();
+    m_loadFailed = true;
+    return 0;
+}
+
+void CJThemeReader::SetExtractLimits(int64_t maxBytes, int32_t maxItems)
+{
+    m_maxExtractBytes = maxBytes > 0 ? maxBytes : kDefaultMaxExtractBytes;
+    m_maxExtractItems = maxItems > 0 ? maxItems : kDefaultMaxExtractItems;
 }
 
 int CJThemeReader::Load(const char* path)
 {
     Clear();
     if (!path || !*path || !Cy_Dir::IsExist(path) || !LoadFile(path))
-        return 0;
-    return ReadMask() && ReadHeader() && ReadItemList() ? 1 : 0;
+        return FailLoad();
+    return ReadMask() && ReadHeader() && ReadItemList() ? 1 : FailLoad();
 }
 
 int CJThemeReader::IsJTheme(const char* path)
@@ -119,56 +159,59 @@ int CJThemeReader::IsJTheme(const char* path)
 
 int CJThemeReader::ReadMask()
 {
-    unsigned char byte = 0;
-    if (!Read(&byte, 1) || byte != kJThemeMask0)
-        return 0;
-    return Read(&byte, 1) && byte == kJThemeMask1 ? 1 : 0;
+    unsigned char first = 0;
+    unsigned char second = 0;
+    if (Read(&first, 1) && first == kJThemeMask0 && Read(&second, 1) && second == kJThemeMask1)
+        return 1;
+    m_loadFailed = true;
+    return 0;
 }
 
 int CJThemeReader::ReadHeader()
 {
     Cy_XString magic;
     Cy_XString version;
-    if (!ReadString(magic) || cy_stricmp(magic, kJThemeMagic) != 0 || !ReadString(version))
-        return 0;
     int32_t itemCount = 0;
     int32_t dataSize = 0;
-    if (!ReadInt32(itemCount) || !ReadInt32(dataSize))
+    if (!ReadString(magic) || cy_stricmp(magic, kJThemeMagic) != 0 || !ReadString(version) ||
+        !ReadInt32(itemCount) || !ReadInt32(dataSize)) {
+        m_loadFailed = true;
         return 0;
+    }
     m_header.Set(magic, version, itemCount, dataSize);
     return 1;
 }
 
+// An entry is filed in the tree only once all of it has been read and
+// checked; a table that fails leaves no tree behind.
 int CJThemeReader::ReadItemList()
 {
     const int64_t length = GetLength();
     int64_t offset = length - m_header.dataSize;
-    if (m_header.itemCount < 0 || m_header.dataSize < 0 || offset < 0)
-        return 0;
-    if (m_header.itemCount == 0)
-        return 1;
-    if (int64_t(m_header.itemCount) * kMinEntrySize > length - m_cursor)
-        return 0;
-    for (int32_t i = 0; i < m_header.itemCount; ++i) {
+    bool valid = m_header.itemCount >= 0 && m_header.dataSize >= 0 && offset >= 0 &&
+                 int64_t(m_header.itemCount) * kMinEntrySize <= length - m_cursor;
+    for (int32_t i = 0; valid && i < m_header.itemCount; ++i) {
         Cy_XString path;
-        if (!ReadString(path))
-            return 0;
-        CJThemeItem* item = m_root.AddJThemeItem(path);
-        if (!item)
-            return 0;
         int32_t size = 0;
         int32_t storedSize = 0;
-        if (!ReadInt32(size) || !ReadInt32(storedSize) || size < 0 || storedSize < 0)
-            return 0;
-        if (offset + storedSize > length)
-            return 0;
+        valid = ReadString(path) && ReadInt32(size) && ReadInt32(storedSize) && size >= 0 && storedSize >= 0 &&
+                offset + storedSize <= length;
+        CJThemeItem* item = valid ? m_root.AddJThemeItem(path) : nullptr;
+        if (!item) {
+            valid = false;
+            break;
+        }
         item->size = size;
         item->storedSize = storedSize;
         if (storedSize > 0)
             item->data.Set(m_data.GetData() + offset, storedSize);
         offset += storedSize;
     }
-    return 1;
+    if (valid)
+        return 1;
+    m_root.Clear();
+    m_loadFailed = true;
+    return 0;
 }
 
 CJThemeItem* CJThemeReader::FindItem(const char* path)
@@ -180,13 +223,13 @@ CJThemeItem* CJThemeReader::FindItem(const char* path)
 int CJThemeReader::GetItem(const char* path, Cy_Buffer& out)
 {
     CJThemeItem* item = FindItem(path);
-    return item ? item->Get(out) : 0;
+    return item && item->size <= m_maxExtractBytes ? item->Get(out) : 0;
 }
 
 int CJThemeReader::GetItemEx(const char* path, Cy_Buffer& out)
 {
     CJThemeItem* item = FindItem(path);
-    if (!item)
+    if (!item || item->size > m_maxExtractBytes)
         return 0;
     item->Get(out);
     return 1;
@@ -194,49 +237,26 @@ int CJThemeReader::GetItemEx(const char* path, Cy_Buffer& out)
 
 int CJThemeReader::ExtractFiles(const char* folder, int mustExist)
 {
-    if (!folder || !*folder || !IsSafeTree(m_root))
+    if (!folder || !*folder || m_loadFailed || !IsSafeTree(m_root))
         return 0;
+    TreeSize size;
+    Measure(m_root, size, m_maxExtractItems);
+    if (size.items > m_maxExtractItems || size.bytes > m_maxExtractBytes)
+        return 0;
+    std::vector<std::string> made;
+    auto removeMade = [&made] {
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            (void)Cy_Dir::DelDir(it->c_str());
+        return 0;
+    };
     if (!Cy_Dir::IsDir(folder)) {
-        if (mustExist || !CreateDirectoryW(folder))
+        if (mustExist)
             return 0;
+        made = MissingFolders(folder);
+        if (!CreateDirectoryW(folder))
+            return removeMade();
     }
-    Cy_XString base(folder);
-    if (base.GetAt(base.GetLength() - 1) != '\\')
-        base += "\\";
-    return ExtractGroup(base, m_root, Cy_XString());
-}
-
-int CJThemeReader::ExtractGroup(const Cy_XString& base, const CJThemeItemGroup& group, const Cy_XString& relative)
-{
-    for (int i = 0; i < group.GetGroupCount(); ++i) {
-        const CJThemeItemGroup& child = *group.GetGroup(i);
-        const Cy_XString folder = relative.IsEmpty() ? child.name : relative + "\\" + child.name;
-        if (!ExtractGroup(base, child, folder))
-            return 0;
-    }
-    for (int i = 0; i < group.GetItemCount(); ++i)
-        if (!ExtractFile(base, *group.GetItem(i), relative))
-            return 0;
-    return 1;
-}
-
-int CJThemeReader::ExtractFile(const Cy_XString& base, const CJThemeItem& item, const Cy_XString& relative)
-{
-    const Cy_XString inner = relative.IsEmpty() ? item.name : relative + "\\" + item.name;
-    if (!Cy_Path::IsInsideFolder(WithBackslashes(base).c_str(), WithBackslashes(inner).c_str()))
-        return 0;
-    const Cy_XString target = base + inner;
-    Cy_Buffer bytes;
-    if (!item.Decompress(bytes))
-        return 0;
-    const Cy_XString folder = Cy_Path(target).GetPurePath();
-    if (!folder.IsEmpty() && !Cy_Dir::IsExist(folder) && !CreateDirectoryW(folder))
-        return 0;
-    Cy_File file;
-    if (file.Open(target, CY_FILE_CREATE | CY_FILE_BINARY | CY_FILE_TRUNCATE | CY_FILE_WRITE, 0) != 0)
-        return 0;
-    const bool written = bytes.IsEmpty() || file.Write(bytes.GetData(), bytes.GetLength()) == bytes.GetLength();
-    return file.Close() && written ? 1 : 0;
+    return CJThemeExtractTree(CySystemPath(folder).c_str(), m_root, m_maxExtractBytes) ? 1 : removeMade();
 }
 
 int CJThemeReader::CreateDirectoryW(const char* path)

@@ -5,8 +5,11 @@
 // theme, the IDE extracts through it).
 //
 // The package stays in memory while loaded; items keep their compressed
-// bytes and each access inflates anew. No locking inside: one thread at a
-// time per reader.
+// bytes and each access inflates anew. A package that fails to load leaves
+// the reader empty and refusing to extract until the next Load or Clear.
+// Extraction is bounded by two limits per reader, the bytes it may write
+// and the items it may hold, and is all or nothing. No locking inside: one
+// thread at a time per reader.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeFile.h"
@@ -16,33 +19,51 @@
 
 class CJThemeReader : public CJThemeFile {
 public:
+    // What an extraction may write by default: as many bytes as any other
+    // decoder of outside data may make, and more items than any theme has.
+    static constexpr int64_t kDefaultMaxExtractBytes = int64_t(256) << 20;
+    static constexpr int32_t kDefaultMaxExtractItems = 16384;
+
     // Clears, then reads mask, header and item table; 1 when the whole
-    // package was read. On 0 what was read so far stays until the next
-    // Clear or Load.
+    // package was read. On 0 the reader is empty again and refuses to
+    // extract until the next Clear or successful Load.
     int Load(const char* path);
+    // Empties the reader (a failed load is forgotten too); the limits stay.
     void Clear();
+
+    // The most bytes an extraction writes and items it extracts, and the
+    // most bytes one inner file inflates to when it is read; 0 or less
+    // restores the default.
+    void SetExtractLimits(int64_t maxBytes, int32_t maxItems);
+    int64_t GetMaxExtractBytes() const { return m_maxExtractBytes; }
+    int32_t GetMaxExtractItems() const { return m_maxExtractItems; }
 
     // 1 when the file starts with the mask, the magic and version "1.1"
     // exactly; the file is not loaded.
     static int IsJTheme(const char* path);
 
     // The three parsing steps of Load, each 1 on success; callable one by
-    // one after LoadFile.
+    // one after LoadFile. A table that fails to read leaves the tree empty
+    // and the reader refusing to extract.
     int ReadMask();
     int ReadHeader();
     int ReadItemList();
 
     // The inflated bytes of the item at path ("./a/b", "\a\b" and "a\b" name
-    // the same item); 1 when they are non-empty.
+    // the same item); 1 when they are non-empty. An item larger than the
+    // extraction's byte limit is not inflated (empty).
     int GetItem(const char* path, Cy_Buffer& out);
     // As GetItem, but 1 for every item that exists, even an empty one.
     int GetItemEx(const char* path, Cy_Buffer& out);
 
     // Writes every inner file below folder, each folder's subfolders before
-    // its files. 0 when folder is empty, missing with mustExist set, or
-    // cannot be made; when an item name could leave the folder (nothing is
-    // written then); and at the first item that cannot be inflated or
-    // written (files written before it stay).
+    // its files, as one unit: 1 when all were written. 0, with nothing of
+    // the extraction left behind (a folder it made is removed again), when
+    // folder is empty, missing with mustExist set, or cannot be made; after
+    // a failed load; when an item name could leave the folder, the items
+    // pass the item limit or their sizes the byte limit; when a link stands
+    // where a folder or file of the package belongs below folder; and when
+    // an item cannot be inflated or written.
     int ExtractFiles(const char* folder, int mustExist);
 
     // Creates a folder and each missing parent; 1 on success.
@@ -56,11 +77,14 @@ public:
 
 private:
     CJThemeItem* FindItem(const char* path);
-    int ExtractGroup(const Cy_XString& base, const CJThemeItemGroup& group, const Cy_XString& relative);
-    int ExtractFile(const Cy_XString& base, const CJThemeItem& item, const Cy_XString& relative);
+    // Marks the load failed and lets go of what it read.
+    int FailLoad();
 
     CJThemeHeader m_header;
     CJThemeItemGroup m_root;
+    bool m_loadFailed = false;
+    int64_t m_maxExtractBytes = kDefaultMaxExtractBytes;
+    int32_t m_maxExtractItems = kDefaultMaxExtractItems;
 };
 
 class CJThemeWrapInterface : public CJThemeReader {

@@ -2,11 +2,14 @@
 // every synchronous load shares the context, design mode never shares, a
 // script that does not compile is reported with its code and line and left
 // uncompiled, a missing script is reported as an invalid response item, a
-// script text registered from memory serves later loads of its URL, and a
-// running script's includeScript returns the loaded module.
+// script text registered from memory serves later loads of its URL, every
+// load gives its hold on the shared item back, and a running script's
+// includeScript runs the loaded module once on the platform global and
+// returns it, while an include directive's only hands it over.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/error/Cy_LastError.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "tests/doubles/Cy_TestSettingsGlobal.h"
 
@@ -90,11 +93,25 @@ TEST_F(GlobalScripts, TwoSynchronousLoadsOfOneUrlCompileOnceAndShareTheContext)
     EXPECT_EQ(second.Get(), first.Get());
     EXPECT_TRUE(m_global->reports.empty());
 
-    Cy_ScriptResourceItem* item = static_cast<Cy_ScriptResourceItem*>(
-        m_global->GetScriptResourceManager().GetItem(Cy_XString(FileUrl("lib.js").c_str())));
+    // Each load gave its hold back: the item is parked, held by nobody,
+    // with the compiled context for the next load.
+    Cy_ScriptResourceManager& scripts = m_global->GetScriptResourceManager();
+    const Cy_XString url(FileUrl("lib.js").c_str());
+    EXPECT_EQ(scripts.GetItem(url), nullptr);
+    Cy_ScriptResourceItem* item = static_cast<Cy_ScriptResourceItem*>(scripts.GetReleasedItem(url));
     ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetRequesterCount(), 0);
     EXPECT_EQ(item->GetCompiledContext(), first.Get());
     EXPECT_TRUE(item->GetScriptText().IsEmpty());
+
+    // Unloading gives back a hold taken apart from a load.
+    Cy_ScriptResourceResponsePtr holder(new Cy_ScriptResourceResponse());
+    ASSERT_EQ(scripts.Request(url, holder.Get()), 0);
+    EXPECT_EQ(scripts.GetItem(url), item);
+    EXPECT_EQ(item->GetRequesterCount(), 1);
+    EXPECT_EQ(m_global->UnloadScriptModule(Cy_XString("lib.js"), m_base), 0);
+    EXPECT_EQ(scripts.GetItem(url), nullptr);
+    EXPECT_EQ(scripts.GetReleasedItem(url), item);
 }
 
 TEST_F(GlobalScripts, DesignModeLoadsAtDynamicAndNeverShares)
@@ -134,9 +151,11 @@ TEST_F(GlobalScripts, AScriptThatDoesNotCompileIsReportedAndCompiledAgainAtTheNe
             EXPECT_EQ(m_global->reports[0].fire, 0);
             EXPECT_EQ(m_global->reports[0].args, row.args) << row.text;
         }
+        // Given back, the item is parked with its text for the next load.
         auto* item = static_cast<Cy_ScriptResourceItem*>(
-            m_global->GetScriptResourceManager().GetItem(Cy_XString(FileUrl(name).c_str())));
+            m_global->GetScriptResourceManager().GetReleasedItem(Cy_XString(FileUrl(name).c_str())));
         ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetRequesterCount(), 0);
         EXPECT_EQ(item->GetCompiledContext(), nullptr);
         EXPECT_FALSE(item->GetScriptText().IsEmpty());
     }
@@ -180,6 +199,10 @@ TEST_F(GlobalScripts, AScriptTextFromMemoryServesLaterLoadsOfItsUrl)
     ASSERT_EQ(m_global->LoadScriptModule(Cy_XString(), Cy_XString(url.c_str()), nullptr, loaded, 0), 0);
     EXPECT_EQ(loaded.Get(), registered.Get());
     EXPECT_TRUE(m_global->reports.empty());
+    // Only the registration holds it: the loads gave theirs back.
+    Cy_ResourceItem2* listed = m_global->GetScriptResourceManager().GetItem(Cy_XString(url.c_str()));
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->GetRequesterCount(), 1);
 
     // A text that does not compile is not registered.
     const std::string bad = "var = ;";
@@ -192,21 +215,55 @@ TEST_F(GlobalScripts, AScriptTextFromMemoryServesLaterLoadsOfItsUrl)
     EXPECT_EQ(m_global->GetScriptResourceManager().GetItem(Cy_XString(FileUrl("nowhere/bad.js").c_str())), nullptr);
 }
 
-TEST_F(GlobalScripts, IncludeScriptFromARunningScriptReturnsTheModule)
+TEST_F(GlobalScripts, IncludeScriptFromARunningScriptRunsAndReturnsTheModule)
 {
-    Write("lib.js", "var included = 1;\n");
-    const std::string script = "includeScript(\"lib.js\", \"" + std::string(m_base.GetString()) + "\")";
-    Cy_ObjectPtrT<Cy_ScriptModule> running(new Cy_ScriptModule());
-    running->SetScriptInfo(Cy_XString("run.vex"), script.c_str(), int(script.size()), 0, 0);
-    ASSERT_EQ(running->ParseScript(m_global.Get()), 0);
-    Cy_Variant result;
-    ASSERT_EQ(running->ExecuteScript(m_global.Get(), m_global.Get(), nullptr, nullptr, 0, result,
-                                     CYEXPR_EXEC_NORMAL),
-              0);
+    Write("lib.js", "var offset = 100;\nfunction twice(n) { return n * 2; }\n");
+    const std::string base = m_base.GetString();
+    // The host's tracker, which the functions the script makes belong to.
+    Cy_ScriptObjectTracker tracker;
+    Cy_ScriptObjectTracker* const previous = Cy_ScriptObjectTracker::SetCurrent(&tracker);
+    struct Restore {
+        Cy_ScriptObjectTracker& tracker;
+        Cy_ScriptObjectTracker* previous;
+        ~Restore()
+        {
+            tracker.DestroyAll();
+            Cy_ScriptObjectTracker::SetCurrent(previous);
+        }
+    } restore{tracker, previous};
+    auto run = [&](const std::string& script, Cy_Variant& result) {
+        Cy_ObjectPtrT<Cy_ScriptModule> running(new Cy_ScriptModule());
+        running->SetScriptInfo(Cy_XString(base.c_str()), script.c_str(), int(script.size()), 0, 0);
+        int32_t code = running->ParseScript(m_global.Get());
+        if (code == 0)
+            code = running->ExecuteScript(m_global.Get(), m_global.Get(), nullptr, nullptr, 0, result,
+                                          CYEXPR_EXEC_NORMAL);
+        return code;
+    };
 
+    // Called by a running script: the file runs there and then, so what it
+    // declares serves the rest of the calling script.
+    const std::string call = "includeScript(\"lib.js\", \"" + base + "\")";
+    Cy_Variant result;
+    ASSERT_EQ(run(call, result), 0);
     Cy_ScriptModuleContextPtr context;
     ASSERT_EQ(Load("lib.js", context), 0);
     EXPECT_EQ(result.ToObject(), context->GetModule());
+    ASSERT_EQ(run(call + "; twice(21) + offset", result), 0);
+    EXPECT_EQ(result.ToInt32(), 142);
+
+    // Asked by an include directive while its module compiles: only handed
+    // over, to run with the including module; a call runs it.
+    Write("marker.js", "var marker = 7;\n");
+    Cy_ObjectPtrT<Cy_ScriptModule> including(new Cy_ScriptModule());
+    const std::string text = "include \"marker.js\";\n1";
+    including->SetScriptInfo(Cy_XString(base.c_str()), text.c_str(), int(text.size()), 0, 0);
+    ASSERT_EQ(including->ParseScript(m_global.Get()), 0);
+    Cy_Variant marker;
+    EXPECT_NE(m_global->GetScriptScope()->GetVariable(Cy_XString("marker"), marker, 0), 0);
+    ASSERT_EQ(run("includeScript(\"marker.js\", \"" + base + "\")", result), 0);
+    ASSERT_EQ(m_global->GetScriptScope()->GetVariable(Cy_XString("marker"), marker, 0), 0);
+    EXPECT_EQ(marker.ToInt32(), 7);
 
     // Without a URL the method refuses its arguments.
     Cy_Variant none;

@@ -1,12 +1,14 @@
 // Help-package resources: a file:// package opened where it lies, which
 // levels share the open package, downloaded packages written under the
-// plain name their URL ends with (and refused when it ends in none), and
-// bytes that are no package failing every waiting response.
+// plain name their URL ends with in a folder of their URL's own (and
+// refused when it ends in none), and bytes that are no package failing
+// every waiting response.
 #include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
 
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumbase/io/Cy_Folder.h"
+#include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
 #include "lummempool/CyMemPool.h"
 #include "platform/window/Headless.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,21 @@ namespace fs = std::filesystem;
 
 const std::string kCss = "Button { color: red; }";
 
-std::string PackageBytes()
+std::string PackageBytes(const std::string& css = kCss)
 {
-    return themetest::Bytes(themetest::Pack({{"theme.css", kCss, ""}, {"images\\beside.png", "", ""}}));
+    return themetest::Bytes(themetest::Pack({{"theme.css", css, ""}, {"images\\beside.png", "", ""}}));
+}
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Where the download of url is kept below its package folder.
+std::string KeptAs(const char* url, const char* name)
+{
+    return std::string(CyPackageFolderName(Cy_XString(url)).GetString()) + "/" + name;
 }
 
 Cy_Buffer Bytes(const std::string& text)
@@ -151,9 +166,9 @@ TEST_F(Cy_CHMResourceManagerTest, EveryLevelButNoneSharesThePackage)
     }
 }
 
-// A downloaded package is written below the design folder "uxs" under the
-// plain name its URL ends with; a URL that ends in no plain name is refused
-// and nothing is written.
+// A downloaded package is written below the design folder "uxs", in the
+// folder of its URL, under the plain name its URL ends with; a URL that
+// ends in no plain name is refused and nothing is written.
 TEST_F(Cy_CHMResourceManagerTest, ADownloadIsKeptUnderThePlainNameOfItsUrl)
 {
     InitDesignGlobal();
@@ -180,7 +195,7 @@ TEST_F(Cy_CHMResourceManagerTest, ADownloadIsKeptUnderThePlainNameOfItsUrl)
             EXPECT_EQ(m_answer, 0);
             EXPECT_EQ(item->GetStatus(), 1);
             EXPECT_EQ(Entry(item, "/theme.css"), kCss);
-            EXPECT_EQ(Files(m_base), std::vector<std::string>{std::string("uxs/") + row.kept});
+            EXPECT_EQ(Files(m_base), std::vector<std::string>{"uxs/" + KeptAs(row.url, row.kept)});
         } else {
             EXPECT_EQ(m_answer, -1);
             EXPECT_EQ(item->GetStatus(), -1);
@@ -204,10 +219,38 @@ TEST_F(Cy_CHMResourceManagerTest, AtRunTimeADownloadIsKeptInTheKeysCacheFolder)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(Entry(item, "/theme.css"), kCss);
     const std::string kept = CySystemPath(item->GetPackagePath().GetString());
-    EXPECT_EQ(kept, CySystemPath(cmd.GetCacheDir().GetString()) + "app/blue.jtheme");
+    EXPECT_EQ(kept, CySystemPath(cmd.GetCacheDir().GetString()) + "app/" + KeptAs("http://h/app/blue.jtheme", "blue.jtheme"));
     EXPECT_TRUE(fs::exists(kept));
     m_manager.ResetContent();
     m_global->SetParsedCmd(nullptr);
+}
+
+// Packages whose URLs end in the same name, or differ only after it, each
+// keep a file of their own; a URL downloaded again finds its own file.
+TEST_F(Cy_CHMResourceManagerTest, PackagesWhoseUrlsEndAlikeKeepFilesOfTheirOwn)
+{
+    InitDesignGlobal();
+    const char* const urls[] = {"http://a/x/theme.jtheme", "http://a/y/theme.jtheme", "http://a/x/theme.jtheme?v=2"};
+    std::vector<Cy_CHMResourceResponsePtr> responses;
+    std::vector<std::string> paths;
+    for (const char* url : urls) {
+        responses.push_back(Download(url, PackageBytes(url)));
+        ASSERT_EQ(m_answer, 0) << url;
+        paths.push_back(CySystemPath(responses.back()->GetPackageItem()->GetPackagePath().GetString()));
+        EXPECT_EQ(fs::path(paths.back()).filename(), "theme.jtheme") << url;
+    }
+    for (size_t k = 0; k < paths.size(); ++k) {
+        EXPECT_EQ(Slurp(paths[k]), PackageBytes(urls[k])) << urls[k];
+        EXPECT_EQ(Entry(responses[k]->GetPackageItem(), "/theme.css"), urls[k]);
+    }
+    EXPECT_EQ(Files(m_base).size(), 3u);
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_NE(paths[0], paths[2]);
+
+    m_manager.ResetContent();
+    auto again = Download(urls[1], PackageBytes("again"));
+    EXPECT_EQ(CySystemPath(again->GetPackageItem()->GetPackagePath().GetString()), paths[1]);
+    EXPECT_EQ(Files(m_base).size(), 3u);
 }
 
 // Bytes that are no package fail the item and release every waiting

@@ -184,6 +184,30 @@ TEST_F(FormDomTest, ARequesterThatIsNoFrameReloadsItselfFromTheDocument)
     EXPECT_EQ(global->GetBaseFormCount(), 0);
 }
 
+// A LoadUrl that does not wait for its form (asynchronous, or for another
+// requester) gives its hold on the item back once the load has ended, as
+// the waiting road does: the loaded item is parked, held by nobody.
+TEST_F(FormDomTest, LoadsThatDoNotWaitGiveTheirHoldBack)
+{
+    NotingForm* target = NewForm();
+    NotingForm* caller = NewForm();
+    const struct {
+        Cy_Object* parent;
+        int async;
+    } rows[] = {{target, 0}, {nullptr, 1}, {target, 1}};
+    Cy_FormDomResourceManager& manager = global->GetFormDomResourceManager();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.async);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(caller->LoadUrl(Url("main.xfdl"), row.parent, 0, 0, row.async), 0);
+        EXPECT_EQ(manager.GetItem(Url("main.xfdl")), nullptr);
+        Cy_ResourceItem2* parked = manager.GetReleasedItem(Url("main.xfdl"));
+        ASSERT_NE(parked, nullptr);
+        EXPECT_EQ(parked->GetRequesterCount(), 0);
+        manager.ResetContent();
+    }
+}
+
 TEST_F(FormDomTest, SharedLevelsTransferOnceAndPrivateLevelsEveryTime)
 {
     const struct {

@@ -251,6 +251,9 @@ TEST_F(Cy_LoadManager2Test, ThemeAddressesAreReadFromTheApplicationsPackage)
         {"theme://images/beside.png", 0, {"ended BESIDE"}, {}},
         {"theme://images/missing.png", -1, {}, {kPackageEntryMissing}},
     };
+    const Cy_XString packageUrl(("file://" + package).c_str());
+    Cy_CHMResourceManager& packages = global->GetHelpPackageResourceManager();
+    Cy_ResourceItem2* first = nullptr;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.url);
         RecordingLoadManager manager;
@@ -259,6 +262,13 @@ TEST_F(Cy_LoadManager2Test, ThemeAddressesAreReadFromTheApplicationsPackage)
                                       Cy_Buffer(), m_requester.Get(), 3, Cy_XString(), 0, 0, load.response.Get(),
                                       &load.request, Cy_XString(), -1, -1, -1),
                   row.result);
+        // Between lookups the open package is parked, held by nobody.
+        EXPECT_EQ(packages.GetItem(packageUrl), nullptr);
+        Cy_ResourceItem2* parked = packages.GetReleasedItem(packageUrl);
+        ASSERT_NE(parked, nullptr);
+        EXPECT_EQ(parked->GetRequesterCount(), 0);
+        if (!first)
+            first = parked;
         EXPECT_EQ(load.target->GetLog(), row.log);
         std::vector<int32_t> codes;
         for (const Report& report : manager.Reports()) {
@@ -268,11 +278,8 @@ TEST_F(Cy_LoadManager2Test, ThemeAddressesAreReadFromTheApplicationsPackage)
         EXPECT_EQ(codes, row.reports);
     }
     // One open package served every lookup.
-    Cy_CHMResourceItem* item = static_cast<Cy_CHMResourceItem*>(
-        global->GetHelpPackageResourceManager().GetItem(Cy_XString(("file://" + package).c_str())));
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetRequesterCount(), 4);
-    global->GetHelpPackageResourceManager().ResetContent();
+    EXPECT_EQ(packages.GetReleasedItem(packageUrl), first);
+    packages.ResetContent();
 }
 
 // A theme package that is no package fails every lookup with one report.

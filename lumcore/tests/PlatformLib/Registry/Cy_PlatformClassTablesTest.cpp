@@ -332,7 +332,7 @@ TEST(Cy_PlatformClassTables, RegisteredClassesAnswerToTheirRowsNameAndKind)
         }
         ++registered;
         ASSERT_EQ(classObject, row.classObject);
-        EXPECT_EQ(classObject->GetClassName(), table.getName(i));  // the row's own text
+        EXPECT_STREQ(classObject->GetClassName(), table.getName(i));  // the row's text
         ExpectClassObjectIdentity(*classObject);
         // Only public rows stay offered to scripts as constructors.
         EXPECT_EQ((classObject->GetStatus() & CY_CLASSACCESS_INNER) != 0, (row.status & 0x0F) != 1);
@@ -342,7 +342,7 @@ TEST(Cy_PlatformClassTables, RegisteredClassesAnswerToTheirRowsNameAndKind)
         ASSERT_TRUE(instance);
         const char* typeName = instance->GetTypeName();
         if (row.namedByRow) {
-            EXPECT_EQ(typeName, table.getName(i));
+            EXPECT_STREQ(typeName, table.getName(i));
         }
         const std::string copy = typeName;
         EXPECT_EQ(instance->IsInstanceOf(copy.c_str()), 1);  // compared as text
@@ -352,6 +352,25 @@ TEST(Cy_PlatformClassTables, RegisteredClassesAnswerToTheirRowsNameAndKind)
         EXPECT_EQ(instance->IsInstanceOf(reinterpret_cast<uintptr_t>(copy.c_str())), 0);  // codes are addresses
     }
     EXPECT_EQ(manager.GetClassObjectCount(), registered);
+}
+
+// The image type carries its script name from the start: registering its
+// row, into one registry or several, changes neither its name nor its code,
+// which every application in the process shares.
+TEST(Cy_PlatformClassTables, RegisteringTheImageRowLeavesTheImageTypeAsItWas)
+{
+    const char* const name = Cy_Image::_TypeName();
+    const uintptr_t code = Cy_Image::_TypeCode();
+    EXPECT_STREQ(name, "Image");
+    Cy_ObjectPtr before(new Cy_Image());
+    for (int k = 0; k < 2; ++k) {
+        Cy_ClassObjectManager manager;
+        ASSERT_EQ(CyRegisterInnerClasses(manager, CyPlatformInnerClasses()), 0);
+        EXPECT_EQ(manager.Find("Image"), Cy_Image::GetClassObject());
+        EXPECT_EQ(Cy_Image::_TypeName(), name);
+        EXPECT_EQ(Cy_Image::_TypeCode(), code);
+        EXPECT_EQ(before->IsInstanceOf(code), 1);
+    }
 }
 
 TEST(Cy_PlatformClassTables, StyleValuesAreMadeWithoutOwnerAndAnswerAsPropertyValues)

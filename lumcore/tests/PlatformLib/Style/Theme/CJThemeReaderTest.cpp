@@ -1,7 +1,8 @@
 // Theme package reading: loading and its refusals, lookups through the C-text
-// wrapper, extraction (order, reported failures, names that would leave the
-// folder), folder removal that never follows links, and byte-for-byte
-// agreement with an independent packer.
+// wrapper, extraction (order, all or nothing, names that would leave the
+// folder, links in the target, packages too large to write), folder removal
+// that never follows links, and byte-for-byte agreement with an independent
+// packer.
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
 
 #include "ThemePackTestSupport_p.h"
@@ -90,7 +91,7 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(dir_))
-            names.push_back(fs::relative(entry.path(), dir_).string());
+            names.push_back(entry.path().lexically_relative(dir_).string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -230,7 +231,7 @@ TEST_F(CJThemeReaderTest, EmptyPackageExtractsToANewFolder)
     EXPECT_EQ(theme.ExtractFiles("", 0), 0);
 }
 
-TEST_F(CJThemeReaderTest, ExtractWritesSubfoldersFirstAndStopsAtTheFirstFailure)
+TEST_F(CJThemeReaderTest, ExtractWritesSubfoldersFirstAndUndoesAllOfItOnAFailure)
 {
     CJThemeReader reader;
     ASSERT_EQ(reader.Load(Save("x.jtheme", {{"sub\\deep\\x.txt", "1", ""},
@@ -246,12 +247,140 @@ TEST_F(CJThemeReaderTest, ExtractWritesSubfoldersFirstAndStopsAtTheFirstFailure)
     EXPECT_TRUE(fs::is_regular_file(out / "sub" / "e.txt"));
     EXPECT_EQ(fs::file_size(out / "sub" / "e.txt"), 0u);
 
-    // a.txt cannot be created: the subfolder came before it, z.txt never.
+    // A file already there is replaced by a second extraction.
+    std::ofstream(out / "z.txt", std::ios::trunc) << "old";
+    ASSERT_EQ(reader.ExtractFiles(out.c_str(), 1), 1);
+    EXPECT_EQ(Slurp(out / "z.txt"), "3");
+
+    // a.txt cannot be written (a folder holds its place): what came before
+    // it is undone, and what was there before stays as it was.
     const fs::path blocked = dir_ / "blocked";
     fs::create_directories(blocked / "a.txt");
+    std::ofstream(blocked / "z.txt") << "mine";
     EXPECT_EQ(reader.ExtractFiles(blocked.c_str(), 1), 0);
-    EXPECT_TRUE(fs::exists(blocked / "sub" / "deep" / "x.txt"));
-    EXPECT_FALSE(fs::exists(blocked / "z.txt"));
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"blocked", "blocked/a.txt", "blocked/z.txt", "out", "out/a.txt",
+                                                "out/sub", "out/sub/deep", "out/sub/deep/x.txt", "out/sub/e.txt",
+                                                "out/z.txt", "x.jtheme"}));
+    EXPECT_EQ(Slurp(blocked / "z.txt"), "mine");
+}
+
+TEST_F(CJThemeReaderTest, APackageThatFailsToLoadIsNeitherKeptNorExtracted)
+{
+    const std::string stored = Stored("hi");
+    const int32_t n = int32_t(stored.size());
+    struct Row {
+        const char* what;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"size -1", Header(1, n) + Str("a.txt") + Le(-1) + Le(n) + stored},
+        {"second entry bad", Header(2, n) + Str("a.txt") + Le(2) + Le(n) + Str("b.txt") + Le(-1) + Le(0) + stored},
+        {"second entry past the end", Header(2, n) + Str("a.txt") + Le(2) + Le(n) + Str("b.txt") + Le(2) + Le(n) + stored},
+        {"no such file", ""},
+    };
+    for (const Row& row : rows) {
+        const std::string path = row.bytes.empty() ? (dir_ / "missing").string() : Save("bad.jtheme", row.bytes);
+        CJThemeWrapInterface reader;
+        EXPECT_EQ(reader.Load(path.c_str()), 0) << row.what;
+        EXPECT_EQ(reader.GetRoot().GetItemCount() + reader.GetRoot().GetGroupCount(), 0) << row.what;
+        EXPECT_EQ(reader.GetLength(), 0) << row.what;
+        Cy_Buffer out;
+        EXPECT_EQ(reader.GetItemEx("a.txt", out), 0) << row.what;
+        EXPECT_EQ(reader.ExtractFiles((dir_ / "out").c_str(), 0), 0) << row.what;
+        EXPECT_EQ(reader.DecThemeFile((dir_ / "out").c_str()), 0) << row.what;
+        EXPECT_FALSE(fs::exists(dir_ / "out")) << row.what;
+
+        // Cleared, the reader is an empty one again.
+        reader.Clear();
+        EXPECT_EQ(reader.ExtractFiles((dir_ / "out").c_str(), 0), 1) << row.what;
+        EXPECT_TRUE(fs::is_directory(dir_ / "out")) << row.what;
+        fs::remove(dir_ / "out");
+    }
+}
+
+TEST_F(CJThemeReaderTest, ExtractionStaysWithinItsByteAndItemLimits)
+{
+    // A deflate bomb: 4 MiB of zeros packs into a few KB.
+    const std::string bomb(4 << 20, '\0');
+    const std::string package = Save("bomb.jtheme", {{"bomb.bin", bomb, ""}, {"a.txt", "a", ""}, {"b.txt", "b", ""}});
+    ASSERT_LT(fs::file_size(package), 8192u);
+    struct Row {
+        int64_t maxBytes;
+        int32_t maxItems;
+        int extracted;
+    };
+    const Row rows[] = {
+        {1 << 20, 0, 0},               // the bomb passes a 1 MiB limit
+        {(4 << 20) + 1, 0, 0},         // one byte short of all three
+        {(4 << 20) + 2, 0, 1},         // exactly all three
+        {0, 2, 0},                     // three items, two allowed
+        {0, 3, 1},
+    };
+    for (const Row& row : rows) {
+        CJThemeReader reader;
+        reader.SetExtractLimits(row.maxBytes, row.maxItems);
+        ASSERT_EQ(reader.Load(package.c_str()), 1);
+        const fs::path out = dir_ / "out";
+        EXPECT_EQ(reader.ExtractFiles(out.c_str(), 0), row.extracted) << row.maxBytes << " " << row.maxItems;
+        EXPECT_EQ(fs::exists(out / "bomb.bin"), row.extracted == 1);
+        if (row.extracted == 0) {
+            EXPECT_EQ(Tree(), std::vector<std::string>{"bomb.jtheme"}) << row.maxBytes << " " << row.maxItems;
+        }
+        fs::remove_all(out);
+    }
+
+    // Read alone, an inner file larger than the limit is not inflated.
+    CJThemeWrapInterface reader;
+    reader.SetExtractLimits(1 << 20, 0);
+    ASSERT_EQ(reader.Load(package.c_str()), 1);
+    Cy_Buffer out;
+    EXPECT_EQ(reader.GetItem("bomb.bin", out), 0);
+    EXPECT_EQ(reader.GetItemEx("bomb.bin", out), 0);
+    EXPECT_EQ(reader.GetItem("a.txt", out), 1);
+    EXPECT_EQ(reader.GetMaxExtractBytes(), 1 << 20);
+    reader.SetExtractLimits(0, 0);
+    EXPECT_EQ(reader.GetMaxExtractBytes(), CJThemeReader::kDefaultMaxExtractBytes);
+    EXPECT_EQ(reader.GetMaxExtractItems(), CJThemeReader::kDefaultMaxExtractItems);
+    EXPECT_EQ(reader.GetItem("bomb.bin", out), 1);
+    EXPECT_EQ(out.GetLength(), 4 << 20);
+}
+
+TEST_F(CJThemeReaderTest, LinksInTheTargetFolderAreNeverFollowed)
+{
+    const std::string package = Save("l.jtheme", {{"a.txt", "package", ""}, {"sub\\x.txt", "package", ""}});
+    struct Row {
+        const char* what;
+        const char* link;     // inside out
+        const char* target;   // inside victim
+        bool folder;
+    };
+    const Row rows[] = {
+        {"link to a file", "a.txt", "file.txt", false},
+        {"dangling link", "a.txt", "new.txt", false},
+        {"link to a folder", "sub", "", true},
+    };
+    for (const Row& row : rows) {
+        const fs::path victim = dir_ / "victim";
+        const fs::path out = dir_ / "out";
+        fs::create_directories(victim);
+        fs::create_directories(out);
+        std::ofstream(victim / "file.txt") << "victim";
+        if (row.folder)
+            fs::create_directory_symlink(victim, out / row.link);
+        else
+            fs::create_symlink(victim / row.target, out / row.link);
+
+        CJThemeReader reader;
+        ASSERT_EQ(reader.Load(package.c_str()), 1);
+        EXPECT_EQ(reader.ExtractFiles(out.c_str(), 1), 0) << row.what;
+        EXPECT_EQ(Tree(), (std::vector<std::string>{"l.jtheme", "out", std::string("out/") + row.link, "victim",
+                                                    "victim/file.txt"}))
+            << row.what;
+        EXPECT_EQ(Slurp(victim / "file.txt"), "victim") << row.what;
+        EXPECT_TRUE(fs::is_symlink(out / row.link)) << row.what;
+        fs::remove_all(out);
+        fs::remove_all(victim);
+    }
 }
 
 TEST_F(CJThemeReaderTest, ExtractRefusesNamesThatLeaveTheFolder)
@@ -269,7 +398,7 @@ TEST_F(CJThemeReaderTest, ExtractRefusesNamesThatLeaveTheFolder)
     }
 }
 
-TEST_F(CJThemeReaderTest, ExtractReportsItemsThatDoNotInflateAndFailedWrites)
+TEST_F(CJThemeReaderTest, ExtractReportsItemsThatDoNotInflate)
 {
     CJThemeReader reader;
     const std::string damaged = Header(1, 4) + Str("a.txt") + Le(5) + Le(4) + "\x78\x9C\xFF\xFF";
@@ -277,15 +406,9 @@ TEST_F(CJThemeReaderTest, ExtractReportsItemsThatDoNotInflateAndFailedWrites)
     Cy_Buffer out;
     EXPECT_EQ(reader.GetItem("a.txt", out), 0);
     EXPECT_EQ(reader.GetItemEx("a.txt", out), 1);
-    EXPECT_EQ(reader.ExtractFiles((dir_ / "d").c_str(), 0), 0);
-    EXPECT_FALSE(fs::exists(dir_ / "d" / "a.txt"));
-
-    if (!fs::exists("/dev/full"))
-        return;
-    ASSERT_EQ(reader.Load(Save("w.jtheme", {{"a.txt", "hello", ""}}).c_str()), 1);
-    fs::create_directories(dir_ / "w");
-    fs::create_symlink("/dev/full", dir_ / "w" / "a.txt");
-    EXPECT_EQ(reader.ExtractFiles((dir_ / "w").c_str(), 1), 0);
+    // The folders the extraction made for itself go again with it.
+    EXPECT_EQ(reader.ExtractFiles((dir_ / "d" / "e").c_str(), 0), 0);
+    EXPECT_EQ(Tree(), std::vector<std::string>{"d.jtheme"});
 }
 
 TEST_F(CJThemeReaderTest, DeleteDirectoryRemovesLinksNotTheirTargets)
