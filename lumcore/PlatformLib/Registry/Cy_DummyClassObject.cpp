@@ -245,8 +245,10 @@ const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstancePropertyMap() const
 {
     if (m_instanceProperties && m_instanceProperties->IsFinal())
         return m_instanceProperties;
-    static std::mutex lock;
-    const std::lock_guard<std::mutex> guard(lock);
+    // Recursive: a base placeholder's map is built on the way, under the
+    // same lock, when no instance of the base has asked for it yet.
+    static std::recursive_mutex lock;
+    const std::lock_guard<std::recursive_mutex> guard(lock);
     if (m_instanceProperties && m_instanceProperties->IsFinal())
         return m_instanceProperties;
     Cy_ObjectMapPtr map(new Cy_ObjectMapObject());
@@ -290,8 +292,9 @@ const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstanceMethodMap() const
 {
     if (m_instanceMethods && m_instanceMethods->IsFinal())
         return m_instanceMethods;
-    static std::mutex lock;
-    const std::lock_guard<std::mutex> guard(lock);
+    // Recursive for the same reason as the property map's.
+    static std::recursive_mutex lock;
+    const std::lock_guard<std::recursive_mutex> guard(lock);
     if (m_instanceMethods && m_instanceMethods->IsFinal())
         return m_instanceMethods;
     Cy_ObjectMapPtr map(new Cy_ObjectMapObject());

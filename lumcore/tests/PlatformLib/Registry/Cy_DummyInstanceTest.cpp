@@ -216,6 +216,29 @@ TEST_F(DummyInstanceTest, ABaseInstanceTakesWhatThePlaceholderDoesNotDeclare)
     EXPECT_TRUE(Make("Orphan"));
 }
 
+TEST_F(DummyInstanceTest, ADerivedInstanceMadeFirstBuildsItsBasesMapsToo)
+{
+    // No instance of the bases exists yet, so each derived class's maps are
+    // the first asked for and build their bases' maps on the way.
+    Register(R"(
+        <Object id="Base"><ObjectInfo group="Data" csstypename="Base"/>
+          <PropertyInfo><Property name="depth"/></PropertyInfo><MethodInfo><Method name="ping"/></MethodInfo></Object>
+        <Object id="Derived"><ObjectInfo group="Data" csstypename="Derived" inheritance="Base"/>
+          <PropertyInfo><Property name="own"/></PropertyInfo></Object>
+        <Object id="Panel"><ObjectInfo group="UIComponent" csstypename="Panel" inheritance="Base"/>
+          <PropertyInfo><Property name="label"/></PropertyInfo></Object>)",
+             {"Base", "Derived", "Panel"});
+    for (const char* id : {"Derived", "Panel"}) {
+        SCOPED_TRACE(id);
+        Cy_ObjectPtr instance(global->GetClassObjectManager().Request(id, "", 0)->CreateInstanceObject());
+        ASSERT_TRUE(instance);
+        EXPECT_NE(instance->FindObjPropInfo("depth"), nullptr);
+        EXPECT_NE(instance->FindObjMethodInfo("ping"), nullptr);
+        EXPECT_EQ(instance->RunOnCreate(owner.Get(), nullptr, nullptr, 0), 0);
+        instance->Destroy();
+    }
+}
+
 TEST_F(DummyInstanceTest, TheCssTypeNameFollowsThePropertyItNames)
 {
     struct Row {
