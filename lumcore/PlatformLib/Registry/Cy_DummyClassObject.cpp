@@ -239,14 +239,69 @@ bool HasReservedAccessors(const _OBJECTPROPINFO& info, int kind)
     return info.callKind == CY_CALLKIND_NAMED && info.getter.byName == probe.getter.byName;
 }
 
+// The named accessors that hand a base's row on to the super object.
+void SetInheritedAccessors(_OBJECTPROPINFO& info, int kind)
+{
+    info.callKind = CY_CALLKIND_NAMED;
+    if (kind == 1) {
+        info.getter.byName = static_cast<CY_PROP_NAMED_GETTER>(&Cy_DummyComponent::get_inherited);
+        info.setter.byName = static_cast<CY_PROP_NAMED_SETTER>(&Cy_DummyComponent::set_inherited);
+    } else {
+        info.getter.byName = static_cast<CY_PROP_NAMED_GETTER>(&Cy_DummyObject::get_inherited);
+        info.setter.byName = static_cast<CY_PROP_NAMED_SETTER>(&Cy_DummyObject::set_inherited);
+    }
+}
+
+void SetInheritedHandler(_OBJECTMETHODINFO& info, int kind)
+{
+    info.callKind = CY_CALLKIND_NAMED;
+    info.handler.byName = kind == 1 ? static_cast<CY_METHOD_NAMED_HANDLER>(&Cy_DummyComponent::call_inherited)
+                                    : static_cast<CY_METHOD_NAMED_HANDLER>(&Cy_DummyObject::call_inherited);
+}
+
+bool IsRowOf(const Cy_ObjectMapPtr& map, const _MAP_OBJITEM_INFO& item)
+{
+    return map && map->FindRow(item.name) == &item;
+}
+
+// Whether an instance of the kind may be handed to the row's accessors:
+// they are its own placeholder accessors, or members of the class it
+// derives from (the component or the root object). A base's row of any
+// other class, a compiled component's or another placeholder kind's,
+// would call a member of a class the instance is not.
+bool InstanceServesRow(const _MAP_OBJPROP_INFO& row, int kind)
+{
+    if (!CyHasGetter(&row.info) && !CyHasSetter(&row.info))
+        return true;
+    _OBJECTPROPINFO inherited{};
+    SetInheritedAccessors(inherited, kind);
+    if (HasReservedAccessors(row.info, kind) ||
+        (row.info.callKind == CY_CALLKIND_NAMED && row.info.getter.byName == inherited.getter.byName))
+        return true;
+    return IsRowOf(kind == 1 ? Cy_Component::GetPropertyMapList() : Cy_Object::GetPropertyMapList(), row.item);
+}
+
+bool InstanceServesRow(const _MAP_OBJMETHOD_INFO& row, int kind)
+{
+    if (!CyHasHandler(&row.info))
+        return true;
+    _OBJECTMETHODINFO inherited{};
+    SetInheritedHandler(inherited, kind);
+    if (row.info.callKind == CY_CALLKIND_NAMED && row.info.handler.byName == inherited.handler.byName)
+        return true;
+    return IsRowOf(kind == 1 ? Cy_Component::GetMethodMapList() : Cy_Object::GetMethodMapList(), row.item);
+}
+
 }  // namespace
 
 const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstancePropertyMap() const
 {
     if (m_instanceProperties && m_instanceProperties->IsFinal())
         return m_instanceProperties;
-    static std::mutex lock;
-    const std::lock_guard<std::mutex> guard(lock);
+    // Recursive: a base placeholder's map is built on the way, under the
+    // same lock, when no instance of the base has asked for it yet.
+    static std::recursive_mutex lock;
+    const std::lock_guard<std::recursive_mutex> guard(lock);
     if (m_instanceProperties && m_instanceProperties->IsFinal())
         return m_instanceProperties;
     Cy_ObjectMapPtr map(new Cy_ObjectMapObject());
@@ -269,13 +324,19 @@ const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstancePropertyMap() const
         _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*baseMap, i);
         if (!row || map->FindRow(row->item.name))
             continue;
-        // A base placeholder of the other kind carries the other instance
-        // class's accessors, which must never be called on this class's
-        // instances: such a row is taken as a copy with this kind's.
-        if (m_rows && HasReservedAccessors(row->info, 1 - kind)) {
+        // A row whose accessors belong to a class this instance is not is
+        // taken as a copy: a declared row of a base placeholder of the
+        // other kind with this kind's reserved accessors, any other with
+        // accessors that hand it on to the base instance.
+        if (!InstanceServesRow(*row, kind)) {
+            if (!m_rows)
+                continue;
             _MAP_OBJPROP_INFO* copy = m_rows->NewProperty();
             *copy = *row;
-            SetReservedAccessors(copy->info, kind);
+            if (HasReservedAccessors(row->info, 1 - kind))
+                SetReservedAccessors(copy->info, kind);
+            else
+                SetInheritedAccessors(copy->info, kind);
             row = copy;
         }
         complete &= map->AddRow(&row->item) != -2;
@@ -290,13 +351,15 @@ const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstanceMethodMap() const
 {
     if (m_instanceMethods && m_instanceMethods->IsFinal())
         return m_instanceMethods;
-    static std::mutex lock;
-    const std::lock_guard<std::mutex> guard(lock);
+    // Recursive for the same reason as the property map's.
+    static std::recursive_mutex lock;
+    const std::lock_guard<std::recursive_mutex> guard(lock);
     if (m_instanceMethods && m_instanceMethods->IsFinal())
         return m_instanceMethods;
     Cy_ObjectMapPtr map(new Cy_ObjectMapObject());
     if (!map)
         return m_instanceMethods;
+    const int kind = GetInstanceKind();
     bool complete = true;
     for (int i = 0; i < CyObjMapCount(m_methods); ++i)
         complete &= map->AddRow(&CyObjMapMethodAt(m_methods, i)->item) != -2;
@@ -307,9 +370,23 @@ const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstanceMethodMap() const
     else if (base)
         baseMap = &base->GetInstanceObjMethodMap();
     else
-        baseMap = GetInstanceKind() == 1 ? &Cy_Component::GetMethodMapList() : &Cy_Object::GetMethodMapList();
-    if (*baseMap)
-        complete &= map->MergeMap(**baseMap);
+        baseMap = kind == 1 ? &Cy_Component::GetMethodMapList() : &Cy_Object::GetMethodMapList();
+    for (int i = 0; i < CyObjMapCount(*baseMap); ++i) {
+        _MAP_OBJMETHOD_INFO* row = CyObjMapMethodAt(*baseMap, i);
+        if (!row || map->FindRow(row->item.name))
+            continue;
+        // As for properties: a handler of a class this instance is not is
+        // handed on to the base instance.
+        if (!InstanceServesRow(*row, kind)) {
+            if (!m_rows)
+                continue;
+            _MAP_OBJMETHOD_INFO* copy = m_rows->NewMethod();
+            *copy = *row;
+            SetInheritedHandler(copy->info, kind);
+            row = copy;
+        }
+        complete &= map->AddRow(&row->item) != -2;
+    }
     if (complete)
         map->MarkFinal();
     m_instanceMethods = map;

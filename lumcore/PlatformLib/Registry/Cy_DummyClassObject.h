@@ -98,7 +98,9 @@ public:
 
     // The maps every instance reads: the declared rows, then the base's
     // rows of other names (the base class's instances' maps, or those of a
-    // plain component or object without a base). Built on first request
+    // plain component or object without a base). A base's row whose
+    // accessors belong to a class the instances are not is a copy whose
+    // accessors hand it on to the base instance. Built on first request
     // under a lock of their own, then shared by every instance and clone
     // made after.
     const Cy_ObjectMapPtr& GetInstancePropertyMap() const;

@@ -110,6 +110,21 @@ int32_t Cy_DummyComponent::set_reserved(const char* name, const Cy_Variant& valu
     return m_reserved.Set(FindObjPropInfo(name), this, name, value);
 }
 
+int32_t Cy_DummyComponent::get_inherited(const char* name, Cy_Variant& value) const
+{
+    return CyDummy::GetInherited(superObject.Get(), name, value);
+}
+
+int32_t Cy_DummyComponent::set_inherited(const char* name, const Cy_Variant& value)
+{
+    return CyDummy::SetInherited(superObject.Get(), name, value);
+}
+
+int32_t Cy_DummyComponent::call_inherited(const char* name, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyDummy::CallInherited(superObject.Get(), name, args, argc, result);
+}
+
 int32_t Cy_DummyComponent::LoadPropertyItem(const char* name, const char* value)
 {
     return CyDummy::LoadPropertyItem(*this, name, value);

@@ -65,6 +65,10 @@ namespace CyDummy {
 bool IsOwnName(const char* name);
 // One attribute of the instance's element in a form definition.
 int32_t LoadPropertyItem(Cy_Object& self, const char* name, const char* text);
+// What the inherited accessors do: the super object's member by name.
+int32_t GetInherited(const Cy_Object* super, const char* name, Cy_Variant& value);
+int32_t SetInherited(Cy_Object* super, const char* name, const Cy_Variant& value);
+int32_t CallInherited(Cy_Object* super, const char* name, const Cy_Variant* args, int argc, Cy_Variant& result);
 // Stores the declared defaults: a row with a default sets it by name, any
 // other row gets an empty entry (styleOwner as for Cy_DummyReserved).
 void SetDefaults(Cy_Object& self, const Cy_DummyClassObject* classObject, Cy_DummyReserved& reserved,
@@ -105,6 +109,11 @@ public:
     // carries: 0, or -1 when a read finds nothing stored.
     int32_t get_reserved(const char* name, Cy_Variant& value) const;
     int32_t set_reserved(const char* name, const Cy_Variant& value);
+    // The accessors of the base's rows that belong to a class this
+    // instance is not: they reach the super object by name (-5 without one).
+    int32_t get_inherited(const char* name, Cy_Variant& value) const;
+    int32_t set_inherited(const char* name, const Cy_Variant& value);
+    int32_t call_inherited(const char* name, const Cy_Variant* args, int argc, Cy_Variant& result);
 
 protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
@@ -160,6 +169,10 @@ public:
     // carries: 0, or -1 when a read finds nothing stored.
     int32_t get_reserved(const char* name, Cy_Variant& value) const;
     int32_t set_reserved(const char* name, const Cy_Variant& value);
+    // As the placeholder object's.
+    int32_t get_inherited(const char* name, Cy_Variant& value) const;
+    int32_t set_inherited(const char* name, const Cy_Variant& value);
+    int32_t call_inherited(const char* name, const Cy_Variant* args, int argc, Cy_Variant& result);
 
 protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;

@@ -70,6 +70,21 @@ int32_t Cy_DummyObject::set_reserved(const char* name, const Cy_Variant& value)
     return m_reserved.Set(FindObjPropInfo(name), nullptr, name, value);
 }
 
+int32_t Cy_DummyObject::get_inherited(const char* name, Cy_Variant& value) const
+{
+    return CyDummy::GetInherited(m_super.Get(), name, value);
+}
+
+int32_t Cy_DummyObject::set_inherited(const char* name, const Cy_Variant& value)
+{
+    return CyDummy::SetInherited(m_super.Get(), name, value);
+}
+
+int32_t Cy_DummyObject::call_inherited(const char* name, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyDummy::CallInherited(m_super.Get(), name, args, argc, result);
+}
+
 int32_t Cy_DummyObject::LoadPropertyItem(const char* name, const char* value)
 {
     return CyDummy::LoadPropertyItem(*this, name, value);

@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_DummyInstance.h"
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
@@ -212,6 +213,21 @@ int32_t LoadPropertyItem(Cy_Object& self, const char* name, const char* text)
     }
     (void)self.SetProperty(propertyName, value);
     return 0;
+}
+
+int32_t GetInherited(const Cy_Object* super, const char* name, Cy_Variant& value)
+{
+    return super ? super->GetProperty(Cy_XString(name), value) : CY_NO_MEMBER;
+}
+
+int32_t SetInherited(Cy_Object* super, const char* name, const Cy_Variant& value)
+{
+    return super ? super->SetProperty(Cy_XString(name), value) : CY_NO_MEMBER;
+}
+
+int32_t CallInherited(Cy_Object* super, const char* name, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return super ? super->CallMethod(Cy_XString(name), args, argc, result) : CY_NO_MEMBER;
 }
 
 void SetDefaults(Cy_Object& self, const Cy_DummyClassObject* classObject, Cy_DummyReserved& reserved,

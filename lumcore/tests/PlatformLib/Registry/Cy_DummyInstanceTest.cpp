@@ -216,6 +216,63 @@ TEST_F(DummyInstanceTest, ABaseInstanceTakesWhatThePlaceholderDoesNotDeclare)
     EXPECT_TRUE(Make("Orphan"));
 }
 
+TEST_F(DummyInstanceTest, ADerivedInstanceMadeFirstBuildsItsBasesMapsToo)
+{
+    // No instance of the bases exists yet, so each derived class's maps are
+    // the first asked for and build their bases' maps on the way.
+    Register(R"(
+        <Object id="Base"><ObjectInfo group="Data" csstypename="Base"/>
+          <PropertyInfo><Property name="depth"/></PropertyInfo><MethodInfo><Method name="ping"/></MethodInfo></Object>
+        <Object id="Derived"><ObjectInfo group="Data" csstypename="Derived" inheritance="Base"/>
+          <PropertyInfo><Property name="own"/></PropertyInfo></Object>
+        <Object id="Panel"><ObjectInfo group="UIComponent" csstypename="Panel" inheritance="Base"/>
+          <PropertyInfo><Property name="label"/></PropertyInfo></Object>)",
+             {"Base", "Derived", "Panel"});
+    for (const char* id : {"Derived", "Panel"}) {
+        SCOPED_TRACE(id);
+        Cy_ObjectPtr instance(global->GetClassObjectManager().Request(id, "", 0)->CreateInstanceObject());
+        ASSERT_TRUE(instance);
+        EXPECT_NE(instance->FindObjPropInfo("depth"), nullptr);
+        EXPECT_NE(instance->FindObjMethodInfo("ping"), nullptr);
+        EXPECT_EQ(instance->RunOnCreate(owner.Get(), nullptr, nullptr, 0), 0);
+        instance->Destroy();
+    }
+}
+
+TEST_F(DummyInstanceTest, ABasesMembersOfAnotherClassReachTheBaseInstance)
+{
+    // A component over the compiled Rect, and a non-visual object over a
+    // placeholder component: the rows the base brings belong to a class the
+    // placeholder is not, so they act on the base instance.
+    Register(R"(
+        <Object id="Frame"><ObjectInfo group="UIComponent" csstypename="Frame" inheritance="Rect"/></Object>
+        <Object id="Panel"><ObjectInfo group="UIComponent" csstypename="Panel"/></Object>
+        <Object id="Record"><ObjectInfo group="Data" csstypename="Record" inheritance="Panel"/></Object>)",
+             {"Frame", "Panel", "Record"});
+    const Cy_ObjectPtr frame = Make("Frame");
+    ASSERT_TRUE(frame && frame->GetSuperObject());
+    // "left" is a name the placeholder keeps, so it takes the map's row.
+    EXPECT_EQ(frame->SetProperty(Cy_XString("left"), Cy_Variant(int32_t(9))), 0);
+    EXPECT_EQ(Read(*frame->GetSuperObject(), "left"), "9");
+    EXPECT_EQ(Read(*frame, "left"), "9");
+    Cy_Variant width;
+    EXPECT_EQ(frame->InvokeGetProperty(&frame->FindObjPropInfo("width")->info, width), 0);
+    EXPECT_EQ(width.ToString(), Cy_XString(Read(*frame->GetSuperObject(), "width").c_str()));
+
+    const Cy_ObjectPtr record = Make("Record");
+    Cy_Object* panel = record ? record->GetSuperObject() : nullptr;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->SetProperty(Cy_XString("cssclass"), Text("wide")), 0);
+    EXPECT_EQ(Read(*record, "cssclass"), "wide");
+    ASSERT_EQ(panel->SetProperty(Cy_XString("position"), Text("0 0 40 20")), 0);
+    Cy_Variant fromRecord, fromPanel;
+    EXPECT_EQ(record->CallMethod(Cy_XString("getPixelWidth"), nullptr, 0, fromRecord), 0);
+    EXPECT_EQ(panel->CallMethod(Cy_XString("getPixelWidth"), nullptr, 0, fromPanel), 0);
+    EXPECT_EQ(fromRecord.ToString(), fromPanel.ToString());
+    record->Destroy();
+    panel->Destroy();
+}
+
 TEST_F(DummyInstanceTest, TheCssTypeNameFollowsThePropertyItNames)
 {
     struct Row {
