@@ -471,11 +471,14 @@ int32_t RecvFrom(SOCKET s, void* data, int32_t length, SockAddrIn* from)
     }
 }
 
-int32_t WaitReadable(SOCKET s, int32_t timeoutMs)
+namespace {
+
+// 1 when the socket is ready for events within the time, 0 when not.
+int32_t WaitFor(SOCKET s, short events, int32_t timeoutMs)
 {
     if (!IsSocketHandle(s))
         return Fail(WSAENOTSOCK);
-    pollfd fd{s, POLLIN, 0};
+    pollfd fd{s, events, 0};
     int ready = PollRetrying(&fd, 1, timeoutMs);
     if (ready < 0)
         return FailErrno();
@@ -484,17 +487,16 @@ int32_t WaitReadable(SOCKET s, int32_t timeoutMs)
     return Succeed(ready > 0 ? 1 : 0);
 }
 
+}  // namespace
+
+int32_t WaitReadable(SOCKET s, int32_t timeoutMs)
+{
+    return WaitFor(s, POLLIN, timeoutMs);
+}
+
 int32_t WaitWritable(SOCKET s, int32_t timeoutMs)
 {
-    if (!IsSocketHandle(s))
-        return Fail(WSAENOTSOCK);
-    pollfd fd{s, POLLOUT, 0};
-    int ready = PollRetrying(&fd, 1, timeoutMs);
-    if (ready < 0)
-        return FailErrno();
-    if (ready > 0 && (fd.revents & POLLNVAL))
-        return Fail(WSAENOTSOCK);
-    return Succeed(ready > 0 ? 1 : 0);
+    return WaitFor(s, POLLOUT, timeoutMs);
 }
 
 int32_t BytesWaiting(SOCKET s)
