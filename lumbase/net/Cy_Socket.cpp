@@ -147,9 +147,23 @@ int32_t Cy_Socket::ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit)
         if (limitMs < 0 || left < limitMs)
             limitMs = int32_t(left);
     }
-    if (plat::ConnectTimed(m_socket, to, limitMs) != 0)
+    if (!m_cancel && m_deadlineMs == 0)
+        return plat::ConnectTimed(m_socket, to, limitMs) != 0 ? KeepError() : 0;
+    // Bounded: the connect's wait is sliced like every other one, so a
+    // cancel ends it within a slice.
+    const int32_t started = plat::ConnectStart(m_socket, to);
+    if (started < 0)
         return KeepError();
-    return 0;
+    if (started == 0)
+        return 0;
+    const int32_t ready = WaitBounded(true, limitMs);
+    if (ready < 0)
+        return -1;
+    if (ready == 0) {
+        m_lastError = plat::WSAETIMEDOUT;
+        return -1;
+    }
+    return plat::ConnectResult(m_socket) != 0 ? KeepError() : 0;
 }
 
 int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int32_t timeLimit)

@@ -300,35 +300,48 @@ int32_t ShutdownSocket(SOCKET s, int32_t how)
     return Succeed(0);
 }
 
-int32_t ConnectTimed(SOCKET s, const SockAddrIn& to, int32_t timeoutMs)
+int32_t ConnectStart(SOCKET s, const SockAddrIn& to)
 {
     if (!IsSocketHandle(s))
         return Fail(WSAENOTSOCK);
     if (!SetBlocking(s, false))
         return FailErrno();
     sockaddr_in at = ToSystem(to);
-    int32_t code = 0;
-    if (connect(s, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0) {
-        if (errno != EINPROGRESS && errno != EINTR) {
-            code = WsaErrorFromErrno(errno);
-        } else {
-            pollfd fd{s, POLLOUT, 0};
-            int ready = PollRetrying(&fd, 1, timeoutMs);
-            if (ready == 0) {
-                code = WSAETIMEDOUT;
-            } else if (ready < 0) {
-                code = WsaErrorFromErrno(errno);
-            } else {
-                int err = 0;
-                socklen_t length = sizeof err;
-                if (getsockopt(s, SOL_SOCKET, SO_ERROR, &err, &length) != 0)
-                    err = errno;
-                code = WsaErrorFromErrno(err);
-            }
-        }
+    if (connect(s, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0) {
+        SetBlocking(s, true);
+        return Succeed(0);
     }
+    if (errno == EINPROGRESS || errno == EINTR)
+        return Succeed(1);
+    const int32_t code = WsaErrorFromErrno(errno);
     SetBlocking(s, true);
-    return code == 0 ? Succeed(0) : Fail(code);
+    return Fail(code);
+}
+
+int32_t ConnectResult(SOCKET s)
+{
+    if (!IsSocketHandle(s))
+        return Fail(WSAENOTSOCK);
+    int err = 0;
+    socklen_t length = sizeof err;
+    if (getsockopt(s, SOL_SOCKET, SO_ERROR, &err, &length) != 0)
+        err = errno;
+    SetBlocking(s, true);
+    return err == 0 ? Succeed(0) : Fail(WsaErrorFromErrno(err));
+}
+
+int32_t ConnectTimed(SOCKET s, const SockAddrIn& to, int32_t timeoutMs)
+{
+    const int32_t started = ConnectStart(s, to);
+    if (started != 1)
+        return started;
+    pollfd fd{s, POLLOUT, 0};
+    const int ready = PollRetrying(&fd, 1, timeoutMs);
+    if (ready > 0)
+        return ConnectResult(s);
+    const int32_t code = ready == 0 ? WSAETIMEDOUT : WsaErrorFromErrno(errno);
+    SetBlocking(s, true);
+    return Fail(code);
 }
 
 int32_t BindSocket(SOCKET s, const SockAddrIn& at)

@@ -120,6 +120,14 @@ int32_t ShutdownSocket(SOCKET s, int32_t how);
 // WSAETIMEDOUT; the socket is blocking again afterwards, whatever the
 // outcome.
 int32_t ConnectTimed(SOCKET s, const SockAddrIn& to, int32_t timeoutMs);
+// A connect in two steps, for callers that wait in their own way:
+// ConnectStart answers 0 when connected at once, 1 while the connect goes
+// on (the socket is then non-blocking: wait for it to be writable and ask
+// ConnectResult), -1 with the last error set when it failed. ConnectResult
+// answers 0 or -1 with the connect's error; after either answer of 0 or
+// -1 the socket is blocking again.
+int32_t ConnectStart(SOCKET s, const SockAddrIn& to);
+int32_t ConnectResult(SOCKET s);
 
 int32_t BindSocket(SOCKET s, const SockAddrIn& at);
 int32_t ListenSocket(SOCKET s, int32_t backlog);

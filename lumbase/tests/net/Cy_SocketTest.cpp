@@ -737,3 +737,35 @@ TEST(Cy_UdpSocket, SizesAndTargets)
     EXPECT_EQ(noPort.SetTargetPort(-1), -1);
     EXPECT_EQ(socket.Close(), 0);
 }
+
+// A listener whose queue is full keeps a new connect waiting: a cancel set
+// on another thread ends that wait within a slice, where the time limit
+// would have taken five seconds; the deadline ends it the same way.
+TEST(Cy_Socket, BoundsEndAConnectThatThePeerKeepsWaiting)
+{
+    Cy_Socket server;
+    ASSERT_EQ(server.Listen(0, "127.0.0.1", 0, 0), 0);
+    const int32_t port = LocalPort(server);
+    // The first connect fills the queue of one; the kernel holds the
+    // handshakes of later ones back.
+    Cy_Socket first;
+    ASSERT_EQ(first.Connect("127.0.0.1", port, 1, 2), 0);
+
+    std::atomic<int32_t> cancel{0};
+    Cy_Socket waiting;
+    waiting.SetBounds(&cancel, 0);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = 1;
+    });
+    EXPECT_EQ(waiting.Connect("127.0.0.1", port, 3, 5), -1);
+    canceller.join();
+    EXPECT_EQ(waiting.GetLastError(), 10004);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+
+    Cy_Socket late;
+    late.SetBounds(nullptr, plat::GetTickCount64() + 150);
+    EXPECT_EQ(late.Connect("127.0.0.1", port, 3, 5), -1);
+    EXPECT_EQ(late.GetLastError(), 10060);
+}
