@@ -702,6 +702,40 @@ int32_t Cy_JArrayObject::method_splice(const Cy_Variant* args, int argc, Cy_Vari
     return CY_OK;
 }
 
+namespace {
+
+// A stable merge sort of order by a comparison that may fail: outOfOrder(a,
+// b) answers 1 when a belongs after b, 0 when not, anything else ends the
+// sort with that answer (order is then some arrangement of what it held).
+// At most n log2 n comparisons.
+template <class OutOfOrder>
+int32_t MergeSort(std::vector<int32_t>& order, OutOfOrder&& outOfOrder)
+{
+    const size_t n = order.size();
+    std::vector<int32_t> merged(n);
+    for (size_t width = 1; width < n; width *= 2) {
+        for (size_t left = 0; left < n; left += 2 * width) {
+            const size_t middle = std::min(left + width, n);
+            const size_t right = std::min(left + 2 * width, n);
+            size_t i = left, j = middle, k = left;
+            while (i < middle && j < right) {
+                const int32_t answer = outOfOrder(order[i], order[j]);
+                if (answer < 0 || answer > 1)
+                    return answer;
+                merged[k++] = answer == 1 ? order[j++] : order[i++];
+            }
+            while (i < middle)
+                merged[k++] = order[i++];
+            while (j < right)
+                merged[k++] = order[j++];
+        }
+        order.swap(merged);
+    }
+    return 0;
+}
+
+}  // namespace
+
 int32_t Cy_JArrayObject::method_sort(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     Cy_ObjectPtrT<Cy_JFunctionObject> compare;
@@ -712,42 +746,86 @@ int32_t Cy_JArrayObject::method_sort(const Cy_Variant* args, int argc, Cy_Varian
             return -1;
         compare = static_cast<Cy_JFunctionObject*>(object);
     }
-    if (!CyScriptChargeSteps(int64_t(m_length) * (m_length > 0 ? m_length - 1 : 0) / 2))
-        return CY_SCRIPT_STOP;
-    // The array may be called back into by the comparison: keep it alive.
+    // The array may be called back into by the comparison: keep it alive,
+    // and sort copies of its elements, so that a failed or stopped sort
+    // leaves it as it was. A missing element is compared as the empty
+    // value; all of them are alike, so they are sorted as one group that
+    // stands for every one of them (a sparse array costs its elements, not
+    // its length).
     Cy_ObjectPtrT<Cy_JArrayObject> self(this);
-    Cy_Variant candidate, other;
-    for (int32_t p = 0; p + 1 < m_length; ++p) {
-        int32_t m = p;
-        for (int32_t j = p + 1; j < m_length; ++j) {
-            const bool hasCandidate = GetElement(m, candidate);
-            const bool hasOther = GetElement(j, other);
-            if (compare.Get()) {
-                Cy_Variant pair[2];
-                if (hasCandidate)
-                    pair[0].SetValue(candidate);
-                if (hasOther)
-                    pair[1].SetValue(other);
-                Cy_Variant answer;
-                const int32_t called = compare->CallMethod(m_runBase, m_runBase, nullptr, pair, 2, answer);
-                // A stop request passes up unchanged; any other failure ends
-                // the sort as failed.
-                if (called == CY_SCRIPT_STOP)
-                    return CY_SCRIPT_STOP;
-                if (called != CY_OK)
-                    return -1;
-                if (answer.ToInt32() > 0)
-                    m = j;
-            } else {
-                const Cy_XString a = hasCandidate ? candidate.ToString() : Cy_XString("undefined");
-                const Cy_XString b = hasOther ? other.ToString() : Cy_XString("undefined");
-                if (CompareTexts(a, b) > 0)
-                    m = j;
-            }
+    const int32_t length = m_length;
+    std::vector<int32_t> indexes;
+    const bool sparse = SparseIndexes(indexes);
+    // Taking the elements out is a turn each; every comparison is one more.
+    if (!CyScriptChargeSteps(sparse ? int64_t(indexes.size()) : int64_t(length)))
+        return CY_SCRIPT_STOP;
+    std::vector<Cy_Variant> values;
+    std::vector<int32_t> from;  // each value's index before the sort
+    for (int32_t i = 0, next = 0; sparse ? next < int32_t(indexes.size()) : i < length; ++i) {
+        const int32_t at = sparse ? indexes[size_t(next++)] : i;
+        Cy_Variant value;
+        if (GetElement(at, value)) {
+            values.push_back(value);
+            from.push_back(at);
         }
-        if (m != p)
-            ExchangeElements(p, m);
     }
+    const int32_t count = int32_t(values.size());
+    const int32_t missing = length - count;
+    // Entry count stands for the missing elements.
+    std::vector<int32_t> order(size_t(count + (missing > 0 ? 1 : 0)));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int32_t(i);
+
+    int32_t sorted = 0;
+    if (compare.Get()) {
+        // The comparator's answer is read as a number: above 0 puts the
+        // pair out of order; NaN and anything else at or below 0 does not.
+        sorted = MergeSort(order, [&](int32_t a, int32_t b) -> int32_t {
+            if (!CyScriptChargeSteps(1))
+                return CY_SCRIPT_STOP;
+            Cy_Variant pair[2];
+            if (a < count)
+                pair[0].SetValue(values[size_t(a)]);
+            if (b < count)
+                pair[1].SetValue(values[size_t(b)]);
+            Cy_Variant answer;
+            const int32_t called = compare->CallMethod(m_runBase, m_runBase, nullptr, pair, 2, answer);
+            // A stop request passes up unchanged; any other failure ends
+            // the sort as failed.
+            if (called == CY_SCRIPT_STOP)
+                return CY_SCRIPT_STOP;
+            if (called != CY_OK)
+                return -1;
+            return answer.ToDouble(0, 0) > 0 ? 1 : 0;
+        });
+    } else {
+        // Texts in byte order, each element's text made once.
+        std::vector<Cy_XString> texts(order.size());
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = int32_t(i) < count ? values[i].ToString() : Cy_XString("undefined");
+        sorted = MergeSort(order, [&](int32_t a, int32_t b) -> int32_t {
+            if (!CyScriptChargeSteps(1))
+                return CY_SCRIPT_STOP;
+            return CompareTexts(texts[size_t(a)], texts[size_t(b)]) > 0 ? 1 : 0;
+        });
+    }
+    if (sorted != 0)
+        return sorted;
+    // Each value takes its place; the missing ones fill a run of their own,
+    // where any element that stood there before is taken away.
+    int32_t position = 0, holesFrom = length, holesTo = length;
+    for (const int32_t entry : order) {
+        if (entry == count) {
+            holesFrom = position;
+            holesTo = position + missing;
+            position = holesTo;
+            continue;
+        }
+        PutElement(position++, values[size_t(entry)]);
+    }
+    for (const int32_t at : from)
+        if (at >= holesFrom && at < holesTo)
+            RemoveElement(at);
     result.SetObject(this, 0);
     return CY_OK;
 }

@@ -344,8 +344,17 @@ TEST(Cy_JArrayObject, ElementLoopsSpendTheStepBudget)
     CyScriptSetStepBudget(1000);
     EXPECT_EQ(array->method_join(&comma, 1, out), CY_SCRIPT_STOP);
     EXPECT_EQ(array->method_reverse(nullptr, 0, out), CY_SCRIPT_STOP);
-    EXPECT_EQ(array->method_sort(nullptr, 0, out), CY_SCRIPT_STOP);
     CyScriptSetStepBudget(0);
+    // A sort costs the elements it holds, not its length: the two values
+    // come first, the missing ones stay one run behind them.
+    CyScriptSetStepBudget(1000);
+    EXPECT_EQ(array->method_sort(nullptr, 0, out), 0);
+    CyScriptSetStepBudget(0);
+    EXPECT_EQ(array->GetLength(), 2000000);
+    Cy_Variant element;
+    EXPECT_TRUE(array->GetVariable(Cy_XString("0"), element, 0) == 0 && element.ToInt32() == 1);
+    EXPECT_TRUE(array->GetVariable(Cy_XString("1"), element, 0) == 0 && element.ToInt32() == 2);
+    EXPECT_NE(array->GetVariable(Cy_XString("2"), element, 0), 0);
     EXPECT_EQ(Make({"1", "2"})->method_reverse(nullptr, 0, out), 0);
 }
 
@@ -381,3 +390,67 @@ TEST(Cy_JErrorObject, PropertiesAndTextForms)
 }
 
 }  // namespace
+
+// The comparator's answer is read as a number (a difference below 1 still
+// orders the pair), equal elements keep their order, missing elements are
+// compared as the empty value and stay together, a sort of n elements asks
+// at most n log2 n comparisons, each charged to the step budget, and a
+// stopped or failed sort leaves the array as it was.
+TEST(Cy_JArrayObject, SortsByTheSignOfTheComparisonInAtMostNLogNCalls)
+{
+    Cy_ObjectPtr owner(new Cy_Object);
+    int calls = 0;
+    // Orders by the number before the dot only, so "2.a" and "2.b" are equal.
+    Cy_ObjectPtrT<Cy_JFunctionObject> byNumber(new Cy_JFunctionObject(
+        owner.Get(), [&](Cy_Object*, Cy_Object*, const Cy_Variant* args, int argc, Cy_Variant& result) {
+            ++calls;
+            const double a = argc == 2 && !args[0].IsEmpty() ? args[0].ToDouble(0, 1) : 1e9;
+            const double b = argc == 2 && !args[1].IsEmpty() ? args[1].ToDouble(0, 1) : 1e9;
+            result = std::floor(a * 4) / 4 - std::floor(b * 4) / 4;
+            return 0;
+        }));
+    Cy_Variant compare;
+    compare.SetObject(byNumber.Get(), 0);
+
+    auto fractions = Make({"0.5", "0.25", "0.75", "0.25"});
+    fractions->SetRunBaseObject(owner.Get());
+    Cy_Variant out;
+    ASSERT_EQ(fractions->method_sort(&compare, 1, out), 0);
+    EXPECT_EQ(Joined(fractions.Get()), "0.25|0.25|0.5|0.75");
+
+    // Stability: the second and fourth are equal for the comparator.
+    auto equal = Make({"3", "2.5", "1", "2.6", "2.7"});
+    equal->SetRunBaseObject(owner.Get());
+    ASSERT_EQ(equal->method_sort(&compare, 1, out), 0);
+    EXPECT_EQ(Joined(equal.Get()), "1|2.5|2.6|2.7|3");
+
+    // Missing elements sort as the empty value, here after every number.
+    auto holes = Make({"3", "1"});
+    holes->SetRunBaseObject(owner.Get());
+    holes->SetLength(5);
+    holes->AddVariable(Cy_XString("3"), Cy_Variant(int32_t(2)));
+    ASSERT_EQ(holes->method_sort(&compare, 1, out), 0);
+    EXPECT_EQ(Joined(holes.Get()), "1|2|3||");
+
+    auto big = Make({});
+    for (int i = 0; i < 1024; ++i)
+        big->AddVariable(Cy_XString(std::to_string(i).c_str()), Cy_Variant(int32_t((i * 389) % 1024)));
+    big->SetRunBaseObject(owner.Get());
+    calls = 0;
+    ASSERT_EQ(big->method_sort(&compare, 1, out), 0);
+    EXPECT_LE(calls, 1024 * 10);
+    Cy_Variant first, last;
+    ASSERT_EQ(big->GetVariable(Cy_XString("0"), first, 0), 0);
+    ASSERT_EQ(big->GetVariable(Cy_XString("1023"), last, 0), 0);
+    EXPECT_EQ(first.ToInt32(), 0);
+    EXPECT_EQ(last.ToInt32(), 1023);
+
+    // A budget that runs out part way stops the sort with nothing moved.
+    auto stopped = Make({"3", "1", "2"});
+    stopped->SetRunBaseObject(owner.Get());
+    CyScriptSetStepBudget(4);
+    EXPECT_EQ(stopped->method_sort(&compare, 1, out), CY_SCRIPT_STOP);
+    CyScriptSetStepBudget(0);
+    EXPECT_EQ(Joined(stopped.Get()), "3|1|2");
+}
+
