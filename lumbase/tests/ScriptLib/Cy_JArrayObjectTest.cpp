@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -36,6 +37,16 @@ Cy_ObjectPtrT<Cy_JArrayObject> Make(std::initializer_list<const char*> items)
         ++i;
     }
     array->SetLength(i);
+    return array;
+}
+
+// An array of the given numbers, each stored as a double.
+Cy_ObjectPtrT<Cy_JArrayObject> MakeNumbers(std::initializer_list<double> items)
+{
+    Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
+    int i = 0;
+    for (const double item : items)
+        array->AddVariable(Cy_XString::FromInteger(i++), Cy_Variant(item));
     return array;
 }
 
@@ -347,14 +358,20 @@ TEST(Cy_JArrayObject, ElementLoopsSpendTheStepBudget)
     CyScriptSetStepBudget(0);
     // A sort costs the elements it holds, not its length: the two values
     // come first, the missing ones stay one run behind them.
+    Cy_ObjectPtrT<Cy_JArrayObject> sparse(new Cy_JArrayObject);
+    sparse->AddVariable(Cy_XString("7"), Cy_Variant(int32_t(2)));
+    sparse->AddVariable(Cy_XString("1999990"), Cy_Variant(int32_t(1)));
+    sparse->SetLength(2000000);
     CyScriptSetStepBudget(1000);
-    EXPECT_EQ(array->method_sort(nullptr, 0, out), 0);
+    EXPECT_EQ(sparse->method_sort(nullptr, 0, out), 0);
     CyScriptSetStepBudget(0);
-    EXPECT_EQ(array->GetLength(), 2000000);
-    Cy_Variant element;
-    EXPECT_TRUE(array->GetVariable(Cy_XString("0"), element, 0) == 0 && element.ToInt32() == 1);
-    EXPECT_TRUE(array->GetVariable(Cy_XString("1"), element, 0) == 0 && element.ToInt32() == 2);
-    EXPECT_NE(array->GetVariable(Cy_XString("2"), element, 0), 0);
+    EXPECT_EQ(sparse->GetLength(), 2000000);
+    Cy_ObjectPtrT<Cy_JArrayObject> small(new Cy_JArrayObject);
+    small->AddVariable(Cy_XString("7"), Cy_Variant(int32_t(2)));
+    small->AddVariable(Cy_XString("30"), Cy_Variant(int32_t(1)));
+    small->SetLength(40);
+    EXPECT_EQ(small->method_sort(nullptr, 0, out), 0);
+    EXPECT_EQ(Joined(small.Get()), "1|2" + std::string(38, '|'));
     EXPECT_EQ(Make({"1", "2"})->method_reverse(nullptr, 0, out), 0);
 }
 
@@ -400,7 +417,8 @@ TEST(Cy_JArrayObject, SortsByTheSignOfTheComparisonInAtMostNLogNCalls)
 {
     Cy_ObjectPtr owner(new Cy_Object);
     int calls = 0;
-    // Orders by the number before the dot only, so "2.a" and "2.b" are equal.
+    // Orders by whole quarters, so 2.5, 2.6 and 2.7 are equal; a missing
+    // element comes after every number.
     Cy_ObjectPtrT<Cy_JFunctionObject> byNumber(new Cy_JFunctionObject(
         owner.Get(), [&](Cy_Object*, Cy_Object*, const Cy_Variant* args, int argc, Cy_Variant& result) {
             ++calls;
@@ -412,14 +430,14 @@ TEST(Cy_JArrayObject, SortsByTheSignOfTheComparisonInAtMostNLogNCalls)
     Cy_Variant compare;
     compare.SetObject(byNumber.Get(), 0);
 
-    auto fractions = Make({"0.5", "0.25", "0.75", "0.25"});
+    auto fractions = MakeNumbers({0.5, 0.25, 0.75, 0.25});
     fractions->SetRunBaseObject(owner.Get());
     Cy_Variant out;
     ASSERT_EQ(fractions->method_sort(&compare, 1, out), 0);
     EXPECT_EQ(Joined(fractions.Get()), "0.25|0.25|0.5|0.75");
 
-    // Stability: the second and fourth are equal for the comparator.
-    auto equal = Make({"3", "2.5", "1", "2.6", "2.7"});
+    // Stability: the equal ones keep their order.
+    auto equal = MakeNumbers({3, 2.5, 1, 2.6, 2.7});
     equal->SetRunBaseObject(owner.Get());
     ASSERT_EQ(equal->method_sort(&compare, 1, out), 0);
     EXPECT_EQ(Joined(equal.Get()), "1|2.5|2.6|2.7|3");
