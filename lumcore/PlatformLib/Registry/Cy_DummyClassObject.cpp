@@ -294,6 +294,20 @@ bool InstanceServesRow(const _MAP_OBJMETHOD_INFO& row, int kind)
 
 }  // namespace
 
+const Cy_ObjectMapPtr& Cy_DummyClassObject::BaseInstanceMap(bool methods) const
+{
+    const Cy_ClassObjectBase* base = GetBaseClassObject();
+    if (base && base->IsInstanceOf(Cy_DummyClassObject::_TypeCode())) {
+        const auto* placeholder = static_cast<const Cy_DummyClassObject*>(base);
+        return methods ? placeholder->GetInstanceMethodMap() : placeholder->GetInstancePropertyMap();
+    }
+    if (base)
+        return methods ? base->GetInstanceObjMethodMap() : base->GetInstanceObjPropertyMap();
+    if (GetInstanceKind() == 1)
+        return methods ? Cy_Component::GetMethodMapList() : Cy_Component::GetPropertyMapList();
+    return methods ? Cy_Object::GetMethodMapList() : Cy_Object::GetPropertyMapList();
+}
+
 const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstancePropertyMap() const
 {
     if (m_instanceProperties && m_instanceProperties->IsFinal())
@@ -312,14 +326,7 @@ const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstancePropertyMap() const
     for (int i = 0; i < CyObjMapCount(m_properties); ++i)
         complete &= map->AddRow(&CyObjMapPropAt(m_properties, i)->item) != -2;
 
-    const Cy_ClassObjectBase* base = GetBaseClassObject();
-    const Cy_ObjectMapPtr* baseMap = nullptr;
-    if (base && base->IsInstanceOf(Cy_DummyClassObject::_TypeCode()))
-        baseMap = &static_cast<const Cy_DummyClassObject*>(base)->GetInstancePropertyMap();
-    else if (base)
-        baseMap = &base->GetInstanceObjPropertyMap();
-    else
-        baseMap = kind == 1 ? &Cy_Component::GetPropertyMapList() : &Cy_Object::GetPropertyMapList();
+    const Cy_ObjectMapPtr* baseMap = &BaseInstanceMap(false);
     for (int i = 0; i < CyObjMapCount(*baseMap); ++i) {
         _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*baseMap, i);
         if (!row || map->FindRow(row->item.name))
@@ -363,14 +370,7 @@ const Cy_ObjectMapPtr& Cy_DummyClassObject::GetInstanceMethodMap() const
     bool complete = true;
     for (int i = 0; i < CyObjMapCount(m_methods); ++i)
         complete &= map->AddRow(&CyObjMapMethodAt(m_methods, i)->item) != -2;
-    const Cy_ClassObjectBase* base = GetBaseClassObject();
-    const Cy_ObjectMapPtr* baseMap = nullptr;
-    if (base && base->IsInstanceOf(Cy_DummyClassObject::_TypeCode()))
-        baseMap = &static_cast<const Cy_DummyClassObject*>(base)->GetInstanceMethodMap();
-    else if (base)
-        baseMap = &base->GetInstanceObjMethodMap();
-    else
-        baseMap = kind == 1 ? &Cy_Component::GetMethodMapList() : &Cy_Object::GetMethodMapList();
+    const Cy_ObjectMapPtr* baseMap = &BaseInstanceMap(true);
     for (int i = 0; i < CyObjMapCount(*baseMap); ++i) {
         _MAP_OBJMETHOD_INFO* row = CyObjMapMethodAt(*baseMap, i);
         if (!row || map->FindRow(row->item.name))

@@ -112,6 +112,9 @@ public:
     int GetInstancePseudoCount() const;
 
 private:
+    // The map an instance takes after its declared rows: the base class's
+    // instances' map, or a plain component's or object's without a base.
+    const Cy_ObjectMapPtr& BaseInstanceMap(bool methods) const;
     void BuildProperty(const Cy_XmlNode& element, Cy_PlatformGlobal* global);
     void BuildEvent(const Cy_XmlNode& element);
     void BuildMethod(const Cy_XmlNode& element);
