@@ -14,6 +14,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_VariableLookup.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -42,9 +43,19 @@ const char* ElementName(const Cy_XmlNode& node)
     return element && element->name ? reinterpret_cast<const char*>(element->name) : nullptr;
 }
 
-// The first object up from start (itself included) that holds a variable of
-// that name, with the value found; null when none does.
-Cy_Object* FindVariableUp(Cy_Object* start, const Cy_XString& name, Cy_Variant& value)
+bool IsIdentifierStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+}
+
+bool IsIdentifierPart(char c)
+{
+    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+Cy_Object* CyFindVariableUp(Cy_Object* start, const Cy_XString& name, Cy_Variant& value)
 {
     Cy_Object* object = start;
     for (int steps = 0; object && steps < 1024; ++steps) {
@@ -57,18 +68,6 @@ Cy_Object* FindVariableUp(Cy_Object* start, const Cy_XString& name, Cy_Variant& 
     }
     return nullptr;
 }
-
-bool IsIdentifierStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
-}
-
-bool IsIdentifierPart(char c)
-{
-    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
-}
-
-}  // namespace
 
 Cy_LoadTextScope::Cy_LoadTextScope()
 {
@@ -192,7 +191,7 @@ int32_t Cy_Object::LoadPropertyItem(const char* name, const char* text)
         // else the name itself.
         const Cy_XString variable(text + 1);
         Cy_Variant found;
-        if (FindVariableUp(this, variable, found))
+        if (CyFindVariableUp(this, variable, found))
             value = found;
         else
             value = variable;

@@ -6,6 +6,7 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_VariableLookup.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
@@ -53,21 +54,6 @@ Cy_Object* MakeStyleValue(Cy_StyleProperty& holder, const _MAP_OBJPROP_INFO* row
 void SetObjectValue(Cy_Variant& value, Cy_Object* object)
 {
     value.SetObjectValue(object, 0);
-}
-
-// The first object from self up its parents that has a variable named
-// name: that object, with the variable's value in found; null for none.
-Cy_Object* FindVariableUp(Cy_Object& self, const Cy_XString& name, Cy_Variant& found)
-{
-    Cy_Object* object = &self;
-    // A parent chain that loops back would never end: the walk is bounded.
-    for (int steps = 0; object && steps < 1024; ++steps) {
-        if (object->GetVariable(name, found, 0) == 0)
-            return object;
-        Cy_Object* parent = object->GetParentObject();
-        object = parent == object ? nullptr : parent;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -180,7 +166,7 @@ int32_t LoadPropertyItem(Cy_Object& self, const char* name, const char* text)
         Cy_Object* object = &self;
         for (int steps = 0; object && steps < 1024; ++steps) {
             Cy_Variant found;
-            Cy_Object* holder = FindVariableUp(*object, functionName, found);
+            Cy_Object* holder = CyFindVariableUp(object, functionName, found);
             if (!holder)
                 break;
             Cy_Object* function = found.Deref().ToObject();
@@ -206,7 +192,7 @@ int32_t LoadPropertyItem(Cy_Object& self, const char* name, const char* text)
         // parent that has one, else the name itself.
         const Cy_XString variable(given + 1);
         Cy_Variant found;
-        if (FindVariableUp(self, variable, found))
+        if (CyFindVariableUp(&self, variable, found))
             value = found;
         else
             value = variable;
