@@ -103,6 +103,7 @@ void Cy_SharedBuffer::ForgetTextFacts()
 {
     if (Cy_TextFacts* facts = TextFacts()) {
         __atomic_store_n(&facts->plainBytes, 0u, __ATOMIC_RELAXED);
+        __atomic_store_n(&facts->formedBytes, 0u, __ATOMIC_RELAXED);
         StoreCursor(&facts->lookup, 0);
         StoreCursor(&facts->counted, 0);
     }
@@ -114,8 +115,9 @@ void Cy_SharedBuffer::ClampTextFacts(int32_t length)
     if (!facts)
         return;
     const uint32_t bytes = uint32_t(std::max(length, 0));
-    if (__atomic_load_n(&facts->plainBytes, __ATOMIC_RELAXED) > bytes)
-        __atomic_store_n(&facts->plainBytes, bytes, __ATOMIC_RELAXED);
+    for (uint32_t* prefix : {&facts->plainBytes, &facts->formedBytes})
+        if (__atomic_load_n(prefix, __ATOMIC_RELAXED) > bytes)
+            __atomic_store_n(prefix, bytes, __ATOMIC_RELAXED);
     for (uint64_t* cursor : {&facts->lookup, &facts->counted})
         if (uint32_t(__atomic_load_n(cursor, __ATOMIC_RELAXED)) > bytes)
             StoreCursor(cursor, 0);

@@ -33,7 +33,11 @@
 struct Cy_TextFacts {
     // Leading bytes in 0x01..0x7F: there the character index is the offset.
     uint32_t plainBytes;
-    uint32_t unused;
+    // Leading bytes of whole, well-formed characters (no lead byte is a
+    // continuation byte 0x80..0xBF, every following byte is one): there a
+    // character starts at each byte that is not a continuation byte, so a
+    // walk may also go backwards.
+    uint32_t formedBytes;
     // Character cursors, (index << 32) | byte offset: the offset is where
     // character index starts, at most the length, and no character before
     // it starts with a zero byte. One follows position lookups, the other

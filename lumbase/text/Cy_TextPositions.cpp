@@ -1,7 +1,8 @@
-// Character positions from the text facts: a walk starts at the best known
-// character start at or before its target (the plain prefix or one of the
-// two cursors), runs over plain bytes eight at a time, and leaves what it
-// reached in the facts for the next one.
+// Character positions from the text facts: a walk starts at the nearest
+// known character start, the end of the plain prefix or one of the two
+// cursors (going back from a cursor only inside the formed prefix), runs
+// over plain bytes eight at a time, and leaves what it reached in the facts
+// for the next one.
 #include "text/Cy_TextPositions_p.h"
 
 #include <algorithm>
@@ -64,9 +65,26 @@ int PlainEnd(const unsigned char* s, int from, int limit)
     return pos;
 }
 
+bool Continuation(unsigned char b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// Whether the character at pos (width bytes) is whole and well-formed.
+bool FormedAt(const unsigned char* s, int length, int pos, int width)
+{
+    if (Continuation(s[pos]) || length - pos < width)
+        return false;
+    for (int k = 1; k < width; ++k)
+        if (!Continuation(s[pos + k]))
+            return false;
+    return true;
+}
+
 // The facts as read once, ignoring any that do not fit the length.
 struct Known {
     int plain = 0;
+    int formed = 0;
     Cursor lookup, counted;
 };
 
@@ -75,7 +93,9 @@ Known Read(const Cy_TextFacts* facts, int length)
     Known k;
     if (!facts)
         return k;
-    k.plain = int(std::min<uint32_t>(__atomic_load_n(&facts->plainBytes, __ATOMIC_RELAXED), uint32_t(length)));
+    const auto fit = [length](uint32_t bytes) { return int(std::min<uint32_t>(bytes, uint32_t(length))); };
+    k.plain = fit(__atomic_load_n(&facts->plainBytes, __ATOMIC_RELAXED));
+    k.formed = std::max(k.plain, fit(__atomic_load_n(&facts->formedBytes, __ATOMIC_RELAXED)));
     const Cursor lookup = Unpack(__atomic_load_n(&facts->lookup, __ATOMIC_RELAXED));
     const Cursor counted = Unpack(__atomic_load_n(&facts->counted, __ATOMIC_RELAXED));
     if (lookup.offset <= length)
@@ -85,10 +105,10 @@ Known Read(const Cy_TextFacts* facts, int length)
     return k;
 }
 
-void StorePlain(Cy_TextFacts* facts, int plain)
+void StorePrefix(Cy_TextFacts* facts, uint32_t Cy_TextFacts::*prefix, int bytes)
 {
     if (facts)
-        __atomic_store_n(&facts->plainBytes, uint32_t(plain), __ATOMIC_RELAXED);
+        __atomic_store_n(&(facts->*prefix), uint32_t(bytes), __ATOMIC_RELAXED);
 }
 
 void StoreCursor(Cy_TextFacts* facts, bool counted, Cursor at)
@@ -97,24 +117,73 @@ void StoreCursor(Cy_TextFacts* facts, bool counted, Cursor at)
         __atomic_store_n(counted ? &facts->counted : &facts->lookup, Pack(at), __ATOMIC_RELAXED);
 }
 
-// Where a walk starts: the cursor nearest before the target, or the end of
-// the plain prefix, pushed on over plain bytes up to limit (where the byte
-// at target is plain, the answer is then found). behind(cursor) says that
-// the cursor does not pass the target.
-template <typename Behind>
-Cursor StartFor(const unsigned char* s, Cy_TextFacts* facts, const Known& k, int64_t limit, Behind behind)
+// The known starts nearest to a target: the one at or before it (at worst
+// the end of the plain prefix) and the one after it from which a walk may
+// go back (inside the formed prefix), if any. before(cursor) says that the
+// cursor does not pass the target; distance measures in the target's unit.
+struct Starts {
+    Cursor behind;
+    bool fromPlain = true;
+    Cursor ahead;
+    bool hasAhead = false;
+};
+
+template <typename Before>
+Starts Nearest(const Known& k, Before before)
 {
-    Cursor best;
-    for (const Cursor& c : {k.lookup, k.counted})
-        if (behind(c) && c.index > best.index)
-            best = c;
-    if (best.index > k.plain)
-        return best;
-    const int plain = PlainEnd(s, k.plain, int(limit));
-    if (plain > k.plain)
-        StorePlain(facts, plain);
-    return {plain, plain};
+    Starts n;
+    n.behind = {k.plain, k.plain};
+    for (const Cursor& c : {k.lookup, k.counted}) {
+        if (before(c)) {
+            if (c.index > n.behind.index) {
+                n.behind = c;
+                n.fromPlain = false;
+            }
+        } else if (c.offset <= k.formed && (!n.hasAhead || c.index < n.ahead.index)) {
+            n.ahead = c;
+            n.hasAhead = true;
+        }
+    }
+    return n;
 }
+
+// One character back from the start at c, inside the formed prefix.
+void StepBack(const unsigned char* s, Cursor& c)
+{
+    --c.offset;
+    while (c.offset > 0 && Continuation(s[c.offset]))
+        --c.offset;
+    --c.index;
+}
+
+// A forward walk from a clean start: pos and i move over whole characters
+// while go() holds, the formed prefix grows while the walk runs from its end.
+struct Walk {
+    const unsigned char* s;
+    int length;
+    int formed;
+    int i, pos;
+
+    void Step()
+    {
+        const int width = Width(s[pos]);
+        if (pos == formed && FormedAt(s, length, pos, width))
+            formed = pos + width;
+        pos += width;
+        ++i;
+    }
+    // Eight plain characters at once where they are there and wanted.
+    bool Skip(int room)
+    {
+        if (room < 8 || length - pos < 8 || !PlainWord(s + pos))
+            return false;
+        if (pos == formed)
+            formed += 8;
+        pos += 8;
+        i += 8;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -126,25 +195,38 @@ int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
     const Known k = Read(facts, length);
     if (index < k.plain)
         return index;
-    const int64_t limit = std::min<int64_t>(length, int64_t(index) + kPlainReadAhead);
-    const Cursor start = StartFor(s, facts, k, limit, [index](const Cursor& c) { return c.index <= index; });
-    if (index < start.index)
-        return index;  // inside the plain prefix just found
+    Starts n = Nearest(k, [index](const Cursor& c) { return c.index <= index; });
 
-    int i = start.index, pos = start.offset;
-    while (i < index && pos < length && s[pos]) {
-        if (index - i >= 8 && length - pos >= 8 && PlainWord(s + pos)) {
-            i += 8;
-            pos += 8;
-        } else {
-            pos += Width(s[pos]);
-            ++i;
-        }
+    if (n.hasAhead && n.ahead.index - index < index - n.behind.index) {
+        // A character before a clean start starts with a byte other than 0.
+        Cursor at = n.ahead;
+        while (at.index > index)
+            StepBack(s, at);
+        t_bytesWalked += n.ahead.offset - at.offset;
+        StoreCursor(facts, false, at);
+        return at.offset;
     }
-    t_bytesWalked += pos - start.offset;
-    if (pos <= length && pos > start.offset)
-        StoreCursor(facts, false, {i, pos});
-    return i == index && pos < length && s[pos] ? pos : -1;
+    if (n.fromPlain) {
+        const int limit = int(std::min<int64_t>(length, int64_t(index) + kPlainReadAhead));
+        const int plain = PlainEnd(s, k.plain, limit);
+        if (plain > k.plain)
+            StorePrefix(facts, &Cy_TextFacts::plainBytes, plain);
+        if (index < plain)
+            return index;
+        n.behind = {plain, plain};
+    }
+
+    // A plain prefix is formed too.
+    Walk w{s, length, n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed, n.behind.index, n.behind.offset};
+    while (w.i < index && w.pos < length && s[w.pos])
+        if (!w.Skip(index - w.i))
+            w.Step();
+    t_bytesWalked += w.pos - n.behind.offset;
+    if (w.formed > k.formed)
+        StorePrefix(facts, &Cy_TextFacts::formedBytes, w.formed);
+    if (w.pos <= length && w.pos > n.behind.offset)
+        StoreCursor(facts, false, {w.i, w.pos});
+    return w.i == index && w.pos < length && s[w.pos] ? w.pos : -1;
 }
 
 int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int bytes, bool toEnd)
@@ -155,36 +237,50 @@ int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int byt
     const Known k = Read(facts, length);
     if (bytes <= k.plain)
         return bytes;
-    const int64_t limit = std::min<int64_t>(length, int64_t(bytes) + kPlainReadAhead);
-    const Cursor start = StartFor(s, facts, k, limit, [bytes](const Cursor& c) { return c.offset <= bytes; });
-    if (bytes < start.offset)
-        return bytes;  // inside the plain prefix just found
+    Starts n = Nearest(k, [bytes](const Cursor& c) { return c.offset <= bytes; });
+
+    if (n.hasAhead && n.ahead.offset - bytes < bytes - n.behind.offset) {
+        Cursor at = n.ahead;
+        while (at.offset > bytes)
+            StepBack(s, at);
+        t_bytesWalked += n.ahead.offset - at.offset;
+        StoreCursor(facts, toEnd, at);
+        return at.offset == bytes ? at.index : at.index + 1;
+    }
+    if (n.fromPlain) {
+        const int limit = int(std::min<int64_t>(length, int64_t(bytes) + kPlainReadAhead));
+        const int plain = PlainEnd(s, k.plain, limit);
+        if (plain > k.plain)
+            StorePrefix(facts, &Cy_TextFacts::plainBytes, plain);
+        if (bytes <= plain)
+            return bytes;
+        n.behind = {plain, plain};
+    }
 
     // Characters that start with a zero byte count here, but no cursor may
     // lie past the first of them.
+    Walk w{s, length, n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed, n.behind.index, n.behind.offset};
     Cursor keep;
     bool clean = true;
-    int i = start.index, pos = start.offset, previous = pos;
-    while (pos < bytes) {
-        if (bytes - pos >= 8 && PlainWord(s + pos)) {
-            i += 8;
-            pos += 8;
+    int previous = w.pos;
+    while (w.pos < bytes) {
+        if (w.Skip(bytes - w.pos))
             continue;
-        }
-        if (clean && !s[pos]) {
+        if (clean && !s[w.pos]) {
             clean = false;
-            keep = {i, pos};
+            keep = {w.i, w.pos};
         }
-        previous = pos;
-        pos += Width(s[pos]);
-        ++i;
+        previous = w.pos;
+        w.Step();
     }
-    t_bytesWalked += pos - start.offset;
+    t_bytesWalked += w.pos - n.behind.offset;
+    if (w.formed > k.formed)
+        StorePrefix(facts, &Cy_TextFacts::formedBytes, w.formed);
     if (clean)
-        keep = pos <= length ? Cursor{i, pos} : Cursor{i - 1, previous};
-    if (keep.offset > start.offset)
+        keep = w.pos <= length ? Cursor{w.i, w.pos} : Cursor{w.i - 1, previous};
+    if (keep.offset > n.behind.offset)
         StoreCursor(facts, toEnd, keep);
-    return i;
+    return w.i;
 }
 
 int64_t CyTextBytesWalked()

@@ -240,4 +240,31 @@ TEST(CyTextPositions, LoopsOverPositionsWalkTheTextOnce)
     EXPECT_LE(lum::CyTextBytesWalked() - before, int64_t(plain.GetLength()));
 }
 
+// Going back a little or all the way: well-formed text is walked backwards
+// from the nearest cursor, not again from the start.
+TEST(CyTextPositions, WalksGoBackFromTheNearestCursor)
+{
+    const Cy_XString mixed = X(Repeat("abc\xC3\xA9" "fghi\xE2\x82\xAC,", 4000));
+    const int64_t bytes = mixed.GetLength();
+    int64_t before = lum::CyTextBytesWalked();
+    int64_t sum = 0;
+    for (int j = mixed.GetLengthW() - 1; j >= 0; --j)
+        sum += mixed.GetAtW(j);
+    EXPECT_GT(sum, 0);
+    EXPECT_LE(lum::CyTextBytesWalked() - before, 3 * bytes) << "backward loop";
+
+    // Words read a character at a time, each cut out once its end is seen.
+    const Cy_XString words = X(Repeat("\xC3\xA9t\xC3\xA9 caf\xC3\xA9 na\xC3\xAFve ", 2000));
+    before = lum::CyTextBytesWalked();
+    const int wordLengths[] = {3, 4, 5};
+    int start = 0, found = 0;
+    for (int j = 0; j < words.GetLengthW(); ++j)
+        if (words.GetAtW(j) == u' ') {
+            found += words.MidW(start, j - start).GetLengthW() == wordLengths[found % 3] ? 1 : 0;
+            start = j + 1;
+        }
+    EXPECT_EQ(found, 6000);
+    EXPECT_LE(lum::CyTextBytesWalked() - before, 6 * int64_t(words.GetLength())) << "word scan";
+}
+
 }  // namespace
