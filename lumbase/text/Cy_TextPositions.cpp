@@ -88,13 +88,19 @@ struct Known {
     Cursor lookup, counted;
 };
 
-Known Read(const Cy_TextFacts* facts, int length)
+int ReadPlain(const Cy_TextFacts* facts, int length)
+{
+    return facts ? int(std::min<uint32_t>(__atomic_load_n(&facts->plainBytes, __ATOMIC_RELAXED), uint32_t(length)))
+                 : 0;
+}
+
+Known Read(const Cy_TextFacts* facts, int length, int plain)
 {
     Known k;
     if (!facts)
         return k;
     const auto fit = [length](uint32_t bytes) { return int(std::min<uint32_t>(bytes, uint32_t(length))); };
-    k.plain = fit(__atomic_load_n(&facts->plainBytes, __ATOMIC_RELAXED));
+    k.plain = plain;
     k.formed = std::max(k.plain, fit(__atomic_load_n(&facts->formedBytes, __ATOMIC_RELAXED)));
     const Cursor lookup = Unpack(__atomic_load_n(&facts->lookup, __ATOMIC_RELAXED));
     const Cursor counted = Unpack(__atomic_load_n(&facts->counted, __ATOMIC_RELAXED));
@@ -175,7 +181,7 @@ struct Walk {
     // Eight plain characters at once where they are there and wanted.
     bool Skip(int room)
     {
-        if (room < 8 || length - pos < 8 || !PlainWord(s + pos))
+        if (s[pos] >= 0x80 || room < 8 || length - pos < 8 || !PlainWord(s + pos))
             return false;
         if (pos == formed)
             formed += 8;
@@ -191,10 +197,11 @@ int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
 {
     if (index == 0)
         return 0;
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    const Known k = Read(facts, length);
-    if (index < k.plain)
+    const int plain = ReadPlain(facts, length);
+    if (index < plain)
         return index;
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    const Known k = Read(facts, length, plain);
     Starts n = Nearest(k, [index](const Cursor& c) { return c.index <= index; });
 
     if (n.hasAhead && n.ahead.index - index < index - n.behind.index) {
@@ -208,12 +215,12 @@ int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
     }
     if (n.fromPlain) {
         const int limit = int(std::min<int64_t>(length, int64_t(index) + kPlainReadAhead));
-        const int plain = PlainEnd(s, k.plain, limit);
-        if (plain > k.plain)
-            StorePrefix(facts, &Cy_TextFacts::plainBytes, plain);
-        if (index < plain)
+        const int plainEnd = PlainEnd(s, k.plain, limit);
+        if (plainEnd > k.plain)
+            StorePrefix(facts, &Cy_TextFacts::plainBytes, plainEnd);
+        if (index < plainEnd)
             return index;
-        n.behind = {plain, plain};
+        n.behind = {plainEnd, plainEnd};
     }
 
     // A plain prefix is formed too.
@@ -233,10 +240,11 @@ int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int byt
 {
     if (bytes <= 0)
         return 0;
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    const Known k = Read(facts, length);
-    if (bytes <= k.plain)
+    const int plain = ReadPlain(facts, length);
+    if (bytes <= plain)
         return bytes;
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    const Known k = Read(facts, length, plain);
     Starts n = Nearest(k, [bytes](const Cursor& c) { return c.offset <= bytes; });
 
     if (n.hasAhead && n.ahead.offset - bytes < bytes - n.behind.offset) {
@@ -249,12 +257,12 @@ int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int byt
     }
     if (n.fromPlain) {
         const int limit = int(std::min<int64_t>(length, int64_t(bytes) + kPlainReadAhead));
-        const int plain = PlainEnd(s, k.plain, limit);
-        if (plain > k.plain)
-            StorePrefix(facts, &Cy_TextFacts::plainBytes, plain);
-        if (bytes <= plain)
+        const int plainEnd = PlainEnd(s, k.plain, limit);
+        if (plainEnd > k.plain)
+            StorePrefix(facts, &Cy_TextFacts::plainBytes, plainEnd);
+        if (bytes <= plainEnd)
             return bytes;
-        n.behind = {plain, plain};
+        n.behind = {plainEnd, plainEnd};
     }
 
     // Characters that start with a zero byte count here, but no cursor may

@@ -198,9 +198,12 @@ void Cy_XString::SetAt(int pos, char ch)
 char16_t Cy_XString::GetAtW(int index) const
 {
     const int offset = CharOffset(index);
-    if (offset < 0 || !m_pData[offset])
+    if (offset < 0)
         return 0;
-    if (offset + CyGetWCharRequireSize(m_pData[offset]) > GetLength())
+    const auto lead = static_cast<unsigned char>(m_pData[offset]);
+    if (lead < 0x80)
+        return lead;
+    if (offset + CyGetWCharRequireSize(char(lead)) > GetLength())
         return u'?';  // cut off by the end of the text
     return CyXChar2WChar(m_pData + offset);
 }
