@@ -4664,8 +4664,13 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     } else if (flags & E_RESOLVED) {
         Cy_Object* object = ObjectOf(callee);
         if (Cy_JFunctionObject* function = FunctionOf(callee)) {
-            failName = function->GetFunctionName();
-            code = CallFunction(function, holder, call, out);
+            // A function a name of an enclosing scope holds (a local or
+            // closed-over function) runs as a function value does.
+            if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName, true,
+                             holderKept, function == m_function)) {
+                failName = function->GetFunctionName();
+                code = CallFunction(function, holder, call, out);
+            }
         } else if (IsNativeArray(object)) {
             failName = callee.ToString();
             code = IndexNativeArray(object, call, out, indexed);
