@@ -294,6 +294,10 @@ struct ThreadRuns {
     // Packed call and literal records given back empty, with their storage,
     // for the next `new` or `[...]` of the thread's runs.
     std::vector<std::unique_ptr<Pending>> sparePending;
+    // The last class of a nested function's `this` found not to have the
+    // plain object's type text (a class answers alike for all its objects):
+    // a recursion asks it once, not on every run.
+    const std::type_info* otherThisClass = nullptr;
 };
 
 // The thread's record once it is made: a plain pointer needs no guard of
@@ -1542,6 +1546,20 @@ public:
     int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
 
 private:
+    // Whether `this` has the plain object's type text, the answer for its
+    // class remembered by the thread when it is no.
+    bool ThisHasPlainTypeText() const
+    {
+        const std::type_info* const type = &typeid(*m_this);
+        if (type == &typeid(Cy_JObjectObject))
+            return true;
+        if (type == m_thread.otherThisClass)
+            return false;
+        if (cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0)
+            return true;
+        m_thread.otherThisClass = type;
+        return false;
+    }
     // Run's loop over the operations. kChecked: the run has a step budget
     // or checks each operation before it runs (the class pass, the
     // debugger's watch runs); a free run spends no test on either.
@@ -8220,8 +8238,7 @@ int32_t Machine::Run()
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
-                             m_function->GetEnclosingFunction() &&
-                             !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
+                             m_function->GetEnclosingFunction() && !(m_this && ThisHasPlainTypeText());
     // Any other function's names: its own variables first (PushName's road).
     const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
     // The budget is the one set when the run starts.
