@@ -2468,6 +2468,22 @@ Frame* CallOfEval(const Frame& eval)
     return call && call->argsFunction == function ? call->argsWhich : chosen;
 }
 
+// Whether the first count items of both tables, their slots their indexes,
+// name the same texts by the very same bytes (a table made from the other's
+// names shares their texts): a recursion's spare locals are known to fit
+// without a call per name.
+[[gnu::always_inline]] inline bool SharesNames(const Cy_VariableArrayObject& one, const Cy_VariableArrayObject& other,
+                                               int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const Cy_Variable* const a = one.GetPtrAtClosed(k);
+        const Cy_Variable* const b = other.GetPtrAtClosed(k);
+        if (!a || !b || a->name.GetString() != b->name.GetString())
+            return false;
+    }
+    return true;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -2510,10 +2526,12 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             // entries: their items are read directly.
             Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
             Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
-            for (int k = 0; same && k < localCount; ++k) {
-                const Cy_XString& spare = spareItems->ElementAt(k).name;
-                const Cy_XString& name = ownItems->ElementAt(k).name;
-                same = spare.GetString() == name.GetString() || spare == name;
+            if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
+                for (int k = 0; same && k < localCount; ++k) {
+                    const Cy_XString& spare = spareItems->ElementAt(k).name;
+                    const Cy_XString& name = ownItems->ElementAt(k).name;
+                    same = spare.GetString() == name.GetString() || spare == name;
+                }
             }
             if (!same) {
                 for (int k = 0; k < localCount; ++k)
