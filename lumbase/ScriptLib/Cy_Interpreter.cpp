@@ -201,10 +201,16 @@ struct Frame {
     // Set by a failing operation: end the run without report or dispatch.
     bool fatal = false;
 
+    // A frame's stack starts small, since most bodies need few entries, and
+    // grows to a whole block of kFrameStackBlock on its first need (Grow);
+    // a frame keeps at most one block between runs.
+    static constexpr int kFrameStackStart = 32;
+    static constexpr int kFrameStackBlock = 256;
+
     Frame()
     {
-        values.resize(256);
-        infos.resize(256);
+        values.resize(kFrameStackStart);
+        infos.resize(kFrameStackStart);
     }
 };
 
@@ -257,9 +263,11 @@ private:
     // A frame given back to a full pool.
     [[gnu::noinline]] static void Drop(Frame* frame) { delete frame; }
 
-    // Frames given back are kept for the thread's next runs, up to this many;
-    // a fixed table, so that giving one back never allocates.
-    static constexpr int kKept = 64;
+    // Frames given back are kept for the thread's next runs, as many as the
+    // process lets runs nest, so that a deep recursion makes its frames once
+    // and not on every call past some depth; a fixed table, so that giving
+    // one back never allocates.
+    static constexpr int kKept = CY_SCRIPT_MAX_FRAMES;
     Frame* m_free[kKept] = {};
     int m_freeCount = 0;
 };
@@ -2323,8 +2331,10 @@ int32_t Machine::Grow()
     if (capacity >= CY_SCRIPT_STACK_LIMIT)
         return Fatal(CY_E_SCRIPT_STACK_OVERFLOW);
     m_f.tablesUsed = true;
-    m_f.values.resize(size_t(capacity + 256));
-    m_f.infos.resize(size_t(capacity + 256));
+    // Whole blocks only, so the limit above is met exactly.
+    const int grown = (capacity / Frame::kFrameStackBlock + 1) * Frame::kFrameStackBlock;
+    m_f.values.resize(size_t(grown));
+    m_f.infos.resize(size_t(grown));
     return 0;
 }
 
@@ -8539,9 +8549,9 @@ int32_t Machine::Finish()
 // argument table, so it is let go of here too.
 [[gnu::noinline]] void EmptyFrameTables(Frame& frame)
 {
-    if (frame.values.size() > 256) {
-        frame.values.resize(256);
-        frame.infos.resize(256);
+    if (frame.values.size() > size_t(Frame::kFrameStackBlock)) {
+        frame.values.resize(Frame::kFrameStackBlock);
+        frame.infos.resize(Frame::kFrameStackBlock);
     }
     frame.tries.clear();
     frame.withs.clear();
