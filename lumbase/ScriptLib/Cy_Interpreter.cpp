@@ -201,10 +201,16 @@ struct Frame {
     // Set by a failing operation: end the run without report or dispatch.
     bool fatal = false;
 
+    // A frame's stack starts small, since most bodies need few entries, and
+    // grows to a whole block of kFrameStackBlock on its first need (Grow);
+    // a frame keeps at most one block between runs.
+    static constexpr int kFrameStackStart = 32;
+    static constexpr int kFrameStackBlock = 256;
+
     Frame()
     {
-        values.resize(256);
-        infos.resize(256);
+        values.resize(kFrameStackStart);
+        infos.resize(kFrameStackStart);
     }
 };
 
@@ -257,9 +263,11 @@ private:
     // A frame given back to a full pool.
     [[gnu::noinline]] static void Drop(Frame* frame) { delete frame; }
 
-    // Frames given back are kept for the thread's next runs, up to this many;
-    // a fixed table, so that giving one back never allocates.
-    static constexpr int kKept = 64;
+    // Frames given back are kept for the thread's next runs, as many as the
+    // process lets runs nest, so that a deep recursion makes its frames once
+    // and not on every call past some depth; a fixed table, so that giving
+    // one back never allocates.
+    static constexpr int kKept = CY_SCRIPT_MAX_FRAMES;
     Frame* m_free[kKept] = {};
     int m_freeCount = 0;
 };
@@ -294,6 +302,10 @@ struct ThreadRuns {
     // Packed call and literal records given back empty, with their storage,
     // for the next `new` or `[...]` of the thread's runs.
     std::vector<std::unique_ptr<Pending>> sparePending;
+    // The last class of a nested function's `this` found not to have the
+    // plain object's type text (a class answers alike for all its objects):
+    // a recursion asks it once, not on every run.
+    const std::type_info* otherThisClass = nullptr;
 };
 
 // The thread's record once it is made: a plain pointer needs no guard of
@@ -1542,6 +1554,20 @@ public:
     int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
 
 private:
+    // Whether `this` has the plain object's type text, the answer for its
+    // class remembered by the thread when it is no.
+    bool ThisHasPlainTypeText() const
+    {
+        const std::type_info* const type = &typeid(*m_this);
+        if (type == &typeid(Cy_JObjectObject))
+            return true;
+        if (type == m_thread.otherThisClass)
+            return false;
+        if (cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0)
+            return true;
+        m_thread.otherThisClass = type;
+        return false;
+    }
     // Run's loop over the operations. kChecked: the run has a step budget
     // or checks each operation before it runs (the class pass, the
     // debugger's watch runs); a free run spends no test on either.
@@ -2305,8 +2331,10 @@ int32_t Machine::Grow()
     if (capacity >= CY_SCRIPT_STACK_LIMIT)
         return Fatal(CY_E_SCRIPT_STACK_OVERFLOW);
     m_f.tablesUsed = true;
-    m_f.values.resize(size_t(capacity + 256));
-    m_f.infos.resize(size_t(capacity + 256));
+    // Whole blocks only, so the limit above is met exactly.
+    const int grown = (capacity / Frame::kFrameStackBlock + 1) * Frame::kFrameStackBlock;
+    m_f.values.resize(size_t(grown));
+    m_f.infos.resize(size_t(grown));
     return 0;
 }
 
@@ -2450,6 +2478,22 @@ Frame* CallOfEval(const Frame& eval)
     return call && call->argsFunction == function ? call->argsWhich : chosen;
 }
 
+// Whether the first count items of both tables, their slots their indexes,
+// name the same texts by the very same bytes (a table made from the other's
+// names shares their texts): a recursion's spare locals are known to fit
+// without a call per name.
+[[gnu::always_inline]] inline bool SharesNames(const Cy_VariableArrayObject& one, const Cy_VariableArrayObject& other,
+                                               int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const Cy_Variable* const a = one.GetPtrAtClosed(k);
+        const Cy_Variable* const b = other.GetPtrAtClosed(k);
+        if (!a || !b || a->name.GetString() != b->name.GetString())
+            return false;
+    }
+    return true;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -2492,10 +2536,12 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             // entries: their items are read directly.
             Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
             Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
-            for (int k = 0; same && k < localCount; ++k) {
-                const Cy_XString& spare = spareItems->ElementAt(k).name;
-                const Cy_XString& name = ownItems->ElementAt(k).name;
-                same = spare.GetString() == name.GetString() || spare == name;
+            if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
+                for (int k = 0; same && k < localCount; ++k) {
+                    const Cy_XString& spare = spareItems->ElementAt(k).name;
+                    const Cy_XString& name = ownItems->ElementAt(k).name;
+                    same = spare.GetString() == name.GetString() || spare == name;
+                }
             }
             if (!same) {
                 for (int k = 0; k < localCount; ++k)
@@ -4664,8 +4710,13 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     } else if (flags & E_RESOLVED) {
         Cy_Object* object = ObjectOf(callee);
         if (Cy_JFunctionObject* function = FunctionOf(callee)) {
-            failName = function->GetFunctionName();
-            code = CallFunction(function, holder, call, out);
+            // A function a name of an enclosing scope holds (a local or
+            // closed-over function) runs as a function value does.
+            if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName, true,
+                             holderKept, function == m_function)) {
+                failName = function->GetFunctionName();
+                code = CallFunction(function, holder, call, out);
+            }
         } else if (IsNativeArray(object)) {
             failName = callee.ToString();
             code = IndexNativeArray(object, call, out, indexed);
@@ -8215,8 +8266,7 @@ int32_t Machine::Run()
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
-                             m_function->GetEnclosingFunction() &&
-                             !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
+                             m_function->GetEnclosingFunction() && !(m_this && ThisHasPlainTypeText());
     // Any other function's names: its own variables first (PushName's road).
     const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
     // The budget is the one set when the run starts.
@@ -8499,9 +8549,9 @@ int32_t Machine::Finish()
 // argument table, so it is let go of here too.
 [[gnu::noinline]] void EmptyFrameTables(Frame& frame)
 {
-    if (frame.values.size() > 256) {
-        frame.values.resize(256);
-        frame.infos.resize(256);
+    if (frame.values.size() > size_t(Frame::kFrameStackBlock)) {
+        frame.values.resize(Frame::kFrameStackBlock);
+        frame.infos.resize(Frame::kFrameStackBlock);
     }
     frame.tries.clear();
     frame.withs.clear();

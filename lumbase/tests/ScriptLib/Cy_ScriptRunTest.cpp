@@ -113,6 +113,31 @@ TEST(ScriptRun, RecursionIsLimitedTo513Runs)
     }
 }
 
+TEST(ScriptRun, ARunHoldsAtMost65280StackEntries)
+{
+    // A call's callee and arguments wait on the stack together: 65280
+    // entries fit, one more fails. A deep recursion before it leaves the
+    // stack limit of each run as it was.
+    struct Case {
+        int arguments;
+        int32_t code;
+    };
+    for (const Case c : {Case{65279, 0}, Case{65280, int32_t(0x8500011F)}}) {
+        SCOPED_TRACE(c.arguments);
+        std::string text = "function d(n) { return n > 0 ? 1 + d(n - 1) : 0; }\nvar depth = d(400);\n"
+                           "function f() { f.count = arguments.length; return 0; }\nf(";
+        for (int k = 0; k < c.arguments; ++k)
+            text += k ? ",0" : "0";
+        text += ");\nvar total = depth + f.count;\ntotal;\n";
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(text, result), c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(result.ToInt32(), c.arguments + 400);
+        }
+    }
+}
+
 TEST(ScriptRun, TheRunLimitIsSharedByEveryThreadOfTheProcess)
 {
     // Another thread holds 300 runs (its top level and 299 nested calls)
