@@ -1877,6 +1877,12 @@ private:
     // entry is pushed (the result of the push), else -1 and nothing changes.
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     bool ElementInPlace(const Cy_ExprOp& op);
+    // ElementInPlace's end: the settled base at basePos, the top entry or
+    // the one below the index's, becomes the reference to its element.
+    void BaseBecomesElement(int basePos, Cy_Variable* member);
+    // Whether the operations after the index operation at i are a
+    // statement that ElementStatementInPlace takes on its own.
+    bool ElementStatementFollows(int i) const;
     // A condition on an element (`if (a[k])`, the variable's op at i, the
     // index op and the branch after it): a number, boolean or null there
     // decides the jump as the branch would after reading it, i moved past
@@ -3668,21 +3674,22 @@ inline Cy_Variable* Machine::ElementIn(Cy_JObjectObject& plain, Cy_VariableArray
 {
     // An array filled in order holds element k in slot k, named by the
     // thread's own text for k: found by the text's address.
-    const std::vector<Cy_XString>& names = m_thread.indexNames;
-    if (size_t(k) < names.size()) {
-        const Cy_XString& name = names[size_t(k)];
-        Cy_Variable* member = table ? table->GetPtrAtClosed(k) : nullptr;
-        if (member && !name.IsEmpty() && member->name.GetString() == name.GetString())
+    // A name of another text (an array past the table's indexes, or one
+    // filled on another thread) is told by its digits.
+    if (Cy_Variable* member = table ? table->GetPtrAtClosed(k) : nullptr) {
+        const std::vector<Cy_XString>& names = m_thread.indexNames;
+        const char* own = member->name.GetString();
+        if (size_t(k) < names.size() && own == names[size_t(k)].GetString() && own[0] != 0)
             return member;
+        return CyIsIndexText(own, k) ? member : nullptr;
     }
     return ElementBySearch(plain, k);
 }
 
 Cy_Variable* Machine::ElementBySearch(Cy_JObjectObject& plain, int32_t index)
 {
-    const Cy_XString* name = IndexNameIn(m_thread, index);
-    Cy_Variable* member = name ? plain.GetMembers().GetAt(index) : nullptr;
-    return member && SameName(member->name, name->GetString()) ? member : nullptr;
+    Cy_Variable* member = plain.GetMembers().GetAt(index);
+    return member && CyIsIndexText(member->name.GetString(), index) ? member : nullptr;
 }
 
 int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
@@ -3721,11 +3728,29 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
         return false;
+    BaseBecomesElement(basePos, member);
+    return true;
+}
+
+void Machine::BaseBecomesElement(int basePos, Cy_Variable* member)
+{
     const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);
-    Cy_ScriptHold held(base.GetObjectRaw());
+    Cy_ScriptHold held(m_f.values[basePos].Deref().GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
-    return true;
+}
+
+bool Machine::ElementStatementFollows(int i) const
+{
+    const int count = m_ops.GetCount();
+    const int mark = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    if (i + 1 + mark >= count)
+        return false;
+    const Cy_ExprOp& next = m_ops[i + 1 + mark];
+    const uint8_t kind = kFastKinds.kinds[next.code];
+    return (kind == K_ASSIGN && (next.op_idx & CYEXPR_IDX_DISCARD) && (next.op_idx & CYEXPR_IDX_IMMEDIATE)) ||
+           (kind == K_INCDEC && next.op_idx == CYEXPR_IDX_DISCARD) ||
+           (!mark && kind == K_BRANCH && next.op_idx == 1);
 }
 
 bool Machine::UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update)
@@ -7198,6 +7223,7 @@ enum : int32_t {
     kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
     kShapeMemberPair,    // `a.x - b.x`
     kShapeLocalMember,   // `d * b.m`
+    kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
     // worked out without entries (NumberTreeAtOnce). The hint keeps the
@@ -7332,6 +7358,9 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     const Cy_ExprOp* third = i + 2 < count ? &m_ops[i + 2] : nullptr;
     if (!next)
         return kShapeNone;
+    if (next->code == CYEXPR_OP_ARRAYIDX && next->op_idx == 0 && next->op_pos <= 1 &&
+        !ElementStatementFollows(i + 1))
+        return kShapeIndex;
     if (kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD)
         return kShapeIncDec;
     if (kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE))
@@ -8194,6 +8223,24 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         if (budgeted)
             budget -= 2;
         i += 2;
+        return true;
+    }
+    case kShapeIndex: {
+        // The index of a plain array's or object's element whose base is
+        // the settled entry on top (`m[i][k]`, `f()[k]`): the base's entry
+        // becomes the element's reference, as the index operation leaves
+        // it, with no entry made for the index. The index operation is
+        // charged its step.
+        const int basePos = m_f.top - 1;
+        if ((budgeted && budget <= 0) || basePos < 0 || !Resolved(basePos))
+            return false;
+        Cy_Variable* element = ElementAtOnce(m_f.values[basePos].Deref(), value.Deref(), *next);
+        if (!element)
+            return false;
+        BaseBecomesElement(basePos, element);
+        if (budgeted)
+            --budget;
+        ++i;
         return true;
     }
     case kShapeUnknown:
