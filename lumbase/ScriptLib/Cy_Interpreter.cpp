@@ -1875,11 +1875,27 @@ private:
     // `array[k]` for a plain array or object in a variable and a whole index
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
-    int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
-    bool ElementInPlace(const Cy_ExprOp& op);
+    // operand as for ElementInPlace: a number is pushed as itself.
+    int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op,
+                              bool operand = false);
+    // operand: the operation after the index operation is a binary
+    // operator, which takes the element's value at once.
+    bool ElementInPlace(const Cy_ExprOp& op, bool operand = false);
     // ElementInPlace's end: the settled base at basePos, the top entry or
-    // the one below the index's, becomes the reference to its element.
-    void BaseBecomesElement(int basePos, Cy_Variable* member);
+    // the one below the index's, becomes the reference to its element, or,
+    // for an operand, its number itself when it holds one: nothing runs
+    // before the operator reads it, so no hold on the array is needed.
+    void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
+    // Whether the operation after i is a binary operator (the value on top
+    // is then its operand, read at once).
+    bool OperandOfNext(int i) const
+    {
+        return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
+    }
+    // The index operation at i on the element roads: a statement that
+    // ElementStatementInPlace does whole, or the element ElementInPlace
+    // finds. False, with nothing changed, when neither takes it.
+    bool IndexAtOnce(const Cy_ExprOp& op, int& i);
     // Whether the operations after the index operation at i are a
     // statement that ElementStatementInPlace takes on its own.
     bool ElementStatementFollows(int i) const;
@@ -3692,11 +3708,14 @@ Cy_Variable* Machine::ElementBySearch(Cy_JObjectObject& plain, int32_t index)
     return member && CyIsIndexText(member->name.GetString(), index) ? member : nullptr;
 }
 
-int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op,
+                                   bool operand)
 {
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
         return -1;
+    if (operand && IsNumberTag(member->value))
+        return PushScalar(member->value);
     Cy_Object* object = base.GetObjectRaw();
     if (m_f.top >= int(m_f.values.size()))
         if (const int32_t code = Grow())
@@ -3717,7 +3736,7 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
 // entry becomes the reference to the element, as PushIndex leaves it, with
 // no copy of the index and no search by name. False, with nothing changed,
 // when any of that does not hold.
-bool Machine::ElementInPlace(const Cy_ExprOp& op)
+bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
 {
     const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
     const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
@@ -3728,12 +3747,26 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
         return false;
-    BaseBecomesElement(basePos, member);
+    BaseBecomesElement(basePos, member, operand);
     return true;
 }
 
-void Machine::BaseBecomesElement(int basePos, Cy_Variable* member)
+bool Machine::IndexAtOnce(const Cy_ExprOp& op, int& i)
 {
+    if (ElementStatementFollows(i))
+        return ElementStatementInPlace(op, i);
+    return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, OperandOfNext(i));
+}
+
+void Machine::BaseBecomesElement(int basePos, Cy_Variable* member, bool operand)
+{
+    if (operand && IsNumberTag(member->value)) {
+        Cy_Variant number;
+        number.SetPlainWord(member->value);
+        PopTo(basePos + 1);
+        StoreValueInline(basePos, std::move(number));
+        return;
+    }
     const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);
     Cy_ScriptHold held(m_f.values[basePos].Deref().GetObjectRaw());
     PopTo(basePos + 1);
@@ -8216,7 +8249,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
             return true;
         }
-        const int32_t pushed = PushElementAtOnce(value, index, *third);
+        const int32_t pushed = PushElementAtOnce(value, index, *third, OperandOfNext(i + 2));
         if (pushed < 0)
             return false;
         code = pushed;
@@ -8237,7 +8270,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         Cy_Variable* element = ElementAtOnce(m_f.values[basePos].Deref(), value.Deref(), *next);
         if (!element)
             return false;
-        BaseBecomesElement(basePos, element);
+        BaseBecomesElement(basePos, element, OperandOfNext(i + 1));
         if (budgeted)
             --budget;
         ++i;
@@ -8406,7 +8439,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             }
             case K_OPERAND: {
                 int at = i;
-                if (op.code != CYEXPR_OP_ARRAYIDX || !ElementStatementInPlace(op, at))
+                if (op.code != CYEXPR_OP_ARRAYIDX || !IndexAtOnce(op, at))
                     code = StepOperand(op, at);
                 i = at;
                 break;

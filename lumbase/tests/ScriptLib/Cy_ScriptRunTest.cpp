@@ -977,6 +977,11 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "r += (s[k] == null) + ',' + m[1][k] + m[0][k]; var o = {'00': 'x', 1: 'y'}; k = 0; r += (o[k] == null) + o['00']; k = 1;\n"
          "r += o[k];",
          "4;8;true,97truexy"},
+        // Elements read straight into an operator keep their values and tags.
+        {"var a = [1, 2.5, 'x', true], k = 1, m = [[3, 4]], j = 0;\n"
+         "var r = '' + (a[k] * 2) + ',' + (a[0] + a[k]) + ',' + (m[0][j] - 1) + ',' + (m[j][0] < a[k]) + ',' +\n"
+         "    (a[k] === 2.5) + ',' + (a[0] + a[0]) + ',' + (m[j][k] + a[2]) + ',' + (a[3] + a[0]) + ',' + (7 % m[0][k]);",
+         "5,3.5,2,false,true,2,4x,2,3"},
         // Arrays past the indexes whose names a thread keeps: filled in
         // order, appended at the length, and filled from the end.
         {"var a = []; for (var i = 0; i < 70010; i++) a.push(i * 2); var k = 70005;\n"
