@@ -1901,8 +1901,30 @@ private:
     // `array[k]` for a plain array or object in a variable and a whole index
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
-    int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
-    bool ElementInPlace(const Cy_ExprOp& op);
+    // operand as for ElementInPlace: a number is pushed as itself.
+    int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op,
+                              bool operand = false);
+    // operand: the operation after the index operation is a binary
+    // operator, which takes the element's value at once.
+    bool ElementInPlace(const Cy_ExprOp& op, bool operand = false);
+    // ElementInPlace's end: the settled base at basePos, the top entry or
+    // the one below the index's, becomes the reference to its element, or,
+    // for an operand, its number itself when it holds one: nothing runs
+    // before the operator reads it, so no hold on the array is needed.
+    void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
+    // Whether the operation after i is a binary operator (the value on top
+    // is then its operand, read at once).
+    bool OperandOfNext(int i) const
+    {
+        return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
+    }
+    // The index operation at i on the element roads: a statement that
+    // ElementStatementInPlace does whole, or the element ElementInPlace
+    // finds. False, with nothing changed, when neither takes it.
+    bool IndexAtOnce(const Cy_ExprOp& op, int& i);
+    // Whether the operations after the index operation at i are a
+    // statement that ElementStatementInPlace takes on its own.
+    bool ElementStatementFollows(int i) const;
     // A condition on an element (`if (a[k])`, the variable's op at i, the
     // index op and the branch after it): a number, boolean or null there
     // decides the jump as the branch would after reading it, i moved past
@@ -3714,28 +3736,32 @@ inline Cy_Variable* Machine::ElementIn(Cy_JObjectObject& plain, Cy_VariableArray
 {
     // An array filled in order holds element k in slot k, named by the
     // thread's own text for k: found by the text's address.
-    const std::vector<Cy_XString>& names = m_thread.indexNames;
-    if (size_t(k) < names.size()) {
-        const Cy_XString& name = names[size_t(k)];
-        Cy_Variable* member = table ? table->GetPtrAtClosed(k) : nullptr;
-        if (member && !name.IsEmpty() && member->name.GetString() == name.GetString())
+    // A name of another text (an array past the table's indexes, or one
+    // filled on another thread) is told by its digits.
+    if (Cy_Variable* member = table ? table->GetPtrAtClosed(k) : nullptr) {
+        const std::vector<Cy_XString>& names = m_thread.indexNames;
+        const char* own = member->name.GetString();
+        if (size_t(k) < names.size() && own == names[size_t(k)].GetString() && own[0] != 0)
             return member;
+        return CyIsIndexText(own, k) ? member : nullptr;
     }
     return ElementBySearch(plain, k);
 }
 
 Cy_Variable* Machine::ElementBySearch(Cy_JObjectObject& plain, int32_t index)
 {
-    const Cy_XString* name = IndexNameIn(m_thread, index);
-    Cy_Variable* member = name ? plain.GetMembers().GetAt(index) : nullptr;
-    return member && SameName(member->name, name->GetString()) ? member : nullptr;
+    Cy_Variable* member = plain.GetMembers().GetAt(index);
+    return member && CyIsIndexText(member->name.GetString(), index) ? member : nullptr;
 }
 
-int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op,
+                                   bool operand)
 {
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
         return -1;
+    if (operand && IsNumberTag(member->value))
+        return PushScalar(member->value);
     Cy_Object* object = base.GetObjectRaw();
     if (m_f.top >= int(m_f.values.size()))
         if (const int32_t code = Grow())
@@ -3756,7 +3782,7 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
 // entry becomes the reference to the element, as PushIndex leaves it, with
 // no copy of the index and no search by name. False, with nothing changed,
 // when any of that does not hold.
-bool Machine::ElementInPlace(const Cy_ExprOp& op)
+bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
 {
     const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
     const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
@@ -3767,11 +3793,43 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
         return false;
+    BaseBecomesElement(basePos, member, operand);
+    return true;
+}
+
+bool Machine::IndexAtOnce(const Cy_ExprOp& op, int& i)
+{
+    if (ElementStatementFollows(i))
+        return ElementStatementInPlace(op, i);
+    return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, OperandOfNext(i));
+}
+
+void Machine::BaseBecomesElement(int basePos, Cy_Variable* member, bool operand)
+{
+    if (operand && IsNumberTag(member->value)) {
+        Cy_Variant number;
+        number.SetPlainWord(member->value);
+        PopTo(basePos + 1);
+        StoreValueInline(basePos, std::move(number));
+        return;
+    }
     const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);
-    Cy_ScriptHold held(base.GetObjectRaw());
+    Cy_ScriptHold held(m_f.values[basePos].Deref().GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
-    return true;
+}
+
+bool Machine::ElementStatementFollows(int i) const
+{
+    const int count = m_ops.GetCount();
+    const int mark = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    if (i + 1 + mark >= count)
+        return false;
+    const Cy_ExprOp& next = m_ops[i + 1 + mark];
+    const uint8_t kind = kFastKinds.kinds[next.code];
+    return (kind == K_ASSIGN && (next.op_idx & CYEXPR_IDX_DISCARD) && (next.op_idx & CYEXPR_IDX_IMMEDIATE)) ||
+           (kind == K_INCDEC && next.op_idx == CYEXPR_IDX_DISCARD) ||
+           (!mark && kind == K_BRANCH && next.op_idx == 1);
 }
 
 bool Machine::UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update)
@@ -7249,6 +7307,7 @@ enum : int32_t {
     kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
     kShapeMemberPair,    // `a.x - b.x`
     kShapeLocalMember,   // `d * b.m`
+    kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
     // worked out without entries (NumberTreeAtOnce). The hint keeps the
@@ -7383,6 +7442,9 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     const Cy_ExprOp* third = i + 2 < count ? &m_ops[i + 2] : nullptr;
     if (!next)
         return kShapeNone;
+    if (next->code == CYEXPR_OP_ARRAYIDX && next->op_idx == 0 && next->op_pos <= 1 &&
+        !ElementStatementFollows(i + 1))
+        return kShapeIndex;
     if (kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD)
         return kShapeIncDec;
     if (kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE))
@@ -8238,13 +8300,31 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
             return true;
         }
-        const int32_t pushed = PushElementAtOnce(value, index, *third);
+        const int32_t pushed = PushElementAtOnce(value, index, *third, OperandOfNext(i + 2));
         if (pushed < 0)
             return false;
         code = pushed;
         if (budgeted)
             budget -= 2;
         i += 2;
+        return true;
+    }
+    case kShapeIndex: {
+        // The index of a plain array's or object's element whose base is
+        // the settled entry on top (`m[i][k]`, `f()[k]`): the base's entry
+        // becomes the element's reference, as the index operation leaves
+        // it, with no entry made for the index. The index operation is
+        // charged its step.
+        const int basePos = m_f.top - 1;
+        if ((budgeted && budget <= 0) || basePos < 0 || !Resolved(basePos))
+            return false;
+        Cy_Variable* element = ElementAtOnce(m_f.values[basePos].Deref(), value.Deref(), *next);
+        if (!element)
+            return false;
+        BaseBecomesElement(basePos, element, OperandOfNext(i + 1));
+        if (budgeted)
+            --budget;
+        ++i;
         return true;
     }
     case kShapeUnknown:
@@ -8409,7 +8489,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             }
             case K_OPERAND: {
                 int at = i;
-                if (op.code != CYEXPR_OP_ARRAYIDX || !ElementStatementInPlace(op, at))
+                if (op.code != CYEXPR_OP_ARRAYIDX || !IndexAtOnce(op, at))
                     code = StepOperand(op, at);
                 i = at;
                 break;
