@@ -30,6 +30,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
@@ -1412,6 +1413,11 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
     Cy_JFunctionObject* function = nullptr;
     if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
         function = FunctionOf(ctor);
+    // A text's wrapper comes from the global, which keeps one for the next
+    // access (a loop over a text's methods makes no object per call).
+    if (function && v.GetTag() == CY_VT_STRING && &typeid(*global) == &typeid(Cy_JGlobalObject) &&
+        static_cast<Cy_JGlobalObject*>(global)->BoxText(*function, v, out))
+        return;
     if (function) {
         Cy_Variant made;
         // Only a wrapper of the value's own kind will do; a plain object
@@ -2160,6 +2166,9 @@ private:
     // i moved onto it) (AddsOntoText). True when the road was taken, with
     // the run's answer in code.
     bool AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, int32_t& code);
+    // A text about to grow where it lies is let go by the wrapper of the
+    // last member access on it (Cy_JGlobalObject::LetGoOfBoxedText).
+    void LetGoOfBoxedText(const Cy_Variant& text);
     bool AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
@@ -4817,6 +4826,18 @@ Cy_Variant* Machine::PlainStoreTarget(int pos)
     return PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable ? &variable : nullptr;
 }
 
+void Machine::LetGoOfBoxedText(const Cy_Variant& text)
+{
+    // One other holder may be the wrapper the last member access on the
+    // text was given, which is done with it.
+    const char* data = text.GetBlockRaw();
+    if (!data || plat::InterlockedRead(&Cy_SharedBuffer::FromData(data)->refCount) != 2)
+        return;
+    Cy_Object* global = m_owner ? m_owner->GetGlobalObject() : nullptr;
+    if (global && &typeid(*global) == &typeid(Cy_JGlobalObject))
+        static_cast<Cy_JGlobalObject*>(global)->LetGoOfBoxedText(data);
+}
+
 bool Machine::AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, int32_t& code)
 {
     // A store into a plain target cannot fail: the text grows in the
@@ -4830,6 +4851,7 @@ bool Machine::AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, in
     code = ConcatTooLong(*variable, right) ? Fatal(CY_E_INTERNAL) : 0;
     if (code)
         return true;
+    LetGoOfBoxedText(*variable);
     Var_AppendText(*variable, right);
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
         PopTo(targetPos);
@@ -4863,7 +4885,10 @@ bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Va
         m_f.top != leftPos + (immediate ? 1 : 2))
         return false;
     Cy_Variant* variable = PlainStoreTarget(leftPos - 1);
-    if (!variable || variable != &entry.Deref() || !Var_AppendText(*variable, right))
+    if (!variable || variable != &entry.Deref())
+        return false;
+    LetGoOfBoxedText(*variable);
+    if (!Var_AppendText(*variable, right))
         return false;
     PopTo(leftPos - 1);
     if (m_thread.budgeted)

@@ -741,6 +741,8 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         {"var t = 'ab'; t += 'c';", "t += 'd';", nullptr},
         {"var t = 'ab'; t += 'c';", "t = t + 'd';", nullptr},
         {"var t = 'ab'; t += 'c';", "t += 5;", nullptr},
+        // The wrapper of the last `t.length` holds the text no longer.
+        {"var t = 'ab'; t += 'c';", "t += 'd'; var n = t.length;", nullptr},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v += 'd';", "v"},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + 'd';", "v"},
     };
