@@ -6,6 +6,7 @@
 // tears every constructor and prototype down so that the counts can reach 0.
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 
+#include "lumbase/core/Cy_CString.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
@@ -658,13 +659,15 @@ int32_t Cy_JGlobalObject::method_parseInt(const Cy_Variant* args, int argc, Cy_V
         result.Set(int32_t(0));
         return CY_OK;
     }
-    Cy_XString text = ValueOf(args[0]).ToString();
-    text.TrimLeft();
-    if (text.IsEmpty()) {
+    // Leading blanks are read past where they lie, not trimmed off a copy.
+    const Cy_XString text = ValueOf(args[0]).ToString();
+    const char* p = text.GetString();
+    while (lum::IsBlank(*p))
+        ++p;
+    if (!*p) {
         result.Set(NaN());
         return CY_OK;
     }
-    const char* p = text.GetString();
     int32_t sign = 1;
     if (*p == '-') {
         sign = -1;
