@@ -30,6 +30,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
@@ -1424,6 +1425,11 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
     Cy_JFunctionObject* function = nullptr;
     if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
         function = FunctionOf(ctor);
+    // A text's wrapper comes from the global, which keeps one for the next
+    // access (a loop over a text's methods makes no object per call).
+    if (function && v.GetTag() == CY_VT_STRING && &typeid(*global) == &typeid(Cy_JGlobalObject) &&
+        static_cast<Cy_JGlobalObject*>(global)->BoxText(*function, v, out))
+        return;
     if (function) {
         Cy_Variant made;
         // Only a wrapper of the value's own kind will do; a plain object
@@ -2196,6 +2202,22 @@ private:
     // Kept apart from the hot text, so that the dispatch loop stays where
     // it is placed.
     [[gnu::cold]] bool MovesIntoVariable(int pos, Cy_Variant& value);
+    // The plain variable or own member the entry at pos refers to, which a
+    // store always reaches as MovesIntoVariable moves into it; else null.
+    Cy_Variant* PlainStoreTarget(int pos);
+    // Texts grown where they lie (Var_AppendText) instead of made anew of
+    // both operands for every append: `x += y` with x a text held by a
+    // plain store target and y no object (AppendsAtOnce), and the operator
+    // + at i whose left operand at leftPos is a text the stack holds alone
+    // (`a + b + c`) or the text of the very variable the next operation
+    // stores the sum into (`x = x + y`; the store is charged its step and
+    // i moved onto it) (AddsOntoText). True when the road was taken, with
+    // the run's answer in code.
+    bool AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, int32_t& code);
+    // A text about to grow where it lies is let go by the wrapper of the
+    // last member access on it (Cy_JGlobalObject::LetGoOfBoxedText).
+    void LetGoOfBoxedText(const Cy_Variant& text);
+    bool AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
@@ -4904,6 +4926,86 @@ bool Machine::MovesIntoVariable(int pos, Cy_Variant& value)
     return true;
 }
 
+Cy_Variant* Machine::PlainStoreTarget(int pos)
+{
+    if ((m_f.infos[pos].flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) ||
+        m_f.values[pos].GetTag() != CY_VT_BYREF)
+        return nullptr;
+    Cy_Variant& variable = m_f.values[pos].Deref();
+    return PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable ? &variable : nullptr;
+}
+
+void Machine::LetGoOfBoxedText(const Cy_Variant& text)
+{
+    // One other holder may be the wrapper the last member access on the
+    // text was given, which is done with it.
+    const char* data = text.GetBlockRaw();
+    if (!data || plat::InterlockedRead(&Cy_SharedBuffer::FromData(data)->refCount) != 2)
+        return;
+    Cy_Object* global = m_owner ? m_owner->GetGlobalObject() : nullptr;
+    if (global && &typeid(*global) == &typeid(Cy_JGlobalObject))
+        static_cast<Cy_JGlobalObject*>(global)->LetGoOfBoxedText(data);
+}
+
+bool Machine::AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, int32_t& code)
+{
+    // A store into a plain target cannot fail: the text grows in the
+    // variable itself, and no script runs while it does.
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    Cy_Variant* variable = PlainStoreTarget(targetPos);
+    const Cy_Variant& right = immediate ? op.op_val : m_f.values[rightPos].Deref();
+    const uint8_t rt = right.GetTag();
+    if (!variable || variable->GetTag() != CY_VT_STRING || !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
+        return false;
+    code = ConcatTooLong(*variable, right) ? Fatal(CY_E_INTERNAL) : 0;
+    if (code)
+        return true;
+    LetGoOfBoxedText(*variable);
+    Var_AppendText(*variable, right);
+    if (op.op_idx & CYEXPR_IDX_DISCARD) {
+        PopTo(targetPos);
+    } else {
+        SetValueAt(targetPos, *variable);
+        PopTo(targetPos + 1);
+    }
+    return true;
+}
+
+bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right)
+{
+    if (op.op_idx & CYEXPR_IDX_DISCARD)
+        return false;
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    Cy_Variant& entry = m_f.values[leftPos];
+    if (entry.GetTag() == CY_VT_STRING && (m_f.infos[leftPos].flags & ~uint32_t(E_MARKED | E_CONST)) == E_RESOLVED) {
+        // A text worked out by this expression: grown in its entry, in
+        // place when nothing else holds it.
+        if (!Var_AppendText(entry, right))
+            return false;
+        PopTo(leftPos + 1);
+        return true;
+    }
+    if (i + 1 >= m_ops.GetCount() || leftPos < 1 || entry.GetTag() != CY_VT_BYREF ||
+        (m_thread.budgeted && m_thread.stepBudget <= 0))
+        return false;
+    const Cy_ExprOp& assign = m_ops[i + 1];
+    if (kFastKinds.kinds[assign.code] != K_ASSIGN || assign.code != CYEXPR_OP_SET ||
+        (assign.op_idx & CYEXPR_IDX_IMMEDIATE) || !(assign.op_idx & CYEXPR_IDX_DISCARD) ||
+        m_f.top != leftPos + (immediate ? 1 : 2))
+        return false;
+    Cy_Variant* variable = PlainStoreTarget(leftPos - 1);
+    if (!variable || variable != &entry.Deref())
+        return false;
+    LetGoOfBoxedText(*variable);
+    if (!Var_AppendText(*variable, right))
+        return false;
+    PopTo(leftPos - 1);
+    if (m_thread.budgeted)
+        --m_thread.stepBudget;
+    ++i;
+    return true;
+}
+
 int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value)
 {
     const uint32_t flags = info.flags;
@@ -5446,6 +5548,8 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
             // where they lie, with no copies made and let go.
             if (ConcatTooLong(left, rightRaw))
                 return Fatal(CY_E_INTERNAL);
+            if (left.GetTag() == CY_VT_STRING && AddsOntoText(op, i, leftPos, rightRaw))
+                return 0;
             Var_Add(left, rightRaw, result);
             break;
         }
@@ -5726,13 +5830,15 @@ int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
             }
         }
     }
+    if (!immediate && !Resolved(rightPos))
+        if (const int32_t code = EvalAt(rightPos))
+            return code;
+    if (int32_t code = 0; op.code == CYEXPR_OP_ADDSET && AppendsAtOnce(op, targetPos, rightPos, code))
+        return code;
     Cy_Variant right;
     if (immediate) {
         right.SetValue(op.op_val);
     } else {
-        if (!Resolved(rightPos))
-            if (const int32_t code = EvalAt(rightPos))
-                return code;
         right.SetValue(m_f.values[rightPos]);
     }
     right.SetVarAttrib(0);
