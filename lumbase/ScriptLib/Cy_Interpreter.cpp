@@ -1420,7 +1420,16 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
         out.SetValue(v);
         return;
     }
+    // The constructors are the script language's global object's own rows:
+    // an owner's global object may hand names on to it (a form's is its
+    // application's), so the last of that chain makes the wrapper.
     Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
+    for (int depth = 0; global && depth < 8; ++depth) {
+        Cy_Object* const next = global->GetGlobalObject();
+        if (!next || next == global)
+            break;
+        global = next;
+    }
     Cy_Variant ctor;
     Cy_JFunctionObject* function = nullptr;
     if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
