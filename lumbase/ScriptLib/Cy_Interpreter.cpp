@@ -571,6 +571,15 @@ Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
     return FunctionAtOnce(value);
 }
 
+// The function a callee's value holds (object: the object it holds, or
+// null): one of the function class itself is told by its type record with
+// no call, anything else is asked.
+[[gnu::always_inline]] inline Cy_JFunctionObject* CalleeFunction(Cy_Object* object, const Cy_Variant& callee)
+{
+    return object && &typeid(*object) == &typeid(Cy_JFunctionObject) ? static_cast<Cy_JFunctionObject*>(object)
+                                                                     : FunctionOf(callee);
+}
+
 bool IsScriptObject(const Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode());
@@ -4722,10 +4731,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     if (flags & E_FUNCVALUE) {
         // The entry's value was a function when it was pushed: one of the
         // class itself is taken at once, anything else is asked again.
-        Cy_Object* const object = ObjectOf(callee);
-        Cy_JFunctionObject* function = object && &typeid(*object) == &typeid(Cy_JFunctionObject)
-                                           ? static_cast<Cy_JFunctionObject*>(object)
-                                           : FunctionOf(callee);
+        Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
         // A compiled script function, the common callee, runs from here
         // without the general call's own frame, and names itself only when
         // the call fails.
@@ -4798,7 +4804,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
     } else if (flags & E_RESOLVED) {
         Cy_Object* object = ObjectOf(callee);
-        if (Cy_JFunctionObject* function = FunctionOf(callee)) {
+        if (Cy_JFunctionObject* function = CalleeFunction(object, callee)) {
             // A function a name of an enclosing scope holds (a local or
             // closed-over function) runs as a function value does.
             if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName, true,
