@@ -149,6 +149,12 @@ void Cy_JArrayObject::OnDestroy()
 
 void Cy_JArrayObject::RaiseLength(const Cy_XString& name)
 {
+    // An element's own name, the usual one, is read by its digits.
+    if (const int32_t index = CyIndexOfDigits(name.GetString()); index >= 0) {
+        if (index >= m_length)
+            m_length = index + 1;
+        return;
+    }
     const double number = name.ToDouble();
     if (!std::isfinite(number) || number != std::floor(number))
         return;
