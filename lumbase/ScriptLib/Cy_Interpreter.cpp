@@ -8847,6 +8847,12 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
     return code;
 }
 
+bool CyScriptCallFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                            const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+{
+    return RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code);
+}
+
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
                                   Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result,
                                   Cy_VariableArray& nestedLocals, bool argsSpent)

@@ -343,6 +343,10 @@ int32_t Cy_JFunctionObject::CallMethod(Cy_Object* context, Cy_Object* thisObject
     }
     if (!m_mainBody)
         return CY_OK;  // the Function prototype, or a setter-only accessor: nothing to run
+    // A compiled body runs as a script's own call of it would, without the
+    // layers below.
+    if (int32_t code = 0; CyScriptCallFromNative(*this, context, thisObject, caller, args, count, result, code))
+        return code;
     Cy_ScriptHold self(this);
     return RunBody(m_mainBody, 1, context, thisObject ? thisObject : m_owner, caller, args, count, result);
 }
