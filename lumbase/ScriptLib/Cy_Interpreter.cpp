@@ -6713,6 +6713,16 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
     if (m_f.literals.empty() || !IsScriptObject(m_f.literals.back()))
         return CY_E_INTERNAL;
     auto* object = static_cast<Cy_JObjectObject*>(m_f.literals.back().Get());
+    if (op.code != CYEXPR_OP_PROP_GET && op.code != CYEXPR_OP_PROP_SET) {
+        // A plain member is added by the literal's name text and the hash
+        // the operation keeps for it, as a store adds a member by its site's
+        // name; a quoted name with a zero byte inside takes the long road.
+        const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+        if (text && (op.code != CYEXPR_OP_PROP_STR ||
+                     std::strlen(text) == size_t(Cy_SharedBuffer::FromData(text)->length)))
+            return object->AddVariableHashed(text, NameHashOf(op, text), std::move(value)) == CY_OK ? 0
+                                                                                                  : CY_E_INTERNAL;
+    }
     const Cy_XString name = op.op_val.ToString();
     Cy_JFunctionObject* function = FunctionOf(value);
     if ((op.code == CYEXPR_OP_PROP_GET || op.code == CYEXPR_OP_PROP_SET) && function) {
@@ -9096,6 +9106,12 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
     return code;
+}
+
+bool CyScriptCallFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                            const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+{
+    return RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code);
 }
 
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
