@@ -1880,16 +1880,8 @@ private:
     // A condition on an element (`if (a[k])`, the variable's op at i, the
     // index op and the branch after it): a number, boolean or null there
     // decides the jump as the branch would after reading it, i moved past
-    // what was done (a jump that skips a loop's body goes on through the
-    // loop's turns with SkipLoopAtOnce). False, with nothing changed, for
-    // anything else.
+    // what was done. False, with nothing changed, for anything else.
     [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
-    // A loop whose body starts with that test (the variable at site) and
-    // whose test has just skipped to the loop's block end (i before it):
-    // the loop's further turns taken here, as StoreLoopAtOnce takes them,
-    // as long as the test skips the body; the index to go on from is
-    // returned (after the test when the body is to run).
-    [[gnu::noinline]] int SkipLoopAtOnce(int site, int i);
     // A function's variable declared with an element (`var x = a[k]`, the
     // array's variable at i): the element's value is stored into it as the
     // declaration stores a read element, i moved onto the declaration and
@@ -1905,63 +1897,6 @@ private:
     // charged its step and i moves past what was done. False, with nothing
     // changed, when any of that does not hold.
     [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
-    // A loop whose body is one store of a literal into an element at a
-    // variable's index (`for (; k <= n; k += j) a[k] = false;`, the store
-    // just done at i through the variable road, its block end and the
-    // jump back after it): the loop's further turns taken here, each as
-    // the operations would take it one by one (the block end and the jump,
-    // a whole counter stepped by a whole number or counted, the whole
-    // numbers ordered for the condition, the line marks, the element's
-    // plain word stored) and charged their steps. At any operation this
-    // road does not take (a number that is no longer whole, a store that
-    // must run itself, a budget with less than a turn left), i is left
-    // where that operation is dispatched next; the loop's end leaves it
-    // where the condition jumps. The index to go on from is returned.
-    [[gnu::noinline]] int StoreLoopAtOnce(int i);
-    // What the turn roads of a loop need to know of it (LoopTurnsAt).
-    struct LoopTurns {
-        Cy_Variable* counter = nullptr;
-        int32_t by = 1, low = 0, high = 0;  // the step and the condition's sides when not the counter
-        bool byCounter = false, lowCounter = false, highCounter = false, subtract = false;
-        int64_t inclusive = 0;              // 1 for <=
-        int top = 0, exit = 0, site = 0;    // the step, where the condition jumps, the body's first operation (0: not found)
-        int line = 0;                       // what the line marks before the body set, 0 for none
-        int64_t toStep = 0, toMarks = 0, toBody = 0;  // steps charged up to each place a turn may leave off
-    };
-    // A function's loop whose block end is at end, with the jump back to
-    // a whole counter's step (`k += j`, `i++`, a variable site) and the
-    // condition on whole numbers right after it (`k <= n`): what a turn
-    // from that block end takes, read from the code and the variables,
-    // into loop (site, where the body starts, whenever the code fits): 1
-    // when so, 0 when a variable is not so now or a site on the way has
-    // not learnt its shape yet, -1 when the code is not so.
-    int LoopTurnsAt(int end, Cy_VariableArrayObject& locals, LoopTurns& loop);
-    // One turn of such a loop up to its body, each operation as it would
-    // run by itself: -1 when the body comes next, else the index to go on
-    // from (the step left to run itself, or the loop ended), the steps up
-    // to there charged.
-    [[gnu::always_inline]] inline int LoopTurn(const LoopTurns& loop);
-    // A loop for the turn roads (LoopTurnsAt, the block end at end) whose
-    // body site fits (fits(site), kept in hint once the code tells) and
-    // starts with a plain array or object in a variable and the variable
-    // of its index (into index), as the element road takes them: the
-    // array, or null when any of that is not so.
-    template <class FITS>
-    Cy_JObjectObject* ElementLoopAt(int end, int32_t& hint, FITS&& fits, LoopTurns& loop, const Cy_Variable*& index);
-    // What the body of a turn answers ElementTurns: the turn done and the
-    // next one to come, the element's site left to run itself (nothing
-    // done), or else the index to go on from after the turn.
-    static constexpr int kTurnGoesOn = -1;
-    static constexpr int kTurnAtSite = -2;
-    // The turns of such a loop from the block end after i, up to the body
-    // each (LoopTurn), whose body takes the element at the index
-    // variable's value of plain when the element road finds it at once
-    // (body(element), the element's site left to run itself otherwise),
-    // each whole turn (turn steps) charged; i when the budget has less
-    // than a turn left.
-    template <class BODY>
-    int ElementTurns(int i, const LoopTurns& loop, Cy_JObjectObject& plain, const Cy_Variable& index, int64_t turn,
-                     BODY&& body);
     // The literal's assignment (`+=` and the rest) or the count (`++`) of
     // that road, stored into the element's value as the operation would
     // through its reference: false, with nothing changed, when it cannot.
@@ -7398,32 +7333,10 @@ bool Machine::BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, i
     const Cy_ExprOp& branch = m_ops[i + 3];
     if (m_thread.budgeted)
         m_thread.stepBudget -= 3;
-    const int site = i;
     i += 3;
     if (truth == (branch.code == CYEXPR_RV_JUMPNZ))
-        i = SkipLoopAtOnce(site, branch.op_pos - 1);
+        i = branch.op_pos - 1;
     return true;
-}
-
-int Machine::SkipLoopAtOnce(int site, int i)
-{
-    // What the code says is kept in the branch's spare hint.
-    LoopTurns loop;
-    const Cy_Variable* index = nullptr;
-    Cy_JObjectObject* plain =
-        ElementLoopAt(i + 1, m_ops[site + 3].op_hint, [site](int body) { return body == site; }, loop, index);
-    if (!plain)
-        return i;
-    const bool jumpOnTrue = m_ops[site + 3].code == CYEXPR_RV_JUMPNZ;
-    // A turn: block end and jump, step, condition, line marks, and the
-    // element's test, as the element road tests it; a test that does not
-    // skip the body leaves the body to run.
-    return ElementTurns(i, loop, *plain, *index, loop.toBody + 4, [site, jumpOnTrue](Cy_Variable& element) {
-        bool truth = false;
-        if (!PlainWordTruth(element.value, truth))
-            return kTurnAtSite;
-        return truth != jumpOnTrue ? site + 3 : kTurnGoesOn;
-    });
 }
 
 bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i)
@@ -7794,201 +7707,6 @@ void Machine::LearnLiteralShape(int i)
                std::memory_order_relaxed);
 }
 
-int Machine::LoopTurnsAt(int end, Cy_VariableArrayObject& locals, LoopTurns& loop)
-{
-    const int count = m_ops.GetCount();
-    if (m_debug)
-        return 0;
-    if (end + 1 >= count || m_ops[end].op_kind != K_BLOCKEND)
-        return -1;
-    const Cy_ExprOp& jump = m_ops[end + 1];
-    const int top = jump.op_pos;
-    if (jump.code != CYEXPR_RV_JUMP || top < 0 || top + 4 >= end)
-        return -1;
-    // The step (`k += j` or `i++`), then the condition (`k <= n`) and the
-    // line marks before the body.
-    const Cy_ExprOp& step = m_ops[top];
-    const int32_t stepShape = std::atomic_ref<int32_t>(step.op_hint).load(std::memory_order_relaxed);
-    const int stepMark = m_ops[top + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
-    const int stepEnd = stepShape == kShapeIncDec ? top + 1 : top + 2 + stepMark;
-    const int compare = stepEnd + 1;
-    const uint16_t stepCode = m_ops[stepEnd].code;
-    // Not known yet while a site on the way still learns its shape.
-    if (stepShape == kShapeUnknown ||
-        (compare < end && std::atomic_ref<int32_t>(m_ops[compare].op_hint).load(std::memory_order_relaxed) ==
-                              kShapeUnknown))
-        return 0;
-    if (step.op_kind != K_LOCAL ||
-        (stepShape != kShapeIncDec &&
-         (stepShape != kShapeStoreLocal || (stepCode != CYEXPR_OP_ADDSET && stepCode != CYEXPR_OP_MINSET))) ||
-        compare + 3 >= end || m_ops[compare].op_kind != K_LOCAL ||
-        std::atomic_ref<int32_t>(m_ops[compare].op_hint).load(std::memory_order_relaxed) != kShapePair)
-        return -1;
-    const Cy_ExprOp& binary = m_ops[compare + 2];
-    const uint16_t order = binary.code;
-    if (!(binary.op_idx & CYEXPR_IDX_BRANCH) || (order != CYEXPR_OP_LT && order != CYEXPR_OP_LTEQ))
-        return -1;
-    int site = compare + 3;
-    while (site < end && m_ops[site].code == CYEXPR_RV_LINEMARK)
-        ++site;
-    const int marks = site - (compare + 3);
-    loop.site = site;
-    // The variables stay where they are while no code runs: the turns
-    // only count, compare and read or store plain words. Only the counter
-    // (and the body's elements) are written: the other whole numbers (the
-    // step, the condition's other side) are read once. The counter is a
-    // plain whole number, as both steps need it.
-    Cy_Variable* counter = LocalIn(locals, step.op_pos);
-    const Cy_Variable* stride = stepShape == kShapeStoreLocal ? LocalIn(locals, m_ops[top + 1 + stepMark].op_pos) : nullptr;
-    const Cy_Variable* left = LocalIn(locals, m_ops[compare].op_pos);
-    const Cy_Variable* right = LocalIn(locals, m_ops[compare + 1].op_pos);
-    if (!counter || !left || !right || (stepShape == kShapeStoreLocal && !stride))
-        return 0;
-    if ((counter->value.GetVarAttrib() & 0x04) || (left->value.GetVarAttrib() & 0x04) ||
-        (right->value.GetVarAttrib() & 0x04) || (stride && (stride->value.GetVarAttrib() & 0x04)))
-        return 0;
-    const auto fixed = [counter](const Cy_Variable* variable, int32_t& whole) {
-        if (variable == counter)
-            return true;
-        if (variable->value.GetTag() != CY_VT_INT32)
-            return false;
-        whole = variable->value.GetInt32Raw();
-        return true;
-    };
-    Cy_Variant& value = counter->value;
-    if (value.GetTag() != CY_VT_INT32 || value.GetVarAttrib() != 0 || &value == m_classTypedVariable ||
-        (stride && !fixed(stride, loop.by)) || !fixed(left, loop.low) || !fixed(right, loop.high))
-        return 0;
-    loop.counter = counter;
-    loop.byCounter = stride == counter;
-    loop.lowCounter = left == counter;
-    loop.highCounter = right == counter;
-    loop.subtract = stepShape == kShapeStoreLocal ? stepCode == CYEXPR_OP_MINSET
-                                                  : stepCode != CYEXPR_OP_SININC && stepCode != CYEXPR_OP_SININC2;
-    loop.inclusive = order == CYEXPR_OP_LTEQ ? 1 : 0;
-    loop.top = top;
-    loop.exit = binary.op_pos;
-    loop.line = marks ? m_ops[site - 1].op_pos + 1 : 0;
-    loop.toStep = 2;
-    loop.toMarks = loop.toStep + (stepEnd - top + 1) + 3;
-    loop.toBody = loop.toMarks + marks;
-    return 1;
-}
-
-int Machine::LoopTurn(const LoopTurns& loop)
-{
-    // The step, as the variable road steps a whole counter: one that
-    // would leave the whole numbers is left to the step itself.
-    Cy_Variant& value = loop.counter->value;
-    const int32_t k = value.GetInt32Raw();
-    const int32_t amount = loop.byCounter ? k : loop.by;
-    int32_t next = 0;
-    if (loop.subtract ? __builtin_sub_overflow(k, amount, &next) : __builtin_add_overflow(k, amount, &next)) {
-        if (m_thread.budgeted)
-            m_thread.stepBudget -= loop.toStep;
-        return loop.top - 1;
-    }
-    value.SetInt32Raw(next);
-    // The condition on two whole numbers.
-    if (int64_t(loop.lowCounter ? next : loop.low) >= int64_t(loop.highCounter ? next : loop.high) + loop.inclusive) {
-        if (m_thread.budgeted)
-            m_thread.stepBudget -= loop.toMarks;
-        return loop.exit - 1;
-    }
-    if (loop.line)
-        m_f.line = loop.line;
-    return -1;
-}
-
-template <class FITS>
-Cy_JObjectObject* Machine::ElementLoopAt(int end, int32_t& hint, FITS&& fits, LoopTurns& loop,
-                                         const Cy_Variable*& index)
-{
-    // What the code says is kept in hint: 0 not yet known, 1 such a loop,
-    // 2 any other.
-    std::atomic_ref<int32_t> kept(hint);
-    const int32_t known = kept.load(std::memory_order_relaxed);
-    if (known == 2)
-        return nullptr;
-    // The variable road runs only while no `with` object is in the way.
-    Cy_VariableArrayObject& locals = *m_locals->Get();
-    const int turns = LoopTurnsAt(end, locals, loop);
-    if (known == 0 && loop.site > 0)
-        kept.store(fits(loop.site) ? 1 : 2, std::memory_order_relaxed);
-    else if (known == 0 && turns < 0)
-        kept.store(2, std::memory_order_relaxed);
-    if (turns <= 0 || kept.load(std::memory_order_relaxed) != 1)
-        return nullptr;
-    const int site = loop.site;
-    const Cy_Variable* base = LocalIn(locals, m_ops[site].op_pos);
-    index = LocalIn(locals, m_ops[site + 1].op_pos);
-    if (!base || !index || (base->value.GetVarAttrib() & 0x04) || (index->value.GetVarAttrib() & 0x04))
-        return nullptr;
-    // The array and its member table stay while the turns run: a plain
-    // word stored over another adds and removes nothing.
-    const Cy_Variant& array = base->value;
-    Cy_Object* object = array.GetTag() == CY_VT_OBJECT ? array.GetObjectRaw() : nullptr;
-    Cy_JObjectObject* plain = object && base != loop.counter ? PlainScriptObject(object) : nullptr;
-    if (!plain || std::atomic_ref<int32_t>(m_ops[site + 2].op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
-        return nullptr;
-    return plain;
-}
-
-template <class BODY>
-int Machine::ElementTurns(int i, const LoopTurns& loop, Cy_JObjectObject& plain, const Cy_Variable& index, int64_t turn,
-                          BODY&& body)
-{
-    Cy_VariableArrayObject* const members = plain.GetMembers().Get();
-    const bool budgeted = m_thread.budgeted;
-    int64_t& budget = m_thread.stepBudget;
-    for (;;) {
-        if (budgeted && budget < turn)
-            return i;
-        if (const int left = LoopTurn(loop); left >= 0)
-            return left;
-        const Cy_Variant& at = index.value.Deref();
-        Cy_Variable* element = at.GetTag() == CY_VT_INT32 ? ElementIn(plain, members, at.GetInt32Raw()) : nullptr;
-        const int done = element ? body(*element) : kTurnAtSite;
-        if (done == kTurnAtSite) {
-            if (budgeted)
-                budget -= loop.toBody;
-            return loop.site - 1;
-        }
-        if (budgeted)
-            budget -= turn;
-        if (done != kTurnGoesOn)
-            return done;
-    }
-}
-
-int Machine::StoreLoopAtOnce(int i)
-{
-    // What the code says is kept in the block end's spare hint. The body
-    // is the store that ends at i.
-    const int end = i + 1;
-    if (end >= m_ops.GetCount())
-        return i;
-    const auto fits = [this, i](int site) {
-        const int32_t storeShape = std::atomic_ref<int32_t>(m_ops[site].op_hint).load(std::memory_order_relaxed);
-        const int storeMark = storeShape == kShapeElementMarked ? 1 : 0;
-        return m_ops[site].op_kind == K_LOCAL &&
-               (storeShape == kShapeElementStore || storeShape == kShapeElementMarked) && site + 3 + storeMark == i;
-    };
-    LoopTurns loop;
-    const Cy_Variable* index = nullptr;
-    Cy_JObjectObject* plain = ElementLoopAt(end, m_ops[end].op_hint, fits, loop, index);
-    if (!plain)
-        return i;
-    const int site = loop.site;
-    const Cy_ExprOp& store = m_ops[i];
-    // A turn: block end and jump, step, condition, line marks, and the
-    // store of the literal into the element's plain word, as the element
-    // road stores it.
-    return ElementTurns(i, loop, *plain, *index, loop.toBody + (i - site + 1), [this, &store](Cy_Variable& element) {
-        return StorePlainWord(element.value, store.code, store.op_val) ? kTurnGoesOn : kTurnAtSite;
-    });
-}
-
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
                           int32_t& code)
 {
@@ -8179,7 +7897,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                             StoreAtOnce(element->value, assign.code, assign.op_val))) {
                 if (budgeted)
                     budget -= 3 + elementMark;
-                i = StoreLoopAtOnce(i + 3 + elementMark);
+                i += 3 + elementMark;
                 return true;
             }
         } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
