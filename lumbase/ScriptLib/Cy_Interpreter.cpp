@@ -1946,12 +1946,6 @@ private:
     // does not take two numbers this way, nothing changed.
     [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
                                                         const Cy_Variant& right, int32_t& code);
-    // The number variable left at i, the next variable's member and the
-    // binary operator after them (kShapeLocalMember), pushed as
-    // PushNumberResult pushes it: false when the member is no number found
-    // where the site finds it, nothing changed but the site's shape, which
-    // then gives up the road (`i < list.length` on an array).
-    [[gnu::noinline]] bool LocalAndMember(int& i, const Cy_Variant& left, int32_t& code);
     // The plain variable object at i as an assignment's target member that
     // the statement reads again right after (`o.m = o.m ...`, told by
     // MemberUpdateAt): the target's entry pushed and marked, then the
@@ -7058,9 +7052,7 @@ enum : int32_t {
     kShapeElementBranch, // `if (a[k])`
     kShapeElementVar,    // `var x = a[k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
-    kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
     kShapeMemberPair,    // `a.x - b.x`
-    kShapeLocalMember,   // `d * b.m`
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
     // worked out without entries (NumberTreeAtOnce). The hint keeps the
@@ -7215,18 +7207,11 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
         return kShapeStoreLocal;
     const Cy_ExprOp* fourth = i + 3 < count ? &m_ops[i + 3] : nullptr;
     const Cy_ExprOp* fifth = i + 4 < count ? &m_ops[i + 4] : nullptr;
-    if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_PROPERTY &&
-        third->op_idx != CYEXPR_IDX_CALLEE && fourth && kFastKinds.kinds[fourth->code] == K_BINARY &&
-        !(fourth->op_idx & CYEXPR_IDX_IMMEDIATE))
-        return kShapeLocalMember;
     if (next->code == CYEXPR_OP_PROPERTY && next->op_idx != CYEXPR_IDX_CALLEE && third &&
         third->code == CYEXPR_OP_LOCALVAR && fourth && fourth->code == CYEXPR_OP_PROPERTY &&
         fourth->op_idx != CYEXPR_IDX_CALLEE && fifth && kFastKinds.kinds[fifth->code] == K_BINARY &&
         !(fifth->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeMemberPair;
-    if (next->code == CYEXPR_OP_PROPERTY && third && kFastKinds.kinds[third->code] == K_BINARY &&
-        !(third->op_idx & CYEXPR_IDX_IMMEDIATE))
-        return kShapeMemberRight;
     if (next->code == CYEXPR_OP_PROPERTY)
         return kShapeMember;
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
@@ -7287,17 +7272,6 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
         m_thread.stepBudget -= 2;
     i = at;
     return true;
-}
-
-bool Machine::LocalAndMember(int& i, const Cy_Variant& left, int32_t& code)
-{
-    const Cy_Variable* other = m_locals ? LocalAt(*m_locals, m_ops[i + 1].op_pos) : nullptr;
-    const Cy_Variant* right =
-        other && !(other->value.GetVarAttrib() & 0x04) ? OwnNumberMember(other->value, m_ops[i + 2]) : nullptr;
-    if (right && PushNumberResult(i, 3, left, *right, code))
-        return true;
-    std::atomic_ref<int32_t>(m_ops[i].op_hint).store(kShapeNone, std::memory_order_relaxed);
-    return false;
 }
 
 bool Machine::MemberUpdateAt(int i) const
@@ -7757,25 +7731,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                 return true;
         }
         goto member;
-    }
-    case kShapeLocalMember: {
-        // A number variable and a member of the plain object in the next
-        // variable (`d * b.m`): the member read where the site finds it and
-        // both worked out at once, with no entry pushed for either. The
-        // three operations after this one are charged a step each.
-        return IsNumberTag(value) && !(budgeted && budget <= 2) && LocalAndMember(i, value, code);
-    }
-    case kShapeMemberRight: {
-        // A member of the plain object the variable holds as the right
-        // operand of the number on top (`d - o.x`): read where the site
-        // finds it and worked out into that entry, with no entry pushed for
-        // the member. The member and the operator are charged a step each.
-        if (!(budgeted && budget <= 1)) {
-            const Cy_Variant* member = OwnNumberMember(value, *next);
-            if (member && NumberOnTop(i, 2, *member))
-                return true;
-        }
-        [[fallthrough]];
     }
     case kShapeMember:
     member: {
