@@ -1946,17 +1946,6 @@ private:
     // does not take two numbers this way, nothing changed.
     [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
                                                         const Cy_Variant& right, int32_t& code);
-    // The plain variable object at i as an assignment's target member that
-    // the statement reads again right after (`o.m = o.m ...`, told by
-    // MemberUpdateAt): the target's entry pushed and marked, then the
-    // value's entry made from it as the member's own push would make it,
-    // each operation charged its step. False, nothing changed, for any
-    // other statement or when the member is not found at once; code is set
-    // as PushLocalMember sets it.
-    [[gnu::noinline]] bool MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& code);
-    // Whether the operations from i read as `o.m = o.m` followed by what
-    // the plain member road takes for the value (the code alone tells).
-    bool MemberUpdateAt(int i) const;
     // Whether the operation after i is a binary operator or an assignment,
     // which may take a number just worked out at i as its right operand
     // (PushFolded).
@@ -7274,76 +7263,6 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
     return true;
 }
 
-bool Machine::MemberUpdateAt(int i) const
-{
-    const int count = m_ops.GetCount();
-    if (i + 5 >= count)
-        return false;
-    const Cy_ExprOp& target = m_ops[i + 1];
-    const Cy_ExprOp& again = m_ops[i + 3];
-    const Cy_ExprOp& member = m_ops[i + 4];
-    if (target.code != CYEXPR_OP_PROPERTY || target.op_idx == CYEXPR_IDX_CALLEE ||
-        m_ops[i + 2].code != CYEXPR_RV_SET_MARK || again.code != CYEXPR_OP_LOCALVAR ||
-        again.op_pos != m_ops[i].op_pos || member.code != CYEXPR_OP_PROPERTY || member.op_idx == CYEXPR_IDX_CALLEE ||
-        target.op_val.GetTag() != CY_VT_STRING || member.op_val.GetTag() != CY_VT_STRING ||
-        cy_strcmp(target.op_val.GetBlockRaw(), member.op_val.GetBlockRaw()) != 0)
-        return false;
-    // The value's own operations take the plain member road: no operator
-    // and no member pair right after it (LocalShapeAt's member roads).
-    const Cy_ExprOp& after = m_ops[i + 5];
-    if (kFastKinds.kinds[after.code] == K_BINARY && !(after.op_idx & CYEXPR_IDX_IMMEDIATE))
-        return false;
-    if (after.code == CYEXPR_RV_SET_MARK)
-        return false;
-    return !(after.code == CYEXPR_OP_LOCALVAR && i + 7 < count && m_ops[i + 6].code == CYEXPR_OP_PROPERTY &&
-             m_ops[i + 6].op_idx != CYEXPR_IDX_CALLEE && kFastKinds.kinds[m_ops[i + 7].code] == K_BINARY &&
-             !(m_ops[i + 7].op_idx & CYEXPR_IDX_IMMEDIATE));
-}
-
-bool Machine::MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& code)
-{
-    // What the code says is kept in the mark's spare hint: 0 not yet
-    // known, 1 such a statement, 2 any other.
-    std::atomic_ref<int32_t> kept(m_ops[i + 2].op_hint);
-    int32_t known = kept.load(std::memory_order_relaxed);
-    if (known == 0) {
-        known = MemberUpdateAt(i) ? 1 : 2;
-        kept.store(known, std::memory_order_relaxed);
-    }
-    if (known != 1 || !PushLocalMember(object, m_ops[i + 1], code, false))
-        return false;
-    if (code != 0)
-        return true;
-    // The member's push and the mark, charged a step each (the caller saw
-    // room for both); the mark as the mark operation sets it on a member.
-    Info& target = m_f.infos[m_f.top - 1];
-    if (!(target.flags & E_RESOLVED) || (target.flags & E_VARIABLE))
-        target.flags |= E_MARKED;
-    if (m_thread.budgeted)
-        m_thread.stepBudget -= 2;
-    i += 2;
-    const int top = m_f.top - 1;
-    // An own member only (a missing or inherited one takes the long road):
-    // the value's entry refers to the same member, counts the same object
-    // and has the flags the member's push gave the target.
-    if ((m_thread.budgeted && m_thread.stepBudget <= 1) || m_f.values[top].GetTag() != CY_VT_BYREF ||
-        m_f.infos[top].row || (m_f.infos[top].flags & (E_MISSING | E_BYNAME)))
-        return true;
-    if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
-        return true;
-    const uint32_t flags = m_f.infos[top].flags & ~uint32_t(E_MARKED);
-    m_f.values[m_f.top].SetReference(&m_f.values[top].Deref());
-    Info& info = m_f.infos[m_f.top];
-    info.flags = flags;
-    info.holder = object.GetObjectRaw();
-    info.row = nullptr;
-    ++m_f.top;
-    if (m_thread.budgeted)
-        m_thread.stepBudget -= 2;
-    i += 2;
-    return true;
-}
-
 bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
 {
     // The operations are walked by address and the depth kept in a
@@ -7737,12 +7656,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // A member of the plain object the variable holds (`o.x`).
         if (budgeted && budget <= 0)
             return false;
-        // The operation after the member, read in the member's own page
-        // (a record past the last one there is never a mark that the road
-        // takes: MemberUpdateAt checks the count).
-        if (((i + 2) & (Cy_ExprOpList::kPageSize - 1)) != 0 && next[1].code == CYEXPR_RV_SET_MARK &&
-            (!budgeted || budget > 1) && MemberTargetAndValue(i, value, code))
-            return true;
         const bool pushed = PushLocalMember(value, *next, code, CallsAtOnce(i + 1));
         if (code != 0)
             return true;
