@@ -1974,8 +1974,6 @@ private:
     // The own member the site `member` finds at once on the plain object
     // in variable; else null.
     [[gnu::always_inline]] inline Cy_Variable* OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& member);
-    // The same when it holds a number.
-    const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
     // An assignment statement (code, value r) into a plain variable, done as
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
@@ -2018,12 +2016,6 @@ private:
                DeclareNext(i, value);
     }
     [[gnu::noinline]] bool DeclareNext(int& i, const Cy_Variant& value);
-    // The members of a member pair (`a.x - b.x`, operator at i + 4) worked
-    // out as PushNumberResult works them out; two doubles a declaration
-    // takes (`var d = a.x - b.x`) are stored into its variable in place.
-    [[gnu::noinline]] bool MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
-    // Any other such pair, pushed (or branched on) by PushNumberResult.
-    [[gnu::noinline]] bool MemberPairPushed(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
     // The function's own variable a declaration of slot pos stores into at
     // once (one with no declared kind, not the class pass's typed one), or
     // null when the declaration must run itself.
@@ -3653,33 +3645,6 @@ bool Machine::DeclareNext(int& i, const Cy_Variant& value)
     return true;
 }
 
-bool Machine::MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
-{
-    const Cy_ExprOp& binary = m_ops[i + 4];
-    // The operator and the declaration are charged a step each, as when
-    // the declaration takes the value PushNumberResult worked out.
-    if (left.GetTag() == CY_VT_DOUBLE && right.GetTag() == CY_VT_DOUBLE && TreeArithCode(binary.code) &&
-        !(binary.op_idx & CYEXPR_IDX_DISCARD) && i + 5 < m_ops.GetCount() && m_ops[i + 5].code == CYEXPR_RV_VAR &&
-        m_function && (!m_thread.budgeted || m_thread.stepBudget > 4)) {
-        Cy_Variant* const variable = DeclaredAt(m_ops[i + 5].op_pos);
-        if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
-            const TreeNumber value =
-                TreeArith(binary.code, {left.GetDoubleRaw(), 0, false}, {right.GetDoubleRaw(), 0, false});
-            variable->SetPlainNumber(value.d);
-            if (m_thread.budgeted)
-                m_thread.stepBudget -= 5;
-            i += 5;
-            return true;
-        }
-    }
-    return MemberPairPushed(i, left, right, code);
-}
-
-bool Machine::MemberPairPushed(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
-{
-    return PushNumberResult(i, 4, left, right, code);
-}
-
 bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
 {
     const int top = m_f.top - 1;
@@ -3833,12 +3798,6 @@ Cy_Variable* Machine::OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& m
     if (own && own->name.GetDataPointer() == text)
         return own;
     return FindOwnMemberSlow(*plain, text, guess, hint);
-}
-
-const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
-{
-    const Cy_Variable* own = OwnMemberAt(variable, member);
-    return own && IsNumberTag(own->value) ? &own->value : nullptr;
 }
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
@@ -7041,7 +7000,6 @@ enum : int32_t {
     kShapeElementBranch, // `if (a[k])`
     kShapeElementVar,    // `var x = a[k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
-    kShapeMemberPair,    // `a.x - b.x`
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
     // worked out without entries (NumberTreeAtOnce). The hint keeps the
@@ -7147,9 +7105,10 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     if (trees) {
         // A statement storing a whole number expression into this variable
         // or its object's member, or an expression of two operators or more
-        // starting with it, unless the pair and member roads below already
-        // take it with no entry made between its operators (two operands
-        // read one after the other, then operators with literals only).
+        // starting with it, unless the pair roads below already take it
+        // with no entry made between its operators (two variables read one
+        // after the other, then operators with literals only); a pair of
+        // members (`a.x - b.x`) is a tree from its first operator on.
         const bool member = i + 2 < count && m_ops[i + 1].code == CYEXPR_OP_PROPERTY && m_ops[i + 1].op_idx == 0 &&
                             m_ops[i + 1].op_val.GetTag() == CY_VT_STRING && m_ops[i + 2].code == CYEXPR_RV_SET_MARK;
         const bool local = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK;
@@ -7168,7 +7127,9 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
                 return kind | ((value.stop - i) << 8);
             }
         } else if (const TreeScan scan = ScanTree(m_ops, i);
-                   scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) {
+                   (scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) ||
+                   (scan.lastOperators >= 1 && scan.paired && m_ops[i + 1].code == CYEXPR_OP_PROPERTY &&
+                    m_ops[i + 3].code == CYEXPR_OP_PROPERTY)) {
             return TreeShapeOf(m_ops, scan, i);
         }
     }
@@ -7194,13 +7155,6 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     if (store && storeNext && store->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[storeNext->code] == K_ASSIGN &&
         (storeNext->op_idx & CYEXPR_IDX_DISCARD) && !(storeNext->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeStoreLocal;
-    const Cy_ExprOp* fourth = i + 3 < count ? &m_ops[i + 3] : nullptr;
-    const Cy_ExprOp* fifth = i + 4 < count ? &m_ops[i + 4] : nullptr;
-    if (next->code == CYEXPR_OP_PROPERTY && next->op_idx != CYEXPR_IDX_CALLEE && third &&
-        third->code == CYEXPR_OP_LOCALVAR && fourth && fourth->code == CYEXPR_OP_PROPERTY &&
-        fourth->op_idx != CYEXPR_IDX_CALLEE && fifth && kFastKinds.kinds[fifth->code] == K_BINARY &&
-        !(fifth->op_idx & CYEXPR_IDX_IMMEDIATE))
-        return kShapeMemberPair;
     if (next->code == CYEXPR_OP_PROPERTY)
         return kShapeMember;
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
@@ -7635,24 +7589,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         }
         return false;
     }
-    case kShapeMemberPair: {
-        // Members of the plain objects in two variables (`a.x - b.x`): both
-        // read where the sites find them and worked out at once, with no
-        // entry pushed for either. The three operations after this one and
-        // the operator are charged a step each.
-        if (!(budgeted && budget <= 3)) {
-            const Cy_Variant* left = OwnNumberMember(value, *next);
-            const Cy_Variable* other = left ? LocalIn(locals, m_ops[i + 2].op_pos) : nullptr;
-            const Cy_Variant* right = other && !(other->value.GetVarAttrib() & 0x04)
-                                          ? OwnNumberMember(other->value, m_ops[i + 3])
-                                          : nullptr;
-            if (right && MemberPairAtOnce(i, *left, *right, code))
-                return true;
-        }
-        goto member;
-    }
-    case kShapeMember:
-    member: {
+    case kShapeMember: {
         // A member of the plain object the variable holds (`o.x`).
         if (budgeted && budget <= 0)
             return false;
