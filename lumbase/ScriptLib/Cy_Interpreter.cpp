@@ -7007,8 +7007,7 @@ enum : int32_t {
     // variable the road takes.
     kShapeTree = 0x20,      // `dx * dx + dy * dy`, up to its last operator
     kShapeTreeStore,        // `s = s * k + d;`
-    kShapeTreeMemberStore,  // `o.v = d * m;`
-    kShapeTreeMemberUpdate, // `o.v = o.v - d * m;`: the value starts with the target
+    kShapeTreeMemberStore,  // `o.v = d * m;`, `o.v = o.v - d * m;`
     kShapeTreeDeclare,      // `var d = dx * dx + dy * dy`, up to its last operator, declared next
 };
 
@@ -7118,12 +7117,7 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
             if (store && value.depth == 1 && !value.ended && value.operators >= 1 &&
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
                 !(store->op_idx & CYEXPR_IDX_IMMEDIATE)) {
-                const Cy_ExprOp& again = m_ops[i + 3];
-                const Cy_ExprOp& read = m_ops[i + 4];
-                const bool update = member && again.code == CYEXPR_OP_LOCALVAR && again.op_pos == m_ops[i].op_pos &&
-                                    read.code == CYEXPR_OP_PROPERTY &&
-                                    cy_strcmp(read.op_val.GetBlockRaw(), m_ops[i + 1].op_val.GetBlockRaw()) == 0;
-                const int32_t kind = update ? kShapeTreeMemberUpdate : member ? kShapeTreeMemberStore : kShapeTreeStore;
+                const int32_t kind = member ? kShapeTreeMemberStore : kShapeTreeStore;
                 return kind | ((value.stop - i) << 8);
             }
         } else if (const TreeScan scan = ScanTree(m_ops, i);
@@ -7424,20 +7418,12 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
     } else {
         // The target's mark and the value's operations take no entries; the
         // target is stored as the assignment stores a number through its
-        // entry. A member must be an own plain word already there, read
-        // once when the value starts with it.
+        // entry. A member must be an own plain word already there.
         const int kind = shape & 0xFF;
         const bool member = kind != kShapeTreeStore;
         const int set = i + span;
         Cy_Variable* own = member ? OwnMemberAt(variable->value, m_ops[i + 1]) : nullptr;
-        bool read = false;
-        if (kind == kShapeTreeMemberUpdate && own && IsNumberTag(own->value)) {
-            stack[depth++] = TreeNumberOf(own->value);
-            read = NumberTree(i + 5, set, locals, stack, depth);
-        } else if (kind != kShapeTreeMemberUpdate) {
-            read = NumberTree(i + (member ? 3 : 2), set, locals, stack, depth);
-        }
-        if (read) {
+        if (NumberTree(i + (member ? 3 : 2), set, locals, stack, depth)) {
             Cy_Variant* target = &variable->value;
             if (member)
                 target = own && own->value.GetTag() <= CY_VT_DOUBLE ? &own->value : nullptr;
