@@ -7610,8 +7610,11 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         if (shape == kShapeElementStore || shape == kShapeElementMarked) {
             const int elementMark = shape == kShapeElementMarked ? 1 : 0;
             const Cy_ExprOp& assign = m_ops[i + 3 + elementMark];
-            Cy_Variable* element =
-                !budgeted || budget > 2 + elementMark ? ElementAtOnce(value, index, *third) : nullptr;
+            const bool room = !budgeted || budget > 2 + elementMark;
+            Cy_Variable* element = room ? ElementAtOnce(value, index, *third) : nullptr;
+            // An element not found here is not found by the push below either.
+            if (room && !element)
+                return false;
             if (element && (StorePlainWord(element->value, assign.code, assign.op_val) ||
                             StoreAtOnce(element->value, assign.code, assign.op_val))) {
                 if (budgeted)
