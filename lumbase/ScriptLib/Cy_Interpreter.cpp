@@ -30,6 +30,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
@@ -201,10 +202,16 @@ struct Frame {
     // Set by a failing operation: end the run without report or dispatch.
     bool fatal = false;
 
+    // A frame's stack starts small, since most bodies need few entries, and
+    // grows to a whole block of kFrameStackBlock on its first need (Grow);
+    // a frame keeps at most one block between runs.
+    static constexpr int kFrameStackStart = 32;
+    static constexpr int kFrameStackBlock = 256;
+
     Frame()
     {
-        values.resize(256);
-        infos.resize(256);
+        values.resize(kFrameStackStart);
+        infos.resize(kFrameStackStart);
     }
 };
 
@@ -257,9 +264,11 @@ private:
     // A frame given back to a full pool.
     [[gnu::noinline]] static void Drop(Frame* frame) { delete frame; }
 
-    // Frames given back are kept for the thread's next runs, up to this many;
-    // a fixed table, so that giving one back never allocates.
-    static constexpr int kKept = 64;
+    // Frames given back are kept for the thread's next runs, as many as the
+    // process lets runs nest, so that a deep recursion makes its frames once
+    // and not on every call past some depth; a fixed table, so that giving
+    // one back never allocates.
+    static constexpr int kKept = CY_SCRIPT_MAX_FRAMES;
     Frame* m_free[kKept] = {};
     int m_freeCount = 0;
 };
@@ -294,6 +303,10 @@ struct ThreadRuns {
     // Packed call and literal records given back empty, with their storage,
     // for the next `new` or `[...]` of the thread's runs.
     std::vector<std::unique_ptr<Pending>> sparePending;
+    // The last class of a nested function's `this` found not to have the
+    // plain object's type text (a class answers alike for all its objects):
+    // a recursion asks it once, not on every run.
+    const std::type_info* otherThisClass = nullptr;
 };
 
 // The thread's record once it is made: a plain pointer needs no guard of
@@ -1412,6 +1425,11 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
     Cy_JFunctionObject* function = nullptr;
     if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
         function = FunctionOf(ctor);
+    // A text's wrapper comes from the global, which keeps one for the next
+    // access (a loop over a text's methods makes no object per call).
+    if (function && v.GetTag() == CY_VT_STRING && &typeid(*global) == &typeid(Cy_JGlobalObject) &&
+        static_cast<Cy_JGlobalObject*>(global)->BoxText(*function, v, out))
+        return;
     if (function) {
         Cy_Variant made;
         // Only a wrapper of the value's own kind will do; a plain object
@@ -1542,6 +1560,20 @@ public:
     int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
 
 private:
+    // Whether `this` has the plain object's type text, the answer for its
+    // class remembered by the thread when it is no.
+    bool ThisHasPlainTypeText() const
+    {
+        const std::type_info* const type = &typeid(*m_this);
+        if (type == &typeid(Cy_JObjectObject))
+            return true;
+        if (type == m_thread.otherThisClass)
+            return false;
+        if (cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0)
+            return true;
+        m_thread.otherThisClass = type;
+        return false;
+    }
     // Run's loop over the operations. kChecked: the run has a step budget
     // or checks each operation before it runs (the class pass, the
     // debugger's watch runs); a free run spends no test on either.
@@ -1875,8 +1907,30 @@ private:
     // `array[k]` for a plain array or object in a variable and a whole index
     // in another, when the element sits at its own position: the element's
     // entry is pushed (the result of the push), else -1 and nothing changes.
-    int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
-    bool ElementInPlace(const Cy_ExprOp& op);
+    // operand as for ElementInPlace: a number is pushed as itself.
+    int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op,
+                              bool operand = false);
+    // operand: the operation after the index operation is a binary
+    // operator, which takes the element's value at once.
+    bool ElementInPlace(const Cy_ExprOp& op, bool operand = false);
+    // ElementInPlace's end: the settled base at basePos, the top entry or
+    // the one below the index's, becomes the reference to its element, or,
+    // for an operand, its number itself when it holds one: nothing runs
+    // before the operator reads it, so no hold on the array is needed.
+    void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
+    // Whether the operation after i is a binary operator (the value on top
+    // is then its operand, read at once).
+    bool OperandOfNext(int i) const
+    {
+        return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
+    }
+    // The index operation at i on the element roads: a statement that
+    // ElementStatementInPlace does whole, or the element ElementInPlace
+    // finds. False, with nothing changed, when neither takes it.
+    bool IndexAtOnce(const Cy_ExprOp& op, int& i);
+    // Whether the operations after the index operation at i are a
+    // statement that ElementStatementInPlace takes on its own.
+    bool ElementStatementFollows(int i) const;
     // A condition on an element (`if (a[k])`, the variable's op at i, the
     // index op and the branch after it): a number, boolean or null there
     // decides the jump as the branch would after reading it, i moved past
@@ -1889,7 +1943,19 @@ private:
     // the element is not found at once, when reading it runs code (an
     // accessor) or when the declaration must run itself.
     [[gnu::noinline]] bool DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
-    // The element the element roads reach, or null when the long road must go.
+    // An index operation (at i) whose element ElementInPlace would find and
+    // that the statement only stores a literal into (`a[k] = false;`,
+    // `a[k] += 2;`), counts (`a[k]++;`) or tests (`if (a[k])`): done at
+    // once, as the operation after it would do it through the element's
+    // reference, with no entry made for the element; each operation is
+    // charged its step and i moves past what was done. False, with nothing
+    // changed, when any of that does not hold.
+    [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
+    // The literal's assignment (`+=` and the rest) or the count (`++`) of
+    // that road, stored into the element's value as the operation would
+    // through its reference: false, with nothing changed, when it cannot.
+    [[gnu::noinline]] bool UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update);
+    // The element those two roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // ElementAtOnce past its checks of the base and the index: element k
     // of plain, whose member table is table (null when it has none).
@@ -2046,6 +2112,22 @@ private:
     // Kept apart from the hot text, so that the dispatch loop stays where
     // it is placed.
     [[gnu::cold]] bool MovesIntoVariable(int pos, Cy_Variant& value);
+    // The plain variable or own member the entry at pos refers to, which a
+    // store always reaches as MovesIntoVariable moves into it; else null.
+    Cy_Variant* PlainStoreTarget(int pos);
+    // Texts grown where they lie (Var_AppendText) instead of made anew of
+    // both operands for every append: `x += y` with x a text held by a
+    // plain store target and y no object (AppendsAtOnce), and the operator
+    // + at i whose left operand at leftPos is a text the stack holds alone
+    // (`a + b + c`) or the text of the very variable the next operation
+    // stores the sum into (`x = x + y`; the store is charged its step and
+    // i moved onto it) (AddsOntoText). True when the road was taken, with
+    // the run's answer in code.
+    bool AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, int32_t& code);
+    // A text about to grow where it lies is let go by the wrapper of the
+    // last member access on it (Cy_JGlobalObject::LetGoOfBoxedText).
+    void LetGoOfBoxedText(const Cy_Variant& text);
+    bool AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
@@ -2203,8 +2285,10 @@ int32_t Machine::Grow()
     if (capacity >= CY_SCRIPT_STACK_LIMIT)
         return Fatal(CY_E_SCRIPT_STACK_OVERFLOW);
     m_f.tablesUsed = true;
-    m_f.values.resize(size_t(capacity + 256));
-    m_f.infos.resize(size_t(capacity + 256));
+    // Whole blocks only, so the limit above is met exactly.
+    const int grown = (capacity / Frame::kFrameStackBlock + 1) * Frame::kFrameStackBlock;
+    m_f.values.resize(size_t(grown));
+    m_f.infos.resize(size_t(grown));
     return 0;
 }
 
@@ -2348,6 +2432,22 @@ Frame* CallOfEval(const Frame& eval)
     return call && call->argsFunction == function ? call->argsWhich : chosen;
 }
 
+// Whether the first count items of both tables, their slots their indexes,
+// name the same texts by the very same bytes (a table made from the other's
+// names shares their texts): a recursion's spare locals are known to fit
+// without a call per name.
+[[gnu::always_inline]] inline bool SharesNames(const Cy_VariableArrayObject& one, const Cy_VariableArrayObject& other,
+                                               int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const Cy_Variable* const a = one.GetPtrAtClosed(k);
+        const Cy_Variable* const b = other.GetPtrAtClosed(k);
+        if (!a || !b || a->name.GetString() != b->name.GetString())
+            return false;
+    }
+    return true;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -2390,10 +2490,12 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             // entries: their items are read directly.
             Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
             Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
-            for (int k = 0; same && k < localCount; ++k) {
-                const Cy_XString& spare = spareItems->ElementAt(k).name;
-                const Cy_XString& name = ownItems->ElementAt(k).name;
-                same = spare.GetString() == name.GetString() || spare == name;
+            if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
+                for (int k = 0; same && k < localCount; ++k) {
+                    const Cy_XString& spare = spareItems->ElementAt(k).name;
+                    const Cy_XString& name = ownItems->ElementAt(k).name;
+                    same = spare.GetString() == name.GetString() || spare == name;
+                }
             }
             if (!same) {
                 for (int k = 0; k < localCount; ++k)
@@ -3566,28 +3668,32 @@ inline Cy_Variable* Machine::ElementIn(Cy_JObjectObject& plain, Cy_VariableArray
 {
     // An array filled in order holds element k in slot k, named by the
     // thread's own text for k: found by the text's address.
-    const std::vector<Cy_XString>& names = m_thread.indexNames;
-    if (size_t(k) < names.size()) {
-        const Cy_XString& name = names[size_t(k)];
-        Cy_Variable* member = table ? table->GetPtrAtClosed(k) : nullptr;
-        if (member && !name.IsEmpty() && member->name.GetString() == name.GetString())
+    // A name of another text (an array past the table's indexes, or one
+    // filled on another thread) is told by its digits.
+    if (Cy_Variable* member = table ? table->GetPtrAtClosed(k) : nullptr) {
+        const std::vector<Cy_XString>& names = m_thread.indexNames;
+        const char* own = member->name.GetString();
+        if (size_t(k) < names.size() && own == names[size_t(k)].GetString() && own[0] != 0)
             return member;
+        return CyIsIndexText(own, k) ? member : nullptr;
     }
     return ElementBySearch(plain, k);
 }
 
 Cy_Variable* Machine::ElementBySearch(Cy_JObjectObject& plain, int32_t index)
 {
-    const Cy_XString* name = IndexNameIn(m_thread, index);
-    Cy_Variable* member = name ? plain.GetMembers().GetAt(index) : nullptr;
-    return member && SameName(member->name, name->GetString()) ? member : nullptr;
+    Cy_Variable* member = plain.GetMembers().GetAt(index);
+    return member && CyIsIndexText(member->name.GetString(), index) ? member : nullptr;
 }
 
-int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op,
+                                   bool operand)
 {
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
         return -1;
+    if (operand && IsNumberTag(member->value))
+        return PushScalar(member->value);
     Cy_Object* object = base.GetObjectRaw();
     if (m_f.top >= int(m_f.values.size()))
         if (const int32_t code = Grow())
@@ -3608,7 +3714,7 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
 // entry becomes the reference to the element, as PushIndex leaves it, with
 // no copy of the index and no search by name. False, with nothing changed,
 // when any of that does not hold.
-bool Machine::ElementInPlace(const Cy_ExprOp& op)
+bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
 {
     const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
     const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
@@ -3619,10 +3725,102 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
         return false;
+    BaseBecomesElement(basePos, member, operand);
+    return true;
+}
+
+bool Machine::IndexAtOnce(const Cy_ExprOp& op, int& i)
+{
+    if (ElementStatementFollows(i))
+        return ElementStatementInPlace(op, i);
+    return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, OperandOfNext(i));
+}
+
+void Machine::BaseBecomesElement(int basePos, Cy_Variable* member, bool operand)
+{
+    if (operand && IsNumberTag(member->value)) {
+        Cy_Variant number;
+        number.SetPlainWord(member->value);
+        PopTo(basePos + 1);
+        StoreValueInline(basePos, std::move(number));
+        return;
+    }
     const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);
-    Cy_ScriptHold held(base.GetObjectRaw());
+    Cy_ScriptHold held(m_f.values[basePos].Deref().GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
+}
+
+bool Machine::ElementStatementFollows(int i) const
+{
+    const int count = m_ops.GetCount();
+    const int mark = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    if (i + 1 + mark >= count)
+        return false;
+    const Cy_ExprOp& next = m_ops[i + 1 + mark];
+    const uint8_t kind = kFastKinds.kinds[next.code];
+    return (kind == K_ASSIGN && (next.op_idx & CYEXPR_IDX_DISCARD) && (next.op_idx & CYEXPR_IDX_IMMEDIATE)) ||
+           (kind == K_INCDEC && next.op_idx == CYEXPR_IDX_DISCARD) ||
+           (!mark && kind == K_BRANCH && next.op_idx == 1);
+}
+
+bool Machine::UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update)
+{
+    if (kFastKinds.kinds[update.code] == K_ASSIGN)
+        return StoreAtOnce(value, update.code, update.op_val);
+    // As the operator counts a plain number through the reference.
+    if (value.GetVarAttrib() != 0 || &value == m_classTypedVariable || !IsNumberTag(value))
+        return false;
+    const bool increment = update.code == CYEXPR_OP_SININC || update.code == CYEXPR_OP_SININC2;
+    Cy_Variant updated;
+    bool unused = false;
+    NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
+    value.SetValue(updated);
+    return true;
+}
+
+bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
+{
+    if ((op.op_idx & CYEXPR_IDX_DELETE) || op.op_pos > 1)
+        return false;
+    const int count = m_ops.GetCount();
+    const int mark = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
+    if (i + 1 + mark >= count)
+        return false;
+    const Cy_ExprOp& next = m_ops[i + 1 + mark];
+    const uint8_t kind = kFastKinds.kinds[next.code];
+    const bool store = kind == K_ASSIGN && (next.op_idx & CYEXPR_IDX_DISCARD) && (next.op_idx & CYEXPR_IDX_IMMEDIATE);
+    const bool counting = kind == K_INCDEC && next.op_idx == CYEXPR_IDX_DISCARD;
+    const bool branch = !mark && kind == K_BRANCH && next.op_idx == 1;
+    if ((!store && !counting && !branch) || (m_thread.budgeted && m_thread.stepBudget <= mark))
+        return false;
+    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
+    const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
+    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
+        return false;
+    // A constant base leaves its elements to the assignment's own checks.
+    if (!branch && ConstOfBase(m_f.infos[basePos].flags))
+        return false;
+    const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
+    Cy_Variable* member = ElementAtOnce(m_f.values[basePos].Deref(), index, op);
+    if (!member)
+        return false;
+    bool jump = false;
+    if (store || counting) {
+        if (!StorePlainWord(member->value, next.code, next.op_val) && !UpdateElementAtOnce(member->value, next))
+            return false;
+    } else {
+        bool truth = false;
+        if (!PlainWordTruth(member->value, truth))
+            return false;
+        jump = truth == (next.code == CYEXPR_RV_JUMPNZ);
+    }
+    // The entries may hold the array's last count: the element is done with
+    // before they go.
+    PopTo(basePos);
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 1 + mark;
+    i = jump ? next.op_pos - 1 : i + 1 + mark;
     return true;
 }
 
@@ -4469,8 +4667,13 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     } else if (flags & E_RESOLVED) {
         Cy_Object* object = ObjectOf(callee);
         if (Cy_JFunctionObject* function = FunctionOf(callee)) {
-            failName = function->GetFunctionName();
-            code = CallFunction(function, holder, call, out);
+            // A function a name of an enclosing scope holds (a local or
+            // closed-over function) runs as a function value does.
+            if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName, true,
+                             holderKept, function == m_function)) {
+                failName = function->GetFunctionName();
+                code = CallFunction(function, holder, call, out);
+            }
         } else if (IsNativeArray(object)) {
             failName = callee.ToString();
             code = IndexNativeArray(object, call, out, indexed);
@@ -4597,6 +4800,86 @@ bool Machine::MovesIntoVariable(int pos, Cy_Variant& value)
         return false;
     variable = std::move(value);
     variable.SetVarAttrib(attrib);
+    return true;
+}
+
+Cy_Variant* Machine::PlainStoreTarget(int pos)
+{
+    if ((m_f.infos[pos].flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) ||
+        m_f.values[pos].GetTag() != CY_VT_BYREF)
+        return nullptr;
+    Cy_Variant& variable = m_f.values[pos].Deref();
+    return PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable ? &variable : nullptr;
+}
+
+void Machine::LetGoOfBoxedText(const Cy_Variant& text)
+{
+    // One other holder may be the wrapper the last member access on the
+    // text was given, which is done with it.
+    const char* data = text.GetBlockRaw();
+    if (!data || plat::InterlockedRead(&Cy_SharedBuffer::FromData(data)->refCount) != 2)
+        return;
+    Cy_Object* global = m_owner ? m_owner->GetGlobalObject() : nullptr;
+    if (global && &typeid(*global) == &typeid(Cy_JGlobalObject))
+        static_cast<Cy_JGlobalObject*>(global)->LetGoOfBoxedText(data);
+}
+
+bool Machine::AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, int32_t& code)
+{
+    // A store into a plain target cannot fail: the text grows in the
+    // variable itself, and no script runs while it does.
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    Cy_Variant* variable = PlainStoreTarget(targetPos);
+    const Cy_Variant& right = immediate ? op.op_val : m_f.values[rightPos].Deref();
+    const uint8_t rt = right.GetTag();
+    if (!variable || variable->GetTag() != CY_VT_STRING || !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
+        return false;
+    code = ConcatTooLong(*variable, right) ? Fatal(CY_E_INTERNAL) : 0;
+    if (code)
+        return true;
+    LetGoOfBoxedText(*variable);
+    Var_AppendText(*variable, right);
+    if (op.op_idx & CYEXPR_IDX_DISCARD) {
+        PopTo(targetPos);
+    } else {
+        SetValueAt(targetPos, *variable);
+        PopTo(targetPos + 1);
+    }
+    return true;
+}
+
+bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right)
+{
+    if (op.op_idx & CYEXPR_IDX_DISCARD)
+        return false;
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    Cy_Variant& entry = m_f.values[leftPos];
+    if (entry.GetTag() == CY_VT_STRING && (m_f.infos[leftPos].flags & ~uint32_t(E_MARKED | E_CONST)) == E_RESOLVED) {
+        // A text worked out by this expression: grown in its entry, in
+        // place when nothing else holds it.
+        if (!Var_AppendText(entry, right))
+            return false;
+        PopTo(leftPos + 1);
+        return true;
+    }
+    if (i + 1 >= m_ops.GetCount() || leftPos < 1 || entry.GetTag() != CY_VT_BYREF ||
+        (m_thread.budgeted && m_thread.stepBudget <= 0))
+        return false;
+    const Cy_ExprOp& assign = m_ops[i + 1];
+    if (kFastKinds.kinds[assign.code] != K_ASSIGN || assign.code != CYEXPR_OP_SET ||
+        (assign.op_idx & CYEXPR_IDX_IMMEDIATE) || !(assign.op_idx & CYEXPR_IDX_DISCARD) ||
+        m_f.top != leftPos + (immediate ? 1 : 2))
+        return false;
+    Cy_Variant* variable = PlainStoreTarget(leftPos - 1);
+    if (!variable || variable != &entry.Deref())
+        return false;
+    LetGoOfBoxedText(*variable);
+    if (!Var_AppendText(*variable, right))
+        return false;
+    PopTo(leftPos - 1);
+    if (m_thread.budgeted)
+        --m_thread.stepBudget;
+    ++i;
     return true;
 }
 
@@ -5142,6 +5425,8 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
             // where they lie, with no copies made and let go.
             if (ConcatTooLong(left, rightRaw))
                 return Fatal(CY_E_INTERNAL);
+            if (left.GetTag() == CY_VT_STRING && AddsOntoText(op, i, leftPos, rightRaw))
+                return 0;
             Var_Add(left, rightRaw, result);
             break;
         }
@@ -5422,13 +5707,15 @@ int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
             }
         }
     }
+    if (!immediate && !Resolved(rightPos))
+        if (const int32_t code = EvalAt(rightPos))
+            return code;
+    if (int32_t code = 0; op.code == CYEXPR_OP_ADDSET && AppendsAtOnce(op, targetPos, rightPos, code))
+        return code;
     Cy_Variant right;
     if (immediate) {
         right.SetValue(op.op_val);
     } else {
-        if (!Resolved(rightPos))
-            if (const int32_t code = EvalAt(rightPos))
-                return code;
         right.SetValue(m_f.values[rightPos]);
     }
     right.SetVarAttrib(0);
@@ -7000,6 +7287,7 @@ enum : int32_t {
     kShapeElementBranch, // `if (a[k])`
     kShapeElementVar,    // `var x = a[k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
+    kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
     // worked out without entries (NumberTreeAtOnce). The hint keeps the
@@ -7131,6 +7419,9 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     const Cy_ExprOp* third = i + 2 < count ? &m_ops[i + 2] : nullptr;
     if (!next)
         return kShapeNone;
+    if (next->code == CYEXPR_OP_ARRAYIDX && next->op_idx == 0 && next->op_pos <= 1 &&
+        !ElementStatementFollows(i + 1))
+        return kShapeIndex;
     if (kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD)
         return kShapeIncDec;
     if (kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE))
@@ -7627,13 +7918,31 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
             return true;
         }
-        const int32_t pushed = PushElementAtOnce(value, index, *third);
+        const int32_t pushed = PushElementAtOnce(value, index, *third, OperandOfNext(i + 2));
         if (pushed < 0)
             return false;
         code = pushed;
         if (budgeted)
             budget -= 2;
         i += 2;
+        return true;
+    }
+    case kShapeIndex: {
+        // The index of a plain array's or object's element whose base is
+        // the settled entry on top (`m[i][k]`, `f()[k]`): the base's entry
+        // becomes the element's reference, as the index operation leaves
+        // it, with no entry made for the index. The index operation is
+        // charged its step.
+        const int basePos = m_f.top - 1;
+        if ((budgeted && budget <= 0) || basePos < 0 || !Resolved(basePos))
+            return false;
+        Cy_Variable* element = ElementAtOnce(m_f.values[basePos].Deref(), value.Deref(), *next);
+        if (!element)
+            return false;
+        BaseBecomesElement(basePos, element, OperandOfNext(i + 1));
+        if (budgeted)
+            --budget;
+        ++i;
         return true;
     }
     case kShapeUnknown:
@@ -7655,8 +7964,7 @@ int32_t Machine::Run()
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
-                             m_function->GetEnclosingFunction() &&
-                             !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
+                             m_function->GetEnclosingFunction() && !(m_this && ThisHasPlainTypeText());
     // Any other function's names: its own variables first (PushName's road).
     const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
     // The budget is the one set when the run starts.
@@ -7799,7 +8107,8 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             }
             case K_OPERAND: {
                 int at = i;
-                code = StepOperand(op, at);
+                if (op.code != CYEXPR_OP_ARRAYIDX || !IndexAtOnce(op, at))
+                    code = StepOperand(op, at);
                 i = at;
                 break;
             }
@@ -7938,9 +8247,9 @@ int32_t Machine::Finish()
 // argument table, so it is let go of here too.
 [[gnu::noinline]] void EmptyFrameTables(Frame& frame)
 {
-    if (frame.values.size() > 256) {
-        frame.values.resize(256);
-        frame.infos.resize(256);
+    if (frame.values.size() > size_t(Frame::kFrameStackBlock)) {
+        frame.values.resize(Frame::kFrameStackBlock);
+        frame.infos.resize(Frame::kFrameStackBlock);
     }
     frame.tries.clear();
     frame.withs.clear();

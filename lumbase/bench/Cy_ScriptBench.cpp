@@ -1,12 +1,14 @@
 // Speed of the script interpreter beside other embeddable interpreters of
 // the same language family, on the same script texts.
 //
-// By default it runs six whole programs (Cy_ScriptBenchPrograms.h), each
+// By default it runs twelve whole programs (Cy_ScriptBenchPrograms.h), each
 // once at the top level and once inside a function, on our interpreter,
 // Duktape, MuJS and, when `node` is on the path, node --jitless (a process
-// of its own). All engines must print the same checksum before any timing;
-// then the engines take turns, one run each per round, and the table shows
-// the minimum and median processor time per run and ours / Duktape.
+// of its own). All engines must print the same checksum before any timing
+// (MuJS alone may instead run out of its fixed stack on deep recursion: its
+// column is then left empty and the table says so); then the engines take
+// turns, one run each per round, and the table shows the minimum and median
+// processor time per run and ours / Duktape.
 //   --rounds=N         rounds (default 7)
 //   --instructions     the same table in instructions, each engine counted
 //                      under callgrind (valgrind on the path), node left out
@@ -89,6 +91,46 @@ const Workload kWorkloads[] = {
                   "var s = 0;\n"
                   "for (var i = 0; i < 2000; i++) s = (s + Date.parse(t[i % 4]) / 250) % 1000003;\n"
                   "s;\n"},
+    // Texts as form scripts build and take apart: a 1 MB text grown by
+    // appends in each kind of place a text lives, joined parts split back,
+    // and loops over a text's positions.
+    {"build_global", "var t = \"\";\n"
+                     "for (var i = 0; i < 100000; i++) t += \"0123456789\";\n"
+                     "t.length;\n"},
+    {"build_local", "function build(n) { var t = \"\"; for (var i = 0; i < n; i++) t = t + \"row \" + (i % 10) + \";\"; "
+                    "return t; }\n"
+                    "build(100000).length;\n"},
+    {"build_member", "var o = { text: \"\" };\n"
+                     "for (var i = 0; i < 100000; i++) o.text += \"0123456789\";\n"
+                     "o.text.length;\n"},
+    {"build_closure", "function build(n) { var s = \"\"; function add(x) { s += x; }\n"
+                      "  for (var i = 0; i < n; i++) add(\"0123456789\"); return s; }\n"
+                      "build(100000).length;\n"},
+    {"join_split", "var parts = new Array();\n"
+                   "for (var i = 0; i < 100000; i++) parts.push(\"w\" + (i % 1000));\n"
+                   "var text = parts.join(\",\");\n"
+                   "var back = text.split(\",\");\n"
+                   "var r = back.length + text.length + back[99999].length;\n"
+                   "r;\n"},
+    {"text_scan", "var p = new Array();\n"
+                  "for (var i = 0; i < 20000; i++) p.push(\"k\" + i);\n"
+                  "var s = p.join(\",\");\n"
+                  "var n = 0;\n"
+                  "for (var j = 0; j + 5 <= s.length; j += 3) n += s.substring(j, j + 5).length + s.charCodeAt(j);\n"
+                  "var k = 0, c = 0;\n"
+                  "while ((k = s.indexOf(\",\", k)) >= 0) { c++; k++; }\n"
+                  "var r = n + c;\n"
+                  "r;\n"},
+    {"text_whole", "var p = new Array();\n"
+                   "for (var i = 0; i < 20000; i++) p.push(\"Name\" + i);\n"
+                   "var s = p.join(\" \");\n"
+                   "var u = s.toUpperCase(), l = u.toLowerCase(), r = s.replace(\" Name19998 \", \" X \");\n"
+                   "var c = s.concat(\"!\", u, l);\n"
+                   "var m = u.length + l.length + r.length + c.length + l.indexOf(\"name19999\");\n"
+                   "m;\n"},
+    {"parse_numbers", "var n = 0;\n"
+                      "for (var i = 0; i < 20000; i++) n += parseInt(\"1\" + (i % 100), 10) + parseFloat(\"2.5e1\") + parseInt(\"ff\", 16);\n"
+                      "n;\n"},
 };
 
 // Our interpreter on a host owner: the module compiled and its declarations
@@ -524,6 +566,7 @@ struct Row {
     std::string name;
     Figures engines[4];
     std::string failure;
+    std::string left;  // an engine left out of the row, and why
 };
 
 void PrintTable(const std::vector<Row>& rows, bool instructions, bool withNode)
@@ -563,13 +606,26 @@ void PrintTable(const std::vector<Row>& rows, bool instructions, bool withNode)
     }
     if (logCount)
         std::printf("%-20s %*s %13.2f\n", "geometric mean", withNode ? 67 : 50, "", std::exp(logSum / logCount));
+    for (const Row& row : rows)
+        if (!row.left.empty())
+            std::printf("%s: %s\n", row.name.c_str(), row.left.c_str());
     if (!instructions)
         std::printf("(processor time per run: min/median)\n");
 }
 
+// MuJS keeps its value stack at a fixed size and stops a program after about
+// fifty nested calls; such a program runs on the other engines and leaves
+// the MuJS column empty.
+bool OutOfStack(int engine, const std::string& answer)
+{
+    return engine == kMujs && answer.find("stack overflow") != std::string::npos;
+}
+
 // Every engine's answer for every program and placement, compared with
-// Duktape's: a program the engines disagree on is not timed.
-std::string CheckAnswers(const std::string& text, std::unique_ptr<ProgramEngine> (&engines)[kInProcessEngines])
+// Duktape's: a program the engines disagree on is not timed. An engine left
+// out (OutOfStack) is reset and its reason kept in `left`.
+std::string CheckAnswers(const std::string& text, std::unique_ptr<ProgramEngine> (&engines)[kInProcessEngines],
+                         std::string& left)
 {
     std::string expected;
     for (int e = 0; e < kInProcessEngines; ++e) {
@@ -577,8 +633,13 @@ std::string CheckAnswers(const std::string& text, std::unique_ptr<ProgramEngine>
         std::string answer = engines[e]->Prepare(text);
         if (!answer.empty())
             return std::string(kEngineNames[e]) + ": " + answer;
-        if (!engines[e]->Run(answer))
-            return std::string(kEngineNames[e]) + ": " + answer;
+        if (!engines[e]->Run(answer)) {
+            if (!OutOfStack(e, answer))
+                return std::string(kEngineNames[e]) + ": " + answer;
+            left = std::string(kEngineNames[e]) + " " + answer;
+            engines[e].reset();
+            continue;
+        }
         if (e == 0)
             expected = answer;
         else if (answer != expected)
@@ -597,7 +658,7 @@ int RunPrograms(int rounds)
             row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
             const std::string text = ProgramText(program, inFunction);
             std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
-            row.failure = CheckAnswers(text, engines);
+            row.failure = CheckAnswers(text, engines, row.left);
             std::string expected;
             if (row.failure.empty())
                 engines[kDuktape]->Run(expected);
@@ -619,6 +680,8 @@ int RunPrograms(int rounds)
                         continue;
                     }
                     std::string answer;
+                    if (!engines[e])
+                        continue;
                     const double start = CpuSeconds();
                     const bool ok = engines[e]->Run(answer);
                     seconds[e].push_back(CpuSeconds() - start);
@@ -699,8 +762,10 @@ int RunInstructions(const char* self)
             Row row;
             row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
             std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
-            row.failure = CheckAnswers(ProgramText(program, inFunction), engines);
+            row.failure = CheckAnswers(ProgramText(program, inFunction), engines, row.left);
             for (int e = 0; e < kInProcessEngines && row.failure.empty(); ++e) {
+                if (!engines[e])
+                    continue;
                 const std::string request =
                     std::string(kEngineNames[e]) + ":" + program.name + ":" + (inFunction ? "function" : "top");
                 double count = 0;

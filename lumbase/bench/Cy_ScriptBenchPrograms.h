@@ -1,11 +1,18 @@
-// Six whole programs for the interpreter benchmark, in the part of the
-// language every engine of the comparison runs: a task scheduler in the
-// style of Richards, a reduced constraint solver in the style of DeltaBlue,
-// n-body arithmetic with a Newton square root, a sieve over an array, binary
-// trees built and walked, and text building. Each has helpers (functions,
-// constructors, prototypes) and a body that leaves its checksum in `check`;
-// the bench runs the body once at the top level and once inside a function,
-// so both the global and the local roads of the interpreter are measured.
+// Twelve whole programs for the interpreter benchmark, in the part of the
+// language every engine of the comparison runs. The first six: a task
+// scheduler in the style of Richards, a reduced constraint solver in the
+// style of DeltaBlue, n-body arithmetic with a Newton square root, a sieve
+// over an array, binary trees built and walked, and text building. The other
+// six are of the kinds form scripts are made of: recursive calls (Fibonacci,
+// Takeuchi, mutual and deep recursion), a small bytecode machine dispatched
+// by a `switch`, arrays of arrays of numbers (products and a relaxation
+// sweep), a word count over a joined text (positions, an object of counts,
+// sorts with comparators), order records filtered, grouped, sorted on two
+// keys and reported, and a CSV reader over a text of about 100 KB. Each has
+// helpers (functions, constructors, prototypes) and a body that leaves its
+// checksum in `check`; the bench runs the body once at the top level and
+// once inside a function, so both the global and the local roads of the
+// interpreter are measured.
 #pragma once
 
 struct ScriptBenchProgram {
@@ -502,5 +509,419 @@ for (var round = 0; round < 100; round++) {
   }
   check = check + s.length + s.charCodeAt(round % s.length) + s.indexOf("delta" + round % 50);
 }
+)JS"},
+    {"recursion",
+     R"JS(function fib(n) {
+  if (n < 2) return n;
+  return fib(n - 1) + fib(n - 2);
+}
+function tak(x, y, z) {
+  if (y >= x) return z;
+  return tak(tak(x - 1, y, z), tak(y - 1, z, x), tak(z - 1, x, y));
+}
+function isEven(n) { return n == 0 ? true : isOdd(n - 1); }
+function isOdd(n) { return n == 0 ? false : isEven(n - 1); }
+// A list walked by recursion to its end and back.
+function makeList(n) {
+  var head = null;
+  for (var i = n; i > 0; i--) head = { value: i, next: head };
+  return head;
+}
+function sumList(node) { return node == null ? 0 : node.value + sumList(node.next); }
+function ackermann(m, n) {
+  if (m == 0) return n + 1;
+  if (n == 0) return ackermann(m - 1, 1);
+  return ackermann(m - 1, ackermann(m, n - 1));
+}
+)JS",
+     R"JS(var check = fib(21);
+check = check * 7 + tak(18, 12, 6);
+for (var i = 0; i < 40; i++) {
+  if (isEven(300 + i)) check = check + i;
+  if (isOdd(301 + i * 3)) check = check + 2 * i;
+}
+var list = makeList(400);
+for (var r = 0; r < 30; r++) check = check + sumList(list) % (r + 7);
+check = check + ackermann(2, 200);
+)JS"},
+    {"stackvm",
+     R"JS(var OP_PUSH = 0, OP_LOAD = 1, OP_STORE = 2, OP_ADD = 3, OP_SUB = 4, OP_MUL = 5, OP_MOD = 6;
+var OP_LT = 7, OP_EQ = 8, OP_JUMP = 9, OP_JUMP_IF_ZERO = 10, OP_DUP = 11, OP_POP = 12;
+var OP_CALL = 13, OP_RETURN = 14, OP_HALT = 15, OP_DIV = 16;
+// A tiny assembler: labels are names, jumps are patched when the label is placed.
+function Assembler() { this.code = []; this.labels = {}; this.pending = []; }
+Assembler.prototype.op = function (op, arg) {
+  this.code.push(op);
+  if (arguments.length > 1) this.code.push(arg);
+  return this;
+};
+Assembler.prototype.jump = function (op, label) {
+  this.code.push(op);
+  this.pending.push({ at: this.code.length, label: label });
+  this.code.push(-1);
+  return this;
+};
+Assembler.prototype.label = function (name) { this.labels[name] = this.code.length; return this; };
+Assembler.prototype.finish = function () {
+  for (var i = 0; i < this.pending.length; i++) {
+    var p = this.pending[i];
+    this.code[p.at] = this.labels[p.label];
+  }
+  return this.code;
+};
+function run(code, vars) {
+  var stack = [], frames = [], sp = 0, pc = 0, steps = 0, a, b;
+  for (;;) {
+    steps++;
+    switch (code[pc++]) {
+      case OP_PUSH: stack[sp++] = code[pc++]; break;
+      case OP_LOAD: stack[sp++] = vars[code[pc++]]; break;
+      case OP_STORE: vars[code[pc++]] = stack[--sp]; break;
+      case OP_ADD: b = stack[--sp]; a = stack[--sp]; stack[sp++] = a + b; break;
+      case OP_SUB: b = stack[--sp]; a = stack[--sp]; stack[sp++] = a - b; break;
+      case OP_MUL: b = stack[--sp]; a = stack[--sp]; stack[sp++] = a * b; break;
+      case OP_DIV: b = stack[--sp]; a = stack[--sp]; stack[sp++] = a / b; break;
+      case OP_MOD: b = stack[--sp]; a = stack[--sp]; stack[sp++] = a % b; break;
+      case OP_LT: b = stack[--sp]; a = stack[--sp]; stack[sp++] = a < b ? 1 : 0; break;
+      case OP_EQ: b = stack[--sp]; a = stack[--sp]; stack[sp++] = a == b ? 1 : 0; break;
+      case OP_JUMP: pc = code[pc]; break;
+      case OP_JUMP_IF_ZERO:
+        if (stack[--sp] == 0) pc = code[pc]; else pc++;
+        break;
+      case OP_DUP: stack[sp] = stack[sp - 1]; sp++; break;
+      case OP_POP: sp--; break;
+      case OP_CALL: frames.push(pc + 1); pc = code[pc]; break;
+      case OP_RETURN: pc = frames.pop(); break;
+      case OP_HALT: return stack[sp - 1] + steps;
+      default: throw new Error("bad opcode at " + (pc - 1));
+    }
+  }
+}
+// i counts up to n; a hash is stirred every turn, and every third turn a
+// subroutine adds the digits of i to a total.
+function makeProgram(n) {
+  var asm = new Assembler();
+  asm.op(OP_PUSH, 0).op(OP_STORE, 0); // i
+  asm.op(OP_PUSH, 7).op(OP_STORE, 1); // hash
+  asm.op(OP_PUSH, 0).op(OP_STORE, 2); // digit total
+  asm.label("loop");
+  asm.op(OP_LOAD, 0).op(OP_PUSH, n).op(OP_LT).jump(OP_JUMP_IF_ZERO, "done");
+  asm.op(OP_LOAD, 1).op(OP_PUSH, 31).op(OP_MUL).op(OP_LOAD, 0).op(OP_ADD).op(OP_PUSH, 1000003).op(OP_MOD).op(OP_STORE, 1);
+  asm.op(OP_LOAD, 0).op(OP_PUSH, 3).op(OP_MOD).op(OP_PUSH, 0).op(OP_EQ).jump(OP_JUMP_IF_ZERO, "next");
+  asm.op(OP_LOAD, 0).op(OP_STORE, 3).jump(OP_CALL, "digits");
+  asm.label("next");
+  asm.op(OP_LOAD, 0).op(OP_PUSH, 1).op(OP_ADD).op(OP_STORE, 0).jump(OP_JUMP, "loop");
+  asm.label("done");
+  asm.op(OP_LOAD, 1).op(OP_LOAD, 2).op(OP_ADD).op(OP_HALT);
+  // digits: adds the decimal digits of vars[3] to vars[2]
+  asm.label("digits");
+  asm.op(OP_LOAD, 3).jump(OP_JUMP_IF_ZERO, "digitsDone");
+  asm.op(OP_LOAD, 2).op(OP_LOAD, 3).op(OP_PUSH, 10).op(OP_MOD).op(OP_ADD).op(OP_STORE, 2);
+  asm.op(OP_LOAD, 3).op(OP_DUP).op(OP_PUSH, 10).op(OP_MOD).op(OP_SUB).op(OP_PUSH, 10).op(OP_DIV).op(OP_STORE, 3);
+  asm.jump(OP_JUMP, "digits");
+  asm.label("digitsDone");
+  asm.op(OP_RETURN);
+  return asm.finish();
+}
+)JS",
+     R"JS(var program = makeProgram(400), check = 0;
+for (var round = 0; round < 3; round++) {
+  var vars = [0, 0, 0, 0];
+  check = check + run(program, vars) + vars[0] * round;
+}
+)JS"},
+    {"matrix",
+     R"JS(function makeMatrix(rows, cols, seed) {
+  var m = [];
+  for (var i = 0; i < rows; i++) {
+    var row = [];
+    for (var j = 0; j < cols; j++) row.push(((i * 7 + j * 13 + seed) % 17) / 8 - 1);
+    m.push(row);
+  }
+  return m;
+}
+function multiply(a, b) {
+  var rows = a.length, inner = b.length, cols = b[0].length, c = new Array(rows);
+  for (var i = 0; i < rows; i++) {
+    var ai = a[i], ci = new Array(cols);
+    for (var j = 0; j < cols; j++) {
+      var sum = 0;
+      for (var k = 0; k < inner; k++) sum += ai[k] * b[k][j];
+      ci[j] = sum;
+    }
+    c[i] = ci;
+  }
+  return c;
+}
+function transpose(m) {
+  var t = [];
+  for (var j = 0; j < m[0].length; j++) {
+    t[j] = [];
+    for (var i = 0; i < m.length; i++) t[j][i] = m[i][j];
+  }
+  return t;
+}
+// Jacobi sweeps over a plate whose top edge is held hot: each inner point
+// becomes the mean of its four neighbours; answers the largest change.
+function relax(grid, next) {
+  var change = 0;
+  for (var i = 1; i < grid.length - 1; i++) {
+    var up = grid[i - 1], row = grid[i], down = grid[i + 1], out = next[i];
+    for (var j = 1; j < row.length - 1; j++) {
+      var v = 0.25 * (up[j] + down[j] + row[j - 1] + row[j + 1]);
+      var d = Math.abs(v - row[j]);
+      if (d > change) change = d;
+      out[j] = v;
+    }
+  }
+  return change;
+}
+function plate(n) {
+  var g = [];
+  for (var i = 0; i < n; i++) {
+    g[i] = [];
+    for (var j = 0; j < n; j++) g[i][j] = i == 0 ? 100 : 0;
+  }
+  return g;
+}
+function total(m) {
+  var s = 0;
+  for (var i = 0; i < m.length; i++)
+    for (var j = 0; j < m[i].length; j++) s += m[i][j];
+  return s;
+}
+)JS",
+     R"JS(var a = makeMatrix(32, 32, 3), b = makeMatrix(32, 32, 5);
+var c = multiply(a, transpose(b));
+c = multiply(c, a);
+var check = Math.round(total(c) * 1000);
+var grid = plate(32), next = plate(32), sweeps = 0, change = 1;
+while (change > 0.01 && sweeps < 60) {
+  change = relax(grid, next);
+  var swap = grid; grid = next; next = swap;
+  sweeps++;
+}
+check = check + sweeps * 1000 + Math.round(total(grid) * 1000);
+)JS"},
+    {"wordcount",
+     R"JS(var WORDS = ["the", "order", "form", "field", "value", "customer", "invoice", "total", "amount", "date",
+             "Ship", "to", "from", "and", "of", "a", "Item", "price", "tax", "paid",
+             "open", "closed", "Müller", "café", "niño", "straße", "account", "balance", "due", "note"];
+var ENDINGS = ["", "", "s", "ed", "ing", "er"];
+var MARKS = [" ", " ", " ", ", ", ". ", " ", "; ", "\n", " ", " - "];
+// A made-up text of `count` words: a small linear congruential generator
+// picks each word and what follows it.
+function makeText(count, seed) {
+  var parts = [], x = seed;
+  for (var i = 0; i < count; i++) {
+    x = (x * 75 + 74) % 65537;
+    parts.push(WORDS[x % WORDS.length] + ENDINGS[(x >> 3) % ENDINGS.length]);
+    parts.push(MARKS[(x >> 5) % MARKS.length]);
+    if (i % 97 == 96) parts.push(String(x));
+  }
+  return parts.join("");
+}
+function isLetter(c) {
+  return (c >= 97 && c <= 122) || (c >= 65 && c <= 90) || c >= 192;
+}
+// Counts the words of a text in an object and the mean word length of each
+// sentence in an array; answers the distinct words in the order first seen.
+function countWords(text, counts, meanLengths) {
+  var seen = [], start = -1, letters = 0, inSentence = 0;
+  for (var i = 0; i <= text.length; i++) {
+    var c = i < text.length ? text.charCodeAt(i) : 32;
+    if (isLetter(c)) {
+      if (start < 0) start = i;
+    } else if (start >= 0) {
+      var word = text.substring(start, i).toLowerCase();
+      if (counts.hasOwnProperty(word)) {
+        counts[word]++;
+      } else {
+        counts[word] = 1;
+        seen.push(word);
+      }
+      letters = letters + (i - start);
+      inSentence++;
+      start = -1;
+    }
+    if (c == 46 && inSentence > 0) {
+      meanLengths.push(letters / inSentence);
+      letters = 0;
+      inSentence = 0;
+    }
+  }
+  return seen;
+}
+)JS",
+     R"JS(var text = makeText(5000, 11), counts = {}, meanLengths = [];
+var words = countWords(text, counts, meanLengths);
+words.sort(function (a, b) {
+  if (counts[a] != counts[b]) return counts[b] - counts[a];
+  return a < b ? -1 : a > b ? 1 : 0;
+});
+var check = text.length + words.length;
+for (var i = 0; i < words.length; i++) check = (check + (i + 1) * counts[words[i]] * words[i].charCodeAt(0)) % 1000000007;
+// Each word's share of all words, and the sentences' mean word lengths,
+// sorted as numbers.
+var shares = [], all = 0;
+for (var key in counts) all = all + counts[key];
+for (var key2 in counts) shares.push(counts[key2] / all);
+shares.sort(function (a, b) { return a - b; });
+for (var j = 0; j < shares.length; j++) check = (check + Math.round(shares[j] * 1e6) * (j + 1)) % 1000000007;
+meanLengths.sort(function (a, b) { return a - b; });
+for (var k = 0; k < meanLengths.length; k += 7) check = (check + Math.round(meanLengths[k] * 1000) * k) % 1000000007;
+check = check + words[0].length * 1000 + meanLengths.length;
+)JS"},
+    {"records",
+     R"JS(var REGIONS = ["North", "South", "East", "West", "Central", "Islands"];
+var PRODUCTS = ["Desk", "Chair", "Lamp", "Shelf", "Cabinet", "Table", "Stool", "Bench", "Sofa", "Rug"];
+var STATES = ["open", "paid", "paid", "paid", "cancelled", "paid", "open"];
+function makeOrders(count) {
+  var orders = [], x = 17;
+  for (var i = 0; i < count; i++) {
+    x = (x * 75 + 74) % 65537;
+    orders.push({
+      id: 1000 + i,
+      region: REGIONS[x % REGIONS.length],
+      product: PRODUCTS[(x >> 3) % PRODUCTS.length],
+      quantity: 1 + (x >> 6) % 12,
+      cents: 499 + (x * 7) % 20000,
+      state: STATES[(x >> 2) % STATES.length],
+      day: 1 + x % 28
+    });
+  }
+  return orders;
+}
+function money(cents) {
+  var rest = cents % 100;
+  return Math.floor(cents / 100) + "." + (rest < 10 ? "0" + rest : rest);
+}
+// Groups paid orders by region: count, total and the orders themselves.
+function groupByRegion(orders) {
+  var groups = {};
+  for (var i = 0; i < orders.length; i++) {
+    var o = orders[i];
+    var g = groups[o.region];
+    if (!g) {
+      g = { region: o.region, count: 0, total: 0, orders: [] };
+      groups[o.region] = g;
+    }
+    g.count++;
+    g.total += o.quantity * o.cents;
+    g.orders.push(o);
+  }
+  return groups;
+}
+function byRegionThenTotal(a, b) {
+  if (a.region < b.region) return -1;
+  if (a.region > b.region) return 1;
+  return b.quantity * b.cents - a.quantity * a.cents || a.id - b.id;
+}
+)JS",
+     R"JS(var orders = makeOrders(2000);
+var paid = [];
+for (var p = 0; p < orders.length; p++) {
+  if (orders[p].state == "paid" && orders[p].quantity > 1) paid.push(orders[p]);
+}
+var groups = groupByRegion(paid);
+paid.sort(byRegionThenTotal);
+var names = [];
+for (var name in groups) names.push(name);
+names.sort(function (a, b) { return groups[b].total - groups[a].total; });
+var report = "";
+for (var i = 0; i < names.length; i++) {
+  var g = groups[names[i]];
+  report += g.region + ": " + g.count + " orders, " + money(g.total) + "\n";
+  var top = g.orders.slice(0).sort(function (a, b) { return b.day - a.day || a.id - b.id; });
+  for (var j = 0; j < 5; j++) report += "  #" + top[j].id + " " + top[j].product + " day " + top[j].day + "\n";
+}
+var lines = [];
+for (var k = 0; k < paid.length; k++) {
+  var o = paid[k];
+  lines.push([o.id, o.region, o.product, o.quantity, money(o.cents), money(o.quantity * o.cents)].join(";"));
+}
+var table = lines.join("\n");
+var log = "";
+for (var n = 0; n < orders.length; n++) log += orders[n].id + ":" + orders[n].state.charAt(0) + orders[n].day + " ";
+var check = report.length * 100000 + table.length + log.length;
+for (var m = 0; m < paid.length; m += 50) check = (check * 31 + paid[m].id) % 1000000007;
+check = (check + report.charCodeAt(report.length >> 1) + table.charCodeAt(table.length >> 1) + log.charCodeAt(log.length - 3)) % 1000000007;
+)JS"},
+    {"csv",
+     R"JS(var CITIES = ["Lyon", "Graz", "Porto", "Gent", "Bergen", "Turku", "Brno", "Cork"];
+var FIRST = ["Anna", "Ben", "Clara", "David", "Eva", "Frank", "Greta", "Hugo", "Ida", "Jan"];
+var LAST = ["Smith", "Meyer", "Rossi", "Dubois", "Novak", "Berg", "Costa", "Walsh"];
+// A CSV text of `rows` lines after a header; every seventh name holds a
+// comma and is quoted, every thirteenth note holds a doubled quote.
+function makeCsv(rows) {
+  var lines = ["id,name,city,quantity,price,date,note"], x = 5;
+  for (var i = 0; i < rows; i++) {
+    x = (x * 75 + 74) % 65537;
+    var name = FIRST[x % FIRST.length] + " " + LAST[(x >> 4) % LAST.length];
+    if (i % 7 == 3) name = "\"" + LAST[(x >> 4) % LAST.length] + ", " + FIRST[x % FIRST.length] + "\"";
+    var note = i % 13 == 5 ? "\"said \"\"rush\"\" twice\"" : i % 5 == 0 ? "" : "ok";
+    var price = (x % 9000) / 100 + 1;
+    var month = 1 + x % 12, day = 1 + (x >> 3) % 28;
+    lines.push((20000 + i) + "," + name + "," + CITIES[(x >> 2) % CITIES.length] + "," + (1 + x % 40) + "," +
+               price + ",2024-" + (month < 10 ? "0" : "") + month + "-" + (day < 10 ? "0" : "") + day + "," + note);
+  }
+  return lines.join("\n") + "\n";
+}
+// The fields of the line from `start` to `end`: plain fields are cut at the
+// next comma, quoted ones read character by character.
+function parseLine(text, start, end, fields) {
+  fields.length = 0;
+  var pos = start;
+  while (pos <= end) {
+    if (text.charAt(pos) == "\"") {
+      var value = "";
+      pos++;
+      for (;;) {
+        var q = text.indexOf("\"", pos);
+        if (q < 0 || q >= end) { value += text.substring(pos, end); pos = end; break; }
+        value += text.substring(pos, q);
+        if (text.charAt(q + 1) == "\"") { value += "\""; pos = q + 2; }
+        else { pos = q + 1; break; }
+      }
+      fields.push(value);
+      pos++;
+    } else {
+      var comma = text.indexOf(",", pos);
+      if (comma < 0 || comma > end) comma = end;
+      fields.push(text.substring(pos, comma));
+      pos = comma + 1;
+    }
+  }
+  return fields;
+}
+function readCsv(text, handle) {
+  var start = text.indexOf("\n") + 1, fields = [], count = 0;
+  while (start < text.length) {
+    var end = text.indexOf("\n", start);
+    if (end < 0) end = text.length;
+    handle(parseLine(text, start, end, fields));
+    count++;
+    start = end + 1;
+  }
+  return count;
+}
+)JS",
+     R"JS(var text = makeCsv(2100);
+var quantity = 0, cents = 0, quoted = 0, notes = 0, days = 0, byCity = {};
+var rows = readCsv(text, function (f) {
+  var q = parseInt(f[3], 10);
+  quantity += q;
+  cents += Math.round(parseFloat(f[4]) * 100) * q;
+  if (f[1].indexOf(",") >= 0) quoted++;
+  if (f[6].length > 2) notes += f[6].length;
+  days += parseInt(f[5].substring(8, 10), 10) + parseInt(f[5].substring(5, 7), 10) * 100;
+  byCity[f[2]] = (byCity[f[2]] || 0) + parseInt(f[0], 10) % 100;
+});
+var check = text.length + rows * 7 + quantity + quoted * 3 + notes + days % 100000;
+check = (check + cents % 1000000007) % 1000000007;
+var cities = [];
+for (var city in byCity) cities.push(city);
+cities.sort();
+for (var c = 0; c < cities.length; c++) check = (check * 7 + byCity[cities[c]] + cities[c].length) % 1000000007;
 )JS"},
 };
