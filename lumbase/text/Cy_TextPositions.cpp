@@ -202,6 +202,8 @@ int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
         return index;
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     const Known k = Read(facts, length, plain);
+    if (k.lookup.index == index && k.lookup.offset > 0)  // asked again
+        return k.lookup.offset < length && s[k.lookup.offset] ? k.lookup.offset : -1;
     Starts n = Nearest(k, [index](const Cursor& c) { return c.index <= index; });
 
     if (n.hasAhead && n.ahead.index - index < index - n.behind.index) {
@@ -245,6 +247,9 @@ int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int byt
         return bytes;
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     const Known k = Read(facts, length, plain);
+    for (const Cursor& c : {k.counted, k.lookup})
+        if (c.offset == bytes)  // the length asked again, or a count up to a lookup
+            return c.index;
     Starts n = Nearest(k, [bytes](const Cursor& c) { return c.offset <= bytes; });
 
     if (n.hasAhead && n.ahead.offset - bytes < bytes - n.behind.offset) {
