@@ -191,6 +191,15 @@ struct Walk {
     }
 };
 
+// Where the formed prefix a walk from n.behind may extend ends (a plain
+// prefix is formed too); none without facts to keep it in.
+int FormedFrom(const Cy_TextFacts* facts, const Known& k, const Starts& n)
+{
+    if (!facts)
+        return -1;
+    return n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed;
+}
+
 }  // namespace
 
 int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
@@ -225,8 +234,7 @@ int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
         n.behind = {plainEnd, plainEnd};
     }
 
-    // A plain prefix is formed too.
-    Walk w{s, length, n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed, n.behind.index, n.behind.offset};
+    Walk w{s, length, FormedFrom(facts, k, n), n.behind.index, n.behind.offset};
     while (w.i < index && w.pos < length && s[w.pos])
         if (!w.Skip(index - w.i))
             w.Step();
@@ -272,7 +280,7 @@ int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int byt
 
     // Characters that start with a zero byte count here, but no cursor may
     // lie past the first of them.
-    Walk w{s, length, n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed, n.behind.index, n.behind.offset};
+    Walk w{s, length, FormedFrom(facts, k, n), n.behind.index, n.behind.offset};
     Cursor keep;
     bool clean = true;
     int previous = w.pos;
