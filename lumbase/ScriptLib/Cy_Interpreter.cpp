@@ -1421,15 +1421,21 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
         return;
     }
     Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
+    if (v.GetTag() == CY_VT_STRING && global && &typeid(*global) == &typeid(Cy_JGlobalObject)) {
+        // A text's wrapper comes from the global, which keeps one for the
+        // next access (a loop over a text's methods makes no object per
+        // call). No script runs on this road: the constructor is read
+        // where it lies.
+        Cy_JGlobalObject& scope = *static_cast<Cy_JGlobalObject*>(global);
+        const Cy_Variable* named = scope.FindMember(ctorName->GetString());
+        const Cy_JFunctionObject* maker = named ? FunctionOf(named->value) : nullptr;
+        if (maker && scope.BoxText(*maker, v, out))
+            return;
+    }
     Cy_Variant ctor;
     Cy_JFunctionObject* function = nullptr;
     if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
         function = FunctionOf(ctor);
-    // A text's wrapper comes from the global, which keeps one for the next
-    // access (a loop over a text's methods makes no object per call).
-    if (function && v.GetTag() == CY_VT_STRING && &typeid(*global) == &typeid(Cy_JGlobalObject) &&
-        static_cast<Cy_JGlobalObject*>(global)->BoxText(*function, v, out))
-        return;
     if (function) {
         Cy_Variant made;
         // Only a wrapper of the value's own kind will do; a plain object
