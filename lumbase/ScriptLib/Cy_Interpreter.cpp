@@ -1410,6 +1410,25 @@ bool CyScriptNumberOperator(uint16_t code, const Cy_Variant& l, const Cy_Variant
     }
 }
 
+namespace {
+
+// The constructors are the script language's global object's own rows: an
+// owner's global object may hand names on to it (a form's is its
+// application's), so the last of that chain makes the wrappers.
+Cy_Object* LanguageGlobalOf(Cy_Object* context)
+{
+    Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
+    for (int depth = 0; global && depth < 8; ++depth) {
+        Cy_Object* const next = global->GetGlobalObject();
+        if (!next || next == global)
+            break;
+        global = next;
+    }
+    return global;
+}
+
+}  // namespace
+
 void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& out)
 {
     const Cy_Variant& v = value.Deref();
@@ -1429,25 +1448,22 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
         out.SetValue(v);
         return;
     }
-    // The constructors are the script language's global object's own rows:
-    // an owner's global object may hand names on to it (a form's is its
-    // application's), so the last of that chain makes the wrapper.
-    Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
-    for (int depth = 0; global && depth < 8; ++depth) {
-        Cy_Object* const next = global->GetGlobalObject();
-        if (!next || next == global)
-            break;
-        global = next;
+    Cy_Object* global = LanguageGlobalOf(context);
+    if (v.GetTag() == CY_VT_STRING && global && &typeid(*global) == &typeid(Cy_JGlobalObject)) {
+        // A text's wrapper comes from the global, which keeps one for the
+        // next access (a loop over a text's methods makes no object per
+        // call). No script runs on this road: the constructor is read
+        // where it lies.
+        Cy_JGlobalObject& scope = *static_cast<Cy_JGlobalObject*>(global);
+        const Cy_Variable* named = scope.FindMember(ctorName->GetString());
+        const Cy_JFunctionObject* maker = named ? FunctionOf(named->value) : nullptr;
+        if (maker && scope.BoxText(*maker, v, out))
+            return;
     }
     Cy_Variant ctor;
     Cy_JFunctionObject* function = nullptr;
     if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
         function = FunctionOf(ctor);
-    // A text's wrapper comes from the global, which keeps one for the next
-    // access (a loop over a text's methods makes no object per call).
-    if (function && v.GetTag() == CY_VT_STRING && &typeid(*global) == &typeid(Cy_JGlobalObject) &&
-        static_cast<Cy_JGlobalObject*>(global)->BoxText(*function, v, out))
-        return;
     if (function) {
         Cy_Variant made;
         // Only a wrapper of the value's own kind will do; a plain object
@@ -4834,7 +4850,7 @@ void Machine::LetGoOfBoxedText(const Cy_Variant& text)
     const char* data = text.GetBlockRaw();
     if (!data || plat::InterlockedRead(&Cy_SharedBuffer::FromData(data)->refCount) != 2)
         return;
-    Cy_Object* global = m_owner ? m_owner->GetGlobalObject() : nullptr;
+    Cy_Object* global = LanguageGlobalOf(m_owner);
     if (global && &typeid(*global) == &typeid(Cy_JGlobalObject))
         static_cast<Cy_JGlobalObject*>(global)->LetGoOfBoxedText(data);
 }

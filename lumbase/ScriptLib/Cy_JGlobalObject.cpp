@@ -338,9 +338,14 @@ bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant
         box->AddRef();
     }
     // As Object(text) makes the wrapper; the maker is what the global holds
-    // under "String".
+    // under "String". A kept wrapper already linked to the maker's own
+    // prototype member needs no new link.
     box->SetText(value.GetStringRaw());
-    box->LinkPrototype(&maker);
+    static const uint32_t prototypeHash = Cy_VariableArrayObject::HashOf(CyScriptCommonNames().prototype.GetString());
+    const Cy_Variable* prototype =
+        maker.GetMembers().LookupHashed(CyScriptCommonNames().prototype.GetString(), prototypeHash);
+    if (!prototype || !box->GetPrototype() || ObjectOf(prototype->value) != box->GetPrototype())
+        box->LinkPrototype(&maker);
     out.SetObject(box, 0);
     KeepTextBox(box);
     return true;

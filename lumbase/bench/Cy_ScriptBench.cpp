@@ -16,7 +16,10 @@
 //   --micro [...]      the small workloads below under Google Benchmark:
 //                      recursion, arithmetic loops, member get/set, array
 //                      indexing, text append, calls, regular-expression
-//                      exec, the String methods and date-text parsing.
+//                      exec, the String methods, date-text parsing, texts
+//                      of 1 MB grown by appends in every kind of place,
+//                      joined parts split back, loops over a text's
+//                      positions, whole-text methods and number texts.
 #include "Cy_ScriptTestHost.h"
 
 #include "Cy_ScriptBenchPrograms.h"
