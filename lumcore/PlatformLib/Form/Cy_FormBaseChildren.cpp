@@ -13,6 +13,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -455,6 +456,39 @@ int Cy_FormBase::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _In
     return first;
 }
 
+namespace {
+
+// Whether a name-keyed array may hold the name, told with the hash the
+// caller worked out: every such array keys its names by CyHashName, as the
+// variable arrays do. A row or child found here sends the form's caller
+// the whole way, so "may" is enough.
+template <class ARRAY>
+bool MayHoldName(const ARRAY* array, const char* name, uint32_t hash)
+{
+    return array && !array->IsEmpty() && array->MayHold(hash) && array->LookupHashed(name, hash);
+}
+
+}  // namespace
+
+Cy_Variable* Cy_FormBase::VariableAtOnce(const Cy_Object& object, const char* name, uint32_t hash)
+{
+    // GetObjectByName's first step for the form as caller, whose access the
+    // class never refuses: native rows, then children, then the variables.
+    const auto& form = static_cast<const Cy_FormBase&>(object);
+    if (!name || MayHoldName(GetPropertyMapList().Get(), name, hash) ||
+        MayHoldName(GetMethodMapList().Get(), name, hash) || MayHoldName(form.m_childList.Get(), name, hash))
+        return nullptr;
+    return form.variables ? form.variables->LookupHashed(name, hash) : nullptr;
+}
+
+namespace {
+
+// Only the form's own class: a derived form looks names up its own way.
+[[maybe_unused]] const bool kFormVariablesAtOnce =
+    CyScriptRegisterOwnerVariableFinder(typeid(Cy_FormBase), &Cy_FormBase::VariableAtOnce);
+
+}  // namespace
+
 Cy_Variable* Cy_FormBase::FormVariable(const Cy_XString& name) const
 {
     return variables && name.GetString() ? variables->Lookup(name.GetString()) : nullptr;
@@ -488,7 +522,7 @@ Cy_ClassObjectBase* Cy_FormBase::FindTypeDefinitionClass(const Cy_XString& name)
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
     if (!global || name.IsEmpty())
         return nullptr;
-    return global->GetClassObjectManager().Request(name.GetString(), m_typeDefinitionName.GetString(), 1);
+    return global->GetClassObjectManager().Request(name, m_typeDefinitionName, 1);
 }
 
 Cy_Dataset* Cy_FormBase::GetDatasetObject(const Cy_XString& name)
