@@ -33,6 +33,7 @@
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
+#include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
@@ -1838,11 +1839,13 @@ private:
     }
     [[gnu::always_inline]] inline const Cy_JObjectObject* MembersFirstOwner();
     // The owner's variable of that name when the owner answers its own
-    // members first, else null; and its push, as a lookup of it pushes it.
+    // members first or its class's finder tells it (Cy_ScriptOwnerNames.h),
+    // else null; and its push, as a lookup of it pushes it.
     Cy_Variable* OwnerVariable(const char* text, uint32_t hash)
     {
-        const Cy_JObjectObject* owner = MembersFirstOwner();
-        return owner ? owner->GetMembers().LookupHashed(text, hash) : nullptr;
+        if (const Cy_JObjectObject* owner = MembersFirstOwner())
+            return owner->GetMembers().LookupHashed(text, hash);
+        return m_ownerFinder ? m_ownerFinder(*m_owner, text, hash) : nullptr;
     }
     int32_t PushOwnerVariable(Cy_Variable& variable, uint32_t mark);
     // PushOwnerVariable in every case, with the calls it may need.
@@ -2310,6 +2313,8 @@ public:
     // The owner when it answers its own members first, else null; asked at
     // the first name that reaches it.
     const Cy_JObjectObject* m_membersOwner = nullptr;
+    // Otherwise the finder of the owner's class, when it has one.
+    CyScriptOwnerVariableFinder m_ownerFinder = nullptr;
     bool m_ownerAsked = false;
 };
 
@@ -2708,6 +2713,8 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
         const Cy_JObjectObject* owner =
             m_owner && IsScriptObjectClass(*m_owner) ? static_cast<const Cy_JObjectObject*>(m_owner) : nullptr;
         m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
+        if (!m_membersOwner && m_owner)
+            m_ownerFinder = CyScriptOwnerVariableFinderOf(typeid(*m_owner));
     }
     return m_membersOwner;
 }
@@ -6899,8 +6906,15 @@ int32_t Machine::OpDeclare(const Cy_ExprOp& op)
         if (Cy_Variant* slot = m_function ? LocalSlot(op.op_pos) : nullptr)
             return StoreVariable(slot->Deref(), value);
     }
+    // Global code (and eval of global code): the declaration lives on the
+    // owner. A variable the owner tells at once is the one its lookup finds.
+    if (const char* text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr)
+        if (Cy_Variable* variable = OwnerVariable(text, NameHashOf(op, text))) {
+            Cy_Variant reference;
+            reference.SetReference(&variable->value);
+            return StoreVariable(reference.Deref(), value);
+        }
     const Cy_XString name = op.op_val.ToString();
-    // Global code (and eval of global code): the declaration lives on the owner.
     Cy_Variant found;
     Info info;
     const int kind = Lookup(m_owner, m_owner, true, name, found, info);

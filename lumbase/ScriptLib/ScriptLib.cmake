@@ -24,6 +24,7 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_JStringPatterns.cpp
   ScriptLib/Cy_JMathObject.cpp
   ScriptLib/Cy_JNumberObject.cpp
+  ScriptLib/Cy_ScriptOwnerNames.cpp
 )
 
 # Run-side tests of the engine and the table-driven conformance suite over
@@ -37,6 +38,7 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_JDateObjectTest.cpp
     tests/ScriptLib/Cy_ScriptDebugTest.cpp
     tests/ScriptLib/Cy_UserClassTest.cpp
+    tests/ScriptLib/Cy_ScriptOwnerNamesTest.cpp
   LINK lumbase)
 lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)
 if(TARGET lumbase_script_tests)

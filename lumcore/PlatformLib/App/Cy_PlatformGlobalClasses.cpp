@@ -17,6 +17,7 @@
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -302,8 +303,12 @@ int Cy_PlatformGlobal::GetObjectByName(const Cy_XString& name, Cy_Variant* holde
         Cy_Variant probe;
         const int answer = scope->GetObjectByName(name, holder ? holder : &probe, info, relation);
         if (answer == 1) {
-            const Cy_JFunctionObject* function =
-                dynamic_cast<const Cy_JFunctionObject*>((holder ? *holder : probe).Deref().GetObjectRaw());
+            // Asked for every global name a form's script reads: the exact
+            // class is told without the cast's walk.
+            const Cy_Object* held = (holder ? *holder : probe).Deref().GetObjectRaw();
+            const Cy_JFunctionObject* function = held && typeid(*held) == typeid(Cy_JFunctionObject)
+                                                     ? static_cast<const Cy_JFunctionObject*>(held)
+                                                     : dynamic_cast<const Cy_JFunctionObject*>(held);
             if (function && function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD) {
                 if (holder)
                     *holder = Cy_Variant();

@@ -114,6 +114,11 @@ public:
     // form, then (unless relation is 1) a class of the type definition.
     int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                         CY_OBJECT_RELATION relation) const override;
+    // The variable GetObjectByName, asked by the form itself, answers for
+    // the name (hash: Cy_VariableArrayObject::HashOf), told at once: none
+    // when a native row or a child has the name. The form's scripts read
+    // their variables through it (Cy_ScriptOwnerNames.h).
+    static Cy_Variable* VariableAtOnce(const Cy_Object& form, const char* name, uint32_t hash);
     // The form's variables, its invisible objects, the inherited form, a
     // class of the type definition, then the object's own.
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;

@@ -13,6 +13,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -23,7 +24,9 @@
 
 #include <libxml/tree.h>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <strings.h>
 
@@ -455,6 +458,106 @@ int Cy_FormBase::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _In
     return first;
 }
 
+namespace {
+
+// Whether a name-keyed array may hold the name, told with the hash the
+// caller worked out: every such array keys its names by CyHashName, as the
+// variable arrays do. A row or child found here sends the form's caller
+// the whole way, so "may" is enough.
+template <class ARRAY>
+bool MayHoldName(const ARRAY* array, const char* name, uint32_t hash)
+{
+    return array && !array->IsEmpty() && array->MayHold(hash) && array->LookupHashed(name, hash);
+}
+
+// A member map of the form's class, kept once it is final: a final map is
+// never written again.
+const Cy_ObjectMapObject* FormRows(const Cy_ObjectMapPtr& (*list)(), std::atomic<const Cy_ObjectMapObject*>& kept)
+{
+    if (const Cy_ObjectMapObject* rows = kept.load(std::memory_order_acquire))
+        return rows;
+    const Cy_ObjectMapObject* rows = list().Get();
+    if (rows && rows->IsFinal())
+        kept.store(rows, std::memory_order_release);
+    return rows;
+}
+
+std::atomic<const Cy_ObjectMapObject*> g_formProperties{nullptr};
+std::atomic<const Cy_ObjectMapObject*> g_formMethods{nullptr};
+
+// One bit per name hash of every row of the form's two final maps: a clear
+// bit tells at once that no row has the name; a set one sends the name to
+// the maps themselves.
+class FormRowFilter {
+public:
+    bool MayHold(uint32_t hash) const
+    {
+        const uint32_t bit = BitOf(hash);
+        return !m_ready.load(std::memory_order_acquire) || ((m_bits[bit >> 6] >> (bit & 63)) & 1u);
+    }
+    // Filled once both maps are final; until then every name may be a row.
+    void FillFrom(const Cy_ObjectMapObject* properties, const Cy_ObjectMapObject* methods)
+    {
+        if (m_ready.load(std::memory_order_acquire) || !properties || !methods || !properties->IsFinal() ||
+            !methods->IsFinal())
+            return;
+        const std::lock_guard<std::mutex> lock(m_filling);
+        if (m_ready.load(std::memory_order_relaxed))
+            return;
+        for (const Cy_ObjectMapObject* map : {properties, methods})
+            for (int k = 0; k < map->GetCount(); ++k)
+                if (const _MAP_OBJITEM_INFO* row = map->GetRow(k)) {
+                    const uint32_t bit = BitOf(CyHashName(row->name));
+                    m_bits[bit >> 6] |= uint64_t(1) << (bit & 63);
+                }
+        m_ready.store(true, std::memory_order_release);
+    }
+
+private:
+    static constexpr int kBits = 4096;
+    static uint32_t BitOf(uint32_t hash) { return (hash * 0x9E3779B1u) >> 20; }
+
+    std::atomic<bool> m_ready{false};
+    std::mutex m_filling;
+    uint64_t m_bits[kBits / 64] = {};
+};
+
+FormRowFilter g_formRowFilter;
+
+// Whether a row of the form's class may have the name (hash: CyHashName).
+bool FormRowsMayHold(const char* name, uint32_t hash)
+{
+    if (!g_formRowFilter.MayHold(hash))
+        return false;
+    const Cy_ObjectMapObject* properties = FormRows(&Cy_FormBase::GetPropertyMapList, g_formProperties);
+    const Cy_ObjectMapObject* methods = FormRows(&Cy_FormBase::GetMethodMapList, g_formMethods);
+    g_formRowFilter.FillFrom(properties, methods);
+    return MayHoldName(properties, name, hash) || MayHoldName(methods, name, hash);
+}
+
+}  // namespace
+
+Cy_Variable* Cy_FormBase::VariableAtOnce(const Cy_Object& object, const char* name, uint32_t hash)
+{
+    // GetObjectByName's first step for the form as caller, whose access the
+    // class never refuses: native rows, then children, then the variables.
+    // The variable is looked for first: most names that are none of the
+    // form's are told by that alone.
+    const auto& form = static_cast<const Cy_FormBase&>(object);
+    Cy_Variable* variable = name && form.variables ? form.variables->LookupHashed(name, hash) : nullptr;
+    if (!variable || FormRowsMayHold(name, hash) || MayHoldName(form.m_childList.Get(), name, hash))
+        return nullptr;
+    return variable;
+}
+
+namespace {
+
+// Only the form's own class: a derived form looks names up its own way.
+[[maybe_unused]] const bool kFormVariablesAtOnce =
+    CyScriptRegisterOwnerVariableFinder(typeid(Cy_FormBase), &Cy_FormBase::VariableAtOnce);
+
+}  // namespace
+
 Cy_Variable* Cy_FormBase::FormVariable(const Cy_XString& name) const
 {
     return variables && name.GetString() ? variables->Lookup(name.GetString()) : nullptr;
@@ -488,7 +591,7 @@ Cy_ClassObjectBase* Cy_FormBase::FindTypeDefinitionClass(const Cy_XString& name)
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
     if (!global || name.IsEmpty())
         return nullptr;
-    return global->GetClassObjectManager().Request(name.GetString(), m_typeDefinitionName.GetString(), 1);
+    return global->GetClassObjectManager().Request(name, m_typeDefinitionName, 1);
 }
 
 Cy_Dataset* Cy_FormBase::GetDatasetObject(const Cy_XString& name)

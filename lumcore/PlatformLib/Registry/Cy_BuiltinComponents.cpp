@@ -1,7 +1,8 @@
 // The built-in component table, in its publication order.
 #include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
 
-#include "lumbase/core/Cy_CString.h"
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -91,8 +92,16 @@ constexpr BuiltinComponent kBuiltinComponents[] = {
 
 const char* FindBuiltinComponentModule(const char* name)
 {
-    for (const BuiltinComponent& row : kBuiltinComponents)
-        if (cy_strcmp(row.className, name) == 0)
-            return row.module;
-    return "";
+    // Asked for every name a form's script reads that nothing nearer
+    // answers (Math, parseInt): an index made once, not a walk of the rows.
+    static const std::unordered_map<std::string_view, const char*> index = [] {
+        std::unordered_map<std::string_view, const char*> rows;
+        for (const BuiltinComponent& row : kBuiltinComponents)
+            rows.emplace(row.className, row.module);  // the first row of a name wins
+        return rows;
+    }();
+    if (!name)
+        return "";
+    const auto found = index.find(name);
+    return found != index.end() ? found->second : "";
 }

@@ -187,6 +187,35 @@ Cy_XString Cy_ClassObjectManager::BuiltinClassKey(const char* name)
     return Cy_XString(FindBuiltinComponentModule(rest)[0] ? rest : (name ? name : ""));
 }
 
+Cy_XString Cy_ClassObjectManager::BuiltinClassKey(const Cy_XString& name)
+{
+    const char* const text = name.GetString();
+    const char* rest = text;
+    if (std::strncmp(rest, kScriptPrefix, kScriptPrefixLength) == 0)
+        rest += kScriptPrefixLength;
+    if (std::strcmp(rest, "NormalDataset") == 0)
+        rest = "Dataset";
+    return rest != text && FindBuiltinComponentModule(rest)[0] ? Cy_XString(rest) : name;
+}
+
+Cy_ClassObjectBase* Cy_ClassObjectManager::Request(const Cy_XString& name, const Cy_XString& typeDefinition,
+                                                   int onlyExisting)
+{
+    if (name.IsEmpty())
+        return nullptr;
+    plat::CriticalSectionLock lock(m_lock);
+    Cy_PlatformGlobal* owner = m_owner;
+    if (!owner)
+        return nullptr;
+    const Cy_XString definition = typeDefinition.IsEmpty() ? owner->GetTypeDefinitionName() : typeDefinition;
+    Cy_XString key = owner->FindComponentClassName(definition, name);
+    if (key.IsEmpty())
+        key = BuiltinClassKey(name);
+    if (Cy_ClassObjectBase* found = AcquireLocked(key, onlyExisting))
+        return found;
+    return RequestFromModuleLocked(key, typeDefinition.GetString(), owner);
+}
+
 Cy_ClassObjectBase* Cy_ClassObjectManager::Request(const char* name, const char* typeDefinition, int onlyExisting)
 {
     plat::CriticalSectionLock lock(m_lock);

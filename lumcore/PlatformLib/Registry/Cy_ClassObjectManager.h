@@ -72,6 +72,10 @@ public:
     // the owner's type definition and module agent; otherwise only
     // registered and released classes are found. Null without an owner.
     Cy_ClassObjectBase* Request(const char* name, const char* typeDefinition, int onlyExisting);
+    // The same for a name that is not empty, sharing the texts given rather
+    // than copying them: a form asks this for every name its script reads
+    // that nothing nearer answers.
+    Cy_ClassObjectBase* Request(const Cy_XString& name, const Cy_XString& typeDefinition, int onlyExisting);
     using Cy_ResourceManager::Request;
 
     // The look-up that counts: a ready live entry gains one use and gives
@@ -99,6 +103,9 @@ public:
     // reads as "Dataset", but only when the built-in component table knows
     // the shortened name; otherwise the name itself.
     static Cy_XString BuiltinClassKey(const char* name);
+    // The same for a name that is not empty: the name itself shared when it
+    // is the key.
+    static Cy_XString BuiltinClassKey(const Cy_XString& name);
 
 protected:
     Cy_ResourceItem* CreateItem() override;

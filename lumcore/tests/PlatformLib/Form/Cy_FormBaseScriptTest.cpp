@@ -275,6 +275,63 @@ TEST_F(FormScript, MembersOfTextsNumbersAndBooleansAreReachedThroughTheirWrapper
     EXPECT_TRUE(form->reported.empty());
 }
 
+// The functions of a form's script read the form's names the way the form's
+// lookup answers them, also on the road that reads variables at once: a
+// native property and a child keep their names from declared variables, and
+// a variable added later is seen.
+TEST(FormScriptNames, FunctionsReadNativeMembersChildrenAndVariablesInTheFormsOrder)
+{
+    constexpr char kShadowing[] = R"(<FDL><Form id="orders">
+  <Layout><LoadTestButton id="btn" text="OK"/></Layout>
+  <Script type="vexlang4.0"><![CDATA[
+    var btn;
+    var name;
+    var count = 0;
+    function kindOfBtn() { return typeof btn; }
+    function formName() { return name; }
+    function bump() { count = count + 1; return count; }
+    function kindOfLate() { return typeof late; }
+  ]]></Script>
+</Form></FDL>)";
+    Cy_ScriptObjectTracker tracker;
+    Cy_ScriptObjectTracker* previous = Cy_ScriptObjectTracker::SetCurrent(&tracker);
+    Cy_ObjectPtrT<ScriptGlobal> global = new ScriptGlobal();
+    global->scope = new Cy_JGlobalObject();
+    Cy_TestLoadClasses classes;
+    Cy_ObjectPtrT<ReportingForm> form = new ReportingForm();
+    ASSERT_EQ(global->InitClassRegistry(), 0);
+    ASSERT_TRUE(classes.Register(global.Get(), form.Get()));
+    Cy_ObjectPtrT<Cy_XmlDoc> doc = new Cy_XmlDoc();
+    ASSERT_TRUE(doc->LoadXML(kShadowing, int(sizeof kShadowing - 1)));
+    ASSERT_EQ(form->LoadUrl(doc.Get(), nullptr, 0), 0);
+    EXPECT_TRUE(form->reported.empty());
+    auto call = [&](const char* function) {
+        Cy_Variant result;
+        EXPECT_EQ(form->CallMethod(Cy_XString(function), nullptr, 0, result), 0) << function;
+        return std::string(result.Deref().ToString().GetString());
+    };
+    // Twice each: the second read takes whatever the first one learnt.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(call("kindOfBtn"), "object");
+        EXPECT_EQ(call("formName"), "orders");
+        EXPECT_EQ(call("kindOfLate"), "undefined");
+    }
+    EXPECT_EQ(call("bump"), "1");
+    EXPECT_EQ(call("bump"), "2");
+    Cy_Variant count;
+    ASSERT_EQ(form->GetVariable(Cy_XString("count"), count, 0), 0);
+    EXPECT_EQ(count.ToInt32(), 2);
+    ASSERT_EQ(form->AddVariable(Cy_XString("late"), Cy_Variant(Cy_XString("added"))), 0);
+    EXPECT_EQ(call("kindOfLate"), "string");
+
+    form->Destroy();
+    global->Close();
+    CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+    global->scope.Release();
+    tracker.DestroyAll();
+    Cy_ScriptObjectTracker::SetCurrent(previous);
+}
+
 TEST_F(FormScript, TheFormsRowsStandOverTheComponentsInOneMap)
 {
     for (const char* name : {"all", "objects", "components", "binds"}) {
