@@ -571,6 +571,15 @@ Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
     return FunctionAtOnce(value);
 }
 
+// The function a callee's value holds (object: the object it holds, or
+// null): one of the function class itself is told by its type record with
+// no call, anything else is asked.
+[[gnu::always_inline]] inline Cy_JFunctionObject* CalleeFunction(Cy_Object* object, const Cy_Variant& callee)
+{
+    return object && &typeid(*object) == &typeid(Cy_JFunctionObject) ? static_cast<Cy_JFunctionObject*>(object)
+                                                                     : FunctionOf(callee);
+}
+
 bool IsScriptObject(const Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode());
@@ -1420,7 +1429,16 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
         out.SetValue(v);
         return;
     }
+    // The constructors are the script language's global object's own rows:
+    // an owner's global object may hand names on to it (a form's is its
+    // application's), so the last of that chain makes the wrapper.
     Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
+    for (int depth = 0; global && depth < 8; ++depth) {
+        Cy_Object* const next = global->GetGlobalObject();
+        if (!next || next == global)
+            break;
+        global = next;
+    }
     Cy_Variant ctor;
     Cy_JFunctionObject* function = nullptr;
     if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
@@ -4499,10 +4517,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     if (flags & E_FUNCVALUE) {
         // The entry's value was a function when it was pushed: one of the
         // class itself is taken at once, anything else is asked again.
-        Cy_Object* const object = ObjectOf(callee);
-        Cy_JFunctionObject* function = object && &typeid(*object) == &typeid(Cy_JFunctionObject)
-                                           ? static_cast<Cy_JFunctionObject*>(object)
-                                           : FunctionOf(callee);
+        Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
         // A compiled script function, the common callee, runs from here
         // without the general call's own frame, and names itself only when
         // the call fails.
@@ -4575,7 +4590,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
     } else if (flags & E_RESOLVED) {
         Cy_Object* object = ObjectOf(callee);
-        if (Cy_JFunctionObject* function = FunctionOf(callee)) {
+        if (Cy_JFunctionObject* function = CalleeFunction(object, callee)) {
             // A function a name of an enclosing scope holds (a local or
             // closed-over function) runs as a function value does.
             if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName, true,
@@ -6484,6 +6499,16 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
     if (m_f.literals.empty() || !IsScriptObject(m_f.literals.back()))
         return CY_E_INTERNAL;
     auto* object = static_cast<Cy_JObjectObject*>(m_f.literals.back().Get());
+    if (op.code != CYEXPR_OP_PROP_GET && op.code != CYEXPR_OP_PROP_SET) {
+        // A plain member is added by the literal's name text and the hash
+        // the operation keeps for it, as a store adds a member by its site's
+        // name; a quoted name with a zero byte inside takes the long road.
+        const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+        if (text && (op.code != CYEXPR_OP_PROP_STR ||
+                     std::strlen(text) == size_t(Cy_SharedBuffer::FromData(text)->length)))
+            return object->AddVariableHashed(text, NameHashOf(op, text), std::move(value)) == CY_OK ? 0
+                                                                                                  : CY_E_INTERNAL;
+    }
     const Cy_XString name = op.op_val.ToString();
     Cy_JFunctionObject* function = FunctionOf(value);
     if ((op.code == CYEXPR_OP_PROP_GET || op.code == CYEXPR_OP_PROP_SET) && function) {
@@ -8501,6 +8526,12 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
     return code;
+}
+
+bool CyScriptCallFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                            const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+{
+    return RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code);
 }
 
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,

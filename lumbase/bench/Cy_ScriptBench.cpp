@@ -345,18 +345,6 @@ private:
 
 // ---- Whole programs -------------------------------------------------------
 
-// A program placed at the top level, or inside a function so that its
-// variables are locals; either way the last statement yields the checksum.
-std::string ProgramText(const ScriptBenchProgram& program, bool inFunction)
-{
-    std::string text = program.helpers;
-    if (inFunction)
-        text += "function benchMain() {\n" + std::string(program.body) + "return check;\n}\nbenchMain();\n";
-    else
-        text += std::string(program.body) + "check;\n";
-    return text;
-}
-
 double CpuSeconds()
 {
     timespec now{};
@@ -656,7 +644,7 @@ int RunPrograms(int rounds)
         for (const bool inFunction : {false, true}) {
             Row row;
             row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
-            const std::string text = ProgramText(program, inFunction);
+            const std::string text = ScriptBenchProgramText(program, inFunction);
             std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
             row.failure = CheckAnswers(text, engines, row.left);
             std::string expected;
@@ -718,7 +706,7 @@ int CountOne(const std::string& request)
         if (engine < 0 || programName != program.name)
             continue;
         std::unique_ptr<ProgramEngine> runner = MakeEngine(engine);
-        std::string answer = runner->Prepare(ProgramText(program, inFunction));
+        std::string answer = runner->Prepare(ScriptBenchProgramText(program, inFunction));
         if (!answer.empty() || !runner->Run(answer)) {
             std::fprintf(stderr, "%s\n", answer.c_str());
             return 1;
@@ -762,7 +750,7 @@ int RunInstructions(const char* self)
             Row row;
             row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
             std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
-            row.failure = CheckAnswers(ProgramText(program, inFunction), engines, row.left);
+            row.failure = CheckAnswers(ScriptBenchProgramText(program, inFunction), engines, row.left);
             for (int e = 0; e < kInProcessEngines && row.failure.empty(); ++e) {
                 if (!engines[e])
                     continue;

@@ -78,8 +78,9 @@ struct Cy_SharedBuffer {
     static void AddRef(Cy_SharedBuffer* block);
     static void Release(Cy_SharedBuffer* block);
 
-    // Smaller blocks hold no text facts: their texts are short enough to walk.
-    static constexpr int32_t kTextFactsMinCapacity = 110;
+    // Smaller blocks hold no text facts: their texts are short enough to
+    // walk, and they keep the sizes the allocator serves fastest.
+    static constexpr int32_t kTextFactsMinCapacity = 2030;
     // The block's text facts, null for a block too small to hold them.
     Cy_TextFacts* TextFacts()
     {

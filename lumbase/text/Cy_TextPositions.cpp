@@ -126,7 +126,7 @@ void StoreCursor(Cy_TextFacts* facts, bool counted, Cursor at)
 // The known starts nearest to a target: the one at or before it (at worst
 // the end of the plain prefix) and the one after it from which a walk may
 // go back (inside the formed prefix), if any. before(cursor) says that the
-// cursor does not pass the target; distance measures in the target's unit.
+// cursor does not pass the target.
 struct Starts {
     Cursor behind;
     bool fromPlain = true;
@@ -162,8 +162,8 @@ void StepBack(const unsigned char* s, Cursor& c)
     --c.index;
 }
 
-// A forward walk from a clean start: pos and i move over whole characters
-// while go() holds, the formed prefix grows while the walk runs from its end.
+// A forward walk over whole characters from a clean start (character i at
+// byte pos); the formed prefix grows while the walk runs from its end.
 struct Walk {
     const unsigned char* s;
     int length;

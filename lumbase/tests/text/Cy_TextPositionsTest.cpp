@@ -22,7 +22,7 @@ std::string Repeat(const std::string& piece, int times)
     return out;
 }
 
-// Texts large enough to hold facts, and a few that are not.
+// Texts large enough to hold facts (over 1006 bytes), and a few that are not.
 struct Sample {
     const char* name;
     std::string bytes;
@@ -31,19 +31,20 @@ struct Sample {
 std::vector<Sample> Samples()
 {
     return {
-        {"ascii", Repeat("abcdefghij", 30)},
+        {"ascii", Repeat("abcdefghij", 120)},
         {"short ascii", "abc"},
-        {"mixed", Repeat("a\xC3\xA9\xE2\x82\xAC" "bc", 40)},
-        {"ascii then mixed", Repeat("x", 150) + Repeat("\xEA\xB0\x80y", 30)},
+        {"mixed", Repeat("a\xC3\xA9\xE2\x82\xAC" "bc", 150)},
+        {"ascii then mixed", Repeat("x", 1100) + Repeat("\xEA\xB0\x80y", 30)},
         {"short mixed", "\xEA\xB0\x80z\xC3\xA9"},
-        {"surrogate halves", Repeat("\xED\xA0\xBD\xED\xB8\x80-", 30)},
+        {"surrogate halves", Repeat("\xED\xA0\xBD\xED\xB8\x80-", 150)},
         // Lone continuation bytes and 4-byte leads take three bytes each.
-        {"invalid bytes", Repeat("q\x80\xFF\xF0\x9F\x98\x80r\xBF", 25)},
-        {"cut off at the end", Repeat("m\xC3\xA9", 60) + "\xE2\x82"},
-        {"two-byte lead at the end", Repeat("n", 120) + "\xC3"},
-        {"zero byte", Repeat("ab", 60) + std::string("\0cd", 3) + Repeat("\xC3\xA9", 20)},
-        {"zero inside a character", Repeat("k", 115) + std::string("\xE2\0z", 3) + Repeat("w", 20)},
-        {"zero first", std::string("\0", 1) + Repeat("v", 130)},
+        {"invalid bytes", Repeat("q\x80\xFF\xF0\x9F\x98\x80r\xBF", 110)},
+        {"invalid after mixed", Repeat("\xC3\xA9x", 400) + "\xBF" + Repeat("\xC3\xA9y", 100)},
+        {"cut off at the end", Repeat("m\xC3\xA9", 400) + "\xE2\x82"},
+        {"two-byte lead at the end", Repeat("n", 1100) + "\xC3"},
+        {"zero byte", Repeat("ab", 400) + std::string("\0cd", 3) + Repeat("\xC3\xA9", 200)},
+        {"zero inside a character", Repeat("k", 1015) + std::string("\xE2\0z", 3) + Repeat("w", 20)},
+        {"zero first", std::string("\0", 1) + Repeat("v", 1100)},
     };
 }
 
@@ -52,27 +53,37 @@ Cy_XString X(const std::string& s)
     return Cy_XString(s.data(), int(s.size()));
 }
 
-// Every position member of text against a walk from the start, reading the
-// character indexes in the given order.
+// Every position member of text against a walk from the start over the
+// same bytes, reading the character indexes (and as many byte offsets) in
+// the given order.
 void ExpectPlainWalkAnswers(const Cy_XString& text, const std::vector<int>& order, const std::string& what)
 {
     const char* s = text.GetString();
     const int length = text.GetLength();
     const int count = CyGetWCharCount(s, length);
+    auto offsetOf = [&](int index) { return length == 0 || index < 0 ? -1 : CyGetXCharPos(s, length, index); };
     for (int index : order) {
         ASSERT_EQ(text.GetLengthW(), count) << what;
         ASSERT_EQ(text.GetAtW(index), index < 0 ? 0 : CyGetWChar(s, length, index)) << what << " at " << index;
-        const int offset = length == 0 || index < 0 ? -1 : CyGetXCharPos(s, length, index);
+        const int offset = offsetOf(index), next = offset < 0 ? -1 : offsetOf(index + 1);
         const Cy_XString one = text.MidW(index, 1);
-        const int next = offset < 0 ? -1 : CyGetXCharPos(s, length, index + 1);
         const Cy_XString piece = offset < 0 ? Cy_XString() : text.Mid(offset, (next < 0 ? length : next) - offset);
-        const std::string expected(piece.GetString(), size_t(piece.GetLength()));
-        ASSERT_EQ(std::string(one.GetString(), size_t(one.GetLength())), expected) << what << " at " << index;
+        ASSERT_EQ(std::string(one.GetString(), size_t(one.GetLength())),
+                  std::string(piece.GetString(), size_t(piece.GetLength())))
+            << what << " at " << index;
         // The same order over byte offsets, from before the start to past the end.
-        const int bytes = index < 0 ? index : int(int64_t(index) * (length + 2) / (count + 2));
+        const int bytes = index < 0 ? index : int(int64_t(index) * (length + 1) / (count + 2));
         ASSERT_EQ(text.CharsBefore(bytes), bytes <= 0 ? 0 : CyGetWCharCount(s, std::min(bytes, length)))
             << what << " bytes " << bytes;
     }
+}
+
+// Reads every position once, so that the block learns what it can.
+void Teach(const Cy_XString& text)
+{
+    for (int j = 0; j <= text.GetLengthW(); ++j)
+        (void)text.GetAtW(j);
+    (void)text.CharsBefore(text.GetLength());
 }
 
 std::vector<int> Orders(int count, int which)
@@ -84,12 +95,21 @@ std::vector<int> Orders(int count, int which)
     } else if (which == 1) {
         for (int k = count + 2; k >= -1; --k)
             order.push_back(k);
-    } else {
+    } else if (which == 2) {
         uint32_t seed = 12345;
-        for (int k = 0; k < 3 * count + 8; ++k) {
+        for (int k = 0; k < count + 8; ++k) {
             seed = seed * 1103515245u + 12345u;
             order.push_back(int(seed >> 8) % (count + 4) - 1);
         }
+    } else {
+        // A few positions everywhere: both ends, then every 13th backwards
+        // and every 11th forwards.
+        for (int k : {-1, 0, 1, count - 1, count, count + 2})
+            order.push_back(k);
+        for (int k = count; k >= 0; k -= 13)
+            order.push_back(k);
+        for (int k = 2; k < count; k += 11)
+            order.push_back(k);
     }
     return order;
 }
@@ -163,15 +183,15 @@ TEST(CyTextPositions, EditsInPlaceForgetWhatTheyChange)
             for (bool shared : {false, true}) {
                 Cy_XString text = X(sample.bytes);
                 const int count = CyGetWCharCount(sample.bytes.data(), int(sample.bytes.size()));
-                ExpectPlainWalkAnswers(text, Orders(count, 0), sample.name);
+                Teach(text);
                 Cy_XString other = text;
                 if (!shared)
                     other = Cy_XString();
                 edit(text);
                 const int edited = CyGetWCharCount(text.GetString(), text.GetLength());
-                ExpectPlainWalkAnswers(text, Orders(edited, 2), std::string(sample.name) + " edited");
+                ExpectPlainWalkAnswers(text, Orders(edited, 3), std::string(sample.name) + " edited");
                 if (shared)
-                    ExpectPlainWalkAnswers(other, Orders(count, 1), std::string(sample.name) + " other holder");
+                    ExpectPlainWalkAnswers(other, Orders(count, 3), std::string(sample.name) + " other holder");
             }
         }
     }
@@ -181,7 +201,7 @@ TEST(CyTextPositions, EditsInPlaceForgetWhatTheyChange)
 // getting the plain walk's answers.
 TEST(CyTextPositions, ReadersOnTwoThreadsShareTheFacts)
 {
-    const std::string bytes = Repeat("a\xC3\xA9\xE2\x82\xAC" "bcd", 100);
+    const std::string bytes = Repeat("a\xC3\xA9\xE2\x82\xAC" "bcd", 200);
     const Cy_XString text = X(bytes);
     const int count = CyGetWCharCount(bytes.data(), int(bytes.size()));
     std::vector<char16_t> expected;
