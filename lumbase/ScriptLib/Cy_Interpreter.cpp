@@ -1961,13 +1961,9 @@ private:
     {
         return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
     }
-    // The index operation at i on the element roads: a statement that
-    // ElementStatementInPlace does whole, or the element ElementInPlace
-    // finds. False, with nothing changed, when neither takes it.
+    // The index operation at i on the element road: the element
+    // ElementInPlace finds. False, with nothing changed, when it does not.
     bool IndexAtOnce(const Cy_ExprOp& op, int& i);
-    // Whether the operations after the index operation at i are a
-    // statement that ElementStatementInPlace takes on its own.
-    bool ElementStatementFollows(int i) const;
     // A condition on an element (`if (a[k])`, the variable's op at i, the
     // index op and the branch after it): a number, boolean or null there
     // decides the jump as the branch would after reading it, i moved past
@@ -1980,19 +1976,7 @@ private:
     // the element is not found at once, when reading it runs code (an
     // accessor) or when the declaration must run itself.
     [[gnu::noinline]] bool DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
-    // An index operation (at i) whose element ElementInPlace would find and
-    // that the statement only stores a literal into (`a[k] = false;`,
-    // `a[k] += 2;`), counts (`a[k]++;`) or tests (`if (a[k])`): done at
-    // once, as the operation after it would do it through the element's
-    // reference, with no entry made for the element; each operation is
-    // charged its step and i moves past what was done. False, with nothing
-    // changed, when any of that does not hold.
-    [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
-    // The literal's assignment (`+=` and the rest) or the count (`++`) of
-    // that road, stored into the element's value as the operation would
-    // through its reference: false, with nothing changed, when it cannot.
-    [[gnu::noinline]] bool UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update);
-    // The element those two roads reach, or null when the long road must go.
+    // The element the element roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // ElementAtOnce past its checks of the base and the index: element k
     // of plain, whose member table is table (null when it has none).
@@ -3772,8 +3756,6 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
 
 bool Machine::IndexAtOnce(const Cy_ExprOp& op, int& i)
 {
-    if (ElementStatementFollows(i))
-        return ElementStatementInPlace(op, i);
     return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, OperandOfNext(i));
 }
 
@@ -3790,79 +3772,6 @@ void Machine::BaseBecomesElement(int basePos, Cy_Variable* member, bool operand)
     Cy_ScriptHold held(m_f.values[basePos].Deref().GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
-}
-
-bool Machine::ElementStatementFollows(int i) const
-{
-    const int count = m_ops.GetCount();
-    const int mark = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
-    if (i + 1 + mark >= count)
-        return false;
-    const Cy_ExprOp& next = m_ops[i + 1 + mark];
-    const uint8_t kind = kFastKinds.kinds[next.code];
-    return (kind == K_ASSIGN && (next.op_idx & CYEXPR_IDX_DISCARD) && (next.op_idx & CYEXPR_IDX_IMMEDIATE)) ||
-           (kind == K_INCDEC && next.op_idx == CYEXPR_IDX_DISCARD) ||
-           (!mark && kind == K_BRANCH && next.op_idx == 1);
-}
-
-bool Machine::UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update)
-{
-    if (kFastKinds.kinds[update.code] == K_ASSIGN)
-        return StoreAtOnce(value, update.code, update.op_val);
-    // As the operator counts a plain number through the reference.
-    if (value.GetVarAttrib() != 0 || &value == m_classTypedVariable || !IsNumberTag(value))
-        return false;
-    const bool increment = update.code == CYEXPR_OP_SININC || update.code == CYEXPR_OP_SININC2;
-    Cy_Variant updated;
-    bool unused = false;
-    NumberOp(increment ? CYEXPR_OP_ADD : CYEXPR_OP_MIN, value, Cy_Variant(int32_t(1)), updated, unused);
-    value.SetValue(updated);
-    return true;
-}
-
-bool Machine::ElementStatementInPlace(const Cy_ExprOp& op, int& i)
-{
-    if ((op.op_idx & CYEXPR_IDX_DELETE) || op.op_pos > 1)
-        return false;
-    const int count = m_ops.GetCount();
-    const int mark = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
-    if (i + 1 + mark >= count)
-        return false;
-    const Cy_ExprOp& next = m_ops[i + 1 + mark];
-    const uint8_t kind = kFastKinds.kinds[next.code];
-    const bool store = kind == K_ASSIGN && (next.op_idx & CYEXPR_IDX_DISCARD) && (next.op_idx & CYEXPR_IDX_IMMEDIATE);
-    const bool counting = kind == K_INCDEC && next.op_idx == CYEXPR_IDX_DISCARD;
-    const bool branch = !mark && kind == K_BRANCH && next.op_idx == 1;
-    if ((!store && !counting && !branch) || (m_thread.budgeted && m_thread.stepBudget <= mark))
-        return false;
-    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
-    const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
-    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
-        return false;
-    // A constant base leaves its elements to the assignment's own checks.
-    if (!branch && ConstOfBase(m_f.infos[basePos].flags))
-        return false;
-    const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
-    Cy_Variable* member = ElementAtOnce(m_f.values[basePos].Deref(), index, op);
-    if (!member)
-        return false;
-    bool jump = false;
-    if (store || counting) {
-        if (!StorePlainWord(member->value, next.code, next.op_val) && !UpdateElementAtOnce(member->value, next))
-            return false;
-    } else {
-        bool truth = false;
-        if (!PlainWordTruth(member->value, truth))
-            return false;
-        jump = truth == (next.code == CYEXPR_RV_JUMPNZ);
-    }
-    // The entries may hold the array's last count: the element is done with
-    // before they go.
-    PopTo(basePos);
-    if (m_thread.budgeted)
-        m_thread.stepBudget -= 1 + mark;
-    i = jump ? next.op_pos - 1 : i + 1 + mark;
-    return true;
 }
 
 bool Machine::DeclareNext(int& i, const Cy_Variant& value)
@@ -7474,8 +7383,7 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     const Cy_ExprOp* third = i + 2 < count ? &m_ops[i + 2] : nullptr;
     if (!next)
         return kShapeNone;
-    if (next->code == CYEXPR_OP_ARRAYIDX && next->op_idx == 0 && next->op_pos <= 1 &&
-        !ElementStatementFollows(i + 1))
+    if (next->code == CYEXPR_OP_ARRAYIDX && next->op_idx == 0 && next->op_pos <= 1)
         return kShapeIndex;
     if (kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD)
         return kShapeIncDec;
