@@ -8863,6 +8863,13 @@ bool CyScriptCallFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy
     return RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code);
 }
 
+bool CyScriptCallHeldFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
+                                Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+{
+    return RunCompiled(Runs(), function, context, thisObject, nullptr, args, count, result, code, nullptr, true, false,
+                       true);
+}
+
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
                                   Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result,
                                   Cy_VariableArray& nestedLocals, bool argsSpent)
