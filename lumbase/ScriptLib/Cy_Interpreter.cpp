@@ -1968,6 +1968,10 @@ private:
     [[gnu::noinline]] bool UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update);
     // The element those two roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    // The own member of a plain object or array that a text index names
+    // (`counts[word]`), found by the index's own text as PushIndex's search
+    // finds it, with no name made; null when the long road must go.
+    Cy_Variable* MemberByTextAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // ElementAtOnce past its checks of the base and the index: element k
     // of plain, whose member table is table (null when it has none).
     [[gnu::always_inline]] Cy_Variable* ElementIn(Cy_JObjectObject& plain, Cy_VariableArrayObject* table, int32_t k);
@@ -3720,12 +3724,28 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op)
     const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
+        member = MemberByTextAtOnce(base, index, op);
+    if (!member)
         return false;
     const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);
     Cy_ScriptHold held(base.GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
     return true;
+}
+
+Cy_Variable* Machine::MemberByTextAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+{
+    const char* const text = index.GetTag() == CY_VT_STRING ? index.GetBlockRaw() : nullptr;
+    if (!text || base.GetTag() != CY_VT_OBJECT)
+        return nullptr;
+    Cy_Object* object = base.GetObjectRaw();
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    std::atomic_ref<int32_t> hint(op.op_hint);
+    const int32_t guess = hint.load(std::memory_order_relaxed);
+    if (!plain || guess == kHintNotOwn)
+        return nullptr;
+    return FindOwnMember(*plain, text, guess, hint);
 }
 
 bool Machine::UpdateElementAtOnce(Cy_Variant& value, const Cy_ExprOp& update)
