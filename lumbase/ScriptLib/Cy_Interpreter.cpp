@@ -5468,7 +5468,14 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_IN: {
         bool truth = false;
         Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
-        if (r) {
+        // A plain object answers its own members first: a text that names
+        // one is found by its own characters (the table's summary of its
+        // names tells most others at once, for the long road to look on).
+        const char* const text = left.GetTag() == CY_VT_STRING ? left.GetBlockRaw() : nullptr;
+        Cy_JObjectObject* const plain = r && text ? PlainScriptObject(r) : nullptr;
+        if (plain && plain->GetMembers().LookupAbsent(text, Cy_VariableArrayObject::HashOf(text))) {
+            truth = true;
+        } else if (r) {
             Cy_Object::_InvokeFuncInfo found;
             truth = r->GetObjectByName(left.ToString(), nullptr, found, 0) > 0;
         }
