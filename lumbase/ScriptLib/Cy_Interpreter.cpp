@@ -5418,6 +5418,10 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
                 l.SetValue(left);
                 r.SetValue(rightRaw);
             }
+        } else if (left.GetTag() == CY_VT_STRING && rightRaw.GetTag() == CY_VT_STRING) {
+            // Two texts compare by their characters, read where they lie.
+            lp = &left;
+            rp = &rightRaw;
         } else {
             lp = &PrimitiveOf(left, l);
             if (immediate)
