@@ -86,6 +86,40 @@ const Cy_XString* CyScriptIndexName(int32_t index);
 // or memory runs out; valid until the thread's table grows.
 const Cy_XString* CyScriptIndexNames(int32_t first, int32_t last);
 
+// Whether name is the decimal text of index (at or above 0) as an element's
+// own name is written: told digit by digit, with no text made, so arrays
+// past the table's indexes are read as cheaply as those within it.
+inline bool CyIsIndexText(const char* name, int32_t index)
+{
+    if (index < 0)
+        return false;
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + index % 10);
+        index /= 10;
+    } while (index > 0);
+    for (int k = count - 1; k >= 0; --k, ++name)
+        if (*name != digits[k])
+            return false;
+    return *name == 0;
+}
+
+// The index an element's own name stands for: a name of decimal digits
+// alone whose value fits below 2^31 - 1 gives it; -1 otherwise (a name of
+// other letters, one beyond that, or an empty one).
+inline int32_t CyIndexOfDigits(const char* name)
+{
+    int64_t value = 0;
+    const char* at = name;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+        value = value * 10 + (*at - '0');
+        if (value >= 2147483647)
+            return -1;
+    }
+    return at != name && *at == 0 ? int32_t(value) : -1;
+}
+
 // A member an object is about to drop from its table (a delete, a shorter
 // array). The interpreter's entries on this thread that still refer to it
 // (a callee waiting for its arguments, a left operand waiting for the right

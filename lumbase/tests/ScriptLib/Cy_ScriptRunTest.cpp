@@ -113,6 +113,31 @@ TEST(ScriptRun, RecursionIsLimitedTo513Runs)
     }
 }
 
+TEST(ScriptRun, ARunHoldsAtMost65280StackEntries)
+{
+    // A call's callee and arguments wait on the stack together: 65280
+    // entries fit, one more fails. A deep recursion before it leaves the
+    // stack limit of each run as it was.
+    struct Case {
+        int arguments;
+        int32_t code;
+    };
+    for (const Case c : {Case{65279, 0}, Case{65280, int32_t(0x8500011F)}}) {
+        SCOPED_TRACE(c.arguments);
+        std::string text = "function d(n) { return n > 0 ? 1 + d(n - 1) : 0; }\nvar depth = d(400);\n"
+                           "function f() { f.count = arguments.length; return 0; }\nf(";
+        for (int k = 0; k < c.arguments; ++k)
+            text += k ? ",0" : "0";
+        text += ");\nvar total = depth + f.count;\ntotal;\n";
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(text, result), c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(result.ToInt32(), c.arguments + 400);
+        }
+    }
+}
+
 TEST(ScriptRun, TheRunLimitIsSharedByEveryThreadOfTheProcess)
 {
     // Another thread holds 300 runs (its top level and 299 nested calls)
@@ -711,6 +736,63 @@ TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
     EXPECT_TRUE(host->reports.empty());
 }
 
+// The data block of a text the host's variables hold (name, or name.member),
+// read without keeping a share of it.
+const char* TextBlockOf(ScriptTestHost& host, const char* name, const char* member)
+{
+    Cy_Variant value;
+    if (host.GetVariable(Cy_XString(name), value, 0) != 0)
+        return nullptr;
+    if (member) {
+        Cy_Object* object = value.Deref().GetObjectRaw();
+        Cy_Variant held;
+        if (!object || object->GetVariable(Cy_XString(member), held, 0) != 0)
+            return nullptr;
+        return held.Deref().GetBlockRaw();
+    }
+    return value.Deref().GetBlockRaw();
+}
+
+TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
+{
+    // Each append is its own run, so that a new block made by an append is
+    // told apart from the old one (which is still held while it is made).
+    struct Row {
+        const char* declare;
+        const char* append;
+        const char* member;
+    };
+    const Row rows[] = {
+        {"var t = 'ab'; t += 'c';", "t += 'd';", nullptr},
+        {"var t = 'ab'; t += 'c';", "t = t + 'd';", nullptr},
+        {"var t = 'ab'; t += 'c';", "t += 5;", nullptr},
+        // The wrapper of the last `t.length` holds the text no longer.
+        {"var t = 'ab'; t += 'c';", "t += 'd'; var n = t.length;", nullptr},
+        {"var t = {v: 'ab'}; t.v += 'c';", "t.v += 'd';", "v"},
+        {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + 'd';", "v"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.append);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(row.declare, result), 0);
+        const char* block = TextBlockOf(*host, "t", row.member);
+        ASSERT_TRUE(block);
+        // Each append adds one character; the block's room decides how many
+        // fit in it.
+        const Cy_SharedBuffer* header = Cy_SharedBuffer::FromData(block);
+        const int room = header->capacity - header->length;
+        ASSERT_GE(room, 2);
+        for (int k = 0; k < room; ++k) {
+            ASSERT_EQ(host->Run(row.append, result), 0);
+            EXPECT_EQ(TextBlockOf(*host, "t", row.member), block) << "append " << k;
+        }
+        ASSERT_EQ(host->Run(std::string("var kept = t") + (row.member ? ".v;" : ";") + row.append, result), 0);
+        EXPECT_NE(TextBlockOf(*host, "t", row.member), block);
+        EXPECT_EQ(TextBlockOf(*host, "kept", nullptr), block);
+    }
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
@@ -731,7 +813,10 @@ TEST_F(ScriptTextLimit, TheDefaultIs256MiB)
 TEST_F(ScriptTextLimit, ADoublingTextEndsTheRunBeforeItGrowsPastItsLimit)
 {
     // A few dozen steps would otherwise ask for gigabytes.
-    for (const char* text : {"var s = \"x\";\nwhile (true) s += s;\n", "var s = \"x\";\nwhile (true) s = s + s;\n"}) {
+    for (const char* text : {"var s = \"x\";\nwhile (true) s += s;\n", "var s = \"x\";\nwhile (true) s = s + s;\n",
+                             "function f() { var s = \"x\"; while (true) s += s; }\nf();\n",
+                             "var o = {s: \"x\"};\nwhile (true) o.s = o.s + o.s;\n",
+                             "var s = \"x\";\nwhile (true) s = s + \"\" + s;\n"}) {
         SCOPED_TRACE(text);
         Host host(new ScriptTestHost);
         Cy_Variant result;
@@ -969,6 +1054,29 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
         {"var a = [1, 2.5, 'x', 2147483647]; var k = 0; a[k]++; a[1]--; a[3]++; a[0] += 3; a[1] *= 2; a[2] += 1;\n"
          "var r = a.join(',') + ';'; a[k] = 'z'; a[k] += 'w'; a[3] /= 0; r += a.join(',') + ';' + a.length;",
          "5,3,x1,2147483648;zw,3,x1,Infinity;4"},
+        // An index in a variable under a base worked out before it: an
+        // element, a call's result, a number, an object whose first member
+        // is named "00".
+        {"var m = [[1, 2], [3, 4]], r = '', k = 1; function f() { return m; }\n"
+         "for (var i = 0; i < 2; i++) r += m[i][k] + f()[i][k] + ';'; m[1][k] = 9; m[0][k] += 5; var s = 5;\n"
+         "r += (s[k] == null) + ',' + m[1][k] + m[0][k]; var o = {'00': 'x', 1: 'y'}; k = 0; r += (o[k] == null) + o['00']; k = 1;\n"
+         "r += o[k];",
+         "4;8;true,97truexy"},
+        // Elements read straight into an operator keep their values and tags.
+        {"var a = [1, 2.5, 'x', true], k = 1, m = [[3, 4]], j = 0;\n"
+         "var r = '' + (a[k] * 2) + ',' + (a[0] + a[k]) + ',' + (m[0][j] - 1) + ',' + (m[j][0] < a[k]) + ',' +\n"
+         "    (a[k] === 2.5) + ',' + (a[0] + a[0]) + ',' + (m[j][k] + a[2]) + ',' + (a[3] + a[0]) + ',' + (7 % m[0][k]);",
+         "5,3.5,2,false,true,2,4x,2,3"},
+        // Arrays past the indexes whose names a thread keeps: filled in
+        // order, appended at the length, and filled from the end.
+        {"var a = []; for (var i = 0; i < 70010; i++) a.push(i * 2); var k = 70005;\n"
+         "var r = '' + a[k] + ',' + a['70005'] + ',' + a.length; a[k] = 1; r += ',' + a[70005]; a[a.length] = 7;\n"
+         "k = 70010; r += ',' + a[k] + ',' + a.length; k = 70011; r += ',' + (a[k] == null) + a.pop() + a.length;",
+         "140010,140010,70010,1,7,70011,true770010"},
+        {"var c = new Array(70003); for (var i = 70002; i >= 0; i--) c[i] = i; var s = 0;\n"
+         "for (var j = 0; j < c.length; j++) s += c[j]; var m = [c]; var k = 70001;\n"
+         "var r = s + ',' + m[0][k] + ',' + c.pop() + ',' + c.length;",
+         "2450175003,70001,70002,70002"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
