@@ -1978,6 +1978,10 @@ private:
     [[gnu::noinline]] bool DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
     // The element the element roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    // The own member of a plain object or array that a text index names
+    // (`counts[word]`), found by the index's own text as PushIndex's search
+    // finds it, with no name made; null when the long road must go.
+    Cy_Variable* MemberByTextAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // ElementAtOnce past its checks of the base and the index: element k
     // of plain, whose member table is table (null when it has none).
     [[gnu::always_inline]] Cy_Variable* ElementIn(Cy_JObjectObject& plain, Cy_VariableArrayObject* table, int32_t k);
@@ -3749,6 +3753,8 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
     const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
+        member = MemberByTextAtOnce(base, index, op);
+    if (!member)
         return false;
     BaseBecomesElement(basePos, member, operand);
     return true;
@@ -3772,6 +3778,20 @@ void Machine::BaseBecomesElement(int basePos, Cy_Variable* member, bool operand)
     Cy_ScriptHold held(m_f.values[basePos].Deref().GetObjectRaw());
     PopTo(basePos + 1);
     EntryBecomesMember(basePos, member, flags, held);
+}
+
+Cy_Variable* Machine::MemberByTextAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
+{
+    const char* const text = index.GetTag() == CY_VT_STRING ? index.GetBlockRaw() : nullptr;
+    if (!text || base.GetTag() != CY_VT_OBJECT)
+        return nullptr;
+    Cy_Object* object = base.GetObjectRaw();
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    std::atomic_ref<int32_t> hint(op.op_hint);
+    const int32_t guess = hint.load(std::memory_order_relaxed);
+    if (!plain || guess == kHintNotOwn)
+        return nullptr;
+    return FindOwnMember(*plain, text, guess, hint);
 }
 
 bool Machine::DeclareNext(int& i, const Cy_Variant& value)
@@ -5435,6 +5455,10 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
                 l.SetValue(left);
                 r.SetValue(rightRaw);
             }
+        } else if (left.GetTag() == CY_VT_STRING && rightRaw.GetTag() == CY_VT_STRING) {
+            // Two texts compare by their characters, read where they lie.
+            lp = &left;
+            rp = &rightRaw;
         } else {
             lp = &PrimitiveOf(left, l);
             if (immediate)
@@ -5485,7 +5509,14 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_IN: {
         bool truth = false;
         Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
-        if (r) {
+        // A plain object answers its own members first: a text that names
+        // one is found by its own characters (the table's summary of its
+        // names tells most others at once, for the long road to look on).
+        const char* const text = left.GetTag() == CY_VT_STRING ? left.GetBlockRaw() : nullptr;
+        Cy_JObjectObject* const plain = r && text ? PlainScriptObject(r) : nullptr;
+        if (plain && plain->GetMembers().LookupAbsent(text, Cy_VariableArrayObject::HashOf(text))) {
+            truth = true;
+        } else if (r) {
             Cy_Object::_InvokeFuncInfo found;
             truth = r->GetObjectByName(left.ToString(), nullptr, found, 0) > 0;
         }
@@ -8562,6 +8593,13 @@ bool CyScriptCallFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy
                             const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
 {
     return RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code);
+}
+
+bool CyScriptCallHeldFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
+                                Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+{
+    return RunCompiled(Runs(), function, context, thisObject, nullptr, args, count, result, code, nullptr, true, false,
+                       true);
 }
 
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,

@@ -810,7 +810,10 @@ int32_t Cy_JArrayObject::method_sort(const Cy_Variant* args, int argc, Cy_Varian
             if (b < count)
                 pair[1].SetValue(values[size_t(b)]);
             Cy_Variant answer;
-            const int32_t called = compare->CallMethod(m_runBase, m_runBase, nullptr, pair, 2, answer);
+            // The sort holds the comparator, and the pair is this call's own.
+            int32_t called = 0;
+            if (!CyScriptCallHeldFromNative(*compare, m_runBase, m_runBase, pair, 2, answer, called))
+                called = compare->CallMethod(m_runBase, m_runBase, nullptr, pair, 2, answer);
             // A stop request passes up unchanged; any other failure ends
             // the sort as failed.
             if (called == CY_SCRIPT_STOP)

@@ -320,8 +320,10 @@ int32_t Cy_JFunctionObject::CallMethod(Cy_Object* context, Cy_Object* thisObject
         // Maps merge a base class's rows by address, so publishing the very
         // row means the handler's class is among this object's classes. The
         // class is asked first: its chain is shorter to walk than the map's
-        // search by the method's name.
-        const bool fits = (m_nativeClass && thisObject->IsInstanceOf(m_nativeClass)) ||
+        // search by the method's name, and a class's name text is its code,
+        // so the chain is walked by address before it is walked by text.
+        const bool fits = (m_nativeClass && (thisObject->IsInstanceOf(reinterpret_cast<uintptr_t>(m_nativeClass)) ||
+                                             thisObject->IsInstanceOf(m_nativeClass))) ||
                           thisObject->FindObjMethodInfo(m_nativeMethod->item.name) == m_nativeMethod;
         if (!fits)
             return CY_E_SCRIPT_WRONG_THIS;

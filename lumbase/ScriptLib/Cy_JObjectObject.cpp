@@ -623,8 +623,12 @@ int32_t Cy_JObjectObject::method_hasOwnProperty(const Cy_Variant* args, int argc
 {
     if (!args || argc < 1)
         return CY_NOT_FOUND;
-    const Cy_XString name = args[0].ToString();
-    result.SetBoolean(FindMember(name.GetString()) || FindObjPropInfo(name.GetString()));
+    // A text is asked by its own characters; anything else by its text.
+    const Cy_Variant& given = args[0].Deref();
+    const char* const text = given.GetTag() == CY_VT_STRING ? given.GetBlockRaw() : nullptr;
+    const Cy_XString name = text ? Cy_XString() : given.ToString();
+    const char* const asked = text ? text : name.GetString();
+    result.SetBoolean(FindMember(asked) || FindObjPropInfo(asked));
     return CY_OK;
 }
 

@@ -178,6 +178,13 @@ int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* conte
 // context, a body still to compile, another kind of function).
 bool CyScriptCallFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
                             const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code);
+// The same, with no caller, for native code that calls one function many
+// times (a sort's comparator): the caller keeps the function counted until
+// it is done with it, so no call counts it again, and args are copies of the
+// caller's own, which the parameters may take their texts and objects out
+// of (they are left empty or as they were).
+bool CyScriptCallHeldFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,
+                                Cy_Variant* args, int count, Cy_Variant& result, int32_t& code);
 
 // A new array object linked to the global Array's prototype (when the
 // global object has one), elements added under "0", "1", ...; null when

@@ -272,6 +272,18 @@ Cy_XString TextOf(const Cy_Variant& v)
     return text;
 }
 
+// cy_strcmp of the texts of a 't' cell's operands: two texts are read where
+// they lie, with no copy of either; anything else through TextOf.
+int CompareTextsOf(const Cy_Variant& left, const Cy_Variant& right)
+{
+    if (left.GetTag() == CY_VT_STRING && right.GetTag() == CY_VT_STRING) {
+        const char* const l = left.GetBlockRaw();
+        const char* const r = right.GetBlockRaw();
+        return cy_strcmp(l ? l : "", r ? r : "");
+    }
+    return cy_strcmp(TextOf(left).GetString(), TextOf(right).GetString());
+}
+
 // A new decimal holding the operand's value: a decimal copied, integers and
 // doubles by SetDouble, a text parsed, NULL zero, objects, arrays and dates
 // by their numbers. Null only when memory runs out.
@@ -731,7 +743,7 @@ bool Equal(const Cy_Variant& left, const Cy_Variant& right, int depth)
     case 'i': return left.GetInt32Raw() == right.GetInt32Raw();
     case 'n': return NumberOf(left) == NumberOf(right);
     case '*': return NumberOf(left) == ObjectNumber(right.GetArrayRaw());
-    case 't': return cy_strcmp(TextOf(left).GetString(), TextOf(right).GetString()) == 0;
+    case 't': return CompareTextsOf(left, right) == 0;
     case 'p': return left.GetTag() == CY_VT_ARRAY ? left.GetArrayRaw() == right.GetArrayRaw()
                                                   : left.GetInvokeInfoRaw() == right.GetInvokeInfoRaw();
     case 'o': {
@@ -785,7 +797,7 @@ bool Relate(Order sense, const Cy_Variant& left, const Cy_Variant& right, int de
     switch (RuleFor(kOrderTable, left.GetTag(), right.GetTag())) {
     case 'i': return Ordered(sense, left.GetInt32Raw(), right.GetInt32Raw());
     case 'n': return Ordered(sense, OrderNumber(left), OrderNumber(right));
-    case 't': return Ordered(sense, cy_strcmp(TextOf(left).GetString(), TextOf(right).GetString()), 0);
+    case 't': return Ordered(sense, CompareTextsOf(left, right), 0);
     case 'm': return Ordered(sense, CompareDecimals(left.GetDecimalRaw(), right.GetDecimalRaw()), 0);
     case '<': return depth < kMaxDepth && Relate(sense, ObjectValue(left, true, depth), right, depth + 1);
     case '>': return depth < kMaxDepth && Relate(sense, left, ObjectValue(right, true, depth), depth + 1);
