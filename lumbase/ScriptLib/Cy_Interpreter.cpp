@@ -3044,6 +3044,30 @@ int32_t Machine::PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t 
     return false;
 }
 
+// Whether an element's name (a text of digits) is missing from a plain
+// array or object and its whole chain, told at once as
+// MissingOnPlainChainAtOnce tells it for a member: no native row of either
+// class is named by digits, so while plain objects answer no native
+// property, the members of the chain (plain arrays and objects, as the
+// Array prototype is an array itself) decide.
+bool ElementMissingAtOnce(const Cy_JObjectObject& object, const char* text)
+{
+    if (text[0] < '0' || text[0] > '9' || !PlainHasNoProperties())
+        return false;
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(text);
+    const Cy_JObjectObject* at = &object;
+    for (int depth = 0; depth < 64; ++depth) {
+        const std::type_info* const type = &typeid(*at);
+        if ((type != &typeid(Cy_JArrayObject) && type != &typeid(Cy_JObjectObject)) || MayHoldName(*at, text, hash))
+            return false;
+        const Cy_JObjectObject* const prototype = at->GetPrototype();
+        if (!prototype || prototype == at)
+            return true;
+        at = prototype;
+    }
+    return false;
+}
+
 bool Machine::ThisMissesAtOnce(const char* text, uint32_t hash) const
 {
     const Cy_Object* const self = m_this;
@@ -4424,6 +4448,12 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
     }
     if (cached)
         name = *cached;
+    if (plain && !(m_f.infos[basePos].flags & E_THIS) && ElementMissingAtOnce(*plain, name.GetString())) {
+        // A store past the end or a read of a hole: the missing entry the
+        // lookup below would make.
+        PopTo(first);
+        return Push(Cy_Variant(name), E_MISSING | E_VARIABLE | constBit, object);
+    }
     Cy_Variant value;
     Info info;
     Cy_Object* caller = (m_f.infos[basePos].flags & E_THIS) ? object : m_owner;
