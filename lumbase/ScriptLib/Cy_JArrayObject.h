@@ -72,6 +72,10 @@ protected:
 
 private:
     void RaiseLength(const Cy_XString& name);
+    // The member of element i when it sits in slot i of the member table
+    // under its own name (an array filled in order); null otherwise, when
+    // it is looked up by name.
+    Cy_Variable* ElementInSlot(int32_t index) const;
     // Element i: present (a copy of its value in value) or missing.
     bool GetElement(int32_t index, Cy_Variant& value) const;
     void PutElement(int32_t index, const Cy_Variant& value);
