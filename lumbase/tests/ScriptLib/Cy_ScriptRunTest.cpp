@@ -977,6 +977,10 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "r += (s[k] == null) + ',' + m[1][k] + m[0][k]; var o = {'00': 'x', 1: 'y'}; k = 0; r += (o[k] == null) + o['00']; k = 1;\n"
          "r += o[k];",
          "4;8;true,97truexy"},
+        // A missing element is looked for down the prototypes.
+        {"Array.prototype[3] = 'p'; Object.prototype[4] = 'q'; var a = [1], o = {}, k = 3, j = 4;\n"
+         "var r = a[3] + a[k] + a[4] + a[j] + o[4] + o[j] + (a[5] == null) + a.length;",
+         "ppqqqqtrue1"},
         // Elements read straight into an operator keep their values and tags.
         {"var a = [1, 2.5, 'x', true], k = 1, m = [[3, 4]], j = 0;\n"
          "var r = '' + (a[k] * 2) + ',' + (a[0] + a[k]) + ',' + (m[0][j] - 1) + ',' + (m[j][0] < a[k]) + ',' +\n"
