@@ -302,6 +302,7 @@ void ReadCell(uint8_t tag, uint64_t word, Cy_Variant& out)
             Cy_SharedBuffer* block = Cy_SharedBuffer::FromData(data);
             if (plat::InterlockedRead(&block->refCount) == 1 && block->capacity >= length) {
                 char* bytes = block->Data();
+                block->ForgetTextFacts();
                 std::memcpy(bytes, &word, size_t(length));
                 bytes[length] = 0;
                 bytes[length + 1] = 0;

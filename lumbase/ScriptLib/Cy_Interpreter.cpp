@@ -30,6 +30,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
@@ -201,10 +202,16 @@ struct Frame {
     // Set by a failing operation: end the run without report or dispatch.
     bool fatal = false;
 
+    // A frame's stack starts small, since most bodies need few entries, and
+    // grows to a whole block of kFrameStackBlock on its first need (Grow);
+    // a frame keeps at most one block between runs.
+    static constexpr int kFrameStackStart = 32;
+    static constexpr int kFrameStackBlock = 256;
+
     Frame()
     {
-        values.resize(256);
-        infos.resize(256);
+        values.resize(kFrameStackStart);
+        infos.resize(kFrameStackStart);
     }
 };
 
@@ -257,9 +264,11 @@ private:
     // A frame given back to a full pool.
     [[gnu::noinline]] static void Drop(Frame* frame) { delete frame; }
 
-    // Frames given back are kept for the thread's next runs, up to this many;
-    // a fixed table, so that giving one back never allocates.
-    static constexpr int kKept = 64;
+    // Frames given back are kept for the thread's next runs, as many as the
+    // process lets runs nest, so that a deep recursion makes its frames once
+    // and not on every call past some depth; a fixed table, so that giving
+    // one back never allocates.
+    static constexpr int kKept = CY_SCRIPT_MAX_FRAMES;
     Frame* m_free[kKept] = {};
     int m_freeCount = 0;
 };
@@ -294,6 +303,10 @@ struct ThreadRuns {
     // Packed call and literal records given back empty, with their storage,
     // for the next `new` or `[...]` of the thread's runs.
     std::vector<std::unique_ptr<Pending>> sparePending;
+    // The last class of a nested function's `this` found not to have the
+    // plain object's type text (a class answers alike for all its objects):
+    // a recursion asks it once, not on every run.
+    const std::type_info* otherThisClass = nullptr;
 };
 
 // The thread's record once it is made: a plain pointer needs no guard of
@@ -556,6 +569,15 @@ Cy_JFunctionObject* FunctionOfOtherClass(Cy_Object* object)
 Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
 {
     return FunctionAtOnce(value);
+}
+
+// The function a callee's value holds (object: the object it holds, or
+// null): one of the function class itself is told by its type record with
+// no call, anything else is asked.
+[[gnu::always_inline]] inline Cy_JFunctionObject* CalleeFunction(Cy_Object* object, const Cy_Variant& callee)
+{
+    return object && &typeid(*object) == &typeid(Cy_JFunctionObject) ? static_cast<Cy_JFunctionObject*>(object)
+                                                                     : FunctionOf(callee);
 }
 
 bool IsScriptObject(const Cy_Object* object)
@@ -1407,11 +1429,25 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
         out.SetValue(v);
         return;
     }
+    // The constructors are the script language's global object's own rows:
+    // an owner's global object may hand names on to it (a form's is its
+    // application's), so the last of that chain makes the wrapper.
     Cy_Object* global = context ? context->GetGlobalObject() : nullptr;
+    for (int depth = 0; global && depth < 8; ++depth) {
+        Cy_Object* const next = global->GetGlobalObject();
+        if (!next || next == global)
+            break;
+        global = next;
+    }
     Cy_Variant ctor;
     Cy_JFunctionObject* function = nullptr;
     if (ctorName && global && global->GetVariable(*ctorName, ctor, 0) == CY_OK)
         function = FunctionOf(ctor);
+    // A text's wrapper comes from the global, which keeps one for the next
+    // access (a loop over a text's methods makes no object per call).
+    if (function && v.GetTag() == CY_VT_STRING && &typeid(*global) == &typeid(Cy_JGlobalObject) &&
+        static_cast<Cy_JGlobalObject*>(global)->BoxText(*function, v, out))
+        return;
     if (function) {
         Cy_Variant made;
         // Only a wrapper of the value's own kind will do; a plain object
@@ -1542,6 +1578,20 @@ public:
     int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
 
 private:
+    // Whether `this` has the plain object's type text, the answer for its
+    // class remembered by the thread when it is no.
+    bool ThisHasPlainTypeText() const
+    {
+        const std::type_info* const type = &typeid(*m_this);
+        if (type == &typeid(Cy_JObjectObject))
+            return true;
+        if (type == m_thread.otherThisClass)
+            return false;
+        if (cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0)
+            return true;
+        m_thread.otherThisClass = type;
+        return false;
+    }
     // Run's loop over the operations. kChecked: the run has a step budget
     // or checks each operation before it runs (the class pass, the
     // debugger's watch runs); a free run spends no test on either.
@@ -1902,16 +1952,8 @@ private:
     // A condition on an element (`if (a[k])`, the variable's op at i, the
     // index op and the branch after it): a number, boolean or null there
     // decides the jump as the branch would after reading it, i moved past
-    // what was done (a jump that skips a loop's body goes on through the
-    // loop's turns with SkipLoopAtOnce). False, with nothing changed, for
-    // anything else.
+    // what was done. False, with nothing changed, for anything else.
     [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
-    // A loop whose body starts with that test (the variable at site) and
-    // whose test has just skipped to the loop's block end (i before it):
-    // the loop's further turns taken here, as StoreLoopAtOnce takes them,
-    // as long as the test skips the body; the index to go on from is
-    // returned (after the test when the body is to run).
-    [[gnu::noinline]] int SkipLoopAtOnce(int site, int i);
     // A function's variable declared with an element (`var x = a[k]`, the
     // array's variable at i): the element's value is stored into it as the
     // declaration stores a read element, i moved onto the declaration and
@@ -1927,63 +1969,6 @@ private:
     // charged its step and i moves past what was done. False, with nothing
     // changed, when any of that does not hold.
     [[gnu::noinline]] bool ElementStatementInPlace(const Cy_ExprOp& op, int& i);
-    // A loop whose body is one store of a literal into an element at a
-    // variable's index (`for (; k <= n; k += j) a[k] = false;`, the store
-    // just done at i through the variable road, its block end and the
-    // jump back after it): the loop's further turns taken here, each as
-    // the operations would take it one by one (the block end and the jump,
-    // a whole counter stepped by a whole number or counted, the whole
-    // numbers ordered for the condition, the line marks, the element's
-    // plain word stored) and charged their steps. At any operation this
-    // road does not take (a number that is no longer whole, a store that
-    // must run itself, a budget with less than a turn left), i is left
-    // where that operation is dispatched next; the loop's end leaves it
-    // where the condition jumps. The index to go on from is returned.
-    [[gnu::noinline]] int StoreLoopAtOnce(int i);
-    // What the turn roads of a loop need to know of it (LoopTurnsAt).
-    struct LoopTurns {
-        Cy_Variable* counter = nullptr;
-        int32_t by = 1, low = 0, high = 0;  // the step and the condition's sides when not the counter
-        bool byCounter = false, lowCounter = false, highCounter = false, subtract = false;
-        int64_t inclusive = 0;              // 1 for <=
-        int top = 0, exit = 0, site = 0;    // the step, where the condition jumps, the body's first operation (0: not found)
-        int line = 0;                       // what the line marks before the body set, 0 for none
-        int64_t toStep = 0, toMarks = 0, toBody = 0;  // steps charged up to each place a turn may leave off
-    };
-    // A function's loop whose block end is at end, with the jump back to
-    // a whole counter's step (`k += j`, `i++`, a variable site) and the
-    // condition on whole numbers right after it (`k <= n`): what a turn
-    // from that block end takes, read from the code and the variables,
-    // into loop (site, where the body starts, whenever the code fits): 1
-    // when so, 0 when a variable is not so now or a site on the way has
-    // not learnt its shape yet, -1 when the code is not so.
-    int LoopTurnsAt(int end, Cy_VariableArrayObject& locals, LoopTurns& loop);
-    // One turn of such a loop up to its body, each operation as it would
-    // run by itself: -1 when the body comes next, else the index to go on
-    // from (the step left to run itself, or the loop ended), the steps up
-    // to there charged.
-    [[gnu::always_inline]] inline int LoopTurn(const LoopTurns& loop);
-    // A loop for the turn roads (LoopTurnsAt, the block end at end) whose
-    // body site fits (fits(site), kept in hint once the code tells) and
-    // starts with a plain array or object in a variable and the variable
-    // of its index (into index), as the element road takes them: the
-    // array, or null when any of that is not so.
-    template <class FITS>
-    Cy_JObjectObject* ElementLoopAt(int end, int32_t& hint, FITS&& fits, LoopTurns& loop, const Cy_Variable*& index);
-    // What the body of a turn answers ElementTurns: the turn done and the
-    // next one to come, the element's site left to run itself (nothing
-    // done), or else the index to go on from after the turn.
-    static constexpr int kTurnGoesOn = -1;
-    static constexpr int kTurnAtSite = -2;
-    // The turns of such a loop from the block end after i, up to the body
-    // each (LoopTurn), whose body takes the element at the index
-    // variable's value of plain when the element road finds it at once
-    // (body(element), the element's site left to run itself otherwise),
-    // each whole turn (turn steps) charged; i when the budget has less
-    // than a turn left.
-    template <class BODY>
-    int ElementTurns(int i, const LoopTurns& loop, Cy_JObjectObject& plain, const Cy_Variable& index, int64_t turn,
-                     BODY&& body);
     // The literal's assignment (`+=` and the rest) or the count (`++`) of
     // that road, stored into the element's value as the operation would
     // through its reference: false, with nothing changed, when it cannot.
@@ -2045,23 +2030,6 @@ private:
     // does not take two numbers this way, nothing changed.
     [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
                                                         const Cy_Variant& right, int32_t& code);
-    // The number variable left at i, the next variable's member and the
-    // binary operator after them (kShapeLocalMember), pushed as
-    // PushNumberResult pushes it: false when the member is no number found
-    // where the site finds it, nothing changed but the site's shape, which
-    // then gives up the road (`i < list.length` on an array).
-    [[gnu::noinline]] bool LocalAndMember(int& i, const Cy_Variant& left, int32_t& code);
-    // The plain variable object at i as an assignment's target member that
-    // the statement reads again right after (`o.m = o.m ...`, told by
-    // MemberUpdateAt): the target's entry pushed and marked, then the
-    // value's entry made from it as the member's own push would make it,
-    // each operation charged its step. False, nothing changed, for any
-    // other statement or when the member is not found at once; code is set
-    // as PushLocalMember sets it.
-    [[gnu::noinline]] bool MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& code);
-    // Whether the operations from i read as `o.m = o.m` followed by what
-    // the plain member road takes for the value (the code alone tells).
-    bool MemberUpdateAt(int i) const;
     // Whether the operation after i is a binary operator or an assignment,
     // which may take a number just worked out at i as its right operand
     // (PushFolded).
@@ -2090,8 +2058,6 @@ private:
     // The own member the site `member` finds at once on the plain object
     // in variable; else null.
     [[gnu::always_inline]] inline Cy_Variable* OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& member);
-    // The same when it holds a number.
-    const Cy_Variant* OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member);
     // An assignment statement (code, value r) into a plain variable, done as
     // the assignment's own road through a reference does it: false when that
     // road does not fit and nothing was stored.
@@ -2134,12 +2100,6 @@ private:
                DeclareNext(i, value);
     }
     [[gnu::noinline]] bool DeclareNext(int& i, const Cy_Variant& value);
-    // The members of a member pair (`a.x - b.x`, operator at i + 4) worked
-    // out as PushNumberResult works them out; two doubles a declaration
-    // takes (`var d = a.x - b.x`) are stored into its variable in place.
-    [[gnu::noinline]] bool MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
-    // Any other such pair, pushed (or branched on) by PushNumberResult.
-    [[gnu::noinline]] bool MemberPairPushed(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code);
     // The function's own variable a declaration of slot pos stores into at
     // once (one with no declared kind, not the class pass's typed one), or
     // null when the declaration must run itself.
@@ -2170,6 +2130,22 @@ private:
     // Kept apart from the hot text, so that the dispatch loop stays where
     // it is placed.
     [[gnu::cold]] bool MovesIntoVariable(int pos, Cy_Variant& value);
+    // The plain variable or own member the entry at pos refers to, which a
+    // store always reaches as MovesIntoVariable moves into it; else null.
+    Cy_Variant* PlainStoreTarget(int pos);
+    // Texts grown where they lie (Var_AppendText) instead of made anew of
+    // both operands for every append: `x += y` with x a text held by a
+    // plain store target and y no object (AppendsAtOnce), and the operator
+    // + at i whose left operand at leftPos is a text the stack holds alone
+    // (`a + b + c`) or the text of the very variable the next operation
+    // stores the sum into (`x = x + y`; the store is charged its step and
+    // i moved onto it) (AddsOntoText). True when the road was taken, with
+    // the run's answer in code.
+    bool AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, int32_t& code);
+    // A text about to grow where it lies is let go by the wrapper of the
+    // last member access on it (Cy_JGlobalObject::LetGoOfBoxedText).
+    void LetGoOfBoxedText(const Cy_Variant& text);
+    bool AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
@@ -2327,8 +2303,10 @@ int32_t Machine::Grow()
     if (capacity >= CY_SCRIPT_STACK_LIMIT)
         return Fatal(CY_E_SCRIPT_STACK_OVERFLOW);
     m_f.tablesUsed = true;
-    m_f.values.resize(size_t(capacity + 256));
-    m_f.infos.resize(size_t(capacity + 256));
+    // Whole blocks only, so the limit above is met exactly.
+    const int grown = (capacity / Frame::kFrameStackBlock + 1) * Frame::kFrameStackBlock;
+    m_f.values.resize(size_t(grown));
+    m_f.infos.resize(size_t(grown));
     return 0;
 }
 
@@ -2472,6 +2450,22 @@ Frame* CallOfEval(const Frame& eval)
     return call && call->argsFunction == function ? call->argsWhich : chosen;
 }
 
+// Whether the first count items of both tables, their slots their indexes,
+// name the same texts by the very same bytes (a table made from the other's
+// names shares their texts): a recursion's spare locals are known to fit
+// without a call per name.
+[[gnu::always_inline]] inline bool SharesNames(const Cy_VariableArrayObject& one, const Cy_VariableArrayObject& other,
+                                               int count)
+{
+    for (int k = 0; k < count; ++k) {
+        const Cy_Variable* const a = one.GetPtrAtClosed(k);
+        const Cy_Variable* const b = other.GetPtrAtClosed(k);
+        if (!a || !b || a->name.GetString() != b->name.GetString())
+            return false;
+    }
+    return true;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -2514,10 +2508,12 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             // entries: their items are read directly.
             Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
             Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
-            for (int k = 0; same && k < localCount; ++k) {
-                const Cy_XString& spare = spareItems->ElementAt(k).name;
-                const Cy_XString& name = ownItems->ElementAt(k).name;
-                same = spare.GetString() == name.GetString() || spare == name;
+            if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
+                for (int k = 0; same && k < localCount; ++k) {
+                    const Cy_XString& spare = spareItems->ElementAt(k).name;
+                    const Cy_XString& name = ownItems->ElementAt(k).name;
+                    same = spare.GetString() == name.GetString() || spare == name;
+                }
             }
             if (!same) {
                 for (int k = 0; k < localCount; ++k)
@@ -3889,33 +3885,6 @@ bool Machine::DeclareNext(int& i, const Cy_Variant& value)
     return true;
 }
 
-bool Machine::MemberPairAtOnce(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
-{
-    const Cy_ExprOp& binary = m_ops[i + 4];
-    // The operator and the declaration are charged a step each, as when
-    // the declaration takes the value PushNumberResult worked out.
-    if (left.GetTag() == CY_VT_DOUBLE && right.GetTag() == CY_VT_DOUBLE && TreeArithCode(binary.code) &&
-        !(binary.op_idx & CYEXPR_IDX_DISCARD) && i + 5 < m_ops.GetCount() && m_ops[i + 5].code == CYEXPR_RV_VAR &&
-        m_function && (!m_thread.budgeted || m_thread.stepBudget > 4)) {
-        Cy_Variant* const variable = DeclaredAt(m_ops[i + 5].op_pos);
-        if (variable && variable->GetTag() <= CY_VT_DOUBLE) {
-            const TreeNumber value =
-                TreeArith(binary.code, {left.GetDoubleRaw(), 0, false}, {right.GetDoubleRaw(), 0, false});
-            variable->SetPlainNumber(value.d);
-            if (m_thread.budgeted)
-                m_thread.stepBudget -= 5;
-            i += 5;
-            return true;
-        }
-    }
-    return MemberPairPushed(i, left, right, code);
-}
-
-bool Machine::MemberPairPushed(int& i, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
-{
-    return PushNumberResult(i, 4, left, right, code);
-}
-
 bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
 {
     const int top = m_f.top - 1;
@@ -4069,12 +4038,6 @@ Cy_Variable* Machine::OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& m
     if (own && own->name.GetDataPointer() == text)
         return own;
     return FindOwnMemberSlow(*plain, text, guess, hint);
-}
-
-const Cy_Variant* Machine::OwnNumberMember(const Cy_Variant& variable, const Cy_ExprOp& member)
-{
-    const Cy_Variable* own = OwnMemberAt(variable, member);
-    return own && IsNumberTag(own->value) ? &own->value : nullptr;
 }
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
@@ -4675,10 +4638,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     if (flags & E_FUNCVALUE) {
         // The entry's value was a function when it was pushed: one of the
         // class itself is taken at once, anything else is asked again.
-        Cy_Object* const object = ObjectOf(callee);
-        Cy_JFunctionObject* function = object && &typeid(*object) == &typeid(Cy_JFunctionObject)
-                                           ? static_cast<Cy_JFunctionObject*>(object)
-                                           : FunctionOf(callee);
+        Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
         // A compiled script function, the common callee, runs from here
         // without the general call's own frame, and names itself only when
         // the call fails.
@@ -4751,9 +4711,14 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
     } else if (flags & E_RESOLVED) {
         Cy_Object* object = ObjectOf(callee);
-        if (Cy_JFunctionObject* function = FunctionOf(callee)) {
-            failName = function->GetFunctionName();
-            code = CallFunction(function, holder, call, out);
+        if (Cy_JFunctionObject* function = CalleeFunction(object, callee)) {
+            // A function a name of an enclosing scope holds (a local or
+            // closed-over function) runs as a function value does.
+            if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName, true,
+                             holderKept, function == m_function)) {
+                failName = function->GetFunctionName();
+                code = CallFunction(function, holder, call, out);
+            }
         } else if (IsNativeArray(object)) {
             failName = callee.ToString();
             code = IndexNativeArray(object, call, out, indexed);
@@ -4880,6 +4845,86 @@ bool Machine::MovesIntoVariable(int pos, Cy_Variant& value)
         return false;
     variable = std::move(value);
     variable.SetVarAttrib(attrib);
+    return true;
+}
+
+Cy_Variant* Machine::PlainStoreTarget(int pos)
+{
+    if ((m_f.infos[pos].flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) ||
+        m_f.values[pos].GetTag() != CY_VT_BYREF)
+        return nullptr;
+    Cy_Variant& variable = m_f.values[pos].Deref();
+    return PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable ? &variable : nullptr;
+}
+
+void Machine::LetGoOfBoxedText(const Cy_Variant& text)
+{
+    // One other holder may be the wrapper the last member access on the
+    // text was given, which is done with it.
+    const char* data = text.GetBlockRaw();
+    if (!data || plat::InterlockedRead(&Cy_SharedBuffer::FromData(data)->refCount) != 2)
+        return;
+    Cy_Object* global = m_owner ? m_owner->GetGlobalObject() : nullptr;
+    if (global && &typeid(*global) == &typeid(Cy_JGlobalObject))
+        static_cast<Cy_JGlobalObject*>(global)->LetGoOfBoxedText(data);
+}
+
+bool Machine::AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, int32_t& code)
+{
+    // A store into a plain target cannot fail: the text grows in the
+    // variable itself, and no script runs while it does.
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    Cy_Variant* variable = PlainStoreTarget(targetPos);
+    const Cy_Variant& right = immediate ? op.op_val : m_f.values[rightPos].Deref();
+    const uint8_t rt = right.GetTag();
+    if (!variable || variable->GetTag() != CY_VT_STRING || !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
+        return false;
+    code = ConcatTooLong(*variable, right) ? Fatal(CY_E_INTERNAL) : 0;
+    if (code)
+        return true;
+    LetGoOfBoxedText(*variable);
+    Var_AppendText(*variable, right);
+    if (op.op_idx & CYEXPR_IDX_DISCARD) {
+        PopTo(targetPos);
+    } else {
+        SetValueAt(targetPos, *variable);
+        PopTo(targetPos + 1);
+    }
+    return true;
+}
+
+bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right)
+{
+    if (op.op_idx & CYEXPR_IDX_DISCARD)
+        return false;
+    const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
+    Cy_Variant& entry = m_f.values[leftPos];
+    if (entry.GetTag() == CY_VT_STRING && (m_f.infos[leftPos].flags & ~uint32_t(E_MARKED | E_CONST)) == E_RESOLVED) {
+        // A text worked out by this expression: grown in its entry, in
+        // place when nothing else holds it.
+        if (!Var_AppendText(entry, right))
+            return false;
+        PopTo(leftPos + 1);
+        return true;
+    }
+    if (i + 1 >= m_ops.GetCount() || leftPos < 1 || entry.GetTag() != CY_VT_BYREF ||
+        (m_thread.budgeted && m_thread.stepBudget <= 0))
+        return false;
+    const Cy_ExprOp& assign = m_ops[i + 1];
+    if (kFastKinds.kinds[assign.code] != K_ASSIGN || assign.code != CYEXPR_OP_SET ||
+        (assign.op_idx & CYEXPR_IDX_IMMEDIATE) || !(assign.op_idx & CYEXPR_IDX_DISCARD) ||
+        m_f.top != leftPos + (immediate ? 1 : 2))
+        return false;
+    Cy_Variant* variable = PlainStoreTarget(leftPos - 1);
+    if (!variable || variable != &entry.Deref())
+        return false;
+    LetGoOfBoxedText(*variable);
+    if (!Var_AppendText(*variable, right))
+        return false;
+    PopTo(leftPos - 1);
+    if (m_thread.budgeted)
+        --m_thread.stepBudget;
+    ++i;
     return true;
 }
 
@@ -5425,6 +5470,8 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
             // where they lie, with no copies made and let go.
             if (ConcatTooLong(left, rightRaw))
                 return Fatal(CY_E_INTERNAL);
+            if (left.GetTag() == CY_VT_STRING && AddsOntoText(op, i, leftPos, rightRaw))
+                return 0;
             Var_Add(left, rightRaw, result);
             break;
         }
@@ -5705,13 +5752,15 @@ int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
             }
         }
     }
+    if (!immediate && !Resolved(rightPos))
+        if (const int32_t code = EvalAt(rightPos))
+            return code;
+    if (int32_t code = 0; op.code == CYEXPR_OP_ADDSET && AppendsAtOnce(op, targetPos, rightPos, code))
+        return code;
     Cy_Variant right;
     if (immediate) {
         right.SetValue(op.op_val);
     } else {
-        if (!Resolved(rightPos))
-            if (const int32_t code = EvalAt(rightPos))
-                return code;
         right.SetValue(m_f.values[rightPos]);
     }
     right.SetVarAttrib(0);
@@ -6571,6 +6620,16 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
     if (m_f.literals.empty() || !IsScriptObject(m_f.literals.back()))
         return CY_E_INTERNAL;
     auto* object = static_cast<Cy_JObjectObject*>(m_f.literals.back().Get());
+    if (op.code != CYEXPR_OP_PROP_GET && op.code != CYEXPR_OP_PROP_SET) {
+        // A plain member is added by the literal's name text and the hash
+        // the operation keeps for it, as a store adds a member by its site's
+        // name; a quoted name with a zero byte inside takes the long road.
+        const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+        if (text && (op.code != CYEXPR_OP_PROP_STR ||
+                     std::strlen(text) == size_t(Cy_SharedBuffer::FromData(text)->length)))
+            return object->AddVariableHashed(text, NameHashOf(op, text), std::move(value)) == CY_OK ? 0
+                                                                                                  : CY_E_INTERNAL;
+    }
     const Cy_XString name = op.op_val.ToString();
     Cy_JFunctionObject* function = FunctionOf(value);
     if ((op.code == CYEXPR_OP_PROP_GET || op.code == CYEXPR_OP_PROP_SET) && function) {
@@ -7283,9 +7342,6 @@ enum : int32_t {
     kShapeElementBranch, // `if (a[k])`
     kShapeElementVar,    // `var x = a[k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
-    kShapeMemberRight,   // `d - o.x`: the same with a member of the variable
-    kShapeMemberPair,    // `a.x - b.x`
-    kShapeLocalMember,   // `d * b.m`
     kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
@@ -7294,8 +7350,7 @@ enum : int32_t {
     // variable the road takes.
     kShapeTree = 0x20,      // `dx * dx + dy * dy`, up to its last operator
     kShapeTreeStore,        // `s = s * k + d;`
-    kShapeTreeMemberStore,  // `o.v = d * m;`
-    kShapeTreeMemberUpdate, // `o.v = o.v - d * m;`: the value starts with the target
+    kShapeTreeMemberStore,  // `o.v = d * m;`, `o.v = o.v - d * m;`
     kShapeTreeDeclare,      // `var d = dx * dx + dy * dy`, up to its last operator, declared next
 };
 
@@ -7392,9 +7447,10 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     if (trees) {
         // A statement storing a whole number expression into this variable
         // or its object's member, or an expression of two operators or more
-        // starting with it, unless the pair and member roads below already
-        // take it with no entry made between its operators (two operands
-        // read one after the other, then operators with literals only).
+        // starting with it, unless the pair roads below already take it
+        // with no entry made between its operators (two variables read one
+        // after the other, then operators with literals only); a pair of
+        // members (`a.x - b.x`) is a tree from its first operator on.
         const bool member = i + 2 < count && m_ops[i + 1].code == CYEXPR_OP_PROPERTY && m_ops[i + 1].op_idx == 0 &&
                             m_ops[i + 1].op_val.GetTag() == CY_VT_STRING && m_ops[i + 2].code == CYEXPR_RV_SET_MARK;
         const bool local = i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_SET_MARK;
@@ -7404,16 +7460,13 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
             if (store && value.depth == 1 && !value.ended && value.operators >= 1 &&
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
                 !(store->op_idx & CYEXPR_IDX_IMMEDIATE)) {
-                const Cy_ExprOp& again = m_ops[i + 3];
-                const Cy_ExprOp& read = m_ops[i + 4];
-                const bool update = member && again.code == CYEXPR_OP_LOCALVAR && again.op_pos == m_ops[i].op_pos &&
-                                    read.code == CYEXPR_OP_PROPERTY &&
-                                    cy_strcmp(read.op_val.GetBlockRaw(), m_ops[i + 1].op_val.GetBlockRaw()) == 0;
-                const int32_t kind = update ? kShapeTreeMemberUpdate : member ? kShapeTreeMemberStore : kShapeTreeStore;
+                const int32_t kind = member ? kShapeTreeMemberStore : kShapeTreeStore;
                 return kind | ((value.stop - i) << 8);
             }
         } else if (const TreeScan scan = ScanTree(m_ops, i);
-                   scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) {
+                   (scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) ||
+                   (scan.lastOperators >= 1 && scan.paired && m_ops[i + 1].code == CYEXPR_OP_PROPERTY &&
+                    m_ops[i + 3].code == CYEXPR_OP_PROPERTY)) {
             return TreeShapeOf(m_ops, scan, i);
         }
     }
@@ -7442,20 +7495,6 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     if (store && storeNext && store->code == CYEXPR_OP_LOCALVAR && kFastKinds.kinds[storeNext->code] == K_ASSIGN &&
         (storeNext->op_idx & CYEXPR_IDX_DISCARD) && !(storeNext->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeStoreLocal;
-    const Cy_ExprOp* fourth = i + 3 < count ? &m_ops[i + 3] : nullptr;
-    const Cy_ExprOp* fifth = i + 4 < count ? &m_ops[i + 4] : nullptr;
-    if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_PROPERTY &&
-        third->op_idx != CYEXPR_IDX_CALLEE && fourth && kFastKinds.kinds[fourth->code] == K_BINARY &&
-        !(fourth->op_idx & CYEXPR_IDX_IMMEDIATE))
-        return kShapeLocalMember;
-    if (next->code == CYEXPR_OP_PROPERTY && next->op_idx != CYEXPR_IDX_CALLEE && third &&
-        third->code == CYEXPR_OP_LOCALVAR && fourth && fourth->code == CYEXPR_OP_PROPERTY &&
-        fourth->op_idx != CYEXPR_IDX_CALLEE && fifth && kFastKinds.kinds[fifth->code] == K_BINARY &&
-        !(fifth->op_idx & CYEXPR_IDX_IMMEDIATE))
-        return kShapeMemberPair;
-    if (next->code == CYEXPR_OP_PROPERTY && third && kFastKinds.kinds[third->code] == K_BINARY &&
-        !(third->op_idx & CYEXPR_IDX_IMMEDIATE))
-        return kShapeMemberRight;
     if (next->code == CYEXPR_OP_PROPERTY)
         return kShapeMember;
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
@@ -7490,32 +7529,10 @@ bool Machine::BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, i
     const Cy_ExprOp& branch = m_ops[i + 3];
     if (m_thread.budgeted)
         m_thread.stepBudget -= 3;
-    const int site = i;
     i += 3;
     if (truth == (branch.code == CYEXPR_RV_JUMPNZ))
-        i = SkipLoopAtOnce(site, branch.op_pos - 1);
+        i = branch.op_pos - 1;
     return true;
-}
-
-int Machine::SkipLoopAtOnce(int site, int i)
-{
-    // What the code says is kept in the branch's spare hint.
-    LoopTurns loop;
-    const Cy_Variable* index = nullptr;
-    Cy_JObjectObject* plain =
-        ElementLoopAt(i + 1, m_ops[site + 3].op_hint, [site](int body) { return body == site; }, loop, index);
-    if (!plain)
-        return i;
-    const bool jumpOnTrue = m_ops[site + 3].code == CYEXPR_RV_JUMPNZ;
-    // A turn: block end and jump, step, condition, line marks, and the
-    // element's test, as the element road tests it; a test that does not
-    // skip the body leaves the body to run.
-    return ElementTurns(i, loop, *plain, *index, loop.toBody + 4, [site, jumpOnTrue](Cy_Variable& element) {
-        bool truth = false;
-        if (!PlainWordTruth(element.value, truth))
-            return kTurnAtSite;
-        return truth != jumpOnTrue ? site + 3 : kTurnGoesOn;
-    });
 }
 
 bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i)
@@ -7537,87 +7554,6 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
     if (m_thread.budgeted)
         m_thread.stepBudget -= 2;
     i = at;
-    return true;
-}
-
-bool Machine::LocalAndMember(int& i, const Cy_Variant& left, int32_t& code)
-{
-    const Cy_Variable* other = m_locals ? LocalAt(*m_locals, m_ops[i + 1].op_pos) : nullptr;
-    const Cy_Variant* right =
-        other && !(other->value.GetVarAttrib() & 0x04) ? OwnNumberMember(other->value, m_ops[i + 2]) : nullptr;
-    if (right && PushNumberResult(i, 3, left, *right, code))
-        return true;
-    std::atomic_ref<int32_t>(m_ops[i].op_hint).store(kShapeNone, std::memory_order_relaxed);
-    return false;
-}
-
-bool Machine::MemberUpdateAt(int i) const
-{
-    const int count = m_ops.GetCount();
-    if (i + 5 >= count)
-        return false;
-    const Cy_ExprOp& target = m_ops[i + 1];
-    const Cy_ExprOp& again = m_ops[i + 3];
-    const Cy_ExprOp& member = m_ops[i + 4];
-    if (target.code != CYEXPR_OP_PROPERTY || target.op_idx == CYEXPR_IDX_CALLEE ||
-        m_ops[i + 2].code != CYEXPR_RV_SET_MARK || again.code != CYEXPR_OP_LOCALVAR ||
-        again.op_pos != m_ops[i].op_pos || member.code != CYEXPR_OP_PROPERTY || member.op_idx == CYEXPR_IDX_CALLEE ||
-        target.op_val.GetTag() != CY_VT_STRING || member.op_val.GetTag() != CY_VT_STRING ||
-        cy_strcmp(target.op_val.GetBlockRaw(), member.op_val.GetBlockRaw()) != 0)
-        return false;
-    // The value's own operations take the plain member road: no operator
-    // and no member pair right after it (LocalShapeAt's member roads).
-    const Cy_ExprOp& after = m_ops[i + 5];
-    if (kFastKinds.kinds[after.code] == K_BINARY && !(after.op_idx & CYEXPR_IDX_IMMEDIATE))
-        return false;
-    if (after.code == CYEXPR_RV_SET_MARK)
-        return false;
-    return !(after.code == CYEXPR_OP_LOCALVAR && i + 7 < count && m_ops[i + 6].code == CYEXPR_OP_PROPERTY &&
-             m_ops[i + 6].op_idx != CYEXPR_IDX_CALLEE && kFastKinds.kinds[m_ops[i + 7].code] == K_BINARY &&
-             !(m_ops[i + 7].op_idx & CYEXPR_IDX_IMMEDIATE));
-}
-
-bool Machine::MemberTargetAndValue(int& i, const Cy_Variant& object, int32_t& code)
-{
-    // What the code says is kept in the mark's spare hint: 0 not yet
-    // known, 1 such a statement, 2 any other.
-    std::atomic_ref<int32_t> kept(m_ops[i + 2].op_hint);
-    int32_t known = kept.load(std::memory_order_relaxed);
-    if (known == 0) {
-        known = MemberUpdateAt(i) ? 1 : 2;
-        kept.store(known, std::memory_order_relaxed);
-    }
-    if (known != 1 || !PushLocalMember(object, m_ops[i + 1], code, false))
-        return false;
-    if (code != 0)
-        return true;
-    // The member's push and the mark, charged a step each (the caller saw
-    // room for both); the mark as the mark operation sets it on a member.
-    Info& target = m_f.infos[m_f.top - 1];
-    if (!(target.flags & E_RESOLVED) || (target.flags & E_VARIABLE))
-        target.flags |= E_MARKED;
-    if (m_thread.budgeted)
-        m_thread.stepBudget -= 2;
-    i += 2;
-    const int top = m_f.top - 1;
-    // An own member only (a missing or inherited one takes the long road):
-    // the value's entry refers to the same member, counts the same object
-    // and has the flags the member's push gave the target.
-    if ((m_thread.budgeted && m_thread.stepBudget <= 1) || m_f.values[top].GetTag() != CY_VT_BYREF ||
-        m_f.infos[top].row || (m_f.infos[top].flags & (E_MISSING | E_BYNAME)))
-        return true;
-    if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
-        return true;
-    const uint32_t flags = m_f.infos[top].flags & ~uint32_t(E_MARKED);
-    m_f.values[m_f.top].SetReference(&m_f.values[top].Deref());
-    Info& info = m_f.infos[m_f.top];
-    info.flags = flags;
-    info.holder = object.GetObjectRaw();
-    info.row = nullptr;
-    ++m_f.top;
-    if (m_thread.budgeted)
-        m_thread.stepBudget -= 2;
-    i += 2;
     return true;
 }
 
@@ -7828,20 +7764,12 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
     } else {
         // The target's mark and the value's operations take no entries; the
         // target is stored as the assignment stores a number through its
-        // entry. A member must be an own plain word already there, read
-        // once when the value starts with it.
+        // entry. A member must be an own plain word already there.
         const int kind = shape & 0xFF;
         const bool member = kind != kShapeTreeStore;
         const int set = i + span;
         Cy_Variable* own = member ? OwnMemberAt(variable->value, m_ops[i + 1]) : nullptr;
-        bool read = false;
-        if (kind == kShapeTreeMemberUpdate && own && IsNumberTag(own->value)) {
-            stack[depth++] = TreeNumberOf(own->value);
-            read = NumberTree(i + 5, set, locals, stack, depth);
-        } else if (kind != kShapeTreeMemberUpdate) {
-            read = NumberTree(i + (member ? 3 : 2), set, locals, stack, depth);
-        }
-        if (read) {
+        if (NumberTree(i + (member ? 3 : 2), set, locals, stack, depth)) {
             Cy_Variant* target = &variable->value;
             if (member)
                 target = own && own->value.GetTag() <= CY_VT_DOUBLE ? &own->value : nullptr;
@@ -7884,201 +7812,6 @@ void Machine::LearnLiteralShape(int i)
     std::atomic_ref<int32_t>(m_ops[i].op_hint)
         .store(scan.lastOperators >= 2 ? TreeShapeOf(m_ops, scan, i) : int32_t(kShapeNone),
                std::memory_order_relaxed);
-}
-
-int Machine::LoopTurnsAt(int end, Cy_VariableArrayObject& locals, LoopTurns& loop)
-{
-    const int count = m_ops.GetCount();
-    if (m_debug)
-        return 0;
-    if (end + 1 >= count || m_ops[end].op_kind != K_BLOCKEND)
-        return -1;
-    const Cy_ExprOp& jump = m_ops[end + 1];
-    const int top = jump.op_pos;
-    if (jump.code != CYEXPR_RV_JUMP || top < 0 || top + 4 >= end)
-        return -1;
-    // The step (`k += j` or `i++`), then the condition (`k <= n`) and the
-    // line marks before the body.
-    const Cy_ExprOp& step = m_ops[top];
-    const int32_t stepShape = std::atomic_ref<int32_t>(step.op_hint).load(std::memory_order_relaxed);
-    const int stepMark = m_ops[top + 1].code == CYEXPR_RV_SET_MARK ? 1 : 0;
-    const int stepEnd = stepShape == kShapeIncDec ? top + 1 : top + 2 + stepMark;
-    const int compare = stepEnd + 1;
-    const uint16_t stepCode = m_ops[stepEnd].code;
-    // Not known yet while a site on the way still learns its shape.
-    if (stepShape == kShapeUnknown ||
-        (compare < end && std::atomic_ref<int32_t>(m_ops[compare].op_hint).load(std::memory_order_relaxed) ==
-                              kShapeUnknown))
-        return 0;
-    if (step.op_kind != K_LOCAL ||
-        (stepShape != kShapeIncDec &&
-         (stepShape != kShapeStoreLocal || (stepCode != CYEXPR_OP_ADDSET && stepCode != CYEXPR_OP_MINSET))) ||
-        compare + 3 >= end || m_ops[compare].op_kind != K_LOCAL ||
-        std::atomic_ref<int32_t>(m_ops[compare].op_hint).load(std::memory_order_relaxed) != kShapePair)
-        return -1;
-    const Cy_ExprOp& binary = m_ops[compare + 2];
-    const uint16_t order = binary.code;
-    if (!(binary.op_idx & CYEXPR_IDX_BRANCH) || (order != CYEXPR_OP_LT && order != CYEXPR_OP_LTEQ))
-        return -1;
-    int site = compare + 3;
-    while (site < end && m_ops[site].code == CYEXPR_RV_LINEMARK)
-        ++site;
-    const int marks = site - (compare + 3);
-    loop.site = site;
-    // The variables stay where they are while no code runs: the turns
-    // only count, compare and read or store plain words. Only the counter
-    // (and the body's elements) are written: the other whole numbers (the
-    // step, the condition's other side) are read once. The counter is a
-    // plain whole number, as both steps need it.
-    Cy_Variable* counter = LocalIn(locals, step.op_pos);
-    const Cy_Variable* stride = stepShape == kShapeStoreLocal ? LocalIn(locals, m_ops[top + 1 + stepMark].op_pos) : nullptr;
-    const Cy_Variable* left = LocalIn(locals, m_ops[compare].op_pos);
-    const Cy_Variable* right = LocalIn(locals, m_ops[compare + 1].op_pos);
-    if (!counter || !left || !right || (stepShape == kShapeStoreLocal && !stride))
-        return 0;
-    if ((counter->value.GetVarAttrib() & 0x04) || (left->value.GetVarAttrib() & 0x04) ||
-        (right->value.GetVarAttrib() & 0x04) || (stride && (stride->value.GetVarAttrib() & 0x04)))
-        return 0;
-    const auto fixed = [counter](const Cy_Variable* variable, int32_t& whole) {
-        if (variable == counter)
-            return true;
-        if (variable->value.GetTag() != CY_VT_INT32)
-            return false;
-        whole = variable->value.GetInt32Raw();
-        return true;
-    };
-    Cy_Variant& value = counter->value;
-    if (value.GetTag() != CY_VT_INT32 || value.GetVarAttrib() != 0 || &value == m_classTypedVariable ||
-        (stride && !fixed(stride, loop.by)) || !fixed(left, loop.low) || !fixed(right, loop.high))
-        return 0;
-    loop.counter = counter;
-    loop.byCounter = stride == counter;
-    loop.lowCounter = left == counter;
-    loop.highCounter = right == counter;
-    loop.subtract = stepShape == kShapeStoreLocal ? stepCode == CYEXPR_OP_MINSET
-                                                  : stepCode != CYEXPR_OP_SININC && stepCode != CYEXPR_OP_SININC2;
-    loop.inclusive = order == CYEXPR_OP_LTEQ ? 1 : 0;
-    loop.top = top;
-    loop.exit = binary.op_pos;
-    loop.line = marks ? m_ops[site - 1].op_pos + 1 : 0;
-    loop.toStep = 2;
-    loop.toMarks = loop.toStep + (stepEnd - top + 1) + 3;
-    loop.toBody = loop.toMarks + marks;
-    return 1;
-}
-
-int Machine::LoopTurn(const LoopTurns& loop)
-{
-    // The step, as the variable road steps a whole counter: one that
-    // would leave the whole numbers is left to the step itself.
-    Cy_Variant& value = loop.counter->value;
-    const int32_t k = value.GetInt32Raw();
-    const int32_t amount = loop.byCounter ? k : loop.by;
-    int32_t next = 0;
-    if (loop.subtract ? __builtin_sub_overflow(k, amount, &next) : __builtin_add_overflow(k, amount, &next)) {
-        if (m_thread.budgeted)
-            m_thread.stepBudget -= loop.toStep;
-        return loop.top - 1;
-    }
-    value.SetInt32Raw(next);
-    // The condition on two whole numbers.
-    if (int64_t(loop.lowCounter ? next : loop.low) >= int64_t(loop.highCounter ? next : loop.high) + loop.inclusive) {
-        if (m_thread.budgeted)
-            m_thread.stepBudget -= loop.toMarks;
-        return loop.exit - 1;
-    }
-    if (loop.line)
-        m_f.line = loop.line;
-    return -1;
-}
-
-template <class FITS>
-Cy_JObjectObject* Machine::ElementLoopAt(int end, int32_t& hint, FITS&& fits, LoopTurns& loop,
-                                         const Cy_Variable*& index)
-{
-    // What the code says is kept in hint: 0 not yet known, 1 such a loop,
-    // 2 any other.
-    std::atomic_ref<int32_t> kept(hint);
-    const int32_t known = kept.load(std::memory_order_relaxed);
-    if (known == 2)
-        return nullptr;
-    // The variable road runs only while no `with` object is in the way.
-    Cy_VariableArrayObject& locals = *m_locals->Get();
-    const int turns = LoopTurnsAt(end, locals, loop);
-    if (known == 0 && loop.site > 0)
-        kept.store(fits(loop.site) ? 1 : 2, std::memory_order_relaxed);
-    else if (known == 0 && turns < 0)
-        kept.store(2, std::memory_order_relaxed);
-    if (turns <= 0 || kept.load(std::memory_order_relaxed) != 1)
-        return nullptr;
-    const int site = loop.site;
-    const Cy_Variable* base = LocalIn(locals, m_ops[site].op_pos);
-    index = LocalIn(locals, m_ops[site + 1].op_pos);
-    if (!base || !index || (base->value.GetVarAttrib() & 0x04) || (index->value.GetVarAttrib() & 0x04))
-        return nullptr;
-    // The array and its member table stay while the turns run: a plain
-    // word stored over another adds and removes nothing.
-    const Cy_Variant& array = base->value;
-    Cy_Object* object = array.GetTag() == CY_VT_OBJECT ? array.GetObjectRaw() : nullptr;
-    Cy_JObjectObject* plain = object && base != loop.counter ? PlainScriptObject(object) : nullptr;
-    if (!plain || std::atomic_ref<int32_t>(m_ops[site + 2].op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
-        return nullptr;
-    return plain;
-}
-
-template <class BODY>
-int Machine::ElementTurns(int i, const LoopTurns& loop, Cy_JObjectObject& plain, const Cy_Variable& index, int64_t turn,
-                          BODY&& body)
-{
-    Cy_VariableArrayObject* const members = plain.GetMembers().Get();
-    const bool budgeted = m_thread.budgeted;
-    int64_t& budget = m_thread.stepBudget;
-    for (;;) {
-        if (budgeted && budget < turn)
-            return i;
-        if (const int left = LoopTurn(loop); left >= 0)
-            return left;
-        const Cy_Variant& at = index.value.Deref();
-        Cy_Variable* element = at.GetTag() == CY_VT_INT32 ? ElementIn(plain, members, at.GetInt32Raw()) : nullptr;
-        const int done = element ? body(*element) : kTurnAtSite;
-        if (done == kTurnAtSite) {
-            if (budgeted)
-                budget -= loop.toBody;
-            return loop.site - 1;
-        }
-        if (budgeted)
-            budget -= turn;
-        if (done != kTurnGoesOn)
-            return done;
-    }
-}
-
-int Machine::StoreLoopAtOnce(int i)
-{
-    // What the code says is kept in the block end's spare hint. The body
-    // is the store that ends at i.
-    const int end = i + 1;
-    if (end >= m_ops.GetCount())
-        return i;
-    const auto fits = [this, i](int site) {
-        const int32_t storeShape = std::atomic_ref<int32_t>(m_ops[site].op_hint).load(std::memory_order_relaxed);
-        const int storeMark = storeShape == kShapeElementMarked ? 1 : 0;
-        return m_ops[site].op_kind == K_LOCAL &&
-               (storeShape == kShapeElementStore || storeShape == kShapeElementMarked) && site + 3 + storeMark == i;
-    };
-    LoopTurns loop;
-    const Cy_Variable* index = nullptr;
-    Cy_JObjectObject* plain = ElementLoopAt(end, m_ops[end].op_hint, fits, loop, index);
-    if (!plain)
-        return i;
-    const int site = loop.site;
-    const Cy_ExprOp& store = m_ops[i];
-    // A turn: block end and jump, step, condition, line marks, and the
-    // store of the literal into the element's plain word, as the element
-    // road stores it.
-    return ElementTurns(i, loop, *plain, *index, loop.toBody + (i - site + 1), [this, &store](Cy_Variable& element) {
-        return StorePlainWord(element.value, store.code, store.op_val) ? kTurnGoesOn : kTurnAtSite;
-    });
 }
 
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
@@ -8188,52 +7921,10 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         }
         return false;
     }
-    case kShapeMemberPair: {
-        // Members of the plain objects in two variables (`a.x - b.x`): both
-        // read where the sites find them and worked out at once, with no
-        // entry pushed for either. The three operations after this one and
-        // the operator are charged a step each.
-        if (!(budgeted && budget <= 3)) {
-            const Cy_Variant* left = OwnNumberMember(value, *next);
-            const Cy_Variable* other = left ? LocalIn(locals, m_ops[i + 2].op_pos) : nullptr;
-            const Cy_Variant* right = other && !(other->value.GetVarAttrib() & 0x04)
-                                          ? OwnNumberMember(other->value, m_ops[i + 3])
-                                          : nullptr;
-            if (right && MemberPairAtOnce(i, *left, *right, code))
-                return true;
-        }
-        goto member;
-    }
-    case kShapeLocalMember: {
-        // A number variable and a member of the plain object in the next
-        // variable (`d * b.m`): the member read where the site finds it and
-        // both worked out at once, with no entry pushed for either. The
-        // three operations after this one are charged a step each.
-        return IsNumberTag(value) && !(budgeted && budget <= 2) && LocalAndMember(i, value, code);
-    }
-    case kShapeMemberRight: {
-        // A member of the plain object the variable holds as the right
-        // operand of the number on top (`d - o.x`): read where the site
-        // finds it and worked out into that entry, with no entry pushed for
-        // the member. The member and the operator are charged a step each.
-        if (!(budgeted && budget <= 1)) {
-            const Cy_Variant* member = OwnNumberMember(value, *next);
-            if (member && NumberOnTop(i, 2, *member))
-                return true;
-        }
-        [[fallthrough]];
-    }
-    case kShapeMember:
-    member: {
+    case kShapeMember: {
         // A member of the plain object the variable holds (`o.x`).
         if (budgeted && budget <= 0)
             return false;
-        // The operation after the member, read in the member's own page
-        // (a record past the last one there is never a mark that the road
-        // takes: MemberUpdateAt checks the count).
-        if (((i + 2) & (Cy_ExprOpList::kPageSize - 1)) != 0 && next[1].code == CYEXPR_RV_SET_MARK &&
-            (!budgeted || budget > 1) && MemberTargetAndValue(i, value, code))
-            return true;
         const bool pushed = PushLocalMember(value, *next, code, CallsAtOnce(i + 1));
         if (code != 0)
             return true;
@@ -8265,13 +7956,16 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         if (shape == kShapeElementStore || shape == kShapeElementMarked) {
             const int elementMark = shape == kShapeElementMarked ? 1 : 0;
             const Cy_ExprOp& assign = m_ops[i + 3 + elementMark];
-            Cy_Variable* element =
-                !budgeted || budget > 2 + elementMark ? ElementAtOnce(value, index, *third) : nullptr;
+            const bool room = !budgeted || budget > 2 + elementMark;
+            Cy_Variable* element = room ? ElementAtOnce(value, index, *third) : nullptr;
+            // An element not found here is not found by the push below either.
+            if (room && !element)
+                return false;
             if (element && (StorePlainWord(element->value, assign.code, assign.op_val) ||
                             StoreAtOnce(element->value, assign.code, assign.op_val))) {
                 if (budgeted)
                     budget -= 3 + elementMark;
-                i = StoreLoopAtOnce(i + 3 + elementMark);
+                i += 3 + elementMark;
                 return true;
             }
         } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
@@ -8325,8 +8019,7 @@ int32_t Machine::Run()
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
     const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
-                             m_function->GetEnclosingFunction() &&
-                             !(m_this && cy_strcmp(m_this->GetTypeName(), "JObjectObject") == 0);
+                             m_function->GetEnclosingFunction() && !(m_this && ThisHasPlainTypeText());
     // Any other function's names: its own variables first (PushName's road).
     const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
     // The budget is the one set when the run starts.
@@ -8609,9 +8302,9 @@ int32_t Machine::Finish()
 // argument table, so it is let go of here too.
 [[gnu::noinline]] void EmptyFrameTables(Frame& frame)
 {
-    if (frame.values.size() > 256) {
-        frame.values.resize(256);
-        frame.infos.resize(256);
+    if (frame.values.size() > size_t(Frame::kFrameStackBlock)) {
+        frame.values.resize(Frame::kFrameStackBlock);
+        frame.infos.resize(Frame::kFrameStackBlock);
     }
     frame.tries.clear();
     frame.withs.clear();
@@ -8955,6 +8648,12 @@ int32_t CyScriptCallCompiled(Cy_JFunctionObject& function, Cy_Object* context, C
         code = function.CallMethod(context, thisObject, caller, args, count, result);
     runs.constructing = outerConstructing;
     return code;
+}
+
+bool CyScriptCallFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                            const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code)
+{
+    return RunCompiled(Runs(), function, context, thisObject, caller, args, count, result, code);
 }
 
 int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject,

@@ -509,17 +509,32 @@ int32_t Cy_JArrayObject::method_join(const Cy_Variant* args, int argc, Cy_Varian
         result.Set(text);
         return CY_OK;
     }
+    // The items' texts first (shared, not copied), then the whole text in
+    // one block of its final length.
+    std::vector<Cy_XString> items(static_cast<size_t>(m_length));
+    int64_t total = m_length > 0 ? int64_t(m_length - 1) * separator.GetLength() : 0;
     for (int32_t i = 0; i < m_length; ++i) {
-        if (int64_t(text.GetLength()) + separator.GetLength() > limit)
+        if (GetElement(i, value) && IsShown(value))
+            items[size_t(i)] = value.ToString();
+        total += items[size_t(i)].GetLength();
+        if (total > limit)
             return CY_E_INTERNAL;
-        if (i > 0)
-            text += separator;
-        if (GetElement(i, value) && IsShown(value)) {
-            const Cy_XString item = value.ToString();
-            if (int64_t(text.GetLength()) + item.GetLength() > limit)
-                return CY_E_INTERNAL;
-            text += item;
+    }
+    if (total == 0 || m_length == 1) {
+        result.Set(total == 0 ? text : items[0]);
+        return CY_OK;
+    }
+    char* out = text.SetDataLength(int(total));
+    if (!out)
+        return CY_E_INTERNAL;
+    for (int32_t i = 0; i < m_length; ++i) {
+        if (i > 0) {
+            std::memcpy(out, separator.GetString(), size_t(separator.GetLength()));
+            out += separator.GetLength();
         }
+        const Cy_XString& item = items[size_t(i)];
+        std::memcpy(out, item.GetString(), size_t(item.GetLength()));
+        out += item.GetLength();
     }
     result.Set(text);
     return CY_OK;

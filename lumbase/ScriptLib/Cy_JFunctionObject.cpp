@@ -318,9 +318,11 @@ int32_t Cy_JFunctionObject::CallMethod(Cy_Object* context, Cy_Object* thisObject
         // borrowed prototype method called on a foreign object) must not run
         // the handler on the wrong type.
         // Maps merge a base class's rows by address, so publishing the very
-        // row means the handler's class is among this object's classes.
-        const bool fits = thisObject->FindObjMethodInfo(m_nativeMethod->item.name) == m_nativeMethod ||
-                          (m_nativeClass && thisObject->IsInstanceOf(m_nativeClass));
+        // row means the handler's class is among this object's classes. The
+        // class is asked first: its chain is shorter to walk than the map's
+        // search by the method's name.
+        const bool fits = (m_nativeClass && thisObject->IsInstanceOf(m_nativeClass)) ||
+                          thisObject->FindObjMethodInfo(m_nativeMethod->item.name) == m_nativeMethod;
         if (!fits)
             return CY_E_SCRIPT_WRONG_THIS;
         return thisObject->InvokeMethod(const_cast<_OBJECTMETHODINFO*>(&m_nativeMethod->info), args, count, result);
@@ -343,6 +345,10 @@ int32_t Cy_JFunctionObject::CallMethod(Cy_Object* context, Cy_Object* thisObject
     }
     if (!m_mainBody)
         return CY_OK;  // the Function prototype, or a setter-only accessor: nothing to run
+    // A compiled body runs as a script's own call of it would, without the
+    // layers below.
+    if (int32_t code = 0; CyScriptCallFromNative(*this, context, thisObject, caller, args, count, result, code))
+        return code;
     Cy_ScriptHold self(this);
     return RunBody(m_mainBody, 1, context, thisObject ? thisObject : m_owner, caller, args, count, result);
 }

@@ -6,6 +6,7 @@
 // tears every constructor and prototype down so that the counts can reach 0.
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 
+#include "lumbase/core/Cy_CString.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
@@ -287,7 +288,73 @@ Cy_JGlobalObject::Cy_JGlobalObject()
     SetUpConstructors();
 }
 
+Cy_JGlobalObject::~Cy_JGlobalObject()
+{
+    if (Cy_JStringObject* box = m_textBox.exchange(nullptr))
+        box->Release();
+}
+
 const char* Cy_JGlobalObject::GetTypeName() const { return _TypeName(); }
+
+Cy_JStringObject* Cy_JGlobalObject::TakeIdleTextBox()
+{
+    Cy_JStringObject* box = m_textBox.exchange(nullptr, std::memory_order_acquire);
+    if (box && box->GetRefCount() == 1)
+        return box;
+    if (box)
+        box->Release();  // it went on to another holder: that one keeps it
+    return nullptr;
+}
+
+void Cy_JGlobalObject::KeepTextBox(Cy_JStringObject* box)
+{
+    Cy_JStringObject* none = nullptr;
+    if (!m_textBox.compare_exchange_strong(none, box, std::memory_order_release))
+        box->Release();
+}
+
+bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant& text, Cy_Variant& out)
+{
+    // The String row of the table above, which the constructor calls.
+    static const _MAP_OBJMETHOD_INFO* const stringRow = [] {
+        for (const _MAP_OBJMETHOD_INFO& row : kGlobalMethods)
+            if (std::strcmp(row.item.name, "String") == 0)
+                return &row;
+        return static_cast<const _MAP_OBJMETHOD_INFO*>(nullptr);
+    }();
+    const Cy_Variant& value = text.Deref();
+    if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != stringRow ||
+        value.GetTag() != CY_VT_STRING)
+        return false;
+    Cy_JStringObject* box = TakeIdleTextBox();
+    if (box && box->GetMemberCount() != 0) {
+        box->Release();
+        box = nullptr;
+    }
+    if (!box) {
+        box = new Cy_JStringObject;
+        if (!box)
+            return false;
+        box->AddRef();
+    }
+    // As Object(text) makes the wrapper; the maker is what the global holds
+    // under "String".
+    box->SetText(value.GetStringRaw());
+    box->LinkPrototype(&maker);
+    out.SetObject(box, 0);
+    KeepTextBox(box);
+    return true;
+}
+
+void Cy_JGlobalObject::LetGoOfBoxedText(const char* data)
+{
+    Cy_JStringObject* box = TakeIdleTextBox();
+    if (!box)
+        return;
+    if (box->GetText().GetDataPointer() == data)
+        box->SetText(Cy_XString());
+    KeepTextBox(box);
+}
 
 Cy_JFunctionObject* Cy_JGlobalObject::Constructor(const char* name) const
 {
@@ -435,6 +502,8 @@ void Cy_JGlobalObject::OnDestroy()
     for (Cy_ObjectPtr& object : held)
         object->Destroy();
     held.clear();
+    if (Cy_JStringObject* box = m_textBox.exchange(nullptr))
+        box->Release();
     Cy_JObjectObject::OnDestroy();
 }
 
@@ -590,13 +659,15 @@ int32_t Cy_JGlobalObject::method_parseInt(const Cy_Variant* args, int argc, Cy_V
         result.Set(int32_t(0));
         return CY_OK;
     }
-    Cy_XString text = ValueOf(args[0]).ToString();
-    text.TrimLeft();
-    if (text.IsEmpty()) {
+    // Leading blanks are read past where they lie, not trimmed off a copy.
+    const Cy_XString text = ValueOf(args[0]).ToString();
+    const char* p = text.GetString();
+    while (lum::IsBlank(*p))
+        ++p;
+    if (!*p) {
         result.Set(NaN());
         return CY_OK;
     }
-    const char* p = text.GetString();
     int32_t sign = 1;
     if (*p == '-') {
         sign = -1;

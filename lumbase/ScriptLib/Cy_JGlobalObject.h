@@ -13,13 +13,18 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 
+#include <atomic>
 #include <cstdint>
+
+class Cy_JFunctionObject;
+class Cy_JStringObject;
 
 class Cy_JGlobalObject : public Cy_JObjectObject {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_JGlobalObject();
+    ~Cy_JGlobalObject() override;
 
     const char* GetTypeName() const override;
     // Own variables only (1, as a reference), -1 otherwise.
@@ -56,6 +61,21 @@ public:
     int32_t method_RegExp(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_String(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- texts boxed for member access ----------------------------------------
+    // What `new maker(text)` gives for a member access on a primitive text
+    // (a method call, `length`), when maker, what this global holds under
+    // "String", is the native String constructor: the wrapper the last such access was given, once nothing
+    // else holds it and it has gained no members, with the text and its
+    // prototype set again; else a new one, kept for the next access. So a
+    // loop of accesses makes no object and copies no text per access. False
+    // (out unchanged) for another maker, or when no wrapper can be made.
+    bool BoxText(const Cy_JFunctionObject& maker, const Cy_Variant& text, Cy_Variant& out);
+    // Makes the kept wrapper let go of its text when it holds the block at
+    // data and nothing else holds the wrapper: a text that grows where it
+    // lies (its block shared with nobody) is not held up by a wrapper that
+    // is done with.
+    void LetGoOfBoxedText(const char* data);
+
 protected:
     void OnDestroy() override;
 
@@ -64,4 +84,14 @@ private:
     void SetUpMath(Cy_JObjectObject* objectProto, const Cy_Object* functionCtor);
     // The function object held under name, or null.
     class Cy_JFunctionObject* Constructor(const char* name) const;
+    // Takes the kept wrapper (its count passes to the caller) when nothing
+    // else holds it; else null.
+    Cy_JStringObject* TakeIdleTextBox();
+    // Keeps box (its count passed in) for the next access, or lets it go
+    // when another is kept already.
+    void KeepTextBox(Cy_JStringObject* box);
+
+    // Counted; swapped atomically, as runs on several threads may box texts
+    // of one global.
+    std::atomic<Cy_JStringObject*> m_textBox{nullptr};
 };

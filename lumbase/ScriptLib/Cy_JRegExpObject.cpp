@@ -178,9 +178,7 @@ int32_t Cy_JRegExpObject::CharCount(const Cy_XString& text, int bytes)
     if (bytes <= 0)
         return 0;
     const int length = text.GetLength();
-    if (bytes > length)
-        return CyGetWCharCount(text.GetString(), length) + (bytes - length);
-    return CyGetWCharCount(text.GetString(), bytes);
+    return text.CharsBefore(bytes) + (bytes > length ? bytes - length : 0);
 }
 
 Cy_JRegExpObject::~Cy_JRegExpObject() = default;

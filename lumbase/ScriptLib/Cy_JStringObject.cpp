@@ -60,16 +60,28 @@ Cy_XString Chars(const Cy_XString& text, int32_t start, int32_t count)
     return text.MidW(start < 0 ? 0 : start, count);
 }
 
+// The ASCII letters mapped, written once into the new text's own block; a
+// text with no letter to map is shared as it is.
 Cy_XString CaseMapped(const Cy_XString& text, bool upper)
 {
-    std::string out(text.GetString(), size_t(text.GetLength()));
-    for (char& c : out) {
-        if (upper && c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        else if (!upper && c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+    const char from = upper ? 'a' : 'A';
+    const int length = text.GetLength();
+    const char* in = text.GetString();
+    int first = 0;
+    while (first < length && !(in[first] >= from && in[first] <= from + 25))
+        ++first;
+    if (first == length)
+        return text;
+    Cy_XString mapped;
+    char* out = mapped.SetDataLength(length);
+    if (!out)
+        return Cy_XString();
+    std::memcpy(out, in, size_t(first));
+    for (int k = first; k < length; ++k) {
+        const char c = in[k];
+        out[k] = c >= from && c <= from + 25 ? char(c ^ 0x20) : c;
     }
-    return Cy_XString(out.data(), int(out.size()));
+    return mapped;
 }
 
 }  // namespace

@@ -170,6 +170,15 @@ int32_t CyScriptCallCompiledAgain(Cy_JFunctionObject& function, Cy_Object* conte
                                   Cy_Object* caller, const Cy_Variant* args, int count, Cy_Variant& result,
                                   Cy_VariableArray& nestedLocals, bool argsSpent = false);
 
+// Cy_JFunctionObject::CallMethod of a script function by native code (a
+// sort's comparator, a host's handler): a compiled body with its locals
+// made runs straight on the interpreter, held for the call as CallMethod
+// holds it, and true comes back with the run's code in code. False, with
+// nothing done, when the function must take CallMethod's own road (no
+// context, a body still to compile, another kind of function).
+bool CyScriptCallFromNative(Cy_JFunctionObject& function, Cy_Object* context, Cy_Object* thisObject, Cy_Object* caller,
+                            const Cy_Variant* args, int count, Cy_Variant& result, int32_t& code);
+
 // A new array object linked to the global Array's prototype (when the
 // global object has one), elements added under "0", "1", ...; null when
 // memory runs out.

@@ -91,6 +91,46 @@ const Workload kWorkloads[] = {
                   "var s = 0;\n"
                   "for (var i = 0; i < 2000; i++) s = (s + Date.parse(t[i % 4]) / 250) % 1000003;\n"
                   "s;\n"},
+    // Texts as form scripts build and take apart: a 1 MB text grown by
+    // appends in each kind of place a text lives, joined parts split back,
+    // and loops over a text's positions.
+    {"build_global", "var t = \"\";\n"
+                     "for (var i = 0; i < 100000; i++) t += \"0123456789\";\n"
+                     "t.length;\n"},
+    {"build_local", "function build(n) { var t = \"\"; for (var i = 0; i < n; i++) t = t + \"row \" + (i % 10) + \";\"; "
+                    "return t; }\n"
+                    "build(100000).length;\n"},
+    {"build_member", "var o = { text: \"\" };\n"
+                     "for (var i = 0; i < 100000; i++) o.text += \"0123456789\";\n"
+                     "o.text.length;\n"},
+    {"build_closure", "function build(n) { var s = \"\"; function add(x) { s += x; }\n"
+                      "  for (var i = 0; i < n; i++) add(\"0123456789\"); return s; }\n"
+                      "build(100000).length;\n"},
+    {"join_split", "var parts = new Array();\n"
+                   "for (var i = 0; i < 100000; i++) parts.push(\"w\" + (i % 1000));\n"
+                   "var text = parts.join(\",\");\n"
+                   "var back = text.split(\",\");\n"
+                   "var r = back.length + text.length + back[99999].length;\n"
+                   "r;\n"},
+    {"text_scan", "var p = new Array();\n"
+                  "for (var i = 0; i < 20000; i++) p.push(\"k\" + i);\n"
+                  "var s = p.join(\",\");\n"
+                  "var n = 0;\n"
+                  "for (var j = 0; j + 5 <= s.length; j += 3) n += s.substring(j, j + 5).length + s.charCodeAt(j);\n"
+                  "var k = 0, c = 0;\n"
+                  "while ((k = s.indexOf(\",\", k)) >= 0) { c++; k++; }\n"
+                  "var r = n + c;\n"
+                  "r;\n"},
+    {"text_whole", "var p = new Array();\n"
+                   "for (var i = 0; i < 20000; i++) p.push(\"Name\" + i);\n"
+                   "var s = p.join(\" \");\n"
+                   "var u = s.toUpperCase(), l = u.toLowerCase(), r = s.replace(\" Name19998 \", \" X \");\n"
+                   "var c = s.concat(\"!\", u, l);\n"
+                   "var m = u.length + l.length + r.length + c.length + l.indexOf(\"name19999\");\n"
+                   "m;\n"},
+    {"parse_numbers", "var n = 0;\n"
+                      "for (var i = 0; i < 20000; i++) n += parseInt(\"1\" + (i % 100), 10) + parseFloat(\"2.5e1\") + parseInt(\"ff\", 16);\n"
+                      "n;\n"},
 };
 
 // Our interpreter on a host owner: the module compiled and its declarations
@@ -304,18 +344,6 @@ private:
 
 
 // ---- Whole programs -------------------------------------------------------
-
-// A program placed at the top level, or inside a function so that its
-// variables are locals; either way the last statement yields the checksum.
-std::string ProgramText(const ScriptBenchProgram& program, bool inFunction)
-{
-    std::string text = program.helpers;
-    if (inFunction)
-        text += "function benchMain() {\n" + std::string(program.body) + "return check;\n}\nbenchMain();\n";
-    else
-        text += std::string(program.body) + "check;\n";
-    return text;
-}
 
 double CpuSeconds()
 {
@@ -616,7 +644,7 @@ int RunPrograms(int rounds)
         for (const bool inFunction : {false, true}) {
             Row row;
             row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
-            const std::string text = ProgramText(program, inFunction);
+            const std::string text = ScriptBenchProgramText(program, inFunction);
             std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
             row.failure = CheckAnswers(text, engines, row.left);
             std::string expected;
@@ -678,7 +706,7 @@ int CountOne(const std::string& request)
         if (engine < 0 || programName != program.name)
             continue;
         std::unique_ptr<ProgramEngine> runner = MakeEngine(engine);
-        std::string answer = runner->Prepare(ProgramText(program, inFunction));
+        std::string answer = runner->Prepare(ScriptBenchProgramText(program, inFunction));
         if (!answer.empty() || !runner->Run(answer)) {
             std::fprintf(stderr, "%s\n", answer.c_str());
             return 1;
@@ -722,7 +750,7 @@ int RunInstructions(const char* self)
             Row row;
             row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
             std::unique_ptr<ProgramEngine> engines[kInProcessEngines];
-            row.failure = CheckAnswers(ProgramText(program, inFunction), engines, row.left);
+            row.failure = CheckAnswers(ScriptBenchProgramText(program, inFunction), engines, row.left);
             for (int e = 0; e < kInProcessEngines && row.failure.empty(); ++e) {
                 if (!engines[e])
                     continue;

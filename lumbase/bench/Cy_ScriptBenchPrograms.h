@@ -15,11 +15,25 @@
 // interpreter are measured.
 #pragma once
 
+#include <string>
+
 struct ScriptBenchProgram {
     const char* name;
     const char* helpers;
     const char* body;
 };
+
+// A program placed at the top level, or inside a function so that its
+// variables are locals; either way the last statement yields the checksum.
+inline std::string ScriptBenchProgramText(const ScriptBenchProgram& program, bool inFunction)
+{
+    std::string text = program.helpers;
+    if (inFunction)
+        text += "function benchMain() {\n" + std::string(program.body) + "return check;\n}\nbenchMain();\n";
+    else
+        text += std::string(program.body) + "check;\n";
+    return text;
+}
 
 inline const ScriptBenchProgram kScriptBenchPrograms[] = {
     {"scheduler",
@@ -763,9 +777,9 @@ var check = text.length + words.length;
 for (var i = 0; i < words.length; i++) check = (check + (i + 1) * counts[words[i]] * words[i].charCodeAt(0)) % 1000000007;
 // Each word's share of all words, and the sentences' mean word lengths,
 // sorted as numbers.
-var shares = [], all = 0;
-for (var key in counts) all = all + counts[key];
-for (var key2 in counts) shares.push(counts[key2] / all);
+var shares = [], total = 0;
+for (var key in counts) total = total + counts[key];
+for (var key2 in counts) shares.push(counts[key2] / total);
 shares.sort(function (a, b) { return a - b; });
 for (var j = 0; j < shares.length; j++) check = (check + Math.round(shares[j] * 1e6) * (j + 1)) % 1000000007;
 meanLengths.sort(function (a, b) { return a - b; });
@@ -826,14 +840,14 @@ for (var p = 0; p < orders.length; p++) {
 var groups = groupByRegion(paid);
 paid.sort(byRegionThenTotal);
 var names = [];
-for (var name in groups) names.push(name);
+for (var key in groups) names.push(key);
 names.sort(function (a, b) { return groups[b].total - groups[a].total; });
 var report = "";
 for (var i = 0; i < names.length; i++) {
   var g = groups[names[i]];
   report += g.region + ": " + g.count + " orders, " + money(g.total) + "\n";
-  var top = g.orders.slice(0).sort(function (a, b) { return b.day - a.day || a.id - b.id; });
-  for (var j = 0; j < 5; j++) report += "  #" + top[j].id + " " + top[j].product + " day " + top[j].day + "\n";
+  var latest = g.orders.slice(0).sort(function (a, b) { return b.day - a.day || a.id - b.id; });
+  for (var j = 0; j < 5; j++) report += "  #" + latest[j].id + " " + latest[j].product + " day " + latest[j].day + "\n";
 }
 var lines = [];
 for (var k = 0; k < paid.length; k++) {

@@ -1,6 +1,7 @@
 // Speed of the engine's counted strings beside std::string doing the same
 // work in the same run: building by appends, copying, searching, character
 // walks and number text.
+#include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdio>
@@ -76,6 +77,45 @@ void XStringCharacterWalk(benchmark::State& state)
         benchmark::DoNotOptimize(s.MidW(100, 50).GetLength());
 }
 
+// Every position of a 40,000-character text read forwards, then backwards
+// (range 0: ASCII, 1: with two- and three-byte characters), beside the
+// same loops over its UTF-16 form. Each lookup starts where the last ended.
+std::string PositionText(bool mixed)
+{
+    std::string text;
+    for (int i = 0; i < 4000; ++i)
+        text += mixed ? "abc\xC3\xA9" "fghi\xE2\x82\xAC," : "abcdefghi,";
+    return text;
+}
+
+void XStringPositionLoop(benchmark::State& state)
+{
+    const Cy_XString s(PositionText(state.range(0) != 0).c_str());
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int j = 0; j < s.GetLengthW(); ++j)
+            sum += s.GetAtW(j);
+        for (int j = s.GetLengthW() - 1; j >= 0; --j)
+            sum += s.GetAtW(j);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void U16StringPositionLoop(benchmark::State& state)
+{
+    const std::string text = PositionText(state.range(0) != 0);
+    std::u16string s(text.size(), u'\0');
+    s.resize(size_t(CyToWChars(s.data(), text.data(), int(text.size()))));
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (size_t j = 0; j < s.size(); ++j)
+            sum += s[j];
+        for (size_t j = s.size(); j-- > 0;)
+            sum += s[j];
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 void XStringDoubleText(benchmark::State& state)
 {
     double v = 1234.5678;
@@ -108,5 +148,7 @@ BENCHMARK(StdStringCopy)->Arg(16)->Arg(4096);
 BENCHMARK(XStringFind);
 BENCHMARK(StdStringFind);
 BENCHMARK(XStringCharacterWalk);
+BENCHMARK(XStringPositionLoop)->Arg(0)->Arg(1);
+BENCHMARK(U16StringPositionLoop)->Arg(0)->Arg(1);
 BENCHMARK(XStringDoubleText);
 BENCHMARK(SnprintfDoubleText);

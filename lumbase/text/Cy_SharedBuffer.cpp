@@ -15,6 +15,20 @@ constexpr int32_t kClasses[] = {6, 14, 30, 48, 110, 238, 494, 1006, 2030, 4078, 
 constexpr int64_t kOverhead = int64_t(sizeof(Cy_SharedBuffer)) + 2;
 constexpr int64_t kLargestRoom = INT32_MAX - 32768 - kOverhead;
 
+// The pool bytes of a block of that capacity class: header, data,
+// terminators and, for the larger classes, the text facts.
+size_t AllocationBytes(int32_t capacity)
+{
+    if (capacity >= Cy_SharedBuffer::kTextFactsMinCapacity)
+        return size_t(Cy_SharedBuffer::TextFactsOffset(capacity)) + sizeof(Cy_TextFacts);
+    return size_t(capacity + kOverhead);
+}
+
+void StoreCursor(uint64_t* cursor, uint64_t value)
+{
+    __atomic_store_n(cursor, value, __ATOMIC_RELAXED);
+}
+
 void Terminate(Cy_SharedBuffer* block)
 {
     block->Data()[block->length] = 0;
@@ -41,12 +55,13 @@ Cy_SharedBuffer* Cy_SharedBuffer::AllocSharedBuffer(int32_t length, int32_t minC
     const int32_t capacity = CapacityClass(std::max(length, minCapacity));
     if (capacity < 0)
         return nullptr;
-    auto* block = static_cast<Cy_SharedBuffer*>(CyMemAlloc(size_t(capacity + kOverhead)));
+    auto* block = static_cast<Cy_SharedBuffer*>(CyMemAlloc(AllocationBytes(capacity)));
     if (!block)
         return nullptr;
     block->refCount = 0;
     block->length = length;
     block->capacity = capacity;
+    block->ForgetTextFacts();
     Terminate(block);
     return block;
 }
@@ -58,6 +73,7 @@ Cy_SharedBuffer* Cy_SharedBuffer::ReallocSharedBuffer(Cy_SharedBuffer* block, in
     length = std::max(length, 0);
     const int32_t room = std::max(length, minCapacity);
     if (block->capacity >= room) {
+        block->ForgetTextFacts();  // the caller writes into it
         block->length = length;
         Terminate(block);
         return block;
@@ -81,6 +97,30 @@ Cy_SharedBuffer* Cy_SharedBuffer::DupSharedBuffer(const Cy_SharedBuffer* block, 
     std::memcpy(copy->Data(), const_cast<Cy_SharedBuffer*>(block)->Data(), size_t(std::min(block->length, copy->length)));
     Terminate(copy);
     return copy;
+}
+
+void Cy_SharedBuffer::ForgetTextFacts()
+{
+    if (Cy_TextFacts* facts = TextFacts()) {
+        __atomic_store_n(&facts->plainBytes, 0u, __ATOMIC_RELAXED);
+        __atomic_store_n(&facts->formedBytes, 0u, __ATOMIC_RELAXED);
+        StoreCursor(&facts->lookup, 0);
+        StoreCursor(&facts->counted, 0);
+    }
+}
+
+void Cy_SharedBuffer::ClampTextFacts(int32_t length)
+{
+    Cy_TextFacts* facts = TextFacts();
+    if (!facts)
+        return;
+    const uint32_t bytes = uint32_t(std::max(length, 0));
+    for (uint32_t* prefix : {&facts->plainBytes, &facts->formedBytes})
+        if (__atomic_load_n(prefix, __ATOMIC_RELAXED) > bytes)
+            __atomic_store_n(prefix, bytes, __ATOMIC_RELAXED);
+    for (uint64_t* cursor : {&facts->lookup, &facts->counted})
+        if (uint32_t(__atomic_load_n(cursor, __ATOMIC_RELAXED)) > bytes)
+            StoreCursor(cursor, 0);
 }
 
 void Cy_SharedBuffer::AddRef(Cy_SharedBuffer* block)
@@ -174,6 +214,8 @@ char* Cy_SharedBufferObj::GetSafeDataBuffer(int length, int minCapacity)
         Attach(copy);
         return m_pData;
     }
+    // The caller may write anywhere in the bytes handed out.
+    block->ForgetTextFacts();
     if (block->capacity >= std::max(length, minCapacity)) {
         block->length = length;
         Terminate(block);
@@ -183,10 +225,11 @@ char* Cy_SharedBufferObj::GetSafeDataBuffer(int length, int minCapacity)
     const int32_t capacity = Cy_SharedBuffer::CapacityClass(std::max(length, minCapacity));
     if (capacity < 0)
         return nullptr;
-    auto* grown = static_cast<Cy_SharedBuffer*>(CyMemRealloc(block, size_t(capacity + kOverhead)));
+    auto* grown = static_cast<Cy_SharedBuffer*>(CyMemRealloc(block, AllocationBytes(capacity)));
     if (!grown)
         return nullptr;
-    grown->capacity = capacity;
+    grown->capacity = capacity;  // the facts move with the capacity
+    grown->ForgetTextFacts();
     grown->length = length;
     Terminate(grown);
     m_pData = grown->Data();
@@ -248,6 +291,7 @@ char* Cy_SharedBufferObj::GrowDataLengthW(int units)
 void Cy_SharedBufferObj::SetLengthKeepBlock(int length)
 {
     Cy_SharedBuffer* block = Block();
+    block->ClampTextFacts(length);
     block->length = length;
     Terminate(block);
 }

@@ -13,11 +13,38 @@
 //    duplicates a shared block first.
 // 4. After GetSafeDataBuffer the two bytes at data[length] are zero, so the
 //    data reads as NUL-terminated 8-bit or 16-bit text.
+// 5. A block of capacity kTextFactsMinCapacity or more also holds, after its
+//    terminators (at the next multiple of 8 from the block start), the text
+//    facts below. A fresh block knows nothing; every member that hands out
+//    or changes bytes the facts describe forgets or clamps them.
 #pragma once
 
 #include "platform/sync/Interlocked.h"
 
 #include <cstdint>
+
+// What readers of a text learnt about its leading bytes, so that character
+// positions (Cy_XString's W members) need not walk the text from its start
+// each time. Each field describes a prefix of the bytes, so appends leave it
+// true. Readers of a shared block write them as they learn more: every
+// access is a relaxed atomic one and every value ever stored is true, so
+// readers on other threads see either the old fact or the new one; a cursor
+// keeps its character index and byte offset in one word for that reason.
+struct Cy_TextFacts {
+    // Leading bytes in 0x01..0x7F: there the character index is the offset.
+    uint32_t plainBytes;
+    // Leading bytes of whole, well-formed characters (no lead byte is a
+    // continuation byte 0x80..0xBF, every following byte is one): there a
+    // character starts at each byte that is not a continuation byte, so a
+    // walk may also go backwards.
+    uint32_t formedBytes;
+    // Character cursors, (index << 32) | byte offset: the offset is where
+    // character index starts, at most the length, and no character before
+    // it starts with a zero byte. One follows position lookups, the other
+    // the counts up to the end.
+    uint64_t lookup;
+    uint64_t counted;
+};
 
 struct Cy_SharedBuffer {
     int32_t refCount;
@@ -50,6 +77,21 @@ struct Cy_SharedBuffer {
     // Locked count changes; Release frees the block when the count drops to 0.
     static void AddRef(Cy_SharedBuffer* block);
     static void Release(Cy_SharedBuffer* block);
+
+    // Smaller blocks hold no text facts: their texts are short enough to
+    // walk, and they keep the sizes the allocator serves fastest.
+    static constexpr int32_t kTextFactsMinCapacity = 2030;
+    // The block's text facts, null for a block too small to hold them.
+    Cy_TextFacts* TextFacts()
+    {
+        return capacity >= kTextFactsMinCapacity ? reinterpret_cast<Cy_TextFacts*>(reinterpret_cast<char*>(this) + TextFactsOffset(capacity))
+                                                 : nullptr;
+    }
+    static int64_t TextFactsOffset(int32_t capacity) { return (int64_t(sizeof(Cy_SharedBuffer)) + capacity + 2 + 7) & ~int64_t(7); }
+    // Writers call these before they change bytes in place: all facts are
+    // dropped, or those about bytes from length on.
+    void ForgetTextFacts();
+    void ClampTextFacts(int32_t length);
 };
 
 class Cy_SharedBufferObj {

@@ -9,6 +9,7 @@
 #include "lumbase/core/Cy_Array.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/text/Cy_CodePage.h"
+#include "text/Cy_TextPositions_p.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -167,19 +168,21 @@ Cy_XString* Cy_XString::Set(bool value)
 
 int Cy_XString::GetLengthW() const
 {
-    return m_pData ? CyGetWCharCount(m_pData, GetLength()) : 0;
+    return m_pData ? lum::CyTextCharsBefore(m_pData, GetLength(), Block()->TextFacts(), GetLength(), true) : 0;
 }
 
 int Cy_XString::CharOffset(int index) const
 {
     if (!m_pData || index < 0 || GetLength() == 0)
         return -1;
-    return CyGetXCharPos(m_pData, GetLength(), index);
+    return lum::CyTextOffsetOf(m_pData, GetLength(), Block()->TextFacts(), index);
 }
 
 int Cy_XString::CharsBefore(int bytes) const
 {
-    return bytes > 0 ? CyGetWCharCount(m_pData, bytes) : 0;
+    if (!m_pData || bytes <= 0)
+        return 0;
+    return lum::CyTextCharsBefore(m_pData, GetLength(), Block()->TextFacts(), std::min(bytes, GetLength()), false);
 }
 
 char Cy_XString::GetAt(int pos) const
@@ -194,9 +197,15 @@ void Cy_XString::SetAt(int pos, char ch)
 
 char16_t Cy_XString::GetAtW(int index) const
 {
-    if (!m_pData || index < 0)
+    const int offset = CharOffset(index);
+    if (offset < 0)
         return 0;
-    return CyGetWChar(m_pData, GetLength(), index);
+    const auto lead = static_cast<unsigned char>(m_pData[offset]);
+    if (lead < 0x80)
+        return lead;
+    if (offset + CyGetWCharRequireSize(char(lead)) > GetLength())
+        return u'?';  // cut off by the end of the text
+    return CyXChar2WChar(m_pData + offset);
 }
 
 void Cy_XString::SetAtW(int index, char16_t ch)
@@ -526,7 +535,7 @@ int Cy_XString::FindW(const char* text, int index) const
     if (!text || offset < 0)
         return -1;
     const int hit = Find(text, offset);
-    return hit < 0 ? -1 : index + CyGetWCharCount(m_pData + offset, hit - offset);
+    return hit < 0 ? -1 : CharsBefore(hit);
 }
 
 int Cy_XString::Findi(const char* text, int start) const
@@ -544,7 +553,7 @@ int Cy_XString::FindiW(const char* text, int index) const
     if (!text || offset < 0)
         return -1;
     const int hit = Findi(text, offset);
-    return hit < 0 ? -1 : index + CyGetWCharCount(m_pData + offset, hit - offset);
+    return hit < 0 ? -1 : CharsBefore(hit);
 }
 
 int Cy_XString::ReverseFind(char16_t ch) const

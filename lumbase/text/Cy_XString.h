@@ -10,6 +10,9 @@
 // instead. A character is one UTF-8 sequence of 1 to 3 bytes, sized by its
 // lead byte, and stands for one UTF-16 code unit. A character index at or
 // past the end has no byte offset; each member says what it does then.
+// Converting between the two is cheap after the first time: what a walk
+// over a large text learns stays in its block (Cy_TextFacts), so a loop
+// over a text's positions walks it about once.
 #pragma once
 
 #include "lumbase/text/Cy_SharedBuffer.h"
@@ -59,6 +62,9 @@ public:
     int GetLength() const { return GetDataLength(); }
     bool IsEmpty() const { return !m_pData || !m_pData[0]; }
     int GetLengthW() const;
+    // The characters that start before byte offset bytes (the whole text's
+    // count for an offset past the end).
+    int CharsBefore(int bytes) const;
 
     char GetAt(int pos) const;
     void SetAt(int pos, char ch);
@@ -178,8 +184,6 @@ private:
     void ConcatSlow(const char* text, int length);
     // Byte offset of a character index, or −1 when it has none.
     int CharOffset(int index) const;
-    // Character count of the first bytes bytes.
-    int CharsBefore(int bytes) const;
     int ReplaceRange(int pos, int count, const char* text, int textLength);
     void TrimBytes(bool left, bool right, bool (*match)(char, char), char ch);
 };

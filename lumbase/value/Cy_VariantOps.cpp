@@ -817,6 +817,24 @@ void Var_Add(const Cy_Variant& left, const Cy_Variant& right, Cy_Variant& result
     Add(left, right, result, 0);
 }
 
+bool Var_AppendText(Cy_Variant& target, const Cy_Variant& right)
+{
+    const uint8_t rt = right.GetTag();
+    if (target.GetTag() != CY_VT_STRING || !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
+        return false;
+    // The tail is taken first: it may be the target's own text.
+    const Cy_XString tail = rt == CY_VT_STRING ? right.GetStringRaw() : right.ToString();
+    // The target lets its share go while the text grows, so that a block
+    // nobody else holds is written in place.
+    Cy_XString text = target.GetStringRaw();
+    const uint8_t attrib = target.GetVarAttrib();
+    target.Clear();
+    text.Append(tail);
+    target = text;
+    target.SetVarAttrib(attrib);
+    return true;
+}
+
 void Var_Sub(const Cy_Variant& left, const Cy_Variant& right, Cy_Variant& result)
 {
     Arithmetic(Arith::Sub, left, right, result);

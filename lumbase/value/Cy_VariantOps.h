@@ -41,6 +41,13 @@ enum : int16_t {
 // left + right: INT32 sums that leave the 32-bit range become DOUBLE, texts
 // concatenate, two BLOBs join their bytes, a DECIMAL makes the sum exact.
 void Var_Add(const Cy_Variant& left, const Cy_Variant& right, Cy_Variant& result);
+// Var_Add(target, right, target) for a STRING target and a right operand
+// that is no object, array or reference: the text grows in the target's own
+// block where no other holder shares it and it has room, else in one copy
+// with room to spare, so that appends in a row to one value copy linearly in
+// total. The target's attribute byte stays. False (nothing changed) for
+// other operands.
+bool Var_AppendText(Cy_Variant& target, const Cy_Variant& right);
 void Var_Sub(const Cy_Variant& left, const Cy_Variant& right, Cy_Variant& result);
 void Var_Mul(const Cy_Variant& left, const Cy_Variant& right, Cy_Variant& result);
 void Var_Div(const Cy_Variant& left, const Cy_Variant& right, Cy_Variant& result);

@@ -113,6 +113,31 @@ TEST(ScriptRun, RecursionIsLimitedTo513Runs)
     }
 }
 
+TEST(ScriptRun, ARunHoldsAtMost65280StackEntries)
+{
+    // A call's callee and arguments wait on the stack together: 65280
+    // entries fit, one more fails. A deep recursion before it leaves the
+    // stack limit of each run as it was.
+    struct Case {
+        int arguments;
+        int32_t code;
+    };
+    for (const Case c : {Case{65279, 0}, Case{65280, int32_t(0x8500011F)}}) {
+        SCOPED_TRACE(c.arguments);
+        std::string text = "function d(n) { return n > 0 ? 1 + d(n - 1) : 0; }\nvar depth = d(400);\n"
+                           "function f() { f.count = arguments.length; return 0; }\nf(";
+        for (int k = 0; k < c.arguments; ++k)
+            text += k ? ",0" : "0";
+        text += ");\nvar total = depth + f.count;\ntotal;\n";
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(text, result), c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(result.ToInt32(), c.arguments + 400);
+        }
+    }
+}
+
 TEST(ScriptRun, TheRunLimitIsSharedByEveryThreadOfTheProcess)
 {
     // Another thread holds 300 runs (its top level and 299 nested calls)
@@ -711,6 +736,63 @@ TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
     EXPECT_TRUE(host->reports.empty());
 }
 
+// The data block of a text the host's variables hold (name, or name.member),
+// read without keeping a share of it.
+const char* TextBlockOf(ScriptTestHost& host, const char* name, const char* member)
+{
+    Cy_Variant value;
+    if (host.GetVariable(Cy_XString(name), value, 0) != 0)
+        return nullptr;
+    if (member) {
+        Cy_Object* object = value.Deref().GetObjectRaw();
+        Cy_Variant held;
+        if (!object || object->GetVariable(Cy_XString(member), held, 0) != 0)
+            return nullptr;
+        return held.Deref().GetBlockRaw();
+    }
+    return value.Deref().GetBlockRaw();
+}
+
+TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
+{
+    // Each append is its own run, so that a new block made by an append is
+    // told apart from the old one (which is still held while it is made).
+    struct Row {
+        const char* declare;
+        const char* append;
+        const char* member;
+    };
+    const Row rows[] = {
+        {"var t = 'ab'; t += 'c';", "t += 'd';", nullptr},
+        {"var t = 'ab'; t += 'c';", "t = t + 'd';", nullptr},
+        {"var t = 'ab'; t += 'c';", "t += 5;", nullptr},
+        // The wrapper of the last `t.length` holds the text no longer.
+        {"var t = 'ab'; t += 'c';", "t += 'd'; var n = t.length;", nullptr},
+        {"var t = {v: 'ab'}; t.v += 'c';", "t.v += 'd';", "v"},
+        {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + 'd';", "v"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.append);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(row.declare, result), 0);
+        const char* block = TextBlockOf(*host, "t", row.member);
+        ASSERT_TRUE(block);
+        // Each append adds one character; the block's room decides how many
+        // fit in it.
+        const Cy_SharedBuffer* header = Cy_SharedBuffer::FromData(block);
+        const int room = header->capacity - header->length;
+        ASSERT_GE(room, 2);
+        for (int k = 0; k < room; ++k) {
+            ASSERT_EQ(host->Run(row.append, result), 0);
+            EXPECT_EQ(TextBlockOf(*host, "t", row.member), block) << "append " << k;
+        }
+        ASSERT_EQ(host->Run(std::string("var kept = t") + (row.member ? ".v;" : ";") + row.append, result), 0);
+        EXPECT_NE(TextBlockOf(*host, "t", row.member), block);
+        EXPECT_EQ(TextBlockOf(*host, "kept", nullptr), block);
+    }
+}
+
 // The cap is shown at 1 MiB: the same checks guard the 256 MiB default,
 // which a doubling loop would take seconds to reach under the sanitizers.
 class ScriptTextLimit : public ::testing::Test {
@@ -731,7 +813,10 @@ TEST_F(ScriptTextLimit, TheDefaultIs256MiB)
 TEST_F(ScriptTextLimit, ADoublingTextEndsTheRunBeforeItGrowsPastItsLimit)
 {
     // A few dozen steps would otherwise ask for gigabytes.
-    for (const char* text : {"var s = \"x\";\nwhile (true) s += s;\n", "var s = \"x\";\nwhile (true) s = s + s;\n"}) {
+    for (const char* text : {"var s = \"x\";\nwhile (true) s += s;\n", "var s = \"x\";\nwhile (true) s = s + s;\n",
+                             "function f() { var s = \"x\"; while (true) s += s; }\nf();\n",
+                             "var o = {s: \"x\"};\nwhile (true) o.s = o.s + o.s;\n",
+                             "var s = \"x\";\nwhile (true) s = s + \"\" + s;\n"}) {
         SCOPED_TRACE(text);
         Host host(new ScriptTestHost);
         Cy_Variant result;

@@ -290,6 +290,64 @@ TEST_F(CyVariantOps, ResultIsReplacedEvenWhenItIsAnOperand)
     EXPECT_EQ(shared.GetDecimalRaw(), keep.GetDecimalRaw());
 }
 
+TEST_F(CyVariantOps, AppendingToATextGivesTheSumOfVarAdd)
+{
+    // Every operand the append takes ends as Var_Add's text would; objects,
+    // arrays and references are refused and leave the target as it was.
+    const std::vector<std::pair<Cy_Variant, std::string>> rows = {
+        {S("b"), "STRING ab"},      {I(7), "STRING a7"},         {D(2.5), "STRING a2.5"},
+        {B(true), "STRING atrue"},  {N(), "STRING anull"},       {E(), "STRING aundefined"},
+        {S(""), "STRING a"},        {Obj(new NumberObject(5)), "STRING a"},
+        {Arr({I(1)}), "STRING a"},  {Ref(S("b")), "STRING a"},
+    };
+    for (const auto& [right, expected] : rows) {
+        SCOPED_TRACE(Describe(right));
+        Cy_Variant target = S("a");
+        Cy_Variant sum;
+        Var_Add(target, right, sum);
+        const uint8_t tag = right.GetTag();
+        const bool taken = tag <= CY_VT_DOUBLE || tag == CY_VT_STRING;
+        EXPECT_EQ(Var_AppendText(target, right), taken);
+        EXPECT_EQ(Describe(target), expected);
+        if (taken) {
+            EXPECT_EQ(Describe(target), Describe(sum));
+        }
+    }
+    Cy_Variant number = I(1);
+    EXPECT_FALSE(Var_AppendText(number, S("x")));
+    EXPECT_EQ(Describe(number), "INT32 1");
+}
+
+TEST_F(CyVariantOps, AppendingToATextWritesOnlyABlockNobodyElseHolds)
+{
+    // A text nobody else holds grows in its own block while the block has
+    // room; one that is shared is copied once, into a block with room to
+    // spare, and the other holder keeps the old text.
+    Cy_Variant text = S("ab");
+    text.SetVarAttrib(0x01);
+    Var_AppendText(text, S("c"));
+    const char* block = text.GetBlockRaw();
+    const int capacity = Cy_SharedBuffer::FromData(block)->capacity;
+    ASSERT_GT(capacity, 3);
+    while (Cy_SharedBuffer::FromData(text.GetBlockRaw())->length < capacity)
+        Var_AppendText(text, S("d"));
+    EXPECT_EQ(text.GetBlockRaw(), block);
+    EXPECT_EQ(text.GetVarAttrib(), 0x01);
+
+    const Cy_Variant other = text;
+    Var_AppendText(text, S("e"));
+    EXPECT_NE(text.GetBlockRaw(), block);
+    EXPECT_EQ(other.GetBlockRaw(), block);
+    EXPECT_EQ(Cy_SharedBuffer::FromData(block)->length, capacity);
+    EXPECT_EQ(Describe(text), Describe(other) + "e");
+    EXPECT_GT(Cy_SharedBuffer::FromData(text.GetBlockRaw())->capacity, capacity + 1);
+
+    // The text appended to itself: its own bytes, read before it grows.
+    Cy_Variant twice = S("xy");
+    Var_AppendText(twice, twice);
+    EXPECT_EQ(Describe(twice), "STRING xyxy");
+}
+
 TEST_F(CyVariantOps, SubtractionMultiplicationDivisionRemainder)
 {
     const int32_t kMin = -2147483647 - 1;

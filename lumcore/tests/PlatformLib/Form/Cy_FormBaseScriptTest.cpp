@@ -253,6 +253,28 @@ TEST_F(FormScript, LookupAnswersTheFormsNamesAndTheStubsSetNothing)
     EXPECT_TRUE(form->reported.empty());
 }
 
+// A form's global object is its application's, which hands names on to the
+// script language's: the wrappers of texts, numbers and booleans are made
+// by the constructors found there.
+TEST_F(FormScript, MembersOfTextsNumbersAndBooleansAreReachedThroughTheirWrappers)
+{
+    const Case cases[] = {
+        {"label.length", "4"},
+        {"label.charCodeAt(1) + ',' + label.substring(1, 3)", "101,ex"},
+        {"'form'.indexOf('r')", "2"},
+        {"(255).toString(16)", "ff"},
+        {"(2.5).toFixed(2)", "2.50"},
+        {"true.toString()", "true"},
+        {"typeof label.length", "number"},
+    };
+    for (const Case& c : cases) {
+        int32_t code = -1;
+        EXPECT_EQ(Eval(c.expression, &code), c.expected) << c.expression;
+        EXPECT_EQ(code, 0) << c.expression;
+    }
+    EXPECT_TRUE(form->reported.empty());
+}
+
 TEST_F(FormScript, TheFormsRowsStandOverTheComponentsInOneMap)
 {
     for (const char* name : {"all", "objects", "components", "binds"}) {
