@@ -452,6 +452,37 @@ TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
     }
 }
 
+TEST(ScriptRun, NestedElementsCostTheSameStepsWhereverTheArraysLive)
+{
+    // Rows reached through an index in a variable and elements read into
+    // operators: with the matrix and the index in a function's variables
+    // or in global ones (both made in either script), a budget ends the
+    // loop at the same turn.
+    auto script = [](bool local) {
+        const std::string made = "[[1, 2], [3, 4.5]], ";
+        return "var n = -1, " + std::string(local ? "g = " : "m = ") + made + (local ? "j" : "k") +
+               " = 1;\nfunction f() {\n  var s = 0, " + (local ? "m = " : "g = ") + made + (local ? "k" : "j") +
+               " = 1;\n  for (var i = 0; i < 1000000; i++) { s = m[k][k] * m[0][k] + s; m[k][0] = s - m[k][1]; n = i; }"
+               "\n}\nf();\n";
+    };
+    const std::string scripts[] = {script(true), script(false)};
+    for (const int64_t budget :
+         {int64_t(200), int64_t(1001), int64_t(1002), int64_t(1003), int64_t(1004), int64_t(5003)}) {
+        int reached[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            CyScriptSetStepBudget(budget);
+            EXPECT_EQ(host->Run(scripts[k].c_str(), result), CY_SCRIPT_STOP) << scripts[k];
+            CyScriptSetStepBudget(0);
+            ASSERT_EQ(host->Run("n", result), 0);
+            reached[k] = result.ToInt32();
+        }
+        EXPECT_EQ(reached[1], reached[0]) << "budget " << budget;
+        EXPECT_GT(reached[0], 0) << "budget " << budget;
+    }
+}
+
 TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
 {
     // A loop whose body only stores a literal into an element: with the
