@@ -1,5 +1,7 @@
 // The script array: elements are own members named by their index text, the
-// length a separate counter; every method works on members by name.
+// length a separate counter. Methods reach an element that sits in its own
+// slot of the member table (an array filled in order) by that slot, any
+// other by its name.
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"

@@ -1,7 +1,7 @@
 // Cy_JArrayObject: the script language's array. Elements are ordinary own
 // members named by the decimal text of their index ("0", "1", ...) beside a
 // separate length counter; holes are missing members. Every method works on
-// the member table by name.
+// the member table, by slot where element i sits in slot i, else by name.
 //
 // Invariants:
 //   1. A member whose name is a non-negative integer i, added through
