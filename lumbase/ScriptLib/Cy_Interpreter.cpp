@@ -3051,6 +3051,30 @@ int32_t Machine::PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t 
     return false;
 }
 
+// Whether an element's name (a text of digits) is missing from a plain
+// array or object and its whole chain, told at once as
+// MissingOnPlainChainAtOnce tells it for a member: no native row of either
+// class is named by digits, so while plain objects answer no native
+// property, the members of the chain (plain arrays and objects, as the
+// Array prototype is an array itself) decide.
+bool ElementMissingAtOnce(const Cy_JObjectObject& object, const char* text)
+{
+    if (text[0] < '0' || text[0] > '9' || !PlainHasNoProperties())
+        return false;
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(text);
+    const Cy_JObjectObject* at = &object;
+    for (int depth = 0; depth < 64; ++depth) {
+        const std::type_info* const type = &typeid(*at);
+        if ((type != &typeid(Cy_JArrayObject) && type != &typeid(Cy_JObjectObject)) || MayHoldName(*at, text, hash))
+            return false;
+        const Cy_JObjectObject* const prototype = at->GetPrototype();
+        if (!prototype || prototype == at)
+            return true;
+        at = prototype;
+    }
+    return false;
+}
+
 bool Machine::ThisMissesAtOnce(const char* text, uint32_t hash) const
 {
     const Cy_Object* const self = m_this;
@@ -3682,15 +3706,35 @@ bool Machine::PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& op, i
     return PushMemberOf(*plain, object, op, text, callNext, code);
 }
 
+// The element number a whole index stands for: a whole number, or a
+// fraction-free double at or above 0 (a quotient, a rounded value), whose
+// text is that number's; false for anything else, -0 included, which keeps
+// the long road.
+[[gnu::always_inline]] inline bool WholeIndexOf(const Cy_Variant& index, int32_t& k)
+{
+    if (index.GetTag() == CY_VT_INT32) {
+        k = index.GetInt32Raw();
+        return true;
+    }
+    if (index.GetTag() != CY_VT_DOUBLE)
+        return false;
+    const double d = index.GetDoubleRaw();
+    if (!(d >= 0 && d < 2147483647.0) || d != double(int32_t(d)) || std::signbit(d))
+        return false;
+    k = int32_t(d);
+    return true;
+}
+
 inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
 {
-    if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
+    int32_t k = 0;
+    if (base.GetTag() != CY_VT_OBJECT || !WholeIndexOf(index, k))
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
-    return ElementIn(*plain, plain->GetMembers().Get(), index.GetInt32Raw());
+    return ElementIn(*plain, plain->GetMembers().Get(), k);
 }
 
 inline Cy_Variable* Machine::ElementIn(Cy_JObjectObject& plain, Cy_VariableArrayObject* table, int32_t k)
@@ -4339,6 +4383,12 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
     }
     if (cached)
         name = *cached;
+    if (plain && !(m_f.infos[basePos].flags & E_THIS) && ElementMissingAtOnce(*plain, name.GetString())) {
+        // A store past the end or a read of a hole: the missing entry the
+        // lookup below would make.
+        PopTo(first);
+        return Push(Cy_Variant(name), E_MISSING | E_VARIABLE | constBit, object);
+    }
     Cy_Variant value;
     Info info;
     Cy_Object* caller = (m_f.infos[basePos].flags & E_THIS) ? object : m_owner;

@@ -1,5 +1,7 @@
 // The script array: elements are own members named by their index text, the
-// length a separate counter; every method works on members by name.
+// length a separate counter. Methods reach an element that sits in its own
+// slot of the member table (an array filled in order) by that slot, any
+// other by its name.
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
@@ -36,6 +38,9 @@ constexpr _MAP_OBJMETHOD_INFO kArrayMethods[] = {
     CyMethodRow<&Cy_JArrayObject::method_unshift>("unshift", "unshift([varItemN[, varItemN]*])", 1013, 0),
     CyMethodRow<&Cy_JObjectObject::method_valueOf>("valueOf", "valueOf()", 1014, 0),
 };
+
+// The attribute bit of a member that cannot be deleted (Cy_JObjectObject.h).
+constexpr uint8_t kNotDeletable = 0x02;
 
 // Growing the length materialises empty elements; past this many new ones a
 // longer array keeps holes instead, so one assignment cannot exhaust memory.
@@ -191,9 +196,18 @@ int32_t Cy_JArrayObject::AddElement(int32_t index, const Cy_Variant& value)
     return CY_OK;
 }
 
+Cy_Variable* Cy_JArrayObject::ElementInSlot(int32_t index) const
+{
+    Cy_VariableArrayObject* table = m_members.Get();
+    Cy_Variable* member = table ? table->GetPtrAtClosed(index) : nullptr;
+    return member && CyIsIndexText(member->name.GetString(), index) ? member : nullptr;
+}
+
 bool Cy_JArrayObject::GetElement(int32_t index, Cy_Variant& value) const
 {
-    const Cy_Variable* member = FindMember(IndexName(index).GetString());
+    const Cy_Variable* member = ElementInSlot(index);
+    if (!member)
+        member = FindMember(IndexName(index).GetString());
     if (!member)
         return false;
     value.SetValue(member->value.Deref());
@@ -202,8 +216,10 @@ bool Cy_JArrayObject::GetElement(int32_t index, Cy_Variant& value) const
 
 void Cy_JArrayObject::PutElement(int32_t index, const Cy_Variant& value)
 {
-    const Cy_XString name = IndexName(index);
-    if (Cy_Variable* member = FindMember(name.GetString())) {
+    Cy_Variable* member = ElementInSlot(index);
+    if (!member)
+        member = FindMember(IndexName(index).GetString());
+    if (member) {
         const uint8_t attrib = member->value.GetVarAttrib();
         Cy_Variant copy;
         copy.SetValue(value);
@@ -216,6 +232,13 @@ void Cy_JArrayObject::PutElement(int32_t index, const Cy_Variant& value)
 
 void Cy_JArrayObject::RemoveElement(int32_t index)
 {
+    // An element in its own slot goes by its slot, as DelVariable would
+    // remove it by its name.
+    if (const Cy_Variable* member = ElementInSlot(index); member && !(member->value.GetVarAttrib() & kNotDeletable)) {
+        CyScriptMemberLeaving(member);
+        m_members.RemoveAt(index);
+        return;
+    }
     DelVariable(IndexName(index));
 }
 
@@ -542,6 +565,11 @@ int32_t Cy_JArrayObject::method_pop(const Cy_Variant*, int, Cy_Variant& result)
         return CY_OK;
     }
     --m_length;
+    if (const Cy_Variable* member = ElementInSlot(m_length)) {
+        result.SetValue(member->value.Deref());
+        RemoveElement(m_length);
+        return CY_OK;
+    }
     // One name and one search serve the read and the removal.
     const Cy_XString name = IndexName(m_length);
     if (const Cy_Variable* member = FindMember(name.GetString())) {

@@ -1,7 +1,7 @@
 // Cy_JArrayObject: the script language's array. Elements are ordinary own
 // members named by the decimal text of their index ("0", "1", ...) beside a
 // separate length counter; holes are missing members. Every method works on
-// the member table by name.
+// the member table, by slot where element i sits in slot i, else by name.
 //
 // Invariants:
 //   1. A member whose name is a non-negative integer i, added through
@@ -72,6 +72,10 @@ protected:
 
 private:
     void RaiseLength(const Cy_XString& name);
+    // The member of element i when it sits in slot i of the member table
+    // under its own name (an array filled in order); null otherwise, when
+    // it is looked up by name.
+    Cy_Variable* ElementInSlot(int32_t index) const;
     // Element i: present (a copy of its value in value) or missing.
     bool GetElement(int32_t index, Cy_Variant& value) const;
     void PutElement(int32_t index, const Cy_Variant& value);

@@ -225,6 +225,43 @@ TEST(Cy_JArrayObject, ElementsSetInOrderKeepTheLength)
     EXPECT_EQ(named->GetLength(), 1);
 }
 
+// The methods find an element in its own slot, past the indexes whose
+// names the thread keeps too, and by its name where another member holds
+// the slot; an element that cannot be deleted stays when it is popped.
+TEST(Cy_JArrayObject, ElementsInTheirSlotsAndOutOfThemAnswerAlike)
+{
+    Cy_ObjectPtrT<Cy_JArrayObject> big(new Cy_JArrayObject);
+    for (int32_t i = 0; i < 70000; ++i)
+        ASSERT_EQ(big->AddElement(i, Cy_Variant(i)), CY_OK);
+    Cy_Variant out;
+    EXPECT_EQ(big->method_pop(nullptr, 0, out), CY_OK);
+    EXPECT_EQ(out.ToInt32(), 69999);
+    EXPECT_EQ(big->GetLength(), 69999);
+    EXPECT_EQ(big->FindMember("69999"), nullptr);
+    const Cy_Variant range[] = {Cy_Variant(int32_t(69995)), Cy_Variant(int32_t(69999))};
+    EXPECT_EQ(big->method_slice(range, 2, out), CY_OK);
+    ASSERT_NE(ArrayOf(out), nullptr);
+    EXPECT_EQ(Joined(ArrayOf(out)), "69995|69996|69997|69998");
+
+    Cy_ObjectPtrT<Cy_JArrayObject> shifted(new Cy_JArrayObject);
+    shifted->AddVariable(Cy_XString("p"), Cy_Variant(int32_t(9)));
+    for (int32_t i = 0; i < 3; ++i)
+        shifted->AddElement(i, Cy_Variant(10 + i));
+    EXPECT_EQ(shifted->method_reverse(nullptr, 0, out), CY_OK);
+    EXPECT_EQ(Joined(shifted.Get()), "12|11|10");
+    EXPECT_EQ(shifted->method_pop(nullptr, 0, out), CY_OK);
+    EXPECT_EQ(out.ToInt32(), 10);
+    EXPECT_EQ(Joined(shifted.Get()), "12|11");
+    EXPECT_NE(shifted->FindMember("p"), nullptr);
+
+    auto kept = Make({"1"});
+    kept->AddVariable(Cy_XString("1"), Cy_Variant(int32_t(2)), 0x02);
+    EXPECT_EQ(kept->method_pop(nullptr, 0, out), CY_OK);
+    EXPECT_EQ(out.ToInt32(), 2);
+    EXPECT_EQ(kept->GetLength(), 1);
+    EXPECT_NE(kept->FindMember("1"), nullptr);
+}
+
 TEST(Cy_JArrayObject, SliceSpliceConcat)
 {
     struct Row {

@@ -452,6 +452,37 @@ TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
     }
 }
 
+TEST(ScriptRun, NestedElementsCostTheSameStepsWhereverTheArraysLive)
+{
+    // Rows reached through an index in a variable and elements read into
+    // operators: with the matrix and the index in a function's variables
+    // or in global ones (both made in either script), a budget ends the
+    // loop at the same turn.
+    auto script = [](bool local) {
+        const std::string made = "[[1, 2], [3, 4.5]], ";
+        return "var n = -1, " + std::string(local ? "g = " : "m = ") + made + (local ? "j" : "k") +
+               " = 1;\nfunction f() {\n  var s = 0, " + (local ? "m = " : "g = ") + made + (local ? "k" : "j") +
+               " = 1;\n  for (var i = 0; i < 1000000; i++) { s = m[k][k] * m[0][k] + s; m[k][0] = s - m[k][1]; n = i; }"
+               "\n}\nf();\n";
+    };
+    const std::string scripts[] = {script(true), script(false)};
+    for (const int64_t budget :
+         {int64_t(200), int64_t(1001), int64_t(1002), int64_t(1003), int64_t(1004), int64_t(5003)}) {
+        int reached[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            CyScriptSetStepBudget(budget);
+            EXPECT_EQ(host->Run(scripts[k].c_str(), result), CY_SCRIPT_STOP) << scripts[k];
+            CyScriptSetStepBudget(0);
+            ASSERT_EQ(host->Run("n", result), 0);
+            reached[k] = result.ToInt32();
+        }
+        EXPECT_EQ(reached[1], reached[0]) << "budget " << budget;
+        EXPECT_GT(reached[0], 0) << "budget " << budget;
+    }
+}
+
 TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
 {
     // A loop whose body only stores a literal into an element: with the
@@ -1062,6 +1093,17 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "r += (s[k] == null) + ',' + m[1][k] + m[0][k]; var o = {'00': 'x', 1: 'y'}; k = 0; r += (o[k] == null) + o['00']; k = 1;\n"
          "r += o[k];",
          "4;8;true,97truexy"},
+        // Whole numbers held as doubles (quotients, rounded values) name the
+        // elements their texts name, on every element road.
+        {"var a = [10, 20, 30], m = [[1, 2], [3, 4]], h = 3 / 3, x = 4 / 2, q = Math.floor(1.5);\n"
+         "var r = '' + a[h] + ',' + a[x] + ',' + (a[x / 4] == null) + ',' + m[h][h] + ',' + (m[q][0] + 1) + ',' + a[q];\n"
+         "a[h] = 5; a[x] += 1; if (a[h]) r += ',' + a.join('-'); a[h * 3] = 9;\n"
+         "r += ',' + a.length + (a[3.0] + a[Math.floor(3.2)]);",
+         "20,30,true,4,4,20,10-5-31,418"},
+        // A missing element is looked for down the prototypes.
+        {"Array.prototype[3] = 'p'; Object.prototype[4] = 'q'; var a = [1], o = {}, k = 3, j = 4;\n"
+         "var r = a[3] + a[k] + a[4] + a[j] + o[4] + o[j] + (a[5] == null) + a.length;",
+         "ppqqqqtrue1"},
         // Elements read straight into an operator keep their values and tags.
         {"var a = [1, 2.5, 'x', true], k = 1, m = [[3, 4]], j = 0;\n"
          "var r = '' + (a[k] * 2) + ',' + (a[0] + a[k]) + ',' + (m[0][j] - 1) + ',' + (m[j][0] < a[k]) + ',' +\n"
