@@ -770,6 +770,11 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         {"var t = 'ab'; t += 'c';", "t += 'd'; var n = t.length;", nullptr},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v += 'd';", "v"},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + 'd';", "v"},
+        // A chain begun with the variable grows it at its first operator.
+        {"var t = 'ab'; t += 'c';", "t = t + '' + 'd';", nullptr},
+        {"var t = 'ab'; t += 'c';", "t = t + '' + (7 % 2);", nullptr},
+        {"var t = 'ab'; t += 'c'; function f() { var u = 'd', e = ''; t = t + e + u; }", "f();", nullptr},
+        {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + '' + 'd';", "v"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.append);
