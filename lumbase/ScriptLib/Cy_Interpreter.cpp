@@ -2153,6 +2153,10 @@ private:
     // last member access on it (Cy_JGlobalObject::LetGoOfBoxedText).
     void LetGoOfBoxedText(const Cy_Variant& text);
     bool AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right);
+    // True when the operations from `from` on, up to the store that ends a
+    // chain `x = x + ...` begun before them, can neither read the variable
+    // nor fail once it has grown to length bytes (AddsOntoText).
+    bool ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_t length) const;
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);
@@ -4883,13 +4887,28 @@ bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Va
         (m_thread.budgeted && m_thread.stepBudget <= 0))
         return false;
     const Cy_ExprOp& assign = m_ops[i + 1];
-    if (kFastKinds.kinds[assign.code] != K_ASSIGN || assign.code != CYEXPR_OP_SET ||
-        (assign.op_idx & CYEXPR_IDX_IMMEDIATE) || !(assign.op_idx & CYEXPR_IDX_DISCARD) ||
-        m_f.top != leftPos + (immediate ? 1 : 2))
+    if (m_f.top != leftPos + (immediate ? 1 : 2))
         return false;
     Cy_Variant* variable = PlainStoreTarget(leftPos - 1);
     if (!variable || variable != &entry.Deref())
         return false;
+    const bool stores = kFastKinds.kinds[assign.code] == K_ASSIGN && assign.code == CYEXPR_OP_SET &&
+                        !(assign.op_idx & CYEXPR_IDX_IMMEDIATE) && (assign.op_idx & CYEXPR_IDX_DISCARD);
+    if (!stores) {
+        // `x = x + y + ...`: the variable grows at each operator of the
+        // chain, its entry still referring to it, when nothing the rest
+        // does can read it, run script or fail.
+        if (!ChainCannotReadOrFail(i + 1, *variable, int64_t(variable->GetStringRaw().GetLength()) +
+                                                         (right.GetTag() == CY_VT_STRING
+                                                              ? int64_t(right.GetStringRaw().GetLength())
+                                                              : 64)))
+            return false;
+        LetGoOfBoxedText(*variable);
+        if (!Var_AppendText(*variable, right))
+            return false;
+        PopTo(leftPos + 1);
+        return true;
+    }
     LetGoOfBoxedText(*variable);
     if (!Var_AppendText(*variable, right))
         return false;
@@ -4898,6 +4917,62 @@ bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Va
         --m_thread.stepBudget;
     ++i;
     return true;
+}
+
+bool Machine::ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_t length) const
+{
+    // The operations up to the store of the chain's value (the entry below
+    // the variable's) may push literals and other plain local variables
+    // holding numbers or texts and work on them with arithmetic: none of
+    // these reads the variable, runs script or fails, once the longest
+    // text they could make fits and the budget has room for their steps.
+    constexpr int kChainSpan = 64;
+    const int count = m_ops.GetCount();
+    Cy_VariableArrayObject* const table = m_locals && m_f.withs.empty() ? m_locals->Get() : nullptr;
+    auto operand = [&length](const Cy_Variant& value) {
+        const uint8_t tag = value.GetTag();
+        if (tag == CY_VT_STRING)
+            length += int64_t(value.GetStringRaw().GetLength());
+        else if (tag <= CY_VT_DOUBLE)
+            length += 64;
+        else
+            return false;
+        return true;
+    };
+    int depth = 1;
+    for (int k = from; k < count && k - from < kChainSpan; ++k) {
+        const Cy_ExprOp& op = m_ops[k];
+        const uint16_t code = op.code;
+        if (code == CYEXPR_OP_STRING || code == CYEXPR_OP_NUMBER) {
+            if (op.op_idx != 0 || !operand(op.op_val))
+                return false;
+            ++depth;
+        } else if (code == CYEXPR_OP_LOCALVAR) {
+            Cy_Variable* local = table && op.op_idx == 0 ? LocalIn(*table, op.op_pos) : nullptr;
+            if (!local || &local->value == &variable || (local->value.GetVarAttrib() & 0x04) ||
+                !operand(local->value))
+                return false;
+            ++depth;
+        } else if (kFastKinds.kinds[code] == K_NOTHING && code == CYEXPR_OP_PAREN) {
+            continue;
+        } else if (code == CYEXPR_OP_ADD || code == CYEXPR_OP_MIN || code == CYEXPR_OP_MUL ||
+                   code == CYEXPR_OP_DIV || code == CYEXPR_OP_MOD) {
+            if (op.op_idx & (CYEXPR_IDX_DISCARD | CYEXPR_IDX_BRANCH))
+                return false;
+            if (op.op_idx & CYEXPR_IDX_IMMEDIATE) {
+                if (!operand(op.op_val))
+                    return false;
+            } else if (--depth < 1) {
+                return false;
+            }
+        } else {
+            return code == CYEXPR_OP_SET && (op.op_idx & CYEXPR_IDX_DISCARD) && !(op.op_idx & CYEXPR_IDX_IMMEDIATE) &&
+                   depth == 1 &&
+                   length <= int64_t(CyScriptTextLimit()) &&
+                   (!m_thread.budgeted || m_thread.stepBudget > int64_t(k - from) + 1);
+        }
+    }
+    return false;
 }
 
 int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value)

@@ -370,6 +370,30 @@ TEST(ScriptRun, TheStepBudgetCountsEveryOperationOfALoop)
     }
 }
 
+TEST(ScriptRun, AStepBudgetNeverStopsAChainHalfwayThroughItsVariable)
+{
+    // Each turn adds three characters by one chain; a run stopped anywhere
+    // leaves t holding whole turns only, as many as n counts or one more.
+    for (const char* text : {"var t = '', n = -1;\nfor (var i = 0; i < 1000000; i++) { t = t + 'r' + (i % 10) + ';'; n = i; }\n",
+                             "var t = '', n = -1;\nfunction f() {\n  var e = ';';\n"
+                             "  for (var i = 0; i < 1000000; i++) { t = t + 'r' + (i % 10) + e; n = i; }\n}\nf();\n"}) {
+        for (int64_t budget = 40; budget < 120; ++budget) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            CyScriptSetStepBudget(budget);
+            EXPECT_EQ(host->Run(text, result), CY_SCRIPT_STOP);
+            CyScriptSetStepBudget(0);
+            Cy_Variant t, n;
+            ASSERT_EQ(host->GetVariable(Cy_XString("t"), t, 0), 0);
+            ASSERT_EQ(host->GetVariable(Cy_XString("n"), n, 0), 0);
+            const std::string got = t.Deref().ToString().GetString();
+            const int64_t beyond = int64_t(got.size()) - 3 * (int64_t(n.Deref().ToInt32()) + 1);
+            EXPECT_TRUE((beyond == 0 || beyond == 3) && (got.empty() || got.back() == ';'))
+                << text << "budget " << budget << ": " << got;
+        }
+    }
+}
+
 TEST(ScriptRun, CodeLongerThanOnePageRunsFromOneBlock)
 {
     // A loop whose body spans several pages of operations, jumping back
@@ -801,6 +825,11 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         {"var t = 'ab'; t += 'c';", "t += 'd'; var n = t.length;", nullptr},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v += 'd';", "v"},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + 'd';", "v"},
+        // A chain begun with the variable grows it at its first operator.
+        {"var t = 'ab'; t += 'c';", "t = t + '' + 'd';", nullptr},
+        {"var t = 'ab'; t += 'c';", "t = t + '' + (7 % 2);", nullptr},
+        {"var t = 'ab'; t += 'c'; function f() { var u = 'd', e = ''; t = t + e + u; }", "f();", nullptr},
+        {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + '' + 'd';", "v"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.append);
@@ -863,6 +892,30 @@ TEST_F(ScriptTextLimit, ATextOfExactlyTheLimitIsBuilt)
     ASSERT_EQ(host->Run("var s = \"x\";\nfor (var i = 0; i < 20; i++) s += s;\ns;\n", result), 0);
     EXPECT_EQ(size_t(result.ToString().GetLength()), kLimit);
     EXPECT_EQ(host->Run("var s = \"x\";\nfor (var i = 0; i < 21; i++) s = s + s;\ns;\n", result), CY_E_INTERNAL);
+}
+
+TEST_F(ScriptTextLimit, AChainThatWouldPassTheLimitLeavesItsVariableAsItWas)
+{
+    // One byte short of the limit: each chain's first operator still fits,
+    // a later one does not.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var s = 'x';\nfor (var i = 0; i < 20; i++) s += s;\nvar u = 'b';\nvar o = {s: s};\n", result),
+              0);
+    CyScriptSetTextLimit(kLimit + 1);
+    const char* const block = TextBlockOf(*host, "s", nullptr);
+    for (const char* text : {"s = s + 'a' + 'b';\n", "s = s + 'a' + u;\n", "s = s + '' + u + u;\n",
+                             "function f() { var a = 'a', b = 'b'; s = s + a + b; }\nf();\n",
+                             "o.s = o.s + 'a' + u;\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(host->Run(text, result), CY_E_INTERNAL);
+        for (const char* member : {static_cast<const char*>(nullptr), "s"}) {
+            const char* held = TextBlockOf(*host, member ? "o" : "s", member);
+            ASSERT_TRUE(held);
+            EXPECT_EQ(Cy_SharedBuffer::FromData(held)->length, kLimit);
+        }
+        EXPECT_EQ(TextBlockOf(*host, "s", nullptr), block);
+    }
 }
 
 TEST(ScriptRun, IncludedModulesRunFirstAndACycleFails)
