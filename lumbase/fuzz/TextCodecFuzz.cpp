@@ -1,6 +1,7 @@
 // Fuzzes the text decoders that take bytes from outside: UTF-8 and code-page
 // decoding, byte-order-mark detection, Base64 and hexadecimal, and the
-// character walks of Cy_XString over arbitrary (even invalid) UTF-8. Hunts
+// character walks of Cy_XString over arbitrary (even invalid) UTF-8, whose
+// answers from what a block has learnt must be a plain walk's. Hunts
 // for reads or writes outside the text, undefined behaviour and leaks, and
 // checks the round trips that must hold.
 #include "lumbase/text/Cy_Buffer.h"
@@ -61,6 +62,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         text.Trim("\xEA\xB0\x80 ");
         Cy_AString encoded = text.ConvertCodePageTo(codePage == Cy_Buffer::kAutoDetect ? 949u : codePage);
         (void)encoded.GetLength();
+    }
+
+    // Positions of the raw bytes, asked in an order the input picks, answer
+    // as a walk from the start does, however much earlier lookups taught
+    // the block.
+    const Cy_XString raw(bytes, n);
+    const char* walked = raw.GetString();
+    const int rawChars = CyGetWCharCount(walked, raw.GetLength());
+    for (int k = 0; k + 1 < raw.GetLength() && k < 64; k += 2) {
+        const int pick = (uint8_t(walked[k]) << 8) | uint8_t(walked[k + 1]);
+        const int index = pick % (rawChars + 3) - 1;
+        Check(raw.GetLengthW() == rawChars);
+        Check(raw.GetAtW(index) == (index < 0 ? 0 : CyGetWChar(walked, raw.GetLength(), index)));
+        const int offset = pick % (raw.GetLength() + 2) - 1;
+        Check(raw.CharsBefore(offset) ==
+              (offset <= 0 ? 0 : CyGetWCharCount(walked, offset < raw.GetLength() ? offset : raw.GetLength())));
     }
 
     // Base64 and hexadecimal: decoding anything is safe, encoding round-trips.

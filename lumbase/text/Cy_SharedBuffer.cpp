@@ -10,7 +10,8 @@
 namespace {
 
 // With the 14 bytes of header and terminators, a block of the classes from
-// 110 upward fills a power of two minus 4 bytes of the pool.
+// 110 upward fills a power of two minus 4 bytes of the pool (from 2030 on,
+// plus the 32 bytes or fewer that align and hold the text facts).
 constexpr int32_t kClasses[] = {6, 14, 30, 48, 110, 238, 494, 1006, 2030, 4078, 8174, 16366, 32750};
 constexpr int64_t kOverhead = int64_t(sizeof(Cy_SharedBuffer)) + 2;
 constexpr int64_t kLargestRoom = INT32_MAX - 32768 - kOverhead;

@@ -84,10 +84,14 @@ struct Cy_SharedBuffer {
     // The block's text facts, null for a block too small to hold them.
     Cy_TextFacts* TextFacts()
     {
-        return capacity >= kTextFactsMinCapacity ? reinterpret_cast<Cy_TextFacts*>(reinterpret_cast<char*>(this) + TextFactsOffset(capacity))
-                                                 : nullptr;
+        if (capacity < kTextFactsMinCapacity)
+            return nullptr;
+        return reinterpret_cast<Cy_TextFacts*>(reinterpret_cast<char*>(this) + TextFactsOffset(capacity));
     }
-    static int64_t TextFactsOffset(int32_t capacity) { return (int64_t(sizeof(Cy_SharedBuffer)) + capacity + 2 + 7) & ~int64_t(7); }
+    static int64_t TextFactsOffset(int32_t capacity)
+    {
+        return (int64_t(sizeof(Cy_SharedBuffer)) + capacity + 2 + 7) & ~int64_t(7);
+    }
     // Writers call these before they change bytes in place: all facts are
     // dropped, or those about bytes from length on.
     void ForgetTextFacts();

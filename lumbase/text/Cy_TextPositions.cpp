@@ -191,6 +191,15 @@ struct Walk {
     }
 };
 
+// Where the formed prefix a walk from n.behind may extend ends (a plain
+// prefix is formed too); none without facts to keep it in.
+int FormedFrom(const Cy_TextFacts* facts, const Known& k, const Starts& n)
+{
+    if (!facts)
+        return -1;
+    return n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed;
+}
+
 }  // namespace
 
 int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
@@ -202,6 +211,8 @@ int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
         return index;
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     const Known k = Read(facts, length, plain);
+    if (k.lookup.index == index && k.lookup.offset > 0)  // asked again
+        return k.lookup.offset < length && s[k.lookup.offset] ? k.lookup.offset : -1;
     Starts n = Nearest(k, [index](const Cursor& c) { return c.index <= index; });
 
     if (n.hasAhead && n.ahead.index - index < index - n.behind.index) {
@@ -223,8 +234,7 @@ int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
         n.behind = {plainEnd, plainEnd};
     }
 
-    // A plain prefix is formed too.
-    Walk w{s, length, n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed, n.behind.index, n.behind.offset};
+    Walk w{s, length, FormedFrom(facts, k, n), n.behind.index, n.behind.offset};
     while (w.i < index && w.pos < length && s[w.pos])
         if (!w.Skip(index - w.i))
             w.Step();
@@ -245,6 +255,9 @@ int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int byt
         return bytes;
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     const Known k = Read(facts, length, plain);
+    for (const Cursor& c : {k.counted, k.lookup})
+        if (c.offset == bytes)  // the length asked again, or a count up to a lookup
+            return c.index;
     Starts n = Nearest(k, [bytes](const Cursor& c) { return c.offset <= bytes; });
 
     if (n.hasAhead && n.ahead.offset - bytes < bytes - n.behind.offset) {
@@ -267,7 +280,7 @@ int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int byt
 
     // Characters that start with a zero byte count here, but no cursor may
     // lie past the first of them.
-    Walk w{s, length, n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed, n.behind.index, n.behind.offset};
+    Walk w{s, length, FormedFrom(facts, k, n), n.behind.index, n.behind.offset};
     Cursor keep;
     bool clean = true;
     int previous = w.pos;

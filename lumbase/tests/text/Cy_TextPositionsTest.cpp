@@ -122,7 +122,8 @@ TEST(CyTextPositions, AnswersMatchAPlainWalkInEveryOrder)
         // One block read in all three orders in turn, and a fresh one read
         // at random first.
         for (int which : {0, 1, 2})
-            ExpectPlainWalkAnswers(text, Orders(count, which), std::string(sample.name) + " order " + char('0' + which));
+            ExpectPlainWalkAnswers(text, Orders(count, which),
+                                   std::string(sample.name) + " order " + char('0' + which));
         ExpectPlainWalkAnswers(X(sample.bytes), Orders(count, 2), std::string(sample.name) + " fresh");
     }
     ExpectPlainWalkAnswers(Cy_XString(), {-1, 0, 1}, "null");
@@ -143,7 +144,8 @@ TEST(CyTextPositions, AppendsKeepTheFactsTrue)
         for (size_t at = 0; at < all.size(); at += 7) {
             text.Append(all.data() + at, int(std::min<size_t>(7, all.size() - at)));
             const int count = CyGetWCharCount(text.GetString(), text.GetLength());
-            ExpectPlainWalkAnswers(text, {count - 1, count, count / 2, count + 1}, std::string(sample.name) + " append");
+            ExpectPlainWalkAnswers(text, {count - 1, count, count / 2, count + 1},
+                                   std::string(sample.name) + " append");
         }
         // Appended after a truncated last character: its lead byte now takes
         // the appended bytes in.
