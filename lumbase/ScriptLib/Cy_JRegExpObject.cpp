@@ -277,7 +277,7 @@ bool Cy_JRegExpObject::Search(const Cy_XString& subject, std::unique_ptr<int[]>&
         start = lum::CyPcreCharStart(text, length, start);
         int options = PCRE_NEWLINE_ANY;
         if (safeUtf8 < 0)
-            safeUtf8 = lum::CyIsPcreSafeUtf8(text, length) ? 1 : 0;
+            safeUtf8 = lum::CyIsPcreSafeText(subject) ? 1 : 0;
         if (safeUtf8)
             options |= PCRE_NO_UTF8_CHECK;
         pcre_extra extra = lum::CyPcreLimits();
@@ -310,9 +310,13 @@ void Cy_JRegExpObject::SetStatics(Cy_Object* regexpCtor, const Cy_XString& subje
         const int from = ovector[2 * n], to = ovector[2 * n + 1];
         return from >= 0 && to >= from ? Cy_XString(text + from, to - from) : Cy_XString();
     };
+    // Where the match starts, and where a global search goes on after it
+    // (one byte on after an empty match), as Search leaves them.
+    const int matchStart = ovector[0];
+    const int lastIndex = ovector[1] + (ovector[1] == ovector[0] ? 1 : 0);
     const Cy_XString whole = group(0);
-    regexpCtor->SetVariable(Cy_XString("index"), Cy_Variant(Cy_JRegExpObject::CharCount(subject, m_matchStart)));
-    regexpCtor->SetVariable(Cy_XString("lastIndex"), Cy_Variant(Cy_JRegExpObject::CharCount(subject, m_lastIndex)));
+    regexpCtor->SetVariable(Cy_XString("index"), Cy_Variant(Cy_JRegExpObject::CharCount(subject, matchStart)));
+    regexpCtor->SetVariable(Cy_XString("lastIndex"), Cy_Variant(Cy_JRegExpObject::CharCount(subject, lastIndex)));
     regexpCtor->SetVariable(Cy_XString("input"), Cy_Variant(subject));
     regexpCtor->SetVariable(Cy_XString("lastMatch"), Cy_Variant(whole));
     regexpCtor->SetVariable(Cy_XString("lastParen"), Cy_Variant(group(m_captureCount)));
@@ -326,8 +330,18 @@ void Cy_JRegExpObject::SetStatics(Cy_Object* regexpCtor, const Cy_XString& subje
     }
 }
 
+Cy_Object* Cy_JRegExpObject::StaticsHolder() const
+{
+    Cy_Object* global = ContextGlobal();
+    Cy_Variant regexpCtor;
+    if (!m_code || !global || global->GetVariable(Cy_XString("RegExp"), regexpCtor, 0) != CY_OK)
+        return nullptr;
+    // The constructor stays held by the global object.
+    return ObjectIn(regexpCtor);
+}
+
 int32_t Cy_JRegExpObject::ExecOffsets(const Cy_XString& subject, bool& found, std::unique_ptr<int[]>& ovector,
-                                      int safeUtf8)
+                                      int safeUtf8, bool setStatics)
 {
     found = false;
     Cy_Object* global = ContextGlobal();
@@ -335,9 +349,15 @@ int32_t Cy_JRegExpObject::ExecOffsets(const Cy_XString& subject, bool& found, st
     if (!m_code || !global || global->GetVariable(Cy_XString("RegExp"), regexpCtor, 0) != CY_OK)
         return CY_E_INTERNAL;
     found = Search(subject, ovector, safeUtf8);
-    if (found)
+    if (found && setStatics)
         SetStatics(ObjectIn(regexpCtor), subject, ovector.get());
     return CY_OK;
+}
+
+void Cy_JRegExpObject::SetStaticsOf(const Cy_XString& subject, const int* ovector) const
+{
+    if (ovector)
+        SetStatics(StaticsHolder(), subject, ovector);
 }
 
 int32_t Cy_JRegExpObject::Exec(const Cy_XString& subject, Cy_Variant& result)

@@ -58,7 +58,14 @@ public:
     // no part) in ovector, and the statics set. 0, or CY_E_INTERNAL without
     // a pattern or without the context's RegExp. safeUtf8 is 1 or 0 when the
     // caller already knows whether the subject is well-formed, -1 otherwise.
-    int32_t ExecOffsets(const Cy_XString& subject, bool& found, std::unique_ptr<int[]>& ovector, int safeUtf8 = -1);
+    // A scan that runs no script between its matches passes setStatics
+    // false and sets the statics of its last match once, by SetStaticsOf
+    // (the statics a script can see are the same).
+    int32_t ExecOffsets(const Cy_XString& subject, bool& found, std::unique_ptr<int[]>& ovector, int safeUtf8 = -1,
+                        bool setStatics = true);
+    // The statics of a match of subject that ExecOffsets found (ovector as
+    // it left it); nothing for a null ovector.
+    void SetStaticsOf(const Cy_XString& subject, const int* ovector) const;
     int32_t GetCaptureCount() const { return m_captureCount; }
     // Characters in the first bytes of text; offsets past the end (the
     // start after an empty match at the end) count one character a byte.
@@ -97,6 +104,8 @@ private:
     Cy_Object* ContextGlobal() const;
     // Assigns the RegExp constructor's statics from the match in ovector.
     void SetStatics(Cy_Object* regexpCtor, const Cy_XString& subject, const int* ovector) const;
+    // The RegExp constructor of the script context, or null.
+    Cy_Object* StaticsHolder() const;
 
     std::shared_ptr<const Cy_RegExpCode> m_code;
     int32_t m_global = 0;
