@@ -23,11 +23,13 @@
 #pragma once
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct Cy_RegExpCode;
 
@@ -115,4 +117,50 @@ private:
     int32_t m_matchStart = -1;  // bytes; -1 when the last search failed
     int32_t m_lastIndex = 0;    // bytes; where the next global search starts
     int32_t m_captureCount = -1;
+};
+
+// The RegExp constructor of a global object: a native function whose
+// statics (index, lastIndex, input, lastMatch, lastParen, leftContext,
+// rightContext, $1..$9) follow the last match of its context. A match keeps
+// only the subject (a share of its block) and the offsets; each static's
+// text is made when something asks the constructor for it by name, so a
+// scan over a long text does not copy the text around every match. A
+// static once asked for is set at every later match as it is found, since
+// whoever asked may still hold the member itself rather than a copy.
+class Cy_JRegExpConstructor : public Cy_JFunctionObject {
+public:
+    // Takes the match of subject in ovector (captureCount + 1 pairs of byte
+    // offsets) for the statics.
+    void KeepMatch(const Cy_XString& subject, const int* ovector, int captureCount);
+
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
+    int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;
+    using Cy_JFunctionObject::CallMethod;
+    int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t AddVariable(const Cy_XString& name) override;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    int32_t DelVariable(const Cy_XString& name) override;
+    int GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // Brings the static of that name up to the kept match, and sets it at
+    // every later match; anything else leaves them as they are.
+    void Settle(const Cy_XString& name) const;
+    // Brings every static up to the kept match.
+    void SettleAll() const;
+    void SetStatic(int which) const;
+
+    mutable Cy_XString m_subject;
+    mutable std::vector<int> m_ovector;
+    mutable int m_captureCount = 0;
+    mutable uint32_t m_behind = 0;  // statics not yet set from the kept match, a bit each
+    mutable uint32_t m_asked = 0;   // statics something asked for, set as matches are found
 };
