@@ -191,7 +191,7 @@ int StaticOf(const Cy_XString& name)
 // The value of a static for the match of subject in ovector: character
 // positions for the two indexes (where the match starts, and where a global
 // search goes on after it, one byte on after an empty match), else texts.
-Cy_Variant StaticValue(int which, const Cy_XString& subject, const int* ovector, int captureCount)
+Cy_Variant StaticValueOf(int which, const Cy_XString& subject, const int* ovector, int captureCount)
 {
     const char* text = subject.GetString();
     auto group = [&](int n) {
@@ -211,6 +211,17 @@ Cy_Variant StaticValue(int which, const Cy_XString& subject, const int* ovector,
         return Cy_Variant(n <= captureCount ? group(n) : Cy_XString());
     }
     }
+}
+
+// The text bytes the statics were made of on this thread (tests).
+thread_local int64_t t_staticBytes = 0;
+
+Cy_Variant StaticValue(int which, const Cy_XString& subject, const int* ovector, int captureCount)
+{
+    Cy_Variant value = StaticValueOf(which, subject, ovector, captureCount);
+    if (which != 2 && value.GetTag() == CY_VT_STRING)  // input is shared, not made
+        t_staticBytes += value.GetStringRaw().GetLength();
+    return value;
 }
 
 }  // namespace
@@ -513,6 +524,11 @@ int32_t CyScriptNewRegExp(Cy_Object* globalObject, const Cy_XString& literal, Cy
 
 // --- the constructor's statics ----------------------------------------------------------------
 
+int64_t Cy_JRegExpConstructor::StaticBytesMade()
+{
+    return t_staticBytes;
+}
+
 void Cy_JRegExpConstructor::KeepMatch(const Cy_XString& subject, const int* ovector, int captureCount)
 {
     m_subject = subject;
@@ -532,12 +548,13 @@ void Cy_JRegExpConstructor::SetStatic(int which) const
                                           StaticValue(which, m_subject, m_ovector.data(), m_captureCount));
 }
 
-void Cy_JRegExpConstructor::Settle(const Cy_XString& name) const
+void Cy_JRegExpConstructor::Settle(const Cy_XString& name, bool reading) const
 {
     const int which = StaticOf(name);
     if (which < 0)
         return;
-    m_asked |= 1u << which;
+    if (reading)
+        m_asked |= 1u << which;
     if (m_behind & (1u << which))
         SetStatic(which);
 }
@@ -552,62 +569,62 @@ void Cy_JRegExpConstructor::SettleAll() const
 int Cy_JRegExpConstructor::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                                            CY_OBJECT_RELATION relation) const
 {
-    Settle(name);
+    Settle(name, true);
     return Cy_JFunctionObject::GetObjectByName(name, holder, info, relation);
 }
 
 int32_t Cy_JRegExpConstructor::GetProperty(const Cy_XString& name, Cy_Variant& out) const
 {
-    Settle(name);
+    Settle(name, true);
     return Cy_JFunctionObject::GetProperty(name, out);
 }
 
 int32_t Cy_JRegExpConstructor::SetProperty(const Cy_XString& name, const Cy_Variant& value)
 {
-    Settle(name);
+    Settle(name, false);
     return Cy_JFunctionObject::SetProperty(name, value);
 }
 
 int32_t Cy_JRegExpConstructor::CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc,
                                           Cy_Variant& result)
 {
-    Settle(name);
+    Settle(name, true);
     return Cy_JFunctionObject::CallMethod(name, args, argc, result);
 }
 
 int32_t Cy_JRegExpConstructor::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
 {
-    Settle(name);
+    Settle(name, true);
     return Cy_JFunctionObject::GetVariable(name, out, byReference);
 }
 
 int32_t Cy_JRegExpConstructor::SetVariable(const Cy_XString& name, const Cy_Variant& value)
 {
-    Settle(name);
+    Settle(name, false);
     return Cy_JFunctionObject::SetVariable(name, value);
 }
 
 int32_t Cy_JRegExpConstructor::AddVariable(const Cy_XString& name)
 {
-    Settle(name);
+    Settle(name, false);
     return Cy_JFunctionObject::AddVariable(name);
 }
 
 int32_t Cy_JRegExpConstructor::AddVariable(const Cy_XString& name, const Cy_Variant& value)
 {
-    Settle(name);
+    Settle(name, false);
     return Cy_JFunctionObject::AddVariable(name, value);
 }
 
 int32_t Cy_JRegExpConstructor::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
 {
-    Settle(name);
+    Settle(name, false);
     return Cy_JFunctionObject::AddVariable(name, value, flags);
 }
 
 int32_t Cy_JRegExpConstructor::DelVariable(const Cy_XString& name)
 {
-    Settle(name);
+    Settle(name, false);
     return Cy_JFunctionObject::DelVariable(name);
 }
 

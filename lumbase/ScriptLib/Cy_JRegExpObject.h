@@ -132,6 +132,9 @@ public:
     // Takes the match of subject in ovector (captureCount + 1 pairs of byte
     // offsets) for the statics.
     void KeepMatch(const Cy_XString& subject, const int* ovector, int captureCount);
+    // The bytes of text the statics were made of on the calling thread:
+    // tests show with it that a scan does not copy its text at each match.
+    static int64_t StaticBytesMade();
 
     int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                         CY_OBJECT_RELATION relation) const override;
@@ -151,9 +154,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Brings the static of that name up to the kept match, and sets it at
-    // every later match; anything else leaves them as they are.
-    void Settle(const Cy_XString& name) const;
+    // Brings the static of that name up to the kept match before it is
+    // read or written; one read is set at every later match from then on.
+    // Any other name leaves the statics as they are.
+    void Settle(const Cy_XString& name, bool reading) const;
     // Brings every static up to the kept match.
     void SettleAll() const;
     void SetStatic(int which) const;

@@ -169,12 +169,14 @@ TEST(Cy_JRegExpObject, ASubjectChangedAfterItsVerdictIsCheckedAgain)
 }
 
 // A global exec loop over a large text, and the String methods that search
-// it, check the text once and not once a match.
+// it, check the text once and not once a match, and make the texts of the
+// statics only for what the script reads.
 TEST(Cy_JRegExpObject, AGlobalScanChecksItsSubjectOnce)
 {
     Host host(new ScriptTestHost);
     Cy_Variant result;
     const int64_t before = lum::CyPcreBytesChecked();
+    const int64_t made = Cy_JRegExpConstructor::StaticBytesMade();
     ASSERT_EQ(host->Run("var parts = [];\n"
                         "for (var k = 0; k < 20000; k++) parts.push(\"\u00e9t\u00e9 \" + k);\n"
                         "var text = parts.join(\";\"), re = /\\d+/g, n = 0, m;\n"
@@ -187,6 +189,7 @@ TEST(Cy_JRegExpObject, AGlobalScanChecksItsSubjectOnce)
     EXPECT_EQ(host->printed[0], "20000 188889 20000 20000 188889 ; 9");
     // The text is 268,889 bytes: checked once for all four scans.
     EXPECT_LT(lum::CyPcreBytesChecked() - before, 2 * 268889);
+    EXPECT_LT(Cy_JRegExpConstructor::StaticBytesMade() - made, 268889);
 }
 
 TEST(Cy_JRegExpObject, ARunawayPatternEndsWithoutAMatch)
