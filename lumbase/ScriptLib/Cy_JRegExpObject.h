@@ -7,12 +7,14 @@
 // match (the array's index and lastIndex, the RegExp statics) is counted in
 // characters. Every match updates the statics of the RegExp constructor of
 // the object's script context (its run base's global object), which is why
-// the String methods point a borrowed object at their own context.
+// the String methods point a borrowed object at their own context; that
+// constructor (Cy_JRegExpConstructor) makes their texts when read.
 //
 // Hardening over PCRE's bare interface:
 //   1. a pattern or subject that is not well-formed UTF-8 is never handed to
 //      PCRE with its check off (a bad pattern fails to compile, a bad
-//      subject matches nothing);
+//      subject matches nothing); a large subject's block keeps the verdict
+//      until a writer changes its bytes, so a scan checks it once;
 //   2. a search start that a script set (lastIndex) is clamped into the
 //      text and moved forward to a character boundary;
 //   3. every run is bounded in backtracking steps and recursion depth; a

@@ -6,6 +6,9 @@
 // accepted: well-formed UTF-8 of at most 4 bytes a sequence, no overlong
 // forms, no value above U+10FFFF, surrogate halves allowed. Text that fails
 // is handed to PCRE with its check on (and PCRE reports it as bad UTF-8).
+// CyIsPcreSafeText keeps the verdict on a string in its block's text facts,
+// dropped by every writer as the other facts are: a "safe" kept past a
+// change would let PCRE read malformed text unchecked.
 #pragma once
 
 #include "lumbase/text/Cy_SharedBuffer.h"

@@ -187,9 +187,11 @@ TEST(Cy_JRegExpObject, AGlobalScanChecksItsSubjectOnce)
               0);
     ASSERT_EQ(host->printed.size(), 1u);
     EXPECT_EQ(host->printed[0], "20000 188889 20000 20000 188889 ; 9");
-    // The text is 268,889 bytes: checked once for all four scans.
-    EXPECT_LT(lum::CyPcreBytesChecked() - before, 2 * 268889);
-    EXPECT_LT(Cy_JRegExpConstructor::StaticBytesMade() - made, 268889);
+    // The text is 228,889 bytes: checked once for all four scans.
+    const int64_t checked = lum::CyPcreBytesChecked() - before;
+    EXPECT_GE(checked, 228889);
+    EXPECT_LT(checked, 2 * 228889);
+    EXPECT_LT(Cy_JRegExpConstructor::StaticBytesMade() - made, 228889);
 }
 
 TEST(Cy_JRegExpObject, ARunawayPatternEndsWithoutAMatch)
