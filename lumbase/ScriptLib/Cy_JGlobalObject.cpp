@@ -279,7 +279,10 @@ Cy_JGlobalObject::Cy_JGlobalObject()
         const _MAP_OBJMETHOD_INFO* row = GetObjMethodInfo(k);
         if (!row)
             continue;
-        Cy_ObjectPtrT<Cy_JFunctionObject> function(new Cy_JFunctionObject);
+        // RegExp's own class keeps the statics of the last match.
+        Cy_ObjectPtrT<Cy_JFunctionObject> function(std::strcmp(row->item.name, "RegExp") == 0
+                                                       ? new Cy_JRegExpConstructor
+                                                       : new Cy_JFunctionObject);
         if (!function)
             continue;
         function->SetNativeMethod(row, _TypeName());

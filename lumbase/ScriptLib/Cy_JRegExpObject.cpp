@@ -11,8 +11,11 @@
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 #include "text/Cy_Pcre_p.h"
 
+#include <cstring>
+#include <iterator>
 #include <list>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 // A compiled pattern; shared by every object (and the cache) that uses it.
@@ -166,6 +169,61 @@ bool TakeFlag(std::string& flags, char c)
     return true;
 }
 
+// The RegExp statics, in the order a match sets them ("$0" is set too,
+// though no constructor holds it, so it stays unset).
+constexpr const char* kStaticNames[] = {"index", "lastIndex", "input", "lastMatch", "lastParen", "leftContext",
+                                        "rightContext", "$0", "$1", "$2", "$3", "$4", "$5", "$6", "$7", "$8", "$9"};
+constexpr int kStaticCount = int(std::size(kStaticNames));
+constexpr uint32_t kAllStatics = (1u << kStaticCount) - 1;
+
+int StaticOf(const Cy_XString& name)
+{
+    const char* text = name.GetString();
+    // Each static starts with '$' or one of these letters.
+    if (!text[0] || !std::strchr("$ilr", text[0]))
+        return -1;
+    for (int which = 0; which < kStaticCount; ++which)
+        if (std::strcmp(text, kStaticNames[which]) == 0)
+            return which;
+    return -1;
+}
+
+// The value of a static for the match of subject in ovector: character
+// positions for the two indexes (where the match starts, and where a global
+// search goes on after it, one byte on after an empty match), else texts.
+Cy_Variant StaticValueOf(int which, const Cy_XString& subject, const int* ovector, int captureCount)
+{
+    const char* text = subject.GetString();
+    auto group = [&](int n) {
+        const int from = ovector[2 * n], to = ovector[2 * n + 1];
+        return from >= 0 && to >= from ? Cy_XString(text + from, to - from) : Cy_XString();
+    };
+    switch (which) {
+    case 0: return Cy_Variant(Cy_JRegExpObject::CharCount(subject, ovector[0]));
+    case 1: return Cy_Variant(Cy_JRegExpObject::CharCount(subject, ovector[1] + (ovector[1] == ovector[0] ? 1 : 0)));
+    case 2: return Cy_Variant(subject);
+    case 3: return Cy_Variant(group(0));
+    case 4: return Cy_Variant(group(captureCount));
+    case 5: return Cy_Variant(Cy_XString(text, ovector[0]));
+    case 6: return Cy_Variant(Cy_XString(text + ovector[1], subject.GetLength() - ovector[1]));
+    default: {
+        const int n = which - 7;
+        return Cy_Variant(n <= captureCount ? group(n) : Cy_XString());
+    }
+    }
+}
+
+// The text bytes the statics were made of on this thread (tests).
+thread_local int64_t t_staticBytes = 0;
+
+Cy_Variant StaticValue(int which, const Cy_XString& subject, const int* ovector, int captureCount)
+{
+    Cy_Variant value = StaticValueOf(which, subject, ovector, captureCount);
+    if (which != 2 && value.GetTag() == CY_VT_STRING)  // input is shared, not made
+        t_staticBytes += value.GetStringRaw().GetLength();
+    return value;
+}
+
 }  // namespace
 
 CY_IMPLEMENT_TYPE(Cy_JRegExpObject, Cy_JObjectObject, "JRegExpObject")
@@ -277,7 +335,7 @@ bool Cy_JRegExpObject::Search(const Cy_XString& subject, std::unique_ptr<int[]>&
         start = lum::CyPcreCharStart(text, length, start);
         int options = PCRE_NEWLINE_ANY;
         if (safeUtf8 < 0)
-            safeUtf8 = lum::CyIsPcreSafeUtf8(text, length) ? 1 : 0;
+            safeUtf8 = lum::CyIsPcreSafeText(subject) ? 1 : 0;
         if (safeUtf8)
             options |= PCRE_NO_UTF8_CHECK;
         pcre_extra extra = lum::CyPcreLimits();
@@ -305,29 +363,26 @@ void Cy_JRegExpObject::SetStatics(Cy_Object* regexpCtor, const Cy_XString& subje
 {
     if (!regexpCtor)
         return;
-    const char* text = subject.GetString();
-    auto group = [&](int n) {
-        const int from = ovector[2 * n], to = ovector[2 * n + 1];
-        return from >= 0 && to >= from ? Cy_XString(text + from, to - from) : Cy_XString();
-    };
-    const Cy_XString whole = group(0);
-    regexpCtor->SetVariable(Cy_XString("index"), Cy_Variant(Cy_JRegExpObject::CharCount(subject, m_matchStart)));
-    regexpCtor->SetVariable(Cy_XString("lastIndex"), Cy_Variant(Cy_JRegExpObject::CharCount(subject, m_lastIndex)));
-    regexpCtor->SetVariable(Cy_XString("input"), Cy_Variant(subject));
-    regexpCtor->SetVariable(Cy_XString("lastMatch"), Cy_Variant(whole));
-    regexpCtor->SetVariable(Cy_XString("lastParen"), Cy_Variant(group(m_captureCount)));
-    regexpCtor->SetVariable(Cy_XString("leftContext"), Cy_Variant(Cy_XString(text, ovector[0])));
-    regexpCtor->SetVariable(Cy_XString("rightContext"),
-                            Cy_Variant(Cy_XString(text + ovector[1], subject.GetLength() - ovector[1])));
-    char name[3] = {'$', '0', 0};
-    for (int n = 0; n <= 9; ++n) {
-        name[1] = char('0' + n);
-        regexpCtor->SetVariable(Cy_XString(name), Cy_Variant(n <= m_captureCount ? group(n) : Cy_XString()));
+    if (typeid(*regexpCtor) == typeid(Cy_JRegExpConstructor)) {
+        static_cast<Cy_JRegExpConstructor*>(regexpCtor)->KeepMatch(subject, ovector, m_captureCount);
+        return;
     }
+    for (int which = 0; which < kStaticCount; ++which)
+        regexpCtor->SetVariable(Cy_XString(kStaticNames[which]), StaticValue(which, subject, ovector, m_captureCount));
+}
+
+Cy_Object* Cy_JRegExpObject::StaticsHolder() const
+{
+    Cy_Object* global = ContextGlobal();
+    Cy_Variant regexpCtor;
+    if (!m_code || !global || global->GetVariable(Cy_XString("RegExp"), regexpCtor, 0) != CY_OK)
+        return nullptr;
+    // The constructor stays held by the global object.
+    return ObjectIn(regexpCtor);
 }
 
 int32_t Cy_JRegExpObject::ExecOffsets(const Cy_XString& subject, bool& found, std::unique_ptr<int[]>& ovector,
-                                      int safeUtf8)
+                                      int safeUtf8, bool setStatics)
 {
     found = false;
     Cy_Object* global = ContextGlobal();
@@ -335,9 +390,15 @@ int32_t Cy_JRegExpObject::ExecOffsets(const Cy_XString& subject, bool& found, st
     if (!m_code || !global || global->GetVariable(Cy_XString("RegExp"), regexpCtor, 0) != CY_OK)
         return CY_E_INTERNAL;
     found = Search(subject, ovector, safeUtf8);
-    if (found)
+    if (found && setStatics)
         SetStatics(ObjectIn(regexpCtor), subject, ovector.get());
     return CY_OK;
+}
+
+void Cy_JRegExpObject::SetStaticsOf(const Cy_XString& subject, const int* ovector) const
+{
+    if (ovector)
+        SetStatics(StaticsHolder(), subject, ovector);
 }
 
 int32_t Cy_JRegExpObject::Exec(const Cy_XString& subject, Cy_Variant& result)
@@ -459,4 +520,124 @@ int32_t CyScriptNewRegExp(Cy_Object* globalObject, const Cy_XString& literal, Cy
         return code;
     out.SetObject(regexp, 0);
     return CY_OK;
+}
+
+// --- the constructor's statics ----------------------------------------------------------------
+
+int64_t Cy_JRegExpConstructor::StaticBytesMade()
+{
+    return t_staticBytes;
+}
+
+void Cy_JRegExpConstructor::KeepMatch(const Cy_XString& subject, const int* ovector, int captureCount)
+{
+    m_subject = subject;
+    m_ovector.assign(ovector, ovector + 2 * (captureCount + 1));
+    m_captureCount = captureCount;
+    m_behind = kAllStatics;
+    for (int which = 0; which < kStaticCount; ++which)
+        if (m_asked & (1u << which))
+            SetStatic(which);
+}
+
+void Cy_JRegExpConstructor::SetStatic(int which) const
+{
+    m_behind &= ~(1u << which);
+    auto* self = const_cast<Cy_JRegExpConstructor*>(this);
+    self->Cy_JFunctionObject::SetVariable(Cy_XString(kStaticNames[which]),
+                                          StaticValue(which, m_subject, m_ovector.data(), m_captureCount));
+}
+
+void Cy_JRegExpConstructor::Settle(const Cy_XString& name, bool reading) const
+{
+    const int which = StaticOf(name);
+    if (which < 0)
+        return;
+    if (reading)
+        m_asked |= 1u << which;
+    if (m_behind & (1u << which))
+        SetStatic(which);
+}
+
+void Cy_JRegExpConstructor::SettleAll() const
+{
+    for (int which = 0; which < kStaticCount; ++which)
+        if (m_behind & (1u << which))
+            SetStatic(which);
+}
+
+int Cy_JRegExpConstructor::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                                           CY_OBJECT_RELATION relation) const
+{
+    Settle(name, true);
+    return Cy_JFunctionObject::GetObjectByName(name, holder, info, relation);
+}
+
+int32_t Cy_JRegExpConstructor::GetProperty(const Cy_XString& name, Cy_Variant& out) const
+{
+    Settle(name, true);
+    return Cy_JFunctionObject::GetProperty(name, out);
+}
+
+int32_t Cy_JRegExpConstructor::SetProperty(const Cy_XString& name, const Cy_Variant& value)
+{
+    Settle(name, false);
+    return Cy_JFunctionObject::SetProperty(name, value);
+}
+
+int32_t Cy_JRegExpConstructor::CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc,
+                                          Cy_Variant& result)
+{
+    Settle(name, true);
+    return Cy_JFunctionObject::CallMethod(name, args, argc, result);
+}
+
+int32_t Cy_JRegExpConstructor::GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const
+{
+    Settle(name, true);
+    return Cy_JFunctionObject::GetVariable(name, out, byReference);
+}
+
+int32_t Cy_JRegExpConstructor::SetVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    Settle(name, false);
+    return Cy_JFunctionObject::SetVariable(name, value);
+}
+
+int32_t Cy_JRegExpConstructor::AddVariable(const Cy_XString& name)
+{
+    Settle(name, false);
+    return Cy_JFunctionObject::AddVariable(name);
+}
+
+int32_t Cy_JRegExpConstructor::AddVariable(const Cy_XString& name, const Cy_Variant& value)
+{
+    Settle(name, false);
+    return Cy_JFunctionObject::AddVariable(name, value);
+}
+
+int32_t Cy_JRegExpConstructor::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
+{
+    Settle(name, false);
+    return Cy_JFunctionObject::AddVariable(name, value, flags);
+}
+
+int32_t Cy_JRegExpConstructor::DelVariable(const Cy_XString& name)
+{
+    Settle(name, false);
+    return Cy_JFunctionObject::DelVariable(name);
+}
+
+int Cy_JRegExpConstructor::GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const
+{
+    // Whoever walks the members may read them in place.
+    SettleAll();
+    return Cy_JFunctionObject::GetNextEnumerable(index, name, visibleOnly);
+}
+
+void Cy_JRegExpConstructor::OnDestroy()
+{
+    m_subject = Cy_XString();
+    m_behind = 0;
+    Cy_JFunctionObject::OnDestroy();
 }

@@ -73,10 +73,10 @@ bool TooLong(const std::string& out) { return out.size() > CyScriptTextLimit(); 
 // failed search also empties failed, where given; a script out of steps
 // stops).
 bool NextMatch(Cy_JRegExpObject& regexp, const Cy_XString& text, int safeUtf8, std::unique_ptr<int[]>& ovector,
-               Cy_Variant* failed, int32_t& code)
+               Cy_Variant* failed, int32_t& code, bool setStatics)
 {
     bool found = false;
-    code = regexp.ExecOffsets(text, found, ovector, safeUtf8);
+    code = regexp.ExecOffsets(text, found, ovector, safeUtf8, setStatics);
     if (code != 0) {
         if (failed)
             failed->Set(Cy_Variant());
@@ -90,6 +90,40 @@ bool NextMatch(Cy_JRegExpObject& regexp, const Cy_XString& text, int safeUtf8, s
     }
     return true;
 }
+
+// The statics of a scan that runs no script between its matches: a script
+// can see only those of the last match, so they are set once, when the scan
+// ends by whichever way, rather than copied out for every match. Made after
+// the Borrowed of the same scan, so the borrowed context is still in place.
+class LastMatchStatics {
+public:
+    LastMatchStatics(const Cy_JRegExpObject& regexp, const Cy_XString& text, bool deferred)
+        : m_regexp(regexp), m_text(text), m_deferred(deferred)
+    {
+    }
+    ~LastMatchStatics()
+    {
+        if (m_deferred && !m_last.empty())
+            m_regexp.SetStaticsOf(m_text, m_last.data());
+    }
+    LastMatchStatics(const LastMatchStatics&) = delete;
+    LastMatchStatics& operator=(const LastMatchStatics&) = delete;
+
+    // Whether the matches leave their statics to this (ExecOffsets's setStatics is the opposite).
+    bool Deferred() const { return m_deferred; }
+    // Notes a match found by ExecOffsets.
+    void Found(const int* ovector)
+    {
+        if (m_deferred)
+            m_last.assign(ovector, ovector + 2 * (m_regexp.GetCaptureCount() + 1));
+    }
+
+private:
+    const Cy_JRegExpObject& m_regexp;
+    const Cy_XString& m_text;
+    bool m_deferred;
+    std::vector<int> m_last;
+};
 
 }  // namespace
 
@@ -141,17 +175,22 @@ int32_t Cy_JStringObject::method_match(const Cy_Variant* args, int argc, Cy_Vari
 
     // Every match's text, then where the last one was.
     Cy_Object* global = ContextGlobal();
-    const int safeUtf8 = lum::CyIsPcreSafeUtf8(m_text.GetString(), m_text.GetLength()) ? 1 : 0;
+    const int safeUtf8 = lum::CyIsPcreSafeText(m_text) ? 1 : 0;
+    LastMatchStatics statics(*regexp, m_text, true);
     Cy_ObjectPtrT<Cy_JObjectObject> array;
     int count = 0, lastStart = 0, lastIndex = 0;
     for (;;) {
         std::unique_ptr<int[]> ovector;
         int32_t code = 0;
-        if (!NextMatch(*regexp, m_text, safeUtf8, ovector, &result, code)) {
+        const bool found = NextMatch(*regexp, m_text, safeUtf8, ovector, &result, code, false);
+        if (code == CY_SCRIPT_STOP)
+            statics.Found(ovector.get());
+        if (!found) {
             if (code != 0)
                 return code;
             break;
         }
+        statics.Found(ovector.get());
         if (!array) {
             array = CyScriptNewArray(global);
             if (!array)
@@ -215,16 +254,21 @@ int32_t Cy_JStringObject::method_split(const Cy_Variant* args, int argc, Cy_Vari
         add(m_text);
     } else if (Cy_JRegExpObject* regexp = RegExpOf(args[0])) {
         Borrowed borrowed(regexp, GetRunBaseObject(), true);
-        const int safeUtf8 = lum::CyIsPcreSafeUtf8(m_text.GetString(), m_text.GetLength()) ? 1 : 0;
+        const int safeUtf8 = lum::CyIsPcreSafeText(m_text) ? 1 : 0;
+        LastMatchStatics statics(*regexp, m_text, true);
         int from = 0;
         while (room()) {
             std::unique_ptr<int[]> ovector;
             int32_t code = 0;
-            if (!NextMatch(*regexp, m_text, safeUtf8, ovector, nullptr, code)) {
+            const bool found = NextMatch(*regexp, m_text, safeUtf8, ovector, nullptr, code, false);
+            if (code == CY_SCRIPT_STOP)
+                statics.Found(ovector.get());
+            if (!found) {
                 if (code != 0)
                     return code;
                 break;
             }
+            statics.Found(ovector.get());
             add(Piece(m_text, from, ovector[0]));
             from = Boundary(m_text, regexp->GetLastIndexBytes());
         }
@@ -304,18 +348,24 @@ int32_t Cy_JStringObject::ReplaceMatches(Cy_JRegExpObject* regexp, const Cy_Vari
 
     const char* text = m_text.GetString();
     const int length = m_text.GetLength();
-    const int safeUtf8 = lum::CyIsPcreSafeUtf8(text, length) ? 1 : 0;
+    const int safeUtf8 = lum::CyIsPcreSafeText(m_text) ? 1 : 0;
     const int groups = regexp->GetCaptureCount();
+    // A replacing function may read the statics of each match.
+    LastMatchStatics statics(*regexp, m_text, function == nullptr);
     std::string out;
     int copied = 0;  // bytes of the text already in out
     for (;;) {
         std::unique_ptr<int[]> ovector;
         int32_t code = 0;
-        if (!NextMatch(*regexp, m_text, safeUtf8, ovector, &result, code)) {
+        const bool found = NextMatch(*regexp, m_text, safeUtf8, ovector, &result, code, !statics.Deferred());
+        if (code == CY_SCRIPT_STOP)
+            statics.Found(ovector.get());
+        if (!found) {
             if (code != 0)
                 return code;
             break;
         }
+        statics.Found(ovector.get());
         const int start = ovector[0], end = ovector[1];
         // An empty match stands for the character after it where the
         // replacement quotes it.

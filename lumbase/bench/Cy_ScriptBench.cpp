@@ -16,7 +16,8 @@
 //   --micro [...]      the small workloads below under Google Benchmark:
 //                      recursion, arithmetic loops, member get/set, array
 //                      indexing, text append, calls, regular-expression
-//                      exec, the String methods, date-text parsing, texts
+//                      exec (on short texts, and a global scan of a 1 MB
+//                      text), the String methods, date-text parsing, texts
 //                      of 1 MB grown by appends in every kind of place,
 //                      joined parts split back, loops over a text's
 //                      positions, whole-text methods and number texts.
@@ -81,6 +82,12 @@ const Workload kWorkloads[] = {
                "  if (m) n = n + m[1].length + m.index;\n"
                "}\n"
                "n;\n"},
+    // A global exec loop over a text of about 1 MB built in the script.
+    {"regexpscan", "var parts = [];\n"
+                   "for (var i = 0; i < 50000; i++) parts.push(\"row \" + i + \": caf\\u00e9 ok;\");\n"
+                   "var text = parts.join(\"\"), re = /\\d+/g, n = 0, m;\n"
+                   "while ((m = re.exec(text)) != null) n = n + m[0].length + m.index % 7;\n"
+                   "n;\n"},
     {"strings", "var s = \"alpha,beta,gamma,delta\";\n"
                 "var n = 0;\n"
                 "for (var i = 0; i < 2000; i++) {\n"

@@ -6,7 +6,10 @@
 //   2. exec and test answer 0 or a negative code, with NULL, an array or a
 //      boolean;
 //   3. a global search over the same subject ends (NULL) within a bound
-//      given by the subject's length, whatever lastIndex a script stored.
+//      given by the subject's length, whatever lastIndex a script stored;
+//   4. the RegExp statics of the last match read back, and a subject
+//      changed in place after a search (a byte made 0xFF, the last byte
+//      cut) is searched as the new text it is, never as the one checked.
 // Input: byte 0 picks the flags, bytes 1-2 a lastIndex, then pattern and
 // subject separated by a zero byte.
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
@@ -26,6 +29,21 @@ void CheckRun(int32_t code, const Cy_Variant& result)
     if (code > 0)
         abort();
     (void)result.ToString();
+}
+
+// Every static of the global's RegExp constructor, read as text.
+void ReadStatics(Cy_Object& global)
+{
+    Cy_Variant ctor;
+    if (global.GetVariable(Cy_XString("RegExp"), ctor, 0) != 0 || ctor.Deref().GetTag() != CY_VT_OBJECT)
+        abort();
+    Cy_Object* statics = ctor.Deref().GetObjectRaw();
+    for (const char* name : {"index", "lastIndex", "input", "lastMatch", "lastParen", "leftContext", "rightContext",
+                             "$1", "$9"}) {
+        Cy_Variant value;
+        if (statics->GetVariable(Cy_XString(name), value, 0) == 0)
+            (void)value.ToString();
+    }
 }
 
 }  // namespace
@@ -67,6 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Cy_Variant truth;
             const Cy_Variant argument(subject);
             CheckRun(regexp->method_test(&argument, 1, truth), truth);
+            ReadStatics(*global);
+            Cy_XString edited(subjectBytes.data(), int(subjectBytes.size()));
+            for (int edit = 0; edit < 2 && edited.GetLength() > 0; ++edit) {
+                regexp->ResetSearch();
+                CheckRun(regexp->Exec(edited, result), result);
+                if (edit == 0)
+                    edited.SetAt(int(lastIndex & 0x7FFF) % edited.GetLength(), char(0xFF));
+                else
+                    edited.Delete(edited.GetLength() - 1, 1);
+                regexp->ResetSearch();
+                CheckRun(regexp->Exec(edited, result), result);
+            }
+            ReadStatics(*global);
         }
         regexp->SetRunBaseObject(nullptr);
         global->Destroy();

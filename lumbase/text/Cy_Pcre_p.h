@@ -6,19 +6,27 @@
 // accepted: well-formed UTF-8 of at most 4 bytes a sequence, no overlong
 // forms, no value above U+10FFFF, surrogate halves allowed. Text that fails
 // is handed to PCRE with its check on (and PCRE reports it as bad UTF-8).
+// CyIsPcreSafeText keeps the verdict on a string in its block's text facts,
+// dropped by every writer as the other facts are: a "safe" kept past a
+// change would let PCRE read malformed text unchecked.
 #pragma once
 
+#include "lumbase/text/Cy_SharedBuffer.h"
 #include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/text/Cy_XString.h"
 
 #include <cstring>
 #include <pcre.h>
 
 namespace lum {
 
-inline bool CyIsPcreSafeUtf8(const char* text, int length)
+// Where the run of sequences that CyIsPcreSafeUtf8 accepts, from the
+// character start from on, ends: length, or the start of the first sequence
+// it refuses.
+inline int CyPcreSafeEnd(const char* text, int from, int length)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    for (int i = 0; i < length;) {
+    for (int i = from; i < length;) {
         const unsigned char lead = p[i];
         if (lead < 0x80) {
             ++i;
@@ -39,17 +47,62 @@ inline bool CyIsPcreSafeUtf8(const char* text, int length)
             else if (lead == 0xF4)
                 high = 0x8F;
         } else
-            return false;
+            return i;
         if (follow > length - i - 1)
-            return false;
+            return i;
         if (p[i + 1] < low || p[i + 1] > high)
-            return false;
+            return i;
         for (int k = 2; k <= follow; ++k)
             if ((p[i + k] & 0xC0) != 0x80)
-                return false;
+                return i;
         i += follow + 1;
     }
-    return true;
+    return length;
+}
+
+inline bool CyIsPcreSafeUtf8(const char* text, int length)
+{
+    return CyPcreSafeEnd(text, 0, length) == length;
+}
+
+// The bytes CyIsPcreSafeText went over on the calling thread: tests show
+// with it that searching a text again does not check it again.
+inline thread_local int64_t t_pcreBytesChecked = 0;
+inline int64_t CyPcreBytesChecked()
+{
+    return t_pcreBytesChecked;
+}
+
+// CyIsPcreSafeUtf8 over a string's whole text, remembered in its block's
+// text facts (a small block has none and is checked each time). The check
+// resumes where the known safe run (or the plain prefix) ends, so a text
+// searched again is not checked again, and one that grew by appends is
+// checked over its new bytes only. Writers drop the fact as they drop the
+// others, so a text changed in place is checked afresh.
+inline bool CyIsPcreSafeText(const Cy_XString& subject)
+{
+    const char* text = subject.GetDataPointer();
+    const int length = subject.GetLength();
+    if (!text || length <= 0)
+        return true;
+    Cy_TextFacts* facts = Cy_SharedBuffer::FromData(text)->TextFacts();
+    int from = 0;
+    uint32_t known = 0;
+    if (facts) {
+        known = __atomic_load_n(&facts->matcherSafeBytes, __ATOMIC_RELAXED);
+        // Plain bytes (0x01..0x7F) are safe characters each.
+        const uint32_t plain = __atomic_load_n(&facts->plainBytes, __ATOMIC_RELAXED);
+        const uint32_t start = known > plain ? known : plain;
+        if (start <= uint32_t(length))
+            from = int(start);
+        if (from == length)
+            return true;
+    }
+    const int end = CyPcreSafeEnd(text, from, length);
+    t_pcreBytesChecked += end - from;
+    if (facts && uint32_t(end) > known)
+        __atomic_store_n(&facts->matcherSafeBytes, uint32_t(end), __ATOMIC_RELAXED);
+    return end == length;
 }
 
 // Bounds for every pcre_exec: backtracking steps and recursion depth. The

@@ -11,7 +11,7 @@ namespace {
 
 // With the 14 bytes of header and terminators, a block of the classes from
 // 110 upward fills a power of two minus 4 bytes of the pool (from 2030 on,
-// plus the 32 bytes or fewer that align and hold the text facts).
+// plus the 40 bytes or fewer that align and hold the text facts).
 constexpr int32_t kClasses[] = {6, 14, 30, 48, 110, 238, 494, 1006, 2030, 4078, 8174, 16366, 32750};
 constexpr int64_t kOverhead = int64_t(sizeof(Cy_SharedBuffer)) + 2;
 constexpr int64_t kLargestRoom = INT32_MAX - 32768 - kOverhead;
@@ -105,6 +105,7 @@ void Cy_SharedBuffer::ForgetTextFacts()
     if (Cy_TextFacts* facts = TextFacts()) {
         __atomic_store_n(&facts->plainBytes, 0u, __ATOMIC_RELAXED);
         __atomic_store_n(&facts->formedBytes, 0u, __ATOMIC_RELAXED);
+        __atomic_store_n(&facts->matcherSafeBytes, 0u, __ATOMIC_RELAXED);
         StoreCursor(&facts->lookup, 0);
         StoreCursor(&facts->counted, 0);
     }
@@ -119,6 +120,8 @@ void Cy_SharedBuffer::ClampTextFacts(int32_t length)
     for (uint32_t* prefix : {&facts->plainBytes, &facts->formedBytes})
         if (__atomic_load_n(prefix, __ATOMIC_RELAXED) > bytes)
             __atomic_store_n(prefix, bytes, __ATOMIC_RELAXED);
+    if (__atomic_load_n(&facts->matcherSafeBytes, __ATOMIC_RELAXED) > bytes)
+        __atomic_store_n(&facts->matcherSafeBytes, 0u, __ATOMIC_RELAXED);
     for (uint64_t* cursor : {&facts->lookup, &facts->counted})
         if (uint32_t(__atomic_load_n(cursor, __ATOMIC_RELAXED)) > bytes)
             StoreCursor(cursor, 0);

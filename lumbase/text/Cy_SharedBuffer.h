@@ -44,6 +44,12 @@ struct Cy_TextFacts {
     // the counts up to the end.
     uint64_t lookup;
     uint64_t counted;
+    // Leading bytes of whole characters that the regular-expression matcher
+    // may read with its own check off (Cy_Pcre_p.h): a verdict that stands
+    // until a writer changes the bytes, so a text searched many times is
+    // checked once. A cut shorter than it drops it, since the cut may fall
+    // inside a character.
+    uint32_t matcherSafeBytes;
 };
 
 struct Cy_SharedBuffer {

@@ -1,10 +1,11 @@
 // The regular-expression object's native face: compile failures and their
-// codes, text that is not well-formed UTF-8, and the shared compiled
-// patterns.
+// codes, text that is not well-formed UTF-8 (and the verdict on a subject
+// that its block keeps), and the shared compiled patterns.
 #include "Cy_ScriptTestHost.h"
 
 #include "lumbase/ScriptLib/Cy_JRegExpObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
+#include "text/Cy_Pcre_p.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,24 @@
 namespace {
 
 using Host = Cy_ObjectPtrT<ScriptTestHost>;
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string out;
+    for (int k = 0; k < times; ++k)
+        out += piece;
+    return out;
+}
+
+Cy_XString X(const std::string& s)
+{
+    return Cy_XString(s.data(), int(s.size()));
+}
+
+bool KeepsFacts(const Cy_XString& text)
+{
+    return text.GetCapacity() >= Cy_SharedBuffer::kTextFactsMinCapacity;
+}
 
 TEST(Cy_JRegExpObject, CompileFailuresAndTheirCodes)
 {
@@ -66,6 +85,113 @@ TEST(Cy_JRegExpObject, ASubjectThatIsNotUtf8MatchesNothing)
     EXPECT_FALSE(result.IsNull());
     result = Cy_Variant();
     regexp->SetRunBaseObject(nullptr);
+}
+
+// The verdict on a whole subject is the byte check's, for texts large
+// enough to keep it and small ones; a large text asked again is not
+// checked again, whichever the verdict was.
+TEST(Cy_JRegExpObject, TheSubjectVerdictIsLearntOncePerText)
+{
+    const std::string texts[] = {
+        Repeat("abc", 1000),
+        Repeat("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 300),
+        Repeat("\xED\xA0\xBD-", 500),  // surrogate halves are engine text
+        Repeat("x", 1500) + "\xFF" + Repeat("y", 500),
+        Repeat("m\xC3\xA9", 700) + "\xE2\x82",  // cut off at the end
+        Repeat("\xC3\xA9", 600) + "\xC0\x80",   // an overlong form
+        Repeat("z", 1200) + "\xF4\x90\x80\x80",  // past U+10FFFF
+        Repeat("q", 1200) + std::string("\0", 1) + "\xC3\xA9",
+        "ab\xC3\xA9",
+        "a\xFF",
+    };
+    for (const std::string& bytes : texts) {
+        SCOPED_TRACE(bytes.substr(0, 8));
+        const Cy_XString text = X(bytes);
+        const bool expected = lum::CyIsPcreSafeUtf8(bytes.data(), int(bytes.size()));
+        EXPECT_EQ(lum::CyIsPcreSafeText(text), expected);
+        const int64_t before = lum::CyPcreBytesChecked();
+        EXPECT_EQ(lum::CyIsPcreSafeText(text), expected);
+        if (KeepsFacts(text)) {
+            EXPECT_EQ(lum::CyPcreBytesChecked(), before);
+        }
+        const Cy_XString other = text;  // another holder of the block knows it too
+        EXPECT_EQ(lum::CyIsPcreSafeText(other), expected);
+    }
+}
+
+// A text found safe and then changed is judged afresh: each edit here
+// makes it unsafe (and a search then finds nothing), while another holder
+// of the old block keeps its safe text. An append checks the new bytes only.
+TEST(Cy_JRegExpObject, ASubjectChangedAfterItsVerdictIsCheckedAgain)
+{
+    using Edit = void (*)(Cy_XString&);
+    const Edit edits[] = {
+        [](Cy_XString& t) { t.SetAt(100, char(0xFF)); },
+        [](Cy_XString& t) { t.SetAt(1, 'x'); },  // a continuation byte left without its lead
+        [](Cy_XString& t) { t.Insert(4, "\xC3"); },
+        [](Cy_XString& t) { t.Delete(t.GetLength() - 1, 1); },  // cuts the last character
+        [](Cy_XString& t) { t += "\xFF"; },
+        [](Cy_XString& t) { t += "\xE2\x82"; },
+    };
+    const std::string base = Repeat("a\xC3\xA9", 800);
+    Host host(new ScriptTestHost);
+    Cy_ObjectPtrT<Cy_JRegExpObject> regexp(new Cy_JRegExpObject);
+    regexp->SetRunBaseObject(host);
+    ASSERT_EQ(regexp->Compile(Cy_XString("a"), Cy_XString("g")), 0);
+    int row = 0;
+    for (const Edit& edit : edits) {
+        for (bool shared : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "edit " << row << (shared ? " shared" : " private"));
+            Cy_XString text = X(base);
+            ASSERT_TRUE(KeepsFacts(text));
+            ASSERT_TRUE(lum::CyIsPcreSafeText(text));
+            Cy_XString other = shared ? text : Cy_XString();
+            edit(text);
+            EXPECT_FALSE(lum::CyIsPcreSafeUtf8(text.GetString(), text.GetLength()));
+            EXPECT_FALSE(lum::CyIsPcreSafeText(text));
+            Cy_Variant result;
+            regexp->ResetSearch();
+            EXPECT_EQ(regexp->Exec(text, result), 0);
+            EXPECT_TRUE(result.IsNull());
+            if (shared) {
+                EXPECT_TRUE(lum::CyIsPcreSafeText(other));
+            }
+        }
+        ++row;
+    }
+    Cy_XString grown = X(base);
+    ASSERT_TRUE(lum::CyIsPcreSafeText(grown));
+    const int64_t before = lum::CyPcreBytesChecked();
+    grown += "\xE2\x82\xAC";
+    EXPECT_TRUE(lum::CyIsPcreSafeText(grown));
+    EXPECT_EQ(lum::CyPcreBytesChecked() - before, 3);
+    regexp->SetRunBaseObject(nullptr);
+}
+
+// A global exec loop over a large text, and the String methods that search
+// it, check the text once and not once a match, and make the texts of the
+// statics only for what the script reads.
+TEST(Cy_JRegExpObject, AGlobalScanChecksItsSubjectOnce)
+{
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    const int64_t before = lum::CyPcreBytesChecked();
+    const int64_t made = Cy_JRegExpConstructor::StaticBytesMade();
+    ASSERT_EQ(host->Run("var parts = [];\n"
+                        "for (var k = 0; k < 20000; k++) parts.push(\"\u00e9t\u00e9 \" + k);\n"
+                        "var text = parts.join(\";\"), re = /\\d+/g, n = 0, m;\n"
+                        "while ((m = re.exec(text)) != null) n++;\n"
+                        "var r = text.replace(/;/g, \",\"), c = text.match(/t/g).length, p = text.split(/;/).length;\n"
+                        "print(n, text.length, c, p, r.length, RegExp.lastMatch, RegExp.rightContext.length);\n",
+                        result),
+              0);
+    ASSERT_EQ(host->printed.size(), 1u);
+    EXPECT_EQ(host->printed[0], "20000 188889 20000 20000 188889 ; 9");
+    // The text is 228,889 bytes: checked once for all four scans.
+    const int64_t checked = lum::CyPcreBytesChecked() - before;
+    EXPECT_GE(checked, 228889);
+    EXPECT_LT(checked, 2 * 228889);
+    EXPECT_LT(Cy_JRegExpConstructor::StaticBytesMade() - made, 228889);
 }
 
 TEST(Cy_JRegExpObject, ARunawayPatternEndsWithoutAMatch)
