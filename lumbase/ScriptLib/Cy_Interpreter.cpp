@@ -3710,35 +3710,15 @@ bool Machine::PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& op, i
     return PushMemberOf(*plain, object, op, text, callNext, code);
 }
 
-// The element number a whole index stands for: a whole number, or a
-// fraction-free double at or above 0 (a quotient, a rounded value), whose
-// text is that number's; false for anything else, -0 included, which keeps
-// the long road.
-[[gnu::always_inline]] inline bool WholeIndexOf(const Cy_Variant& index, int32_t& k)
-{
-    if (index.GetTag() == CY_VT_INT32) {
-        k = index.GetInt32Raw();
-        return true;
-    }
-    if (index.GetTag() != CY_VT_DOUBLE)
-        return false;
-    const double d = index.GetDoubleRaw();
-    if (!(d >= 0 && d < 2147483647.0) || d != double(int32_t(d)) || std::signbit(d))
-        return false;
-    k = int32_t(d);
-    return true;
-}
-
 inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
 {
-    int32_t k = 0;
-    if (base.GetTag() != CY_VT_OBJECT || !WholeIndexOf(index, k))
+    if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
-    return ElementIn(*plain, plain->GetMembers().Get(), k);
+    return ElementIn(*plain, plain->GetMembers().Get(), index.GetInt32Raw());
 }
 
 inline Cy_Variable* Machine::ElementIn(Cy_JObjectObject& plain, Cy_VariableArrayObject* table, int32_t k)

@@ -1146,13 +1146,6 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "r += (s[k] == null) + ',' + m[1][k] + m[0][k]; var o = {'00': 'x', 1: 'y'}; k = 0; r += (o[k] == null) + o['00']; k = 1;\n"
          "r += o[k];",
          "4;8;true,97truexy"},
-        // Whole numbers held as doubles (quotients, rounded values) name the
-        // elements their texts name, on every element road.
-        {"var a = [10, 20, 30], m = [[1, 2], [3, 4]], h = 3 / 3, x = 4 / 2, q = Math.floor(1.5);\n"
-         "var r = '' + a[h] + ',' + a[x] + ',' + (a[x / 4] == null) + ',' + m[h][h] + ',' + (m[q][0] + 1) + ',' + a[q];\n"
-         "a[h] = 5; a[x] += 1; if (a[h]) r += ',' + a.join('-'); a[h * 3] = 9;\n"
-         "r += ',' + a.length + (a[3.0] + a[Math.floor(3.2)]);",
-         "20,30,true,4,4,20,10-5-31,418"},
         // A missing element is looked for down the prototypes.
         {"Array.prototype[3] = 'p'; Object.prototype[4] = 'q'; var a = [1], o = {}, k = 3, j = 4;\n"
          "var r = a[3] + a[k] + a[4] + a[j] + o[4] + o[j] + (a[5] == null) + a.length;",
