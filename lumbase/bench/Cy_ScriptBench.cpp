@@ -23,6 +23,7 @@
 //                      positions, whole-text methods and number texts.
 #include "Cy_ScriptTestHost.h"
 
+#include "Cy_BenchMeasures.h"
 #include "Cy_ScriptBenchPrograms.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 
@@ -238,25 +239,18 @@ std::string DuktapeAnswer(const Workload& workload, std::string& error)
     return text;
 }
 
-std::string HexCode(int32_t code)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%08X", uint32_t(code));
-    return buffer;
-}
-
 void RunOurs(benchmark::State& state, const Workload& workload)
 {
     std::string error;
     const std::string expected = DuktapeAnswer(workload, error);
     OurRunner runner(workload.text);
     if (runner.CompileCode() != 0) {
-        state.SkipWithError(("compile failed: " + HexCode(runner.CompileCode())).c_str());
+        state.SkipWithError(("compile failed: " + BenchHexCode(runner.CompileCode())).c_str());
         return;
     }
     Cy_Variant result;
     if (const int32_t code = runner.Run(result)) {
-        state.SkipWithError(("run failed: " + HexCode(code)).c_str());
+        state.SkipWithError(("run failed: " + BenchHexCode(code)).c_str());
         return;
     }
     const std::string answer = result.ToString().GetString();
@@ -266,7 +260,7 @@ void RunOurs(benchmark::State& state, const Workload& workload)
     }
     for (auto _ : state) {
         if (const int32_t code = runner.Run(result)) {
-            state.SkipWithError(("run failed: " + HexCode(code)).c_str());
+            state.SkipWithError(("run failed: " + BenchHexCode(code)).c_str());
             break;
         }
         benchmark::DoNotOptimize(result);
@@ -355,13 +349,6 @@ private:
 
 // ---- Whole programs -------------------------------------------------------
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 // One engine with one program compiled: each Run is one whole run.
 class ProgramEngine {
 public:
@@ -378,13 +365,13 @@ public:
     {
         m_text = text;
         m_runner = std::make_unique<OurRunner>(m_text.c_str());
-        return m_runner->CompileCode() ? "compile failed: " + HexCode(m_runner->CompileCode()) : std::string();
+        return m_runner->CompileCode() ? "compile failed: " + BenchHexCode(m_runner->CompileCode()) : std::string();
     }
     bool Run(std::string& text) override
     {
         Cy_Variant result;
         if (const int32_t code = m_runner->Run(result)) {
-            text = "run failed: " + HexCode(code);
+            text = "run failed: " + BenchHexCode(code);
             return false;
         }
         text = result.ToString().GetString();
@@ -680,9 +667,9 @@ int RunPrograms(int rounds)
                     std::string answer;
                     if (!engines[e])
                         continue;
-                    const double start = CpuSeconds();
+                    const double start = BenchCpuSeconds();
                     const bool ok = engines[e]->Run(answer);
-                    seconds[e].push_back(CpuSeconds() - start);
+                    seconds[e].push_back(BenchCpuSeconds() - start);
                     if (!ok)
                         row.failure = std::string(kEngineNames[e]) + ": " + answer;
                 }
@@ -730,28 +717,6 @@ int CountOne(const std::string& request)
     return 2;
 }
 
-// The instructions of one counted run, read from callgrind's totals.
-bool CountInstructions(const char* self, const std::string& request, double& instructions)
-{
-    char pattern[] = "/tmp/lumbench-cg-XXXXXX";
-    const int fd = mkstemp(pattern);
-    if (fd < 0)
-        return false;
-    close(fd);
-    const std::string command = std::string("valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=") +
-                                pattern + " " + self + " --count=" + request + " >/dev/null 2>&1";
-    const bool ran = std::system(command.c_str()) == 0;
-    std::ifstream in(pattern);
-    bool ok = false;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
-            instructions = std::strtod(line.c_str() + line.find(':') + 1, nullptr);
-            ok = true;
-        }
-    unlink(pattern);
-    return ran && ok;
-}
-
 int RunInstructions(const char* self)
 {
     std::vector<Row> rows;
@@ -767,7 +732,7 @@ int RunInstructions(const char* self)
                 const std::string request =
                     std::string(kEngineNames[e]) + ":" + program.name + ":" + (inFunction ? "function" : "top");
                 double count = 0;
-                if (!CountInstructions(self, request, count)) {
+                if (!BenchCountInstructions(self, request, count)) {
                     row.failure = "callgrind failed for " + request;
                     break;
                 }

@@ -20,6 +20,7 @@
 //   --instructions      the same table in instructions, each road counted
 //                       under callgrind (valgrind on the path)
 //   --count=ROAD:PROGRAM:PLACE  one run counted (what --instructions runs)
+#include "Cy_BenchMeasures.h"
 #include "Cy_ScriptBenchPrograms.h"
 #include "Cy_ScriptTestHost.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
@@ -46,20 +47,6 @@
 #include <vector>
 
 namespace {
-
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-std::string HexCode(int32_t code)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%08X", uint32_t(code));
-    return buffer;
-}
 
 // One road with one program compiled: each Run is one whole run.
 class Road {
@@ -89,14 +76,14 @@ public:
         int32_t code = m_module->ParseScript(m_host.Get());
         if (code == 0)
             code = m_module->RegisterLocalVariables(m_host.Get());
-        return code ? "compile failed: " + HexCode(code) : std::string();
+        return code ? "compile failed: " + BenchHexCode(code) : std::string();
     }
     bool Run(std::string& text) override
     {
         Cy_Variant result;
         const int32_t code =
             m_module->ExecuteScript(m_host.Get(), m_host.Get(), nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL);
-        text = code ? "run failed: " + HexCode(code) : std::string(result.ToString().GetString());
+        text = code ? "run failed: " + BenchHexCode(code) : std::string(result.ToString().GetString());
         return code == 0;
     }
 
@@ -189,11 +176,11 @@ public:
         m_module = new Cy_ScriptModule();
         m_module->SetScriptInfo(Cy_XString("http://host/app/bench.xfdl"), text.c_str(), int(text.size()), 0, 0);
         if (const int32_t code = m_module->ParseScript(nullptr); code < 0)
-            return "compile failed: " + HexCode(code);
+            return "compile failed: " + BenchHexCode(code);
         if (const int32_t code = m_module->RegisterLocalVariables(m_form.Get()); code < 0)
-            return "declarations failed: " + HexCode(code);
+            return "declarations failed: " + BenchHexCode(code);
         if (const int32_t code = m_module->ExecuteClassScript(m_form.Get()); code < 0)
-            return "class code failed: " + HexCode(code);
+            return "class code failed: " + BenchHexCode(code);
         return {};
     }
     bool Run(std::string& text) override
@@ -202,7 +189,7 @@ public:
         Cy_Variant result;
         const int32_t code =
             m_module->ExecuteScript(m_form.Get(), m_form.Get(), nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL);
-        text = code ? "run failed: " + HexCode(code) : std::string(result.ToString().GetString());
+        text = code ? "run failed: " + BenchHexCode(code) : std::string(result.ToString().GetString());
         return code == 0;
     }
 
@@ -282,8 +269,12 @@ bool Selected(const std::string& only, const char* name)
 {
     if (only.empty())
         return true;
-    const std::string list = "," + only + ",";
-    return list.find("," + std::string(name) + ",") != std::string::npos;
+    // Appended piece by piece: GCC 12 warns falsely about `"," + text`.
+    std::string list(",");
+    list.append(only).append(",");
+    std::string wanted(",");
+    wanted.append(name).append(",");
+    return list.find(wanted) != std::string::npos;
 }
 
 // Both roads prepared and run once: a program they disagree on is not timed.
@@ -320,9 +311,9 @@ int RunPrograms(Application& application, int rounds, const std::string& only)
                 for (int turn = 0; turn < kRoads && row.failure.empty(); ++turn) {
                     const int r = (round + turn) % kRoads;
                     std::string answer;
-                    const double start = CpuSeconds();
+                    const double start = BenchCpuSeconds();
                     const bool ok = roads[r]->Run(answer);
-                    seconds[r].push_back(CpuSeconds() - start);
+                    seconds[r].push_back(BenchCpuSeconds() - start);
                     if (!ok)
                         row.failure = std::string(kRoadNames[r]) + ": " + answer;
                 }
@@ -370,28 +361,6 @@ int CountOne(Application& application, const std::string& request)
     return 2;
 }
 
-// The instructions of one counted run, read from callgrind's totals.
-bool CountInstructions(const char* self, const std::string& request, double& instructions)
-{
-    char pattern[] = "/tmp/lumformbench-cg-XXXXXX";
-    const int fd = mkstemp(pattern);
-    if (fd < 0)
-        return false;
-    close(fd);
-    const std::string command = std::string("valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=") +
-                                pattern + " " + self + " --count=" + request + " >/dev/null 2>&1";
-    const bool ran = std::system(command.c_str()) == 0;
-    std::ifstream in(pattern);
-    bool ok = false;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
-            instructions = std::strtod(line.c_str() + line.find(':') + 1, nullptr);
-            ok = true;
-        }
-    unlink(pattern);
-    return ran && ok;
-}
-
 int RunInstructions(Application& application, const char* self, const std::string& only)
 {
     std::vector<Row> rows;
@@ -409,7 +378,7 @@ int RunInstructions(Application& application, const char* self, const std::strin
                 const std::string request =
                     std::string(kRoadNames[r]) + ":" + program.name + ":" + (inFunction ? "function" : "top");
                 double count = 0;
-                if (!CountInstructions(self, request, count)) {
+                if (!BenchCountInstructions(self, request, count)) {
                     row.failure = "callgrind failed for " + request;
                     break;
                 }
