@@ -1,23 +1,44 @@
-// What the script benches measure with: the process's processor time, a
-// result code as text, and the instructions of one counted run taken from
-// callgrind. Shared by the interpreter bench and the form-script bench, so
-// both count the same way.
+// What the script benches measure with: the process's processor time, the
+// minimum and median of a row of times, a result code as text, and the
+// instructions of one counted run taken from callgrind. Shared by the
+// interpreter bench and the form-script bench, so both count the same way.
 #pragma once
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 inline double BenchCpuSeconds()
 {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+struct BenchFigures {
+    bool valid = false;
+    double min = 0;
+    double median = 0;
+};
+
+inline BenchFigures BenchSummarise(std::vector<double> values)
+{
+    BenchFigures figures;
+    if (values.empty())
+        return figures;
+    std::sort(values.begin(), values.end());
+    figures.valid = true;
+    figures.min = values.front();
+    const size_t half = values.size() / 2;
+    figures.median = values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+    return figures;
 }
 
 inline std::string BenchHexCode(int32_t code)

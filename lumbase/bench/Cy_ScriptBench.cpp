@@ -528,28 +528,9 @@ std::unique_ptr<ProgramEngine> MakeEngine(int engine)
     return std::make_unique<MujsEngine>();
 }
 
-struct Figures {
-    bool valid = false;
-    double min = 0;
-    double median = 0;
-};
-
-Figures Summarise(std::vector<double> values)
-{
-    Figures figures;
-    if (values.empty())
-        return figures;
-    std::sort(values.begin(), values.end());
-    figures.valid = true;
-    figures.min = values.front();
-    const size_t half = values.size() / 2;
-    figures.median = values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-    return figures;
-}
-
 struct Row {
     std::string name;
-    Figures engines[4];
+    BenchFigures engines[4];
     std::string failure;
     std::string left;  // an engine left out of the row, and why
 };
@@ -571,7 +552,7 @@ void PrintTable(const std::vector<Row>& rows, bool instructions, bool withNode)
             continue;
         }
         for (int e = 0; e < (withNode ? 4 : 3); ++e) {
-            const Figures& f = row.engines[e];
+            const BenchFigures& f = row.engines[e];
             if (!f.valid)
                 std::printf(" %16s", "-");
             else if (instructions)
@@ -579,8 +560,8 @@ void PrintTable(const std::vector<Row>& rows, bool instructions, bool withNode)
             else
                 std::printf(" %7.1f/%-8.1f", f.min * scale, f.median * scale);
         }
-        const Figures& ours = row.engines[kOurs];
-        const Figures& duk = row.engines[kDuktape];
+        const BenchFigures& ours = row.engines[kOurs];
+        const BenchFigures& duk = row.engines[kDuktape];
         if (ours.valid && duk.valid && duk.median > 0) {
             const double ratio = ours.median / duk.median;
             logSum += std::log(ratio);
@@ -675,7 +656,7 @@ int RunPrograms(int rounds)
                 }
             }
             for (int e = 0; e < 4; ++e)
-                row.engines[e] = Summarise(seconds[e]);
+                row.engines[e] = BenchSummarise(seconds[e]);
             std::fprintf(stderr, "%s done\n", row.name.c_str());
             rows.push_back(row);
         }

@@ -210,28 +210,9 @@ std::unique_ptr<Road> MakeRoad(int road, Application& application)
     return std::make_unique<HostRoad>();
 }
 
-struct Figures {
-    bool valid = false;
-    double min = 0;
-    double median = 0;
-};
-
-Figures Summarise(std::vector<double> values)
-{
-    Figures figures;
-    if (values.empty())
-        return figures;
-    std::sort(values.begin(), values.end());
-    figures.valid = true;
-    figures.min = values.front();
-    const size_t half = values.size() / 2;
-    figures.median = values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-    return figures;
-}
-
 struct Row {
     std::string name;
-    Figures roads[kRoads];
+    BenchFigures roads[kRoads];
     std::string failure;
 };
 
@@ -248,7 +229,7 @@ void PrintTable(const std::vector<Row>& rows, bool instructions)
             std::printf(" %s\n", row.failure.c_str());
             continue;
         }
-        for (const Figures& f : row.roads) {
+        for (const BenchFigures& f : row.roads) {
             if (instructions)
                 std::printf(" %19.1f", f.median * scale);
             else
@@ -319,7 +300,7 @@ int RunPrograms(Application& application, int rounds, const std::string& only)
                 }
             }
             for (int r = 0; r < kRoads; ++r)
-                row.roads[r] = Summarise(seconds[r]);
+                row.roads[r] = BenchSummarise(seconds[r]);
             std::fprintf(stderr, "%s done\n", row.name.c_str());
             rows.push_back(row);
         }
