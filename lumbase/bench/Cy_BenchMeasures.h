@@ -48,6 +48,29 @@ inline std::string BenchHexCode(int32_t code)
     return buffer;
 }
 
+// A `--count=RUNNER:PROGRAM:PLACE` request taken apart; ok is false when it
+// does not have the three parts.
+struct BenchCountRequest {
+    bool ok = false;
+    std::string runner;
+    std::string program;
+    bool inFunction = false;
+};
+
+inline BenchCountRequest BenchParseCountRequest(const std::string& request)
+{
+    BenchCountRequest parts;
+    const size_t first = request.find(':');
+    const size_t second = first == std::string::npos ? first : request.find(':', first + 1);
+    if (second == std::string::npos)
+        return parts;
+    parts.ok = true;
+    parts.runner = request.substr(0, first);
+    parts.program = request.substr(first + 1, second - first - 1);
+    parts.inFunction = request.substr(second + 1) == "function";
+    return parts;
+}
+
 // Runs `self --count=request` under callgrind (instrumentation switched on
 // by the counted run itself) and reads the total from callgrind's output.
 inline bool BenchCountInstructions(const char* self, const std::string& request, double& instructions)

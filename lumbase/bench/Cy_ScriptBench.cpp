@@ -669,19 +669,16 @@ int RunPrograms(int rounds)
 // callgrind's instrumentation on.
 int CountOne(const std::string& request)
 {
-    const size_t first = request.find(':');
-    const size_t second = request.find(':', first + 1);
-    if (first == std::string::npos || second == std::string::npos)
+    const BenchCountRequest parts = BenchParseCountRequest(request);
+    if (!parts.ok)
         return 2;
-    const std::string engineName = request.substr(0, first);
-    const std::string programName = request.substr(first + 1, second - first - 1);
-    const bool inFunction = request.substr(second + 1) == "function";
+    const bool inFunction = parts.inFunction;
     int engine = -1;
     for (int e = 0; e < kInProcessEngines; ++e)
-        if (engineName == kEngineNames[e])
+        if (parts.runner == kEngineNames[e])
             engine = e;
     for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
-        if (engine < 0 || programName != program.name)
+        if (engine < 0 || parts.program != program.name)
             continue;
         std::unique_ptr<ProgramEngine> runner = MakeEngine(engine);
         std::string answer = runner->Prepare(ScriptBenchProgramText(program, inFunction));

@@ -313,19 +313,16 @@ int RunPrograms(Application& application, int rounds, const std::string& only)
 // callgrind's instrumentation on.
 int CountOne(Application& application, const std::string& request)
 {
-    const size_t first = request.find(':');
-    const size_t second = request.find(':', first + 1);
-    if (first == std::string::npos || second == std::string::npos)
+    const BenchCountRequest parts = BenchParseCountRequest(request);
+    if (!parts.ok)
         return 2;
-    const std::string roadName = request.substr(0, first);
-    const std::string programName = request.substr(first + 1, second - first - 1);
-    const bool inFunction = request.substr(second + 1) == "function";
+    const bool inFunction = parts.inFunction;
     int road = -1;
     for (int r = 0; r < kRoads; ++r)
-        if (roadName == kRoadNames[r])
+        if (parts.runner == kRoadNames[r])
             road = r;
     for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
-        if (road < 0 || programName != program.name)
+        if (road < 0 || parts.program != program.name)
             continue;
         std::unique_ptr<Road> runner = MakeRoad(road, application);
         std::string answer = runner->Prepare(ScriptBenchProgramText(program, inFunction));

@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,6 +60,22 @@ void ExpectBudgetsStopTheLoopOnTime(const std::string& body, int64_t first, int6
         ASSERT_EQ(host->Run("n", result), 0);
         EXPECT_EQ(result.ToInt32(), budget < first ? -1 : int((budget - first) / turn)) << "budget " << budget;
     }
+}
+
+// The text `seen` reads after script ran out of a budget of steps (the run
+// must end as stopped); empty with a failure when it cannot be read.
+std::string SeenAfterStop(const std::string& script, int64_t budget, const char* seen)
+{
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    CyScriptSetStepBudget(budget);
+    EXPECT_EQ(host->Run(script.c_str(), result), CY_SCRIPT_STOP) << script << "budget " << budget;
+    CyScriptSetStepBudget(0);
+    if (host->Run(seen, result) != 0) {
+        ADD_FAILURE() << seen << " is not readable after " << script;
+        return {};
+    }
+    return result.ToString().GetString();
 }
 
 // body's f(3) leaves out holding text: the run gives it and reports nothing.
@@ -433,15 +450,8 @@ TEST(ScriptRun, NewMembersStoredThroughThisCostTheStepsOfStoresThroughAVariable)
     const char* const seen = "var s = n + ':'; if (made) for (var k in made) s = s + k + '=' + made[k] + ','; s;";
     for (int64_t budget = 1; budget < 160; ++budget) {
         std::string stopped[2];
-        for (int k = 0; k < 2; ++k) {
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            CyScriptSetStepBudget(budget);
-            EXPECT_EQ(host->Run(scripts[k].c_str(), result), CY_SCRIPT_STOP) << scripts[k];
-            CyScriptSetStepBudget(0);
-            ASSERT_EQ(host->Run(seen, result), 0);
-            stopped[k] = result.ToString().GetString();
-        }
+        for (int k = 0; k < 2; ++k)
+            stopped[k] = SeenAfterStop(scripts[k], budget, seen);
         EXPECT_EQ(stopped[0], stopped[1]) << "budget " << budget;
     }
 }
@@ -462,13 +472,7 @@ TEST(ScriptRun, ElementTestsAndStoresCostTheSameStepsWhereverTheArrayLives)
     for (const int64_t budget : {int64_t(200), int64_t(1001), int64_t(1002), int64_t(1003), int64_t(5003)}) {
         int reached[4] = {};
         for (int k = 0; k < 4; ++k) {
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            CyScriptSetStepBudget(budget);
-            EXPECT_EQ(host->Run(scripts[k].c_str(), result), CY_SCRIPT_STOP) << scripts[k];
-            CyScriptSetStepBudget(0);
-            ASSERT_EQ(host->Run("n", result), 0);
-            reached[k] = result.ToInt32();
+            reached[k] = std::atoi(SeenAfterStop(scripts[k], budget, "n").c_str());
             EXPECT_EQ(reached[k], reached[0]) << scripts[k] << "budget " << budget;
         }
         EXPECT_EQ(reached[0] % 2, 0) << "budget " << budget;
@@ -494,13 +498,7 @@ TEST(ScriptRun, NestedElementsCostTheSameStepsWhereverTheArraysLive)
          {int64_t(200), int64_t(1001), int64_t(1002), int64_t(1003), int64_t(1004), int64_t(5003)}) {
         int reached[2] = {};
         for (int k = 0; k < 2; ++k) {
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            CyScriptSetStepBudget(budget);
-            EXPECT_EQ(host->Run(scripts[k].c_str(), result), CY_SCRIPT_STOP) << scripts[k];
-            CyScriptSetStepBudget(0);
-            ASSERT_EQ(host->Run("n", result), 0);
-            reached[k] = result.ToInt32();
+            reached[k] = std::atoi(SeenAfterStop(scripts[k], budget, "n").c_str());
         }
         EXPECT_EQ(reached[1], reached[0]) << "budget " << budget;
         EXPECT_GT(reached[0], 0) << "budget " << budget;
@@ -564,15 +562,8 @@ TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
     };
     for (int64_t budget = 300; budget < 400; ++budget) {
         int reached[2] = {};
-        for (int local = 0; local < 2; ++local) {
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            CyScriptSetStepBudget(budget);
-            EXPECT_EQ(host->Run(again(local != 0).c_str(), result), CY_SCRIPT_STOP);
-            CyScriptSetStepBudget(0);
-            ASSERT_EQ(host->Run("n", result), 0);
-            reached[local] = result.ToInt32();
-        }
+        for (int local = 0; local < 2; ++local)
+            reached[local] = std::atoi(SeenAfterStop(again(local != 0), budget, "n").c_str());
         EXPECT_EQ(reached[1], reached[0]) << "budget " << budget;
         EXPECT_GT(reached[1], 0) << "budget " << budget;
     }
