@@ -8,7 +8,9 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
+#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Manager/Cy_CommProcEventAgent.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 #include "PlatformLib/Manager/Cy_LoadManager2_p.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
@@ -84,7 +86,7 @@ struct Cy_LoadManager2::Network {
     Cy_ProtocolAdaptorFunction* adaptor = nullptr;
     Cy_VariableArray headers;
 
-    int32_t cacheState = 0;
+    int32_t cacheState = CY_CACHECHECK_UNUSED;
     Cy_XString cacheTag;
     Cy_XString cacheDate;
     Cy_Buffer cacheContent;
@@ -177,13 +179,13 @@ void Cy_LoadManager2::CloseAdaptor(Network& net)
 
 void Cy_LoadManager2::LookUpCache(Network& net, const Cy_Buffer& body)
 {
-    net.cacheState = 0;
+    net.cacheState = CY_CACHECHECK_UNUSED;
     if (!IsCacheable(net.kind, body, net.response->GetTarget()))
         return;
     net.cacheState = CheckCache(net.global, net.url, net.level, net.version, net.cacheTag, net.cacheDate,
                                 net.cacheContent, net.cacheLength);
-    if (net.cacheState < 0 || net.cacheState > 4)
-        net.cacheState = 0;
+    if (net.cacheState < CY_CACHECHECK_UNUSED || net.cacheState > CY_CACHECHECK_REFETCH)
+        net.cacheState = CY_CACHECHECK_UNUSED;
 }
 
 Cy_Buffer Cy_LoadManager2::CachedData(Network& net)
@@ -211,8 +213,8 @@ int32_t Cy_LoadManager2::StartTransfer(Network& net, Cy_LoadReqObject2& request,
         url = net.adaptor->GetUsingProtocol();
         url += net.url.Mid(at);
     }
-    const Cy_XString& tag = net.cacheState == 2 ? net.cacheTag : Cy_XString::_CyNullString;
-    const Cy_XString& date = net.cacheState == 2 ? net.cacheDate : Cy_XString::_CyNullString;
+    const Cy_XString& tag = net.cacheState == CY_CACHECHECK_REVALIDATE ? net.cacheTag : Cy_XString::_CyNullString;
+    const Cy_XString& date = net.cacheState == CY_CACHECHECK_REVALIDATE ? net.cacheDate : Cy_XString::_CyNullString;
     return CommRequest(net.kind, url, net.headers, request.m_compress, tag, date, body, resource, out,
                        request.m_referer, request.m_timeout, request.m_retry, request.m_keepAlive, state);
 }
@@ -289,7 +291,7 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
     const bool notify = request->m_async == 1 && net.kind != 0 && net.kind != CY_LOAD_IMAGE;
     auto endNotice = [&] {
         if (notify)
-            NotifyCommProcess(2, net.url, net.requester, global);
+            NotifyCommProcess(CY_CPE_ENDED, net.url, net.requester, global);
     };
     auto finish = [&] {
         CloseAdaptor(net);
@@ -315,9 +317,9 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
     OpenAdaptor(net);
     LookUpCache(net, request->m_body);
     if (notify)
-        NotifyCommProcess(1, net.url, net.requester, global);
+        NotifyCommProcess(CY_CPE_STARTED, net.url, net.requester, global);
 
-    if (net.cacheState == 3) {
+    if (net.cacheState == CY_CACHECHECK_VALID) {
         Cy_Buffer plain = CachedData(net);
         if (global->IsClosing()) {
             CloseAdaptor(net);
@@ -455,8 +457,8 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
         if (target)
             target->KeepUntilRead(nullptr);
     } else if (ended && httpStatus == 304) {
-        if (net.cacheState != 4)
-            net.cacheState = 3;
+        if (net.cacheState != CY_CACHECHECK_REFETCH)
+            net.cacheState = CY_CACHECHECK_VALID;
         net.data = CachedData(net);
         if (net.data.IsEmpty()) {
             ReportSystemError(global, CY_LOAD_E_INVALID_CACHE, net.requester, __LINE__, {});
@@ -536,7 +538,7 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
         return result;
     };
 
-    if (net.cacheState == 3)
+    if (net.cacheState == CY_CACHECHECK_VALID)
         return done(Deliver(url, response, CachedData(net), mode));
 
     Cy_CommAnyResPtr resource = new Cy_CommAnyRes();
@@ -606,8 +608,8 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
             net.data = DecodeForAdaptor(net);
         delivered = Deliver(url, response, net.data, mode);
     } else if (httpStatus == 304) {
-        if (net.cacheState != 4)
-            net.cacheState = 3;
+        if (net.cacheState != CY_CACHECHECK_REFETCH)
+            net.cacheState = CY_CACHECHECK_VALID;
         net.data = CachedData(net);
         if (net.data.IsEmpty())
             ReportSystemError(net.global, CY_LOAD_E_INVALID_CACHE, requester, __LINE__, {});
