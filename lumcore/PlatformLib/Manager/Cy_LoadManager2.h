@@ -200,6 +200,9 @@ private:
     void LookUpCache(Network& net, const Cy_Buffer& body);
     Cy_Buffer CachedData(Network& net);
     Cy_Buffer DecodeForAdaptor(Network& net);
+    // The answer of a transfer that ended with 200 (its whole body) or 304.
+    void TakeFreshAnswer(Network& net, const Cy_Buffer& whole);
+    void TakeCachedAnswer(Network& net);
     int32_t StartTransfer(Network& net, Cy_LoadReqObject2& request, Cy_CommAnyRes* resource,
                           Cy_RequestObjectPtr& out, const int32_t* state);
     static Cy_Buffer HttpErrorBody(Cy_PlatformGlobal* global, int32_t status);

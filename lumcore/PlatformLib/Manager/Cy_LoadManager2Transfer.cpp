@@ -255,6 +255,27 @@ Cy_Buffer Cy_LoadManager2::DecodeForAdaptor(Network& net)
     return decoded;
 }
 
+// What an ended transfer answers is worked out alike on both roads; they
+// differ only in how they hand it to the response. The answer and what the
+// cache keeps of it end in net.data.
+void Cy_LoadManager2::TakeFreshAnswer(Network& net, const Cy_Buffer& whole)
+{
+    net.data = whole;
+    if (net.adaptor)
+        net.data = DecodeForAdaptor(net);
+}
+
+void Cy_LoadManager2::TakeCachedAnswer(Network& net)
+{
+    // Not modified: the record is valid again, unless it is to be fetched
+    // anew whatever the server says.
+    if (net.cacheState != CY_CACHECHECK_REFETCH)
+        net.cacheState = CY_CACHECHECK_VALID;
+    net.data = CachedData(net);
+    if (net.data.IsEmpty())
+        ReportSystemError(net.global, CY_LOAD_E_INVALID_CACHE, net.requester, __LINE__, {});
+}
+
 // --- queued road -----------------------------------------------------------
 
 int32_t Cy_LoadManager2::ProcessRequestHandler(Cy_QueueContext* context)
@@ -439,13 +460,12 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
         // The target has had every part; the whole body is put together
         // only for the adaptor's decoding and for the cache, so that an
         // answer in many parts is not copied once more for nothing.
-        if (net.adaptor || StoresAnswer(net.cacheState))
-            resource->GetAllData(net.data);
-        if (net.adaptor) {
-            Cy_Buffer decoded = DecodeForAdaptor(net);
-            static_cast<Cy_LoadResponseItem*>(item.Get())->m_body = decoded;
-            net.data = decoded;
+        if (net.adaptor || StoresAnswer(net.cacheState)) {
+            Cy_Buffer whole;
+            TakeFreshAnswer(net, resource->GetAllData(whole));
         }
+        if (net.adaptor)
+            static_cast<Cy_LoadResponseItem*>(item.Get())->m_body = net.data;
         endNotice();
         // A target that hands the end to the UI thread may keep the record
         // until it has been read there; whatever it did not take is let go.
@@ -457,11 +477,10 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
         if (target)
             target->KeepUntilRead(nullptr);
     } else if (ended && httpStatus == 304) {
-        if (net.cacheState != CY_CACHECHECK_REFETCH)
-            net.cacheState = CY_CACHECHECK_VALID;
-        net.data = CachedData(net);
+        TakeCachedAnswer(net);
         if (net.data.IsEmpty()) {
-            ReportSystemError(global, CY_LOAD_E_INVALID_CACHE, net.requester, __LINE__, {});
+            // Unlike the synchronous road's, the end comes without an item
+            // here, so the target is not told of it.
             endNotice();
             request->FireResponse(CY_RESPONSE_END, nullptr);
         } else {
@@ -603,16 +622,11 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
 
     int32_t delivered = -1;
     if (httpStatus == 200) {
-        net.data = received;
-        if (net.adaptor)
-            net.data = DecodeForAdaptor(net);
+        TakeFreshAnswer(net, received);
         delivered = Deliver(url, response, net.data, mode);
     } else if (httpStatus == 304) {
-        if (net.cacheState != CY_CACHECHECK_REFETCH)
-            net.cacheState = CY_CACHECHECK_VALID;
-        net.data = CachedData(net);
-        if (net.data.IsEmpty())
-            ReportSystemError(net.global, CY_LOAD_E_INVALID_CACHE, requester, __LINE__, {});
+        // A missing copy is delivered empty: the target hears of the end.
+        TakeCachedAnswer(net);
         delivered = Deliver(url, response, net.data, mode);
     } else {
         return done(fail(httpStatus, received));
