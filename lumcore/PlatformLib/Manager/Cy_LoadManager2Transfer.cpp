@@ -32,13 +32,18 @@ bool IsProtocol(const Cy_XString& protocol, const char* name)
     return protocol.CompareNoCase(name) == 0;
 }
 
+bool IsTransactionTarget(const Cy_Object* target)
+{
+    return target && target->IsInstanceOf(kDatasetItemType);
+}
+
 // Transactions, bodies sent with POST and multipart transfers answer one
 // request each: neither served from nor kept in the cache.
 bool IsCacheable(int32_t kind, const Cy_Buffer& body, Cy_Object* target)
 {
     if (kind == CY_LOAD_UPLOAD || kind == CY_LOAD_DOWNLOAD || !body.IsEmpty())
         return false;
-    return !(target && target->IsInstanceOf(kDatasetItemType));
+    return !IsTransactionTarget(target);
 }
 
 Cy_Object* OwnerForm(Cy_Object* requester)
@@ -479,10 +484,14 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
     } else if (ended && httpStatus == 304) {
         TakeCachedAnswer(net);
         if (net.data.IsEmpty()) {
-            // Unlike the synchronous road's, the end comes without an item
-            // here, so the target is not told of it.
+            // The end comes without an item, so the target is not told of
+            // it; a transaction's item is, with an empty answer, as on the
+            // synchronous road, so that its script hears the failure.
             endNotice();
-            request->FireResponse(CY_RESPONSE_END, nullptr);
+            Cy_ResponseItemPtr item;
+            if (IsTransactionTarget(response->GetTarget()))
+                item = request->CreateResponseItem();
+            request->FireResponse(CY_RESPONSE_END, item.Get());
         } else {
             Cy_ResponseItemPtr item(request->CreateResponseItem());
             static_cast<Cy_LoadResponseItem*>(item.Get())->m_body = net.data;
