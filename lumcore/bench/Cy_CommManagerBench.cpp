@@ -36,7 +36,7 @@ bool ThroughManager(const std::string& url, int loads)
     for (int i = 0; i < loads; ++i) {
         Cy_CommAnyResPtr response(new Cy_CommAnyRes());
         Cy_RequestObjectPtr request;
-        if (CommRequest(5, url.c_str(), Cy_VariableArray(), 0, Cy_XString(), Cy_XString(), Cy_Buffer(),
+        if (CommRequest(CY_LOAD_BUFFER, url.c_str(), Cy_VariableArray(), 0, Cy_XString(), Cy_XString(), Cy_Buffer(),
                         response.Get(), request, Cy_XString(), 30, 1, 1, &state) != 0)
             return false;
         responses.push_back(response);

@@ -1,8 +1,8 @@
 // Fuzzes the reading of transaction answers (XML, CSV, SSV and the binary
 // kinds) through a request's answer reader, once whole as the synchronous
 // road reads them and once cut at random into chunks as the platform
-// window hands them over, hunting for crashes, leaks and undefined
-// behaviour. It aborts when a law breaks:
+// window hands them over (the last with the end), hunting for crashes,
+// leaks and undefined behaviour. It aborts when a law breaks:
 //   - a read that fails says so: "ErrorCode" -1 among the named values;
 //   - an answer that reads whole without failing reads the same in chunks:
 //     the same named values, and datasets of the same names, rows and
@@ -109,13 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Cy_RequestDatasetInfoPtr request = Request(global);
         size_t from = 0;
-        for (size_t to : points) {
-            const Cy_Buffer chunk(answer + from, int(to - from));
-            from = to;
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            const Cy_Buffer chunk(answer + from, int(points[i] - from));
+            from = points[i];
             if (chunked.result >= 0)
                 chunked.result = request->ParseChunk(chunk, chunked.parameters, chunked.datasets);
         }
-        request->EndOfInput();
+        // The last piece comes with the end, as the platform window's end
+        // step brings it; the end runs after a failed chunk as well.
+        const Cy_Buffer last(answer + from, int(length - from));
+        const int32_t ended = request->ParseEnd(last, chunked.parameters, chunked.datasets, false);
+        if (chunked.result >= 0)
+            chunked.result = ended;
     }
     if (!FailureSaysSo(chunked))
         abort();

@@ -75,8 +75,8 @@ int32_t Cy_PlatformGlobal::RequestThemeStyle(Cy_XString& text)
     Cy_LoadResponse2Ptr response(new Cy_LoadResponse2());
     response->Attach(item.Get(), nullptr, this);
     Cy_RequestObjectPtr request;
-    const int32_t answer = ::RequestLoad(1, url, url, url, Cy_Buffer(), nullptr, CY_CACHELEVEL_SESSION, Cy_XString(),
-                                         0, 0, response.Get(), &request, GetADLUrl(), -1, -1, -1);
+    const int32_t answer = ::RequestLoad(CY_LOAD_IMAGE, url, url, url, Cy_Buffer(), nullptr, CY_CACHELEVEL_SESSION,
+                                         Cy_XString(), 0, 0, response.Get(), &request, GetADLUrl(), -1, -1, -1);
     if (answer == 1)
         response->WaitCompletion(-1);
     if (answer < 0)

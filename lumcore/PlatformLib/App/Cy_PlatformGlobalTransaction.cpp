@@ -1,7 +1,8 @@
 // Transactions, dataset URL loads and the multipart transfers: each builds
-// its request, hands it to the load manager and either waits for the end of
-// the load and finishes here, or returns at once and lets the platform
-// window finish it on the UI thread.
+// its request and hands it to the load manager. What the answer does is the
+// dataset resource item's: on the synchronous road it is finished here once
+// the load has ended, on the asynchronous road the platform window finishes
+// it on this thread when the answer has come.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -93,32 +94,13 @@ int32_t Cy_PlatformGlobal::Transaction(Cy_FormBase* form, const Cy_XString& id, 
                                 compress, response.Get(), base, kApplicationSetting, kApplicationSetting,
                                 kApplicationSetting);
 
-    if (async != 0) {
-        // Refused at once: finished here, with -1 unless the refusal left a
-        // code of its own.
-        if (result == -1) {
-            if (!item->GetResponseParameters().Lookup("ErrorCode"))
-                (void)item->GetResponseParameters().Add("ErrorCode", Cy_Variant(int32_t(-1)));
-            item->FinishTransaction();
-        }
-        return 0;
-    }
-    if (item->GetStatus() == -999)
-        return 0;
-    Cy_VariableArray& parameters = item->GetResponseParameters();
-    int32_t code = 0;
-    Cy_XString message;
-    if (!Cy_RequestDatasetInfo::ReadResult(parameters, 0, code, message) && result == -1) {
-        (void)parameters.Add("ErrorCode", Cy_Variant(int32_t(-1)));
-        code = -1;
-    }
-    request->ApplyResponseVariables(parameters);
-    request->SetResult(code, message);
-    if (code >= 0)
-        request->ApplyInputChanges();
-    if (item->GetResponseDatasets().GetCount() > 0)
-        (void)request->CopyResponseDatasets(item->GetResponseDatasets());
-    request->CallCallback();
+    // A refused load is finished here on either road; otherwise the
+    // synchronous road has its answer read by now, and the asynchronous
+    // one is finished by the platform window on this thread later.
+    if (result == -1)
+        item->FinishRefused();
+    else if (async == 0)
+        item->FinishTransaction();
     return 0;
 }
 
@@ -152,16 +134,9 @@ int32_t Cy_PlatformGlobal::LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* t
     const int32_t result = RunLoad(kind, Cy_XString(name ? name : ""), request->GetFullUrl(), url, body, form,
                                 cacheLevel, version, async, 0, response.Get(), base, kApplicationSetting,
                                 kApplicationSetting, kApplicationSetting);
-    if (async != 0 || item->GetStatus() == -999)
-        return result;
-    Cy_VariableArray& parameters = item->GetResponseParameters();
-    int32_t code = 0;
-    Cy_XString message;
-    (void)Cy_RequestDatasetInfo::ReadResult(parameters, 0, code, message);
-    request->ApplyResponseVariables(parameters);
-    request->SetResult(code, message);
-    (void)request->CopyResponseDatasets(item->GetResponseDatasets());
-    request->CallCallback();
+    // A dataset's load, refused or not, reports no code of its own.
+    if (async == 0)
+        item->FinishTransaction();
     return result;
 }
 

@@ -75,7 +75,7 @@ int32_t HeaderNumber(const Cy_XString& value)
 // the transport's default.
 int64_t BodyCeilingOf(const Cy_PlatformGlobal* global, int32_t kind)
 {
-    const int32_t mib = !global ? 0 : kind == 16 ? global->GetHttpDownloadLimit() : global->GetHttpTransferLimit();
+    const int32_t mib = !global ? 0 : kind == CY_LOAD_DOWNLOAD ? global->GetHttpDownloadLimit() : global->GetHttpTransferLimit();
     return mib > 0 ? int64_t(mib) << 20 : Cy_Http::kDefaultMaxBodyBytes;
 }
 
@@ -326,7 +326,7 @@ const char* Cy_CommContext::GetTypeName() const
 
 int32_t Cy_CommContext::Stop()
 {
-    m_state.store(CY_RESPONSE_CANCEL);
+    m_state.store(CY_COMM_STOPPED);
     // Only the cancel flag crosses threads: the worker that owns the
     // connection sees it, fails its transfer and closes the connection.
     std::lock_guard<std::mutex> lock(m_connLock);
@@ -350,7 +350,7 @@ void Cy_CommContext::SetConnection(Cy_Http* connection)
         m_connection = connection;
         // A stop that came before the connection was put here still
         // reaches it.
-        if (connection && m_state.load() == CY_RESPONSE_CANCEL)
+        if (connection && m_state.load() == CY_COMM_STOPPED)
             connection->CancelCommunication();
     }
     if (old && old.Get() != connection)
@@ -640,7 +640,7 @@ int32_t Cy_CommManager2::HasRequest(const Cy_PlatformGlobal* global, const Cy_Ob
             return 1;
     for (int k = 0; k < GetContextCount(); ++k) {
         auto* context = dynamic_cast<Cy_CommContext*>(GetContextAt(k));
-        if (!context || !context->m_thread || context->m_state.load() == CY_RESPONSE_CANCEL)
+        if (!context || !context->m_thread || context->m_state.load() == CY_COMM_STOPPED)
             continue;
         if (MatchesRequest(GetCurrentRequest(context), global, form, mode))
             return 1;
@@ -792,9 +792,9 @@ void Cy_CommManager2::ErrorOnOpening(Cy_CommContext* context, Cy_CommReqObject* 
     if (status == 0)
         status = StatusOfNoAnswer(*item, global, request, connection, connection->GetLastError(), {914, 919, 922, 929});
     item->m_status = status;
-    if (context->m_state.load() == CY_RESPONSE_CANCEL) {
+    if (context->m_state.load() == CY_COMM_STOPPED) {
         request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
-        context->m_state.store(2);
+        context->m_state.store(CY_COMM_READY);
         return;
     }
     request->FireResponse(CY_RESPONSE_ERROR, item);
@@ -802,9 +802,9 @@ void Cy_CommManager2::ErrorOnOpening(Cy_CommContext* context, Cy_CommReqObject* 
 
 void Cy_CommManager2::ErrorOnReading(Cy_CommContext* context, Cy_CommReqObject* request, Cy_Http* connection)
 {
-    if (context->m_state.load() == CY_RESPONSE_CANCEL) {
+    if (context->m_state.load() == CY_COMM_STOPPED) {
         request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
-        context->m_state.store(2);
+        context->m_state.store(CY_COMM_READY);
         return;
     }
     Cy_PlatformGlobal* global = request->GetPlatformGlobal();
@@ -898,7 +898,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
         connection->AddHeader("If-Modified-Since", request->m_lastModified, 1);
 
     Cy_Buffer body = request->m_body;
-    if (kind != 16 && !body.IsEmpty()) {
+    if (kind != CY_LOAD_DOWNLOAD && !body.IsEmpty()) {
         method = "POST";
         if (request->m_compress == 1) {
             Cy_Compress compressor;
@@ -906,10 +906,10 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             if (compressor.Encode(body, packed, -1) >= 0)
                 body = packed;
         }
-        if (kind == 3 || kind == 4) {
+        if (kind == CY_LOAD_FORM || kind == CY_LOAD_XML) {
             connection->AddHeader("Content-Type", "text/xml; charset=UTF-8", 1);
             connection->GetContents().AddContents(body);
-        } else if (kind == 9) {
+        } else if (kind == CY_LOAD_UPLOAD) {
             method = "MULTI";
             connection->GenerateBoundary();
             Cy_XString type;
@@ -928,8 +928,8 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
         if (const Cy_Variable* header = headers.GetAt(i))
             connection->AddHeader(header->name, header->value.ToString(), 1);
 
-    Cy_EventObject* uploadEvent = kind == 9 ? connection->GetUploadEvent() : nullptr;
-    Cy_EventObject* downloadEvent = kind == 16 ? connection->GetDownloadEvent() : nullptr;
+    Cy_EventObject* uploadEvent = kind == CY_LOAD_UPLOAD ? connection->GetUploadEvent() : nullptr;
+    Cy_EventObject* downloadEvent = kind == CY_LOAD_DOWNLOAD ? connection->GetDownloadEvent() : nullptr;
     if (uploadEvent)
         uploadEvent->AddHandler(request, CyEventHandler(&Cy_CommReqObject::OnUploadProgress));
     if (downloadEvent)
@@ -945,11 +945,11 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
         --attempts;
         connection->transferKind = kind;
         const int32_t opened = connection->Open(url, method, body, sendsBody ? 0 : -1, -1);
-        if (kind == 9 || kind == 16) {
+        if (kind == CY_LOAD_UPLOAD || kind == CY_LOAD_DOWNLOAD) {
             if (global)
                 global->SetTransferSize(connection->GetContentLength());
         }
-        if (kind == 9)
+        if (kind == CY_LOAD_UPLOAD)
             detach(uploadEvent);
         if (GetRunState() == -1) {
             request->FireResponse(CY_RESPONSE_TERMINATE, nullptr);
@@ -966,11 +966,11 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
         int64_t received = 0;
         int32_t read = 0;
         for (;;) {
-            if (context->m_state.load() == CY_RESPONSE_CANCEL) {
+            if (context->m_state.load() == CY_COMM_STOPPED) {
                 read = -1;
                 break;
             }
-            read = kind == 16 ? connection->ReadStep(-1) : connection->Read(-1);
+            read = kind == CY_LOAD_DOWNLOAD ? connection->ReadStep(-1) : connection->Read(-1);
             if (read <= 0)
                 break;
             Cy_CommResItemPtr item(new Cy_CommResItem());
@@ -982,7 +982,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             item->m_length = announced.IsEmpty() ? 0 : HeaderNumber(announced);
             received += item->m_data.GetLength();
             request->FireResponse(CY_RESPONSE_PROCESS, item);
-            if (kind == 16)
+            if (kind == CY_LOAD_DOWNLOAD)
                 detach(downloadEvent);
         }
 
@@ -1036,5 +1036,5 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
     detach(downloadEvent);
     finish();
     // A stop that came after the transfer had reported its end is spent.
-    context->m_state.store(2);
+    context->m_state.store(CY_COMM_READY);
 }

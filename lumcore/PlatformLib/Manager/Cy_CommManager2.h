@@ -19,6 +19,7 @@
 #include "lumbase/thread/Cy_QueueManager.h"
 #include "lumbase/thread/Cy_Thread.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadKind.h"
 
 #include <atomic>
 #include <cstdint>
@@ -128,7 +129,7 @@ public:
     Cy_XString m_lastModified;
     Cy_VariableArray m_headers;
     Cy_XString m_url;
-    int32_t m_kind = 0;
+    int32_t m_kind = 0;  // CY_LOAD_..., as the load manager asked
     int32_t m_compress = 0;
     Cy_XString m_referer;
 
@@ -138,20 +139,28 @@ private:
 };
 using Cy_CommReqObjectPtr = Cy_ObjectPtrT<Cy_CommReqObject>;
 
+// A worker context's state: ready for transfers, or stopped by Stop until
+// the worker has ended the transfer it was running. The stopped state has
+// the number of a cancelled event, which a stopped transfer fires.
+enum : int32_t {
+    CY_COMM_READY = 2,
+    CY_COMM_STOPPED = -9,
+};
+
 // A worker's context: its connection lives from one transfer to the next.
 class Cy_CommContext : public Cy_QueueContext {
     CY_DECLARE_TYPE()
 public:
     ~Cy_CommContext() override;
     const char* GetTypeName() const override;
-    // state := -9; cancels and closes the connection (from any thread).
+    // Stopped; cancels and closes the connection (from any thread).
     virtual int32_t Stop();
 
     // The connection, counted; set and dropped by the worker under m_connLock.
     Cy_ObjectPtrT<Cy_Http> GetConnection();
     void SetConnection(Cy_Http* connection);
 
-    std::atomic<int32_t> m_state{2};
+    std::atomic<int32_t> m_state{CY_COMM_READY};
 
 private:
     std::mutex m_connLock;

@@ -149,12 +149,13 @@ int32_t Cy_DatasetResourceItem::OnLoadEnded(Cy_ResourceManager2* manager, Cy_Loa
         (void)PostToWindow(CY_PWM_TRANSACTIONEND, bytes, std::move(m_offeredLoad));
         return 0;
     }
+    // The caller's own thread waits for this end: the whole answer is read
+    // here, on the road an asynchronous answer takes on the UI thread.
     m_offeredLoad = nullptr;
     Cy_Buffer body;
     if (response)
         (void)response->GetBuffer(body);
-    if (m_request)
-        (void)m_request->ParseWhole(body, m_parameters, m_datasets);
+    ReadAnswerEnd(body, true);
     return OnDataLoaded(manager, bytes);
 }
 
@@ -166,6 +167,12 @@ int32_t Cy_DatasetResourceItem::OnLoadFailed(Cy_LoadResponse2* response, int32_t
     if (m_request && m_request->GetAsync() == 1)
         (void)SendToWindow(CY_PWM_TRANSACTIONCALLBACK, nullptr);
     return code;
+}
+
+void Cy_DatasetResourceItem::ReadAnswerEnd(const Cy_Buffer& last, bool shareLast)
+{
+    if (m_request)
+        (void)m_request->ParseEnd(last, m_parameters, m_datasets, shareLast);
 }
 
 void Cy_DatasetResourceItem::ProcessChunk(const Cy_Variant* args, int argc)
@@ -180,10 +187,8 @@ void Cy_DatasetResourceItem::EndTransaction(const Cy_Variant* args, int argc)
     if (!m_request)
         return;
     Cy_ObjectPtr hold(this);
-    const Cy_Buffer bytes = args && argc >= 1 ? args[0].Deref().GetBlobRaw() : Cy_Buffer();
-    if (bytes.GetLength() > 0)
-        (void)m_request->ParseChunk(bytes, m_parameters, m_datasets);
-    m_request->EndOfInput();
+    // The posted bytes are copied, as every part of this road is.
+    ReadAnswerEnd(args && argc >= 1 ? args[0].Deref().GetBlobRaw() : Cy_Buffer(), false);
     (void)OnDataLoaded(nullptr, Cy_Buffer());
     if (LiveWindow())
         FinishTransaction();
@@ -193,7 +198,7 @@ void Cy_DatasetResourceItem::FinishTransaction()
 {
     // Once only: a failure reported on the loading thread and the caller's
     // own finish must not call the script back twice.
-    if (!m_request || GetStatus() == -999 || m_finished)
+    if (!m_request || GetStatus() == CY_RESPONSE_TERMINATE || m_finished)
         return;
     Cy_ObjectPtr hold(this);
     Cy_RequestDatasetInfoPtr request = m_request;
@@ -205,5 +210,18 @@ void Cy_DatasetResourceItem::FinishTransaction()
     request->SetResult(errorCode, message);
     if (errorCode >= 0)
         request->ApplyInputChanges();
+    // The asynchronous road has fed the client datasets as the answer came;
+    // the synchronous one copies the answer's datasets in now.
+    if (request->GetAsync() == 0)
+        (void)request->CopyResponseDatasets(m_datasets);
     request->CallCallback();
+}
+
+void Cy_DatasetResourceItem::FinishRefused()
+{
+    // A load refused before it started fired nothing: its failure is -1
+    // unless the refusal left a code of its own.
+    if (!m_parameters.Lookup("ErrorCode"))
+        (void)m_parameters.Add("ErrorCode", Cy_Variant(int32_t(-1)));
+    FinishTransaction();
 }

@@ -1,11 +1,13 @@
 // The resource item that receives a transaction's or dataset URL load's
-// answer. On the synchronous road it reads the whole answer when the load
-// ends; on the asynchronous road the loading thread only copies each chunk
-// into a message to the platform window, whose handlers read it on the UI
-// thread in arrival order (ProcessChunk, EndTransaction) and then finish
-// the transaction there (FinishTransaction). The loading thread waits for
-// the UI thread to take a chunk only when nothing more of the load has come
-// behind it yet, and never for the end.
+// answer. Both roads read the answer through the request's one reader and
+// finish through the same step (FinishTransaction); they differ only in
+// where that runs. On the synchronous road the caller's thread reads the
+// whole answer when the load ends and then finishes. On the asynchronous
+// road the loading thread only copies each chunk into a message to the
+// platform window, whose handlers read it on the UI thread in arrival order
+// (ProcessChunk, EndTransaction) and then finish the transaction there.
+// The loading thread waits for the UI thread to take a chunk only when
+// nothing more of the load has come behind it yet, and never for the end.
 #pragma once
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
@@ -34,8 +36,14 @@ public:
     void ProcessChunk(const Cy_Variant* args, int argc) override;
     void EndTransaction(const Cy_Variant* args, int argc) override;
     // Applies the answer and calls the script back, once; never for a
-    // terminated item.
+    // terminated item. The answer's named values go to the variables, its
+    // result to the request, the sent changes become the input datasets'
+    // own unless the result is negative, and, on the synchronous road, the
+    // answer's datasets are copied into the client datasets.
     void FinishTransaction() override;
+    // The same for a load refused before it started: "ErrorCode" -1 first,
+    // unless the refusal left a code of its own.
+    void FinishRefused();
 
     // The item's variables are the answer's named values: whoever refuses
     // the load before it starts (a duplicate transaction) leaves its code
@@ -49,6 +57,8 @@ public:
     int32_t IsFinished() const { return m_finished; }
 
 private:
+    // The end of the answer with its last bytes, on either road.
+    void ReadAnswerEnd(const Cy_Buffer& last, bool shareLast);
     // The platform window of a global that is not closing, or null. On the
     // UI thread only.
     Cy_PlatformWnd* LiveWindow() const;

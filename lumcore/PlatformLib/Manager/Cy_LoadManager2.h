@@ -14,6 +14,7 @@
 #include "lumbase/thread/Cy_QueueManager.h"
 #include "lumbase/thread/Cy_Thread.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/Manager/Cy_LoadKind.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
 
 #include <atomic>
@@ -25,19 +26,6 @@ struct Cy_FmtArg;
 class Cy_CommAnyRes;
 class Cy_PlatformGlobal;
 class Cy_ProtocolAdaptorFunction;
-
-// Load kinds: what a load is for.
-enum : int32_t {
-    CY_LOAD_IMAGE = 1,
-    CY_LOAD_HELP_PACKAGE = 2,
-    CY_LOAD_FORM = 3,
-    CY_LOAD_XML = 4,
-    CY_LOAD_BUFFER = 5,
-    CY_LOAD_DATA = 8,
-    CY_LOAD_UPLOAD = 9,
-    CY_LOAD_DOWNLOAD = 16,
-    CY_LOAD_SCRIPT = 17,
-};
 
 // One load waiting for or running on a handler; its name is its key in the
 // waiting list.
@@ -164,7 +152,7 @@ protected:
 
     // The ways out of the manager, which tests may watch: failures reported
     // for a requester (HTTP failures with their status), and the start
-    // (phase 1) and end (phase 2) of a queued network load.
+    // (CY_CPE_STARTED) and end (CY_CPE_ENDED) of a queued network load.
     virtual void ReportSystemError(Cy_PlatformGlobal* global, int32_t code, const Cy_Object* requester, int line,
                                    std::span<const Cy_FmtArg> args);
     virtual void ReportHttpError(Cy_PlatformGlobal* global, int32_t code, int32_t status, const Cy_XString& url,
@@ -212,6 +200,9 @@ private:
     void LookUpCache(Network& net, const Cy_Buffer& body);
     Cy_Buffer CachedData(Network& net);
     Cy_Buffer DecodeForAdaptor(Network& net);
+    // The answer of a transfer that ended with 200 (its whole body) or 304.
+    void TakeFreshAnswer(Network& net, const Cy_Buffer& whole);
+    void TakeCachedAnswer(Network& net);
     int32_t StartTransfer(Network& net, Cy_LoadReqObject2& request, Cy_CommAnyRes* resource,
                           Cy_RequestObjectPtr& out, const int32_t* state);
     static Cy_Buffer HttpErrorBody(Cy_PlatformGlobal* global, int32_t status);

@@ -8,7 +8,9 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
+#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Manager/Cy_CommProcEventAgent.h"
 #include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
 #include "PlatformLib/Manager/Cy_LoadManager2_p.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
@@ -30,13 +32,18 @@ bool IsProtocol(const Cy_XString& protocol, const char* name)
     return protocol.CompareNoCase(name) == 0;
 }
 
+bool IsTransactionTarget(const Cy_Object* target)
+{
+    return target && target->IsInstanceOf(kDatasetItemType);
+}
+
 // Transactions, bodies sent with POST and multipart transfers answer one
 // request each: neither served from nor kept in the cache.
 bool IsCacheable(int32_t kind, const Cy_Buffer& body, Cy_Object* target)
 {
     if (kind == CY_LOAD_UPLOAD || kind == CY_LOAD_DOWNLOAD || !body.IsEmpty())
         return false;
-    return !(target && target->IsInstanceOf(kDatasetItemType));
+    return !IsTransactionTarget(target);
 }
 
 Cy_Object* OwnerForm(Cy_Object* requester)
@@ -84,7 +91,7 @@ struct Cy_LoadManager2::Network {
     Cy_ProtocolAdaptorFunction* adaptor = nullptr;
     Cy_VariableArray headers;
 
-    int32_t cacheState = 0;
+    int32_t cacheState = CY_CACHECHECK_UNUSED;
     Cy_XString cacheTag;
     Cy_XString cacheDate;
     Cy_Buffer cacheContent;
@@ -177,13 +184,13 @@ void Cy_LoadManager2::CloseAdaptor(Network& net)
 
 void Cy_LoadManager2::LookUpCache(Network& net, const Cy_Buffer& body)
 {
-    net.cacheState = 0;
+    net.cacheState = CY_CACHECHECK_UNUSED;
     if (!IsCacheable(net.kind, body, net.response->GetTarget()))
         return;
     net.cacheState = CheckCache(net.global, net.url, net.level, net.version, net.cacheTag, net.cacheDate,
                                 net.cacheContent, net.cacheLength);
-    if (net.cacheState < 0 || net.cacheState > 4)
-        net.cacheState = 0;
+    if (net.cacheState < CY_CACHECHECK_UNUSED || net.cacheState > CY_CACHECHECK_REFETCH)
+        net.cacheState = CY_CACHECHECK_UNUSED;
 }
 
 Cy_Buffer Cy_LoadManager2::CachedData(Network& net)
@@ -211,8 +218,8 @@ int32_t Cy_LoadManager2::StartTransfer(Network& net, Cy_LoadReqObject2& request,
         url = net.adaptor->GetUsingProtocol();
         url += net.url.Mid(at);
     }
-    const Cy_XString& tag = net.cacheState == 2 ? net.cacheTag : Cy_XString::_CyNullString;
-    const Cy_XString& date = net.cacheState == 2 ? net.cacheDate : Cy_XString::_CyNullString;
+    const Cy_XString& tag = net.cacheState == CY_CACHECHECK_REVALIDATE ? net.cacheTag : Cy_XString::_CyNullString;
+    const Cy_XString& date = net.cacheState == CY_CACHECHECK_REVALIDATE ? net.cacheDate : Cy_XString::_CyNullString;
     return CommRequest(net.kind, url, net.headers, request.m_compress, tag, date, body, resource, out,
                        request.m_referer, request.m_timeout, request.m_retry, request.m_keepAlive, state);
 }
@@ -253,6 +260,27 @@ Cy_Buffer Cy_LoadManager2::DecodeForAdaptor(Network& net)
     return decoded;
 }
 
+// What an ended transfer answers is worked out alike on both roads; they
+// differ only in how they hand it to the response. The answer and what the
+// cache keeps of it end in net.data.
+void Cy_LoadManager2::TakeFreshAnswer(Network& net, const Cy_Buffer& whole)
+{
+    net.data = whole;
+    if (net.adaptor)
+        net.data = DecodeForAdaptor(net);
+}
+
+void Cy_LoadManager2::TakeCachedAnswer(Network& net)
+{
+    // Not modified: the record is valid again, unless it is to be fetched
+    // anew whatever the server says.
+    if (net.cacheState != CY_CACHECHECK_REFETCH)
+        net.cacheState = CY_CACHECHECK_VALID;
+    net.data = CachedData(net);
+    if (net.data.IsEmpty())
+        ReportSystemError(net.global, CY_LOAD_E_INVALID_CACHE, net.requester, __LINE__, {});
+}
+
 // --- queued road -----------------------------------------------------------
 
 int32_t Cy_LoadManager2::ProcessRequestHandler(Cy_QueueContext* context)
@@ -289,7 +317,7 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
     const bool notify = request->m_async == 1 && net.kind != 0 && net.kind != CY_LOAD_IMAGE;
     auto endNotice = [&] {
         if (notify)
-            NotifyCommProcess(2, net.url, net.requester, global);
+            NotifyCommProcess(CY_CPE_ENDED, net.url, net.requester, global);
     };
     auto finish = [&] {
         CloseAdaptor(net);
@@ -315,9 +343,9 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
     OpenAdaptor(net);
     LookUpCache(net, request->m_body);
     if (notify)
-        NotifyCommProcess(1, net.url, net.requester, global);
+        NotifyCommProcess(CY_CPE_STARTED, net.url, net.requester, global);
 
-    if (net.cacheState == 3) {
+    if (net.cacheState == CY_CACHECHECK_VALID) {
         Cy_Buffer plain = CachedData(net);
         if (global->IsClosing()) {
             CloseAdaptor(net);
@@ -437,13 +465,12 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
         // The target has had every part; the whole body is put together
         // only for the adaptor's decoding and for the cache, so that an
         // answer in many parts is not copied once more for nothing.
-        if (net.adaptor || StoresAnswer(net.cacheState))
-            resource->GetAllData(net.data);
-        if (net.adaptor) {
-            Cy_Buffer decoded = DecodeForAdaptor(net);
-            static_cast<Cy_LoadResponseItem*>(item.Get())->m_body = decoded;
-            net.data = decoded;
+        if (net.adaptor || StoresAnswer(net.cacheState)) {
+            Cy_Buffer whole;
+            TakeFreshAnswer(net, resource->GetAllData(whole));
         }
+        if (net.adaptor)
+            static_cast<Cy_LoadResponseItem*>(item.Get())->m_body = net.data;
         endNotice();
         // A target that hands the end to the UI thread may keep the record
         // until it has been read there; whatever it did not take is let go.
@@ -455,13 +482,16 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
         if (target)
             target->KeepUntilRead(nullptr);
     } else if (ended && httpStatus == 304) {
-        if (net.cacheState != 4)
-            net.cacheState = 3;
-        net.data = CachedData(net);
+        TakeCachedAnswer(net);
         if (net.data.IsEmpty()) {
-            ReportSystemError(global, CY_LOAD_E_INVALID_CACHE, net.requester, __LINE__, {});
+            // The end comes without an item, so the target is not told of
+            // it; a transaction's item is, with an empty answer, as on the
+            // synchronous road, so that its script hears the failure.
             endNotice();
-            request->FireResponse(CY_RESPONSE_END, nullptr);
+            Cy_ResponseItemPtr item;
+            if (IsTransactionTarget(response->GetTarget()))
+                item = request->CreateResponseItem();
+            request->FireResponse(CY_RESPONSE_END, item.Get());
         } else {
             Cy_ResponseItemPtr item(request->CreateResponseItem());
             static_cast<Cy_LoadResponseItem*>(item.Get())->m_body = net.data;
@@ -536,7 +566,7 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
         return result;
     };
 
-    if (net.cacheState == 3)
+    if (net.cacheState == CY_CACHECHECK_VALID)
         return done(Deliver(url, response, CachedData(net), mode));
 
     Cy_CommAnyResPtr resource = new Cy_CommAnyRes();
@@ -601,16 +631,11 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
 
     int32_t delivered = -1;
     if (httpStatus == 200) {
-        net.data = received;
-        if (net.adaptor)
-            net.data = DecodeForAdaptor(net);
+        TakeFreshAnswer(net, received);
         delivered = Deliver(url, response, net.data, mode);
     } else if (httpStatus == 304) {
-        if (net.cacheState != 4)
-            net.cacheState = 3;
-        net.data = CachedData(net);
-        if (net.data.IsEmpty())
-            ReportSystemError(net.global, CY_LOAD_E_INVALID_CACHE, requester, __LINE__, {});
+        // A missing copy is delivered empty: the target hears of the end.
+        TakeCachedAnswer(net);
         delivered = Deliver(url, response, net.data, mode);
     } else {
         return done(fail(httpStatus, received));

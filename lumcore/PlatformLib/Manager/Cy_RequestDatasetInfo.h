@@ -111,17 +111,32 @@ public:
     Cy_Dataset* LookupClientDataset(const Cy_XString& clientId) const;
 
     // --- the answer -------------------------------------------------------------------
+    // Every answer is read on one road, whichever thread it arrives on: its
+    // parts in arrival order (ParseChunk), then its end with the bytes that
+    // came last (ParseEnd). The synchronous road has the whole answer at its
+    // end and gives it as the last part (ParseWhole).
+    //
     // One received chunk, parsed as far as it goes into the response
-    // parameters and datasets. 0, or -1 with "ErrorCode" -1 and a message
-    // written into the parameters.
+    // parameters and datasets; copied into the stream. 0, or -1 with
+    // "ErrorCode" -1 and a message written into the parameters (an empty
+    // chunk is refused as "Stream Data is null!").
     int32_t ParseChunk(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
-    // The whole answer at once (the synchronous road): as ParseChunk, then
-    // the end of the input, through the same readers. 0, or -1 with the
-    // error in the parameters for an answer of no known format.
-    int32_t ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
+    // The end of the answer with its last bytes (empty: the parts before
+    // brought them all): they are read as a part, then the input ends
+    // (EndOfInput). shareLast hands the last bytes' block to the stream
+    // instead of a copy, for a buffer nobody writes to any more. An answer
+    // that brought no byte at all acknowledges nothing: it fails as an
+    // answer of no known format. 0, or -1 with the error in the parameters.
+    int32_t ParseEnd(const Cy_Buffer& last, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
+                     bool shareLast);
+    // The whole answer at once: its end, with every byte as the last part.
+    int32_t ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets)
+    {
+        return ParseEnd(bytes, parameters, datasets, true);
+    }
     // The input has ended: what waited for a line or record end is read
     // and the reader finishes the dataset in progress; a body still of no
-    // known kind gets the error ParseWhole gives it.
+    // known kind fails as an answer of no known format.
     void EndOfInput();
     // The data kind the answer was recognised as (0 before any byte).
     int32_t GetDataKind() const;
@@ -208,8 +223,7 @@ private:
     // Writes the error and stops the reading: what the answer sends after
     // it can no longer reach the parameters and overwrite the error.
     void FailAnswer(Cy_VariableArray& parameters, const char* message);
-    int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
-                 const char* streamError);
+    int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets, bool share);
     bool MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
     // Hands the ready data to the reader until it takes no more; while more
     // may follow, an XML construct or text run cut by the chunk's end waits.

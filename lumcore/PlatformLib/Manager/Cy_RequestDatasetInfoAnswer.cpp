@@ -174,7 +174,7 @@ void Cy_RequestDatasetInfo::DrainLastRecord()
 }
 
 int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
-                                    const char* streamError)
+                                    bool share)
 {
     // A failed answer stays failed: later chunks are not read.
     if (m_answerFailed)
@@ -183,12 +183,14 @@ int32_t Cy_RequestDatasetInfo::Feed(const Cy_Buffer& bytes, Cy_VariableArray& pa
         m_stream = std::make_unique<Cy_DataStream>();
     // A part is copied into the stream rather than shared: taking over the
     // block posted from the loading thread measured slower per transaction
-    // than the copy (the whole body of the synchronous road is shared).
-    const int appended = m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), m_received ? 1 : 0);
+    // than the copy. The whole body of the synchronous road is shared.
+    const int flag = m_received ? 1 : 0;
+    const int appended = share ? m_stream->AppendRawdata(bytes, flag)
+                               : m_stream->AppendRawdata(bytes.GetData(), bytes.GetLength(), flag);
     if (bytes.GetLength() > 0)
         m_received = 1;
     if (appended < 0) {
-        FailAnswer(parameters, streamError);
+        FailAnswer(parameters, kStreamNull);
         return -1;
     }
     const int32_t kind = m_stream->dataKind;
@@ -212,7 +214,7 @@ int32_t Cy_RequestDatasetInfo::ParseChunk(const Cy_Buffer& bytes, Cy_VariableArr
 {
     m_answerParameters = &parameters;
     m_answerDatasets = &datasets;
-    return Feed(bytes, parameters, datasets, kStreamNull);
+    return Feed(bytes, parameters, datasets, false);
 }
 
 void Cy_RequestDatasetInfo::EndOfInput()
@@ -243,36 +245,19 @@ void Cy_RequestDatasetInfo::EndOfInput()
         (void)m_dataReader->LoadCompleted();
 }
 
-// The whole answer goes through the same reader as the chunks of an
-// asynchronous answer, so that one answer gives the same values and
-// datasets on both roads.
-int32_t Cy_RequestDatasetInfo::ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters,
-                                          Cy_DatasetArray& datasets)
+// The end goes through the same reader as the parts, so that one answer
+// gives the same values and datasets whether it came in parts or whole.
+int32_t Cy_RequestDatasetInfo::ParseEnd(const Cy_Buffer& last, Cy_VariableArray& parameters,
+                                        Cy_DatasetArray& datasets, bool shareLast)
 {
-    if (!m_stream)
-        m_stream = std::make_unique<Cy_DataStream>();
-    // The whole body is shared with the stream, not copied.
-    const int appended = m_stream->AppendRawdata(bytes, m_received ? 1 : 0);
-    if (bytes.GetLength() > 0)
-        m_received = 1;
-    if (appended >= 0)
-        (void)m_stream->EndRawdata();
-    const int32_t kind = m_stream->dataKind;
-    if (appended < 0 || (kind == CY_DSKIND_UNKNOWN && m_received) || kind == CY_DSKIND_BINARY) {
-        FailAnswer(parameters, kBadFormat);
-        return -1;
-    }
-    if (!m_stream->IsText() && kind != CY_DSKIND_BIN)
-        return 0;
     m_answerParameters = &parameters;
     m_answerDatasets = &datasets;
-    if (m_stream->GetDataSize() > 0 && MakeReader(parameters, datasets)) {
-        Drain(false);
-        DrainLastRecord();
-    }
-    if (m_dataReader)
-        (void)m_dataReader->LoadCompleted();
-    return 0;
+    if (!last.IsEmpty())
+        (void)Feed(last, parameters, datasets, shareLast);
+    if (!m_received && !m_answerFailed)
+        FailAnswer(parameters, kBadFormat);
+    EndOfInput();
+    return m_answerFailed ? -1 : 0;
 }
 
 // --- where datasets go ------------------------------------------------------------------

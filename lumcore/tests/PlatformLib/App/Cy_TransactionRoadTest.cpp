@@ -68,6 +68,10 @@ TEST_F(Road, EveryEnvelopeAgainstEveryKindOfAnswer)
         {"dropped", DroppedAnswer(xml.substr(0, xml.size() / 2)), failed, untouched, CY_ROWTYPE_UPDATE},
         // An empty 200 is no acknowledgement: the sent change stays unsaved.
         {"empty", OkAnswer(""), failed, untouched, CY_ROWTYPE_UPDATE},
+        // Not modified, with no copy to serve: no answer at all, on either
+        // road. Before, the asynchronous road never called back.
+        {"304 without a copy", ScriptedHttpPeer::Answer("HTTP/1.1 304 Not Modified\r\n\r\n"),
+         "t1|-1|invalid lumetra platform communication format;", untouched, CY_ROWTYPE_UPDATE},
     };
     const std::string bodies[] = {kXmlBody, kBinBody, kSsvBody};
 

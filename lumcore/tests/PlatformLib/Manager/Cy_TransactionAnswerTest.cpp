@@ -295,6 +295,30 @@ TEST_F(AnswerTest, UndecodableAnswersReportMinusOne)
     EXPECT_EQ(wholeParameters.Lookup("ErrorMsg")->value.ToString(), "invalid lumetra platform communication format");
 }
 
+// An answer that ends without a single byte acknowledges nothing, on
+// either road: read whole at the end of a synchronous load, or ended on the
+// UI thread after no part at all, it fails as an answer of no known format.
+TEST_F(AnswerTest, AnAnswerWithoutAByteFailsOnBothRoads)
+{
+    for (const int32_t async : {0, 1}) {
+        SCOPED_TRACE(async ? "async" : "sync");
+        Cy_RequestDatasetInfoPtr request = Transaction("dsOut=out", async);
+        Cy_DatasetResourceItemPtr item(new Cy_DatasetResourceItem(request.Get()));
+        if (async) {
+            Cy_Variant args[2];
+            args[0].SetBinary(Cy_Buffer());
+            args[1].SetObject(item.Get(), 0);
+            item->EndTransaction(args, 2);
+        } else {
+            Cy_LoadResponse2Ptr response(new Cy_LoadResponse2);
+            (void)item->OnLoadEnded(nullptr, response.Get(), Cy_Buffer());
+        }
+        item->FinishTransaction();
+        EXPECT_EQ(request->GetErrorCode(), -1);
+        EXPECT_EQ(request->GetErrorMessage(), "invalid lumetra platform communication format");
+    }
+}
+
 // A chunk the stream refuses fails the answer for good: what follows it,
 // here the rest of the open ErrorCode parameter, is not read over the error.
 TEST_F(AnswerTest, AFailedChunkKeepsItsErrorToTheEnd)
