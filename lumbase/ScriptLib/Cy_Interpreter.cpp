@@ -32,6 +32,7 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/ScriptLib/Cy_JStringObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
 #include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
@@ -83,6 +84,11 @@ enum : uint32_t {
     E_NEWPARTS = 0x100000,
     // With E_RESOLVED: a type word's constant, which `is` compares by tag.
     E_TYPEWORD = 0x10000,
+    // A method of a primitive text kept for its call (PushTextMember): the
+    // value is the text, the holder the prototype a wrapper of it would be
+    // linked to (counted), row the member operation, whose name the call
+    // finds on that prototype as the wrapper's chain would (CallOnText).
+    E_TEXTMEMBER = 0x800000,
 };
 
 constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value
@@ -1874,6 +1880,21 @@ private:
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
     // PushMember in every case.
     [[gnu::noinline]] int32_t PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
+    // PushMember on a settled primitive text: its `length` read at once, a
+    // method of the text's prototype kept for its call (E_TEXTMEMBER), else
+    // PushMemberGeneral.
+    [[gnu::noinline]] int32_t PushTextMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
+    // Whether the operation after at reads the top entry's value at once
+    // (as an operand, the value stored, a condition or the last argument).
+    bool ValueReadNext(int at) const;
+    // The call of an E_TEXTMEMBER callee: a method that reads only the text
+    // runs on it (true, code set); anything else leaves the callee as the
+    // wrapper's road leaves it and false (TextMemberOnWrapper).
+    bool CallOnText(CallParts call, Cy_Variant& out, Cy_XString& failName, int32_t& code);
+    // An E_TEXTMEMBER entry becomes what a member read through a wrapper
+    // leaves: the name, held by a wrapper of the text linked to the kept
+    // prototype. False when no wrapper can be made.
+    bool TextMemberOnWrapper(Cy_Variant& entry, Info& info);
     [[gnu::always_inline]] inline bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
@@ -4043,10 +4064,14 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     const int pos = m_f.top - 1;
     const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
     const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
-    if (pos < 0 || !text || !(m_f.infos[pos].flags & E_RESOLVED) || (hint < 0 && !InheritedHint(hint)))
+    if (pos < 0 || !text || !(m_f.infos[pos].flags & E_RESOLVED))
         return PushMemberGeneral(op, mark, callNext, at);
     Info& base = m_f.infos[pos];
     const Cy_Variant& direct = m_f.values[pos].Deref();
+    if (direct.GetTag() == CY_VT_STRING)
+        return PushTextMember(op, mark, callNext, at);
+    if (hint < 0 && !InheritedHint(hint))
+        return PushMemberGeneral(op, mark, callNext, at);
     Cy_Object* const found = direct.GetTag() == CY_VT_OBJECT ? direct.GetObjectRaw() : nullptr;
     if (!found || &typeid(*found) != &typeid(Cy_JObjectObject))
         return PushMemberGeneral(op, mark, callNext, at);
@@ -4087,6 +4112,146 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     base.row = row;
     DropPending(base.pending);
     return 0;
+}
+
+namespace {
+
+// Whether a site's name is "length", told by its letters.
+bool IsLengthName(const char* name) { return name[0] == 'l' && std::strcmp(name, "length") == 0; }
+
+// The member of a text's prototype a site names, tried first at the
+// position the site's hint keeps (an inherited hint: the prototype stands
+// where a plain object's would), which then follows what was found.
+const Cy_Variable* TextPrototypeMember(const Cy_JObjectObject& prototype, const Cy_ExprOp& op, const char* name)
+{
+    const Cy_VariableArrayObject* const table = prototype.GetMembers().Get();
+    if (!table)
+        return nullptr;
+    std::atomic_ref<int32_t> hint(op.op_hint);
+    const int32_t guess = hint.load(std::memory_order_relaxed);
+    if (InheritedHint(guess))
+        if (const Cy_Variable* member = table->GetPtrAtClosed(kHintInherited - guess);
+            member && SameName(member->name, name))
+            return member;
+    const int index = table->IndexOf(name);
+    if (index < 0)
+        return nullptr;
+    hint.store(kHintInherited - index, std::memory_order_relaxed);
+    return table->GetPtrAt(index);
+}
+
+// The function a member holds, when it is a plain function (no accessor),
+// else null.
+const Cy_JFunctionObject* PlainFunctionIn(const Cy_Variable& member)
+{
+    const Cy_Variant& value = member.value;
+    Cy_Object* const object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+    if (!object || &typeid(*object) != &typeid(Cy_JFunctionObject))
+        return nullptr;
+    const auto* function = static_cast<const Cy_JFunctionObject*>(object);
+    const int32_t kind = function->GetFunctionKind();
+    return kind >= CY_JFUNC_GETTER && kind <= CY_JFUNC_ACCESSOR ? nullptr : function;
+}
+
+}  // namespace
+
+bool Machine::ValueReadNext(int at) const
+{
+    if (at < 0 || at + 1 >= m_ops.GetCount())
+        return false;
+    const Cy_ExprOp& next = m_ops[at + 1];
+    switch (kFastKinds.kinds[next.code]) {
+    case K_BINARY:
+    case K_BRANCH: return true;
+    // An assignment's literal right operand leaves its target on top.
+    case K_ASSIGN: return !(next.op_idx & CYEXPR_IDX_IMMEDIATE);
+    // A call without arguments has its callee on top.
+    case K_CALL: return next.op_pos > 0;
+    default: return false;
+    }
+}
+
+int32_t Machine::PushTextMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
+{
+    // A wrapper made for the access would have no own member, and the only
+    // native property of its class is `length`: every other name is found
+    // on the prototype the wrapper would be linked to, first among its own
+    // members, when the native String constructor makes the wrappers.
+    const int pos = m_f.top - 1;
+    Info& base = m_f.infos[pos];
+    const char* const name = op.op_val.GetBlockRaw();
+    if (!(base.flags & E_THIS)) {
+        if (IsLengthName(name)) {
+            if (ValueReadNext(at)) {
+                const int32_t length = m_f.values[pos].Deref().GetStringRaw().GetLengthW();
+                StoreValueAt(pos, Cy_Variant(length));
+                return 0;
+            }
+        } else if (mark == E_MARKED) {
+            Cy_Object* const global = LanguageGlobalOf(m_owner);
+            Cy_JObjectObject* const prototype = global && &typeid(*global) == &typeid(Cy_JGlobalObject)
+                                                    ? static_cast<Cy_JGlobalObject*>(global)->TextPrototype()
+                                                    : nullptr;
+            const Cy_Variable* const member = prototype ? TextPrototypeMember(*prototype, op, name) : nullptr;
+            if (member && PlainFunctionIn(*member)) {
+                // The entry keeps the text itself (a variable it refers to
+                // may change before the call) and holds the prototype.
+                Cy_Variant text;
+                text.SetValue(m_f.values[pos]);
+                text.SetVarAttrib(0);
+                m_f.values[pos] = std::move(text);
+                base.holder = prototype;
+                base.flags = E_TEXTMEMBER | ConstOfBase(base.flags) | mark;
+                base.row = const_cast<Cy_ExprOp*>(&op);
+                DropPending(base.pending);
+                return 0;
+            }
+        }
+    }
+    return PushMemberGeneral(op, mark, callNext, at);
+}
+
+bool Machine::TextMemberOnWrapper(Cy_Variant& entry, Info& info)
+{
+    const Cy_ExprOp& op = *static_cast<const Cy_ExprOp*>(info.row);
+    Cy_ObjectPtrT<Cy_JStringObject> box(new Cy_JStringObject);
+    if (!box)
+        return false;
+    box->SetText(entry.GetStringRaw());
+    box->SetPrototype(static_cast<Cy_JObjectObject*>(info.holder.Get()));
+    NameIntoEntry(entry, op);
+    info.flags = E_VARIABLE | E_BYNAME | (info.flags & (E_CONST | E_MARKED));
+    info.holder = box.Get();
+    info.row = nullptr;
+    return true;
+}
+
+bool Machine::CallOnText(CallParts call, Cy_Variant& out, Cy_XString& failName, int32_t& code)
+{
+    Cy_Variant& callee = call.values[0];
+    Info& info = call.infos[0];
+    const Cy_ExprOp& op = *static_cast<const Cy_ExprOp*>(info.row);
+    const auto& prototype = *static_cast<const Cy_JObjectObject*>(info.holder.Get());
+    // The member is asked for when the call starts, as the wrapper's road
+    // asks by name: the arguments may have changed it.
+    const Cy_Variable* const member = TextPrototypeMember(prototype, op, op.op_val.GetBlockRaw());
+    const Cy_JFunctionObject* const function = member ? PlainFunctionIn(*member) : nullptr;
+    const Cy_JStringObject::TextMethod road = function && function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD
+                                                  ? Cy_JStringObject::TextMethodOf(function->GetNativeMethod())
+                                                  : nullptr;
+    if (road) {
+        const int n = call.count - 1;
+        code = road(callee.GetStringRaw(), n > 0 ? &call.values[1] : nullptr, n, out);
+        if (code != 0)
+            failName = op.op_val.ToString();
+        return true;
+    }
+    if (!TextMemberOnWrapper(callee, info)) {
+        failName = op.op_val.ToString();
+        code = CY_E_INTERNAL;
+        return true;
+    }
+    return false;
 }
 
 int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
@@ -4462,6 +4627,8 @@ int32_t Machine::ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out)
 
 int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName)
 {
+    if ((info.flags & E_TEXTMEMBER) && !TextMemberOnWrapper(value, info))
+        return CY_E_INTERNAL;
     const uint32_t flags = info.flags;
     if (flags & E_RESOLVED) {
         out.SetValue(value);
@@ -4566,6 +4733,9 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             copy.SetVarAttrib(0);
             call.values[k] = std::move(copy);
         }
+    if (info.flags & E_TEXTMEMBER)
+        if (int32_t code = 0; CallOnText(call, out, failName, code))
+            return code;
     Cy_Object* holder = info.holder.Get();
     // The callee's entry stays in place until the call is done: when it
     // counts the holder already, the call need not count it again, nor when
@@ -6033,6 +6203,8 @@ int32_t Machine::Construct(CallParts call, Cy_Variant& made)
     Cy_Variant ctorValue;
     const Cy_Variant* ctorRead = &ctorValue;
     Info& ctor = call.infos[0];
+    if ((ctor.flags & E_TEXTMEMBER) && !TextMemberOnWrapper(call.values[0], ctor))
+        return CY_E_INTERNAL;
     Cy_Object* holder = ctor.holder.Get();
     if (ctor.flags & E_RESOLVED) {
         ctorRead = &call.values[0];

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -316,17 +317,43 @@ void Cy_JGlobalObject::KeepTextBox(Cy_JStringObject* box)
         box->Release();
 }
 
-bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant& text, Cy_Variant& out)
+namespace {
+
+// The String row of the table above, which the constructor calls.
+const _MAP_OBJMETHOD_INFO* StringRow()
 {
-    // The String row of the table above, which the constructor calls.
-    static const _MAP_OBJMETHOD_INFO* const stringRow = [] {
-        for (const _MAP_OBJMETHOD_INFO& row : kGlobalMethods)
-            if (std::strcmp(row.item.name, "String") == 0)
-                return &row;
+    static const _MAP_OBJMETHOD_INFO* const row = [] {
+        for (const _MAP_OBJMETHOD_INFO& each : kGlobalMethods)
+            if (std::strcmp(each.item.name, "String") == 0)
+                return &each;
         return static_cast<const _MAP_OBJMETHOD_INFO*>(nullptr);
     }();
+    return row;
+}
+
+// The member of that name, tried first at the position it was last found
+// at, which then follows what was found.
+const Cy_Variable* MemberAtOrFound(const Cy_VariableArray& members, std::atomic<int32_t>& at, const char* name)
+{
+    const Cy_VariableArrayObject* const table = members.Get();
+    if (!table)
+        return nullptr;
+    if (const Cy_Variable* member = table->GetPtrAtClosed(at.load(std::memory_order_relaxed));
+        member && (member->name.GetString() == name || std::strcmp(member->name.GetString(), name) == 0))
+        return member;
+    const int index = table->IndexOf(name);
+    if (index < 0)
+        return nullptr;
+    at.store(index, std::memory_order_relaxed);
+    return table->GetPtrAt(index);
+}
+
+}  // namespace
+
+bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant& text, Cy_Variant& out)
+{
     const Cy_Variant& value = text.Deref();
-    if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != stringRow ||
+    if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != StringRow() ||
         value.GetTag() != CY_VT_STRING)
         return false;
     Cy_JStringObject* box = TakeIdleTextBox();
@@ -352,6 +379,26 @@ bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant
     out.SetObject(box, 0);
     KeepTextBox(box);
     return true;
+}
+
+Cy_JObjectObject* Cy_JGlobalObject::TextPrototype() const
+{
+    const Cy_Variable* const named = MemberAtOrFound(GetMembers(), m_stringAt, CyScriptCommonNames().string.GetString());
+    const Cy_Variant& held = named ? named->value.Deref() : Cy_Variant::_CyNullVariant;
+    Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+    if (!object || &typeid(*object) != &typeid(Cy_JFunctionObject))
+        return nullptr;
+    const auto& maker = *static_cast<const Cy_JFunctionObject*>(object);
+    if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != StringRow())
+        return nullptr;
+    // The maker's own member, which the wrapper's link reads before any
+    // other of its chain.
+    const Cy_Variable* const own =
+        MemberAtOrFound(maker.GetMembers(), m_textPrototypeAt, CyScriptCommonNames().prototype.GetString());
+    const Cy_Variant& prototype = own ? own->value.Deref() : Cy_Variant::_CyNullVariant;
+    Cy_Object* const linked = prototype.GetTag() == CY_VT_OBJECT ? prototype.GetObjectRaw() : nullptr;
+    return linked && linked->IsInstanceOf(Cy_JObjectObject::_TypeCode()) ? static_cast<Cy_JObjectObject*>(linked)
+                                                                        : nullptr;
 }
 
 void Cy_JGlobalObject::LetGoOfBoxedText(const char* data)

@@ -75,6 +75,12 @@ public:
     // lies (its block shared with nobody) is not held up by a wrapper that
     // is done with.
     void LetGoOfBoxedText(const char* data);
+    // The prototype BoxText links a wrapper to, read where it lies: what
+    // the native String constructor under "String" holds as its own
+    // "prototype" member, when that is a script object; else null (another
+    // maker, or none). A member call on a primitive text finds the member
+    // there without a wrapper.
+    Cy_JObjectObject* TextPrototype() const;
 
 protected:
     void OnDestroy() override;
@@ -94,4 +100,8 @@ private:
     // Counted; swapped atomically, as runs on several threads may box texts
     // of one global.
     std::atomic<Cy_JStringObject*> m_textBox{nullptr};
+    // Where TextPrototype last found "String" among the members and
+    // "prototype" among the constructor's: tried first, always checked.
+    mutable std::atomic<int32_t> m_stringAt{0};
+    mutable std::atomic<int32_t> m_textPrototypeAt{0};
 };
