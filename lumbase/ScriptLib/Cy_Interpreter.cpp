@@ -41,6 +41,7 @@
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_VariantOps.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
+#include "text/Cy_TextPositions_p.h"
 
 #include <cmath>
 #include <cstring>
@@ -4054,6 +4055,36 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     return true;
 }
 
+namespace {
+
+// The bytes of a site's name, told by its block.
+int NameLength(const char* name) { return Cy_SharedBuffer::FromData(name)->length; }
+
+// Whether a site's name is "length", told without a call.
+bool IsLengthName(const char* name) { return NameLength(name) == 6 && std::memcmp(name, "length", 6) == 0; }
+
+// Whether a member's name is the site's, told at the address or by the
+// bytes, without a call.
+bool SameSiteName(const Cy_XString& member, const char* name)
+{
+    if (member.GetString() == name)
+        return true;
+    const int length = NameLength(name);
+    return member.GetLength() == length && std::memcmp(member.GetString(), name, size_t(length)) == 0;
+}
+
+// The characters of a text value where it lies (no share of it taken).
+int TextValueLength(const Cy_Variant& text)
+{
+    const char* const data = text.GetBlockRaw();
+    if (!data)
+        return 0;
+    Cy_SharedBuffer* const block = Cy_SharedBuffer::FromData(data);
+    return block->length ? lum::CyTextCharsBefore(data, block->length, block->TextFacts(), block->length, true) : 0;
+}
+
+}  // namespace
+
 [[gnu::flatten]] int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
 {
     // The usual member of a settled entry holding a plain object, found
@@ -4068,8 +4099,15 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
         return PushMemberGeneral(op, mark, callNext, at);
     Info& base = m_f.infos[pos];
     const Cy_Variant& direct = m_f.values[pos].Deref();
-    if (direct.GetTag() == CY_VT_STRING)
+    if (direct.GetTag() == CY_VT_STRING) {
+        if (IsLengthName(text) && !(base.flags & E_THIS) && ValueReadNext(at)) {
+            // Read at once: the length of the text the entry holds now is
+            // what a wrapper made now would answer whenever it is asked.
+            StoreValueAt(pos, Cy_Variant(TextValueLength(direct)));
+            return 0;
+        }
         return PushTextMember(op, mark, callNext, at);
+    }
     if (hint < 0 && !InheritedHint(hint))
         return PushMemberGeneral(op, mark, callNext, at);
     Cy_Object* const found = direct.GetTag() == CY_VT_OBJECT ? direct.GetObjectRaw() : nullptr;
@@ -4116,9 +4154,6 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
 
 namespace {
 
-// Whether a site's name is "length", told by its letters.
-bool IsLengthName(const char* name) { return name[0] == 'l' && std::strcmp(name, "length") == 0; }
-
 // The member of a text's prototype a site names, tried first at the
 // position the site's hint keeps (an inherited hint: the prototype stands
 // where a plain object's would), which then follows what was found.
@@ -4131,7 +4166,7 @@ const Cy_Variable* TextPrototypeMember(const Cy_JObjectObject& prototype, const 
     const int32_t guess = hint.load(std::memory_order_relaxed);
     if (InheritedHint(guess))
         if (const Cy_Variable* member = table->GetPtrAtClosed(kHintInherited - guess);
-            member && SameName(member->name, name))
+            member && SameSiteName(member->name, name))
             return member;
     const int index = table->IndexOf(name);
     if (index < 0)
@@ -4180,35 +4215,26 @@ int32_t Machine::PushTextMember(const Cy_ExprOp& op, uint32_t mark, bool callNex
     const int pos = m_f.top - 1;
     Info& base = m_f.infos[pos];
     const char* const name = op.op_val.GetBlockRaw();
-    if (!(base.flags & E_THIS)) {
-        if (IsLengthName(name)) {
-            if (ValueReadNext(at)) {
-                const int32_t length = m_f.values[pos].Deref().GetStringRaw().GetLengthW();
-                StoreValueAt(pos, Cy_Variant(length));
-                return 0;
-            }
-        } else if (mark == E_MARKED) {
-            Cy_Object* const global = LanguageGlobalOf(m_owner);
-            Cy_JObjectObject* const prototype = global && &typeid(*global) == &typeid(Cy_JGlobalObject)
-                                                    ? static_cast<Cy_JGlobalObject*>(global)->TextPrototype()
-                                                    : nullptr;
-            const Cy_Variable* const member = prototype ? TextPrototypeMember(*prototype, op, name) : nullptr;
-            if (member && PlainFunctionIn(*member)) {
-                // The entry keeps the text itself (a variable it refers to
-                // may change before the call) and holds the prototype.
-                Cy_Variant text;
-                text.SetValue(m_f.values[pos]);
-                text.SetVarAttrib(0);
-                m_f.values[pos] = std::move(text);
-                base.holder = prototype;
-                base.flags = E_TEXTMEMBER | ConstOfBase(base.flags) | mark;
-                base.row = const_cast<Cy_ExprOp*>(&op);
-                DropPending(base.pending);
-                return 0;
-            }
-        }
-    }
-    return PushMemberGeneral(op, mark, callNext, at);
+    if ((base.flags & E_THIS) || mark != E_MARKED || IsLengthName(name))
+        return PushMemberGeneral(op, mark, callNext, at);
+    Cy_Object* const global = LanguageGlobalOf(m_owner);
+    Cy_JObjectObject* const prototype = global && &typeid(*global) == &typeid(Cy_JGlobalObject)
+                                            ? static_cast<Cy_JGlobalObject*>(global)->TextPrototype()
+                                            : nullptr;
+    const Cy_Variable* const member = prototype ? TextPrototypeMember(*prototype, op, name) : nullptr;
+    if (!member || !PlainFunctionIn(*member))
+        return PushMemberGeneral(op, mark, callNext, at);
+    // The entry keeps the text itself (a variable it refers to may change
+    // before the call) and holds the prototype.
+    Cy_Variant text;
+    text.SetValue(m_f.values[pos]);
+    text.SetVarAttrib(0);
+    m_f.values[pos] = std::move(text);
+    base.holder = prototype;
+    base.flags = E_TEXTMEMBER | ConstOfBase(base.flags) | mark;
+    base.row = const_cast<Cy_ExprOp*>(&op);
+    DropPending(base.pending);
+    return 0;
 }
 
 bool Machine::TextMemberOnWrapper(Cy_Variant& entry, Info& info)

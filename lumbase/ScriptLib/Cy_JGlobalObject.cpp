@@ -331,15 +331,23 @@ const _MAP_OBJMETHOD_INFO* StringRow()
     return row;
 }
 
-// The member of that name, tried first at the position it was last found
-// at, which then follows what was found.
-const Cy_Variable* MemberAtOrFound(const Cy_VariableArray& members, std::atomic<int32_t>& at, const char* name)
+// Whether a member's name is the length bytes at name, told without a
+// call.
+bool NamedAs(const Cy_Variable& member, const char* name, int length)
+{
+    return member.name.GetLength() == length && std::memcmp(member.name.GetString(), name, size_t(length)) == 0;
+}
+
+// The member of that name (length bytes), tried first at the position it
+// was last found at, which then follows what was found.
+template <int N>
+const Cy_Variable* MemberAtOrFound(const Cy_VariableArray& members, std::atomic<int32_t>& at, const char (&name)[N])
 {
     const Cy_VariableArrayObject* const table = members.Get();
     if (!table)
         return nullptr;
     if (const Cy_Variable* member = table->GetPtrAtClosed(at.load(std::memory_order_relaxed));
-        member && (member->name.GetString() == name || std::strcmp(member->name.GetString(), name) == 0))
+        member && NamedAs(*member, name, N - 1))
         return member;
     const int index = table->IndexOf(name);
     if (index < 0)
@@ -383,7 +391,7 @@ bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant
 
 Cy_JObjectObject* Cy_JGlobalObject::TextPrototype() const
 {
-    const Cy_Variable* const named = MemberAtOrFound(GetMembers(), m_stringAt, CyScriptCommonNames().string.GetString());
+    const Cy_Variable* const named = MemberAtOrFound(GetMembers(), m_stringAt, "String");
     const Cy_Variant& held = named ? named->value.Deref() : Cy_Variant::_CyNullVariant;
     Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
     if (!object || &typeid(*object) != &typeid(Cy_JFunctionObject))
@@ -393,12 +401,15 @@ Cy_JObjectObject* Cy_JGlobalObject::TextPrototype() const
         return nullptr;
     // The maker's own member, which the wrapper's link reads before any
     // other of its chain.
-    const Cy_Variable* const own =
-        MemberAtOrFound(maker.GetMembers(), m_textPrototypeAt, CyScriptCommonNames().prototype.GetString());
+    const Cy_Variable* const own = MemberAtOrFound(maker.GetMembers(), m_textPrototypeAt, "prototype");
     const Cy_Variant& prototype = own ? own->value.Deref() : Cy_Variant::_CyNullVariant;
     Cy_Object* const linked = prototype.GetTag() == CY_VT_OBJECT ? prototype.GetObjectRaw() : nullptr;
-    return linked && linked->IsInstanceOf(Cy_JObjectObject::_TypeCode()) ? static_cast<Cy_JObjectObject*>(linked)
-                                                                        : nullptr;
+    if (!linked)
+        return nullptr;
+    // The String prototype itself is told by its type record.
+    if (&typeid(*linked) == &typeid(Cy_JStringObject) || linked->IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+        return static_cast<Cy_JObjectObject*>(linked);
+    return nullptr;
 }
 
 void Cy_JGlobalObject::LetGoOfBoxedText(const char* data)
