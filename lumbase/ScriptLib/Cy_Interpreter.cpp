@@ -641,6 +641,37 @@ bool IsEvalName(const char* name)
 // so most comparisons end at the address.
 bool SameName(const Cy_XString& a, const char* b) { return a.GetString() == b || std::strcmp(a.GetString(), b) == 0; }
 
+// The bytes of a site's name, told by its block.
+int NameLength(const char* name) { return Cy_SharedBuffer::FromData(name)->length; }
+
+// Whether a site's name is "length", told without a call.
+bool IsLengthName(const char* name)
+{
+    return NameLength(name) == 6 && name[0] == 'l' && name[1] == 'e' && name[2] == 'n' && name[3] == 'g' &&
+           name[4] == 't' && name[5] == 'h';
+}
+
+// Whether a member's name is the site's, told at the address or by the
+// bytes, without a call.
+bool SameSiteName(const Cy_XString& member, const char* name)
+{
+    const char* const text = member.GetString();
+    if (text == name)
+        return true;
+    const int length = NameLength(name);
+    return member.GetLength() == length && text[0] == name[0] && std::memcmp(text, name, size_t(length)) == 0;
+}
+
+// The characters of a text value where it lies (no share of it taken).
+int TextValueLength(const Cy_Variant& text)
+{
+    const char* const data = text.GetBlockRaw();
+    if (!data)
+        return 0;
+    Cy_SharedBuffer* const block = Cy_SharedBuffer::FromData(data);
+    return block->length ? lum::CyTextCharsBefore(data, block->length, block->TextFacts(), block->length, true) : 0;
+}
+
 // A site's hint: a position at or above 0 in the own members; kHintNotOwn
 // when the last object had no such own member (the next look goes the
 // whole way at once instead of searching the own members twice); at or
@@ -3450,7 +3481,7 @@ void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags)
     const Cy_JObjectObject* const prototype = object.GetPrototype();
     const Cy_VariableArrayObject* const table = prototype ? prototype->GetMembers().Get() : nullptr;
     const Cy_Variable* const member = table ? table->GetPtrAtClosed(kHintInherited - hint) : nullptr;
-    if (!member || hash == 0 || prototype == &object || member->name.GetString() != text ||
+    if (!member || hash == 0 || prototype == &object || !SameSiteName(member->name, text) ||
         !s_plainHasNoProperties.load(std::memory_order_relaxed) || MayHoldName(object, text, hash))
         return nullptr;
     function = nullptr;
@@ -4054,36 +4085,6 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     variable.SetValue(value);
     return true;
 }
-
-namespace {
-
-// The bytes of a site's name, told by its block.
-int NameLength(const char* name) { return Cy_SharedBuffer::FromData(name)->length; }
-
-// Whether a site's name is "length", told without a call.
-bool IsLengthName(const char* name) { return NameLength(name) == 6 && std::memcmp(name, "length", 6) == 0; }
-
-// Whether a member's name is the site's, told at the address or by the
-// bytes, without a call.
-bool SameSiteName(const Cy_XString& member, const char* name)
-{
-    if (member.GetString() == name)
-        return true;
-    const int length = NameLength(name);
-    return member.GetLength() == length && std::memcmp(member.GetString(), name, size_t(length)) == 0;
-}
-
-// The characters of a text value where it lies (no share of it taken).
-int TextValueLength(const Cy_Variant& text)
-{
-    const char* const data = text.GetBlockRaw();
-    if (!data)
-        return 0;
-    Cy_SharedBuffer* const block = Cy_SharedBuffer::FromData(data);
-    return block->length ? lum::CyTextCharsBefore(data, block->length, block->TextFacts(), block->length, true) : 0;
-}
-
-}  // namespace
 
 [[gnu::flatten]] int32_t Machine::PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
 {

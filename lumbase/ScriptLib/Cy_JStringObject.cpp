@@ -434,30 +434,46 @@ int32_t Cy_JStringObject::method_trimRight(const Cy_Variant* args, int argc, Cy_
     return TextTrimRight(m_text, args, argc, result);
 }
 
-Cy_JStringObject::TextMethod Cy_JStringObject::TextMethodOf(const _MAP_OBJMETHOD_INFO* row)
-{
-    constexpr size_t kRows = std::size(kStringMethods);
-    // The text roads by the position of their row, matched by name once.
-    static const std::array<TextMethod, kRows> byRow = [] {
-        static constexpr std::pair<const char*, TextMethod> kRoads[] = {
-            {"charAt", &TextCharAt},       {"charCodeAt", &TextCharCodeAt},
-            {"indexOf", &TextIndexOf},     {"lastIndexOf", &TextLastIndexOf},
-            {"localeCompare", &TextLocaleCompare}, {"slice", &TextSlice},
-            {"substr", &TextSubstr},       {"substring", &TextSubstring},
-            {"toLowerCase", &TextToLowerCase}, {"toUpperCase", &TextToUpperCase},
-            {"padLeft", &TextPadLeft},     {"padRight", &TextPadRight},
-            {"trim", &TextTrim},           {"trimLeft", &TextTrimLeft},
+namespace {
+
+// The text road of each row of the method table, by the row's position,
+// matched by name.
+struct TextRoads {
+    std::array<Cy_JStringObject::TextMethod, std::size(kStringMethods)> byRow{};
+    TextRoads()
+    {
+        static constexpr std::pair<const char*, Cy_JStringObject::TextMethod> kRoads[] = {
+            {"charAt", &TextCharAt},
+            {"charCodeAt", &TextCharCodeAt},
+            {"indexOf", &TextIndexOf},
+            {"lastIndexOf", &TextLastIndexOf},
+            {"localeCompare", &TextLocaleCompare},
+            {"slice", &TextSlice},
+            {"substr", &TextSubstr},
+            {"substring", &TextSubstring},
+            {"toLowerCase", &TextToLowerCase},
+            {"toUpperCase", &TextToUpperCase},
+            {"padLeft", &TextPadLeft},
+            {"padRight", &TextPadRight},
+            {"trim", &TextTrim},
+            {"trimLeft", &TextTrimLeft},
             {"trimRight", &TextTrimRight},
         };
-        std::array<TextMethod, kRows> table{};
-        for (size_t k = 0; k < kRows; ++k)
+        for (size_t k = 0; k < byRow.size(); ++k)
             for (const auto& [name, road] : kRoads)
                 if (std::strcmp(kStringMethods[k].item.name, name) == 0)
-                    table[k] = road;
-        return table;
-    }();
+                    byRow[k] = road;
+    }
+};
+const TextRoads kTextRoads;
+
+}  // namespace
+
+Cy_JStringObject::TextMethod Cy_JStringObject::TextMethodOf(const _MAP_OBJMETHOD_INFO* row)
+{
     const uintptr_t at = reinterpret_cast<uintptr_t>(row), first = reinterpret_cast<uintptr_t>(&kStringMethods[0]);
-    if (at < first || at >= first + sizeof(kStringMethods) || (at - first) % sizeof(_MAP_OBJMETHOD_INFO) != 0)
-        return nullptr;
-    return byRow[(at - first) / sizeof(_MAP_OBJMETHOD_INFO)];
+    const uintptr_t k = (at - first) / sizeof(_MAP_OBJMETHOD_INFO);
+    return at >= first && k < kTextRoads.byRow.size() && at == first + k * sizeof(_MAP_OBJMETHOD_INFO)
+               ? kTextRoads.byRow[k]
+               : nullptr;
 }
