@@ -4155,25 +4155,33 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
 
 namespace {
 
+// TextPrototypeMember past the site's hint: the member found by name, which
+// the hint then follows.
+[[gnu::noinline]] const Cy_Variable* TextPrototypeMemberFound(const Cy_VariableArrayObject& table, const Cy_ExprOp& op,
+                                                              const char* name)
+{
+    const int index = table.IndexOf(name);
+    if (index < 0)
+        return nullptr;
+    std::atomic_ref<int32_t>(op.op_hint).store(kHintInherited - index, std::memory_order_relaxed);
+    return table.GetPtrAt(index);
+}
+
 // The member of a text's prototype a site names, tried first at the
 // position the site's hint keeps (an inherited hint: the prototype stands
 // where a plain object's would), which then follows what was found.
-const Cy_Variable* TextPrototypeMember(const Cy_JObjectObject& prototype, const Cy_ExprOp& op, const char* name)
+[[gnu::always_inline]] inline const Cy_Variable* TextPrototypeMember(const Cy_JObjectObject& prototype,
+                                                                     const Cy_ExprOp& op, const char* name)
 {
     const Cy_VariableArrayObject* const table = prototype.GetMembers().Get();
     if (!table)
         return nullptr;
-    std::atomic_ref<int32_t> hint(op.op_hint);
-    const int32_t guess = hint.load(std::memory_order_relaxed);
+    const int32_t guess = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
     if (InheritedHint(guess))
         if (const Cy_Variable* member = table->GetPtrAtClosed(kHintInherited - guess);
             member && SameSiteName(member->name, name))
             return member;
-    const int index = table->IndexOf(name);
-    if (index < 0)
-        return nullptr;
-    hint.store(kHintInherited - index, std::memory_order_relaxed);
-    return table->GetPtrAt(index);
+    return TextPrototypeMemberFound(*table, op, name);
 }
 
 // The function a member holds, when it is a plain function (no accessor),

@@ -338,6 +338,12 @@ bool NamedAs(const Cy_Variable& member, const char* name, int length)
     return member.name.GetLength() == length && std::memcmp(member.name.GetString(), name, size_t(length)) == 0;
 }
 
+// Whether a member holds that very object (not through a reference).
+bool HoldsObject(const Cy_Variable& member, const Cy_Object* object)
+{
+    return member.value.GetTag() == CY_VT_OBJECT && member.value.GetObjectRaw() == object;
+}
+
 // The member of that name (length bytes), tried first at the position it
 // was last found at, which then follows what was found.
 template <int N>
@@ -391,6 +397,32 @@ bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant
 
 Cy_JObjectObject* Cy_JGlobalObject::TextPrototype() const
 {
+    // The last answer, while the two members still hold the objects they
+    // held at the positions they were found at. Only the addresses were
+    // kept, so the objects there now are told again as the search tells
+    // them (an address may have been given to a new object since).
+    const Cy_Object* const maker = m_textMaker.load(std::memory_order_relaxed);
+    Cy_Object* const last = m_textPrototype.load(std::memory_order_relaxed);
+    const Cy_VariableArrayObject* const table = GetMembers().Get();
+    const Cy_Variable* const named = maker && last && table
+                                         ? table->GetPtrAtClosed(m_stringAt.load(std::memory_order_relaxed))
+                                         : nullptr;
+    if (!named || !HoldsObject(*named, maker) || !NamedAs(*named, "String", 6) ||
+        &typeid(*maker) != &typeid(Cy_JFunctionObject))
+        return TextPrototypeFound();
+    const auto& function = *static_cast<const Cy_JFunctionObject*>(maker);
+    const Cy_VariableArrayObject* const own = function.GetMembers().Get();
+    const Cy_Variable* const prototype =
+        own ? own->GetPtrAtClosed(m_textPrototypeAt.load(std::memory_order_relaxed)) : nullptr;
+    if (!prototype || !HoldsObject(*prototype, last) || !NamedAs(*prototype, "prototype", 9) ||
+        function.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || function.GetNativeMethod() != StringRow() ||
+        &typeid(*last) != &typeid(Cy_JStringObject))
+        return TextPrototypeFound();
+    return static_cast<Cy_JObjectObject*>(last);
+}
+
+Cy_JObjectObject* Cy_JGlobalObject::TextPrototypeFound() const
+{
     const Cy_Variable* const named = MemberAtOrFound(GetMembers(), m_stringAt, "String");
     const Cy_Variant& held = named ? named->value.Deref() : Cy_Variant::_CyNullVariant;
     Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
@@ -407,9 +439,16 @@ Cy_JObjectObject* Cy_JGlobalObject::TextPrototype() const
     if (!linked)
         return nullptr;
     // The String prototype itself is told by its type record.
-    if (&typeid(*linked) == &typeid(Cy_JStringObject) || linked->IsInstanceOf(Cy_JObjectObject::_TypeCode()))
-        return static_cast<Cy_JObjectObject*>(linked);
-    return nullptr;
+    if (&typeid(*linked) != &typeid(Cy_JStringObject) && !linked->IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+        return nullptr;
+    auto* const found = static_cast<Cy_JObjectObject*>(linked);
+    // Kept for the next time only where both members hold their objects
+    // themselves, as the check before the search reads them.
+    if (&named->value.Deref() == &named->value && &own->value.Deref() == &own->value) {
+        m_textMaker.store(object, std::memory_order_relaxed);
+        m_textPrototype.store(found, std::memory_order_relaxed);
+    }
+    return found;
 }
 
 void Cy_JGlobalObject::LetGoOfBoxedText(const char* data)

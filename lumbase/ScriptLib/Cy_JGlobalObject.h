@@ -93,6 +93,8 @@ private:
     // Takes the kept wrapper (its count passes to the caller) when nothing
     // else holds it; else null.
     Cy_JStringObject* TakeIdleTextBox();
+    // TextPrototype from the members themselves.
+    Cy_JObjectObject* TextPrototypeFound() const;
     // Keeps box (its count passed in) for the next access, or lets it go
     // when another is kept already.
     void KeepTextBox(Cy_JStringObject* box);
@@ -104,4 +106,8 @@ private:
     // "prototype" among the constructor's: tried first, always checked.
     mutable std::atomic<int32_t> m_stringAt{0};
     mutable std::atomic<int32_t> m_textPrototypeAt{0};
+    // TextPrototype's last answer and the maker it came from: names only,
+    // checked against the members before each use.
+    mutable std::atomic<const Cy_Object*> m_textMaker{nullptr};
+    mutable std::atomic<Cy_Object*> m_textPrototype{nullptr};
 };

@@ -5,8 +5,10 @@
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
+#include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
+#include "text/Cy_TextPositions_p.h"
 
 #include <array>
 #include <cstring>
@@ -53,7 +55,10 @@ bool Given(const Cy_Variant* args, int argc, int index) { return args && argc > 
 
 int32_t IntArg(const Cy_Variant* args, int argc, int index, int32_t fallback)
 {
-    return Given(args, argc, index) ? args[index].ToInt32() : fallback;
+    if (!Given(args, argc, index))
+        return fallback;
+    // A whole number, the usual position, needs no conversion.
+    return args[index].GetTag() == CY_VT_INT32 ? args[index].GetInt32Raw() : args[index].ToInt32();
 }
 
 // count characters from character start; a negative start counts as 0, a
@@ -149,6 +154,21 @@ int32_t TextCharAt(const Cy_XString& text, const Cy_Variant* args, int argc, Cy_
 int32_t TextCharCodeAt(const Cy_XString& text, const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     const int32_t n = IntArg(args, argc, 0, 0);
+    // A character found at n lies inside the text, whose whole count is
+    // then not needed; its unit is read as GetAtW reads it.
+    if (const int length = text.GetLength(); n >= 0 && length > 0) {
+        const char* const data = text.GetString();
+        const int offset =
+            lum::CyTextOffsetOf(data, length, Cy_SharedBuffer::FromData(data)->TextFacts(), n);
+        if (offset >= 0) {
+            const auto lead = static_cast<unsigned char>(data[offset]);
+            char16_t unit = lead;
+            if (lead >= 0x80)
+                unit = offset + CyGetWCharRequireSize(char(lead)) > length ? u'?' : CyXChar2WChar(data + offset);
+            result.Set(int32_t(unit));
+            return CY_OK;
+        }
+    }
     if (n < text.GetLengthW())
         result.Set(int32_t(n < 0 ? 0 : text.GetAtW(n)));
     else
