@@ -1912,8 +1912,9 @@ private:
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
     // PushMember in every case.
     [[gnu::noinline]] int32_t PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
-    // PushMember on a settled primitive text: its `length` read at once, a
-    // method of the text's prototype kept for its call (E_TEXTMEMBER), else
+    // PushMember on a settled primitive text (whose `length` PushMember
+    // reads at once where the value is wanted at once): a method of the
+    // text's prototype kept for its call (E_TEXTMEMBER), else
     // PushMemberGeneral.
     [[gnu::noinline]] int32_t PushTextMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
     // Whether the operation after at reads the top entry's value at once
