@@ -32,6 +32,7 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/ScriptLib/Cy_JStringObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptDebugContext.h"
 #include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
@@ -40,6 +41,7 @@
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/value/Cy_VariantOps.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
+#include "text/Cy_TextPositions_p.h"
 
 #include <cmath>
 #include <cstring>
@@ -83,6 +85,11 @@ enum : uint32_t {
     E_NEWPARTS = 0x100000,
     // With E_RESOLVED: a type word's constant, which `is` compares by tag.
     E_TYPEWORD = 0x10000,
+    // A method of a primitive text kept for its call (PushTextMember): the
+    // value is the text, the holder the prototype a wrapper of it would be
+    // linked to (counted), row the member operation, whose name the call
+    // finds on that prototype as the wrapper's chain would (CallOnText).
+    E_TEXTMEMBER = 0x800000,
 };
 
 constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value
@@ -633,6 +640,37 @@ bool IsEvalName(const char* name)
 // Member names share their text with the names in the code that made them,
 // so most comparisons end at the address.
 bool SameName(const Cy_XString& a, const char* b) { return a.GetString() == b || std::strcmp(a.GetString(), b) == 0; }
+
+// The bytes of a site's name, told by its block.
+int NameLength(const char* name) { return Cy_SharedBuffer::FromData(name)->length; }
+
+// Whether a site's name is "length", told without a call.
+bool IsLengthName(const char* name)
+{
+    return NameLength(name) == 6 && name[0] == 'l' && name[1] == 'e' && name[2] == 'n' && name[3] == 'g' &&
+           name[4] == 't' && name[5] == 'h';
+}
+
+// Whether a member's name is the site's, told at the address or by the
+// bytes, without a call.
+bool SameSiteName(const Cy_XString& member, const char* name)
+{
+    const char* const text = member.GetString();
+    if (text == name)
+        return true;
+    const int length = NameLength(name);
+    return member.GetLength() == length && text[0] == name[0] && std::memcmp(text, name, size_t(length)) == 0;
+}
+
+// The characters of a text value where it lies (no share of it taken).
+int TextValueLength(const Cy_Variant& text)
+{
+    const char* const data = text.GetBlockRaw();
+    if (!data)
+        return 0;
+    Cy_SharedBuffer* const block = Cy_SharedBuffer::FromData(data);
+    return block->length ? lum::CyTextCharsBefore(data, block->length, block->TextFacts(), block->length, true) : 0;
+}
 
 // A site's hint: a position at or above 0 in the own members; kHintNotOwn
 // when the last object had no such own member (the next look goes the
@@ -1874,6 +1912,22 @@ private:
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
     // PushMember in every case.
     [[gnu::noinline]] int32_t PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
+    // PushMember on a settled primitive text (whose `length` PushMember
+    // reads at once where the value is wanted at once): a method of the
+    // text's prototype kept for its call (E_TEXTMEMBER), else
+    // PushMemberGeneral.
+    [[gnu::noinline]] int32_t PushTextMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
+    // Whether the operation after at reads the top entry's value at once
+    // (as an operand, the value stored, a condition or the last argument).
+    bool ValueReadNext(int at) const;
+    // The call of an E_TEXTMEMBER callee: a method that reads only the text
+    // runs on it (true, code set); anything else leaves the callee as the
+    // wrapper's road leaves it and false (TextMemberOnWrapper).
+    bool CallOnText(CallParts call, Cy_Variant& out, Cy_XString& failName, int32_t& code);
+    // An E_TEXTMEMBER entry becomes what a member read through a wrapper
+    // leaves: the name, held by a wrapper of the text linked to the kept
+    // prototype. False when no wrapper can be made.
+    bool TextMemberOnWrapper(Cy_Variant& entry, Info& info);
     [[gnu::always_inline]] inline bool CallsAtOnce(int i) const;
     int32_t PushIndex(const Cy_ExprOp& op);
     int32_t PushBlockVar(const Cy_ExprOp& op);
@@ -3428,7 +3482,7 @@ void Machine::PushOwnOnClean(Cy_Variable& own, uint32_t flags)
     const Cy_JObjectObject* const prototype = object.GetPrototype();
     const Cy_VariableArrayObject* const table = prototype ? prototype->GetMembers().Get() : nullptr;
     const Cy_Variable* const member = table ? table->GetPtrAtClosed(kHintInherited - hint) : nullptr;
-    if (!member || hash == 0 || prototype == &object || member->name.GetString() != text ||
+    if (!member || hash == 0 || prototype == &object || !SameSiteName(member->name, text) ||
         !s_plainHasNoProperties.load(std::memory_order_relaxed) || MayHoldName(object, text, hash))
         return nullptr;
     function = nullptr;
@@ -4043,10 +4097,21 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     const int pos = m_f.top - 1;
     const int32_t hint = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
     const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
-    if (pos < 0 || !text || !(m_f.infos[pos].flags & E_RESOLVED) || (hint < 0 && !InheritedHint(hint)))
+    if (pos < 0 || !text || !(m_f.infos[pos].flags & E_RESOLVED))
         return PushMemberGeneral(op, mark, callNext, at);
     Info& base = m_f.infos[pos];
     const Cy_Variant& direct = m_f.values[pos].Deref();
+    if (direct.GetTag() == CY_VT_STRING) {
+        if (IsLengthName(text) && !(base.flags & E_THIS) && ValueReadNext(at)) {
+            // Read at once: the length of the text the entry holds now is
+            // what a wrapper made now would answer whenever it is asked.
+            StoreValueAt(pos, Cy_Variant(TextValueLength(direct)));
+            return 0;
+        }
+        return PushTextMember(op, mark, callNext, at);
+    }
+    if (hint < 0 && !InheritedHint(hint))
+        return PushMemberGeneral(op, mark, callNext, at);
     Cy_Object* const found = direct.GetTag() == CY_VT_OBJECT ? direct.GetObjectRaw() : nullptr;
     if (!found || &typeid(*found) != &typeid(Cy_JObjectObject))
         return PushMemberGeneral(op, mark, callNext, at);
@@ -4087,6 +4152,142 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     base.row = row;
     DropPending(base.pending);
     return 0;
+}
+
+namespace {
+
+// TextPrototypeMember past the site's hint: the member found by name, which
+// the hint then follows.
+[[gnu::noinline]] const Cy_Variable* TextPrototypeMemberFound(const Cy_VariableArrayObject& table, const Cy_ExprOp& op,
+                                                              const char* name)
+{
+    const int index = table.IndexOf(name);
+    if (index < 0)
+        return nullptr;
+    std::atomic_ref<int32_t>(op.op_hint).store(kHintInherited - index, std::memory_order_relaxed);
+    return table.GetPtrAt(index);
+}
+
+// The member of a text's prototype a site names, tried first at the
+// position the site's hint keeps (an inherited hint: the prototype stands
+// where a plain object's would), which then follows what was found.
+[[gnu::always_inline]] inline const Cy_Variable* TextPrototypeMember(const Cy_JObjectObject& prototype,
+                                                                     const Cy_ExprOp& op, const char* name)
+{
+    const Cy_VariableArrayObject* const table = prototype.GetMembers().Get();
+    if (!table)
+        return nullptr;
+    const int32_t guess = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
+    if (InheritedHint(guess))
+        if (const Cy_Variable* member = table->GetPtrAtClosed(kHintInherited - guess);
+            member && SameSiteName(member->name, name))
+            return member;
+    return TextPrototypeMemberFound(*table, op, name);
+}
+
+// The function a member holds, when it is a plain function (no accessor),
+// else null.
+const Cy_JFunctionObject* PlainFunctionIn(const Cy_Variable& member)
+{
+    const Cy_Variant& value = member.value;
+    Cy_Object* const object = value.GetTag() == CY_VT_OBJECT ? value.GetObjectRaw() : nullptr;
+    if (!object || &typeid(*object) != &typeid(Cy_JFunctionObject))
+        return nullptr;
+    const auto* function = static_cast<const Cy_JFunctionObject*>(object);
+    const int32_t kind = function->GetFunctionKind();
+    return kind >= CY_JFUNC_GETTER && kind <= CY_JFUNC_ACCESSOR ? nullptr : function;
+}
+
+}  // namespace
+
+bool Machine::ValueReadNext(int at) const
+{
+    if (at < 0 || at + 1 >= m_ops.GetCount())
+        return false;
+    const Cy_ExprOp& next = m_ops[at + 1];
+    switch (kFastKinds.kinds[next.code]) {
+    case K_BINARY:
+    case K_BRANCH: return true;
+    // An assignment's literal right operand leaves its target on top.
+    case K_ASSIGN: return !(next.op_idx & CYEXPR_IDX_IMMEDIATE);
+    // A call without arguments has its callee on top.
+    case K_CALL: return next.op_pos > 0;
+    default: return false;
+    }
+}
+
+int32_t Machine::PushTextMember(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
+{
+    // A wrapper made for the access would have no own member, and the only
+    // native property of its class is `length`: every other name is found
+    // on the prototype the wrapper would be linked to, first among its own
+    // members, when the native String constructor makes the wrappers.
+    const int pos = m_f.top - 1;
+    Info& base = m_f.infos[pos];
+    const char* const name = op.op_val.GetBlockRaw();
+    if ((base.flags & E_THIS) || mark != E_MARKED || IsLengthName(name))
+        return PushMemberGeneral(op, mark, callNext, at);
+    Cy_Object* const global = LanguageGlobalOf(m_owner);
+    Cy_JObjectObject* const prototype = global && &typeid(*global) == &typeid(Cy_JGlobalObject)
+                                            ? static_cast<Cy_JGlobalObject*>(global)->TextPrototype()
+                                            : nullptr;
+    const Cy_Variable* const member = prototype ? TextPrototypeMember(*prototype, op, name) : nullptr;
+    if (!member || !PlainFunctionIn(*member))
+        return PushMemberGeneral(op, mark, callNext, at);
+    // The entry keeps the text itself (a variable it refers to may change
+    // before the call) and holds the prototype.
+    Cy_Variant text;
+    text.SetValue(m_f.values[pos]);
+    text.SetVarAttrib(0);
+    m_f.values[pos] = std::move(text);
+    base.holder = prototype;
+    base.flags = E_TEXTMEMBER | ConstOfBase(base.flags) | mark;
+    base.row = const_cast<Cy_ExprOp*>(&op);
+    DropPending(base.pending);
+    return 0;
+}
+
+bool Machine::TextMemberOnWrapper(Cy_Variant& entry, Info& info)
+{
+    const Cy_ExprOp& op = *static_cast<const Cy_ExprOp*>(info.row);
+    Cy_ObjectPtrT<Cy_JStringObject> box(new Cy_JStringObject);
+    if (!box)
+        return false;
+    box->SetText(entry.GetStringRaw());
+    box->SetPrototype(static_cast<Cy_JObjectObject*>(info.holder.Get()));
+    NameIntoEntry(entry, op);
+    info.flags = E_VARIABLE | E_BYNAME | (info.flags & (E_CONST | E_MARKED));
+    info.holder = box.Get();
+    info.row = nullptr;
+    return true;
+}
+
+bool Machine::CallOnText(CallParts call, Cy_Variant& out, Cy_XString& failName, int32_t& code)
+{
+    Cy_Variant& callee = call.values[0];
+    Info& info = call.infos[0];
+    const Cy_ExprOp& op = *static_cast<const Cy_ExprOp*>(info.row);
+    const auto& prototype = *static_cast<const Cy_JObjectObject*>(info.holder.Get());
+    // The member is asked for when the call starts, as the wrapper's road
+    // asks by name: the arguments may have changed it.
+    const Cy_Variable* const member = TextPrototypeMember(prototype, op, op.op_val.GetBlockRaw());
+    const Cy_JFunctionObject* const function = member ? PlainFunctionIn(*member) : nullptr;
+    const Cy_JStringObject::TextMethod road = function && function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD
+                                                  ? Cy_JStringObject::TextMethodOf(function->GetNativeMethod())
+                                                  : nullptr;
+    if (road) {
+        const int n = call.count - 1;
+        code = road(callee.GetStringRaw(), n > 0 ? &call.values[1] : nullptr, n, out);
+        if (code != 0)
+            failName = op.op_val.ToString();
+        return true;
+    }
+    if (!TextMemberOnWrapper(callee, info)) {
+        failName = op.op_val.ToString();
+        code = CY_E_INTERNAL;
+        return true;
+    }
+    return false;
 }
 
 int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
@@ -4462,6 +4663,8 @@ int32_t Machine::ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out)
 
 int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName)
 {
+    if ((info.flags & E_TEXTMEMBER) && !TextMemberOnWrapper(value, info))
+        return CY_E_INTERNAL;
     const uint32_t flags = info.flags;
     if (flags & E_RESOLVED) {
         out.SetValue(value);
@@ -4566,6 +4769,9 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
             copy.SetVarAttrib(0);
             call.values[k] = std::move(copy);
         }
+    if (info.flags & E_TEXTMEMBER)
+        if (int32_t code = 0; CallOnText(call, out, failName, code))
+            return code;
     Cy_Object* holder = info.holder.Get();
     // The callee's entry stays in place until the call is done: when it
     // counts the holder already, the call need not count it again, nor when
@@ -6033,6 +6239,8 @@ int32_t Machine::Construct(CallParts call, Cy_Variant& made)
     Cy_Variant ctorValue;
     const Cy_Variant* ctorRead = &ctorValue;
     Info& ctor = call.infos[0];
+    if ((ctor.flags & E_TEXTMEMBER) && !TextMemberOnWrapper(call.values[0], ctor))
+        return CY_E_INTERNAL;
     Cy_Object* holder = ctor.holder.Get();
     if (ctor.flags & E_RESOLVED) {
         ctorRead = &call.values[0];

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -316,17 +317,57 @@ void Cy_JGlobalObject::KeepTextBox(Cy_JStringObject* box)
         box->Release();
 }
 
-bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant& text, Cy_Variant& out)
+namespace {
+
+// The String row of the table above, which the constructor calls.
+const _MAP_OBJMETHOD_INFO* StringRow()
 {
-    // The String row of the table above, which the constructor calls.
-    static const _MAP_OBJMETHOD_INFO* const stringRow = [] {
-        for (const _MAP_OBJMETHOD_INFO& row : kGlobalMethods)
-            if (std::strcmp(row.item.name, "String") == 0)
-                return &row;
+    static const _MAP_OBJMETHOD_INFO* const row = [] {
+        for (const _MAP_OBJMETHOD_INFO& each : kGlobalMethods)
+            if (std::strcmp(each.item.name, "String") == 0)
+                return &each;
         return static_cast<const _MAP_OBJMETHOD_INFO*>(nullptr);
     }();
+    return row;
+}
+
+// Whether a member's name is the length bytes at name, told without a
+// call.
+bool NamedAs(const Cy_Variable& member, const char* name, int length)
+{
+    return member.name.GetLength() == length && std::memcmp(member.name.GetString(), name, size_t(length)) == 0;
+}
+
+// Whether a member holds that very object (not through a reference).
+bool HoldsObject(const Cy_Variable& member, const Cy_Object* object)
+{
+    return member.value.GetTag() == CY_VT_OBJECT && member.value.GetObjectRaw() == object;
+}
+
+// The member of that name (length bytes), tried first at the position it
+// was last found at, which then follows what was found.
+template <int N>
+const Cy_Variable* MemberAtOrFound(const Cy_VariableArray& members, std::atomic<int32_t>& at, const char (&name)[N])
+{
+    const Cy_VariableArrayObject* const table = members.Get();
+    if (!table)
+        return nullptr;
+    if (const Cy_Variable* member = table->GetPtrAtClosed(at.load(std::memory_order_relaxed));
+        member && NamedAs(*member, name, N - 1))
+        return member;
+    const int index = table->IndexOf(name);
+    if (index < 0)
+        return nullptr;
+    at.store(index, std::memory_order_relaxed);
+    return table->GetPtrAt(index);
+}
+
+}  // namespace
+
+bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant& text, Cy_Variant& out)
+{
     const Cy_Variant& value = text.Deref();
-    if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != stringRow ||
+    if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != StringRow() ||
         value.GetTag() != CY_VT_STRING)
         return false;
     Cy_JStringObject* box = TakeIdleTextBox();
@@ -352,6 +393,62 @@ bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant
     out.SetObject(box, 0);
     KeepTextBox(box);
     return true;
+}
+
+Cy_JObjectObject* Cy_JGlobalObject::TextPrototype() const
+{
+    // The last answer, while the two members still hold the objects they
+    // held at the positions they were found at. Only the addresses were
+    // kept, so the objects there now are told again as the search tells
+    // them (an address may have been given to a new object since).
+    const Cy_Object* const maker = m_textMaker.load(std::memory_order_relaxed);
+    Cy_Object* const last = m_textPrototype.load(std::memory_order_relaxed);
+    const Cy_VariableArrayObject* const table = GetMembers().Get();
+    const Cy_Variable* const named = maker && last && table
+                                         ? table->GetPtrAtClosed(m_stringAt.load(std::memory_order_relaxed))
+                                         : nullptr;
+    if (!named || !HoldsObject(*named, maker) || !NamedAs(*named, "String", 6) ||
+        &typeid(*maker) != &typeid(Cy_JFunctionObject))
+        return TextPrototypeFound();
+    const auto& function = *static_cast<const Cy_JFunctionObject*>(maker);
+    const Cy_VariableArrayObject* const own = function.GetMembers().Get();
+    const Cy_Variable* const prototype =
+        own ? own->GetPtrAtClosed(m_textPrototypeAt.load(std::memory_order_relaxed)) : nullptr;
+    if (!prototype || !HoldsObject(*prototype, last) || !NamedAs(*prototype, "prototype", 9) ||
+        function.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || function.GetNativeMethod() != StringRow() ||
+        &typeid(*last) != &typeid(Cy_JStringObject))
+        return TextPrototypeFound();
+    return static_cast<Cy_JObjectObject*>(last);
+}
+
+Cy_JObjectObject* Cy_JGlobalObject::TextPrototypeFound() const
+{
+    const Cy_Variable* const named = MemberAtOrFound(GetMembers(), m_stringAt, "String");
+    const Cy_Variant& held = named ? named->value.Deref() : Cy_Variant::_CyNullVariant;
+    Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+    if (!object || &typeid(*object) != &typeid(Cy_JFunctionObject))
+        return nullptr;
+    const auto& maker = *static_cast<const Cy_JFunctionObject*>(object);
+    if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != StringRow())
+        return nullptr;
+    // The maker's own member, which the wrapper's link reads before any
+    // other of its chain.
+    const Cy_Variable* const own = MemberAtOrFound(maker.GetMembers(), m_textPrototypeAt, "prototype");
+    const Cy_Variant& prototype = own ? own->value.Deref() : Cy_Variant::_CyNullVariant;
+    Cy_Object* const linked = prototype.GetTag() == CY_VT_OBJECT ? prototype.GetObjectRaw() : nullptr;
+    if (!linked)
+        return nullptr;
+    // The String prototype itself is told by its type record.
+    if (&typeid(*linked) != &typeid(Cy_JStringObject) && !linked->IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+        return nullptr;
+    auto* const found = static_cast<Cy_JObjectObject*>(linked);
+    // Kept for the next time only where both members hold their objects
+    // themselves, as the check before the search reads them.
+    if (&named->value.Deref() == &named->value && &own->value.Deref() == &own->value) {
+        m_textMaker.store(object, std::memory_order_relaxed);
+        m_textPrototype.store(found, std::memory_order_relaxed);
+    }
+    return found;
 }
 
 void Cy_JGlobalObject::LetGoOfBoxedText(const char* data)

@@ -75,6 +75,12 @@ public:
     // lies (its block shared with nobody) is not held up by a wrapper that
     // is done with.
     void LetGoOfBoxedText(const char* data);
+    // The prototype BoxText links a wrapper to, read where it lies: what
+    // the native String constructor under "String" holds as its own
+    // "prototype" member, when that is a script object; else null (another
+    // maker, or none). A member call on a primitive text finds the member
+    // there without a wrapper.
+    Cy_JObjectObject* TextPrototype() const;
 
 protected:
     void OnDestroy() override;
@@ -87,6 +93,8 @@ private:
     // Takes the kept wrapper (its count passes to the caller) when nothing
     // else holds it; else null.
     Cy_JStringObject* TakeIdleTextBox();
+    // TextPrototype from the members themselves.
+    Cy_JObjectObject* TextPrototypeFound() const;
     // Keeps box (its count passed in) for the next access, or lets it go
     // when another is kept already.
     void KeepTextBox(Cy_JStringObject* box);
@@ -94,4 +102,12 @@ private:
     // Counted; swapped atomically, as runs on several threads may box texts
     // of one global.
     std::atomic<Cy_JStringObject*> m_textBox{nullptr};
+    // Where TextPrototype last found "String" among the members and
+    // "prototype" among the constructor's: tried first, always checked.
+    mutable std::atomic<int32_t> m_stringAt{0};
+    mutable std::atomic<int32_t> m_textPrototypeAt{0};
+    // TextPrototype's last answer and the maker it came from: names only,
+    // checked against the members before each use.
+    mutable std::atomic<const Cy_Object*> m_textMaker{nullptr};
+    mutable std::atomic<Cy_Object*> m_textPrototype{nullptr};
 };

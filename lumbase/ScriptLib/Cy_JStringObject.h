@@ -38,6 +38,15 @@ public:
     static int32_t fromCharCode(Cy_Object* thisObject, const Cy_Variant* args, int argc, Cy_Variant& result);
     static const _MAP_NATIVEFUNC_INFO kFromCharCodeRow;
 
+    // A method that reads nothing of its object but the text, run on a
+    // text itself: a member call on a primitive text needs no wrapper for
+    // it, as nothing can see the wrapper.
+    using TextMethod = int32_t (*)(const Cy_XString& text, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The text road of a row of this class's method table, or null for a
+    // row that works on the object (concat, which returns it; the pattern
+    // methods, which read the run it belongs to) and for any other row.
+    static TextMethod TextMethodOf(const _MAP_OBJMETHOD_INFO* row);
+
     // --- script members ----------------------------------------------------
     int32_t get_length(Cy_Variant& out) const;
     int32_t method_charAt(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -66,8 +75,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    int32_t Pad(const Cy_Variant* args, int argc, Cy_Variant& result, bool left);
-    int32_t Trimmed(const Cy_Variant* args, int argc, Cy_Variant& result, bool left, bool right);
     // The global object of the script context, or null.
     Cy_Object* ContextGlobal() const;
     // The RegExp an argument holds, or null.

@@ -200,6 +200,23 @@ int FormedFrom(const Cy_TextFacts* facts, const Known& k, const Starts& n)
     return n.fromPlain ? std::max(k.formed, n.behind.offset) : k.formed;
 }
 
+// A loop going forward one character at a time asks for the character
+// after the last one looked up: one step from the lookup cursor answers it,
+// with no walk planned. The offset, or -1 when the step does not answer it
+// (the general walk then does, the same way).
+int NextAfterLookup(const unsigned char* s, int length, Cy_TextFacts* facts, int index)
+{
+    const Cursor last = Unpack(__atomic_load_n(&facts->lookup, __ATOMIC_RELAXED));
+    if (last.index != index - 1 || last.offset <= 0 || last.offset >= length || !s[last.offset])
+        return -1;
+    const int next = last.offset + Width(s[last.offset]);
+    if (next >= length || !s[next])
+        return -1;
+    t_bytesWalked += next - last.offset;
+    StoreCursor(facts, false, {index, next});
+    return next;
+}
+
 }  // namespace
 
 int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
@@ -210,6 +227,9 @@ int CyTextOffsetOf(const char* text, int length, Cy_TextFacts* facts, int index)
     if (index < plain)
         return index;
     const auto* s = reinterpret_cast<const unsigned char*>(text);
+    if (facts)
+        if (const int next = NextAfterLookup(s, length, facts, index); next >= 0)
+            return next;
     const Known k = Read(facts, length, plain);
     if (k.lookup.index == index && k.lookup.offset > 0)  // asked again
         return k.lookup.offset < length && s[k.lookup.offset] ? k.lookup.offset : -1;
@@ -253,6 +273,10 @@ int CyTextCharsBefore(const char* text, int length, Cy_TextFacts* facts, int byt
     const int plain = ReadPlain(facts, length);
     if (bytes <= plain)
         return bytes;
+    // The length asked again is the count's cursor.
+    if (facts && bytes == length)
+        if (const Cursor c = Unpack(__atomic_load_n(&facts->counted, __ATOMIC_RELAXED)); c.offset == length)
+            return c.index;
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     const Known k = Read(facts, length, plain);
     for (const Cursor& c : {k.counted, k.lookup})
