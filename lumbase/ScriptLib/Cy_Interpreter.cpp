@@ -1957,7 +1957,7 @@ private:
     void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
     // Whether the operation after i is a binary operator (the value on top
     // is then its operand, read at once).
-    bool OperandOfNext(int i) const
+    [[gnu::always_inline]] bool OperandOfNext(int i) const
     {
         return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
     }
@@ -1976,8 +1976,27 @@ private:
     // the element is not found at once, when reading it runs code (an
     // accessor) or when the declaration must run itself.
     [[gnu::noinline]] bool DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
+    // An element of an element (`m[r][c]`, the outer array's variable at i,
+    // both indexes the function's variables): the inner element's entry is
+    // pushed as the two index operations leave it, with no entry made for
+    // the outer element (the outer array's variable holds it meanwhile), i
+    // moved onto the second index operation and each operation charged its
+    // step. False, with nothing changed, when either element is not reached
+    // at once.
+    [[gnu::noinline]] bool PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
+                                             Cy_VariableArrayObject& locals, int& i, int32_t& code);
+    // A statement storing a function's variable into an element (`a[k] = v`,
+    // `a[k] += v`, the array's variable at i): stored in the element's slot
+    // as the assignment would store it through the reference, i moved onto
+    // the assignment and each operation charged its step. False, with
+    // nothing changed, when the element is not reached at once or the store
+    // must take the long road.
+    [[gnu::noinline]] bool CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index,
+                                           Cy_VariableArrayObject& locals, int& i);
     // The element the element roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    // ElementAtOnce for an index already read as a whole number.
+    [[gnu::always_inline]] Cy_Variable* ElementAtIndex(const Cy_Variant& base, int32_t k, const Cy_ExprOp& op);
     // The own member of a plain object or array that a text index names
     // (`counts[word]`), found by the index's own text as PushIndex's search
     // finds it, with no name made; null when the long road must go.
@@ -2021,6 +2040,12 @@ private:
     // number member of a plain object where its site finds it).
     [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
                                                   TreeNumber* stack, int& depth);
+    // The value of such an expression's operand that starts with the
+    // variable at op: the variable's, its own member's (`o.x`) or an
+    // element's (ElementOperandWidth), op moved onto the operand's last
+    // operation; null when it is not found at once.
+    [[gnu::always_inline]] inline const Cy_Variant* TreeOperandAt(const Cy_ExprOp*& op,
+                                                                  Cy_VariableArrayObject& locals);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed.
@@ -3712,13 +3737,20 @@ bool Machine::PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& op, i
 
 inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
 {
-    if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
+    if (index.GetTag() != CY_VT_INT32)
+        return nullptr;
+    return ElementAtIndex(base, index.GetInt32Raw(), op);
+}
+
+inline Cy_Variable* Machine::ElementAtIndex(const Cy_Variant& base, int32_t k, const Cy_ExprOp& op)
+{
+    if (base.GetTag() != CY_VT_OBJECT)
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
     if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
-    return ElementIn(*plain, plain->GetMembers().Get(), index.GetInt32Raw());
+    return ElementIn(*plain, plain->GetMembers().Get(), k);
 }
 
 inline Cy_Variable* Machine::ElementIn(Cy_JObjectObject& plain, Cy_VariableArrayObject* table, int32_t k)
@@ -7386,6 +7418,8 @@ enum : int32_t {
     kShapeElementMarked, // the same with a set mark before the store
     kShapeElementBranch, // `if (a[k])`
     kShapeElementVar,    // `var x = a[k]`
+    kShapeElementNested, // `m[i][j]`, both indexes variables
+    kShapeElementCopy,   // `a[k] = v`, `a[k] += v`, v a variable
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeNone,
@@ -7421,6 +7455,42 @@ struct TreeScan {
 constexpr int kTreeDepth = 8;
 constexpr int kTreeSpan = 4096;
 
+// An index operation with its one index on the stack, or in op_val.
+bool IsPlainIndexOp(const Cy_ExprOp& op)
+{
+    return op.code == CYEXPR_OP_ARRAYIDX && op.op_idx == 0 && op.op_pos <= 1;
+}
+bool IsLiteralIndexOp(const Cy_ExprOp& op)
+{
+    return op.code == CYEXPR_OP_ARRAYIDX && op.op_idx == CYEXPR_IDX_LITERAL_INDEX && op.op_pos <= 1 &&
+           op.op_val.GetTag() == CY_VT_INT32;
+}
+
+// The operations an element operand of a number expression spans from the
+// array's variable at k (count: the list's length), 0 when none starts
+// there. The index is a whole literal (`a[2]`), another variable (`a[k]`)
+// or one with a whole literal added or taken away (`a[k - 1]`); an element
+// of that element at a variable's index may follow (`m[i][j]`).
+int ElementOperandWidth(const RunOps& ops, int k, int count)
+{
+    int width = 0;
+    if (k + 1 < count && IsLiteralIndexOp(ops[k + 1])) {
+        width = 2;
+    } else if (k + 2 < count && ops[k + 1].code == CYEXPR_OP_LOCALVAR && ops[k + 1].op_idx == 0) {
+        const Cy_ExprOp& after = ops[k + 2];
+        if (IsPlainIndexOp(after))
+            width = 3;
+        else if (k + 3 < count && (after.code == CYEXPR_OP_ADD || after.code == CYEXPR_OP_MIN) &&
+                 after.op_idx == CYEXPR_IDX_IMMEDIATE && after.op_val.GetTag() == CY_VT_INT32 &&
+                 IsPlainIndexOp(ops[k + 3]))
+            width = 4;
+    }
+    if (width && k + width + 1 < count && ops[k + width].code == CYEXPR_OP_LOCALVAR && ops[k + width].op_idx == 0 &&
+        IsPlainIndexOp(ops[k + width + 1]))
+        width += 2;
+    return width;
+}
+
 // The shape of an expression of two operators or more from i on: a
 // declaration right after its last operator, an arithmetic one, takes the
 // value as it is worked out.
@@ -7450,6 +7520,9 @@ TreeScan ScanTree(const RunOps& ops, int from)
                 if (member.op_idx != 0 || member.op_val.GetTag() != CY_VT_STRING)
                     break;
                 width = 2;
+            } else if (op.code == CYEXPR_OP_LOCALVAR) {
+                if (const int element = ElementOperandWidth(ops, k, count))
+                    width = element;
             }
             if (scan.loads == 1 && k == loadEnd && k + width < count &&
                 kFastKinds.kinds[ops[k + width].code] == K_BINARY &&
@@ -7561,6 +7634,18 @@ int32_t Machine::ElementShapeAt(int i) const
         return kShapeElementBranch;
     if (after.code == CYEXPR_RV_VAR && !mark)
         return kShapeElementVar;
+    // The element an element holds, at another variable's index: the next
+    // variable's site would take it as kShapeIndex.
+    if (!mark && i + 4 < count && after.code == CYEXPR_OP_LOCALVAR && after.op_idx == 0 &&
+        m_ops[i + 4].code == CYEXPR_OP_ARRAYIDX && m_ops[i + 4].op_idx == 0 && m_ops[i + 4].op_pos <= 1)
+        return kShapeElementNested;
+    // A statement that stores another variable's value into the element.
+    if (mark && i + 5 < count && after.code == CYEXPR_OP_LOCALVAR && after.op_idx == 0) {
+        const Cy_ExprOp& store = m_ops[i + 5];
+        if (kFastKinds.kinds[store.code] == K_ASSIGN && (store.op_idx & CYEXPR_IDX_DISCARD) &&
+            !(store.op_idx & CYEXPR_IDX_IMMEDIATE))
+            return kShapeElementCopy;
+    }
     return kShapeElement;
 }
 
@@ -7601,6 +7686,95 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
     return true;
 }
 
+bool Machine::PushNestedElement(const Cy_Variant& base, const Cy_Variant& index, Cy_VariableArrayObject& locals,
+                                int& i, int32_t& code)
+{
+    Cy_Variable* const outer = ElementAtOnce(base, index, m_ops[i + 2]);
+    const Cy_Variable* const column = outer ? LocalIn(locals, m_ops[i + 3].op_pos) : nullptr;
+    if (!column || (column->value.GetVarAttrib() & 0x04))
+        return false;
+    const Cy_Variant& row = outer->value.Deref();
+    Cy_Variable* const inner = ElementAtOnce(row, column->value.Deref(), m_ops[i + 4]);
+    if (!inner)
+        return false;
+    if (OperandOfNext(i + 4) && IsNumberTag(inner->value)) {
+        code = PushScalar(inner->value);
+    } else {
+        if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
+            return true;
+        // The entry above the top is clean; it holds the inner array as the
+        // index operation's entry does, constant when the outer element is.
+        m_f.values[m_f.top].SetReference(&inner->value);
+        Info& info = m_f.infos[m_f.top];
+        info.flags = OwnMemberFlags(inner->value) | ConstOfBase(OwnMemberFlags(outer->value));
+        info.holder = row.GetObjectRaw();
+        ++m_f.top;
+    }
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 4;
+    i += 4;
+    return true;
+}
+
+bool Machine::CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index, Cy_VariableArrayObject& locals, int& i)
+{
+    Cy_Variable* const element = ElementAtOnce(base, index, m_ops[i + 2]);
+    const Cy_Variable* const source = element ? LocalIn(locals, m_ops[i + 4].op_pos) : nullptr;
+    if (!source || (source->value.GetVarAttrib() & 0x04) ||
+        !StoreAtOnce(element->value, m_ops[i + 5].code, source->value.Deref()))
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 5;
+    i += 5;
+    return true;
+}
+
+const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, Cy_VariableArrayObject& locals)
+{
+    const Cy_Variable* variable = LocalIn(locals, op->op_pos);
+    if (!variable || (variable->value.GetVarAttrib() & 0x04))
+        return nullptr;
+    const Cy_Variant* value = &variable->value;
+    if (op[1].code == CYEXPR_OP_PROPERTY) {
+        const Cy_Variable* own = OwnMemberAt(*value, *++op);
+        return own ? &own->value : nullptr;
+    }
+    const int at = m_ops.IndexOf(*op);
+    const int width = ElementOperandWidth(m_ops, at, m_ops.GetCount());
+    if (width == 0)
+        return value;
+    // An element operand: read where it lies, as the index operations would
+    // reach it; nothing runs meanwhile, so reading it now is reading it when
+    // its operator takes it.
+    int64_t k = 0;
+    int used = 2;  // the operations up to the first index operation's end
+    if (IsLiteralIndexOp(op[1])) {
+        k = op[1].op_val.GetInt32Raw();
+    } else {
+        const Cy_Variable* index = LocalIn(locals, op[1].op_pos);
+        if (!index || (index->value.GetVarAttrib() & 0x04) || index->value.GetTag() != CY_VT_INT32)
+            return nullptr;
+        k = index->value.GetInt32Raw();
+        used = 3;
+        if (op[2].code != CYEXPR_OP_ARRAYIDX) {
+            const int64_t step = op[2].op_val.GetInt32Raw();
+            k += op[2].code == CYEXPR_OP_ADD ? step : -step;
+            used = 4;
+        }
+    }
+    Cy_Variable* element = k >= 0 && k < INT32_MAX ? ElementAtIndex(value->Deref(), int32_t(k), op[used - 1]) : nullptr;
+    if (element && width > used) {
+        const Cy_Variable* column = LocalIn(locals, op[used].op_pos);
+        if (!column || (column->value.GetVarAttrib() & 0x04) || column->value.GetTag() != CY_VT_INT32)
+            return nullptr;
+        element = ElementAtIndex(element->value.Deref(), column->value.GetInt32Raw(), op[used + 1]);
+    }
+    if (!element)
+        return nullptr;
+    op += width - 1;
+    return &element->value;
+}
+
 bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
 {
     // The operations are walked by address and the depth kept in a
@@ -7621,16 +7795,9 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
     for (; op < stop; ++op) {
         const Cy_Variant* value;
         if (op->code == CYEXPR_OP_LOCALVAR) {
-            const Cy_Variable* variable = LocalIn(locals, op->op_pos);
-            if (!variable || (variable->value.GetVarAttrib() & 0x04))
+            value = TreeOperandAt(op, locals);
+            if (!value)
                 return false;
-            value = &variable->value;
-            if (op[1].code == CYEXPR_OP_PROPERTY) {
-                const Cy_Variable* own = OwnMemberAt(*value, op[1]);
-                if (!own)
-                    return false;
-                value = &own->value;
-            }
         } else if (op->code == CYEXPR_OP_NUMBER) {
             value = &op->op_val;
         } else {
@@ -7652,7 +7819,6 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
             }
             continue;
         }
-        const bool member = op->code == CYEXPR_OP_LOCALVAR && op[1].code == CYEXPR_OP_PROPERTY;
         if (value->GetTag() != CY_VT_DOUBLE) {
             // The operand found is taken as it is by the walk below.
             if (value->GetTag() != CY_VT_INT32)
@@ -7660,12 +7826,10 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
             for (int k = 0; k < top; ++k)
                 stack[k] = {doubles[k], 0, false};
             stack[top++] = TreeNumberOf(*value);
-            op += member ? 2 : 1;
+            ++op;
             goto general;
         }
         doubles[top++] = value->GetDoubleRaw();
-        if (member)
-            ++op;
     }
     for (int k = 0; k < top; ++k)
         stack[k] = {doubles[k], 0, false};
@@ -7677,17 +7841,8 @@ general:
     for (; op < stop; ++op) {
         switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
-            const Cy_Variable* variable = LocalIn(locals, op->op_pos);
-            if (!variable || (variable->value.GetVarAttrib() & 0x04))
-                return false;
-            const Cy_Variant* value = &variable->value;
-            if (op[1].code == CYEXPR_OP_PROPERTY) {
-                const Cy_Variable* own = OwnMemberAt(*value, *++op);
-                if (!own)
-                    return false;
-                value = &own->value;
-            }
-            if (!IsNumberTag(*value))
+            const Cy_Variant* value = TreeOperandAt(op, locals);
+            if (!value || !IsNumberTag(*value))
                 return false;
             stack[top++] = TreeNumberOf(*value);
             break;
@@ -7983,7 +8138,9 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
     case kShapeElementStore:
     case kShapeElementMarked:
     case kShapeElementBranch:
-    case kShapeElementVar: {
+    case kShapeElementVar:
+    case kShapeElementNested:
+    case kShapeElementCopy: {
         // An element of a plain array or object at a whole index held in
         // another variable (`a[k]`): its reference is pushed at once; a
         // statement that stores a literal into it (`a[k] = false`,
@@ -8015,6 +8172,11 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
             return true;
         } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
+            return true;
+        } else if (shape == kShapeElementNested && (!budgeted || budget > 3)) {
+            if (PushNestedElement(value, index, locals, i, code))
+                return true;
+        } else if (shape == kShapeElementCopy && (!budgeted || budget > 4) && CopyIntoElement(value, index, locals, i)) {
             return true;
         }
         const int32_t pushed = PushElementAtOnce(value, index, *third, OperandOfNext(i + 2));
