@@ -1957,7 +1957,7 @@ private:
     void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
     // Whether the operation after i is a binary operator (the value on top
     // is then its operand, read at once).
-    [[gnu::always_inline]] bool OperandOfNext(int i) const
+    bool OperandOfNext(int i) const
     {
         return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
     }
@@ -1983,6 +1983,11 @@ private:
     // moved onto the second index operation and each operation charged its
     // step. False, with nothing changed, when either element is not reached
     // at once.
+    // The element roads of kShapeElementNested and kShapeElementCopy, kept
+    // out of LocalAtOnce: true when done (i past what was done, code the
+    // result), false when nothing changed.
+    [[gnu::noinline]] bool NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals,
+                                              int& i, int32_t& code);
     [[gnu::noinline]] bool PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
                                              Cy_VariableArrayObject& locals, int& i, int32_t& code);
     // A statement storing a function's variable into an element (`a[k] = v`,
@@ -2038,14 +2043,15 @@ private:
     // stack (depth entries): false when an operand is no number found at
     // once (a missing or constant variable, a member that is not an own
     // number member of a plain object where its site finds it).
+    // elements: an operand may be an element (kShapeTreeElements).
     [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
-                                                  TreeNumber* stack, int& depth);
+                                                  TreeNumber* stack, int& depth, bool elements);
     // The value of such an expression's operand that starts with the
     // variable at op: the variable's, its own member's (`o.x`) or an
     // element's (ElementOperandWidth), op moved onto the operand's last
     // operation; null when it is not found at once.
-    [[gnu::always_inline]] inline const Cy_Variant* TreeOperandAt(const Cy_ExprOp*& op,
-                                                                  Cy_VariableArrayObject& locals);
+    [[gnu::always_inline]] inline const Cy_Variant* TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop,
+                                                                  Cy_VariableArrayObject& locals, bool elements);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed.
@@ -3737,11 +3743,17 @@ bool Machine::PushLocalMember(const Cy_Variant& variable, const Cy_ExprOp& op, i
 
 inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op)
 {
-    if (index.GetTag() != CY_VT_INT32)
+    if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32)
         return nullptr;
-    return ElementAtIndex(base, index.GetInt32Raw(), op);
+    Cy_Object* object = base.GetObjectRaw();
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
+        return nullptr;
+    return ElementIn(*plain, plain->GetMembers().Get(), index.GetInt32Raw());
 }
 
+// ElementAtOnce's own checks written out again rather than shared: the
+// roads that inline ElementAtOnce are sized to what it inlines.
 inline Cy_Variable* Machine::ElementAtIndex(const Cy_Variant& base, int32_t k, const Cy_ExprOp& op)
 {
     if (base.GetTag() != CY_VT_OBJECT)
@@ -7431,6 +7443,8 @@ enum : int32_t {
     kShapeTreeStore,        // `s = s * k + d;`
     kShapeTreeMemberStore,  // `o.v = d * m;`, `o.v = o.v - d * m;`
     kShapeTreeDeclare,      // `var d = dx * dx + dy * dy`, up to its last operator, declared next
+    // With a tree's shape: an operand is an element (ElementOperandWidth).
+    kShapeTreeElements = 1 << 28,
 };
 
 // What a number expression from `from` on holds, as far as the code tells:
@@ -7450,6 +7464,7 @@ struct TreeScan {
     // right after them takes both (`a * b`, `a.x - b.x`).
     bool paired = false;
     bool ended = false;     // stopped after a comparison or an operator whose value is used up
+    bool elements = false;  // an operand is an element
 };
 
 constexpr int kTreeDepth = 8;
@@ -7466,29 +7481,41 @@ bool IsLiteralIndexOp(const Cy_ExprOp& op)
            op.op_val.GetTag() == CY_VT_INT32;
 }
 
-// The operations an element operand of a number expression spans from the
-// array's variable at k (count: the list's length), 0 when none starts
-// there. The index is a whole literal (`a[2]`), another variable (`a[k]`)
-// or one with a whole literal added or taken away (`a[k - 1]`); an element
-// of that element at a variable's index may follow (`m[i][j]`).
+// The shape of an element operand of a number expression that starts with
+// the array's variable at op (end: the list's end): the operations it spans
+// (0 when none starts there) and those up to its first index operation. The
+// index is a whole literal (`a[2]`), another variable (`a[k]`) or one with a
+// whole literal added or taken away (`a[k - 1]`); an element of that element
+// at a variable's index may follow (`m[i][j]`).
+struct ElementOperand {
+    int width = 0;
+    int first = 0;
+};
+
+[[gnu::always_inline]] inline ElementOperand ElementOperandAt(const Cy_ExprOp* op, const Cy_ExprOp* end)
+{
+    ElementOperand shape;
+    if (op + 1 < end && IsLiteralIndexOp(op[1])) {
+        shape.first = 2;
+    } else if (op + 2 < end && op[1].code == CYEXPR_OP_LOCALVAR && op[1].op_idx == 0) {
+        const Cy_ExprOp& after = op[2];
+        if (IsPlainIndexOp(after))
+            shape.first = 3;
+        else if (op + 3 < end && (after.code == CYEXPR_OP_ADD || after.code == CYEXPR_OP_MIN) &&
+                 after.op_idx == CYEXPR_IDX_IMMEDIATE && after.op_val.GetTag() == CY_VT_INT32 && IsPlainIndexOp(op[3]))
+            shape.first = 4;
+    }
+    shape.width = shape.first;
+    const Cy_ExprOp* next = op + shape.first;
+    if (shape.first && next + 1 < end && next->code == CYEXPR_OP_LOCALVAR && next->op_idx == 0 &&
+        IsPlainIndexOp(next[1]))
+        shape.width += 2;
+    return shape;
+}
+
 int ElementOperandWidth(const RunOps& ops, int k, int count)
 {
-    int width = 0;
-    if (k + 1 < count && IsLiteralIndexOp(ops[k + 1])) {
-        width = 2;
-    } else if (k + 2 < count && ops[k + 1].code == CYEXPR_OP_LOCALVAR && ops[k + 1].op_idx == 0) {
-        const Cy_ExprOp& after = ops[k + 2];
-        if (IsPlainIndexOp(after))
-            width = 3;
-        else if (k + 3 < count && (after.code == CYEXPR_OP_ADD || after.code == CYEXPR_OP_MIN) &&
-                 after.op_idx == CYEXPR_IDX_IMMEDIATE && after.op_val.GetTag() == CY_VT_INT32 &&
-                 IsPlainIndexOp(ops[k + 3]))
-            width = 4;
-    }
-    if (width && k + width + 1 < count && ops[k + width].code == CYEXPR_OP_LOCALVAR && ops[k + width].op_idx == 0 &&
-        IsPlainIndexOp(ops[k + width + 1]))
-        width += 2;
-    return width;
+    return ElementOperandAt(&ops[k], &ops[0] + count).width;
 }
 
 // The shape of an expression of two operators or more from i on: a
@@ -7499,7 +7526,8 @@ int32_t TreeShapeOf(const RunOps& ops, const TreeScan& scan, int i)
     const Cy_ExprOp& last = ops[scan.last];
     const bool declared = scan.last + 1 < ops.GetCount() && ops[scan.last + 1].code == CYEXPR_RV_VAR &&
                           TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD);
-    return (declared ? kShapeTreeDeclare : kShapeTree) | ((scan.last - i) << 8);
+    return (declared ? kShapeTreeDeclare : kShapeTree) | ((scan.last - i) << 8) |
+           (scan.elements ? int32_t(kShapeTreeElements) : 0);
 }
 
 TreeScan ScanTree(const RunOps& ops, int from)
@@ -7521,8 +7549,10 @@ TreeScan ScanTree(const RunOps& ops, int from)
                     break;
                 width = 2;
             } else if (op.code == CYEXPR_OP_LOCALVAR) {
-                if (const int element = ElementOperandWidth(ops, k, count))
+                if (const int element = ElementOperandWidth(ops, k, count)) {
                     width = element;
+                    scan.elements = true;
+                }
             }
             if (scan.loads == 1 && k == loadEnd && k + width < count &&
                 kFastKinds.kinds[ops[k + width].code] == K_BINARY &&
@@ -7579,7 +7609,7 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
                 !(store->op_idx & CYEXPR_IDX_IMMEDIATE)) {
                 const int32_t kind = member ? kShapeTreeMemberStore : kShapeTreeStore;
-                return kind | ((value.stop - i) << 8);
+                return kind | ((value.stop - i) << 8) | (value.elements ? int32_t(kShapeTreeElements) : 0);
             }
         } else if (const TreeScan scan = ScanTree(m_ops, i);
                    (scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) ||
@@ -7686,6 +7716,34 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
     return true;
 }
 
+bool Machine::NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals, int& i,
+                                 int32_t& code)
+{
+    const bool budgeted = m_thread.budgeted;
+    const int64_t budget = m_thread.stepBudget;
+    if (budgeted && budget <= 1)
+        return false;
+    const Cy_Variable* other = LocalIn(locals, m_ops[i + 1].op_pos);
+    if (!other || (other->value.GetVarAttrib() & 0x04))
+        return false;
+    const Cy_Variant& index = other->value.Deref();
+    if (shape == kShapeElementNested && (!budgeted || budget > 3)) {
+        if (PushNestedElement(value, index, locals, i, code))
+            return true;
+    } else if (shape == kShapeElementCopy && (!budgeted || budget > 4) && CopyIntoElement(value, index, locals, i)) {
+        return true;
+    }
+    // Otherwise the element's reference, as kShapeElement pushes it.
+    const int32_t pushed = PushElementAtOnce(value, index, m_ops[i + 2], OperandOfNext(i + 2));
+    if (pushed < 0)
+        return false;
+    code = pushed;
+    if (budgeted)
+        m_thread.stepBudget -= 2;
+    i += 2;
+    return true;
+}
+
 bool Machine::PushNestedElement(const Cy_Variant& base, const Cy_Variant& index, Cy_VariableArrayObject& locals,
                                 int& i, int32_t& code)
 {
@@ -7720,8 +7778,11 @@ bool Machine::CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index, C
 {
     Cy_Variable* const element = ElementAtOnce(base, index, m_ops[i + 2]);
     const Cy_Variable* const source = element ? LocalIn(locals, m_ops[i + 4].op_pos) : nullptr;
-    if (!source || (source->value.GetVarAttrib() & 0x04) ||
-        !StoreAtOnce(element->value, m_ops[i + 5].code, source->value.Deref()))
+    if (!source || (source->value.GetVarAttrib() & 0x04))
+        return false;
+    const uint16_t store = m_ops[i + 5].code;
+    const Cy_Variant& copied = source->value.Deref();
+    if (!StorePlainWord(element->value, store, copied) && !StoreAtOnce(element->value, store, copied))
         return false;
     if (m_thread.budgeted)
         m_thread.stepBudget -= 5;
@@ -7729,7 +7790,8 @@ bool Machine::CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index, C
     return true;
 }
 
-const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, Cy_VariableArrayObject& locals)
+const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop, Cy_VariableArrayObject& locals,
+                                         bool elements)
 {
     const Cy_Variable* variable = LocalIn(locals, op->op_pos);
     if (!variable || (variable->value.GetVarAttrib() & 0x04))
@@ -7739,43 +7801,44 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, Cy_VariableArrayO
         const Cy_Variable* own = OwnMemberAt(*value, *++op);
         return own ? &own->value : nullptr;
     }
-    const int at = m_ops.IndexOf(*op);
-    const int width = ElementOperandWidth(m_ops, at, m_ops.GetCount());
-    if (width == 0)
+    if (!elements)
+        return value;
+    // The expression's operands all lie before its end.
+    const ElementOperand shape = ElementOperandAt(op, stop);
+    if (shape.width == 0)
         return value;
     // An element operand: read where it lies, as the index operations would
     // reach it; nothing runs meanwhile, so reading it now is reading it when
     // its operator takes it.
     int64_t k = 0;
-    int used = 2;  // the operations up to the first index operation's end
-    if (IsLiteralIndexOp(op[1])) {
+    if (shape.first == 2) {
         k = op[1].op_val.GetInt32Raw();
     } else {
         const Cy_Variable* index = LocalIn(locals, op[1].op_pos);
         if (!index || (index->value.GetVarAttrib() & 0x04) || index->value.GetTag() != CY_VT_INT32)
             return nullptr;
         k = index->value.GetInt32Raw();
-        used = 3;
-        if (op[2].code != CYEXPR_OP_ARRAYIDX) {
+        if (shape.first == 4) {
             const int64_t step = op[2].op_val.GetInt32Raw();
             k += op[2].code == CYEXPR_OP_ADD ? step : -step;
-            used = 4;
         }
     }
-    Cy_Variable* element = k >= 0 && k < INT32_MAX ? ElementAtIndex(value->Deref(), int32_t(k), op[used - 1]) : nullptr;
-    if (element && width > used) {
-        const Cy_Variable* column = LocalIn(locals, op[used].op_pos);
+    Cy_Variable* element =
+        k >= 0 && k < INT32_MAX ? ElementAtIndex(value->Deref(), int32_t(k), op[shape.first - 1]) : nullptr;
+    if (element && shape.width > shape.first) {
+        const Cy_Variable* column = LocalIn(locals, op[shape.first].op_pos);
         if (!column || (column->value.GetVarAttrib() & 0x04) || column->value.GetTag() != CY_VT_INT32)
             return nullptr;
-        element = ElementAtIndex(element->value.Deref(), column->value.GetInt32Raw(), op[used + 1]);
+        element = ElementAtIndex(element->value.Deref(), column->value.GetInt32Raw(), op[shape.first + 1]);
     }
     if (!element)
         return nullptr;
-    op += width - 1;
+    op += shape.width - 1;
     return &element->value;
 }
 
-bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
+bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth,
+                         bool elements)
 {
     // The operations are walked by address and the depth kept in a
     // register, written back once all are done.
@@ -7795,7 +7858,7 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
     for (; op < stop; ++op) {
         const Cy_Variant* value;
         if (op->code == CYEXPR_OP_LOCALVAR) {
-            value = TreeOperandAt(op, locals);
+            value = TreeOperandAt(op, stop, locals, elements);
             if (!value)
                 return false;
         } else if (op->code == CYEXPR_OP_NUMBER) {
@@ -7841,7 +7904,7 @@ general:
     for (; op < stop; ++op) {
         switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
-            const Cy_Variant* value = TreeOperandAt(op, locals);
+            const Cy_Variant* value = TreeOperandAt(op, stop, locals, elements);
             if (!value || !IsNumberTag(*value))
                 return false;
             stack[top++] = TreeNumberOf(*value);
@@ -7919,7 +7982,8 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
 {
     // Each operation after the variable is charged its step, as when each
     // runs: with too few steps left they run one by one.
-    const int span = shape >> 8;
+    const int span = (shape & ~int32_t(kShapeTreeElements)) >> 8;
+    const bool elements = (shape & kShapeTreeElements) != 0;
     if (m_thread.budgeted && m_thread.stepBudget < span)
         return false;
     TreeNumber stack[kTreeDepth];
@@ -7930,7 +7994,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         // number over a number; the declaration is charged its step.
         const int declare = i + span + 1;
         if ((!m_thread.budgeted || m_thread.stepBudget > span) && m_function &&
-            NumberTree(i, declare, locals, stack, depth)) {
+            NumberTree(i, declare, locals, stack, depth, elements)) {
             Cy_Variant* const target = DeclaredAt(m_ops[declare].op_pos);
             if (target && target->GetTag() <= CY_VT_DOUBLE) {
                 SetTreeNumber(*target, stack[0]);
@@ -7948,7 +8012,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         // The last operator is worked out as a pair of variables is, and
         // takes the roads after it (more operators, a store, a branch).
         const Cy_ExprOp& last = m_ops[i + span];
-        if (NumberTree(i, i + span, locals, stack, depth)) {
+        if (NumberTree(i, i + span, locals, stack, depth, elements)) {
             const bool immediate = (last.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
             if (TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD)) {
                 FoldTreeOn(i, span, TreeArith(last.code, stack[0], immediate ? TreeNumberOf(last.op_val) : stack[1]),
@@ -7968,7 +8032,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         const bool member = kind != kShapeTreeStore;
         const int set = i + span;
         Cy_Variable* own = member ? OwnMemberAt(variable->value, m_ops[i + 1]) : nullptr;
-        if (NumberTree(i + (member ? 3 : 2), set, locals, stack, depth)) {
+        if (NumberTree(i + (member ? 3 : 2), set, locals, stack, depth, elements)) {
             Cy_Variant* target = &variable->value;
             if (member)
                 target = own && own->value.GetTag() <= CY_VT_DOUBLE ? &own->value : nullptr;
@@ -8138,9 +8202,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
     case kShapeElementStore:
     case kShapeElementMarked:
     case kShapeElementBranch:
-    case kShapeElementVar:
-    case kShapeElementNested:
-    case kShapeElementCopy: {
+    case kShapeElementVar: {
         // An element of a plain array or object at a whole index held in
         // another variable (`a[k]`): its reference is pushed at once; a
         // statement that stores a literal into it (`a[k] = false`,
@@ -8173,11 +8235,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             return true;
         } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
             return true;
-        } else if (shape == kShapeElementNested && (!budgeted || budget > 3)) {
-            if (PushNestedElement(value, index, locals, i, code))
-                return true;
-        } else if (shape == kShapeElementCopy && (!budgeted || budget > 4) && CopyIntoElement(value, index, locals, i)) {
-            return true;
         }
         const int32_t pushed = PushElementAtOnce(value, index, *third, OperandOfNext(i + 2));
         if (pushed < 0)
@@ -8188,6 +8245,9 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         i += 2;
         return true;
     }
+    case kShapeElementNested:
+    case kShapeElementCopy:
+        return NestedOrCopyAtOnce(shape, value, locals, i, code);
     case kShapeIndex: {
         // The index of a plain array's or object's element whose base is
         // the settled entry on top (`m[i][k]`, `f()[k]`): the base's entry
