@@ -529,6 +529,17 @@ int CountOf(const Cy_VariableArray& table)
     return array ? array->Cy_VariableArrayBase::GetCount() : 0;
 }
 
+// An index operation with its one index on the stack, or in op_val.
+bool IsPlainIndexOp(const Cy_ExprOp& op)
+{
+    return op.code == CYEXPR_OP_ARRAYIDX && op.op_idx == 0 && op.op_pos <= 1;
+}
+bool IsLiteralIndexOp(const Cy_ExprOp& op)
+{
+    return op.code == CYEXPR_OP_ARRAYIDX && op.op_idx == CYEXPR_IDX_LITERAL_INDEX && op.op_pos <= 1 &&
+           op.op_val.GetTag() == CY_VT_INT32;
+}
+
 Cy_Object* ObjectOf(const Cy_Variant& value)
 {
     const Cy_Variant& v = value.Deref();
@@ -1947,13 +1958,13 @@ private:
     // operand as for ElementInPlace: a number is pushed as itself.
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op,
                               bool operand = false);
-    // operand: the operation after the index operation is a binary
-    // operator, which takes the element's value at once.
+    // operand: the operation after the index operation takes the element's
+    // value at once (ValueTakenByNext).
     bool ElementInPlace(const Cy_ExprOp& op, bool operand = false);
     // ElementInPlace's end: the settled base at basePos, the top entry or
     // the one below the index's, becomes the reference to its element, or,
     // for an operand, its number itself when it holds one: nothing runs
-    // before the operator reads it, so no hold on the array is needed.
+    // before the next operation reads it, so no hold on the array is needed.
     void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
     // Whether the operation after i is a binary operator (the value on top
     // is then its operand, read at once).
@@ -1961,6 +1972,12 @@ private:
     {
         return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
     }
+    // Whether the operation after i reads the value on top at once, with
+    // nothing run in between: a binary operator, an assignment of that
+    // value (not of a literal, whose target the top entry is), a
+    // declaration, or an index operation taking it as its index. An
+    // element's number pushed there as itself reads as its reference would.
+    bool ValueTakenByNext(int i) const;
     // The index operation at i on the element road: the element
     // ElementInPlace finds. False, with nothing changed, when it does not.
     bool IndexAtOnce(const Cy_ExprOp& op, int& i);
@@ -1983,11 +2000,26 @@ private:
     // moved onto the second index operation and each operation charged its
     // step. False, with nothing changed, when either element is not reached
     // at once.
-    // The element roads of kShapeElementNested and kShapeElementCopy, kept
-    // out of LocalAtOnce: true when done (i past what was done, code the
+    // The element roads of kShapeElementNested, kShapeElementCopy and
+    // kShapeElementStep, kept out of LocalAtOnce: true when done (i past what was done, code the
     // result), false when nothing changed.
     [[gnu::noinline]] bool NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals,
                                               int& i, int32_t& code);
+    // An element at a whole-number counter stepped by the index expression
+    // (`a[k++]`, `a[--k]`, the array's variable at i): the counter is
+    // stepped in place and the element's entry pushed as the three
+    // operations after i leave them, i moved onto the index operation and
+    // each charged its step. False, with nothing changed, when the element
+    // is not reached at once or the counter is no plain whole number clear
+    // of the ends of its range.
+    [[gnu::noinline]] bool StepIndexElementAtOnce(const Cy_Variant& base, Cy_VariableArrayObject& locals, int& i,
+                                                  int32_t& code);
+    // The entry of an element found at once (member, of the array or object
+    // holder): its number when the next operation takes the value at once
+    // (taken), else its reference, the holder counted.
+    // PushElementAtOnce's push, for the roads that find the element their
+    // own way.
+    [[gnu::noinline]] int32_t PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken);
     [[gnu::noinline]] bool PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
                                              Cy_VariableArrayObject& locals, int& i, int32_t& code);
     // A statement storing a function's variable into an element (`a[k] = v`,
@@ -3809,6 +3841,52 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
     return 0;
 }
 
+int32_t Machine::PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken)
+{
+    if (taken && IsNumberTag(member->value))
+        return PushScalar(member->value);
+    if (m_f.top >= int(m_f.values.size()))
+        if (const int32_t code = Grow())
+            return code;
+    // The entry above the top is clean; it holds the object as the
+    // element's entry of PushIndex does.
+    m_f.values[m_f.top].SetReference(&member->value);
+    Info& info = m_f.infos[m_f.top];
+    info.flags = OwnMemberFlags(member->value);
+    info.holder = holder;
+    ++m_f.top;
+    return 0;
+}
+
+bool Machine::StepIndexElementAtOnce(const Cy_Variant& base, Cy_VariableArrayObject& locals, int& i, int32_t& code)
+{
+    if (m_thread.budgeted && m_thread.stepBudget <= 2)
+        return false;
+    Cy_Variable* const counter = LocalIn(locals, m_ops[i + 1].op_pos);
+    Cy_Variant* const variable = counter ? &counter->value : nullptr;
+    // As the operator counts a plain whole number through its reference.
+    if (!variable || variable->GetTag() != CY_VT_INT32 || variable->GetVarAttrib() != 0 ||
+        variable == m_classTypedVariable)
+        return false;
+    const uint16_t step = m_ops[i + 2].code;
+    const bool increment = step == CYEXPR_OP_SININC || step == CYEXPR_OP_SININC2;
+    const bool postfix = step == CYEXPR_OP_SININC2 || step == CYEXPR_OP_SINDEC2;
+    const int32_t whole = variable->GetInt32Raw();
+    if (whole == (increment ? INT32_MAX : INT32_MIN))
+        return false;
+    const int32_t stepped = increment ? whole + 1 : whole - 1;
+    const int32_t index = postfix ? whole : stepped;
+    Cy_Variable* const element = index >= 0 ? ElementAtIndex(base, index, m_ops[i + 3]) : nullptr;
+    if (!element)
+        return false;
+    variable->SetInt32Raw(stepped);
+    code = PushElementEntry(base.GetObjectRaw(), element, ValueTakenByNext(i + 3));
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 3;
+    i += 3;
+    return true;
+}
+
 // An index operation whose base and index are both settled, the base a
 // plain array or object and the index a whole number at or above 0 whose
 // element sits at that position (an array filled in order): the base's
@@ -3834,7 +3912,19 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
 
 bool Machine::IndexAtOnce(const Cy_ExprOp& op, int& i)
 {
-    return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, OperandOfNext(i));
+    return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, ValueTakenByNext(i));
+}
+
+bool Machine::ValueTakenByNext(int i) const
+{
+    if (i + 1 >= m_ops.GetCount())
+        return false;
+    const Cy_ExprOp& next = m_ops[i + 1];
+    switch (kFastKinds.kinds[next.code]) {
+    case K_BINARY: return true;
+    case K_ASSIGN: return !(next.op_idx & CYEXPR_IDX_IMMEDIATE);
+    default: return next.code == CYEXPR_RV_VAR || IsPlainIndexOp(next);
+    }
 }
 
 void Machine::BaseBecomesElement(int basePos, Cy_Variable* member, bool operand)
@@ -7432,6 +7522,7 @@ enum : int32_t {
     kShapeElementVar,    // `var x = a[k]`
     kShapeElementNested, // `m[i][j]`, both indexes variables
     kShapeElementCopy,   // `a[k] = v`, `a[k] += v`, v a variable
+    kShapeElementStep,   // `a[k++]`, `a[--k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeNone,
@@ -7470,16 +7561,6 @@ struct TreeScan {
 constexpr int kTreeDepth = 8;
 constexpr int kTreeSpan = 4096;
 
-// An index operation with its one index on the stack, or in op_val.
-bool IsPlainIndexOp(const Cy_ExprOp& op)
-{
-    return op.code == CYEXPR_OP_ARRAYIDX && op.op_idx == 0 && op.op_pos <= 1;
-}
-bool IsLiteralIndexOp(const Cy_ExprOp& op)
-{
-    return op.code == CYEXPR_OP_ARRAYIDX && op.op_idx == CYEXPR_IDX_LITERAL_INDEX && op.op_pos <= 1 &&
-           op.op_val.GetTag() == CY_VT_INT32;
-}
 
 // The shape of an element operand of a number expression that starts with
 // the array's variable at op (end: the list's end): the operations it spans
@@ -7647,6 +7728,10 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
         third->op_pos <= 1)
         return ElementShapeAt(i);
+    // An element at a counter stepped in the index (`a[k++]`, `a[--k]`).
+    if (third && i + 3 < count && next->code == CYEXPR_OP_LOCALVAR && next->op_idx == 0 &&
+        kFastKinds.kinds[third->code] == K_INCDEC && third->op_idx != CYEXPR_IDX_DISCARD && IsPlainIndexOp(m_ops[i + 3]))
+        return kShapeElementStep;
     return kShapeNone;
 }
 
@@ -7719,6 +7804,8 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
 bool Machine::NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals, int& i,
                                  int32_t& code)
 {
+    if (shape == kShapeElementStep)
+        return StepIndexElementAtOnce(value, locals, i, code);
     const bool budgeted = m_thread.budgeted;
     const int64_t budget = m_thread.stepBudget;
     if (budgeted && budget <= 1)
@@ -7734,7 +7821,7 @@ bool Machine::NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_Vari
         return true;
     }
     // Otherwise the element's reference, as kShapeElement pushes it.
-    const int32_t pushed = PushElementAtOnce(value, index, m_ops[i + 2], OperandOfNext(i + 2));
+    const int32_t pushed = PushElementAtOnce(value, index, m_ops[i + 2], ValueTakenByNext(i + 2));
     if (pushed < 0)
         return false;
     code = pushed;
@@ -7755,7 +7842,7 @@ bool Machine::PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
     Cy_Variable* const inner = ElementAtOnce(row, column->value.Deref(), m_ops[i + 4]);
     if (!inner)
         return false;
-    if (OperandOfNext(i + 4) && IsNumberTag(inner->value)) {
+    if (ValueTakenByNext(i + 4) && IsNumberTag(inner->value)) {
         code = PushScalar(inner->value);
     } else {
         if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
@@ -8236,7 +8323,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
             return true;
         }
-        const int32_t pushed = PushElementAtOnce(value, index, *third, OperandOfNext(i + 2));
+        const int32_t pushed = PushElementAtOnce(value, index, *third, ValueTakenByNext(i + 2));
         if (pushed < 0)
             return false;
         code = pushed;
@@ -8247,6 +8334,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
     }
     case kShapeElementNested:
     case kShapeElementCopy:
+    case kShapeElementStep:
         return NestedOrCopyAtOnce(shape, value, locals, i, code);
     case kShapeIndex: {
         // The index of a plain array's or object's element whose base is
@@ -8260,7 +8348,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         Cy_Variable* element = ElementAtOnce(m_f.values[basePos].Deref(), value.Deref(), *next);
         if (!element)
             return false;
-        BaseBecomesElement(basePos, element, OperandOfNext(i + 1));
+        BaseBecomesElement(basePos, element, ValueTakenByNext(i + 1));
         if (budgeted)
             --budget;
         ++i;

@@ -505,51 +505,39 @@ TEST(ScriptRun, NestedElementsCostTheSameStepsWhereverTheArraysLive)
     }
 }
 
-// Number expressions over elements of arrays and of arrays of arrays, at
-// indexes in variables, literals and a variable with a literal added or
-// taken away, declared, stored and assigned into elements; on the last turn
-// an index below 0 names a member of its own, and an element store lands
-// in an array of arrays. The arrays live in global variables; with script
-// local true the function reads them through its own variables.
-std::string ElementExpressions(bool local)
+// A loop f(count) over the global arrays gm and ga whose body marks each
+// statement done in n (10 * i, 10 * i + 1, ...); out holds what it left.
+// With local true the function reads the arrays, and keeps the names,
+// through its own variables; else the names are global variables too,
+// whose operations each run by themselves.
+std::string ElementLoop(bool local, const std::string& names, const std::string& body, const std::string& out)
 {
-    const std::string names = "m = gm, a = ga, s = 0, d = 0, z = 0, k = 0, j = 1, h = 0";
     return std::string("var n = -1, out = '', gm = [[1, 2.5, 3], [4, 5, 6.5], [7, 8, 9]], ga = [0.5, 2, 4, 1];\n") +
            (local ? "" : "var " + names + ";\n") + "function f(count) {\n" + (local ? "  var " + names + ";\n" : "") +
-           "  a[-1] = 10;\n"
-           "  for (var i = 0; i < count; i++) {\n"
-           "    k = (i + 1) % 3; n = 10 * i;\n"
-           "    s = s + m[k][j] * a[1] + m[k][k] - a[0] * m[1][k]; n = 10 * i + 1;\n"
-           "    d = a[k + 1] * 2 + m[k][j + 1]; n = 10 * i + 2;\n"
-           "    z += m[2][k] - a[k - 1]; n = 10 * i + 3;\n"
-           "    a[j] = d; a[k] += s; n = 10 * i + 4;\n"
-           "    var e = m[k][j] * m[j][k] + a[2]; n = 10 * i + 5;\n"
-           "    h = m[k][j] * a[3]; m[j][k] = h; n = 10 * i + 6;\n"
-           "  }\n"
-           "  out = [s, d, z, e, h, a.join('|'), a[-1], m.join('|')].join(',');\n}\n";
+           "  for (var i = 0; i < count; i++) {\n" + body + "  }\n  out = " + out + ";\n}\n";
 }
 
-TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
+// Three turns of the loop give expected wherever it reads from, and a budget
+// ending anywhere in its first turns leaves the same statement last done and
+// the same elements stored. The global variables cost their own steps
+// before the loop: the budgets are counted from the one that first finishes
+// the loop's first statement.
+void ExpectElementLoopsAgree(const std::string& names, const std::string& body, const std::string& out,
+                             const char* expected, int64_t span)
 {
-    const char* const expected = "260.75,25,-13.5,248.25,2.5,261.25|25|238.25|1,10,1,2.5,3|2.5,5,8|7,8,9";
     for (const bool local : {true, false}) {
         Host host(new ScriptTestHost);
         Cy_Variant result;
-        ASSERT_EQ(host->Run(ElementExpressions(local) + "f(3);\nout;\n", result), 0);
+        ASSERT_EQ(host->Run(ElementLoop(local, names, body, out) + "f(3);\nout;\n", result), 0);
         EXPECT_STREQ(result.ToString().GetString(), expected) << "local " << local;
         EXPECT_TRUE(host->reports.empty());
     }
-    // A budget ending anywhere in the first turns leaves the same statement
-    // last done and the same elements stored, wherever the arrays are read
-    // from. The global variables cost their own steps before the loop: the
-    // budgets are counted from the one that first finishes the loop's first
-    // statement.
     const char* const seen = "n + ';' + ga.join('|') + ';' + gm.join('|')";
     auto stoppedAt = [&](bool local, int64_t budget) -> std::string {
         Host host(new ScriptTestHost);
         Cy_Variant result;
         CyScriptSetStepBudget(budget);
-        const int32_t ran = host->Run(ElementExpressions(local) + "f(1000000);\n", result);
+        const int32_t ran = host->Run(ElementLoop(local, names, body, out) + "f(1000000);\n", result);
         CyScriptSetStepBudget(0);
         EXPECT_EQ(ran, CY_SCRIPT_STOP) << "budget " << budget;
         // Before the loop the global arrays may not be made yet.
@@ -558,12 +546,51 @@ TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
     int64_t first[2] = {};
     for (const bool local : {true, false}) {
         int64_t& budget = first[local];
-        for (budget = 100; budget < 400 && stoppedAt(local, budget).rfind("0;", 0) != 0; ++budget) {
+        for (budget = 50; budget < 400 && stoppedAt(local, budget).rfind("0;", 0) != 0; ++budget) {
         }
         ASSERT_LT(budget, 400) << "local " << local;
     }
-    for (int64_t past = 0; past < 320; ++past)
+    for (int64_t past = 0; past < span; ++past)
         EXPECT_EQ(stoppedAt(true, first[1] + past), stoppedAt(false, first[0] + past)) << "past " << past;
+}
+
+TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
+{
+    // Number expressions over elements of arrays and of arrays of arrays, at
+    // indexes in variables, literals and a variable with a literal added or
+    // taken away, declared, stored and assigned into elements; on the last
+    // turn an index below 0 names a member of its own, and an element store
+    // lands in an array of arrays.
+    ExpectElementLoopsAgree("m = gm, a = ga, s = 0, d = 0, z = 0, k = 0, j = 1, h = 0",
+                            "    a[-1] = 10; k = (i + 1) % 3; n = 10 * i;\n"
+                            "    s = s + m[k][j] * a[1] + m[k][k] - a[0] * m[1][k]; n = 10 * i + 1;\n"
+                            "    d = a[k + 1] * 2 + m[k][j + 1]; n = 10 * i + 2;\n"
+                            "    z += m[2][k] - a[k - 1]; n = 10 * i + 3;\n"
+                            "    a[j] = d; a[k] += s; n = 10 * i + 4;\n"
+                            "    var e = m[k][j] * m[j][k] + a[2]; n = 10 * i + 5;\n"
+                            "    h = m[k][j] * a[3]; m[j][k] = h; n = 10 * i + 6;\n",
+                            "[s, d, z, e, h, a.join('|'), a[-1], m.join('|')].join(',')",
+                            "260.75,25,-13.5,248.25,2.5,261.25|25|238.25|1,10,1,2.5,3|2.5,5,8|7,8,9", 320);
+}
+
+TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
+{
+    // Elements at a counter stepped in the index (`a[k++]`, `a[--k]`) read
+    // into stores, operators, declarations and other indexes, and stored
+    // into; a missing element, a counter at the top of the whole numbers
+    // and one that is no whole number take the operators' own road, each
+    // counter stepped once.
+    ExpectElementLoopsAgree("m = gm, a = ga, st = [0, 0, 0, 0], sp = 0, pc = 0, x = 0, y = 0, w = 0, u = 0, t = 0, "
+                            "big = 2147483647, h = 3 / 2 - 0.5, q = 7",
+                            "    pc = i % 2; sp = 0; n = 10 * i;\n"
+                            "    st[sp++] = a[pc++]; st[sp++] = a[pc++] * 2; n = 10 * i + 1;\n"
+                            "    x = st[--sp] - st[--sp]; y = a[pc--]; n = 10 * i + 2;\n"
+                            "    w = m[pc][0] + a[++pc]; st[sp++] += w; n = 10 * i + 3;\n"
+                            "    var v = a[h++] + st[st[sp--] > 9 ? 1 : 0]; n = 10 * i + 4;\n"
+                            "    u = a[q++] === undefined ? q : -1; t = a[big++] === undefined ? big : -1; n = 10 * i + 5;\n"
+                            "    st[++sp] = x; ga[pc--] = st[m[0][0]]; n = 10 * i + 6;\n",
+                            "[x, y, w, v, u, t, sp, pc, q, big, h, st.join('|'), a.join('|')].join(',')",
+                            "3.5,3.5,7.5,13,10,2147483650,1,1,10,2147483650,4,8|3.5|0|0,0.5|2|3.5|5", 300);
 }
 
 TEST(ScriptRun, ElementOperandsKeepTheirTags)
