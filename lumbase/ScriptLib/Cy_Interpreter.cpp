@@ -2075,9 +2075,17 @@ private:
     // stack (depth entries): false when an operand is no number found at
     // once (a missing or constant variable, a member that is not an own
     // number member of a plain object where its site finds it).
-    // elements: an operand may be an element (kShapeTreeElements).
+    // elements: an operand may be an element (kShapeTreeElements); the walk
+    // is made for each answer, so that one with no elements tests none.
     [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
-                                                  TreeNumber* stack, int& depth, bool elements);
+                                                  TreeNumber* stack, int& depth, bool elements)
+    {
+        return elements ? NumberTreeWalk<true>(from, end, locals, stack, depth)
+                        : NumberTreeWalk<false>(from, end, locals, stack, depth);
+    }
+    template <bool kElements>
+    [[gnu::always_inline]] inline bool NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals,
+                                                      TreeNumber* stack, int& depth);
     // The value of such an expression's operand that starts with the
     // variable at op: the variable's, its own member's (`o.x`) or an
     // element's (ElementOperandWidth), op moved onto the operand's last
@@ -7924,8 +7932,8 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
     return &element->value;
 }
 
-bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth,
-                         bool elements)
+template <bool kElements>
+bool Machine::NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
 {
     // The operations are walked by address and the depth kept in a
     // register, written back once all are done.
@@ -7945,7 +7953,7 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
     for (; op < stop; ++op) {
         const Cy_Variant* value;
         if (op->code == CYEXPR_OP_LOCALVAR) {
-            value = TreeOperandAt(op, stop, locals, elements);
+            value = TreeOperandAt(op, stop, locals, kElements);
             if (!value)
                 return false;
         } else if (op->code == CYEXPR_OP_NUMBER) {
@@ -7991,7 +7999,7 @@ general:
     for (; op < stop; ++op) {
         switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
-            const Cy_Variant* value = TreeOperandAt(op, stop, locals, elements);
+            const Cy_Variant* value = TreeOperandAt(op, stop, locals, kElements);
             if (!value || !IsNumberTag(*value))
                 return false;
             stack[top++] = TreeNumberOf(*value);
