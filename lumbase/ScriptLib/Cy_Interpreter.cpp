@@ -2020,16 +2020,16 @@ private:
     // PushElementAtOnce's push, for the roads that find the element their
     // own way.
     [[gnu::noinline]] int32_t PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken);
-    [[gnu::noinline]] bool PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
-                                             Cy_VariableArrayObject& locals, int& i, int32_t& code);
+    [[gnu::always_inline]] inline bool PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
+                                                         Cy_VariableArrayObject& locals, int& i, int32_t& code);
     // A statement storing a function's variable into an element (`a[k] = v`,
     // `a[k] += v`, the array's variable at i): stored in the element's slot
     // as the assignment would store it through the reference, i moved onto
     // the assignment and each operation charged its step. False, with
     // nothing changed, when the element is not reached at once or the store
     // must take the long road.
-    [[gnu::noinline]] bool CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index,
-                                           Cy_VariableArrayObject& locals, int& i);
+    [[gnu::always_inline]] inline bool CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index,
+                                                       Cy_VariableArrayObject& locals, int& i);
     // The element the element roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
     // ElementAtOnce for an index already read as a whole number.
