@@ -1993,16 +1993,9 @@ private:
     // the element is not found at once, when reading it runs code (an
     // accessor) or when the declaration must run itself.
     [[gnu::noinline]] bool DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
-    // An element of an element (`m[r][c]`, the outer array's variable at i,
-    // both indexes the function's variables): the inner element's entry is
-    // pushed as the two index operations leave it, with no entry made for
-    // the outer element (the outer array's variable holds it meanwhile), i
-    // moved onto the second index operation and each operation charged its
-    // step. False, with nothing changed, when either element is not reached
-    // at once.
     // The element roads of kShapeElementNested, kShapeElementCopy and
-    // kShapeElementStep, kept out of LocalAtOnce: true when done (i past what was done, code the
-    // result), false when nothing changed.
+    // kShapeElementStep, kept out of LocalAtOnce: true when done (i past
+    // what was done, code the result), false when nothing changed.
     [[gnu::noinline]] bool NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals,
                                               int& i, int32_t& code);
     // An element at a whole-number counter stepped by the index expression
@@ -2014,12 +2007,19 @@ private:
     // of the ends of its range.
     [[gnu::noinline]] bool StepIndexElementAtOnce(const Cy_Variant& base, Cy_VariableArrayObject& locals, int& i,
                                                   int32_t& code);
-    // The entry of an element found at once (member, of the array or object
-    // holder): its number when the next operation takes the value at once
-    // (taken), else its reference, the holder counted.
     // PushElementAtOnce's push, for the roads that find the element their
-    // own way.
+    // own way: the entry of member, an element of the array or object
+    // holder, is its number when the next operation takes the value at once
+    // (taken), else its reference, the holder counted.
     [[gnu::noinline]] int32_t PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken);
+    // An element of an element (`m[r][c]`, the outer array's variable at i,
+    // both indexes the function's variables): the inner element's entry is
+    // pushed as the two index operations leave it, with no entry made for
+    // the outer element (the outer array's variable holds it meanwhile), i
+    // moved onto the second index operation and each operation charged its
+    // step. When only the outer element is reached at once, its entry is
+    // pushed as kShapeElement pushes it; false, with nothing changed, when
+    // neither is.
     [[gnu::always_inline]] inline bool PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
                                                          Cy_VariableArrayObject& locals, int& i, int32_t& code);
     // A statement storing a function's variable into an element (`a[k] = v`,
@@ -7569,7 +7569,6 @@ struct TreeScan {
 constexpr int kTreeDepth = 8;
 constexpr int kTreeSpan = 4096;
 
-
 // The shape of an element operand of a number expression that starts with
 // the array's variable at op (end: the list's end): the operations it spans
 // (0 when none starts there) and those up to its first index operation. The
@@ -7848,8 +7847,16 @@ bool Machine::PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
         return false;
     const Cy_Variant& row = outer->value.Deref();
     Cy_Variable* const inner = ElementAtOnce(row, column->value.Deref(), m_ops[i + 4]);
-    if (!inner)
-        return false;
+    if (!inner) {
+        // The outer element's entry, as kShapeElement pushes it (the column
+        // variable is read next), for the second index operation's own road
+        // (an element to be made, an index that is no whole number).
+        code = PushElementEntry(base.GetObjectRaw(), outer, false);
+        if (m_thread.budgeted)
+            m_thread.stepBudget -= 2;
+        i += 2;
+        return true;
+    }
     if (ValueTakenByNext(i + 4) && IsNumberTag(inner->value)) {
         code = PushScalar(inner->value);
     } else {

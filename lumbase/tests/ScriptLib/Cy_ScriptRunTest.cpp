@@ -560,17 +560,18 @@ TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
     // indexes in variables, literals and a variable with a literal added or
     // taken away, declared, stored and assigned into elements; on the last
     // turn an index below 0 names a member of its own, and an element store
-    // lands in an array of arrays.
-    ExpectElementLoopsAgree("m = gm, a = ga, s = 0, d = 0, z = 0, k = 0, j = 1, h = 0",
+    // lands in an array of arrays, beside one that adds an element to a row.
+    ExpectElementLoopsAgree("m = gm, a = ga, s = 0, d = 0, z = 0, k = 0, j = 1, h = 0, c = 0",
                             "    a[-1] = 10; k = (i + 1) % 3; n = 10 * i;\n"
                             "    s = s + m[k][j] * a[1] + m[k][k] - a[0] * m[1][k]; n = 10 * i + 1;\n"
                             "    d = a[k + 1] * 2 + m[k][j + 1]; n = 10 * i + 2;\n"
                             "    z += m[2][k] - a[k - 1]; n = 10 * i + 3;\n"
                             "    a[j] = d; a[k] += s; n = 10 * i + 4;\n"
                             "    var e = m[k][j] * m[j][k] + a[2]; n = 10 * i + 5;\n"
-                            "    h = m[k][j] * a[3]; m[j][k] = h; n = 10 * i + 6;\n",
+                            "    h = m[k][j] * a[3]; m[j][k] = h; c = 3 + i; m[k][c] = s; n = 10 * i + 6;\n",
                             "[s, d, z, e, h, a.join('|'), a[-1], m.join('|')].join(',')",
-                            "260.75,25,-13.5,248.25,2.5,261.25|25|238.25|1,10,1,2.5,3|2.5,5,8|7,8,9", 320);
+                            "260.75,25,-13.5,248.25,2.5,261.25|25|238.25|1,10,1,2.5,3,260.75|2.5,5,8,12.5|7,8,9,234.25",
+                            320);
 }
 
 TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
@@ -588,9 +589,9 @@ TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
                             "    w = m[pc][0] + a[++pc]; st[sp++] += w; n = 10 * i + 3;\n"
                             "    var v = a[h++] + st[st[sp--] > 9 ? 1 : 0]; n = 10 * i + 4;\n"
                             "    u = a[q++] === undefined ? q : -1; t = a[big++] === undefined ? big : -1; n = 10 * i + 5;\n"
-                            "    st[++sp] = x; ga[pc--] = st[m[0][0]]; n = 10 * i + 6;\n",
+                            "    st[++sp] = x; ga[pc--] = st[m[0][0]]; st[sp--] = 9; st[sp] += 1; n = 10 * i + 6;\n",
                             "[x, y, w, v, u, t, sp, pc, q, big, h, st.join('|'), a.join('|')].join(',')",
-                            "3.5,3.5,7.5,13,10,2147483650,1,1,10,2147483650,4,8|3.5|0|0,0.5|2|3.5|5", 300);
+                            "3.5,3.5,7.5,13,10,2147483650,0,1,10,2147483650,4,9|9|0|0,0.5|2|3.5|5", 300);
 }
 
 TEST(ScriptRun, ElementOperandsKeepTheirTags)
