@@ -281,6 +281,9 @@ private:
 // for several.
 struct ThreadRuns {
     FramePool pool;
+    // An array's length read as an operand of a number expression, taken
+    // before the next operand is read (a whole number: nothing to let go).
+    Cy_Variant treeLength;
     Frame* current = nullptr;
     int64_t stepBudget = 0;  // 0: unlimited
     bool budgeted = false;
@@ -2075,7 +2078,8 @@ private:
     // stack (depth entries): false when an operand is no number found at
     // once (a missing or constant variable, a member that is not an own
     // number member of a plain object where its site finds it).
-    // elements: an operand may be an element (kShapeTreeElements); the walk
+    // elements: an operand may be an element or an array's length
+    // (kShapeTreeElements); the walk
     // is made for each answer, so that one with no elements tests none.
     [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
                                                   TreeNumber* stack, int& depth, bool elements)
@@ -2092,6 +2096,11 @@ private:
     // operation; null when it is not found at once.
     [[gnu::always_inline]] inline const Cy_Variant* TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop,
                                                                   Cy_VariableArrayObject& locals, bool elements);
+    // A member operand of such an expression that is no own member: a plain
+    // array's native `length` (`row.length - 1`), as the member operation
+    // would read it, the site's hint made the one that operation learns;
+    // null for anything else.
+    [[gnu::noinline]] const Cy_Variant* TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed.
@@ -7542,7 +7551,8 @@ enum : int32_t {
     kShapeTreeStore,        // `s = s * k + d;`
     kShapeTreeMemberStore,  // `o.v = d * m;`, `o.v = o.v - d * m;`
     kShapeTreeDeclare,      // `var d = dx * dx + dy * dy`, up to its last operator, declared next
-    // With a tree's shape: an operand is an element (ElementOperandWidth).
+    // With a tree's shape: an operand is an element (ElementOperandWidth)
+    // or a member named `length` (TreeArrayLength).
     kShapeTreeElements = 1 << 28,
 };
 
@@ -7563,7 +7573,7 @@ struct TreeScan {
     // right after them takes both (`a * b`, `a.x - b.x`).
     bool paired = false;
     bool ended = false;     // stopped after a comparison or an operator whose value is used up
-    bool elements = false;  // an operand is an element
+    bool elements = false;  // an operand is an element or a member named `length`
 };
 
 constexpr int kTreeDepth = 8;
@@ -7636,6 +7646,9 @@ TreeScan ScanTree(const RunOps& ops, int from)
                 if (member.op_idx != 0 || member.op_val.GetTag() != CY_VT_STRING)
                     break;
                 width = 2;
+                // An array's length is read on the elements' road.
+                if (const char* text = member.op_val.GetBlockRaw(); text && std::strcmp(text, "length") == 0)
+                    scan.elements = true;
             } else if (op.code == CYEXPR_OP_LOCALVAR) {
                 if (const int element = ElementOperandWidth(ops, k, count)) {
                     width = element;
@@ -7901,7 +7914,7 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
     const Cy_Variant* value = &variable->value;
     if (op[1].code == CYEXPR_OP_PROPERTY) {
         const Cy_Variable* own = OwnMemberAt(*value, *++op);
-        return own ? &own->value : nullptr;
+        return own ? &own->value : elements ? TreeArrayLength(*value, *op) : nullptr;
     }
     if (!elements)
         return value;
@@ -7937,6 +7950,29 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
         return nullptr;
     op += shape.width - 1;
     return &element->value;
+}
+
+const Cy_Variant* Machine::TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member)
+{
+    const Cy_Variant& base = variable.Deref();
+    Cy_Object* object = base.GetTag() == CY_VT_OBJECT ? base.GetObjectRaw() : nullptr;
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    const char* const text = member.op_val.GetTag() == CY_VT_STRING ? member.op_val.GetBlockRaw() : nullptr;
+    if (!plain || !text)
+        return nullptr;
+    std::atomic_ref<int32_t> hint(member.op_hint);
+    if (hint.load(std::memory_order_relaxed) <= kHintArrayLengthOperand) {
+        if (!ReadsArrayLength(*plain, member, text))
+            return nullptr;
+    } else if (ArrayLengthRow(*plain, text)) {
+        const int at = m_ops.IndexOf(member);
+        const bool operand = at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
+        hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
+    } else {
+        return nullptr;
+    }
+    m_thread.treeLength.SetPlainWord(Cy_Variant(static_cast<Cy_JArrayObject*>(plain)->GetLength()));
+    return &m_thread.treeLength;
 }
 
 template <bool kElements>

@@ -588,17 +588,19 @@ TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
                             "    x = st[--sp] - st[--sp]; y = a[pc--]; n = 10 * i + 2;\n"
                             "    w = m[pc][0] + a[++pc]; st[sp++] += w; n = 10 * i + 3;\n"
                             "    var v = a[h++] + st[st[sp--] > 9 ? 1 : 0]; n = 10 * i + 4;\n"
-                            "    u = a[q++] === undefined ? q : -1; t = a[big++] === undefined ? big : -1; n = 10 * i + 5;\n"
+                            "    u = a[q++] === undefined ? q : -1; t = a[big++] === undefined ? big : -1;\n"
+                            "    t = a.length * 2 - pc + t; n = 10 * i + 5;\n"
                             "    st[++sp] = x; ga[pc--] = st[m[0][0]]; st[sp--] = 9; st[sp] += 1; n = 10 * i + 6;\n",
                             "[x, y, w, v, u, t, sp, pc, q, big, h, st.join('|'), a.join('|')].join(',')",
-                            "3.5,3.5,7.5,13,10,2147483650,0,1,10,2147483650,4,9|9|0|0,0.5|2|3.5|5", 300);
+                            "3.5,3.5,7.5,13,10,2147483656,0,1,10,2147483650,4,9|9|0|0,0.5|2|3.5|5", 300);
 }
 
 TEST(ScriptRun, ElementOperandsKeepTheirTags)
 {
-    // Whole numbers read from elements and worked out stay whole numbers, a
-    // double makes the value a double, and a text or a missing element
-    // leaves the operators their own road: the values and tags are those of
+    // Whole numbers read from elements and arrays' lengths and worked out
+    // stay whole numbers, a double makes the value a double, and a text, a
+    // missing element or member leaves the operators their own road (an own
+    // member named `length` is read as itself): the values and tags are those of
     // the same expression over global variables, whose operations each run
     // by themselves.
     struct Row {
@@ -611,8 +613,10 @@ TEST(ScriptRun, ElementOperandsKeepTheirTags)
         {"row[i - 1] - row[i] * 3", "-3"},        {"row[i + 2] * 2 + row[0]", "NaN"},
         {"m[i][j] + m[2][0] + 1", "3x1"},         {"row[j] * 3 + m[0][i] * 2", "4"},
         {"m[1][j] * m[i][1] + m[0][1]", "14"},    {"row[i] * 2147483647 + row[i]", "2147483648"},
+        {"row.length * 2 - row[i]", "7"},         {"row.length - 1 + i", "4"},
+        {"o.length * 2 - i", "4"},                {"o.size * row.length + i", "NaN"},
     };
-    const std::string names = "m = [[1, 2], [3, 4, 1.5], ['x']], row = [0, 1, 5], i = 1, j = 0";
+    const std::string names = "m = [[1, 2], [3, 4, 1.5], ['x']], row = [0, 1, 5], o = {length: 2.5}, i = 1, j = 0";
     for (const Row& row : rows) {
         Cy_Variant results[2];
         for (const bool local : {true, false}) {
