@@ -288,6 +288,9 @@ private:
 // for several.
 struct ThreadRuns {
     FramePool pool;
+    // An array's length read as an operand of a number expression, taken
+    // before the next operand is read (a whole number: nothing to let go).
+    Cy_Variant treeLength;
     Frame* current = nullptr;
     int64_t stepBudget = 0;  // 0: unlimited
     bool budgeted = false;
@@ -534,6 +537,17 @@ int CountOf(const Cy_VariableArray& table)
 {
     const Cy_VariableArrayObject* array = table.Get();
     return array ? array->Cy_VariableArrayBase::GetCount() : 0;
+}
+
+// An index operation with its one index on the stack, or in op_val.
+bool IsPlainIndexOp(const Cy_ExprOp& op)
+{
+    return op.code == CYEXPR_OP_ARRAYIDX && op.op_idx == 0 && op.op_pos <= 1;
+}
+bool IsLiteralIndexOp(const Cy_ExprOp& op)
+{
+    return op.code == CYEXPR_OP_ARRAYIDX && op.op_idx == CYEXPR_IDX_LITERAL_INDEX && op.op_pos <= 1 &&
+           op.op_val.GetTag() == CY_VT_INT32;
 }
 
 Cy_Object* ObjectOf(const Cy_Variant& value)
@@ -2001,13 +2015,13 @@ private:
     // operand as for ElementInPlace: a number is pushed as itself.
     int32_t PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op,
                               bool operand = false);
-    // operand: the operation after the index operation is a binary
-    // operator, which takes the element's value at once.
+    // operand: the operation after the index operation takes the element's
+    // value at once (ValueTakenByNext).
     bool ElementInPlace(const Cy_ExprOp& op, bool operand = false);
     // ElementInPlace's end: the settled base at basePos, the top entry or
     // the one below the index's, becomes the reference to its element, or,
     // for an operand, its number itself when it holds one: nothing runs
-    // before the operator reads it, so no hold on the array is needed.
+    // before the next operation reads it, so no hold on the array is needed.
     void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
     // Whether the operation after i is a binary operator (the value on top
     // is then its operand, read at once).
@@ -2015,6 +2029,12 @@ private:
     {
         return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
     }
+    // Whether the operation after i reads the value on top at once, with
+    // nothing run in between: a binary operator, an assignment of that
+    // value (not of a literal, whose target the top entry is), a
+    // declaration, or an index operation taking it as its index. An
+    // element's number pushed there as itself reads as its reference would.
+    bool ValueTakenByNext(int i) const;
     // The index operation at i on the element road: the element
     // ElementInPlace finds. False, with nothing changed, when it does not.
     bool IndexAtOnce(const Cy_ExprOp& op, int& i);
@@ -2030,8 +2050,47 @@ private:
     // the element is not found at once, when reading it runs code (an
     // accessor) or when the declaration must run itself.
     [[gnu::noinline]] bool DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
+    // The element roads of kShapeElementNested, kShapeElementCopy and
+    // kShapeElementStep, kept out of LocalAtOnce: true when done (i past
+    // what was done, code the result), false when nothing changed.
+    [[gnu::noinline]] bool NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals,
+                                              int& i, int32_t& code);
+    // An element at a whole-number counter stepped by the index expression
+    // (`a[k++]`, `a[--k]`, the array's variable at i): the counter is
+    // stepped in place and the element's entry pushed as the three
+    // operations after i leave them, i moved onto the index operation and
+    // each charged its step. False, with nothing changed, when the element
+    // is not reached at once or the counter is no plain whole number clear
+    // of the ends of its range.
+    [[gnu::noinline]] bool StepIndexElementAtOnce(const Cy_Variant& base, Cy_VariableArrayObject& locals, int& i,
+                                                  int32_t& code);
+    // PushElementAtOnce's push, for the roads that find the element their
+    // own way: the entry of member, an element of the array or object
+    // holder, is its number when the next operation takes the value at once
+    // (taken), else its reference, the holder counted.
+    [[gnu::noinline]] int32_t PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken);
+    // An element of an element (`m[r][c]`, the outer array's variable at i,
+    // both indexes the function's variables): the inner element's entry is
+    // pushed as the two index operations leave it, with no entry made for
+    // the outer element (the outer array's variable holds it meanwhile), i
+    // moved onto the second index operation and each operation charged its
+    // step. When only the outer element is reached at once, its entry is
+    // pushed as kShapeElement pushes it; false, with nothing changed, when
+    // neither is.
+    [[gnu::always_inline]] inline bool PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
+                                                         Cy_VariableArrayObject& locals, int& i, int32_t& code);
+    // A statement storing a function's variable into an element (`a[k] = v`,
+    // `a[k] += v`, the array's variable at i): stored in the element's slot
+    // as the assignment would store it through the reference, i moved onto
+    // the assignment and each operation charged its step. False, with
+    // nothing changed, when the element is not reached at once or the store
+    // must take the long road.
+    [[gnu::always_inline]] inline bool CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index,
+                                                       Cy_VariableArrayObject& locals, int& i);
     // The element the element roads reach, or null when the long road must go.
     [[gnu::always_inline]] Cy_Variable* ElementAtOnce(const Cy_Variant& base, const Cy_Variant& index, const Cy_ExprOp& op);
+    // ElementAtOnce for an index already read as a whole number.
+    [[gnu::always_inline]] Cy_Variable* ElementAtIndex(const Cy_Variant& base, int32_t k, const Cy_ExprOp& op);
     // The own member of a plain object or array that a text index names
     // (`counts[word]`), found by the index's own text as PushIndex's search
     // finds it, with no name made; null when the long road must go.
@@ -2073,8 +2132,29 @@ private:
     // stack (depth entries): false when an operand is no number found at
     // once (a missing or constant variable, a member that is not an own
     // number member of a plain object where its site finds it).
+    // elements: an operand may be an element or an array's length
+    // (kShapeTreeElements); the walk
+    // is made for each answer, so that one with no elements tests none.
     [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
-                                                  TreeNumber* stack, int& depth);
+                                                  TreeNumber* stack, int& depth, bool elements)
+    {
+        return elements ? NumberTreeWalk<true>(from, end, locals, stack, depth)
+                        : NumberTreeWalk<false>(from, end, locals, stack, depth);
+    }
+    template <bool kElements>
+    [[gnu::always_inline]] inline bool NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals,
+                                                      TreeNumber* stack, int& depth);
+    // The value of such an expression's operand that starts with the
+    // variable at op: the variable's, its own member's (`o.x`) or an
+    // element's (ElementOperandWidth), op moved onto the operand's last
+    // operation; null when it is not found at once.
+    [[gnu::always_inline]] inline const Cy_Variant* TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop,
+                                                                  Cy_VariableArrayObject& locals, bool elements);
+    // A member operand of such an expression that is no own member: a plain
+    // array's native `length` (`row.length - 1`), as the member operation
+    // would read it, the site's hint made the one that operation learns;
+    // null for anything else.
+    [[gnu::noinline]] const Cy_Variant* TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed.
@@ -3775,6 +3855,19 @@ inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Vari
     return ElementIn(*plain, plain->GetMembers().Get(), index.GetInt32Raw());
 }
 
+// ElementAtOnce's own checks written out again rather than shared: the
+// roads that inline ElementAtOnce are sized to what it inlines.
+inline Cy_Variable* Machine::ElementAtIndex(const Cy_Variant& base, int32_t k, const Cy_ExprOp& op)
+{
+    if (base.GetTag() != CY_VT_OBJECT)
+        return nullptr;
+    Cy_Object* object = base.GetObjectRaw();
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
+        return nullptr;
+    return ElementIn(*plain, plain->GetMembers().Get(), k);
+}
+
 inline Cy_Variable* Machine::ElementIn(Cy_JObjectObject& plain, Cy_VariableArrayObject* table, int32_t k)
 {
     // An array filled in order holds element k in slot k, named by the
@@ -3819,6 +3912,52 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
     return 0;
 }
 
+int32_t Machine::PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken)
+{
+    if (taken && IsNumberTag(member->value))
+        return PushScalar(member->value);
+    if (m_f.top >= int(m_f.values.size()))
+        if (const int32_t code = Grow())
+            return code;
+    // The entry above the top is clean; it holds the object as the
+    // element's entry of PushIndex does.
+    m_f.values[m_f.top].SetReference(&member->value);
+    Info& info = m_f.infos[m_f.top];
+    info.flags = OwnMemberFlags(member->value);
+    info.holder = holder;
+    ++m_f.top;
+    return 0;
+}
+
+bool Machine::StepIndexElementAtOnce(const Cy_Variant& base, Cy_VariableArrayObject& locals, int& i, int32_t& code)
+{
+    if (m_thread.budgeted && m_thread.stepBudget <= 2)
+        return false;
+    Cy_Variable* const counter = LocalIn(locals, m_ops[i + 1].op_pos);
+    Cy_Variant* const variable = counter ? &counter->value : nullptr;
+    // As the operator counts a plain whole number through its reference.
+    if (!variable || variable->GetTag() != CY_VT_INT32 || variable->GetVarAttrib() != 0 ||
+        variable == m_classTypedVariable)
+        return false;
+    const uint16_t step = m_ops[i + 2].code;
+    const bool increment = step == CYEXPR_OP_SININC || step == CYEXPR_OP_SININC2;
+    const bool postfix = step == CYEXPR_OP_SININC2 || step == CYEXPR_OP_SINDEC2;
+    const int32_t whole = variable->GetInt32Raw();
+    if (whole == (increment ? INT32_MAX : INT32_MIN))
+        return false;
+    const int32_t stepped = increment ? whole + 1 : whole - 1;
+    const int32_t index = postfix ? whole : stepped;
+    Cy_Variable* const element = index >= 0 ? ElementAtIndex(base, index, m_ops[i + 3]) : nullptr;
+    if (!element)
+        return false;
+    variable->SetInt32Raw(stepped);
+    code = PushElementEntry(base.GetObjectRaw(), element, ValueTakenByNext(i + 3));
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 3;
+    i += 3;
+    return true;
+}
+
 // An index operation whose base and index are both settled, the base a
 // plain array or object and the index a whole number at or above 0 whose
 // element sits at that position (an array filled in order): the base's
@@ -3844,7 +3983,19 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
 
 bool Machine::IndexAtOnce(const Cy_ExprOp& op, int& i)
 {
-    return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, OperandOfNext(i));
+    return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, ValueTakenByNext(i));
+}
+
+bool Machine::ValueTakenByNext(int i) const
+{
+    if (i + 1 >= m_ops.GetCount())
+        return false;
+    const Cy_ExprOp& next = m_ops[i + 1];
+    switch (kFastKinds.kinds[next.code]) {
+    case K_BINARY: return true;
+    case K_ASSIGN: return !(next.op_idx & CYEXPR_IDX_IMMEDIATE);
+    default: return next.code == CYEXPR_RV_VAR || IsPlainIndexOp(next);
+    }
 }
 
 void Machine::BaseBecomesElement(int basePos, Cy_Variable* member, bool operand)
@@ -7594,6 +7745,9 @@ enum : int32_t {
     kShapeElementMarked, // the same with a set mark before the store
     kShapeElementBranch, // `if (a[k])`
     kShapeElementVar,    // `var x = a[k]`
+    kShapeElementNested, // `m[i][j]`, both indexes variables
+    kShapeElementCopy,   // `a[k] = v`, `a[k] += v`, v a variable
+    kShapeElementStep,   // `a[k++]`, `a[--k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeNone,
@@ -7605,6 +7759,9 @@ enum : int32_t {
     kShapeTreeStore,        // `s = s * k + d;`
     kShapeTreeMemberStore,  // `o.v = d * m;`, `o.v = o.v - d * m;`
     kShapeTreeDeclare,      // `var d = dx * dx + dy * dy`, up to its last operator, declared next
+    // With a tree's shape: an operand is an element (ElementOperandWidth)
+    // or a member named `length` (TreeArrayLength).
+    kShapeTreeElements = 1 << 28,
 };
 
 // What a number expression from `from` on holds, as far as the code tells:
@@ -7624,10 +7781,48 @@ struct TreeScan {
     // right after them takes both (`a * b`, `a.x - b.x`).
     bool paired = false;
     bool ended = false;     // stopped after a comparison or an operator whose value is used up
+    bool elements = false;  // an operand is an element or a member named `length`
 };
 
 constexpr int kTreeDepth = 8;
 constexpr int kTreeSpan = 4096;
+
+// The shape of an element operand of a number expression that starts with
+// the array's variable at op (end: the list's end): the operations it spans
+// (0 when none starts there) and those up to its first index operation. The
+// index is a whole literal (`a[2]`), another variable (`a[k]`) or one with a
+// whole literal added or taken away (`a[k - 1]`); an element of that element
+// at a variable's index may follow (`m[i][j]`).
+struct ElementOperand {
+    int width = 0;
+    int first = 0;
+};
+
+[[gnu::always_inline]] inline ElementOperand ElementOperandAt(const Cy_ExprOp* op, const Cy_ExprOp* end)
+{
+    ElementOperand shape;
+    if (op + 1 < end && IsLiteralIndexOp(op[1])) {
+        shape.first = 2;
+    } else if (op + 2 < end && op[1].code == CYEXPR_OP_LOCALVAR && op[1].op_idx == 0) {
+        const Cy_ExprOp& after = op[2];
+        if (IsPlainIndexOp(after))
+            shape.first = 3;
+        else if (op + 3 < end && (after.code == CYEXPR_OP_ADD || after.code == CYEXPR_OP_MIN) &&
+                 after.op_idx == CYEXPR_IDX_IMMEDIATE && after.op_val.GetTag() == CY_VT_INT32 && IsPlainIndexOp(op[3]))
+            shape.first = 4;
+    }
+    shape.width = shape.first;
+    const Cy_ExprOp* next = op + shape.first;
+    if (shape.first && next + 1 < end && next->code == CYEXPR_OP_LOCALVAR && next->op_idx == 0 &&
+        IsPlainIndexOp(next[1]))
+        shape.width += 2;
+    return shape;
+}
+
+int ElementOperandWidth(const RunOps& ops, int k, int count)
+{
+    return ElementOperandAt(&ops[k], &ops[0] + count).width;
+}
 
 // The shape of an expression of two operators or more from i on: a
 // declaration right after its last operator, an arithmetic one, takes the
@@ -7637,7 +7832,8 @@ int32_t TreeShapeOf(const RunOps& ops, const TreeScan& scan, int i)
     const Cy_ExprOp& last = ops[scan.last];
     const bool declared = scan.last + 1 < ops.GetCount() && ops[scan.last + 1].code == CYEXPR_RV_VAR &&
                           TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD);
-    return (declared ? kShapeTreeDeclare : kShapeTree) | ((scan.last - i) << 8);
+    return (declared ? kShapeTreeDeclare : kShapeTree) | ((scan.last - i) << 8) |
+           (scan.elements ? int32_t(kShapeTreeElements) : 0);
 }
 
 TreeScan ScanTree(const RunOps& ops, int from)
@@ -7658,6 +7854,14 @@ TreeScan ScanTree(const RunOps& ops, int from)
                 if (member.op_idx != 0 || member.op_val.GetTag() != CY_VT_STRING)
                     break;
                 width = 2;
+                // An array's length is read on the elements' road.
+                if (const char* text = member.op_val.GetBlockRaw(); text && std::strcmp(text, "length") == 0)
+                    scan.elements = true;
+            } else if (op.code == CYEXPR_OP_LOCALVAR) {
+                if (const int element = ElementOperandWidth(ops, k, count)) {
+                    width = element;
+                    scan.elements = true;
+                }
             }
             if (scan.loads == 1 && k == loadEnd && k + width < count &&
                 kFastKinds.kinds[ops[k + width].code] == K_BINARY &&
@@ -7714,7 +7918,7 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
                 !(store->op_idx & CYEXPR_IDX_IMMEDIATE)) {
                 const int32_t kind = member ? kShapeTreeMemberStore : kShapeTreeStore;
-                return kind | ((value.stop - i) << 8);
+                return kind | ((value.stop - i) << 8) | (value.elements ? int32_t(kShapeTreeElements) : 0);
             }
         } else if (const TreeScan scan = ScanTree(m_ops, i);
                    (scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) ||
@@ -7752,6 +7956,10 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
         third->op_pos <= 1)
         return ElementShapeAt(i);
+    // An element at a counter stepped in the index (`a[k++]`, `a[--k]`).
+    if (third && i + 3 < count && next->code == CYEXPR_OP_LOCALVAR && next->op_idx == 0 &&
+        kFastKinds.kinds[third->code] == K_INCDEC && third->op_idx != CYEXPR_IDX_DISCARD && IsPlainIndexOp(m_ops[i + 3]))
+        return kShapeElementStep;
     return kShapeNone;
 }
 
@@ -7769,6 +7977,18 @@ int32_t Machine::ElementShapeAt(int i) const
         return kShapeElementBranch;
     if (after.code == CYEXPR_RV_VAR && !mark)
         return kShapeElementVar;
+    // The element an element holds, at another variable's index: the next
+    // variable's site would take it as kShapeIndex.
+    if (!mark && i + 4 < count && after.code == CYEXPR_OP_LOCALVAR && after.op_idx == 0 &&
+        m_ops[i + 4].code == CYEXPR_OP_ARRAYIDX && m_ops[i + 4].op_idx == 0 && m_ops[i + 4].op_pos <= 1)
+        return kShapeElementNested;
+    // A statement that stores another variable's value into the element.
+    if (mark && i + 5 < count && after.code == CYEXPR_OP_LOCALVAR && after.op_idx == 0) {
+        const Cy_ExprOp& store = m_ops[i + 5];
+        if (kFastKinds.kinds[store.code] == K_ASSIGN && (store.op_idx & CYEXPR_IDX_DISCARD) &&
+            !(store.op_idx & CYEXPR_IDX_IMMEDIATE))
+            return kShapeElementCopy;
+    }
     return kShapeElement;
 }
 
@@ -7809,7 +8029,162 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
     return true;
 }
 
-bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
+bool Machine::NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals, int& i,
+                                 int32_t& code)
+{
+    if (shape == kShapeElementStep)
+        return StepIndexElementAtOnce(value, locals, i, code);
+    const bool budgeted = m_thread.budgeted;
+    const int64_t budget = m_thread.stepBudget;
+    if (budgeted && budget <= 1)
+        return false;
+    const Cy_Variable* other = LocalIn(locals, m_ops[i + 1].op_pos);
+    if (!other || (other->value.GetVarAttrib() & 0x04))
+        return false;
+    const Cy_Variant& index = other->value.Deref();
+    if (shape == kShapeElementNested && (!budgeted || budget > 3)) {
+        if (PushNestedElement(value, index, locals, i, code))
+            return true;
+    } else if (shape == kShapeElementCopy && (!budgeted || budget > 4) && CopyIntoElement(value, index, locals, i)) {
+        return true;
+    }
+    // Otherwise the element's reference, as kShapeElement pushes it.
+    const int32_t pushed = PushElementAtOnce(value, index, m_ops[i + 2], ValueTakenByNext(i + 2));
+    if (pushed < 0)
+        return false;
+    code = pushed;
+    if (budgeted)
+        m_thread.stepBudget -= 2;
+    i += 2;
+    return true;
+}
+
+bool Machine::PushNestedElement(const Cy_Variant& base, const Cy_Variant& index, Cy_VariableArrayObject& locals,
+                                int& i, int32_t& code)
+{
+    Cy_Variable* const outer = ElementAtOnce(base, index, m_ops[i + 2]);
+    const Cy_Variable* const column = outer ? LocalIn(locals, m_ops[i + 3].op_pos) : nullptr;
+    if (!column || (column->value.GetVarAttrib() & 0x04))
+        return false;
+    const Cy_Variant& row = outer->value.Deref();
+    Cy_Variable* const inner = ElementAtOnce(row, column->value.Deref(), m_ops[i + 4]);
+    if (!inner) {
+        // The outer element's entry, as kShapeElement pushes it (the column
+        // variable is read next), for the second index operation's own road
+        // (an element to be made, an index that is no whole number).
+        code = PushElementEntry(base.GetObjectRaw(), outer, false);
+        if (m_thread.budgeted)
+            m_thread.stepBudget -= 2;
+        i += 2;
+        return true;
+    }
+    if (ValueTakenByNext(i + 4) && IsNumberTag(inner->value)) {
+        code = PushScalar(inner->value);
+    } else {
+        if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
+            return true;
+        // The entry above the top is clean; it holds the inner array as the
+        // index operation's entry does, constant when the outer element is.
+        m_f.values[m_f.top].SetReference(&inner->value);
+        Info& info = m_f.infos[m_f.top];
+        info.flags = OwnMemberFlags(inner->value) | ConstOfBase(OwnMemberFlags(outer->value));
+        info.holder = row.GetObjectRaw();
+        ++m_f.top;
+    }
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 4;
+    i += 4;
+    return true;
+}
+
+bool Machine::CopyIntoElement(const Cy_Variant& base, const Cy_Variant& index, Cy_VariableArrayObject& locals, int& i)
+{
+    Cy_Variable* const element = ElementAtOnce(base, index, m_ops[i + 2]);
+    const Cy_Variable* const source = element ? LocalIn(locals, m_ops[i + 4].op_pos) : nullptr;
+    if (!source || (source->value.GetVarAttrib() & 0x04))
+        return false;
+    const uint16_t store = m_ops[i + 5].code;
+    const Cy_Variant& copied = source->value.Deref();
+    if (!StorePlainWord(element->value, store, copied) && !StoreAtOnce(element->value, store, copied))
+        return false;
+    if (m_thread.budgeted)
+        m_thread.stepBudget -= 5;
+    i += 5;
+    return true;
+}
+
+const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop, Cy_VariableArrayObject& locals,
+                                         bool elements)
+{
+    const Cy_Variable* variable = LocalIn(locals, op->op_pos);
+    if (!variable || (variable->value.GetVarAttrib() & 0x04))
+        return nullptr;
+    const Cy_Variant* value = &variable->value;
+    if (op[1].code == CYEXPR_OP_PROPERTY) {
+        const Cy_Variable* own = OwnMemberAt(*value, *++op);
+        return own ? &own->value : elements ? TreeArrayLength(*value, *op) : nullptr;
+    }
+    if (!elements)
+        return value;
+    // The expression's operands all lie before its end.
+    const ElementOperand shape = ElementOperandAt(op, stop);
+    if (shape.width == 0)
+        return value;
+    // An element operand: read where it lies, as the index operations would
+    // reach it; nothing runs meanwhile, so reading it now is reading it when
+    // its operator takes it.
+    int64_t k = 0;
+    if (shape.first == 2) {
+        k = op[1].op_val.GetInt32Raw();
+    } else {
+        const Cy_Variable* index = LocalIn(locals, op[1].op_pos);
+        if (!index || (index->value.GetVarAttrib() & 0x04) || index->value.GetTag() != CY_VT_INT32)
+            return nullptr;
+        k = index->value.GetInt32Raw();
+        if (shape.first == 4) {
+            const int64_t step = op[2].op_val.GetInt32Raw();
+            k += op[2].code == CYEXPR_OP_ADD ? step : -step;
+        }
+    }
+    Cy_Variable* element =
+        k >= 0 && k < INT32_MAX ? ElementAtIndex(value->Deref(), int32_t(k), op[shape.first - 1]) : nullptr;
+    if (element && shape.width > shape.first) {
+        const Cy_Variable* column = LocalIn(locals, op[shape.first].op_pos);
+        if (!column || (column->value.GetVarAttrib() & 0x04) || column->value.GetTag() != CY_VT_INT32)
+            return nullptr;
+        element = ElementAtIndex(element->value.Deref(), column->value.GetInt32Raw(), op[shape.first + 1]);
+    }
+    if (!element)
+        return nullptr;
+    op += shape.width - 1;
+    return &element->value;
+}
+
+const Cy_Variant* Machine::TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member)
+{
+    const Cy_Variant& base = variable.Deref();
+    Cy_Object* object = base.GetTag() == CY_VT_OBJECT ? base.GetObjectRaw() : nullptr;
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    const char* const text = member.op_val.GetTag() == CY_VT_STRING ? member.op_val.GetBlockRaw() : nullptr;
+    if (!plain || !text)
+        return nullptr;
+    std::atomic_ref<int32_t> hint(member.op_hint);
+    if (hint.load(std::memory_order_relaxed) <= kHintArrayLengthOperand) {
+        if (!ReadsArrayLength(*plain, member, text))
+            return nullptr;
+    } else if (ArrayLengthRow(*plain, text)) {
+        const int at = m_ops.IndexOf(member);
+        const bool operand = at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
+        hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
+    } else {
+        return nullptr;
+    }
+    m_thread.treeLength.SetPlainWord(Cy_Variant(static_cast<Cy_JArrayObject*>(plain)->GetLength()));
+    return &m_thread.treeLength;
+}
+
+template <bool kElements>
+bool Machine::NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals, TreeNumber* stack, int& depth)
 {
     // The operations are walked by address and the depth kept in a
     // register, written back once all are done.
@@ -7829,16 +8204,9 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
     for (; op < stop; ++op) {
         const Cy_Variant* value;
         if (op->code == CYEXPR_OP_LOCALVAR) {
-            const Cy_Variable* variable = LocalIn(locals, op->op_pos);
-            if (!variable || (variable->value.GetVarAttrib() & 0x04))
+            value = TreeOperandAt(op, stop, locals, kElements);
+            if (!value)
                 return false;
-            value = &variable->value;
-            if (op[1].code == CYEXPR_OP_PROPERTY) {
-                const Cy_Variable* own = OwnMemberAt(*value, op[1]);
-                if (!own)
-                    return false;
-                value = &own->value;
-            }
         } else if (op->code == CYEXPR_OP_NUMBER) {
             value = &op->op_val;
         } else {
@@ -7860,7 +8228,6 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
             }
             continue;
         }
-        const bool member = op->code == CYEXPR_OP_LOCALVAR && op[1].code == CYEXPR_OP_PROPERTY;
         if (value->GetTag() != CY_VT_DOUBLE) {
             // The operand found is taken as it is by the walk below.
             if (value->GetTag() != CY_VT_INT32)
@@ -7868,12 +8235,10 @@ bool Machine::NumberTree(int from, int end, Cy_VariableArrayObject& locals, Tree
             for (int k = 0; k < top; ++k)
                 stack[k] = {doubles[k], 0, false};
             stack[top++] = TreeNumberOf(*value);
-            op += member ? 2 : 1;
+            ++op;
             goto general;
         }
         doubles[top++] = value->GetDoubleRaw();
-        if (member)
-            ++op;
     }
     for (int k = 0; k < top; ++k)
         stack[k] = {doubles[k], 0, false};
@@ -7885,17 +8250,8 @@ general:
     for (; op < stop; ++op) {
         switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
-            const Cy_Variable* variable = LocalIn(locals, op->op_pos);
-            if (!variable || (variable->value.GetVarAttrib() & 0x04))
-                return false;
-            const Cy_Variant* value = &variable->value;
-            if (op[1].code == CYEXPR_OP_PROPERTY) {
-                const Cy_Variable* own = OwnMemberAt(*value, *++op);
-                if (!own)
-                    return false;
-                value = &own->value;
-            }
-            if (!IsNumberTag(*value))
+            const Cy_Variant* value = TreeOperandAt(op, stop, locals, kElements);
+            if (!value || !IsNumberTag(*value))
                 return false;
             stack[top++] = TreeNumberOf(*value);
             break;
@@ -7972,7 +8328,8 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
 {
     // Each operation after the variable is charged its step, as when each
     // runs: with too few steps left they run one by one.
-    const int span = shape >> 8;
+    const int span = (shape & ~int32_t(kShapeTreeElements)) >> 8;
+    const bool elements = (shape & kShapeTreeElements) != 0;
     if (m_thread.budgeted && m_thread.stepBudget < span)
         return false;
     TreeNumber stack[kTreeDepth];
@@ -7983,7 +8340,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         // number over a number; the declaration is charged its step.
         const int declare = i + span + 1;
         if ((!m_thread.budgeted || m_thread.stepBudget > span) && m_function &&
-            NumberTree(i, declare, locals, stack, depth)) {
+            NumberTree(i, declare, locals, stack, depth, elements)) {
             Cy_Variant* const target = DeclaredAt(m_ops[declare].op_pos);
             if (target && target->GetTag() <= CY_VT_DOUBLE) {
                 SetTreeNumber(*target, stack[0]);
@@ -8001,7 +8358,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         // The last operator is worked out as a pair of variables is, and
         // takes the roads after it (more operators, a store, a branch).
         const Cy_ExprOp& last = m_ops[i + span];
-        if (NumberTree(i, i + span, locals, stack, depth)) {
+        if (NumberTree(i, i + span, locals, stack, depth, elements)) {
             const bool immediate = (last.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
             if (TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD)) {
                 FoldTreeOn(i, span, TreeArith(last.code, stack[0], immediate ? TreeNumberOf(last.op_val) : stack[1]),
@@ -8021,7 +8378,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         const bool member = kind != kShapeTreeStore;
         const int set = i + span;
         Cy_Variable* own = member ? OwnMemberAt(variable->value, m_ops[i + 1]) : nullptr;
-        if (NumberTree(i + (member ? 3 : 2), set, locals, stack, depth)) {
+        if (NumberTree(i + (member ? 3 : 2), set, locals, stack, depth, elements)) {
             Cy_Variant* target = &variable->value;
             if (member)
                 target = own && own->value.GetTag() <= CY_VT_DOUBLE ? &own->value : nullptr;
@@ -8225,7 +8582,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
             return true;
         }
-        const int32_t pushed = PushElementAtOnce(value, index, *third, OperandOfNext(i + 2));
+        const int32_t pushed = PushElementAtOnce(value, index, *third, ValueTakenByNext(i + 2));
         if (pushed < 0)
             return false;
         code = pushed;
@@ -8234,6 +8591,10 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         i += 2;
         return true;
     }
+    case kShapeElementNested:
+    case kShapeElementCopy:
+    case kShapeElementStep:
+        return NestedOrCopyAtOnce(shape, value, locals, i, code);
     case kShapeIndex: {
         // The index of a plain array's or object's element whose base is
         // the settled entry on top (`m[i][k]`, `f()[k]`): the base's entry
@@ -8246,7 +8607,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         Cy_Variable* element = ElementAtOnce(m_f.values[basePos].Deref(), value.Deref(), *next);
         if (!element)
             return false;
-        BaseBecomesElement(basePos, element, OperandOfNext(i + 1));
+        BaseBecomesElement(basePos, element, ValueTakenByNext(i + 1));
         if (budgeted)
             --budget;
         ++i;

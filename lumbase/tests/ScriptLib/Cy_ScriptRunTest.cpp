@@ -505,6 +505,133 @@ TEST(ScriptRun, NestedElementsCostTheSameStepsWhereverTheArraysLive)
     }
 }
 
+// A loop f(count) over the global arrays gm and ga whose body marks each
+// statement done in n (10 * i, 10 * i + 1, ...); out holds what it left.
+// With local true the function reads the arrays, and keeps the names,
+// through its own variables; else the names are global variables too,
+// whose operations each run by themselves.
+std::string ElementLoop(bool local, const std::string& names, const std::string& body, const std::string& out)
+{
+    return std::string("var n = -1, out = '', gm = [[1, 2.5, 3], [4, 5, 6.5], [7, 8, 9]], ga = [0.5, 2, 4, 1];\n") +
+           (local ? "" : "var " + names + ";\n") + "function f(count) {\n" + (local ? "  var " + names + ";\n" : "") +
+           "  for (var i = 0; i < count; i++) {\n" + body + "  }\n  out = " + out + ";\n}\n";
+}
+
+// Three turns of the loop give expected wherever it reads from, and a budget
+// ending anywhere in its first turns leaves the same statement last done and
+// the same elements stored. The global variables cost their own steps
+// before the loop: the budgets are counted from the one that first finishes
+// the loop's first statement.
+void ExpectElementLoopsAgree(const std::string& names, const std::string& body, const std::string& out,
+                             const char* expected, int64_t span)
+{
+    for (const bool local : {true, false}) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(ElementLoop(local, names, body, out) + "f(3);\nout;\n", result), 0);
+        EXPECT_STREQ(result.ToString().GetString(), expected) << "local " << local;
+        EXPECT_TRUE(host->reports.empty());
+    }
+    const char* const seen = "n + ';' + ga.join('|') + ';' + gm.join('|')";
+    auto stoppedAt = [&](bool local, int64_t budget) -> std::string {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(budget);
+        const int32_t ran = host->Run(ElementLoop(local, names, body, out) + "f(1000000);\n", result);
+        CyScriptSetStepBudget(0);
+        EXPECT_EQ(ran, CY_SCRIPT_STOP) << "budget " << budget;
+        // Before the loop the global arrays may not be made yet.
+        return host->Run(seen, result) == 0 ? result.ToString().GetString() : "";
+    };
+    int64_t first[2] = {};
+    for (const bool local : {true, false}) {
+        int64_t& budget = first[local];
+        for (budget = 50; budget < 400 && stoppedAt(local, budget).rfind("0;", 0) != 0; ++budget) {
+        }
+        ASSERT_LT(budget, 400) << "local " << local;
+    }
+    for (int64_t past = 0; past < span; ++past)
+        EXPECT_EQ(stoppedAt(true, first[1] + past), stoppedAt(false, first[0] + past)) << "past " << past;
+}
+
+TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
+{
+    // Number expressions over elements of arrays and of arrays of arrays, at
+    // indexes in variables, literals and a variable with a literal added or
+    // taken away, declared, stored and assigned into elements; on the last
+    // turn an index below 0 names a member of its own, and an element store
+    // lands in an array of arrays, beside one that adds an element to a row.
+    ExpectElementLoopsAgree("m = gm, a = ga, s = 0, d = 0, z = 0, k = 0, j = 1, h = 0, c = 0",
+                            "    a[-1] = 10; k = (i + 1) % 3; n = 10 * i;\n"
+                            "    s = s + m[k][j] * a[1] + m[k][k] - a[0] * m[1][k]; n = 10 * i + 1;\n"
+                            "    d = a[k + 1] * 2 + m[k][j + 1]; n = 10 * i + 2;\n"
+                            "    z += m[2][k] - a[k - 1]; n = 10 * i + 3;\n"
+                            "    a[j] = d; a[k] += s; n = 10 * i + 4;\n"
+                            "    var e = m[k][j] * m[j][k] + a[2]; n = 10 * i + 5;\n"
+                            "    h = m[k][j] * a[3]; m[j][k] = h; c = 3 + i; m[k][c] = s; n = 10 * i + 6;\n",
+                            "[s, d, z, e, h, a.join('|'), a[-1], m.join('|')].join(',')",
+                            "260.75,25,-13.5,248.25,2.5,261.25|25|238.25|1,10,1,2.5,3,260.75|2.5,5,8,12.5|7,8,9,234.25",
+                            320);
+}
+
+TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
+{
+    // Elements at a counter stepped in the index (`a[k++]`, `a[--k]`) read
+    // into stores, operators, declarations and other indexes, and stored
+    // into; a missing element, a counter at the top of the whole numbers
+    // and one that is no whole number take the operators' own road, each
+    // counter stepped once.
+    ExpectElementLoopsAgree("m = gm, a = ga, st = [0, 0, 0, 0], sp = 0, pc = 0, x = 0, y = 0, w = 0, u = 0, t = 0, "
+                            "big = 2147483647, h = 3 / 2 - 0.5, q = 7",
+                            "    pc = i % 2; sp = 0; n = 10 * i;\n"
+                            "    st[sp++] = a[pc++]; st[sp++] = a[pc++] * 2; n = 10 * i + 1;\n"
+                            "    x = st[--sp] - st[--sp]; y = a[pc--]; n = 10 * i + 2;\n"
+                            "    w = m[pc][0] + a[++pc]; st[sp++] += w; n = 10 * i + 3;\n"
+                            "    var v = a[h++] + st[st[sp--] > 9 ? 1 : 0]; n = 10 * i + 4;\n"
+                            "    u = a[q++] === undefined ? q : -1; t = a[big++] === undefined ? big : -1;\n"
+                            "    t = a.length * 2 - pc + t; n = 10 * i + 5;\n"
+                            "    st[++sp] = x; ga[pc--] = st[m[0][0]]; st[sp--] = 9; st[sp] += 1; n = 10 * i + 6;\n",
+                            "[x, y, w, v, u, t, sp, pc, q, big, h, st.join('|'), a.join('|')].join(',')",
+                            "3.5,3.5,7.5,13,10,2147483656,0,1,10,2147483650,4,9|9|0|0,0.5|2|3.5|5", 300);
+}
+
+TEST(ScriptRun, ElementOperandsKeepTheirTags)
+{
+    // Whole numbers read from elements and arrays' lengths and worked out
+    // stay whole numbers, a double makes the value a double, and a text, a
+    // missing element or member leaves the operators their own road (an own
+    // member named `length` is read as itself): the values and tags are those of
+    // the same expression over global variables, whose operations each run
+    // by themselves.
+    struct Row {
+        const char* expression;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"m[i][j] * 2 + m[0][i]", "8"},          {"m[i][j] + m[i][i] + 0.5", "7.5"},
+        {"m[i][2] * m[i][i] - m[0][0]", "5"},     {"row[j] + row[i] * row[i + 1]", "5"},
+        {"row[i - 1] - row[i] * 3", "-3"},        {"row[i + 2] * 2 + row[0]", "NaN"},
+        {"m[i][j] + m[2][0] + 1", "3x1"},         {"row[j] * 3 + m[0][i] * 2", "4"},
+        {"m[1][j] * m[i][1] + m[0][1]", "14"},    {"row[i] * 2147483647 + row[i]", "2147483648"},
+        {"row.length * 2 - row[i]", "7"},         {"row.length - 1 + i", "4"},
+        {"o.length * 2 - i", "4"},                {"o.size * row.length + i", "NaN"},
+    };
+    const std::string names = "m = [[1, 2], [3, 4, 1.5], ['x']], row = [0, 1, 5], o = {length: 2.5}, i = 1, j = 0";
+    for (const Row& row : rows) {
+        Cy_Variant results[2];
+        for (const bool local : {true, false}) {
+            Host host(new ScriptTestHost);
+            const std::string script = "var r" + std::string(local ? "" : ", " + names) + ";\nfunction g() {\n" +
+                                       (local ? "  var " + names + ";\n" : "") +
+                                       "  row.length = 4;\n  for (var t = 0; t < 3; t++) r = " + row.expression +
+                                       ";\n}\ng();\nr;\n";
+            ASSERT_EQ(host->Run(script, results[local]), 0) << row.expression;
+            EXPECT_STREQ(results[local].ToString().GetString(), row.text) << row.expression << " local " << local;
+        }
+        EXPECT_EQ(results[1].GetTag(), results[0].GetTag()) << row.expression;
+    }
+}
+
 TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
 {
     // A loop whose body only stores a literal into an element: with the
