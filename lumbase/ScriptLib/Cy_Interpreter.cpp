@@ -2023,9 +2023,11 @@ private:
                                                   TreeNumber* stack, int& depth);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
-    // done, code the result), false when nothing changed.
+    // done, code the result), false when nothing changed. budgeted: the
+    // run charges the step budget (a free run's loop knows it does not).
     [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable,
-                                                   Cy_VariableArrayObject& locals, int& i, int32_t& code);
+                                                   Cy_VariableArrayObject& locals, int& i, int32_t& code,
+                                                   bool budgeted);
     // The binary operator at i + steps given the number on top as its left
     // operand and right as its right one, worked out into the top entry at
     // once (the operations from i + 1 on charged a step each): false when
@@ -2035,8 +2037,12 @@ private:
     // (or branched on, dropped or declared, as the operator says), the
     // operations from i + 1 on charged a step each: false when the operator
     // does not take two numbers this way, nothing changed.
-    [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
-                                                        const Cy_Variant& right, int32_t& code);
+    // binary is the operator's record (at i + steps); budgeted as for
+    // LocalAtOnce.
+
+    [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_ExprOp& binary,
+                                                        const Cy_Variant& left, const Cy_Variant& right,
+                                                        int32_t& code, bool budgeted);
     // Whether the operation after i is a binary operator or an assignment,
     // which may take a number just worked out at i as its right operand
     // (PushFolded).
@@ -3882,15 +3888,15 @@ bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
     return true;
 }
 
-bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
+bool Machine::PushNumberResult(int& i, int steps, const Cy_ExprOp& binary, const Cy_Variant& left,
+                               const Cy_Variant& right, int32_t& code, bool budgeted)
 {
-    const Cy_ExprOp& binary = m_ops[i + steps];
     Cy_Variant result;
     bool truth = false;
     const NumberResult kind = NumberOp(binary.code, left, right, result, truth);
     if (kind == NumberResult::None)
         return false;
-    if (m_thread.budgeted)
+    if (budgeted)
         m_thread.stepBudget -= steps;
     i += steps;
     if (kind == NumberResult::Value && FoldFollows(i)) {
@@ -7802,7 +7808,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
             }
             const Cy_Variant left = VariantOf(stack[0]);
             const Cy_Variant right = immediate ? Cy_Variant() : VariantOf(stack[1]);
-            if (PushNumberResult(i, span, left, immediate ? last.op_val : right, code))
+            if (PushNumberResult(i, span, last, left, immediate ? last.op_val : right, code, m_thread.budgeted))
                 return true;
         }
     } else {
@@ -7859,14 +7865,15 @@ void Machine::LearnLiteralShape(int i)
 }
 
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
-                          int32_t& code)
+                          int32_t& code, bool budgeted)
 {
     std::atomic_ref<int32_t> kept(op.op_hint);
     const int32_t shape = kept.load(std::memory_order_relaxed);
-    const bool& budgeted = m_thread.budgeted;
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;
-    const Cy_ExprOp* next = &m_ops[i + 1];
+    // The operations after it, read from its own record: the run walks
+    // them in one block.
+    const Cy_ExprOp* next = &op + 1;
     switch (shape) {
     case kShapeIncDec:
         // `i++;` on a plain number variable: counted in place, as the
@@ -7897,7 +7904,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // out at once, with no reference pushed. The operator is still
         // charged its own step.
         return IsNumberTag(value) && IsNumberTag(next->op_val) && (!budgeted || budget > 0) &&
-               PushNumberResult(i, 1, value, next->op_val, code);
+               PushNumberResult(i, 1, *next, value, next->op_val, code, budgeted);
     case kShapePair: {
         // Two number variables (`a < b`, `x * y`): the same, the second
         // variable and the operator charged a step each.
@@ -7908,7 +7915,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             return false;
         // Two whole numbers ordered for a condition (`k <= size`): the jump
         // is decided at once, as PushNumberResult decides it.
-        const Cy_ExprOp& binary = m_ops[i + 2];
+        const Cy_ExprOp& binary = next[1];
         const uint16_t order = binary.code;
         if (value.GetTag() == CY_VT_INT32 && other->value.GetTag() == CY_VT_INT32 &&
             (binary.op_idx & CYEXPR_IDX_BRANCH) && (order == CYEXPR_OP_LT || order == CYEXPR_OP_LTEQ)) {
@@ -7919,7 +7926,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             i = truth ? i + 2 : binary.op_pos - 1;
             return true;
         }
-        return PushNumberResult(i, 2, value, other->value, code);
+        return PushNumberResult(i, 2, binary, value, other->value, code, budgeted);
     }
     case kShapeRight: {
         // This variable as the right operand of the number on top of the
@@ -7937,7 +7944,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // only marks the entry that is never pushed here; it is charged its
         // step.
         const int mark = next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
-        const Cy_ExprOp& store = m_ops[i + 1 + mark];
+        const Cy_ExprOp& store = next[mark];
         if ((!budgeted || budget > mark) && StoreAtOnce(variable.value, store.code, store.op_val)) {
             if (budgeted)
                 budget -= 1 + mark;
@@ -7949,8 +7956,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
     case kShapeStoreLocal: {
         // The same with another variable's value (`k = j`, `k += j`).
         const int mark = next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
-        const Cy_ExprOp& store = m_ops[i + 1 + mark];
-        const Cy_ExprOp& assign = m_ops[i + 2 + mark];
+        const Cy_ExprOp& store = next[mark];
+        const Cy_ExprOp& assign = next[1 + mark];
         if (budgeted && budget <= 1 + mark)
             return false;
         const Cy_Variable* other = LocalIn(locals, store.op_pos);
@@ -7990,7 +7997,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // `a[k] += 2`) stores it there and then, as the assignment would
         // through the reference, and a condition on it (`if (a[k])`)
         // decides its jump without the reference.
-        const Cy_ExprOp* third = &m_ops[i + 2];
+        const Cy_ExprOp* third = &next[1];
         if (budgeted && budget <= 1)
             return false;
         const Cy_Variable* other = LocalIn(locals, next->op_pos);
@@ -7999,7 +8006,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_Variant& index = other->value.Deref();
         if (shape == kShapeElementStore || shape == kShapeElementMarked) {
             const int elementMark = shape == kShapeElementMarked ? 1 : 0;
-            const Cy_ExprOp& assign = m_ops[i + 3 + elementMark];
+            const Cy_ExprOp& assign = next[2 + elementMark];
             const bool room = !budgeted || budget > 2 + elementMark;
             Cy_Variable* element = room ? ElementAtOnce(value, index, *third) : nullptr;
             // An element not found here is not found by the push below either.
@@ -8113,7 +8120,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     break;
                 }
                 int at = i;
-                if (LocalAtOnce(op, *variable, *table, at, code)) {
+                if (LocalAtOnce(op, *variable, *table, at, code, kChecked && *budgeted)) {
                     i = at;
                     break;
                 }
