@@ -2021,6 +2021,14 @@ private:
     // number member of a plain object where its site finds it).
     [[gnu::always_inline]] inline bool NumberTree(int from, int end, Cy_VariableArrayObject& locals,
                                                   TreeNumber* stack, int& depth);
+    // A whole counter of a plain variable (its op at i) stepped by the
+    // operator incdec after it whose value the expression uses (`a[pc++]`):
+    // counted in place and the operator's value pushed, as the operator
+    // leaves both through the variable's reference, i moved onto the
+    // operator and its step charged; true with code set when the push
+    // fails. False, nothing changed, for any other variable.
+    [[gnu::noinline]] bool IncDecValueAtOnce(Cy_Variant& value, const Cy_ExprOp& incdec, int& i, int32_t& code,
+                                             bool budgeted);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed. budgeted: the
@@ -7394,6 +7402,7 @@ enum : int32_t {
     kShapeElementVar,    // `var x = a[k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeIndex,         // `x[k]`: the index of the index operation that follows
+    kShapeIncDecValue,   // `a[pc++]`, `x = --n`: a counter whose value is used
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
     // worked out without entries (NumberTreeAtOnce). The hint keeps the
@@ -7527,8 +7536,8 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
         return kShapeNone;
     if (next->code == CYEXPR_OP_ARRAYIDX && next->op_idx == 0 && next->op_pos <= 1)
         return kShapeIndex;
-    if (kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD)
-        return kShapeIncDec;
+    if (kFastKinds.kinds[next->code] == K_INCDEC)
+        return next->op_idx == CYEXPR_IDX_DISCARD ? kShapeIncDec : kShapeIncDecValue;
     if (kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeLiteral;
     if (kFastKinds.kinds[next->code] == K_BINARY)
@@ -7864,6 +7873,28 @@ void Machine::LearnLiteralShape(int i)
                std::memory_order_relaxed);
 }
 
+bool Machine::IncDecValueAtOnce(Cy_Variant& value, const Cy_ExprOp& incdec, int& i, int32_t& code, bool budgeted)
+{
+    // The value the operator leaves, the old one after a postfix operator,
+    // is pushed as its result first, so that a stack that cannot grow fails
+    // here as the variable's push would.
+    const int32_t whole = value.GetInt32Raw();
+    const bool increment = incdec.code == CYEXPR_OP_SININC || incdec.code == CYEXPR_OP_SININC2;
+    if (value.GetTag() != CY_VT_INT32 || value.GetVarAttrib() != 0 || &value == m_classTypedVariable ||
+        whole == (increment ? INT32_MAX : INT32_MIN))
+        return false;
+    const int32_t updated = increment ? whole + 1 : whole - 1;
+    const bool postfix = incdec.code == CYEXPR_OP_SININC2 || incdec.code == CYEXPR_OP_SINDEC2;
+    code = PushScalar(Cy_Variant(postfix ? whole : updated));
+    if (code != 0)
+        return true;
+    value.SetInt32Raw(updated);
+    if (budgeted)
+        --m_thread.stepBudget;
+    ++i;
+    return true;
+}
+
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
                           int32_t& code, bool budgeted)
 {
@@ -7899,6 +7930,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             return true;
         }
         return false;
+    case kShapeIncDecValue:
+        return (!budgeted || budget > 0) && IncDecValueAtOnce(variable.value, *next, i, code, budgeted);
     case kShapeLiteral:
         // A number variable against a literal (`i < 10`, `n + 1`): worked
         // out at once, with no reference pushed. The operator is still

@@ -667,6 +667,27 @@ TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
     ExpectBudgetsStopTheLoopOnTime(body, kChainFirst, kChainTurn);
 }
 
+TEST(ScriptRun, CountersWhoseValueIsUsedKeepTheirValuesTagsAndSteps)
+{
+    // Prefix and postfix steps of a function's variables whose value the
+    // expression goes on with (`a[pc++]`, `u = big++`, `-(++s)`): whole
+    // counters, one at the largest whole number, one at the smallest and
+    // one holding a fraction. Values and tags are those the operators give
+    // through the variable's reference (`x === 2` holds for a whole number
+    // only), and each operation costs its step.
+    const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
+                             "  var a = [10, 20, 30, 40], pc = 0, big = 2147483647, low = -2147483648, d = 0.5, s = 0;\n"
+                             "  var u, v, w, x, y;\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    pc = i % 2; s += a[pc++]; s += a[++pc];\n"
+                             "    u = big++; v = --low; w = d++; x = pc--; y = -(++s);\n"
+                             "    n = i;\n"
+                             "  }\n  out = [s, pc, big, low, d, u, v, w, x, y, x === 2, u === 2147483649].join(',');\n}\n";
+    ExpectThreeTurnsGive(body, "143,1,2147483650,-2147483651,3.5,2147483649,-2147483651,2.5,2,-143,true,true");
+    // The loop's first turn sets n at step 106 and each turn takes 60.
+    ExpectBudgetsStopTheLoopOnTime(body, 106, 60);
+}
+
 TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
 {
     // Expressions of variables, members and literals with two operators or
