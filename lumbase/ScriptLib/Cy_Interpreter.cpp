@@ -1532,7 +1532,7 @@ struct FastKindTable {
         kinds[CYEXPR_RV_JUMPNZ] = K_BRANCH;
         for (uint16_t code : {CYEXPR_OP_ARRAYIDX, CYEXPR_OP_STRING, CYEXPR_OP_TRUE, CYEXPR_OP_FALSE, CYEXPR_OP_NULL})
             kinds[code] = K_OPERAND;
-        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
+        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY, CYEXPR_RV_SWITCH})
             kinds[code] = K_STATEMENT;
         kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
@@ -6832,6 +6832,15 @@ int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
     return 0;
 }
 
+// A case's value against the switch's: two whole numbers, the usual case of a
+// switch over codes, are told apart by their words, as equality tells them.
+[[gnu::always_inline]] inline bool CaseMatches(const Cy_Variant& value, const Cy_Variant& label)
+{
+    if (value.GetTag() == CY_VT_INT32 && label.GetTag() == CY_VT_INT32)
+        return value.GetInt32Raw() == label.GetInt32Raw();
+    return value == label;
+}
+
 int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
 {
     if (op.op_idx == CYEXPR_IDX_CASE_COMPUTED) {
@@ -6842,12 +6851,11 @@ int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
         if (!Resolved(m_f.top - 2))
             if (const int32_t code = EvalAt(m_f.top - 2))
                 return code;
-        const bool equal = m_f.values[m_f.top - 2].Deref() == m_f.values[m_f.top - 1].Deref();
+        const bool equal = CaseMatches(m_f.values[m_f.top - 2].Deref(), m_f.values[m_f.top - 1].Deref());
+        PopOne();
         if (equal) {
-            Pop(2);
+            PopOne();
             i = op.op_pos - 1;
-        } else {
-            Pop();
         }
         return 0;
     }
@@ -6864,10 +6872,10 @@ int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
             equal = std::isfinite(d) && std::trunc(d) == double(op.op_val.ToInt32());
         }
     } else {
-        equal = value == op.op_val;
+        equal = CaseMatches(value, op.op_val);
     }
     if (equal) {
-        Pop();
+        PopOne();
         i = op.op_pos - 1;
     }
     return 0;
