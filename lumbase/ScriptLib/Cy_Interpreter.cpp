@@ -8163,6 +8163,8 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 int at = i;
                 if (LocalAtOnce(op, *variable, *table, at, code, kChecked && *budgeted)) {
                     i = at;
+                    if (code == 0)
+                        continue;
                     break;
                 }
                 code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
@@ -8181,7 +8183,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 code = PushScalar(op.op_val);
                 break;
             }
-            case K_JUMP: i = op.op_pos - 1; break;
+            case K_JUMP: i = op.op_pos - 1; continue;
             case K_LINEMARK:
                 if (m_debug) {
                     done = false;
@@ -8193,7 +8195,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     goto dispatch;
                 }
                 break;
-            case K_NOTHING: break;
+            case K_NOTHING: continue;
             case K_BINARY: {
                 int at = i;
                 code = OpBinary(op, at, true);
@@ -8245,6 +8247,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     PopTo(top);
                     if (truth == (op.code == CYEXPR_RV_JUMPNZ))
                         i = op.op_pos - 1;
+                    continue;
                 } else {
                     int at = i;
                     code = StepStatement(op, at);
@@ -8280,7 +8283,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                         --*budget;
                     i = m_ops[i + 1].op_pos - 1;
                 }
-                break;
+                continue;
             case K_OTHER: done = false; break;
             default: __builtin_unreachable();
             }
