@@ -1197,6 +1197,16 @@ enum class NumberResult { None, Value, Truth };
     }
 }
 
+// A comparison of two texts, answered as the general road answers it: by
+// their characters, read where they lie. False for other operands or codes.
+[[gnu::always_inline]] inline bool TextTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    if (l.GetTag() != CY_VT_STRING || r.GetTag() != CY_VT_STRING || CyExprOpGroup(code) != CYEXPR_GROUP_COMPARE)
+        return false;
+    truth = Compare(code, l, r, l, r);
+    return true;
+}
+
 // A comparison of two numbers, answered as NumberOp answers it; false for
 // any other operand or code.
 [[gnu::always_inline]] inline bool NumberTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
@@ -5346,7 +5356,8 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
             const Cy_Variant& l = m_f.values[leftPos].Deref();
             const Cy_Variant& r = immediate ? op.op_val : m_f.values[leftPos + 1].Deref();
             bool truth = false;
-            if (NumberTruth(op.code, l, r, truth) || NoneTruth(op.code, l, r, truth)) {
+            if (NumberTruth(op.code, l, r, truth) || NoneTruth(op.code, l, r, truth) ||
+                TextTruth(op.code, l, r, truth)) {
                 if (!truth)
                     i = op.op_pos - 1;
                 return PopDone(leftPos);
@@ -5414,7 +5425,7 @@ int32_t Machine::OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext)
             return 0;
         }
         bool truth = false;
-        if (NoneEquality(op.code, l, r, truth)) {
+        if (NoneEquality(op.code, l, r, truth) || TextTruth(op.code, l, r, truth)) {
             if (op.op_idx & CYEXPR_IDX_BRANCH) {
                 PopTo(leftPos);
                 if (!truth)
