@@ -2055,6 +2055,21 @@ private:
     // (or branched on, dropped or declared, as the operator says), the
     // operations from i + 1 on charged a step each: false when the operator
     // does not take two numbers this way, nothing changed.
+    // A condition at i that held goes on into the statement after it: when
+    // that statement's line mark is next, a run with no debugger takes it
+    // at once, its step charged, as the mark's own dispatch would.
+    [[gnu::always_inline]] void EnterLineMark(int& i, bool budgeted)
+    {
+        if (m_debug || i + 1 >= m_ops.GetCount())
+            return;
+        const Cy_ExprOp& mark = m_ops[i + 1];
+        if (mark.code != CYEXPR_RV_LINEMARK || (budgeted && m_thread.stepBudget <= 0))
+            return;
+        m_f.line = mark.op_pos + 1;
+        if (budgeted)
+            --m_thread.stepBudget;
+        ++i;
+    }
     // binary is the operator's record (at i + steps); budgeted as for
     // LocalAtOnce.
 
@@ -3925,6 +3940,8 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_ExprOp& binary, const
         if (binary.op_idx & CYEXPR_IDX_BRANCH) {
             if (!truth)
                 i = binary.op_pos - 1;
+            else
+                EnterLineMark(i, budgeted);
             return true;
         }
         result = truth;
@@ -7975,7 +7992,12 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                                                                    (order == CYEXPR_OP_LTEQ ? 1 : 0);
             if (budgeted)
                 budget -= 2;
-            i = truth ? i + 2 : binary.op_pos - 1;
+            if (!truth) {
+                i = binary.op_pos - 1;
+                return true;
+            }
+            i += 2;
+            EnterLineMark(i, budgeted);
             return true;
         }
         return PushNumberResult(i, 2, binary, value, other->value, code, budgeted);

@@ -217,6 +217,11 @@ TEST(ScriptRun, AnUndefinedNameIsReportedOnceWithNameLineAndTryFlag)
         {"try {\n  b;\n} catch (e) { }\n", 12, 0, 0},
         // The second failure (inside finally) is not reported again.
         {"try {\n  b;\n} finally {\n  c;\n}\n", 12, 0, int32_t(0x85000108)},
+        // A body entered by a condition that held is on its own line.
+        {"function f(n) {\n  for (var i = 0; i < n; i++)\n    if (i == 2)\n      b;\n}\nf(5);\n", 14, 1,
+         int32_t(0x85000108)},
+        {"function f(n) {\n  var k = 0, m = 3;\n  while (k < n) {\n    k++;\n    if (k >= m)\n      b;\n  }\n}\nf(5);\n",
+         16, 1, int32_t(0x85000108)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
