@@ -1513,6 +1513,18 @@ enum FastKind : uint8_t {
     K_STATEMENT,
     K_DECLARE,
     K_BLOCKEND,
+    // A function's variable whose site has learnt which road of LocalAtOnce
+    // follows it (its shape): the dispatch takes that road straight away.
+    // A site's first run narrows K_LOCAL to one of these (QuickLocalKind).
+    K_LOCAL_INCDEC,
+    K_LOCAL_LITERAL,
+    K_LOCAL_PAIR,
+    K_LOCAL_STORE_LITERAL,
+    K_LOCAL_STORE_LOCAL,
+    K_LOCAL_ELEMENT_STORE,
+    K_LOCAL_ELEMENT_MARKED,
+    K_LOCAL_ELEMENT_BRANCH,
+    K_LOCAL_RIGHT,
 };
 
 struct FastKindTable {
@@ -2043,9 +2055,23 @@ private:
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed. budgeted: the
     // run charges the step budget (a free run's loop knows it does not).
-    [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable,
+    [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable,
                                                    Cy_VariableArrayObject& locals, int& i, int32_t& code,
                                                    bool budgeted);
+    // A function's variable (op at i, its site's shape given): taken on the
+    // road LocalAtOnce takes, else pushed as a reference, or by PushLocal
+    // when a `with` object, a constant or an entry still to be worked out
+    // is in the way. True when done and nothing failed; false with code
+    // the result otherwise. The loop's dispatch of each learnt class has a
+    // copy of its own in optimised builds; an unoptimised build, which
+    // gives every inlined copy stack slots of its own, calls one.
+#if defined(__OPTIMIZE__)
+    [[gnu::always_inline]] inline
+#else
+    [[gnu::noinline]]
+#endif
+    bool RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* plainLocals,
+                                                int& i, int32_t& code, bool budgeted);
     // The binary operator at i + steps given the number on top as its left
     // operand and right as its right one, worked out into the top entry at
     // once (the operations from i + 1 on charged a step each): false when
@@ -7931,11 +7957,49 @@ bool Machine::IncDecValueAtOnce(Cy_Variant& value, const Cy_ExprOp& incdec, int&
     return true;
 }
 
-bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
-                          int32_t& code, bool budgeted)
+// The dispatch class a function's variable takes once its site's shape is
+// known: one of its own for the roads of loop counters, tests and stores,
+// K_LOCAL (which reads the shape) for the rest.
+constexpr uint8_t QuickLocalKind(int32_t shape)
 {
-    std::atomic_ref<int32_t> kept(op.op_hint);
-    const int32_t shape = kept.load(std::memory_order_relaxed);
+    switch (shape) {
+    case kShapeIncDec: return K_LOCAL_INCDEC;
+    case kShapeLiteral: return K_LOCAL_LITERAL;
+    case kShapePair: return K_LOCAL_PAIR;
+    case kShapeStoreLiteral: return K_LOCAL_STORE_LITERAL;
+    case kShapeStoreLocal: return K_LOCAL_STORE_LOCAL;
+    case kShapeElementStore: return K_LOCAL_ELEMENT_STORE;
+    case kShapeElementMarked: return K_LOCAL_ELEMENT_MARKED;
+    case kShapeElementBranch: return K_LOCAL_ELEMENT_BRANCH;
+    case kShapeRight: return K_LOCAL_RIGHT;
+    default: return K_LOCAL;
+    }
+}
+
+bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* plainLocals, int& i, int32_t& code,
+                       bool budgeted)
+{
+    // A function's own variable, with nothing above it waiting to be
+    // evaluated and no `with` object in the way.
+    Cy_VariableArrayObject* table = plainLocals ? plainLocals->Get() : nullptr;
+    Cy_Variable* variable = table ? LocalIn(*table, op.op_pos) : nullptr;
+    if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
+        !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
+        code = PushLocal(op);
+        return false;
+    }
+    int at = i;
+    if (LocalAtOnce(op, shape, *variable, *table, at, code, budgeted)) {
+        i = at;
+        return code == 0;
+    }
+    code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
+    return false;
+}
+
+bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals,
+                          int& i, int32_t& code, bool budgeted)
+{
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;
     // The operations after it, read from its own record: the run walks
@@ -8125,10 +8189,13 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         ++i;
         return true;
     }
-    case kShapeUnknown:
+    case kShapeUnknown: {
         // Worked out on the site's first run, which takes the plain road.
-        kept.store(LocalShapeAt(i), std::memory_order_relaxed);
+        const int32_t learnt = LocalShapeAt(i);
+        std::atomic_ref<int32_t>(op.op_hint).store(learnt, std::memory_order_relaxed);
+        std::atomic_ref<uint8_t>(op.op_kind).store(QuickLocalKind(learnt), std::memory_order_relaxed);
         return false;
+    }
     case kShapeNone:
         return false;
     default:
@@ -8182,27 +8249,27 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
         bool done = false;
         if (!restricted) {
             done = true;
-            switch (op.op_kind) {
-            case K_LOCAL: {
-                // A function's own variable, with nothing above it waiting
-                // to be evaluated and no `with` object in the way.
-                Cy_VariableArrayObject* table = plainLocals ? plainLocals->Get() : nullptr;
-                Cy_Variable* variable = table ? LocalIn(*table, op.op_pos) : nullptr;
-                if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
-                    !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
-                    code = PushLocal(op);
-                    break;
-                }
-                int at = i;
-                if (LocalAtOnce(op, *variable, *table, at, code, kChecked && *budgeted)) {
-                    i = at;
-                    if (code == 0)
-                        continue;
-                    break;
-                }
-                code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
+            switch (std::atomic_ref<uint8_t>(op.op_kind).load(std::memory_order_relaxed)) {
+            case K_LOCAL:
+                if (RunLocal(op, std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed), plainLocals, i,
+                             code, kChecked && *budgeted))
+                    continue;
                 break;
-            }
+#define QUICK_LOCAL(kind, shape)                                              \
+    case kind:                                                                \
+        if (RunLocal(op, shape, plainLocals, i, code, kChecked && *budgeted)) \
+            continue;                                                         \
+        break;
+                QUICK_LOCAL(K_LOCAL_INCDEC, kShapeIncDec)
+                QUICK_LOCAL(K_LOCAL_LITERAL, kShapeLiteral)
+                QUICK_LOCAL(K_LOCAL_PAIR, kShapePair)
+                QUICK_LOCAL(K_LOCAL_STORE_LITERAL, kShapeStoreLiteral)
+                QUICK_LOCAL(K_LOCAL_STORE_LOCAL, kShapeStoreLocal)
+                QUICK_LOCAL(K_LOCAL_ELEMENT_STORE, kShapeElementStore)
+                QUICK_LOCAL(K_LOCAL_ELEMENT_MARKED, kShapeElementMarked)
+                QUICK_LOCAL(K_LOCAL_ELEMENT_BRANCH, kShapeElementBranch)
+                QUICK_LOCAL(K_LOCAL_RIGHT, kShapeRight)
+#undef QUICK_LOCAL
             case K_NUMBER: {
                 code = SettleTop();
                 if (code != 0)

@@ -693,6 +693,43 @@ TEST(ScriptRun, CountersWhoseValueIsUsedKeepTheirValuesTagsAndSteps)
     ExpectBudgetsStopTheLoopOnTime(body, 106, 60);
 }
 
+TEST(ScriptRun, SitesKeepWhatTheyLearntOnlyWhileItHolds)
+{
+    // A function's sites learn what follows each variable on their first
+    // run. Later calls with other kinds of values (texts, a fraction, null)
+    // take the operators' own roads, and a budgeted run of code learnt by a
+    // free one counts each operation as a fresh run does.
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run("function cmp(a, b) {\n  var n = 0;\n"
+                            "  for (var i = 0; i < 3; i++) { if (a < b) n++; a += b; }\n  return n + ':' + a;\n}\n"
+                            "[cmp(1, 2), cmp('x', 'y'), cmp(2.5, 1), cmp(1, 2), cmp(null, 1)].join(',');\n",
+                            result),
+                  0);
+        EXPECT_STREQ(result.ToString().GetString(), "1:7,3:xyyy,0:5.5,1:7,1:3");
+    }
+    const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
+                             "  var a = [0, 0, 0, 0], k = 0, j = 1, s = 0, size = 3;\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    for (k = 0; k <= size; k += j) a[k] = i;\n"
+                             "    if (a[j]) s++;\n    s = s + i;\n    n = i;\n"
+                             "  }\n  out = [a.join('-'), k, s].join(',');\n}\n";
+    ExpectThreeTurnsGive(body, "2-2-2-2,4,5");
+    // After f(3) has run free, a call's first turn sets n at step 123 and
+    // each turn takes 100 (n keeps the 2 of the free run before that).
+    for (int64_t budget = 122; budget < 123 + 2 * 100; ++budget) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(body + "f(3);\n", result), 0);
+        CyScriptSetStepBudget(budget);
+        EXPECT_EQ(host->Run("f(1000000);\n", result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), budget < 123 ? 2 : int((budget - 123) / 100)) << "budget " << budget;
+    }
+}
+
 TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
 {
     // Expressions of variables, members and literals with two operators or
