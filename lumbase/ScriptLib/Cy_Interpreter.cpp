@@ -8377,11 +8377,11 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     m_f.withs.pop_back();
                     plainLocals = m_f.withs.empty() ? locals : nullptr;
                 }
-                if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP &&
+                if (i + 1 < count && (&op)[1].code == CYEXPR_RV_JUMP &&
                     (!kChecked || !*budgeted || *budget > 0)) {
                     if (kChecked && *budgeted)
                         --*budget;
-                    i = m_ops[i + 1].op_pos - 1;
+                    i = (&op)[1].op_pos - 1;
                 }
                 continue;
             case K_OTHER: done = false; break;
