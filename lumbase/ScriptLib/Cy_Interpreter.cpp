@@ -7988,10 +7988,14 @@ bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* pla
         code = PushLocal(op);
         return false;
     }
+    // The roads' result and index are their own words, handed to calls:
+    // the loop's stay in registers.
     int at = i;
-    if (LocalAtOnce(op, shape, *variable, *table, at, code, budgeted)) {
+    int32_t failed = 0;
+    if (LocalAtOnce(op, shape, *variable, *table, at, failed, budgeted)) {
         i = at;
-        return code == 0;
+        code = failed;
+        return failed == 0;
     }
     code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
     return false;
@@ -8276,8 +8280,10 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     break;
                 const int32_t shape = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
                 int at = i;
-                if (shape != kShapeNone && LiteralAtOnce(shape, plainLocals, at, code)) {
+                int32_t failed = 0;
+                if (shape != kShapeNone && LiteralAtOnce(shape, plainLocals, at, failed)) {
                     i = at;
+                    code = failed;
                     break;
                 }
                 code = PushScalar(op.op_val);
@@ -8324,7 +8330,9 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
                 if (next && next->code == CYEXPR_OP_PROPERTY && (!kChecked || !*budgeted || *budget > 0)) {
-                    const int done = PushThisMember(*next, code, CallsAtOnce(i + 1));
+                    int32_t failed = 0;
+                    const int done = PushThisMember(*next, failed, CallsAtOnce(i + 1));
+                    code = failed;
                     if (code != 0)
                         break;  // what PushSelf would have failed with
                     if (done) {
