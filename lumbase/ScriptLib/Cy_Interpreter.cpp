@@ -2096,6 +2096,26 @@ private:
             --m_thread.stepBudget;
         ++i;
     }
+    // A condition's comparison (binary at i + steps, CYEXPR_IDX_BRANCH) of
+    // two numbers: the jump decided at once, as PushNumberResult decides
+    // it, with no value made, the operations from i + 1 on charged a step
+    // each. False, nothing changed, for anything else.
+    [[gnu::always_inline]] bool BranchAtOnce(int& i, int steps, const Cy_ExprOp& binary, const Cy_Variant& left,
+                                             const Cy_Variant& right, bool budgeted)
+    {
+        bool truth = false;
+        if (!(binary.op_idx & CYEXPR_IDX_BRANCH) || !NumberTruth(binary.code, left, right, truth))
+            return false;
+        if (budgeted)
+            m_thread.stepBudget -= steps;
+        if (!truth) {
+            i = binary.op_pos - 1;
+            return true;
+        }
+        i += steps;
+        EnterLineMark(i, budgeted);
+        return true;
+    }
     // binary is the operator's record (at i + steps); budgeted as for
     // LocalAtOnce.
 
@@ -8040,8 +8060,11 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
         // A number variable against a literal (`i < 10`, `n + 1`): worked
         // out at once, with no reference pushed. The operator is still
         // charged its own step.
-        return IsNumberTag(value) && IsNumberTag(next->op_val) && (!budgeted || budget > 0) &&
-               PushNumberResult(i, 1, *next, value, next->op_val, code, budgeted);
+        if (budgeted && budget <= 0)
+            return false;
+        return BranchAtOnce(i, 1, *next, value, next->op_val, budgeted) ||
+               (IsNumberTag(value) && IsNumberTag(next->op_val) &&
+                PushNumberResult(i, 1, *next, value, next->op_val, code, budgeted));
     case kShapePair: {
         // Two number variables (`a < b`, `x * y`): the same, the second
         // variable and the operator charged a step each.
