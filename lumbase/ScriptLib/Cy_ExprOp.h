@@ -302,8 +302,10 @@ public:
     // out on first use (0: not yet); shared and written as op_hint is.
     mutable uint32_t op_hash = 0;
     // The runner's own class of the code, kinds[code] of the table given to
-    // Flat(kinds) (0 until a run has asked for it).
-    uint8_t op_kind = 0;
+    // Flat(kinds) (0 until a run has asked for it). A run may narrow it to
+    // a finer class of the same code once it has learnt what the site does
+    // (kept until the list changes); shared and written as op_hint is.
+    mutable uint8_t op_kind = 0;
 };
 
 class Cy_ExprOpList {

@@ -1249,6 +1249,16 @@ enum class NumberResult { None, Value, Truth };
     }
 }
 
+// A comparison of two texts, answered as the general road answers it: by
+// their characters, read where they lie. False for other operands or codes.
+[[gnu::always_inline]] inline bool TextTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
+{
+    if (l.GetTag() != CY_VT_STRING || r.GetTag() != CY_VT_STRING || CyExprOpGroup(code) != CYEXPR_GROUP_COMPARE)
+        return false;
+    truth = Compare(code, l, r, l, r);
+    return true;
+}
+
 // A comparison of two numbers, answered as NumberOp answers it; false for
 // any other operand or code.
 [[gnu::always_inline]] inline bool NumberTruth(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, bool& truth)
@@ -1555,6 +1565,18 @@ enum FastKind : uint8_t {
     K_STATEMENT,
     K_DECLARE,
     K_BLOCKEND,
+    // A function's variable whose site has learnt which road of LocalAtOnce
+    // follows it (its shape): the dispatch takes that road straight away.
+    // A site's first run narrows K_LOCAL to one of these (QuickLocalKind).
+    K_LOCAL_INCDEC,
+    K_LOCAL_LITERAL,
+    K_LOCAL_PAIR,
+    K_LOCAL_STORE_LITERAL,
+    K_LOCAL_STORE_LOCAL,
+    K_LOCAL_ELEMENT_STORE,
+    K_LOCAL_ELEMENT_MARKED,
+    K_LOCAL_ELEMENT_BRANCH,
+    K_LOCAL_RIGHT,
 };
 
 struct FastKindTable {
@@ -1584,7 +1606,7 @@ struct FastKindTable {
         kinds[CYEXPR_RV_JUMPNZ] = K_BRANCH;
         for (uint16_t code : {CYEXPR_OP_ARRAYIDX, CYEXPR_OP_STRING, CYEXPR_OP_TRUE, CYEXPR_OP_FALSE, CYEXPR_OP_NULL})
             kinds[code] = K_OPERAND;
-        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY})
+        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY, CYEXPR_RV_SWITCH})
             kinds[code] = K_STATEMENT;
         kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
@@ -2155,11 +2177,35 @@ private:
     // would read it, the site's hint made the one that operation learns;
     // null for anything else.
     [[gnu::noinline]] const Cy_Variant* TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member);
+    // A whole counter of a plain variable (its op at i) stepped by the
+    // operator incdec after it whose value the expression uses (`a[pc++]`):
+    // counted in place and the operator's value pushed, as the operator
+    // leaves both through the variable's reference, i moved onto the
+    // operator and its step charged; true with code set when the push
+    // fails. False, nothing changed, for any other variable.
+    [[gnu::noinline]] bool IncDecValueAtOnce(Cy_Variant& value, const Cy_ExprOp& incdec, int& i, int32_t& code,
+                                             bool budgeted);
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
-    // done, code the result), false when nothing changed.
-    [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable,
-                                                   Cy_VariableArrayObject& locals, int& i, int32_t& code);
+    // done, code the result), false when nothing changed. budgeted: the
+    // run charges the step budget (a free run's loop knows it does not).
+    [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable,
+                                                   Cy_VariableArrayObject& locals, int& i, int32_t& code,
+                                                   bool budgeted);
+    // A function's variable (op at i, its site's shape given): taken on the
+    // road LocalAtOnce takes, else pushed as a reference, or by PushLocal
+    // when a `with` object, a constant or an entry still to be worked out
+    // is in the way. True when done and nothing failed; false with code
+    // the result otherwise. The loop's dispatch of each learnt class has a
+    // copy of its own in optimised builds; an unoptimised build, which
+    // gives every inlined copy stack slots of its own, calls one.
+#if defined(__OPTIMIZE__)
+    [[gnu::always_inline]] inline
+#else
+    [[gnu::noinline]]
+#endif
+    bool RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* plainLocals,
+                                                int& i, int32_t& code, bool budgeted);
     // The binary operator at i + steps given the number on top as its left
     // operand and right as its right one, worked out into the top entry at
     // once (the operations from i + 1 on charged a step each): false when
@@ -2169,8 +2215,47 @@ private:
     // (or branched on, dropped or declared, as the operator says), the
     // operations from i + 1 on charged a step each: false when the operator
     // does not take two numbers this way, nothing changed.
-    [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_Variant& left,
-                                                        const Cy_Variant& right, int32_t& code);
+    // A condition at i that held goes on into the statement after it: when
+    // that statement's line mark is next, a run with no debugger takes it
+    // at once, its step charged, as the mark's own dispatch would.
+    [[gnu::always_inline]] void EnterLineMark(int& i, bool budgeted)
+    {
+        if (m_debug || i + 1 >= m_ops.GetCount())
+            return;
+        const Cy_ExprOp& mark = m_ops[i + 1];
+        if (mark.code != CYEXPR_RV_LINEMARK || (budgeted && m_thread.stepBudget <= 0))
+            return;
+        m_f.line = mark.op_pos + 1;
+        if (budgeted)
+            --m_thread.stepBudget;
+        ++i;
+    }
+    // A condition's comparison (binary at i + steps, CYEXPR_IDX_BRANCH) of
+    // two numbers: the jump decided at once, as PushNumberResult decides
+    // it, with no value made, the operations from i + 1 on charged a step
+    // each. False, nothing changed, for anything else.
+    [[gnu::always_inline]] bool BranchAtOnce(int& i, int steps, const Cy_ExprOp& binary, const Cy_Variant& left,
+                                             const Cy_Variant& right, bool budgeted)
+    {
+        bool truth = false;
+        if (!(binary.op_idx & CYEXPR_IDX_BRANCH) || !NumberTruth(binary.code, left, right, truth))
+            return false;
+        if (budgeted)
+            m_thread.stepBudget -= steps;
+        if (!truth) {
+            i = binary.op_pos - 1;
+            return true;
+        }
+        i += steps;
+        EnterLineMark(i, budgeted);
+        return true;
+    }
+    // binary is the operator's record (at i + steps); budgeted as for
+    // LocalAtOnce.
+
+    [[gnu::always_inline]] inline bool PushNumberResult(int& i, int steps, const Cy_ExprOp& binary,
+                                                        const Cy_Variant& left, const Cy_Variant& right,
+                                                        int32_t& code, bool budgeted);
     // Whether the operation after i is a binary operator or an assignment,
     // which may take a number just worked out at i as its right operand
     // (PushFolded).
@@ -4087,15 +4172,15 @@ bool Machine::NumberOnTop(int& i, int steps, const Cy_Variant& right)
     return true;
 }
 
-bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const Cy_Variant& right, int32_t& code)
+bool Machine::PushNumberResult(int& i, int steps, const Cy_ExprOp& binary, const Cy_Variant& left,
+                               const Cy_Variant& right, int32_t& code, bool budgeted)
 {
-    const Cy_ExprOp& binary = m_ops[i + steps];
     Cy_Variant result;
     bool truth = false;
     const NumberResult kind = NumberOp(binary.code, left, right, result, truth);
     if (kind == NumberResult::None)
         return false;
-    if (m_thread.budgeted)
+    if (budgeted)
         m_thread.stepBudget -= steps;
     i += steps;
     if (kind == NumberResult::Value && FoldFollows(i)) {
@@ -4106,6 +4191,8 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_Variant& left, const 
         if (binary.op_idx & CYEXPR_IDX_BRANCH) {
             if (!truth)
                 i = binary.op_pos - 1;
+            else
+                EnterLineMark(i, budgeted);
             return true;
         }
         result = truth;
@@ -5689,7 +5776,8 @@ int32_t Machine::OpBinary(const Cy_ExprOp& op, int& i, bool declareNext)
             const Cy_Variant& l = m_f.values[leftPos].Deref();
             const Cy_Variant& r = immediate ? op.op_val : m_f.values[leftPos + 1].Deref();
             bool truth = false;
-            if (NumberTruth(op.code, l, r, truth) || NoneTruth(op.code, l, r, truth)) {
+            if (NumberTruth(op.code, l, r, truth) || NoneTruth(op.code, l, r, truth) ||
+                TextTruth(op.code, l, r, truth)) {
                 if (!truth)
                     i = op.op_pos - 1;
                 return PopDone(leftPos);
@@ -5757,7 +5845,7 @@ int32_t Machine::OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext)
             return 0;
         }
         bool truth = false;
-        if (NoneEquality(op.code, l, r, truth)) {
+        if (NoneEquality(op.code, l, r, truth) || TextTruth(op.code, l, r, truth)) {
             if (op.op_idx & CYEXPR_IDX_BRANCH) {
                 PopTo(leftPos);
                 if (!truth)
@@ -7177,6 +7265,15 @@ int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
     return 0;
 }
 
+// A case's value against the switch's: two whole numbers, the usual case of a
+// switch over codes, are told apart by their words, as equality tells them.
+[[gnu::always_inline]] inline bool CaseMatches(const Cy_Variant& value, const Cy_Variant& label)
+{
+    if (value.GetTag() == CY_VT_INT32 && label.GetTag() == CY_VT_INT32)
+        return value.GetInt32Raw() == label.GetInt32Raw();
+    return value == label;
+}
+
 int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
 {
     if (op.op_idx == CYEXPR_IDX_CASE_COMPUTED) {
@@ -7187,12 +7284,11 @@ int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
         if (!Resolved(m_f.top - 2))
             if (const int32_t code = EvalAt(m_f.top - 2))
                 return code;
-        const bool equal = m_f.values[m_f.top - 2].Deref() == m_f.values[m_f.top - 1].Deref();
+        const bool equal = CaseMatches(m_f.values[m_f.top - 2].Deref(), m_f.values[m_f.top - 1].Deref());
+        PopOne();
         if (equal) {
-            Pop(2);
+            PopOne();
             i = op.op_pos - 1;
-        } else {
-            Pop();
         }
         return 0;
     }
@@ -7209,10 +7305,10 @@ int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
             equal = std::isfinite(d) && std::trunc(d) == double(op.op_val.ToInt32());
         }
     } else {
-        equal = value == op.op_val;
+        equal = CaseMatches(value, op.op_val);
     }
     if (equal) {
-        Pop();
+        PopOne();
         i = op.op_pos - 1;
     }
     return 0;
@@ -7750,6 +7846,7 @@ enum : int32_t {
     kShapeElementStep,   // `a[k++]`, `a[--k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeIndex,         // `x[k]`: the index of the index operation that follows
+    kShapeIncDecValue,   // `a[pc++]`, `x = --n`: a counter whose value is used
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
     // worked out without entries (NumberTreeAtOnce). The hint keeps the
@@ -7933,8 +8030,8 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
         return kShapeNone;
     if (next->code == CYEXPR_OP_ARRAYIDX && next->op_idx == 0 && next->op_pos <= 1)
         return kShapeIndex;
-    if (kFastKinds.kinds[next->code] == K_INCDEC && next->op_idx == CYEXPR_IDX_DISCARD)
-        return kShapeIncDec;
+    if (kFastKinds.kinds[next->code] == K_INCDEC)
+        return next->op_idx == CYEXPR_IDX_DISCARD ? kShapeIncDec : kShapeIncDecValue;
     if (kFastKinds.kinds[next->code] == K_BINARY && (next->op_idx & CYEXPR_IDX_IMMEDIATE))
         return kShapeLiteral;
     if (kFastKinds.kinds[next->code] == K_BINARY)
@@ -8367,7 +8464,7 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
             }
             const Cy_Variant left = VariantOf(stack[0]);
             const Cy_Variant right = immediate ? Cy_Variant() : VariantOf(stack[1]);
-            if (PushNumberResult(i, span, left, immediate ? last.op_val : right, code))
+            if (PushNumberResult(i, span, last, left, immediate ? last.op_val : right, code, m_thread.budgeted))
                 return true;
         }
     } else {
@@ -8423,15 +8520,80 @@ void Machine::LearnLiteralShape(int i)
                std::memory_order_relaxed);
 }
 
-bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_VariableArrayObject& locals, int& i,
-                          int32_t& code)
+bool Machine::IncDecValueAtOnce(Cy_Variant& value, const Cy_ExprOp& incdec, int& i, int32_t& code, bool budgeted)
 {
-    std::atomic_ref<int32_t> kept(op.op_hint);
-    const int32_t shape = kept.load(std::memory_order_relaxed);
-    const bool& budgeted = m_thread.budgeted;
+    // The value the operator leaves, the old one after a postfix operator,
+    // is pushed as its result first, so that a stack that cannot grow fails
+    // here as the variable's push would.
+    const int32_t whole = value.GetInt32Raw();
+    const bool increment = incdec.code == CYEXPR_OP_SININC || incdec.code == CYEXPR_OP_SININC2;
+    if (value.GetTag() != CY_VT_INT32 || value.GetVarAttrib() != 0 || &value == m_classTypedVariable ||
+        whole == (increment ? INT32_MAX : INT32_MIN))
+        return false;
+    const int32_t updated = increment ? whole + 1 : whole - 1;
+    const bool postfix = incdec.code == CYEXPR_OP_SININC2 || incdec.code == CYEXPR_OP_SINDEC2;
+    code = PushScalar(Cy_Variant(postfix ? whole : updated));
+    if (code != 0)
+        return true;
+    value.SetInt32Raw(updated);
+    if (budgeted)
+        --m_thread.stepBudget;
+    ++i;
+    return true;
+}
+
+// The dispatch class a function's variable takes once its site's shape is
+// known: one of its own for the roads of loop counters, tests and stores,
+// K_LOCAL (which reads the shape) for the rest.
+constexpr uint8_t QuickLocalKind(int32_t shape)
+{
+    switch (shape) {
+    case kShapeIncDec: return K_LOCAL_INCDEC;
+    case kShapeLiteral: return K_LOCAL_LITERAL;
+    case kShapePair: return K_LOCAL_PAIR;
+    case kShapeStoreLiteral: return K_LOCAL_STORE_LITERAL;
+    case kShapeStoreLocal: return K_LOCAL_STORE_LOCAL;
+    case kShapeElementStore: return K_LOCAL_ELEMENT_STORE;
+    case kShapeElementMarked: return K_LOCAL_ELEMENT_MARKED;
+    case kShapeElementBranch: return K_LOCAL_ELEMENT_BRANCH;
+    case kShapeRight: return K_LOCAL_RIGHT;
+    default: return K_LOCAL;
+    }
+}
+
+bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* plainLocals, int& i, int32_t& code,
+                       bool budgeted)
+{
+    // A function's own variable, with nothing above it waiting to be
+    // evaluated and no `with` object in the way.
+    Cy_VariableArrayObject* table = plainLocals ? plainLocals->Get() : nullptr;
+    Cy_Variable* variable = table ? LocalIn(*table, op.op_pos) : nullptr;
+    if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
+        !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
+        code = PushLocal(op);
+        return false;
+    }
+    // The roads' result and index are their own words, handed to calls:
+    // the loop's stay in registers.
+    int at = i;
+    int32_t failed = 0;
+    if (LocalAtOnce(op, shape, *variable, *table, at, failed, budgeted)) {
+        i = at;
+        code = failed;
+        return failed == 0;
+    }
+    code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
+    return false;
+}
+
+bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals,
+                          int& i, int32_t& code, bool budgeted)
+{
     int64_t& budget = m_thread.stepBudget;
     const Cy_Variant& value = variable.value;
-    const Cy_ExprOp* next = &m_ops[i + 1];
+    // The operations after it, read from its own record: the run walks
+    // them in one block.
+    const Cy_ExprOp* next = &op + 1;
     switch (shape) {
     case kShapeIncDec:
         // `i++;` on a plain number variable: counted in place, as the
@@ -8457,12 +8619,17 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             return true;
         }
         return false;
+    case kShapeIncDecValue:
+        return (!budgeted || budget > 0) && IncDecValueAtOnce(variable.value, *next, i, code, budgeted);
     case kShapeLiteral:
         // A number variable against a literal (`i < 10`, `n + 1`): worked
         // out at once, with no reference pushed. The operator is still
         // charged its own step.
-        return IsNumberTag(value) && IsNumberTag(next->op_val) && (!budgeted || budget > 0) &&
-               PushNumberResult(i, 1, value, next->op_val, code);
+        if (budgeted && budget <= 0)
+            return false;
+        return BranchAtOnce(i, 1, *next, value, next->op_val, budgeted) ||
+               (IsNumberTag(value) && IsNumberTag(next->op_val) &&
+                PushNumberResult(i, 1, *next, value, next->op_val, code, budgeted));
     case kShapePair: {
         // Two number variables (`a < b`, `x * y`): the same, the second
         // variable and the operator charged a step each.
@@ -8473,7 +8640,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
             return false;
         // Two whole numbers ordered for a condition (`k <= size`): the jump
         // is decided at once, as PushNumberResult decides it.
-        const Cy_ExprOp& binary = m_ops[i + 2];
+        const Cy_ExprOp& binary = next[1];
         const uint16_t order = binary.code;
         if (value.GetTag() == CY_VT_INT32 && other->value.GetTag() == CY_VT_INT32 &&
             (binary.op_idx & CYEXPR_IDX_BRANCH) && (order == CYEXPR_OP_LT || order == CYEXPR_OP_LTEQ)) {
@@ -8481,10 +8648,15 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
                                                                    (order == CYEXPR_OP_LTEQ ? 1 : 0);
             if (budgeted)
                 budget -= 2;
-            i = truth ? i + 2 : binary.op_pos - 1;
+            if (!truth) {
+                i = binary.op_pos - 1;
+                return true;
+            }
+            i += 2;
+            EnterLineMark(i, budgeted);
             return true;
         }
-        return PushNumberResult(i, 2, value, other->value, code);
+        return PushNumberResult(i, 2, binary, value, other->value, code, budgeted);
     }
     case kShapeRight: {
         // This variable as the right operand of the number on top of the
@@ -8502,7 +8674,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // only marks the entry that is never pushed here; it is charged its
         // step.
         const int mark = next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
-        const Cy_ExprOp& store = m_ops[i + 1 + mark];
+        const Cy_ExprOp& store = next[mark];
         if ((!budgeted || budget > mark) && StoreAtOnce(variable.value, store.code, store.op_val)) {
             if (budgeted)
                 budget -= 1 + mark;
@@ -8514,8 +8686,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
     case kShapeStoreLocal: {
         // The same with another variable's value (`k = j`, `k += j`).
         const int mark = next->code == CYEXPR_RV_SET_MARK ? 1 : 0;
-        const Cy_ExprOp& store = m_ops[i + 1 + mark];
-        const Cy_ExprOp& assign = m_ops[i + 2 + mark];
+        const Cy_ExprOp& store = next[mark];
+        const Cy_ExprOp& assign = next[1 + mark];
         if (budgeted && budget <= 1 + mark)
             return false;
         const Cy_Variable* other = LocalIn(locals, store.op_pos);
@@ -8555,7 +8727,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         // `a[k] += 2`) stores it there and then, as the assignment would
         // through the reference, and a condition on it (`if (a[k])`)
         // decides its jump without the reference.
-        const Cy_ExprOp* third = &m_ops[i + 2];
+        const Cy_ExprOp* third = &next[1];
         if (budgeted && budget <= 1)
             return false;
         const Cy_Variable* other = LocalIn(locals, next->op_pos);
@@ -8564,7 +8736,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         const Cy_Variant& index = other->value.Deref();
         if (shape == kShapeElementStore || shape == kShapeElementMarked) {
             const int elementMark = shape == kShapeElementMarked ? 1 : 0;
-            const Cy_ExprOp& assign = m_ops[i + 3 + elementMark];
+            const Cy_ExprOp& assign = next[2 + elementMark];
             const bool room = !budgeted || budget > 2 + elementMark;
             Cy_Variable* element = room ? ElementAtOnce(value, index, *third) : nullptr;
             // An element not found here is not found by the push below either.
@@ -8613,10 +8785,13 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
         ++i;
         return true;
     }
-    case kShapeUnknown:
+    case kShapeUnknown: {
         // Worked out on the site's first run, which takes the plain road.
-        kept.store(LocalShapeAt(i), std::memory_order_relaxed);
+        const int32_t learnt = LocalShapeAt(i);
+        std::atomic_ref<int32_t>(op.op_hint).store(learnt, std::memory_order_relaxed);
+        std::atomic_ref<uint8_t>(op.op_kind).store(QuickLocalKind(learnt), std::memory_order_relaxed);
         return false;
+    }
     case kShapeNone:
         return false;
     default:
@@ -8670,39 +8845,43 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
         bool done = false;
         if (!restricted) {
             done = true;
-            switch (op.op_kind) {
-            case K_LOCAL: {
-                // A function's own variable, with nothing above it waiting
-                // to be evaluated and no `with` object in the way.
-                Cy_VariableArrayObject* table = plainLocals ? plainLocals->Get() : nullptr;
-                Cy_Variable* variable = table ? LocalIn(*table, op.op_pos) : nullptr;
-                if (!variable || (variable->value.GetVarAttrib() & 0x04) ||
-                    !(m_f.top == 0 || (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)))) {
-                    code = PushLocal(op);
-                    break;
-                }
-                int at = i;
-                if (LocalAtOnce(op, *variable, *table, at, code)) {
-                    i = at;
-                    break;
-                }
-                code = PushRef(&variable->value, E_VARIABLE | E_RESOLVED);
+            switch (std::atomic_ref<uint8_t>(op.op_kind).load(std::memory_order_relaxed)) {
+            case K_LOCAL:
+                if (RunLocal(op, std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed), plainLocals, i,
+                             code, kChecked && *budgeted))
+                    continue;
                 break;
-            }
+#define QUICK_LOCAL(kind, shape)                                              \
+    case kind:                                                                \
+        if (RunLocal(op, shape, plainLocals, i, code, kChecked && *budgeted)) \
+            continue;                                                         \
+        break;
+                QUICK_LOCAL(K_LOCAL_INCDEC, kShapeIncDec)
+                QUICK_LOCAL(K_LOCAL_LITERAL, kShapeLiteral)
+                QUICK_LOCAL(K_LOCAL_PAIR, kShapePair)
+                QUICK_LOCAL(K_LOCAL_STORE_LITERAL, kShapeStoreLiteral)
+                QUICK_LOCAL(K_LOCAL_STORE_LOCAL, kShapeStoreLocal)
+                QUICK_LOCAL(K_LOCAL_ELEMENT_STORE, kShapeElementStore)
+                QUICK_LOCAL(K_LOCAL_ELEMENT_MARKED, kShapeElementMarked)
+                QUICK_LOCAL(K_LOCAL_ELEMENT_BRANCH, kShapeElementBranch)
+                QUICK_LOCAL(K_LOCAL_RIGHT, kShapeRight)
+#undef QUICK_LOCAL
             case K_NUMBER: {
                 code = SettleTop();
                 if (code != 0)
                     break;
                 const int32_t shape = std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed);
                 int at = i;
-                if (shape != kShapeNone && LiteralAtOnce(shape, plainLocals, at, code)) {
+                int32_t failed = 0;
+                if (shape != kShapeNone && LiteralAtOnce(shape, plainLocals, at, failed)) {
                     i = at;
+                    code = failed;
                     break;
                 }
                 code = PushScalar(op.op_val);
                 break;
             }
-            case K_JUMP: i = op.op_pos - 1; break;
+            case K_JUMP: i = op.op_pos - 1; continue;
             case K_LINEMARK:
                 if (m_debug) {
                     done = false;
@@ -8714,7 +8893,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     goto dispatch;
                 }
                 break;
-            case K_NOTHING: break;
+            case K_NOTHING: continue;
             case K_BINARY: {
                 int at = i;
                 code = OpBinary(op, at, true);
@@ -8743,7 +8922,9 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
                 if (next && next->code == CYEXPR_OP_PROPERTY && (!kChecked || !*budgeted || *budget > 0)) {
-                    const int done = PushThisMember(*next, code, CallsAtOnce(i + 1));
+                    int32_t failed = 0;
+                    const int done = PushThisMember(*next, failed, CallsAtOnce(i + 1));
+                    code = failed;
                     if (code != 0)
                         break;  // what PushSelf would have failed with
                     if (done) {
@@ -8766,6 +8947,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     PopTo(top);
                     if (truth == (op.code == CYEXPR_RV_JUMPNZ))
                         i = op.op_pos - 1;
+                    continue;
                 } else {
                     int at = i;
                     code = StepStatement(op, at);
@@ -8795,13 +8977,13 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     m_f.withs.pop_back();
                     plainLocals = m_f.withs.empty() ? locals : nullptr;
                 }
-                if (i + 1 < count && m_ops[i + 1].code == CYEXPR_RV_JUMP &&
+                if (i + 1 < count && (&op)[1].code == CYEXPR_RV_JUMP &&
                     (!kChecked || !*budgeted || *budget > 0)) {
                     if (kChecked && *budgeted)
                         --*budget;
-                    i = m_ops[i + 1].op_pos - 1;
+                    i = (&op)[1].op_pos - 1;
                 }
-                break;
+                continue;
             case K_OTHER: done = false; break;
             default: __builtin_unreachable();
             }

@@ -217,6 +217,11 @@ TEST(ScriptRun, AnUndefinedNameIsReportedOnceWithNameLineAndTryFlag)
         {"try {\n  b;\n} catch (e) { }\n", 12, 0, 0},
         // The second failure (inside finally) is not reported again.
         {"try {\n  b;\n} finally {\n  c;\n}\n", 12, 0, int32_t(0x85000108)},
+        // A body entered by a condition that held is on its own line.
+        {"function f(n) {\n  for (var i = 0; i < n; i++)\n    if (i == 2)\n      b;\n}\nf(5);\n", 14, 1,
+         int32_t(0x85000108)},
+        {"function f(n) {\n  var k = 0, m = 3;\n  while (k < n) {\n    k++;\n    if (k >= m)\n      b;\n  }\n}\nf(5);\n",
+         16, 1, int32_t(0x85000108)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -792,6 +797,64 @@ TEST(ScriptRun, ChainsOfNumberOperatorsKeepTheirValuesTagsAndSteps)
     // Budgets across two turns, ending inside the chains too, stop the loop
     // where counting each operation says it must.
     ExpectBudgetsStopTheLoopOnTime(body, kChainFirst, kChainTurn);
+}
+
+TEST(ScriptRun, CountersWhoseValueIsUsedKeepTheirValuesTagsAndSteps)
+{
+    // Prefix and postfix steps of a function's variables whose value the
+    // expression goes on with (`a[pc++]`, `u = big++`, `-(++s)`): whole
+    // counters, one at the largest whole number, one at the smallest and
+    // one holding a fraction. Values and tags are those the operators give
+    // through the variable's reference (`x === 2` holds for a whole number
+    // only), and each operation costs its step.
+    const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
+                             "  var a = [10, 20, 30, 40], pc = 0, big = 2147483647, low = -2147483648, d = 0.5, s = 0;\n"
+                             "  var u, v, w, x, y;\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    pc = i % 2; s += a[pc++]; s += a[++pc];\n"
+                             "    u = big++; v = --low; w = d++; x = pc--; y = -(++s);\n"
+                             "    n = i;\n"
+                             "  }\n  out = [s, pc, big, low, d, u, v, w, x, y, x === 2, u === 2147483649].join(',');\n}\n";
+    ExpectThreeTurnsGive(body, "143,1,2147483650,-2147483651,3.5,2147483649,-2147483651,2.5,2,-143,true,true");
+    // The loop's first turn sets n at step 106 and each turn takes 60.
+    ExpectBudgetsStopTheLoopOnTime(body, 106, 60);
+}
+
+TEST(ScriptRun, SitesKeepWhatTheyLearntOnlyWhileItHolds)
+{
+    // A function's sites learn what follows each variable on their first
+    // run. Later calls with other kinds of values (texts, a fraction, null)
+    // take the operators' own roads, and a budgeted run of code learnt by a
+    // free one counts each operation as a fresh run does.
+    {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run("function cmp(a, b) {\n  var n = 0;\n"
+                            "  for (var i = 0; i < 3; i++) { if (a < b) n++; a += b; }\n  return n + ':' + a;\n}\n"
+                            "[cmp(1, 2), cmp('x', 'y'), cmp(2.5, 1), cmp(1, 2), cmp(null, 1)].join(',');\n",
+                            result),
+                  0);
+        EXPECT_STREQ(result.ToString().GetString(), "1:7,3:xyyy,0:5.5,1:7,1:3");
+    }
+    const std::string body = "var n = -1, out = '';\nfunction f(count) {\n"
+                             "  var a = [0, 0, 0, 0], k = 0, j = 1, s = 0, size = 3;\n"
+                             "  for (var i = 0; i < count; i++) {\n"
+                             "    for (k = 0; k <= size; k += j) a[k] = i;\n"
+                             "    if (a[j]) s++;\n    s = s + i;\n    n = i;\n"
+                             "  }\n  out = [a.join('-'), k, s].join(',');\n}\n";
+    ExpectThreeTurnsGive(body, "2-2-2-2,4,5");
+    // After f(3) has run free, a call's first turn sets n at step 123 and
+    // each turn takes 100 (n keeps the 2 of the free run before that).
+    for (int64_t budget = 122; budget < 123 + 2 * 100; ++budget) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(body + "f(3);\n", result), 0);
+        CyScriptSetStepBudget(budget);
+        EXPECT_EQ(host->Run("f(1000000);\n", result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run("n", result), 0);
+        EXPECT_EQ(result.ToInt32(), budget < 123 ? 2 : int((budget - 123) / 100)) << "budget " << budget;
+    }
 }
 
 TEST(ScriptRun, WholeNumberExpressionsKeepTheirValuesAndSteps)
