@@ -112,7 +112,7 @@ function(lum_fuzz name)
   # alone.
   add_test(NAME fuzzwork.${name} COMMAND ${CMAKE_COMMAND} -Dfolder=${work}
     -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FreshFolder.cmake)
-  set_tests_properties(fuzzwork.${name} PROPERTIES FIXTURES_SETUP fuzzwork.${name})
+  set_tests_properties(fuzzwork.${name} PROPERTIES FIXTURES_SETUP fuzzwork.${name} LABELS fuzz)
 endfunction()
 
 # lum_fuzz_set(<library> <name>:<Source> ...): one fuzz target per pair,

@@ -10,3 +10,17 @@ jobs=${LUM_JOBS:-$(nproc)}
 # what an earlier build compiled (debug info then names the first folder).
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+
+# configure BUILD CC CXX CMAKE-ARGS...: configures BUILD with Ninja, these
+# compilers and lld. A build folder made earlier with other compilers starts
+# afresh: CMake keeps the compilers of its first configure.
+configure() {
+  local build=$1 cc=$2 cxx=$3
+  shift 3
+  if [ -f "$build/CMakeCache.txt" ] &&
+     ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=\(/usr/bin/\)\?$cxx" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+    -DLUM_LLD=ON "$@" >/dev/null
+}
