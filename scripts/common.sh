@@ -10,6 +10,12 @@ jobs=${LUM_JOBS:-$(nproc)}
 # what an earlier build compiled (debug info then names the first folder).
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+# A miss compiles straight away: the compiler's own list of the headers it
+# read keys the entry, with no extra preprocessor run to compute the key.
+export CCACHE_DEPEND=1
+# The test programs' precompiled header and the files that read it are
+# cached too (nothing here uses __DATE__ or __TIME__).
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 # configure BUILD CC CXX CMAKE-ARGS...: configures BUILD with Ninja, these
 # compilers and lld. A build folder made earlier with other compilers starts
