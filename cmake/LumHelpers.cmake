@@ -62,10 +62,39 @@ function(lum_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main)
   lum_private_includes(${name})
+  lum_test_program(${name})
   # Tests probe allocation failure on purpose: the sanitizer must answer null
   # as the pool does, not stop the program.
   gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
     ENVIRONMENT "ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1")
+endfunction()
+
+# The test framework's header takes each test file over a second to read,
+# most of what a small test file costs; with LUM_TEST_PCH a test program
+# reads it once, precompiled. The compiler cache keeps precompiled headers
+# only under the sloppiness scripts/common.sh sets, and only clang's
+# without the time stamp.
+#
+# A test program starts once for every test, so what it costs to start
+# counts thousands of times: its own files carry no coverage feedback (only
+# the fuzz targets read that, from the libraries), and it is linked at a
+# fixed address, with no relocations of its own to apply at each start.
+option(LUM_TEST_PCH "Precompile the test framework's header for each test program" OFF)
+function(lum_test_program target)
+  if(LUM_TEST_PCH)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+  endif()
+  if(LUM_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+  # The thread sanitizer wants its programs where position-independent
+  # ones load.
+  if(NOT LUM_SANITIZE STREQUAL "thread")
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
 endfunction()
 
 # lum_test_path(target NAME path): defines NAME as the path of a test data
@@ -112,7 +141,7 @@ function(lum_fuzz name)
   # alone.
   add_test(NAME fuzzwork.${name} COMMAND ${CMAKE_COMMAND} -Dfolder=${work}
     -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FreshFolder.cmake)
-  set_tests_properties(fuzzwork.${name} PROPERTIES FIXTURES_SETUP fuzzwork.${name})
+  set_tests_properties(fuzzwork.${name} PROPERTIES FIXTURES_SETUP fuzzwork.${name} LABELS fuzz)
 endfunction()
 
 # lum_fuzz_set(<library> <name>:<Source> ...): one fuzz target per pair,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Open-ended fuzzing, apart from the test suite (which only replays each
-# corpus): builds the fuzz targets with clang as scripts/test.sh does and
-# runs one target, or every target in turn, from a random seed for a given
-# number of seconds over its corpus. New inputs go to
+# corpus, unoptimised): builds the fuzz targets with clang under the same
+# sanitizers, optimised, in a build of their own (build/fuzz), and runs one
+# target, or every target in turn, from a random seed for a given number of
+# seconds over its corpus. New inputs go to
 # build/fuzz/fuzz-work/found/<target>/, crashes, leaks and time-outs to
 # build/fuzz/fuzz-work/found/<target>-crash-... and so on; the corpus in the
 # source tree is only read. An input that shows a fault goes into the
@@ -19,13 +20,12 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 case "${1:-}" in
-  -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+  -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
 esac
 
 fuzz="$root/build/fuzz"
-cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DLUM_SANITIZE=ON -DLUM_TESTS=OFF -DLUM_FUZZ=ON -DLUM_WERROR=ON >/dev/null
+configure "$fuzz" clang clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLUM_SANITIZE=ON -DLUM_TESTS=OFF -DLUM_FUZZ=ON -DLUM_WERROR=ON
 # Each target leaves the path of its corpus in fuzz-targets/<name>.
 mapfile -t all < <(ls "$fuzz/fuzz-targets")
 if [ "${1:-}" = "--list" ]; then

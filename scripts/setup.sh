@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
   zlib1g-dev libxml2-dev libxml2-utils libpcre3-dev libsqlite3-dev duktape-dev sqlite3

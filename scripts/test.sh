@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds everything with GCC under the address and
-# undefined-behaviour sanitizers and runs every test under CTest; then builds
-# the fuzz targets with clang and replays each one's corpus, every input
-# once with a fixed seed (open-ended fuzzing is scripts/fuzz.sh); reruns the
-# window scenes on the GTK back end under Xvfb.
-# Warnings are errors in both builds.
+# Sets the machine up, builds everything once with clang under the address
+# and undefined-behaviour sanitizers, the libraries with the fuzzers'
+# coverage feedback, and runs every test under CTest together with the fuzz
+# targets, each replaying its corpus once with a fixed seed (open-ended
+# fuzzing is scripts/fuzz.sh); then runs the window scenes on the GTK back
+# end under Xvfb. Warnings are errors. GCC's own warnings are the release
+# build's business (scripts/build.sh).
 #
 #   scripts/test.sh                          everything, as CI runs it
 #   scripts/test.sh --quick [-R REGEX] [TARGET...]
 #       the sanitizer build only (just the named targets, when given) and the
-#       tests whose names match REGEX (or those of the named targets); no fuzz.
+#       tests whose names match REGEX (or those of the named targets); no
+#       fuzz replay.
 #       A library's main test program stands for all of its programs:
 #       lumbase_tests also takes lumbase_script_tests and lumbase_compile_tests
 #   scripts/test.sh --tsan [-R REGEX] [TARGET...]
-#       as --quick, but built under the thread sanitizer in build/tsan (a
-#       second full build, so CI's default run leaves it out); a data race or
-#       a lock-order inversion fails the test that shows it. Reports from
-#       libraries outside the project are silenced in scripts/tsan.supp.
+#       as --quick, but built with GCC under the thread sanitizer in
+#       build/tsan (a second full build, so CI's default run leaves it out);
+#       a data race or a lock-order inversion fails the test that shows it.
+#       Reports from libraries outside the project are silenced in
+#       scripts/tsan.supp.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -29,7 +32,7 @@ while [ $# -gt 0 ]; do
     --quick) quick=1 ;;
     --tsan) quick=1; tsan=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
@@ -41,16 +44,29 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_s
 # Tests probe allocation failure on purpose, as under the address sanitizer.
 export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$root/scripts/tsan.supp:allocator_may_return_null=1:second_deadlock_stack=1:history_size=4}
 
+# Unoptimised and instrumented, the script engine's run loop takes about
+# 40 KB of stack for each nested run, and the engine allows 513 of them:
+# more than the usual 8 MB. The tests and the fuzz replays get 64 MB.
+if [ "$(ulimit -s)" != unlimited ] && [ "$(ulimit -s)" -lt 65536 ]; then
+  ulimit -s 65536
+fi
+
+# The test programs run at -O0: compiling them optimised costs three times
+# as long and gains less than it costs. The fuzz targets share the build and
+# replay their corpora at the same level; scripts/fuzz.sh, which searches
+# for hours, has an optimised build of its own. The test framework's header
+# is precompiled once per test program: it halves what a test file costs to
+# compile, but a precompiled header names the folder it was made in, so a
+# checkout in another folder compiles its test files afresh (everything else
+# still comes from the cache).
 if [ $tsan -eq 1 ]; then
   tests="$root/build/tsan"
-  sanitize=thread
+  configure "$tests" gcc g++ -DCMAKE_BUILD_TYPE=Debug -DLUM_SANITIZE=thread -DLUM_TESTS=ON -DLUM_WERROR=ON
 else
   tests="$root/build/test"
-  sanitize=ON
+  configure "$tests" clang clang++ -DCMAKE_BUILD_TYPE=Debug -DLUM_SANITIZE=ON -DLUM_TESTS=ON -DLUM_FUZZ=ON \
+    -DLUM_WERROR=ON -DLUM_TEST_PCH=ON
 fi
-cmake -S "$root" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-  -DLUM_SANITIZE=$sanitize -DLUM_TESTS=ON -DLUM_WERROR=ON >/dev/null
 
 # <lib>_tests brings in the library's other test programs, <lib>_*_tests.
 if [ ${#targets[@]} -gt 0 ]; then
@@ -72,27 +88,25 @@ if [ -z "$regex" ] && [ ${#targets[@]} -gt 0 ]; then
 fi
 cmake --build "$tests" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
 
-fuzz="$root/build/fuzz"
-if [ $quick -eq 0 ]; then
-  cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DLUM_SANITIZE=ON -DLUM_TESTS=OFF -DLUM_FUZZ=ON -DLUM_WERROR=ON >/dev/null
-  cmake --build "$fuzz" -j "$jobs"
+# The tests that want a display: the window scenes on the GTK back end and
+# that back end's own tests. Without one they skip; CI gives them Xvfb, and
+# they read the screen, so they run there one at a time.
+display='^lumcore_gtk_scenes$|^platform_gtk_tests\.'
+if [ $quick -eq 1 ]; then
+  selection=(-LE fuzz ${regex:+-R "$regex"})
+elif command -v xvfb-run >/dev/null; then
+  selection=(-E "$display")
+else
+  selection=()
 fi
 
 status=0
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-(cd "$tests" && ctest --output-on-failure -j "$jobs" ${regex:+-R "$regex"}) 2>&1 | tee -a "$log" || status=1
-if [ $quick -eq 0 ]; then
-  (cd "$fuzz" && ctest --output-on-failure -L fuzz -j "$jobs") 2>&1 | tee -a "$log" || status=1
-  # The window scenes and the GTK back end's own tests once more on a
-  # virtual X display: what reaches the screen must equal the headless
-  # images. Without a display above they skip.
-  if command -v xvfb-run >/dev/null; then
-    (cd "$tests" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-      ctest --output-on-failure -R '^lumcore_gtk_scenes$|^platform_gtk_tests\.') 2>&1 | tee -a "$log" || status=1
-  fi
+(cd "$tests" && ctest --output-on-failure -j "$jobs" "${selection[@]}") 2>&1 | tee -a "$log" || status=1
+if [ $quick -eq 0 ] && command -v xvfb-run >/dev/null; then
+  (cd "$tests" && xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --output-on-failure -R "$display") 2>&1 | tee -a "$log" || status=1
 fi
 
 # One closing line over both runs.

@@ -10,6 +10,7 @@
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -311,8 +312,10 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
             for (int i = 0; i < GetMemberCount(); ++i) {
                 const Cy_XString& name = m_members.GetAt(i)->name;
                 const double number = name.ToDouble();
+                // A name past the largest index is an ordinary member, and
+                // converting it to an index would not be defined.
                 if (std::isfinite(number) && number == std::floor(number) && number >= n &&
-                    name == IndexName(int32_t(number)))
+                    number <= double(INT32_MAX) && name == IndexName(int32_t(number)))
                     doomed.push_back(name);
             }
             // Newest members first: removing from the end of the table is cheap.

@@ -14,6 +14,13 @@
 
 #include <gtest/gtest.h>
 
+// These tests take the locks apart on purpose: entering again while held,
+// trying from another thread, leaving what a try took. clang's lock
+// analysis cannot follow that; the code under test is checked by it.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wthread-safety-analysis"
+#endif
+
 using namespace plat;
 
 namespace {

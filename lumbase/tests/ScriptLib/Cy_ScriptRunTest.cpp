@@ -246,8 +246,8 @@ TEST(ScriptRun, AMethodOfThePrototypeThatIsNoFunctionFailsTheCall)
     const char* const cases[] = {
         "P.prototype.m = 5;\nvar p = new P();\np.m();\n",
         "P.prototype.m = 5;\nvar p = new P();\np.m(1, 2);\n",
-        "P.prototype.m = function () { delete P.prototype.m; P.prototype.x = 1; return this.n(); };\n"
-        "var p = new P();\np.m();\n",
+        ("P.prototype.m = function () { delete P.prototype.m; P.prototype.x = 1; return this.n(); };\n"
+         "var p = new P();\np.m();\n"),
         "P.prototype.m = function () { P.prototype.m = 1; return this.m(); };\nvar p = new P();\np.m();\n",
         "P.prototype.m = function (a) { P.prototype.m = 1; return this.m(a); };\nvar p = new P();\np.m(1);\n",
     };

@@ -45,7 +45,8 @@ TEST(CySharedBuffer, CopiesShareAndWritersCopyFirst)
     EXPECT_EQ(Str(a), "abc");
     EXPECT_EQ(Str(b), "Xbc");
     EXPECT_EQ(a.GetRefCount(), 1);
-    a = a;  // self-assignment keeps the count
+    const Cy_Buffer& same = a;
+    a = same;  // self-assignment keeps the count
     EXPECT_EQ(a.GetRefCount(), 1);
 }
 

@@ -383,6 +383,10 @@ TEST(CyQueueResponse, DestroyingStartedRequestCancels)
     EXPECT_EQ(main->cancel.load(), 1);  // never started
 }
 
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wthread-safety-analysis"
+#endif
 TEST(CyQueueResponse, FromObjectCopiesAndShares)
 {
     // A response copy shares the item list: what one records the other sees.
@@ -410,7 +414,8 @@ TEST(CyQueueResponse, FromObjectCopiesAndShares)
     EXPECT_EQ(copy->end.load(), 1);
     source->SetState(CY_RESPONSE_END);  // no cancel on teardown
 
-    // A context copy takes all six fields; anything else is ignored.
+    // A context copy takes all six fields; anything else is ignored. No
+    // queue thread runs, so the fields are set without the manager's lock.
     TestManager manager;
     Cy_ObjectPtrT<Cy_QueueContext> from(new Cy_QueueContext), to(new Cy_QueueContext);
     from->m_manager = &manager;
@@ -430,6 +435,9 @@ TEST(CyQueueResponse, FromObjectCopiesAndShares)
     EXPECT_EQ(to->m_index, 3);
     if (to->m_thread) to->m_thread->Wait(5000);
 }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 TEST(CyQueueResponse, SharedItemListTakesConcurrentNotices)
 {

@@ -148,6 +148,14 @@ TEST(CyThread, StacksAtLeast64KiBAndDetached)
     EXPECT_EQ(loose.runs, 1);
 }
 
+// The section's tests take it apart on purpose (entered again while held,
+// tried from another thread, left more often than entered), which clang's
+// lock analysis cannot follow.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wthread-safety-analysis"
+#endif
+
 // Whether another thread may enter the section just now.
 bool FreeForOthers(Cy_CriticalSection& cs)
 {
@@ -182,6 +190,9 @@ TEST(CyThread, CriticalSectionLock)
     Cy_CriticalSectionLock none(nullptr);
     none.Unlock();
 }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 TEST(CyThread, AutoEvent)
 {

@@ -146,8 +146,10 @@ int Cy_HotKey::Add(int code)
 
 void Cy_HotKey::Clear()
 {
+    // Erased rather than resized: GCC cannot see that resize only shrinks
+    // here and warns about the growing road it would never take.
     if (m_codes.size() > 1)
-        m_codes.resize(1);
+        m_codes.erase(m_codes.begin() + 1, m_codes.end());
 }
 
 int Cy_HotKey::Remove(int code) const

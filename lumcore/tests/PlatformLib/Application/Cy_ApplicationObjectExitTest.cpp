@@ -48,6 +48,7 @@ public:
 class Announced : public Cy_Component {
 public:
     explicit Announced(std::vector<std::pair<Announced*, uint32_t>>* log) : m_log(log) {}
+    using Cy_Component::NotifyEvent;
     void NotifyEvent(uint32_t event, int) override { m_log->push_back({this, event}); }
 
 private:

@@ -33,7 +33,7 @@ protected:
     // A placeholder built from the Object with that id of a metadata body.
     Cy_ObjectPtrT<Cy_DummyClassObject> Build(const std::string& body, const char* id)
     {
-        global->Load("<MetaInfo>" + body + "</MetaInfo>");
+        global->LoadMeta("<MetaInfo>" + body + "</MetaInfo>");
         Cy_ObjectPtrT<Cy_DummyClassObject> placeholder = new Cy_DummyClassObject();
         EXPECT_EQ(placeholder->BuildFromObjectInfo(global->GetObjectInfoManager().FindObject(id), global.Get(),
                                                    agent.Get()),
@@ -179,7 +179,7 @@ TEST_F(DummyClassObjectTest, RowsPointAtRegisteredTablesAndTheUnitTableWins)
     EXPECT_EQ(CyObjMapFindProp(map, "none")->info.valueTable, nullptr);
 
     // The class keeps its tables when the global replaces or drops them.
-    ASSERT_EQ(global->Load(R"(<MetaInfo><EnumInfo id="E"><Enum name="other"/></EnumInfo></MetaInfo>)"), 0);
+    ASSERT_EQ(global->LoadMeta(R"(<MetaInfo><EnumInfo id="E"><Enum name="other"/></EnumInfo></MetaInfo>)"), 0);
     global->Close();
     const auto* kept = static_cast<const Cy_EnumInfo*>(CyObjMapFindProp(map, "enum")->info.valueTable);
     EXPECT_EQ(kept->ConvToValue("left", -1), 0);
@@ -278,7 +278,7 @@ TEST_F(DummyClassObjectTest, PseudoStatesStartFromTheComponentStates)
 
 TEST_F(DummyClassObjectTest, RowsNeedAModuleAgent)
 {
-    global->Load(R"(<MetaInfo><Object id="X"><ObjectInfo group="g" csstypename="X"/>
+    global->LoadMeta(R"(<MetaInfo><Object id="X"><ObjectInfo group="g" csstypename="X"/>
         <PropertyInfo><Property name="a"/></PropertyInfo></Object></MetaInfo>)");
     const Cy_ObjectPtrT<Cy_DummyClassObject> placeholder = new Cy_DummyClassObject();
     ASSERT_EQ(placeholder->BuildFromObjectInfo(global->GetObjectInfoManager().FindObject("X"), global.Get(), nullptr), 1);
@@ -292,7 +292,7 @@ TEST_F(DummyClassObjectTest, AfterTheTypeDefinitionUnknownObjectsAreRegisteredAn
 {
     const Cy_ObjectPtrT<Cy_ClassObject> existing = new Cy_ClassObject();
     ASSERT_EQ(global->GetClassObjectManager().AddClassObject("Taken", existing.Get()), 1);
-    global->Load(R"(<MetaInfo>
+    global->LoadMeta(R"(<MetaInfo>
         <Object id="Chart"><ObjectInfo group="UIComponent" typename="my.pkg.Chart" csstypename="ChartCss"/></Object>
         <Object id="Taken"><ObjectInfo group="g" csstypename="T"/></Object>
         </MetaInfo>)");
@@ -340,7 +340,7 @@ protected:
 
 TEST_F(JavaScriptRoadTest, BuildsFromTheRegisteredObjectAndFailsWithoutOne)
 {
-    global->Load(R"(<MetaInfo>
+    global->LoadMeta(R"(<MetaInfo>
         <Object id="ext.Gauge"><ObjectInfo group="UIComponent" csstypename="Gauge"/>
           <PropertyInfo><Property name="value" type="number"/></PropertyInfo></Object>
         <Object id="ext.Loop"><ObjectInfo group="g" csstypename="Loop" inheritance="Loop"/></Object>

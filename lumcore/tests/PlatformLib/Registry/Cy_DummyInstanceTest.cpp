@@ -47,7 +47,7 @@ protected:
     // Loads the metadata body and registers a placeholder class for each id.
     void Register(const std::string& body, std::initializer_list<const char*> ids)
     {
-        global->Load("<MetaInfo>" + body + "</MetaInfo>");
+        global->LoadMeta("<MetaInfo>" + body + "</MetaInfo>");
         for (const char* id : ids) {
             Cy_ObjectPtrT<Cy_DummyClassObject> placeholder = new Cy_DummyClassObject();
             ASSERT_EQ(placeholder->BuildFromObjectInfo(global->GetObjectInfoManager().FindObject(id), global.Get(),

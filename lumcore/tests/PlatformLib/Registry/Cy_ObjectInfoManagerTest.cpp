@@ -30,11 +30,11 @@ constexpr const char* kGoodObject =
 
 TEST_F(ObjectInfoManagerTest, RootIsMetaInfoInAnyCase)
 {
-    EXPECT_EQ(global->Load(std::string("<metainfo>") + kGoodObject + "</metainfo>"), 1);
+    EXPECT_EQ(global->LoadMeta(std::string("<metainfo>") + kGoodObject + "</metainfo>"), 1);
     EXPECT_NE(Manager().FindObject("Good"), nullptr);
     EXPECT_TRUE(global->fired.empty());
 
-    EXPECT_EQ(global->Load(R"(<Meta><Object id="Other"><ObjectInfo group="g" csstypename="O"/></Object></Meta>)",
+    EXPECT_EQ(global->LoadMeta(R"(<Meta><Object id="Other"><ObjectInfo group="g" csstypename="O"/></Object></Meta>)",
                            "other.xml"),
               0);
     EXPECT_EQ(Manager().FindObject("Other"), nullptr);
@@ -43,12 +43,12 @@ TEST_F(ObjectInfoManagerTest, RootIsMetaInfoInAnyCase)
 
 TEST_F(ObjectInfoManagerTest, TextThatDoesNotParseIsReportedWithTheParserMessage)
 {
-    EXPECT_EQ(global->Load("<MetaInfo><Object", "broken.xml"), 0);
+    EXPECT_EQ(global->LoadMeta("<MetaInfo><Object", "broken.xml"), 0);
     ASSERT_EQ(global->reported.size(), 1u);
     EXPECT_EQ(global->reported[0].rfind("80010026|broken.xml|", 0), 0u) << global->reported[0];
     EXPECT_GT(global->reported[0].size(), std::string("80010026|broken.xml|").size());
     EXPECT_TRUE(global->fired.empty());
-    EXPECT_EQ(global->Load(""), 0);
+    EXPECT_EQ(global->LoadMeta(""), 0);
 }
 
 TEST_F(ObjectInfoManagerTest, RejectedChildrenAreReportedAndLoadingGoesOn)
@@ -75,28 +75,28 @@ TEST_F(ObjectInfoManagerTest, RejectedChildrenAreReportedAndLoadingGoesOn)
         global->fired.clear();
         // A good Object after the rejected child is still registered.
         const std::string text = std::string("<MetaInfo>") + row.child + kGoodObject + "</MetaInfo>";
-        EXPECT_EQ(global->Load(text, "m.xml"), 1) << row.child;
+        EXPECT_EQ(global->LoadMeta(text, "m.xml"), 1) << row.child;
         EXPECT_EQ(global->fired, Texts{row.fired}) << row.child;
     }
     EXPECT_EQ(Manager().GetObjectCount(), 1);
     EXPECT_EQ(global->FindEnumInfo("NoEntries"), nullptr);
     EXPECT_EQ(global->FindUnitInfo("NoUnits"), nullptr);
     // An empty control name is allowed.
-    EXPECT_EQ(global->Load(R"(<MetaInfo><Object id="F"><ObjectInfo group="g" csstypename="c" csscontrolname=""/></Object></MetaInfo>)"),
+    EXPECT_EQ(global->LoadMeta(R"(<MetaInfo><Object id="F"><ObjectInfo group="g" csstypename="c" csscontrolname=""/></Object></MetaInfo>)"),
               1);
 }
 
 TEST_F(ObjectInfoManagerTest, OnlyTablesOrUnknownChildrenRegisterNothing)
 {
-    EXPECT_EQ(global->Load(R"(<MetaInfo><Other id="x"/><EnumInfo id="E"><Enum name="a"/></EnumInfo></MetaInfo>)"), 0);
+    EXPECT_EQ(global->LoadMeta(R"(<MetaInfo><Other id="x"/><EnumInfo id="E"><Enum name="a"/></EnumInfo></MetaInfo>)"), 0);
     EXPECT_NE(global->FindEnumInfo("E"), nullptr);
     EXPECT_TRUE(global->fired.empty());
 }
 
 TEST_F(ObjectInfoManagerTest, ALaterDocumentReplacesTheObjectAndKeepsItsDocumentAlive)
 {
-    ASSERT_EQ(global->Load(R"(<MetaInfo><Object id="X"><ObjectInfo group="g" csstypename="First"/></Object></MetaInfo>)"), 1);
-    ASSERT_EQ(global->Load(R"(<MetaInfo><Object id="X"><ObjectInfo group="g" csstypename="Second"/></Object></MetaInfo>)"), 1);
+    ASSERT_EQ(global->LoadMeta(R"(<MetaInfo><Object id="X"><ObjectInfo group="g" csstypename="First"/></Object></MetaInfo>)"), 1);
+    ASSERT_EQ(global->LoadMeta(R"(<MetaInfo><Object id="X"><ObjectInfo group="g" csstypename="Second"/></Object></MetaInfo>)"), 1);
     ASSERT_EQ(Manager().GetObjectCount(), 1);
     const Cy_ObjectInfoRecord* record = Manager().FindObject("X");
     ASSERT_NE(record, nullptr);
@@ -107,7 +107,7 @@ TEST_F(ObjectInfoManagerTest, ALaterDocumentReplacesTheObjectAndKeepsItsDocument
 
 TEST_F(ObjectInfoManagerTest, EnumValuesCountEveryEntryAndTheFirstOfANameStays)
 {
-    ASSERT_EQ(global->Load(R"(<MetaInfo>
+    ASSERT_EQ(global->LoadMeta(R"(<MetaInfo>
         <EnumInfo id="E"><Enum name="a"/><Enum name="b"/><Enum name="a"/><enum name="c"/><Other/></EnumInfo>
         <UnitInfo id="U">
           <Unit symbol="px" minlimit="-5" maxlimit="100.5" transrate="2"/>
@@ -131,13 +131,13 @@ TEST_F(ObjectInfoManagerTest, EnumValuesCountEveryEntryAndTheFirstOfANameStays)
     EXPECT_FLOAT_EQ(units->ConvToValue("pt", Cy_UnitInfo::MinLimit, 99), 0);
 
     // A table of the same id replaces the earlier one.
-    ASSERT_EQ(global->Load(R"(<MetaInfo><EnumInfo id="E"><Enum name="z"/></EnumInfo></MetaInfo>)"), 0);
+    ASSERT_EQ(global->LoadMeta(R"(<MetaInfo><EnumInfo id="E"><Enum name="z"/></EnumInfo></MetaInfo>)"), 0);
     EXPECT_EQ(global->FindEnumInfo("E")->GetEnumInfo()->ConvToValue("a", -1), -1);
 }
 
 TEST_F(ObjectInfoManagerTest, CloseDropsRecordsTablesAndTheOwner)
 {
-    ASSERT_EQ(global->Load(std::string("<MetaInfo>") + kGoodObject +
+    ASSERT_EQ(global->LoadMeta(std::string("<MetaInfo>") + kGoodObject +
                            R"(<EnumInfo id="E"><Enum name="a"/></EnumInfo></MetaInfo>)"),
               1);
     global->Close();
@@ -145,7 +145,7 @@ TEST_F(ObjectInfoManagerTest, CloseDropsRecordsTablesAndTheOwner)
     EXPECT_EQ(Manager().GetOwner(), nullptr);
     EXPECT_EQ(global->FindEnumInfo("E"), nullptr);
     // Without an owner nothing is reported and nothing crashes.
-    EXPECT_EQ(global->Load("<Meta/>"), 0);
+    EXPECT_EQ(global->LoadMeta("<Meta/>"), 0);
     EXPECT_TRUE(global->fired.empty());
 }
 

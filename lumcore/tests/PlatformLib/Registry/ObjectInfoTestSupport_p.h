@@ -38,7 +38,7 @@ public:
         reported.push_back(text);
     }
 
-    int32_t Load(const std::string& body, const char* url = "meta.xml")
+    int32_t LoadMeta(const std::string& body, const char* url = "meta.xml")
     {
         return LoadObjectInfo(Cy_XString(body.c_str(), int(body.size())), Cy_XString(url));
     }

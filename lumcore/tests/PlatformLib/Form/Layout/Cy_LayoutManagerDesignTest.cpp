@@ -56,16 +56,18 @@ private:
 };
 
 // A form shown in a component of the designed form. Its "width" sizes its
-// canvas, as the geometry properties of the component library do.
+// canvas, as the geometry properties of the component library do. The
+// setter takes the place of the component's own; the getter, read only
+// through the row, leaves the component's in place.
 class EmbeddedForm : public Cy_FormBase {
     CY_DECLARE_MEMBER_MAPS()
 public:
-    int32_t get_width(Cy_Variant& out) const
+    int32_t get_canvas_width(Cy_Variant& out) const
     {
         out.Set(Cy_XString::FromInteger(width));
         return 0;
     }
-    int32_t set_width(const Cy_Variant& value)
+    int32_t set_width(const Cy_Variant& value) override
     {
         width = value.Deref().ToInt32();
         if (Cy_Canvas* own = GetComponentCanvas())
@@ -76,7 +78,7 @@ public:
 };
 
 const _MAP_OBJPROP_INFO kEmbeddedFormRows[] = {
-    CyPropRow<&EmbeddedForm::get_width, &EmbeddedForm::set_width>("width", -1, 0, "", "10"),
+    CyPropRow<&EmbeddedForm::get_canvas_width, &EmbeddedForm::set_width>("width", -1, 0, "", "10"),
 };
 
 const _MAP_OBJPROP_INFO kDesignButtonRows[] = {
