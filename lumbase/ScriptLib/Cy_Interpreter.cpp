@@ -102,6 +102,7 @@ inline uint32_t CalleeMark(const Cy_ExprOp& op)
 }
 
 struct Pending;
+struct RememberedName;
 
 struct Info {
     uint32_t flags = 0;
@@ -1895,6 +1896,14 @@ private:
     // --- name resolution ---
     int Lookup(Cy_Object* caller, Cy_Object* target, bool scoped, const Cy_XString& name, Cy_Variant& value,
                Info& info);
+    // What PushName pushes for a name found (value and info as the lookup
+    // left them).
+    int32_t PushFound(Cy_Variant& value, Info& info, uint32_t mark);
+    // The owner's lookup of a name that nothing asked before the owner holds
+    // (PushName's step 5, and step 6 when it finds nothing), into value and
+    // info. A code when the name is refused, else 0 with kind set to the
+    // lookup's answer.
+    [[gnu::noinline]] int32_t LookUpInOwner(const Cy_XString& name, Cy_Variant& value, Info& info, int& kind);
     // localsSearched: the function's own and enclosing tables were
     // searched already and hold no such name.
     // hash: the name's table hash when the caller has it (0: worked out here).
@@ -1931,6 +1940,22 @@ private:
     // PushOwnName's name when neither `this` nor the owner's members hold
     // it: the owner's own lookup decides.
     [[gnu::noinline]] int32_t PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t hash);
+    // PushName's owner step when nothing before the owner is asked: what
+    // the name's text remembers of the owner's road (RememberedName) when
+    // it still holds, else the owner's lookup, remembered when the owner's
+    // road check arms for it.
+    [[gnu::noinline]] int32_t PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t mark);
+    // The push of the answer the row remembers (its text, owner and epoch
+    // the run's), when the owner's road check tells it still holds: true
+    // with code set; false with nothing done.
+    bool PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, int32_t& code);
+    // After the owner's lookup found the name (kind, value and info as it
+    // left them; epoch: the watched names' count before it): the answer
+    // remembered in the row, when the owner's road check arms for it.
+    void RememberAnswer(RememberedName& row, const Cy_XString& name, uint32_t hash, int kind, const Info& info,
+                        const Cy_Variant& value, uint64_t epoch);
+    // The road check of the owner's class (Cy_ScriptOwnerNames.h).
+    [[gnu::always_inline]] inline CyScriptOwnerRoadCheck OwnerRoadCheck() const;
     // PushOwnName in every case.
     [[gnu::noinline]] int32_t PushOwnNameGeneral(Cy_ExprOp& op, uint32_t mark);
     // Whether `this` surely holds nothing of the name (hash: its table
@@ -3176,21 +3201,36 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
         if (!ownerRead)
             if (Cy_Variable* variable = OwnerVariable(text, hash ? hash : Cy_VariableArrayObject::HashOf(text)))
                 return PushOwnerVariable(*variable, mark);
-        const int kind = Lookup(m_owner, m_owner, true, name, value, info);
-        if (kind == CY_NO_VARIABLE) {
-            m_failName = Cy_Variant(name);
-            m_hasFailName = true;
-            return CY_E_SCRIPT_NOT_ACCESSIBLE;
-        }
-        if (kind > 0 && kind != 20)
-            goto found;
+        if (ownerRead && hash)
+            return PushOwnerAnswer(name, hash, mark);
+        int kind = 0;
+        if (const int32_t code = LookUpInOwner(name, value, info, kind))
+            return code;
     }
+found:
+    return PushFound(value, info, mark);
+}
+
+int32_t Machine::LookUpInOwner(const Cy_XString& name, Cy_Variant& value, Info& info, int& kind)
+{
+    kind = Lookup(m_owner, m_owner, true, name, value, info);
+    if (kind == CY_NO_VARIABLE) {
+        m_failName = Cy_Variant(name);
+        m_hasFailName = true;
+        return CY_E_SCRIPT_NOT_ACCESSIBLE;
+    }
+    if (kind > 0 && kind != 20)
+        return 0;
     // 6. found nowhere: assignment creates it
     value = Cy_Variant(name);
     info.flags = E_VARIABLE;
     info.holder = m_this ? m_this : m_owner;
     info.row = nullptr;
-found:
+    return 0;
+}
+
+int32_t Machine::PushFound(Cy_Variant& value, Info& info, uint32_t mark)
+{
     if (value.GetTag() == CY_VT_BYREF) {
         // The common answer, a variable's place: the reference is made in
         // the clean entry above the top, as PushRef makes it.
@@ -3243,6 +3283,153 @@ found:
 int32_t Machine::PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t hash)
 {
     return PushName(NameOf(op), mark, true, hash, true);
+}
+
+// --- global names remembered ---------------------------------------------------
+//
+// A global name remembers where its owner's lookup found it, as the owner's
+// road check allows (Cy_ScriptOwnerNames.h). The rows live per thread, in a
+// small table indexed by the place of the name's text, the text block its
+// site's operation holds: a run on another thread has rows of its own, and
+// a row is only ever read by the thread that made it. A row holds a share of
+// the text, so no other text comes to lie where it lies while the row
+// remembers it. A row holds while:
+//   1. its text (the same block) and owner are the run's;
+//   2. no watched array has changed its names since the lookup
+//      (lum::WatchedNamesEpoch): the found variable is still there, in the
+//      array the check made watch its names;
+//   3. the owner's road check, asked again, finds the way to it unchanged.
+// Anything else sends the read down the whole lookup, which fills the row
+// again. A row whose road has kind 0 records that the check declined the
+// road: the lookup runs without asking it again while 1 and 2 hold.
+struct RememberedName {
+    Cy_XString name;
+    const Cy_Object* owner = nullptr;
+    uint64_t epoch = 0;
+    CyScriptOwnerRoad road;
+};
+
+namespace {
+
+constexpr size_t kRememberedNameRows = 256;
+thread_local std::unique_ptr<RememberedName[]> t_rememberedNames;
+
+// The last owner class this thread asked for its road check, and the
+// answer: a class answers alike for all its objects.
+thread_local const std::type_info* t_roadClass = nullptr;
+thread_local CyScriptOwnerRoadCheck t_roadCheck = nullptr;
+
+[[gnu::always_inline]] inline size_t RememberedNameRowOf(const char* text)
+{
+    const uintptr_t at = reinterpret_cast<uintptr_t>(text);
+    return size_t((at >> 4) ^ (at >> 12)) & (kRememberedNameRows - 1);
+}
+
+}  // namespace
+
+CyScriptOwnerRoadCheck Machine::OwnerRoadCheck() const
+{
+    if (!m_owner)
+        return nullptr;
+    const std::type_info* const type = &typeid(*m_owner);
+    if (type != t_roadClass) {
+        t_roadCheck = CyScriptOwnerRoadCheckOf(*type);
+        t_roadClass = type;
+    }
+    return t_roadCheck;
+}
+
+int32_t Machine::PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t mark)
+{
+    const char* const text = name.GetString();
+    RememberedName* const rows = text && OwnerRoadCheck() ? t_rememberedNames.get() : nullptr;
+    RememberedName* const row = rows ? &rows[RememberedNameRowOf(text)] : nullptr;
+    int32_t code = 0;
+    const uint64_t epoch = lum::WatchedNamesEpoch();
+    // A row of kind 0 tells that the check declined the road as it stands.
+    const bool known = row && row->name.GetString() == text && row->owner == m_owner && row->epoch == epoch;
+    if (known && row->road.kind != 0 && PushRemembered(*row, name, mark, code))
+        return code;
+    // PushName's owner step, its answer remembered.
+    Cy_Variant value;
+    Info info;
+    int kind = 0;
+    if (const int32_t refused = LookUpInOwner(name, value, info, kind))
+        return refused;
+    if (kind > 0 && kind != 20 && text && OwnerRoadCheck() && !(known && row->road.kind == 0)) {
+        if (!t_rememberedNames)
+            t_rememberedNames.reset(new (std::nothrow) RememberedName[kRememberedNameRows]);
+        if (t_rememberedNames)
+            RememberAnswer(t_rememberedNames[RememberedNameRowOf(text)], name, hash, kind, info, value, epoch);
+    }
+    return PushFound(value, info, mark);
+}
+
+bool Machine::PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, int32_t& code)
+{
+    const CyScriptOwnerRoadCheck check = OwnerRoadCheck();
+    row.road.name = name.GetString();
+    row.road.text = &name;
+    const bool holds = check && check(*m_owner, row.road, false);
+    row.road.name = nullptr;
+    row.road.text = nullptr;
+    if (!holds)
+        return false;
+    Info info;
+    info.holder = const_cast<Cy_Object*>(row.road.holder);
+    Cy_Variant value;
+    if (row.road.kind == 1) {
+        value.SetReference(const_cast<Cy_Variant*>(row.road.place));
+        info.flags = VariableFlags(1, value);
+    } else {
+        // Read by name, as the lookup answered; a getter found there since
+        // is the lookup's to hand over.
+        const Cy_JFunctionObject* function = FunctionOf(*row.road.place);
+        if (function && function->GetFunctionKind() >= CY_JFUNC_GETTER &&
+            function->GetFunctionKind() <= CY_JFUNC_ACCESSOR)
+            return false;
+        value = name;
+        info.flags = E_VARIABLE | E_BYNAME;
+    }
+    code = PushFound(value, info, mark);
+    return true;
+}
+
+void Machine::RememberAnswer(RememberedName& row, const Cy_XString& name, uint32_t hash, int kind, const Info& info,
+                             const Cy_Variant& value, uint64_t epoch)
+{
+    // Only a variable of an object beyond the owner, read in place or by
+    // name as the lookup answered it (the check finds the place of one
+    // read by name).
+    const Cy_Object* const holder = info.holder.Get();
+    const Cy_Variant* place = nullptr;
+    // Declined until the watched names change.
+    row.name = name;
+    row.owner = m_owner;
+    row.epoch = epoch;
+    row.road = CyScriptOwnerRoad();
+    if (!holder || holder == m_owner)
+        return;
+    if (kind == 1) {
+        if (value.GetTag() != CY_VT_BYREF || info.row)
+            return;
+        place = value.GetReferenceRaw();
+    } else if (kind != 257 || info.flags != (E_VARIABLE | E_BYNAME)) {
+        return;
+    }
+    CyScriptOwnerRoad road;
+    road.name = name.GetString();
+    road.text = &name;
+    road.hash = hash;
+    road.kind = kind;
+    road.holder = holder;
+    road.place = place;
+    const CyScriptOwnerRoadCheck check = OwnerRoadCheck();
+    if (!check || !check(*m_owner, road, true) || !road.place)
+        return;
+    road.name = nullptr;
+    road.text = nullptr;
+    row.road = road;
 }
 
 // Whether an object's own members hold name, told by the table's name

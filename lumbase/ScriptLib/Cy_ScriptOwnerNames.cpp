@@ -1,5 +1,6 @@
-// The finders of the owner classes (see the header). Classes register while
-// their libraries start; runs on any thread read the table without a lock.
+// The finders and road checks of the owner classes (see the header).
+// Classes register while their libraries start; runs on any thread read the
+// table without a lock, and a half-made entry reads as null, which is safe.
 #include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 
 #include <atomic>
@@ -12,38 +13,67 @@ constexpr int kMaxFinders = 16;
 struct Entry {
     std::atomic<const std::type_info*> ownerClass{nullptr};
     std::atomic<CyScriptOwnerVariableFinder> finder{nullptr};
+    std::atomic<CyScriptOwnerRoadCheck> road{nullptr};
 };
 
 Entry g_entries[kMaxFinders];
 std::atomic<int> g_count{0};
 std::mutex g_registering;
 
-}  // namespace
-
-bool CyScriptRegisterOwnerVariableFinder(const std::type_info& ownerClass, CyScriptOwnerVariableFinder finder)
+// The class's entry, made when absent (null when the table is full); under
+// g_registering.
+Entry* EntryToSet(const std::type_info& ownerClass)
 {
-    const std::lock_guard<std::mutex> lock(g_registering);
     const int count = g_count.load(std::memory_order_relaxed);
     for (int k = 0; k < count; ++k)
-        if (*g_entries[k].ownerClass.load(std::memory_order_relaxed) == ownerClass) {
-            g_entries[k].finder.store(finder, std::memory_order_release);
-            return true;
-        }
+        if (*g_entries[k].ownerClass.load(std::memory_order_relaxed) == ownerClass)
+            return &g_entries[k];
     if (count == kMaxFinders)
-        return false;
-    g_entries[count].finder.store(finder, std::memory_order_relaxed);
+        return nullptr;
     g_entries[count].ownerClass.store(&ownerClass, std::memory_order_relaxed);
     g_count.store(count + 1, std::memory_order_release);
-    return true;
+    return &g_entries[count];
 }
 
-CyScriptOwnerVariableFinder CyScriptOwnerVariableFinderOf(const std::type_info& ownerClass)
+const Entry* EntryOf(const std::type_info& ownerClass)
 {
     const int count = g_count.load(std::memory_order_acquire);
     for (int k = 0; k < count; ++k) {
         const std::type_info* known = g_entries[k].ownerClass.load(std::memory_order_relaxed);
         if (known == &ownerClass || *known == ownerClass)
-            return g_entries[k].finder.load(std::memory_order_acquire);
+            return &g_entries[k];
     }
     return nullptr;
+}
+
+}  // namespace
+
+bool CyScriptRegisterOwnerVariableFinder(const std::type_info& ownerClass, CyScriptOwnerVariableFinder finder)
+{
+    const std::lock_guard<std::mutex> lock(g_registering);
+    Entry* entry = EntryToSet(ownerClass);
+    if (entry)
+        entry->finder.store(finder, std::memory_order_release);
+    return entry != nullptr;
+}
+
+CyScriptOwnerVariableFinder CyScriptOwnerVariableFinderOf(const std::type_info& ownerClass)
+{
+    const Entry* entry = EntryOf(ownerClass);
+    return entry ? entry->finder.load(std::memory_order_acquire) : nullptr;
+}
+
+bool CyScriptRegisterOwnerRoadCheck(const std::type_info& ownerClass, CyScriptOwnerRoadCheck check)
+{
+    const std::lock_guard<std::mutex> lock(g_registering);
+    Entry* entry = EntryToSet(ownerClass);
+    if (entry)
+        entry->road.store(check, std::memory_order_release);
+    return entry != nullptr;
+}
+
+CyScriptOwnerRoadCheck CyScriptOwnerRoadCheckOf(const std::type_info& ownerClass)
+{
+    const Entry* entry = EntryOf(ownerClass);
+    return entry ? entry->road.load(std::memory_order_acquire) : nullptr;
 }

@@ -13,12 +13,35 @@
 // then asks GetObjectByName as before, so null is always safe. Finders are
 // registered for one exact class: a derived class with a lookup of its own
 // is not covered by its base's.
+//
+// A class may also register a road check, which lets a run remember, at
+// the site of a global name (one the run's own variables, `this` and the
+// owner's variables do not hold), where the owner's lookup found it, and
+// read it there the next times instead of looking it up again:
+//   1. after a lookup that found the name as a variable of another object
+//      than the owner (kind 1, or 257 by name), the run asks the check to
+//      arm the road: to record in the road's state what it needs, to make
+//      the array holding the found variable watch its names
+//      (Cy_HashArrayT::WatchNames), to give the place of a variable read by
+//      name (the lookup hands over only its name) and to answer whether it
+//      can tell the road's answer later at all;
+//   2. each later read at that site, with the same owner and the watched
+//      names unchanged, asks the check again, not armed: it answers whether
+//      the owner's lookup would still give that answer, told from what the
+//      watched arrays do not tell (the owner's own names, the objects on
+//      the way, the found value's kind). False sends the run down the
+//      whole lookup, which remembers its answer again.
+// A check that answers true where the lookup would answer otherwise makes
+// scripts read the wrong variable: it must cover every step of its class's
+// lookup, or refuse.
 #pragma once
 
 #include <cstdint>
 #include <typeinfo>
 
 class Cy_Object;
+class Cy_Variant;
+class Cy_XString;
 struct Cy_Variable;
 
 using CyScriptOwnerVariableFinder = Cy_Variable* (*)(const Cy_Object& owner, const char* name, uint32_t hash);
@@ -28,3 +51,28 @@ using CyScriptOwnerVariableFinder = Cy_Variable* (*)(const Cy_Object& owner, con
 bool CyScriptRegisterOwnerVariableFinder(const std::type_info& ownerClass, CyScriptOwnerVariableFinder finder);
 // The finder registered for exactly this class, or null.
 CyScriptOwnerVariableFinder CyScriptOwnerVariableFinderOf(const std::type_info& ownerClass);
+
+// What a run remembers of a global name's road (see the header).
+struct CyScriptOwnerRoad {
+    // The name, as its bytes and as a text, for the time of the call only;
+    // a check not armed has the text for a road of kind 257 only.
+    const char* name = nullptr;
+    const Cy_XString* text = nullptr;
+    uint32_t hash = 0;           // its Cy_VariableArrayObject::HashOf hash
+    int kind = 0;                // 1, or 257 for a variable read by name
+    const Cy_Object* holder = nullptr;  // the object that answered
+    // The found variable's value: the lookup's reference for kind 1, set
+    // by the armed check for kind 257.
+    const Cy_Variant* place = nullptr;
+    uintptr_t state[2] = {0, 0};        // the check's own record
+};
+
+// arm: step 1 of the header, else step 2.
+using CyScriptOwnerRoadCheck = bool (*)(const Cy_Object& owner, CyScriptOwnerRoad& road, bool arm);
+
+// Registers (or replaces) the road check of the class; false when the table
+// of finders is full. A thread reads a class's check once and keeps it, so a
+// class registers before its objects own runs (as its library starts).
+bool CyScriptRegisterOwnerRoadCheck(const std::type_info& ownerClass, CyScriptOwnerRoadCheck check);
+// The road check registered for exactly this class, or null.
+CyScriptOwnerRoadCheck CyScriptOwnerRoadCheckOf(const std::type_info& ownerClass);

@@ -39,6 +39,7 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_ScriptDebugTest.cpp
     tests/ScriptLib/Cy_UserClassTest.cpp
     tests/ScriptLib/Cy_ScriptOwnerNamesTest.cpp
+    tests/ScriptLib/Cy_ScriptGlobalNamesTest.cpp
   LINK lumbase)
 lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)
 if(TARGET lumbase_script_tests)

@@ -27,6 +27,7 @@
 #include "lumbase/core/Cy_CString.h"
 #include "lummempool/CyMemPool.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -67,6 +68,15 @@ inline uint32_t CyHashNameNoCase(const char* name)
 }
 
 namespace lum {
+
+// Moves on whenever a hash array that watches its names (WatchNames) gains,
+// loses or renames an item or is emptied. A reader that remembered what such
+// arrays answered, with the count as it was then, knows the answer holds
+// while the count is unchanged: the remembered items are still there, under
+// the same names, and no name has joined them.
+extern std::atomic<uint64_t> g_watchedNamesEpoch;
+inline uint64_t WatchedNamesEpoch() { return g_watchedNamesEpoch.load(std::memory_order_acquire); }
+inline void NoteWatchedNamesChanged() { g_watchedNamesEpoch.fetch_add(1, std::memory_order_acq_rel); }
 
 // The capacity to allocate when need slots are wanted and capacity are held
 // (rule 1 above), computed without overflow; -1 when no int32 capacity can
@@ -439,6 +449,11 @@ protected:
 //      removals leave the bits, RemoveAll clears them, and appending many
 //      names at once sets them all. A name whose bit is clear is absent; one
 //      whose bit is set may be present and is searched as usual.
+//
+// An array asked to watch its names (WatchNames) moves lum::WatchedNamesEpoch
+// on at every change of the names it holds, for good:
+//   8. every call of a watching array that links a new node, unlinks one
+//      (a removal or a rename) or empties it moves the count on.
 template <class ITEM, class KEY = Cy_NameKeyT<ITEM>, class TRAIT = Cy_TraitT<ITEM>>
 class Cy_HashArrayT {
 public:
@@ -521,6 +536,10 @@ public:
     // only when it is surely absent. A caller that expects a miss asks this
     // before LookupHashed.
     bool MayHold(uint32_t hash) const { return (m_nNameBits >> NameBitOf(hash)) & 1u; }
+    // Rule 8: from now on every change of the names held moves the epoch on.
+    // Asked by readers of a finished array, on any thread.
+    void WatchNames() const { m_bWatched.store(true, std::memory_order_relaxed); }
+    bool WatchesNames() const { return m_bWatched.load(std::memory_order_relaxed); }
 
     // Appends a new item of that name: its index; -1 when the name is
     // present (nothing changes), -2 when memory runs out.
@@ -611,6 +630,7 @@ public:
             return 0;
         Node* node = NodeAt(index);
         if (cy_strcmp(KEY::GetKey(node->item), name) != 0) {
+            NoteNamesChanged();
             Unlink(node);
             node->hash = KEY::Hash(name);
             KEY::SetKey(node->item, name);
@@ -629,6 +649,7 @@ public:
             n = m_nCount - index;
         if (n <= 0)
             return 0;
+        NoteNamesChanged();
         if (n == 1) {
             RemoveSlot(SlotOf(index));
         } else {
@@ -661,6 +682,7 @@ public:
 
     void RemoveAll()
     {
+        NoteNamesChanged();
         for (int32_t i = 0; i < m_nSlots; ++i)
             if (m_pItems[i])
                 m_pItems[i]->~Node();
@@ -775,6 +797,7 @@ public:
     {
         if (n <= 0 || n > INT32_MAX - m_nSlots)
             return 0;
+        NoteNamesChanged();
         // Slots equal indexes again, so the new ones need no counting tree.
         CloseUp();
         if (!m_pFreeNodes && m_nBlockUnused == 0 && !AddBlock())
@@ -851,6 +874,7 @@ protected:
             const int64_t size = static_cast<int64_t>(m_nCount) + m_nBucketCount;
             Rebuild(size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size));
         }
+        NoteNamesChanged();
         Node* node = new (TakeNode()) Node();
         node->hash = hash;
         node->index = m_nSlots;
@@ -892,6 +916,7 @@ protected:
         m_pBlocks = block;
         m_nBlockUnused = static_cast<int16_t>(kFirstBlockNodes - 1);
         m_nNewestLead = static_cast<int16_t>(lead);
+        NoteNamesChanged();
         Node* node = new (NodesOf(block, lead)) Node();
         node->hash = hash;
         node->index = 0;
@@ -978,6 +1003,13 @@ protected:
                 *link = node->next;
                 return;
             }
+    }
+
+    // Rule 8.
+    void NoteNamesChanged() const
+    {
+        if (m_bWatched.load(std::memory_order_relaxed))
+            lum::NoteWatchedNamesChanged();
     }
 
     void Renumber(int32_t from, int32_t to)
@@ -1091,6 +1123,7 @@ protected:
     // Frees the item of a live slot and empties the slot.
     void RemoveSlot(int32_t slot)
     {
+        NoteNamesChanged();
         Node* node = m_pItems[slot];
         Unlink(node);
         FreeNode(node);
@@ -1157,5 +1190,6 @@ protected:
     int16_t m_nNewestLead = 0;  // slot and bucket words the newest block holds
     bool m_bInlineSlots = false;    // m_pItems lies in the first block
     bool m_bInlineBuckets = false;  // so does m_pBuckets
+    mutable std::atomic<bool> m_bWatched{false};  // rule 8; not copied
     uint64_t m_nNameBits = 0;       // rule 7
 };

@@ -5,6 +5,7 @@
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
+#include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include <unordered_set>
@@ -57,6 +58,39 @@ void TearDownReachable(Cy_JObjectObject* root)
     for (Cy_ObjectPtr& object : found)
         object->Destroy();
 }
+
+}  // namespace
+
+namespace {
+
+// The road check of the host's global names (Cy_ScriptOwnerNames.h): the
+// host's lookup of a name none of its variables holds asks its native rows
+// (fixed for its class), its prototype's chain and its parent, then its
+// global object's members. A road is remembered through a host with no
+// prototype, parent or class object, to a member of its global object,
+// whose member list watches its names from then on.
+bool HostGlobalRoadHolds(const Cy_Object& owner, CyScriptOwnerRoad& road, bool arm)
+{
+    const auto& host = static_cast<const ScriptTestHost&>(owner);
+    const Cy_Object* const global = host.GetGlobalObject();
+    if (road.kind != 1 || !global || road.holder != global || host.GetPrototype() || host.GetClassObjectBase())
+        return false;
+    if (const Cy_Object* parent = host.GetParentObject(); parent && parent != &host)
+        return false;
+    if (!arm)
+        return true;
+    if (typeid(*global) != typeid(Cy_JGlobalObject))
+        return false;
+    const Cy_VariableArrayObject* members = static_cast<const Cy_JGlobalObject*>(global)->GetMembers().Get();
+    const Cy_Variable* variable = members ? members->LookupHashed(road.name, road.hash) : nullptr;
+    if (!variable || &variable->value != road.place)
+        return false;
+    members->WatchNames();
+    return true;
+}
+
+[[maybe_unused]] const bool kHostGlobalRoads =
+    CyScriptRegisterOwnerRoadCheck(typeid(ScriptTestHost), &HostGlobalRoadHolds);
 
 }  // namespace
 

@@ -43,6 +43,7 @@ class Cy_FrameBase;
 class Cy_PlatformEventHandler;
 class Cy_PlatformGlobal;
 class Cy_SBindItem;
+struct CyScriptOwnerRoad;
 class Cy_Service;
 class Cy_UserInstanceCreator;
 class Cy_Variant;
@@ -119,6 +120,10 @@ public:
     // when a native row or a child has the name. The form's scripts read
     // their variables through it (Cy_ScriptOwnerNames.h).
     static Cy_Variable* VariableAtOnce(const Cy_Object& form, const char* name, uint32_t hash);
+    // The road check of the form's global names (Cy_ScriptOwnerNames.h):
+    // a name none of the form's own names has, found by the platform
+    // global in its script scope.
+    static bool GlobalRoadHolds(const Cy_Object& form, CyScriptOwnerRoad& road, bool arm);
     // The form's variables, its invisible objects, the inherited form, a
     // class of the type definition, then the object's own.
     int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int byReference) const override;

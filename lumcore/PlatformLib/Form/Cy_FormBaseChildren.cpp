@@ -13,6 +13,8 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
@@ -21,6 +23,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 
 #include <libxml/tree.h>
 
@@ -465,7 +468,7 @@ namespace {
 // variable arrays do. A row or child found here sends the form's caller
 // the whole way, so "may" is enough.
 template <class ARRAY>
-bool MayHoldName(const ARRAY* array, const char* name, uint32_t hash)
+[[gnu::always_inline]] inline bool MayHoldName(const ARRAY* array, const char* name, uint32_t hash)
 {
     return array && !array->IsEmpty() && array->MayHold(hash) && array->LookupHashed(name, hash);
 }
@@ -525,7 +528,7 @@ private:
 FormRowFilter g_formRowFilter;
 
 // Whether a row of the form's class may have the name (hash: CyHashName).
-bool FormRowsMayHold(const char* name, uint32_t hash)
+[[gnu::always_inline]] inline bool FormRowsMayHold(const char* name, uint32_t hash)
 {
     if (!g_formRowFilter.MayHold(hash))
         return false;
@@ -550,11 +553,99 @@ Cy_Variable* Cy_FormBase::VariableAtOnce(const Cy_Object& object, const char* na
     return variable;
 }
 
+bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& road, bool arm)
+{
+    // The run's lookup of a name, asked by the form itself, step by step:
+    //   1. the form's GetObjectByName: native rows, children, variables,
+    //      components, invisible objects, bind items (all told here from
+    //      their lists, as VariableAtOnce tells them), the inherited form
+    //      (none here), a class of the type definition (none, which the
+    //      class manager's watched names tell);
+    //   2. the form's parent (none here), then its global object, the
+    //      platform global: its native rows (fixed for its class, with no
+    //      class object to refuse a name), its global variables (asked), and
+    //      its script scope, whose member answers by name (kind 257) unless
+    //      it holds a native method;
+    //   3. for a native method, the platform global's application object
+    //      and parent (none here), then its global object, the script scope
+    //      itself, whose member answers in place (kind 1).
+    // The scope's member list watches its names from the first road on,
+    // and the scope itself is remembered: the found value stays in place
+    // while neither changes.
+    const auto& form = static_cast<const Cy_FormBase&>(object);
+    const char* const name = road.name;
+    const uint32_t hash = road.hash;
+    Cy_PlatformGlobal* const global = form.m_platformGlobal.Get();
+    if ((road.kind != 257 && road.kind != 1) || !name || !road.text || !global ||
+        typeid(*global) != typeid(Cy_PlatformGlobal) || global->GetClassObjectBase())
+        return false;
+    const Cy_Object* const scope = global->GetScriptScope();
+    if (!scope || typeid(*scope) != typeid(Cy_JGlobalObject) || road.holder != (road.kind == 257 ? global : scope))
+        return false;
+    if (road.kind == 1) {
+        // Step 3's way to the scope, told first: an application object is
+        // asked there, which this check does not cover.
+        if (global->GetApplicationObject())
+            return false;
+        if (const Cy_Object* parent = global->GetParentObject(); parent && parent != global)
+            return false;
+        if (global->GetGlobalObject() != scope)
+            return false;
+    }
+    if ((form.variables && MayHoldName(form.variables.Get(), name, hash)) || FormRowsMayHold(name, hash) ||
+        MayHoldName(form.m_childList.Get(), name, hash) || MayHoldName(form.m_componentList.Get(), name, hash) ||
+        MayHoldName(form.m_objectList.Get(), name, hash) || MayHoldName(form.m_bindList.Get(), name, hash))
+        return false;
+    if (const Cy_Object* super = form.GetSuperObject(); super && super != &form)
+        return false;
+    if (const Cy_Object* parent = form.GetParentObject(); parent && parent != &form)
+        return false;
+    // No class of the type definition: asked whole when armed, then told
+    // from the type definition while the class names stand.
+    const Cy_XString& text = *road.text;
+    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+    if (!(arm ? classes.WatchNoClass(text, form.m_typeDefinitionName)
+              : classes.StillNoClass(text, form.m_typeDefinitionName)))
+        return false;
+    if (Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext()) {
+        Cy_Variant probe;
+        Cy_Object::_InvokeFuncInfo info;
+        info.any = nullptr;
+        if (variables->GetObjectByName(text, &probe, info, 0) != CY_NOT_FOUND)
+            return false;
+    }
+    const Cy_VariableArrayObject* members = static_cast<const Cy_JGlobalObject*>(scope)->GetMembers().Get();
+    if (arm) {
+        // The scope's member, which its lookup hands over by reference.
+        const Cy_Variable* variable = members ? members->LookupHashed(name, hash) : nullptr;
+        if (!variable || (road.kind == 1 && &variable->value != road.place))
+            return false;
+        road.place = &variable->value;
+    } else if (road.state[0] != reinterpret_cast<uintptr_t>(scope)) {
+        return false;
+    }
+    // The class's own type record tells a function without the cast's walk.
+    const Cy_Object* held = road.place->Deref().GetObjectRaw();
+    const Cy_JFunctionObject* function = held && held->IsInstanceOf(Cy_JFunctionObject::_TypeCode())
+                                             ? static_cast<const Cy_JFunctionObject*>(held)
+                                             : nullptr;
+    const bool native = function && function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD;
+    if (native != (road.kind == 1))
+        return false;
+    if (!arm)
+        return true;
+    members->WatchNames();
+    road.state[0] = reinterpret_cast<uintptr_t>(scope);
+    return true;
+}
+
 namespace {
 
 // Only the form's own class: a derived form looks names up its own way.
 [[maybe_unused]] const bool kFormVariablesAtOnce =
     CyScriptRegisterOwnerVariableFinder(typeid(Cy_FormBase), &Cy_FormBase::VariableAtOnce);
+[[maybe_unused]] const bool kFormGlobalRoads =
+    CyScriptRegisterOwnerRoadCheck(typeid(Cy_FormBase), &Cy_FormBase::GlobalRoadHolds);
 
 }  // namespace
 

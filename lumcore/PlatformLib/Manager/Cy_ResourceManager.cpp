@@ -262,6 +262,13 @@ int Cy_ResourceManager::RemoveLive(const char* name)
     return m_live.Remove(name);
 }
 
+bool Cy_ResourceManager::WatchesUnlisted(const char* name) const
+{
+    m_live.WatchNames();
+    m_released.WatchNames();
+    return !m_live.LookupObject(name) && m_released.IndexOf(name) < 0;
+}
+
 Cy_ResourceItem* Cy_ResourceManager::Revive(const char* name)
 {
     const int index = m_released.IndexOf(name);

@@ -177,6 +177,10 @@ protected:
     // takes its name off the released-name list; the item, or null when
     // the name was not released.
     Cy_ResourceItem* Revive(const char* name) LUM_REQUIRES(m_lock);
+    // Whether neither the live nor the released table lists the name; from
+    // this call on both tables watch their names (Cy_HashArrayT::WatchNames),
+    // so that listing it later moves lum::WatchedNamesEpoch on.
+    bool WatchesUnlisted(const char* name) const LUM_REQUIRES(m_lock);
     // Drops every released item that holds object.
     void ForgetReleasedObject(const Cy_Object* object) LUM_REQUIRES(m_lock);
     // Drops the released item of a name, if any, and its released name.

@@ -76,6 +76,14 @@ public:
     // than copying them: a form asks this for every name its script reads
     // that nothing nearer answers.
     Cy_ClassObjectBase* Request(const Cy_XString& name, const Cy_XString& typeDefinition, int onlyExisting);
+    // For a caller that remembers that Request(name, typeDefinition, 1)
+    // finds no class (a script's global name read at its site): whether it
+    // finds none now through no component class of the type definition,
+    // the live and released names watching their names from then on
+    // (WatchesUnlisted). While those names stand, StillNoClass tells it
+    // again from the type definition alone.
+    bool WatchNoClass(const Cy_XString& name, const Cy_XString& typeDefinition);
+    bool StillNoClass(const Cy_XString& name, const Cy_XString& typeDefinition);
     using Cy_ResourceManager::Request;
 
     // The look-up that counts: a ready live entry gains one use and gives

@@ -1,0 +1,124 @@
+// A form's script reading a name of the platform global's script scope at a
+// site that remembers the road (Cy_FormBase::GlobalRoadHolds): each step of
+// the form's lookup that can come to answer the name first, and each change
+// of the found variable, is seen by the next read.
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+
+#include "lumbase/ScriptLib/Cy_JGlobalObject.h"
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "tests/doubles/Cy_TestLoadComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr char kDefinition[] = R"(<FDL><Form id="main">
+  <Layout><LoadTestButton id="btn" text="OK"/></Layout>
+  <Script type="vexlang4.0"><![CDATA[
+    function read() { return typeof counter == "number" ? "" + counter : typeof counter; }
+    function twice() { return read() + "," + read(); }
+    function set(v) { counter = v; }
+  ]]></Script>
+</Form></FDL>)";
+
+// The platform global and the form as an application has them (no class
+// derived from either), the scope holding counter = 1.
+class FormGlobals : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = Cy_ScriptObjectTracker::SetCurrent(&m_tracker);
+        ASSERT_EQ(global->InitClassRegistry(), 0);
+        ASSERT_TRUE(classes.Register(global.Get(), form.Get()));
+        scope = global->GetScriptScope();
+        ASSERT_TRUE(scope);
+        ASSERT_EQ(scope->AddVariable(Cy_XString("counter"), Cy_Variant(1), 0), 0);
+        Cy_ObjectPtrT<Cy_XmlDoc> doc = new Cy_XmlDoc();
+        ASSERT_TRUE(doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)));
+        ASSERT_EQ(form->LoadUrl(doc.Get(), nullptr, 0), 0);
+        ASSERT_EQ(Call("twice"), "1,1");
+    }
+    void TearDown() override
+    {
+        form->Destroy();
+        global->Close();
+        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+        m_tracker.DestroyAll();
+        Cy_ScriptObjectTracker::SetCurrent(m_previous);
+    }
+    std::string Call(const char* function, const Cy_Variant* argument = nullptr)
+    {
+        Cy_Variant result;
+        if (form->CallMethod(Cy_XString(function), argument, argument ? 1 : 0, result) != 0)
+            return "failed";
+        return result.Deref().ToString().GetString();
+    }
+
+    Cy_ScriptObjectTracker m_tracker;
+    Cy_ScriptObjectTracker* m_previous = nullptr;
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
+    Cy_TestLoadClasses classes;
+    Cy_ObjectPtrT<Cy_FormBase> form = new Cy_FormBase();
+    Cy_Object* scope = nullptr;
+};
+
+TEST_F(FormGlobals, TheScopesVariableReassignedOrTakenOffIsReadAnew)
+{
+    const Cy_Variant five(5);
+    Call("set", &five);
+    EXPECT_EQ(Call("twice"), "5,5");
+    ASSERT_EQ(scope->SetVariable(Cy_XString("counter"), Cy_Variant(6)), 0);
+    EXPECT_EQ(Call("twice"), "6,6");
+    // A native method in its place is no name of the platform global's.
+    Cy_Variant parse;
+    ASSERT_EQ(scope->GetVariable(Cy_XString("parseInt"), parse, 0), 0);
+    ASSERT_EQ(scope->SetVariable(Cy_XString("counter"), parse), 0);
+    EXPECT_EQ(Call("twice"), "function,function");
+    ASSERT_EQ(scope->SetVariable(Cy_XString("counter"), Cy_Variant(7)), 0);
+    EXPECT_EQ(Call("twice"), "7,7");
+    // Taken off the scope, its place in the member list taken by another.
+    Cy_VariableArrayObject* members = static_cast<Cy_JGlobalObject*>(scope)->GetMembers().Get();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->Remove("counter"), 1);
+    ASSERT_GE(members->SetValue("spare", Cy_Variant(42)), 0);
+    EXPECT_EQ(Call("twice"), "undefined,undefined");
+}
+
+TEST_F(FormGlobals, NamesTheFormComesToHoldAnswerFirst)
+{
+    // A child of that name, then a variable of the form.
+    Cy_ObjectPtr child(new Cy_TestLoadButton());
+    child->SetName("counter");
+    ASSERT_GE(form->AddAllList(Cy_XString("counter"), child.Get()), 0);
+    EXPECT_EQ(Call("twice"), "object,object");
+}
+
+TEST_F(FormGlobals, AVariableOfTheFormDeclaredLaterAnswersFirst)
+{
+    ASSERT_EQ(form->AddVariable(Cy_XString("counter"), Cy_Variant(Cy_XString("own"))), 0);
+    EXPECT_EQ(Call("twice"), "string,string");
+}
+
+TEST_F(FormGlobals, AClassOfTheTypeDefinitionAnswersFirst)
+{
+    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("counter", classes.edit.Get()), 1);
+    EXPECT_EQ(Call("twice"), "object,object");
+}
+
+TEST_F(FormGlobals, AGlobalVariableOfTheApplicationAnswersFirst)
+{
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    ASSERT_EQ(variables->AddVariable(Cy_XString("counter"), Cy_Variant(Cy_XString("app")), 0), 0);
+    EXPECT_EQ(Call("twice"), "string,string");
+}
+
+}  // namespace
