@@ -334,6 +334,10 @@ thread_local ThreadRuns* t_runs = nullptr;
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
                   _CYEXPR_EXECTYPE type, bool argsSpent = false, bool thisHeld = false);
+// RunModule for a normal call of function, body its main body.
+int32_t RunFunctionBody(Cy_ScriptModule& body, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                        Cy_JFunctionObject& function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                        bool argsSpent, bool thisHeld);
 
 // A script function whose body is compiled and whose locals are made runs
 // on the thread's record its caller holds, as CallMethod would run it: held
@@ -363,8 +367,8 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (counted)
         function.AddRef();
     function.SetCaller(caller);
-    code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
-                     result, CYEXPR_EXEC_NORMAL, argsSpent, thisHeld && thisObject);
+    code = RunFunctionBody(*body, runs, context, thisObject ? thisObject : function.GetOwner(), function, args, count,
+                           result, argsSpent, thisHeld && thisObject);
     if (code != CY_SCRIPT_STOP)
         function.SetCaller(nullptr);
     if (code != 0 && failName)
@@ -1589,10 +1593,11 @@ public:
     {
     }
 
-    int32_t Run();
+    [[gnu::always_inline]] int32_t Run();
     // spent: the arguments are the caller's own entries, let go once the
     // call is over, so a parameter takes its argument's value by moving it.
-    int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
+    // mainBody: the run is known to be of the function's main body.
+    [[gnu::always_inline]] int32_t Bind(const Cy_Variant* args, int count, bool spent = false, bool mainBody = false);
 
 private:
     // Whether `this` has the plain object's type text, the answer for its
@@ -2125,6 +2130,10 @@ private:
     // --- evaluation and calls ---
     int32_t EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName);
     int32_t PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failName, bool indexed);
+    // PerformCall for a callee entry that held a function when it was
+    // pushed (E_FUNCVALUE, not a packed call): inline where a call site
+    // finds one, the common script call.
+    [[gnu::always_inline]] int32_t CallFunctionValue(CallParts call, Cy_Variant& out, Cy_XString& failName);
     int32_t CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out);
     int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
     int32_t Eval(CallParts call, Cy_Variant& out);
@@ -2488,10 +2497,11 @@ Cy_VariableArray* Machine::RunningLocals() const
     return &m_function->GetLocalsOf(m_which);
 }
 
-int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
+[[gnu::always_inline]] inline int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent, bool mainBody)
 {
-    m_which = m_function->BodyOf(&m_module);
-    Cy_VariableArray* table = RunningLocals();
+    m_which = mainBody ? 1 : m_function->BodyOf(&m_module);
+    // A frame comes from the pool without locals of its own (ownsLocals).
+    Cy_VariableArray* table = &m_function->GetLocalsOf(m_which);
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);
     // A table shorter than the body's names (an eval declared one since the
@@ -4543,12 +4553,97 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
     return indexed ? 0 : CY_W_SCRIPT_DEPRECATED;
 }
 
+// Arguments travel as values, never as references into a caller.
+[[gnu::always_inline]] inline void ArgumentsAsValues(CallParts call)
+{
+    for (size_t k = 1; k < size_t(call.count); ++k)
+        if (call.values[k].GetTag() == CY_VT_BYREF) {
+            Cy_Variant copy;
+            copy.SetValue(call.values[k]);
+            copy.SetVarAttrib(0);
+            call.values[k] = std::move(copy);
+        }
+}
+
+// The callee's entry stays in place until the call is done: when it counts
+// the holder already, the call need not count it again, nor when this run
+// holds it to its end (its owner, `this` or module). Either way a counted
+// holder stays counted until the call is over, and a script function's run
+// need not count it as its `this` again (kept). A holder whose base is this
+// run's owner already (a call from the owner's own code, the common case)
+// is set and given back nothing.
+class CallHolder {
+public:
+    [[gnu::always_inline]] CallHolder(Info& info, const Cy_Object* const counted[3], const Cy_Object* thisHeld,
+                                      Cy_Object* owner)
+        : m_holder(info.holder.Get())
+    {
+        Cy_Object* const holder = m_holder;
+        kept = holder != nullptr;
+        if (info.holder.IsCounted() ||
+            (holder && (holder == counted[0] || holder == counted[1] || holder == counted[2] || holder == thisHeld))) {
+            m_held.ResetHeldElsewhere(holder);
+        } else {
+            m_held.Reset(holder);
+            kept = m_held.IsCounted();
+        }
+        m_previousBase = holder ? holder->GetRunBaseObject() : nullptr;
+        m_baseSet = holder && m_previousBase != owner;
+        if (m_baseSet)
+            holder->SetRunBaseObject(owner);
+    }
+    [[gnu::always_inline]] ~CallHolder()
+    {
+        if (m_baseSet)
+            m_holder->SetRunBaseObject(m_previousBase);
+    }
+    CallHolder(const CallHolder&) = delete;
+    CallHolder& operator=(const CallHolder&) = delete;
+
+    Cy_Object* Get() const { return m_holder; }
+    bool kept = false;
+
+private:
+    Cy_Object* const m_holder;
+    Cy_ScriptHold m_held;
+    Cy_Object* m_previousBase = nullptr;
+    bool m_baseSet = false;
+};
+
+[[gnu::always_inline]] inline int32_t Machine::CallFunctionValue(CallParts call, Cy_Variant& out,
+                                                                Cy_XString& failName)
+{
+    ArgumentsAsValues(call);
+    Cy_Variant& callee = call.values[0];
+    CallHolder holder(call.infos[0], m_f.counted, m_thisHold.Get(), m_owner);
+    const int n = call.count - 1;
+    const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
+    int32_t code = 0;
+    // The entry's value was a function when it was pushed: one of the
+    // class itself is taken at once, anything else is asked again. A
+    // compiled script function, the common callee, runs from here without
+    // the general call's own frame, and names itself only when the call
+    // fails.
+    Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
+    if (!function) {
+        failName = callee.ToString();
+        code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+    } else if (!RunCompiled(m_thread, *function, m_owner, holder.Get(), m_function, args, n, out, code, &failName,
+                            true, holder.kept, function == m_function)) {
+        failName = function->GetFunctionName();
+        code = CallFunction(function, holder.Get(), call, out);
+    }
+    return code;
+}
+
 int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failName, bool indexed)
 {
     if (call.count == 0)
         return CY_E_INTERNAL;
     Cy_Variant& callee = call.values[0];
     Info& info = call.infos[0];
+    if ((info.flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE)
+        return CallFunctionValue(call, out, failName);
     if (info.flags & E_CALL) {
         Cy_Variant inner;
         const int32_t code = PerformCall(CallParts::Of(*info.pending), inner, failName, (info.flags & E_INDEXCALL) != 0);
@@ -4558,32 +4653,10 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         info.Clear();
         info.flags = kValue;
     }
-    // Arguments travel as values, never as references into a caller.
-    for (size_t k = 1; k < size_t(call.count); ++k)
-        if (call.values[k].GetTag() == CY_VT_BYREF) {
-            Cy_Variant copy;
-            copy.SetValue(call.values[k]);
-            copy.SetVarAttrib(0);
-            call.values[k] = std::move(copy);
-        }
-    Cy_Object* holder = info.holder.Get();
-    // The callee's entry stays in place until the call is done: when it
-    // counts the holder already, the call need not count it again, nor when
-    // this run holds it to its end (its owner, `this` or module).
-    // Either way a counted holder stays counted until the call is over, and
-    // a script function's run need not count it as its `this` again.
-    Cy_ScriptHold heldHolder;
-    bool holderKept = holder != nullptr;
-    if (info.holder.IsCounted() || (holder && (holder == m_f.counted[0] || holder == m_f.counted[1] ||
-                                               holder == m_f.counted[2] || holder == m_thisHold.Get()))) {
-        heldHolder.ResetHeldElsewhere(holder);
-    } else {
-        heldHolder.Reset(holder);
-        holderKept = heldHolder.IsCounted();
-    }
-    Cy_Object* previousBase = holder ? holder->GetRunBaseObject() : nullptr;
-    if (holder)
-        holder->SetRunBaseObject(m_owner);
+    ArgumentsAsValues(call);
+    CallHolder heldHolder(info, m_f.counted, m_thisHold.Get(), m_owner);
+    Cy_Object* const holder = heldHolder.Get();
+    const bool holderKept = heldHolder.kept;
     const int n = call.count - 1;
     const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
     int32_t code = 0;
@@ -4592,12 +4665,8 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     // them; a failed call's report names the callee.
     Cy_JFunctionObject* method = nullptr;
     if (flags & E_FUNCVALUE) {
-        // The entry's value was a function when it was pushed: one of the
-        // class itself is taken at once, anything else is asked again.
+        // Reached only for a callee worked out from a packed call above.
         Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
-        // A compiled script function, the common callee, runs from here
-        // without the general call's own frame, and names itself only when
-        // the call fails.
         if (!function) {
             failName = callee.ToString();
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
@@ -4707,8 +4776,6 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         if (code != 0)
             failName = callee.ToString();
     }
-    if (holder)
-        holder->SetRunBaseObject(previousBase);
     return code;
 }
 
@@ -5902,7 +5969,10 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     {
         Cy_Variant out;
         Cy_XString failName;
-        const int32_t code = PerformCall({&m_f.values[first], &m_f.infos[first], n + 1}, out, failName, false);
+        const CallParts parts{&m_f.values[first], &m_f.infos[first], n + 1};
+        const int32_t code = (parts.infos[0].flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE
+                                 ? CallFunctionValue(parts, out, failName)
+                                 : PerformCall(parts, out, failName, false);
         if (code == CY_SCRIPT_STOP)
             return code;
         if (code != 0) {
@@ -8056,7 +8126,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, Cy_Variable& variable, Cy_Variabl
     }
 }
 
-int32_t Machine::Run()
+[[gnu::always_inline]] inline int32_t Machine::Run()
 {
     m_locals = RunningLocals();
     Cy_VariableArray* const locals = m_locals;
@@ -8392,8 +8462,9 @@ int32_t Machine::Finish()
 
 // The part of a frame's release for a nested run that kept its locals in
 // the frame (ownsLocals): their values go now, as a parked table's do, and
-// the table stays for the next such run when nothing else holds it.
-[[gnu::noinline]] void LetGoOfOwnLocals(Frame& frame)
+// the table stays for the next such run when nothing else holds it. Inline
+// in the release: a recursion gives back such a frame on every call.
+[[gnu::always_inline]] inline void LetGoOfOwnLocals(Frame& frame)
 {
     frame.ownsLocals = false;
     Cy_VariableArrayObject* const items = frame.spareLocals.Get();
@@ -8427,7 +8498,7 @@ int32_t Machine::Finish()
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds. The fields every run sets as it starts (its
 // line, eval flag, caller and counted objects) are left as they are.
-void ReleaseFrame(Frame* frame, ThreadRuns& runs)
+[[gnu::always_inline]] inline void ReleaseFrame(Frame* frame, ThreadRuns& runs)
 {
     if (frame->argsPending) {
         // The function still waits to make this call's arguments (the run
@@ -8477,12 +8548,27 @@ thread_local std::vector<const Cy_ScriptModule*> t_globalRuns;
 // (error exits included); a function's entry and exit are reported.
 class DebugFrame {
 public:
-    DebugFrame(Cy_ScriptDebugContext* debug, Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject,
-               Cy_JFunctionObject* function, const Cy_Variant* args, int argc)
+    // Without a debugger, the common case, nothing is called.
+    [[gnu::always_inline]] DebugFrame(Cy_ScriptDebugContext* debug, Cy_ScriptModule& module, Cy_Object* owner,
+                                      Cy_Object* thisObject, Cy_JFunctionObject* function, const Cy_Variant* args,
+                                      int argc)
         : m_debug(debug)
     {
-        if (!m_debug)
-            return;
+        if (m_debug)
+            Begin(module, owner, thisObject, function, args, argc);
+    }
+    [[gnu::always_inline]] ~DebugFrame()
+    {
+        if (m_debug)
+            End();
+    }
+    DebugFrame(const DebugFrame&) = delete;
+    DebugFrame& operator=(const DebugFrame&) = delete;
+
+private:
+    [[gnu::noinline]] void Begin(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject,
+                                 Cy_JFunctionObject* function, const Cy_Variant* args, int argc)
+    {
         Cy_ObjectPtrT<Cy_ScriptCallStackInfo> info(new Cy_ScriptCallStackInfo);
         if (!info) {
             m_debug = nullptr;
@@ -8501,10 +8587,8 @@ public:
             m_debug->DebugStepInto();
         m_debug->Unlock();
     }
-    ~DebugFrame()
+    [[gnu::noinline]] void End()
     {
-        if (!m_debug)
-            return;
         m_debug->Lock();
         Cy_ScriptCallStackInfo* innermost = m_debug->Innermost();
         if (innermost && !innermost->description.IsEmpty())
@@ -8512,10 +8596,6 @@ public:
         m_debug->PopFrame();
         m_debug->Unlock();
     }
-    DebugFrame(const DebugFrame&) = delete;
-    DebugFrame& operator=(const DebugFrame&) = delete;
-
-private:
     // "get name(a=1, b=undefined)".
     static Cy_XString Describe(Cy_ScriptModule& module, Cy_JFunctionObject& function, const Cy_Variant* args,
                                int argc)
@@ -8550,14 +8630,20 @@ Cy_ExprOp g_noOperations;
 // A run of module's operations on a frame of this thread's pool, from the
 // frame's set-up to its release: what ExecuteScript does once included
 // modules have run, and what a script's call of a script function does
-// directly, with the thread's record it already holds.
-int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
-                  Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
+// directly, with the thread's record it already holds. kFunctionBody: the
+// run is a normal call of function whose main body module is (RunCompiled),
+// so what every such call is known to be is not asked again.
+template <bool kFunctionBody>
+[[gnu::always_inline]] inline int32_t RunModuleOf(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner,
+                                                 Cy_Object* thisObject, Cy_JFunctionObject* function,
+                                                 const Cy_Variant* args, int argc, Cy_Variant& result,
+                                                 _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
 {
+    if (kFunctionBody)
+        type = CYEXPR_EXEC_NORMAL;
     // A function's empty body still binds its parameters: new makes members
     // of them.
-    const bool binds = function && type <= CYEXPR_EXEC_EVAL;
+    const bool binds = kFunctionBody || (function && type <= CYEXPR_EXEC_EVAL);
     if (module.GetOpList().GetCount() == 0 && !binds) {
         result.SetNULL();
         return 0;
@@ -8573,7 +8659,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (module.GetBlockVarMark() > 0)
         GiveBlockVariables(*frame, module.GetBlockVarMark());
     frame->line = module.GetLineBase();
-    frame->evalFlag = type == CYEXPR_EXEC_EVAL;
+    frame->evalFlag = !kFunctionBody && type == CYEXPR_EXEC_EVAL;
     frame->caller = runs.current;
     Frame* const outerFrame = runs.current;
     runs.current = frame;
@@ -8603,7 +8689,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     }
     // A function's own body is held by the function, which every caller
     // holds for the run.
-    if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody())) {
+    if (kFunctionBody || (function && (&module == function->GetMainBody() || &module == function->GetSetterBody()))) {
         heldModule.ResetHeldElsewhere(&module);
         frame->counted[2] = nullptr;
     } else {
@@ -8612,7 +8698,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
     // watch must never report or wait.
-    const bool debugged = type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
+    const bool debugged = kFunctionBody || type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
     Cy_ScriptDebugContext* const debug =
         debugged && !runs.watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
     DebugFrame debugFrame(debug, module, owner, thisObject, function, args, argc);
@@ -8620,7 +8706,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         Machine machine(module, owner, thisObject, function, type, *frame, result, runs, firstOp);
         machine.m_debug = debug;
         if (binds)
-            code = machine.Bind(args, argc, argsSpent);
+            code = machine.Bind(args, argc, argsSpent, kFunctionBody);
         if (code == 0) {
             CyClearLastManagedError();
             code = machine.Run();
@@ -8637,6 +8723,22 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     runs.current = outerFrame;
     ReleaseFrame(frame, runs);
     return code;
+}
+
+int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                  Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                  _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
+{
+    return RunModuleOf<false>(module, runs, owner, thisObject, function, args, argc, result, type, argsSpent,
+                              thisHeld);
+}
+
+int32_t RunFunctionBody(Cy_ScriptModule& body, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                        Cy_JFunctionObject& function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                        bool argsSpent, bool thisHeld)
+{
+    return RunModuleOf<true>(body, runs, owner, thisObject, &function, args, argc, result, CYEXPR_EXEC_NORMAL,
+                             argsSpent, thisHeld);
 }
 
 }  // namespace
