@@ -185,6 +185,18 @@ struct Frame {
     // The fresh locals of the last nested activation run here, values
     // emptied, kept for the next one with the same names.
     Cy_VariableArray spareLocals;
+    // What spareLocals was last found to be named after: the first count
+    // names of table, the locals of one half (which) of the function with
+    // this run stamp. A table keeps its names while its count stays, so a
+    // recursion compares them once, not on every call. Cleared whenever
+    // spareLocals changes hands.
+    struct SpareNames {
+        uint64_t stamp = 0;
+        const Cy_VariableArrayObject* table = nullptr;
+        int count = -1;
+        int which = 0;
+        bool operator==(const SpareNames&) const = default;
+    } spareNames;
     // This run is a nested activation whose locals nothing outside the run
     // reads (no function made inside, no eval): it runs on spareLocals in
     // place, and the function keeps the outer activation's table.
@@ -2523,13 +2535,16 @@ Cy_VariableArray* Machine::RunningLocals() const
             Cy_VariableArray fresh;
             // Named after the body's names when the running table is short
             // of them.
-            const Cy_VariableArray& names = CountOf(locals) < declaredCount ? declared : locals;
+            const bool namedByLocals = CountOf(locals) >= declaredCount;
+            const Cy_VariableArray& names = namedByLocals ? locals : declared;
             const int localCount = CountOf(names);
             bool same = CountOf(m_f.spareLocals) == localCount;
+            const Frame::SpareNames key{m_function->GetRunStamp(), names.Get(), localCount, m_which};
             // The spare table shares the names' texts, so a recursion finds
             // them equal without comparing bytes. Both tables hold localCount
             // entries: their items are read directly.
-            Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
+            Cy_VariableArrayObject* const spareItems =
+                same && localCount > 0 && !(namedByLocals && m_f.spareNames == key) ? m_f.spareLocals.Get() : nullptr;
             Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
             if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
                 for (int k = 0; same && k < localCount; ++k) {
@@ -2544,6 +2559,7 @@ Cy_VariableArray* Machine::RunningLocals() const
                         return CY_E_INTERNAL;
                 m_f.spareLocals = std::move(fresh);
             }
+            m_f.spareNames = namedByLocals ? key : Frame::SpareNames();
             if (m_function != m_thread.constructing && !m_debug && m_module.LocalsEndWithRun() &&
                 (!m_f.spareLocals.Get() || m_f.spareLocals.Get()->GetRefCount() == 1)) {
                 m_f.ownsLocals = true;
@@ -2552,6 +2568,7 @@ Cy_VariableArray* Machine::RunningLocals() const
                 // The tables change hands without a count going up and down.
                 m_f.parkedLocals = std::move(locals);
                 locals = std::move(m_f.spareLocals);
+                m_f.spareNames = Frame::SpareNames();
                 m_f.swappedFunction = m_function;
                 m_f.swappedWhich = m_which;
             }
@@ -4804,6 +4821,8 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
             Cy_VariableArray& locals = m_function->GetLocalsOf(m_which);
             m_f.parkedLocals = std::move(locals);
             locals = m_f.spareLocals;
+            // The text may declare into them.
+            m_f.spareNames = Frame::SpareNames();
             m_f.swappedFunction = m_function;
             m_f.swappedWhich = m_which;
         }
@@ -8455,6 +8474,7 @@ int32_t Machine::Finish()
                 value = Cy_Variant();
         }
         frame.spareLocals = std::move(used);
+        frame.spareNames = Frame::SpareNames();
     }
     frame.parkedLocals.Release();
     frame.swappedFunction = nullptr;
@@ -8472,6 +8492,7 @@ int32_t Machine::Finish()
         return;
     if (items->GetRefCount() != 1) {
         frame.spareLocals.Release();
+        frame.spareNames = Frame::SpareNames();
         return;
     }
     for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
