@@ -1610,6 +1610,11 @@ public:
     // call is over, so a parameter takes its argument's value by moving it.
     // mainBody: the run is known to be of the function's main body.
     [[gnu::always_inline]] int32_t Bind(const Cy_Variant* args, int count, bool spent = false, bool mainBody = false);
+    // Bind's binding of locals 0 to bound from the body's declarations, the
+    // first passed of them parameters that take their argument: how many
+    // did.
+    int BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
+                   Cy_VariableArrayObject* localItems, int bound, int passed);
 
 private:
     // Whether `this` has the plain object's type text, the answer for its
@@ -2509,6 +2514,39 @@ Cy_VariableArray* Machine::RunningLocals() const
     return &m_function->GetLocalsOf(m_which);
 }
 
+int Machine::BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
+                        Cy_VariableArrayObject* localItems, int bound, int passed)
+{
+    int taken = 0;
+    for (int k = 0; k < bound; ++k) {
+        const Cy_Variant& declaredValue = declaredItems->ElementAt(k).value;
+        Cy_Variant& local = localItems->ElementAt(k).value;
+        const uint8_t declaredTag = declaredValue.Deref().GetTag();
+        if (Cy_JFunctionObject* inner = declaredTag == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
+            Cy_JFunctionObject* made =
+                CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject());
+            local.SetValue(Cy_Variant());
+            if (made)
+                local.SetObjectValue(made, 0);
+        } else if (declaredTag != CY_VT_EMPTY) {
+            local.SetValue(declaredValue);
+        } else if (k < passed) {
+            // Only a text or object gains from the move (the local's
+            // attribute is set below); a plain word is copied as fast.
+            Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+            if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
+                local = std::move(arg);
+            else
+                local.SetValue(arg);
+            ++taken;
+        } else {
+            local.SetValue(Cy_Variant());
+        }
+        local.SetVarAttrib(declaredValue.GetVarAttrib());
+    }
+    return taken;
+}
+
 [[gnu::always_inline]] inline int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent, bool mainBody)
 {
     m_which = mainBody ? 1 : m_function->BodyOf(&m_module);
@@ -2523,6 +2561,9 @@ Cy_VariableArray* Machine::RunningLocals() const
     if (!m_f.evalFlag && !running && CountOf(*table) < declaredCount && !m_function->MakeExecutionContext(m_which))
         return CY_E_INTERNAL;
 
+    // A nested run on its frame's spare locals as the last run there left
+    // them: every value empty, with no attribute.
+    bool spareClean = false;
     if (!m_f.evalFlag) {
         if (running) {
             // A nested activation of a running function gets fresh locals.
@@ -2564,6 +2605,10 @@ Cy_VariableArray* Machine::RunningLocals() const
                 (!m_f.spareLocals.Get() || m_f.spareLocals.Get()->GetRefCount() == 1)) {
                 m_f.ownsLocals = true;
                 table = &m_f.spareLocals;
+                // A spare table is made with empty values, and the frame's
+                // release and the hand-back of a swapped run empty the one
+                // they keep.
+                spareClean = true;
             } else {
                 // The tables change hands without a count going up and down.
                 m_f.parkedLocals = std::move(locals);
@@ -2606,31 +2651,21 @@ Cy_VariableArray* Machine::RunningLocals() const
     const int passed = std::min(paramCount, count);
     // How many arguments their parameter's local takes.
     int taken = 0;
-    for (int k = 0; k < bound; ++k) {
-        const Cy_Variant& declaredValue = declaredItems->ElementAt(k).value;
-        Cy_Variant& local = localItems->ElementAt(k).value;
-        const uint8_t declaredTag = declaredValue.Deref().GetTag();
-        if (Cy_JFunctionObject* inner = declaredTag == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
-            Cy_JFunctionObject* made =
-                CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject());
-            local.SetValue(Cy_Variant());
-            if (made)
-                local.SetObjectValue(made, 0);
-        } else if (declaredTag != CY_VT_EMPTY) {
-            local.SetValue(declaredValue);
-        } else if (k < passed) {
-            // Only a text or object gains from the move (the local's
-            // attribute is set below); a plain word is copied as fast.
+    if (spareClean && m_module.DeclaredLocalsArePlain()) {
+        // Each local stays as it is, but a parameter's, which takes its
+        // argument: what BindLocals would leave.
+        taken = std::min(passed, bound);
+        for (int k = 0; k < taken; ++k) {
+            Cy_Variant& local = localItems->ElementAt(k).value;
             Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
             if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
                 local = std::move(arg);
             else
                 local.SetValue(arg);
-            ++taken;
-        } else {
-            local.SetValue(Cy_Variant());
+            local.SetVarAttrib(0);
         }
-        local.SetVarAttrib(declaredValue.GetVarAttrib());
+    } else {
+        taken = BindLocals(args, spent, declaredItems, localItems, bound, passed);
     }
     if (taken == count) {
         // Every argument is a parameter its local took, so the arguments
