@@ -2584,8 +2584,8 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObje
             // The spare table shares the names' texts, so a recursion finds
             // them equal without comparing bytes. Both tables hold localCount
             // entries: their items are read directly.
-            Cy_VariableArrayObject* const spareItems =
-                same && localCount > 0 && !(namedByLocals && m_f.spareNames == key) ? m_f.spareLocals.Get() : nullptr;
+            const bool known = same && namedByLocals && m_f.spareNames == key;
+            Cy_VariableArrayObject* const spareItems = same && localCount > 0 && !known ? m_f.spareLocals.Get() : nullptr;
             Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
             if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
                 for (int k = 0; same && k < localCount; ++k) {
@@ -2600,7 +2600,8 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObje
                         return CY_E_INTERNAL;
                 m_f.spareLocals = std::move(fresh);
             }
-            m_f.spareNames = namedByLocals ? key : Frame::SpareNames();
+            if (!known)
+                m_f.spareNames = namedByLocals ? key : Frame::SpareNames();
             if (m_function != m_thread.constructing && !m_debug && m_module.LocalsEndWithRun() &&
                 (!m_f.spareLocals.Get() || m_f.spareLocals.Get()->GetRefCount() == 1)) {
                 m_f.ownsLocals = true;
