@@ -1613,8 +1613,8 @@ public:
     // Bind's binding of locals 0 to bound from the body's declarations, the
     // first passed of them parameters that take their argument: how many
     // did.
-    int BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
-                   Cy_VariableArrayObject* localItems, int bound, int passed);
+    [[gnu::always_inline]] int BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
+                                          Cy_VariableArrayObject* localItems, int bound, int passed);
 
 private:
     // Whether `this` has the plain object's type text, the answer for its
@@ -2148,8 +2148,7 @@ private:
     int32_t EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName);
     int32_t PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failName, bool indexed);
     // PerformCall for a callee entry that held a function when it was
-    // pushed (E_FUNCVALUE, not a packed call): inline where a call site
-    // finds one, the common script call.
+    // pushed (E_FUNCVALUE, not a packed call), the common script call.
     [[gnu::always_inline]] int32_t CallFunctionValue(CallParts call, Cy_Variant& out, Cy_XString& failName);
     int32_t CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out);
     int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
@@ -2245,6 +2244,16 @@ private:
     // object there.
     void EndNewCall(int first, int mark, bool failed, bool keepMark = true);
     int32_t OpFuncCall(const Cy_ExprOp& op, int i);
+    // OpFuncCall's answer to a call that failed with code: reported unless
+    // the run is to stop; true when the run goes on (a warning).
+    [[gnu::noinline]] bool ReportCallFailed(int32_t code, const Cy_XString& failName, Cy_Variant& out)
+    {
+        if (code == CY_SCRIPT_STOP)
+            return false;
+        const Cy_Variant name(failName);
+        Report(code, &name, &out);
+        return IsWarning(code);
+    }
     int32_t OpFunction(const Cy_ExprOp& op);
     int32_t OpObjectMember(const Cy_ExprOp& op);
     int32_t OpArrayLiteral(const Cy_ExprOp& op);
@@ -2514,8 +2523,9 @@ Cy_VariableArray* Machine::RunningLocals() const
     return &m_function->GetLocalsOf(m_which);
 }
 
-int Machine::BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
-                        Cy_VariableArrayObject* localItems, int bound, int passed)
+[[gnu::always_inline]] inline int Machine::BindLocals(const Cy_Variant* args, bool spent,
+                                                     Cy_VariableArrayObject* declaredItems,
+                                                     Cy_VariableArrayObject* localItems, int bound, int passed)
 {
     int taken = 0;
     for (int k = 0; k < bound; ++k) {
@@ -2652,17 +2662,22 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObje
     const int passed = std::min(paramCount, count);
     // How many arguments their parameter's local takes.
     int taken = 0;
-    if (spareClean && m_module.DeclaredLocalsArePlain()) {
-        // Each local stays as it is, but a parameter's, which takes its
-        // argument: what BindLocals would leave.
+    if (m_module.DeclaredLocalsArePlain()) {
+        // What BindLocals would leave: each parameter takes its argument,
+        // every other local is empty, none has an attribute. Clean spare
+        // locals are so already but for the arguments.
         taken = std::min(passed, bound);
-        for (int k = 0; k < taken; ++k) {
+        for (int k = 0, n = spareClean ? taken : bound; k < n; ++k) {
             Cy_Variant& local = localItems->ElementAt(k).value;
-            Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
-            if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
-                local = std::move(arg);
-            else
-                local.SetValue(arg);
+            if (k >= taken) {
+                local.SetValue(Cy_Variant());
+            } else {
+                Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+                if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
+                    local = std::move(arg);
+                else
+                    local.SetValue(arg);
+            }
             local.SetVarAttrib(0);
         }
     } else {
@@ -4727,18 +4742,9 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     // A method the roads below find by the callee's name is called after
     // them; a failed call's report names the callee.
     Cy_JFunctionObject* method = nullptr;
-    if (flags & E_FUNCVALUE) {
-        // Reached only for a callee worked out from a packed call above.
-        Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
-        if (!function) {
-            failName = callee.ToString();
-            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-        } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName,
-                                true, holderKept, function == m_function)) {
-            failName = function->GetFunctionName();
-            code = CallFunction(function, holder, call, out);
-        }
-    } else if (flags & E_PROPERTY) {
+    // A function value went to CallFunctionValue above, and a packed
+    // call's callee is a worked-out value by now.
+    if (flags & E_PROPERTY) {
         failName = callee.ToString();
         Cy_Variant value;
         if (!holder)
@@ -6034,18 +6040,9 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     {
         Cy_Variant out;
         Cy_XString failName;
-        const CallParts parts{&m_f.values[first], &m_f.infos[first], n + 1};
-        const int32_t code = (parts.infos[0].flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE
-                                 ? CallFunctionValue(parts, out, failName)
-                                 : PerformCall(parts, out, failName, false);
-        if (code == CY_SCRIPT_STOP)
+        const int32_t code = PerformCall({&m_f.values[first], &m_f.infos[first], n + 1}, out, failName, false);
+        if (code != 0 && !ReportCallFailed(code, failName, out))
             return code;
-        if (code != 0) {
-            const Cy_Variant name(failName);
-            Report(code, &name, &out);
-            if (!IsWarning(code))
-                return code;
-        }
         if ((op.op_idx & CYEXPR_IDX_DISCARD) && !keepsValue) {
             // Nothing reads the result: the callee's entry is let go, then
             // the arguments', then the result, as storing the result over
