@@ -6040,7 +6040,11 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     {
         Cy_Variant out;
         Cy_XString failName;
-        const int32_t code = PerformCall({&m_f.values[first], &m_f.infos[first], n + 1}, out, failName, false);
+        // A function value, the common callee, is called from here.
+        const CallParts parts{&m_f.values[first], &m_f.infos[first], n + 1};
+        const int32_t code = (parts.infos[0].flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE
+                                 ? CallFunctionValue(parts, out, failName)
+                                 : PerformCall(parts, out, failName, false);
         if (code != 0 && !ReportCallFailed(code, failName, out))
             return code;
         if ((op.op_idx & CYEXPR_IDX_DISCARD) && !keepsValue) {
