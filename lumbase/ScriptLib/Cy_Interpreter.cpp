@@ -2595,7 +2595,8 @@ Cy_VariableArray* Machine::RunningLocals() const
             // them equal without comparing bytes. Both tables hold localCount
             // entries: their items are read directly.
             const bool known = same && namedByLocals && m_f.spareNames == key;
-            Cy_VariableArrayObject* const spareItems = same && localCount > 0 && !known ? m_f.spareLocals.Get() : nullptr;
+            Cy_VariableArrayObject* const spareItems =
+                same && localCount > 0 && !known ? m_f.spareLocals.Get() : nullptr;
             Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
             if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
                 for (int k = 0; same && k < localCount; ++k) {

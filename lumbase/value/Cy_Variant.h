@@ -393,8 +393,8 @@ private:
     // m_tag, m_varAttrib, m_ownsObject and m_typedNull copied together.
     void MoveHeadFrom(const Cy_Variant& other)
     {
-        static_assert(offsetof(Cy_Variant, m_tag) == 0 && offsetof(Cy_Variant, m_varAttrib) == 1 && offsetof(Cy_Variant, m_ownsObject) == 2 &&
-                      offsetof(Cy_Variant, m_typedNull) == 3);
+        static_assert(offsetof(Cy_Variant, m_tag) == 0 && offsetof(Cy_Variant, m_varAttrib) == 1 &&
+                      offsetof(Cy_Variant, m_ownsObject) == 2 && offsetof(Cy_Variant, m_typedNull) == 3);
         uint32_t head;
         std::memcpy(&head, reinterpret_cast<const unsigned char*>(&other), sizeof head);
         std::memcpy(reinterpret_cast<unsigned char*>(this), &head, sizeof head);
