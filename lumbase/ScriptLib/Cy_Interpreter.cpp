@@ -193,6 +193,18 @@ struct Frame {
     // The fresh locals of the last nested activation run here, values
     // emptied, kept for the next one with the same names.
     Cy_VariableArray spareLocals;
+    // What spareLocals was last found to be named after: the first count
+    // names of table, the locals of one half (which) of the function with
+    // this run stamp. A table keeps its names while its count stays, so a
+    // recursion compares them once, not on every call. Cleared whenever
+    // spareLocals changes hands.
+    struct SpareNames {
+        uint64_t stamp = 0;
+        const Cy_VariableArrayObject* table = nullptr;
+        int count = -1;
+        int which = 0;
+        bool operator==(const SpareNames&) const = default;
+    } spareNames;
     // This run is a nested activation whose locals nothing outside the run
     // reads (no function made inside, no eval): it runs on spareLocals in
     // place, and the function keeps the outer activation's table.
@@ -345,6 +357,10 @@ thread_local ThreadRuns* t_runs = nullptr;
 int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
                   Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
                   _CYEXPR_EXECTYPE type, bool argsSpent = false, bool thisHeld = false);
+// RunModule for a normal call of function, body its main body.
+int32_t RunFunctionBody(Cy_ScriptModule& body, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                        Cy_JFunctionObject& function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                        bool argsSpent, bool thisHeld);
 
 // A script function whose body is compiled and whose locals are made runs
 // on the thread's record its caller holds, as CallMethod would run it: held
@@ -374,8 +390,8 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (counted)
         function.AddRef();
     function.SetCaller(caller);
-    code = RunModule(*body, runs, context, thisObject ? thisObject : function.GetOwner(), &function, args, count,
-                     result, CYEXPR_EXEC_NORMAL, argsSpent, thisHeld && thisObject);
+    code = RunFunctionBody(*body, runs, context, thisObject ? thisObject : function.GetOwner(), function, args, count,
+                           result, argsSpent, thisHeld && thisObject);
     if (code != CY_SCRIPT_STOP)
         function.SetCaller(nullptr);
     if (code != 0 && failName)
@@ -1664,10 +1680,16 @@ public:
     {
     }
 
-    int32_t Run();
+    [[gnu::always_inline]] int32_t Run();
     // spent: the arguments are the caller's own entries, let go once the
     // call is over, so a parameter takes its argument's value by moving it.
-    int32_t Bind(const Cy_Variant* args, int count, bool spent = false);
+    // mainBody: the run is known to be of the function's main body.
+    [[gnu::always_inline]] int32_t Bind(const Cy_Variant* args, int count, bool spent = false, bool mainBody = false);
+    // Bind's binding of locals 0 to bound from the body's declarations, the
+    // first passed of them parameters that take their argument: how many
+    // did.
+    [[gnu::always_inline]] int BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
+                                          Cy_VariableArrayObject* localItems, int bound, int passed);
 
 private:
     // Whether `this` has the plain object's type text, the answer for its
@@ -2369,6 +2391,9 @@ private:
     // --- evaluation and calls ---
     int32_t EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName);
     int32_t PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failName, bool indexed);
+    // PerformCall for a callee entry that held a function when it was
+    // pushed (E_FUNCVALUE, not a packed call), the common script call.
+    [[gnu::always_inline]] int32_t CallFunctionValue(CallParts call, Cy_Variant& out, Cy_XString& failName);
     int32_t CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out);
     int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
     int32_t Eval(CallParts call, Cy_Variant& out);
@@ -2463,6 +2488,16 @@ private:
     // object there.
     void EndNewCall(int first, int mark, bool failed, bool keepMark = true);
     int32_t OpFuncCall(const Cy_ExprOp& op, int i);
+    // OpFuncCall's answer to a call that failed with code: reported unless
+    // the run is to stop; true when the run goes on (a warning).
+    [[gnu::noinline]] bool ReportCallFailed(int32_t code, const Cy_XString& failName, Cy_Variant& out)
+    {
+        if (code == CY_SCRIPT_STOP)
+            return false;
+        const Cy_Variant name(failName);
+        Report(code, &name, &out);
+        return IsWarning(code);
+    }
     int32_t OpFunction(const Cy_ExprOp& op);
     int32_t OpObjectMember(const Cy_ExprOp& op);
     int32_t OpArrayLiteral(const Cy_ExprOp& op);
@@ -2732,10 +2767,45 @@ Cy_VariableArray* Machine::RunningLocals() const
     return &m_function->GetLocalsOf(m_which);
 }
 
-int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
+[[gnu::always_inline]] inline int Machine::BindLocals(const Cy_Variant* args, bool spent,
+                                                     Cy_VariableArrayObject* declaredItems,
+                                                     Cy_VariableArrayObject* localItems, int bound, int passed)
 {
-    m_which = m_function->BodyOf(&m_module);
-    Cy_VariableArray* table = RunningLocals();
+    int taken = 0;
+    for (int k = 0; k < bound; ++k) {
+        const Cy_Variant& declaredValue = declaredItems->ElementAt(k).value;
+        Cy_Variant& local = localItems->ElementAt(k).value;
+        const uint8_t declaredTag = declaredValue.Deref().GetTag();
+        if (Cy_JFunctionObject* inner = declaredTag == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
+            Cy_JFunctionObject* made =
+                CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject());
+            local.SetValue(Cy_Variant());
+            if (made)
+                local.SetObjectValue(made, 0);
+        } else if (declaredTag != CY_VT_EMPTY) {
+            local.SetValue(declaredValue);
+        } else if (k < passed) {
+            // Only a text or object gains from the move (the local's
+            // attribute is set below); a plain word is copied as fast.
+            Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+            if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
+                local = std::move(arg);
+            else
+                local.SetValue(arg);
+            ++taken;
+        } else {
+            local.SetValue(Cy_Variant());
+        }
+        local.SetVarAttrib(declaredValue.GetVarAttrib());
+    }
+    return taken;
+}
+
+[[gnu::always_inline]] inline int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent, bool mainBody)
+{
+    m_which = mainBody ? 1 : m_function->BodyOf(&m_module);
+    // A frame comes from the pool without locals of its own (ownsLocals).
+    Cy_VariableArray* table = &m_function->GetLocalsOf(m_which);
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);
     // A table shorter than the body's names (an eval declared one since the
@@ -2745,6 +2815,9 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     if (!m_f.evalFlag && !running && CountOf(*table) < declaredCount && !m_function->MakeExecutionContext(m_which))
         return CY_E_INTERNAL;
 
+    // A nested run on its frame's spare locals as the last run there left
+    // them: every value empty, with no attribute.
+    bool spareClean = false;
     if (!m_f.evalFlag) {
         if (running) {
             // A nested activation of a running function gets fresh locals.
@@ -2757,13 +2830,17 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
             Cy_VariableArray fresh;
             // Named after the body's names when the running table is short
             // of them.
-            const Cy_VariableArray& names = CountOf(locals) < declaredCount ? declared : locals;
+            const bool namedByLocals = CountOf(locals) >= declaredCount;
+            const Cy_VariableArray& names = namedByLocals ? locals : declared;
             const int localCount = CountOf(names);
             bool same = CountOf(m_f.spareLocals) == localCount;
+            const Frame::SpareNames key{m_function->GetRunStamp(), names.Get(), localCount, m_which};
             // The spare table shares the names' texts, so a recursion finds
             // them equal without comparing bytes. Both tables hold localCount
             // entries: their items are read directly.
-            Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? m_f.spareLocals.Get() : nullptr;
+            const bool known = same && namedByLocals && m_f.spareNames == key;
+            Cy_VariableArrayObject* const spareItems =
+                same && localCount > 0 && !known ? m_f.spareLocals.Get() : nullptr;
             Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
             if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
                 for (int k = 0; same && k < localCount; ++k) {
@@ -2778,14 +2855,21 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
                         return CY_E_INTERNAL;
                 m_f.spareLocals = std::move(fresh);
             }
+            if (!known)
+                m_f.spareNames = namedByLocals ? key : Frame::SpareNames();
             if (m_function != m_thread.constructing && !m_debug && m_module.LocalsEndWithRun() &&
                 (!m_f.spareLocals.Get() || m_f.spareLocals.Get()->GetRefCount() == 1)) {
                 m_f.ownsLocals = true;
                 table = &m_f.spareLocals;
+                // A spare table is made with empty values, and the frame's
+                // release and the hand-back of a swapped run empty the one
+                // they keep.
+                spareClean = true;
             } else {
                 // The tables change hands without a count going up and down.
                 m_f.parkedLocals = std::move(locals);
                 locals = std::move(m_f.spareLocals);
+                m_f.spareNames = Frame::SpareNames();
                 m_f.swappedFunction = m_function;
                 m_f.swappedWhich = m_which;
             }
@@ -2823,31 +2907,26 @@ int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent)
     const int passed = std::min(paramCount, count);
     // How many arguments their parameter's local takes.
     int taken = 0;
-    for (int k = 0; k < bound; ++k) {
-        const Cy_Variant& declaredValue = declaredItems->ElementAt(k).value;
-        Cy_Variant& local = localItems->ElementAt(k).value;
-        const uint8_t declaredTag = declaredValue.Deref().GetTag();
-        if (Cy_JFunctionObject* inner = declaredTag == CY_VT_OBJECT ? FunctionOf(declaredValue) : nullptr) {
-            Cy_JFunctionObject* made =
-                CyMakeFunctionValue(*inner, m_owner, m_function, m_owner, m_owner->GetGlobalObject());
-            local.SetValue(Cy_Variant());
-            if (made)
-                local.SetObjectValue(made, 0);
-        } else if (declaredTag != CY_VT_EMPTY) {
-            local.SetValue(declaredValue);
-        } else if (k < passed) {
-            // Only a text or object gains from the move (the local's
-            // attribute is set below); a plain word is copied as fast.
-            Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
-            if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
-                local = std::move(arg);
-            else
-                local.SetValue(arg);
-            ++taken;
-        } else {
-            local.SetValue(Cy_Variant());
+    if (m_module.DeclaredLocalsArePlain()) {
+        // What BindLocals would leave: each parameter takes its argument,
+        // every other local is empty, none has an attribute. Clean spare
+        // locals are so already but for the arguments.
+        taken = std::min(passed, bound);
+        for (int k = 0, n = spareClean ? taken : bound; k < n; ++k) {
+            Cy_Variant& local = localItems->ElementAt(k).value;
+            if (k >= taken) {
+                local.SetValue(Cy_Variant());
+            } else {
+                Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+                if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
+                    local = std::move(arg);
+                else
+                    local.SetValue(arg);
+            }
+            local.SetVarAttrib(0);
         }
-        local.SetVarAttrib(declaredValue.GetVarAttrib());
+    } else {
+        taken = BindLocals(args, spent, declaredItems, localItems, bound, passed);
     }
     if (taken == count) {
         // Every argument is a parameter its local took, so the arguments
@@ -5171,12 +5250,107 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
     return indexed ? 0 : CY_W_SCRIPT_DEPRECATED;
 }
 
+// Arguments travel as values, never as references into a caller.
+[[gnu::always_inline]] inline void ArgumentsAsValues(CallParts call)
+{
+    for (size_t k = 1; k < size_t(call.count); ++k) {
+        Cy_Variant& argument = call.values[k];
+        if (argument.GetTag() != CY_VT_BYREF)
+            continue;
+        // A reference holds nothing of its own: a number it reaches is
+        // copied over it in place.
+        const Cy_Variant& target = argument.Deref();
+        if (!(target.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && target.GetTag() != CY_VT_BYREF) {
+            argument.SetPlainWord(target);
+            argument.SetVarAttrib(0);
+            continue;
+        }
+        Cy_Variant copy;
+        copy.SetValue(argument);
+        copy.SetVarAttrib(0);
+        argument = std::move(copy);
+    }
+}
+
+// The callee's entry stays in place until the call is done: when it counts
+// the holder already, the call need not count it again, nor when this run
+// holds it to its end (its owner, `this` or module). Either way a counted
+// holder stays counted until the call is over, and a script function's run
+// need not count it as its `this` again (kept). A holder whose base is this
+// run's owner already (a call from the owner's own code, the common case)
+// is set and given back nothing.
+class CallHolder {
+public:
+    [[gnu::always_inline]] CallHolder(Info& info, const Cy_Object* const counted[3], const Cy_Object* thisHeld,
+                                      Cy_Object* owner)
+        : m_holder(info.holder.Get())
+    {
+        Cy_Object* const holder = m_holder;
+        kept = holder != nullptr;
+        if (info.holder.IsCounted() ||
+            (holder && (holder == counted[0] || holder == counted[1] || holder == counted[2] || holder == thisHeld))) {
+            m_held.ResetHeldElsewhere(holder);
+        } else {
+            m_held.Reset(holder);
+            kept = m_held.IsCounted();
+        }
+        m_previousBase = holder ? holder->GetRunBaseObject() : nullptr;
+        m_baseSet = holder && m_previousBase != owner;
+        if (m_baseSet)
+            holder->SetRunBaseObject(owner);
+    }
+    [[gnu::always_inline]] ~CallHolder()
+    {
+        if (m_baseSet)
+            m_holder->SetRunBaseObject(m_previousBase);
+    }
+    CallHolder(const CallHolder&) = delete;
+    CallHolder& operator=(const CallHolder&) = delete;
+
+    Cy_Object* Get() const { return m_holder; }
+    bool kept = false;
+
+private:
+    Cy_Object* const m_holder;
+    Cy_ScriptHold m_held;
+    Cy_Object* m_previousBase = nullptr;
+    bool m_baseSet = false;
+};
+
+[[gnu::always_inline]] inline int32_t Machine::CallFunctionValue(CallParts call, Cy_Variant& out,
+                                                                Cy_XString& failName)
+{
+    ArgumentsAsValues(call);
+    Cy_Variant& callee = call.values[0];
+    CallHolder holder(call.infos[0], m_f.counted, m_thisHold.Get(), m_owner);
+    const int n = call.count - 1;
+    const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
+    int32_t code = 0;
+    // The entry's value was a function when it was pushed: one of the
+    // class itself is taken at once, anything else is asked again. A
+    // compiled script function, the common callee, runs from here without
+    // the general call's own frame, and names itself only when the call
+    // fails.
+    Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
+    if (!function) {
+        failName = callee.ToString();
+        code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+    } else if (!RunCompiled(m_thread, *function, m_owner, holder.Get(), m_function, args, n, out, code, &failName,
+                            true, holder.kept, function == m_function)) {
+        failName = function->GetFunctionName();
+        code = CallFunction(function, holder.Get(), call, out);
+    }
+    return code;
+}
+
 int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failName, bool indexed)
 {
     if (call.count == 0)
         return CY_E_INTERNAL;
     Cy_Variant& callee = call.values[0];
     Info& info = call.infos[0];
+    if ((info.flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE)
+        return CallFunctionValue(call, out, failName);
     if (info.flags & E_CALL) {
         Cy_Variant inner;
         const int32_t code = PerformCall(CallParts::Of(*info.pending), inner, failName, (info.flags & E_INDEXCALL) != 0);
@@ -5186,35 +5360,13 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         info.Clear();
         info.flags = kValue;
     }
-    // Arguments travel as values, never as references into a caller.
-    for (size_t k = 1; k < size_t(call.count); ++k)
-        if (call.values[k].GetTag() == CY_VT_BYREF) {
-            Cy_Variant copy;
-            copy.SetValue(call.values[k]);
-            copy.SetVarAttrib(0);
-            call.values[k] = std::move(copy);
-        }
+    ArgumentsAsValues(call);
     if (info.flags & E_TEXTMEMBER)
         if (int32_t code = 0; CallOnText(call, out, failName, code))
             return code;
-    Cy_Object* holder = info.holder.Get();
-    // The callee's entry stays in place until the call is done: when it
-    // counts the holder already, the call need not count it again, nor when
-    // this run holds it to its end (its owner, `this` or module).
-    // Either way a counted holder stays counted until the call is over, and
-    // a script function's run need not count it as its `this` again.
-    Cy_ScriptHold heldHolder;
-    bool holderKept = holder != nullptr;
-    if (info.holder.IsCounted() || (holder && (holder == m_f.counted[0] || holder == m_f.counted[1] ||
-                                               holder == m_f.counted[2] || holder == m_thisHold.Get()))) {
-        heldHolder.ResetHeldElsewhere(holder);
-    } else {
-        heldHolder.Reset(holder);
-        holderKept = heldHolder.IsCounted();
-    }
-    Cy_Object* previousBase = holder ? holder->GetRunBaseObject() : nullptr;
-    if (holder)
-        holder->SetRunBaseObject(m_owner);
+    CallHolder heldHolder(info, m_f.counted, m_thisHold.Get(), m_owner);
+    Cy_Object* const holder = heldHolder.Get();
+    const bool holderKept = heldHolder.kept;
     const int n = call.count - 1;
     const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
     int32_t code = 0;
@@ -5222,22 +5374,9 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     // A method the roads below find by the callee's name is called after
     // them; a failed call's report names the callee.
     Cy_JFunctionObject* method = nullptr;
-    if (flags & E_FUNCVALUE) {
-        // The entry's value was a function when it was pushed: one of the
-        // class itself is taken at once, anything else is asked again.
-        Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
-        // A compiled script function, the common callee, runs from here
-        // without the general call's own frame, and names itself only when
-        // the call fails.
-        if (!function) {
-            failName = callee.ToString();
-            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-        } else if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName,
-                                true, holderKept, function == m_function)) {
-            failName = function->GetFunctionName();
-            code = CallFunction(function, holder, call, out);
-        }
-    } else if (flags & E_PROPERTY) {
+    // A function value went to CallFunctionValue above, and a packed
+    // call's callee is a worked-out value by now.
+    if (flags & E_PROPERTY) {
         failName = callee.ToString();
         Cy_Variant value;
         if (!holder)
@@ -5338,8 +5477,6 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         if (code != 0)
             failName = callee.ToString();
     }
-    if (holder)
-        holder->SetRunBaseObject(previousBase);
     return code;
 }
 
@@ -5368,6 +5505,8 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
             Cy_VariableArray& locals = m_function->GetLocalsOf(m_which);
             m_f.parkedLocals = std::move(locals);
             locals = m_f.spareLocals;
+            // The text may declare into them.
+            m_f.spareNames = Frame::SpareNames();
             m_f.swappedFunction = m_function;
             m_f.swappedWhich = m_which;
         }
@@ -6534,15 +6673,13 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     {
         Cy_Variant out;
         Cy_XString failName;
-        const int32_t code = PerformCall({&m_f.values[first], &m_f.infos[first], n + 1}, out, failName, false);
-        if (code == CY_SCRIPT_STOP)
+        // A function value, the common callee, is called from here.
+        const CallParts parts{&m_f.values[first], &m_f.infos[first], n + 1};
+        const int32_t code = (parts.infos[0].flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE
+                                 ? CallFunctionValue(parts, out, failName)
+                                 : PerformCall(parts, out, failName, false);
+        if (code != 0 && !ReportCallFailed(code, failName, out))
             return code;
-        if (code != 0) {
-            const Cy_Variant name(failName);
-            Report(code, &name, &out);
-            if (!IsWarning(code))
-                return code;
-        }
         if ((op.op_idx & CYEXPR_IDX_DISCARD) && !keepsValue) {
             // Nothing reads the result: the callee's entry is let go, then
             // the arguments', then the result, as storing the result over
@@ -8987,7 +9124,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
     }
 }
 
-int32_t Machine::Run()
+[[gnu::always_inline]] inline int32_t Machine::Run()
 {
     m_locals = RunningLocals();
     Cy_VariableArray* const locals = m_locals;
@@ -9323,6 +9460,7 @@ int32_t Machine::Finish()
                 value = Cy_Variant();
         }
         frame.spareLocals = std::move(used);
+        frame.spareNames = Frame::SpareNames();
     }
     frame.parkedLocals.Release();
     frame.swappedFunction = nullptr;
@@ -9330,8 +9468,9 @@ int32_t Machine::Finish()
 
 // The part of a frame's release for a nested run that kept its locals in
 // the frame (ownsLocals): their values go now, as a parked table's do, and
-// the table stays for the next such run when nothing else holds it.
-[[gnu::noinline]] void LetGoOfOwnLocals(Frame& frame)
+// the table stays for the next such run when nothing else holds it. Inline
+// in the release: a recursion gives back such a frame on every call.
+[[gnu::always_inline]] inline void LetGoOfOwnLocals(Frame& frame)
 {
     frame.ownsLocals = false;
     Cy_VariableArrayObject* const items = frame.spareLocals.Get();
@@ -9339,6 +9478,7 @@ int32_t Machine::Finish()
         return;
     if (items->GetRefCount() != 1) {
         frame.spareLocals.Release();
+        frame.spareNames = Frame::SpareNames();
         return;
     }
     for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
@@ -9365,7 +9505,7 @@ int32_t Machine::Finish()
 // Gives the frame back: the function's running flag, its parked locals and
 // everything the frame holds. The fields every run sets as it starts (its
 // line, eval flag, caller and counted objects) are left as they are.
-void ReleaseFrame(Frame* frame, ThreadRuns& runs)
+[[gnu::always_inline]] inline void ReleaseFrame(Frame* frame, ThreadRuns& runs)
 {
     if (frame->argsPending) {
         // The function still waits to make this call's arguments (the run
@@ -9415,12 +9555,27 @@ thread_local std::vector<const Cy_ScriptModule*> t_globalRuns;
 // (error exits included); a function's entry and exit are reported.
 class DebugFrame {
 public:
-    DebugFrame(Cy_ScriptDebugContext* debug, Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject,
-               Cy_JFunctionObject* function, const Cy_Variant* args, int argc)
+    // Without a debugger, the common case, nothing is called.
+    [[gnu::always_inline]] DebugFrame(Cy_ScriptDebugContext* debug, Cy_ScriptModule& module, Cy_Object* owner,
+                                      Cy_Object* thisObject, Cy_JFunctionObject* function, const Cy_Variant* args,
+                                      int argc)
         : m_debug(debug)
     {
-        if (!m_debug)
-            return;
+        if (m_debug)
+            Begin(module, owner, thisObject, function, args, argc);
+    }
+    [[gnu::always_inline]] ~DebugFrame()
+    {
+        if (m_debug)
+            End();
+    }
+    DebugFrame(const DebugFrame&) = delete;
+    DebugFrame& operator=(const DebugFrame&) = delete;
+
+private:
+    [[gnu::noinline]] void Begin(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject,
+                                 Cy_JFunctionObject* function, const Cy_Variant* args, int argc)
+    {
         Cy_ObjectPtrT<Cy_ScriptCallStackInfo> info(new Cy_ScriptCallStackInfo);
         if (!info) {
             m_debug = nullptr;
@@ -9439,10 +9594,8 @@ public:
             m_debug->DebugStepInto();
         m_debug->Unlock();
     }
-    ~DebugFrame()
+    [[gnu::noinline]] void End()
     {
-        if (!m_debug)
-            return;
         m_debug->Lock();
         Cy_ScriptCallStackInfo* innermost = m_debug->Innermost();
         if (innermost && !innermost->description.IsEmpty())
@@ -9450,10 +9603,6 @@ public:
         m_debug->PopFrame();
         m_debug->Unlock();
     }
-    DebugFrame(const DebugFrame&) = delete;
-    DebugFrame& operator=(const DebugFrame&) = delete;
-
-private:
     // "get name(a=1, b=undefined)".
     static Cy_XString Describe(Cy_ScriptModule& module, Cy_JFunctionObject& function, const Cy_Variant* args,
                                int argc)
@@ -9488,14 +9637,20 @@ Cy_ExprOp g_noOperations;
 // A run of module's operations on a frame of this thread's pool, from the
 // frame's set-up to its release: what ExecuteScript does once included
 // modules have run, and what a script's call of a script function does
-// directly, with the thread's record it already holds.
-int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
-                  Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
-                  _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
+// directly, with the thread's record it already holds. kFunctionBody: the
+// run is a normal call of function whose main body module is (RunCompiled),
+// so what every such call is known to be is not asked again.
+template <bool kFunctionBody>
+[[gnu::always_inline]] inline int32_t RunModuleOf(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner,
+                                                 Cy_Object* thisObject, Cy_JFunctionObject* function,
+                                                 const Cy_Variant* args, int argc, Cy_Variant& result,
+                                                 _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
 {
+    if (kFunctionBody)
+        type = CYEXPR_EXEC_NORMAL;
     // A function's empty body still binds its parameters: new makes members
     // of them.
-    const bool binds = function && type <= CYEXPR_EXEC_EVAL;
+    const bool binds = kFunctionBody || (function && type <= CYEXPR_EXEC_EVAL);
     if (module.GetOpList().GetCount() == 0 && !binds) {
         result.SetNULL();
         return 0;
@@ -9511,7 +9666,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     if (module.GetBlockVarMark() > 0)
         GiveBlockVariables(*frame, module.GetBlockVarMark());
     frame->line = module.GetLineBase();
-    frame->evalFlag = type == CYEXPR_EXEC_EVAL;
+    frame->evalFlag = !kFunctionBody && type == CYEXPR_EXEC_EVAL;
     frame->caller = runs.current;
     Frame* const outerFrame = runs.current;
     runs.current = frame;
@@ -9541,7 +9696,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     }
     // A function's own body is held by the function, which every caller
     // holds for the run.
-    if (function && (&module == function->GetMainBody() || &module == function->GetSetterBody())) {
+    if (kFunctionBody || (function && (&module == function->GetMainBody() || &module == function->GetSetterBody()))) {
         heldModule.ResetHeldElsewhere(&module);
         frame->counted[2] = nullptr;
     } else {
@@ -9550,7 +9705,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
     // watch must never report or wait.
-    const bool debugged = type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
+    const bool debugged = kFunctionBody || type == CYEXPR_EXEC_NORMAL || type == CYEXPR_EXEC_EVAL;
     Cy_ScriptDebugContext* const debug =
         debugged && !runs.watchRun ? Cy_ScriptDebugContext::GetDebugContext() : nullptr;
     DebugFrame debugFrame(debug, module, owner, thisObject, function, args, argc);
@@ -9558,7 +9713,7 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
         Machine machine(module, owner, thisObject, function, type, *frame, result, runs, firstOp);
         machine.m_debug = debug;
         if (binds)
-            code = machine.Bind(args, argc, argsSpent);
+            code = machine.Bind(args, argc, argsSpent, kFunctionBody);
         if (code == 0) {
             CyClearLastManagedError();
             code = machine.Run();
@@ -9575,6 +9730,22 @@ int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, C
     runs.current = outerFrame;
     ReleaseFrame(frame, runs);
     return code;
+}
+
+int32_t RunModule(Cy_ScriptModule& module, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                  Cy_JFunctionObject* function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                  _CYEXPR_EXECTYPE type, bool argsSpent, bool thisHeld)
+{
+    return RunModuleOf<false>(module, runs, owner, thisObject, function, args, argc, result, type, argsSpent,
+                              thisHeld);
+}
+
+int32_t RunFunctionBody(Cy_ScriptModule& body, ThreadRuns& runs, Cy_Object* owner, Cy_Object* thisObject,
+                        Cy_JFunctionObject& function, const Cy_Variant* args, int argc, Cy_Variant& result,
+                        bool argsSpent, bool thisHeld)
+{
+    return RunModuleOf<true>(body, runs, owner, thisObject, &function, args, argc, result, CYEXPR_EXEC_NORMAL,
+                             argsSpent, thisHeld);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "object/Cy_ScriptFunctions_p.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -115,6 +116,12 @@ void ReportCompileFailure(Cy_Object* context, int32_t code, int fallbackLine)
 CY_IMPLEMENT_TYPE(Cy_JFunctionObject, Cy_JObjectObject, "JFunctionObject")
 CY_IMPLEMENT_MEMBER_MAPS(Cy_JFunctionObject, Cy_Object, kFunctionProperties, kFunctionMethods)
 
+void Cy_JFunctionObject::RunStamp::Renew()
+{
+    static std::atomic<uint64_t> s_next{1};
+    value = s_next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Cy_JFunctionObject::Cy_JFunctionObject() = default;
 
 Cy_JFunctionObject::Cy_JFunctionObject(Cy_Object* owner, Body body)
@@ -139,6 +146,7 @@ void Cy_JFunctionObject::FromObject(const Cy_Object* source)
 {
     if (!source || source == this || !source->IsInstanceOf(_TypeCode()))
         return;
+    m_runStamp.Renew();
     const auto* other = static_cast<const Cy_JFunctionObject*>(source);
     m_kind = other->m_kind;
     m_name = other->m_name;
@@ -204,12 +212,21 @@ int Cy_JFunctionObject::GetObjectByName(const Cy_XString& name, Cy_Variant* hold
     return Cy_JObjectObject::GetObjectByName(name, holder, info, relation);
 }
 
-void Cy_JFunctionObject::SetMainBody(Cy_ScriptModule* body) { m_mainBody = body; }
+void Cy_JFunctionObject::SetMainBody(Cy_ScriptModule* body)
+{
+    m_mainBody = body;
+    m_runStamp.Renew();
+}
 
-void Cy_JFunctionObject::SetSetterBody(Cy_ScriptModule* body) { m_setterBody = body; }
+void Cy_JFunctionObject::SetSetterBody(Cy_ScriptModule* body)
+{
+    m_setterBody = body;
+    m_runStamp.Renew();
+}
 
 void Cy_JFunctionObject::MoveMainToSetter()
 {
+    m_runStamp.Renew();
     m_setterBody = m_mainBody;
     m_setterParams = m_mainParams;
     m_setterLocals = m_mainLocals;
@@ -220,6 +237,7 @@ void Cy_JFunctionObject::MoveMainToSetter()
 
 void Cy_JFunctionObject::TakeSetterPart(Cy_JFunctionObject& other)
 {
+    m_runStamp.Renew();
     m_setterBody = other.m_setterBody;
     m_setterParams = other.m_setterParams;
     m_setterLocals = other.m_setterLocals;
@@ -227,6 +245,7 @@ void Cy_JFunctionObject::TakeSetterPart(Cy_JFunctionObject& other)
 
 void Cy_JFunctionObject::TakeGetterPart(Cy_JFunctionObject& other)
 {
+    m_runStamp.Renew();
     m_mainBody = other.m_mainBody;
     m_mainParams = other.m_mainParams;
     m_mainLocals = other.m_mainLocals;
@@ -260,6 +279,7 @@ bool Cy_JFunctionObject::MakeExecutionContext(int which)
         return true;
     Cy_VariableArray& locals = which == 1 ? m_mainLocals : m_setterLocals;
     locals.Release();
+    m_runStamp.Renew();
     if (!body)
         return true;
     const Cy_VariableArray& declared = body->GetLocalVariables();

@@ -136,6 +136,9 @@ public:
     void SetOwner(Cy_Object* owner) { m_owner = owner; }
     Cy_JFunctionObject* GetEnclosingFunction() const { return m_enclosing; }
     void SetEnclosingFunction(Cy_JFunctionObject* enclosing) { m_enclosing = enclosing; }
+    // A number no other function object of the process has had: what a run
+    // found out about this function's tables is remembered under it.
+    uint64_t GetRunStamp() const { return m_runStamp.value; }
     int32_t GetRunning() const { return m_running; }
     void SetRunning(int32_t running) { m_running = running; }
     Cy_Object* GetCaller() const { return m_caller; }
@@ -216,6 +219,16 @@ private:
     mutable Cy_Object* m_currentArgs = nullptr;  // not counted
     mutable ArgumentsMaker m_argumentsMaker = nullptr;
     mutable void* m_argumentsCall = nullptr;
+    // Taken afresh by every object, copies included, and again whenever
+    // its bodies change.
+    struct RunStamp {
+        RunStamp() { Renew(); }
+        RunStamp(const RunStamp&) { Renew(); }
+        RunStamp& operator=(const RunStamp&) { return *this; }
+        void Renew();
+        uint64_t value = 0;
+    };
+    RunStamp m_runStamp;
 };
 
 // Makes a callable value of a compiled declaration for owner (copy,

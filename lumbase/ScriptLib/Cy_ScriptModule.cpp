@@ -262,6 +262,7 @@ int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep)
         m_usesEval = tokenizer.m_usesEval;
         m_usesArguments = tokenizer.m_usesArguments;
         m_localsEndWithRun.store(-1, std::memory_order_relaxed);
+        ForgetPlainLocals();
     } else if (result != CY_E_SCRIPT_INCLUDED_FAILED) {
         const Cy_Object* pending = CyLastManagedErrorValue().ToObject();
         const bool innerReported = CyLastManagedError() == result && pending &&
@@ -327,11 +328,25 @@ bool Cy_ScriptModule::IsIncluded(const Cy_XString& name) const
 int32_t Cy_ScriptModule::ClearLocalVariables()
 {
     m_locals = Cy_VariableArray();
+    ForgetPlainLocals();
     return 0;
+}
+
+bool Cy_ScriptModule::WorkOutDeclaredLocalsArePlain() const
+{
+    const Cy_VariableArrayObject* const table = m_locals.Get();
+    bool plain = true;
+    for (int k = 0, n = table ? table->GetCount() : 0; plain && k < n; ++k) {
+        const Cy_Variant& value = table->GetAt(k).value;
+        plain = value.GetTag() == CY_VT_EMPTY && value.GetVarAttrib() == 0;
+    }
+    m_plainLocals.store(plain ? 1 : 0, std::memory_order_relaxed);
+    return plain;
 }
 
 int Cy_ScriptModule::AddLocalVariable(const Cy_XString& name, int kind, int reset)
 {
+    ForgetPlainLocals();
     Cy_VariableArrayObject* table = m_locals.Create();
     if (!table)
         return CY_E_INTERNAL;
@@ -358,6 +373,7 @@ int Cy_ScriptModule::AddLocalVariable(const Cy_JFunctionObject* function, int ki
 {
     if (!function)
         return CY_E_INTERNAL;
+    ForgetPlainLocals();
     Cy_VariableArrayObject* table = m_locals.Create();
     if (!table)
         return CY_E_INTERNAL;

@@ -187,6 +187,15 @@ public:
     // From now on the locals stay after a run (eval text ran in one, and
     // may have made a function that reads them).
     void KeepLocalsAfterRun() const { m_localsEndWithRun.store(0, std::memory_order_relaxed); }
+    // Whether every declared local starts a run empty, with no attribute (no
+    // function declared in the body, no constant, no class): binding a run
+    // then only places the arguments. Worked out when first asked after the
+    // declarations last changed.
+    bool DeclaredLocalsArePlain() const
+    {
+        const int8_t known = m_plainLocals.load(std::memory_order_relaxed);
+        return known >= 0 ? known != 0 : WorkOutDeclaredLocalsArePlain();
+    }
     Cy_ExprOpList& GetOpList() { return m_ops; }
     const Cy_ExprOpList& GetOpList() const { return m_ops; }
     Cy_VariableArray& GetLocalVariables() { return m_locals; }
@@ -211,6 +220,9 @@ private:
     // called when a function body or an included file already recorded one.
     void ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer);
     bool WorkOutLocalsEndWithRun() const;
+    bool WorkOutDeclaredLocalsArePlain() const;
+    // The declarations changed: DeclaredLocalsArePlain asks them again.
+    void ForgetPlainLocals() { m_plainLocals.store(-1, std::memory_order_relaxed); }
     // Binds one table entry from index on to owner (shared with eval).
     int32_t RegisterEntries(Cy_Object* owner, int first, Cy_JFunctionObject* running, bool fromEval);
 
@@ -226,6 +238,7 @@ private:
     std::atomic<bool> m_namesAddedLate{false};
     int m_blockVarMark = 0;
     mutable std::atomic<int8_t> m_localsEndWithRun{-1};  // -1 not yet worked out
+    mutable std::atomic<int8_t> m_plainLocals{-1};       // -1 not yet worked out
     Cy_ExprOpList m_ops;
     Cy_VariableArray m_locals;
     Cy_Object* m_moduleContext = nullptr;

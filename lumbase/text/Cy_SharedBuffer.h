@@ -111,7 +111,12 @@ public:
     Cy_SharedBufferObj(Cy_SharedBufferObj&& other) noexcept : m_pData(other.m_pData) { other.m_pData = nullptr; }
     Cy_SharedBufferObj& operator=(const Cy_SharedBufferObj& other);
     Cy_SharedBufferObj& operator=(Cy_SharedBufferObj&& other) noexcept;
-    ~Cy_SharedBufferObj() { ReleaseBuffer(); }
+    // An empty text, the common case, ends without a call.
+    ~Cy_SharedBufferObj()
+    {
+        if (m_pData)
+            ReleaseBuffer();
+    }
 
     // Bytes in use; 0 for no block.
     int GetDataLength() const { return m_pData ? Block()->length : 0; }

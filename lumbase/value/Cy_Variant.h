@@ -28,7 +28,9 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class Cy_Decimal;
 class Cy_DateTime;
@@ -96,10 +98,8 @@ public:
         if (this != &other) {
             if (m_tag & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT))
                 Clear();
-            m_tag = other.m_tag;
-            m_varAttrib = other.m_varAttrib;
-            m_ownsObject = other.m_ownsObject;
-            m_typedNull = other.m_typedNull;
+            // The four bytes of tag, attribute and flags move as one word.
+            MoveHeadFrom(other);
             m_payload = other.m_payload;
             other.m_tag = CY_VT_EMPTY;
             other.m_ownsObject = 0;
@@ -389,6 +389,16 @@ private:
     void CopyFrom(const Cy_Variant& other);
     void MarkDate(Cy_Variant& target);
     void SetNewDateTime(Cy_DateTime* created);
+
+    // m_tag, m_varAttrib, m_ownsObject and m_typedNull copied together.
+    void MoveHeadFrom(const Cy_Variant& other)
+    {
+        static_assert(offsetof(Cy_Variant, m_tag) == 0 && offsetof(Cy_Variant, m_varAttrib) == 1 &&
+                      offsetof(Cy_Variant, m_ownsObject) == 2 && offsetof(Cy_Variant, m_typedNull) == 3);
+        uint32_t head;
+        std::memcpy(&head, reinterpret_cast<const unsigned char*>(&other), sizeof head);
+        std::memcpy(reinterpret_cast<unsigned char*>(this), &head, sizeof head);
+    }
 
     uint8_t m_tag;
     uint8_t m_varAttrib;
