@@ -63,14 +63,14 @@ public:
     static void* UnLoadImage(void* image);
     // The size of frame index; -1, writing nothing, for a null image, an
     // index past the last frame or a missing frame.
-    static long GetImageSize(void* image, int* width, int* height, unsigned index);
+    static int32_t GetImageSize(void* image, int* width, int* height, unsigned index);
     // Encodes the first frame; 0, or -1 when there is no frame with pixels,
     // the type is unknown or the encoder fails. xdpi and ydpi of 0 or less
     // mean 96. option chooses TIFF compression (0 LZW, 1 CCITT group 3,
     // 2 group 4, 3 none, any other: quality is the compression code) and,
     // for types 4 and 6, 1 and 2 also make the image 1-bit. quality is the
     // JPEG quality, 0 to 100.
-    static long ConvertImageToBuffer(Cy_Buffer* out, void* image, _CY_IMAGETYPE type, int option, int xdpi,
+    static int32_t ConvertImageToBuffer(Cy_Buffer* out, void* image, _CY_IMAGETYPE type, int option, int xdpi,
                                      int ydpi, unsigned quality);
     // The smallest power of two 2^k, k from 0 to 11, above n; 4096 when
     // there is none.

@@ -105,12 +105,12 @@ int32_t Cy_ImageObject::Save(Cy_XString& out, const Cy_XString&) const
     return 0;
 }
 
-long Cy_ImageObject::LoadImageW()
+int32_t Cy_ImageObject::LoadImageW()
 {
     return 0;
 }
 
-long Cy_ImageObject::UnLoadImage()
+int32_t Cy_ImageObject::UnLoadImage()
 {
     return 0;
 }

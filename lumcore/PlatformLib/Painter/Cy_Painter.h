@@ -74,7 +74,7 @@ public:
     static uint8_t GetMasterAlpha();
     static void SetMasterAlpha(uint8_t alpha);
 
-    virtual long ReservedMethod(int, void*, int, void**) { return 0; }
+    virtual int32_t ReservedMethod(int, void*, int, void**) { return 0; }
 
     // Text (engine text, UTF-8). The point form draws one line with its
     // baseline starting at (x, y); nothing for an empty text or a font

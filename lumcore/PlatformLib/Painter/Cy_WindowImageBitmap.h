@@ -73,7 +73,7 @@ public:
     // Readies the owning painter for one paint pass over rect and clears
     // rect's part inside the buffer to color (stored, not blended): 0, or
     // -1 when there is no buffer or no owning painter.
-    long CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha);
+    int32_t CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha);
 
     void SetOwnPainter(Cy_Painter* owner) { m_owner = owner; }
     Cy_Painter* GetOwnPainter() const { return m_owner; }
