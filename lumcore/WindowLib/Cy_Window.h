@@ -136,7 +136,7 @@ public:
     // 1 when the system window exists (for a modal window: once its loop
     // ended), 0 when it or the input handler could not be made; with the
     // dialog flag, the dialog's answer.
-    int Create(DWORD flags, int x, int y, int width, int height, HWND parent);
+    [[nodiscard]] int Create(DWORD flags, int x, int y, int width, int height, HWND parent);
     static LRESULT _CyWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT _CyDlgWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void SetDialogParam(void* param) { m_dialogParam = param; }
@@ -238,8 +238,10 @@ public:
     void SetPendingFocusCanvas(Cy_Canvas* canvas) { m_pendingFocusCanvas = canvas; }
 
     // --- control messages --------------------------------------------------------
-    int PostWindowMessage(UINT code, int parameter, Cy_Variant* arguments, CY_WINDOW_MESSAGE_CALLBACK callback);
-    int PostWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments, CY_WINDOW_MESSAGE_CALLBACK callback);
+    [[nodiscard]] int PostWindowMessage(UINT code, int parameter, Cy_Variant* arguments,
+                                        CY_WINDOW_MESSAGE_CALLBACK callback);
+    [[nodiscard]] int PostWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments,
+                                          CY_WINDOW_MESSAGE_CALLBACK callback);
     int SendWindowMessage(UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result);
     int SendWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result);
     static LRESULT PostMessageX(HWND hwnd, UINT message, UINT wParam, const char* text);
@@ -257,13 +259,13 @@ public:
                                                          Cy_Variant* arguments, Cy_Variant* result,
                                                          CY_WINDOW_MESSAGE_CALLBACK callback);
     static void FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record);
-    static int PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
+    [[nodiscard]] static int PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // PostWindowMessage for a handle, for threads that must not touch the
     // window object: 0, or -1 (arguments left to the caller) when the
     // record could not be made or posted.
-    static int PostHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments,
-                                 CY_WINDOW_MESSAGE_CALLBACK callback);
-    static int SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
+    [[nodiscard]] static int PostHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments,
+                                               CY_WINDOW_MESSAGE_CALLBACK callback);
+    [[nodiscard]] static int SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // The registered message numbers ("WM_Quintavela_CONTROL_MESSAGE" and
     // its "_EX" twin), registered on first use.
     static UINT GetControlMessage();

@@ -418,7 +418,9 @@ int32_t Cy_PlatformWnd::OnExitDialog(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         }
         return 0;
     }
-    PostWindowMessage(CY_PWM_EXITAPP, 0, nullptr, nullptr);
+    // Without arguments a failed post (no handle, no memory) leaves nothing
+    // to give back; the request is dropped as any undeliverable message is.
+    (void)PostWindowMessage(CY_PWM_EXITAPP, 0, nullptr, nullptr);
     return 0;
 }
 

@@ -183,7 +183,9 @@ int Cy_ImageObject::GetImageBuffer(Cy_Buffer* out)
     if (!image)
         return 0;
     Cy_ImageLoader::Startup();
-    Cy_ImageLoader::ConvertImageToBuffer(out, image, CY_IMAGETYPE_BMP, 0, -1, -1, 100);
+    // The answer tells only whether there is an image; a failed encoder
+    // leaves out as it was.
+    (void)Cy_ImageLoader::ConvertImageToBuffer(out, image, CY_IMAGETYPE_BMP, 0, -1, -1, 100);
     Cy_ImageLoader::Shutdown();
     return 1;
 }
