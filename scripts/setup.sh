@@ -42,3 +42,10 @@ for loc in de_DE ko_KR ja_JP en_US; do
     $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8" >/dev/null 2>&1 || echo "setup: could not build locale $loc"
   fi
 done
+
+# A checkout of its own gets the commit message check as its commit-msg hook
+# (a worktree shares the main checkout's hooks; a hook already there stays).
+hooks="$(cd "$(dirname "$0")/.." && pwd)/.git/hooks"
+if [ -d "${hooks%/hooks}" ] && [ ! -e "$hooks/commit-msg" ] && [ ! -L "$hooks/commit-msg" ]; then
+  mkdir -p "$hooks" && ln -s ../../scripts/commit-msg "$hooks/commit-msg"
+fi

@@ -446,7 +446,7 @@ public:
     // the mode; the result the handlers left, 0 without an event.
     int32_t FireAnimationEvent(int32_t mode);
     // The effect block: 1 when a new one was made, 0 when memory ran out.
-    int CreateCanvasEffectProp();
+    [[nodiscard]] int CreateCanvasEffectProp();
     // Drops the effect block and its images (no effect is on any more).
     void DeleteCanvasEffectProp();
     Cy_CanvasEffect* GetCanvasEffectProp() const { return m_effect; }
@@ -475,8 +475,8 @@ public:
     int32_t DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* message, int& handled);
     static int32_t SendWindowMessage(Cy_Canvas* canvas, UINT code, int parameter, Cy_Variant* arguments,
                                      Cy_Variant* result);
-    static int32_t PostWindowMessage(Cy_Canvas* canvas, UINT code, int parameter, Cy_Variant* arguments,
-                                     void (*callback)(int, Cy_Variant*));
+    [[nodiscard]] static int32_t PostWindowMessage(Cy_Canvas* canvas, UINT code, int parameter, Cy_Variant* arguments,
+                                                   void (*callback)(int, Cy_Variant*));
     static Cy_Variant* CreatePostMessageArgs(int count);
     static void ClearPostMessageArgs(int count, Cy_Variant* arguments);
     Cy_Canvas* SetFocus(int focusSelf);

@@ -43,9 +43,9 @@ Cy_IDataObject::~Cy_IDataObject()
         CyReleaseDragMedium(medium);
 }
 
-unsigned long Cy_IDataObject::Release()
+ULONG Cy_IDataObject::Release()
 {
-    const unsigned long left = --m_refCount;
+    const ULONG left = --m_refCount;
     if (left == 0)
         delete this;
     return left;
@@ -103,9 +103,9 @@ int32_t Cy_IDataObject::QueryGetData(const CY_DRAGFORMATETC* format) const
     return answer;
 }
 
-unsigned long Cy_DropSource::Release()
+ULONG Cy_DropSource::Release()
 {
-    const unsigned long left = --m_refCount;
+    const ULONG left = --m_refCount;
     if (left == 0)
         delete this;
     return left;

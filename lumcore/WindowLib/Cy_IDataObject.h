@@ -52,8 +52,8 @@ public:
     Cy_IDataObject(const Cy_IDataObject&) = delete;
     Cy_IDataObject& operator=(const Cy_IDataObject&) = delete;
 
-    unsigned long AddRef() { return ++m_refCount; }
-    unsigned long Release();
+    ULONG AddRef() { return ++m_refCount; }
+    ULONG Release();
 
     // With release the carrier takes the block over; otherwise it keeps a
     // copy. A later entry of a format already held replaces nothing: the
@@ -70,7 +70,7 @@ public:
 private:
     ~Cy_IDataObject();
 
-    unsigned long m_refCount = 0;
+    ULONG m_refCount = 0;
     Cy_DragDataObject* m_owner;
     Cy_DropSource* m_dropSource;
     std::vector<CY_DRAGFORMATETC> m_formats;
@@ -83,8 +83,8 @@ public:
     Cy_DropSource(const Cy_DropSource&) = delete;
     Cy_DropSource& operator=(const Cy_DropSource&) = delete;
 
-    unsigned long AddRef() { return ++m_refCount; }
-    unsigned long Release();
+    ULONG AddRef() { return ++m_refCount; }
+    ULONG Release();
 
     // keyState holds MK_LBUTTON (1) and MK_RBUTTON (2) among its bits.
     int32_t QueryContinueDrag(int escapePressed, uint32_t keyState);
@@ -94,6 +94,6 @@ public:
 private:
     ~Cy_DropSource() = default;
 
-    unsigned long m_refCount = 0;
+    ULONG m_refCount = 0;
     int m_dropped = 0;
 };

@@ -88,7 +88,7 @@ public:
     // reference when the window held it; 0 for a null window.
     int DetachGlobalContext(HWND hwnd);
 
-    virtual long ReservedMethod(int, void*, int, void**) { return 0; }
+    virtual int32_t ReservedMethod(int, void*, int, void**) { return 0; }
 
     // 0 (the default): the canvas takes no IME input and focus holds the
     // IME off.

@@ -42,7 +42,7 @@ public:
     // 1: the window goes on with its dispatch; 0: the handler consumed the
     // message.
     virtual int IsInputMessage(HWND hwnd, CY_WINDOW_MESSAGE_ARGUMENT* record);
-    virtual long ReservedMethod(int, void*, int, void**) { return 0; }
+    virtual int32_t ReservedMethod(int, void*, int, void**) { return 0; }
 
 private:
     int OnImeNotify(HWND hwnd, CY_WINDOW_MESSAGE_ARGUMENT* record);

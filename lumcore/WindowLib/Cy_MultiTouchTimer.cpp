@@ -8,7 +8,7 @@ CY_IMPLEMENT_TYPE(Cy_MultiTouchTimer, Cy_Window, "MultiTouchTimer")
 
 namespace {
 
-long OnTimerRow(Cy_Window* window, Cy_Canvas*, CY_WINDOW_MESSAGE_ARGUMENT* record)
+int32_t OnTimerRow(Cy_Window* window, Cy_Canvas*, CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     return static_cast<Cy_MultiTouchTimer*>(window)->OnTimer(static_cast<UINT>(record->wParam));
 }
@@ -27,7 +27,7 @@ void* Cy_MultiTouchTimer::_GetMessageMap() const
     return const_cast<CY_WINDOW_MSGMAP_ENTRY*>(kTimerMap);
 }
 
-long Cy_MultiTouchTimer::OnTimer(UINT id)
+int32_t Cy_MultiTouchTimer::OnTimer(UINT id)
 {
     if (!m_analyzer)
         return 0;

@@ -15,7 +15,7 @@ public:
     void* _GetMessageMap() const override;
 
     // Timer 1 ticks the analyser; a hold timer is killed first, then run.
-    virtual long OnTimer(UINT id);
+    virtual int32_t OnTimer(UINT id);
 
 private:
     Cy_TouchGestureAnalyzer* m_analyzer;  // the analyser owns this window

@@ -919,7 +919,7 @@ int Cy_Window::DestroySystemDragDrop()
     return g_DragDropMgr.RevokeDragDrop(this);
 }
 
-long Cy_Window::ReservedMethod(int kind, void* p, int a, void** out)
+int32_t Cy_Window::ReservedMethod(int kind, void* p, int a, void** out)
 {
     switch (kind) {
     case 0:

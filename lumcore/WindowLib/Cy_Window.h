@@ -66,7 +66,7 @@ constexpr uint32_t CY_WINDOW_MARKER = 0x12345678;
 // A first-map handler is called for the first row of the record's code and
 // the message counts as handled; a second-map handler is called for every
 // row of the code and answers whether it handled the message.
-using CY_WINDOW_MSGMAP_HANDLER = long (*)(Cy_Window* window, Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* record);
+using CY_WINDOW_MSGMAP_HANDLER = int32_t (*)(Cy_Window* window, Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* record);
 struct CY_WINDOW_MSGMAP_ENTRY {
     uint32_t code;
     CY_WINDOW_MSGMAP_HANDLER handler;
@@ -94,21 +94,21 @@ public:
     virtual UINT SetTimer(Cy_Object* object, UINT id, UINT elapse);
     virtual int KillTimer(Cy_Object* object, UINT id);
     virtual Cy_Canvas* HitTestCanvases(Cy_Point point) const;
-    virtual long DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled);
-    virtual long OnPaintBefore(Cy_Painter& painter);
-    virtual long OnPaint(Cy_Painter& painter);
+    virtual int32_t DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled);
+    virtual int32_t OnPaintBefore(Cy_Painter& painter);
+    virtual int32_t OnPaint(Cy_Painter& painter);
     virtual void InvalidateWindow();
     virtual void InvalidateRect(const Cy_Rect* rect, int notify);
     virtual void UpdateWindow();
-    virtual long OnPaintClient(Cy_Painter& painter);
+    virtual int32_t OnPaintClient(Cy_Painter& painter);
     // WM_GETOBJECT: the accessible objects of the window's component and
     // of its caret.
     LRESULT OnGetObject(WPARAM wParam, LPARAM lParam, int& handled);
     virtual int InitSystemDragDrop();
     virtual int DestroySystemDragDrop();
-    virtual long DrawLayeredWindow(int flags);
+    virtual int32_t DrawLayeredWindow(int flags);
     virtual void ClearWindowQueueMessageEx(const Cy_Object* object);
-    virtual long ReservedMethod(int kind, void* p, int a, void** out);
+    virtual int32_t ReservedMethod(int kind, void* p, int a, void** out);
 
     // --- invalidation and painting (Cy_WindowPaint.cpp) --------------------------
     // Stores whether the back buffer is out of date; answers the previous
@@ -130,13 +130,13 @@ public:
     // tree when the back buffer is out of date and copies the buffer to
     // target's client area.
     void RenderForRequest(HWND target);
-    long OnEraseBKGND(HWND hwnd, HDC dc);
+    LRESULT OnEraseBKGND(HWND hwnd, HDC dc);
 
     // --- creation and the window procedure --------------------------------------
     // 1 when the system window exists (for a modal window: once its loop
     // ended), 0 when it or the input handler could not be made; with the
     // dialog flag, the dialog's answer.
-    int Create(DWORD flags, int x, int y, int width, int height, HWND parent);
+    [[nodiscard]] int Create(DWORD flags, int x, int y, int width, int height, HWND parent);
     static LRESULT _CyWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT _CyDlgWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void SetDialogParam(void* param) { m_dialogParam = param; }
@@ -202,11 +202,11 @@ public:
 
     // --- dispatch, pointer enter and leave ----------------------------------------
     Cy_Canvas* GetHitTestCanvases(Cy_Point point) const { return HitTestCanvases(point); }
-    long ProcessMouseEnterLeave(CY_WINMSG_MOUSE_ARG* record, int checkCapture);
-    long ProcessMouseEnterLeave2(CY_WINMSG_MOUSE_ARG*) { return 0; }
-    long FireMouseEnterLeave(Cy_Canvas* from, Cy_Canvas* to, CY_WINMSG_MOUSE_ARG* record, int leaving);
+    LRESULT ProcessMouseEnterLeave(CY_WINMSG_MOUSE_ARG* record, int checkCapture);
+    int32_t ProcessMouseEnterLeave2(CY_WINMSG_MOUSE_ARG*) { return 0; }
+    LRESULT FireMouseEnterLeave(Cy_Canvas* from, Cy_Canvas* to, CY_WINMSG_MOUSE_ARG* record, int leaving);
     int GetCommonBaseCanvas(Cy_Canvas* oldCanvas, Cy_Canvas* newCanvas, Cy_Canvas** common);
-    long ProcessMouseHover(CY_WINMSG_MOUSE_ARG* record);
+    int32_t ProcessMouseHover(CY_WINMSG_MOUSE_ARG* record);
     Cy_Canvas* GetPointerCanvas() const { return m_pointerCanvas; }
     void SetPointerCanvas(Cy_Canvas* canvas) { m_pointerCanvas = canvas; }
     // 1 while the system reports the left button down.
@@ -238,8 +238,10 @@ public:
     void SetPendingFocusCanvas(Cy_Canvas* canvas) { m_pendingFocusCanvas = canvas; }
 
     // --- control messages --------------------------------------------------------
-    int PostWindowMessage(UINT code, int parameter, Cy_Variant* arguments, CY_WINDOW_MESSAGE_CALLBACK callback);
-    int PostWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments, CY_WINDOW_MESSAGE_CALLBACK callback);
+    [[nodiscard]] int PostWindowMessage(UINT code, int parameter, Cy_Variant* arguments,
+                                        CY_WINDOW_MESSAGE_CALLBACK callback);
+    [[nodiscard]] int PostWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments,
+                                          CY_WINDOW_MESSAGE_CALLBACK callback);
     int SendWindowMessage(UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result);
     int SendWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result);
     static LRESULT PostMessageX(HWND hwnd, UINT message, UINT wParam, const char* text);
@@ -257,13 +259,13 @@ public:
                                                          Cy_Variant* arguments, Cy_Variant* result,
                                                          CY_WINDOW_MESSAGE_CALLBACK callback);
     static void FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record);
-    static int PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
+    [[nodiscard]] static int PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // PostWindowMessage for a handle, for threads that must not touch the
     // window object: 0, or -1 (arguments left to the caller) when the
     // record could not be made or posted.
-    static int PostHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments,
-                                 CY_WINDOW_MESSAGE_CALLBACK callback);
-    static int SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
+    [[nodiscard]] static int PostHandleMessage(HWND hwnd, UINT code, int parameter, Cy_Variant* arguments,
+                                               CY_WINDOW_MESSAGE_CALLBACK callback);
+    [[nodiscard]] static int SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // The registered message numbers ("WM_Quintavela_CONTROL_MESSAGE" and
     // its "_EX" twin), registered on first use.
     static UINT GetControlMessage();
@@ -385,10 +387,10 @@ private:
     Cy_Canvas* CapturedOrRoot();
     Cy_Canvas* CapturedCanvas();
     Cy_Canvas* FocusedCanvas();
-    long SendToCanvas(Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled);
-    long SendEnterLeave(Cy_Canvas* canvas, CY_WINMSG_MOUSE_ARG* record, uint32_t code);
+    LRESULT SendToCanvas(Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled);
+    LRESULT SendEnterLeave(Cy_Canvas* canvas, CY_WINMSG_MOUSE_ARG* record, uint32_t code);
     void EndEngineDrag();
-    long ProcessMouseLeaveMessage(CY_WINMSG_MOUSE_ARG* record);
+    int32_t ProcessMouseLeaveMessage(CY_WINMSG_MOUSE_ARG* record);
     Cy_Canvas* LocateDropCanvas(CY_WINMSG_MOUSE_ARG* record, Cy_Window** where);
     // Takes a canvas that is going away out of the control records still
     // queued for it.

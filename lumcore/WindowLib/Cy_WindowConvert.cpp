@@ -440,6 +440,8 @@ void Cy_Window::ConvertSize(CY_WINDOW_MESSAGE_ARGUMENT* header)
 
     m_canvasRect = Cy_Rect(m_canvasRect.left, m_canvasRect.top, m_canvasRect.left + record->width,
                            m_canvasRect.top + record->height);
+    // A refused size leaves no back buffer: the window paints nothing until
+    // a size that fits comes.
     if (m_painter && record->width > 0 && record->height > 0)
-        m_painter->GetWindowImageBitmap().Resize(record->width, record->height);
+        (void)m_painter->GetWindowImageBitmap().Resize(record->width, record->height);
 }

@@ -99,7 +99,7 @@ int Cy_Window::RunWindowMessageMaps(CY_WINDOW_MESSAGE_ARGUMENT* record, int& han
             return 0;
         }
     }
-    long answer = 0;
+    int32_t answer = 0;
     if (auto* rows = static_cast<const CY_WINDOW_MSGMAP_ENTRY*>(_GetMessageMap2())) {
         for (; rows->handler; ++rows) {
             if (rows->code != record->code)
@@ -107,7 +107,7 @@ int Cy_Window::RunWindowMessageMaps(CY_WINDOW_MESSAGE_ARGUMENT* record, int& han
             if (GetRefCount() < 1)
                 break;
             AddRef();
-            const long result = rows->handler(this, record->target, record);
+            const int32_t result = rows->handler(this, record->target, record);
             handled = result ? 1 : 0;
             if (!answer)
                 answer = result;
@@ -120,7 +120,7 @@ int Cy_Window::RunWindowMessageMaps(CY_WINDOW_MESSAGE_ARGUMENT* record, int& han
     return static_cast<int>(answer);
 }
 
-long Cy_Window::SendToCanvas(Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
+LRESULT Cy_Window::SendToCanvas(Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
 {
     if (!canvas)
         return 0;
@@ -128,10 +128,10 @@ long Cy_Window::SendToCanvas(Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* reco
     record->bubbleCanvas = nullptr;
     Cy_ObjectPtrT<Cy_Canvas> hold(canvas);
     canvas->DispatchWindowMessage(record, handled);
-    return static_cast<long>(record->result);
+    return record->result;
 }
 
-long Cy_Window::SendEnterLeave(Cy_Canvas* canvas, CY_WINMSG_MOUSE_ARG* record, uint32_t code)
+LRESULT Cy_Window::SendEnterLeave(Cy_Canvas* canvas, CY_WINMSG_MOUSE_ARG* record, uint32_t code)
 {
     int handled = 0;
     if (code == CYWM_DRAGENTER || code == CYWM_DRAGLEAVE) {
@@ -172,7 +172,7 @@ Cy_Canvas* Cy_Window::LocateDropCanvas(CY_WINMSG_MOUSE_ARG* record, Cy_Window** 
     return window->HitTestCanvases(Cy_Point(point.x, point.y));
 }
 
-long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
+int32_t Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
 {
     // Handlers reached before the target's own turn (the maps, enter and
     // leave, drag start and over) may destroy the target and let it go: it
@@ -193,7 +193,7 @@ long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& h
     }
 
     auto* mouse = static_cast<CY_WINMSG_MOUSE_ARG*>(record);
-    long lastResult = 0;
+    LRESULT lastResult = 0;
     switch (record->code) {
     case CYWM_LBUTTONDOWN:
         m_leftButtonDown = 1;
@@ -309,7 +309,7 @@ long Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& h
     return 0;
 }
 
-long Cy_Window::ProcessMouseLeaveMessage(CY_WINMSG_MOUSE_ARG*)
+int32_t Cy_Window::ProcessMouseLeaveMessage(CY_WINMSG_MOUSE_ARG*)
 {
     Cy_Canvas* pointer = m_pointerCanvas;
     POINT cursor{};
@@ -374,20 +374,20 @@ int Cy_Window::GetCommonBaseCanvas(Cy_Canvas* oldCanvas, Cy_Canvas* newCanvas, C
     return 0;
 }
 
-long Cy_Window::FireMouseEnterLeave(Cy_Canvas* from, Cy_Canvas* to, CY_WINMSG_MOUSE_ARG* record, int leaving)
+LRESULT Cy_Window::FireMouseEnterLeave(Cy_Canvas* from, Cy_Canvas* to, CY_WINMSG_MOUSE_ARG* record, int leaving)
 {
     if (!from || !to || from == to)
         return 0;
     Cy_Canvas* parent = from->GetParent();
     if (!parent || parent == to)
         return 0;
-    long result = 0;
+    LRESULT result = 0;
     Cy_ObjectPtrT<Cy_Canvas> hold(parent);
     if (leaving) {
         result = SendEnterLeave(parent, record, CYWM_MOUSELEAVE);
         if (g_DragDropMgr.GetDragMode())
             result = SendEnterLeave(parent, record, CYWM_DRAGLEAVE);
-        const long further = FireMouseEnterLeave(parent, to, record, leaving);
+        const LRESULT further = FireMouseEnterLeave(parent, to, record, leaving);
         return further ? further : result;
     }
     FireMouseEnterLeave(parent, to, record, leaving);
@@ -397,7 +397,7 @@ long Cy_Window::FireMouseEnterLeave(Cy_Canvas* from, Cy_Canvas* to, CY_WINMSG_MO
     return result;
 }
 
-long Cy_Window::ProcessMouseEnterLeave(CY_WINMSG_MOUSE_ARG* record, int checkCapture)
+LRESULT Cy_Window::ProcessMouseEnterLeave(CY_WINMSG_MOUSE_ARG* record, int checkCapture)
 {
     Cy_Canvas* next = record ? HitTestCanvases(Cy_Point(record->x, record->y)) : nullptr;
     Cy_Canvas* captured = CapturedCanvas();
@@ -415,7 +415,7 @@ long Cy_Window::ProcessMouseEnterLeave(CY_WINMSG_MOUSE_ARG* record, int checkCap
 
     Cy_Canvas* const originalTarget = record->target;
     const bool leftDown = CyGetKeyStateLButton() != 0;
-    long result = 0;
+    LRESULT result = 0;
     Cy_ObjectPtrT<Cy_Canvas> holdNext(next);
     Cy_ObjectPtrT<Cy_Canvas> holdPointer(pointer);
 
@@ -465,7 +465,7 @@ long Cy_Window::ProcessMouseEnterLeave(CY_WINMSG_MOUSE_ARG* record, int checkCap
     return result;
 }
 
-long Cy_Window::ProcessMouseHover(CY_WINMSG_MOUSE_ARG* record)
+int32_t Cy_Window::ProcessMouseHover(CY_WINMSG_MOUSE_ARG* record)
 {
     if (record && CyIsPointerCode(record->code) && !IsPrimaryButtonDown() && m_hwnd)
         ::SetTimer(m_hwnd, CY_TIMER_HOVER, HoverDelay(false), nullptr);

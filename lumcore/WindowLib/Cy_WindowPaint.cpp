@@ -185,29 +185,29 @@ void Cy_Window::UpdateWindow()
 
 // --- painting -------------------------------------------------------------------------------
 
-long Cy_Window::OnPaintBefore(Cy_Painter& painter)
+int32_t Cy_Window::OnPaintBefore(Cy_Painter& painter)
 {
     return m_rootCanvas ? m_rootCanvas->OnAnimation(painter) : -1;
 }
 
-long Cy_Window::OnPaint(Cy_Painter& painter)
+int32_t Cy_Window::OnPaint(Cy_Painter& painter)
 {
     // The root is held for the paint: components draw during it.
     Cy_ObjectPtrT<Cy_Canvas> root(m_rootCanvas);
     return root ? root->OnPaint(painter) : -1;
 }
 
-long Cy_Window::OnPaintClient(Cy_Painter&)
+int32_t Cy_Window::OnPaintClient(Cy_Painter&)
 {
     return 0;
 }
 
-long Cy_Window::OnEraseBKGND(HWND, HDC)
+LRESULT Cy_Window::OnEraseBKGND(HWND, HDC)
 {
     return 0;
 }
 
-long Cy_Window::DrawLayeredWindow(int)
+int32_t Cy_Window::DrawLayeredWindow(int)
 {
     return m_layered && m_hwnd && IsWindowVisible(m_hwnd) ? 0 : -1;
 }

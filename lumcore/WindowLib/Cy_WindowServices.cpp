@@ -184,8 +184,10 @@ int Cy_Window::SetWindowPos(Cy_Window* after, int x, int y, int cx, int cy, UINT
 {
     if (!m_painter)
         return 1;
+    // A refused size leaves no back buffer (nothing is painted), not a
+    // window left in its old place.
     if (!(flags & SWP_NOSIZE))
-        m_painter->GetWindowImageBitmap().Resize(cx, cy);
+        (void)m_painter->GetWindowImageBitmap().Resize(cx, cy);
     return ::SetWindowPos(m_hwnd, after ? after->m_hwnd : nullptr, x, y, cx, cy, flags) ? 1 : 0;
 }
 

@@ -397,7 +397,7 @@ public:
             Fail("capture");
         void* image = Cy_ImageLoader::LoadRawBitmapData(bitmap->pixels, bitmap->width, bitmap->height, 1);
         Cy_ImageLoader::Startup();
-        const long encoded = Cy_ImageLoader::ConvertImageToBuffer(&out, image, CY_IMAGETYPE_PNG, 0, -1, -1, 50);
+        const int32_t encoded = Cy_ImageLoader::ConvertImageToBuffer(&out, image, CY_IMAGETYPE_PNG, 0, -1, -1, 50);
         Cy_ImageLoader::Shutdown();
         (void)Cy_ImageLoader::UnLoadImage(image);
         if (encoded != 0)

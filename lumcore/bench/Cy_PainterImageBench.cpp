@@ -82,7 +82,8 @@ public:
     void Clear()
     {
         const Cy_Rect all(0, 0, kTarget, kTarget);
-        painter_->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0);
+        // Only clears: the pixels are filled right below.
+        (void)painter_->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0);
         uint32_t* pixels = Pixels();
         std::fill(pixels, pixels + size_t(kTarget) * kTarget, kBackground);
     }

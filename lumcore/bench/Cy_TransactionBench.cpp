@@ -183,8 +183,8 @@ bool Floor(CURL* easy, const std::string& url, Format format, int count)
 struct Usage {
     double cpu = 0;
     double system = 0;
-    long sleeps = 0;
-    long faults = 0;
+    int64_t sleeps = 0;
+    int64_t faults = 0;
 };
 
 Usage UsageSoFar()

@@ -331,7 +331,8 @@ bool Build(Scene& scene, Input& in)
 
     scene.window = new Cy_Window;
     scene.window->AttachCanvas(form->GetComponentCanvas(), 0);
-    scene.window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr);
+    if (scene.window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
+        return false;
     scene.Pump();
     return true;
 }

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (first && first->size <= (64 << 10)) {
         for (int type = 0; type <= 8; ++type) {
             Cy_Buffer out;
-            const long result = Cy_ImageLoader::ConvertImageToBuffer(&out, image, _CY_IMAGETYPE(type), selector % 5,
+            const int32_t result = Cy_ImageLoader::ConvertImageToBuffer(&out, image, _CY_IMAGETYPE(type), selector % 5,
                                                                      selector, 0, selector);
             if (type == 8 && result != -1)
                 std::abort();

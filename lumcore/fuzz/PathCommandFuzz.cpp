@@ -97,7 +97,7 @@ void CheckPaths(const Cy_ObjectArray& paths, int segments)
     }
 }
 
-void Expect(long result, long wanted)
+void Expect(int32_t result, int32_t wanted)
 {
     if (result != wanted)
         std::abort();

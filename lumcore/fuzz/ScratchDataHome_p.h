@@ -5,6 +5,7 @@
 // disk's directory and inode work would cost more than the input itself.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,9 +15,9 @@
 
 inline std::filesystem::path ScratchParent()
 {
-    constexpr long kTmpfsMagic = 0x01021994;
+    constexpr int64_t kTmpfsMagic = 0x01021994;
     struct statfs info {};
-    if (::statfs("/dev/shm", &info) == 0 && long(info.f_type) == kTmpfsMagic && ::access("/dev/shm", W_OK) == 0)
+    if (::statfs("/dev/shm", &info) == 0 && int64_t(info.f_type) == kTmpfsMagic && ::access("/dev/shm", W_OK) == 0)
         return "/dev/shm";
     return std::filesystem::temp_directory_path();
 }

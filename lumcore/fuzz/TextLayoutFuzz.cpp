@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (painter->GetWindowImageBitmap().Init(kWidth, kHeight) != 1)
         return 0;
     const Cy_Rect all(0, 0, kWidth, kHeight);
-    painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 255), 0);
+    // The buffer was made just above and the painter owns it.
+    (void)painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 255), 0);
     if (data[7] & 0x40)
         painter->GetCurrentRasterizer()->matrix = Cy_VGTransform::Translation((data[4] >> 7) * 0.5, 1);
     if (data[7] & 0x80)

@@ -80,7 +80,7 @@ HostPort HostPortOf(const Cy_XString& url)
     const std::string port = Text(Cy_Url::ExtractPort(url));
     if (port.size() > 1) {
         char* end = nullptr;
-        const long value = std::strtol(port.c_str() + 1, &end, 10);
+        const int64_t value = std::strtoll(port.c_str() + 1, &end, 10);
         out.port = end && *end == 0 && value > 0 && value <= 65535 ? int32_t(value) : -1;
         return out;
     }

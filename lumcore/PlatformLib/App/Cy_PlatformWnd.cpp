@@ -24,7 +24,7 @@ CY_IMPLEMENT_TYPE(Cy_PlatformWnd, Cy_Window, "PlatformWnd")
 
 namespace {
 
-using Handler = long (Cy_PlatformWnd::*)(Cy_Canvas*, Cy_WinMsgEventInfo*);
+using Handler = int32_t (Cy_PlatformWnd::*)(Cy_Canvas*, Cy_WinMsgEventInfo*);
 
 struct TableRow {
     uint32_t code;
@@ -127,7 +127,7 @@ Cy_PlatformWnd::Cy_PlatformWnd()
 
 const char* Cy_PlatformWnd::GetTypeName() const { return _TypeName(); }
 
-long Cy_PlatformWnd::OnPaint(Cy_Painter&) { return 0; }
+int32_t Cy_PlatformWnd::OnPaint(Cy_Painter&) { return 0; }
 
 Cy_PlatformWndHost* Cy_PlatformWnd::Host() const
 {
@@ -194,7 +194,7 @@ int32_t Cy_PlatformWnd::ProcessMessageMap(void* message, int& handled)
 
 // --- handlers ------------------------------------------------------------------------------
 
-long Cy_PlatformWnd::OnDestroy(Cy_Canvas*, Cy_WinMsgEventInfo*)
+int32_t Cy_PlatformWnd::OnDestroy(Cy_Canvas*, Cy_WinMsgEventInfo*)
 {
     // A designer's or a hosting application's loop is not ours to end.
     if (m_owner && m_owner->IsRunTime() && m_owner->GetHostMode() == 0)
@@ -202,7 +202,7 @@ long Cy_PlatformWnd::OnDestroy(Cy_Canvas*, Cy_WinMsgEventInfo*)
     return 0;
 }
 
-long Cy_PlatformWnd::OnGoUrl(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnGoUrl(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     Cy_ObjectPtrT<Cy_FormBase> form(CyObjectAs<Cy_FormBase>(args.ObjectAt(0)));
@@ -265,7 +265,7 @@ long Cy_PlatformWnd::OnGoUrl(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnLoadForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnLoadForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(ArgsOf(info).ObjectAt(0))) {
         Cy_ObjectPtrT<Cy_FormBase> hold(form);
@@ -274,7 +274,7 @@ long Cy_PlatformWnd::OnLoadForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnUserAttachMain(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnUserAttachMain(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     Cy_FormBase* form = CyObjectAs<Cy_FormBase>(ArgsOf(info).ObjectAt(0));
     if (!form)
@@ -285,7 +285,7 @@ long Cy_PlatformWnd::OnUserAttachMain(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnDatasetCallback(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnDatasetCallback(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count != 4)
@@ -315,7 +315,7 @@ Cy_TransactionItemSink* TransactionItemAt(const Args& args, int index)
 // item at index; the item is held while its step runs. Anything else is
 // handled and does nothing.
 template <typename Step>
-long RunTransactionStep(Cy_WinMsgEventInfo* info, int count, int index, Step step)
+int32_t RunTransactionStep(Cy_WinMsgEventInfo* info, int count, int index, Step step)
 {
     const Args args = ArgsOf(info);
     if (args.count != count)
@@ -329,26 +329,26 @@ long RunTransactionStep(Cy_WinMsgEventInfo* info, int count, int index, Step ste
 
 }  // namespace
 
-long Cy_PlatformWnd::OnTransactionCallback(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnTransactionCallback(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     return RunTransactionStep(info, 1, 0, [](Cy_TransactionItemSink& item, const Args&) { item.FinishTransaction(); });
 }
 
-long Cy_PlatformWnd::OnTransactionProcess(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnTransactionProcess(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     return RunTransactionStep(info, 2, 1, [](Cy_TransactionItemSink& item, const Args& args) {
         item.ProcessChunk(args.values, args.count);
     });
 }
 
-long Cy_PlatformWnd::OnTransactionEnd(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnTransactionEnd(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     return RunTransactionStep(info, 2, 1, [](Cy_TransactionItemSink& item, const Args& args) {
         item.EndTransaction(args.values, args.count);
     });
 }
 
-long Cy_PlatformWnd::OnCommunication(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnCommunication(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count != 2)
@@ -358,7 +358,7 @@ long Cy_PlatformWnd::OnCommunication(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnDestroyMainWindow(Cy_Canvas*, Cy_WinMsgEventInfo*)
+int32_t Cy_PlatformWnd::OnDestroyMainWindow(Cy_Canvas*, Cy_WinMsgEventInfo*)
 {
     Cy_PlatformWndHost* host = Host();
     if (!host || !host->HasApplicationObject())
@@ -371,7 +371,7 @@ long Cy_PlatformWnd::OnDestroyMainWindow(Cy_Canvas*, Cy_WinMsgEventInfo*)
     return 0;
 }
 
-long Cy_PlatformWnd::OnDeleteFrame(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnDeleteFrame(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count != 2)
@@ -385,7 +385,7 @@ long Cy_PlatformWnd::OnDeleteFrame(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnCloseForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnCloseForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count != 1)
@@ -401,7 +401,7 @@ long Cy_PlatformWnd::OnCloseForm(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnExitDialog(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnExitDialog(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     if (!m_owner)
         return 0;
@@ -418,11 +418,13 @@ long Cy_PlatformWnd::OnExitDialog(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         }
         return 0;
     }
-    PostWindowMessage(CY_PWM_EXITAPP, 0, nullptr, nullptr);
+    // Without arguments a failed post (no handle, no memory) leaves nothing
+    // to give back; the request is dropped as any undeliverable message is.
+    (void)PostWindowMessage(CY_PWM_EXITAPP, 0, nullptr, nullptr);
     return 0;
 }
 
-long Cy_PlatformWnd::OnExitApp(Cy_Canvas*, Cy_WinMsgEventInfo*)
+int32_t Cy_PlatformWnd::OnExitApp(Cy_Canvas*, Cy_WinMsgEventInfo*)
 {
     if (!m_owner)
         return 0;
@@ -462,7 +464,7 @@ long Cy_PlatformWnd::OnExitApp(Cy_Canvas*, Cy_WinMsgEventInfo*)
     return 0;
 }
 
-long Cy_PlatformWnd::OnTray(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnTray(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     Cy_PlatformWndHost* host = Host();
     if (!host || !host->HasApplicationObject())
@@ -477,7 +479,7 @@ long Cy_PlatformWnd::OnTray(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnWaitCursor(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnWaitCursor(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count < 3)
@@ -496,7 +498,7 @@ long Cy_PlatformWnd::OnWaitCursor(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnAlert(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnAlert(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     Cy_PlatformWndHost* host = Host();
@@ -513,7 +515,7 @@ long Cy_PlatformWnd::OnAlert(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnMakeFrameWindow(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnMakeFrameWindow(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     Cy_FrameBase* frame = CyObjectAs<Cy_FrameBase>(args.ObjectAt(0));
@@ -527,13 +529,13 @@ long Cy_PlatformWnd::OnMakeFrameWindow(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnAxGetClassObjFromUrl(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnAxGetClassObjFromUrl(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     CallScriptMethod(ArgsOf(info).ObjectAt(0), "getclassobjfromurl", nullptr, 0, nullptr);
     return 0;
 }
 
-long Cy_PlatformWnd::OnAxStopBinding(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnAxStopBinding(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     // A plain post: the download object is wParam, kept alive by its
     // poster until the message is handled.
@@ -544,7 +546,7 @@ long Cy_PlatformWnd::OnAxStopBinding(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnCopyData(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnCopyData(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     Cy_PlatformWndHost* host = Host();
@@ -557,7 +559,7 @@ long Cy_PlatformWnd::OnCopyData(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnAxStopDoubleBuffering(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnAxStopDoubleBuffering(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count == 1)
@@ -565,7 +567,7 @@ long Cy_PlatformWnd::OnAxStopDoubleBuffering(Cy_Canvas*, Cy_WinMsgEventInfo* inf
     return 0;
 }
 
-long Cy_PlatformWnd::OnFrameKeyMessage(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnFrameKeyMessage(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count != 1)
@@ -578,7 +580,7 @@ long Cy_PlatformWnd::OnFrameKeyMessage(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnRecalcSip(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnRecalcSip(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     Cy_PlatformWndHost* host = Host();
@@ -593,7 +595,7 @@ long Cy_PlatformWnd::OnRecalcSip(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnUserAttachSub(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnUserAttachSub(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     Cy_FormBase* form = CyObjectAs<Cy_FormBase>(args.ObjectAt(0));
@@ -604,7 +606,7 @@ long Cy_PlatformWnd::OnUserAttachSub(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnAxFireEvent(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnAxFireEvent(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count < 2)
@@ -613,7 +615,7 @@ long Cy_PlatformWnd::OnAxFireEvent(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnHttpOnProcess(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnHttpOnProcess(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count == 2)
@@ -621,7 +623,7 @@ long Cy_PlatformWnd::OnHttpOnProcess(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnHttpOnLoad(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int32_t Cy_PlatformWnd::OnHttpOnLoad(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     const Args args = ArgsOf(info);
     if (args.count == 2)
@@ -629,7 +631,7 @@ long Cy_PlatformWnd::OnHttpOnLoad(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
-long Cy_PlatformWnd::OnFindPreMainWindow(Cy_Canvas*, Cy_WinMsgEventInfo*)
+int32_t Cy_PlatformWnd::OnFindPreMainWindow(Cy_Canvas*, Cy_WinMsgEventInfo*)
 {
     Cy_PlatformWndHost* host = Host();
     if (!host || !host->HasApplicationObject())

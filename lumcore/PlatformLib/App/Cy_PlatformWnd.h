@@ -86,7 +86,7 @@ public:
     void SetOwner(Cy_PlatformGlobal* owner) { m_owner = owner; }
 
     // Paints nothing.
-    long OnPaint(Cy_Painter& painter) override;
+    int32_t OnPaint(Cy_Painter& painter) override;
     // Queued messages stay queued for a form: nothing to clear.
     void ClearWindowQueueMessage(const Cy_Object* form) { (void)form; }
 
@@ -95,35 +95,35 @@ public:
     int32_t ProcessMessageMap(void* message, int& handled) override;
 
     // --- the handlers, in slot order -----------------------------------------------------
-    virtual long OnUserAttachMain(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnGoUrl(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnCommunication(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnDeleteFrame(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnCloseForm(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnExitApp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnTray(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnDestroy(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnDatasetCallback(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnTransactionCallback(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnWaitCursor(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnAlert(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnMakeFrameWindow(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnAxGetClassObjFromUrl(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnAxStopBinding(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnLoadForm(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnDestroyMainWindow(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnTransactionProcess(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnTransactionEnd(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnFindPreMainWindow(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnExitDialog(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnCopyData(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnAxFireEvent(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnAxStopDoubleBuffering(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnHttpOnProcess(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnHttpOnLoad(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnUserAttachSub(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnFrameKeyMessage(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
-    virtual long OnRecalcSip(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnUserAttachMain(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnGoUrl(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnCommunication(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnDeleteFrame(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnCloseForm(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnExitApp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnTray(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnDestroy(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnDatasetCallback(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnTransactionCallback(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnWaitCursor(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnAlert(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnMakeFrameWindow(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnAxGetClassObjFromUrl(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnAxStopBinding(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnLoadForm(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnDestroyMainWindow(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnTransactionProcess(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnTransactionEnd(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnFindPreMainWindow(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnExitDialog(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnCopyData(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnAxFireEvent(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnAxStopDoubleBuffering(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnHttpOnProcess(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnHttpOnLoad(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnUserAttachSub(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnFrameKeyMessage(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    virtual int32_t OnRecalcSip(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
 
 protected:
     using Cy_Window::OnDestroy;

@@ -150,7 +150,7 @@ bool TrustPort(const Cy_XString& url, int32_t& port)
     }
     if (text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
+    const int64_t value = std::strtoll(text.c_str(), nullptr, 10);
     if (value < 1 || value > 65535)
         return false;
     port = int32_t(value);

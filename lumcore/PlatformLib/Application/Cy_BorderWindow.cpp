@@ -41,7 +41,7 @@ int32_t Cy_BorderWindow::ProcessMessageMap(void*, int& handled)
     return 0;
 }
 
-long Cy_BorderWindow::OnPaint(Cy_Painter& painter)
+int32_t Cy_BorderWindow::OnPaint(Cy_Painter& painter)
 {
     RECT placed{};
     (void)::GetWindowRect(GetWindowHandle(), &placed);

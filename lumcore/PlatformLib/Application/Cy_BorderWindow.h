@@ -23,7 +23,7 @@ public:
     int32_t ProcessMessageMap(void* record, int& handled) override;
     // Draws the outline, clipped to the rectangle, as a thick translucent
     // dark frame around the whole window.
-    long OnPaint(Cy_Painter& painter) override;
+    int32_t OnPaint(Cy_Painter& painter) override;
 
     // The outline in screen coordinates.
     void SetBorderRect(const Cy_Rect& rect) { m_borderRect = rect; }

@@ -908,17 +908,17 @@ public:
     // The painter of the root window; null without one.
     Cy_Painter* GetPainter();
     // The shared drawing functions on the component's own canvas.
-    long DrawBorder(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
-    long DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+    int32_t DrawBorder(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
+    int32_t DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                         Cy_Gradations* gradation);
-    long DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+    int32_t DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                         Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType);
-    long DrawBackGroundForClient(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+    int32_t DrawBackGroundForClient(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                                  Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType);
-    long DrawBackGroundImage(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+    int32_t DrawBackGroundImage(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                              unsigned imageIndex);
-    long MakeClientRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
-    long MakeNCRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
+    int32_t MakeClientRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
+    int32_t MakeNCRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType);
     // --- end of Painting -----------------------------------------------------------------
     // --- Pseudo states, visibility and enable ---------------------------------------------
     // enable and visible keep what the script asked for; the canvas keeps the

@@ -177,7 +177,7 @@ void* CaptureImage(Cy_Component& component, Cy_Canvas* canvas)
 bool Encode(void* image, _CY_IMAGETYPE type, const Cy_ImageSaveOptions& options, Cy_Buffer& out)
 {
     Cy_ImageLoader::Startup();
-    const long encoded = Cy_ImageLoader::ConvertImageToBuffer(&out, image, type, options.compression,
+    const int32_t encoded = Cy_ImageLoader::ConvertImageToBuffer(&out, image, type, options.compression,
                                                               options.resolutionX, options.resolutionY,
                                                               unsigned(options.quality));
     Cy_ImageLoader::Shutdown();

@@ -419,7 +419,7 @@ _Cy_BrushStyle LineStyle2BrushStyle(int style)
     return style == 6 ? CY_BS_NULL : CY_BS_SOLID;
 }
 
-long DrawBackGround(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGround(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                     Cy_Gradations* gradation)
 {
     if (!painter || !background || !background->GetColor())
@@ -428,7 +428,7 @@ long DrawBackGround(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Bac
     return 0;
 }
 
-long DrawBackGround(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGround(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                     Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType)
 {
     if (!painter || !background)
@@ -451,13 +451,13 @@ long DrawBackGround(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Bac
     return 0;
 }
 
-long DrawBackGroundForClient(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGroundForClient(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                              Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType)
 {
     return DrawBackGround(canvas, painter, DeflatedBySides(rect, border), background, gradation, border, borderType);
 }
 
-long DrawBackGroundForNC(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGroundForNC(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                          Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType, int hScrollHeight,
                          int vScrollWidth)
 {
@@ -482,7 +482,7 @@ long DrawBackGroundForNC(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, C
     return 0;
 }
 
-long DrawBackGroundImage(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGroundImage(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                          unsigned imageIndex)
 {
     if (!painter || !background)
@@ -514,7 +514,7 @@ long DrawBackGroundImage(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, C
     return 0;
 }
 
-long DrawBackGroundImageForNC(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGroundImageForNC(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                               Cy_Border* border, Cy_BorderType* borderType, int hScrollHeight, int vScrollWidth,
                               unsigned)
 {
@@ -536,7 +536,7 @@ long DrawBackGroundImageForNC(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_R
     return 0;
 }
 
-long DrawBorder(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType)
+int32_t DrawBorder(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType)
 {
     if (!painter || !border || rect.Width() < 0 || rect.Height() < 0)
         return -1;
@@ -552,7 +552,7 @@ long DrawBorder(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border*
     return 0;
 }
 
-long MakeClientRegion(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
+int32_t MakeClientRegion(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
                       Cy_BorderType* borderType, int hScrollShown, int vScrollShown)
 {
     if (!painter)
@@ -580,7 +580,7 @@ long MakeClientRegion(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_B
     return 0;
 }
 
-long MakeNCRegion(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
+int32_t MakeNCRegion(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
                   Cy_BorderType* borderType)
 {
     if (!painter)
@@ -595,7 +595,7 @@ long MakeNCRegion(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Borde
     return 0;
 }
 
-long DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, void* image)
+int32_t DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, void* image)
 {
     if (!painter)
         return -1;
@@ -603,7 +603,7 @@ long DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, void* image)
     return 0;
 }
 
-long DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, const Cy_Colorref& markColor, int markWidth,
+int32_t DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, const Cy_Colorref& markColor, int markWidth,
                const Cy_Colorref& frameColor, int frameWidth)
 {
     if (!painter)
@@ -625,7 +625,7 @@ long DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, const Cy_Colorref& mark
     return 0;
 }
 
-long DrawCheckBox(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawCheckBox(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                   Cy_Gradations* gradation, Cy_Enum* imageMode, Cy_Border* border, Cy_BorderType* borderType,
                   int checked, void* checkImage, const Cy_Colorref& markColor, int markWidth, unsigned imageIndex)
 {
@@ -645,7 +645,7 @@ long DrawCheckBox(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, C
     return 0;
 }
 
-long DrawButton(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawButton(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                 Cy_Gradations* gradation, Cy_Enum* imageMode, Cy_Border* border, Cy_BorderType* borderType,
                 const Cy_VGFontInfo& font, const Cy_Colorref& textColor, const Cy_XString& text, void* image,
                 unsigned flags, unsigned textOption, unsigned imageIndex)
@@ -662,7 +662,7 @@ long DrawButton(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_
     return 0;
 }
 
-long DrawBar(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBar(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
              Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType, Cy_BackGround* barBackground,
              Cy_Gradations* barGradation, const Cy_VGFontInfo& font, const Cy_Colorref& textColor,
              const Cy_XString& text, int barDirection, unsigned textFlags, int percent)

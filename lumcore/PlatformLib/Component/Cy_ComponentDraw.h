@@ -44,67 +44,67 @@ _Cy_BrushStyle LineStyle2BrushStyle(int style);
 
 // The background colour over rect, or the gradation's gradient when the
 // colour is "@gradation" and the gradation has a style.
-long DrawBackGround(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGround(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                     Cy_Gradations* gradation);
 // The same, rounded like a round border's outer edge less its width.
-long DrawBackGround(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGround(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                     Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType);
 // The rounded background inside the four effective border sides.
-long DrawBackGroundForClient(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGroundForClient(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                              Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType);
 // The background inside the border; a client-only background leaves out
 // the scroll-bar strips (and their corners stay square). 0 also without a
 // background.
-long DrawBackGroundForNC(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGroundForNC(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                          Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType, int hScrollHeight,
                          int vScrollWidth);
 // The background image by its repeat: tiled (1, 2, 3), quartered (256),
 // nine-sliced or stretched (16), otherwise placed once by its position.
-long DrawBackGroundImage(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGroundImage(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                          unsigned imageIndex);
 // The background image clipped inside the border, as DrawBackGroundForNC
 // fills; imageIndex is not used (frame 0 is drawn).
-long DrawBackGroundImageForNC(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBackGroundImageForNC(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                               Cy_Border* border, Cy_BorderType* borderType, int hScrollHeight, int vScrollWidth,
                               unsigned imageIndex);
 // The border inside rect: one frame when the four sides agree, else each
 // side in turn (left and right the full height, top and bottom between
 // them); a round border draws all of it with the top side's values.
-long DrawBorder(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
+int32_t DrawBorder(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
                 Cy_BorderType* borderType);
 // Narrows the painter's clip to the client area of a component whose
 // client rectangle is rect: the rounded corners inside a round border, the
 // corners next to shown scroll bars square.
-long MakeClientRegion(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
+int32_t MakeClientRegion(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
                       Cy_BorderType* borderType, int hScrollShown, int vScrollShown);
 // Narrows the painter's clip to the component's outline.
-long MakeNCRegion(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
+int32_t MakeNCRegion(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border,
                   Cy_BorderType* borderType);
 // A check box: background, background image (cell imageIndex of a strip of
 // four with imageMode 1), border, and when checked the mark or checkImage.
-long DrawCheckBox(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawCheckBox(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                   Cy_Gradations* gradation, Cy_Enum* imageMode, Cy_Border* border, Cy_BorderType* borderType,
                   int checked, void* checkImage, const Cy_Colorref& markColor, int markWidth, unsigned imageIndex);
 // A button: background and images inside the border, the text, then the
 // border over them. flags place the image and align the text; textOption
 // goes to the text drawing as its option flags.
-long DrawButton(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawButton(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                 Cy_Gradations* gradation, Cy_Enum* imageMode, Cy_Border* border, Cy_BorderType* borderType,
                 const Cy_VGFontInfo& font, const Cy_Colorref& textColor, const Cy_XString& text, void* image,
                 unsigned flags, unsigned textOption, unsigned imageIndex);
 // A progress bar: percent of the inner width filled with the bar's
 // background, from the left, from the right (barDirection 1) or centred
 // (2); textFlags align the text over the whole rect.
-long DrawBar(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+int32_t DrawBar(Cy_Canvas* canvas, Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
              Cy_Gradations* gradation, Cy_Border* border, Cy_BorderType* borderType, Cy_BackGround* barBackground,
              Cy_Gradations* barGradation, const Cy_VGFontInfo& font, const Cy_Colorref& textColor,
              const Cy_XString& text, int barDirection, unsigned textFlags, int percent);
 
 // A check mark image centred in rect.
-long DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, void* image);
+int32_t DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, void* image);
 // The drawn check mark (a two-stroke polyline) and, with a frame width,
 // a frame around rect.
-long DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, const Cy_Colorref& markColor, int markWidth,
+int32_t DrawCheck(Cy_Painter* painter, const Cy_Rect& rect, const Cy_Colorref& markColor, int markWidth,
                const Cy_Colorref& frameColor, int frameWidth);
 
 // rect less the value's four sides (nothing for a missing or default

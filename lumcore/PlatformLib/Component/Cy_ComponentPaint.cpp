@@ -605,42 +605,42 @@ int Cy_Component::IsRectRedraw(Cy_Canvas* target, const Cy_Rect& rect, int clien
 
 // --- the shared drawing functions on the own canvas ----------------------------------------
 
-long Cy_Component::DrawBorder(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line, Cy_BorderType* type)
+int32_t Cy_Component::DrawBorder(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line, Cy_BorderType* type)
 {
     return ::DrawBorder(canvas.Get(), painter, rect, line, type);
 }
 
-long Cy_Component::DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
+int32_t Cy_Component::DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
                                   Cy_Gradations* gradient)
 {
     return ::DrawBackGround(canvas.Get(), painter, rect, back, gradient);
 }
 
-long Cy_Component::DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
+int32_t Cy_Component::DrawBackGround(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
                                   Cy_Gradations* gradient, Cy_Border* line, Cy_BorderType* type)
 {
     return ::DrawBackGround(canvas.Get(), painter, rect, back, gradient, line, type);
 }
 
-long Cy_Component::DrawBackGroundForClient(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
+int32_t Cy_Component::DrawBackGroundForClient(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
                                            Cy_Gradations* gradient, Cy_Border* line, Cy_BorderType* type)
 {
     return ::DrawBackGroundForClient(canvas.Get(), painter, rect, back, gradient, line, type);
 }
 
-long Cy_Component::DrawBackGroundImage(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
+int32_t Cy_Component::DrawBackGroundImage(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* back,
                                        unsigned imageIndex)
 {
     return ::DrawBackGroundImage(canvas.Get(), painter, rect, back, imageIndex);
 }
 
-long Cy_Component::MakeClientRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line,
+int32_t Cy_Component::MakeClientRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line,
                                     Cy_BorderType* type)
 {
     return ::MakeClientRegion(canvas.Get(), painter, rect, line, type, 0, 0);
 }
 
-long Cy_Component::MakeNCRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line, Cy_BorderType* type)
+int32_t Cy_Component::MakeNCRegion(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* line, Cy_BorderType* type)
 {
     return ::MakeNCRegion(canvas.Get(), painter, rect, line, type);
 }

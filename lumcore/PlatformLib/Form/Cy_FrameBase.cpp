@@ -524,7 +524,7 @@ Cy_VariableArray& Cy_FrameBase::GetArgumentList()
     return m_argumentList;
 }
 
-int32_t Cy_FrameBase::SetNewStyle(const Cy_Variant* args, long& modal, long& style)
+int32_t Cy_FrameBase::SetNewStyle(const Cy_Variant* args, int32_t& modal, int32_t& style)
 {
     Cy_Object* options = args ? args[0].ToObject() : nullptr;
     if (!options)
@@ -540,9 +540,9 @@ int32_t Cy_FrameBase::SetNewStyle(const Cy_Variant* args, long& modal, long& sty
     if (read("showstatusbar", flag) && flag)
         style |= 0x2000;
     if (read("showtitlebar", flag))
-        style = flag ? (style | 0x1000) : (style & ~0x1000L);
+        style = flag ? (style | 0x1000) : (style & ~0x1000);
     if (read("showtitleicon", flag))
-        style = flag ? (style | 0x3000) : (style & ~0x3000L);
+        style = flag ? (style | 0x3000) : (style & ~0x3000);
     if (read("resizable", flag) && flag)
         style |= 0x100;
     if (read("modal", flag))

@@ -173,7 +173,7 @@ public:
     virtual int32_t OnMakeFrameWindow(Cy_Variant&, Cy_Variant*) { return 0; }
     virtual int32_t LoadMainForm(const Cy_XString& url);
     virtual void ApplyDefaultNCSize(int& left, int& top, int& right, int& bottom);
-    virtual int32_t SetNewStyle(const Cy_Variant* args, long& modal, long& style);
+    virtual int32_t SetNewStyle(const Cy_Variant* args, int32_t& modal, int32_t& style);
     virtual int32_t SetArgumentList();
     virtual int GetTitleBarHeight();
     virtual int GetStatusBarHeight();

@@ -30,7 +30,7 @@ public:
     // Takes a colour text: "#rrggbb", "#rrggbbaa", a colour name, a system
     // colour name (its colour in the default scheme) or a user colour name.
     // False, colour unchanged, for any other text.
-    bool SetColorText(const Cy_XString& text);
+    [[nodiscard]] bool SetColorText(const Cy_XString& text);
 
     Cy_Colorref color{0, 0, 0, 255};
 };
@@ -40,4 +40,4 @@ using Cy_ColorObjectPtr = Cy_ObjectPtrT<Cy_ColorObject>;
 // The colour of setColor's arguments, shared by brushes and pens: one
 // colour object, or three or four integers (low byte each; alpha 255 when
 // left out). 0, or the method's answer for arguments it cannot take.
-int32_t CyGraphicColorArguments(const Cy_Variant* args, int argc, Cy_Colorref& color);
+[[nodiscard]] int32_t CyGraphicColorArguments(const Cy_Variant* args, int argc, Cy_Colorref& color);

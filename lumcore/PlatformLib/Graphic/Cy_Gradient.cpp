@@ -90,7 +90,7 @@ namespace {
 uint8_t MixChannel(uint8_t lower, uint8_t upper, double weight)
 {
     double v = lower + (double(upper) - double(lower)) * weight;
-    long rounded = std::lround(v);
+    const int64_t rounded = std::llround(v);
     return uint8_t(rounded < 0 ? 0 : (rounded > 255 ? 255 : rounded));
 }
 

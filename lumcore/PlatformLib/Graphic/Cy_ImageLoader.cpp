@@ -305,7 +305,7 @@ void* Cy_ImageLoader::UnLoadImage(void* image)
     return nullptr;
 }
 
-long Cy_ImageLoader::GetImageSize(void* image, int* width, int* height, unsigned index)
+int32_t Cy_ImageLoader::GetImageSize(void* image, int* width, int* height, unsigned index)
 {
     auto* list = static_cast<Cy_ImageLoadInfoList*>(image);
     if (!list || index >= unsigned(list->Count()))
@@ -320,7 +320,7 @@ long Cy_ImageLoader::GetImageSize(void* image, int* width, int* height, unsigned
     return 0;
 }
 
-long Cy_ImageLoader::ConvertImageToBuffer(Cy_Buffer* out, void* image, _CY_IMAGETYPE type, int option, int xdpi,
+int32_t Cy_ImageLoader::ConvertImageToBuffer(Cy_Buffer* out, void* image, _CY_IMAGETYPE type, int option, int xdpi,
                                           int ydpi, unsigned quality)
 {
     using namespace cy_image;

@@ -48,30 +48,30 @@ public:
     // Decodes a file. A file that cannot be read or decoded gives an empty
     // list; decoded becomes 1 once a frame was decoded and is otherwise left
     // as it was.
-    static void* LoadImageW(const Cy_XString& path, int& decoded);
+    [[nodiscard]] static void* LoadImageW(const Cy_XString& path, int& decoded);
     // Decodes bytes in memory, as the file form. Icons are decoded in
     // memory whatever iconFallback says. Null only when memory runs out
     // for the list.
-    static void* LoadImageW(const Cy_Buffer& data, int& decoded, int iconFallback);
+    [[nodiscard]] static void* LoadImageW(const Cy_Buffer& data, int& decoded, int iconFallback);
     // One frame of width × height holding a copy of pixels (when given);
     // flag non-zero marks the pixels premultiplied. Null when width or
     // height is 0 or less, the frame is too large or memory runs out.
-    static void* LoadRawBitmapData(const unsigned char* pixels, int width, int height, int flag);
+    [[nodiscard]] static void* LoadRawBitmapData(const unsigned char* pixels, int width, int height, int flag);
     // Frees the image; frames an image source still draws are marked for
     // release and lose their pixels when it lets them go. Always null, so
     // callers write image = UnLoadImage(image).
     static void* UnLoadImage(void* image);
     // The size of frame index; -1, writing nothing, for a null image, an
     // index past the last frame or a missing frame.
-    static long GetImageSize(void* image, int* width, int* height, unsigned index);
+    [[nodiscard]] static int32_t GetImageSize(void* image, int* width, int* height, unsigned index);
     // Encodes the first frame; 0, or -1 when there is no frame with pixels,
     // the type is unknown or the encoder fails. xdpi and ydpi of 0 or less
     // mean 96. option chooses TIFF compression (0 LZW, 1 CCITT group 3,
     // 2 group 4, 3 none, any other: quality is the compression code) and,
     // for types 4 and 6, 1 and 2 also make the image 1-bit. quality is the
     // JPEG quality, 0 to 100.
-    static long ConvertImageToBuffer(Cy_Buffer* out, void* image, _CY_IMAGETYPE type, int option, int xdpi,
-                                     int ydpi, unsigned quality);
+    [[nodiscard]] static int32_t ConvertImageToBuffer(Cy_Buffer* out, void* image, _CY_IMAGETYPE type, int option,
+                                                      int xdpi, int ydpi, unsigned quality);
     // The smallest power of two 2^k, k from 0 to 11, above n; 4096 when
     // there is none.
     static int GetMinTextureDimension(int n);

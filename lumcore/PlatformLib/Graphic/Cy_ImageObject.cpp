@@ -105,12 +105,12 @@ int32_t Cy_ImageObject::Save(Cy_XString& out, const Cy_XString&) const
     return 0;
 }
 
-long Cy_ImageObject::LoadImageW()
+int32_t Cy_ImageObject::LoadImageW()
 {
     return 0;
 }
 
-long Cy_ImageObject::UnLoadImage()
+int32_t Cy_ImageObject::UnLoadImage()
 {
     return 0;
 }
@@ -183,7 +183,9 @@ int Cy_ImageObject::GetImageBuffer(Cy_Buffer* out)
     if (!image)
         return 0;
     Cy_ImageLoader::Startup();
-    Cy_ImageLoader::ConvertImageToBuffer(out, image, CY_IMAGETYPE_BMP, 0, -1, -1, 100);
+    // The answer tells only whether there is an image; a failed encoder
+    // leaves out as it was.
+    (void)Cy_ImageLoader::ConvertImageToBuffer(out, image, CY_IMAGETYPE_BMP, 0, -1, -1, 100);
     Cy_ImageLoader::Shutdown();
     return 1;
 }

@@ -48,8 +48,8 @@ public:
 
     // --- the loading operations derived classes provide ------------------------
     // Both do nothing here and answer 0.
-    virtual long LoadImageW();
-    virtual long UnLoadImage();
+    virtual int32_t LoadImageW();
+    virtual int32_t UnLoadImage();
 
     // The image: null without an item; the item's image when it is loaded;
     // otherwise the object loads its ID again and answers what it holds then.

@@ -68,58 +68,58 @@ public:
     // Opens (creating) the file with a busy timeout of 6000 ms; in
     // temporary-table mode temporary files go to the temporary folder.
     // SQLite's result.
-    int OpenConnection();
+    [[nodiscard]] int OpenConnection();
     // Reads tbl_Session: SQLite's result of the read (SQLITE_OK with a row).
-    int ReadSessionRow(int32_t& session, int32_t& version);
+    [[nodiscard]] int ReadSessionRow(int32_t& session, int32_t& version);
     // BaseSession through the mode's prepared statement; 0 or -1.
-    int ReadCurrentSession(int32_t& session);
+    [[nodiscard]] int ReadCurrentSession(int32_t& session);
     // The schema version of the last successful ReadSessionRow, 0 before.
     int32_t GetSchemaVersion() const { return m_schemaVersion; }
     // The four tables and the session row; 0 or -1.
-    int CreateTables();
+    [[nodiscard]] int CreateTables();
     void DropTables();
     // 1 when "SELECT ... FROM tbl_Session" prepares.
     int HasSessionTable();
     // The TEMP copies (temporary-table mode); 0, or -1 at the first table
     // that cannot be made.
-    int CreateTempTables();
+    [[nodiscard]] int CreateTempTables();
     // Every statement of the mode; a trust statement that does not prepare
     // makes its persistent table and stays unprepared. 0, or -1 when a
     // cache or session statement fails.
-    int PrepareStatements();
+    [[nodiscard]] int PrepareStatements();
     // tbl_Session's BaseSession through the mode's statement; 0 or -1.
-    int WriteSession(int32_t session);
+    [[nodiscard]] int WriteSession(int32_t session);
 
     // Local time as "%Y-%m-%d %H:%M:%S", the form timeEnter keeps.
     static Cy_XString Now();
 
-    int BeginTransaction();
+    [[nodiscard]] int BeginTransaction();
     // Commits the open transaction, if any; SQLite's result.
-    int EndTransaction();
+    [[nodiscard]] int EndTransaction();
     // SQLite's result of the failing step, else 0.
-    int Commit();
-    int CommitAndBegin();
+    [[nodiscard]] int Commit();
+    [[nodiscard]] int CommitAndBegin();
 
     // Entries. ReadEntry: 0 found, 1 no row, -1 failure.
-    int ReadEntry(const Cy_XString& id, Cy_CacheRow& row);
-    int InsertEntry(const Cy_XString& id, const Cy_CacheRow& row);
-    int UpdateEntry(const Cy_XString& id, const Cy_CacheRow& row);
-    int MarkEntrySession(const Cy_XString& id, int32_t session);
+    [[nodiscard]] int ReadEntry(const Cy_XString& id, Cy_CacheRow& row);
+    [[nodiscard]] int InsertEntry(const Cy_XString& id, const Cy_CacheRow& row);
+    [[nodiscard]] int UpdateEntry(const Cy_XString& id, const Cy_CacheRow& row);
+    [[nodiscard]] int MarkEntrySession(const Cy_XString& id, int32_t session);
     // The file's Version of id (always the file's table): 0 found, 1 none,
     // -1 failure.
-    int ReadFileVersion(const Cy_XString& id, Cy_XString& version);
+    [[nodiscard]] int ReadFileVersion(const Cy_XString& id, Cy_XString& version);
 
     // Trust rows; 0 or -1. The reads give 1 when the user has none.
-    int AddTrustPath(const Cy_XString& user, const Cy_XString& path);
-    int DeleteTrustPaths(const Cy_XString& user);
-    int ReadTrustPaths(const Cy_XString& user, std::vector<Cy_XString>& paths);
-    int AddTrustDomain(const Cy_XString& user, const Cy_XString& domain, int32_t port);
-    int DeleteTrustDomains(const Cy_XString& user);
-    int ReadTrustDomains(const Cy_XString& user, std::vector<std::pair<Cy_XString, int32_t>>& domains);
+    [[nodiscard]] int AddTrustPath(const Cy_XString& user, const Cy_XString& path);
+    [[nodiscard]] int DeleteTrustPaths(const Cy_XString& user);
+    [[nodiscard]] int ReadTrustPaths(const Cy_XString& user, std::vector<Cy_XString>& paths);
+    [[nodiscard]] int AddTrustDomain(const Cy_XString& user, const Cy_XString& domain, int32_t port);
+    [[nodiscard]] int DeleteTrustDomains(const Cy_XString& user);
+    [[nodiscard]] int ReadTrustDomains(const Cy_XString& user, std::vector<std::pair<Cy_XString, int32_t>>& domains);
 
     // Temporary-table mode: writes the copies back in one transaction;
     // 0 or -1 (the file then stays as it was).
-    int Flush();
+    [[nodiscard]] int Flush();
     // Finalizes the statements and closes the connection, dropping an open
     // transaction and the TEMP tables.
     void CloseConnection();
@@ -127,7 +127,7 @@ public:
     // PRAGMA quick_check over the file: SQLITE_OK when it answers "ok",
     // SQLITE_CORRUPT when it names damage, else SQLite's failure (a busy
     // file stays busy).
-    int QuickCheck();
+    [[nodiscard]] int QuickCheck();
     // The first SQLITE_CORRUPT or SQLITE_NOTADB any statement met since the
     // connection opened (0 for none), with SQLite's text for it; taking it
     // clears it, so a damaged file is dealt with, and reported, once.

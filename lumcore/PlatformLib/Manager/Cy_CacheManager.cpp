@@ -130,7 +130,8 @@ int32_t Cy_CacheManager::OpenOnce(Cy_PlatformGlobal* global, int tempTableMode, 
     int32_t version = 0;
     int rc = m_db->ReadSessionRow(session, version);
     if (rc != SQLITE_OK && !IsTransient(rc)) {
-        m_db->CreateTables();
+        // The second read tells whether the tables are there now.
+        (void)m_db->CreateTables();
         rc = m_db->ReadSessionRow(session, version);
     }
     m_db->SetFileName(m_fileName);
@@ -168,9 +169,12 @@ int32_t Cy_CacheManager::OpenOnce(Cy_PlatformGlobal* global, int tempTableMode, 
             return -1;
         }
     }
+    // A copy or a statement that is missing fails the operations that need
+    // it until the next open; without the session copy or statement the new
+    // session below fails, and with it the open.
     if (m_db->GetTempTableMode())
-        m_db->CreateTempTables();
-    m_db->PrepareStatements();
+        (void)m_db->CreateTempTables();
+    (void)m_db->PrepareStatements();
 
     if (m_db->ReadCurrentSession(session) != 0 || m_db->WriteSession(session + 1) != 0) {
         m_db->CloseConnection();
@@ -178,7 +182,8 @@ int32_t Cy_CacheManager::OpenOnce(Cy_PlatformGlobal* global, int tempTableMode, 
     }
     m_session.store(session + 1, std::memory_order_release);
     m_opened.store(1, std::memory_order_release);
-    m_db->BeginTransaction();
+    // Without the transaction each write commits on its own.
+    (void)m_db->BeginTransaction();
     return 0;
 }
 
@@ -231,9 +236,11 @@ int32_t Cy_CacheManager::CloseCacheDatabase()
     if (!IsOpen())
         return 0;
     m_opened.store(0, std::memory_order_release);
-    m_db->EndTransaction();
+    // The close answers 0 whatever the commit and the write-back met: a
+    // failed flush leaves the file as it was at the last commit.
+    (void)m_db->EndTransaction();
     if (m_flushAtClose && m_db->GetTempTableMode())
-        m_db->Flush();
+        (void)m_db->Flush();
     m_db->CloseConnection();
     // Damage met by the last statements: the next open starts afresh.
     Cy_XString damage;

@@ -18,6 +18,14 @@ uint8_t AlphaOf(double opacity)
     return uint8_t(std::clamp(opacity, 0.0, 1.0) * 255.0);
 }
 
+// A clip region that could not be built (memory ran out) closes the clip
+// to nothing: what was to be drawn inside it must not spill over the rest.
+void CloseClipUnlessBuilt(Cy_PainterContext& context, bool built)
+{
+    if (!built)
+        context.SetClipRectangle(Cy_VGRect{0, 0, 0, 0});
+}
+
 }  // namespace
 
 Cy_Painter::Cy_Painter()
@@ -73,7 +81,7 @@ void Cy_Painter::EndClipping()
 void Cy_Painter::SetClippingRect(const Cy_Rect& rect)
 {
     if (m_current)
-        m_current->ClipToRect(ToVG(rect));
+        CloseClipUnlessBuilt(*m_current, m_current->ClipToRect(ToVG(rect)));
 }
 
 void Cy_Painter::SetClippingRoundRect(const Cy_Rect& rect, int32_t rx, int32_t ry, int32_t corners)
@@ -85,10 +93,10 @@ void Cy_Painter::SetClippingRoundRect(const Cy_Rect& rect, int32_t rx, int32_t r
         rx = int32_t(m / 2);
     if (m < 2 * int64_t(ry))
         ry = int32_t(m / 2);
-    if (rx <= 0 || ry <= 0)
-        m_current->ClipToRect(ToVG(rect));
-    else
-        m_current->ClipToRoundRect(ToVG(rect), rx, ry, corners == 0 ? 15 : corners);
+    const bool built = rx <= 0 || ry <= 0
+                           ? m_current->ClipToRect(ToVG(rect))
+                           : m_current->ClipToRoundRect(ToVG(rect), rx, ry, corners == 0 ? 15 : corners);
+    CloseClipUnlessBuilt(*m_current, built);
 }
 
 void Cy_Painter::GetClipBox(Cy_Rect* out) const

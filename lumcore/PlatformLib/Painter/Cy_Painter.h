@@ -53,7 +53,8 @@ public:
 
     void BeginClipping();
     void EndClipping();
-    // Narrow the clip to the shape intersected with the clip in force.
+    // Narrow the clip to the shape intersected with the clip in force; a
+    // shape whose region cannot be built (no memory) clips everything away.
     void SetClippingRect(const Cy_Rect& rect);
     // corners: 1 top-left, 2 top-right, 4 bottom-left, 8 bottom-right, 0 or
     // 15 all four; each radius is held to half the shorter side.
@@ -74,7 +75,7 @@ public:
     static uint8_t GetMasterAlpha();
     static void SetMasterAlpha(uint8_t alpha);
 
-    virtual long ReservedMethod(int, void*, int, void**) { return 0; }
+    virtual int32_t ReservedMethod(int, void*, int, void**) { return 0; }
 
     // Text (engine text, UTF-8). The point form draws one line with its
     // baseline starting at (x, y); nothing for an empty text or a font
@@ -96,8 +97,8 @@ public:
                       unsigned flags, int lineSpacing);
     // Height, ascent and descent of the font: 1, or 0 with the outputs
     // untouched when the font has no face.
-    int GetTextLineHeight(const Cy_VGFontInfo& font, double* height, double* ascent, double* descent);
-    int GetTextLineHeight(const Cy_VGFontInfo& font, int* height, int* ascent, int* descent);
+    [[nodiscard]] int GetTextLineHeight(const Cy_VGFontInfo& font, double* height, double* ascent, double* descent);
+    [[nodiscard]] int GetTextLineHeight(const Cy_VGFontInfo& font, int* height, int* ascent, int* descent);
     // Wraps one paragraph: its line count, maxWidth raised to its widest
     // line (set to the paragraph's width with flag 16).
     int GetTextExtentSubLine(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& rect, int& maxWidth,
@@ -107,9 +108,9 @@ public:
     // behind the void*); index picks the frame. The information members
     // answer -1, null or 0 for a null list, an index past the frames or a
     // null frame, and the drawing members draw nothing then.
-    static int32_t GetImageSize(void* image, int* width, int* height, uint32_t index);
+    [[nodiscard]] static int32_t GetImageSize(void* image, int* width, int* height, uint32_t index);
     // out = (0, 0, width, height) of the frame's bitmap.
-    static int32_t GetImageSize(void* image, Cy_Rect& out, uint32_t index);
+    [[nodiscard]] static int32_t GetImageSize(void* image, Cy_Rect& out, uint32_t index);
     static unsigned char* GetImageData(void* image, int* width, int* height, uint32_t index);
     static uint32_t GetImageFrameCount(void* image);
     static uint32_t GetImageFrameDelayTime(void* image, uint32_t index);

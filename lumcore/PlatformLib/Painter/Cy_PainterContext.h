@@ -53,13 +53,13 @@ public:
     // Clip regions. The new shape is swept through the renderers, which
     // still clip by the region in force, so it becomes the intersection.
     // False when the region could not be built (nothing changes then).
-    bool ClipToRect(const Cy_VGRect& rect);
+    [[nodiscard]] bool ClipToRect(const Cy_VGRect& rect);
     // corners: bit 1 top-left, 2 top-right, 4 bottom-left, 8 bottom-right;
     // rx and ry already fit the rectangle and are positive.
-    bool ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t corners);
+    [[nodiscard]] bool ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t corners);
     // The polygon through the points, even-odd; nothing changes for fewer
     // than three points.
-    bool ClipToPolygon(const Cy_PointF* points, int32_t count);
+    [[nodiscard]] bool ClipToPolygon(const Cy_PointF* points, int32_t count);
     void PushClip();
     void PopClip();
 

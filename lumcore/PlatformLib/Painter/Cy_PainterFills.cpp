@@ -250,9 +250,10 @@ void Cy_Painter::FillPath(const Cy_Brush& brush, const Cy_PainterPath& path)
             return;
         BeginClipping();
         // Even-odd, unlike the plain fill: a figure traced twice clips to
-        // nothing.
-        m_current->ClipToPolygon(points.data(), int32_t(points.size()));
-        DrawOffsetImage(CoveringBox(path), image, 0, kTileBoth, 50, 50, 0);
+        // nothing. Without a clip (fewer than three points, no memory for
+        // the region) there is no figure to fill, as on the plain road.
+        if (m_current->ClipToPolygon(points.data(), int32_t(points.size())))
+            DrawOffsetImage(CoveringBox(path), image, 0, kTileBoth, 50, 50, 0);
         EndClipping();
         FreeHatchImage(image);
         return;

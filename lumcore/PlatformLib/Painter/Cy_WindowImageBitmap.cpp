@@ -82,7 +82,7 @@ int Cy_WindowImageBitmap::DrawLayeredWnd(Cy_WindowPresenter* window, int32_t x, 
     return 1;
 }
 
-long Cy_WindowImageBitmap::CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha)
+int32_t Cy_WindowImageBitmap::CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha)
 {
     if (!m_pixels || !m_owner || !rect)
         return -1;

@@ -56,9 +56,9 @@ public:
     // 1 without change when a buffer exists or a side is not positive;
     // otherwise allocates (pixels not initialised) and returns 1, or 0
     // when the size is refused or memory is short, leaving no buffer.
-    int Init(int32_t width, int32_t height);
+    [[nodiscard]] int Init(int32_t width, int32_t height);
     // Drops the buffer, then Init with the new size.
-    int Resize(int32_t width, int32_t height);
+    [[nodiscard]] int Resize(int32_t width, int32_t height);
     void Finalize();
 
     // Copies rect (clamped to the buffer) to the same place in the window.
@@ -73,7 +73,7 @@ public:
     // Readies the owning painter for one paint pass over rect and clears
     // rect's part inside the buffer to color (stored, not blended): 0, or
     // -1 when there is no buffer or no owning painter.
-    long CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha);
+    [[nodiscard]] int32_t CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha);
 
     void SetOwnPainter(Cy_Painter* owner) { m_owner = owner; }
     Cy_Painter* GetOwnPainter() const { return m_owner; }

@@ -21,8 +21,10 @@ public:
 
     // The face's height, ascent and descent: 1, or 0 with nothing written
     // when no face is found.
-    int GetTextLineHeight(int* height, int* ascent, int* descent, const Cy_VGFontInfo* info = nullptr) const;
-    int GetTextLineHeight(double* height, double* ascent, double* descent, const Cy_VGFontInfo* info = nullptr) const;
+    [[nodiscard]] int GetTextLineHeight(int* height, int* ascent, int* descent,
+                                        const Cy_VGFontInfo* info = nullptr) const;
+    [[nodiscard]] int GetTextLineHeight(double* height, double* ascent, double* descent,
+                                        const Cy_VGFontInfo* info = nullptr) const;
 
 private:
     Cy_VGFontInfo m_info;

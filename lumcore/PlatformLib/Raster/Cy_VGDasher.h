@@ -54,7 +54,7 @@ private:
     void Locate(double position);
     // Cuts the piece from (ax, ay) to (bx, by), of the given length, along
     // the pattern; false when the step bound ran out.
-    bool Cut(Cy_VGPathSink* sink, double ax, double ay, double bx, double by, double length);
+    [[nodiscard]] bool Cut(Cy_VGPathSink* sink, double ax, double ay, double bx, double by, double length);
     // Moves the pattern on by length without drawing; a dash it ends in
     // starts again at (x, y).
     void Skip(Cy_VGPathSink* sink, double length, double x, double y);

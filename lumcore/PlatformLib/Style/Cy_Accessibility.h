@@ -89,7 +89,7 @@ private:
     Cy_XString LabelOn(Chain& chain) const;
     Cy_XString DescriptionOn(int useLabel, Chain& chain) const;
     // Runs an expression's script; false when it does not compile or run.
-    bool RunExpression(const Cy_XString& script, Cy_XString& result) const;
+    [[nodiscard]] bool RunExpression(const Cy_XString& script, Cy_XString& result) const;
 
     Cy_XString m_role;
     int m_enable = -1;  // -1 not set, 0 false, 1 true

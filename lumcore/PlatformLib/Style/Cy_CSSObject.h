@@ -141,14 +141,14 @@ public:
     int ParseAllStyleSheet();
     // 0 when the text was read to its end (also an empty text), -1 at a
     // syntax error; the rules read before the error stay.
-    int ParseStyleSheet(const char* text);
+    [[nodiscard]] int ParseStyleSheet(const char* text);
     // The style text of one object: declarations, optionally followed by
     // rules made of pseudo states. 0, or -1 for an empty text.
-    int ParseInlineStyleSheet(const char* text);
+    [[nodiscard]] int ParseInlineStyleSheet(const char* text);
     // Reads name: value pairs into list; 1 when the text was consumed, 0 at
     // a token that is not a name (or a value missing at the end), -1 for a
     // name without ":".
-    static int MakePropertyList(const char* text, Cy_NamedStrArray& list);
+    [[nodiscard]] static int MakePropertyList(const char* text, Cy_NamedStrArray& list);
     void ClearStyleSheet();
     void AddCSSObject(const Cy_CSSObject& other);
     uintptr_t FindTypeCode(const char* typeName) const;

@@ -104,7 +104,7 @@ int32_t Cy_Image::Request(Cy_PlatformGlobal* global, const Cy_XString& url, cons
 
 // The image is asked for by its ID, the name a style or script gave it;
 // the cache answers with the item whose name becomes the URL text.
-long Cy_Image::LoadImageW()
+int32_t Cy_Image::LoadImageW()
 {
     const Cy_XString url = m_id.IsEmpty() ? m_url : m_id;
     if (url.IsEmpty())
@@ -128,7 +128,7 @@ long Cy_Image::LoadImageW()
     return -1;
 }
 
-long Cy_Image::UnLoadImage()
+int32_t Cy_Image::UnLoadImage()
 {
     if (!m_global)
         return 0;

@@ -44,9 +44,9 @@ public:
 
     // Asks the image cache of the target's application for the ID; the
     // request's result, or -1 when no request could be made.
-    long LoadImageW() override;
+    int32_t LoadImageW() override;
     // Drops the cache entry of the URL (else the ID) and the loaded image; 0.
-    long UnLoadImage() override;
+    int32_t UnLoadImage() override;
     virtual void SetScript(int flag) { m_sync = flag; }
     virtual void SetSync(int flag) { m_sync = flag; }
     virtual void SetRedraw(int flag) { m_redraw = flag; }

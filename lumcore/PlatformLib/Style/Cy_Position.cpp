@@ -189,13 +189,13 @@ int32_t Cy_Position::Save(Cy_XString& out, const Cy_XString& separator) const
     return 0;
 }
 
-void Cy_Position::Init(long left, long top, long right, long bottom)
+void Cy_Position::Init(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
     Cy_Rect rect;
-    rect.left = CySaturateInt32(int64_t(left));
-    rect.top = CySaturateInt32(int64_t(top));
-    rect.right = CySaturateInt32(int64_t(right));
-    rect.bottom = CySaturateInt32(int64_t(bottom));
+    rect.left = CySaturateInt32(left);
+    rect.top = CySaturateInt32(top);
+    rect.right = CySaturateInt32(right);
+    rect.bottom = CySaturateInt32(bottom);
     Init(rect);
 }
 

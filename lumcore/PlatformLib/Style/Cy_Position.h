@@ -46,8 +46,8 @@ public:
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
     // The kind ("absolute" when none) and the four edges ("0" for none).
     int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
-    virtual void Init(long left, long top, long right, long bottom);
-    virtual void Init(long, long) {}
+    virtual void Init(int64_t left, int64_t top, int64_t right, int64_t bottom);
+    virtual void Init(int64_t, int64_t) {}
     // The rectangle, right and bottom raised to left and top when smaller.
     virtual void Init(const Cy_Rect& rect);
     virtual void Init(Cy_VisualObject* owner);

@@ -102,14 +102,14 @@ public:
     // The whole update: 0 when the downloads succeeded and the install ran,
     // -1 when the base URL was refused, there is no context, nothing needs
     // updating, no signed list was served or a download failed.
-    int32_t Update(const Cy_XString& path, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t Update(const Cy_XString& path, Cy_PlatformGlobal* global);
 
     // --- the steps, in the order Update takes them ---------------------------------
     // The update path resolved against the type definition's URL, accepted
     // by the domain check, ending with "/" (or the "\" it ended with); 0,
     // or -1 with base untouched.
-    static int32_t MakeBaseUrl(Cy_PlatformGlobal* global, const Cy_XString& typeDefinitionUrl,
-                               const Cy_XString& path, Cy_XString& base);
+    [[nodiscard]] static int32_t MakeBaseUrl(Cy_PlatformGlobal* global, const Cy_XString& typeDefinitionUrl,
+                                             const Cy_XString& path, Cy_XString& base);
     // "file://" + the update folder + the type definition's name without
     // "\", "/", ".", " ", ":", "'" and '"'; empty when there is no folder.
     static Cy_XString MakeStateFileUrl(const Cy_XString& typeDefinitionName);
@@ -121,19 +121,19 @@ public:
     int CheckComponents(Cy_PlatformGlobal* global);
     int CheckResources(Cy_PlatformGlobal* global);
     // Fetches and verifies the signed list of the update location; 0 or -1.
-    int32_t LoadManifest(Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadManifest(Cy_PlatformGlobal* global);
     // Downloads every module of an array not in state 2 or 3; 0, or -1 at
     // the first failure (shown to the user).
-    int32_t Download(Cy_UpdateModuleArrayObject& modules, bool resources, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t Download(Cy_UpdateModuleArrayObject& modules, bool resources, Cy_PlatformGlobal* global);
     // Installs every module of an array in state 0 or 1; -1 when the user
     // put the copies off until the next start.
-    int32_t Install(Cy_UpdateModuleArrayObject& modules, bool resources, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t Install(Cy_UpdateModuleArrayObject& modules, bool resources, Cy_PlatformGlobal* global);
     // Deletes the downloads of the modules in state 2.
     void RemoveDownloads(const Cy_UpdateModuleArrayObject& modules) const;
     // The state document's text (UTF-8, without the byte-order mark).
     std::string StateText() const;
     // Writes the state file; 0 or -1.
-    int32_t WriteStateFile() const;
+    [[nodiscard]] int32_t WriteStateFile() const;
 
     // A resource of a chosen device as a module (name, full path, version,
     // type, target, ref), the type definition's URL resolving its file.
@@ -181,13 +181,13 @@ public:
 
     // 0 when the engine setup was started; -1 otherwise, which is always
     // the answer here once the address checks passed.
-    int32_t Update(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey);
+    [[nodiscard]] int32_t Update(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey);
 
     // The setup's arguments carrying the application's start options, one
     // option and its value per pair, ending with "-US" "true"; empty
     // without an application. -1 when the application has no platform
     // global, else 0.
-    int32_t GetInstallerArguments(std::vector<std::string>& arguments) const;
+    [[nodiscard]] int32_t GetInstallerArguments(std::vector<std::string>& arguments) const;
 
 private:
     Cy_ObjectPtrT<Cy_ApplicationObject> m_application;

@@ -78,7 +78,7 @@ public:
     int GetResourceCount() const { return m_resources ? m_resources->GetCount() : 0; }
     Cy_Resource* GetResourceAt(int index) const { return m_resources ? m_resources->GetResourceAt(index) : nullptr; }
     // Appends a resource, making the list on first use; 0, or -1.
-    int32_t AddResource(Cy_Resource* resource);
+    [[nodiscard]] int32_t AddResource(Cy_Resource* resource);
 
     int32_t get_type(Cy_Variant& out) const;
     int32_t set_type(const Cy_Variant& value);
@@ -126,7 +126,7 @@ public:
     Cy_Device* GetDeviceAt(int index) const { return m_devices ? m_devices->GetDeviceAt(index) : nullptr; }
     // The first device whose type equals type without regard to case, or null.
     Cy_Device* FindDevice(const char* type) const;
-    int32_t AddDevice(Cy_Device* device);
+    [[nodiscard]] int32_t AddDevice(Cy_Device* device);
 
     int32_t get_type(Cy_Variant& out) const;
     int32_t set_type(const Cy_Variant& value);

@@ -88,7 +88,7 @@ public:
     // path, so a reader never sees half a file and a link standing at path
     // is replaced, never written through. 0 when written, -1 otherwise
     // (nothing is left behind).
-    static int32_t SaveFileFromBuffer(const Cy_XString& path, const Cy_Buffer& data);
+    [[nodiscard]] static int32_t SaveFileFromBuffer(const Cy_XString& path, const Cy_Buffer& data);
 };
 
 // The folder of the engine library file itself (not the module loader's

@@ -44,4 +44,4 @@ int32_t Cy_WaitWnd::MessageProc(int32_t id, const Cy_Variant* args, int argc, Cy
     return Cy_Window::MessageProc(id, args, argc, result);
 }
 
-long Cy_WaitWnd::OnPaint(Cy_Painter&) { return 0; }
+int32_t Cy_WaitWnd::OnPaint(Cy_Painter&) { return 0; }

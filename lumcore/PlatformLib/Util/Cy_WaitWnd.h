@@ -38,7 +38,7 @@ public:
     uint32_t GetStageTextCode() const { return m_stageTextCode; }
 
     int32_t MessageProc(int32_t id, const Cy_Variant* args, int argc, Cy_Variant& result) override;
-    long OnPaint(Cy_Painter& painter) override;
+    int32_t OnPaint(Cy_Painter& painter) override;
 
 private:
     Cy_XString m_image;

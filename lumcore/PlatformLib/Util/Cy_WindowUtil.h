@@ -35,7 +35,7 @@ class Cy_PrintSink {
 public:
     virtual ~Cy_PrintSink() = default;
     // Non-zero when the page was printed.
-    virtual int Print(const Cy_PrintPage& page) = 0;
+    [[nodiscard]] virtual int Print(const Cy_PrintPage& page) = 0;
 };
 
 class Cy_WindowUtil {
@@ -56,7 +56,8 @@ public:
 
     // Prints the canvas's picture of rect's size on the installed sink;
     // non-zero when printed.
-    static int DoPrintCanvas(Cy_Canvas* canvas, const Cy_Rect& rect, int printDefault, int vAlign, int hAlign);
+    [[nodiscard]] static int DoPrintCanvas(Cy_Canvas* canvas, const Cy_Rect& rect, int printDefault, int vAlign,
+                                           int hAlign);
 
     // Installs the sink every print goes to (null: none, nothing prints)
     // and answers the one installed before. Not owned.
@@ -72,7 +73,7 @@ public:
 class Cy_PdfPrintSink : public Cy_PrintSink {
 public:
     explicit Cy_PdfPrintSink(std::string path) : m_path(std::move(path)) {}
-    int Print(const Cy_PrintPage& page) override;
+    [[nodiscard]] int Print(const Cy_PrintPage& page) override;
     // Whether this build can write PDF at all.
     static bool IsAvailable();
 

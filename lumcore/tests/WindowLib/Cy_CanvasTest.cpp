@@ -251,7 +251,7 @@ TEST(Cy_CanvasTest, DestroyNotifiesLeavesParentAndForgetsFocusAndCapture)
     parent->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 100), 0, 0);
     CanvasPtr canvas(new Cy_Canvas);
     canvas->Create(component, parent, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
-    canvas->CreateCanvasEffectProp();
+    ASSERT_EQ(canvas->CreateCanvasEffectProp(), 1);
     global->SetGlobalFocusedWindow(canvas);
     global->SetGlobalCapturedWindow(canvas);
     component->calls.clear();

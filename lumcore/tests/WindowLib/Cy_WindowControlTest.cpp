@@ -137,9 +137,9 @@ TEST_F(Cy_WindowControlTest, SendFromWorkerWaitsForDispatchAndGetsItsResult)
 // (and the call returns).
 TEST_F(Cy_WindowControlTest, ClearingTheQueueCompletesTransactionCallbacks)
 {
-    m_window->PostWindowMessageEx(2860, 1, nullptr, nullptr);
-    m_window->PostWindowMessage(2852, 9, nullptr, &RecordCallback);
-    m_window->PostWindowMessage(2861, 2, nullptr, nullptr);
+    ASSERT_EQ(m_window->PostWindowMessageEx(2860, 1, nullptr, nullptr), 0);
+    ASSERT_EQ(m_window->PostWindowMessage(2852, 9, nullptr, &RecordCallback), 0);
+    ASSERT_EQ(m_window->PostWindowMessage(2861, 2, nullptr, nullptr), 0);
     m_window->ClearWindowQueueMessageEx(nullptr);
     EXPECT_EQ(m_events, (std::vector<std::string>{"callback"}));
     EXPECT_EQ(g_callbackParameter, 9);
@@ -164,7 +164,7 @@ TEST_F(Cy_WindowControlTest, DyingWindowCompletesQueuedRecords)
     MSG msg{};
     while (!PeekMessageW(&msg, hwnd, control, control, PM_NOREMOVE))
         std::this_thread::yield();
-    m_window->PostWindowMessage(2860, 3, nullptr, &RecordCallback);
+    EXPECT_EQ(m_window->PostWindowMessage(2860, 3, nullptr, &RecordCallback), 0);
     m_window->Destroy();
     worker.join();
     EXPECT_TRUE(returned);

@@ -225,9 +225,11 @@ TEST_F(Cy_WindowModalTest, PopupLoopEndsForItsOwnFormAndWhenHidden)
     other.SetObjectValue(elsewhere, 0);
     own.SetObjectValue(form, 0);
     auto closeForm = [&](Cy_Variant* argument) {
-        Cy_Window::PostControlRecord(hwnd, Cy_Window::GetControlMessage(),
-                                     Cy_Window::CreateControlRecord(popup->GetAttachedCanvas(), CYWM_CLOSEFORM, 0, argument,
-                                                                     nullptr, nullptr));
+        EXPECT_EQ(Cy_Window::PostControlRecord(hwnd, Cy_Window::GetControlMessage(),
+                                               Cy_Window::CreateControlRecord(popup->GetAttachedCanvas(),
+                                                                              CYWM_CLOSEFORM, 0, argument, nullptr,
+                                                                              nullptr)),
+                  0);
     };
     plat::headless::ScriptWhenBlocked([&] { closeForm(&other); });
     plat::headless::ScriptWhenBlocked([&] { closeForm(&own); });

@@ -22,7 +22,7 @@ namespace {
 // the clip with ink.
 class InkWindow : public Cy_Window {
 public:
-    long OnPaint(Cy_Painter& painter) override
+    int32_t OnPaint(Cy_Painter& painter) override
     {
         Cy_Rect clip;
         painter.GetClipBox(&clip);

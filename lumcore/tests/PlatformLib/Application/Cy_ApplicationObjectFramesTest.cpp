@@ -218,7 +218,7 @@ TEST_F(ApplicationFramesTest, InitTakesTheGivenPositionsAndZeroForTheRest)
         SCOPED_TRACE(row.argc);
         g_log.calls.clear();
         g_log.properties.clear();
-        std::vector<Cy_Variant> args(base.begin(), base.begin() + long(row.argc));
+        std::vector<Cy_Variant> args(base.begin(), base.begin() + std::ptrdiff_t(row.argc));
         ASSERT_EQ(Call("dialog", args, result), 0);
         ASSERT_FALSE(g_log.calls.empty());
         const FrameCall& init = g_log.calls[0];

@@ -269,7 +269,7 @@ struct PostingTree : Tree {
     {
         window = new Cy_PlatformWnd;
         window->SetOwner(global.Get());
-        window->Create(0x80000000, 0, 0, 10, 10, nullptr);
+        EXPECT_EQ(window->Create(0x80000000, 0, 0, 10, 10, nullptr), 1);
         global->window = window.Get();
         CyTakeAccessibleEvents();
     }

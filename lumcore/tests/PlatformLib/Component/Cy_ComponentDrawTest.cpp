@@ -783,8 +783,8 @@ TEST(Cy_ComponentDrawTest, MissingInputs)
     Cy_Painter* p = c.painter();
     struct Row {
         const char* name;
-        std::function<long(Cy_Painter*)> call;
-        long withoutPainter;
+        std::function<int32_t(Cy_Painter*)> call;
+        int32_t withoutPainter;
     };
     const Row rows[] = {
         {"DrawBackGround 5", [&](Cy_Painter* q) { return DrawBackGround(nullptr, q, r, background, nullptr); }, -1},

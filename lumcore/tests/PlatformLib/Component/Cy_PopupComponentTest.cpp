@@ -546,9 +546,11 @@ TEST_F(Cy_PopupComponentTest, TrackPopupAnswers16WhenTheLoopFails)
     Cy_Variant closing;
     closing.SetObjectValue(form, 0);
     plat::headless::ScriptWhenBlocked([&] {
-        Cy_Window::PostControlRecord(hwnd, Cy_Window::GetControlMessage(),
-                                     Cy_Window::CreateControlRecord(popup->GetComponentCanvas(), CYWM_CLOSEFORM, 0,
-                                                                     &closing, nullptr, nullptr));
+        EXPECT_EQ(Cy_Window::PostControlRecord(hwnd, Cy_Window::GetControlMessage(),
+                                               Cy_Window::CreateControlRecord(popup->GetComponentCanvas(),
+                                                                              CYWM_CLOSEFORM, 0, &closing, nullptr,
+                                                                              nullptr)),
+                  0);
     });
     Cy_Variant ignored;
     EXPECT_EQ(popup->TrackPopup(0, 0, 60, 30, ignored, 0), 16);

@@ -20,7 +20,7 @@ namespace {
 // after the ID, as the resource road does.
 class RecordingImage : public Cy_ImageObject {
 public:
-    long LoadImageW() override
+    int32_t LoadImageW() override
     {
         loads.push_back(GetImageID().GetString());
         if (serve) {
@@ -32,7 +32,7 @@ public:
         }
         return 0;
     }
-    long UnLoadImage() override
+    int32_t UnLoadImage() override
     {
         ++unloads;
         return 0;

@@ -138,6 +138,10 @@ TEST_F(PainterFills, PathsFillNonZeroAndNeedThreePoints)
     twoPoints.AddPoint(30.0, 30.0);
     painter->FillPath(WhiteBrush(), twoPoints);
     EXPECT_TRUE(Untouched());
+    // The hatch road clips to the figure: none, nothing drawn either.
+    Cy_HatchPattern pattern;
+    painter->FillPath(HatchBrush(pattern, 9), twoPoints);
+    EXPECT_TRUE(Untouched());
 
     Cy_PainterPath square;
     TwiceRound(square);

@@ -73,7 +73,7 @@ protected:
     void Clear()
     {
         const Cy_Rect all(0, 0, W, H);
-        painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 255), 0);
+        EXPECT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 255), 0), 0);
     }
     std::vector<uint32_t> Pixels() const
     {

@@ -53,7 +53,7 @@ protected:
     int Baseline(const Cy_Rect& rect)
     {
         int h = 0, a = 0, d = 0;
-        Canvas().painter->GetTextLineHeight(font, &h, &a, &d);
+        EXPECT_EQ(Canvas().painter->GetTextLineHeight(font, &h, &a, &d), 1);
         return rect.top + h - d;
     }
     // What the rectangle form draws.
@@ -154,7 +154,7 @@ TEST_F(Cy_PainterTextTest, TabsAsFourSpaces)
 TEST_F(Cy_PainterTextTest, BottomAlignment)
 {
     int h = 0, a = 0, d = 0;
-    Canvas().painter->GetTextLineHeight(font, &h, &a, &d);
+    ASSERT_EQ(Canvas().painter->GetTextLineHeight(font, &h, &a, &d), 1);
     const Cy_Rect rect(0, 0, W, 30);
     // One line: the baseline on the bottom edge, descenders below it.
     EXPECT_EQ(InRect(rect, "gyp", 2, 0), AtPoint(0, 30, "gyp"));
@@ -191,7 +191,7 @@ TEST_F(Cy_PainterTextTest, Paragraphs)
     // Three paragraphs are three lines high.
     Canvas c;
     int h = 0, a = 0, d = 0;
-    c.painter->GetTextLineHeight(font, &h, &a, &d);
+    ASSERT_EQ(c.painter->GetTextLineHeight(font, &h, &a, &d), 1);
     const Cy_Rect rect(0, 0, W, H);
     Cy_Rect out;
     EXPECT_EQ(c.painter->GetTextExtent(font, &rect, &out, Cy_XString("a\r\n\r\nb"), 16, 2), 1);
