@@ -4247,20 +4247,7 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
     Cy_Variable* member = ElementAtOnce(base, index, op);
     if (!member)
         return -1;
-    if (operand && IsNumberTag(member->value))
-        return PushScalar(member->value);
-    Cy_Object* object = base.GetObjectRaw();
-    if (m_f.top >= int(m_f.values.size()))
-        if (const int32_t code = Grow())
-            return code;
-    // The entry above the top is clean; it holds the object as the
-    // element's entry of PushIndex does.
-    m_f.values[m_f.top].SetReference(&member->value);
-    Info& info = m_f.infos[m_f.top];
-    info.flags = OwnMemberFlags(member->value);
-    info.holder = object;
-    ++m_f.top;
-    return 0;
+    return PushElementEntry(base.GetObjectRaw(), member, operand);
 }
 
 int32_t Machine::PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken)
