@@ -2232,6 +2232,28 @@ private:
     // fails. False, nothing changed, for any other variable.
     [[gnu::noinline]] bool IncDecValueAtOnce(Cy_Variant& value, const Cy_ExprOp& incdec, int& i, int32_t& code,
                                              bool budgeted);
+    // What ++ or -- (operator code incdec) makes of a plain whole-number
+    // variable, as the operator counts it through its reference: the new
+    // value and the one the expression reads (the old one after a postfix
+    // operator). False for any other variable (another type, an attribute,
+    // a class-typed variable) or a step past the ends of the int32 range,
+    // which the operator's general road takes.
+    struct WholeStep {
+        int32_t stepped;
+        int32_t result;
+    };
+    [[gnu::always_inline]] bool WholeStepOf(const Cy_Variant& value, uint16_t incdec, WholeStep& out) const
+    {
+        const bool increment = incdec == CYEXPR_OP_SININC || incdec == CYEXPR_OP_SININC2;
+        if (value.GetTag() != CY_VT_INT32 || value.GetVarAttrib() != 0 || &value == m_classTypedVariable)
+            return false;
+        const int32_t whole = value.GetInt32Raw();
+        if (whole == (increment ? INT32_MAX : INT32_MIN))
+            return false;
+        out.stepped = increment ? whole + 1 : whole - 1;
+        out.result = incdec == CYEXPR_OP_SININC2 || incdec == CYEXPR_OP_SINDEC2 ? whole : out.stepped;
+        return true;
+    }
     // A function's plain variable (op at i) used with what follows it at
     // once, without a reference pushed: true when done (i past what was
     // done, code the result), false when nothing changed. budgeted: the
@@ -4272,23 +4294,13 @@ bool Machine::StepIndexElementAtOnce(const Cy_Variant& base, Cy_VariableArrayObj
     if (m_thread.budgeted && m_thread.stepBudget <= 2)
         return false;
     Cy_Variable* const counter = LocalIn(locals, m_ops[i + 1].op_pos);
-    Cy_Variant* const variable = counter ? &counter->value : nullptr;
-    // As the operator counts a plain whole number through its reference.
-    if (!variable || variable->GetTag() != CY_VT_INT32 || variable->GetVarAttrib() != 0 ||
-        variable == m_classTypedVariable)
+    WholeStep step;
+    if (!counter || !WholeStepOf(counter->value, m_ops[i + 2].code, step))
         return false;
-    const uint16_t step = m_ops[i + 2].code;
-    const bool increment = step == CYEXPR_OP_SININC || step == CYEXPR_OP_SININC2;
-    const bool postfix = step == CYEXPR_OP_SININC2 || step == CYEXPR_OP_SINDEC2;
-    const int32_t whole = variable->GetInt32Raw();
-    if (whole == (increment ? INT32_MAX : INT32_MIN))
-        return false;
-    const int32_t stepped = increment ? whole + 1 : whole - 1;
-    const int32_t index = postfix ? whole : stepped;
-    Cy_Variable* const element = index >= 0 ? ElementAtIndex(base, index, m_ops[i + 3]) : nullptr;
+    Cy_Variable* const element = step.result >= 0 ? ElementAtIndex(base, step.result, m_ops[i + 3]) : nullptr;
     if (!element)
         return false;
-    variable->SetInt32Raw(stepped);
+    counter->value.SetInt32Raw(step.stepped);
     code = PushElementEntry(base.GetObjectRaw(), element, ValueTakenByNext(i + 3));
     if (m_thread.budgeted)
         m_thread.stepBudget -= 3;
@@ -8836,17 +8848,13 @@ bool Machine::IncDecValueAtOnce(Cy_Variant& value, const Cy_ExprOp& incdec, int&
     // The value the operator leaves, the old one after a postfix operator,
     // is pushed as its result first, so that a stack that cannot grow fails
     // here as the variable's push would.
-    const int32_t whole = value.GetInt32Raw();
-    const bool increment = incdec.code == CYEXPR_OP_SININC || incdec.code == CYEXPR_OP_SININC2;
-    if (value.GetTag() != CY_VT_INT32 || value.GetVarAttrib() != 0 || &value == m_classTypedVariable ||
-        whole == (increment ? INT32_MAX : INT32_MIN))
+    WholeStep step;
+    if (!WholeStepOf(value, incdec.code, step))
         return false;
-    const int32_t updated = increment ? whole + 1 : whole - 1;
-    const bool postfix = incdec.code == CYEXPR_OP_SININC2 || incdec.code == CYEXPR_OP_SINDEC2;
-    code = PushScalar(Cy_Variant(postfix ? whole : updated));
+    code = PushScalar(Cy_Variant(step.result));
     if (code != 0)
         return true;
-    value.SetInt32Raw(updated);
+    value.SetInt32Raw(step.stepped);
     if (budgeted)
         --m_thread.stepBudget;
     ++i;

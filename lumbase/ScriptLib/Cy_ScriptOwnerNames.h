@@ -67,7 +67,8 @@ struct CyScriptOwnerRoad {
     uintptr_t state[2] = {0, 0};        // the check's own record
 };
 
-// arm: step 1 of the header, else step 2.
+// arm: true when called just after a lookup found the name (the road is
+// armed), false at each later read of the site (the road is checked).
 using CyScriptOwnerRoadCheck = bool (*)(const Cy_Object& owner, CyScriptOwnerRoad& road, bool arm);
 
 // Registers (or replaces) the road check of the class; false when the table

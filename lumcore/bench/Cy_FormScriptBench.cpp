@@ -275,7 +275,11 @@ std::string CheckAnswers(const std::string& text, Application& application,
     return {};
 }
 
-int RunPrograms(Application& application, int rounds, const std::string& only)
+// Every selected program in both places, as a row whose answers were
+// checked on both roads: measure(row, program, inFunction, roads) fills in
+// the row's figures unless the check failed; the table is printed at the end.
+template <class Measure>
+int MeasureRows(Application& application, const std::string& only, bool instructions, Measure&& measure)
 {
     std::vector<Row> rows;
     for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
@@ -286,27 +290,36 @@ int RunPrograms(Application& application, int rounds, const std::string& only)
             row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
             std::unique_ptr<Road> roads[kRoads];
             row.failure = CheckAnswers(ScriptBenchProgramText(program, inFunction), application, roads);
-            std::vector<double> seconds[kRoads];
-            for (int round = 0; round < rounds && row.failure.empty(); ++round) {
-                // The roads take turns, each round starting with the other.
-                for (int turn = 0; turn < kRoads && row.failure.empty(); ++turn) {
-                    const int r = (round + turn) % kRoads;
-                    std::string answer;
-                    const double start = BenchCpuSeconds();
-                    const bool ok = roads[r]->Run(answer);
-                    seconds[r].push_back(BenchCpuSeconds() - start);
-                    if (!ok)
-                        row.failure = std::string(kRoadNames[r]) + ": " + answer;
-                }
-            }
-            for (int r = 0; r < kRoads; ++r)
-                row.roads[r] = BenchSummarise(seconds[r]);
+            if (row.failure.empty())
+                measure(row, program, inFunction, roads);
             std::fprintf(stderr, "%s done\n", row.name.c_str());
             rows.push_back(row);
         }
     }
-    PrintTable(rows, false);
+    PrintTable(rows, instructions);
     return 0;
+}
+
+int RunPrograms(Application& application, int rounds, const std::string& only)
+{
+    return MeasureRows(application, only, false,
+                       [rounds](Row& row, const ScriptBenchProgram&, bool, std::unique_ptr<Road>(&roads)[kRoads]) {
+                           std::vector<double> seconds[kRoads];
+                           for (int round = 0; round < rounds && row.failure.empty(); ++round) {
+                               // The roads take turns, each round starting with the other.
+                               for (int turn = 0; turn < kRoads && row.failure.empty(); ++turn) {
+                                   const int r = (round + turn) % kRoads;
+                                   std::string answer;
+                                   const double start = BenchCpuSeconds();
+                                   const bool ok = roads[r]->Run(answer);
+                                   seconds[r].push_back(BenchCpuSeconds() - start);
+                                   if (!ok)
+                                       row.failure = std::string(kRoadNames[r]) + ": " + answer;
+                               }
+                           }
+                           for (int r = 0; r < kRoads; ++r)
+                               row.roads[r] = BenchSummarise(seconds[r]);
+                       });
 }
 
 // --count: the program run once uninstrumented (and checked), then once with
@@ -341,33 +354,23 @@ int CountOne(Application& application, const std::string& request)
 
 int RunInstructions(Application& application, const char* self, const std::string& only)
 {
-    std::vector<Row> rows;
-    for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
-        if (!Selected(only, program.name))
-            continue;
-        for (const bool inFunction : {false, true}) {
-            Row row;
-            row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
-            {
-                std::unique_ptr<Road> roads[kRoads];
-                row.failure = CheckAnswers(ScriptBenchProgramText(program, inFunction), application, roads);
-            }
-            for (int r = 0; r < kRoads && row.failure.empty(); ++r) {
-                const std::string request =
-                    std::string(kRoadNames[r]) + ":" + program.name + ":" + (inFunction ? "function" : "top");
-                double count = 0;
-                if (!BenchCountInstructions(self, request, count)) {
-                    row.failure = "callgrind failed for " + request;
-                    break;
-                }
-                row.roads[r] = {true, count, count};
-            }
-            std::fprintf(stderr, "%s done\n", row.name.c_str());
-            rows.push_back(row);
-        }
-    }
-    PrintTable(rows, true);
-    return 0;
+    return MeasureRows(application, only, true,
+                       [self](Row& row, const ScriptBenchProgram& program, bool inFunction,
+                              std::unique_ptr<Road>(&roads)[kRoads]) {
+                           // Each road is counted in a process of its own.
+                           for (std::unique_ptr<Road>& road : roads)
+                               road.reset();
+                           for (int r = 0; r < kRoads; ++r) {
+                               const std::string request = std::string(kRoadNames[r]) + ":" + program.name + ":" +
+                                                           (inFunction ? "function" : "top");
+                               double count = 0;
+                               if (!BenchCountInstructions(self, request, count)) {
+                                   row.failure = "callgrind failed for " + request;
+                                   break;
+                               }
+                               row.roads[r] = {true, count, count};
+                           }
+                       });
 }
 
 }  // namespace
