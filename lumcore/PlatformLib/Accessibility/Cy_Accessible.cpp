@@ -1,11 +1,11 @@
 // The engine side of accessible objects and the accessibility name tables
 // (see Cy_Accessible.h).
-#include "lumcore/WindowLib/Cy_Accessible.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "platform/window/WinUser.h"
 

@@ -1,6 +1,6 @@
 // The accessible servers and the in-process exchange (see
 // Cy_WinAccessible.h).
-#include "lumcore/WindowLib/Cy_WinAccessible.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
 
 #include <map>
 #include <mutex>

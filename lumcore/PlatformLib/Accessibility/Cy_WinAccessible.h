@@ -10,7 +10,7 @@
 // server raises are kept in order for clients to read.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_Accessible.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

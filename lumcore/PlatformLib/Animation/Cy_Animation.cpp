@@ -1,14 +1,14 @@
 // The animation base: script members, name resolution, the clone list, the
 // run frame and the base step.
-#include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 
+#include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
-#include "PlatformLib/Graphic/Cy_AnimationRows_p.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Interpolation.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "PlatformLib/Animation/Cy_AnimationRows_p.h"
+#include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ExprObject.h"

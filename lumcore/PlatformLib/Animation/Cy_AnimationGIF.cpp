@@ -1,12 +1,12 @@
 // The animated-picture player and its thread: the frame stepping, the
 // repeat counting, the thread's pass over its records, and the repaint
 // requests posted to the owners' windows.
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationGIF.h"
+#include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
 
 #include <chrono>

@@ -1,9 +1,9 @@
 // The composite animation: its items, the run in finishing order, stop and
 // the refusal of cycles.
-#include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <algorithm>
 #include <array>

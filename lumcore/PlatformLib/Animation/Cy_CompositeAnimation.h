@@ -11,7 +11,7 @@
 // items object itself).
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 
 #include "lumbase/value/Cy_ArrayObject.h"
 

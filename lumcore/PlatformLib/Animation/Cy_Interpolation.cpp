@@ -2,7 +2,7 @@
 // stored ones the curves have always used (1.57079, 3.14159265, 6.28318 and
 // the overshoots 1.70158 and 2.5949095), not exact multiples of pi, so that
 // animations keep the shapes scripts were written against.
-#include "lumcore/PlatformLib/Graphic/Cy_Interpolation.h"
+#include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
 
 #include <array>
 #include <cmath>

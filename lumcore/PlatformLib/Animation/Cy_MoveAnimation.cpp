@@ -1,9 +1,9 @@
 // The move animation's members, clone, step and end.
-#include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "PlatformLib/Graphic/Cy_AnimationRows_p.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "PlatformLib/Animation/Cy_AnimationRows_p.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include <algorithm>
 #include <array>

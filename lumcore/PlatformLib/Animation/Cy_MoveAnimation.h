@@ -6,8 +6,8 @@
 // to-rectangle, also when stopped early.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/PlatformLib/Graphic/Cy_RepeatingAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_RepeatingAnimation.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
 class Cy_MoveAnimation : public Cy_RepeatingAnimation {
     CY_DECLARE_CLASS_OBJECT(Cy_MoveAnimation)

@@ -1,10 +1,10 @@
 // The property animation's members, owner resolution, value computation,
 // step and end.
-#include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "PlatformLib/Graphic/Cy_AnimationRows_p.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "PlatformLib/Animation/Cy_AnimationRows_p.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
 

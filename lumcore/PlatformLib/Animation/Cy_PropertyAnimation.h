@@ -8,7 +8,7 @@
 // which value the property keeps at the end.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_RepeatingAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_RepeatingAnimation.h"
 
 class Cy_PropertyAnimation : public Cy_RepeatingAnimation {
     CY_DECLARE_CLASS_OBJECT(Cy_PropertyAnimation)

@@ -1,6 +1,6 @@
 // Repeats and events of move and property animations. Keywords compare
 // exactly: "Reverse" is not "reverse".
-#include "lumcore/PlatformLib/Graphic/Cy_RepeatingAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_RepeatingAnimation.h"
 
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumbase/object/Cy_EventObject.h"

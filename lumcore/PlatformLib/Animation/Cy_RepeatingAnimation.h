@@ -13,9 +13,9 @@
 // the concrete classes and Cy_Animation.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
+#include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 

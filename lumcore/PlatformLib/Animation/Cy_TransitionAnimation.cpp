@@ -1,12 +1,12 @@
 // The transition animation: its members, items, snapshots, run and frame.
 // The drawing of the effects is in Cy_TransitionEffects.cpp.
-#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "PlatformLib/Graphic/Cy_AnimationRows_p.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "PlatformLib/Animation/Cy_AnimationRows_p.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
 

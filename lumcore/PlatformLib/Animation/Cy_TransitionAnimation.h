@@ -10,7 +10,7 @@
 // that the animation applies itself when it runs.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
 #include "lumbase/value/Cy_ArrayObject.h"

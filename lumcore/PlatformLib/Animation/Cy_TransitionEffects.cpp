@@ -13,12 +13,12 @@
 // The 3D effects map a snapshot onto a quadrilateral with the projective
 // matrix that takes its rectangle there; the nearer edge is drawn taller by
 // k times its distance from the centre, k the tangent of 5 degrees.
-#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "WindowLib/Cy_CanvasPaint_p.h"
+#include "PlatformLib/Canvas/Cy_CanvasPaint_p.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Script DOM documents with an address: their members, their load and the
 // hand-over of the received bytes to the UI thread; the load event info and
 // the parser that makes such documents.
-#include "lumcore/PlatformLib/Cy_DomDocumentObject.h"
+#include "lumcore/PlatformLib/Application/Cy_DomDocumentObject.h"
 
 #include "lumbase/dom/Cy_DomNode.h"
 #include "lumbase/error/Cy_ErrorAgent.h"
@@ -10,8 +10,8 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_XMLDocResourceItem.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDocResourceItem.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 #include <array>

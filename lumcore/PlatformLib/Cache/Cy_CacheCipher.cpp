@@ -1,5 +1,5 @@
 // The sealing of cache content and the user's key file.
-#include "lumcore/PlatformLib/Manager/Cy_CacheCipher.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheCipher.h"
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"

@@ -1,7 +1,7 @@
 // The cache's SQLite connection, statements and write-back.
-#include "lumcore/PlatformLib/Manager/Cy_CacheDB.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheDB.h"
 
-#include "PlatformLib/Manager/Cy_CacheTempVfs_p.h"
+#include "PlatformLib/Cache/Cy_CacheTempVfs_p.h"
 
 #include <string_view>
 

@@ -1,14 +1,14 @@
 // The cache database of one application: naming, opening, the per-level
 // check, sealed content and the trust lists.
-#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Util/Cy_TraceLog.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/MessageBox.h"
 
 #include <cerrno>

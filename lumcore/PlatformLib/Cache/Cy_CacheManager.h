@@ -18,8 +18,8 @@
 // number are read without a lock.
 #pragma once
 
-#include "lumcore/PlatformLib/Manager/Cy_CacheCipher.h"
-#include "lumcore/PlatformLib/Manager/Cy_CacheDB.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheCipher.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheDB.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"

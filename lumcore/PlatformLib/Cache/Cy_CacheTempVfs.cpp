@@ -1,5 +1,5 @@
 // The folder-bound VFS of the cache's temporary files (see the header).
-#include "PlatformLib/Manager/Cy_CacheTempVfs_p.h"
+#include "PlatformLib/Cache/Cy_CacheTempVfs_p.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,20 +3,20 @@
 // notifications sent to the attached object. Coordinates and hit testing
 // live in Cy_CanvasCoord.cpp, messages, focus and capture in
 // Cy_CanvasMessage.cpp, the paint hooks in Cy_CanvasPaint.cpp.
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
-#include "WindowLib/Cy_CanvasLinks_p.h"
+#include "PlatformLib/Canvas/Cy_CanvasLinks_p.h"
+#include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "lumcore/WindowLib/Cy_CanvasEffect.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
-#include "lumcore/WindowLib/Util/Cy_TouchScrollManager.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchScrollManager.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
 

@@ -33,10 +33,10 @@
 // serialises the area with painting.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Size.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 
 #include "lumbase/object/Cy_ArrayObjectBase.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"

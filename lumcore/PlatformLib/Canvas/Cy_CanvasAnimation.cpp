@@ -7,14 +7,14 @@
 // so that a running animation repaints from cached pixels and a transition
 // can take snapshots; the first animation switches the bitmap on
 // (notification 1686) and the last one switches it off again (1687).
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
+#include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
-#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <vector>
 

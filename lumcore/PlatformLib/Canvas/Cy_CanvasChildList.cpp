@@ -1,5 +1,5 @@
 // The ordered children list of a canvas (see Cy_Canvas.h).
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include <utility>
 

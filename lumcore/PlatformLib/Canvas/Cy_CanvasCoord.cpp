@@ -10,15 +10,15 @@
 // its parent's content and sits relative to the parent's outer corner, so
 // it takes the parent's scroll back and its margin off. Kind 5 then passes
 // that through the transforms and scale factors on the path.
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
 
 #include <cmath>

@@ -16,16 +16,16 @@
 // colour. Outer shadow and glow depend only on the outline, so they are
 // kept while their size stays; drop shadow and blur depend on the content
 // and are made again on every rebuild.
-#include "lumcore/WindowLib/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "WindowLib/Cy_CanvasPaint_p.h"
+#include "PlatformLib/Canvas/Cy_CanvasPaint_p.h"
 
 #include <algorithm>
 #include <climits>

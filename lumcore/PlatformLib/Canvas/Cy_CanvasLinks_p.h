@@ -8,7 +8,7 @@
 // names the form's canvas).
 #pragma once
 
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include <mutex>
 #include <unordered_map>

@@ -6,16 +6,16 @@
 //
 // Focus and capture are application-wide: the platform global of the
 // canvas's component holds one focused and one captured canvas.
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
-#include "WindowLib/Cy_CanvasLinks_p.h"
+#include "PlatformLib/Canvas/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_InputController.h"
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Input/Cy_InputController.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lummempool/CyMemPool.h"

@@ -22,15 +22,15 @@
 // a paint every container fires its animation event of mode 1 (move and
 // property animations step), and the real paint fires mode 0 (transitions
 // draw the frame and ask the container to skip its own painting).
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
-#include "lumcore/WindowLib/Cy_CanvasEffect.h"
-#include "WindowLib/Cy_CanvasPaint_p.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "PlatformLib/Canvas/Cy_CanvasPaint_p.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
 #include <algorithm>
 #include <cstring>

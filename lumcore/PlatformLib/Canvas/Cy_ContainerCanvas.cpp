@@ -1,7 +1,7 @@
 // The container canvas: child zones and their z-order, non-client margins,
 // scroll positions and scale, hit testing of the subtree and the choice of
 // the child that receives focus.
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 

@@ -16,7 +16,7 @@
 // zone.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Hit regions: building them through the general rasterising road and
 // searching their bands.
-#include "lumcore/WindowLib/Cy_HitTest.h"
+#include "lumcore/PlatformLib/Canvas/Cy_HitTest.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // A canvas as a picture: captured through its root window's painter, and
 // printed on the process's print sink, with the PDF sink that stands for
 // a printer.
-#include "lumcore/PlatformLib/Util/Cy_WindowUtil.h"
+#include "lumcore/PlatformLib/Canvas/Cy_WindowUtil.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,7 +7,7 @@
 // PDF file; without a sink nothing is printed.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 
 #include <cstdint>

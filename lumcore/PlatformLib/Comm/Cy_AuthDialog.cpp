@@ -1,8 +1,8 @@
 // The credentials dialog (see Cy_AuthDialog.h): its string table,
 // its controls and the dialog procedure Cy_Window::_CyAuthDlgWndProc.
-#include "lumcore/WindowLib/Cy_AuthDialog.h"
+#include "lumcore/PlatformLib/Comm/Cy_AuthDialog.h"
 
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "platform/window/WinUser.h"
 

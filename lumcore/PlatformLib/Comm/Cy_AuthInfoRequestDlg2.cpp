@@ -1,11 +1,11 @@
 // The process's credentials requester: the remembered credentials of a
 // site, the credentials dialog on the UI thread, and what the answer does
 // to the remembered entry.
-#include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
+#include "lumcore/PlatformLib/Comm/Cy_AuthInfoRequestDlg2.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
 

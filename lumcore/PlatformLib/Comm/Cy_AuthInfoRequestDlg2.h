@@ -18,7 +18,7 @@
 //    answers the challenges of its own window through RunWaitingDialogs.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_AuthDialog.h"
+#include "lumcore/PlatformLib/Comm/Cy_AuthDialog.h"
 #include "lumnet/Cy_AuthInfoRequest.h"
 
 #include <atomic>

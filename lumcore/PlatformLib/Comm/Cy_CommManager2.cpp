@@ -8,16 +8,16 @@
 // variables travel as cookies only
 // to and from the application's own origin, so another server never sees
 // them or changes them.
-#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/io/Cy_Compress.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Comm/Cy_AuthInfoRequestDlg2.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
-#include "lumcore/PlatformLib/Manager/Cy_CommonResourceItem.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Resource/Cy_CommonResourceItem.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumnet/Cy_HttpWininet.h"
 

@@ -1,7 +1,7 @@
 // The request of a transaction or dataset URL load: taking the texts,
 // resolving the address, the dataset lists and named values, and the three
 // request envelopes.
-#include "lumcore/PlatformLib/Manager/Cy_RequestDatasetInfo.h"
+#include "lumcore/PlatformLib/Comm/Cy_RequestDatasetInfo.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CodePage.h"

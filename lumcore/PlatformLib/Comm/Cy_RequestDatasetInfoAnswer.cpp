@@ -2,13 +2,13 @@
 // received bytes into response parameters and datasets, finding where each
 // dataset goes, and the steps that move the result into the form and call
 // the script back.
-#include "lumcore/PlatformLib/Manager/Cy_RequestDatasetInfo.h"
+#include "lumcore/PlatformLib/Comm/Cy_RequestDatasetInfo.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Comm/Cy_TransactionHandlers.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_TransactionHandlers.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdata/Cy_DatasetArray.h"
 #include "lumdata/Data/Cy_BINIterator.h"

@@ -1,8 +1,8 @@
 // Steering an answer's datasets to the client datasets, and the XML
 // handler's row-by-row feed of an asynchronous request's destinations.
-#include "lumcore/PlatformLib/Manager/Cy_TransactionHandlers.h"
+#include "lumcore/PlatformLib/Comm/Cy_TransactionHandlers.h"
 
-#include "lumcore/PlatformLib/Manager/Cy_RequestDatasetInfo.h"
+#include "lumcore/PlatformLib/Comm/Cy_RequestDatasetInfo.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The script classes "DragDataObject" and "DragDataFormats" and the blocks
 // each drop format travels in.
-#include "lumcore/WindowLib/Cy_DragDataObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
 
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/window/Clipboard.h"

@@ -8,8 +8,8 @@
 // under CF_BITMAP and never read back through GetData).
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
-#include "lumcore/WindowLib/Cy_IDataObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_IDataObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The process-wide drag state (see Cy_DragDropMgr.h).
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/Clipboard.h"

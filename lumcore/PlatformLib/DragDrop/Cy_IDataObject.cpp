@@ -1,5 +1,5 @@
 // The drag data carrier and drop source (see Cy_IDataObject.h).
-#include "lumcore/WindowLib/Cy_IDataObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_IDataObject.h"
 
 #include <cstring>
 #include <string>

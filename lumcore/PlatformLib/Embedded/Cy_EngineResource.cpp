@@ -2,7 +2,7 @@
 // data/, turned into arrays at build time (EngineResources.cmake); each
 // array ends in a zero byte that the span leaves out, so a text resource can
 // be handed on as a C string as well.
-#include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
+#include "lumcore/PlatformLib/Embedded/Cy_EngineResource.h"
 
 #include <strings.h>
 

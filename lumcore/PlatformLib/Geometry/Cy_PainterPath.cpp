@@ -1,8 +1,8 @@
 // Cy_PainterPath: point storage, bounds, and the flattening of arcs and
 // Bezier curves into points.
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lummempool/CyMemPool.h"
 
 #include <algorithm>

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 

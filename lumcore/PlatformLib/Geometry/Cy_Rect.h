@@ -4,7 +4,7 @@
 // report their true size instead of wrapping.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The transform's parameters, its two 4x4 matrices and the whole-degree
 // sine and cosine tables they are built from.
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 // just stored rather than the one replaced; callers rely on either form.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 
 #include <cstdint>
 

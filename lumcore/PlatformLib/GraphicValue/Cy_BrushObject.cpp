@@ -1,8 +1,8 @@
 // The script class "Brush": its properties, setColor and setGradation, and
 // the class object's constants.
-#include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_BrushObject.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorObject.h"
 #include "lumbase/object/Cy_EnumTables.h"
 
 #include <array>

@@ -4,9 +4,9 @@
 // object alive for as long as it refers to its gradient.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Brush.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GradientObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GradientObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 
 class Cy_EnumInfo;
 

@@ -1,5 +1,5 @@
 // The script class "Color": its four byte properties and setColor.
-#include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorObject.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 

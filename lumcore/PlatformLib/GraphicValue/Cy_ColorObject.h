@@ -2,8 +2,8 @@
 // and hand to the painter, the fonts, brushes, pens and gradations.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 
 class Cy_ColorObject : public Cy_Object {
     CY_DECLARE_GRAPHIC_VALUE(Cy_ColorObject)

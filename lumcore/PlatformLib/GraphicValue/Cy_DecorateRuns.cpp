@@ -2,7 +2,7 @@
 // extracting and splicing one kind's runs. Every function takes a point
 // vector that keeps the run invariant of Cy_DecoratedXString.h and leaves
 // one that keeps it.
-#include "PlatformLib/Graphic/Cy_DecorateRuns_p.h"
+#include "PlatformLib/GraphicValue/Cy_DecorateRuns_p.h"
 
 #include "lumbase/value/Cy_VariantOps.h"
 

@@ -4,7 +4,7 @@
 // and keeps every algorithm in plain index arithmetic.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_DecoratedXString.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include <vector>
 

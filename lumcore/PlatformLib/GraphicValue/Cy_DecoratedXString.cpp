@@ -1,12 +1,12 @@
 // Cy_DecoratedXString: construction, the markup reader and writer, the
 // decoration queries, sub-strings and position conversion. The editing
 // operations are in Cy_DecoratedXStringEdit.cpp.
-#include "lumcore/PlatformLib/Graphic/Cy_DecoratedXString.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "PlatformLib/Graphic/Cy_DecorateRuns_p.h"
+#include "PlatformLib/GraphicValue/Cy_DecorateRuns_p.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lummempool/CyMemPool.h"
 

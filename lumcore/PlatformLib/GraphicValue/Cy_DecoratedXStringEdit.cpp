@@ -3,10 +3,10 @@
 // brings the runs in step (shifted, cut or spliced) and then changes the
 // text, so that the run invariant of Cy_DecoratedXString.h holds after each
 // call.
-#include "lumcore/PlatformLib/Graphic/Cy_DecoratedXString.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include "lumbase/text/Cy_CodePage.h"
-#include "PlatformLib/Graphic/Cy_DecorateRuns_p.h"
+#include "PlatformLib/GraphicValue/Cy_DecorateRuns_p.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The script class "Font": its properties and setFont.
-#include "lumcore/PlatformLib/Graphic/Cy_FontObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_FontObject.h"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 // optional colour that scripts hand to the painter's text drawing.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 
 class Cy_FontObject : public Cy_Object {
     CY_DECLARE_GRAPHIC_VALUE(Cy_FontObject)

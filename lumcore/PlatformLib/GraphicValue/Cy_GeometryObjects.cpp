@@ -1,5 +1,5 @@
 // The script classes "Point", "Rect" and "Size".
-#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 
 #include <array>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Cy_Gradient: setters, the sorted peg list and the middle colour.
-#include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Gradient.h"
 
 #include <cmath>
 

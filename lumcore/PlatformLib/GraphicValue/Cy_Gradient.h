@@ -5,8 +5,8 @@
 // a gradation style and a brush of gradient style refers to one.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 
 #include <cstdint>
 #include <vector>

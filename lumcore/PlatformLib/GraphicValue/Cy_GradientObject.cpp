@@ -1,9 +1,9 @@
 // The script class "Gradation": its style, its peg methods and the class
 // object's constants.
-#include "lumcore/PlatformLib/Graphic/Cy_GradientObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GradientObject.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumbase/object/Cy_EnumTables.h"
 
 #include <algorithm>

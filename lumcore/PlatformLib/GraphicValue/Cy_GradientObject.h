@@ -2,8 +2,8 @@
 // colour stops that scripts build and hand to a brush.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Gradient.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 
 class Cy_EnumInfo;
 

@@ -1,9 +1,9 @@
 // Cy_GraphicPathData: the segment list, the path text reader and writer,
 // the script methods, and the flattening into painter paths.
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 
 #include <array>
 #include <cfloat>

@@ -19,7 +19,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_ArrayObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicPathSegment.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathSegment.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Cy_GraphicPathSegment: the class object, the script properties and the
 // command letters a segment may take.
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicPathSegment.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathSegment.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

@@ -3,7 +3,7 @@
 // brush's own colour paints the set bits).
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 
 #include <cstdint>
 

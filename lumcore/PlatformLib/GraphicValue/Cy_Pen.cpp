@@ -1,5 +1,5 @@
 // Cy_Pen: setters and the dash pattern built from the pen's style and width.
-#include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // always matches them; a copy carries it along unchanged.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 
 #include <cstdint>
 

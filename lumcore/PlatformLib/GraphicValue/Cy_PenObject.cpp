@@ -1,8 +1,8 @@
 // The script class "Pen": its properties, setColor and the class object's
 // constants.
-#include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_PenObject.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorObject.h"
 #include "lumbase/object/Cy_EnumTables.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // hand to the painter.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 
 class Cy_EnumInfo;
 

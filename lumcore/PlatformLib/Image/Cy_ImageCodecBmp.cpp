@@ -7,7 +7,7 @@
 //
 // Every offset and length comes from the file, so each is checked against
 // the bytes really there before it is used.
-#include "PlatformLib/Graphic/Cy_ImageCodecs_p.h"
+#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
 
 #include <algorithm>
 #include <cmath>

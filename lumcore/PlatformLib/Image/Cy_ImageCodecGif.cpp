@@ -5,7 +5,7 @@
 // 8-bit image: its own colours when there are at most 255 (pixels with
 // alpha below 128 become the transparent index), otherwise a fixed
 // 6 × 7 × 6 colour cube.
-#include "PlatformLib/Graphic/Cy_ImageCodecs_p.h"
+#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
 
 #include <gif_lib.h>
 

@@ -4,7 +4,7 @@
 // quality asked for, with the resolution in the JFIF header. libjpeg
 // reports errors by longjmp, so nothing with a destructor lives across its
 // calls.
-#include "PlatformLib/Graphic/Cy_ImageCodecs_p.h"
+#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
 
 #include <cstdio>
 #include <csetjmp>

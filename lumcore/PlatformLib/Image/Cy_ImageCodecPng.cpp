@@ -2,7 +2,7 @@
 // blue, green, red, alpha; the encoder writes 8-bit RGBA with straight
 // alpha and the resolution in a pHYs chunk. libpng reports errors by
 // longjmp, so nothing with a destructor lives across its calls.
-#include "PlatformLib/Graphic/Cy_ImageCodecs_p.h"
+#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
 
 #include <png.h>
 

@@ -3,7 +3,7 @@
 // straight again), except 8-bit RGBA with straight alpha, read as stored. The encoder writes one page of 8-bit RGBA, whose alpha is
 // declared unassociated (straight, as the pixels are), of 8-bit RGB, or of
 // 1-bit black and white, with the compression asked for.
-#include "PlatformLib/Graphic/Cy_ImageCodecs_p.h"
+#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
 
 #include <tiffio.h>
 

@@ -2,9 +2,9 @@
 // the bytes' signature, the frame sink that keeps the size limit, freeing
 // images, and the preparation of the first frame for the encoders (straight
 // alpha, the 1-bit conversion).
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 
-#include "PlatformLib/Graphic/Cy_ImageCodecs_p.h"
+#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"

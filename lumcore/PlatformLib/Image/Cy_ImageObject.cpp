@@ -1,8 +1,8 @@
 // The image value: the ID and URL rules, the written form URL('name'), and
 // the bridge to the image loader for bytes given to the object.
-#include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumbase/text/Cy_Buffer.h"
 
 #include <algorithm>

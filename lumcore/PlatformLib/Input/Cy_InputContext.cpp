@@ -1,10 +1,10 @@
 // The IME policy of a canvas and the application's shared input context
 // (see Cy_InputContext.h).
-#include "lumcore/WindowLib/Cy_InputContext.h"
+#include "lumcore/PlatformLib/Input/Cy_InputContext.h"
 
-#include "WindowLib/Cy_WindowImc_p.h"
+#include "PlatformLib/Input/Cy_WindowImc_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Imm.h"
 
 CY_IMPLEMENT_TYPE(Cy_InputContext, Cy_Object, "InputContext")

@@ -1,11 +1,11 @@
 // The composition protocol between the IME and a canvas's component (see
 // Cy_InputController.h). Strings cross to the IME as UTF-16 and come back
 // as engine text; a lone surrogate stays a unit of its own both ways.
-#include "lumcore/WindowLib/Cy_InputController.h"
+#include "lumcore/PlatformLib/Input/Cy_InputController.h"
 
-#include "WindowLib/Cy_WindowImc_p.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "PlatformLib/Input/Cy_WindowImc_p.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Imm.h"
 
 #include <string>

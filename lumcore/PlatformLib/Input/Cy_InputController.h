@@ -9,8 +9,8 @@
 // IME's window and its target canvas the controller concerned.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_InputContext.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Input/Cy_InputContext.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 class Cy_Canvas;
 

@@ -6,11 +6,11 @@
 // the echo is swallowed instead of being offered to the component again.
 // Canvases, their controllers and the handler itself are held across each
 // dispatch, as a component's handler may destroy any of them.
-#include "lumcore/WindowLib/Cy_InputHandler.h"
+#include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
 

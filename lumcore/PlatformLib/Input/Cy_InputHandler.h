@@ -13,8 +13,8 @@
 // handler gives its window the application's shared IME context.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_InputController.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Input/Cy_InputController.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/object/Cy_Object.h"
 
 class Cy_Canvas;

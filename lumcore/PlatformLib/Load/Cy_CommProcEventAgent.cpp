@@ -1,15 +1,15 @@
 // The communication-process units and the agent that fires them for the
 // starts and ends of form-definition loads.
-#include "lumcore/PlatformLib/Manager/Cy_CommProcEventAgent.h"
+#include "lumcore/PlatformLib/Load/Cy_CommProcEventAgent.h"
 
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <algorithm>
 #include <strings.h>

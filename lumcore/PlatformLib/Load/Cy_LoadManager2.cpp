@@ -2,17 +2,17 @@
 // with its joined loads, the local road, the delivery of a whole body on the
 // caller's thread, and stopping. The network part of a load (cache,
 // adaptor, transfer) is in Cy_LoadManager2Transfer.cpp.
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/io/Cy_File.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
-#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
-#include "PlatformLib/Manager/Cy_LoadManager2_p.h"
+#include "lumcore/PlatformLib/Resource/Cy_CHMResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_PackageAddress.h"
+#include "PlatformLib/Load/Cy_LoadManager2_p.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"

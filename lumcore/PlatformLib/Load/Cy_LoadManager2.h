@@ -14,8 +14,8 @@
 #include "lumbase/thread/Cy_QueueManager.h"
 #include "lumbase/thread/Cy_Thread.h"
 #include "lumbase/value/Cy_VariantArray.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadKind.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadKind.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The load response: every event becomes a status of the target and, for
 // the ends of a load, one call of the target's load operations; then the
 // completion event releases a caller that waits for the load.
-#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 

@@ -1,5 +1,5 @@
 // The device interface base (see Cy_DeviceInterface.h).
-#include "lumcore/WindowLib/Cy_DeviceInterface.h"
+#include "lumcore/PlatformLib/Registry/Cy_DeviceInterface.h"
 
 CY_IMPLEMENT_TYPE(Cy_DeviceInterface, Cy_Object, "DeviceInterface")
 

@@ -1,10 +1,10 @@
 // Buffer resources: the manager's load sequence, the item that keeps the
 // loaded bytes (decoded when they came compressed) and the response through
 // which a requester receives them.
-#include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
 
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 
 CY_IMPLEMENT_TYPE(Cy_BufferResourceItem, Cy_ResourceItem2, "BufferResourceItem")
 CY_IMPLEMENT_TYPE(Cy_BufferResourceResponse, Cy_ResourceResponse, "BufferResourceResponse")

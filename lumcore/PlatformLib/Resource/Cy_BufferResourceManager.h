@@ -15,9 +15,9 @@
 #pragma once
 
 #include "lumbase/object/Cy_BufferedObject.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceResponse.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceResponse.h"
 
 #include <cstdint>
 

@@ -1,15 +1,15 @@
 // Help-package resources: the manager's load sequence, the item that keeps
 // the open package (opened in place for local files, else from the copy it
 // writes), and the response through which a requester receives it.
-#include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_CHMResourceManager.h"
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_PackageAddress.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 

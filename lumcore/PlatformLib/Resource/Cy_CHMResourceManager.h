@@ -20,9 +20,9 @@
 // item (-1) and every response waiting on it.
 #pragma once
 
-#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceResponse.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceResponse.h"
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The upload and download resource item's part the transfers read.
-#include "lumcore/PlatformLib/Manager/Cy_CommonResourceItem.h"
+#include "lumcore/PlatformLib/Resource/Cy_CommonResourceItem.h"
 
 CY_IMPLEMENT_TYPE(Cy_CommonResourceItem, Cy_Object, "CommonResourceItem")
 

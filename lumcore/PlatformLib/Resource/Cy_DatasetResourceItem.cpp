@@ -1,12 +1,12 @@
 // The answer's resource item: its load events on the loading thread and its
 // steps on the UI thread.
-#include "lumcore/PlatformLib/Manager/Cy_DatasetResourceItem.h"
+#include "lumcore/PlatformLib/Resource/Cy_DatasetResourceItem.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/WinUser.h"
 
 CY_IMPLEMENT_TYPE(Cy_DatasetResourceItem, Cy_ResourceItem2, "DatasetResourceItem")

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
-#include "lumcore/PlatformLib/Manager/Cy_RequestDatasetInfo.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
+#include "lumcore/PlatformLib/Comm/Cy_RequestDatasetInfo.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
 #include "lumdata/Cy_DatasetArray.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The form definition item's parse, hand-over and build, its response, and
 // the form manager's load with the reachability check every load passes.
-#include "lumcore/PlatformLib/Manager/Cy_FormDomResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_FormDomResourceManager.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -8,12 +8,12 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <strings.h>
 

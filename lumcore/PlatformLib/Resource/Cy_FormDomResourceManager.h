@@ -17,7 +17,7 @@
 // serialised across the process by one lock.
 #pragma once
 
-#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDomResourceManager.h"
 
 #include <atomic>
 #include <cstdint>

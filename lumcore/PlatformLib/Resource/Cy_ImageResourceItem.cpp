@@ -1,9 +1,9 @@
 // The image item: decoding a loaded body once for every component that
 // shows its URL, and freeing the image with the loader.
-#include "lumcore/PlatformLib/Manager/Cy_ImageResourceItem.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 CY_IMPLEMENT_TYPE(Cy_ImageResourceItem, Cy_ResourceItem2, "ImageResourceItem")

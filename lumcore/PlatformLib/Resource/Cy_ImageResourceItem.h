@@ -8,7 +8,7 @@
 // of its own (SetImage, then status 1), outside any manager.
 #pragma once
 
-#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
 
 #include <atomic>
 

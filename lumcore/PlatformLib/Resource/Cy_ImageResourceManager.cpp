@@ -1,7 +1,7 @@
 // The image manager: its item class and its load.
-#include "lumcore/PlatformLib/Manager/Cy_ImageResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceManager.h"
 
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 
 Cy_ImageResourceManager::~Cy_ImageResourceManager() = default;
 

@@ -8,9 +8,9 @@
 // image before it goes on waits on the response's completion event itself.
 #pragma once
 
-#include "lumcore/PlatformLib/Manager/Cy_ImageResourceItem.h"
-#include "lumcore/PlatformLib/Manager/Cy_ImageResourceResponse.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceResponse.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The image response: putting a loaded image into a component's image
 // object and redrawing the component.
-#include "lumcore/PlatformLib/Manager/Cy_ImageResourceResponse.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceResponse.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"

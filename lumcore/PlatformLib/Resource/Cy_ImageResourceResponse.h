@@ -7,9 +7,9 @@
 // for queued loads), or at once when the item was loaded already.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
-#include "lumcore/PlatformLib/Manager/Cy_ImageResourceItem.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceResponse.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceResponse.h"
 
 #include <cstdint>
 

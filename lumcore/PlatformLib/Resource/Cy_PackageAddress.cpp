@@ -1,6 +1,6 @@
 // Package addresses: on-disk names of downloads, entry paths and the
 // addresses of entries kept beside a package.
-#include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
+#include "lumcore/PlatformLib/Resource/Cy_PackageAddress.h"
 
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 

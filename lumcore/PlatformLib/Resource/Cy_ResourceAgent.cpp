@@ -1,10 +1,10 @@
 // The resource agent: decoding images into the name table, and the counted
 // look-ups and deletes over it.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceAgent.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceAgent.h"
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include <cstring>
 

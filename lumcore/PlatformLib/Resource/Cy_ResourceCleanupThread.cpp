@@ -1,5 +1,5 @@
 // The resource clean-up thread and its registry of managers.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,11 +1,11 @@
 // The resource item base: its waiting responses and what the end of its
 // load does to them.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceResponse.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceResponse.h"
 
 CY_IMPLEMENT_TYPE(Cy_ResourceResponseArrayObject, Cy_ObjectArrayObject, "ResourceResponseArray")
 CY_IMPLEMENT_TYPE(Cy_ResourceItem2, Cy_Object, "ResourceItem2")

@@ -16,7 +16,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/thread/Cy_Thread.h"
 #include "lumbase/value/Cy_ArrayObject.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The named-resource cache: the items, the requests that share them, and
 // the moves between the items table, the released table and nowhere.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager.h"
 
 #include "platform/clock/Clock.h"
 

@@ -1,9 +1,9 @@
 // The resource manager base: sharing items by URL, parking and reviving
 // them, the load sequence of the families and the clean-up pass.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
 
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 // The resource response base: its fields, its completion event and the
 // attach step the families share.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceResponse.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceResponse.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
 
 CY_IMPLEMENT_TYPE(Cy_ResourceResponse, Cy_ResponseObject, "ResourceResponse")
 

@@ -1,10 +1,10 @@
 // Script items, their responses and the script manager: decoding script
 // bytes into text, telling the requesters of a script URL, and the lookup
 // through which a compiled context already listed for a URL is found.
-#include "lumcore/PlatformLib/Manager/Cy_ScriptResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_ScriptResourceManager.h"
 
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 
 #include <string>
 

@@ -16,9 +16,9 @@
 #include "lumbase/ScriptLib/Cy_ScriptModuleContext.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceResponse.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceResponse.h"
 
 #include <cstdint>
 

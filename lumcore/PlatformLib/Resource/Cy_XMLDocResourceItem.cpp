@@ -1,7 +1,7 @@
 // The script DOM document's load target.
-#include "lumcore/PlatformLib/Manager/Cy_XMLDocResourceItem.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDocResourceItem.h"
 
-#include "lumcore/PlatformLib/Cy_DomDocumentObject.h"
+#include "lumcore/PlatformLib/Application/Cy_DomDocumentObject.h"
 
 CY_IMPLEMENT_TYPE(Cy_XMLDocResourceItem, Cy_ResourceItem2, "XMLDocResourceItem")
 

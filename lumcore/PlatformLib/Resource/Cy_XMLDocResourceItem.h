@@ -7,7 +7,7 @@
 #pragma once
 
 #include "lumbase/dom/Cy_DomDocument.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceItem2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
 
 class Cy_XMLDocResourceItem : public Cy_ResourceItem2 {
     CY_DECLARE_TYPE()

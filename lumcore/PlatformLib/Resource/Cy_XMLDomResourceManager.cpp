@@ -1,9 +1,9 @@
 // The document item's parse, the document response, and the manager's load.
-#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDomResourceManager.h"
 
 #include "lumbase/io/Cy_Compress.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 
 CY_IMPLEMENT_TYPE(Cy_XMLDomResourceItem, Cy_ResourceItem2, "XMLDomResourceItem")
 CY_IMPLEMENT_TYPE(Cy_XMLDomResourceResponse, Cy_ResourceResponse, "XMLDomResourceResponse")

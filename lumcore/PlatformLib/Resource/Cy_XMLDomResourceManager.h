@@ -14,7 +14,7 @@
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The gesture script classes: the data normaliser, the built-in gestures of
 // the Gesture class object, and the sets that register their gestures with
 // the recogniser once a component binds them.
-#include "lumcore/WindowLib/Cy_Gesture.h"
+#include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
 
-#include "lumcore/WindowLib/Cy_GestureRecognizer.h"
+#include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 #include "lumbase/text/Cy_XStrArray.h"
 
 #include <array>

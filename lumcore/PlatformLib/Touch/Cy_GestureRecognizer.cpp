@@ -1,13 +1,13 @@
 // The mouse-gesture recogniser: capture, direction text, registry and the
 // swipe between the steps of a multi-step form.
-#include "lumcore/WindowLib/Cy_GestureRecognizer.h"
+#include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cmath>

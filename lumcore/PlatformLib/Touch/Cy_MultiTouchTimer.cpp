@@ -1,8 +1,8 @@
 // The multi-touch analyser's timer window.
-#include "lumcore/WindowLib/Cy_MultiTouchTimer.h"
+#include "lumcore/PlatformLib/Touch/Cy_MultiTouchTimer.h"
 
-#include "lumcore/WindowLib/Cy_TouchGestureAnalyzer.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchGestureAnalyzer.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 CY_IMPLEMENT_TYPE(Cy_MultiTouchTimer, Cy_Window, "MultiTouchTimer")
 

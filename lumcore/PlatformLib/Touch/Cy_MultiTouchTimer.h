@@ -3,7 +3,7 @@
 // per-finger hold timers.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 class Cy_TouchGestureAnalyzer;
 

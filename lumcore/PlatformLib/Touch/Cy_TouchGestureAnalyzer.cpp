@@ -1,14 +1,14 @@
 // The multi-touch analyser: frame comparison, the tick and hold timers,
 // compaction of the results and matching against touch gesture codes.
-#include "lumcore/WindowLib/Cy_TouchGestureAnalyzer.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchGestureAnalyzer.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_GestureRecognizer.h"
-#include "lumcore/WindowLib/Cy_TouchGestureInfo.h"
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
-#include "lumcore/WindowLib/Util/Cy_TouchInput.h"
+#include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchGestureInfo.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 

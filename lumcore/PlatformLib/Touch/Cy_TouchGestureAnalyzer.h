@@ -15,7 +15,7 @@
 //   4. seven idle ticks (100 ms each) end the sequence.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_MultiTouchTimer.h"
+#include "lumcore/PlatformLib/Touch/Cy_MultiTouchTimer.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/Touch.h"

@@ -1,5 +1,5 @@
 // The measurement objects of multi-touch gestures.
-#include "lumcore/WindowLib/Cy_TouchGestureInfo.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchGestureInfo.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The touch binding: the library handle, the five calls found by name and
 // the touch-window list.
-#include "lumcore/WindowLib/Util/Cy_TouchInput.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "platform/module/Module.h"
 
 #include <algorithm>

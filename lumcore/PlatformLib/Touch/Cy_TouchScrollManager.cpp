@@ -1,8 +1,8 @@
 // The touch-scroll manager's scroll step (see Cy_TouchScrollManager.h).
-#include "lumcore/WindowLib/Util/Cy_TouchScrollManager.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchScrollManager.h"
 
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 void Cy_TouchScrollManager::SendMessage_SetScroll(Cy_Canvas* canvas, const Cy_Point& delta, int)
 {

@@ -5,7 +5,7 @@
 // component scrolls yet, so a step only asks the canvas to repaint.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 
 class Cy_Canvas;
 

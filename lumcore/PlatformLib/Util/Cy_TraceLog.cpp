@@ -2,7 +2,7 @@
 // line layouts and the append itself. A line is written whole with one
 // open-append-close, so that lines of several threads or processes do not
 // interleave inside a line and a crash loses at most the line under way.
-#include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
+#include "lumcore/PlatformLib/Util/Cy_TraceLog.h"
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"

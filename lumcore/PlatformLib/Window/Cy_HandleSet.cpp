@@ -1,5 +1,5 @@
 // The 16-way set of pointer values (see Cy_HandleSet.h).
-#include "lumcore/WindowLib/Cy_HandleSet.h"
+#include "lumcore/PlatformLib/Window/Cy_HandleSet.h"
 
 #include "lummempool/CyMemPool.h"
 #include "platform/sync/CriticalSection.h"

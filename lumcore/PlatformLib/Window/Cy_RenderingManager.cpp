@@ -1,7 +1,7 @@
 // The rendering worker: its one instance, the queues and the thread.
-#include "lumcore/WindowLib/Cy_RenderingManager.h"
+#include "lumcore/PlatformLib/Window/Cy_RenderingManager.h"
 
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/sync/CriticalSection.h"
 #include "platform/sync/Event.h"
 #include "platform/thread/Thread.h"

@@ -1,5 +1,5 @@
 // The splash window: create, destroy and the start-up stage it shows.
-#include "lumcore/PlatformLib/Util/Cy_WaitWnd.h"
+#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 
 CY_IMPLEMENT_TYPE(Cy_WaitWnd, Cy_Window, "WaitWnd")
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <cstdint>
 

@@ -9,18 +9,18 @@
 //   2. Every WM_DESTROY clears the link, runs Destroy and drops that
 //      reference, whatever the handlers answered, so no object is ever
 //      reached through a dead handle.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
+#include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
-#include "lumcore/WindowLib/Cy_WinAccessible.h"
-#include "lumcore/WindowLib/Cy_InputHandler.h"
-#include "lumcore/WindowLib/Cy_GestureRecognizer.h"
-#include "lumcore/WindowLib/Util/Cy_TouchInput.h"
-#include "lumcore/WindowLib/Util/Cy_TouchScrollManager.h"
+#include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchScrollManager.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>

@@ -17,10 +17,10 @@
 // or through the control messages.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/object/Cy_Object.h"
 #include "platform/sync/CriticalSection.h"
 #include "platform/window/WinDef.h"

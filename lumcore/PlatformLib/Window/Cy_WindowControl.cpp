@@ -19,7 +19,7 @@
 // a completion nothing will signal. A window that fails its
 // undispatched sends (SetFailUndispatchedSends), and a record refused on
 // dispatch (RefuseControlRecord), make the sender's call answer -1.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lummempool/CyMemPool.h"
 #include "lumbase/text/Cy_CodePage.h"

@@ -4,11 +4,11 @@
 // pointer, the focused canvas or the root canvas, by message kind);
 // ConverToMouseMessage and ConvertToInputMessage fill the pointer and key
 // forms.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
 

@@ -11,11 +11,11 @@
 //                      engine window it lies
 //   release (1042)     1218 to the canvas under the pointer when a drag
 //                      runs; the drag state is cleared in every case
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
-#include "lumcore/WindowLib/Cy_InputHandler.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
 

@@ -9,7 +9,7 @@
 //   1  at rest
 //   2  while a WM_SETFOCUS is handled, 3 while a WM_KILLFOCUS is
 // Phases 2 and 3 are entered only from 1 or above.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"

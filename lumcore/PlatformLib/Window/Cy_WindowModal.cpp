@@ -11,7 +11,7 @@
 //   2. an asynchronous modal form adds 1 to the asynchronous count;
 //   3. a window is disabled when the first count is taken and enabled
 //      again only when both counts are back to 0.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"

@@ -13,7 +13,7 @@
 //      again, for the next paint; none is lost between the two.
 // Every paint of every engine window runs inside the process-wide paint
 // lock: the painters share the rasteriser's opacity byte and glyph caches.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"

@@ -2,7 +2,7 @@
 // through: geometry and coordinates, showing and style, the system menu,
 // icons and cursors, text on the clipboard, message boxes, system metrics,
 // moving groups of windows and shaped windows.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"

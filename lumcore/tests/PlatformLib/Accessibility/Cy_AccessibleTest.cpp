@@ -1,11 +1,11 @@
 // Accessible objects: the name tables, each query as the accessible passes
 // it to its component, the accessible outliving its component, the
 // window's answer to WM_GETOBJECT and the hit test over canvases.
-#include "lumcore/WindowLib/Cy_Accessible.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/WindowLib/Cy_WinAccessible.h"
-#include "Cy_WindowTestScene.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <string>

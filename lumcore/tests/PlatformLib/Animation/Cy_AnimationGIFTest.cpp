@@ -4,10 +4,10 @@
 // thread's list and is not reached by a repaint request still queued.
 // Waits are for states (messages, the thread's record count), never for
 // time.
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationGIF.h"
+#include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <memory>
 #include <thread>

@@ -3,18 +3,18 @@
 // animation event (passes, repeats, reverse, delay, end states, stop),
 // composites started in finishing order and refusing to hold themselves,
 // and the manager thread's repaint requests, stopping and starting again.
+#include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
-#include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
 #include "lumbase/object/Cy_EventObject.h"
 
-#include "GraphicScriptHost.h"
+#include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
 #include "tests/doubles/Cy_TestComponent.h"
 
 #include <algorithm>

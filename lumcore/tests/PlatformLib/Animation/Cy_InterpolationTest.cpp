@@ -2,9 +2,9 @@
 // end points the expo and wave curves special-case, overshoot of back, the
 // refusal of a record of the wrong class, and the script class
 // "Interpolation" publishing its function objects read-only.
-#include "lumcore/PlatformLib/Graphic/Cy_Interpolation.h"
+#include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
 
-#include "GraphicScriptHost.h"
+#include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
 
 #include <cmath>
 #include <string>

@@ -3,11 +3,11 @@
 // the canvas's content, the before snapshot while waiting, the end, and an
 // unknown type that runs without drawing; the items a transition applies
 // itself and their checks.
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
-#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
-#include "tests/WindowLib/Cy_PaintScene.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include <string>
 #include <vector>

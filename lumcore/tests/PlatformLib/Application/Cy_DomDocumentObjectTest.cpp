@@ -2,13 +2,13 @@
 // their own, then their loads on the real road (the serving peer stands for
 // the application's server, the test's thread is the UI thread that runs
 // the platform window), and the parser that makes them.
-#include "lumcore/PlatformLib/Cy_DomDocumentObject.h"
+#include "lumcore/PlatformLib/Application/Cy_DomDocumentObject.h"
 
 #include "tests/PlatformLib/App/TransactionRoad_p.h"
 
 #include "lumbase/dom/Cy_DomElement.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 
 #include <gtest/gtest.h>
 

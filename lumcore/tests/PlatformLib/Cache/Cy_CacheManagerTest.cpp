@@ -3,14 +3,14 @@
 // each level, sealed content that does not open elsewhere, the trust
 // lists, the temporary-table mode's write-back, and a file of another
 // schema version (replaced after a warning) beside a busy one (kept).
-#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
+#include "lumcore/PlatformLib/Util/Cy_TraceLog.h"
 #include "platform/sync/Event.h"
 #include "platform/thread/Thread.h"
 #include "platform/window/Headless.h"

@@ -1,10 +1,10 @@
 // Canvas coordinates: the rectangle kinds through margins, scrolling and
 // non-client placement, conversions from the root window, transforms and
 // scale factors on rectangles and points, and the point test.
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "tests/doubles/Cy_TestComponent.h"
 
 #include <gtest/gtest.h>

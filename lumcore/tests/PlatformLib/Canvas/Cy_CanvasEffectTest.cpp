@@ -3,11 +3,11 @@
 // drawn, the glow ring beside the outline, the blurred image standing in
 // for the content, which images are kept across a repaint, and effect
 // sizes too large to make an image for.
-#include "lumcore/WindowLib/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
-#include "tests/WindowLib/Cy_PaintScene.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include <climits>
 #include <cstdint>

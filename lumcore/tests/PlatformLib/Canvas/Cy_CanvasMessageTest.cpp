@@ -3,12 +3,12 @@
 // with its notifications along both canvas chains, capture and its
 // hand-back to a capturing dialog, the caret queries, and what a canvas
 // going away takes with it. Windows run on the headless back end.
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"

@@ -1,10 +1,10 @@
 // Canvas painting through the window's paint road: placement of nested
 // containers, non-client children, scroll and scale, opacity groups,
 // hidden canvases and the clip box, and the own bitmap's cache.
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "tests/WindowLib/Cy_PaintScene.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include <gtest/gtest.h>
 

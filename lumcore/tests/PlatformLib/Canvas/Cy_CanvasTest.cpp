@@ -2,13 +2,13 @@
 // notifications, the status word, the tree links and queries, the plain
 // children list, the own bitmap, moving, and the repaint areas a canvas
 // hands its window.
-#include "lumcore/WindowLib/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "lumcore/WindowLib/Cy_CanvasEffect.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "tests/doubles/Cy_TestComponent.h"
 

@@ -2,7 +2,7 @@
 // child in its zone or carry it to another, non-client margin measuring
 // and its cache, scroll notifications, hit testing of the subtree and the
 // choice of the child that receives focus.
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
 #include "tests/doubles/Cy_TestComponent.h"
 

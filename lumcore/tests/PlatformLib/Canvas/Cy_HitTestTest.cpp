@@ -2,9 +2,9 @@
 // rectangles, rounded rectangles and polygons, the edges that count as
 // inside, and copying and combining regions, with and without a region on
 // either side.
-#include "lumcore/WindowLib/Cy_HitTest.h"
+#include "lumcore/PlatformLib/Canvas/Cy_HitTest.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 
 #include <limits>
 

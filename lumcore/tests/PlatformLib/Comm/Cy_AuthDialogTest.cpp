@@ -1,9 +1,9 @@
 // The credentials dialog, driven as a user would on the headless
 // window layer: what it shows (and never shows), what OK, Cancel and
 // closing write back, and the language of its texts.
-#include "lumcore/WindowLib/Cy_AuthDialog.h"
+#include "lumcore/PlatformLib/Comm/Cy_AuthDialog.h"
 
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"

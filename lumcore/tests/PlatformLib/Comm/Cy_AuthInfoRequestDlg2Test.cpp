@@ -5,7 +5,7 @@
 // load), one challenge at a time, an unanswered challenge ending as
 // Cancel, and a server's 401 and a proxy's 407 answered
 // with remembered credentials end to end.
-#include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
+#include "lumcore/PlatformLib/Comm/Cy_AuthInfoRequestDlg2.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
@@ -15,7 +15,7 @@
 #include "tests/Cy_TestPeers.h"
 #include "tests/Cy_TestProxyPeers.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <atomic>
 #include <chrono>

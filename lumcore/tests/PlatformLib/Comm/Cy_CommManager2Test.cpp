@@ -2,14 +2,14 @@
 // the bytes of the requests it sends, how each kind of answer is reported,
 // connection reuse, the cookie exchange with the shared variables, and the
 // stop operations.
-#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
 
 #include "lumbase/io/Cy_Compress.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/Manager/Cy_AuthInfoRequestDlg2.h"
-#include "lumcore/PlatformLib/Manager/Cy_CommonResourceItem.h"
+#include "lumcore/PlatformLib/Comm/Cy_AuthInfoRequestDlg2.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Resource/Cy_CommonResourceItem.h"
 #include "tests/doubles/Cy_TestSettingsGlobal.h"
 #include "lumnet/Cy_HttpWininet.h"
 #include "tests/Cy_TestPeers.h"

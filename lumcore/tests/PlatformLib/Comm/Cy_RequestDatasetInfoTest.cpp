@@ -1,6 +1,6 @@
 // Transaction requests: the lists a script writes, the named values and the
 // exact bytes of the three request envelopes.
-#include "lumcore/PlatformLib/Manager/Cy_RequestDatasetInfo.h"
+#include "lumcore/PlatformLib/Comm/Cy_RequestDatasetInfo.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"

@@ -1,13 +1,13 @@
 // Transaction answers: every format read whole and byte by byte into the
 // response parameters and the client datasets, undecodable answers, where
 // an answer's dataset goes, and the finishing steps of the answer's item.
-#include "lumcore/PlatformLib/Manager/Cy_DatasetResourceItem.h"
+#include "lumcore/PlatformLib/Resource/Cy_DatasetResourceItem.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Data/Cy_DataStreamFunctions.h"

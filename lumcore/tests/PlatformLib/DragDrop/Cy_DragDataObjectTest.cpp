@@ -2,10 +2,10 @@
 // DragDataFormats classes, each drop format's round trip, the file-drop
 // block read within its bounds, the carrier's answers, and the manager's
 // state with the system road closed.
-#include "lumcore/WindowLib/Cy_DragDataObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
 
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
-#include "../PlatformLib/Graphic/GraphicScriptHost.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
 #include "platform/window/Clipboard.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 // texts the engine quotes); every code the engine's sources name is in the
 // catalogue; the theme sheet parses; the dialog forms hold what the box
 // builders look up by name.
-#include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
+#include "lumcore/PlatformLib/Embedded/Cy_EngineResource.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/error/Cy_ErrorAgent.h"

@@ -2,9 +2,9 @@
 // text. Each row edits a string read from markup and checks the markup
 // written afterwards (which shows every decorated run), the bold runs
 // (which also show the undecorated ones) and the run invariant.
-#include "lumcore/PlatformLib/Graphic/Cy_DecoratedXString.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
-#include "tests/PlatformLib/Graphic/DecoratedTextCheck.h"
+#include "tests/PlatformLib/GraphicValue/DecoratedTextCheck.h"
 
 #include <functional>
 

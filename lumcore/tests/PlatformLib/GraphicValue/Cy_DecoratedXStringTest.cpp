@@ -1,10 +1,10 @@
 // Decorated strings: reading and writing the tag markup, value queries,
 // sub-strings, position conversion, and the Save, Load, Save stability of
 // the markup over generated texts.
-#include "lumcore/PlatformLib/Graphic/Cy_DecoratedXString.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
-#include "tests/PlatformLib/Graphic/DecoratedTextCheck.h"
+#include "tests/PlatformLib/GraphicValue/DecoratedTextCheck.h"
 
 #include <random>
 #include <string>

@@ -1,12 +1,12 @@
 // Keyboard and IME input through the whole road: the scripted headless IME
 // or injected keys, the engine window, its input handler and a component
 // that answers the character-change records.
-#include "lumcore/WindowLib/Cy_InputHandler.h"
+#include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 
-#include "lumcore/WindowLib/Cy_InputController.h"
+#include "lumcore/PlatformLib/Input/Cy_InputController.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/Imm.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <functional>
 #include <string>

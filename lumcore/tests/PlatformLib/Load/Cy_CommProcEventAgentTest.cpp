@@ -1,7 +1,7 @@
 // Communication-process units: keyed units for one load and the
 // application-level units that hear every load, their events for the
 // states a load reports, and a parent told when its last child ends.
-#include "lumcore/PlatformLib/Manager/Cy_CommProcEventAgent.h"
+#include "lumcore/PlatformLib/Load/Cy_CommProcEventAgent.h"
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"

@@ -2,13 +2,13 @@
 // failures, the waiting list (joined loads, loads that are never joined,
 // duplicate transactions), stopping, and the network road over a scripted
 // HTTP server on 127.0.0.1 with the communication manager's workers.
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
-#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
+#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_CHMResourceManager.h"
 #include "tests/PlatformLib/Style/Theme/ThemePackTestSupport_p.h"
 #include "tests/doubles/Cy_TestLoadTarget.h"
 #include "tests/doubles/Cy_TestSettingsGlobal.h"

@@ -1,5 +1,5 @@
 // The device interface base answers empty values and its type identity.
-#include "lumcore/WindowLib/Cy_DeviceInterface.h"
+#include "lumcore/PlatformLib/Registry/Cy_DeviceInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and compressed data kept decoded (or as it came when it does not decode).
 // Loads read file:// URLs, which the load manager delivers on the caller's
 // thread, so every load has ended when LoadBuffer returns.
-#include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
 
 #include "lumbase/io/Cy_Compress.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"

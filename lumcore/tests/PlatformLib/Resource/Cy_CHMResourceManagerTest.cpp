@@ -3,12 +3,12 @@
 // plain name their URL ends with in a folder of their URL's own (and
 // refused when it ends in none), and bytes that are no package failing
 // every waiting response.
-#include "lumcore/PlatformLib/Manager/Cy_CHMResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_CHMResourceManager.h"
 
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumbase/io/Cy_Folder.h"
-#include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
+#include "lumcore/PlatformLib/Resource/Cy_PackageAddress.h"
 #include "lummempool/CyMemPool.h"
 #include "platform/window/Headless.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"

@@ -3,11 +3,11 @@
 // that get their main form from a URL or from a document they hold;
 // definitions that do not parse; loads the application may not make; and
 // the form class object's instances and their failures.
-#include "lumcore/PlatformLib/Manager/Cy_FormDomResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_FormDomResourceManager.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "platform/window/Headless.h"

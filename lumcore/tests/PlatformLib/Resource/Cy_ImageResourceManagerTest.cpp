@@ -3,16 +3,16 @@
 // that share, design mode, the application's release of an image and the
 // resource references on it. File URLs load on the caller's thread; the
 // joined loads run over a scripted HTTP server on 127.0.0.1.
-#include "lumcore/PlatformLib/Manager/Cy_ImageResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceManager.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "tests/Cy_TestPeers.h"
 

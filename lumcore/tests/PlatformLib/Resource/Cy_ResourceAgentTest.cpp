@@ -1,10 +1,10 @@
 // The resource agent: images decoded once per name from files and bytes,
 // the use counts that share them, what another resource type and unknown
 // names get, undecodable input, and threads sharing one image.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceAgent.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceAgent.h"
 
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The clean-up thread's registry and its passes: registration by manager,
 // the order of a pass, a hook that unregisters during the pass, and a
 // thread that runs passes at its period and stops at once when asked.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -2,9 +2,9 @@
 // sweeping released items on a test clock, replacing failed items, private
 // items, the reference counts and the list operations' answers, and real
 // file loads through a load manager.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
 
-#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 #include "tests/doubles/Cy_TestResourceLoads.h"
 

@@ -2,7 +2,7 @@
 // releasing, clearing and aborting do to an item of each status; objects
 // handed to items and managers; shared tables; and many threads sharing one
 // URL.
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager.h"
 
 #include <gtest/gtest.h>
 

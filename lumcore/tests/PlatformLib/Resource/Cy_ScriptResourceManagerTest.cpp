@@ -3,7 +3,7 @@
 // as one text, packed bytes that do not unpack fail the item and release
 // its waiter, and the manager's lookup serves listed scripts but never
 // makes or loads one.
-#include "lumcore/PlatformLib/Manager/Cy_ScriptResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_ScriptResourceManager.h"
 
 #include "lumbase/io/Cy_Compress.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"

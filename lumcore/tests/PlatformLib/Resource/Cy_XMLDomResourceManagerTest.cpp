@@ -3,12 +3,12 @@
 // loaded again later, private copies at the levels none and dynamic,
 // compressed documents, real file loads with mode 0, and the script DOM
 // document's load target.
-#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDomResourceManager.h"
 
 #include "lumbase/io/Cy_Compress.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_XMLDocResourceItem.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDocResourceItem.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 #include "tests/doubles/Cy_TestResourceLoads.h"
 

@@ -2,12 +2,12 @@
 // text of a drag, the registry, the gesture message to the pressed canvas,
 // the swipe between the steps of a multi-step form and the bounds of a
 // capture.
-#include "lumcore/WindowLib/Cy_GestureRecognizer.h"
+#include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The gesture script classes: data normalisation and its error, the
 // built-in gestures, compare, the set's item methods with their result
 // codes, registration of bound sets' gestures, and the class-table rows.
-#include "lumcore/WindowLib/Cy_Gesture.h"
+#include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
 
-#include "lumcore/WindowLib/Cy_GestureRecognizer.h"
-#include "tests/PlatformLib/Graphic/GraphicScriptHost.h"
+#include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
+#include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The multi-touch analyser: hold timer ids, taps and the tolerance after
 // them, flings, spreads, the angle change, repeated frames, and a match
 // reported to the component under the first touch with its measurements.
-#include "lumcore/WindowLib/Cy_TouchGestureAnalyzer.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchGestureAnalyzer.h"
 
-#include "lumcore/WindowLib/Cy_TouchGestureInfo.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchGestureInfo.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <gtest/gtest.h>
 

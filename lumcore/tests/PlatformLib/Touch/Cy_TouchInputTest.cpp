@@ -1,11 +1,11 @@
 // The touch binding: wrappers that answer 0 without the library or its
 // calls, the touch-window list and the switch over it, windows joining and
 // leaving it, and reading the primary point of a WM_TOUCH batch.
-#include "lumcore/WindowLib/Util/Cy_TouchInput.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "platform/window/HeadlessScript.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <gtest/gtest.h>
 

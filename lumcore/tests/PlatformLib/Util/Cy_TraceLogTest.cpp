@@ -1,7 +1,7 @@
 // The trace log: the bytes of both line layouts on a fixed clock, appending,
 // a folder that is missing, the file names below the application-data
 // folder and the trace-mode words.
-#include "lumcore/PlatformLib/Manager/Cy_TraceLog.h"
+#include "lumcore/PlatformLib/Util/Cy_TraceLog.h"
 
 #include "lumbase/text/Cy_CodePage.h"
 

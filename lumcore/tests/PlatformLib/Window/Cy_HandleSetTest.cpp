@@ -1,7 +1,7 @@
 // The set of pointer values: values that share key digits down several
 // levels (beyond the low 32 bits too), deletion down to an empty set, and
 // a reader racing a writer.
-#include "lumcore/WindowLib/Cy_HandleSet.h"
+#include "lumcore/PlatformLib/Window/Cy_HandleSet.h"
 
 #include <atomic>
 #include <cstdint>

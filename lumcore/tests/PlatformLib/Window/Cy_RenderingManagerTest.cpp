@@ -1,11 +1,11 @@
 // The rendering worker: its request calls queue nothing, its loop-state
 // counter, its queue type, and one urgent paint request served on its
 // thread when a test starts it.
-#include "lumcore/WindowLib/Cy_RenderingManager.h"
+#include "lumcore/PlatformLib/Window/Cy_RenderingManager.h"
 
 #include "platform/sync/Event.h"
 #include "platform/thread/Thread.h"
-#include "tests/WindowLib/Cy_PaintScene.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // after dispatch, sends from another thread, clearing the queue, what a
 // dying window does with the records still queued for it and with records
 // posted after that; and the text messages.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>

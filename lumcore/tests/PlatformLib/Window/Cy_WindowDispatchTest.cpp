@@ -1,9 +1,9 @@
 // Window dispatch: pointer enter and leave along the canvas tree, the hover
 // timer, and the engine drag between canvases and across windows.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // frame hotkeys swallowing their character, the "all" lock and a press on
 // a disabled window. A modal window's loop runs inside its creation, so
 // each check runs as a scripted step while the loop waits for input.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/Headless.h"
 

@@ -2,11 +2,11 @@
 // which areas a WM_PAINT renders and presents, the layered window's clear
 // to transparent, and invalidation from another thread while the window
 // paints.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <atomic>
 #include <thread>

@@ -1,9 +1,9 @@
 // The engine window: the handle-to-object link, message conversion, the
 // messages answered before conversion, engine timers, the kinetic tick,
 // and what a window keeps of a canvas that goes away.
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <gtest/gtest.h>
 
