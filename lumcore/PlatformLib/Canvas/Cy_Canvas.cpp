@@ -14,7 +14,6 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "lumcore/PlatformLib/Touch/Cy_TouchScrollManager.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -203,7 +202,10 @@ void Cy_Canvas::OnDestroy()
     delete m_effect;
     m_effect = nullptr;
     EndAllAnimations();
-    Cy_TouchScrollManager::EndKineticScroll(this);
+    KineticVelocityX() = 0;
+    KineticVelocityY() = 0;
+    if (Cy_Window* root = GetRootWindow())
+        root->DelKineticScrollCanvas(this);
     // The window keeps plain pointers to canvases (key-down canvas, timer
     // entries, pending focus, pointer canvas) and other canvases may name
     // this one as their capturing dialog: none of them may outlive it.

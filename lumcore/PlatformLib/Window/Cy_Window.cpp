@@ -20,7 +20,6 @@
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 #include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
-#include "lumcore/PlatformLib/Touch/Cy_TouchScrollManager.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -860,8 +859,10 @@ void Cy_Window::KineticTick()
         if (std::fabs(vy) < 0.1)
             vy = 0;
         const Cy_Point delta(static_cast<int32_t>(std::trunc(vx)), static_cast<int32_t>(std::trunc(vy)));
+        // Scrolling itself is the component's business, and no component
+        // scrolls yet, so a kinetic step only repaints the canvas.
         if (delta.x != 0 || delta.y != 0)
-            Cy_TouchScrollManager::SendMessage_SetScroll(canvas, delta, 255);
+            canvas->InvalidateWindow();
         else
             DelKineticScrollCanvas(canvas);
     }
