@@ -2,6 +2,7 @@
 # fuzz targets and benchmarks the same way.
 include(GNUInstallDirs)
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/LumLayers.cmake)
 
 # lum_library(name SOURCES ... [LINK ...]): a shared library lib<name>.so.
 #
