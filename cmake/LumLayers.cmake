@@ -23,6 +23,10 @@
 # and the check's own test:
 #
 #   cmake -DLUM_LAYER_ROOT=<library folder> -P cmake/LumLayers.cmake
+#
+# With -DLUM_LAYER_WRITE=ON the script writes the list anew from today's
+# lines instead of failing, for a merge that brings edges cut or added on
+# another branch; review the list's diff before committing it.
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.25)
@@ -111,8 +115,26 @@ function(lum_check_layers library)
   if(upward)
     list(REMOVE_ITEM stale ${upward})
   endif()
-  list(LENGTH allowed size)
   list(LENGTH _lum_areas area_count)
+  if(LUM_LAYER_WRITE AND (new OR stale))
+    # After a merge: the list becomes today's lines, its comment kept. The
+    # change shows in the list's diff like any other.
+    set(comment)
+    if(EXISTS ${list_file})
+      file(STRINGS ${list_file} comment REGEX "^#")
+    endif()
+    list(SORT upward)
+    list(JOIN comment "\n" text)
+    list(JOIN upward "\n" lines)
+    file(WRITE ${list_file} "${text}\n${lines}\n")
+    list(LENGTH new added)
+    list(LENGTH stale removed)
+    message(STATUS "layers: ${list_file}: ${added} lines added, ${removed} deleted")
+    set(allowed ${upward})
+    set(new)
+    set(stale)
+  endif()
+  list(LENGTH allowed size)
   if(new OR stale)
     set(report "")
     foreach(edge IN LISTS new)

@@ -92,6 +92,17 @@ make_library "$lib"
 echo 'lum_area(Middle)' >"$lib/PlatformLib/Top/Layer.cmake"
 expect "a Layer.cmake that names another area fails" 1 "Top/Layer.cmake names the area Middle" "$lib"
 
+make_library "$lib"
+echo '#include "lumcore/PlatformLib/Top/Cy_Top.h"' >>"$lib/PlatformLib/Middle/Cy_Middle.h"
+printf '#include "lumcore/PlatformLib/Base/Cy_Base.h"\n' >"$lib/PlatformLib/Base/Cy_Base.cpp"
+cmake -DLUM_LAYER_ROOT="$lib" -DLUM_LAYER_WRITE=ON -P "$check" >/dev/null 2>&1
+if [ "$(cat "$lib/PlatformLib/UpwardIncludes.txt")" != "$(printf '# Lines that still run upward.\nMiddle/Cy_Middle.h -> Top/Cy_Top.h')" ]; then
+  echo "FAIL writing the list anew keeps its comment, adds the new line and drops the stale one:"
+  sed 's/^/    /' "$lib/PlatformLib/UpwardIncludes.txt"
+  failures=$((failures + 1))
+fi
+expect "the list written anew passes" 0 "1 upward include lines" "$lib"
+
 # lumcore itself: its areas pass as they are, and fail with one line more
 # from its lowest area into its highest hub.
 core="$scratch/lumcore"
