@@ -37,11 +37,11 @@ make_library() {
   echo 'lum_area(Top USES Middle)' >"$lib/PlatformLib/Top/Layer.cmake"
   printf '#pragma once\n' >"$lib/PlatformLib/Base/Cy_Base.h"
   printf '#pragma once\n' >"$lib/PlatformLib/Base/Cy_Hidden_p.h"
-  printf '#include "lumcore/PlatformLib/Base/Cy_Base.h"\n#include "lumcore/PlatformLib/Top/Cy_Top.h"\n' \
+  printf '#include "lib/PlatformLib/Base/Cy_Base.h"\n#include "lib/PlatformLib/Top/Cy_Top.h"\n' \
     >"$lib/PlatformLib/Base/Cy_Base.cpp"
-  printf '#pragma once\n#include "lumcore/PlatformLib/Base/Cy_Base.h"\n' >"$lib/PlatformLib/Middle/Cy_Middle.h"
-  printf '#pragma once\n#include "lumcore/PlatformLib/Middle/Cy_Middle.h"\n' >"$lib/PlatformLib/Top/Cy_Top.h"
-  printf '#include "lumcore/PlatformLib/Base/Cy_Base.h"\n  #  include "PlatformLib/Top/Cy_Top.h"\n' \
+  printf '#pragma once\n#include "lib/PlatformLib/Base/Cy_Base.h"\n' >"$lib/PlatformLib/Middle/Cy_Middle.h"
+  printf '#pragma once\n#include "lib/PlatformLib/Middle/Cy_Middle.h"\n' >"$lib/PlatformLib/Top/Cy_Top.h"
+  printf '#include "lib/PlatformLib/Base/Cy_Base.h"\n  #  include "PlatformLib/Top/Cy_Top.h"\n' \
     >"$lib/PlatformLib/Top/Sub/Cy_Deep.cpp"
   printf '# Lines that still run upward.\nBase/Cy_Base.cpp -> Top/Cy_Top.h\n' >"$lib/PlatformLib/UpwardIncludes.txt"
 }
@@ -52,7 +52,7 @@ expect "the library as made passes and counts its list" 0 \
   "layers: lib: 3 areas, 1 upward include lines" "$lib"
 
 make_library "$lib"
-echo '#include "lumcore/PlatformLib/Top/Cy_Top.h"' >>"$lib/PlatformLib/Middle/Cy_Middle.h"
+echo '#include "lib/PlatformLib/Top/Cy_Top.h"' >>"$lib/PlatformLib/Middle/Cy_Middle.h"
 expect "a new upward include fails and is named" 1 \
   "runs upward: Middle/Cy_Middle.h -> Top/Cy_Top.h" "$lib"
 
@@ -71,7 +71,7 @@ echo '#include "PlatformLib/Base/Cy_Hidden_p.h"' >>"$lib/PlatformLib/Base/Cy_Bas
 expect "an area's own private header passes" 0 "1 upward include lines" "$lib"
 
 make_library "$lib"
-printf '#include "lumcore/PlatformLib/Base/Cy_Base.h"\n' >"$lib/PlatformLib/Base/Cy_Base.cpp"
+printf '#include "lib/PlatformLib/Base/Cy_Base.h"\n' >"$lib/PlatformLib/Base/Cy_Base.cpp"
 expect "a line of the list that no longer runs upward fails" 1 \
   "no longer upward, delete its line: Base/Cy_Base.cpp -> Top/Cy_Top.h" "$lib"
 
@@ -93,8 +93,8 @@ echo 'lum_area(Middle)' >"$lib/PlatformLib/Top/Layer.cmake"
 expect "a Layer.cmake that names another area fails" 1 "Top/Layer.cmake names the area Middle" "$lib"
 
 make_library "$lib"
-echo '#include "lumcore/PlatformLib/Top/Cy_Top.h"' >>"$lib/PlatformLib/Middle/Cy_Middle.h"
-printf '#include "lumcore/PlatformLib/Base/Cy_Base.h"\n' >"$lib/PlatformLib/Base/Cy_Base.cpp"
+echo '#include "lib/PlatformLib/Top/Cy_Top.h"' >>"$lib/PlatformLib/Middle/Cy_Middle.h"
+printf '#include "lib/PlatformLib/Base/Cy_Base.h"\n' >"$lib/PlatformLib/Base/Cy_Base.cpp"
 cmake -DLUM_LAYER_ROOT="$lib" -DLUM_LAYER_WRITE=ON -P "$check" >/dev/null 2>&1
 if [ "$(cat "$lib/PlatformLib/UpwardIncludes.txt")" != "$(printf '# Lines that still run upward.\nMiddle/Cy_Middle.h -> Top/Cy_Top.h')" ]; then
   echo "FAIL writing the list anew keeps its comment, adds the new line and drops the stale one:"
