@@ -566,9 +566,11 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     //      class object to refuse a name), its global variables (asked), and
     //      its script scope, whose member answers by name (kind 257) unless
     //      it holds a native method;
-    //   3. for a native method, the platform global's application object
-    //      and parent (none here), then its global object, the script scope
-    //      itself, whose member answers in place (kind 1).
+    //   3. for a native method, which the platform global declines without
+    //      asking its application object (that one hears only of names the
+    //      scope lacks), the platform global's parent (none here), then its
+    //      global object, the script scope itself, whose member answers in
+    //      place (kind 1).
     // The scope's member list watches its names from the first road on,
     // and the scope itself is remembered: the found value stays in place
     // while neither changes.
@@ -583,10 +585,7 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     if (!scope || typeid(*scope) != typeid(Cy_JGlobalObject) || road.holder != (road.kind == 257 ? global : scope))
         return false;
     if (road.kind == 1) {
-        // Step 3's way to the scope, told first: an application object is
-        // asked there, which this check does not cover.
-        if (global->GetApplicationObject())
-            return false;
+        // Step 3's way to the scope, told first.
         if (const Cy_Object* parent = global->GetParentObject(); parent && parent != global)
             return false;
         if (global->GetGlobalObject() != scope)

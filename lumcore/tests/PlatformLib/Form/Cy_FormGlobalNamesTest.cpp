@@ -1,7 +1,9 @@
 // A form's script reading a name of the platform global's script scope at a
 // site that remembers the road (Cy_FormBase::GlobalRoadHolds): each step of
 // the form's lookup that can come to answer the name first, and each change
-// of the found variable, is seen by the next read.
+// of the found variable, is seen by the next read. Both roads are read: a
+// value, which the platform global hands over by name, and a native method,
+// which it declines and the scope then hands over in place.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
@@ -9,6 +11,7 @@
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
@@ -26,6 +29,9 @@ constexpr char kDefinition[] = R"(<FDL><Form id="main">
     function read() { return typeof counter == "number" ? "" + counter : typeof counter; }
     function twice() { return read() + "," + read(); }
     function set(v) { counter = v; }
+    function readNative() { return typeof parseInt == "function" ? "" + parseInt("2.5") : typeof parseInt; }
+    function natives() { return readNative() + "," + readNative(); }
+    function swapNative() { parseInt = parseFloat; }
   ]]></Script>
 </Form></FDL>)";
 
@@ -45,6 +51,7 @@ protected:
         ASSERT_TRUE(doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)));
         ASSERT_EQ(form->LoadUrl(doc.Get(), nullptr, 0), 0);
         ASSERT_EQ(Call("twice"), "1,1");
+        ASSERT_EQ(Call("natives"), "2,2");
     }
     void TearDown() override
     {
@@ -70,6 +77,13 @@ protected:
     Cy_Object* scope = nullptr;
 };
 
+// A scope's name and the script function that reads it twice at one site.
+struct ScopeName {
+    const char* name;
+    const char* reads;
+};
+constexpr ScopeName kScopeNames[] = {{"counter", "twice"}, {"parseInt", "natives"}};
+
 TEST_F(FormGlobals, TheScopesVariableReassignedOrTakenOffIsReadAnew)
 {
     const Cy_Variant five(5);
@@ -94,31 +108,84 @@ TEST_F(FormGlobals, TheScopesVariableReassignedOrTakenOffIsReadAnew)
 
 TEST_F(FormGlobals, NamesTheFormComesToHoldAnswerFirst)
 {
-    // A child of that name, then a variable of the form.
-    Cy_ObjectPtr child(new Cy_TestLoadButton());
-    child->SetName("counter");
-    ASSERT_GE(form->AddAllList(Cy_XString("counter"), child.Get()), 0);
-    EXPECT_EQ(Call("twice"), "object,object");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        Cy_ObjectPtr child(new Cy_TestLoadButton());
+        child->SetName(scopeName.name);
+        ASSERT_GE(form->AddAllList(Cy_XString(scopeName.name), child.Get()), 0);
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
 }
 
 TEST_F(FormGlobals, AVariableOfTheFormDeclaredLaterAnswersFirst)
 {
-    ASSERT_EQ(form->AddVariable(Cy_XString("counter"), Cy_Variant(Cy_XString("own"))), 0);
-    EXPECT_EQ(Call("twice"), "string,string");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        ASSERT_EQ(form->AddVariable(Cy_XString(scopeName.name), Cy_Variant(Cy_XString("own"))), 0);
+        EXPECT_EQ(Call(scopeName.reads), "string,string");
+    }
 }
 
 TEST_F(FormGlobals, AClassOfTheTypeDefinitionAnswersFirst)
 {
-    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("counter", classes.edit.Get()), 1);
-    EXPECT_EQ(Call("twice"), "object,object");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        ASSERT_EQ(global->GetClassObjectManager().AddClassObject(scopeName.name, classes.edit.Get()), 1);
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
 }
 
 TEST_F(FormGlobals, AGlobalVariableOfTheApplicationAnswersFirst)
 {
     Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
     ASSERT_TRUE(variables);
-    ASSERT_EQ(variables->AddVariable(Cy_XString("counter"), Cy_Variant(Cy_XString("app")), 0), 0);
-    EXPECT_EQ(Call("twice"), "string,string");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        ASSERT_EQ(variables->AddVariable(Cy_XString(scopeName.name), Cy_Variant(Cy_XString("app")), 0), 0);
+        EXPECT_EQ(Call(scopeName.reads), "string,string");
+    }
+}
+
+TEST_F(FormGlobals, TheScopesNativeMethodReplacedOrTakenOffIsReadAnew)
+{
+    Cy_Variant parseInt;
+    Cy_Variant parseFloat;
+    ASSERT_EQ(scope->GetVariable(Cy_XString("parseInt"), parseInt, 0), 0);
+    ASSERT_EQ(scope->GetVariable(Cy_XString("parseFloat"), parseFloat, 0), 0);
+    ASSERT_EQ(scope->SetVariable(Cy_XString("parseInt"), parseFloat), 0);
+    EXPECT_EQ(Call("natives"), "2.5,2.5");
+    // No native method any more: the platform global hands it over by name.
+    ASSERT_EQ(scope->SetVariable(Cy_XString("parseInt"), Cy_Variant(7)), 0);
+    EXPECT_EQ(Call("natives"), "number,number");
+    ASSERT_EQ(scope->SetVariable(Cy_XString("parseInt"), parseInt), 0);
+    EXPECT_EQ(Call("natives"), "2,2");
+    // Assigned by a script, through the place the read found.
+    ASSERT_NE(Call("swapNative"), "failed");
+    EXPECT_EQ(Call("natives"), "2.5,2.5");
+    Cy_VariableArrayObject* members = static_cast<Cy_JGlobalObject*>(scope)->GetMembers().Get();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->Remove("parseInt"), 1);
+    ASSERT_GE(members->SetValue("spare", Cy_Variant(42)), 0);
+    EXPECT_EQ(Call("natives"), "undefined,undefined");
+}
+
+TEST_F(FormGlobals, AVariableOfTheApplicationObjectAnswersOnlyWhatTheScopeLacks)
+{
+    // The scope's answer comes before the application object's, for a
+    // value and for a native method alike.
+    Cy_ApplicationObject* application = global->GetApplication();
+    ASSERT_TRUE(application);
+    for (const ScopeName& scopeName : kScopeNames)
+        ASSERT_EQ(application->AddVariable(Cy_XString(scopeName.name), Cy_Variant(Cy_XString("app")), 0), 0);
+    EXPECT_EQ(Call("twice"), "1,1");
+    EXPECT_EQ(Call("natives"), "2,2");
+    Cy_VariableArrayObject* members = static_cast<Cy_JGlobalObject*>(scope)->GetMembers().Get();
+    ASSERT_TRUE(members);
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        ASSERT_EQ(members->Remove(scopeName.name), 1);
+        EXPECT_EQ(Call(scopeName.reads), "string,string");
+    }
 }
 
 }  // namespace
