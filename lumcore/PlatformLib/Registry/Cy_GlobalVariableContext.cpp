@@ -237,6 +237,8 @@ int32_t Cy_GlobalVariableContext::CopyVariableValue(const Cy_XString& name, Cy_V
 
 bool Cy_GlobalVariableContext::IsCookieVariable(const Cy_XString& name) const
 {
+    if (!m_cookiesMayExist.load(std::memory_order_acquire))
+        return false;
     plat::CriticalSectionLock lock(m_lock);
     return m_cookies.Lookup(name.GetString()) != nullptr;
 }
@@ -539,6 +541,8 @@ int32_t Cy_GlobalVariableContext::CopyFromSharedVariableList(Cy_VariableArray& l
 
 int32_t Cy_GlobalVariableContext::CopyToSharedVariableList(const Cy_VariableArray& list, int onlyExisting)
 {
+    if (!onlyExisting)
+        NoteCookies();
     plat::CriticalSectionLock lock(m_lock);
     for (int i = 0; list.Get() && i < list->GetCount(); ++i) {
         const Cy_Variable* received = list.GetAt(i);

@@ -37,6 +37,7 @@
 #include "lumdata/Cy_DatasetArray.h"
 #include "platform/sync/CriticalSection.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_Dataset;
@@ -154,7 +155,11 @@ public:
     // The lists themselves, for the IDE. The variable lists are read under
     // the lock (GetLock).
     Cy_VariableArray& GetGlobalVariable() { return m_variables; }
-    Cy_VariableArray& GetCookieVariable() { return m_cookies; }
+    Cy_VariableArray& GetCookieVariable()
+    {
+        NoteCookies();
+        return m_cookies;
+    }
     Cy_DatasetArray& GetDatasetList() { return m_datasets; }
     Cy_ObjectHashArray& GetInVisibleObjectList() { return m_objects; }
     Cy_ImageUrl& GetImageUrlList() { return m_images; }
@@ -163,7 +168,14 @@ public:
 private:
     Cy_Variable* FindVariableLocked(const char* name) const;
     // The list a name would be added to.
-    Cy_VariableArray& ListOf(int cookie) { return cookie ? m_cookies : m_variables; }
+    Cy_VariableArray& ListOf(int cookie)
+    {
+        if (cookie)
+            NoteCookies();
+        return cookie ? m_cookies : m_variables;
+    }
+    // Called before a name may go into the cookie list (see m_cookiesMayExist).
+    void NoteCookies() { m_cookiesMayExist.store(true, std::memory_order_release); }
     // Enters a wrapper of the named variable into the "all" collection; an
     // existing entry stays.
     void OfferWrapper(const Cy_XString& name, int shared);
@@ -180,4 +192,11 @@ private:
     Cy_ImageUrl m_images;
     Cy_PlatformGlobal* m_global = nullptr;
     mutable plat::CriticalSection m_lock;
+    // Set for good before the first name goes into the cookie list (or the
+    // list is handed out): until then IsCookieVariable, which the platform
+    // global asks at every read and write of a name by a form's script,
+    // answers without the lock. A cookie that arrives on a transfer thread
+    // reaches the script's thread with the message that tells of it, and
+    // the flag with it.
+    std::atomic<bool> m_cookiesMayExist{false};
 };

@@ -146,6 +146,20 @@ TEST_F(FormGlobals, AGlobalVariableOfTheApplicationAnswersFirst)
     }
 }
 
+TEST_F(FormGlobals, ACookieVariableAnswersFirstHoweverItArrives)
+{
+    // A cookie is handed over by name, ahead of the scope: from a response
+    // on the transfer road, or added by the application.
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    Cy_VariableArray received;
+    ASSERT_GE(received.Set("counter", Cy_Variant(Cy_XString("jar"))), 0);
+    variables->CopyToSharedVariableList(received, 0);
+    EXPECT_EQ(Call("twice"), "string,string");
+    ASSERT_EQ(variables->AddVariable(Cy_XString("parseInt"), Cy_XString("jar"), 1), 0);
+    EXPECT_EQ(Call("natives"), "string,string");
+}
+
 TEST_F(FormGlobals, TheScopesNativeMethodReplacedOrTakenOffIsReadAnew)
 {
     Cy_Variant parseInt;
