@@ -581,8 +581,10 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     if ((road.kind != 257 && road.kind != 1) || !name || !road.text || !global ||
         typeid(*global) != typeid(Cy_PlatformGlobal) || global->GetClassObjectBase())
         return false;
+    // A road armed on another scope is told first.
     const Cy_Object* const scope = global->GetScriptScope();
-    if (!scope || typeid(*scope) != typeid(Cy_JGlobalObject) || road.holder != (road.kind == 257 ? global : scope))
+    if (!scope || (!arm && road.state[0] != reinterpret_cast<uintptr_t>(scope)) ||
+        typeid(*scope) != typeid(Cy_JGlobalObject) || road.holder != (road.kind == 257 ? global : scope))
         return false;
     if (road.kind == 1) {
         // Step 3's way to the scope, told first.
@@ -606,12 +608,17 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     if (!(arm ? classes.WatchNoClass(text, form.m_typeDefinitionName)
               : classes.StillNoClass(text, form.m_typeDefinitionName)))
         return false;
-    if (Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext()) {
-        Cy_Variant probe;
-        Cy_Object::_InvokeFuncInfo info;
-        info.any = nullptr;
-        if (variables->GetObjectByName(text, &probe, info, 0) != CY_NOT_FOUND)
-            return false;
+    if (const Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext()) {
+        if (typeid(*variables) == typeid(Cy_GlobalVariableContext)) {
+            if (variables->HoldsName(text))
+                return false;
+        } else {
+            Cy_Variant probe;
+            Cy_Object::_InvokeFuncInfo info;
+            info.any = nullptr;
+            if (variables->GetObjectByName(text, &probe, info, 0) != CY_NOT_FOUND)
+                return false;
+        }
     }
     const Cy_VariableArrayObject* members = static_cast<const Cy_JGlobalObject*>(scope)->GetMembers().Get();
     if (arm) {
@@ -620,8 +627,6 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
         if (!variable || (road.kind == 1 && &variable->value != road.place))
             return false;
         road.place = &variable->value;
-    } else if (road.state[0] != reinterpret_cast<uintptr_t>(scope)) {
-        return false;
     }
     // The class's own type record tells a function without the cast's walk.
     const Cy_Object* held = road.place->Deref().GetObjectRaw();

@@ -238,7 +238,7 @@ bool Cy_ClassObjectManager::StillNoClass(const Cy_XString& name, const Cy_XStrin
     Cy_PlatformGlobal* owner = m_owner;
     if (!owner)
         return false;
-    const Cy_XString definition = typeDefinition.IsEmpty() ? owner->GetTypeDefinitionName() : typeDefinition;
+    const Cy_XString& definition = typeDefinition.IsEmpty() ? owner->GetTypeDefinitionName() : typeDefinition;
     return owner->FindComponentClassName(definition, name).IsEmpty();
 }
 

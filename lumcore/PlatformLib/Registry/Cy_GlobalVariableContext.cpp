@@ -243,6 +243,18 @@ bool Cy_GlobalVariableContext::IsCookieVariable(const Cy_XString& name) const
     return m_cookies.Lookup(name.GetString()) != nullptr;
 }
 
+bool Cy_GlobalVariableContext::HoldsName(const Cy_XString& name) const
+{
+    // GetObjectByName's steps, in its order, with nothing handed over.
+    const char* text = name.GetString();
+    {
+        plat::CriticalSectionLock lock(m_lock);
+        if (m_variables.Lookup(text) || m_cookies.Lookup(text))
+            return true;
+    }
+    return m_datasets.FindDataset(text) || GetImageUrlItem(name) || FindInvisibleObject(name);
+}
+
 Cy_Dataset* Cy_GlobalVariableContext::FindDatasetObject(const Cy_XString& name) const
 {
     if (Cy_Dataset* dataset = m_datasets.FindDataset(name.GetString()))

@@ -110,6 +110,8 @@ public:
     // there is no such variable.
     int32_t CopyVariableValue(const Cy_XString& name, Cy_Variant& out) const;
     bool IsCookieVariable(const Cy_XString& name) const;
+    // Whether GetObjectByName answers the name at all (with a holder).
+    bool HoldsName(const Cy_XString& name) const;
     // A listed dataset, else an invisible object of that name that is a
     // dataset, else null.
     Cy_Dataset* FindDatasetObject(const Cy_XString& name) const;

@@ -146,6 +146,21 @@ TEST_F(FormGlobals, AGlobalVariableOfTheApplicationAnswersFirst)
     }
 }
 
+TEST_F(FormGlobals, AnObjectOfTheApplicationsGlobalsAnswersFirst)
+{
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        Cy_ObjectPtr object(new Cy_TestLoadButton());
+        Cy_Variant value;
+        value.SetObjectValue(object.Get(), 0);
+        ASSERT_EQ(variables->AddVariable(Cy_XString(scopeName.name), value, 0), 0);
+        ASSERT_EQ(variables->FindInvisibleObject(Cy_XString(scopeName.name)), object.Get());
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
+}
+
 TEST_F(FormGlobals, ACookieVariableAnswersFirstHoweverItArrives)
 {
     // A cookie is handed over by name, ahead of the scope: from a response
