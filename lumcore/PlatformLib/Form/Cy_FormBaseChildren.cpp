@@ -573,7 +573,8 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     //      place (kind 1).
     // The scope's member list watches its names from the first road on,
     // and the scope itself is remembered: the found value stays in place
-    // while neither changes.
+    // while neither changes. The road's state holds the scope and the
+    // globals' names version at which they last lacked the name.
     const auto& form = static_cast<const Cy_FormBase&>(object);
     const char* const name = road.name;
     const uint32_t hash = road.hash;
@@ -610,8 +611,14 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
         return false;
     if (const Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext()) {
         if (typeid(*variables) == typeid(Cy_GlobalVariableContext)) {
-            if (variables->HoldsName(text))
-                return false;
+            // Asked again only when the globals' names changed since they
+            // last lacked this one (the version kept in the road's state).
+            if (arm || !variables->NamesUnchangedSince(road.state[1])) {
+                const uint64_t version = variables->NamesVersion();
+                if (variables->HoldsName(text))
+                    return false;
+                road.state[1] = version;
+            }
         } else {
             Cy_Variant probe;
             Cy_Object::_InvokeFuncInfo info;

@@ -146,6 +146,24 @@ TEST_F(FormGlobals, AGlobalVariableOfTheApplicationAnswersFirst)
     }
 }
 
+TEST_F(FormGlobals, AGlobalVariablePutIntoTheListHandedOutAnswersFirst)
+{
+    // The IDE's road: the list itself, changed later, under the lock.
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    Cy_VariableArray& list = variables->GetGlobalVariable();
+    EXPECT_EQ(Call("twice"), "1,1");
+    EXPECT_EQ(Call("natives"), "2,2");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        {
+            plat::CriticalSectionLock lock(variables->GetLock());
+            ASSERT_GE(list.Set(scopeName.name, Cy_Variant(Cy_XString("ide"))), 0);
+        }
+        EXPECT_EQ(Call(scopeName.reads), "string,string");
+    }
+}
+
 TEST_F(FormGlobals, AnObjectOfTheApplicationsGlobalsAnswersFirst)
 {
     Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
