@@ -488,15 +488,14 @@ const Cy_ObjectMapObject* FormRows(const Cy_ObjectMapPtr& (*list)(), std::atomic
 std::atomic<const Cy_ObjectMapObject*> g_formProperties{nullptr};
 std::atomic<const Cy_ObjectMapObject*> g_formMethods{nullptr};
 
-// One bit per name hash of every row of the form's two final maps: a clear
-// bit tells at once that no row has the name; a set one sends the name to
-// the maps themselves.
+// Two bits per name hash of every row of the form's two final maps, each
+// from its own multiplier: a name with either bit clear is surely none of
+// the rows; one with both set is sent to the maps themselves.
 class FormRowFilter {
 public:
     bool MayHold(uint32_t hash) const
     {
-        const uint32_t bit = BitOf(hash);
-        return !m_ready.load(std::memory_order_acquire) || ((m_bits[bit >> 6] >> (bit & 63)) & 1u);
+        return !m_ready.load(std::memory_order_acquire) || (Has(BitOf(hash, kFirst)) && Has(BitOf(hash, kSecond)));
     }
     // Filled once both maps are final; until then every name may be a row.
     void FillFrom(const Cy_ObjectMapObject* properties, const Cy_ObjectMapObject* methods)
@@ -510,15 +509,21 @@ public:
         for (const Cy_ObjectMapObject* map : {properties, methods})
             for (int k = 0; k < map->GetCount(); ++k)
                 if (const _MAP_OBJITEM_INFO* row = map->GetRow(k)) {
-                    const uint32_t bit = BitOf(CyHashName(row->name));
-                    m_bits[bit >> 6] |= uint64_t(1) << (bit & 63);
+                    const uint32_t hash = CyHashName(row->name);
+                    for (const uint32_t bit : {BitOf(hash, kFirst), BitOf(hash, kSecond)})
+                        m_bits[bit >> 6] |= uint64_t(1) << (bit & 63);
                 }
         m_ready.store(true, std::memory_order_release);
     }
 
 private:
-    static constexpr int kBits = 4096;
-    static uint32_t BitOf(uint32_t hash) { return (hash * 0x9E3779B1u) >> 20; }
+    // A few hundred rows leave all but a few in a thousand of the other
+    // names with a clear bit.
+    static constexpr int kBits = 16384;
+    static constexpr uint32_t kFirst = 0x9E3779B1u;
+    static constexpr uint32_t kSecond = 0x85EBCA77u;
+    static uint32_t BitOf(uint32_t hash, uint32_t multiplier) { return (hash * multiplier) >> 18; }
+    bool Has(uint32_t bit) const { return (m_bits[bit >> 6] >> (bit & 63)) & 1u; }
 
     std::atomic<bool> m_ready{false};
     std::mutex m_filling;
@@ -527,15 +532,20 @@ private:
 
 FormRowFilter g_formRowFilter;
 
-// Whether a row of the form's class may have the name (hash: CyHashName).
-[[gnu::always_inline]] inline bool FormRowsMayHold(const char* name, uint32_t hash)
+// The maps themselves, for a name the filter lets through; kept out of
+// the callers, which mostly read variables the filter tells at once.
+[[gnu::noinline]] bool FormMapsMayHold(const char* name, uint32_t hash)
 {
-    if (!g_formRowFilter.MayHold(hash))
-        return false;
     const Cy_ObjectMapObject* properties = FormRows(&Cy_FormBase::GetPropertyMapList, g_formProperties);
     const Cy_ObjectMapObject* methods = FormRows(&Cy_FormBase::GetMethodMapList, g_formMethods);
     g_formRowFilter.FillFrom(properties, methods);
     return MayHoldName(properties, name, hash) || MayHoldName(methods, name, hash);
+}
+
+// Whether a row of the form's class may have the name (hash: CyHashName).
+[[gnu::always_inline]] inline bool FormRowsMayHold(const char* name, uint32_t hash)
+{
+    return g_formRowFilter.MayHold(hash) && FormMapsMayHold(name, hash);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ constexpr char kDefinition[] = R"(<FDL><Form id="main">
     function readNative() { return typeof parseInt == "function" ? "" + parseInt("2.5") : typeof parseInt; }
     function natives() { return readNative() + "," + readNative(); }
     function swapNative() { parseInt = parseFloat; }
+    var name = "shadow";
+    function readName() { return name; }
   ]]></Script>
 </Form></FDL>)";
 
@@ -104,6 +106,13 @@ TEST_F(FormGlobals, TheScopesVariableReassignedOrTakenOffIsReadAnew)
     ASSERT_EQ(members->Remove("counter"), 1);
     ASSERT_GE(members->SetValue("spare", Cy_Variant(42)), 0);
     EXPECT_EQ(Call("twice"), "undefined,undefined");
+}
+
+TEST_F(FormGlobals, ANativePropertyOfTheFormAnswersBeforeAVariableOfItsName)
+{
+    // The form's variables are read at once only where no row has the name.
+    EXPECT_EQ(Call("readName"), "main");
+    EXPECT_EQ(Call("readName"), "main");
 }
 
 TEST_F(FormGlobals, NamesTheFormComesToHoldAnswerFirst)
