@@ -613,11 +613,13 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     if (const Cy_Object* parent = form.GetParentObject(); parent && parent != &form)
         return false;
     // No class of the type definition: asked whole when armed, then told
-    // from the type definition while the class names stand.
+    // from the type definition while the class names stand. The platform
+    // global's class registry answers through the global itself, or, once
+    // the global let it go, with no class at all: no component class of
+    // the name is then enough, and it needs none of the registry's lock.
     const Cy_XString& text = *road.text;
-    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
-    if (!(arm ? classes.WatchNoClass(text, form.m_typeDefinitionName)
-              : classes.StillNoClass(text, form.m_typeDefinitionName)))
+    if (!(arm ? global->GetClassObjectManager().WatchNoClass(text, form.m_typeDefinitionName)
+              : global->FindComponentClassName(form.m_typeDefinitionName, text).IsEmpty()))
         return false;
     if (const Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext()) {
         if (typeid(*variables) == typeid(Cy_GlobalVariableContext)) {

@@ -10,11 +10,13 @@
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,8 @@ struct ScopeName {
 };
 constexpr ScopeName kScopeNames[] = {{"counter", "twice"}, {"parseInt", "natives"}};
 
+constexpr char kContextKey[] = "form-globals-test.xml";
+
 TEST_F(FormGlobals, TheScopesVariableReassignedOrTakenOffIsReadAnew)
 {
     const Cy_Variant five(5);
@@ -140,6 +144,29 @@ TEST_F(FormGlobals, AClassOfTheTypeDefinitionAnswersFirst)
     for (const ScopeName& scopeName : kScopeNames) {
         SCOPED_TRACE(scopeName.name);
         ASSERT_EQ(global->GetClassObjectManager().AddClassObject(scopeName.name, classes.edit.Get()), 1);
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
+}
+
+TEST_F(FormGlobals, AComponentOfTheTypeDefinitionAnswersFirst)
+{
+    // A context with no name serves every type definition; its components
+    // name the classes the registry hands out for them.
+    Cy_ObjectPtrT<Cy_TypeDefinitionContext> context = new Cy_TypeDefinitionContext();
+    ASSERT_GE(CyGetApp()->GetContextList().Add(kContextKey, context.Get()), 0);
+    struct Listed {
+        ~Listed() { CyGetApp()->GetContextList().Remove(kContextKey); }
+    } listed;
+    Cy_ObjectPtrT<Cy_XmlDoc> doc = new Cy_XmlDoc();
+    constexpr char kComponents[] = R"(<TypeDefinition><Components>
+      <Component id="counter" type="JAVASCRIPT" classname="LoadTestEdit"/>
+      <Component id="parseInt" type="JAVASCRIPT" classname="LoadTestButton"/>
+    </Components></TypeDefinition>)";
+    ASSERT_TRUE(doc->LoadXML(kComponents, int(sizeof kComponents - 1)));
+    context->LoadContextNode(Cy_XmlNode(doc->GetRootNode()), global.Get());
+    ASSERT_FALSE(global->FindComponentClassName(Cy_XString(), Cy_XString("parseInt")).IsEmpty());
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
         EXPECT_EQ(Call(scopeName.reads), "object,object");
     }
 }
