@@ -8,9 +8,10 @@
 //      8 << s); slot i lies in segment (bit width of i + 8) - 4, found with
 //      no search. A segment, once made, stays until Clear, so growing never
 //      moves a slot;
-//   2. a slot's name is left empty until somebody asks for it by name (a
-//      lookup by text, a removal that entries see): loops over elements
-//      never touch it;
+//   2. a slot's name is left empty until the array changes in a way that
+//      entries must see by name (a removal, the move into the member
+//      table): loops over elements never touch it, and readers on any
+//      thread write nothing;
 //   3. every slot below the count holds a present element: the storage
 //      has no holes (an array with holes keeps its elements in its member
 //      table), so an element's index is also its rank.

@@ -180,11 +180,10 @@ int32_t Cy_JArrayObject::DenseIndexOf(const char* name)
 
 Cy_Variable* Cy_JArrayObject::DenseElementNamed(const char* name) const
 {
+    // A reader changes nothing, as a table's lookup does not: the slot's own
+    // name is made only where the array changes (RemoveDense, MakeSparse).
     const int32_t index = m_hasElements ? DenseIndexOf(name) : -1;
-    Cy_Variable* element = index >= 0 ? m_elements.Present(index) : nullptr;
-    if (element && element->name.IsEmpty())
-        element->name = IndexName(index);
-    return element;
+    return index >= 0 ? m_elements.Present(index) : nullptr;
 }
 
 int Cy_JArrayObject::GetMemberCount() const

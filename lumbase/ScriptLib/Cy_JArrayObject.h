@@ -66,7 +66,8 @@ public:
     // array in the sparse form): the interpreter's element roads read
     // elements here.
     Cy_Variable* DenseElement(int32_t k) const { return m_hasElements ? m_elements.Present(k) : nullptr; }
-    // The element of a name in the dense form (its slot named now), or null.
+    // The element of a name in the dense form, or null. Its variable's own
+    // name may be empty: readers go by the name they asked for.
     Cy_Variable* DenseElementNamed(const char* name) const;
     // The index an element's own name stands for (canonical digits, no
     // leading zero, below 2^31 - 1); -1 for any other name.

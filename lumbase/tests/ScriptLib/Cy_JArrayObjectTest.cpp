@@ -80,14 +80,17 @@ std::string HostWalk(const Cy_Object& object)
     return walk;
 }
 
-// The member at position i of the enumeration, found again by its name.
-const Cy_Variable* EnumeratedMember(const Cy_JArrayObject& array, int i)
+// The member at position i of the enumeration, found again by the name the
+// enumeration gives it (copied to name when asked for).
+const Cy_Variable* EnumeratedMember(const Cy_JArrayObject& array, int i, std::string* name = nullptr)
 {
-    Cy_XString name;
-    int at = array.GetNextEnumerable(-1, name, 0);
+    Cy_XString text;
+    int at = array.GetNextEnumerable(-1, text, 0);
     for (int k = 0; k < i && at >= 0; ++k)
-        at = array.GetNextEnumerable(at, name, 0);
-    return at >= 0 ? array.FindMember(name.GetString()) : nullptr;
+        at = array.GetNextEnumerable(at, text, 0);
+    if (name)
+        *name = text.GetString();
+    return at >= 0 ? array.FindMember(text.GetString()) : nullptr;
 }
 
 TEST(Cy_JArrayObject, KeepsTheLengthApartFromTheMembers)
@@ -128,9 +131,10 @@ TEST(Cy_JArrayObject, GrowingAnEmptyArrayMakesItsElementsInOrder)
     EXPECT_EQ(array->SetLength(5), 0);
     ASSERT_EQ(array->GetMemberCount(), 5);
     for (int i = 0; i < 5; ++i) {
-        const Cy_Variable* member = EnumeratedMember(*array, i);
+        std::string name;
+        const Cy_Variable* member = EnumeratedMember(*array, i, &name);
         ASSERT_NE(member, nullptr);
-        EXPECT_STREQ(member->name.GetString(), std::to_string(i).c_str());
+        EXPECT_EQ(name, std::to_string(i));
         EXPECT_EQ(member->value.GetTag(), CY_VT_EMPTY);
         EXPECT_EQ(array->FindMember(std::to_string(i).c_str()), member);
     }
@@ -141,7 +145,9 @@ TEST(Cy_JArrayObject, GrowingAnEmptyArrayMakesItsElementsInOrder)
     EXPECT_EQ(array->DelVariable(Cy_XString("1")), 0);
     array->AddVariable(Cy_XString("name"), Cy_Variant(int32_t(1)));
     EXPECT_EQ(Joined(array.Get()), "||7||");
-    EXPECT_STREQ(EnumeratedMember(*array, 4)->name.GetString(), "name");
+    std::string fifth;
+    EXPECT_NE(EnumeratedMember(*array, 4, &fifth), nullptr);
+    EXPECT_EQ(fifth, "name");
     EXPECT_EQ(array->GetLength(), 5);
 
     Cy_ObjectPtrT<Cy_JArrayObject> longer(new Cy_JArrayObject);
