@@ -67,19 +67,21 @@ void Cy_ArrayElements::DropLast()
 
 namespace {
 
-// Values of arrays let go while another array's values are being let go
-// (an array of arrays of arrays ...): they wait here for the outermost
-// release, so that a chain of any length goes in a loop and never runs
-// the native stack out.
-thread_local bool t_releasing = false;
+// Arrays let go of their values depth first, as a member table does, down
+// to kReleaseDepth arrays nested in one another (an array of arrays of
+// arrays ...); deeper ones hand their values to the outermost release,
+// which lets them go in a loop: a chain of any length never runs the
+// native stack out.
+constexpr int kReleaseDepth = 64;
+thread_local int t_releaseDepth = 0;
 thread_local std::vector<Cy_Variant> t_waiting;
 
 }  // namespace
 
 void Cy_ArrayElements::ReleaseValues()
 {
-    if (t_releasing) {
-        for (int32_t i = m_count - 1; i >= 0; --i) {
+    if (t_releaseDepth >= kReleaseDepth) {
+        for (int32_t i = 0; i < m_count; ++i) {
             Cy_Variant& stored = Slot(i).value;
             if (!(stored.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)))
                 continue;
@@ -92,16 +94,18 @@ void Cy_ArrayElements::ReleaseValues()
         m_count = 0;
         return;
     }
-    t_releasing = true;
-    // Last to first, as a shorter length lets its elements go.
-    for (int32_t i = m_count - 1; i >= 0; --i)
+    ++t_releaseDepth;
+    // First to last, as a member table lets its members go.
+    for (int32_t i = 0; i < m_count; ++i)
         Slot(i).value = Cy_Variant();
     m_count = 0;
-    while (!t_waiting.empty()) {
-        Cy_Variant value = std::move(t_waiting.back());
-        t_waiting.pop_back();
+    if (t_releaseDepth == 1) {
+        while (!t_waiting.empty()) {
+            Cy_Variant value = std::move(t_waiting.back());
+            t_waiting.pop_back();
+        }
     }
-    t_releasing = false;
+    --t_releaseDepth;
 }
 
 void Cy_ArrayElements::Clear()
