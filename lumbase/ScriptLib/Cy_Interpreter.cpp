@@ -1423,6 +1423,13 @@ void CyScriptMemberLeaving(const Cy_Variable* member)
     DetachThreadEntries([member](const Cy_Variant* target) { return target == &member->value ? member : nullptr; });
 }
 
+void CyScriptElementsLeaving(const Cy_ArrayElements& elements)
+{
+    if (elements.Count() == 0 || !Runs().current)
+        return;
+    DetachThreadEntries([&elements](const Cy_Variant* target) { return elements.SlotHolding(target); });
+}
+
 void CyScriptMembersLeaving(const Cy_VariableArray& members)
 {
     const int count = members.GetCount();
@@ -3576,7 +3583,8 @@ bool ElementMissingAtOnce(const Cy_JObjectObject& object, const char* text)
     const Cy_JObjectObject* at = &object;
     for (int depth = 0; depth < 64; ++depth) {
         const std::type_info* const type = &typeid(*at);
-        if ((type != &typeid(Cy_JArrayObject) && type != &typeid(Cy_JObjectObject)) || MayHoldName(*at, text, hash))
+        if ((type != &typeid(Cy_JArrayObject) && type != &typeid(Cy_JObjectObject)) || MayHoldName(*at, text, hash) ||
+            (at->HasElements() && static_cast<const Cy_JArrayObject*>(at)->DenseElementNamed(text)))
             return false;
         const Cy_JObjectObject* const prototype = at->GetPrototype();
         if (!prototype || prototype == at)
@@ -4223,7 +4231,12 @@ inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Vari
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
-    if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
+    if (!plain)
+        return nullptr;
+    // An array's dense elements are told by their slot alone.
+    if (plain->HasElements())
+        return static_cast<Cy_JArrayObject*>(plain)->DenseElement(index.GetInt32Raw());
+    if (std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
     return ElementIn(*plain, plain->GetMembers().Get(), index.GetInt32Raw());
 }
@@ -4236,7 +4249,11 @@ inline Cy_Variable* Machine::ElementAtIndex(const Cy_Variant& base, int32_t k, c
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
-    if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
+    if (!plain)
+        return nullptr;
+    if (plain->HasElements())
+        return static_cast<Cy_JArrayObject*>(plain)->DenseElement(k);
+    if (std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
     return ElementIn(*plain, plain->GetMembers().Get(), k);
 }
@@ -4370,6 +4387,9 @@ Cy_Variable* Machine::MemberByTextAtOnce(const Cy_Variant& base, const Cy_Varian
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    if (plain && plain->HasElements())
+        if (Cy_Variable* element = static_cast<Cy_JArrayObject*>(plain)->DenseElementNamed(text))
+            return element;
     std::atomic_ref<int32_t> hint(op.op_hint);
     const int32_t guess = hint.load(std::memory_order_relaxed);
     if (!plain || guess == kHintNotOwn)
@@ -5028,7 +5048,19 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
     const Cy_XString* cached = deleting || nativeArray ? nullptr : CachedIndexName(m_thread, index);
     Cy_XString name = deleting || nativeArray || cached ? Cy_XString() : index.ToString();
     const Cy_XString& indexName = cached ? *cached : name;
-    if (int32_t guess = hint.load(std::memory_order_relaxed); plain && guess != kHintNotOwn) {
+    // An element's name on an array in the dense form names no member of
+    // its table: the element is found, or known missing, by its slot.
+    bool denseIndex = false;
+    if (plain && plain->HasElements()) {
+        if (Cy_Variable* element = static_cast<Cy_JArrayObject*>(plain)->DenseElementNamed(indexName.GetString())) {
+            const uint32_t flags = OwnMemberFlags(element->value) | constBit;
+            PopTo(first + 1);
+            EntryBecomesMember(first, element, flags, held);
+            return 0;
+        }
+        denseIndex = Cy_JArrayObject::DenseIndexOf(indexName.GetString()) >= 0;
+    }
+    if (int32_t guess = hint.load(std::memory_order_relaxed); plain && !denseIndex && guess != kHintNotOwn) {
         // An array filled in order holds element k at position k.
         if (index.GetTag() == CY_VT_INT32 && index.GetInt32Raw() >= 0)
             guess = index.GetInt32Raw();

@@ -128,6 +128,10 @@ inline int32_t CyIndexOfDigits(const char* name)
 // makes the member again by name. Costs one thread-local read when no run
 // is active.
 void CyScriptMemberLeaving(const Cy_Variable* member);
+// The same for every slot of an array's dense elements (their names made
+// already), as they move into its member table.
+class Cy_ArrayElements;
+void CyScriptElementsLeaving(const Cy_ArrayElements& elements);
 // The same for every member of a table about to be emptied or released.
 void CyScriptMembersLeaving(const Cy_VariableArray& members);
 
