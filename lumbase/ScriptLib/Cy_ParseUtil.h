@@ -60,6 +60,9 @@ public:
     // --- compiler state -------------------------------------------------------
     std::vector<Cy_XString> m_blockNames;
     int m_evalMode = 0;
+    // Global code and eval text: the last expression statement's value is
+    // the run's result, also when a ";" ends it.
+    bool m_keepsLastValue = false;
     int m_usesEval = 0;
     int m_usesArguments = 0;
     int m_superState = -2;

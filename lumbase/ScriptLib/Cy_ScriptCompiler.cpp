@@ -570,8 +570,14 @@ int Cy_ScriptCompiler::CompileExpressionStatement()
         return CY_E_SCRIPT_SYNTAX;
     }
     if (term == CYEXPR_RV_SEMICOL) {
-        DiscardValue();
         Consume(Peek());
+        // An operator ending the text leaves its value as the run's result
+        // (operands and calls keep theirs through DiscardValue).
+        const bool keep = m_tk.m_keepsLastValue && m_tk.m_blocks.empty() && Peek().code == 0 &&
+                          CyExprOpClass(At(Count() - 1).code) == CYEXPR_CLASS_OPERATOR &&
+                          At(Count() - 1).code != CYEXPR_OP_QUESTION;
+        if (!keep)
+            DiscardValue();
     } else if (term == 0) {
         Emit(CYEXPR_RV_STACKPOP, 1);
     } else if (term == CYEXPR_OP_POPBRACE && m_tk.m_blocks.empty()) {

@@ -218,7 +218,7 @@ int32_t Cy_ScriptModule::SetScriptInfo(const Cy_XString& name, const Cy_XString&
 int32_t Cy_ScriptModule::ParseScript(Cy_Object* owner)
 {
     ClearLocalVariables();
-    return Compile(owner, -2, 0);
+    return Compile(owner, -2, 0, true);
 }
 
 void Cy_ScriptModule::ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer)
@@ -237,7 +237,7 @@ void Cy_ScriptModule::ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer)
     CySetLastManagedError(code, value);
 }
 
-int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep)
+int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep, bool globalCode)
 {
     if (m_compiled)
         return 0;
@@ -248,6 +248,7 @@ int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep)
     Cy_ParseUtil tokenizer;
     tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, keep);
     tokenizer.m_superState = superState;
+    tokenizer.m_keepsLastValue = globalCode;
     Cy_ScriptCompiler compiler(this, this, tokenizer);
     int32_t result = compiler.CompileStatements(owner);
     if (result == 0 && tokenizer.m_terminator != 0)
@@ -284,6 +285,7 @@ int32_t Cy_ScriptModule::CompileEval(Cy_ScriptModule* target, Cy_Object* owner, 
     Cy_ParseUtil tokenizer;
     tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, 0);
     tokenizer.m_evalMode = 1;
+    tokenizer.m_keepsLastValue = true;
     const int savedLineBase = target->m_lineBase;
     const int savedEndLine = target->m_endLine;
     target->m_lineBase = m_lineBase;

@@ -372,13 +372,14 @@ TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)
         const char* text;
         const char* ops;
     };
+    // An operator that ends the text keeps its value, the run's result.
     const Row rows[] = {
         {"x = 1", "VAR 0 0 x; SET_MARK 0 0; SET 2 0 1; STACKPOP 1 0"},
-        {"a = b = c;", "VAR 0 0 a; SET_MARK 0 0; VAR 0 0 b; SET_MARK 0 0; VAR 0 0 c; SET 0 0; SET 1 0"},
-        {"a - b - c;", "VAR 0 0 a; VAR 0 0 b; MIN 0 0; VAR 0 0 c; MIN 1 0"},
-        {"a * b + c;", "VAR 0 0 a; VAR 0 0 b; MUL 0 0; VAR 0 0 c; ADD 1 0"},
-        {"a && b;", "VAR 0 0 a; JUMPZ 0 4; VAR 0 0 b; AND 1 0"},
-        {"a || b && c;", "VAR 0 0 a; JUMPNZ 0 7; VAR 0 0 b; JUMPZ 0 6; VAR 0 0 c; AND 0 0; OR 1 0"},
+        {"a = b = c;", "VAR 0 0 a; SET_MARK 0 0; VAR 0 0 b; SET_MARK 0 0; VAR 0 0 c; SET 0 0; SET 0 0"},
+        {"a - b - c;", "VAR 0 0 a; VAR 0 0 b; MIN 0 0; VAR 0 0 c; MIN 0 0"},
+        {"a * b + c;", "VAR 0 0 a; VAR 0 0 b; MUL 0 0; VAR 0 0 c; ADD 0 0"},
+        {"a && b;", "VAR 0 0 a; JUMPZ 0 4; VAR 0 0 b; AND 0 0"},
+        {"a || b && c;", "VAR 0 0 a; JUMPNZ 0 7; VAR 0 0 b; JUMPZ 0 6; VAR 0 0 c; AND 0 0; OR 0 0"},
         {"f(1, 2);", "VAR 1 0 f; NUMBER 0 0 1; NUMBER 0 0 2; FUNCCALL 1 2"},
         {"var f; f(1, 2);",
          "LOCALVAR 0 0 f; MAKEDELAY 0 0; NUMBER 0 0 1; NUMBER 0 0 2; FUNCCALL 1 2"},
@@ -392,11 +393,11 @@ TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)
         {"({a: 1, get b() { return 2 }});",
          "NUMBER 0 0 1; PROP_VAR 0 0 a; FUNCTION 0 1; PROP_GET 1 0 b; OBJ_NEW 2 0; STACKPOP 1 0"},
         {"c ? 1 : 2;", "VAR 0 0 c; JUMPZ 1 4; NUMBER 0 0 1; JUMP 0 5; NUMBER 0 0 2; QUESTION 1 3"},
-        {"- -x;", "VAR 0 0 x; SINNEG 0 0; SINNEG 1 0"},
-        {"!typeof x;", "VAR 0 0 x; TYPEOF 0 0; NOT 1 0"},
-        {"i++ + 1;", "VAR 0 0 i; SININC2 0 0; ADD 3 0 1"},
-        {"delete o.p;", "VAR 0 0 o; ARRAYIDX 3 0 p; DELETE 1 0"},
-        {"new F(1);", "VAR 1 0 F; NUMBER 0 0 1; FUNCCALL 0 1; NEW 1 0"},
+        {"- -x;", "VAR 0 0 x; SINNEG 0 0; SINNEG 0 0"},
+        {"!typeof x;", "VAR 0 0 x; TYPEOF 0 0; NOT 0 0"},
+        {"i++ + 1;", "VAR 0 0 i; SININC2 0 0; ADD 2 0 1"},
+        {"delete o.p;", "VAR 0 0 o; ARRAYIDX 3 0 p; DELETE 0 0"},
+        {"new F(1);", "VAR 1 0 F; NUMBER 0 0 1; FUNCCALL 0 1; NEW 0 0"},
         {"new F(1).x;", "VAR 1 0 F; NUMBER 0 0 1; FUNCCALL 0 1; NEW 0 0; PROPERTY 0 0 x; STACKPOP 1 0"},
         {"new o.F().g();", "VAR 0 0 o; PROPERTY 1 0 F; FUNCCALL 0 0; NEW 0 0; PROPERTY 1 0 g; FUNCCALL 1 0"},
         {"a\nb", "VAR 0 0 a; STACKPOP 1 0; VAR 0 0 b; STACKPOP 1 0"},
@@ -456,7 +457,7 @@ TEST(Cy_ScriptCompiler, LaysOutStatements)
     const Row rows[] = {
         {"if (a) x = 1; y = 2;",
          "VAR 0 0 a; JUMPZ 1 6; VAR 0 0 x; SET_MARK 0 0; SET 3 0 1; POPBRACE 0 0; VAR 0 0 y; SET_MARK 0 0; "
-         "SET 3 0 2"},
+         "SET 2 0 2"},
         {"if (a < 1) x; else y;",
          "VAR 0 0 a; LT 6 6 1; VAR 0 0 x; STACKPOP 1 0; POPBRACE 0 0; JUMP 0 9; VAR 0 0 y; STACKPOP 1 0; "
          "POPBRACE 0 0"},

@@ -1016,7 +1016,9 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         SCOPED_TRACE(row.append);
         Host host(new ScriptTestHost);
         Cy_Variant result;
-        ASSERT_EQ(host->Run(row.declare, result), 0);
+        // A statement that ends the text gives the run's result, a holder of
+        // its own: a number ends each text instead.
+        ASSERT_EQ(host->Run(std::string(row.declare) + "\n0;", result), 0);
         const char* block = TextBlockOf(*host, "t", row.member);
         ASSERT_TRUE(block);
         // Each append adds one character; the block's room decides how many
@@ -1025,7 +1027,7 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         const int room = header->capacity - header->length;
         ASSERT_GE(room, 2);
         for (int k = 0; k < room; ++k) {
-            ASSERT_EQ(host->Run(row.append, result), 0);
+            ASSERT_EQ(host->Run(std::string(row.append) + "\n0;", result), 0);
             EXPECT_EQ(TextBlockOf(*host, "t", row.member), block) << "append " << k;
         }
         ASSERT_EQ(host->Run(std::string("var kept = t") + (row.member ? ".v;" : ";") + row.append, result), 0);
@@ -1685,6 +1687,8 @@ TEST_F(ScriptRunCounts, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeI
                         "new Made(e); new Evals(e);",
                         result),
               0);
+    // The run's result is the last object made.
+    result = Cy_Variant();
     EXPECT_EQ(info->GetRefCount(), before + 2);
 }
 
