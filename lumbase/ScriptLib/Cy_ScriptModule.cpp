@@ -237,7 +237,7 @@ void Cy_ScriptModule::ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer)
     CySetLastManagedError(code, value);
 }
 
-int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep, bool globalCode)
+int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep, bool globalCode, bool privateLocals)
 {
     if (m_compiled)
         return 0;
@@ -249,6 +249,7 @@ int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep, boo
     tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, keep);
     tokenizer.m_superState = superState;
     tokenizer.m_keepsLastValue = globalCode;
+    tokenizer.m_localsPrivate = privateLocals;
     Cy_ScriptCompiler compiler(this, this, tokenizer);
     int32_t result = compiler.CompileStatements(owner);
     if (result == 0 && tokenizer.m_terminator != 0)

@@ -1011,6 +1011,11 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         {"var t = 'ab'; t += 'c';", "t = t + '' + (7 % 2);", nullptr},
         {"var t = 'ab'; t += 'c'; function f() { var u = 'd', e = ''; t = t + e + u; }", "f();", nullptr},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + '' + 'd';", "v"},
+        // Read before the call on its right, the text is still the
+        // variable's when the operator comes.
+        {"var t = 'ab'; t += 'c'; function e() { return ''; }", "t = t + e() + 'd';", nullptr},
+        {"var t = 'ab'; t += 'c'; function e() { return 'd'; }", "t += e();", nullptr},
+        {"var t = 'ab'; t += 'c'; function f() { var u = 'd'; t = t + String(u); }", "f();", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.append);
