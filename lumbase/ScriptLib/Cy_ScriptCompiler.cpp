@@ -197,6 +197,16 @@ void AppendUtf8(std::string& out, unsigned unit)
     }
 }
 
+// Text as the script writes it, in the engine's form: a character beyond
+// the Basic Multilingual Plane (a 4-byte sequence) becomes its two
+// surrogates, as in every text that comes in from outside.
+Cy_XString EngineText(const char* text, int length)
+{
+    Cy_XString out;
+    out.ConvertCodePageFrom(text, length, 65001);
+    return out;
+}
+
 // A string token's value: "\uXXXX" first (one UTF-16 unit each), then the
 // quotes and the remaining escapes.
 Cy_XString StringLiteralValue(const char* text, int length)
@@ -217,7 +227,7 @@ Cy_XString StringLiteralValue(const char* text, int length)
             pass += text[i++];
         }
     }
-    return CyUnQuoteStr(Cy_XString(pass.data(), int(pass.size())));
+    return CyUnQuoteStr(EngineText(pass.data(), int(pass.size())));
 }
 
 }  // namespace
@@ -383,7 +393,7 @@ Cy_ScriptCompiler::Token Cy_ScriptCompiler::Peek()
 
 Cy_XString Cy_ScriptCompiler::TokenText(const Token& token) const
 {
-    Cy_XString text(m_tk.m_text + m_tk.m_offset, token.length);
+    Cy_XString text = EngineText(m_tk.m_text + m_tk.m_offset, token.length);
     if (token.code == CYEXPR_OP_VAR)
         ShareName(text);
     return text;
@@ -2424,7 +2434,7 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
                         Cy_ParseUtil::FindRegExpEnd(m_tk.m_text + m_tk.m_offset, m_tk.m_length - m_tk.m_offset);
                     if (length < 0)
                         return CY_E_SCRIPT_REGEXP_SYNTAX;
-                    Emit(CYEXPR_OP_REGEXP, 0, 0, Cy_XString(m_tk.m_text + m_tk.m_offset, length));
+                    Emit(CYEXPR_OP_REGEXP, 0, 0, EngineText(m_tk.m_text + m_tk.m_offset, length));
                     m_tk.m_offset += length;
                     prev = CYEXPR_OP_REGEXP;
                     continue;

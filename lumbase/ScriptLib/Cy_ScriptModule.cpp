@@ -237,6 +237,19 @@ void Cy_ScriptModule::ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer)
     CySetLastManagedError(code, value);
 }
 
+namespace {
+
+// The text the tokenizer reads: pairs of surrogates (eval text made by a
+// script) as the 4-byte characters they stand for, so that names spelt with
+// them read as they do in a file; the compiler turns the texts it makes of
+// them back into the engine's form.
+Cy_AString ReadableSource(const Cy_XString& text)
+{
+    return text.ConvertCodePageTo(65001);
+}
+
+}  // namespace
+
 int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep, bool globalCode, bool privateLocals)
 {
     if (m_compiled)
@@ -246,7 +259,8 @@ int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep, boo
     const Cy_Variant pendingBefore = CyLastManagedErrorValue();
 
     Cy_ParseUtil tokenizer;
-    tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, keep);
+    const Cy_AString source = ReadableSource(m_text);
+    tokenizer.Set(source.GetString(), source.GetLength(), &m_ops, keep);
     tokenizer.m_superState = superState;
     tokenizer.m_keepsLastValue = globalCode;
     tokenizer.m_localsPrivate = privateLocals;
@@ -284,7 +298,8 @@ int32_t Cy_ScriptModule::CompileEval(Cy_ScriptModule* target, Cy_Object* owner, 
         return 0;
     const Cy_Variant pendingBefore = CyLastManagedErrorValue();
     Cy_ParseUtil tokenizer;
-    tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, 0);
+    const Cy_AString source = ReadableSource(m_text);
+    tokenizer.Set(source.GetString(), source.GetLength(), &m_ops, 0);
     tokenizer.m_evalMode = 1;
     tokenizer.m_keepsLastValue = true;
     const int savedLineBase = target->m_lineBase;
