@@ -42,6 +42,7 @@
 #include "lumbase/value/Cy_VariantOps.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 #include "text/Cy_TextPositions_p.h"
+#include "platform/thread/Thread.h"
 
 #include <cmath>
 #include <cstring>
@@ -301,6 +302,11 @@ private:
 // for several.
 struct ThreadRuns {
     FramePool pool;
+    // The lowest stack address a run may start above: the thread's stack
+    // bottom plus the reserve (all ones: not worked out yet; 0 when the
+    // system does not tell, and runs are not held back).
+    uintptr_t stackFloor = ~uintptr_t(0);
+    size_t stackReserve = CY_SCRIPT_STACK_RESERVE;
     // An array's length read as an operand of a number expression, taken
     // before the next operand is read (a whole number: nothing to let go).
     Cy_Variant treeLength;
@@ -349,6 +355,31 @@ thread_local ThreadRuns* t_runs = nullptr;
 {
     ThreadRuns* const runs = t_runs;
     return runs ? *runs : MakeRuns();
+}
+
+[[gnu::noinline]] uintptr_t WorkOutStackFloor(ThreadRuns& runs)
+{
+    uintptr_t low = 0, high = 0;
+    if (!plat::CurrentThreadStack(low, high) || !low || high <= low) {
+        runs.stackFloor = 0;
+    } else {
+        // A small stack keeps three quarters of itself for runs.
+        const size_t reserve = std::min(runs.stackReserve, size_t(high - low) / 4);
+        runs.stackFloor = low + reserve;
+    }
+    return runs.stackFloor;
+}
+
+// Nested runs are bounded by the frames (513) and by the native stack: a
+// run does not start unless the reserve is left below it, since each run
+// and the native work it calls (pattern searches, conversions, calls back
+// into scripts) takes stack the frame count does not see.
+[[gnu::always_inline]] inline bool StackLeftForRun(ThreadRuns& runs)
+{
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (here > runs.stackFloor) [[likely]]
+        return true;
+    return runs.stackFloor == ~uintptr_t(0) && here > WorkOutStackFloor(runs);
 }
 
 // argsSpent: args are the caller's own entries, let go once the run is
@@ -1471,6 +1502,15 @@ size_t CyScriptSetTextLimit(size_t bytes)
 
 size_t CyScriptTextLimit() { return t_textLimit; }
 
+size_t CyScriptSetStackReserve(size_t bytes)
+{
+    ThreadRuns& runs = Runs();
+    const size_t old = runs.stackReserve;
+    runs.stackReserve = bytes;
+    runs.stackFloor = ~uintptr_t(0);
+    return old;
+}
+
 const CyScriptNames& CyScriptCommonNames()
 {
     static const CyScriptNames names;
@@ -2484,6 +2524,7 @@ private:
     // last member access on it (Cy_JGlobalObject::LetGoOfBoxedText).
     void LetGoOfBoxedText(const Cy_Variant& text);
     bool AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right);
+
     // True when the operations from `from` on, up to the store that ends a
     // chain `x = x + ...` begun before them, can neither read the variable
     // nor fail once it has grown to length bytes (AddsOntoText).
@@ -9790,6 +9831,8 @@ template <bool kFunctionBody>
         module.GetOpList().GetCount() == 0 ? &g_noOperations : module.GetOpList().Flat(kFastKinds.kinds);
     if (!firstOp)
         return CY_E_INTERNAL;
+    if (!StackLeftForRun(runs))
+        return CY_E_SCRIPT_STACK_OVERFLOW;
     Frame* frame = runs.pool.Take();
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;

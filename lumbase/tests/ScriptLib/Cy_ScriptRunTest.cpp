@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <pthread.h>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -128,6 +129,28 @@ TEST(ScriptRun, RecursionIsLimitedTo513Runs)
         Cy_Variant result;
         EXPECT_EQ(host->Run(text, result), c.code);
     }
+}
+
+TEST(ScriptRun, ARecursionOnASmallStackEndsAsTooDeep)
+{
+    // 256 KiB of stack hold fewer nested runs than the 513 frames: the run
+    // that would start without its reserve of native stack fails as the
+    // 514th would, instead of running the stack out.
+    int32_t code = 1;
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    auto body = [](void* out) -> void* {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        *static_cast<int32_t*>(out) = host->Run("function f(n) { return n > 1 ? f(n - 1) : 0; }\nf(512);\n", result);
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, &code), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(code, int32_t(0x8500011F));
 }
 
 TEST(ScriptRun, ARunHoldsAtMost65280StackEntries)
