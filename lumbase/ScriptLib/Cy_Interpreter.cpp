@@ -1685,7 +1685,8 @@ struct FastKindTable {
         kinds[CYEXPR_RV_JUMPNZ] = K_BRANCH;
         for (uint16_t code : {CYEXPR_OP_ARRAYIDX, CYEXPR_OP_STRING, CYEXPR_OP_TRUE, CYEXPR_OP_FALSE, CYEXPR_OP_NULL})
             kinds[code] = K_OPERAND;
-        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY, CYEXPR_RV_SWITCH})
+        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY, CYEXPR_RV_SWITCH,
+                              CYEXPR_RV_PRI_JUMP, CYEXPR_RV_STACKCOPY})
             kinds[code] = K_STATEMENT;
         kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
@@ -1953,8 +1954,8 @@ private:
     {
         Cy_Variant& slot = m_f.values[pos];
         if (slot.GetTag() == CY_VT_BYREF) {
-            Cy_Variant copy;
-            copy.SetValue(slot);
+            // The copy counts a text or an object it holds as a value does.
+            Cy_Variant copy(slot.Deref());
             slot.~Cy_Variant();
             new (&slot) Cy_Variant(std::move(copy));
         }
