@@ -60,6 +60,25 @@ size_t CyScriptSetTextLimit(size_t bytes);
 // The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
 size_t CyScriptTextLimit();
 
+// The native stack a run needs left below it before it starts: with less,
+// the run fails as a recursion past the 513 frames does (0x8500011F). A
+// thread whose stack is under four times the reserve keeps a quarter of it.
+// Unoptimised and instrumented builds take several times the stack a run.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr size_t CY_SCRIPT_STACK_RESERVE = size_t(1) << 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr size_t CY_SCRIPT_STACK_RESERVE = size_t(1) << 20;
+#else
+inline constexpr size_t CY_SCRIPT_STACK_RESERVE = size_t(256) << 10;
+#endif
+#else
+inline constexpr size_t CY_SCRIPT_STACK_RESERVE = size_t(256) << 10;
+#endif
+// Sets the reserve for the runs of the calling thread and returns the old
+// one.
+size_t CyScriptSetStackReserve(size_t bytes);
+
 // The names the engine itself looks up on every `new`, call or literal,
 // made once and shared (texts count their sharers atomically).
 struct CyScriptNames {

@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <pthread.h>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -128,6 +129,28 @@ TEST(ScriptRun, RecursionIsLimitedTo513Runs)
         Cy_Variant result;
         EXPECT_EQ(host->Run(text, result), c.code);
     }
+}
+
+TEST(ScriptRun, ARecursionOnASmallStackEndsAsTooDeep)
+{
+    // 256 KiB of stack hold fewer nested runs than the 513 frames: the run
+    // that would start without its reserve of native stack fails as the
+    // 514th would, instead of running the stack out.
+    int32_t code = 1;
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    auto body = [](void* out) -> void* {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        *static_cast<int32_t*>(out) = host->Run("function f(n) { return n > 1 ? f(n - 1) : 0; }\nf(512);\n", result);
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, &code), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(code, int32_t(0x8500011F));
 }
 
 TEST(ScriptRun, ARunHoldsAtMost65280StackEntries)
@@ -1011,12 +1034,19 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         {"var t = 'ab'; t += 'c';", "t = t + '' + (7 % 2);", nullptr},
         {"var t = 'ab'; t += 'c'; function f() { var u = 'd', e = ''; t = t + e + u; }", "f();", nullptr},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + '' + 'd';", "v"},
+        // Read before the call on its right, the text is still the
+        // variable's when the operator comes.
+        {"var t = 'ab'; t += 'c'; function e() { return ''; }", "t = t + e() + 'd';", nullptr},
+        {"var t = 'ab'; t += 'c'; function e() { return 'd'; }", "t += e();", nullptr},
+        {"var t = 'ab'; t += 'c'; function f() { var u = 'd'; t = t + String(u); }", "f();", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.append);
         Host host(new ScriptTestHost);
         Cy_Variant result;
-        ASSERT_EQ(host->Run(row.declare, result), 0);
+        // A statement that ends the text gives the run's result, a holder of
+        // its own: a number ends each text instead.
+        ASSERT_EQ(host->Run(std::string(row.declare) + "\n0;", result), 0);
         const char* block = TextBlockOf(*host, "t", row.member);
         ASSERT_TRUE(block);
         // Each append adds one character; the block's room decides how many
@@ -1025,7 +1055,7 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         const int room = header->capacity - header->length;
         ASSERT_GE(room, 2);
         for (int k = 0; k < room; ++k) {
-            ASSERT_EQ(host->Run(row.append, result), 0);
+            ASSERT_EQ(host->Run(std::string(row.append) + "\n0;", result), 0);
             EXPECT_EQ(TextBlockOf(*host, "t", row.member), block) << "append " << k;
         }
         ASSERT_EQ(host->Run(std::string("var kept = t") + (row.member ? ".v;" : ";") + row.append, result), 0);
@@ -1685,6 +1715,8 @@ TEST_F(ScriptRunCounts, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeI
                         "new Made(e); new Evals(e);",
                         result),
               0);
+    // The run's result is the last object made.
+    result = Cy_Variant();
     EXPECT_EQ(info->GetRefCount(), before + 2);
 }
 
