@@ -1594,6 +1594,8 @@ enum FastKind : uint8_t {
     K_LOCAL_ELEMENT_MARKED,
     K_LOCAL_ELEMENT_BRANCH,
     K_LOCAL_RIGHT,
+    // Unary plus and minus (OpUnaryNumber).
+    K_SIGN,
 };
 
 struct FastKindTable {
@@ -1626,6 +1628,8 @@ struct FastKindTable {
         for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY, CYEXPR_RV_SWITCH})
             kinds[code] = K_STATEMENT;
         kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
+        kinds[CYEXPR_OP_SINPOS] = K_SIGN;
+        kinds[CYEXPR_OP_SINNEG] = K_SIGN;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
         kinds[CYEXPR_RV_CONST] = K_DECLARE;
     }
@@ -2464,7 +2468,7 @@ private:
     [[gnu::always_inline]] inline int32_t StepOperator(const Cy_ExprOp& op, int& i);
     [[gnu::always_inline]] inline int32_t StepStatement(const Cy_ExprOp& op, int& i);
     int32_t StepDeclarationOrBlock(const Cy_ExprOp& op, int& i);
-    int32_t OpUnaryNumber(const Cy_ExprOp& op);
+    [[gnu::noinline]] int32_t OpUnaryNumber(const Cy_ExprOp& op);
     int32_t OpIncDec(const Cy_ExprOp& op);
     // declareNext: the run may store a number result straight into the
     // variable the next operation declares (DeclareAtOnce).
@@ -2498,6 +2502,11 @@ private:
     int32_t OpAssign(const Cy_ExprOp& op);
     // Every store OpAssign does not make at once as a statement.
     [[gnu::noinline]] int32_t OpAssignGeneral(const Cy_ExprOp& op);
+    // A compound arithmetic store (`+=` to `%=`) of the number r into the
+    // plain variable or member at targetPos that holds a number, stored
+    // through the entry's reference as OpAssignGeneral stores it; false,
+    // with nothing changed, for any other target or operand.
+    bool CompoundAtOnce(uint16_t code, int targetPos, const Cy_Variant& r);
     int32_t OpTypeof(const Cy_ExprOp& op);
     int32_t OpDelete(const Cy_ExprOp& op);
     int32_t OpNew(const Cy_ExprOp& op);
@@ -5938,6 +5947,16 @@ int32_t Machine::MarkNewCall(int first, int count)
 
 int32_t Machine::OpUnaryNumber(const Cy_ExprOp& op)
 {
+    // A worked-out number becomes its double in place, negated for `-`.
+    const int pos = m_f.top - 1;
+    if (pos >= 0 && Resolved(pos) && !(op.op_idx & CYEXPR_IDX_DISCARD)) {
+        const Cy_Variant& v = m_f.values[pos].Deref();
+        if (IsNumberTag(v)) {
+            const double d = v.GetTag() == CY_VT_INT32 ? double(v.GetInt32Raw()) : v.GetDoubleRaw();
+            StoreValueInline(pos, Cy_Variant(op.code == CYEXPR_OP_SINNEG ? -d : d));
+            return 0;
+        }
+    }
     if (const int32_t code = NeedTopValue())
         return code;
     if (op.op_idx == CYEXPR_IDX_DISCARD) {
@@ -6450,9 +6469,14 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int rightPos = m_f.top - 1;
     const int targetPos = immediate ? rightPos : rightPos - 1;
-    if (op.code != CYEXPR_OP_SET || !(op.op_idx & CYEXPR_IDX_DISCARD) || targetPos < 0 ||
-        (!immediate && !Resolved(rightPos)))
+    if (!(op.op_idx & CYEXPR_IDX_DISCARD) || targetPos < 0 || (!immediate && !Resolved(rightPos)))
         return OpAssignGeneral(op);
+    if (op.code != CYEXPR_OP_SET) {
+        if (!CompoundAtOnce(op.code, targetPos, immediate ? op.op_val : m_f.values[rightPos].Deref()))
+            return OpAssignGeneral(op);
+        PopStore(immediate);
+        return 0;
+    }
     Cy_Variant& target = m_f.values[targetPos];
     Info& info = m_f.infos[targetPos];
     if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && target.GetTag() == CY_VT_BYREF) {
@@ -6507,6 +6531,33 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     }
     PopStore(immediate);
     return 0;
+}
+
+bool Machine::CompoundAtOnce(uint16_t code, int targetPos, const Cy_Variant& r)
+{
+    const Info& info = m_f.infos[targetPos];
+    Cy_Variant& target = m_f.values[targetPos];
+    if ((info.flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) || target.GetTag() != CY_VT_BYREF)
+        return false;
+    Cy_Variant& variable = target.Deref();
+    if (!IsNumberTag(variable) || !IsNumberTag(r) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
+        &variable == m_classTypedVariable)
+        return false;
+    uint16_t arith = 0;
+    switch (code) {
+    case CYEXPR_OP_ADDSET: arith = CYEXPR_OP_ADD; break;
+    case CYEXPR_OP_MINSET: arith = CYEXPR_OP_MIN; break;
+    case CYEXPR_OP_MULSET: arith = CYEXPR_OP_MUL; break;
+    case CYEXPR_OP_DIVSET: arith = CYEXPR_OP_DIV; break;
+    case CYEXPR_OP_MODSET: arith = CYEXPR_OP_MOD; break;
+    default: return false;
+    }
+    Cy_Variant value;
+    bool unused = false;
+    if (NumberOp(arith, variable, r, value, unused) != NumberResult::Value)
+        return false;
+    variable.SetPlainWord(value);
+    return true;
 }
 
 int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
@@ -9221,6 +9272,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             }
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
+            case K_SIGN: code = OpUnaryNumber(op); break;
             case K_NAME: {
                 const uint32_t mark = CalleeMark(op);
                 if (scopedNames) {
