@@ -2181,6 +2181,9 @@ private:
     // roads of LocalAtOnce could take (kShape*), read from the code alone;
     // trees: the number expression roads (NumberTreeAtOnce) may be taken.
     int32_t LocalShapeAt(int i, bool trees = true) const;
+    // Whether the variable at i is a plain operand whose paired second
+    // operand is an element or a member, which no pair road takes.
+    bool PlainThenOther(int i) const;
     // The number expression or statement of shape (kShapeTree*) that starts
     // with the variable (or, for kShapeTree alone, the number literal) at i,
     // worked out at once: true when done (i past what was done, code the
@@ -8369,6 +8372,15 @@ TreeScan ScanTree(const RunOps& ops, int from)
     return scan;
 }
 
+bool Machine::PlainThenOther(int i) const
+{
+    // The second operand starts with a variable, and an index or a member
+    // follows it instead of the operator (`v - row[j]`, `x * o.y`).
+    return i + 2 < m_ops.GetCount() && m_ops[i + 1].code == CYEXPR_OP_LOCALVAR &&
+           m_ops[i + 2].code != CYEXPR_RV_SET_MARK && kFastKinds.kinds[m_ops[i + 2].code] != K_BINARY &&
+           ElementOperandWidth(m_ops, i, m_ops.GetCount()) == 0;
+}
+
 int32_t Machine::LocalShapeAt(int i, bool trees) const
 {
     const int count = m_ops.GetCount();
@@ -8394,7 +8406,8 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
         } else if (const TreeScan scan = ScanTree(m_ops, i);
                    (scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) ||
                    (scan.lastOperators >= 1 && scan.paired && m_ops[i + 1].code == CYEXPR_OP_PROPERTY &&
-                    m_ops[i + 3].code == CYEXPR_OP_PROPERTY)) {
+                    m_ops[i + 3].code == CYEXPR_OP_PROPERTY) ||
+                   (scan.lastOperators >= 1 && scan.paired && PlainThenOther(i))) {
             return TreeShapeOf(m_ops, scan, i);
         }
     }

@@ -675,8 +675,9 @@ TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
     // same valueOf and toString calls in the same order, wherever the
     // operands lie: a function's variables, globals read in a function and
     // at the top level, members of objects in variables and of `this`,
-    // elements at literal and variable indexes, an array of arrays, or a
-    // call's result and a literal, on the first turn of each site and on
+    // elements at literal and variable indexes, an array of arrays, a
+    // variable beside an element or a member, or a call's result and a
+    // literal, on the first turn of each site and on
     // those after it. The call results are the reference; a few pairs pin
     // their whole line.
     struct Pair {
@@ -728,6 +729,8 @@ TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
         {"rows", "", "var m = [[0, $A], [$B, 0]], i = 0, j = 1;", "m[i][j]", "m[j][i]", "m[i][0]"},
         {"literal", "", "var a = $A, t = 0;", "a", "($B)", "t"},
         {"mixed", "var gb = $B;", "var a = $A, o = {t: 0};", "a", "gb", "o.t"},
+        {"variable and element", "", "var a = $A, v = [0, $B], k = 1, t = 0;", "a", "v[k]", "t"},
+        {"variable and member", "", "var a = $A, o = {b: $B, t: 0};", "a", "o.b", "o.t"},
     };
     const char* const helpers =
         "var log = '';\n"
