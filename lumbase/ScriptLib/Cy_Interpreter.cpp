@@ -1529,15 +1529,16 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
         return;
     }
     Cy_Object* global = LanguageGlobalOf(context);
-    if (v.GetTag() == CY_VT_STRING && global && &typeid(*global) == &typeid(Cy_JGlobalObject)) {
-        // A text's wrapper comes from the global, which keeps one for the
-        // next access (a loop over a text's methods makes no object per
-        // call). No script runs on this road: the constructor is read
-        // where it lies.
+    const bool kept = v.GetTag() == CY_VT_STRING || v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE;
+    if (kept && global && &typeid(*global) == &typeid(Cy_JGlobalObject)) {
+        // A text's or a number's wrapper comes from the global, which keeps
+        // one for the next access (a loop over a text's methods or a
+        // number's toFixed makes no object per call). No script runs on
+        // this road: the constructor is read where it lies.
         Cy_JGlobalObject& scope = *static_cast<Cy_JGlobalObject*>(global);
         const Cy_Variable* named = scope.FindMember(ctorName->GetString());
         const Cy_JFunctionObject* maker = named ? FunctionOf(named->value) : nullptr;
-        if (maker && scope.BoxText(*maker, v, out))
+        if (maker && (v.GetTag() == CY_VT_STRING ? scope.BoxText(*maker, v, out) : scope.BoxNumber(*maker, v, out)))
             return;
     }
     Cy_Variant ctor;
