@@ -1595,8 +1595,6 @@ enum FastKind : uint8_t {
     K_LOCAL_ELEMENT_MARKED,
     K_LOCAL_ELEMENT_BRANCH,
     K_LOCAL_RIGHT,
-    // Unary plus and minus (OpUnaryNumber).
-    K_SIGN,
 };
 
 struct FastKindTable {
@@ -1629,8 +1627,6 @@ struct FastKindTable {
         for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY, CYEXPR_RV_SWITCH})
             kinds[code] = K_STATEMENT;
         kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
-        kinds[CYEXPR_OP_SINPOS] = K_SIGN;
-        kinds[CYEXPR_OP_SINNEG] = K_SIGN;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
         kinds[CYEXPR_RV_CONST] = K_DECLARE;
     }
@@ -2472,7 +2468,7 @@ private:
     [[gnu::always_inline]] inline int32_t StepOperator(const Cy_ExprOp& op, int& i);
     [[gnu::always_inline]] inline int32_t StepStatement(const Cy_ExprOp& op, int& i);
     int32_t StepDeclarationOrBlock(const Cy_ExprOp& op, int& i);
-    [[gnu::noinline]] int32_t OpUnaryNumber(const Cy_ExprOp& op);
+    int32_t OpUnaryNumber(const Cy_ExprOp& op);
     int32_t OpIncDec(const Cy_ExprOp& op);
     // declareNext: the run may store a number result straight into the
     // variable the next operation declares (DeclareAtOnce).
@@ -9286,7 +9282,6 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             }
             case K_ASSIGN: code = OpAssign(op); break;
             case K_INCDEC: code = OpIncDec(op); break;
-            case K_SIGN: code = OpUnaryNumber(op); break;
             case K_NAME: {
                 const uint32_t mark = CalleeMark(op);
                 if (scopedNames) {
