@@ -5979,9 +5979,10 @@ int32_t Machine::OpIncDec(const Cy_ExprOp& op)
     const int pos = m_f.top - 1;
     Info& info = m_f.infos[pos];
     if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && m_f.values[pos].GetTag() == CY_VT_BYREF) {
-        // A plain number variable (a loop counter): counted in place.
+        // A plain number variable (a loop counter, a global's included):
+        // counted in place, its attribute bits kept as a store keeps them.
         Cy_Variant& variable = m_f.values[pos].Deref();
-        if (variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable && IsNumberTag(variable)) {
+        if (PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable && IsNumberTag(variable)) {
             const bool increment = op.code == CYEXPR_OP_SININC || op.code == CYEXPR_OP_SININC2;
             Cy_Variant old;
             old.SetValue(variable);
