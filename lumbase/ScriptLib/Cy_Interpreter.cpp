@@ -2362,12 +2362,13 @@ private:
     // road does not fit and nothing was stored.
     bool StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r);
     // The plain assignment of a number, boolean or null over another such
-    // word in a variable with no attribute bits: copied in place, which is
-    // all StoreAtOnce would do. False when that does not hold.
+    // word in a plain store target (PlainStoreAttrib: a top-level variable
+    // keeps its other bits): copied in place, which is all StoreAtOnce
+    // would do. False when that does not hold.
     [[gnu::always_inline]] bool StorePlainWord(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
     {
         if (code != CYEXPR_OP_SET || variable.GetTag() > CY_VT_DOUBLE || r.GetTag() > CY_VT_DOUBLE ||
-            variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable)
+            !PlainStoreAttrib(variable.GetVarAttrib()) || &variable == m_classTypedVariable)
             return false;
         variable.SetPlainWord(r);
         return true;
@@ -2378,7 +2379,7 @@ private:
     [[gnu::always_inline]] bool StepWholeCounter(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
     {
         if (variable.GetTag() != CY_VT_INT32 || r.GetTag() != CY_VT_INT32 ||
-            (code != CYEXPR_OP_ADDSET && code != CYEXPR_OP_MINSET) || variable.GetVarAttrib() != 0 ||
+            (code != CYEXPR_OP_ADDSET && code != CYEXPR_OP_MINSET) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
             &variable == m_classTypedVariable)
             return false;
         int32_t sum = 0;
@@ -4573,7 +4574,8 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     const uint8_t rt = r.GetTag();
     // A variable that is itself a reference is stored through by the long
     // road.
-    if (variable.GetTag() == CY_VT_BYREF || variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
+    if (variable.GetTag() == CY_VT_BYREF || !PlainStoreAttrib(variable.GetVarAttrib()) ||
+        &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
         !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
         return false;
     Cy_Variant value;

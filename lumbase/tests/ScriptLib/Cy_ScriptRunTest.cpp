@@ -665,6 +665,7 @@ std::string NumberOperatorLines(const std::string& a, const std::string& b, cons
         lines += named(std::string("  $t = $a; $t ") + op + " $b; out += show($t) + ' ';\n");
     lines += named("  $t = $a; $t++; out += show($t) + ' '; $t = $b; --$t; out += show($t) + ' ';\n");
     lines += named("  $t = $a; out += show($t++) + show(--$t) + ' ';\n");
+    lines += named("  $t = $a - $b * 2; out += show($t) + ' '; $t = $b; $t = $t + 1; out += show($t) + ' ';\n");
     lines += named("  if ($a * $b > $a) out += 'gt'; else out += 'ng';\n");
     // Texts that take the operands' own texts: a chain and a compound store.
     lines += named("  out += ' ' + show('<' + $a + ',' + $b + '>'); $t = 'n'; $t += $a; $t += $b; out += ' ' + $t;\n");
@@ -691,19 +692,19 @@ TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
     const Pair pairs[] = {
         {"3", "4", nullptr},
         {"2147483647", "1",
-         "d2147483648 i2147483646 d2147483647 d2147483647 i0 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i1 i2147483647 i2147483646 i-2 i1073741823 i1073741823 d-2147483647 i-2147483648 d2147483648 d-2147483647 d4294967294 d4611686014132420600 d0 d5368709118.5 d2147483648 i-2147483646 i1 boolean:false boolean:false string:y d2147483648 d2147483646 i2147483647 i2147483647 d2147483648 i2147483646 d2147483647 d2147483647 i0 i1 i2147483647 i2147483646 i-2 i1073741823 i1073741823 d2147483648 i0 i2147483647d2147483647 ng string:<2147483647,1> n21474836471| "},
+         "d2147483648 i2147483646 d2147483647 d2147483647 i0 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i1 i2147483647 i2147483646 i-2 i1073741823 i1073741823 d-2147483647 i-2147483648 d2147483648 d-2147483647 d4294967294 d4611686014132420600 d0 d5368709118.5 d2147483648 i-2147483646 i1 boolean:false boolean:false string:y d2147483648 d2147483646 i2147483647 i2147483647 d2147483648 i2147483646 d2147483647 d2147483647 i0 i1 i2147483647 i2147483646 i-2 i1073741823 i1073741823 d2147483648 i0 i2147483647d2147483647 d2147483645 i2 ng string:<2147483647,1> n21474836471| "},
         {"-2147483648", "-1", nullptr},
         {"7.5", "2", nullptr},
         {"-0", "5",
-         "d5 d-5 -0 -0 -0 boolean:true boolean:true boolean:false boolean:false boolean:false boolean:true boolean:false boolean:true i0 i5 i5 i0 i0 i0 d0 i-1 d5 d0 -0 d-25 d0 d1 d1 d1 -0 boolean:true boolean:true string:n d5 d-1 i0 i0 d5 d-5 -0 -0 -0 i0 i5 i5 i0 i0 i0 d1 i4 -0d0 ng string:<0,5> n05| "},
+         "d5 d-5 -0 -0 -0 boolean:true boolean:true boolean:false boolean:false boolean:false boolean:true boolean:false boolean:true i0 i5 i5 i0 i0 i0 d0 i-1 d5 d0 -0 d-25 d0 d1 d1 d1 -0 boolean:true boolean:true string:n d5 d-1 i0 i0 d5 d-5 -0 -0 -0 i0 i5 i5 i0 i0 i0 d1 i4 -0d0 d-10 i6 ng string:<0,5> n05| "},
         {"0.1", "0.2", nullptr},
         {"0 / 0", "1", nullptr},
         {"1e300", "1e300", nullptr},
         {"4294967301.75", "3",
-         "d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d-4294967301.75 i2147483647 d4294967304.75 d-12884901905.25 d17179869207 d18446744123101676000 d-11453246138 d10737418255.375 d4294967302.75 d-4294967300.75 d0.75 boolean:false boolean:false string:y d4294967304.75 d12884901902 i-2147483648 i-2147483648 d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d4294967302.75 i2 d4294967301.75d4294967301.75 gt string:<4294967301.75,3> n4294967301.753| "},
+         "d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d-4294967301.75 i2147483647 d4294967304.75 d-12884901905.25 d17179869207 d18446744123101676000 d-11453246138 d10737418255.375 d4294967302.75 d-4294967300.75 d0.75 boolean:false boolean:false string:y d4294967304.75 d12884901902 i-2147483648 i-2147483648 d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d4294967302.75 i2 d4294967301.75d4294967301.75 d4294967295.75 i4 gt string:<4294967301.75,3> n4294967301.753| "},
         {"-7", "33", nullptr},
         {"'12'", "5",
-         "string:125 i7 d60 d2.4 i2 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i4 i13 i9 i384 i0 i0 d-12 i-13 d17 d-60 string:6012 d875 d-57.6 d31 string:121 i-11 i0 boolean:false boolean:false string:y d17 d59 i12 i12 string:125 i7 d60 d2.4 i2 i4 i13 i9 i384 i0 i0 i13 i4 i12i12 gt string:<12,5> n125| "},
+         "string:125 i7 d60 d2.4 i2 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i4 i13 i9 i384 i0 i0 d-12 i-13 d17 d-60 string:6012 d875 d-57.6 d31 string:121 i-11 i0 boolean:false boolean:false string:y d17 d59 i12 i12 string:125 i7 d60 d2.4 i2 i4 i13 i9 i384 i0 i0 i13 i4 i12i12 d2 i6 gt string:<12,5> n125| "},
         {"5", "'x'", nullptr},
         {"true", "2", nullptr},
         {"null", "3", nullptr},
