@@ -1598,15 +1598,16 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
         return;
     }
     Cy_Object* global = LanguageGlobalOf(context);
-    if (v.GetTag() == CY_VT_STRING && global && &typeid(*global) == &typeid(Cy_JGlobalObject)) {
-        // A text's wrapper comes from the global, which keeps one for the
-        // next access (a loop over a text's methods makes no object per
-        // call). No script runs on this road: the constructor is read
-        // where it lies.
+    const bool kept = v.GetTag() == CY_VT_STRING || v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE;
+    if (kept && global && &typeid(*global) == &typeid(Cy_JGlobalObject)) {
+        // A text's or a number's wrapper comes from the global, which keeps
+        // one for the next access (a loop over a text's methods or a
+        // number's toFixed makes no object per call). No script runs on
+        // this road: the constructor is read where it lies.
         Cy_JGlobalObject& scope = *static_cast<Cy_JGlobalObject*>(global);
         const Cy_Variable* named = scope.FindMember(ctorName->GetString());
         const Cy_JFunctionObject* maker = named ? FunctionOf(named->value) : nullptr;
-        if (maker && scope.BoxText(*maker, v, out))
+        if (maker && (v.GetTag() == CY_VT_STRING ? scope.BoxText(*maker, v, out) : scope.BoxNumber(*maker, v, out)))
             return;
     }
     Cy_Variant ctor;
@@ -2265,6 +2266,9 @@ private:
     // roads of LocalAtOnce could take (kShape*), read from the code alone;
     // trees: the number expression roads (NumberTreeAtOnce) may be taken.
     int32_t LocalShapeAt(int i, bool trees = true) const;
+    // Whether the variable at i is a plain operand whose paired second
+    // operand is an element or a member, which no pair road takes.
+    bool PlainThenOther(int i) const;
     // The number expression or statement of shape (kShapeTree*) that starts
     // with the variable (or, for kShapeTree alone, the number literal) at i,
     // worked out at once: true when done (i past what was done, code the
@@ -2446,12 +2450,13 @@ private:
     // road does not fit and nothing was stored.
     bool StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r);
     // The plain assignment of a number, boolean or null over another such
-    // word in a variable with no attribute bits: copied in place, which is
-    // all StoreAtOnce would do. False when that does not hold.
+    // word in a plain store target (PlainStoreAttrib: a top-level variable
+    // keeps its other bits): copied in place, which is all StoreAtOnce
+    // would do. False when that does not hold.
     [[gnu::always_inline]] bool StorePlainWord(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
     {
         if (code != CYEXPR_OP_SET || variable.GetTag() > CY_VT_DOUBLE || r.GetTag() > CY_VT_DOUBLE ||
-            variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable)
+            !PlainStoreAttrib(variable.GetVarAttrib()) || &variable == m_classTypedVariable)
             return false;
         variable.SetPlainWord(r);
         return true;
@@ -2462,7 +2467,7 @@ private:
     [[gnu::always_inline]] bool StepWholeCounter(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
     {
         if (variable.GetTag() != CY_VT_INT32 || r.GetTag() != CY_VT_INT32 ||
-            (code != CYEXPR_OP_ADDSET && code != CYEXPR_OP_MINSET) || variable.GetVarAttrib() != 0 ||
+            (code != CYEXPR_OP_ADDSET && code != CYEXPR_OP_MINSET) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
             &variable == m_classTypedVariable)
             return false;
         int32_t sum = 0;
@@ -2599,6 +2604,11 @@ private:
     // target and leaves the value (or nothing) in the target's place.
     int32_t CompleteAssign(const Cy_ExprOp& op, int targetPos, Cy_Variant& current, Cy_Variant& right,
                            bool immediate);
+    // A compound arithmetic store (`+=` to `%=`) of the number r into the
+    // plain variable or member at targetPos that holds a number, stored
+    // through the entry's reference as OpAssignGeneral stores it; false,
+    // with nothing changed, for any other target or operand.
+    bool CompoundAtOnce(uint16_t code, int targetPos, const Cy_Variant& r);
     int32_t OpTypeof(const Cy_ExprOp& op);
     int32_t OpDelete(const Cy_ExprOp& op);
     int32_t OpNew(const Cy_ExprOp& op);
@@ -4678,7 +4688,8 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     const uint8_t rt = r.GetTag();
     // A variable that is itself a reference is stored through by the long
     // road.
-    if (variable.GetTag() == CY_VT_BYREF || variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
+    if (variable.GetTag() == CY_VT_BYREF || !PlainStoreAttrib(variable.GetVarAttrib()) ||
+        &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
         !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
         return false;
     Cy_Variant value;
@@ -6075,6 +6086,16 @@ int32_t Machine::MarkNewCall(int first, int count)
 
 int32_t Machine::OpUnaryNumber(const Cy_ExprOp& op)
 {
+    // A worked-out number becomes its double in place, negated for `-`.
+    const int pos = m_f.top - 1;
+    if (pos >= 0 && Resolved(pos) && !(op.op_idx & CYEXPR_IDX_DISCARD)) {
+        const Cy_Variant& v = m_f.values[pos].Deref();
+        if (IsNumberTag(v)) {
+            const double d = v.GetTag() == CY_VT_INT32 ? double(v.GetInt32Raw()) : v.GetDoubleRaw();
+            StoreValueInline(pos, Cy_Variant(op.code == CYEXPR_OP_SINNEG ? -d : d));
+            return 0;
+        }
+    }
     if (const int32_t code = NeedTopValue())
         return code;
     if (op.op_idx == CYEXPR_IDX_DISCARD) {
@@ -6097,9 +6118,10 @@ int32_t Machine::OpIncDec(const Cy_ExprOp& op)
     const int pos = m_f.top - 1;
     Info& info = m_f.infos[pos];
     if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && m_f.values[pos].GetTag() == CY_VT_BYREF) {
-        // A plain number variable (a loop counter): counted in place.
+        // A plain number variable (a loop counter, a global's included):
+        // counted in place, its attribute bits kept as a store keeps them.
         Cy_Variant& variable = m_f.values[pos].Deref();
-        if (variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable && IsNumberTag(variable)) {
+        if (PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable && IsNumberTag(variable)) {
             const bool increment = op.code == CYEXPR_OP_SININC || op.code == CYEXPR_OP_SININC2;
             Cy_Variant old;
             old.SetValue(variable);
@@ -6587,9 +6609,15 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int rightPos = m_f.top - 1;
     const int targetPos = immediate ? rightPos : rightPos - 1;
-    if (op.code != CYEXPR_OP_SET || !(op.op_idx & CYEXPR_IDX_DISCARD) || targetPos < 0 ||
+    if (!(op.op_idx & CYEXPR_IDX_DISCARD) || (op.op_idx & CYEXPR_IDX_READ_FIRST) || targetPos < 0 ||
         (!immediate && !Resolved(rightPos)))
         return OpAssignGeneral(op);
+    if (op.code != CYEXPR_OP_SET) {
+        if (!CompoundAtOnce(op.code, targetPos, immediate ? op.op_val : m_f.values[rightPos].Deref()))
+            return OpAssignGeneral(op);
+        PopStore(immediate);
+        return 0;
+    }
     Cy_Variant& target = m_f.values[targetPos];
     Info& info = m_f.infos[targetPos];
     if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && target.GetTag() == CY_VT_BYREF) {
@@ -6644,6 +6672,33 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     }
     PopStore(immediate);
     return 0;
+}
+
+bool Machine::CompoundAtOnce(uint16_t code, int targetPos, const Cy_Variant& r)
+{
+    const Info& info = m_f.infos[targetPos];
+    Cy_Variant& target = m_f.values[targetPos];
+    if ((info.flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) || target.GetTag() != CY_VT_BYREF)
+        return false;
+    Cy_Variant& variable = target.Deref();
+    if (!IsNumberTag(variable) || !IsNumberTag(r) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
+        &variable == m_classTypedVariable)
+        return false;
+    uint16_t arith = 0;
+    switch (code) {
+    case CYEXPR_OP_ADDSET: arith = CYEXPR_OP_ADD; break;
+    case CYEXPR_OP_MINSET: arith = CYEXPR_OP_MIN; break;
+    case CYEXPR_OP_MULSET: arith = CYEXPR_OP_MUL; break;
+    case CYEXPR_OP_DIVSET: arith = CYEXPR_OP_DIV; break;
+    case CYEXPR_OP_MODSET: arith = CYEXPR_OP_MOD; break;
+    default: return false;
+    }
+    Cy_Variant value;
+    bool unused = false;
+    if (NumberOp(arith, variable, r, value, unused) != NumberResult::Value)
+        return false;
+    variable.SetPlainWord(value);
+    return true;
 }
 
 int32_t Machine::OpAssignReadFirst(const Cy_ExprOp& op)
@@ -8528,6 +8583,15 @@ TreeScan ScanTree(const RunOps& ops, int from)
     return scan;
 }
 
+bool Machine::PlainThenOther(int i) const
+{
+    // The second operand starts with a variable, and an index or a member
+    // follows it instead of the operator (`v - row[j]`, `x * o.y`).
+    return i + 2 < m_ops.GetCount() && m_ops[i + 1].code == CYEXPR_OP_LOCALVAR &&
+           m_ops[i + 2].code != CYEXPR_RV_SET_MARK && kFastKinds.kinds[m_ops[i + 2].code] != K_BINARY &&
+           ElementOperandWidth(m_ops, i, m_ops.GetCount()) == 0;
+}
+
 int32_t Machine::LocalShapeAt(int i, bool trees) const
 {
     const int count = m_ops.GetCount();
@@ -8553,7 +8617,8 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
         } else if (const TreeScan scan = ScanTree(m_ops, i);
                    (scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) ||
                    (scan.lastOperators >= 1 && scan.paired && m_ops[i + 1].code == CYEXPR_OP_PROPERTY &&
-                    m_ops[i + 3].code == CYEXPR_OP_PROPERTY)) {
+                    m_ops[i + 3].code == CYEXPR_OP_PROPERTY) ||
+                   (scan.lastOperators >= 1 && scan.paired && PlainThenOther(i))) {
             return TreeShapeOf(m_ops, scan, i);
         }
     }
