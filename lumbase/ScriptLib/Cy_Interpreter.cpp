@@ -331,6 +331,9 @@ struct ThreadRuns {
     // plain object's type text (a class answers alike for all its objects):
     // a recursion asks it once, not on every run.
     const std::type_info* otherThisClass = nullptr;
+    // The last class whose object a member read found to be a script
+    // object (MembersFirstObject): a class answers alike for all its objects.
+    const std::type_info* scriptObjectClass = nullptr;
 };
 
 // The thread's record once it is made: a plain pointer needs no guard of
@@ -1995,6 +1998,14 @@ private:
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
     // PushMember in every case.
     [[gnu::noinline]] int32_t PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
+    // The object itself when it is a script object of a class other than
+    // the plain object's whose lookup answers an own member of that name
+    // before anything else (MembersFirstObject); null otherwise.
+    Cy_JObjectObject* MembersFirstObject(Cy_Object& object, const char* text);
+    // PushMember for such an object, found at the own position hint the
+    // site keeps (PushMemberGeneral otherwise).
+    [[gnu::noinline]] int32_t PushMembersFirstMember(Cy_Object& found, const Cy_ExprOp& op, const char* text,
+                                                     int32_t hint, uint32_t mark, bool callNext, int at);
     // PushMember on a settled primitive text (whose `length` PushMember
     // reads at once where the value is wanted at once): a method of the
     // text's prototype kept for its call (E_TEXTMEMBER), else
@@ -4617,7 +4628,8 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
         return PushMemberGeneral(op, mark, callNext, at);
     Cy_Object* const found = direct.GetTag() == CY_VT_OBJECT ? direct.GetObjectRaw() : nullptr;
     if (!found || &typeid(*found) != &typeid(Cy_JObjectObject))
-        return PushMemberGeneral(op, mark, callNext, at);
+        return found && hint >= 0 ? PushMembersFirstMember(*found, op, text, hint, mark, callNext, at)
+                                  : PushMemberGeneral(op, mark, callNext, at);
     Cy_JObjectObject& object = *static_cast<Cy_JObjectObject*>(found);
     const uint32_t bits = ConstOfBase(base.flags) | mark;
     const Cy_Variable* member = nullptr;
@@ -4793,6 +4805,67 @@ bool Machine::CallOnText(CallParts call, Cy_Variant& out, Cy_XString& failName, 
     return false;
 }
 
+// Whether a site's name is "arguments", told without a call.
+bool IsArgumentsName(const char* name)
+{
+    return name[0] == 'a' && std::strcmp(name, "arguments") == 0;
+}
+
+Cy_JObjectObject* Machine::MembersFirstObject(Cy_Object& object, const char* text)
+{
+    // A function answers its own members first but for `arguments`, which
+    // it answers only while it runs.
+    const std::type_info* const type = &typeid(object);
+    if (type == &typeid(Cy_JFunctionObject))
+        return IsArgumentsName(text) ? nullptr : static_cast<Cy_JFunctionObject*>(&object);
+    if (type != m_thread.scriptObjectClass) {
+        if (!object.IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+            return nullptr;
+        m_thread.scriptObjectClass = type;
+    }
+    Cy_JObjectObject* const script = static_cast<Cy_JObjectObject*>(&object);
+    return script->AnswersMembersFirst() ? script : nullptr;
+}
+
+// The member is the object's own, found where the general lookup would
+// find it first, and read in place as that lookup leaves it (an own member
+// by reference, the base's entry becoming the member's).
+int32_t Machine::PushMembersFirstMember(Cy_Object& found, const Cy_ExprOp& op, const char* text, int32_t hint,
+                                        uint32_t mark, bool callNext, int at)
+{
+    Cy_JObjectObject* const object = MembersFirstObject(found, text);
+    const Cy_VariableArrayObject* const table = object ? object->GetMembers().Get() : nullptr;
+    Cy_Variable* const member = table ? table->GetPtrAtClosed(hint) : nullptr;
+    uint32_t flags = 0;
+    if (!member || !SameSiteName(member->name, text) || !HeldVariableFlagsAtOnce(member->value, flags))
+        return PushMemberGeneral(op, mark, callNext, at);
+    const int pos = m_f.top - 1;
+    Info& base = m_f.infos[pos];
+    flags |= ConstOfBase(base.flags) | mark;
+    const bool baseHolds = base.holder.Get() == object && base.holder.IsCounted();
+    Cy_ScriptHold held(baseHolds ? nullptr : object);
+    Cy_Variant& entry = m_f.values[pos];
+    EmptyEntry(entry);
+    entry.SetReference(&member->value);
+    base.flags = flags;
+    if (!baseHolds)
+        base.holder = std::move(held);
+    base.row = nullptr;
+    DropPending(base.pending);
+    return 0;
+}
+
+// The own position of the member a lookup found by reference in such an
+// object, kept as the site's hint for PushMembersFirstMember.
+void RememberOwnPlace(const Cy_JObjectObject& object, const char* text, const Cy_Variant& found,
+                      std::atomic_ref<int32_t> hint)
+{
+    const Cy_VariableArray& members = object.GetMembers();
+    const int index = members.IndexOf(text);
+    if (index >= 0 && &members.GetAt(index)->value == found.GetReferenceRaw())
+        hint.store(index, std::memory_order_relaxed);
+}
+
 int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
 {
     // The name's bytes where the code holds them: the roads that find the
@@ -4914,6 +4987,9 @@ int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool call
     }
     if (plain)
         RememberLookup(*plain, name, kind, hint);
+    else if (kind == 1 && value.GetTag() == CY_VT_BYREF)
+        if (const Cy_JObjectObject* first = MembersFirstObject(*object, text))
+            RememberOwnPlace(*first, text, value, hint);
     if (lengthRead) {
         const bool operand = at >= 0 && at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
         hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
