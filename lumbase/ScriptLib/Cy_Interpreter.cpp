@@ -2428,6 +2428,10 @@ private:
     // pushed (E_FUNCVALUE, not a packed call), the common script call.
     [[gnu::always_inline]] int32_t CallFunctionValue(CallParts call, Cy_Variant& out, Cy_XString& failName);
     int32_t CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out);
+    // CallFunction for a native method, failName set when the call fails,
+    // or false with nothing done for any other function.
+    bool CallNativeMethod(Cy_JFunctionObject& function, Cy_Object* holder, CallParts call, Cy_Variant& out,
+                          Cy_XString& failName, int32_t& code);
     int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
     int32_t Eval(CallParts call, Cy_Variant& out);
     int32_t BuildArray(Pending& literal, Cy_Variant& out);
@@ -5325,6 +5329,26 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
     return indexed ? 0 : CY_W_SCRIPT_DEPRECATED;
 }
 
+// What CallFunction does for a native method that is not eval, without
+// asking the script roads first. A native method is named after its row,
+// whose text is static: a failed call takes the name from there, with no
+// share of the function's name taken before it runs and no hold on the
+// function (a method may replace its own member while it runs).
+[[gnu::noinline]] bool Machine::CallNativeMethod(Cy_JFunctionObject& function, Cy_Object* holder, CallParts call,
+                                                 Cy_Variant& out, Cy_XString& failName, int32_t& code)
+{
+    const _MAP_OBJMETHOD_INFO* const row =
+        function.GetFunctionKind() == CY_JFUNC_NATIVE_METHOD ? function.GetNativeMethod() : nullptr;
+    const char* const name = row ? function.GetFunctionName().GetString() : nullptr;
+    if (!name || !row->item.name || std::strcmp(name, row->item.name) != 0 || IsEvalName(name))
+        return false;
+    const int n = call.count - 1;
+    code = function.CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
+    if (code != 0)
+        failName = Cy_XString(row->item.name);
+    return true;
+}
+
 // Arguments travel as values, never as references into a caller.
 [[gnu::always_inline]] inline void ArgumentsAsValues(CallParts call)
 {
@@ -5411,7 +5435,8 @@ private:
         failName = callee.ToString();
         code = CY_E_SCRIPT_FUNCTION_EXPECTED;
     } else if (!RunCompiled(m_thread, *function, m_owner, holder.Get(), m_function, args, n, out, code, &failName,
-                            true, holder.kept, function == m_function)) {
+                            true, holder.kept, function == m_function) &&
+               !CallNativeMethod(*function, holder.Get(), call, out, failName, code)) {
         failName = function->GetFunctionName();
         code = CallFunction(function, holder.Get(), call, out);
     }
@@ -5546,8 +5571,10 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     }
     if (method) {
         // A compiled script method runs from here, as a function value does.
+        Cy_XString unused;
         if (!RunCompiled(m_thread, *method, m_owner, holder, m_function, args, n, out, code, nullptr, true,
-                         holderKept))
+                         holderKept) &&
+            !CallNativeMethod(*method, holder, call, out, unused, code))
             code = CallFunction(method, holder, call, out);
         if (code != 0)
             failName = callee.ToString();
