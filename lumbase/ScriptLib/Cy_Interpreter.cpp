@@ -685,6 +685,36 @@ bool IsLengthName(const char* name)
            name[4] == 't' && name[5] == 'h';
 }
 
+// Whether the first length bytes of a and b are equal. Names are mostly
+// at most 16 bytes long: those are compared as two overlapping words (of 8
+// or 4 bytes) each, within the length, rather than by a library call.
+[[gnu::always_inline]] inline bool SameShortBytes(const char* a, const char* b, int length)
+{
+    if (length >= 8 && length <= 16) {
+        uint64_t a0, b0, a1, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + length - 8, 8);
+        std::memcpy(&b1, b + length - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    if (length >= 4 && length < 8) {
+        uint32_t a0, b0, a1, b1;
+        std::memcpy(&a0, a, 4);
+        std::memcpy(&b0, b, 4);
+        std::memcpy(&a1, a + length - 4, 4);
+        std::memcpy(&b1, b + length - 4, 4);
+        return a0 == b0 && a1 == b1;
+    }
+    if (length < 4) {
+        for (int k = 0; k < length; ++k)
+            if (a[k] != b[k])
+                return false;
+        return true;
+    }
+    return std::memcmp(a, b, size_t(length)) == 0;
+}
+
 // Whether a member's name is the site's, told at the address or by the
 // bytes, without a call.
 bool SameSiteName(const Cy_XString& member, const char* name)
@@ -693,7 +723,7 @@ bool SameSiteName(const Cy_XString& member, const char* name)
     if (text == name)
         return true;
     const int length = NameLength(name);
-    return member.GetLength() == length && text[0] == name[0] && std::memcmp(text, name, size_t(length)) == 0;
+    return member.GetLength() == length && text[0] == name[0] && SameShortBytes(text, name, length);
 }
 
 // The characters of a text value where it lies (no share of it taken).

@@ -241,9 +241,10 @@ TEST(ScriptRun, AnUndefinedNameIsReportedOnceWithNameLineAndTryFlag)
 
 TEST(ScriptRun, ANativeMethodOnAnotherObjectFailsWhereItIsCalled)
 {
-    // Called as a function value, as a member of another object, and from
-    // a function after a call that succeeded at the same site: the type
-    // mismatch is reported once, on the call's line, and names nothing.
+    // Called as a function value, as a member of another object, from a
+    // function after a call that succeeded at the same site, and through
+    // call: the type mismatch is reported once, on the call's line, and
+    // names nothing.
     struct Case {
         const char* text;
         int line;
@@ -252,6 +253,9 @@ TEST(ScriptRun, ANativeMethodOnAnotherObjectFailsWhereItIsCalled)
         {"var f = Math.abs;\nf(-1);\n", 12},
         {"var o = { m: Math.floor };\n\no.m(1.5);\n", 13},
         {"function g(o) {\n  return o.max(2, 3);\n}\ng(Math);\ng({ max: Math.max });\n", 12},
+        // A method of another class on an object whose class fitted a
+        // native method just before.
+        {"Math.abs(-1);\nDate.prototype.getTime.call(Math);\n", 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
