@@ -5368,9 +5368,10 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
                                                  Cy_Variant& out, Cy_XString& failName, int32_t& code)
 {
     const _MAP_OBJMETHOD_INFO* const row =
-        function.GetFunctionKind() == CY_JFUNC_NATIVE_METHOD ? function.GetNativeMethod() : nullptr;
-    const char* const name = row ? function.GetFunctionName().GetString() : nullptr;
-    if (!name || !row->item.name || std::strcmp(name, row->item.name) != 0 || IsEvalName(name))
+        function.GetFunctionKind() == CY_JFUNC_NATIVE_METHOD && function.NamedByNativeMethodRow()
+            ? function.GetNativeMethod()
+            : nullptr;
+    if (!row || !row->item.name || IsEvalName(row->item.name))
         return false;
     const int n = call.count - 1;
     code = function.CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
