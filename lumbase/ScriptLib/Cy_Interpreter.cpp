@@ -2458,10 +2458,10 @@ private:
     // pushed (E_FUNCVALUE, not a packed call), the common script call.
     [[gnu::always_inline]] int32_t CallFunctionValue(CallParts call, Cy_Variant& out, Cy_XString& failName);
     int32_t CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out);
-    // CallFunction for a native method, failName set when the call fails,
-    // or false with nothing done for any other function.
+    // CallFunction for a native method, failName (if given) set when the
+    // call fails, or false with nothing done for any other function.
     bool CallNativeMethod(Cy_JFunctionObject& function, Cy_Object* holder, CallParts call, Cy_Variant& out,
-                          Cy_XString& failName, int32_t& code);
+                          Cy_XString* failName, int32_t& code);
     int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
     int32_t Eval(CallParts call, Cy_Variant& out);
     int32_t BuildArray(Pending& literal, Cy_Variant& out);
@@ -5365,7 +5365,7 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
 // share of the function's name taken before it runs and no hold on the
 // function (a method may replace its own member while it runs).
 [[gnu::noinline]] bool Machine::CallNativeMethod(Cy_JFunctionObject& function, Cy_Object* holder, CallParts call,
-                                                 Cy_Variant& out, Cy_XString& failName, int32_t& code)
+                                                 Cy_Variant& out, Cy_XString* failName, int32_t& code)
 {
     const _MAP_OBJMETHOD_INFO* const row =
         function.GetFunctionKind() == CY_JFUNC_NATIVE_METHOD && function.NamedByNativeMethodRow()
@@ -5375,8 +5375,8 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
         return false;
     const int n = call.count - 1;
     code = function.CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
-    if (code != 0)
-        failName = Cy_XString(row->item.name);
+    if (code != 0 && failName)
+        *failName = Cy_XString(row->item.name);
     return true;
 }
 
@@ -5467,7 +5467,7 @@ private:
         code = CY_E_SCRIPT_FUNCTION_EXPECTED;
     } else if (!RunCompiled(m_thread, *function, m_owner, holder.Get(), m_function, args, n, out, code, &failName,
                             true, holder.kept, function == m_function) &&
-               !CallNativeMethod(*function, holder.Get(), call, out, failName, code)) {
+               !CallNativeMethod(*function, holder.Get(), call, out, &failName, code)) {
         failName = function->GetFunctionName();
         code = CallFunction(function, holder.Get(), call, out);
     }
@@ -5602,10 +5602,9 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     }
     if (method) {
         // A compiled script method runs from here, as a function value does.
-        Cy_XString unused;
         if (!RunCompiled(m_thread, *method, m_owner, holder, m_function, args, n, out, code, nullptr, true,
                          holderKept) &&
-            !CallNativeMethod(*method, holder, call, out, unused, code))
+            !CallNativeMethod(*method, holder, call, out, nullptr, code))
             code = CallFunction(method, holder, call, out);
         if (code != 0)
             failName = callee.ToString();
