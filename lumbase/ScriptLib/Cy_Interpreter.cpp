@@ -337,6 +337,9 @@ struct ThreadRuns {
     // plain object's type text (a class answers alike for all its objects):
     // a recursion asks it once, not on every run.
     const std::type_info* otherThisClass = nullptr;
+    // The last class whose object a member read found to be a script
+    // object (MembersFirstObject): a class answers alike for all its objects.
+    const std::type_info* scriptObjectClass = nullptr;
 };
 
 // The thread's record once it is made: a plain pointer needs no guard of
@@ -713,6 +716,36 @@ bool IsLengthName(const char* name)
            name[4] == 't' && name[5] == 'h';
 }
 
+// Whether the first length bytes of a and b are equal. Names are mostly
+// at most 16 bytes long: those are compared as two overlapping words (of 8
+// or 4 bytes) each, within the length, rather than by a library call.
+[[gnu::always_inline]] inline bool SameShortBytes(const char* a, const char* b, int length)
+{
+    if (length >= 8 && length <= 16) {
+        uint64_t a0, b0, a1, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + length - 8, 8);
+        std::memcpy(&b1, b + length - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    if (length >= 4 && length < 8) {
+        uint32_t a0, b0, a1, b1;
+        std::memcpy(&a0, a, 4);
+        std::memcpy(&b0, b, 4);
+        std::memcpy(&a1, a + length - 4, 4);
+        std::memcpy(&b1, b + length - 4, 4);
+        return a0 == b0 && a1 == b1;
+    }
+    if (length < 4) {
+        for (int k = 0; k < length; ++k)
+            if (a[k] != b[k])
+                return false;
+        return true;
+    }
+    return std::memcmp(a, b, size_t(length)) == 0;
+}
+
 // Whether a member's name is the site's, told at the address or by the
 // bytes, without a call.
 bool SameSiteName(const Cy_XString& member, const char* name)
@@ -721,7 +754,7 @@ bool SameSiteName(const Cy_XString& member, const char* name)
     if (text == name)
         return true;
     const int length = NameLength(name);
-    return member.GetLength() == length && text[0] == name[0] && std::memcmp(text, name, size_t(length)) == 0;
+    return member.GetLength() == length && text[0] == name[0] && SameShortBytes(text, name, length);
 }
 
 // The characters of a text value where it lies (no share of it taken).
@@ -2084,6 +2117,14 @@ private:
     int32_t PushMember(const Cy_ExprOp& op, uint32_t mark, bool callNext = false, int at = -1);
     // PushMember in every case.
     [[gnu::noinline]] int32_t PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at);
+    // The object itself when it is a script object of a class other than
+    // the plain object's whose lookup answers an own member of that name
+    // before anything else (MembersFirstObject); null otherwise.
+    Cy_JObjectObject* MembersFirstObject(Cy_Object& object, const char* text);
+    // PushMember for such an object, found at the own position hint the
+    // site keeps (PushMemberGeneral otherwise).
+    [[gnu::noinline]] int32_t PushMembersFirstMember(Cy_Object& found, const Cy_ExprOp& op, const char* text,
+                                                     int32_t hint, uint32_t mark, bool callNext, int at);
     // PushMember on a settled primitive text (whose `length` PushMember
     // reads at once where the value is wanted at once): a method of the
     // text's prototype kept for its call (E_TEXTMEMBER), else
@@ -2510,6 +2551,10 @@ private:
     // pushed (E_FUNCVALUE, not a packed call), the common script call.
     [[gnu::always_inline]] int32_t CallFunctionValue(CallParts call, Cy_Variant& out, Cy_XString& failName);
     int32_t CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out);
+    // CallFunction for a native method, failName (if given) set when the
+    // call fails, or false with nothing done for any other function.
+    bool CallNativeMethod(Cy_JFunctionObject& function, Cy_Object* holder, CallParts call, Cy_Variant& out,
+                          Cy_XString* failName, int32_t& code);
     int32_t IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed);
     int32_t Eval(CallParts call, Cy_Variant& out);
     int32_t BuildArray(Pending& literal, Cy_Variant& out);
@@ -4742,7 +4787,8 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
         return PushMemberGeneral(op, mark, callNext, at);
     Cy_Object* const found = direct.GetTag() == CY_VT_OBJECT ? direct.GetObjectRaw() : nullptr;
     if (!found || &typeid(*found) != &typeid(Cy_JObjectObject))
-        return PushMemberGeneral(op, mark, callNext, at);
+        return found && hint >= 0 ? PushMembersFirstMember(*found, op, text, hint, mark, callNext, at)
+                                  : PushMemberGeneral(op, mark, callNext, at);
     Cy_JObjectObject& object = *static_cast<Cy_JObjectObject*>(found);
     const uint32_t bits = ConstOfBase(base.flags) | mark;
     const Cy_Variable* member = nullptr;
@@ -4918,6 +4964,67 @@ bool Machine::CallOnText(CallParts call, Cy_Variant& out, Cy_XString& failName, 
     return false;
 }
 
+// Whether a site's name is "arguments", told without a call.
+bool IsArgumentsName(const char* name)
+{
+    return name[0] == 'a' && std::strcmp(name, "arguments") == 0;
+}
+
+Cy_JObjectObject* Machine::MembersFirstObject(Cy_Object& object, const char* text)
+{
+    // A function answers its own members first but for `arguments`, which
+    // it answers only while it runs.
+    const std::type_info* const type = &typeid(object);
+    if (type == &typeid(Cy_JFunctionObject))
+        return IsArgumentsName(text) ? nullptr : static_cast<Cy_JFunctionObject*>(&object);
+    if (type != m_thread.scriptObjectClass) {
+        if (!object.IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+            return nullptr;
+        m_thread.scriptObjectClass = type;
+    }
+    Cy_JObjectObject* const script = static_cast<Cy_JObjectObject*>(&object);
+    return script->AnswersMembersFirst() ? script : nullptr;
+}
+
+// The member is the object's own, found where the general lookup would
+// find it first, and read in place as that lookup leaves it (an own member
+// by reference, the base's entry becoming the member's).
+int32_t Machine::PushMembersFirstMember(Cy_Object& found, const Cy_ExprOp& op, const char* text, int32_t hint,
+                                        uint32_t mark, bool callNext, int at)
+{
+    Cy_JObjectObject* const object = MembersFirstObject(found, text);
+    const Cy_VariableArrayObject* const table = object ? object->GetMembers().Get() : nullptr;
+    Cy_Variable* const member = table ? table->GetPtrAtClosed(hint) : nullptr;
+    uint32_t flags = 0;
+    if (!member || !SameSiteName(member->name, text) || !HeldVariableFlagsAtOnce(member->value, flags))
+        return PushMemberGeneral(op, mark, callNext, at);
+    const int pos = m_f.top - 1;
+    Info& base = m_f.infos[pos];
+    flags |= ConstOfBase(base.flags) | mark;
+    const bool baseHolds = base.holder.Get() == object && base.holder.IsCounted();
+    Cy_ScriptHold held(baseHolds ? nullptr : object);
+    Cy_Variant& entry = m_f.values[pos];
+    EmptyEntry(entry);
+    entry.SetReference(&member->value);
+    base.flags = flags;
+    if (!baseHolds)
+        base.holder = std::move(held);
+    base.row = nullptr;
+    DropPending(base.pending);
+    return 0;
+}
+
+// The own position of the member a lookup found by reference in such an
+// object, kept as the site's hint for PushMembersFirstMember.
+void RememberOwnPlace(const Cy_JObjectObject& object, const char* text, const Cy_Variant& found,
+                      std::atomic_ref<int32_t> hint)
+{
+    const Cy_VariableArray& members = object.GetMembers();
+    const int index = members.IndexOf(text);
+    if (index >= 0 && &members.GetAt(index)->value == found.GetReferenceRaw())
+        hint.store(index, std::memory_order_relaxed);
+}
+
 int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool callNext, int at)
 {
     // The name's bytes where the code holds them: the roads that find the
@@ -5039,6 +5146,9 @@ int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool call
     }
     if (plain)
         RememberLookup(*plain, name, kind, hint);
+    else if (kind == 1 && value.GetTag() == CY_VT_BYREF)
+        if (const Cy_JObjectObject* first = MembersFirstObject(*object, text))
+            RememberOwnPlace(*first, text, value, hint);
     if (lengthRead) {
         const bool operand = at >= 0 && at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
         hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
@@ -5386,6 +5496,27 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
     return indexed ? 0 : CY_W_SCRIPT_DEPRECATED;
 }
 
+// What CallFunction does for a native method that is not eval, without
+// asking the script roads first. A native method is named after its row,
+// whose text is static: a failed call takes the name from there, with no
+// share of the function's name taken before it runs and no hold on the
+// function (a method may replace its own member while it runs).
+[[gnu::noinline]] bool Machine::CallNativeMethod(Cy_JFunctionObject& function, Cy_Object* holder, CallParts call,
+                                                 Cy_Variant& out, Cy_XString* failName, int32_t& code)
+{
+    const _MAP_OBJMETHOD_INFO* const row =
+        function.GetFunctionKind() == CY_JFUNC_NATIVE_METHOD && function.NamedByNativeMethodRow()
+            ? function.GetNativeMethod()
+            : nullptr;
+    if (!row || !row->item.name || IsEvalName(row->item.name))
+        return false;
+    const int n = call.count - 1;
+    code = function.CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
+    if (code != 0 && failName)
+        *failName = Cy_XString(row->item.name);
+    return true;
+}
+
 // Arguments travel as values, never as references into a caller.
 [[gnu::always_inline]] inline void ArgumentsAsValues(CallParts call)
 {
@@ -5472,7 +5603,8 @@ private:
         failName = callee.ToString();
         code = CY_E_SCRIPT_FUNCTION_EXPECTED;
     } else if (!RunCompiled(m_thread, *function, m_owner, holder.Get(), m_function, args, n, out, code, &failName,
-                            true, holder.kept, function == m_function)) {
+                            true, holder.kept, function == m_function) &&
+               !CallNativeMethod(*function, holder.Get(), call, out, &failName, code)) {
         failName = function->GetFunctionName();
         code = CallFunction(function, holder.Get(), call, out);
     }
@@ -5608,7 +5740,8 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
     if (method) {
         // A compiled script method runs from here, as a function value does.
         if (!RunCompiled(m_thread, *method, m_owner, holder, m_function, args, n, out, code, nullptr, true,
-                         holderKept))
+                         holderKept) &&
+            !CallNativeMethod(*method, holder, call, out, nullptr, code))
             code = CallFunction(method, holder, call, out);
         if (code != 0)
             failName = callee.ToString();

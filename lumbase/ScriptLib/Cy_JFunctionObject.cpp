@@ -159,6 +159,7 @@ void Cy_JFunctionObject::FromObject(const Cy_Object* source)
     m_nativeMethod = other->m_nativeMethod;
     m_nativeFunction = other->m_nativeFunction;
     m_nativeClass = other->m_nativeClass;
+    m_namedByNativeRow = other->m_namedByNativeRow;
     m_hostBody = other->m_hostBody;
     m_owner = other->m_owner;
     m_enclosing = other->m_enclosing;
@@ -259,6 +260,7 @@ int32_t Cy_JFunctionObject::SetNativeMethod(const _MAP_OBJMETHOD_INFO* row, cons
     m_kind = CY_JFUNC_NATIVE_METHOD;
     m_nativeMethod = row;
     m_name = row ? row->item.name : "";
+    m_namedByNativeRow = row != nullptr;
     return CY_OK;
 }
 
@@ -269,6 +271,7 @@ int32_t Cy_JFunctionObject::SetNativeFunction(const _MAP_NATIVEFUNC_INFO* row)
     m_kind = CY_JFUNC_NATIVE_FUNCTION;
     m_nativeFunction = row;
     m_name = row ? row->name : "";
+    m_namedByNativeRow = false;
     return CY_OK;
 }
 

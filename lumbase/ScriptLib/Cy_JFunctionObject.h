@@ -107,7 +107,15 @@ public:
     int32_t GetFunctionKind() const { return m_kind; }
     void SetFunctionKind(int32_t kind) { m_kind = kind; }
     const Cy_XString& GetFunctionName() const { return m_name; }
-    void SetFunctionName(const Cy_XString& name) { m_name = name; }
+    void SetFunctionName(const Cy_XString& name)
+    {
+        m_name = name;
+        m_namedByNativeRow = false;
+    }
+    // Whether the name is still the text of the native method's row it was
+    // given with the row (SetNativeMethod): a caller may name the method by
+    // the row's static text instead of holding the function for its name.
+    bool NamedByNativeMethodRow() const { return m_namedByNativeRow; }
     Cy_ScriptModule* GetMainBody() const { return m_mainBody.Get(); }
     void SetMainBody(Cy_ScriptModule* body);
     Cy_XStrArray& GetMainParams() { return m_mainParams; }
@@ -211,6 +219,7 @@ private:
     const _MAP_OBJMETHOD_INFO* m_nativeMethod = nullptr;
     const _MAP_NATIVEFUNC_INFO* m_nativeFunction = nullptr;
     const char* m_nativeClass = nullptr;  // static type name text
+    bool m_namedByNativeRow = false;
     Body m_hostBody;
     Cy_Object* m_owner = nullptr;               // not counted
     Cy_JFunctionObject* m_enclosing = nullptr;  // not counted

@@ -13,7 +13,8 @@ class Cy_JMathObject : public Cy_JObjectObject {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
-    Cy_JMathObject() = default;
+    // Its lookup is the plain object's: own members (the functions) first.
+    Cy_JMathObject() { AnswerMembersFirst(); }
 
     const char* GetTypeName() const override;
     // "[object Math]"; 1.

@@ -262,6 +262,38 @@ TEST(ScriptRun, AnUndefinedNameIsReportedOnceWithNameLineAndTryFlag)
     }
 }
 
+TEST(ScriptRun, ANativeMethodOnAnotherObjectFailsWhereItIsCalled)
+{
+    // Called as a function value, as a member of another object, from a
+    // function after a call that succeeded at the same site, and through
+    // call: the type mismatch is reported once, on the call's line, and
+    // names nothing.
+    struct Case {
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"var f = Math.abs;\nf(-1);\n", 12},
+        {"var o = { m: Math.floor };\n\no.m(1.5);\n", 13},
+        {"function g(o) {\n  return o.max(2, 3);\n}\ng(Math);\ng({ max: Math.max });\n", 12},
+        // A method of another class on an object whose class fitted a
+        // native method just before.
+        {"Math.abs(-1);\nDate.prototype.getTime.call(Math);\n", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(c.text, result, "form.vex", 10), int32_t(0x85000001));
+        ASSERT_EQ(host->reports.size(), 1u);
+        const auto& report = host->reports.front();
+        EXPECT_EQ(report.code, int32_t(0x85000001));
+        EXPECT_EQ(report.first, "");
+        EXPECT_EQ(report.line, c.line);
+        EXPECT_EQ(report.outsideTry, 1);
+    }
+}
+
 TEST(ScriptRun, AMethodOfThePrototypeThatIsNoFunctionFailsTheCall)
 {
     // Called at once or after arguments; also when the method took itself
