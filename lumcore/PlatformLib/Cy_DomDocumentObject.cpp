@@ -393,3 +393,7 @@ Cy_DomDocument* Cy_DomParserObject::CreateDomDocumentObject(_xmlDoc* doc)
         document->SetClassObjectBase(Cy_DomDocumentObject::GetClassObject());
     return document;
 }
+
+CY_PUBLISH_CLASS(Platform, 37, "DomLoadEventInfo", Cy_DomLoadEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 39, "DomDocument", Cy_DomDocumentObject, 0, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 40, "DomParser", Cy_DomParserObject, 0, CY_CLASSGROUP_TEMPLATE)

@@ -502,3 +502,7 @@ int32_t Cy_GestureSet::method_deleteItem(const Cy_Variant* args, int argc, Cy_Va
     result.Set(int32_t(1));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 69, "Gesture", Cy_Gesture, 0, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 70, "GestureSet", Cy_GestureSet, 0, CY_CLASSGROUP_OBJECT)
+CY_PUBLISH_CLASS(Platform, 71, "GestureSetItems", Cy_GestureSetItems, 0, CY_CLASSGROUP_TEMPLATE)

@@ -57,3 +57,6 @@ int32_t Cy_AnimationRepeatEventInfo::get_repeatcount(Cy_Variant& out) const
     out.Set(m_repeatCount);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 42, "AnimationEventInfo", Cy_AnimationEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 43, "AnimationRepeatEventInfo", Cy_AnimationRepeatEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

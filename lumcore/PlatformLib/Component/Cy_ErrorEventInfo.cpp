@@ -104,3 +104,5 @@ int32_t Cy_ErrorEventInfo::method_getHexaErrorCode(const Cy_Variant*, int, Cy_Va
         result.Set(Cy_XString(text));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 29, "ErrorEventInfo", Cy_ErrorEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

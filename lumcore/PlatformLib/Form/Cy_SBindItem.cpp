@@ -229,3 +229,5 @@ int32_t Cy_SBindItem::method_bind(const Cy_Variant*, int, Cy_Variant&)
     (void)RunOnCreated();
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 41, "BindItem", Cy_SBindItem, 0x11, CY_CLASSGROUP_TEMPLATE)

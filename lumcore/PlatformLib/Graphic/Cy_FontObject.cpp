@@ -125,3 +125,5 @@ int32_t Cy_FontObject::method_setFont(const Cy_Variant* args, int argc, Cy_Varia
     result.Set(int32_t(1));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 63, "Font", Cy_FontObject, 0, CY_CLASSGROUP_GRAPHICS)

@@ -126,3 +126,7 @@ int Cy_SizeObject::ConvToValue(Cy_Variant& out) const
     std::snprintf(text, sizeof text, "%d,%d", size.cx, size.cy);
     return SetText(out, text);
 }
+
+CY_PUBLISH_CLASS(Platform, 56, "Rect", Cy_RectObject, 0x11, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 57, "Size", Cy_SizeObject, 0x11, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 58, "Point", Cy_PointObject, 0x11, CY_CLASSGROUP_GRAPHICS)

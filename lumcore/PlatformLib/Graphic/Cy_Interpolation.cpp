@@ -443,3 +443,5 @@ int32_t ClassObject::FX_bounceInOut(Cy_Object* info)
         return CyBounceCurve((2 * t - d) / d) / 2 + 0.5;
     });
 }
+
+CY_PUBLISH_CLASS(Platform, 6, "Interpolation", Cy_InterpolationObject, 0, CY_CLASSGROUP_SUBOBJECT)

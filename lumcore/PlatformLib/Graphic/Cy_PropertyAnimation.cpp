@@ -308,3 +308,5 @@ void Cy_PropertyAnimation::DoEndAnimation(Cy_Canvas* canvas)
     OnEndEvent();
     FinishClone();
 }
+
+CY_PUBLISH_CLASS(Platform, 4, "PropertyAnimation", Cy_PropertyAnimation, 0, CY_CLASSGROUP_ANIMATION)

@@ -472,3 +472,7 @@ void Cy_TransitionAnimation::DoEndAnimation(Cy_Canvas* canvas)
     OnEndEvent();
     FinishClone();
 }
+
+CY_PUBLISH_CLASS(Platform, 5, "TransitionAnimation", Cy_TransitionAnimation, 0, CY_CLASSGROUP_ANIMATION)
+CY_PUBLISH_CLASS(Platform, 7, "TransitionPropItem", Cy_TransitionPropItem, 0, CY_CLASSGROUP_SUBOBJECT)
+CY_PUBLISH_CLASS(Platform, 8, "TransitionPropItems", Cy_TransitionPropItems, 0, CY_CLASSGROUP_SUBOBJECT)

@@ -446,3 +446,5 @@ int32_t Cy_Accessibility::method_apply(const Cy_Variant*, int, Cy_Variant&)
     }
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 41, "Accessibility", Cy_Accessibility, 0, CY_CLASSGROUP_STYLEVALUE)

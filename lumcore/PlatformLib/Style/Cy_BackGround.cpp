@@ -513,3 +513,6 @@ int32_t Cy_BackGround::set_attachment(const Cy_Variant& value)
 {
     return Loaded(m_attachment ? m_attachment->Load(CyStyleVariantText(value)) : -1);
 }
+
+CY_PUBLISH_CLASS(Style, 4, "Background", Cy_BackGround, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 6, "BkPosition", Cy_BkPosition, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -540,3 +540,6 @@ int Cy_Border::GetWidthBottom() const
 {
     return WidthOf(GetBottomDrawValue());
 }
+
+CY_PUBLISH_CLASS(Style, 9, "LineType", Cy_LineType, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 10, "Border", Cy_Border, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -223,3 +223,5 @@ int32_t Cy_BorderType::GetPart(const Cy_Object* part, Cy_Variant& out) const
     out.SetObject(part, 0);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 11, "BorderType", Cy_BorderType, 0x11, CY_CLASSGROUP_STYLEVALUE)

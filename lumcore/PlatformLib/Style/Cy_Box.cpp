@@ -156,3 +156,6 @@ Cy_Margin::~Cy_Margin() = default;
 Cy_Padding::Cy_Padding(Cy_VisualObject* owner) : Cy_BoxValue(owner) {}
 
 Cy_Padding::~Cy_Padding() = default;
+
+CY_PUBLISH_CLASS(Style, 21, "Margin", Cy_Margin, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 22, "Padding", Cy_Padding, 0x11, CY_CLASSGROUP_STYLEVALUE)

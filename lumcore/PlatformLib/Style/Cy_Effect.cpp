@@ -536,3 +536,8 @@ int32_t Cy_Stroke::set_antialiasing(const Cy_Variant& value)
     SubPropertyRedraw(1);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 7, "Blur", Cy_Blur, 0, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 17, "Glow", Cy_Glow, 0, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 36, "Shadow", Cy_Shadow, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 42, "Stroke", Cy_Stroke, 0, CY_CLASSGROUP_STYLEVALUE)

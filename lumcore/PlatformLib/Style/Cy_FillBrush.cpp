@@ -295,3 +295,6 @@ int32_t Cy_Hatch::set_style(const Cy_Variant& value)
         SubPropertyRedraw(1);
     return result;
 }
+
+CY_PUBLISH_CLASS(Style, 15, "FillBrush", Cy_FillBrush, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 19, "Hatch", Cy_Hatch, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -209,3 +209,5 @@ int32_t Cy_Font::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& val
     SubPropertyRedraw(1);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 16, "Font", Cy_Font, 0x11, CY_CLASSGROUP_STYLEVALUE)

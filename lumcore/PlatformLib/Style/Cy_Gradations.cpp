@@ -548,3 +548,7 @@ int32_t Cy_Gradations::SetPart(Cy_PropertyValue_Interface* part, const Cy_Varian
     SubPropertyRedraw(1);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 18, "Gradations", Cy_Gradations, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 25, "PointColor", Cy_PointColor, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 26, "PointColorList", Cy_PointColorList, 0x11, CY_CLASSGROUP_STYLEVALUE)

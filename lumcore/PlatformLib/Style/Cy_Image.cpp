@@ -246,3 +246,5 @@ int Cy_ImageUrl::Add(const char* name, Cy_Image* image)
     Cy_ImageArrayObject* list = image ? Create() : nullptr;
     return list ? list->Add(name ? name : "", image) : -2;
 }
+
+CY_PUBLISH_CLASS(Platform, 2, "Image", Cy_Image, 0, CY_CLASSGROUP_GRAPHICS)

@@ -154,3 +154,7 @@ int32_t Cy_ScalarGroup::LoadNumber(int i, const Cy_Variant& value)
         return CY_STYLE_E_BADVALUE;
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 29, "Coords", Cy_Coords, 0x10, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 31, "Location", Cy_Location, 0x10, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 32, "Location", Cy_Location1, 0, CY_CLASSGROUP_STYLEVALUE)

@@ -647,3 +647,6 @@ int32_t Cy_Position2::set_style(const Cy_Variant& value)
 {
     return m_style && m_style->Load(CyStyleVariantText(value)) == 0 ? 0 : CY_STYLE_E_BADVALUE;
 }
+
+CY_PUBLISH_CLASS(Style, 27, "Position", Cy_Position, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 28, "Position2", Cy_Position2, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -125,3 +125,5 @@ int32_t Cy_ShowSIPType::method_constructor(const Cy_Variant*, int, Cy_Variant&)
 {
     return -1;
 }
+
+CY_PUBLISH_CLASS(Platform, 83, "ShowSIPType", Cy_ShowSIPType, 0, CY_CLASSGROUP_TEMPLATE)

@@ -382,3 +382,5 @@ int32_t Cy_Transformation::set_skewY(const Cy_Variant& value)
     Rebuild();
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 38, "Transformation", Cy_Transformation, 0, CY_CLASSGROUP_STYLEVALUE)

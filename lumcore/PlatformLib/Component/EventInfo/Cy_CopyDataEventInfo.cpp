@@ -39,3 +39,5 @@ int32_t Cy_CopyDataEventInfo::get_data(Cy_Variant& out) const
     out.Set(m_data.IsEmpty() ? Cy_XString("") : m_data);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 38, "CopyDataEventInfo", Cy_CopyDataEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

@@ -28,3 +28,5 @@ int32_t Cy_DeviceButtonEventInfo::get_button(Cy_Variant& out) const
     out.Set(m_button);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 51, "DeviceButtonEventInfo", Cy_DeviceButtonEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

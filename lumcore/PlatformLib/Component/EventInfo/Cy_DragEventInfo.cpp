@@ -211,3 +211,6 @@ int32_t Cy_StepDragEventInfo::get_index(Cy_Variant& out) const
     out.Set(m_index);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 24, "DragEventInfo", Cy_DragEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 49, "StepDragEventInfo", Cy_StepDragEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

@@ -52,3 +52,5 @@ int32_t Cy_LayoutChangeEventInfo::get_newlayoutheight(Cy_Variant& out) const
 {
     return TextOut(newLayoutHeight, out);
 }
+
+CY_PUBLISH_CLASS(Platform, 52, "LayoutChangeEventInfo", Cy_LayoutChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

@@ -27,3 +27,5 @@ int32_t Cy_LoadEventInfo::get_url(Cy_Variant& out) const
     out.Set(m_url);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 34, "LoadEventInfo", Cy_LoadEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

@@ -212,3 +212,8 @@ int32_t Cy_StepMouseEventInfo::get_index(Cy_Variant& out) const
     out.Set(m_index);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 13, "MouseEventInfo", Cy_MouseEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 14, "MouseWheelEventInfo", Cy_MouseWheelEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 15, "ClickEventInfo", Cy_ClickEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 48, "StepMouseEventInfo", Cy_StepMouseEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

@@ -34,3 +34,5 @@ int32_t Cy_MoveEventInfo::get_y(Cy_Variant& out) const
     out.Set(m_y);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 26, "MoveEventInfo", Cy_MoveEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

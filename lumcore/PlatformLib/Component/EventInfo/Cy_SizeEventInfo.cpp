@@ -54,3 +54,5 @@ int32_t Cy_SizeEventInfo::get_reverse(Cy_Variant& out) const
     out.SetBoolean(m_reverse != 0 ? 1 : 0);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 25, "SizeEventInfo", Cy_SizeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

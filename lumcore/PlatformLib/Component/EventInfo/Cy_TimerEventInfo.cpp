@@ -27,3 +27,5 @@ int32_t Cy_TimerEventInfo::get_timerid(Cy_Variant& out) const
     out.Set(m_timerId);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 28, "TimerEventInfo", Cy_TimerEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

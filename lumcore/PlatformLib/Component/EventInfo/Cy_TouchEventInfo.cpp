@@ -210,3 +210,6 @@ int32_t Cy_TouchEventInfo::get_touchinputinfos(Cy_Variant& out) const
         out.SetNULL();
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 72, "TouchInputInfo", Cy_TouchInputInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 73, "TouchEventInfo", Cy_TouchEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
