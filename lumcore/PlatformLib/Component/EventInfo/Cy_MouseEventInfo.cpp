@@ -4,6 +4,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/WindowLib/Cy_Canvas.h"
 #include "lumcore/WindowLib/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
@@ -16,21 +17,6 @@
 namespace {
 
 using M = Cy_MouseEventInfo;
-
-constexpr auto kMouseInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&M::get_screenX>("screenX", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_screenY>("screenY", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_canvasX>("canvasX", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_canvasY>("canvasY", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_clientX>("clientX", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_clientY>("clientY", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_button>("button", 1, "", "", 0),
-    lum::inforows::Row<&M::get_ctrlKey>("ctrlKey", 2, "0", "", 0),
-    lum::inforows::Row<&M::get_shiftKey>("shiftKey", 2, "0", "", 0),
-    lum::inforows::Row<&M::get_altKey>("altKey", 2, "0", "", 0),
-    lum::inforows::Row<&M::get_fromobject>("fromobject", 100, "0", "", 0),
-    lum::inforows::Row<&M::get_fromreferenceobject>("fromreferenceobject", 100, "0", "", 0),
-});
 
 constexpr auto kMouseInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     lum::inforows::StopPropagationRow(),
@@ -70,7 +56,35 @@ const char* ButtonName(int32_t kind)
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_MouseEventInfo, Cy_WinMsgEventInfo, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseEventInfo, Cy_WinMsgEventInfo, kMouseInfoProps, kMouseInfoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_MouseEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[12];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MouseEventInfo>::properties[12] = {
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Screen, false>>("screenX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Screen, true>>("screenY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Canvas, false>>("canvasX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Canvas, true>>("canvasY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Client, false>>("clientX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Client, true>>("clientY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<&M::get_button>("button", 1, "", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Modifier, CY_KEY_CTRL>>("ctrlKey", 2, "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Modifier, CY_KEY_SHIFT>>("shiftKey", 2, "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Modifier, CY_KEY_ALT>>("altKey", 2, "0", "", 0),
+    lum::inforows::Row<&M::get_fromobject>("fromobject", 100, "0", "", 0),
+    lum::inforows::Row<&M::get_fromreferenceobject>("fromreferenceobject", 100, "0", "", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseEventInfo, Cy_WinMsgEventInfo, Cy_ScriptTable<Cy_MouseEventInfo>::properties,
+                         kMouseInfoMethods)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_ClickEventInfo, Cy_MouseEventInfo, 0)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_MouseWheelEventInfo, Cy_MouseEventInfo, 1)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseWheelEventInfo, Cy_MouseEventInfo, kWheelInfoProps, kWheelInfoMethods)
@@ -117,42 +131,6 @@ int32_t Cy_MouseEventInfo::Coordinate(Space space, bool vertical) const
     return vertical ? point.y : point.x;
 }
 
-int32_t Cy_MouseEventInfo::get_screenX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Screen, false));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_screenY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Screen, true));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_canvasX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Canvas, false));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_canvasY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Canvas, true));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_clientX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Client, false));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_clientY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Client, true));
-    return 0;
-}
-
 int32_t Cy_MouseEventInfo::get_button(Cy_Variant& out) const
 {
     if (const CY_WINMSG_MOUSE_ARG* record = PointerRecord())
@@ -166,10 +144,6 @@ int32_t Cy_MouseEventInfo::Modifier(int32_t bit, Cy_Variant& out) const
         out.SetBoolean((record->keys & bit) != 0 ? 1 : 0);
     return 0;
 }
-
-int32_t Cy_MouseEventInfo::get_ctrlKey(Cy_Variant& out) const { return Modifier(CY_KEY_CTRL, out); }
-int32_t Cy_MouseEventInfo::get_shiftKey(Cy_Variant& out) const { return Modifier(CY_KEY_SHIFT, out); }
-int32_t Cy_MouseEventInfo::get_altKey(Cy_Variant& out) const { return Modifier(CY_KEY_ALT, out); }
 
 int32_t Cy_MouseEventInfo::get_fromobject(Cy_Variant& out) const
 {
