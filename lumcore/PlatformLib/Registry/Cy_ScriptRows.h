@@ -12,6 +12,8 @@
 //                                   value (lumbase)
 //   CyReadMember<&C::m_x>           the same member as one half of a row
 //   CyWriteMember<&C::m_x>          whose other half has work of its own
+//   CyReadEvent<&C::onx, "onx">     an event object held by the class, made
+//                                   and named on first read
 //   CyRead<&C::Fn, A...>            a member function or a free function,
 //   CyWrite<&C::Fn, A...>           called with the arguments A... and the
 //                                   script value
@@ -42,11 +44,13 @@
 //   CY_IMPLEMENT_STATUS_MAP(Cy_Dial, g_dialStatusRows)
 #pragma once
 
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <mutex>
@@ -282,6 +286,44 @@ template <auto Member>
 inline constexpr CY_PROP_GETTER CyReadMember = cy_rows::MemberReader<Member>();
 template <auto Member>
 inline constexpr CY_PROP_SETTER CyWriteMember = cy_rows::MemberWriter<Member>();
+
+// --- event properties --------------------------------------------------------------
+
+// A name given as a template argument: CyReadEvent<&C::onclick, "onclick">.
+template <size_t N>
+struct CyName {
+    char text[N];
+    constexpr CyName(const char (&name)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            text[i] = name[i];
+    }
+};
+
+namespace cy_rows {
+
+template <auto Slot, CyName Name>
+int32_t ReadEvent(const Cy_Object& self, Cy_Variant& out)
+{
+    using C = typename OwnerOf<decltype(Slot)>::type;
+    static_assert(std::is_base_of_v<Cy_Object, C>, "an event slot is a data member of a script-visible class");
+    Cy_ObjectPtrT<Cy_EventObject>& event = const_cast<C&>(static_cast<const C&>(self)).*Slot;
+    if (event.IsNull()) {
+        event = new Cy_EventObject;
+        if (event)
+            event->SetName(Name.text);
+    }
+    out.SetObject(event.Get(), 0);
+    return 0;
+}
+
+}  // namespace cy_rows
+
+// The getter of an event property: the event object held in the slot
+// (a Cy_ObjectPtrT<Cy_EventObject> member), made and named on first read,
+// so that a script adds its handlers to the object the class fires.
+template <auto Slot, CyName Name>
+inline constexpr CY_PROP_GETTER CyReadEvent = &Cy_Object::GetThrough<&cy_rows::ReadEvent<Slot, Name>>;
 
 // --- design descriptions ------------------------------------------------------------
 

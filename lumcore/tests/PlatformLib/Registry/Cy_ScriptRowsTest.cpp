@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -33,6 +34,7 @@ public:
     } point;
     Cy_XString caption;
     int32_t writes = 0;
+    Cy_ObjectPtrT<Cy_EventObject> onturn;
 
     // An indexed pair, the way several values share one piece of work.
     int32_t StoreMark(int index, Cy_Variant& out) const
@@ -98,6 +100,7 @@ constexpr _MAP_OBJPROP_INFO kDialRows[] = {
               CyWrite<&WriteScaled, CyField<&Dial::marks, 2>, CyValue, 10>>("scaled", 8),
     CyPropRow<CyReadMember<CyField<&Dial::point, &decltype(Dial::point)::y>>,
               CyWriteMember<CyField<&Dial::point, &decltype(Dial::point)::y>>>("y", 9),
+    CyPropRow<CyReadEvent<&Dial::onturn, "onturn">>("onturn", 10, CY_PROPFLAG_EVENT),
 };
 
 _MAP_OBJSTATUS_INFO g_dialStatus[] = {
@@ -194,6 +197,23 @@ TEST(Cy_ScriptRows, TheTableKeepsItsOrderAndDescriptions)
     EXPECT_EQ(designed.valueTable, nullptr);
     // A row left undescribed keeps the plain row's empty editor.
     EXPECT_STREQ(dial->FindObjPropInfo("first")->info.typeName, "");
+}
+
+TEST(Cy_ScriptRows, AnEventRowMakesItsNamedEventOnFirstReadAndKeepsIt)
+{
+    DialPtr dial(new Dial);
+    EXPECT_TRUE(dial->onturn.IsNull());
+    Cy_Variant first, second;
+    EXPECT_EQ(dial->GetProperty(Cy_XString("onturn"), first), 0);
+    ASSERT_TRUE(dial->onturn);
+    EXPECT_EQ(first.ToObject(), dial->onturn.Get());
+    EXPECT_STREQ(dial->onturn->GetName(), "onturn");
+    EXPECT_EQ(dial->GetProperty(Cy_XString("onturn"), second), 0);
+    EXPECT_EQ(second.ToObject(), first.ToObject());
+    // Scripts cannot replace the event object.
+    EXPECT_EQ(dial->SetProperty(Cy_XString("onturn"), Cy_Variant(1)), CY_NOT_FOUND);
+    EXPECT_EQ(dial->onturn.Get(), first.ToObject());
+    EXPECT_NE(dial->FindObjPropInfo("onturn")->info.flags & CY_PROPFLAG_EVENT, 0u);
 }
 
 TEST(Cy_ScriptRows, StatusAndPseudoMapsAreTheWholeArraySortedByName)
