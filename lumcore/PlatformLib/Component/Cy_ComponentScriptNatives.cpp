@@ -14,7 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumcore/WindowLib/Cy_Gesture.h"
+#include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_FunctionObject.h"

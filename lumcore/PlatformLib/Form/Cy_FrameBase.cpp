@@ -5,15 +5,15 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CloseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_ArrayObject.h"

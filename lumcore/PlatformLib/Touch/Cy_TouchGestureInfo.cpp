@@ -1,0 +1,41 @@
+// The measurement objects of multi-touch gestures.
+#include "lumcore/PlatformLib/Touch/Cy_TouchGestureInfo.h"
+
+#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
+
+#include <array>
+
+namespace {
+
+template <auto Getter>
+constexpr _MAP_OBJPROP_INFO InfoRow(const char* name)
+{
+    return CyGraphicPropRow<Getter, nullptr>(name, nullptr, 0, CY_PROPFLAG_READONLY);
+}
+
+constexpr auto kInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::offsetX>>("offsetX"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::offsetY>>("offsetY"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::centerX>>("centerX"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::centerY>>("centerY"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::rotateAngle>>("rotateAngle"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::preDistance>>("preDistance"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::postDistance>>("postDistance"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::touchedFinger>>("touchedFinger"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::gesturedFinger>>("gesturedFinger"),
+});
+
+}  // namespace
+
+CY_IMPLEMENT_GRAPHIC_VALUE(Cy_TouchGestureInfo, kInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_TouchGestureInfos, Cy_ObjectArrayObject, 0)
+
+const char* Cy_TouchGestureInfos::GetTypeName() const { return _TypeName(); }
+
+Cy_TouchGestureInfo* Cy_TouchGestureInfos::GetInfo(int index) const
+{
+    Cy_Object* object = GetObjectAt(index);
+    return object && object->IsInstanceOf(Cy_TouchGestureInfo::_TypeCode()) ? static_cast<Cy_TouchGestureInfo*>(object)
+                                                                          : nullptr;
+}
