@@ -350,39 +350,8 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Component, Cy_VisualObject, kPropertyRows, MethodRow
 
 // --- status and pseudo tables ------------------------------------------------------
 
-int Cy_Component::GetObjStatusMapCount() const
-{
-    return static_cast<int>(std::size(g_statusRows));
-}
-
-_MAP_OBJSTATUS_INFO* Cy_Component::GetObjStatusMap() const
-{
-    return CySortedStatusRows<g_statusRows>();
-}
-
-_MAP_OBJSTATUS_INFO* Cy_Component::FindObjStatusInfo(const char* name) const
-{
-    return CyFindStatusRow(Cy_Component::GetObjStatusMap(), Cy_Component::GetObjStatusMapCount(), name);
-}
-
-int Cy_Component::GetObjPseudoMapCount() const
-{
-    return static_cast<int>(std::size(g_pseudoRows));
-}
-
-_MAP_OBJPSEUDO_INFO* Cy_Component::GetObjPseudoMap() const
-{
-    static std::once_flag sorted;
-    std::call_once(sorted, [this] { SortObjPseudoMap(g_pseudoRows, Cy_Component::GetObjPseudoMapCount()); });
-    return g_pseudoRows;
-}
-
-_MAP_OBJPSEUDO_INFO* Cy_Component::FindObjPseudoInfo(const char* name) const
-{
-    _MAP_OBJPSEUDO_INFO* map = Cy_Component::GetObjPseudoMap();
-    const int index = FindObjPseudoFuncIdx(map, Cy_Component::GetObjPseudoMapCount(), name);
-    return index < 0 ? nullptr : &map[index];
-}
+CY_IMPLEMENT_STATUS_MAP(Cy_Component, g_statusRows)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_Component, g_pseudoRows)
 
 // --- serialised style text ---------------------------------------------------------------
 //

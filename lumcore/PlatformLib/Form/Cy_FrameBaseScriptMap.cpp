@@ -208,20 +208,7 @@ _MAP_OBJSTATUS_INFO g_frameStatusRows[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_FrameBase, Cy_Object, kPropertyRows, kMethodRows)
 
-int Cy_FrameBase::GetObjStatusMapCount() const
-{
-    return static_cast<int>(std::size(g_frameStatusRows));
-}
-
-_MAP_OBJSTATUS_INFO* Cy_FrameBase::GetObjStatusMap() const
-{
-    return CySortedStatusRows<g_frameStatusRows>();
-}
-
-_MAP_OBJSTATUS_INFO* Cy_FrameBase::FindObjStatusInfo(const char* name) const
-{
-    return CyFindStatusRow(Cy_FrameBase::GetObjStatusMap(), Cy_FrameBase::GetObjStatusMapCount(), name);
-}
+CY_IMPLEMENT_STATUS_MAP(Cy_FrameBase, g_frameStatusRows)
 
 #define CY_DEFINE_FRAME_FORM_EVENT(name)                      \
     int32_t Cy_FrameBase::get_##name(Cy_Variant& out)         \

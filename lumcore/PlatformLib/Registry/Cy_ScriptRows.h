@@ -18,7 +18,8 @@
 //   CyWrite<&C::Fn, A...>           called with the arguments A... and the
 //                                   script value
 //
-// The arguments are constants (an index, an edge, a flag), pointers to
+// The arguments are constants (an index, an edge, a flag, a text given as
+// CyName("text"), which passes a const char*), pointers to
 // data members of the class, which pass that member of the object itself,
 // CyField<&C::m, &M::f> (or <&C::m, index>), which passes a field (or an
 // element) of the member m, and CyValue, the place of the script value
@@ -58,6 +59,18 @@
 #include <type_traits>
 #include <utility>
 
+// A text given as a template argument: CyReadEvent<&C::onclick, "onclick">,
+// CyRead<&C::Fn, CyName("width")>.
+template <size_t N>
+struct CyName {
+    char text[N];
+    constexpr CyName(const char (&name)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            text[i] = name[i];
+    }
+};
+
 namespace cy_rows {
 
 template <class F>
@@ -85,6 +98,13 @@ template <auto Outer, auto Inner>
 struct OwnerOf<FieldPath<Outer, Inner>> : OwnerOf<decltype(Outer)> {
 };
 
+template <class T>
+struct IsName : std::false_type {
+};
+template <size_t N>
+struct IsName<CyName<N>> : std::true_type {
+};
+
 // Where the script value goes among the arguments: CyValue.
 struct ValueSlot {};
 
@@ -106,6 +126,8 @@ constexpr decltype(auto) Bind(C& object)
         return (object.*Arg);
     else if constexpr (IsFieldPath<A>::value)
         return BindPath(object, Arg);
+    else if constexpr (IsName<std::remove_cv_t<A>>::value)
+        return static_cast<const char*>(Arg.text);
     else
         return Arg;
 }
@@ -288,17 +310,6 @@ template <auto Member>
 inline constexpr CY_PROP_SETTER CyWriteMember = cy_rows::MemberWriter<Member>();
 
 // --- event properties --------------------------------------------------------------
-
-// A name given as a template argument: CyReadEvent<&C::onclick, "onclick">.
-template <size_t N>
-struct CyName {
-    char text[N];
-    constexpr CyName(const char (&name)[N])
-    {
-        for (size_t i = 0; i < N; ++i)
-            text[i] = name[i];
-    }
-};
 
 namespace cy_rows {
 

@@ -53,6 +53,12 @@ public:
     // A reader that returns its value, a writer that answers nothing.
     int32_t Total() const { return marks[0] + marks[1] + marks[2]; }
     void Reset(const Cy_Variant&) { marks[0] = marks[1] = marks[2] = 0; }
+    // A reader that takes a text given in the table.
+    int32_t Labelled(const char* label, Cy_Variant& out) const
+    {
+        out.Set(Cy_XString(label));
+        return 0;
+    }
     // Not declared const, as some natives are.
     int32_t Code(Cy_Variant& out)
     {
@@ -101,6 +107,7 @@ constexpr _MAP_OBJPROP_INFO kDialRows[] = {
     CyPropRow<CyReadMember<CyField<&Dial::point, &decltype(Dial::point)::y>>,
               CyWriteMember<CyField<&Dial::point, &decltype(Dial::point)::y>>>("y", 9),
     CyPropRow<CyReadEvent<&Dial::onturn, "onturn">>("onturn", 10, CY_PROPFLAG_EVENT),
+    CyPropRow<CyRead<&Dial::Labelled, CyName("north")>>("label", 11),
 };
 
 _MAP_OBJSTATUS_INFO g_dialStatus[] = {
@@ -135,7 +142,7 @@ TEST(Cy_ScriptRows, ReadsAndWritesAnswerWhatTheNamedWorkAnswers)
         int32_t value;  // or -1 for the caption
     } reads[] = {
         {"second", 0, 20}, {"first", 0, 10},  {"total", 0, 60}, {"caption", 0, -1},
-        {"code", 5, 7},    {"scaled", 0, 30}, {"y", 0, 8},
+        {"code", 5, 7},    {"scaled", 0, 30}, {"y", 0, 8},      {"label", 0, -1},
     };
     for (const auto& row : reads) {
         Cy_Variant out;
@@ -179,7 +186,8 @@ TEST(Cy_ScriptRows, RowsWithoutASetterRefuseWritesAndTouchNothing)
 TEST(Cy_ScriptRows, TheTableKeepsItsOrderAndDescriptions)
 {
     DialPtr dial(new Dial);
-    const char* const order[] = {"second", "first", "total", "caption", "code", "third", "designed", "scaled", "y"};
+    const char* const order[] = {"second",   "first",  "total", "caption", "code", "third",
+                                 "designed", "scaled", "y",     "onturn",  "label"};
     ASSERT_EQ(dial->GetObjPropMapCount(), static_cast<int>(std::size(order)));
     for (int i = 0; i < static_cast<int>(std::size(order)); ++i) {
         const _MAP_OBJPROP_INFO* row = dial->GetObjPropInfo(i);
