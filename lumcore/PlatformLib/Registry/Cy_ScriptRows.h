@@ -32,17 +32,30 @@
 // of callKind 1: the access layer, the enumeration order, the read-only rule
 // (no setter) and the result codes are those of a hand-written accessor.
 //
-// A table, as a component author writes it:
+// A component's script surface, as its author writes it in its own file
+// (Cy_Dial.cpp); no accessor is written for any of these rows:
 //
-//   constexpr _MAP_OBJPROP_INFO kRows[] = {
-//       CyDescribed(CyPropRow<CyRead<&Cy_Dial::Angle>, CyWrite<&Cy_Dial::SetAngle>>(
+//   template <>
+//   struct Cy_ScriptTable<Cy_Dial> {        // may name Cy_Dial's private members
+//       static const _MAP_OBJPROP_INFO properties[4];
+//   };
+//   constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Dial>::properties[4] = {
+//       CyDescribed(CyPropRow<CyReadMember<&Cy_Dial::m_angle>, CyWrite<&Cy_Dial::Turn>>(
 //                       "angle", -1, 0, "Angle Property", "0"),
 //                   {.level = 1, .typeCode = 3}),
-//       CyPropRow<CyRead<&Cy_Dial::Mark, 0>>("first", -1),     // read-only
-//       CyMemberPropRow<&Cy_Dial::m_caption>("caption", -1),
+//       CyPropRow<CyRead<&Cy_Dial::Mark, 0>>("first", -1),        // no setter: read-only
+//       CyPropRow<CyReadMember<&Cy_Dial::m_caption>, CyWriteMember<&Cy_Dial::m_caption>>("caption", -1),
+//       CyPropRow<CyReadEvent<&Cy_Dial::onturn, "onturn">>("onturn", -1, CY_PROPFLAG_EVENT),
 //   };
-//   CY_IMPLEMENT_MEMBER_MAPS(Cy_Dial, Cy_Component, kRows, kMethods)
+//   CY_IMPLEMENT_MEMBER_MAPS(Cy_Dial, Cy_Component, Cy_ScriptTable<Cy_Dial>::properties, kDialMethods)
 //   CY_IMPLEMENT_STATUS_MAP(Cy_Dial, g_dialStatusRows)
+//   CY_PUBLISH_CLASS(Widgets, 12, "Dial", Cy_Dial, 0x11, CY_CLASSGROUP_COMPONENT)
+//
+// Methods keep their rows (CyMethodRow, CyTypedMethodRow). A class's own
+// rows come first and a row of a name its base also has replaces the
+// base's row (Cy_ObjectMap.h). An accessor that derived classes override
+// stays a virtual member named by its row: the functions a row names here
+// are called as named, not through an override.
 #pragma once
 
 #include "lumbase/object/Cy_EventObject.h"
