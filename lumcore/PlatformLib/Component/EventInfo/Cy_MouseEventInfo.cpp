@@ -23,16 +23,8 @@ constexpr auto kMouseInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     lum::inforows::PreventDefaultRow(),
 });
 
-constexpr auto kWheelInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&Cy_MouseWheelEventInfo::get_amount>("amount", 0, "0", "", 0),
-});
-
 constexpr auto kWheelInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_MouseWheelEventInfo::method_getLine>("getLine", "getLine()", 0, 1, 0, 0),
-});
-
-constexpr auto kStepMouseInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&Cy_StepMouseEventInfo::get_index>("index", 0, "0", "", 0, 0),
 });
 
 const char* ButtonName(int32_t kind)
@@ -87,9 +79,30 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseEventInfo, Cy_WinMsgEventInfo, Cy_ScriptTable<C
                          kMouseInfoMethods)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_ClickEventInfo, Cy_MouseEventInfo, 0)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_MouseWheelEventInfo, Cy_MouseEventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseWheelEventInfo, Cy_MouseEventInfo, kWheelInfoProps, kWheelInfoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_MouseWheelEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MouseWheelEventInfo>::properties[1] = {
+    lum::inforows::Row<&Cy_MouseWheelEventInfo::get_amount>("amount", 0, "0", "", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseWheelEventInfo, Cy_MouseEventInfo, Cy_ScriptTable<Cy_MouseWheelEventInfo>::properties,
+                         kWheelInfoMethods)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_StepMouseEventInfo, Cy_MouseEventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_StepMouseEventInfo, Cy_MouseEventInfo, kStepMouseInfoProps,
+
+template <>
+struct Cy_ScriptTable<Cy_StepMouseEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_StepMouseEventInfo>::properties[1] = {
+    lum::inforows::Row<CyReadMember<&Cy_StepMouseEventInfo::m_index>>("index", 0, "0", "", 0, 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_StepMouseEventInfo, Cy_MouseEventInfo, Cy_ScriptTable<Cy_StepMouseEventInfo>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_MouseEventInfo::~Cy_MouseEventInfo() = default;
@@ -178,12 +191,6 @@ int32_t Cy_MouseWheelEventInfo::method_getLine(const Cy_Variant*, int, Cy_Varian
     if (!record)
         return -1;
     result.Set(record->wheelLines);
-    return 0;
-}
-
-int32_t Cy_StepMouseEventInfo::get_index(Cy_Variant& out) const
-{
-    out.Set(m_index);
     return 0;
 }
 

@@ -85,7 +85,6 @@ public:
 
     int32_t GetIndex() const { return m_index; }
     void SetIndex(int32_t index) { m_index = index; }
-    int32_t get_index(Cy_Variant& out) const;
 
 private:
     int32_t m_index = 0;
