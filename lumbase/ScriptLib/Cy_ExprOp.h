@@ -235,6 +235,10 @@ enum : int16_t {
     CYEXPR_IDX_DISCARD = 0x1,    // an expression statement: the value is not wanted
     CYEXPR_IDX_IMMEDIATE = 0x2,  // the right operand is the literal in op_val, folded in
     CYEXPR_IDX_BRANCH = 0x4,     // a condition's comparison: jumps to op_pos when false
+    // A compound assignment whose right side may change its target: the
+    // target's value was copied onto the stack before the right side ran
+    // (target, value, right operand).
+    CYEXPR_IDX_READ_FIRST = 0x8,
 
     // ARRAYIDX.
     CYEXPR_IDX_LITERAL_INDEX = 0x1,  // the one index is op_val, not a stack entry

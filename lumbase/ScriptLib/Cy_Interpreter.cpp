@@ -42,6 +42,7 @@
 #include "lumbase/value/Cy_VariantOps.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 #include "text/Cy_TextPositions_p.h"
+#include "platform/thread/Thread.h"
 
 #include <cmath>
 #include <cstring>
@@ -301,6 +302,11 @@ private:
 // for several.
 struct ThreadRuns {
     FramePool pool;
+    // The lowest stack address a run may start above: the thread's stack
+    // bottom plus the reserve (all ones: not worked out yet; 0 when the
+    // system does not tell, and runs are not held back).
+    uintptr_t stackFloor = ~uintptr_t(0);
+    size_t stackReserve = CY_SCRIPT_STACK_RESERVE;
     // An array's length read as an operand of a number expression, taken
     // before the next operand is read (a whole number: nothing to let go).
     Cy_Variant treeLength;
@@ -349,6 +355,31 @@ thread_local ThreadRuns* t_runs = nullptr;
 {
     ThreadRuns* const runs = t_runs;
     return runs ? *runs : MakeRuns();
+}
+
+[[gnu::noinline]] uintptr_t WorkOutStackFloor(ThreadRuns& runs)
+{
+    uintptr_t low = 0, high = 0;
+    if (!plat::CurrentThreadStack(low, high) || !low || high <= low) {
+        runs.stackFloor = 0;
+    } else {
+        // A small stack keeps three quarters of itself for runs.
+        const size_t reserve = std::min(runs.stackReserve, size_t(high - low) / 4);
+        runs.stackFloor = low + reserve;
+    }
+    return runs.stackFloor;
+}
+
+// Nested runs are bounded by the frames (513) and by the native stack: a
+// run does not start unless the reserve is left below it, since each run
+// and the native work it calls (pattern searches, conversions, calls back
+// into scripts) takes stack the frame count does not see.
+[[gnu::always_inline]] inline bool StackLeftForRun(ThreadRuns& runs)
+{
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (here > runs.stackFloor) [[likely]]
+        return true;
+    return runs.stackFloor == ~uintptr_t(0) && here > WorkOutStackFloor(runs);
 }
 
 // argsSpent: args are the caller's own entries, let go once the run is
@@ -1104,6 +1135,28 @@ void EmptyEntry(Cy_Variant& entry)
     new (&entry) Cy_Variant();
 }
 
+// The arithmetic operator of a compound assignment (+= gives +), 0 for the
+// others.
+uint16_t CompoundArithmetic(uint16_t code)
+{
+    switch (code) {
+    case CYEXPR_OP_ADDSET: return CYEXPR_OP_ADD;
+    case CYEXPR_OP_MINSET: return CYEXPR_OP_MIN;
+    case CYEXPR_OP_MULSET: return CYEXPR_OP_MUL;
+    case CYEXPR_OP_DIVSET: return CYEXPR_OP_DIV;
+    case CYEXPR_OP_MODSET: return CYEXPR_OP_MOD;
+    default: return 0;
+    }
+}
+
+// Whether a variable holds the very text an entry holds (one block both
+// share): the variable's value is then the entry's.
+bool SameText(const Cy_Variant& variable, const Cy_Variant& text)
+{
+    return variable.GetTag() == CY_VT_STRING && text.GetTag() == CY_VT_STRING &&
+           variable.GetBlockRaw() == text.GetBlockRaw();
+}
+
 // An entry becomes the name an operation carries, as NameValueOf gives it:
 // what the entry held is let go, and the text is shared straight into it
 // with no value made and moved in between.
@@ -1423,6 +1476,13 @@ void CyScriptMemberLeaving(const Cy_Variable* member)
     DetachThreadEntries([member](const Cy_Variant* target) { return target == &member->value ? member : nullptr; });
 }
 
+void CyScriptElementsLeaving(const Cy_ArrayElements& elements)
+{
+    if (elements.Count() == 0 || !Runs().current)
+        return;
+    DetachThreadEntries([&elements](const Cy_Variant* target) { return elements.SlotHolding(target); });
+}
+
 void CyScriptMembersLeaving(const Cy_VariableArray& members)
 {
     const int count = members.GetCount();
@@ -1448,6 +1508,15 @@ size_t CyScriptSetTextLimit(size_t bytes)
 }
 
 size_t CyScriptTextLimit() { return t_textLimit; }
+
+size_t CyScriptSetStackReserve(size_t bytes)
+{
+    ThreadRuns& runs = Runs();
+    const size_t old = runs.stackReserve;
+    runs.stackReserve = bytes;
+    runs.stackFloor = ~uintptr_t(0);
+    return old;
+}
 
 const CyScriptNames& CyScriptCommonNames()
 {
@@ -1529,15 +1598,16 @@ void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& o
         return;
     }
     Cy_Object* global = LanguageGlobalOf(context);
-    if (v.GetTag() == CY_VT_STRING && global && &typeid(*global) == &typeid(Cy_JGlobalObject)) {
-        // A text's wrapper comes from the global, which keeps one for the
-        // next access (a loop over a text's methods makes no object per
-        // call). No script runs on this road: the constructor is read
-        // where it lies.
+    const bool kept = v.GetTag() == CY_VT_STRING || v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE;
+    if (kept && global && &typeid(*global) == &typeid(Cy_JGlobalObject)) {
+        // A text's or a number's wrapper comes from the global, which keeps
+        // one for the next access (a loop over a text's methods or a
+        // number's toFixed makes no object per call). No script runs on
+        // this road: the constructor is read where it lies.
         Cy_JGlobalObject& scope = *static_cast<Cy_JGlobalObject*>(global);
         const Cy_Variable* named = scope.FindMember(ctorName->GetString());
         const Cy_JFunctionObject* maker = named ? FunctionOf(named->value) : nullptr;
-        if (maker && scope.BoxText(*maker, v, out))
+        if (maker && (v.GetTag() == CY_VT_STRING ? scope.BoxText(*maker, v, out) : scope.BoxNumber(*maker, v, out)))
             return;
     }
     Cy_Variant ctor;
@@ -1623,7 +1693,8 @@ struct FastKindTable {
         kinds[CYEXPR_RV_JUMPNZ] = K_BRANCH;
         for (uint16_t code : {CYEXPR_OP_ARRAYIDX, CYEXPR_OP_STRING, CYEXPR_OP_TRUE, CYEXPR_OP_FALSE, CYEXPR_OP_NULL})
             kinds[code] = K_OPERAND;
-        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY, CYEXPR_RV_SWITCH})
+        for (uint16_t code : {CYEXPR_RV_SET_MARK, CYEXPR_RV_STACKPOP, CYEXPR_RV_MAKEDELAY, CYEXPR_RV_SWITCH,
+                              CYEXPR_RV_PRI_JUMP, CYEXPR_RV_STACKCOPY})
             kinds[code] = K_STATEMENT;
         kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
@@ -1879,6 +1950,24 @@ private:
         copy.SetValue(value);
         copy.SetVarAttrib(0);
         m_f.values[pos] = std::move(copy);
+        Info& info = m_f.infos[pos];
+        info.flags = kValue;
+        info.holder.Release();
+        info.row = nullptr;
+        DropPending(info.pending);
+    }
+    // The entry at pos becomes a plain value: a reference a copy of what it
+    // refers to, read now.
+    void SettleValueAt(int pos)
+    {
+        Cy_Variant& slot = m_f.values[pos];
+        if (slot.GetTag() == CY_VT_BYREF) {
+            // The copy counts a text or an object it holds as a value does.
+            Cy_Variant copy(slot.Deref());
+            slot.~Cy_Variant();
+            new (&slot) Cy_Variant(std::move(copy));
+        }
+        slot.SetVarAttrib(0);
         Info& info = m_f.infos[pos];
         info.flags = kValue;
         info.holder.Release();
@@ -2177,6 +2266,9 @@ private:
     // roads of LocalAtOnce could take (kShape*), read from the code alone;
     // trees: the number expression roads (NumberTreeAtOnce) may be taken.
     int32_t LocalShapeAt(int i, bool trees = true) const;
+    // Whether the variable at i is a plain operand whose paired second
+    // operand is an element or a member, which no pair road takes.
+    bool PlainThenOther(int i) const;
     // The number expression or statement of shape (kShapeTree*) that starts
     // with the variable (or, for kShapeTree alone, the number literal) at i,
     // worked out at once: true when done (i past what was done, code the
@@ -2358,12 +2450,13 @@ private:
     // road does not fit and nothing was stored.
     bool StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r);
     // The plain assignment of a number, boolean or null over another such
-    // word in a variable with no attribute bits: copied in place, which is
-    // all StoreAtOnce would do. False when that does not hold.
+    // word in a plain store target (PlainStoreAttrib: a top-level variable
+    // keeps its other bits): copied in place, which is all StoreAtOnce
+    // would do. False when that does not hold.
     [[gnu::always_inline]] bool StorePlainWord(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
     {
         if (code != CYEXPR_OP_SET || variable.GetTag() > CY_VT_DOUBLE || r.GetTag() > CY_VT_DOUBLE ||
-            variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable)
+            !PlainStoreAttrib(variable.GetVarAttrib()) || &variable == m_classTypedVariable)
             return false;
         variable.SetPlainWord(r);
         return true;
@@ -2374,7 +2467,7 @@ private:
     [[gnu::always_inline]] bool StepWholeCounter(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
     {
         if (variable.GetTag() != CY_VT_INT32 || r.GetTag() != CY_VT_INT32 ||
-            (code != CYEXPR_OP_ADDSET && code != CYEXPR_OP_MINSET) || variable.GetVarAttrib() != 0 ||
+            (code != CYEXPR_OP_ADDSET && code != CYEXPR_OP_MINSET) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
             &variable == m_classTypedVariable)
             return false;
         int32_t sum = 0;
@@ -2444,6 +2537,7 @@ private:
     // last member access on it (Cy_JGlobalObject::LetGoOfBoxedText).
     void LetGoOfBoxedText(const Cy_Variant& text);
     bool AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Variant& right);
+
     // True when the operations from `from` on, up to the store that ends a
     // chain `x = x + ...` begun before them, can neither read the variable
     // nor fail once it has grown to length bytes (AddsOntoText).
@@ -2497,7 +2591,24 @@ private:
     [[gnu::noinline]] int32_t OpBinaryGeneral(const Cy_ExprOp& op, int& i);
     int32_t OpAssign(const Cy_ExprOp& op);
     // Every store OpAssign does not make at once as a statement.
-    [[gnu::noinline]] int32_t OpAssignGeneral(const Cy_ExprOp& op);
+    // targetRead: a read-first target found unchanged, the copy gone.
+    [[gnu::noinline]] int32_t OpAssignGeneral(const Cy_ExprOp& op, bool targetRead = false);
+    // A compound assignment whose target's value was copied before its
+    // right side ran.
+    [[gnu::noinline]] int32_t OpAssignReadFirst(const Cy_ExprOp& op);
+    // The target's value a compound assignment works on; a pending call is
+    // no place to store into (reported).
+    int32_t ReadTarget(int targetPos, Cy_Variant& current);
+    // The end of every assignment road that has its operands in hand:
+    // works the value out of current and right, stores it through the
+    // target and leaves the value (or nothing) in the target's place.
+    int32_t CompleteAssign(const Cy_ExprOp& op, int targetPos, Cy_Variant& current, Cy_Variant& right,
+                           bool immediate);
+    // A compound arithmetic store (`+=` to `%=`) of the number r into the
+    // plain variable or member at targetPos that holds a number, stored
+    // through the entry's reference as OpAssignGeneral stores it; false,
+    // with nothing changed, for any other target or operand.
+    bool CompoundAtOnce(uint16_t code, int targetPos, const Cy_Variant& r);
     int32_t OpTypeof(const Cy_ExprOp& op);
     int32_t OpDelete(const Cy_ExprOp& op);
     int32_t OpNew(const Cy_ExprOp& op);
@@ -3576,7 +3687,8 @@ bool ElementMissingAtOnce(const Cy_JObjectObject& object, const char* text)
     const Cy_JObjectObject* at = &object;
     for (int depth = 0; depth < 64; ++depth) {
         const std::type_info* const type = &typeid(*at);
-        if ((type != &typeid(Cy_JArrayObject) && type != &typeid(Cy_JObjectObject)) || MayHoldName(*at, text, hash))
+        if ((type != &typeid(Cy_JArrayObject) && type != &typeid(Cy_JObjectObject)) || MayHoldName(*at, text, hash) ||
+            (at->HasElements() && static_cast<const Cy_JArrayObject*>(at)->DenseElementNamed(text)))
             return false;
         const Cy_JObjectObject* const prototype = at->GetPrototype();
         if (!prototype || prototype == at)
@@ -4223,7 +4335,12 @@ inline Cy_Variable* Machine::ElementAtOnce(const Cy_Variant& base, const Cy_Vari
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
-    if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
+    if (!plain)
+        return nullptr;
+    // An array's dense elements are told by their slot alone.
+    if (plain->HasElements())
+        return static_cast<Cy_JArrayObject*>(plain)->DenseElement(index.GetInt32Raw());
+    if (std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
     return ElementIn(*plain, plain->GetMembers().Get(), index.GetInt32Raw());
 }
@@ -4236,7 +4353,11 @@ inline Cy_Variable* Machine::ElementAtIndex(const Cy_Variant& base, int32_t k, c
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
-    if (!plain || std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
+    if (!plain)
+        return nullptr;
+    if (plain->HasElements())
+        return static_cast<Cy_JArrayObject*>(plain)->DenseElement(k);
+    if (std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
     return ElementIn(*plain, plain->GetMembers().Get(), k);
 }
@@ -4370,6 +4491,9 @@ Cy_Variable* Machine::MemberByTextAtOnce(const Cy_Variant& base, const Cy_Varian
         return nullptr;
     Cy_Object* object = base.GetObjectRaw();
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    if (plain && plain->HasElements())
+        if (Cy_Variable* element = static_cast<Cy_JArrayObject*>(plain)->DenseElementNamed(text))
+            return element;
     std::atomic_ref<int32_t> hint(op.op_hint);
     const int32_t guess = hint.load(std::memory_order_relaxed);
     if (!plain || guess == kHintNotOwn)
@@ -4564,7 +4688,8 @@ bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant&
     const uint8_t rt = r.GetTag();
     // A variable that is itself a reference is stored through by the long
     // road.
-    if (variable.GetTag() == CY_VT_BYREF || variable.GetVarAttrib() != 0 || &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
+    if (variable.GetTag() == CY_VT_BYREF || !PlainStoreAttrib(variable.GetVarAttrib()) ||
+        &variable == m_classTypedVariable || (variable.GetTag() & CY_VT_OBJECT_BIT) ||
         !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
         return false;
     Cy_Variant value;
@@ -5028,7 +5153,19 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
     const Cy_XString* cached = deleting || nativeArray ? nullptr : CachedIndexName(m_thread, index);
     Cy_XString name = deleting || nativeArray || cached ? Cy_XString() : index.ToString();
     const Cy_XString& indexName = cached ? *cached : name;
-    if (int32_t guess = hint.load(std::memory_order_relaxed); plain && guess != kHintNotOwn) {
+    // An element's name on an array in the dense form names no member of
+    // its table: the element is found, or known missing, by its slot.
+    bool denseIndex = false;
+    if (plain && plain->HasElements()) {
+        if (Cy_Variable* element = static_cast<Cy_JArrayObject*>(plain)->DenseElementNamed(indexName.GetString())) {
+            const uint32_t flags = OwnMemberFlags(element->value) | constBit;
+            PopTo(first + 1);
+            EntryBecomesMember(first, element, flags, held);
+            return 0;
+        }
+        denseIndex = Cy_JArrayObject::DenseIndexOf(indexName.GetString()) >= 0;
+    }
+    if (int32_t guess = hint.load(std::memory_order_relaxed); plain && !denseIndex && guess != kHintNotOwn) {
         // An array filled in order holds element k at position k.
         if (index.GetTag() == CY_VT_INT32 && index.GetInt32Raw() >= 0)
             guess = index.GetInt32Raw();
@@ -5624,7 +5761,14 @@ bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Va
         return false;
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     Cy_Variant& entry = m_f.values[leftPos];
-    if (entry.GetTag() == CY_VT_STRING && (m_f.infos[leftPos].flags & ~uint32_t(E_MARKED | E_CONST)) == E_RESOLVED) {
+    const bool worked = entry.GetTag() == CY_VT_STRING &&
+                        (m_f.infos[leftPos].flags & ~uint32_t(E_MARKED | E_CONST)) == E_RESOLVED;
+    // A text the store's target holds as well (its value read before a call
+    // on the right): the target stands for it, and grows as below.
+    Cy_Variant* variable = nullptr;
+    if (worked && leftPos >= 1 && (m_f.infos[leftPos - 1].flags & E_VARIABLE))
+        variable = PlainStoreTarget(leftPos - 1);
+    if (worked && !(variable && SameText(*variable, entry))) {
         // A text worked out by this expression: grown in its entry, in
         // place when nothing else holds it.
         if (!Var_AppendText(entry, right))
@@ -5632,35 +5776,39 @@ bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Va
         PopTo(leftPos + 1);
         return true;
     }
-    if (i + 1 >= m_ops.GetCount() || leftPos < 1 || entry.GetTag() != CY_VT_BYREF ||
+    if (i + 1 >= m_ops.GetCount() || leftPos < 1 || (!worked && entry.GetTag() != CY_VT_BYREF) ||
         (m_thread.budgeted && m_thread.stepBudget <= 0))
         return false;
     const Cy_ExprOp& assign = m_ops[i + 1];
     if (m_f.top != leftPos + (immediate ? 1 : 2))
         return false;
-    Cy_Variant* variable = PlainStoreTarget(leftPos - 1);
-    if (!variable || variable != &entry.Deref())
+    if (!worked)
+        variable = PlainStoreTarget(leftPos - 1);
+    if (!variable || (!worked && variable != &entry.Deref()))
         return false;
     const bool stores = kFastKinds.kinds[assign.code] == K_ASSIGN && assign.code == CYEXPR_OP_SET &&
                         !(assign.op_idx & CYEXPR_IDX_IMMEDIATE) && (assign.op_idx & CYEXPR_IDX_DISCARD);
-    if (!stores) {
-        // `x = x + y + ...`: the variable grows at each operator of the
-        // chain, its entry still referring to it, when nothing the rest
-        // does can read it, run script or fail.
-        if (!ChainCannotReadOrFail(i + 1, *variable, int64_t(variable->GetStringRaw().GetLength()) +
-                                                         (right.GetTag() == CY_VT_STRING
-                                                              ? int64_t(right.GetStringRaw().GetLength())
-                                                              : 64)))
-            return false;
-        LetGoOfBoxedText(*variable);
-        if (!Var_AppendText(*variable, right))
-            return false;
-        PopTo(leftPos + 1);
-        return true;
+    // `x = x + y + ...`: the variable grows at each operator of the chain,
+    // its entry still referring to it, when nothing the rest does can read
+    // it, run script or fail.
+    if (!stores && !ChainCannotReadOrFail(i + 1, *variable, int64_t(variable->GetStringRaw().GetLength()) +
+                                                            (right.GetTag() == CY_VT_STRING
+                                                                 ? int64_t(right.GetStringRaw().GetLength())
+                                                                 : 64)))
+        return false;
+    if (worked) {
+        // The entry's share goes, so that the block is the target's alone.
+        EmptyEntry(entry);
+        entry.SetReference(variable);
+        m_f.infos[leftPos].flags = E_VARIABLE | E_RESOLVED;
     }
     LetGoOfBoxedText(*variable);
     if (!Var_AppendText(*variable, right))
         return false;
+    if (!stores) {
+        PopTo(leftPos + 1);
+        return true;
+    }
     PopTo(leftPos - 1);
     if (m_thread.budgeted)
         --m_thread.stepBudget;
@@ -5938,6 +6086,16 @@ int32_t Machine::MarkNewCall(int first, int count)
 
 int32_t Machine::OpUnaryNumber(const Cy_ExprOp& op)
 {
+    // A worked-out number becomes its double in place, negated for `-`.
+    const int pos = m_f.top - 1;
+    if (pos >= 0 && Resolved(pos) && !(op.op_idx & CYEXPR_IDX_DISCARD)) {
+        const Cy_Variant& v = m_f.values[pos].Deref();
+        if (IsNumberTag(v)) {
+            const double d = v.GetTag() == CY_VT_INT32 ? double(v.GetInt32Raw()) : v.GetDoubleRaw();
+            StoreValueInline(pos, Cy_Variant(op.code == CYEXPR_OP_SINNEG ? -d : d));
+            return 0;
+        }
+    }
     if (const int32_t code = NeedTopValue())
         return code;
     if (op.op_idx == CYEXPR_IDX_DISCARD) {
@@ -5960,9 +6118,10 @@ int32_t Machine::OpIncDec(const Cy_ExprOp& op)
     const int pos = m_f.top - 1;
     Info& info = m_f.infos[pos];
     if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && m_f.values[pos].GetTag() == CY_VT_BYREF) {
-        // A plain number variable (a loop counter): counted in place.
+        // A plain number variable (a loop counter, a global's included):
+        // counted in place, its attribute bits kept as a store keeps them.
         Cy_Variant& variable = m_f.values[pos].Deref();
-        if (variable.GetVarAttrib() == 0 && &variable != m_classTypedVariable && IsNumberTag(variable)) {
+        if (PlainStoreAttrib(variable.GetVarAttrib()) && &variable != m_classTypedVariable && IsNumberTag(variable)) {
             const bool increment = op.code == CYEXPR_OP_SININC || op.code == CYEXPR_OP_SININC2;
             Cy_Variant old;
             old.SetValue(variable);
@@ -6450,9 +6609,15 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int rightPos = m_f.top - 1;
     const int targetPos = immediate ? rightPos : rightPos - 1;
-    if (op.code != CYEXPR_OP_SET || !(op.op_idx & CYEXPR_IDX_DISCARD) || targetPos < 0 ||
+    if (!(op.op_idx & CYEXPR_IDX_DISCARD) || (op.op_idx & CYEXPR_IDX_READ_FIRST) || targetPos < 0 ||
         (!immediate && !Resolved(rightPos)))
         return OpAssignGeneral(op);
+    if (op.code != CYEXPR_OP_SET) {
+        if (!CompoundAtOnce(op.code, targetPos, immediate ? op.op_val : m_f.values[rightPos].Deref()))
+            return OpAssignGeneral(op);
+        PopStore(immediate);
+        return 0;
+    }
     Cy_Variant& target = m_f.values[targetPos];
     Info& info = m_f.infos[targetPos];
     if ((info.flags & ~uint32_t(E_MARKED)) == (E_VARIABLE | E_RESOLVED) && target.GetTag() == CY_VT_BYREF) {
@@ -6509,8 +6674,114 @@ int32_t Machine::OpAssign(const Cy_ExprOp& op)
     return 0;
 }
 
-int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
+bool Machine::CompoundAtOnce(uint16_t code, int targetPos, const Cy_Variant& r)
 {
+    const Info& info = m_f.infos[targetPos];
+    Cy_Variant& target = m_f.values[targetPos];
+    if ((info.flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) || target.GetTag() != CY_VT_BYREF)
+        return false;
+    Cy_Variant& variable = target.Deref();
+    if (!IsNumberTag(variable) || !IsNumberTag(r) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
+        &variable == m_classTypedVariable)
+        return false;
+    uint16_t arith = 0;
+    switch (code) {
+    case CYEXPR_OP_ADDSET: arith = CYEXPR_OP_ADD; break;
+    case CYEXPR_OP_MINSET: arith = CYEXPR_OP_MIN; break;
+    case CYEXPR_OP_MULSET: arith = CYEXPR_OP_MUL; break;
+    case CYEXPR_OP_DIVSET: arith = CYEXPR_OP_DIV; break;
+    case CYEXPR_OP_MODSET: arith = CYEXPR_OP_MOD; break;
+    default: return false;
+    }
+    Cy_Variant value;
+    bool unused = false;
+    if (NumberOp(arith, variable, r, value, unused) != NumberResult::Value)
+        return false;
+    variable.SetPlainWord(value);
+    return true;
+}
+
+int32_t Machine::OpAssignReadFirst(const Cy_ExprOp& op)
+{
+    if (m_f.top < 3)
+        return Fatal(CY_E_INTERNAL);
+    const int rightPos = m_f.top - 1;
+    const int targetPos = rightPos - 2;
+    if (!Resolved(rightPos))
+        if (const int32_t code = EvalAt(rightPos))
+            return code;
+    const Info& target = m_f.infos[targetPos];
+    if (!(target.flags & E_RESOLVED) && (target.flags & E_CALL)) {
+        Report(CY_E_SCRIPT_ASSIGN_CALL, nullptr);
+        return CY_E_SCRIPT_ASSIGN_CALL;
+    }
+    Cy_Variant& read = m_f.values[rightPos - 1];
+    if (Cy_Variant* variable = PlainStoreTarget(targetPos);
+        variable && !(variable->GetTag() & CY_VT_OBJECT_BIT) && IsNumberTag(read) &&
+        IsNumberTag(m_f.values[rightPos].Deref()) && CompoundArithmetic(op.code)) {
+        // Numbers: worked out and stored through the reference, as the
+        // general road does for a target read at the operator.
+        Cy_Variant value;
+        bool unused = false;
+        if (NumberOp(CompoundArithmetic(op.code), read, m_f.values[rightPos].Deref(), value, unused) ==
+            NumberResult::Value) {
+            variable->SetValue(value);
+            if (op.op_idx & CYEXPR_IDX_DISCARD) {
+                PopTo(targetPos);
+            } else {
+                PopTo(targetPos + 1);
+                StoreValueAt(targetPos, std::move(value));
+            }
+            return 0;
+        }
+    }
+    if (op.code == CYEXPR_OP_ADDSET) {
+        // A text target that still holds the text read first grows in
+        // place, as one read at the operator does; the copy's share goes
+        // first so that the block is the target's alone.
+        const Cy_Variant* variable = PlainStoreTarget(targetPos);
+        if (variable && SameText(*variable, read)) {
+            EmptyEntry(read);
+            Cy_Variant right;
+            right.SetValue(m_f.values[rightPos]);
+            PopOne();
+            SetValueAt(rightPos - 1, right);
+            return OpAssignGeneral(op, true);
+        }
+    }
+    Cy_Variant current;
+    current.SetValue(read);
+    Cy_Variant right;
+    right.SetValue(m_f.values[rightPos]);
+    right.SetVarAttrib(0);
+    PopTo(targetPos + 1);
+    return CompleteAssign(op, targetPos, current, right, false);
+}
+
+int32_t Machine::ReadTarget(int targetPos, Cy_Variant& current)
+{
+    Info& target = m_f.infos[targetPos];
+    if (target.flags & E_RESOLVED) {
+        current.SetValue(m_f.values[targetPos]);
+        return 0;
+    }
+    if (target.flags & E_CALL) {
+        Report(CY_E_SCRIPT_ASSIGN_CALL, nullptr);
+        return CY_E_SCRIPT_ASSIGN_CALL;
+    }
+    Cy_XString failName;
+    const int32_t c = EvalEntry(m_f.values[targetPos], target, current, failName);
+    if (c != 0) {
+        const Cy_Variant name(failName);
+        Report(c, &name);
+    }
+    return c;
+}
+
+int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op, bool targetRead)
+{
+    if ((op.op_idx & CYEXPR_IDX_READ_FIRST) && !targetRead)
+        return OpAssignReadFirst(op);
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
     const int need = immediate ? 1 : 2;
     if (m_f.top < need)
@@ -6536,15 +6807,7 @@ int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
                 value.SetValue(r);
                 done = true;
             } else if (IsNumberTag(variable) && IsNumberTag(r)) {
-                uint16_t arith = 0;
-                switch (op.code) {
-                case CYEXPR_OP_ADDSET: arith = CYEXPR_OP_ADD; break;
-                case CYEXPR_OP_MINSET: arith = CYEXPR_OP_MIN; break;
-                case CYEXPR_OP_MULSET: arith = CYEXPR_OP_MUL; break;
-                case CYEXPR_OP_DIVSET: arith = CYEXPR_OP_DIV; break;
-                case CYEXPR_OP_MODSET: arith = CYEXPR_OP_MOD; break;
-                default: break;
-                }
+                const uint16_t arith = CompoundArithmetic(op.code);
                 bool unused = false;
                 done = arith != 0 && NumberOp(arith, variable, r, value, unused) == NumberResult::Value;
             }
@@ -6572,25 +6835,18 @@ int32_t Machine::OpAssignGeneral(const Cy_ExprOp& op)
         right.SetValue(m_f.values[rightPos]);
     }
     right.SetVarAttrib(0);
-    Info& target = m_f.infos[targetPos];
-    const uint16_t code = op.code;
     Cy_Variant current;
-    if (code != CYEXPR_OP_SET) {
-        if (target.flags & E_RESOLVED) {
-            current.SetValue(m_f.values[targetPos]);
-        } else if (target.flags & E_CALL) {
-            Report(CY_E_SCRIPT_ASSIGN_CALL, nullptr);
-            return CY_E_SCRIPT_ASSIGN_CALL;
-        } else {
-            Cy_XString failName;
-            const int32_t c = EvalEntry(m_f.values[targetPos], target, current, failName);
-            if (c != 0) {
-                const Cy_Variant name(failName);
-                Report(c, &name);
-                return c;
-            }
-        }
-    }
+    if (op.code != CYEXPR_OP_SET)
+        if (const int32_t c = ReadTarget(targetPos, current))
+            return c;
+    return CompleteAssign(op, targetPos, current, right, immediate);
+}
+
+int32_t Machine::CompleteAssign(const Cy_ExprOp& op, int targetPos, Cy_Variant& current,
+                                Cy_Variant& right, bool immediate)
+{
+    const Info& target = m_f.infos[targetPos];
+    const uint16_t code = op.code;
     if (!(op.op_idx & CYEXPR_IDX_DISCARD)) {
         auto isClass = [](const Cy_Variant& v) {
             Cy_Object* object = ObjectOf(v);
@@ -7486,6 +7742,17 @@ int32_t Machine::OpStackMove(const Cy_ExprOp& op, int i)
 {
     if (op.op_idx < 1)
         return Fatal(CY_E_INTERNAL);
+    if (op.code == CYEXPR_RV_STACKCOPY && m_f.top > 0 &&
+        (m_f.infos[m_f.top - 1].flags & (E_RESOLVED | E_MARKED)) == E_MARKED) {
+        // An assignment's target: its value is copied and the target stays
+        // the place to store into. A call's result is no such place; the
+        // assignment reports it.
+        Cy_Variant value;
+        if (!(m_f.infos[m_f.top - 1].flags & E_CALL))
+            if (const int32_t c = ReadTarget(m_f.top - 1, value))
+                return c;
+        return Push(value, kValue);
+    }
     if (const int32_t c = NeedTopValue())
         return c;
     if (op.code == CYEXPR_RV_STACKCOPY) {
@@ -8013,9 +8280,7 @@ int32_t Machine::StepStatement(const Cy_ExprOp& op, int& i)
         if (m_f.top > 0) {
             if (const int32_t c = EvalTop())
                 return c;
-            Cy_Variant value;
-            value.SetValue(m_f.values[m_f.top - 1]);
-            SetValueAt(m_f.top - 1, value);
+            SettleValueAt(m_f.top - 1);
         }
         i = op.op_pos - 1;
         return 0;
@@ -8318,6 +8583,15 @@ TreeScan ScanTree(const RunOps& ops, int from)
     return scan;
 }
 
+bool Machine::PlainThenOther(int i) const
+{
+    // The second operand starts with a variable, and an index or a member
+    // follows it instead of the operator (`v - row[j]`, `x * o.y`).
+    return i + 2 < m_ops.GetCount() && m_ops[i + 1].code == CYEXPR_OP_LOCALVAR &&
+           m_ops[i + 2].code != CYEXPR_RV_SET_MARK && kFastKinds.kinds[m_ops[i + 2].code] != K_BINARY &&
+           ElementOperandWidth(m_ops, i, m_ops.GetCount()) == 0;
+}
+
 int32_t Machine::LocalShapeAt(int i, bool trees) const
 {
     const int count = m_ops.GetCount();
@@ -8343,7 +8617,8 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
         } else if (const TreeScan scan = ScanTree(m_ops, i);
                    (scan.lastOperators >= 2 && (scan.lastLoads >= 3 || !scan.paired)) ||
                    (scan.lastOperators >= 1 && scan.paired && m_ops[i + 1].code == CYEXPR_OP_PROPERTY &&
-                    m_ops[i + 3].code == CYEXPR_OP_PROPERTY)) {
+                    m_ops[i + 3].code == CYEXPR_OP_PROPERTY) ||
+                   (scan.lastOperators >= 1 && scan.paired && PlainThenOther(i))) {
             return TreeShapeOf(m_ops, scan, i);
         }
     }
@@ -9654,6 +9929,8 @@ template <bool kFunctionBody>
         module.GetOpList().GetCount() == 0 ? &g_noOperations : module.GetOpList().Flat(kFastKinds.kinds);
     if (!firstOp)
         return CY_E_INTERNAL;
+    if (!StackLeftForRun(runs))
+        return CY_E_SCRIPT_STACK_OVERFLOW;
     Frame* frame = runs.pool.Take();
     if (!frame)
         return CY_E_SCRIPT_STACK_OVERFLOW;

@@ -1,7 +1,10 @@
 // The script array: elements are own members named by their index text, the
-// length a separate counter. Methods reach an element that sits in its own
-// slot of the member table (an array filled in order) by that slot, any
-// other by its name.
+// length a separate counter. An array keeps its elements in a slot vector of
+// their own while it can (the dense form), else in its member table (the
+// sparse form); methods reach elements through GetElement, PutElement and
+// RemoveElement, which serve both. In the sparse form an element that sits
+// in its own slot of the member table (an array filled in order) is reached
+// by that slot, any other by its name.
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
@@ -40,8 +43,11 @@ constexpr _MAP_OBJMETHOD_INFO kArrayMethods[] = {
     CyMethodRow<&Cy_JObjectObject::method_valueOf>("valueOf", "valueOf()", 1014, 0),
 };
 
-// The attribute bit of a member that cannot be deleted (Cy_JObjectObject.h).
+// The attribute bits of a member that is not enumerated and of one that
+// cannot be deleted (Cy_JObjectObject.h).
+constexpr uint8_t kNotEnumerable = 0x01;
 constexpr uint8_t kNotDeletable = 0x02;
+
 
 // Growing the length materialises empty elements; past this many new ones a
 // longer array keeps holes instead, so one assignment cannot exhaust memory.
@@ -149,6 +155,132 @@ const char* Cy_JArrayObject::GetTypeName() const
 void Cy_JArrayObject::OnDestroy()
 {
     Cy_JObjectObject::OnDestroy();
+    // Elements may hold the array itself: they go with the members.
+    m_elements.ReleaseValues();
+}
+
+// --- the dense form -----------------------------------------------------------------------
+
+Cy_Variable* Cy_JObjectObject::FindElementMember(const char* name) const
+{
+    return static_cast<const Cy_JArrayObject*>(this)->DenseElementNamed(name);
+}
+
+void Cy_JObjectObject::BeforeNamedMember()
+{
+    static_cast<Cy_JArrayObject*>(this)->NoteNamedMember();
+}
+
+int32_t Cy_JArrayObject::DenseIndexOf(const char* name)
+{
+    const int32_t index = CyIndexOfDigits(name);
+    // An element's own name has no leading zero ("07" is a named member).
+    return index >= 0 && (name[0] != '0' || name[1] == 0) ? index : -1;
+}
+
+Cy_Variable* Cy_JArrayObject::DenseElementNamed(const char* name) const
+{
+    // A reader changes nothing, as a table's lookup does not: the slot's own
+    // name is made only where the array changes (RemoveDense, MakeSparse).
+    const int32_t index = m_hasElements ? DenseIndexOf(name) : -1;
+    return index >= 0 ? m_elements.Present(index) : nullptr;
+}
+
+int Cy_JArrayObject::GetMemberCount() const
+{
+    return Cy_JObjectObject::GetMemberCount() + (m_hasElements ? m_elements.Count() : 0);
+}
+
+void Cy_JArrayObject::NoteNamedMember()
+{
+    // The table's members come after the elements made so far; once an
+    // element has come after them, a new member would have to go between,
+    // which only the table itself can hold.
+    if (Cy_JObjectObject::GetMemberCount() == 0)
+        m_split = m_elements.Count();
+    else if (m_split != m_elements.Count())
+        MakeSparse();
+}
+
+bool Cy_JArrayObject::PutDense(int32_t index, const Cy_Variant& value)
+{
+    const int32_t count = m_elements.Count();
+    if (index < count) {
+        Cy_Variant& stored = m_elements.Slot(index).value;
+        const uint8_t attrib = stored.GetVarAttrib();
+        Cy_Variant copy;
+        copy.SetValue(value);
+        stored = copy;
+        stored.SetVarAttrib(attrib);
+        return true;
+    }
+    // Past the end would leave a hole.
+    if (index > count || !m_elements.Append(value))
+        return false;
+    if (index >= m_length)
+        m_length = index + 1;
+    return true;
+}
+
+bool Cy_JArrayObject::RemoveDense(int32_t index)
+{
+    // Only the last element goes without leaving a hole.
+    if (index != m_elements.Count() - 1)
+        return false;
+    Cy_Variable& slot = m_elements.Slot(index);
+    if (slot.name.IsEmpty())
+        slot.name = IndexName(index);
+    CyScriptMemberLeaving(&slot);
+    m_elements.DropLast();
+    // Elements made again past the end come after the table's members.
+    m_split = std::min(m_split, m_elements.Count());
+    return true;
+}
+
+void Cy_JArrayObject::MakeSparse()
+{
+    if (!m_hasElements)
+        return;
+    const int32_t count = m_elements.Count();
+    for (int32_t i = 0; i < count; ++i)
+        if (Cy_Variable* element = m_elements.Present(i); element && element->name.IsEmpty())
+            element->name = IndexName(i);
+    // Entries that refer to a slot keep its value and store by name later.
+    CyScriptElementsLeaving(m_elements);
+    const int tableCount = Cy_JObjectObject::GetMemberCount();
+    const int32_t split = tableCount > 0 ? std::min(m_split, count) : count;
+    m_hasElements = false;
+    const auto add = [](Cy_VariableArrayObject& table, const Cy_Variable& member) {
+        const int at = table.AddShared(member.name, member.value);
+        if (at >= 0)
+            table.ElementAt(at).value.SetVarAttrib(member.value.GetVarAttrib());
+    };
+    if (split == 0 || tableCount == 0) {
+        // Every element comes after the table's members: they are appended.
+        if (Cy_VariableArrayObject* table = count > 0 ? MembersToAdd() : nullptr) {
+            table->ReserveBuckets(table->GetCount() + m_elements.Count());
+            for (int32_t i = 0; i < count; ++i)
+                if (const Cy_Variable* element = m_elements.Present(i))
+                    add(*table, *element);
+        }
+    } else {
+        Cy_VariableArray fresh;
+        if (Cy_VariableArrayObject* table = fresh.Create()) {
+            table->ReserveBuckets(tableCount + m_elements.Count());
+            for (int32_t i = 0; i < split; ++i)
+                if (const Cy_Variable* element = m_elements.Present(i))
+                    add(*table, *element);
+            for (int k = 0; k < tableCount; ++k)
+                add(*table, *m_members.GetAt(k));
+            for (int32_t i = split; i < count; ++i)
+                if (const Cy_Variable* element = m_elements.Present(i))
+                    add(*table, *element);
+            CyScriptMembersLeaving(m_members);
+            m_members = fresh;
+        }
+    }
+    // The slots stay where they are until the array goes.
+    m_elements.ReleaseValues();
 }
 
 // --- members and the length ----------------------------------------------------------------
@@ -181,6 +313,17 @@ int32_t Cy_JArrayObject::AddVariable(const Cy_XString& name, const Cy_Variant& v
 
 int32_t Cy_JArrayObject::AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags)
 {
+    if (m_hasElements) {
+        if (const int32_t index = DenseIndexOf(name.GetString()); index >= 0) {
+            if ((flags & 0xFF) == 0 && PutDense(index, value)) {
+                m_elements.Slot(index).value.SetVarAttrib(0);
+                return CY_OK;
+            }
+            MakeSparse();
+        } else if (!m_members.Lookup(name.GetString())) {
+            NoteNamedMember();
+        }
+    }
     if (Cy_JObjectObject::AddVariable(name, value, flags) != CY_OK)
         return -1;
     RaiseLength(name);
@@ -189,12 +332,69 @@ int32_t Cy_JArrayObject::AddVariable(const Cy_XString& name, const Cy_Variant& v
 
 int32_t Cy_JArrayObject::AddElement(int32_t index, const Cy_Variant& value)
 {
+    if (m_hasElements) {
+        if (index >= 0 && PutDense(index, value)) {
+            m_elements.Slot(index).value.SetVarAttrib(0);
+            return CY_OK;
+        }
+        MakeSparse();
+    }
     if (Cy_JObjectObject::AddVariable(IndexName(index), value, 0) != CY_OK)
         return -1;
     // The length follows the index itself; its name need not be read back.
     if (index >= m_length && index < INT32_MAX)
         m_length = index + 1;
     return CY_OK;
+}
+
+int32_t Cy_JArrayObject::DelVariable(const Cy_XString& name)
+{
+    if (m_hasElements) {
+        if (const int32_t index = DenseIndexOf(name.GetString()); index >= 0) {
+            const Cy_Variable* element = m_elements.Present(index);
+            if (!element)
+                return CY_NO_MEMBER;
+            if (element->value.GetVarAttrib() & kNotDeletable)
+                return CY_NOT_FOUND;
+            if (RemoveDense(index))
+                return CY_OK;
+            MakeSparse();
+        }
+    }
+    return Cy_JObjectObject::DelVariable(name);
+}
+
+int Cy_JArrayObject::GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const
+{
+    if (!m_hasElements)
+        return Cy_JObjectObject::GetNextEnumerable(index, name, visibleOnly);
+    if (index < -1) {
+        name = "";
+        return -2;
+    }
+    // Positions: the elements below the split, the table's members, the
+    // elements from the split (class comment).
+    const int tableCount = Cy_JObjectObject::GetMemberCount();
+    const int32_t count = m_elements.Count();
+    const int32_t split = tableCount > 0 ? std::min(m_split, count) : count;
+    for (int64_t at = int64_t(index) + 1; at < int64_t(count) + tableCount && at < INT32_MAX; ++at) {
+        if (at >= split && at < int64_t(split) + tableCount) {
+            const Cy_Variable* member = m_members.GetAt(int(at - split));
+            if (!(member->value.GetVarAttrib() & kNotEnumerable)) {
+                name = member->name;
+                return int(at);
+            }
+            continue;
+        }
+        const int32_t element = int32_t(at < split ? at : at - tableCount);
+        if (const Cy_Variable* slot = m_elements.Present(element);
+            slot && !(slot->value.GetVarAttrib() & kNotEnumerable)) {
+            name = IndexName(element);
+            return int(at);
+        }
+    }
+    name = "";
+    return -2;
 }
 
 Cy_Variable* Cy_JArrayObject::ElementInSlot(int32_t index) const
@@ -206,6 +406,12 @@ Cy_Variable* Cy_JArrayObject::ElementInSlot(int32_t index) const
 
 bool Cy_JArrayObject::GetElement(int32_t index, Cy_Variant& value) const
 {
+    if (m_hasElements) {
+        const Cy_Variable* element = m_elements.Present(index);
+        if (element)
+            value.SetValue(element->value.Deref());
+        return element != nullptr;
+    }
     const Cy_Variable* member = ElementInSlot(index);
     if (!member)
         member = FindMember(IndexName(index).GetString());
@@ -217,6 +423,11 @@ bool Cy_JArrayObject::GetElement(int32_t index, Cy_Variant& value) const
 
 void Cy_JArrayObject::PutElement(int32_t index, const Cy_Variant& value)
 {
+    if (m_hasElements) {
+        if (index >= 0 && PutDense(index, value))
+            return;
+        MakeSparse();
+    }
     Cy_Variable* member = ElementInSlot(index);
     if (!member)
         member = FindMember(IndexName(index).GetString());
@@ -233,6 +444,12 @@ void Cy_JArrayObject::PutElement(int32_t index, const Cy_Variant& value)
 
 void Cy_JArrayObject::RemoveElement(int32_t index)
 {
+    if (m_hasElements) {
+        const Cy_Variable* element = m_elements.Present(index);
+        if (!element || (element->value.GetVarAttrib() & kNotDeletable) || RemoveDense(index))
+            return;
+        MakeSparse();
+    }
     // An element in its own slot goes by its slot, as DelVariable would
     // remove it by its name.
     if (const Cy_Variable* member = ElementInSlot(index); member && !(member->value.GetVarAttrib() & kNotDeletable)) {
@@ -273,6 +490,13 @@ bool Cy_JArrayObject::SparseIndexes(std::vector<int32_t>& indexes) const
     if (int64_t(members) * 4 >= m_length)
         return false;
     indexes.clear();
+    if (m_hasElements) {
+        // The table holds no element's own name in the dense form.
+        for (int32_t i = 0; i < m_elements.Count(); ++i)
+            if (m_elements.Present(i))
+                indexes.push_back(i);
+        return true;
+    }
     for (int i = 0; i < members; ++i) {
         const Cy_XString& name = m_members.GetAt(i)->name;
         const double number = name.ToDouble();
@@ -305,6 +529,8 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
     if (!CyScriptChargeSteps(work))
         return CY_SCRIPT_STOP;
     m_length = n;
+    if (m_hasElements && SetDenseLength(old, n))
+        return CY_OK;
     if (n < old) {
         if (int64_t(old) - n > GetMemberCount()) {
             // A long, sparse tail: walk the members rather than the indexes.
@@ -354,10 +580,43 @@ int32_t Cy_JArrayObject::SetLength(int32_t n)
     return CY_OK;
 }
 
+bool Cy_JArrayObject::SetDenseLength(int32_t old, int32_t n)
+{
+    const int32_t count = m_elements.Count();
+    if (n < old) {
+        // An element that cannot be deleted stays: the table's road keeps it.
+        for (int32_t i = n; i < count; ++i)
+            if (const Cy_Variable* element = m_elements.Present(i);
+                element && (element->value.GetVarAttrib() & kNotDeletable)) {
+                MakeSparse();
+                return false;
+            }
+        // Last to first, as the table's road lets them go.
+        while (m_elements.Count() > n)
+            RemoveDense(m_elements.Count() - 1);
+        return true;
+    }
+    const int32_t last = int32_t(std::min<int64_t>(n, int64_t(old) + kMaxMaterialised));
+    if (last <= old)
+        return true;
+    // The new elements are present and empty; a length already past the
+    // slots would leave holes before them.
+    if (count < old || last > Cy_ArrayElements::kMaxCount || !m_elements.AppendEmpty(last - old)) {
+        MakeSparse();
+        return false;
+    }
+    return true;
+}
+
 void Cy_JArrayObject::FromVariantList(const Cy_VariantArray& list)
 {
     CyScriptMembersLeaving(m_members);
     m_members.Release();
+    // The table is empty now: the elements may take the dense form again.
+    CyScriptElementsLeaving(m_elements);
+    m_elements.ReleaseValues();
+    m_hasElements = true;
+    m_split = 0;
     const int count = list.Get() ? list.Get()->GetCount() : 0;
     for (int i = 0; i < count; ++i)
         AddElement(i, list.GetAt(i));
@@ -568,6 +827,12 @@ int32_t Cy_JArrayObject::method_pop(const Cy_Variant*, int, Cy_Variant& result)
         return CY_OK;
     }
     --m_length;
+    if (m_hasElements) {
+        const Cy_Variable* element = m_elements.Present(m_length);
+        result.SetValue(element ? element->value.Deref() : Cy_Variant());
+        RemoveElement(m_length);
+        return CY_OK;
+    }
     if (const Cy_Variable* member = ElementInSlot(m_length)) {
         result.SetValue(member->value.Deref());
         RemoveElement(m_length);

@@ -1,16 +1,33 @@
-// Cy_JArrayObject: the script language's array. Elements are ordinary own
+// Cy_JArrayObject: the script language's array. Its elements are own
 // members named by the decimal text of their index ("0", "1", ...) beside a
-// separate length counter; holes are missing members. Every method works on
-// the member table, by slot where element i sits in slot i, else by name.
+// separate length counter; holes are missing members.
+//
+// Two forms hold the same members:
+//   1. dense (HasElements): elements 0..n-1, all present, sit in a slot
+//      vector of their own (Cy_ArrayElements); the member table holds the
+//      named members alone. Every reader of members (FindMember,
+//      GetVariable, GetObjectByName, enumeration, deletion) sees the
+//      elements as members all the same;
+//   2. sparse: every member, elements too, sits in the member table.
+// An array starts dense and turns sparse for good when a script gives it a
+// hole (a delete before the last element, an index past the end), an
+// element with attributes, or a named member between elements. Enumeration follows the order in which
+// members were first added in both forms; in the dense form that is the
+// elements below m_split, then the table, then the elements from m_split
+// (the table takes named members only while no element came after them).
+// Enumeration positions are the ones the table would give, since every
+// slot holds a member: a for-in that deletes as it goes steps as it does
+// over the table.
 //
 // Invariants:
-//   1. A member whose name is a non-negative integer i, added through
+//   3. A member whose name is a non-negative integer i, added through
 //      AddVariable, satisfies i < length.
-//   2. Deleting a member never changes the length; the length may exceed
+//   4. Deleting a member never changes the length; the length may exceed
 //      the number of members.
 #pragma once
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/ScriptLib/Cy_ArrayElements.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
@@ -21,7 +38,7 @@ class Cy_JArrayObject : public Cy_JObjectObject {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
-    Cy_JArrayObject() = default;
+    Cy_JArrayObject() { m_hasElements = true; }
 
     const char* GetTypeName() const override;
     // The present elements that are neither EMPTY nor NULL, comma-separated
@@ -37,6 +54,27 @@ public:
     // AddVariable under the index's name, flags 0: the length passes the
     // index (below 2^31 - 1). CY_OK, or -1 when the member is not added.
     int32_t AddElement(int32_t index, const Cy_Variant& value);
+    // Cy_JObjectObject's rule (-5 not an own member, -1 not deletable, 0
+    // removed), for elements in either form.
+    int32_t DelVariable(const Cy_XString& name) override;
+    // Own members in the order they were first added, elements included.
+    int GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const override;
+    // The own members, elements included, in either form.
+    int GetMemberCount() const;
+
+    // Element k of the dense form, or null (an index past its slots, or an
+    // array in the sparse form): the interpreter's element roads read
+    // elements here.
+    Cy_Variable* DenseElement(int32_t k) const { return m_hasElements ? m_elements.Present(k) : nullptr; }
+    // The element of a name in the dense form, or null. Its variable's own
+    // name may be empty: readers go by the name they asked for.
+    Cy_Variable* DenseElementNamed(const char* name) const;
+    // The index an element's own name stands for (canonical digits, no
+    // leading zero, below 2^31 - 1); -1 for any other name.
+    static int32_t DenseIndexOf(const char* name);
+    // The storage of the dense form, for the interpreter's entries that
+    // must let go of its slots.
+    const Cy_ArrayElements& DenseSlots() const { return m_elements; }
 
     // Replaces the members by the list's items (elements 0..count-1); the
     // length is raised to at least the count.
@@ -71,7 +109,22 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class Cy_JObjectObject;
     void RaiseLength(const Cy_XString& name);
+    // Dense form: stores a copy of value as element i, keeping an element's
+    // attribute byte; false when the dense form cannot take it (the caller
+    // turns the array sparse and stores it in the table).
+    bool PutDense(int32_t index, const Cy_Variant& value);
+    // Dense form: the last element goes (entries that refer to it let go
+    // first); false for any other, which only the table can lose.
+    bool RemoveDense(int32_t index);
+    // The dense form's members move into the member table, in their order.
+    void MakeSparse();
+    // SetLength's work on the dense form, the length already n: false when
+    // the array turned sparse instead, for the table's road to finish.
+    bool SetDenseLength(int32_t old, int32_t n);
+    // A named member is about to join the table (BeforeNamedMember).
+    void NoteNamedMember();
     // The member of element i when it sits in slot i of the member table
     // under its own name (an array filled in order); null otherwise, when
     // it is looked up by name.
@@ -91,4 +144,8 @@ private:
     Cy_JArrayObject* MakeSibling() const;
 
     int32_t m_length = 0;
+    // Dense form: how many elements come before the table's members in
+    // enumeration (meaningful while the table holds members).
+    int32_t m_split = 0;
+    Cy_ArrayElements m_elements;
 };

@@ -296,13 +296,20 @@ Cy_JGlobalObject::~Cy_JGlobalObject()
 {
     if (Cy_JStringObject* box = m_textBox.exchange(nullptr))
         box->Release();
+    if (Cy_JNumberObject* box = m_numberBox.exchange(nullptr))
+        box->Release();
 }
 
 const char* Cy_JGlobalObject::GetTypeName() const { return _TypeName(); }
 
-Cy_JStringObject* Cy_JGlobalObject::TakeIdleTextBox()
+namespace {
+
+// The wrapper kept in slot (its count passes to the caller) when nothing
+// else holds it; else null.
+template <typename Box>
+Box* TakeIdleBox(std::atomic<Box*>& slot)
 {
-    Cy_JStringObject* box = m_textBox.exchange(nullptr, std::memory_order_acquire);
+    Box* box = slot.exchange(nullptr, std::memory_order_acquire);
     if (box && box->GetRefCount() == 1)
         return box;
     if (box)
@@ -310,24 +317,42 @@ Cy_JStringObject* Cy_JGlobalObject::TakeIdleTextBox()
     return nullptr;
 }
 
-void Cy_JGlobalObject::KeepTextBox(Cy_JStringObject* box)
+// Keeps box (its count passed in) in slot for the next access, or lets it
+// go when another is kept already.
+template <typename Box>
+void KeepBox(std::atomic<Box*>& slot, Box* box)
 {
-    Cy_JStringObject* none = nullptr;
-    if (!m_textBox.compare_exchange_strong(none, box, std::memory_order_release))
+    Box* none = nullptr;
+    if (!slot.compare_exchange_strong(none, box, std::memory_order_release))
         box->Release();
 }
 
+}  // namespace
+
+Cy_JStringObject* Cy_JGlobalObject::TakeIdleTextBox() { return TakeIdleBox(m_textBox); }
+
+void Cy_JGlobalObject::KeepTextBox(Cy_JStringObject* box) { KeepBox(m_textBox, box); }
+
 namespace {
 
-// The String row of the table above, which the constructor calls.
+// The row of the table above under name, which a constructor calls.
+const _MAP_OBJMETHOD_INFO* GlobalRow(const char* name)
+{
+    for (const _MAP_OBJMETHOD_INFO& each : kGlobalMethods)
+        if (std::strcmp(each.item.name, name) == 0)
+            return &each;
+    return nullptr;
+}
+
 const _MAP_OBJMETHOD_INFO* StringRow()
 {
-    static const _MAP_OBJMETHOD_INFO* const row = [] {
-        for (const _MAP_OBJMETHOD_INFO& each : kGlobalMethods)
-            if (std::strcmp(each.item.name, "String") == 0)
-                return &each;
-        return static_cast<const _MAP_OBJMETHOD_INFO*>(nullptr);
-    }();
+    static const _MAP_OBJMETHOD_INFO* const row = GlobalRow("String");
+    return row;
+}
+
+const _MAP_OBJMETHOD_INFO* NumberRow()
+{
+    static const _MAP_OBJMETHOD_INFO* const row = GlobalRow("Number");
     return row;
 }
 
@@ -392,6 +417,36 @@ bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant
         box->LinkPrototype(&maker);
     out.SetObject(box, 0);
     KeepTextBox(box);
+    return true;
+}
+
+bool Cy_JGlobalObject::BoxNumber(const Cy_JFunctionObject& maker, const Cy_Variant& number, Cy_Variant& out)
+{
+    const Cy_Variant& value = number.Deref();
+    if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != NumberRow() ||
+        (value.GetTag() != CY_VT_INT32 && value.GetTag() != CY_VT_DOUBLE))
+        return false;
+    Cy_JNumberObject* box = TakeIdleBox(m_numberBox);
+    if (box && box->GetMemberCount() != 0) {
+        box->Release();
+        box = nullptr;
+    }
+    if (!box) {
+        box = new Cy_JNumberObject;
+        if (!box)
+            return false;
+        box->AddRef();
+    }
+    // As Object(number) makes the wrapper, which holds the number as it is;
+    // the maker is what the global holds under "Number".
+    box->SetValue(value);
+    static const uint32_t prototypeHash = Cy_VariableArrayObject::HashOf(CyScriptCommonNames().prototype.GetString());
+    const Cy_Variable* prototype =
+        maker.GetMembers().LookupHashed(CyScriptCommonNames().prototype.GetString(), prototypeHash);
+    if (!prototype || !box->GetPrototype() || ObjectOf(prototype->value) != box->GetPrototype())
+        box->LinkPrototype(&maker);
+    out.SetObject(box, 0);
+    KeepBox(m_numberBox, box);
     return true;
 }
 
@@ -608,6 +663,8 @@ void Cy_JGlobalObject::OnDestroy()
         object->Destroy();
     held.clear();
     if (Cy_JStringObject* box = m_textBox.exchange(nullptr))
+        box->Release();
+    if (Cy_JNumberObject* box = m_numberBox.exchange(nullptr))
         box->Release();
     Cy_JObjectObject::OnDestroy();
 }

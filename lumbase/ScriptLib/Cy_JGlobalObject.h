@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class Cy_JFunctionObject;
+class Cy_JNumberObject;
 class Cy_JStringObject;
 
 class Cy_JGlobalObject : public Cy_JObjectObject {
@@ -82,6 +83,17 @@ public:
     // there without a wrapper.
     Cy_JObjectObject* TextPrototype() const;
 
+    // --- numbers boxed for member access ----------------------------------------
+    // What `new maker(number)` gives for a member access on a primitive
+    // whole number or double (`x.toFixed(2)`), when maker, what this global
+    // holds under "Number", is the native Number constructor: as BoxText
+    // gives a text's wrapper, the wrapper the last such access was given
+    // once nothing else holds it and it has gained no members, with the
+    // number and its prototype set again; else a new one, kept for the next
+    // access. False (out unchanged) for another maker or value, or when no
+    // wrapper can be made.
+    bool BoxNumber(const Cy_JFunctionObject& maker, const Cy_Variant& number, Cy_Variant& out);
+
 protected:
     void OnDestroy() override;
 
@@ -102,6 +114,8 @@ private:
     // Counted; swapped atomically, as runs on several threads may box texts
     // of one global.
     std::atomic<Cy_JStringObject*> m_textBox{nullptr};
+    // BoxNumber's kept wrapper, counted and swapped as m_textBox is.
+    std::atomic<Cy_JNumberObject*> m_numberBox{nullptr};
     // Where TextPrototype last found "String" among the members and
     // "prototype" among the constructor's: tried first, always checked.
     mutable std::atomic<int32_t> m_stringAt{0};

@@ -392,6 +392,8 @@ int32_t Cy_JObjectObject::AddVariable(const Cy_XString& name, const Cy_Variant& 
 
 int32_t Cy_JObjectObject::AddVariableHashed(const char* nameData, uint32_t hash, Cy_Variant&& value)
 {
+    if (m_hasElements)
+        BeforeNamedMember();
     Cy_VariableArrayObject* members = MembersToAdd();
     if (!members)
         return CY_NOT_FOUND;
@@ -556,6 +558,16 @@ int Cy_JObjectObject::GetNextEnumerable(int index, Cy_XString& name, int visible
     }
     const Cy_JObjectObject* prototype = m_prototype.Get();
     if (!prototype || prototype == this || IsInstanceOf("JArrayObject")) {
+        name = "";
+        return -2;
+    }
+    if (prototype->HasElements()) {
+        // 2'. an array prototype lists its own members itself, its elements
+        // among them, and never its own prototype's.
+        for (int next = prototype->GetNextEnumerable(index + 1 > ownCount ? index - ownCount : -1, name, visibleOnly);
+             next >= 0; next = prototype->GetNextEnumerable(next, name, visibleOnly))
+            if (!FindObjMethodInfo(name.GetString()) && !FindMember(name.GetString()))
+                return ownCount + next;
         name = "";
         return -2;
     }

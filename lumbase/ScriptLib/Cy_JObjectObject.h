@@ -118,6 +118,8 @@ public:
     // be made.
     [[gnu::always_inline]] int32_t AddCopyHashed(const char* nameData, uint32_t hash, const Cy_Variant& source)
     {
+        if (m_hasElements)
+            BeforeNamedMember();
         Cy_VariableArrayObject* members = MembersToAdd();
         Cy_Variable* member = members ? members->FindOrAddNameBlockHashed(nameData, hash) : nullptr;
         if (!member)
@@ -157,7 +159,18 @@ public:
     Cy_VariableArray& GetMembers() { return m_members; }
     const Cy_VariableArray& GetMembers() const { return m_members; }
     int GetMemberCount() const { return m_members.Get() ? m_members.Get()->GetCount() : 0; }
-    Cy_Variable* FindMember(const char* name) const { return m_members.Lookup(name); }
+    // The own member of that name; an array's elements are found here too,
+    // though they are kept apart from the member table (HasElements).
+    Cy_Variable* FindMember(const char* name) const
+    {
+        if (Cy_Variable* member = m_members.Lookup(name))
+            return member;
+        return m_hasElements ? FindElementMember(name) : nullptr;
+    }
+    // Whether the object keeps elements apart from its member table (an
+    // array in its dense form, Cy_JArrayObject): a name of digits is then
+    // no member of the table, whatever the table says.
+    bool HasElements() const { return m_hasElements; }
     // Whether GetObjectByName answers an own member before anything else, as
     // a plain object's does: kind 1, the member by reference, whatever the
     // relation. A run then reads such an owner's variables from the member
@@ -189,9 +202,17 @@ protected:
         return MakeMembers();
     }
 
+    // An array's element of that name, kept apart from the table (in
+    // Cy_JArrayObject.cpp); null when there is none.
+    Cy_Variable* FindElementMember(const char* name) const;
+    // An array about to add a named member to its table: the table's order
+    // beside the elements kept apart (in Cy_JArrayObject.cpp).
+    void BeforeNamedMember();
+
     // First, so that they take the room after the base's count.
     bool m_membersFirst = false;
-    bool m_hasRoom = false;  // the block holds a Cy_VariableArrayRoom
+    bool m_hasRoom = false;      // the block holds a Cy_VariableArrayRoom
+    bool m_hasElements = false;  // set by Cy_JArrayObject alone
     Cy_VariableArray m_members;
     Cy_ObjectPtrT<Cy_JObjectObject> m_prototype;
     Cy_Object* m_runBase = nullptr;        // not counted

@@ -60,6 +60,12 @@ public:
     // --- compiler state -------------------------------------------------------
     std::vector<Cy_XString> m_blockNames;
     int m_evalMode = 0;
+    // Global code and eval text: the last expression statement's value is
+    // the run's result, also when a ";" ends it.
+    bool m_keepsLastValue = false;
+    // A function body that makes no function, runs no eval and uses neither
+    // `with` nor `arguments`: no call can reach its variables.
+    bool m_localsPrivate = false;
     int m_usesEval = 0;
     int m_usesArguments = 0;
     int m_superState = -2;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -109,7 +110,48 @@ bool IsBodyOwner(int code)
 bool IsJumping(int code)
 {
     return code == CYEXPR_RV_JUMP || code == CYEXPR_RV_JUMPZ || code == CYEXPR_RV_JUMPNZ || code == CYEXPR_OP_QUESTION ||
-           code == CYEXPR_RV_BREAK || code == CYEXPR_RV_CONTINUE;
+           code == CYEXPR_RV_BREAK || code == CYEXPR_RV_CONTINUE || code == CYEXPR_RV_PRI_JUMP;
+}
+
+// Operators that read their left operand themselves, after the right one
+// has been worked out.
+bool ReadsLeftOperand(int code)
+{
+    const int group = CyExprOpGroup(code);
+    if (group == CYEXPR_GROUP_COMPARE || group == CYEXPR_GROUP_ARITHMETIC)
+        return true;
+    if (group == CYEXPR_GROUP_BITWISE)
+        return code != CYEXPR_OP_BNOT;
+    return code == CYEXPR_OP_XOR || code == CYEXPR_OP_INSTANCEOF || code == CYEXPR_OP_IN || code == CYEXPR_OP_IS;
+}
+
+// The last operation of an operand whose entry may still refer to a place
+// (a variable, a member, an element) rather than hold its value.
+bool MayLeaveReference(int code)
+{
+    return code == CYEXPR_OP_VAR || code == CYEXPR_OP_LOCALVAR || code == CYEXPR_OP_BLOCKVAR ||
+           code == CYEXPR_OP_PROPERTY || code == CYEXPR_OP_ARRAYIDX || code == CYEXPR_OP_QUESTION ||
+           code == CYEXPR_OP_AND || code == CYEXPR_OP_OR;
+}
+
+// Operations that may change a variable or a member while they run: calls
+// (a constructor's too), stores, steps and deletes.
+bool MayChangeState(int code)
+{
+    const int group = CyExprOpGroup(code);
+    return code == CYEXPR_OP_FUNCCALL || code == CYEXPR_OP_NEW || code == CYEXPR_OP_DELETE ||
+           (CyExprOpClass(code) == CYEXPR_CLASS_OPERATOR && (group == CYEXPR_GROUP_ASSIGN || group == CYEXPR_GROUP_INCDEC));
+}
+
+// Names that let other code reach a function's variables: eval runs text
+// in them, `arguments` hands its parameters on, and an object literal's
+// accessors (get and set) are functions made in the body.
+bool ReachesVariables(const char* name, int length)
+{
+    for (const char* word : {"eval", "arguments", "get", "set"})
+        if (int(std::strlen(word)) == length && std::memcmp(name, word, size_t(length)) == 0)
+            return true;
+    return false;
 }
 
 int ClosingError(int opener)
@@ -155,6 +197,16 @@ void AppendUtf8(std::string& out, unsigned unit)
     }
 }
 
+// Text as the script writes it, in the engine's form: a character beyond
+// the Basic Multilingual Plane (a 4-byte sequence) becomes its two
+// surrogates, as in every text that comes in from outside.
+Cy_XString EngineText(const char* text, int length)
+{
+    Cy_XString out;
+    out.ConvertCodePageFrom(text, length, 65001);
+    return out;
+}
+
 // A string token's value: "\uXXXX" first (one UTF-16 unit each), then the
 // quotes and the remaining escapes.
 Cy_XString StringLiteralValue(const char* text, int length)
@@ -175,7 +227,7 @@ Cy_XString StringLiteralValue(const char* text, int length)
             pass += text[i++];
         }
     }
-    return CyUnQuoteStr(Cy_XString(pass.data(), int(pass.size())));
+    return CyUnQuoteStr(EngineText(pass.data(), int(pass.size())));
 }
 
 }  // namespace
@@ -257,6 +309,81 @@ int Cy_ScriptCompiler::Emit(int code, int idx, int pos, const Cy_Variant& value)
     return Count() - 1;
 }
 
+void Cy_ScriptCompiler::InsertAt(int index, int code, int idx, int pos)
+{
+    Emit(0);
+    if (m_outOfMemory)
+        return;
+    for (int k = Count() - 1; k > index; --k) {
+        Cy_ExprOp& moved = At(k);
+        moved = At(k - 1);
+        // A jump to index itself comes from before it and lands on the new
+        // operation.
+        if (IsJumping(moved.code) && moved.op_pos > index)
+            ++moved.op_pos;
+    }
+    Cy_ExprOp& op = At(index);
+    op = Cy_ExprOp();
+    op.code = uint16_t(code);
+    op.op_idx = int16_t(idx);
+    op.op_pos = pos;
+}
+
+bool Cy_ScriptCompiler::ReadLeftFirst(int code, int rightStart)
+{
+    // The operand's entry keeps referring to its place until the operator
+    // reads it, which is only sound while the right operand cannot change
+    // that place: otherwise the value is taken first. Right operands that
+    // only read (numbers over variables, elements, members) keep their
+    // roads.
+    const bool compound = CyExprOpGroup(code) == CYEXPR_GROUP_ASSIGN;
+    if ((!compound && !ReadsLeftOperand(code)) || code == CYEXPR_OP_SET || rightStart < 1 ||
+        !MayLeaveReference(At(rightStart - 1).code))
+        return false;
+    // A step of a function's or block's own variable (`s += a[k++]`)
+    // changes that variable only: one of another variable leaves a left
+    // operand that is a variable alone.
+    const Cy_ExprOp& left = At(rightStart - 1);
+    const bool leftIsLocal = left.code == CYEXPR_OP_LOCALVAR || left.code == CYEXPR_OP_BLOCKVAR;
+    // A variable of a body no call can reach changes only by a step or a
+    // store the right side makes itself, and only when it names it.
+    bool named = false;
+    if (leftIsLocal && m_tk.m_localsPrivate)
+        for (int k = rightStart; k < Count() && !named; ++k)
+            named = At(k).code == left.code && At(k).op_pos == left.op_pos;
+    auto otherLocal = [&](int at) {
+        if (!leftIsLocal || at < rightStart)
+            return false;
+        const Cy_ExprOp& target = At(at);
+        return (target.code == CYEXPR_OP_LOCALVAR || target.code == CYEXPR_OP_BLOCKVAR) &&
+               (target.code != left.code || target.op_pos != left.op_pos);
+    };
+    bool changes = false;
+    for (int k = rightStart + (compound ? 1 : 0); k < Count() && !changes; ++k) {
+        const int at = At(k).code;
+        if (!MayChangeState(at))
+            continue;
+        if (leftIsLocal && m_tk.m_localsPrivate) {
+            const int group = CyExprOpGroup(at);
+            changes = named && (group == CYEXPR_GROUP_INCDEC || group == CYEXPR_GROUP_ASSIGN);
+            continue;
+        }
+        // A step comes right after the variable it steps.
+        changes = !(CyExprOpGroup(at) == CYEXPR_GROUP_INCDEC && otherLocal(k - 1));
+    }
+    if (!changes)
+        return false;
+    if (compound) {
+        // After the target's mark: a copy of its value, which the operator
+        // takes in place of reading the target.
+        InsertAt(rightStart + 1, CYEXPR_RV_STACKCOPY, 1, 0);
+        return true;
+    }
+    // The top becomes a copy of its value, and the run goes on after it.
+    InsertAt(rightStart, CYEXPR_RV_PRI_JUMP, 0, rightStart + 1);
+    return false;
+}
+
 Cy_ScriptCompiler::Token Cy_ScriptCompiler::Peek()
 {
     Token token;
@@ -266,7 +393,7 @@ Cy_ScriptCompiler::Token Cy_ScriptCompiler::Peek()
 
 Cy_XString Cy_ScriptCompiler::TokenText(const Token& token) const
 {
-    Cy_XString text(m_tk.m_text + m_tk.m_offset, token.length);
+    Cy_XString text = EngineText(m_tk.m_text + m_tk.m_offset, token.length);
     if (token.code == CYEXPR_OP_VAR)
         ShareName(text);
     return text;
@@ -570,8 +697,14 @@ int Cy_ScriptCompiler::CompileExpressionStatement()
         return CY_E_SCRIPT_SYNTAX;
     }
     if (term == CYEXPR_RV_SEMICOL) {
-        DiscardValue();
         Consume(Peek());
+        // An operator ending the text leaves its value as the run's result
+        // (operands and calls keep theirs through DiscardValue).
+        const bool keep = m_tk.m_keepsLastValue && m_tk.m_blocks.empty() && Peek().code == 0 &&
+                          CyExprOpClass(At(Count() - 1).code) == CYEXPR_CLASS_OPERATOR &&
+                          At(Count() - 1).code != CYEXPR_OP_QUESTION;
+        if (!keep)
+            DiscardValue();
     } else if (term == 0) {
         Emit(CYEXPR_RV_STACKPOP, 1);
     } else if (term == CYEXPR_OP_POPBRACE && m_tk.m_blocks.empty()) {
@@ -1531,8 +1664,12 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
     const int bodyStart = m_tk.m_offset;
 
     // Find the body's "}" by matching brackets; the body compiles on its own.
+    // On the way: whether anything in it could reach its variables from
+    // elsewhere (a function or accessor made in it, eval, `with`,
+    // `arguments`, a class).
     std::vector<int> open{CYEXPR_OP_BRACE};
     int previous = 0;
+    bool reached = false;
     for (;;) {
         token = Peek();
         if (token.code < 0)
@@ -1561,6 +1698,8 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
                    (open.back() == CYEXPR_OP_PAREN || open.back() == CYEXPR_OP_BRACKET)) {
             return ClosingError(open.back());
         }
+        reached = reached || code == CYEXPR_RV_FUNCTION || code == CYEXPR_RV_WITH || code == CYEXPR_RV_CLASS ||
+                  (code == CYEXPR_OP_VAR && ReachesVariables(m_tk.m_text + m_tk.m_offset, token.length));
         previous = code;
         Consume(token);
     }
@@ -1568,7 +1707,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
     body->m_text = Cy_XString(m_tk.m_text + bodyStart, bodyEnd - bodyStart);
     body->m_lineBase = m_module->m_lineBase + braceLine;
     body->m_endLine = m_module->m_lineBase + m_tk.m_line;
-    if ((result = body->Compile(nullptr, m_tk.m_superState, 1)))
+    if ((result = body->Compile(nullptr, m_tk.m_superState, 1, false, !reached)))
         return result;
 
     if ((kind == 0 || kind == 2 || kind == 3) && !name.IsEmpty()) {
@@ -2130,8 +2269,10 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
                         target->op_idx = int16_t(target->op_idx | CYEXPR_IDX_DELETE);
                     }
                 }
-                if (top.code != CYEXPR_OP_QUESTION)
-                    Emit(top.code);
+                if (top.code != CYEXPR_OP_QUESTION) {
+                    const bool readFirst = ReadLeftFirst(top.code, top.count);
+                    Emit(top.code, readFirst ? CYEXPR_IDX_READ_FIRST : 0);
+                }
             }
             if (top.code == CYEXPR_OP_AND || top.code == CYEXPR_OP_OR)
                 At(top.count).op_pos = Count();
@@ -2293,7 +2434,7 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
                         Cy_ParseUtil::FindRegExpEnd(m_tk.m_text + m_tk.m_offset, m_tk.m_length - m_tk.m_offset);
                     if (length < 0)
                         return CY_E_SCRIPT_REGEXP_SYNTAX;
-                    Emit(CYEXPR_OP_REGEXP, 0, 0, Cy_XString(m_tk.m_text + m_tk.m_offset, length));
+                    Emit(CYEXPR_OP_REGEXP, 0, 0, EngineText(m_tk.m_text + m_tk.m_offset, length));
                     m_tk.m_offset += length;
                     prev = CYEXPR_OP_REGEXP;
                     continue;

@@ -47,6 +47,14 @@ private:
     int Count() const { return m_tk.m_ops->GetCount(); }
     Cy_ExprOp& At(int index);
     int Emit(int code, int idx = 0, int pos = 0, const Cy_Variant& value = Cy_Variant::_CyNullVariant);
+    // Puts an operation at index, moving the ones from there on one place
+    // on; the jumps among them follow.
+    void InsertAt(int index, int code, int idx, int pos);
+    // An operator's left operand ends before rightStart: it is read before
+    // its right operand runs when that may change what it refers to.
+    // Compound assignments keep their target and read its value first;
+    // true when they do.
+    bool ReadLeftFirst(int code, int rightStart);
     Token Peek();
     void Consume(const Token& token) { m_tk.m_offset += token.length; }
     Cy_XString TokenText(const Token& token) const;

@@ -218,7 +218,7 @@ int32_t Cy_ScriptModule::SetScriptInfo(const Cy_XString& name, const Cy_XString&
 int32_t Cy_ScriptModule::ParseScript(Cy_Object* owner)
 {
     ClearLocalVariables();
-    return Compile(owner, -2, 0);
+    return Compile(owner, -2, 0, true);
 }
 
 void Cy_ScriptModule::ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer)
@@ -237,7 +237,20 @@ void Cy_ScriptModule::ReportCompileError(int32_t code, Cy_ParseUtil& tokenizer)
     CySetLastManagedError(code, value);
 }
 
-int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep)
+namespace {
+
+// The text the tokenizer reads: pairs of surrogates (eval text made by a
+// script) as the 4-byte characters they stand for, so that names spelt with
+// them read as they do in a file; the compiler turns the texts it makes of
+// them back into the engine's form.
+Cy_AString ReadableSource(const Cy_XString& text)
+{
+    return text.ConvertCodePageTo(65001);
+}
+
+}  // namespace
+
+int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep, bool globalCode, bool privateLocals)
 {
     if (m_compiled)
         return 0;
@@ -246,8 +259,11 @@ int32_t Cy_ScriptModule::Compile(Cy_Object* owner, int superState, int keep)
     const Cy_Variant pendingBefore = CyLastManagedErrorValue();
 
     Cy_ParseUtil tokenizer;
-    tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, keep);
+    const Cy_AString source = ReadableSource(m_text);
+    tokenizer.Set(source.GetString(), source.GetLength(), &m_ops, keep);
     tokenizer.m_superState = superState;
+    tokenizer.m_keepsLastValue = globalCode;
+    tokenizer.m_localsPrivate = privateLocals;
     Cy_ScriptCompiler compiler(this, this, tokenizer);
     int32_t result = compiler.CompileStatements(owner);
     if (result == 0 && tokenizer.m_terminator != 0)
@@ -282,8 +298,10 @@ int32_t Cy_ScriptModule::CompileEval(Cy_ScriptModule* target, Cy_Object* owner, 
         return 0;
     const Cy_Variant pendingBefore = CyLastManagedErrorValue();
     Cy_ParseUtil tokenizer;
-    tokenizer.Set(m_text.GetString(), m_text.GetLength(), &m_ops, 0);
+    const Cy_AString source = ReadableSource(m_text);
+    tokenizer.Set(source.GetString(), source.GetLength(), &m_ops, 0);
     tokenizer.m_evalMode = 1;
+    tokenizer.m_keepsLastValue = true;
     const int savedLineBase = target->m_lineBase;
     const int savedEndLine = target->m_endLine;
     target->m_lineBase = m_lineBase;

@@ -151,8 +151,10 @@ public:
                                               const Cy_XString& message);
 
     // The compile step: super state as the tokenizer keeps it (-2 outside
-    // class members), keep 1 appends after the operations already there.
-    int32_t Compile(Cy_Object* owner, int superState, int keep);
+    // class members), keep 1 appends after the operations already there;
+    // global code keeps the value of its last expression statement;
+    // privateLocals: a function body whose variables no call can reach.
+    int32_t Compile(Cy_Object* owner, int superState, int keep, bool globalCode = false, bool privateLocals = false);
     // Compiles this module's text as code of target (eval); function is the
     // running function, when one runs the eval.
     int32_t CompileEval(Cy_ScriptModule* target, Cy_Object* owner, Cy_JFunctionObject* function);

@@ -60,6 +60,25 @@ size_t CyScriptSetTextLimit(size_t bytes);
 // The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
 size_t CyScriptTextLimit();
 
+// The native stack a run needs left below it before it starts: with less,
+// the run fails as a recursion past the 513 frames does (0x8500011F). A
+// thread whose stack is under four times the reserve keeps a quarter of it.
+// Unoptimised and instrumented builds take several times the stack a run.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr size_t CY_SCRIPT_STACK_RESERVE = size_t(1) << 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr size_t CY_SCRIPT_STACK_RESERVE = size_t(1) << 20;
+#else
+inline constexpr size_t CY_SCRIPT_STACK_RESERVE = size_t(256) << 10;
+#endif
+#else
+inline constexpr size_t CY_SCRIPT_STACK_RESERVE = size_t(256) << 10;
+#endif
+// Sets the reserve for the runs of the calling thread and returns the old
+// one.
+size_t CyScriptSetStackReserve(size_t bytes);
+
 // The names the engine itself looks up on every `new`, call or literal,
 // made once and shared (texts count their sharers atomically).
 struct CyScriptNames {
@@ -128,6 +147,10 @@ inline int32_t CyIndexOfDigits(const char* name)
 // makes the member again by name. Costs one thread-local read when no run
 // is active.
 void CyScriptMemberLeaving(const Cy_Variable* member);
+// The same for every slot of an array's dense elements (their names made
+// already), as they move into its member table.
+class Cy_ArrayElements;
+void CyScriptElementsLeaving(const Cy_ArrayElements& elements);
 // The same for every member of a table about to be emptied or released.
 void CyScriptMembersLeaving(const Cy_VariableArray& members);
 

@@ -11,6 +11,7 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_ScriptCompiler.cpp
   ScriptLib/Cy_ScriptModuleContext.cpp
   ScriptLib/Cy_JArrayObject.cpp
+  ScriptLib/Cy_ArrayElements.cpp
   ScriptLib/Cy_JBooleanObject.cpp
   ScriptLib/Cy_JDateObject.cpp
   ScriptLib/Cy_UserClassMapInfo.cpp

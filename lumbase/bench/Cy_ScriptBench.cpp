@@ -20,7 +20,8 @@
 //                      text), the String methods, date-text parsing, texts
 //                      of 1 MB grown by appends in every kind of place,
 //                      joined parts split back, loops over a text's
-//                      positions, whole-text methods and number texts.
+//                      positions, whole-text methods, number texts and a
+//                      number's own methods (toFixed, toString).
 #include "Cy_ScriptTestHost.h"
 
 #include "Cy_BenchMeasures.h"
@@ -142,6 +143,10 @@ const Workload kWorkloads[] = {
     {"parse_numbers", "var n = 0;\n"
                       "for (var i = 0; i < 20000; i++) n += parseInt(\"1\" + (i % 100), 10) + parseFloat(\"2.5e1\") + parseInt(\"ff\", 16);\n"
                       "n;\n"},
+    {"number_methods", "var n = 0;\n"
+                       "for (var i = 0; i < 20000; i++) { var x = i / 8; n += x.toFixed(2).length + (i % 97).toString().length; "
+                       "n -= -x * 0.5 < -100 ? 1 : 0; }\n"
+                       "n;\n"},
 };
 
 // Our interpreter on a host owner: the module compiled and its declarations

@@ -12,6 +12,8 @@
 #include "lummempool/CyMemPool.h"
 #include "object/Cy_BlockCache_p.h"
 
+#include <cstdlib>
+
 constinit thread_local lum::BlockCache lum::t_blocks;
 
 namespace {
@@ -238,6 +240,57 @@ void Cy_Object::SetName(const char*) {}
 int32_t Cy_Object::SetInit(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
 int Cy_Object::IsAvailable() const { return 0; }
 int Cy_Object::HasCanvas() { return 0; }
+
+namespace {
+
+// How deep this thread is in nested deletions, and the objects that wait
+// for the outermost one to end (deleted last in, first out). Plain words
+// only, so that nothing of it is torn down when the thread ends; the list's
+// block goes as soon as the wait is over.
+struct WaitingDeletions {
+    Cy_Object** items;
+    int count;
+    int capacity;
+    int depth;
+};
+// Every deletion asks it: reached straight from the thread pointer (the
+// library is loaded with the program, never later on its own).
+[[gnu::tls_model("initial-exec")]] thread_local WaitingDeletions t_deletions = {nullptr, 0, 0, 0};
+
+bool WaitForDeletion(Cy_Object* object)
+{
+    WaitingDeletions& w = t_deletions;
+    if (w.count == w.capacity) {
+        const int capacity = w.capacity ? w.capacity * 2 : 256;
+        void* grown = std::realloc(w.items, size_t(capacity) * sizeof(Cy_Object*));
+        if (!grown)
+            return false;
+        w.items = static_cast<Cy_Object**>(grown);
+        w.capacity = capacity;
+    }
+    w.items[w.count++] = object;
+    return true;
+}
+
+}  // namespace
+
+void Cy_Object::DeleteOrWait()
+{
+    WaitingDeletions& w = t_deletions;
+    // Without room to wait in, the object is deleted here after all.
+    if (w.depth >= kMaxNestedDeletions && WaitForDeletion(this))
+        return;
+    ++w.depth;
+    delete this;
+    if (w.depth == 1 && w.count > 0) {
+        while (w.count > 0)
+            delete w.items[--w.count];
+        std::free(w.items);
+        w.items = nullptr;
+        w.capacity = 0;
+    }
+    --w.depth;
+}
 
 void Cy_Object::OnDestroy() {}
 int32_t Cy_Object::OnCreated() { return CY_OK; }

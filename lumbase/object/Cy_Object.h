@@ -135,15 +135,26 @@ public:
         // thread holds the object, so none can change the count meanwhile.
         if (__atomic_load_n(&m_refCount, __ATOMIC_ACQUIRE) == 1) {
             m_refCount = 0;
-            delete this;
+            DeleteOrWait();
             return 0;
         }
         const int32_t count = __atomic_sub_fetch(&m_refCount, 1, __ATOMIC_ACQ_REL);
         if (count <= 0)
-            delete this;
+            DeleteOrWait();
         return count;
     }
+    // Deletions nested deeper than this on a thread (an object let go while
+    // the one holding it is deleted, and so on down a chain) wait until the
+    // outermost deletion is over, so that a chain of any length is let go
+    // one link after another instead of running the native stack out.
+    static constexpr int kMaxNestedDeletions = 256;
     int32_t GetRefCount() const { return __atomic_load_n(&m_refCount, __ATOMIC_ACQUIRE); }
+
+private:
+    // delete this, or a place in the thread's waiting deletions.
+    void DeleteOrWait();
+
+public:
     // The first count of an object made this instant on this thread and
     // given to nothing yet: no other thread can see it, so the count is a
     // plain store. Whatever hands the object on later orders that store.

@@ -24,6 +24,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -834,16 +835,27 @@ bool Var_AppendText(Cy_Variant& target, const Cy_Variant& right)
     const uint8_t rt = right.GetTag();
     if (target.GetTag() != CY_VT_STRING || !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
         return false;
-    // The tail is taken first: it may be the target's own text.
-    const Cy_XString tail = rt == CY_VT_STRING ? right.GetStringRaw() : right.ToString();
     // The target lets its share go while the text grows, so that a block
     // nobody else holds is written in place.
-    Cy_XString text = target.GetStringRaw();
-    const uint8_t attrib = target.GetVarAttrib();
-    target.Clear();
-    text.Append(tail);
-    target = text;
-    target.SetVarAttrib(attrib);
+    auto grow = [&target](auto&& append) {
+        Cy_XString text = target.GetStringRaw();
+        const uint8_t attrib = target.GetVarAttrib();
+        target.Clear();
+        append(text);
+        target = text;
+        target.SetVarAttrib(attrib);
+    };
+    if (rt == CY_VT_INT32) {
+        // A whole number's digits, as its text writes them, go on with no
+        // text made for them.
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, right.GetInt32Raw());
+        grow([&](Cy_XString& text) { text.Append(digits, int(written.ptr - digits)); });
+        return true;
+    }
+    // The tail is taken first: it may be the target's own text.
+    const Cy_XString tail = rt == CY_VT_STRING ? right.GetStringRaw() : right.ToString();
+    grow([&](Cy_XString& text) { text.Append(tail); });
     return true;
 }
 

@@ -65,6 +65,34 @@ Cy_JArrayObject* ArrayOf(const Cy_Variant& value)
                                                                         : nullptr;
 }
 
+// The own members as a host walks them: each enumerated name with the
+// value GetProperty gives for it, "name=value" joined by spaces.
+std::string HostWalk(const Cy_Object& object)
+{
+    std::string walk;
+    Cy_XString name;
+    for (int at = object.GetNextEnumerable(-1, name, 1); at >= 0; at = object.GetNextEnumerable(at, name, 1)) {
+        Cy_Variant value;
+        const int32_t got = object.GetProperty(name, value);
+        walk += std::string(walk.empty() ? "" : " ") + name.GetString() + "=" +
+                (got == 0 ? value.ToString().GetString() : "?");
+    }
+    return walk;
+}
+
+// The member at position i of the enumeration, found again by the name the
+// enumeration gives it (copied to name when asked for).
+const Cy_Variable* EnumeratedMember(const Cy_JArrayObject& array, int i, std::string* name = nullptr)
+{
+    Cy_XString text;
+    int at = array.GetNextEnumerable(-1, text, 0);
+    for (int k = 0; k < i && at >= 0; ++k)
+        at = array.GetNextEnumerable(at, text, 0);
+    if (name)
+        *name = text.GetString();
+    return at >= 0 ? array.FindMember(text.GetString()) : nullptr;
+}
+
 TEST(Cy_JArrayObject, KeepsTheLengthApartFromTheMembers)
 {
     Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
@@ -103,9 +131,10 @@ TEST(Cy_JArrayObject, GrowingAnEmptyArrayMakesItsElementsInOrder)
     EXPECT_EQ(array->SetLength(5), 0);
     ASSERT_EQ(array->GetMemberCount(), 5);
     for (int i = 0; i < 5; ++i) {
-        const Cy_Variable* member = array->GetMembers().GetAt(i);
+        std::string name;
+        const Cy_Variable* member = EnumeratedMember(*array, i, &name);
         ASSERT_NE(member, nullptr);
-        EXPECT_STREQ(member->name.GetString(), std::to_string(i).c_str());
+        EXPECT_EQ(name, std::to_string(i));
         EXPECT_EQ(member->value.GetTag(), CY_VT_EMPTY);
         EXPECT_EQ(array->FindMember(std::to_string(i).c_str()), member);
     }
@@ -116,7 +145,9 @@ TEST(Cy_JArrayObject, GrowingAnEmptyArrayMakesItsElementsInOrder)
     EXPECT_EQ(array->DelVariable(Cy_XString("1")), 0);
     array->AddVariable(Cy_XString("name"), Cy_Variant(int32_t(1)));
     EXPECT_EQ(Joined(array.Get()), "||7||");
-    EXPECT_STREQ(array->GetMembers().GetAt(4)->name.GetString(), "name");
+    std::string fifth;
+    EXPECT_NE(EnumeratedMember(*array, 4, &fifth), nullptr);
+    EXPECT_EQ(fifth, "name");
     EXPECT_EQ(array->GetLength(), 5);
 
     Cy_ObjectPtrT<Cy_JArrayObject> longer(new Cy_JArrayObject);
@@ -126,10 +157,114 @@ TEST(Cy_JArrayObject, GrowingAnEmptyArrayMakesItsElementsInOrder)
     for (int i : {0, 9, 10, 11, 99, 100, 909, 1000, 12345, 65535}) {
         const Cy_Variable* member = longer->FindMember(std::to_string(i).c_str());
         ASSERT_NE(member, nullptr) << i;
-        EXPECT_EQ(member, longer->GetMembers().GetAt(i)) << i;
+        EXPECT_EQ(member, EnumeratedMember(*longer, i)) << i;
     }
     EXPECT_EQ(longer->FindMember("65536"), nullptr);
 }
+// A host reads an array through the members' face alone (enumeration,
+// GetProperty, GetVariable by reference, DelVariable): it sees the same
+// members in the same order however the array holds them, filled in order
+// or made sparse by holes, far indexes and named members between elements.
+TEST(Cy_JArrayObject, HostsWalkTheMembersInTheOrderTheyCame)
+{
+    struct Row {
+        const char* what;
+        void (*build)(Cy_JArrayObject&);
+        const char* walk;
+        int32_t length;
+    };
+    static const Row rows[] = {
+        {"in order", [](Cy_JArrayObject& a) { for (int i = 0; i < 40; ++i) a.AddElement(i, Cy_Variant(int32_t(i))); },
+         nullptr, 40},
+        {"named after elements",
+         [](Cy_JArrayObject& a) {
+             a.AddElement(0, Cy_Variant(int32_t(5)));
+             a.AddVariable(Cy_XString("x"), Cy_Variant(int32_t(1)));
+             a.AddElement(1, Cy_Variant(int32_t(6)));
+         },
+         "0=5 x=1 1=6", 2},
+        {"named between elements",
+         [](Cy_JArrayObject& a) {
+             a.AddElement(0, Cy_Variant(int32_t(5)));
+             a.AddVariable(Cy_XString("x"), Cy_Variant(int32_t(1)));
+             a.AddElement(1, Cy_Variant(int32_t(6)));
+             a.AddVariable(Cy_XString("y"), Cy_Variant(int32_t(2)));
+             a.AddElement(2, Cy_Variant(int32_t(7)));
+         },
+         "0=5 x=1 1=6 y=2 2=7", 3},
+        {"hole filled",
+         [](Cy_JArrayObject& a) {
+             a.AddElement(2, Cy_Variant(int32_t(2)));
+             a.AddElement(0, Cy_Variant(int32_t(0)));
+         },
+         "2=2 0=0", 3},
+        {"deleted and made again",
+         [](Cy_JArrayObject& a) {
+             for (int i = 0; i < 3; ++i)
+                 a.AddElement(i, Cy_Variant(int32_t(i)));
+             a.DelVariable(Cy_XString("1"));
+             a.AddElement(1, Cy_Variant(int32_t(9)));
+         },
+         "0=0 2=2 1=9", 3},
+        {"last deleted and made again",
+         [](Cy_JArrayObject& a) {
+             for (int i = 0; i < 3; ++i)
+                 a.AddElement(i, Cy_Variant(int32_t(i)));
+             a.AddVariable(Cy_XString("x"), Cy_Variant(int32_t(1)));
+             a.DelVariable(Cy_XString("2"));
+             a.AddElement(2, Cy_Variant(int32_t(9)));
+         },
+         "0=0 1=1 x=1 2=9", 3},
+        {"far index",
+         [](Cy_JArrayObject& a) {
+             a.AddElement(0, Cy_Variant(int32_t(0)));
+             a.AddElement(100000, Cy_Variant(int32_t(1)));
+         },
+         "0=0 100000=1", 100001},
+        {"index names that are no elements",
+         [](Cy_JArrayObject& a) {
+             a.AddElement(0, Cy_Variant(int32_t(0)));
+             a.AddVariable(Cy_XString("01"), Cy_Variant(int32_t(1)));
+             a.AddVariable(Cy_XString("-1"), Cy_Variant(int32_t(2)));
+         },
+         "0=0 01=1 -1=2", 2},
+        {"hidden element",
+         [](Cy_JArrayObject& a) {
+             a.AddElement(0, Cy_Variant(int32_t(0)));
+             a.AddVariable(Cy_XString("1"), Cy_Variant(int32_t(1)), 1);
+             a.AddElement(2, Cy_Variant(int32_t(2)));
+         },
+         "0=0 2=2", 3},
+    };
+    for (const Row& row : rows) {
+        Cy_ObjectPtrT<Cy_JArrayObject> array(new Cy_JArrayObject);
+        row.build(*array);
+        std::string expected;
+        if (row.walk) {
+            expected = row.walk;
+        } else {
+            for (int i = 0; i < row.length; ++i)
+                expected += (i ? " " : "") + std::to_string(i) + "=" + std::to_string(i);
+        }
+        EXPECT_EQ(HostWalk(*array), expected) << row.what;
+        EXPECT_EQ(array->GetLength(), row.length) << row.what;
+        // A reference a host takes writes the element itself.
+        Cy_Variant reference;
+        ASSERT_EQ(array->GetVariable(Cy_XString("0"), reference, 1), 0) << row.what;
+        reference.Deref() = int32_t(42);
+        Cy_Variant read;
+        const Cy_Variant zero(int32_t(0));
+        array->method_get_item(&zero, 1, read);
+        EXPECT_EQ(read.ToInt32(), 42) << row.what;
+        Cy_Object::_InvokeFuncInfo info;
+        EXPECT_EQ(array->GetObjectByName(Cy_XString("0"), nullptr, info, CY_OBJECT_RELATION(0)), 1) << row.what;
+        EXPECT_EQ(array->DelVariable(Cy_XString("0")), 0) << row.what;
+        EXPECT_EQ(array->DelVariable(Cy_XString("0")), -5) << row.what;
+        EXPECT_EQ(array->FindMember("0"), nullptr) << row.what;
+        EXPECT_EQ(array->GetLength(), row.length) << row.what;
+    }
+}
+
 TEST(Cy_JArrayObject, TextForms)
 {
     auto array = Make({"1", "null", "3"});

@@ -37,7 +37,8 @@ const std::map<int, const char*>& OpNames()
         {CYEXPR_RV_VAR, "RV_VAR"}, {CYEXPR_RV_LET, "RV_LET"}, {CYEXPR_RV_CONST, "RV_CONST"},
         {CYEXPR_RV_TRY, "TRY"}, {CYEXPR_RV_CATCH, "CATCH"}, {CYEXPR_RV_FINALLY, "FINALLY"},
         {CYEXPR_RV_TRYEND, "TRYEND"}, {CYEXPR_RV_JUMP, "JUMP"}, {CYEXPR_RV_JUMPZ, "JUMPZ"},
-        {CYEXPR_RV_JUMPNZ, "JUMPNZ"}, {CYEXPR_RV_STACKPOP, "STACKPOP"}, {CYEXPR_RV_MAKEDELAY, "MAKEDELAY"},
+        {CYEXPR_RV_JUMPNZ, "JUMPNZ"}, {CYEXPR_RV_STACKPOP, "STACKPOP"},
+        {CYEXPR_RV_STACKCOPY, "STACKCOPY"}, {CYEXPR_RV_PRI_JUMP, "PRI_JUMP"}, {CYEXPR_RV_MAKEDELAY, "MAKEDELAY"},
         {CYEXPR_RV_SET_MARK, "SET_MARK"}, {CYEXPR_RV_CLASS, "CLASS"}, {CYEXPR_RV_CLASS_VAR, "CLASS_VAR"},
         {CYEXPR_RV_CLASS_CREATE, "CLASS_CREATE"}, {CYEXPR_RV_CLASS_FUNC, "CLASS_FUNC"},
         {CYEXPR_RV_CLASS_CTOR, "CLASS_CTOR"}, {CYEXPR_RV_STRICT_TYPE_V, "TYPE_V"}, {CYEXPR_RV_INT, "INT"},
@@ -51,6 +52,7 @@ bool TargetsAnIndex(const Cy_ExprOp& op)
     case CYEXPR_RV_JUMP:
     case CYEXPR_RV_JUMPZ:
     case CYEXPR_RV_JUMPNZ:
+    case CYEXPR_RV_PRI_JUMP:
     case CYEXPR_OP_QUESTION:
     case CYEXPR_RV_FORIN:
     case CYEXPR_RV_TRY:
@@ -372,13 +374,27 @@ TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)
         const char* text;
         const char* ops;
     };
+    // An operator that ends the text keeps its value, the run's result. A
+    // left operand that may still be a place is read first when the right
+    // one may change it (PRI_JUMP to the next operation, STACKCOPY of a
+    // compound assignment's target); jumps after it move with it.
     const Row rows[] = {
+        {"g + f();", "VAR 0 0 g; PRI_JUMP 0 2; VAR 1 0 f; FUNCCALL 0 0; ADD 0 0"},
+        {"x += f();", "VAR 0 0 x; SET_MARK 0 0; STACKCOPY 1 0; VAR 1 0 f; FUNCCALL 0 0; ADDSET 8 0"},
+        {"g + (c ? f() : 1);",
+         "VAR 0 0 g; PRI_JUMP 0 2; VAR 0 0 c; JUMPZ 1 7; VAR 1 0 f; FUNCCALL 0 0; JUMP 0 8; NUMBER 0 0 1; "
+         "QUESTION 0 6; ADD 0 0"},
+        {"(c || g) < h(g++);",
+         "VAR 0 0 c; JUMPNZ 0 4; VAR 0 0 g; OR 0 0; PRI_JUMP 0 5; VAR 1 0 h; VAR 0 0 g; SININC2 0 0; FUNCCALL 0 1; "
+         "LT 0 0"},
+        {"a + (b * f());", "VAR 0 0 a; PRI_JUMP 0 2; VAR 0 0 b; PRI_JUMP 0 4; VAR 1 0 f; FUNCCALL 0 0; MUL 0 0; "
+                           "ADD 0 0"},
         {"x = 1", "VAR 0 0 x; SET_MARK 0 0; SET 2 0 1; STACKPOP 1 0"},
-        {"a = b = c;", "VAR 0 0 a; SET_MARK 0 0; VAR 0 0 b; SET_MARK 0 0; VAR 0 0 c; SET 0 0; SET 1 0"},
-        {"a - b - c;", "VAR 0 0 a; VAR 0 0 b; MIN 0 0; VAR 0 0 c; MIN 1 0"},
-        {"a * b + c;", "VAR 0 0 a; VAR 0 0 b; MUL 0 0; VAR 0 0 c; ADD 1 0"},
-        {"a && b;", "VAR 0 0 a; JUMPZ 0 4; VAR 0 0 b; AND 1 0"},
-        {"a || b && c;", "VAR 0 0 a; JUMPNZ 0 7; VAR 0 0 b; JUMPZ 0 6; VAR 0 0 c; AND 0 0; OR 1 0"},
+        {"a = b = c;", "VAR 0 0 a; SET_MARK 0 0; VAR 0 0 b; SET_MARK 0 0; VAR 0 0 c; SET 0 0; SET 0 0"},
+        {"a - b - c;", "VAR 0 0 a; VAR 0 0 b; MIN 0 0; VAR 0 0 c; MIN 0 0"},
+        {"a * b + c;", "VAR 0 0 a; VAR 0 0 b; MUL 0 0; VAR 0 0 c; ADD 0 0"},
+        {"a && b;", "VAR 0 0 a; JUMPZ 0 4; VAR 0 0 b; AND 0 0"},
+        {"a || b && c;", "VAR 0 0 a; JUMPNZ 0 7; VAR 0 0 b; JUMPZ 0 6; VAR 0 0 c; AND 0 0; OR 0 0"},
         {"f(1, 2);", "VAR 1 0 f; NUMBER 0 0 1; NUMBER 0 0 2; FUNCCALL 1 2"},
         {"var f; f(1, 2);",
          "LOCALVAR 0 0 f; MAKEDELAY 0 0; NUMBER 0 0 1; NUMBER 0 0 2; FUNCCALL 1 2"},
@@ -392,11 +408,11 @@ TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)
         {"({a: 1, get b() { return 2 }});",
          "NUMBER 0 0 1; PROP_VAR 0 0 a; FUNCTION 0 1; PROP_GET 1 0 b; OBJ_NEW 2 0; STACKPOP 1 0"},
         {"c ? 1 : 2;", "VAR 0 0 c; JUMPZ 1 4; NUMBER 0 0 1; JUMP 0 5; NUMBER 0 0 2; QUESTION 1 3"},
-        {"- -x;", "VAR 0 0 x; SINNEG 0 0; SINNEG 1 0"},
-        {"!typeof x;", "VAR 0 0 x; TYPEOF 0 0; NOT 1 0"},
-        {"i++ + 1;", "VAR 0 0 i; SININC2 0 0; ADD 3 0 1"},
-        {"delete o.p;", "VAR 0 0 o; ARRAYIDX 3 0 p; DELETE 1 0"},
-        {"new F(1);", "VAR 1 0 F; NUMBER 0 0 1; FUNCCALL 0 1; NEW 1 0"},
+        {"- -x;", "VAR 0 0 x; SINNEG 0 0; SINNEG 0 0"},
+        {"!typeof x;", "VAR 0 0 x; TYPEOF 0 0; NOT 0 0"},
+        {"i++ + 1;", "VAR 0 0 i; SININC2 0 0; ADD 2 0 1"},
+        {"delete o.p;", "VAR 0 0 o; ARRAYIDX 3 0 p; DELETE 0 0"},
+        {"new F(1);", "VAR 1 0 F; NUMBER 0 0 1; FUNCCALL 0 1; NEW 0 0"},
         {"new F(1).x;", "VAR 1 0 F; NUMBER 0 0 1; FUNCCALL 0 1; NEW 0 0; PROPERTY 0 0 x; STACKPOP 1 0"},
         {"new o.F().g();", "VAR 0 0 o; PROPERTY 1 0 F; FUNCCALL 0 0; NEW 0 0; PROPERTY 1 0 g; FUNCCALL 1 0"},
         {"a\nb", "VAR 0 0 a; STACKPOP 1 0; VAR 0 0 b; STACKPOP 1 0"},
@@ -456,7 +472,7 @@ TEST(Cy_ScriptCompiler, LaysOutStatements)
     const Row rows[] = {
         {"if (a) x = 1; y = 2;",
          "VAR 0 0 a; JUMPZ 1 6; VAR 0 0 x; SET_MARK 0 0; SET 3 0 1; POPBRACE 0 0; VAR 0 0 y; SET_MARK 0 0; "
-         "SET 3 0 2"},
+         "SET 2 0 2"},
         {"if (a < 1) x; else y;",
          "VAR 0 0 a; LT 6 6 1; VAR 0 0 x; STACKPOP 1 0; POPBRACE 0 0; JUMP 0 9; VAR 0 0 y; STACKPOP 1 0; "
          "POPBRACE 0 0"},

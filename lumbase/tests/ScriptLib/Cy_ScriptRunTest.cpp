@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <pthread.h>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -128,6 +129,28 @@ TEST(ScriptRun, RecursionIsLimitedTo513Runs)
         Cy_Variant result;
         EXPECT_EQ(host->Run(text, result), c.code);
     }
+}
+
+TEST(ScriptRun, ARecursionOnASmallStackEndsAsTooDeep)
+{
+    // 256 KiB of stack hold fewer nested runs than the 513 frames: the run
+    // that would start without its reserve of native stack fails as the
+    // 514th would, instead of running the stack out.
+    int32_t code = 1;
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    auto body = [](void* out) -> void* {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        *static_cast<int32_t*>(out) = host->Run("function f(n) { return n > 1 ? f(n - 1) : 0; }\nf(512);\n", result);
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, &code), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(code, int32_t(0x8500011F));
 }
 
 TEST(ScriptRun, ARunHoldsAtMost65280StackEntries)
@@ -637,6 +660,153 @@ TEST(ScriptRun, ElementOperandsKeepTheirTags)
     }
 }
 
+// The operator lines of NumberOperatorsAgreeWhereverTheirOperandsLie, over
+// operands named by $a and $b and a store target named by $t: each line adds
+// what show() makes of its value, and log collects every valueOf and
+// toString an operand's object runs, in order.
+std::string NumberOperatorLines(const std::string& a, const std::string& b, const std::string& t)
+{
+    const char* const binary[] = {"+", "-", "*", "/", "%", "<", "<=", ">", ">=", "==", "!=", "===", "!==",
+                                  "&", "|", "^", "<<", ">>", ">>>"};
+    const char* const expressions[] = {"-$a", "~$a", "$a - -$b", "-$a * $b", "$a * $b + $a", "($a + $b) * ($a - $b)",
+                                       "$a / $b - $b * $a", "$a * 2.5 + 1", "$a + 1", "1 - $a", "$a % 3", "$a < 3",
+                                       "$a * $b < $b", "$a - $b >= 0 ? 'y' : 'n'", "Math.abs($a) + $b",
+                                       "Math.floor($a) * $b - 1", "$a | 0", "$a >>> 0"};
+    const char* const compound[] = {"+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", ">>>="};
+    auto named = [&](std::string text) {
+        for (const auto& [mark, name] : {std::pair{"$a", a}, std::pair{"$b", b}, std::pair{"$t", t}})
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + name.size()))
+                text.replace(at, 2, name);
+        return text;
+    };
+    std::string lines;
+    for (const char* op : binary)
+        lines += named(std::string("  out += show($a ") + op + " $b) + ' ';\n");
+    for (const char* expression : expressions)
+        lines += named(std::string("  out += show(") + expression + ") + ' ';\n");
+    for (const char* op : compound)
+        lines += named(std::string("  $t = $a; $t ") + op + " $b; out += show($t) + ' ';\n");
+    lines += named("  $t = $a; $t++; out += show($t) + ' '; $t = $b; --$t; out += show($t) + ' ';\n");
+    lines += named("  $t = $a; out += show($t++) + show(--$t) + ' ';\n");
+    lines += named("  $t = $a - $b * 2; out += show($t) + ' '; $t = $b; $t = $t + 1; out += show($t) + ' ';\n");
+    lines += named("  if ($a * $b > $a) out += 'gt'; else out += 'ng';\n");
+    // Texts that take the operands' own texts: a chain and a compound store.
+    lines += named("  out += ' ' + show('<' + $a + ',' + $b + '>'); $t = 'n'; $t += $a; $t += $b; out += ' ' + $t;\n");
+    return lines;
+}
+
+TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
+{
+    // Every operator over the same two operands gives the same value, the
+    // same tag (a whole number or a double, -0 told apart) and runs the
+    // same valueOf and toString calls in the same order, wherever the
+    // operands lie: a function's variables, globals read in a function and
+    // at the top level, members of objects in variables and of `this`,
+    // elements at literal and variable indexes, an array of arrays, a
+    // variable beside an element or a member, or a call's result and a
+    // literal, on the first turn of each site and on
+    // those after it. The call results are the reference; a few pairs pin
+    // their whole line.
+    struct Pair {
+        const char* a;
+        const char* b;
+        const char* pinned;  // the reference's line, when the row pins it
+    };
+    const Pair pairs[] = {
+        {"3", "4", nullptr},
+        {"2147483647", "1",
+         "d2147483648 i2147483646 d2147483647 d2147483647 i0 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i1 i2147483647 i2147483646 i-2 i1073741823 i1073741823 d-2147483647 i-2147483648 d2147483648 d-2147483647 d4294967294 d4611686014132420600 d0 d5368709118.5 d2147483648 i-2147483646 i1 boolean:false boolean:false string:y d2147483648 d2147483646 i2147483647 i2147483647 d2147483648 i2147483646 d2147483647 d2147483647 i0 i1 i2147483647 i2147483646 i-2 i1073741823 i1073741823 d2147483648 i0 i2147483647d2147483647 d2147483645 i2 ng string:<2147483647,1> n21474836471| "},
+        {"-2147483648", "-1", nullptr},
+        {"7.5", "2", nullptr},
+        {"-0", "5",
+         "d5 d-5 -0 -0 -0 boolean:true boolean:true boolean:false boolean:false boolean:false boolean:true boolean:false boolean:true i0 i5 i5 i0 i0 i0 d0 i-1 d5 d0 -0 d-25 d0 d1 d1 d1 -0 boolean:true boolean:true string:n d5 d-1 i0 i0 d5 d-5 -0 -0 -0 i0 i5 i5 i0 i0 i0 d1 i4 -0d0 d-10 i6 ng string:<0,5> n05| "},
+        {"0.1", "0.2", nullptr},
+        {"0 / 0", "1", nullptr},
+        {"1e300", "1e300", nullptr},
+        {"4294967301.75", "3",
+         "d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d-4294967301.75 i2147483647 d4294967304.75 d-12884901905.25 d17179869207 d18446744123101676000 d-11453246138 d10737418255.375 d4294967302.75 d-4294967300.75 d0.75 boolean:false boolean:false string:y d4294967304.75 d12884901902 i-2147483648 i-2147483648 d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d4294967302.75 i2 d4294967301.75d4294967301.75 d4294967295.75 i4 gt string:<4294967301.75,3> n4294967301.753| "},
+        {"-7", "33", nullptr},
+        {"'12'", "5",
+         "string:125 i7 d60 d2.4 i2 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i4 i13 i9 i384 i0 i0 d-12 i-13 d17 d-60 string:6012 d875 d-57.6 d31 string:121 i-11 i0 boolean:false boolean:false string:y d17 d59 i12 i12 string:125 i7 d60 d2.4 i2 i4 i13 i9 i384 i0 i0 i13 i4 i12i12 d2 i6 gt string:<12,5> n125| "},
+        {"5", "'x'", nullptr},
+        {"true", "2", nullptr},
+        {"null", "3", nullptr},
+        {"{valueOf: function () { log += 'a'; return 6; }}", "{valueOf: function () { log += 'b'; return -4; }}",
+         nullptr},
+        {"{toString: function () { log += 's'; return '9'; }}", "2.5", nullptr},
+    };
+    struct Place {
+        const char* name;
+        const char* top;    // declared at the top level
+        const char* local;  // declared in the function, before the lines
+        const char* a;
+        const char* b;
+        const char* t;
+    };
+    const Place places[] = {
+        {"calls", "", "var pa = $A, pb = $B, t = 0;", "id(pa)", "id(pb)", "t"},
+        {"locals", "", "var a = $A, b = $B, t = 0;", "a", "b", "t"},
+        {"globals", "var ga = $A, gb = $B, gt = 0;", "", "ga", "gb", "gt"},
+        {"top level", "var ga = $A, gb = $B, gt = 0;", nullptr, "ga", "gb", "gt"},
+        {"members", "", "var o = {a: $A, b: $B, t: 0};", "o.a", "o.b", "o.t"},
+        {"global members", "var go = {a: $A, b: $B, t: 0};", "", "go.a", "go.b", "go.t"},
+        {"this", "", "", "this.a", "this.b", "this.t"},
+        {"elements", "", "var v = [$A, $B, 0], k = 0;", "v[0]", "v[k + 1]", "v[2]"},
+        {"counted elements", "", "var v = [$A, $B, 0], k = 0, j = 1, h = 2;", "v[k]", "v[j]", "v[h]"},
+        {"rows", "", "var m = [[0, $A], [$B, 0]], i = 0, j = 1;", "m[i][j]", "m[j][i]", "m[i][0]"},
+        {"literal", "", "var a = $A, t = 0;", "a", "($B)", "t"},
+        {"mixed", "var gb = $B;", "var a = $A, o = {t: 0};", "a", "gb", "o.t"},
+        {"variable and element", "", "var a = $A, v = [0, $B], k = 1, t = 0;", "a", "v[k]", "t"},
+        {"variable and member", "", "var a = $A, o = {b: $B, t: 0};", "a", "o.b", "o.t"},
+    };
+    const char* const helpers =
+        "var log = '';\n"
+        "function id(x) { return x; }\n"
+        "function show(r) {\n"
+        "  if (typeof r != 'number') return typeof r + ':' + r;\n"
+        "  if (r == 0 && 1 / r < 0) return '-0';\n"
+        "  var whole = r is int;\n"
+        "  return (whole ? 'i' : 'd') + r;\n"
+        "}\n";
+    auto withOperands = [](std::string text, const Pair& pair) {
+        for (const auto& [mark, value] : {std::pair{"$A", pair.a}, std::pair{"$B", pair.b}})
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+                text.replace(at, 2, value);
+        return text;
+    };
+    for (const Pair& pair : pairs) {
+        std::vector<std::string> reference;
+        for (const Place& place : places) {
+            const std::string lines = withOperands(NumberOperatorLines(place.a, place.b, place.t), pair);
+            std::string script = helpers + withOperands(place.top, pair) + "\n";
+            if (!place.local) {
+                script += "for (var turn = 0; turn < 3; turn++) {\n  var out = '';\n" + lines +
+                          "  print(out + '| ' + log); log = '';\n}\n";
+            } else if (std::string(place.a).rfind("this.", 0) == 0) {
+                script += withOperands("function Holder() { this.a = $A; this.b = $B; this.t = 0; }\n", pair) +
+                          "Holder.prototype.run = function () {\n  var out = '';\n" + lines +
+                          "  return out;\n};\nvar holder = new Holder();\n"
+                          "for (var turn = 0; turn < 3; turn++) { print(holder.run() + '| ' + log); log = ''; }\n";
+            } else {
+                script += "function run() {\n  " + withOperands(place.local, pair) + "\n  var out = '';\n" + lines +
+                          "  return out;\n}\n"
+                          "for (var turn = 0; turn < 3; turn++) { print(run() + '| ' + log); log = ''; }\n";
+            }
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run(script, result), 0) << place.name << ": " << pair.a << ", " << pair.b;
+            ASSERT_EQ(host->printed.size(), 3u) << place.name;
+            if (reference.empty())
+                reference = host->printed;
+            for (size_t turn = 0; turn < 3; ++turn)
+                EXPECT_EQ(host->printed[turn], reference[turn])
+                    << place.name << " turn " << turn << ": " << pair.a << ", " << pair.b;
+        }
+        if (pair.pinned)
+            EXPECT_EQ(reference[2], pair.pinned) << pair.a << ", " << pair.b;
+    }
+}
+
 TEST(ScriptRun, LoopsFillingElementsStopAtTheSameStoreWhereverTheArrayLives)
 {
     // A loop whose body only stores a literal into an element: with the
@@ -1011,12 +1181,19 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         {"var t = 'ab'; t += 'c';", "t = t + '' + (7 % 2);", nullptr},
         {"var t = 'ab'; t += 'c'; function f() { var u = 'd', e = ''; t = t + e + u; }", "f();", nullptr},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + '' + 'd';", "v"},
+        // Read before the call on its right, the text is still the
+        // variable's when the operator comes.
+        {"var t = 'ab'; t += 'c'; function e() { return ''; }", "t = t + e() + 'd';", nullptr},
+        {"var t = 'ab'; t += 'c'; function e() { return 'd'; }", "t += e();", nullptr},
+        {"var t = 'ab'; t += 'c'; function f() { var u = 'd'; t = t + String(u); }", "f();", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.append);
         Host host(new ScriptTestHost);
         Cy_Variant result;
-        ASSERT_EQ(host->Run(row.declare, result), 0);
+        // A statement that ends the text gives the run's result, a holder of
+        // its own: a number ends each text instead.
+        ASSERT_EQ(host->Run(std::string(row.declare) + "\n0;", result), 0);
         const char* block = TextBlockOf(*host, "t", row.member);
         ASSERT_TRUE(block);
         // Each append adds one character; the block's room decides how many
@@ -1025,7 +1202,7 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         const int room = header->capacity - header->length;
         ASSERT_GE(room, 2);
         for (int k = 0; k < room; ++k) {
-            ASSERT_EQ(host->Run(row.append, result), 0);
+            ASSERT_EQ(host->Run(std::string(row.append) + "\n0;", result), 0);
             EXPECT_EQ(TextBlockOf(*host, "t", row.member), block) << "append " << k;
         }
         ASSERT_EQ(host->Run(std::string("var kept = t") + (row.member ? ".v;" : ";") + row.append, result), 0);
@@ -1685,6 +1862,8 @@ TEST_F(ScriptRunCounts, AConstructorLetsGoOfItsArgumentsAndLocalsOnceNewHasMadeI
                         "new Made(e); new Evals(e);",
                         result),
               0);
+    // The run's result is the last object made.
+    result = Cy_Variant();
     EXPECT_EQ(info->GetRefCount(), before + 2);
 }
 

@@ -5,7 +5,6 @@
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/clock/Clock.h"

@@ -16,9 +16,10 @@
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
-#include "PlatformLib/Canvas/Cy_CanvasPaint_p.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <algorithm>
 #include <array>

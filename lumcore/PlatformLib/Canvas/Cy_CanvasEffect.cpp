@@ -25,7 +25,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRegionOps.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
-#include "PlatformLib/Canvas/Cy_CanvasPaint_p.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,6 @@
 // Cy_CanvasEffect: a canvas's shadow, blur and glow settings and their
-// cached images. The component core writes the settings from its style
+// cached images, and the drawing of such a 32-bit canvas image through the
+// painter, which canvases and transitions share. The component core writes the settings from its style
 // values; the canvas owns the block and its images and frees them when it
 // is destroyed. An effect is on when its size (the blur radius for the
 // blur) is above 0.
@@ -65,3 +66,12 @@ public:
     uint32_t glowColor = 0xFF000000;
     Cy_CanvasOwnBitmap* glowImage = nullptr;
 };
+
+struct Cy_VGRect;
+class Cy_Painter;
+
+// Draws the whole bitmap, as rendered by DrawCanvasToBitmap (colours
+// premultiplied by their alpha), into target of the painter's current
+// coordinate space: a canvas's own bitmap, its blurred image, a
+// transition's snapshot.
+void CyRenderCanvasBitmap(Cy_Painter& painter, Cy_CanvasOwnBitmap& bitmap, const Cy_VGRect& target);

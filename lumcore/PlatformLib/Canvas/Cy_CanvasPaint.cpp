@@ -25,12 +25,12 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
-#include "PlatformLib/Canvas/Cy_CanvasPaint_p.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <algorithm>
 #include <cstring>

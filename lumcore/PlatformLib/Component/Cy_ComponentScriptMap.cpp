@@ -9,7 +9,6 @@
 // the value; that code fills in the rest.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"

@@ -4,7 +4,6 @@
 // that script classes override.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"

@@ -488,15 +488,14 @@ const Cy_ObjectMapObject* FormRows(const Cy_ObjectMapPtr& (*list)(), std::atomic
 std::atomic<const Cy_ObjectMapObject*> g_formProperties{nullptr};
 std::atomic<const Cy_ObjectMapObject*> g_formMethods{nullptr};
 
-// One bit per name hash of every row of the form's two final maps: a clear
-// bit tells at once that no row has the name; a set one sends the name to
-// the maps themselves.
+// Two bits per name hash of every row of the form's two final maps, each
+// from its own multiplier: a name with either bit clear is surely none of
+// the rows; one with both set is sent to the maps themselves.
 class FormRowFilter {
 public:
     bool MayHold(uint32_t hash) const
     {
-        const uint32_t bit = BitOf(hash);
-        return !m_ready.load(std::memory_order_acquire) || ((m_bits[bit >> 6] >> (bit & 63)) & 1u);
+        return !m_ready.load(std::memory_order_acquire) || (Has(BitOf(hash, kFirst)) && Has(BitOf(hash, kSecond)));
     }
     // Filled once both maps are final; until then every name may be a row.
     void FillFrom(const Cy_ObjectMapObject* properties, const Cy_ObjectMapObject* methods)
@@ -510,15 +509,21 @@ public:
         for (const Cy_ObjectMapObject* map : {properties, methods})
             for (int k = 0; k < map->GetCount(); ++k)
                 if (const _MAP_OBJITEM_INFO* row = map->GetRow(k)) {
-                    const uint32_t bit = BitOf(CyHashName(row->name));
-                    m_bits[bit >> 6] |= uint64_t(1) << (bit & 63);
+                    const uint32_t hash = CyHashName(row->name);
+                    for (const uint32_t bit : {BitOf(hash, kFirst), BitOf(hash, kSecond)})
+                        m_bits[bit >> 6] |= uint64_t(1) << (bit & 63);
                 }
         m_ready.store(true, std::memory_order_release);
     }
 
 private:
-    static constexpr int kBits = 4096;
-    static uint32_t BitOf(uint32_t hash) { return (hash * 0x9E3779B1u) >> 20; }
+    // A few hundred rows leave all but a few in a thousand of the other
+    // names with a clear bit.
+    static constexpr int kBits = 16384;
+    static constexpr uint32_t kFirst = 0x9E3779B1u;
+    static constexpr uint32_t kSecond = 0x85EBCA77u;
+    static uint32_t BitOf(uint32_t hash, uint32_t multiplier) { return (hash * multiplier) >> 18; }
+    bool Has(uint32_t bit) const { return (m_bits[bit >> 6] >> (bit & 63)) & 1u; }
 
     std::atomic<bool> m_ready{false};
     std::mutex m_filling;
@@ -527,15 +532,20 @@ private:
 
 FormRowFilter g_formRowFilter;
 
-// Whether a row of the form's class may have the name (hash: CyHashName).
-[[gnu::always_inline]] inline bool FormRowsMayHold(const char* name, uint32_t hash)
+// The maps themselves, for a name the filter lets through; kept out of
+// the callers, which mostly read variables the filter tells at once.
+[[gnu::noinline]] bool FormMapsMayHold(const char* name, uint32_t hash)
 {
-    if (!g_formRowFilter.MayHold(hash))
-        return false;
     const Cy_ObjectMapObject* properties = FormRows(&Cy_FormBase::GetPropertyMapList, g_formProperties);
     const Cy_ObjectMapObject* methods = FormRows(&Cy_FormBase::GetMethodMapList, g_formMethods);
     g_formRowFilter.FillFrom(properties, methods);
     return MayHoldName(properties, name, hash) || MayHoldName(methods, name, hash);
+}
+
+// Whether a row of the form's class may have the name (hash: CyHashName).
+[[gnu::always_inline]] inline bool FormRowsMayHold(const char* name, uint32_t hash)
+{
+    return g_formRowFilter.MayHold(hash) && FormMapsMayHold(name, hash);
 }
 
 }  // namespace
@@ -566,12 +576,15 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     //      class object to refuse a name), its global variables (asked), and
     //      its script scope, whose member answers by name (kind 257) unless
     //      it holds a native method;
-    //   3. for a native method, the platform global's application object
-    //      and parent (none here), then its global object, the script scope
-    //      itself, whose member answers in place (kind 1).
+    //   3. for a native method, which the platform global declines without
+    //      asking its application object (that one hears only of names the
+    //      scope lacks), the platform global's parent (none here), then its
+    //      global object, the script scope itself, whose member answers in
+    //      place (kind 1).
     // The scope's member list watches its names from the first road on,
     // and the scope itself is remembered: the found value stays in place
-    // while neither changes.
+    // while neither changes. The road's state holds the scope and the
+    // globals' names version at which they last lacked the name.
     const auto& form = static_cast<const Cy_FormBase&>(object);
     const char* const name = road.name;
     const uint32_t hash = road.hash;
@@ -579,14 +592,13 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     if ((road.kind != 257 && road.kind != 1) || !name || !road.text || !global ||
         typeid(*global) != typeid(Cy_PlatformGlobal) || global->GetClassObjectBase())
         return false;
+    // A road armed on another scope is told first.
     const Cy_Object* const scope = global->GetScriptScope();
-    if (!scope || typeid(*scope) != typeid(Cy_JGlobalObject) || road.holder != (road.kind == 257 ? global : scope))
+    if (!scope || (!arm && road.state[0] != reinterpret_cast<uintptr_t>(scope)) ||
+        typeid(*scope) != typeid(Cy_JGlobalObject) || road.holder != (road.kind == 257 ? global : scope))
         return false;
     if (road.kind == 1) {
-        // Step 3's way to the scope, told first: an application object is
-        // asked there, which this check does not cover.
-        if (global->GetApplicationObject())
-            return false;
+        // Step 3's way to the scope, told first.
         if (const Cy_Object* parent = global->GetParentObject(); parent && parent != global)
             return false;
         if (global->GetGlobalObject() != scope)
@@ -601,18 +613,31 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     if (const Cy_Object* parent = form.GetParentObject(); parent && parent != &form)
         return false;
     // No class of the type definition: asked whole when armed, then told
-    // from the type definition while the class names stand.
+    // from the type definition while the class names stand. The platform
+    // global's class registry answers through the global itself, or, once
+    // the global let it go, with no class at all: no component class of
+    // the name is then enough, and it needs none of the registry's lock.
     const Cy_XString& text = *road.text;
-    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
-    if (!(arm ? classes.WatchNoClass(text, form.m_typeDefinitionName)
-              : classes.StillNoClass(text, form.m_typeDefinitionName)))
+    if (!(arm ? global->GetClassObjectManager().WatchNoClass(text, form.m_typeDefinitionName)
+              : global->FindComponentClassName(form.m_typeDefinitionName, text).IsEmpty()))
         return false;
-    if (Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext()) {
-        Cy_Variant probe;
-        Cy_Object::_InvokeFuncInfo info;
-        info.any = nullptr;
-        if (variables->GetObjectByName(text, &probe, info, 0) != CY_NOT_FOUND)
-            return false;
+    if (const Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext()) {
+        if (typeid(*variables) == typeid(Cy_GlobalVariableContext)) {
+            // Asked again only when the globals' names changed since they
+            // last lacked this one (the version kept in the road's state).
+            if (arm || !variables->NamesUnchangedSince(road.state[1])) {
+                const uint64_t version = variables->NamesVersion();
+                if (variables->HoldsName(text))
+                    return false;
+                road.state[1] = version;
+            }
+        } else {
+            Cy_Variant probe;
+            Cy_Object::_InvokeFuncInfo info;
+            info.any = nullptr;
+            if (variables->GetObjectByName(text, &probe, info, 0) != CY_NOT_FOUND)
+                return false;
+        }
     }
     const Cy_VariableArrayObject* members = static_cast<const Cy_JGlobalObject*>(scope)->GetMembers().Get();
     if (arm) {
@@ -621,8 +646,6 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
         if (!variable || (road.kind == 1 && &variable->value != road.place))
             return false;
         road.place = &variable->value;
-    } else if (road.state[0] != reinterpret_cast<uintptr_t>(scope)) {
-        return false;
     }
     // The class's own type record tells a function without the cast's walk.
     const Cy_Object* held = road.place->Deref().GetObjectRaw();

@@ -230,16 +230,6 @@ bool Cy_ClassObjectManager::WatchNoClass(const Cy_XString& name, const Cy_XStrin
     return WatchesUnlisted(BuiltinClassKey(name).GetString());
 }
 
-bool Cy_ClassObjectManager::StillNoClass(const Cy_XString& name, const Cy_XString& typeDefinition)
-{
-    plat::CriticalSectionLock lock(m_lock);
-    Cy_PlatformGlobal* owner = m_owner;
-    if (!owner)
-        return false;
-    const Cy_XString definition = typeDefinition.IsEmpty() ? owner->GetTypeDefinitionName() : typeDefinition;
-    return owner->FindComponentClassName(definition, name).IsEmpty();
-}
-
 Cy_ClassObjectBase* Cy_ClassObjectManager::Request(const char* name, const char* typeDefinition, int onlyExisting)
 {
     plat::CriticalSectionLock lock(m_lock);

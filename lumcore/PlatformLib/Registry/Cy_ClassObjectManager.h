@@ -80,10 +80,9 @@ public:
     // finds no class (a script's global name read at its site): whether it
     // finds none now through no component class of the type definition,
     // the live and released names watching their names from then on
-    // (WatchesUnlisted). While those names stand, StillNoClass tells it
-    // again from the type definition alone.
+    // (WatchesUnlisted). While those names stand, no component class of
+    // the name in the type definition tells it again.
     bool WatchNoClass(const Cy_XString& name, const Cy_XString& typeDefinition);
-    bool StillNoClass(const Cy_XString& name, const Cy_XString& typeDefinition);
     using Cy_ResourceManager::Request;
 
     // The look-up that counts: a ready live entry gains one use and gives

@@ -77,6 +77,7 @@ void Cy_GlobalVariableContext::Report(uint32_t code, int line, const char* argum
 int32_t Cy_GlobalVariableContext::LoadContextUrl(const Cy_XString& url, Cy_PlatformGlobal* global,
                                                  Cy_Service* service)
 {
+    const NamesChange change(m_namesVersion);
     m_global = global;
     SetName(url.GetString());
     Cy_XmlDocPtr document;
@@ -160,6 +161,7 @@ int32_t Cy_GlobalVariableContext::BuildVariable(const Cy_XmlNode& node)
 
 int32_t Cy_GlobalVariableContext::BuildDataset(const Cy_XmlNode& node, Cy_PlatformGlobal* global)
 {
+    const NamesChange change(m_namesVersion);
     if (!global || node.IsNull())
         return 0;
     Cy_ObjectPtr instance(global->CreateClassInstance("Dataset"));
@@ -180,6 +182,7 @@ int32_t Cy_GlobalVariableContext::BuildDataset(const Cy_XmlNode& node, Cy_Platfo
 
 int32_t Cy_GlobalVariableContext::BuildObject(const Cy_XmlNode& node)
 {
+    const NamesChange change(m_namesVersion);
     if (node.IsNull() || !m_global)
         return 0;
     const char* className = node.GetName();
@@ -207,6 +210,7 @@ int32_t Cy_GlobalVariableContext::BuildObject(const Cy_XmlNode& node)
 
 int32_t Cy_GlobalVariableContext::BuildImage(const Cy_XmlNode& node, Cy_PlatformGlobal*)
 {
+    const NamesChange change(m_namesVersion);
     return m_images.LoadImageUrl(node);
 }
 
@@ -237,8 +241,22 @@ int32_t Cy_GlobalVariableContext::CopyVariableValue(const Cy_XString& name, Cy_V
 
 bool Cy_GlobalVariableContext::IsCookieVariable(const Cy_XString& name) const
 {
+    if (!m_cookiesMayExist.load(std::memory_order_acquire))
+        return false;
     plat::CriticalSectionLock lock(m_lock);
     return m_cookies.Lookup(name.GetString()) != nullptr;
+}
+
+bool Cy_GlobalVariableContext::HoldsName(const Cy_XString& name) const
+{
+    // GetObjectByName's steps, in its order, with nothing handed over.
+    const char* text = name.GetString();
+    {
+        plat::CriticalSectionLock lock(m_lock);
+        if (m_variables.Lookup(text) || m_cookies.Lookup(text))
+            return true;
+    }
+    return m_datasets.FindDataset(text) || GetImageUrlItem(name) || FindInvisibleObject(name);
 }
 
 Cy_Dataset* Cy_GlobalVariableContext::FindDatasetObject(const Cy_XString& name) const
@@ -332,6 +350,7 @@ int32_t Cy_GlobalVariableContext::SetVariable(const Cy_XString& name, const Cy_V
 
 int32_t Cy_GlobalVariableContext::AddVariable(const Cy_XString& name, const Cy_Variant& value, int)
 {
+    const NamesChange change(m_namesVersion);
     const Cy_Variant& stored = value.Deref();
     Cy_Object* object = stored.GetTag() == CY_VT_OBJECT ? stored.GetObjectRaw() : nullptr;
     if (object) {
@@ -378,6 +397,7 @@ int32_t Cy_GlobalVariableContext::OnCreated()
 
 void Cy_GlobalVariableContext::OnDestroy()
 {
+    const NamesChange change(m_namesVersion);
     DestroyAll(m_objects);
     DestroyAll(m_datasets);
     plat::CriticalSectionLock lock(m_lock);
@@ -412,6 +432,7 @@ void Cy_GlobalVariableContext::OfferWrapper(const Cy_XString& name, int shared)
 
 int32_t Cy_GlobalVariableContext::AddVariable(const Cy_XString& name, const Cy_XString& text, int cookie)
 {
+    const NamesChange change(m_namesVersion);
     plat::CriticalSectionLock lock(m_lock);
     // Whichever list holds the name gives it up, and so does the "all"
     // collection, where the entry is this context's wrapper (a dataset or
@@ -428,6 +449,7 @@ int32_t Cy_GlobalVariableContext::AddVariable(const Cy_XString& name, const Cy_X
 int32_t Cy_GlobalVariableContext::AddAndUpdateVariable(const Cy_XString& name, const Cy_XString& text, int cookie,
                                                        int update)
 {
+    const NamesChange change(m_namesVersion);
     if (name.IsEmpty())
         return -1;
     plat::CriticalSectionLock lock(m_lock);
@@ -459,6 +481,7 @@ int32_t Cy_GlobalVariableContext::AddAndUpdateVariable(const Cy_XString& name, c
 
 int32_t Cy_GlobalVariableContext::AddAndNoUpdateVariable(const Cy_XString& name, const Cy_Variant& value, int cookie)
 {
+    const NamesChange change(m_namesVersion);
     plat::CriticalSectionLock lock(m_lock);
     if (FindVariableLocked(name.GetString()))
         return -1;
@@ -480,6 +503,7 @@ int32_t Cy_GlobalVariableContext::SetVariable(const Cy_XString& name, const Cy_V
 
 int32_t Cy_GlobalVariableContext::SetVariableShared(const Cy_XString& name, const Cy_Variant& value, int shared)
 {
+    const NamesChange change(m_namesVersion);
     plat::CriticalSectionLock lock(m_lock);
     const char* key = name.GetString();
     if (Cy_Variable* variable = m_variables.Lookup(key)) {
@@ -503,6 +527,7 @@ int32_t Cy_GlobalVariableContext::SetVariableShared(const Cy_XString& name, cons
 
 int32_t Cy_GlobalVariableContext::DeleteVariable(const Cy_XString& name)
 {
+    const NamesChange change(m_namesVersion);
     plat::CriticalSectionLock lock(m_lock);
     if (m_variables.Delete(name.GetString()))
         return 1;
@@ -511,16 +536,19 @@ int32_t Cy_GlobalVariableContext::DeleteVariable(const Cy_XString& name)
 
 int32_t Cy_GlobalVariableContext::DeleteNormalDatasetObject(const Cy_XString& name)
 {
+    const NamesChange change(m_namesVersion);
     return m_datasets.Get() && m_datasets->Remove(name.GetString()) ? 1 : 0;
 }
 
 int32_t Cy_GlobalVariableContext::DeleteInvisibleObject(const Cy_XString& name)
 {
+    const NamesChange change(m_namesVersion);
     return m_objects.Remove(name.GetString()) ? 1 : 0;
 }
 
 int32_t Cy_GlobalVariableContext::DeleteImageUrl(const Cy_XString& name)
 {
+    const NamesChange change(m_namesVersion);
     return m_images.Remove(name.GetString()) ? 1 : 0;
 }
 
@@ -539,6 +567,9 @@ int32_t Cy_GlobalVariableContext::CopyFromSharedVariableList(Cy_VariableArray& l
 
 int32_t Cy_GlobalVariableContext::CopyToSharedVariableList(const Cy_VariableArray& list, int onlyExisting)
 {
+    const NamesChange change(m_namesVersion);
+    if (!onlyExisting)
+        NoteCookies();
     plat::CriticalSectionLock lock(m_lock);
     for (int i = 0; list.Get() && i < list->GetCount(); ++i) {
         const Cy_Variable* received = list.GetAt(i);

@@ -37,6 +37,7 @@
 #include "lumdata/Cy_DatasetArray.h"
 #include "platform/sync/CriticalSection.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_Dataset;
@@ -109,6 +110,18 @@ public:
     // there is no such variable.
     int32_t CopyVariableValue(const Cy_XString& name, Cy_Variant& out) const;
     bool IsCookieVariable(const Cy_XString& name) const;
+    // Whether GetObjectByName answers the name at all (with a holder).
+    bool HoldsName(const Cy_XString& name) const;
+    // A number that moves on after every change of the names the context
+    // holds (in any of its lists), read before a HoldsName whose answer is
+    // to be kept: while NamesUnchangedSince(that number), the answer
+    // stands. Once a list has been handed out (the IDE's accessors below),
+    // changes are no longer seen and the answer never stands.
+    uint64_t NamesVersion() const { return m_namesVersion.load(std::memory_order_acquire); }
+    bool NamesUnchangedSince(uint64_t version) const
+    {
+        return !m_listsHandedOut.load(std::memory_order_relaxed) && NamesVersion() == version;
+    }
     // A listed dataset, else an invisible object of that name that is a
     // dataset, else null.
     Cy_Dataset* FindDatasetObject(const Cy_XString& name) const;
@@ -153,17 +166,43 @@ public:
 
     // The lists themselves, for the IDE. The variable lists are read under
     // the lock (GetLock).
-    Cy_VariableArray& GetGlobalVariable() { return m_variables; }
-    Cy_VariableArray& GetCookieVariable() { return m_cookies; }
-    Cy_DatasetArray& GetDatasetList() { return m_datasets; }
-    Cy_ObjectHashArray& GetInVisibleObjectList() { return m_objects; }
-    Cy_ImageUrl& GetImageUrlList() { return m_images; }
+    Cy_VariableArray& GetGlobalVariable() { return HandedOut(m_variables); }
+    Cy_VariableArray& GetCookieVariable()
+    {
+        NoteCookies();
+        return HandedOut(m_cookies);
+    }
+    Cy_DatasetArray& GetDatasetList() { return HandedOut(m_datasets); }
+    Cy_ObjectHashArray& GetInVisibleObjectList() { return HandedOut(m_objects); }
+    Cy_ImageUrl& GetImageUrlList() { return HandedOut(m_images); }
     plat::CriticalSection& GetLock() const { return m_lock; }
 
 private:
     Cy_Variable* FindVariableLocked(const char* name) const;
     // The list a name would be added to.
-    Cy_VariableArray& ListOf(int cookie) { return cookie ? m_cookies : m_variables; }
+    Cy_VariableArray& ListOf(int cookie)
+    {
+        if (cookie)
+            NoteCookies();
+        return cookie ? m_cookies : m_variables;
+    }
+    // Called before a name may go into the cookie list (see m_cookiesMayExist).
+    void NoteCookies() { m_cookiesMayExist.store(true, std::memory_order_release); }
+    template <class List>
+    List& HandedOut(List& list)
+    {
+        m_listsHandedOut.store(true, std::memory_order_relaxed);
+        return list;
+    }
+    // Made first thing in each call that may change the names held: moves
+    // the names version on as the call ends, after the change.
+    struct NamesChange {
+        explicit NamesChange(std::atomic<uint64_t>& version) : version(version) {}
+        ~NamesChange() { version.fetch_add(1, std::memory_order_release); }
+        NamesChange(const NamesChange&) = delete;
+        NamesChange& operator=(const NamesChange&) = delete;
+        std::atomic<uint64_t>& version;
+    };
     // Enters a wrapper of the named variable into the "all" collection; an
     // existing entry stays.
     void OfferWrapper(const Cy_XString& name, int shared);
@@ -180,4 +219,14 @@ private:
     Cy_ImageUrl m_images;
     Cy_PlatformGlobal* m_global = nullptr;
     mutable plat::CriticalSection m_lock;
+    // Set for good before the first name goes into the cookie list (or the
+    // list is handed out): until then IsCookieVariable, which the platform
+    // global asks at every read and write of a name by a form's script,
+    // answers without the lock. A cookie that arrives on a transfer thread
+    // reaches the script's thread with the message that tells of it, and
+    // the flag with it.
+    std::atomic<bool> m_cookiesMayExist{false};
+    // See NamesVersion; starts above 0, which no kept answer records.
+    std::atomic<uint64_t> m_namesVersion{1};
+    std::atomic<bool> m_listsHandedOut{false};
 };

@@ -13,7 +13,6 @@
 //                      runs; the drag state is cleared in every case
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 #include "lumbase/value/Cy_Variant.h"

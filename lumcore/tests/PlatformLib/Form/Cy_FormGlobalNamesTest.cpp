@@ -1,17 +1,22 @@
 // A form's script reading a name of the platform global's script scope at a
 // site that remembers the road (Cy_FormBase::GlobalRoadHolds): each step of
 // the form's lookup that can come to answer the name first, and each change
-// of the found variable, is seen by the next read.
+// of the found variable, is seen by the next read. Both roads are read: a
+// value, which the platform global hands over by name, and a native method,
+// which it declines and the scope then hands over in place.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +31,11 @@ constexpr char kDefinition[] = R"(<FDL><Form id="main">
     function read() { return typeof counter == "number" ? "" + counter : typeof counter; }
     function twice() { return read() + "," + read(); }
     function set(v) { counter = v; }
+    function readNative() { return typeof parseInt == "function" ? "" + parseInt("2.5") : typeof parseInt; }
+    function natives() { return readNative() + "," + readNative(); }
+    function swapNative() { parseInt = parseFloat; }
+    var name = "shadow";
+    function readName() { return name; }
   ]]></Script>
 </Form></FDL>)";
 
@@ -45,6 +55,7 @@ protected:
         ASSERT_TRUE(doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)));
         ASSERT_EQ(form->LoadUrl(doc.Get(), nullptr, 0), 0);
         ASSERT_EQ(Call("twice"), "1,1");
+        ASSERT_EQ(Call("natives"), "2,2");
     }
     void TearDown() override
     {
@@ -70,6 +81,15 @@ protected:
     Cy_Object* scope = nullptr;
 };
 
+// A scope's name and the script function that reads it twice at one site.
+struct ScopeName {
+    const char* name;
+    const char* reads;
+};
+constexpr ScopeName kScopeNames[] = {{"counter", "twice"}, {"parseInt", "natives"}};
+
+constexpr char kContextKey[] = "form-globals-test.xml";
+
 TEST_F(FormGlobals, TheScopesVariableReassignedOrTakenOffIsReadAnew)
 {
     const Cy_Variant five(5);
@@ -92,33 +112,163 @@ TEST_F(FormGlobals, TheScopesVariableReassignedOrTakenOffIsReadAnew)
     EXPECT_EQ(Call("twice"), "undefined,undefined");
 }
 
+TEST_F(FormGlobals, ANativePropertyOfTheFormAnswersBeforeAVariableOfItsName)
+{
+    // The form's variables are read at once only where no row has the name.
+    EXPECT_EQ(Call("readName"), "main");
+    EXPECT_EQ(Call("readName"), "main");
+}
+
 TEST_F(FormGlobals, NamesTheFormComesToHoldAnswerFirst)
 {
-    // A child of that name, then a variable of the form.
-    Cy_ObjectPtr child(new Cy_TestLoadButton());
-    child->SetName("counter");
-    ASSERT_GE(form->AddAllList(Cy_XString("counter"), child.Get()), 0);
-    EXPECT_EQ(Call("twice"), "object,object");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        Cy_ObjectPtr child(new Cy_TestLoadButton());
+        child->SetName(scopeName.name);
+        ASSERT_GE(form->AddAllList(Cy_XString(scopeName.name), child.Get()), 0);
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
 }
 
 TEST_F(FormGlobals, AVariableOfTheFormDeclaredLaterAnswersFirst)
 {
-    ASSERT_EQ(form->AddVariable(Cy_XString("counter"), Cy_Variant(Cy_XString("own"))), 0);
-    EXPECT_EQ(Call("twice"), "string,string");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        ASSERT_EQ(form->AddVariable(Cy_XString(scopeName.name), Cy_Variant(Cy_XString("own"))), 0);
+        EXPECT_EQ(Call(scopeName.reads), "string,string");
+    }
 }
 
 TEST_F(FormGlobals, AClassOfTheTypeDefinitionAnswersFirst)
 {
-    ASSERT_EQ(global->GetClassObjectManager().AddClassObject("counter", classes.edit.Get()), 1);
-    EXPECT_EQ(Call("twice"), "object,object");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        ASSERT_EQ(global->GetClassObjectManager().AddClassObject(scopeName.name, classes.edit.Get()), 1);
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
+}
+
+TEST_F(FormGlobals, AComponentOfTheTypeDefinitionAnswersFirst)
+{
+    // A context with no name serves every type definition; its components
+    // name the classes the registry hands out for them.
+    Cy_ObjectPtrT<Cy_TypeDefinitionContext> context = new Cy_TypeDefinitionContext();
+    ASSERT_GE(CyGetApp()->GetContextList().Add(kContextKey, context.Get()), 0);
+    struct Listed {
+        ~Listed() { CyGetApp()->GetContextList().Remove(kContextKey); }
+    } listed;
+    Cy_ObjectPtrT<Cy_XmlDoc> doc = new Cy_XmlDoc();
+    constexpr char kComponents[] = R"(<TypeDefinition><Components>
+      <Component id="counter" type="JAVASCRIPT" classname="LoadTestEdit"/>
+      <Component id="parseInt" type="JAVASCRIPT" classname="LoadTestButton"/>
+    </Components></TypeDefinition>)";
+    ASSERT_TRUE(doc->LoadXML(kComponents, int(sizeof kComponents - 1)));
+    context->LoadContextNode(Cy_XmlNode(doc->GetRootNode()), global.Get());
+    ASSERT_FALSE(global->FindComponentClassName(Cy_XString(), Cy_XString("parseInt")).IsEmpty());
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
 }
 
 TEST_F(FormGlobals, AGlobalVariableOfTheApplicationAnswersFirst)
 {
     Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
     ASSERT_TRUE(variables);
-    ASSERT_EQ(variables->AddVariable(Cy_XString("counter"), Cy_Variant(Cy_XString("app")), 0), 0);
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        ASSERT_EQ(variables->AddVariable(Cy_XString(scopeName.name), Cy_Variant(Cy_XString("app")), 0), 0);
+        EXPECT_EQ(Call(scopeName.reads), "string,string");
+    }
+}
+
+TEST_F(FormGlobals, AGlobalVariablePutIntoTheListHandedOutAnswersFirst)
+{
+    // The IDE's road: the list itself, changed later, under the lock.
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    Cy_VariableArray& list = variables->GetGlobalVariable();
+    EXPECT_EQ(Call("twice"), "1,1");
+    EXPECT_EQ(Call("natives"), "2,2");
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        {
+            plat::CriticalSectionLock lock(variables->GetLock());
+            ASSERT_GE(list.Set(scopeName.name, Cy_Variant(Cy_XString("ide"))), 0);
+        }
+        EXPECT_EQ(Call(scopeName.reads), "string,string");
+    }
+}
+
+TEST_F(FormGlobals, AnObjectOfTheApplicationsGlobalsAnswersFirst)
+{
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        Cy_ObjectPtr object(new Cy_TestLoadButton());
+        Cy_Variant value;
+        value.SetObjectValue(object.Get(), 0);
+        ASSERT_EQ(variables->AddVariable(Cy_XString(scopeName.name), value, 0), 0);
+        ASSERT_EQ(variables->FindInvisibleObject(Cy_XString(scopeName.name)), object.Get());
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
+}
+
+TEST_F(FormGlobals, ACookieVariableAnswersFirstHoweverItArrives)
+{
+    // A cookie is handed over by name, ahead of the scope: from a response
+    // on the transfer road, or added by the application.
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    Cy_VariableArray received;
+    ASSERT_GE(received.Set("counter", Cy_Variant(Cy_XString("jar"))), 0);
+    variables->CopyToSharedVariableList(received, 0);
     EXPECT_EQ(Call("twice"), "string,string");
+    ASSERT_EQ(variables->AddVariable(Cy_XString("parseInt"), Cy_XString("jar"), 1), 0);
+    EXPECT_EQ(Call("natives"), "string,string");
+}
+
+TEST_F(FormGlobals, TheScopesNativeMethodReplacedOrTakenOffIsReadAnew)
+{
+    Cy_Variant parseInt;
+    Cy_Variant parseFloat;
+    ASSERT_EQ(scope->GetVariable(Cy_XString("parseInt"), parseInt, 0), 0);
+    ASSERT_EQ(scope->GetVariable(Cy_XString("parseFloat"), parseFloat, 0), 0);
+    ASSERT_EQ(scope->SetVariable(Cy_XString("parseInt"), parseFloat), 0);
+    EXPECT_EQ(Call("natives"), "2.5,2.5");
+    // No native method any more: the platform global hands it over by name.
+    ASSERT_EQ(scope->SetVariable(Cy_XString("parseInt"), Cy_Variant(7)), 0);
+    EXPECT_EQ(Call("natives"), "number,number");
+    ASSERT_EQ(scope->SetVariable(Cy_XString("parseInt"), parseInt), 0);
+    EXPECT_EQ(Call("natives"), "2,2");
+    // Assigned by a script, through the place the read found.
+    ASSERT_NE(Call("swapNative"), "failed");
+    EXPECT_EQ(Call("natives"), "2.5,2.5");
+    Cy_VariableArrayObject* members = static_cast<Cy_JGlobalObject*>(scope)->GetMembers().Get();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->Remove("parseInt"), 1);
+    ASSERT_GE(members->SetValue("spare", Cy_Variant(42)), 0);
+    EXPECT_EQ(Call("natives"), "undefined,undefined");
+}
+
+TEST_F(FormGlobals, AVariableOfTheApplicationObjectAnswersOnlyWhatTheScopeLacks)
+{
+    // The scope's answer comes before the application object's, for a
+    // value and for a native method alike.
+    Cy_ApplicationObject* application = global->GetApplication();
+    ASSERT_TRUE(application);
+    for (const ScopeName& scopeName : kScopeNames)
+        ASSERT_EQ(application->AddVariable(Cy_XString(scopeName.name), Cy_Variant(Cy_XString("app")), 0), 0);
+    EXPECT_EQ(Call("twice"), "1,1");
+    EXPECT_EQ(Call("natives"), "2,2");
+    Cy_VariableArrayObject* members = static_cast<Cy_JGlobalObject*>(scope)->GetMembers().Get();
+    ASSERT_TRUE(members);
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        ASSERT_EQ(members->Remove(scopeName.name), 1);
+        EXPECT_EQ(Call(scopeName.reads), "string,string");
+    }
 }
 
 }  // namespace
