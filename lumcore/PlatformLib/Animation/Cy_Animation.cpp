@@ -9,11 +9,11 @@
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // animations keep the shapes scripts were written against.
 #include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <cstring>

@@ -5,13 +5,13 @@
 
 #include "lumbase/dom/Cy_DomNode.h"
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Resource/Cy_XMLDocResourceItem.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 

@@ -10,7 +10,6 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -27,6 +26,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_FunctionObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"

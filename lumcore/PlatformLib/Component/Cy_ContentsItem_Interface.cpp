@@ -1,8 +1,7 @@
 // The content-item base: its type identity and its name.
 #include "lumcore/PlatformLib/Component/Cy_ContentsItem_Interface.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
-
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 

@@ -3,10 +3,10 @@
 // resize (screen pixels of the popup's window) replace the component's, and
 // the pseudo-class table of the states a popup shows.
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 // them.
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <mutex>

@@ -3,11 +3,11 @@
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <array>

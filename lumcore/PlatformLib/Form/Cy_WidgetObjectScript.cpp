@@ -7,11 +7,11 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <array>

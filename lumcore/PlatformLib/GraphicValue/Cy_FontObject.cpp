@@ -1,7 +1,7 @@
 // The script class "Font": its properties and setFont.
 #include "lumcore/PlatformLib/GraphicValue/Cy_FontObject.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 

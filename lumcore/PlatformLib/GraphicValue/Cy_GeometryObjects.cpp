@@ -1,7 +1,7 @@
 // The script classes "Point", "Rect" and "Size".
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <cstdio>

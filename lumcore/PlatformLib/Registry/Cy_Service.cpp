@@ -2,10 +2,10 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 namespace {

@@ -3,11 +3,12 @@
 // SCRIPT components.
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
-#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -15,7 +16,6 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Update/Cy_UpdateEngine.h"
 #include "lumjson/TiJsonObject.h"
 

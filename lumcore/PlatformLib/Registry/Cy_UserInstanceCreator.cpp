@@ -2,10 +2,10 @@
 // root's, routing to the root object, script message handlers and the
 // script-visible initialisation of composite components.
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"

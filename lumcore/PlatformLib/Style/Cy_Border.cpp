@@ -2,8 +2,9 @@
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_BorderType, Cy_PropertyValue_Interface)
 

@@ -2,8 +2,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_Margin, Cy_BoxValue)

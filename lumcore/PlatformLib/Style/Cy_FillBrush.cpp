@@ -2,7 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <array>

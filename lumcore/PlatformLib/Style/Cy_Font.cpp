@@ -2,10 +2,10 @@
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 const Cy_StyleEnumInfo g_Enum_FontStyle{

@@ -2,8 +2,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <array>

@@ -2,7 +2,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Location.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <span>
 

@@ -2,11 +2,11 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <utility>

@@ -1,8 +1,7 @@
 // The on-screen keyboard kind class and its class object.
 #include "lumcore/PlatformLib/Style/Cy_ShowSIPType.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
-
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // the recogniser once a component binds them.
 #include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_XStrArray.h"
 
 #include <array>

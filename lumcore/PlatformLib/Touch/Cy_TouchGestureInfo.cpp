@@ -1,7 +1,7 @@
 // The measurement objects of multi-touch gestures.
 #include "lumcore/PlatformLib/Touch/Cy_TouchGestureInfo.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 

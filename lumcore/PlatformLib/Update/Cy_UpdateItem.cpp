@@ -2,9 +2,8 @@
 // update section and the lookups by type.
 #include "lumcore/PlatformLib/Update/Cy_UpdateItem.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
-
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 

@@ -1,8 +1,7 @@
 // The device-button event info: its class object and its read-only button.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
-
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 

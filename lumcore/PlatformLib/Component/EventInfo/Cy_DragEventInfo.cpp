@@ -7,11 +7,12 @@
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 #include "PlatformLib/Component/EventInfo/Cy_MessageRecord_p.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <span>

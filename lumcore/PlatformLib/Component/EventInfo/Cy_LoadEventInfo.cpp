@@ -1,8 +1,7 @@
 // The load event info: its class object and its read-only url.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
-
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 

@@ -2,10 +2,10 @@
 // property reads from the pointer record.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 #include "PlatformLib/Component/EventInfo/Cy_MessageRecord_p.h"

@@ -1,8 +1,7 @@
 // The timer event info: its class object and its read-only timer id.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TimerEventInfo.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
-
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 

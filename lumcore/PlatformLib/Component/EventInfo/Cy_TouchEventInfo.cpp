@@ -6,11 +6,12 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Size.h"
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 #include "platform/clock/Clock.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <span>

@@ -2,8 +2,7 @@
 // properties.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_UserNotifyEventInfo.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
-
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 

@@ -1,15 +1,16 @@
 // The script surface of a class as one table: what a property row reads and
 // writes, the design description the tools show, and the status and pseudo
-// maps. It extends the rows of lumbase/object (CyPropRow, CyTypedPropRow,
-// CyMemberPropRow, CyMethodRow, CyTypedMethodRow) so that a class names the
-// work of each row in its table and writes no accessor that only passes a
-// call on.
+// maps. It extends the rows of Cy_ObjectMap.h and Cy_TypedInvoke.h
+// (CyPropRow, CyTypedPropRow, CyMemberPropRow, CyMethodRow,
+// CyTypedMethodRow) so that a class names the work of each row in its table
+// and writes no accessor that only passes a call on. It needs nothing above
+// the object model, so every layer of every library may use it.
 //
 // A property row's handlers, by what does the work:
 //
 //   &C::get_x, &C::set_x            an accessor pair with real work of its own
 //   CyMemberPropRow<&C::m_x>        a data member, converted as a typed
-//                                   value (lumbase)
+//                                   value
 //   CyReadMember<&C::m_x>           the same member as one half of a row
 //   CyWriteMember<&C::m_x>          whose other half has work of its own
 //   CyReadEvent<&C::onx, "onx">     an event object held by the class, made

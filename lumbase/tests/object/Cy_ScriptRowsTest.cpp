@@ -1,11 +1,11 @@
 // Rows that name their work: reads and writes through members and free
 // functions with leading arguments, the codes they answer, rows without a
 // setter, the enumeration order of a table, and the status and pseudo maps.
-#include "lumcore/PlatformLib/Registry/Cy_ScriptRows.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 
