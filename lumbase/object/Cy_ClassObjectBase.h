@@ -35,6 +35,7 @@
 //    defines Cy_Foo::Cy_FooClassObject::CreateInstanceObject itself.
 #pragma once
 
+#include "lumbase/object/Cy_ClassPublication.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 

@@ -11,51 +11,18 @@
 //   CY_EXPORT_INNER_CLASSES(kRows)
 //
 // The platform library finds the five functions in the loaded module and
-// registers the rows (lumcore/PlatformLib/Registry/Cy_InnerClassTable.h).
+// registers the rows (lumcore/PlatformLib/Registry/Cy_InnerClassTable.h). A
+// library may instead let each class publish its own row from its own file
+// (Cy_ClassPublication.h); the exports are the same.
 #pragma once
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ClassPublication.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-// Kinds of class (the group of a row).
-enum : int32_t {
-    CY_CLASSGROUP_OBJECT = 0,
-    CY_CLASSGROUP_DATASET = 1,
-    CY_CLASSGROUP_EVENTINFO = 2,
-    CY_CLASSGROUP_APPLICATION = 3,
-    CY_CLASSGROUP_FRAME = 4,
-    CY_CLASSGROUP_FORM = 5,
-    CY_CLASSGROUP_COMPONENT = 6,
-    CY_CLASSGROUP_SUBOBJECT = 7,
-    CY_CLASSGROUP_SUBCONTROL = 8,
-    CY_CLASSGROUP_SUBOBJECT9 = 9,
-    CY_CLASSGROUP_ANIMATION = 10,
-    CY_CLASSGROUP_STYLEVALUE = 11,
-    CY_CLASSGROUP_GRAPHICS = 12,
-    CY_CLASSGROUP_TEMPLATE = 13,
-};
-
-struct Cy_InnerClassRow {
-    const char* name;
-    // The accessor of the library's class-object singleton.
-    Cy_ClassObjectBase* (*classObject)();
-    int32_t status;
-    int32_t group;
-};
-
-template <class Class>
-Cy_ClassObjectBase* CyInnerClassObjectOf()
-{
-    return Class::GetClassObject();
-}
-
-// A row for a class declared with CY_DECLARE_CLASS_OBJECT.
-#define CY_INNER_CLASS_ROW(name, Class, status, group) \
-    Cy_InnerClassRow { name, &CyInnerClassObjectOf<Class>, status, group }
 
 // The functions of a table as the loader sees them; getStatus may be null.
 struct Cy_InnerClassExports {
@@ -137,3 +104,15 @@ struct Cy_InnerClassTableT {
     }                                                                                                                \
     }
 
+// The exports of a published table (Cy_ClassPublication.h) as the loader
+// sees them, for a library that registers its own table in process; the
+// table is declared (CY_DECLARE_PUBLISHED_TABLE) at file scope.
+#define CY_PUBLISHED_CLASS_EXPORTS(table)                                             \
+    Cy_InnerClassExports                                                              \
+    {                                                                                 \
+        [] { return CY_PUBLISHED_TABLE(table).GetCount(); },                          \
+            [](int32_t index) { return CY_PUBLISHED_TABLE(table).GetName(index); },   \
+            [](int32_t index) { return CY_PUBLISHED_TABLE(table).Create(index); },    \
+            [](int32_t index) { return CY_PUBLISHED_TABLE(table).GetStatus(index); }, \
+            [](int32_t index) { return CY_PUBLISHED_TABLE(table).GetGroup(index); }   \
+    }

@@ -203,6 +203,19 @@ public:
     int32_t GetBoundMember(Cy_Variant& out) const;
     template <auto Member>
     int32_t SetBoundMember(const Cy_Variant& value);
+    // Handlers of rows that name their work instead of an accessor: Read is
+    // an int32_t (*)(const Cy_Object&, Cy_Variant&), Write an
+    // int32_t (*)(Cy_Object&, const Cy_Variant&); they answer what it answers.
+    template <auto Read>
+    int32_t GetThrough(Cy_Variant& out) const
+    {
+        return Read(*this, out);
+    }
+    template <auto Write>
+    int32_t SetThrough(const Cy_Variant& value)
+    {
+        return Write(*this, value);
+    }
     virtual int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const;
     virtual int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value);
     virtual int32_t AddVariable(const Cy_XString& name);

@@ -400,19 +400,27 @@ private:
     Cy_ObjectMapPtr m_map;
 };
 
+// A class may keep its script tables in a specialisation of
+// Cy_ScriptTable for itself, which may name the class's private members.
+template <class Class>
+struct Cy_ScriptTable;
+
 // In a class body: the static map builders and the overrides of the eight
 // map operations of Cy_Object.
-#define CY_DECLARE_MEMBER_MAPS()                                                  \
-public:                                                                           \
-    static const Cy_ObjectMapPtr& GetPropertyMapList();                           \
-    static const Cy_ObjectMapPtr& GetMethodMapList();                             \
-    int GetObjPropMapCount() const override;                                      \
-    const Cy_ObjectMapPtr& GetObjPropertyMap() const override;                    \
-    _MAP_OBJPROP_INFO* GetObjPropInfo(int index) const override;                  \
-    _MAP_OBJPROP_INFO* FindObjPropInfo(const char* name) const override;          \
-    int GetObjMethodMapCount() const override;                                    \
-    const Cy_ObjectMapPtr& GetObjMethodMap() const override;                      \
-    _MAP_OBJMETHOD_INFO* GetObjMethodInfo(int index) const override;              \
+#define CY_DECLARE_MEMBER_MAPS()                                         \
+    template <class>                                                     \
+    friend struct ::Cy_ScriptTable;                                      \
+                                                                         \
+public:                                                                  \
+    static const Cy_ObjectMapPtr& GetPropertyMapList();                  \
+    static const Cy_ObjectMapPtr& GetMethodMapList();                    \
+    int GetObjPropMapCount() const override;                             \
+    const Cy_ObjectMapPtr& GetObjPropertyMap() const override;           \
+    _MAP_OBJPROP_INFO* GetObjPropInfo(int index) const override;         \
+    _MAP_OBJPROP_INFO* FindObjPropInfo(const char* name) const override; \
+    int GetObjMethodMapCount() const override;                           \
+    const Cy_ObjectMapPtr& GetObjMethodMap() const override;             \
+    _MAP_OBJMETHOD_INFO* GetObjMethodInfo(int index) const override;     \
     _MAP_OBJMETHOD_INFO* FindObjMethodInfo(const char* name) const override;
 
 // In a source file: the maps of Class from its tables (arrays of rows, or {}

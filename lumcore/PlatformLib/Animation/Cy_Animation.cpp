@@ -13,24 +13,13 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace {
-
-constexpr auto kAnimationProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyAnimationPropRow<&Cy_Animation::get_name, &Cy_Animation::set_name>("name", 0x20, 1, "name"),
-    CyAnimationPropRow<&Cy_Animation::get_duration, &Cy_Animation::set_duration>("duration", 0, 0, "duration"),
-    CyAnimationPropRow<&Cy_Animation::get_starttime, &Cy_Animation::set_starttime>("starttime", 0, 0, "starttime"),
-    CyAnimationPropRow<&Cy_Animation::get_targetcomp, &Cy_Animation::set_targetcomp>("targetcomp", 0, 0x6e,
-                                                                                     "targetcomp"),
-    CyAnimationPropRow<&Cy_Animation::get_interpolation, &Cy_Animation::set_interpolation>(
-        "interpolation", 0, 0x6d, "interpolation"),
-    CyAnimationPropRow<&Cy_Animation::get_accessibility, &Cy_Animation::set_accessibility>(
-        "accessibility", 0x80, 0x64, "Accessibility Property", -1, 5),
-});
 
 constexpr auto kAnimationMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_Animation::method_run>("run", "run([targetcomp])", 0x3e9, 1),
@@ -60,7 +49,28 @@ bool AnimatableArgument(const Cy_Variant& value, Cy_Object*& object)
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_Animation, Cy_Object, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Animation, Cy_Object, kAnimationProps, kAnimationMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_Animation> {
+    static const _MAP_OBJPROP_INFO properties[6];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Animation>::properties[6] = {
+    CyAnimationPropRow<CyReadMember<&Cy_Animation::m_name>, CyWriteMember<&Cy_Animation::m_name>>("name", 0x20, 1,
+                                                                                                  "name"),
+    CyAnimationPropRow<CyReadMember<&Cy_Animation::m_duration>, CyWriteMember<&Cy_Animation::m_duration>>(
+        "duration", 0, 0, "duration"),
+    CyAnimationPropRow<CyReadMember<&Cy_Animation::m_startTime>, CyWriteMember<&Cy_Animation::m_startTime>>(
+        "starttime", 0, 0, "starttime"),
+    CyAnimationPropRow<&Cy_Animation::get_targetcomp, &Cy_Animation::set_targetcomp>("targetcomp", 0, 0x6e,
+                                                                                     "targetcomp"),
+    CyAnimationPropRow<&Cy_Animation::get_interpolation, &Cy_Animation::set_interpolation>("interpolation", 0, 0x6d,
+                                                                                           "interpolation"),
+    CyAnimationPropRow<&Cy_Animation::get_accessibility, &Cy_Animation::set_accessibility>(
+        "accessibility", 0x80, 0x64, "Accessibility Property", -1, 5),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Animation, Cy_Object, Cy_ScriptTable<Cy_Animation>::properties, kAnimationMethods)
 
 Cy_Animation::Cy_Animation() = default;
 
@@ -220,42 +230,6 @@ int32_t Cy_Animation::CallMethod(const Cy_XString& name, const Cy_Variant* args,
 }
 
 // --- script properties --------------------------------------------------------------------
-
-int32_t Cy_Animation::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return 0;
-}
-
-int32_t Cy_Animation::set_name(const Cy_Variant& value)
-{
-    m_name = value.ToString();
-    return 0;
-}
-
-int32_t Cy_Animation::get_duration(Cy_Variant& out) const
-{
-    out.Set(m_duration);
-    return 0;
-}
-
-int32_t Cy_Animation::set_duration(const Cy_Variant& value)
-{
-    m_duration = value.ToInt32();
-    return 0;
-}
-
-int32_t Cy_Animation::get_starttime(Cy_Variant& out) const
-{
-    out.Set(m_startTime);
-    return 0;
-}
-
-int32_t Cy_Animation::set_starttime(const Cy_Variant& value)
-{
-    m_startTime = value.ToInt32();
-    return 0;
-}
 
 int32_t Cy_Animation::get_targetcomp(Cy_Variant& out) const
 {

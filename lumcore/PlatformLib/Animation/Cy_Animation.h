@@ -99,12 +99,6 @@ public:
     virtual int32_t ReservedMethod(int kind, void* data, int size, void** out);
 
     // --- script members ---------------------------------------------------------
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_duration(Cy_Variant& out) const;
-    int32_t set_duration(const Cy_Variant& value);
-    int32_t get_starttime(Cy_Variant& out) const;
-    int32_t set_starttime(const Cy_Variant& value);
     int32_t get_targetcomp(Cy_Variant& out) const;
     int32_t set_targetcomp(const Cy_Variant& value);
     int32_t get_interpolation(Cy_Variant& out) const;

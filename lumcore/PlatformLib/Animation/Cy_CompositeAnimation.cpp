@@ -282,3 +282,6 @@ void Cy_CompositeAnimation::DoEndAnimation(Cy_Canvas* canvas)
         FinishClone();
     }
 }
+
+CY_PUBLISH_CLASS(Platform, 9, "CompositeAnimationItems", Cy_CompositeAnimationItems, 0, CY_CLASSGROUP_SUBOBJECT)
+CY_PUBLISH_CLASS(Platform, 10, "CompositeAnimation", Cy_CompositeAnimation, 0, CY_CLASSGROUP_ANIMATION)

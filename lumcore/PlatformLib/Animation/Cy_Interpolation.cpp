@@ -4,6 +4,8 @@
 // animations keep the shapes scripts were written against.
 #include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -15,15 +17,6 @@ constexpr double kPi = 3.14159265;
 constexpr double kTwoPi = 6.28318;
 constexpr double kBack = 1.70158;
 constexpr double kBackInOut = 2.5949095;
-
-constexpr auto kInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyGraphicPropRow<&Cy_InterpolationInfo::get_duration, nullptr>("duration", "duration property", 0,
-                                                                    CY_PROPFLAG_READONLY, nullptr, "0"),
-    CyGraphicPropRow<&Cy_InterpolationInfo::get_progresstime, nullptr>("progresstime", "progresstime property", 0,
-                                                                        CY_PROPFLAG_READONLY, nullptr, "0.0"),
-    CyGraphicPropRow<&Cy_InterpolationInfo::get_progressvalue, &Cy_InterpolationInfo::set_progressvalue>(
-        "progressvalue", "progressvalue property", 0, 0, nullptr, "0.0"),
-});
 
 using ClassObject = Cy_InterpolationObject::Cy_InterpolationObjectClassObject;
 
@@ -79,31 +72,23 @@ double WavePeriodShift(double p)
 
 // --- Cy_InterpolationInfo -----------------------------------------------------
 
-CY_IMPLEMENT_GRAPHIC_VALUE(Cy_InterpolationInfo, kInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
+template <>
+struct Cy_ScriptTable<Cy_InterpolationInfo> {
+    static const _MAP_OBJPROP_INFO properties[3];
+};
 
-int32_t Cy_InterpolationInfo::get_duration(Cy_Variant& out) const
-{
-    out.Set(duration);
-    return 0;
-}
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_InterpolationInfo>::properties[3] = {
+    CyGraphicPropRow<CyReadMember<&Cy_InterpolationInfo::duration>, nullptr>("duration", "duration property", 0,
+                                                                             CY_PROPFLAG_READONLY, nullptr, "0"),
+    CyGraphicPropRow<CyReadMember<&Cy_InterpolationInfo::progressTime>, nullptr>(
+        "progresstime", "progresstime property", 0, CY_PROPFLAG_READONLY, nullptr, "0.0"),
+    CyGraphicPropRow<CyReadMember<&Cy_InterpolationInfo::progressValue>,
+                     CyWriteMember<&Cy_InterpolationInfo::progressValue>>("progressvalue", "progressvalue property", 0,
+                                                                          0, nullptr, "0.0"),
+};
 
-int32_t Cy_InterpolationInfo::get_progresstime(Cy_Variant& out) const
-{
-    out.Set(progressTime);
-    return 0;
-}
-
-int32_t Cy_InterpolationInfo::get_progressvalue(Cy_Variant& out) const
-{
-    out.Set(progressValue);
-    return 0;
-}
-
-int32_t Cy_InterpolationInfo::set_progressvalue(const Cy_Variant& value)
-{
-    progressValue = value.ToDouble();
-    return 0;
-}
+CY_IMPLEMENT_GRAPHIC_VALUE(Cy_InterpolationInfo, Cy_ScriptTable<Cy_InterpolationInfo>::properties,
+                           std::span<const _MAP_OBJMETHOD_INFO>())
 
 // --- the "Interpolation" class object -------------------------------------------
 
@@ -443,3 +428,5 @@ int32_t ClassObject::FX_bounceInOut(Cy_Object* info)
         return CyBounceCurve((2 * t - d) / d) / 2 + 0.5;
     });
 }
+
+CY_PUBLISH_CLASS(Platform, 6, "Interpolation", Cy_InterpolationObject, 0, CY_CLASSGROUP_SUBOBJECT)

@@ -23,11 +23,6 @@ public:
     Cy_InterpolationInfo() = default;
     ~Cy_InterpolationInfo() override = default;
 
-    int32_t get_duration(Cy_Variant& out) const;
-    int32_t get_progresstime(Cy_Variant& out) const;
-    int32_t get_progressvalue(Cy_Variant& out) const;
-    int32_t set_progressvalue(const Cy_Variant& value);
-
     double progressTime = 0;   // milliseconds since the animation's start
     int32_t duration = 0;      // milliseconds
     double progressValue = 0;  // what the easing function writes

@@ -128,3 +128,5 @@ void Cy_MoveAnimation::DoEndAnimation(Cy_Canvas* canvas)
     OnEndEvent();
     FinishClone();
 }
+
+CY_PUBLISH_CLASS(Platform, 3, "MoveAnimation", Cy_MoveAnimation, 0, CY_CLASSGROUP_ANIMATION)

@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <cstring>
@@ -14,20 +15,6 @@
 namespace {
 
 using PA = Cy_PropertyAnimation;
-
-constexpr auto kPropertyProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyAnimationPropRow<&PA::get_targetprop, &PA::set_targetprop>("targetprop", 0, 0x64, "targetprop Property"),
-    CyAnimationPropRow<&PA::get_fromvalue, &PA::set_fromvalue>("fromvalue", 0, 0x64, "fromvalue Property"),
-    CyAnimationPropRow<&PA::get_tovalue, &PA::set_tovalue>("tovalue", 0, 0x64, "tovalue Property"),
-    CyAnimationPropRow<&PA::get_byvalue, &PA::set_byvalue>("byvalue", 0, 0x64, "byvalue Property"),
-    CyAnimationPropRow<&PA::get_endingmode, &PA::set_endingmode>("endingmode", 0, 15, "endingmode Property"),
-    CyAnimationPropRow<&PA::get_repeat, &PA::set_repeat>("repeat", 0, 0, "repeat Property"),
-    CyAnimationPropRow<&PA::get_repeattype, &PA::set_repeattype>("repeattype", 0, 15, "repeattype Property"),
-    CyAnimationEventRow<&PA::get_onstart>("onstart", "onstart(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
-    CyAnimationEventRow<&PA::get_onend>("onend", "onend(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
-    CyAnimationEventRow<&PA::get_onrepeat>("onrepeat",
-                                           "onrepeat(obj:PropertyAnimation,e:lumetra.AnimationRepeatEventInfo)"),
-});
 
 void Redraw(Cy_Object* target)
 {
@@ -44,7 +31,29 @@ void MarkInAnimation(Cy_Object* target, int on)
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_PropertyAnimation, Cy_Animation, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_PropertyAnimation, Cy_Animation, kPropertyProps, std::span<const _MAP_OBJMETHOD_INFO>())
+
+template <>
+struct Cy_ScriptTable<Cy_PropertyAnimation> {
+    static const _MAP_OBJPROP_INFO properties[10];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_PropertyAnimation>::properties[10] = {
+    CyAnimationPropRow<CyReadMember<&Cy_PropertyAnimation::m_targetProp>, &PA::set_targetprop>("targetprop", 0, 0x64,
+                                                                                               "targetprop Property"),
+    CyAnimationPropRow<&PA::get_fromvalue, &PA::set_fromvalue>("fromvalue", 0, 0x64, "fromvalue Property"),
+    CyAnimationPropRow<&PA::get_tovalue, &PA::set_tovalue>("tovalue", 0, 0x64, "tovalue Property"),
+    CyAnimationPropRow<&PA::get_byvalue, &PA::set_byvalue>("byvalue", 0, 0x64, "byvalue Property"),
+    CyAnimationPropRow<&PA::get_endingmode, &PA::set_endingmode>("endingmode", 0, 15, "endingmode Property"),
+    CyAnimationPropRow<&PA::get_repeat, &PA::set_repeat>("repeat", 0, 0, "repeat Property"),
+    CyAnimationPropRow<&PA::get_repeattype, &PA::set_repeattype>("repeattype", 0, 15, "repeattype Property"),
+    CyAnimationEventRow<&PA::get_onstart>("onstart", "onstart(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
+    CyAnimationEventRow<&PA::get_onend>("onend", "onend(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
+    CyAnimationEventRow<&PA::get_onrepeat>("onrepeat",
+                                           "onrepeat(obj:PropertyAnimation,e:lumetra.AnimationRepeatEventInfo)"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PropertyAnimation, Cy_Animation, Cy_ScriptTable<Cy_PropertyAnimation>::properties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_PropertyAnimation::Cy_PropertyAnimation() { Init(); }
 Cy_PropertyAnimation::~Cy_PropertyAnimation() = default;
@@ -64,12 +73,6 @@ int32_t Cy_PropertyAnimation::OnCreate(Cy_Object* parent, Cy_XmlNode* node, cons
 }
 
 // --- script properties -------------------------------------------------------------
-
-int32_t Cy_PropertyAnimation::get_targetprop(Cy_Variant& out) const
-{
-    out.Set(m_targetProp);
-    return 0;
-}
 
 int32_t Cy_PropertyAnimation::set_targetprop(const Cy_Variant& value)
 {
@@ -308,3 +311,5 @@ void Cy_PropertyAnimation::DoEndAnimation(Cy_Canvas* canvas)
     OnEndEvent();
     FinishClone();
 }
+
+CY_PUBLISH_CLASS(Platform, 4, "PropertyAnimation", Cy_PropertyAnimation, 0, CY_CLASSGROUP_ANIMATION)

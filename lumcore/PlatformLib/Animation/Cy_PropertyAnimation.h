@@ -28,7 +28,6 @@ public:
     int32_t OnAnimation(const Cy_Object* sender, Cy_Object* info) override;
     int CanRun(Cy_Object* target) override;
 
-    int32_t get_targetprop(Cy_Variant& out) const;
     int32_t set_targetprop(const Cy_Variant& value);
     int32_t get_fromvalue(Cy_Variant& out) const;
     int32_t set_fromvalue(const Cy_Variant& value);

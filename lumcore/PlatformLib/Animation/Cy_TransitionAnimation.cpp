@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/object/Cy_ExprObject.h"
 #include "lumbase/object/Cy_ObjectLoad.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <cstring>
@@ -26,19 +27,6 @@ constexpr TypeName kTypes[] = {
 
 using TA = Cy_TransitionAnimation;
 
-constexpr auto kTransitionProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyAnimationPropRow<&TA::get_type, &TA::set_type>("type", 0, 15, "type Property"),
-    CyAnimationPropRow<&TA::get_direction, &TA::set_direction>("direction", 0, 15, "direction Property"),
-    [] {
-        _MAP_OBJPROP_INFO row =
-            CyAnimationPropRow<&TA::get_items, &TA::set_items>("items", 0x2000, 0x6c, "Items Contents Property");
-        row.info.typeName = "TransitionPropItems";
-        return row;
-    }(),
-    CyAnimationEventRow<&TA::get_onstart>("onstart", "onstart(obj:TransitionAnimation,e:lumetra.AnimationEventInfo)"),
-    CyAnimationEventRow<&TA::get_onend>("onend", "onend(obj:TransitionAnimation,e:lumetra.AnimationEventInfo)"),
-});
-
 constexpr auto kTransitionMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&TA::method_beginTransition>("beginTransition", "beginTransition()", 0x3e9, 0),
     CyMethodRow<&TA::method_endTransition>("endTransition", "endTransition()", 0x3e9, 0),
@@ -50,11 +38,6 @@ constexpr auto kTransitionMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
 });
 
 using TI = Cy_TransitionPropItem;
-
-constexpr auto kItemProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyAnimationPropRow<&TI::get_propid, &TI::set_propid>("propid", 0x2000, 0x64, "propid Property"),
-    CyAnimationPropRow<&TI::get_propval, &TI::set_propval>("propval", 0x2000, 0x64, "propval Property"),
-});
 
 Cy_TransitionPropItem* AsItem(const Cy_Variant& value)
 {
@@ -94,19 +77,23 @@ Cy_Object* ObjectAt(Cy_Object* target, const Cy_XString& path)
 // --- items -----------------------------------------------------------------------------
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_TransitionPropItem, Cy_Object, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TransitionPropItem, Cy_Object, kItemProps, std::span<const _MAP_OBJMETHOD_INFO>())
-const char* Cy_TransitionPropItem::GetTypeName() const { return _TypeName(); }
 
-int32_t Cy_TransitionPropItem::get_propid(Cy_Variant& out) const
-{
-    out.Set(propid);
-    return 0;
-}
+template <>
+struct Cy_ScriptTable<Cy_TransitionPropItem> {
+    static const _MAP_OBJPROP_INFO properties[2];
+};
 
-int32_t Cy_TransitionPropItem::set_propid(const Cy_Variant& value)
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TransitionPropItem>::properties[2] = {
+    CyAnimationPropRow<CyReadMember<&Cy_TransitionPropItem::propid>, CyWriteMember<&Cy_TransitionPropItem::propid>>(
+        "propid", 0x2000, 0x64, "propid Property"),
+    CyAnimationPropRow<&TI::get_propval, &TI::set_propval>("propval", 0x2000, 0x64, "propval Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TransitionPropItem, Cy_Object, Cy_ScriptTable<Cy_TransitionPropItem>::properties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
+const char* Cy_TransitionPropItem::GetTypeName() const
 {
-    propid = value.ToString();
-    return 0;
+    return _TypeName();
 }
 
 int32_t Cy_TransitionPropItem::get_propval(Cy_Variant& out) const
@@ -127,7 +114,28 @@ const char* Cy_TransitionPropItems::GetTypeName() const { return _TypeName(); }
 // --- the animation -------------------------------------------------------------------------
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_TransitionAnimation, Cy_Animation, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TransitionAnimation, Cy_Animation, kTransitionProps, kTransitionMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_TransitionAnimation> {
+    static const _MAP_OBJPROP_INFO properties[6];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TransitionAnimation>::properties[6] = {
+    CyAnimationPropRow<&TA::get_type, &TA::set_type>("type", 0, 15, "type Property"),
+    CyAnimationPropRow<CyReadMember<&Cy_TransitionAnimation::m_direction>,
+                       CyWriteMember<&Cy_TransitionAnimation::m_direction>>("direction", 0, 15, "direction Property"),
+    [] {
+        _MAP_OBJPROP_INFO row =
+            CyAnimationPropRow<&TA::get_items, &TA::set_items>("items", 0x2000, 0x6c, "Items Contents Property");
+        row.info.typeName = "TransitionPropItems";
+        return row;
+    }(),
+    CyAnimationEventRow<&TA::get_onstart>("onstart", "onstart(obj:TransitionAnimation,e:lumetra.AnimationEventInfo)"),
+    CyAnimationEventRow<&TA::get_onend>("onend", "onend(obj:TransitionAnimation,e:lumetra.AnimationEventInfo)"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TransitionAnimation, Cy_Animation, Cy_ScriptTable<Cy_TransitionAnimation>::properties,
+                         kTransitionMethods)
 
 Cy_TransitionAnimation::Cy_TransitionAnimation() { Init(); }
 
@@ -177,18 +185,6 @@ int32_t Cy_TransitionAnimation::set_type(const Cy_Variant& value)
     for (const TypeName& t : kTypes)
         if (std::strcmp(text.GetString(), t.name) == 0)
             m_type = t.type;
-    return 0;
-}
-
-int32_t Cy_TransitionAnimation::get_direction(Cy_Variant& out) const
-{
-    out.Set(m_direction);
-    return 0;
-}
-
-int32_t Cy_TransitionAnimation::set_direction(const Cy_Variant& value)
-{
-    m_direction = value.ToString();
     return 0;
 }
 
@@ -472,3 +468,7 @@ void Cy_TransitionAnimation::DoEndAnimation(Cy_Canvas* canvas)
     OnEndEvent();
     FinishClone();
 }
+
+CY_PUBLISH_CLASS(Platform, 5, "TransitionAnimation", Cy_TransitionAnimation, 0, CY_CLASSGROUP_ANIMATION)
+CY_PUBLISH_CLASS(Platform, 7, "TransitionPropItem", Cy_TransitionPropItem, 0, CY_CLASSGROUP_SUBOBJECT)
+CY_PUBLISH_CLASS(Platform, 8, "TransitionPropItems", Cy_TransitionPropItems, 0, CY_CLASSGROUP_SUBOBJECT)

@@ -33,8 +33,6 @@ public:
         m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
     }
 
-    int32_t get_propid(Cy_Variant& out) const;
-    int32_t set_propid(const Cy_Variant& value);
     int32_t get_propval(Cy_Variant& out) const;
     int32_t set_propval(const Cy_Variant& value);
 
@@ -89,8 +87,6 @@ public:
 
     int32_t get_type(Cy_Variant& out) const;
     int32_t set_type(const Cy_Variant& value);
-    int32_t get_direction(Cy_Variant& out) const;
-    int32_t set_direction(const Cy_Variant& value);
     int32_t get_items(Cy_Variant& out) const;
     int32_t set_items(const Cy_Variant& value);
     int32_t get_onstart(Cy_Variant& out) const;

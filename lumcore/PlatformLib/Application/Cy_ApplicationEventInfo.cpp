@@ -41,3 +41,7 @@ int32_t Cy_DuplicateExcutionEventInfo::get_arguments(Cy_Variant& out) const
         out.SetObject(m_arguments.Get(), 0);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 36, "ExitEventInfo", Cy_ExitEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 45, "DuplicateExcutionEventInfo", Cy_DuplicateExcutionEventInfo, 0x11,
+                 CY_CLASSGROUP_EVENTINFO)

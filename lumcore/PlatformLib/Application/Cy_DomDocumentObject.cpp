@@ -5,6 +5,7 @@
 
 #include "lumbase/dom/Cy_DomNode.h"
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
@@ -45,20 +46,8 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, int32_t typeCode, uint32_t fla
 using D = Cy_DomDocumentObject;
 using I = Cy_DomLoadEventInfo;
 
-constexpr auto kDocumentProps = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&D::get_url, &D::set_url>("url", kTextType, 0x0, kGroupScript, "URL Property"),
-    Row<&D::get_preload, &D::set_preload>("preload", kBooleanType, 0x0, kGroupScript, "preLoad Property"),
-    Row<&D::get_onload>("onload", kEventType, CY_PROPFLAG_EVENT, kGroupEvent,
-                        "onload(obj:Object,e:lumetra.DocumentLoadEventInfo)"),
-});
-
 constexpr auto kDocumentMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&D::method_load>("load", "load(async)", 0, 0, 0, 0),
-});
-
-constexpr auto kInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&I::get_code, &I::set_code>("code", 0, 0x0, kGroupScript, "responsed code", "0"),
-    Row<&I::get_message, &I::set_message>("message", 1, 0x0, kGroupScript, "responsed Message"),
 });
 
 // The document whose load runs its delivery on this thread: the local and
@@ -75,7 +64,20 @@ bool ContainsFileScheme(const Cy_XString& url)
 // --- the load event info ------------------------------------------------------------------------
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_DomLoadEventInfo, Cy_EventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_DomLoadEventInfo, Cy_EventInfo, kInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
+
+template <>
+struct Cy_ScriptTable<Cy_DomLoadEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[2];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_DomLoadEventInfo>::properties[2] = {
+    Row<CyReadMember<&Cy_DomLoadEventInfo::m_code>, &I::set_code>("code", 0, 0x0, kGroupScript, "responsed code", "0"),
+    Row<CyReadMember<&Cy_DomLoadEventInfo::m_message>, &I::set_message>("message", 1, 0x0, kGroupScript,
+                                                                        "responsed Message"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_DomLoadEventInfo, Cy_EventInfo, Cy_ScriptTable<Cy_DomLoadEventInfo>::properties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_DomLoadEventInfo::Cy_DomLoadEventInfo(int32_t code, const Cy_XString& message) : m_code(code), m_message(message)
 {
@@ -85,21 +87,9 @@ Cy_DomLoadEventInfo::~Cy_DomLoadEventInfo() = default;
 
 const char* Cy_DomLoadEventInfo::GetTypeName() const { return _TypeName(); }
 
-int32_t Cy_DomLoadEventInfo::get_code(Cy_Variant& out) const
-{
-    out.Set(m_code);
-    return 0;
-}
-
 int32_t Cy_DomLoadEventInfo::set_code(const Cy_Variant& value)
 {
     m_code = value.Deref().ToInt32();
-    return 0;
-}
-
-int32_t Cy_DomLoadEventInfo::get_message(Cy_Variant& out) const
-{
-    out.Set(m_message);
     return 0;
 }
 
@@ -112,7 +102,21 @@ int32_t Cy_DomLoadEventInfo::set_message(const Cy_Variant& value)
 // --- the document ------------------------------------------------------------------------------
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_DomDocumentObject, Cy_DomDocument, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_DomDocumentObject, Cy_DomDocument, kDocumentProps, kDocumentMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_DomDocumentObject> {
+    static const _MAP_OBJPROP_INFO properties[3];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_DomDocumentObject>::properties[3] = {
+    Row<CyReadMember<&Cy_DomDocumentObject::m_url>, &D::set_url>("url", kTextType, 0x0, kGroupScript, "URL Property"),
+    Row<&D::get_preload, &D::set_preload>("preload", kBooleanType, 0x0, kGroupScript, "preLoad Property"),
+    Row<&D::get_onload>("onload", kEventType, CY_PROPFLAG_EVENT, kGroupEvent,
+                        "onload(obj:Object,e:lumetra.DocumentLoadEventInfo)"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_DomDocumentObject, Cy_DomDocument, Cy_ScriptTable<Cy_DomDocumentObject>::properties,
+                         kDocumentMethods)
 
 Cy_DomDocumentObject::Cy_DomDocumentObject() = default;
 
@@ -315,12 +319,6 @@ int32_t Cy_DomDocumentObject::OnCreated()
     return 0;
 }
 
-int32_t Cy_DomDocumentObject::get_url(Cy_Variant& out) const
-{
-    out.Set(m_url);
-    return 0;
-}
-
 int32_t Cy_DomDocumentObject::set_url(const Cy_Variant& value)
 {
     SetUrl(value.Deref().ToString());
@@ -393,3 +391,7 @@ Cy_DomDocument* Cy_DomParserObject::CreateDomDocumentObject(_xmlDoc* doc)
         document->SetClassObjectBase(Cy_DomDocumentObject::GetClassObject());
     return document;
 }
+
+CY_PUBLISH_CLASS(Platform, 37, "DomLoadEventInfo", Cy_DomLoadEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 39, "DomDocument", Cy_DomDocumentObject, 0, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 40, "DomParser", Cy_DomParserObject, 0, CY_CLASSGROUP_TEMPLATE)

@@ -47,9 +47,7 @@ public:
     int32_t GetCode() const { return m_code; }
     const Cy_XString& GetMessage() const { return m_message; }
 
-    int32_t get_code(Cy_Variant& out) const;
     int32_t set_code(const Cy_Variant& value);
-    int32_t get_message(Cy_Variant& out) const;
     int32_t set_message(const Cy_Variant& value);
 
 private:
@@ -97,7 +95,6 @@ public:
     Cy_PlatformGlobal* GetOwnerPlatformGlobal();
 
     // --- script members ----------------------------------------------------------------
-    int32_t get_url(Cy_Variant& out) const;
     int32_t set_url(const Cy_Variant& value);
     int32_t get_preload(Cy_Variant& out) const;
     int32_t set_preload(const Cy_Variant& value);

@@ -1067,3 +1067,5 @@ int Cy_Canvas::PreTranslateMessage(CY_WINDOW_MESSAGE_ARGUMENT*) { return 0; }
 LRESULT Cy_Canvas::ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, int&) { return 0; }
 int Cy_Canvas::CheckSetFocusToRootWindow() { return 1; }
 int32_t Cy_Canvas::ReservedMethod(int, void*, int, void**) { return 0; }
+
+CY_PUBLISH_CLASS(Platform, 0, "Canvas", Cy_Canvas, 0, CY_CLASSGROUP_GRAPHICS)

@@ -2,6 +2,7 @@
 // scripts see and their read-only members.
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 
@@ -10,20 +11,34 @@
 
 namespace {
 
-constexpr auto kEventInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&Cy_AnimationEventInfo::get_targetcomp>("targetcomp", 100, "0", "", 0, 0),
-});
-
-constexpr auto kRepeatInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&Cy_AnimationRepeatEventInfo::get_repeatcount>("repeatcount", 0, "0", "", 0, 0),
-});
-
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_AnimationEventInfo, Cy_EventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_AnimationEventInfo, Cy_EventInfo, kEventInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
+
+template <>
+struct Cy_ScriptTable<Cy_AnimationEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_AnimationEventInfo>::properties[1] = {
+    lum::inforows::Row<&Cy_AnimationEventInfo::get_targetcomp>("targetcomp", 100, "0", "", 0, 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_AnimationEventInfo, Cy_EventInfo, Cy_ScriptTable<Cy_AnimationEventInfo>::properties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
 CY_IMPLEMENT_CLASS_OBJECT(Cy_AnimationRepeatEventInfo, Cy_AnimationEventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_AnimationRepeatEventInfo, Cy_AnimationEventInfo, kRepeatInfoProps,
+
+template <>
+struct Cy_ScriptTable<Cy_AnimationRepeatEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_AnimationRepeatEventInfo>::properties[1] = {
+    lum::inforows::Row<CyReadMember<&Cy_AnimationRepeatEventInfo::m_repeatCount>>("repeatcount", 0, "0", "", 0, 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_AnimationRepeatEventInfo, Cy_AnimationEventInfo,
+                         Cy_ScriptTable<Cy_AnimationRepeatEventInfo>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_AnimationEventInfo::~Cy_AnimationEventInfo() = default;
@@ -52,8 +67,5 @@ int32_t Cy_AnimationEventInfo::get_targetcomp(Cy_Variant& out) const
     return 0;
 }
 
-int32_t Cy_AnimationRepeatEventInfo::get_repeatcount(Cy_Variant& out) const
-{
-    out.Set(m_repeatCount);
-    return 0;
-}
+CY_PUBLISH_CLASS(Platform, 42, "AnimationEventInfo", Cy_AnimationEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 43, "AnimationRepeatEventInfo", Cy_AnimationRepeatEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

@@ -71,7 +71,6 @@ public:
     const char* GetTypeName() const override;
     int32_t GetRepeatCount() const { return m_repeatCount; }
     void SetRepeatCount(int32_t count) { m_repeatCount = count; }
-    int32_t get_repeatcount(Cy_Variant& out) const;
 
 private:
     int32_t m_repeatCount = 0;

@@ -669,7 +669,6 @@ public:
     int32_t set_taborder(const Cy_Variant& value);
     int32_t get_positiontype(Cy_Variant& out);
     int32_t get_visible(Cy_Variant& out);
-    int32_t get_onsize(Cy_Variant& out);
     int32_t method_init(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_destroy(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -828,17 +827,6 @@ public:
     int32_t set_visible(const Cy_Variant& value);
     int32_t set_positiontype(const Cy_Variant& value);
     int32_t get_position1(Cy_Variant& out);
-
-    // The event properties: each getter makes the event object, named
-    // after the property, on first read.
-#define CY_COMPONENT_SCRIPT_EVENTS(X)                                                                        \
-    X(onmove) X(onmouseenter) X(onmousemove) X(onmouseleave) X(onmousehover) X(onmousepush) X(onlbuttondown) \
-    X(onlbuttonup) X(ondrag) X(ondragenter) X(ondragmove) X(ondragleave) X(ondrop) X(ontouchstart)           \
-    X(ontouchmove) X(ontouchend) X(onpinch) X(onpinchstart) X(onpinchend) X(onflingstart) X(onfling)         \
-    X(onflingend) X(onlongpress) X(onslide) X(onslidestart) X(onslideend) X(onzoom) X(oncontextmenu)
-#define CY_DECLARE_COMPONENT_SCRIPT_EVENT(name) int32_t get_##name(Cy_Variant& out);
-    CY_COMPONENT_SCRIPT_EVENTS(CY_DECLARE_COMPONENT_SCRIPT_EVENT)
-#undef CY_DECLARE_COMPONENT_SCRIPT_EVENT
 
     // Script methods beyond init, destroy and the order methods.
 #define CY_COMPONENT_SCRIPT_METHODS(X)                                                                          \

@@ -138,12 +138,6 @@ Cy_EventObject* Cy_Component::RequestEventObject(Cy_ObjectPtrT<Cy_EventObject> C
     return event.Get();
 }
 
-int32_t Cy_Component::get_onsize(Cy_Variant& out)
-{
-    out.SetObject(RequestEventObject(&Cy_Component::onsize, "onsize"), 0);
-    return 0;
-}
-
 Cy_Object* Cy_Component::GetCanvas()
 {
     return canvas.Get();

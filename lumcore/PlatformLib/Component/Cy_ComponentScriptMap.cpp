@@ -26,11 +26,13 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_FunctionObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <array>
+#include <type_traits>
 #include <mutex>
 
 namespace {
@@ -53,8 +55,12 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, int32_t typeCode, uint32_t fla
                                 const char* help, const char* defaultText = "", const char* editor = "",
                                 const void* valueTable = nullptr)
 {
-    _MAP_OBJPROP_INFO row =
-        CyPropRow<&Cy_Component::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, group);
+    // Rows that name their work (Cy_ScriptRows.h) are called as they are.
+    _MAP_OBJPROP_INFO row{};
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
+        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, group);
+    else
+        row = CyPropRow<&Cy_Component::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, group);
     row.info.designFlag = level;
     row.info.typeCode = typeCode;
     row.info.typeName = editor;
@@ -83,19 +89,18 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     Row<&Cy_Component::get_parent>("parent", 100, 0x20, 1, kGroupIdentity, "Parent Property"),
     Row<&Cy_Component::get_enable, &Cy_Component::set_enable>("enable", 2, 0x0, 1, kGroupState, "Enable Property",
                                                               "true"),
-    Row<&Cy_Component::get_visible, &Cy_Component::set_visible>("visible", 2, 0x0, 1, kGroupState,
-                                                                "Visible Property", "true"),
+    Row<&Cy_Component::get_visible, &Cy_Component::set_visible>("visible", 2, 0x0, 1, kGroupState, "Visible Property",
+                                                                "true"),
     Row<&Cy_Component::get_enableredraw, &Cy_Component::set_enableredraw>("enableredraw", 2, 0x20, 0, kGroupState,
                                                                           "Redraw Property", "true"),
     Row<&Cy_Component::get_enableevent, &Cy_Component::set_enableevent>("enableevent", 2, 0x0, 1, kGroupState,
                                                                         "FireEvent Property", "true"),
     Row<&Cy_Component::get_transparenthittest, &Cy_Component::set_transparenthittest>(
         "transparenthittest", 2, 0x0, 0, kGroupState, "TransparentHittest Property", "false"),
-    Row<&Cy_Component::get_usebitmapcache, &Cy_Component::set_usebitmapcache>(
-        "usebitmapcache", 2, 0x0, 0, kGroupState, "UseBitmapCache Property", "false"),
-    Row<&Cy_Component::get_position, &Cy_Component::set_position>("position", 21, 0x0, 1, kGroupPosition,
-                                                                  "Position Property", "absolute", "",
-                                                                  &g_Enum_PositionType),
+    Row<&Cy_Component::get_usebitmapcache, &Cy_Component::set_usebitmapcache>("usebitmapcache", 2, 0x0, 0, kGroupState,
+                                                                              "UseBitmapCache Property", "false"),
+    Row<&Cy_Component::get_position, &Cy_Component::set_position>(
+        "position", 21, 0x0, 1, kGroupPosition, "Position Property", "absolute", "", &g_Enum_PositionType),
     CY_EDGE_ROW(left, "Left Property"),
     CY_EDGE_ROW(top, "Top Property"),
     CY_EDGE_ROW(right, "Right Property"),
@@ -105,22 +110,21 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     Row<&Cy_Component::get_position1>("position1", 100, 0x4c0, 1, kGroupPosition, "Position Property", "-1"),
     Row<&Cy_Component::get_position2, &Cy_Component::set_position2>("position2", 100, 0x480, 1, kGroupPosition,
                                                                     "Position2 Property", "-1"),
-    Row<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>(
-        "positiontype", 21, 0x481, 1, kGroupPosition, "PositionType Property", "position", "Enum",
-        &g_Enum_PositionUsingType),
-    Row<&Cy_Component::get_anchor, &Cy_Component::set_anchor>("anchor", 34, 0x2480, 1, kGroupPosition,
-                                                              "anchor Property", "default", "Anchor",
-                                                              &g_Enum_AnchorSubChild),
-    Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
-        "bindgestureset", 116, 0x2000, 0, kGroupScript, "bindgestureset Property"),
+    Row<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>("positiontype", 21, 0x481, 1, kGroupPosition,
+                                                                          "PositionType Property", "position", "Enum",
+                                                                          &g_Enum_PositionUsingType),
+    Row<&Cy_Component::get_anchor, &Cy_Component::set_anchor>(
+        "anchor", 34, 0x2480, 1, kGroupPosition, "anchor Property", "default", "Anchor", &g_Enum_AnchorSubChild),
+    Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>("bindgestureset", 116, 0x2000, 0,
+                                                                              kGroupScript, "bindgestureset Property"),
     Row<&Cy_Component::get_tooltiptype, &Cy_Component::set_tooltiptype>(
         "tooltiptype", 21, 0x1, 2, kGroupState, "TooltipType Property", "default", "Enum", &g_Enum_TooltipType),
     Row<&Cy_Component::get_tooltiptext, &Cy_Component::set_tooltiptext>("tooltiptext", 28, 0x0, 1, kGroupState,
                                                                         "TooltipText Property", "", "Text"),
     Row<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>(
         "dropformat", 35, 0x1, 0, kGroupState, "DropFormat Property", "", "Enum", &g_Enum_DropFormatType),
-    Row<&Cy_Component::get_hotkey, &Cy_Component::set_hotkey>("hotkey", 36, 0x2000, 1, kGroupState,
-                                                              "HotKey Property", "", "HotKey"),
+    Row<&Cy_Component::get_hotkey, &Cy_Component::set_hotkey>("hotkey", 36, 0x2000, 1, kGroupState, "HotKey Property",
+                                                              "", "HotKey"),
     Row<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>(
         "positionstep", 0, 0x0, 1, kGroupPosition, "PositionStep Property", "0", "", &g_Unit_PositionStep),
     Row<&Cy_Component::get_canvas>("canvas", 100, 0x60, 0, kGroupIdentity, "Canvas Property"),
@@ -136,9 +140,8 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     CY_STYLE_ROW(font, "Font", 8, 0x18, 1, "Font Property"),
     Row<&Cy_Component::get_cursor, &Cy_Component::set_cursor>("cursor", 21, 0x18, 1, kGroupStyle, "Cursor Property",
                                                               "auto", "Enum", &g_Enum_CursorType),
-    Row<&Cy_Component::get_opacity, &Cy_Component::set_opacity>("opacity", 0, 0x8, 2, kGroupStyle,
-                                                                "Opacity Property", "100", "Scalar",
-                                                                &g_Unit_Opacity),
+    Row<&Cy_Component::get_opacity, &Cy_Component::set_opacity>("opacity", 0, 0x8, 2, kGroupStyle, "Opacity Property",
+                                                                "100", "Scalar", &g_Unit_Opacity),
     CY_STYLE_ROW(shadow, "Shadow", 100, 0x8, 2, "Shadow Property"),
     CY_STYLE_ROW(blur, "Blur", 100, 0x8, 0, "Blur Property"),
     CY_STYLE_ROW(glow, "Glow", 100, 0x8, 0, "Glow Property"),
@@ -149,56 +152,64 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     CY_STYLE_ROW(moveeffect, "EffectTrigger", 111, 0x8, 0, "moveEffect Property"),
     CY_STYLE_ROW(mouseentereffect, "EffectTrigger", 111, 0x8, 0, "mouseEnterEffect Property"),
     CY_STYLE_ROW(mouseleaveeffect, "EffectTrigger", 111, 0x8, 0, "mouseLeaveEffect Property"),
-    EventRow<&Cy_Component::get_onsize>("onsize", 0x1000, 1, "onsize(obj:Object,e:lumetra.SizeEventInfo)"),
-    EventRow<&Cy_Component::get_onmove>("onmove", 0x1000, 1, "onmove(obj:Object,e:lumetra.MoveEventInfo)"),
-    EventRow<&Cy_Component::get_onmouseenter>("onmouseenter", 0x1000, 1,
-                                              "onmouseenter(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::get_onmousemove>("onmousemove", 0x1000, 1,
-                                             "onmousemove(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::get_onmouseleave>("onmouseleave", 0x1000, 1,
-                                              "onmouseleave(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::get_onmousehover>("onmousehover", 0x1080, 0,
-                                              "onmousehover(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::get_onmousepush>("onmousepush", 0x1080, 0,
-                                             "onmousepush(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::get_onlbuttondown>("onlbuttondown", 0x1000, 1,
-                                               "onlbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::get_onlbuttonup>("onlbuttonup", 0x1000, 1,
-                                             "onlbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::get_ondrag>("ondrag", 0x1000, 1, "ondrag(obj:Object,e:lumetra.DragEventInfo)"),
-    EventRow<&Cy_Component::get_ondragenter>("ondragenter", 0x1000, 1,
-                                             "ondragenter(obj:Object,e:lumetra.DragEventInfo)"),
-    EventRow<&Cy_Component::get_ondragmove>("ondragmove", 0x1000, 1,
-                                            "ondragmove(obj:Object,e:lumetra.DragEventInfo)"),
-    EventRow<&Cy_Component::get_ondragleave>("ondragleave", 0x1000, 1,
-                                             "ondragleave(obj:Object,e:lumetra.DragEventInfo)"),
-    EventRow<&Cy_Component::get_ondrop>("ondrop", 0x1000, 1, "ondrop(obj:Object,e:lumetra.DragEventInfo)"),
-    EventRow<&Cy_Component::get_ontouchstart>("ontouchstart", 0x1000, 1,
-                                              "ontouchstart(obj:Object,e:lumetra.TouchEventInfo)"),
-    EventRow<&Cy_Component::get_ontouchmove>("ontouchmove", 0x1000, 1,
-                                             "ontouchmove(obj:Object,e:lumetra.TouchEventInfo)"),
-    EventRow<&Cy_Component::get_ontouchend>("ontouchend", 0x1000, 1,
-                                            "ontouchend(obj:Object,e:lumetra.TouchEventInfo)"),
-    EventRow<&Cy_Component::get_onpinch>("onpinch", 0x1000, 1, "onpinch(obj:Object,e:lumetra.PinchEventInfo)"),
-    EventRow<&Cy_Component::get_onpinchstart>("onpinchstart", 0x1000, 1,
-                                              "onpinchstart(obj:Object,e:lumetra.PinchEventInfo)"),
-    EventRow<&Cy_Component::get_onpinchend>("onpinchend", 0x1000, 1,
-                                            "onpinchend(obj:Object,e:lumetra.PinchEventInfo)"),
-    EventRow<&Cy_Component::get_onflingstart>("onflingstart", 0x1000, 1,
-                                              "onflingstart(obj:Object,e:lumetra.FlingEventInfo)"),
-    EventRow<&Cy_Component::get_onfling>("onfling", 0x1000, 1, "onfling(obj:Object,e:lumetra.FlingEventInfo)"),
-    EventRow<&Cy_Component::get_onflingend>("onflingend", 0x1000, 1,
-                                            "onflingend(obj:Object,e:lumetra.FlingEventInfo)"),
-    EventRow<&Cy_Component::get_onlongpress>("onlongpress", 0x1000, 1,
-                                             "onlongpress(obj:Object,e:lumetra.LongPressEventInfo)"),
-    EventRow<&Cy_Component::get_onslide>("onslide", 0x1000, 1, "onslide(obj:Object,e:lumetra.SlideEventInfo)"),
-    EventRow<&Cy_Component::get_onslidestart>("onslidestart", 0x1000, 1,
-                                              "onslidestart(obj:Object,e:lumetra.SlideEventInfo)"),
-    EventRow<&Cy_Component::get_onslideend>("onslideend", 0x1000, 1,
-                                            "onslideend(obj:Object,e:lumetra.SlideEventInfo)"),
-    EventRow<&Cy_Component::get_onzoom>("onzoom", 0x1080, 1, "onzoom(obj:Object,e:lumetra.ZoomEventInfo)"),
-    EventRow<&Cy_Component::get_oncontextmenu>("oncontextmenu", 0x1080, 1,
-                                               "oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onsize, "onsize">>("onsize", 0x1000, 1,
+                                                           "onsize(obj:Object,e:lumetra.SizeEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onmove, "onmove">>("onmove", 0x1000, 1,
+                                                           "onmove(obj:Object,e:lumetra.MoveEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onmouseenter, "onmouseenter">>(
+        "onmouseenter", 0x1000, 1, "onmouseenter(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onmousemove, "onmousemove">>(
+        "onmousemove", 0x1000, 1, "onmousemove(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onmouseleave, "onmouseleave">>(
+        "onmouseleave", 0x1000, 1, "onmouseleave(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onmousehover, "onmousehover">>(
+        "onmousehover", 0x1080, 0, "onmousehover(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onmousepush, "onmousepush">>(
+        "onmousepush", 0x1080, 0, "onmousepush(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onlbuttondown, "onlbuttondown">>(
+        "onlbuttondown", 0x1000, 1, "onlbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onlbuttonup, "onlbuttonup">>(
+        "onlbuttonup", 0x1000, 1, "onlbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::ondrag, "ondrag">>("ondrag", 0x1000, 1,
+                                                           "ondrag(obj:Object,e:lumetra.DragEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::ondragenter, "ondragenter">>("ondragenter", 0x1000, 1,
+                                                                     "ondragenter(obj:Object,e:lumetra.DragEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::ondragmove, "ondragmove">>("ondragmove", 0x1000, 1,
+                                                                   "ondragmove(obj:Object,e:lumetra.DragEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::ondragleave, "ondragleave">>("ondragleave", 0x1000, 1,
+                                                                     "ondragleave(obj:Object,e:lumetra.DragEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::ondrop, "ondrop">>("ondrop", 0x1000, 1,
+                                                           "ondrop(obj:Object,e:lumetra.DragEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::ontouchstart, "ontouchstart">>(
+        "ontouchstart", 0x1000, 1, "ontouchstart(obj:Object,e:lumetra.TouchEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::ontouchmove, "ontouchmove">>(
+        "ontouchmove", 0x1000, 1, "ontouchmove(obj:Object,e:lumetra.TouchEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::ontouchend, "ontouchend">>("ontouchend", 0x1000, 1,
+                                                                   "ontouchend(obj:Object,e:lumetra.TouchEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onpinch, "onpinch">>("onpinch", 0x1000, 1,
+                                                             "onpinch(obj:Object,e:lumetra.PinchEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onpinchstart, "onpinchstart">>(
+        "onpinchstart", 0x1000, 1, "onpinchstart(obj:Object,e:lumetra.PinchEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onpinchend, "onpinchend">>("onpinchend", 0x1000, 1,
+                                                                   "onpinchend(obj:Object,e:lumetra.PinchEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onflingstart, "onflingstart">>(
+        "onflingstart", 0x1000, 1, "onflingstart(obj:Object,e:lumetra.FlingEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onfling, "onfling">>("onfling", 0x1000, 1,
+                                                             "onfling(obj:Object,e:lumetra.FlingEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onflingend, "onflingend">>("onflingend", 0x1000, 1,
+                                                                   "onflingend(obj:Object,e:lumetra.FlingEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onlongpress, "onlongpress">>(
+        "onlongpress", 0x1000, 1, "onlongpress(obj:Object,e:lumetra.LongPressEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onslide, "onslide">>("onslide", 0x1000, 1,
+                                                             "onslide(obj:Object,e:lumetra.SlideEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onslidestart, "onslidestart">>(
+        "onslidestart", 0x1000, 1, "onslidestart(obj:Object,e:lumetra.SlideEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onslideend, "onslideend">>("onslideend", 0x1000, 1,
+                                                                   "onslideend(obj:Object,e:lumetra.SlideEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onzoom, "onzoom">>("onzoom", 0x1080, 1,
+                                                           "onzoom(obj:Object,e:lumetra.ZoomEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::oncontextmenu, "oncontextmenu">>(
+        "oncontextmenu", 0x1080, 1, "oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
     Row<&Cy_Component::get_ondraw, &Cy_Component::set_ondraw>("ondraw", 100, 0x10020, 0, kGroupScript,
                                                               "ondraw override method", "", "ondraw"),
 });
@@ -338,39 +349,8 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Component, Cy_VisualObject, kPropertyRows, MethodRow
 
 // --- status and pseudo tables ------------------------------------------------------
 
-int Cy_Component::GetObjStatusMapCount() const
-{
-    return static_cast<int>(std::size(g_statusRows));
-}
-
-_MAP_OBJSTATUS_INFO* Cy_Component::GetObjStatusMap() const
-{
-    return CySortedStatusRows<g_statusRows>();
-}
-
-_MAP_OBJSTATUS_INFO* Cy_Component::FindObjStatusInfo(const char* name) const
-{
-    return CyFindStatusRow(Cy_Component::GetObjStatusMap(), Cy_Component::GetObjStatusMapCount(), name);
-}
-
-int Cy_Component::GetObjPseudoMapCount() const
-{
-    return static_cast<int>(std::size(g_pseudoRows));
-}
-
-_MAP_OBJPSEUDO_INFO* Cy_Component::GetObjPseudoMap() const
-{
-    static std::once_flag sorted;
-    std::call_once(sorted, [this] { SortObjPseudoMap(g_pseudoRows, Cy_Component::GetObjPseudoMapCount()); });
-    return g_pseudoRows;
-}
-
-_MAP_OBJPSEUDO_INFO* Cy_Component::FindObjPseudoInfo(const char* name) const
-{
-    _MAP_OBJPSEUDO_INFO* map = Cy_Component::GetObjPseudoMap();
-    const int index = FindObjPseudoFuncIdx(map, Cy_Component::GetObjPseudoMapCount(), name);
-    return index < 0 ? nullptr : &map[index];
-}
+CY_IMPLEMENT_STATUS_MAP(Cy_Component, g_statusRows)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_Component, g_pseudoRows)
 
 // --- serialised style text ---------------------------------------------------------------
 //

@@ -313,14 +313,3 @@ int32_t Cy_Component::method_comp_reserved(const Cy_Variant*, int, Cy_Variant&)
 {
     return 0;
 }
-
-// --- event properties ----------------------------------------------------------------------
-
-#define CY_DEFINE_COMPONENT_EVENT_GETTER(name)                            \
-    int32_t Cy_Component::get_##name(Cy_Variant& out)                     \
-    {                                                                     \
-        out.SetObject(RequestEventObject(&Cy_Component::name, #name), 0); \
-        return 0;                                                         \
-    }
-CY_COMPONENT_SCRIPT_EVENTS(CY_DEFINE_COMPONENT_EVENT_GETTER)
-#undef CY_DEFINE_COMPONENT_EVENT_GETTER

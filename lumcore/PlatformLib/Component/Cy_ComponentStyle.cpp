@@ -55,11 +55,14 @@ enum StyleSlot {
     Transformation,
 };
 
-// The old "Static" text is resolved by the component layer as the class
-// registry builds the element.
+// The text of a "Static" element written by an older form is converted by
+// the component layer as the class registry builds the element.
+constexpr Cy_ClassObject::VersionedTextClass kStaticText{"Static", [](Cy_XString& text, const Cy_XString& version) {
+                                                             return Cy_Component::ChangeTextByVersion(text, version);
+                                                         }};
+
 const bool g_textByVersionInstalled = [] {
-    Cy_ClassObject::SetTextByVersionConverter(
-        [](Cy_XString& text, const Cy_XString& version) { return Cy_Component::ChangeTextByVersion(text, version); });
+    Cy_ClassObject::SetVersionedTextClass(&kStaticText);
     return true;
 }();
 

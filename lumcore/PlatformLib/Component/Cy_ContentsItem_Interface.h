@@ -23,9 +23,7 @@ public:
     const Cy_XString& GetItemName() const { return m_name; }
     void SetItemName(const Cy_XString& name) { m_name = name; }
 
-    int32_t get_name(Cy_Variant& out) const;
     // Stores the value's text (a number is stored as its text form).
-    int32_t set_name(const Cy_Variant& value);
 
 private:
     Cy_XString m_name;

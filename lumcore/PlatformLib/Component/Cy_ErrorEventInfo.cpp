@@ -2,6 +2,7 @@
 // getHexaErrorCode.
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 
@@ -13,15 +14,6 @@ namespace {
 
 using E = Cy_ErrorEventInfo;
 using lum::inforows::Row;
-
-constexpr auto kErrorInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&E::get_errorobj, &E::set_errorobj>("errorobj", 100, "", "errorobj Property", -1),
-    Row<&E::get_errortype, &E::set_errortype>("errortype", 1, "", "errortype Property", -1),
-    Row<&E::get_errormsg, &E::set_errormsg>("errormsg", 1, "", "errormsg Property", -1),
-    Row<&E::get_statuscode, &E::set_statuscode>("statuscode", 0, "", "statuscode Property", -1),
-    Row<&E::get_requesturi, &E::set_requesturi>("requesturi", 1, "", "requesturi Property", -1),
-    Row<&E::get_locationuri, &E::set_locationuri>("locationuri", 1, "", "locationuri Property", -1),
-});
 
 constexpr auto kErrorInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&E::method_getHexaErrorCode>("getHexaErrorCode", "getHexaErrorCode()", 0, 0, 0, 0),
@@ -36,7 +28,24 @@ int32_t TextOut(const Cy_XString& text, Cy_Variant& out)
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_ErrorEventInfo, Cy_EventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_ErrorEventInfo, Cy_EventInfo, kErrorInfoProps, kErrorInfoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_ErrorEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[6];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ErrorEventInfo>::properties[6] = {
+    Row<&E::get_errorobj, &E::set_errorobj>("errorobj", 100, "", "errorobj Property", -1),
+    Row<CyRead<&TextOut, &E::m_errorType>, &E::set_errortype>("errortype", 1, "", "errortype Property", -1),
+    Row<CyRead<&TextOut, &E::m_errorMsg>, &E::set_errormsg>("errormsg", 1, "", "errormsg Property", -1),
+    Row<CyReadMember<&Cy_ErrorEventInfo::m_statusCode>, CyWriteMember<&Cy_ErrorEventInfo::m_statusCode>>(
+        "statuscode", 0, "", "statuscode Property", -1),
+    Row<CyRead<&TextOut, &E::m_requestUri>, &E::set_requesturi>("requesturi", 1, "", "requesturi Property", -1),
+    Row<CyRead<&TextOut, &E::m_locationUri>, &E::set_locationuri>("locationuri", 1, "", "locationuri Property", -1),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ErrorEventInfo, Cy_EventInfo, Cy_ScriptTable<Cy_ErrorEventInfo>::properties,
+                         kErrorInfoMethods)
 
 Cy_ErrorEventInfo::~Cy_ErrorEventInfo() = default;
 
@@ -55,40 +64,24 @@ int32_t Cy_ErrorEventInfo::set_errorobj(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ErrorEventInfo::get_errortype(Cy_Variant& out) const { return TextOut(m_errorType, out); }
 int32_t Cy_ErrorEventInfo::set_errortype(const Cy_Variant& value)
 {
     value.ToString(m_errorType);
     return 0;
 }
 
-int32_t Cy_ErrorEventInfo::get_errormsg(Cy_Variant& out) const { return TextOut(m_errorMsg, out); }
 int32_t Cy_ErrorEventInfo::set_errormsg(const Cy_Variant& value)
 {
     value.ToString(m_errorMsg);
     return 0;
 }
 
-int32_t Cy_ErrorEventInfo::get_statuscode(Cy_Variant& out) const
-{
-    out.Set(m_statusCode);
-    return 0;
-}
-
-int32_t Cy_ErrorEventInfo::set_statuscode(const Cy_Variant& value)
-{
-    m_statusCode = value.ToInt32();
-    return 0;
-}
-
-int32_t Cy_ErrorEventInfo::get_requesturi(Cy_Variant& out) const { return TextOut(m_requestUri, out); }
 int32_t Cy_ErrorEventInfo::set_requesturi(const Cy_Variant& value)
 {
     value.ToString(m_requestUri);
     return 0;
 }
 
-int32_t Cy_ErrorEventInfo::get_locationuri(Cy_Variant& out) const { return TextOut(m_locationUri, out); }
 int32_t Cy_ErrorEventInfo::set_locationuri(const Cy_Variant& value)
 {
     value.ToString(m_locationUri);
@@ -104,3 +97,5 @@ int32_t Cy_ErrorEventInfo::method_getHexaErrorCode(const Cy_Variant*, int, Cy_Va
         result.Set(Cy_XString(text));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 29, "ErrorEventInfo", Cy_ErrorEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

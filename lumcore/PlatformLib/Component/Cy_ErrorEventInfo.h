@@ -40,15 +40,9 @@ public:
     // --- script members ------------------------------------------------------------
     int32_t get_errorobj(Cy_Variant& out) const;
     int32_t set_errorobj(const Cy_Variant& value);
-    int32_t get_errortype(Cy_Variant& out) const;
     int32_t set_errortype(const Cy_Variant& value);
-    int32_t get_errormsg(Cy_Variant& out) const;
     int32_t set_errormsg(const Cy_Variant& value);
-    int32_t get_statuscode(Cy_Variant& out) const;
-    int32_t set_statuscode(const Cy_Variant& value);
-    int32_t get_requesturi(Cy_Variant& out) const;
     int32_t set_requesturi(const Cy_Variant& value);
-    int32_t get_locationuri(Cy_Variant& out) const;
     int32_t set_locationuri(const Cy_Variant& value);
     // The code as "0x" and eight hexadecimal digits; no value for a code
     // that does not give ten characters (0 gives "0x0").

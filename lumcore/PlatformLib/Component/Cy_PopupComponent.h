@@ -114,8 +114,6 @@ public:
     // 0, the result left as it is.
     int32_t get_returnvalue(Cy_Variant& out) const;
     // The event, made and named on first read.
-    int32_t get_ondropdown(Cy_Variant& out) const;
-    int32_t get_oncloseup(Cy_Variant& out) const;
 
     // --- fields, in their declared order -----------------------------------------
     Cy_ObjectPtrT<Cy_ClassObjectBase> popupClassObject;

@@ -6,6 +6,7 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>
@@ -37,11 +38,6 @@ using P = Cy_PopupComponent;
 
 // The description text of "returnvalue" is the system's own, spelling and
 // all.
-const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
-    ReadRow<&P::get_returnvalue>("returnvalue", kNumberTypeCode, 0xe4, 0, kGroupScript, "returnvale Property", "0"),
-    ReadRow<&P::get_oncloseup>("oncloseup", kEventTypeCode, 0x1080, 0, kGroupEvent, "oncloseup(obj,e)"),
-    ReadRow<&P::get_ondropdown>("ondropdown", kEventTypeCode, 0x1080, 0, kGroupEvent, "ondropdown(obj,e)"),
-});
 
 const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&P::method_move>("move", "move(nLeft,nTop[,nRight,nBottm])", 1, 4, 1, 0),
@@ -58,60 +54,31 @@ _MAP_OBJPSEUDO_INFO g_pseudoRows[] = {
     {},
 };
 
-// The event in a slot of the popup, made and named when missing.
-Cy_EventObject* RequestEvent(Cy_ObjectPtrT<Cy_EventObject>& slot, const char* name)
-{
-    if (slot.IsNull()) {
-        slot = new Cy_EventObject;
-        if (slot)
-            slot->SetName(name);
-    }
-    return slot.Get();
-}
-
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupComponent, Cy_Component, kPropertyRows, kMethodRows)
+template <>
+struct Cy_ScriptTable<Cy_PopupComponent> {
+    static const _MAP_OBJPROP_INFO properties[3];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_PopupComponent>::properties[3] = {
+    ReadRow<&P::get_returnvalue>("returnvalue", kNumberTypeCode, 0xe4, 0, kGroupScript, "returnvale Property", "0"),
+    ReadRow<CyReadEvent<&Cy_PopupComponent::oncloseup, "oncloseup">>("oncloseup", kEventTypeCode, 0x1080, 0,
+                                                                     kGroupEvent, "oncloseup(obj,e)"),
+    ReadRow<CyReadEvent<&Cy_PopupComponent::ondropdown, "ondropdown">>("ondropdown", kEventTypeCode, 0x1080, 0,
+                                                                       kGroupEvent, "ondropdown(obj,e)"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupComponent, Cy_Component, Cy_ScriptTable<Cy_PopupComponent>::properties, kMethodRows)
 
 // --- pseudo table ----------------------------------------------------------------------
 
-int Cy_PopupComponent::GetObjPseudoMapCount() const
-{
-    return static_cast<int>(std::size(g_pseudoRows));
-}
-
-_MAP_OBJPSEUDO_INFO* Cy_PopupComponent::GetObjPseudoMap() const
-{
-    static std::once_flag sorted;
-    std::call_once(sorted, [] { SortObjPseudoMap(g_pseudoRows, static_cast<int>(std::size(g_pseudoRows))); });
-    return g_pseudoRows;
-}
-
-_MAP_OBJPSEUDO_INFO* Cy_PopupComponent::FindObjPseudoInfo(const char* name) const
-{
-    _MAP_OBJPSEUDO_INFO* map = Cy_PopupComponent::GetObjPseudoMap();
-    const int index = FindObjPseudoFuncIdx(map, Cy_PopupComponent::GetObjPseudoMapCount(), name);
-    return index < 0 ? nullptr : &map[index];
-}
+CY_IMPLEMENT_PSEUDO_MAP(Cy_PopupComponent, g_pseudoRows)
 
 // --- natives ---------------------------------------------------------------------------
 
 int32_t Cy_PopupComponent::get_returnvalue(Cy_Variant&) const
 {
-    return 0;
-}
-
-int32_t Cy_PopupComponent::get_ondropdown(Cy_Variant& out) const
-{
-    auto* self = const_cast<Cy_PopupComponent*>(this);
-    out.SetObject(RequestEvent(self->ondropdown, "ondropdown"), 0);
-    return 0;
-}
-
-int32_t Cy_PopupComponent::get_oncloseup(Cy_Variant& out) const
-{
-    auto* self = const_cast<Cy_PopupComponent*>(this);
-    out.SetObject(RequestEvent(self->oncloseup, "oncloseup"), 0);
     return 0;
 }
 

@@ -373,3 +373,6 @@ int32_t Cy_DragDataObject::method_isAvailableData(const Cy_Variant* args, int ar
 
 CY_IMPLEMENT_GRAPHIC_VALUE_WITH_CONSTANTS(Cy_DragDataFormats, std::span<const _MAP_OBJPROP_INFO>(),
                                           std::span<const _MAP_OBJMETHOD_INFO>(), kFormatConstants)
+
+CY_PUBLISH_CLASS(Platform, 66, "DragDataObject", Cy_DragDataObject, 0, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 67, "DragDataFormats", Cy_DragDataFormats, 0, CY_CLASSGROUP_TEMPLATE)

@@ -9,9 +9,11 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 #include <mutex>
+#include <type_traits>
 
 namespace {
 
@@ -32,8 +34,12 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, const char* editor, int32_t ty
                                 const char* defaultText, uint32_t flags, int32_t level, int32_t group,
                                 const char* help)
 {
-    _MAP_OBJPROP_INFO row =
-        CyPropRow<&Cy_FrameBase::FrameGet<Getter>, Setter>(name, -1, flags, help, defaultText, group);
+    // Rows that name their work (Cy_ScriptRows.h) are called as they are.
+    _MAP_OBJPROP_INFO row{};
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
+        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, group);
+    else
+        row = CyPropRow<&Cy_FrameBase::FrameGet<Getter>, Setter>(name, -1, flags, help, defaultText, group);
     row.info.designFlag = level;
     row.info.typeCode = typeCode;
     row.info.typeName = editor;
@@ -127,8 +133,8 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
                                                "onbeforeclose(obj:Object,e:lumetra.CloseEventInfo)"),
     EventRow<&Cy_FrameBase::get_onsyscommand>("onsyscommand", 1,
                                               "onsyscommand(obj:Object,e:lumetra.SysCommandEventInfo)"),
-    EventRow<&Cy_FrameBase::get_onsize>("onsize", 1, "onsize(obj:Object,e:lumetra.SizeEventInfo)"),
-    EventRow<&Cy_FrameBase::get_onmove>("onmove", 1, "onmove(obj:Object,e:lumetra.MoveEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onsize, "onsize">>("onsize", 1, "onsize(obj:Object,e:lumetra.SizeEventInfo)"),
+    EventRow<CyReadEvent<&Cy_Component::onmove, "onmove">>("onmove", 1, "onmove(obj:Object,e:lumetra.MoveEventInfo)"),
     EventRow<&Cy_FrameBase::get_onactivate>("onactivate", 1, "onactivate(obj:Object,e:lumetra.ActivateEventInfo)"),
     EventRow<&Cy_FrameBase::get_ondeactivate>("ondeactivate", 1,
                                               "ondeactivate(obj:Object,e:lumetra.ActivateEventInfo)"),
@@ -202,20 +208,7 @@ _MAP_OBJSTATUS_INFO g_frameStatusRows[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_FrameBase, Cy_Object, kPropertyRows, kMethodRows)
 
-int Cy_FrameBase::GetObjStatusMapCount() const
-{
-    return static_cast<int>(std::size(g_frameStatusRows));
-}
-
-_MAP_OBJSTATUS_INFO* Cy_FrameBase::GetObjStatusMap() const
-{
-    return CySortedStatusRows<g_frameStatusRows>();
-}
-
-_MAP_OBJSTATUS_INFO* Cy_FrameBase::FindObjStatusInfo(const char* name) const
-{
-    return CyFindStatusRow(Cy_FrameBase::GetObjStatusMap(), Cy_FrameBase::GetObjStatusMapCount(), name);
-}
+CY_IMPLEMENT_STATUS_MAP(Cy_FrameBase, g_frameStatusRows)
 
 #define CY_DEFINE_FRAME_FORM_EVENT(name)                      \
     int32_t Cy_FrameBase::get_##name(Cy_Variant& out)         \

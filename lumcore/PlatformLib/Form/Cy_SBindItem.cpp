@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -20,15 +21,6 @@ constexpr _MAP_OBJPROP_INFO BindItemProp(const char* name)
     row.info.typeCode = 1;
     return row;
 }
-
-constexpr auto kBindItemProps = std::to_array<_MAP_OBJPROP_INFO>({
-    BindItemProp<&Cy_SBindItem::get_name, &Cy_SBindItem::set_name>("name"),
-    BindItemProp<&Cy_SBindItem::get_datasetid, &Cy_SBindItem::set_datasetid>("datasetid"),
-    BindItemProp<&Cy_SBindItem::get_columnid, &Cy_SBindItem::set_columnid>("columnid"),
-    BindItemProp<&Cy_SBindItem::get_compid, &Cy_SBindItem::set_compid>("compid"),
-    BindItemProp<&Cy_SBindItem::get_propid, &Cy_SBindItem::set_propid>("propid"),
-    BindItemProp<&Cy_SBindItem::get_parent>("parent"),
-});
 
 constexpr auto kBindItemMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_SBindItem::method_constructor>(
@@ -48,7 +40,22 @@ Cy_XString AttributeText(const Cy_XmlNode& node, const char* name)
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_SBindItem, Cy_Object, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_SBindItem, Cy_Object, kBindItemProps, kBindItemMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_SBindItem> {
+    static const _MAP_OBJPROP_INFO properties[6];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SBindItem>::properties[6] = {
+    BindItemProp<CyReadMember<&Cy_SBindItem::m_name>, CyWriteMember<&Cy_SBindItem::m_name>>("name"),
+    BindItemProp<CyReadMember<&Cy_SBindItem::m_datasetid>, CyWriteMember<&Cy_SBindItem::m_datasetid>>("datasetid"),
+    BindItemProp<CyReadMember<&Cy_SBindItem::m_columnid>, CyWriteMember<&Cy_SBindItem::m_columnid>>("columnid"),
+    BindItemProp<CyReadMember<&Cy_SBindItem::m_compid>, CyWriteMember<&Cy_SBindItem::m_compid>>("compid"),
+    BindItemProp<CyReadMember<&Cy_SBindItem::m_propid>, CyWriteMember<&Cy_SBindItem::m_propid>>("propid"),
+    BindItemProp<&Cy_SBindItem::get_parent>("parent"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_SBindItem, Cy_Object, Cy_ScriptTable<Cy_SBindItem>::properties, kBindItemMethods)
 
 Cy_SBindItem::Cy_SBindItem() = default;
 
@@ -133,66 +140,6 @@ void Cy_SBindItem::OnDestroy()
 
 // --- script interface ----------------------------------------------------------------
 
-int32_t Cy_SBindItem::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return 0;
-}
-
-int32_t Cy_SBindItem::set_name(const Cy_Variant& value)
-{
-    m_name = value.ToString();
-    return 0;
-}
-
-int32_t Cy_SBindItem::get_datasetid(Cy_Variant& out) const
-{
-    out.Set(m_datasetid);
-    return 0;
-}
-
-int32_t Cy_SBindItem::set_datasetid(const Cy_Variant& value)
-{
-    m_datasetid = value.ToString();
-    return 0;
-}
-
-int32_t Cy_SBindItem::get_columnid(Cy_Variant& out) const
-{
-    out.Set(m_columnid);
-    return 0;
-}
-
-int32_t Cy_SBindItem::set_columnid(const Cy_Variant& value)
-{
-    m_columnid = value.ToString();
-    return 0;
-}
-
-int32_t Cy_SBindItem::get_compid(Cy_Variant& out) const
-{
-    out.Set(m_compid);
-    return 0;
-}
-
-int32_t Cy_SBindItem::set_compid(const Cy_Variant& value)
-{
-    m_compid = value.ToString();
-    return 0;
-}
-
-int32_t Cy_SBindItem::get_propid(Cy_Variant& out) const
-{
-    out.Set(m_propid);
-    return 0;
-}
-
-int32_t Cy_SBindItem::set_propid(const Cy_Variant& value)
-{
-    m_propid = value.ToString();
-    return 0;
-}
-
 int32_t Cy_SBindItem::get_parent(Cy_Variant& out) const
 {
     out.SetObject(m_parentForm, 0);
@@ -229,3 +176,5 @@ int32_t Cy_SBindItem::method_bind(const Cy_Variant*, int, Cy_Variant&)
     (void)RunOnCreated();
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 41, "BindItem", Cy_SBindItem, 0x11, CY_CLASSGROUP_TEMPLATE)

@@ -67,16 +67,6 @@ public:
     Cy_FormBase* GetParentForm() const { return m_parentForm; }
 
     // --- script interface ----------------------------------------------------------
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_datasetid(Cy_Variant& out) const;
-    int32_t set_datasetid(const Cy_Variant& value);
-    int32_t get_columnid(Cy_Variant& out) const;
-    int32_t set_columnid(const Cy_Variant& value);
-    int32_t get_compid(Cy_Variant& out) const;
-    int32_t set_compid(const Cy_Variant& value);
-    int32_t get_propid(Cy_Variant& out) const;
-    int32_t set_propid(const Cy_Variant& value);
     int32_t get_parent(Cy_Variant& out) const;
     int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_init(const Cy_Variant* args, int argc, Cy_Variant& result);

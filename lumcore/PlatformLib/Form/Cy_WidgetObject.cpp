@@ -689,3 +689,5 @@ void Cy_WidgetObject::OnDestroy()
             (void)application->RemoveObject(this);
     ownerApplication = nullptr;
 }
+
+CY_PUBLISH_CLASS(Platform, 54, "Widget", Cy_WidgetObject, 0, CY_CLASSGROUP_APPLICATION)

@@ -123,26 +123,17 @@ public:
     {
         return (const_cast<Cy_WidgetObject*>(this)->*Getter)(out);
     }
-    int32_t get_name(Cy_Variant& out);
     int32_t set_name(const Cy_Variant& value);
-    int32_t get_formurl(Cy_Variant& out);
     int32_t set_formurl(const Cy_Variant& value);
-    int32_t get_visible(Cy_Variant& out);
     int32_t set_visible(const Cy_Variant& value);
-    int32_t get_backgroundimage(Cy_Variant& out);
     int32_t set_backgroundimage(const Cy_Variant& value);
-    int32_t get_openeffect(Cy_Variant& out);
     int32_t set_openeffect(const Cy_Variant& value);
-    int32_t get_layered(Cy_Variant& out);
     int32_t set_layered(const Cy_Variant& value);
-    int32_t get_showontaskbar(Cy_Variant& out);
     int32_t set_showontaskbar(const Cy_Variant& value);
     int32_t get_openstatus(Cy_Variant& out);
     int32_t set_openstatus(const Cy_Variant& value);
     int32_t get_parent(Cy_Variant& out);
     int32_t get_form(Cy_Variant& out);
-    int32_t get_backgroundimagewidth(Cy_Variant& out);
-    int32_t get_backgroundimageheight(Cy_Variant& out);
     int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_init(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_show(const Cy_Variant* args, int argc, Cy_Variant& result);

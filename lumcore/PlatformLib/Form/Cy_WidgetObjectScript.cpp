@@ -11,9 +11,11 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <array>
+#include <type_traits>
 #include <strings.h>
 
 namespace {
@@ -24,22 +26,40 @@ template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO Row(const char* name, int32_t typeCode, const void* table, const char* defaultText,
                                 uint32_t flags, const char* help)
 {
-    _MAP_OBJPROP_INFO row = CyPropRow<&W::WidgetGet<Getter>, Setter>(name, -1, flags, help, defaultText, 8);
+    // Rows that name their work (Cy_ScriptRows.h) are called as they are.
+    _MAP_OBJPROP_INFO row{};
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
+        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, 8);
+    else
+        row = CyPropRow<&W::WidgetGet<Getter>, Setter>(name, -1, flags, help, defaultText, 8);
     row.info.typeCode = typeCode;
     row.info.valueTable = table;
     return row;
 }
 
+// A text or a switch as the script reads it.
+int32_t StoreText(Cy_Variant& out, const Cy_XString& text)
+{
+    out.Set(text);
+    return 0;
+}
+
+int32_t StoreBoolean(Cy_Variant& out, int32_t value)
+{
+    out.SetBoolean(value ? 1 : 0);
+    return 0;
+}
+
 const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&W::get_name, &W::set_name>("name", 1, nullptr, "", 0x20, "Name Property"),
-    Row<&W::get_formurl, &W::set_formurl>("formurl", 1, nullptr, "", 0x0, "formurl Property"),
-    Row<&W::get_visible, &W::set_visible>("visible", 2, nullptr, "true", 0x0, "Visible Property"),
-    Row<&W::get_backgroundimage, &W::set_backgroundimage>("backgroundimage", 1, nullptr, "", 0x0,
+    Row<CyRead<&StoreText, CyValue, &W::widgetId>, &W::set_name>("name", 1, nullptr, "", 0x20, "Name Property"),
+    Row<CyRead<&StoreText, CyValue, &W::formurl>, &W::set_formurl>("formurl", 1, nullptr, "", 0x0, "formurl Property"),
+    Row<CyRead<&StoreBoolean, CyValue, &W::visible>, &W::set_visible>("visible", 2, nullptr, "true", 0x0, "Visible Property"),
+    Row<CyRead<&StoreText, CyValue, &W::backgroundimage>, &W::set_backgroundimage>("backgroundimage", 1, nullptr, "", 0x0,
                                                            "backgroundimage Property"),
-    Row<&W::get_openeffect, &W::set_openeffect>("openeffect", 1, nullptr, "", 0x0, "openeffect Property"),
+    Row<CyRead<&StoreText, CyValue, &W::openeffect>, &W::set_openeffect>("openeffect", 1, nullptr, "", 0x0, "openeffect Property"),
     Row<&W::get_hideeffect, &W::set_hideeffect>("hideeffect", 1, nullptr, "", 0x0, "hideeffect Property"),
-    Row<&W::get_layered, &W::set_layered>("layered", 2, nullptr, "true", 0x0, "layered Property"),
-    Row<&W::get_showontaskbar, &W::set_showontaskbar>("showontaskbar", 2, nullptr, "false", 0x0,
+    Row<CyRead<&StoreBoolean, CyValue, &W::layered>, &W::set_layered>("layered", 2, nullptr, "true", 0x0, "layered Property"),
+    Row<CyRead<&StoreBoolean, CyValue, &W::showontaskbar>, &W::set_showontaskbar>("showontaskbar", 2, nullptr, "false", 0x0,
                                                        "showontaskbar Property"),
     Row<&Cy_FrameBase::get_titletext, &Cy_FrameBase::set_titletext>("titletext", 1, nullptr, "", 0x0,
                                                                       "titletext Property"),
@@ -50,9 +70,9 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
                                                                   "topmost Property"),
     Row<&W::get_parent>("parent", 100, nullptr, "", 0x20, "parent Property"),
     Row<&W::get_form>("form", 100, nullptr, "", 0x20, "form Property"),
-    Row<&W::get_backgroundimagewidth>("backgroundimagewidth", 0, nullptr, "", 0x20,
+    Row<CyReadMember<&W::backgroundimagewidth>>("backgroundimagewidth", 0, nullptr, "", 0x20,
                                       "backgroundimagewidth Property"),
-    Row<&W::get_backgroundimageheight>("backgroundimageheight", 0, nullptr, "", 0x20,
+    Row<CyReadMember<&W::backgroundimageheight>>("backgroundimageheight", 0, nullptr, "", 0x20,
                                        "backgroundimageheight Property"),
 });
 
@@ -82,28 +102,11 @@ Cy_XString Text(const Cy_Variant& value)
     return value.IsEmptyOrNull() ? Cy_XString() : value.ToString();
 }
 
-int32_t StoreText(Cy_Variant& out, const Cy_XString& text)
-{
-    out.Set(text);
-    return 0;
-}
-
-int32_t StoreBoolean(Cy_Variant& out, int32_t value)
-{
-    out.SetBoolean(value ? 1 : 0);
-    return 0;
-}
-
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_WidgetObject, Cy_Object, kPropertyRows, kMethodRows)
 
 // --- properties ----------------------------------------------------------------------
-
-int32_t Cy_WidgetObject::get_name(Cy_Variant& out)
-{
-    return StoreText(out, widgetId);
-}
 
 int32_t Cy_WidgetObject::set_name(const Cy_Variant& value)
 {
@@ -111,11 +114,6 @@ int32_t Cy_WidgetObject::set_name(const Cy_Variant& value)
     if (name != widgetId)
         SetName(name.GetString());
     return 0;
-}
-
-int32_t Cy_WidgetObject::get_formurl(Cy_Variant& out)
-{
-    return StoreText(out, formurl);
 }
 
 int32_t Cy_WidgetObject::set_formurl(const Cy_Variant& value)
@@ -129,11 +127,6 @@ int32_t Cy_WidgetObject::set_formurl(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_WidgetObject::get_visible(Cy_Variant& out)
-{
-    return StoreBoolean(out, visible);
-}
-
 int32_t Cy_WidgetObject::set_visible(const Cy_Variant& value)
 {
     const int32_t show = value.ToBoolean() ? 1 : 0;
@@ -145,22 +138,12 @@ int32_t Cy_WidgetObject::set_visible(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_WidgetObject::get_backgroundimage(Cy_Variant& out)
-{
-    return StoreText(out, backgroundimage);
-}
-
 int32_t Cy_WidgetObject::set_backgroundimage(const Cy_Variant& value)
 {
     backgroundimage = Text(value);
     if (!IsInit())
         (void)LoadBackgroundImage();
     return 0;
-}
-
-int32_t Cy_WidgetObject::get_openeffect(Cy_Variant& out)
-{
-    return StoreText(out, openeffect);
 }
 
 int32_t Cy_WidgetObject::set_openeffect(const Cy_Variant& value)
@@ -180,20 +163,10 @@ int32_t Cy_WidgetObject::set_hideeffect(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_WidgetObject::get_layered(Cy_Variant& out)
-{
-    return StoreBoolean(out, layered);
-}
-
 int32_t Cy_WidgetObject::set_layered(const Cy_Variant& value)
 {
     layered = value.ToBoolean() ? 1 : 0;
     return 0;
-}
-
-int32_t Cy_WidgetObject::get_showontaskbar(Cy_Variant& out)
-{
-    return StoreBoolean(out, showontaskbar);
 }
 
 int32_t Cy_WidgetObject::set_showontaskbar(const Cy_Variant& value)
@@ -258,18 +231,6 @@ int32_t Cy_WidgetObject::get_form(Cy_Variant& out)
         out.SetObject(mainForm.Get(), 0);
     else
         out.SetNULL();
-    return 0;
-}
-
-int32_t Cy_WidgetObject::get_backgroundimagewidth(Cy_Variant& out)
-{
-    out.Set(backgroundimagewidth);
-    return 0;
-}
-
-int32_t Cy_WidgetObject::get_backgroundimageheight(Cy_Variant& out)
-{
-    out.Set(backgroundimageheight);
     return 0;
 }
 

@@ -89,3 +89,5 @@ int32_t Cy_BrushObject::method_setGradation(const Cy_Variant* args, int argc, Cy
     result.Set(int32_t(1));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 59, "Brush", Cy_BrushObject, 0, CY_CLASSGROUP_GRAPHICS)

@@ -130,3 +130,5 @@ int32_t CyGraphicColorArguments(const Cy_Variant* args, int argc, Cy_Colorref& c
         return CY_E_MORE_ARGUMENTS;
     }
 }
+
+CY_PUBLISH_CLASS(Platform, 61, "Color", Cy_ColorObject, 0, CY_CLASSGROUP_GRAPHICS)

@@ -1,20 +1,11 @@
 // The script class "Font": its properties and setFont.
 #include "lumcore/PlatformLib/GraphicValue/Cy_FontObject.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 #include <array>
 
 namespace {
-
-constexpr auto kFontProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyGraphicPropRow<&Cy_FontObject::get_name, &Cy_FontObject::set_name>("name"),
-    CyGraphicPropRow<&Cy_FontObject::get_size, &Cy_FontObject::set_size>("size", nullptr, 1),
-    CyGraphicPropRow<&Cy_FontObject::get_color, &Cy_FontObject::set_color>("color"),
-    CyGraphicPropRow<&Cy_FontObject::get_bold, &Cy_FontObject::set_bold>("bold"),
-    CyGraphicPropRow<&Cy_FontObject::get_italic, &Cy_FontObject::set_italic>("italic"),
-    CyGraphicPropRow<&Cy_FontObject::get_antialias, &Cy_FontObject::set_antialias>("antialias"),
-    CyGraphicPropRow<&Cy_FontObject::get_underline, &Cy_FontObject::set_underline>("underline"),
-    CyGraphicPropRow<&Cy_FontObject::get_strike, &Cy_FontObject::set_strike>("strike"),
-});
 
 constexpr auto kFontMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyGraphicMethodRow<&Cy_FontObject::method_setFont>("setFont", "setFont(strFontName, nFontSize[, clrColor])"),
@@ -22,35 +13,34 @@ constexpr auto kFontMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
 
 }  // namespace
 
-CY_IMPLEMENT_GRAPHIC_VALUE(Cy_FontObject, kFontProps, kFontMethods)
+template <>
+struct Cy_ScriptTable<Cy_FontObject> {
+    static const _MAP_OBJPROP_INFO properties[8];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FontObject>::properties[8] = {
+    CyGraphicPropRow<CyReadMember<CyField<&Cy_FontObject::font, &Cy_VGFontInfo::faceName>>,
+                     CyWriteMember<CyField<&Cy_FontObject::font, &Cy_VGFontInfo::faceName>>>("name"),
+    CyGraphicPropRow<CyReadMember<CyField<&Cy_FontObject::font, &Cy_VGFontInfo::size>>,
+                     CyWriteMember<CyField<&Cy_FontObject::font, &Cy_VGFontInfo::size>>>("size", nullptr, 1),
+    CyGraphicPropRow<&Cy_FontObject::get_color, &Cy_FontObject::set_color>("color"),
+    CyGraphicPropRow<CyRead<&Cy_FontObject::GetStyleBit, Cy_VGFontInfo::kBold>,
+                     CyWrite<&Cy_FontObject::SetStyleBit, Cy_VGFontInfo::kBold>>("bold"),
+    CyGraphicPropRow<CyRead<&Cy_FontObject::GetStyleBit, Cy_VGFontInfo::kItalic>,
+                     CyWrite<&Cy_FontObject::SetStyleBit, Cy_VGFontInfo::kItalic>>("italic"),
+    CyGraphicPropRow<CyRead<&Cy_FontObject::GetStyleBit, Cy_VGFontInfo::kAntialias>,
+                     CyWrite<&Cy_FontObject::SetStyleBit, Cy_VGFontInfo::kAntialias>>("antialias"),
+    CyGraphicPropRow<CyRead<&Cy_FontObject::GetStyleBit, Cy_VGFontInfo::kUnderline>,
+                     CyWrite<&Cy_FontObject::SetStyleBit, Cy_VGFontInfo::kUnderline>>("underline"),
+    CyGraphicPropRow<CyRead<&Cy_FontObject::GetStyleBit, Cy_VGFontInfo::kStrikeout>,
+                     CyWrite<&Cy_FontObject::SetStyleBit, Cy_VGFontInfo::kStrikeout>>("strike"),
+};
+
+CY_IMPLEMENT_GRAPHIC_VALUE(Cy_FontObject, Cy_ScriptTable<Cy_FontObject>::properties, kFontMethods)
 
 int Cy_FontObject::ConvToValue(Cy_Variant&) const
 {
     return 1;
-}
-
-int32_t Cy_FontObject::get_name(Cy_Variant& out) const
-{
-    out.Set(font.faceName);
-    return 0;
-}
-
-int32_t Cy_FontObject::set_name(const Cy_Variant& value)
-{
-    font.faceName = value.ToString();
-    return 0;
-}
-
-int32_t Cy_FontObject::get_size(Cy_Variant& out) const
-{
-    out.Set(font.size);
-    return 0;
-}
-
-int32_t Cy_FontObject::set_size(const Cy_Variant& value)
-{
-    font.size = value.ToInt32();
-    return 0;
 }
 
 int32_t Cy_FontObject::get_color(Cy_Variant& out) const
@@ -86,29 +76,6 @@ int32_t Cy_FontObject::SetStyleBit(uint32_t bit, const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_FontObject::get_bold(Cy_Variant& out) const { return GetStyleBit(Cy_VGFontInfo::kBold, out); }
-int32_t Cy_FontObject::set_bold(const Cy_Variant& value) { return SetStyleBit(Cy_VGFontInfo::kBold, value); }
-int32_t Cy_FontObject::get_italic(Cy_Variant& out) const { return GetStyleBit(Cy_VGFontInfo::kItalic, out); }
-int32_t Cy_FontObject::set_italic(const Cy_Variant& value) { return SetStyleBit(Cy_VGFontInfo::kItalic, value); }
-int32_t Cy_FontObject::get_antialias(Cy_Variant& out) const
-{
-    return GetStyleBit(Cy_VGFontInfo::kAntialias, out);
-}
-int32_t Cy_FontObject::set_antialias(const Cy_Variant& value)
-{
-    return SetStyleBit(Cy_VGFontInfo::kAntialias, value);
-}
-int32_t Cy_FontObject::get_underline(Cy_Variant& out) const
-{
-    return GetStyleBit(Cy_VGFontInfo::kUnderline, out);
-}
-int32_t Cy_FontObject::set_underline(const Cy_Variant& value)
-{
-    return SetStyleBit(Cy_VGFontInfo::kUnderline, value);
-}
-int32_t Cy_FontObject::get_strike(Cy_Variant& out) const { return GetStyleBit(Cy_VGFontInfo::kStrikeout, out); }
-int32_t Cy_FontObject::set_strike(const Cy_Variant& value) { return SetStyleBit(Cy_VGFontInfo::kStrikeout, value); }
-
 int32_t Cy_FontObject::method_setFont(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     result.Set(int32_t(0));
@@ -125,3 +92,5 @@ int32_t Cy_FontObject::method_setFont(const Cy_Variant* args, int argc, Cy_Varia
     result.Set(int32_t(1));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 63, "Font", Cy_FontObject, 0, CY_CLASSGROUP_GRAPHICS)

@@ -15,10 +15,6 @@ public:
     // Leaves the value untouched; 1.
     int ConvToValue(Cy_Variant& out) const override;
 
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_size(Cy_Variant& out) const;
-    int32_t set_size(const Cy_Variant& value);
     // The colour object itself, shared with the font (null without one);
     // setting anything but a colour object answers 0x05000001 and changes
     // nothing.
@@ -26,16 +22,6 @@ public:
     int32_t set_color(const Cy_Variant& value);
     // Style bits as booleans; a bit is set exactly when the value converts
     // to the integer 1.
-    int32_t get_bold(Cy_Variant& out) const;
-    int32_t set_bold(const Cy_Variant& value);
-    int32_t get_italic(Cy_Variant& out) const;
-    int32_t set_italic(const Cy_Variant& value);
-    int32_t get_antialias(Cy_Variant& out) const;
-    int32_t set_antialias(const Cy_Variant& value);
-    int32_t get_underline(Cy_Variant& out) const;
-    int32_t set_underline(const Cy_Variant& value);
-    int32_t get_strike(Cy_Variant& out) const;
-    int32_t set_strike(const Cy_Variant& value);
 
     // setFont(name, size[, color]): result 1. A third argument that is no
     // colour object answers 0x05000001, with name and size already taken.

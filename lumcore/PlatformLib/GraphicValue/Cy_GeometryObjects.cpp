@@ -1,35 +1,16 @@
 // The script classes "Point", "Rect" and "Size".
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 #include <array>
 #include <cstdio>
 
 namespace {
 
-constexpr auto kPointProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyGraphicPropRow<&Cy_PointObject::get_x, &Cy_PointObject::set_x>("x", nullptr, 0, 3),
-    CyGraphicPropRow<&Cy_PointObject::get_y, &Cy_PointObject::set_y>("y", nullptr, 0, 3),
-});
-
-constexpr auto kRectProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyGraphicPropRow<&Cy_RectObject::get_left, &Cy_RectObject::set_left>("left"),
-    CyGraphicPropRow<&Cy_RectObject::get_top, &Cy_RectObject::set_top>("top"),
-    CyGraphicPropRow<&Cy_RectObject::get_right, &Cy_RectObject::set_right>("right"),
-    CyGraphicPropRow<&Cy_RectObject::get_bottom, &Cy_RectObject::set_bottom>("bottom"),
-    CyGraphicPropRow<&Cy_RectObject::get_width, &Cy_RectObject::set_width>("width"),
-    CyGraphicPropRow<&Cy_RectObject::get_height, &Cy_RectObject::set_height>("height"),
-});
-
-constexpr auto kSizeProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyGraphicPropRow<&Cy_SizeObject::get_cx, &Cy_SizeObject::set_cx>("cx", nullptr, 1),
-    CyGraphicPropRow<&Cy_SizeObject::get_cy, &Cy_SizeObject::set_cy>("cy", nullptr, 1),
-});
-
-constexpr std::array<_MAP_OBJMETHOD_INFO, 0> kNoMethods{};
-
-int32_t Put(Cy_Variant& out, int32_t value)
+int32_t Put(const int32_t& field, Cy_Variant& out)
 {
-    out.Set(value);
+    out.Set(field);
     return 0;
 }
 
@@ -38,6 +19,41 @@ int32_t Take(int32_t& field, const Cy_Variant& value)
     field = value.ToInt32();
     return 0;
 }
+
+// A 32-bit field of a geometry value, read and written as a number.
+template <auto Field>
+constexpr CY_PROP_GETTER kRead = CyRead<&Put, Field>;
+template <auto Field>
+constexpr CY_PROP_SETTER kWrite = CyWrite<&Take, Field>;
+
+constexpr auto kPointProps = std::to_array<_MAP_OBJPROP_INFO>({
+    CyGraphicPropRow<kRead<CyField<&Cy_PointObject::point, &Cy_Point::x>>,
+                     kWrite<CyField<&Cy_PointObject::point, &Cy_Point::x>>>("x", nullptr, 0, 3),
+    CyGraphicPropRow<kRead<CyField<&Cy_PointObject::point, &Cy_Point::y>>,
+                     kWrite<CyField<&Cy_PointObject::point, &Cy_Point::y>>>("y", nullptr, 0, 3),
+});
+
+constexpr auto kRectProps = std::to_array<_MAP_OBJPROP_INFO>({
+    CyGraphicPropRow<kRead<CyField<&Cy_RectObject::rect, &Cy_Rect::left>>,
+                     kWrite<CyField<&Cy_RectObject::rect, &Cy_Rect::left>>>("left"),
+    CyGraphicPropRow<kRead<CyField<&Cy_RectObject::rect, &Cy_Rect::top>>,
+                     kWrite<CyField<&Cy_RectObject::rect, &Cy_Rect::top>>>("top"),
+    CyGraphicPropRow<kRead<CyField<&Cy_RectObject::rect, &Cy_Rect::right>>,
+                     kWrite<CyField<&Cy_RectObject::rect, &Cy_Rect::right>>>("right"),
+    CyGraphicPropRow<kRead<CyField<&Cy_RectObject::rect, &Cy_Rect::bottom>>,
+                     kWrite<CyField<&Cy_RectObject::rect, &Cy_Rect::bottom>>>("bottom"),
+    CyGraphicPropRow<&Cy_RectObject::get_width, &Cy_RectObject::set_width>("width"),
+    CyGraphicPropRow<&Cy_RectObject::get_height, &Cy_RectObject::set_height>("height"),
+});
+
+constexpr auto kSizeProps = std::to_array<_MAP_OBJPROP_INFO>({
+    CyGraphicPropRow<kRead<CyField<&Cy_SizeObject::size, &Cy_Size::cx>>,
+                     kWrite<CyField<&Cy_SizeObject::size, &Cy_Size::cx>>>("cx", nullptr, 1),
+    CyGraphicPropRow<kRead<CyField<&Cy_SizeObject::size, &Cy_Size::cy>>,
+                     kWrite<CyField<&Cy_SizeObject::size, &Cy_Size::cy>>>("cy", nullptr, 1),
+});
+
+constexpr std::array<_MAP_OBJMETHOD_INFO, 0> kNoMethods{};
 
 // Edge differences wrap as the 32-bit fields do.
 int32_t Difference(int32_t high, int32_t low)
@@ -71,11 +87,6 @@ int Cy_PointObject::ConvToValue(Cy_Variant& out) const
     return SetText(out, text);
 }
 
-int32_t Cy_PointObject::get_x(Cy_Variant& out) const { return Put(out, point.x); }
-int32_t Cy_PointObject::set_x(const Cy_Variant& value) { return Take(point.x, value); }
-int32_t Cy_PointObject::get_y(Cy_Variant& out) const { return Put(out, point.y); }
-int32_t Cy_PointObject::set_y(const Cy_Variant& value) { return Take(point.y, value); }
-
 // --- Rect ------------------------------------------------------------------------
 
 int Cy_RectObject::ConvToValue(Cy_Variant& out) const
@@ -85,16 +96,10 @@ int Cy_RectObject::ConvToValue(Cy_Variant& out) const
     return SetText(out, text);
 }
 
-int32_t Cy_RectObject::get_left(Cy_Variant& out) const { return Put(out, rect.left); }
-int32_t Cy_RectObject::set_left(const Cy_Variant& value) { return Take(rect.left, value); }
-int32_t Cy_RectObject::get_top(Cy_Variant& out) const { return Put(out, rect.top); }
-int32_t Cy_RectObject::set_top(const Cy_Variant& value) { return Take(rect.top, value); }
-int32_t Cy_RectObject::get_right(Cy_Variant& out) const { return Put(out, rect.right); }
-int32_t Cy_RectObject::set_right(const Cy_Variant& value) { return Take(rect.right, value); }
-int32_t Cy_RectObject::get_bottom(Cy_Variant& out) const { return Put(out, rect.bottom); }
-int32_t Cy_RectObject::set_bottom(const Cy_Variant& value) { return Take(rect.bottom, value); }
-
-int32_t Cy_RectObject::get_width(Cy_Variant& out) const { return Put(out, Difference(rect.right, rect.left)); }
+int32_t Cy_RectObject::get_width(Cy_Variant& out) const
+{
+    return Put(Difference(rect.right, rect.left), out);
+}
 
 int32_t Cy_RectObject::set_width(const Cy_Variant& value)
 {
@@ -102,7 +107,10 @@ int32_t Cy_RectObject::set_width(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_RectObject::get_height(Cy_Variant& out) const { return Put(out, Difference(rect.bottom, rect.top)); }
+int32_t Cy_RectObject::get_height(Cy_Variant& out) const
+{
+    return Put(Difference(rect.bottom, rect.top), out);
+}
 
 int32_t Cy_RectObject::set_height(const Cy_Variant& value)
 {
@@ -119,7 +127,6 @@ int Cy_SizeObject::ConvToValue(Cy_Variant& out) const
     return SetText(out, text);
 }
 
-int32_t Cy_SizeObject::get_cx(Cy_Variant& out) const { return Put(out, size.cx); }
-int32_t Cy_SizeObject::set_cx(const Cy_Variant& value) { return Take(size.cx, value); }
-int32_t Cy_SizeObject::get_cy(Cy_Variant& out) const { return Put(out, size.cy); }
-int32_t Cy_SizeObject::set_cy(const Cy_Variant& value) { return Take(size.cy, value); }
+CY_PUBLISH_CLASS(Platform, 56, "Rect", Cy_RectObject, 0x11, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 57, "Size", Cy_SizeObject, 0x11, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 58, "Point", Cy_PointObject, 0x11, CY_CLASSGROUP_GRAPHICS)

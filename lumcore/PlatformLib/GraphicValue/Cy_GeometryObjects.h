@@ -19,11 +19,6 @@ public:
     // "x,y"; 1.
     int ConvToValue(Cy_Variant& out) const override;
 
-    int32_t get_x(Cy_Variant& out) const;
-    int32_t set_x(const Cy_Variant& value);
-    int32_t get_y(Cy_Variant& out) const;
-    int32_t set_y(const Cy_Variant& value);
-
     Cy_Point point;
 };
 
@@ -37,14 +32,6 @@ public:
     // "left,top,right,bottom"; 1.
     int ConvToValue(Cy_Variant& out) const override;
 
-    int32_t get_left(Cy_Variant& out) const;
-    int32_t set_left(const Cy_Variant& value);
-    int32_t get_top(Cy_Variant& out) const;
-    int32_t set_top(const Cy_Variant& value);
-    int32_t get_right(Cy_Variant& out) const;
-    int32_t set_right(const Cy_Variant& value);
-    int32_t get_bottom(Cy_Variant& out) const;
-    int32_t set_bottom(const Cy_Variant& value);
     // Width and height are right - left and bottom - top, negative for a
     // rectangle whose edges are out of order; setting them moves the right
     // or bottom edge.
@@ -66,11 +53,6 @@ public:
 
     // "cx,cy"; 1.
     int ConvToValue(Cy_Variant& out) const override;
-
-    int32_t get_cx(Cy_Variant& out) const;
-    int32_t set_cx(const Cy_Variant& value);
-    int32_t get_cy(Cy_Variant& out) const;
-    int32_t set_cy(const Cy_Variant& value);
 
     Cy_Size size;
 };

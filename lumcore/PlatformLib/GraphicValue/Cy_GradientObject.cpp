@@ -116,3 +116,5 @@ int32_t Cy_GradientObject::method_setStartEndPoint(const Cy_Variant* args, int a
     result.Set(int32_t(1));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 62, "Gradation", Cy_GradientObject, 0, CY_CLASSGROUP_GRAPHICS)

@@ -797,3 +797,5 @@ Cy_ObjectArray GetPainterPath(const Cy_GraphicPathData* pathData)
     finish(Cy_PainterPath::kOpen);
     return paths;
 }
+
+CY_PUBLISH_CLASS(Platform, 64, "GraphicPathData", Cy_GraphicPathData, 0, CY_CLASSGROUP_GRAPHICS)

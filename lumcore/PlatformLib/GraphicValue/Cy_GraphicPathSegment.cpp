@@ -131,3 +131,5 @@ int32_t Cy_GraphicPathSegment::set_type(const Cy_Variant& value)
     m_relative = m_type >= 'a' && m_type <= 'z' ? 1 : 0;
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 65, "GraphicPathSegment", Cy_GraphicPathSegment, 0, CY_CLASSGROUP_GRAPHICS)

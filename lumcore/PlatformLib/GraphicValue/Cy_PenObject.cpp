@@ -135,3 +135,5 @@ int32_t Cy_PenObject::method_setColor(const Cy_Variant* args, int argc, Cy_Varia
     result.SetBoolean(1);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 60, "Pen", Cy_PenObject, 0, CY_CLASSGROUP_GRAPHICS)

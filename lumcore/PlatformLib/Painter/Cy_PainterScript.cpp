@@ -224,3 +224,5 @@ int32_t Cy_Painter::method_getTextSize(const Cy_Variant* args, int argc, Cy_Vari
     result.SetObject(size, 0);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 1, "Painter", Cy_Painter, 0, CY_CLASSGROUP_GRAPHICS)

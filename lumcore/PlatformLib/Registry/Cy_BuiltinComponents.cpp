@@ -1,6 +1,7 @@
 // The built-in component table, in its publication order.
 #include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
 
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -88,7 +89,24 @@ constexpr BuiltinComponent kBuiltinComponents[] = {
     {"Plugin", kOleHost},
 };
 
+// Old names of listed classes that forms still use.
+constexpr struct {
+    const char* oldName;
+    const char* className;
+} kRenamedComponents[] = {
+    {"NormalDataset", "Dataset"},
+};
+
 }  // namespace
+
+const char* CanonicalBuiltinComponentName(const char* name)
+{
+    if (name)
+        for (const auto& row : kRenamedComponents)
+            if (std::strcmp(name, row.oldName) == 0)
+                return row.className;
+    return name;
+}
 
 const char* FindBuiltinComponentModule(const char* name)
 {

@@ -7,3 +7,8 @@
 // when no row does (and for ChartInfo, whose row names no module). The text
 // is static.
 const char* FindBuiltinComponentModule(const char* name);
+
+// The name a built-in class is listed under: an old name of a listed class
+// gives the listed name ("NormalDataset" is "Dataset"), any other name
+// itself. Null stays null.
+const char* CanonicalBuiltinComponentName(const char* name);

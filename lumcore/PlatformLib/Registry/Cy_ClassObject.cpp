@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kUnit = "Cy_ClassObject";
 
-std::atomic<Cy_ClassObject::TextByVersionFn> g_textByVersion{nullptr};
+std::atomic<const Cy_ClassObject::VersionedTextClass*> g_versionedText{nullptr};
 
 bool NameIs(const xmlNode* node, const char* name)
 {
@@ -226,8 +226,11 @@ int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* 
         if (instance->IsInstanceOf("Component")) {
             const char* text = node.GetAttrStr("text");
             const char* className = GetClassName();
-            if (text && (NameIs(m_definitionNode, "Static") || (className && std::strcmp(className, "Static") == 0))) {
-                if (TextByVersionFn convert = g_textByVersion.load()) {
+            const char* element = m_definitionNode->type == XML_ELEMENT_NODE
+                                      ? reinterpret_cast<const char*>(m_definitionNode->name)
+                                      : nullptr;
+            if (text) {
+                if (TextByVersionFn convert = FindTextByVersion(element, className)) {
                     Cy_XString value(text);
                     Cy_XString version;
                     if (parent && parent->IsInstanceOf("FormBase"))
@@ -266,9 +269,19 @@ int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* 
     return 0;
 }
 
-void Cy_ClassObject::SetTextByVersionConverter(TextByVersionFn converter)
+void Cy_ClassObject::SetVersionedTextClass(const VersionedTextClass* versioned)
 {
-    g_textByVersion.store(converter);
+    g_versionedText.store(versioned);
+}
+
+Cy_ClassObject::TextByVersionFn Cy_ClassObject::FindTextByVersion(const char* elementName, const char* className)
+{
+    const VersionedTextClass* versioned = g_versionedText.load();
+    if (!versioned || !versioned->className || !versioned->convert)
+        return nullptr;
+    const bool named = (elementName && strcasecmp(elementName, versioned->className) == 0) ||
+                       (className && std::strcmp(className, versioned->className) == 0);
+    return named ? versioned->convert : nullptr;
 }
 
 Cy_ClassObject* Cy_ClassObject::GetMemberClass(int index) const

@@ -73,8 +73,9 @@ public:
     // type is reported (0x8001001E) and makes none.
     Cy_Object* CreateInstanceObject() const override;
     // Makes the instance belong to this class and builds it from the
-    // definition node: a component through OnCreate (a "Static" text first
-    // converted for the parent form's version), anything else through
+    // definition node: a component through OnCreate (the text of a class
+    // with versioned text first converted for the parent form's version,
+    // see SetVersionedTextClass), anything else through
     // LoadObject; then one instance per member class, completed in turn
     // (fourth is the base form they are built for) and, when the instance
     // is a form, filed under its name. 0, or -1 without an instance.
@@ -117,11 +118,20 @@ public:
     _xmlNode* GetScriptNode() const { return m_scriptNode; }
     _xmlNode* GetExternNode() const { return m_externNode; }
 
-    // The conversion of a "Static" element's text for the version of the
-    // form being loaded; the component layer installs it. Without one the
-    // text stays as written.
+    // A component class whose "text" attribute is written for the version
+    // of the form that holds it: the layer that owns the conversion names
+    // the class (an element of that name, in any case, or a class object of
+    // that exact name) and the conversion. Without one, or for any other
+    // element, the text stays as written.
     using TextByVersionFn = Cy_XString (*)(Cy_XString& text, const Cy_XString& version);
-    static void SetTextByVersionConverter(TextByVersionFn converter);
+    struct VersionedTextClass {
+        const char* className;
+        TextByVersionFn convert;
+    };
+    static void SetVersionedTextClass(const VersionedTextClass* versioned);
+    // The conversion for an element of the given name built by a class of
+    // the given name, or null.
+    static TextByVersionFn FindTextByVersion(const char* elementName, const char* className);
 
     // --- fields -----------------------------------------------------------
     int GetComponentType() const { return m_componentType; }

@@ -182,8 +182,7 @@ Cy_XString Cy_ClassObjectManager::BuiltinClassKey(const char* name)
     const char* rest = name ? name : "";
     if (std::strncmp(rest, kScriptPrefix, kScriptPrefixLength) == 0)
         rest += kScriptPrefixLength;
-    if (std::strcmp(rest, "NormalDataset") == 0)
-        rest = "Dataset";
+    rest = CanonicalBuiltinComponentName(rest);
     return Cy_XString(FindBuiltinComponentModule(rest)[0] ? rest : (name ? name : ""));
 }
 
@@ -193,8 +192,7 @@ Cy_XString Cy_ClassObjectManager::BuiltinClassKey(const Cy_XString& name)
     const char* rest = text;
     if (std::strncmp(rest, kScriptPrefix, kScriptPrefixLength) == 0)
         rest += kScriptPrefixLength;
-    if (std::strcmp(rest, "NormalDataset") == 0)
-        rest = "Dataset";
+    rest = CanonicalBuiltinComponentName(rest);
     return rest != text && FindBuiltinComponentModule(rest)[0] ? Cy_XString(rest) : name;
 }
 

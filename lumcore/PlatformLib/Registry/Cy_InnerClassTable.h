@@ -65,7 +65,12 @@ uint32_t CyInnerClassAccess(int32_t status, uint32_t access);
 // --- the tables of the platform library ----------------------------------------------
 
 // The platform library's own classes; exported as its inner-class table.
+// Each class publishes its row from its own file (Cy_ClassPublication.h).
 const Cy_InnerClassExports& CyPlatformInnerClasses();
+
+// What is wrong with the places the classes took in the platform library's
+// two tables, or null when both are sound.
+const char* CyPlatformClassTablesFault();
 
 // The style value classes. They are not registered: the style system finds
 // a style class by its type name.

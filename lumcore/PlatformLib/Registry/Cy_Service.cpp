@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -30,23 +31,30 @@ constexpr _MAP_OBJPROP_INFO ReadOnly(_MAP_OBJPROP_INFO row)
     return row;
 }
 
-constexpr _MAP_OBJPROP_INFO kServiceRows[] = {
-    ReadOnly(CyPropRow<&Cy_Service::get_prefixid, &Cy_Service::set_prefixid>("prefixid", -1)),
-    CyPropRow<&Cy_Service::get_type, &Cy_Service::set_type>("type", -1, 0, "", "form"),
-    CyPropRow<&Cy_Service::get_url, &Cy_Service::set_url>("url", -1),
-    CyPropRow<&Cy_Service::get_cachelevel, &Cy_Service::set_cachelevel>("cachelevel", -1, 0, "", "session"),
-    CyPropRow<&Cy_Service::get_codepage, &Cy_Service::set_codepage>("codepage", -1),
-    ReadOnly(CyPropRow<&Cy_Service::get_language, &Cy_Service::set_language>("language", -1)),
-    CyPropRow<&Cy_Service::get_version, &Cy_Service::set_version>("version", -1),
-    CyPropRow<&Cy_Service::get_communicationversion, &Cy_Service::set_communicationversion>("communicationversion",
-                                                                                            -1),
-};
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 }  // namespace
 
 CY_IMPLEMENT_TYPE(Cy_Service, Cy_Object, "Service")
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Service, Cy_Object, kServiceRows, kNoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_Service> {
+    static const _MAP_OBJPROP_INFO properties[8];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Service>::properties[8] = {
+    ReadOnly(CyPropRow<CyReadMember<&Cy_Service::m_prefixId>, &Cy_Service::set_prefixid>("prefixid", -1)),
+    CyPropRow<&Cy_Service::get_type, &Cy_Service::set_type>("type", -1, 0, "", "form"),
+    CyPropRow<CyReadMember<&Cy_Service::m_url>, CyWriteMember<&Cy_Service::m_url>>("url", -1),
+    CyPropRow<&Cy_Service::get_cachelevel, &Cy_Service::set_cachelevel>("cachelevel", -1, 0, "", "session"),
+    CyPropRow<&Cy_Service::get_codepage, &Cy_Service::set_codepage>("codepage", -1),
+    ReadOnly(CyPropRow<&Cy_Service::get_language, &Cy_Service::set_language>("language", -1)),
+    CyPropRow<CyReadMember<&Cy_Service::m_version>, CyWriteMember<&Cy_Service::m_version>>("version", -1),
+    CyPropRow<CyReadMember<&Cy_Service::m_communicationVersion>, CyWriteMember<&Cy_Service::m_communicationVersion>>(
+        "communicationversion", -1),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Service, Cy_Object, Cy_ScriptTable<Cy_Service>::properties, kNoMethods)
 
 Cy_Service::~Cy_Service() = default;
 
@@ -90,12 +98,6 @@ int32_t Cy_Service::BuildService(const Cy_XmlNode& node)
 
 // --- script properties -------------------------------------------------------------
 
-int32_t Cy_Service::get_prefixid(Cy_Variant& out) const
-{
-    out.Set(m_prefixId);
-    return 0;
-}
-
 int32_t Cy_Service::set_prefixid(const Cy_Variant&)
 {
     return -2;
@@ -110,18 +112,6 @@ int32_t Cy_Service::get_type(Cy_Variant& out) const
 int32_t Cy_Service::set_type(const Cy_Variant& value)
 {
     m_type = ServiceTypeFromText(value.ToString().GetString());
-    return 0;
-}
-
-int32_t Cy_Service::get_url(Cy_Variant& out) const
-{
-    out.Set(m_url);
-    return 0;
-}
-
-int32_t Cy_Service::set_url(const Cy_Variant& value)
-{
-    m_url = value.ToString();
     return 0;
 }
 
@@ -162,28 +152,4 @@ int32_t Cy_Service::get_language(Cy_Variant& out) const
 int32_t Cy_Service::set_language(const Cy_Variant&)
 {
     return -2;
-}
-
-int32_t Cy_Service::get_version(Cy_Variant& out) const
-{
-    out.Set(m_version);
-    return 0;
-}
-
-int32_t Cy_Service::set_version(const Cy_Variant& value)
-{
-    m_version = value.ToString();
-    return 0;
-}
-
-int32_t Cy_Service::get_communicationversion(Cy_Variant& out) const
-{
-    out.Set(m_communicationVersion);
-    return 0;
-}
-
-int32_t Cy_Service::set_communicationversion(const Cy_Variant& value)
-{
-    m_communicationVersion = value.ToString();
-    return 0;
 }

@@ -46,13 +46,10 @@ public:
     void SetUrl(const Cy_XString& url) { m_url = url; }
 
     // --- script properties: 0, or -2 for a read-only one ----------------------
-    int32_t get_prefixid(Cy_Variant& out) const;
     int32_t set_prefixid(const Cy_Variant& value);
     // Keywords: the service type table; an unknown text is "form" (2).
     int32_t get_type(Cy_Variant& out) const;
     int32_t set_type(const Cy_Variant& value);
-    int32_t get_url(Cy_Variant& out) const;
-    int32_t set_url(const Cy_Variant& value);
     // Keywords "none", "static", "session", "dynamic" (exact text); an
     // unknown text is "dynamic" (4).
     int32_t get_cachelevel(Cy_Variant& out) const;
@@ -61,10 +58,6 @@ public:
     int32_t set_codepage(const Cy_Variant& value);
     int32_t get_language(Cy_Variant& out) const;
     int32_t set_language(const Cy_Variant& value);
-    int32_t get_version(Cy_Variant& out) const;
-    int32_t set_version(const Cy_Variant& value);
-    int32_t get_communicationversion(Cy_Variant& out) const;
-    int32_t set_communicationversion(const Cy_Variant& value);
 
 private:
     int m_type = 2;

@@ -3,11 +3,12 @@
 // SCRIPT components.
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
+#include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
-#include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -34,18 +35,24 @@ constexpr _MAP_OBJPROP_INFO ReadOnly(_MAP_OBJPROP_INFO row)
     return row;
 }
 
-constexpr _MAP_OBJPROP_INFO kXmlComponentRows[] = {
-    ReadOnly(CyPropRow<&Cy_XmlComponent::get_name>("name", -1)),
-    ReadOnly(CyPropRow<&Cy_XmlComponent::get_type>("type", -1)),
-    ReadOnly(CyPropRow<&Cy_XmlComponent::get_classname>("classname", -1)),
-    ReadOnly(CyPropRow<&Cy_XmlComponent::get_module>("module", -1)),
-    ReadOnly(CyPropRow<&Cy_XmlComponent::get_version>("version", -1)),
-};
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_XmlComponent, Cy_Object, kXmlComponentRows, kNoMethods)
+template <>
+struct Cy_ScriptTable<Cy_XmlComponent> {
+    static const _MAP_OBJPROP_INFO properties[5];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_XmlComponent>::properties[5] = {
+    ReadOnly(CyPropRow<CyReadMember<&Cy_XmlComponent::m_id>>("name", -1)),
+    ReadOnly(CyPropRow<&Cy_XmlComponent::get_type>("type", -1)),
+    ReadOnly(CyPropRow<CyReadMember<&Cy_XmlComponent::m_className>>("classname", -1)),
+    ReadOnly(CyPropRow<CyReadMember<&Cy_XmlComponent::m_module>>("module", -1)),
+    ReadOnly(CyPropRow<CyReadMember<&Cy_XmlComponent::m_version>>("version", -1)),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_XmlComponent, Cy_Object, Cy_ScriptTable<Cy_XmlComponent>::properties, kNoMethods)
 
 namespace {
 
@@ -157,33 +164,9 @@ const char* Cy_XmlComponent::GetTypeName() const
     return _TypeName();
 }
 
-int32_t Cy_XmlComponent::get_name(Cy_Variant& out) const
-{
-    out.Set(m_id);
-    return 0;
-}
-
 int32_t Cy_XmlComponent::get_type(Cy_Variant& out) const
 {
     out.Set(Cy_XString(CyComponentTypeToText(m_type)));
-    return 0;
-}
-
-int32_t Cy_XmlComponent::get_classname(Cy_Variant& out) const
-{
-    out.Set(m_className);
-    return 0;
-}
-
-int32_t Cy_XmlComponent::get_module(Cy_Variant& out) const
-{
-    out.Set(m_module);
-    return 0;
-}
-
-int32_t Cy_XmlComponent::get_version(Cy_Variant& out) const
-{
-    out.Set(m_version);
     return 0;
 }
 
@@ -216,7 +199,7 @@ int32_t Cy_XmlComponent::BuildContent(const Cy_XmlNode& node)
         const char* name = m_className.GetString();
         if (std::strncmp(name, "lumetra.", 8) == 0)
             name += 8;
-        const char* shortened = std::strcmp(name, "NormalDataset") == 0 ? "Dataset" : name;
+        const char* shortened = CanonicalBuiltinComponentName(name);
         const char* module = FindBuiltinComponentModule(shortened);
         m_module = module;
         if (*module) {

@@ -85,12 +85,8 @@ public:
 
     void SetId(const Cy_XString& id) { m_id = id; }
 
-    int32_t get_name(Cy_Variant& out) const;
     // The type's text; empty for an unknown or framework-script type.
     int32_t get_type(Cy_Variant& out) const;
-    int32_t get_classname(Cy_Variant& out) const;
-    int32_t get_module(Cy_Variant& out) const;
-    int32_t get_version(Cy_Variant& out) const;
 
 private:
     int32_t Fail(const char* format);

@@ -5,6 +5,7 @@
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -38,17 +39,6 @@ constexpr _MAP_OBJPROP_INFO PositionRow(const char* name, uint32_t flags)
 {
     return CyPropRow<Getter, Setter>(name, -1, flags, name, "", 3);
 }
-
-constexpr auto kCompositeProperties = std::to_array<_MAP_OBJPROP_INFO>({
-    PositionRow<&Cy_CompositeInstanceCreator::get_anchor, &Cy_CompositeInstanceCreator::set_anchor>("anchor",
-                                                                                                   0x2480),
-    PositionRow<&Cy_CompositeInstanceCreator::get_position2, &Cy_CompositeInstanceCreator::set_position2>(
-        "position2", 0x480),
-    PositionRow<&Cy_CompositeInstanceCreator::get_positiontype, &Cy_CompositeInstanceCreator::set_positiontype>(
-        "positiontype", 0x481),
-    PositionRow<&Cy_CompositeInstanceCreator::get_positionstep, &Cy_CompositeInstanceCreator::set_positionstep>(
-        "positionstep", 0),
-});
 
 // The two handler tables: messages a wrapper's script sees first, and the
 // pointer and key messages whose handlers decide whether they bubble on.
@@ -156,7 +146,24 @@ Cy_ContainerCanvas* EnclosingContainer(Cy_Canvas* canvas)
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_UserInstanceCreator, Cy_UserInstanceObject, std::span<const _MAP_OBJPROP_INFO>(),
                          kInstanceMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_CompositeInstanceCreator, Cy_UserInstanceCreator, kCompositeProperties,
+template <>
+struct Cy_ScriptTable<Cy_CompositeInstanceCreator> {
+    static const _MAP_OBJPROP_INFO properties[4];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_CompositeInstanceCreator>::properties[4] = {
+    PositionRow<CyRead<&Cy_CompositeInstanceCreator::GetRootProperty, CyName("anchor")>,
+                CyWrite<&Cy_CompositeInstanceCreator::SetRootProperty, CyName("anchor")>>("anchor", 0x2480),
+    PositionRow<CyRead<&Cy_CompositeInstanceCreator::GetRootProperty, CyName("position2")>,
+                CyWrite<&Cy_CompositeInstanceCreator::SetRootProperty, CyName("position2")>>("position2", 0x480),
+    PositionRow<CyRead<&Cy_CompositeInstanceCreator::GetRootProperty, CyName("positiontype")>,
+                CyWrite<&Cy_CompositeInstanceCreator::SetRootProperty, CyName("positiontype")>>("positiontype", 0x481),
+    PositionRow<CyRead<&Cy_CompositeInstanceCreator::GetRootProperty, CyName("positionstep")>,
+                CyWrite<&Cy_CompositeInstanceCreator::SetRootProperty, CyName("positionstep")>>("positionstep", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_CompositeInstanceCreator, Cy_UserInstanceCreator,
+                         Cy_ScriptTable<Cy_CompositeInstanceCreator>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_UserInstanceCreator::Cy_UserInstanceCreator() = default;
@@ -667,31 +674,4 @@ int32_t Cy_CompositeInstanceCreator::SetRootProperty(const char* name, const Cy_
 {
     Cy_Component* root = RootComponent();
     return root ? root->SetProperty(Cy_XString(name), value) : 0;
-}
-
-int32_t Cy_CompositeInstanceCreator::get_anchor(Cy_Variant& out) const { return GetRootProperty("anchor", out); }
-int32_t Cy_CompositeInstanceCreator::set_anchor(const Cy_Variant& value) { return SetRootProperty("anchor", value); }
-int32_t Cy_CompositeInstanceCreator::get_position2(Cy_Variant& out) const
-{
-    return GetRootProperty("position2", out);
-}
-int32_t Cy_CompositeInstanceCreator::set_position2(const Cy_Variant& value)
-{
-    return SetRootProperty("position2", value);
-}
-int32_t Cy_CompositeInstanceCreator::get_positiontype(Cy_Variant& out) const
-{
-    return GetRootProperty("positiontype", out);
-}
-int32_t Cy_CompositeInstanceCreator::set_positiontype(const Cy_Variant& value)
-{
-    return SetRootProperty("positiontype", value);
-}
-int32_t Cy_CompositeInstanceCreator::get_positionstep(Cy_Variant& out) const
-{
-    return GetRootProperty("positionstep", out);
-}
-int32_t Cy_CompositeInstanceCreator::set_positionstep(const Cy_Variant& value)
-{
-    return SetRootProperty("positionstep", value);
 }

@@ -131,14 +131,6 @@ public:
     int32_t SetInit(const Cy_Variant* args, int argc, Cy_Variant& result) override;
 
     // Position properties, read from and written to the root component.
-    int32_t get_anchor(Cy_Variant& out) const;
-    int32_t set_anchor(const Cy_Variant& value);
-    int32_t get_position2(Cy_Variant& out) const;
-    int32_t set_position2(const Cy_Variant& value);
-    int32_t get_positiontype(Cy_Variant& out) const;
-    int32_t set_positiontype(const Cy_Variant& value);
-    int32_t get_positionstep(Cy_Variant& out) const;
-    int32_t set_positionstep(const Cy_Variant& value);
 
 private:
     int32_t GetRootProperty(const char* name, Cy_Variant& out) const;

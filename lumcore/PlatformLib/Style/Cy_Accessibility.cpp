@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>
@@ -44,20 +45,6 @@ constexpr _MAP_OBJPROP_INFO AccessRow(const char* name, int32_t typeCode, const 
     return row;
 }
 
-constexpr _MAP_OBJPROP_INFO kAccessRows[] = {
-    AccessRow<&Cy_Accessibility::get_role, &Cy_Accessibility::set_role>("role", 21, &g_Enum_AccessibilityRole, "",
-                                                                        "Role Property"),
-    AccessRow<&Cy_Accessibility::get_enable, &Cy_Accessibility::set_enable>("enable", 2, nullptr, "true",
-                                                                            "Enable Property"),
-    AccessRow<&Cy_Accessibility::get_label, &Cy_Accessibility::set_label>("label", 1, nullptr, "", "Label Property"),
-    AccessRow<&Cy_Accessibility::get_description, &Cy_Accessibility::set_description>(
-        "description", 1, nullptr, "", "Description Property"),
-    AccessRow<&Cy_Accessibility::get_action, &Cy_Accessibility::set_action>("action", 1, nullptr, "",
-                                                                            "Action Description Property"),
-    AccessRow<&Cy_Accessibility::get_desclevel, &Cy_Accessibility::set_desclevel>(
-        "desclevel", 21, &g_Enum_AccessibilityDescLevel, "all", "Description Level Property"),
-};
-
 constexpr _MAP_OBJMETHOD_INFO kAccessMethods[] = {
     CyMethodRow<&Cy_Accessibility::method_apply>("apply", "apply()"),
 };
@@ -91,7 +78,39 @@ const Cy_Accessibility* AccessibilityOf(Cy_Component& component)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Accessibility, Cy_PropertyValue_Interface, kAccessRows, kAccessMethods)
+namespace {
+
+// A text part as the script reads it.
+int32_t StoreText(Cy_Variant& out, const Cy_XString& text)
+{
+    out.Set(text);
+    return 0;
+}
+
+}  // namespace
+
+template <>
+struct Cy_ScriptTable<Cy_Accessibility> {
+    static const _MAP_OBJPROP_INFO properties[6];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Accessibility>::properties[6] = {
+    AccessRow<CyRead<&StoreText, CyValue, &Cy_Accessibility::m_role>, &Cy_Accessibility::set_role>(
+        "role", 21, &g_Enum_AccessibilityRole, "", "Role Property"),
+    AccessRow<&Cy_Accessibility::get_enable, &Cy_Accessibility::set_enable>("enable", 2, nullptr, "true",
+                                                                            "Enable Property"),
+    AccessRow<CyRead<&StoreText, CyValue, &Cy_Accessibility::m_label>, &Cy_Accessibility::set_label>(
+        "label", 1, nullptr, "", "Label Property"),
+    AccessRow<CyRead<&StoreText, CyValue, &Cy_Accessibility::m_description>, &Cy_Accessibility::set_description>(
+        "description", 1, nullptr, "", "Description Property"),
+    AccessRow<CyRead<&StoreText, CyValue, &Cy_Accessibility::m_action>, &Cy_Accessibility::set_action>(
+        "action", 1, nullptr, "", "Action Description Property"),
+    AccessRow<&Cy_Accessibility::get_desclevel, &Cy_Accessibility::set_desclevel>(
+        "desclevel", 21, &g_Enum_AccessibilityDescLevel, "all", "Description Level Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Accessibility, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Accessibility>::properties,
+                         kAccessMethods)
 
 Cy_Accessibility::Cy_Accessibility(Cy_VisualObject* owner) : m_owner(owner) {}
 
@@ -354,21 +373,6 @@ Cy_XString Cy_Accessibility::DescriptionOn(int useLabel, Chain& chain) const
 
 // --- script parts -----------------------------------------------------------------------
 
-namespace {
-
-int32_t StoreText(Cy_Variant& out, const Cy_XString& text)
-{
-    out.Set(text);
-    return 0;
-}
-
-}  // namespace
-
-int32_t Cy_Accessibility::get_role(Cy_Variant& out) const
-{
-    return StoreText(out, m_role);
-}
-
 int32_t Cy_Accessibility::set_role(const Cy_Variant& value)
 {
     m_role = CyStyleVariantText(value);
@@ -390,31 +394,16 @@ int32_t Cy_Accessibility::set_enable(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Accessibility::get_label(Cy_Variant& out) const
-{
-    return StoreText(out, m_label);
-}
-
 int32_t Cy_Accessibility::set_label(const Cy_Variant& value)
 {
     m_label = CyStyleVariantText(value);
     return 0;
 }
 
-int32_t Cy_Accessibility::get_description(Cy_Variant& out) const
-{
-    return StoreText(out, m_description);
-}
-
 int32_t Cy_Accessibility::set_description(const Cy_Variant& value)
 {
     m_description = CyStyleVariantText(value);
     return 0;
-}
-
-int32_t Cy_Accessibility::get_action(Cy_Variant& out) const
-{
-    return StoreText(out, m_action);
 }
 
 int32_t Cy_Accessibility::set_action(const Cy_Variant& value)
@@ -446,3 +435,5 @@ int32_t Cy_Accessibility::method_apply(const Cy_Variant*, int, Cy_Variant&)
     }
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 41, "Accessibility", Cy_Accessibility, 0, CY_CLASSGROUP_STYLEVALUE)

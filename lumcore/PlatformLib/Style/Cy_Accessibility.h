@@ -66,15 +66,11 @@ public:
     Cy_XString GetLabel() const;
     Cy_XString GetDescription(int useLabel) const;
 
-    int32_t get_role(Cy_Variant& out) const;
     int32_t set_role(const Cy_Variant& value);
     int32_t get_enable(Cy_Variant& out) const;
     int32_t set_enable(const Cy_Variant& value);
-    int32_t get_label(Cy_Variant& out) const;
     int32_t set_label(const Cy_Variant& value);
-    int32_t get_description(Cy_Variant& out) const;
     int32_t set_description(const Cy_Variant& value);
-    int32_t get_action(Cy_Variant& out) const;
     int32_t set_action(const Cy_Variant& value);
     int32_t get_desclevel(Cy_Variant& out) const;
     int32_t set_desclevel(const Cy_Variant& value);

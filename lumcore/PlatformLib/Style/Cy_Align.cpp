@@ -387,3 +387,8 @@ int32_t Cy_ImageTextAlign::set_valign(const Cy_Variant& value)
 Cy_IconTextAlign::Cy_IconTextAlign(Cy_VisualObject* owner) : Cy_ImageTextAlign(owner) {}
 
 Cy_IconTextAlign::~Cy_IconTextAlign() = default;
+
+CY_PUBLISH_CLASS(Style, 0, "Align", Cy_Align, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 1, "EditAlign", Cy_EditAlign, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 2, "ImageTextAlign", Cy_ImageTextAlign, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 3, "IconTextAlign", Cy_IconTextAlign, 0, CY_CLASSGROUP_STYLEVALUE)

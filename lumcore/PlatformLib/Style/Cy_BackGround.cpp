@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>
@@ -17,22 +18,6 @@ CY_IMPLEMENT_STYLE_VALUE(Cy_BkPosition, Cy_PropertyValue_Interface)
 CY_IMPLEMENT_STYLE_VALUE(Cy_BackGround, Cy_PropertyValue_Interface)
 
 namespace {
-
-constexpr auto kBackgroundRows = std::to_array<_MAP_OBJPROP_INFO>({
-    CyStylePropRow<&Cy_BackGround::get_color, &Cy_BackGround::set_color>("color", 9, nullptr, "", "Color Property", 1),
-    CyStylePropRow<&Cy_BackGround::get_image, &Cy_BackGround::set_image>("image", 7, nullptr, "", "Image Property", 1),
-    CyStylePropRow<&Cy_BackGround::get_repeat, &Cy_BackGround::set_repeat>("repeat", 0x15, &g_Enum_BackgroundRepeat,
-                                                                           "", "Repeat Property", 1),
-    CyStylePropRow<&Cy_BackGround::get_imageedge, &Cy_BackGround::set_imageedge>("imageedge", 0x29, &g_Unit_Size, "",
-                                                                                 "ImageEdge Property", 2),
-    CyStylePropRow<&Cy_BackGround::get_position, &Cy_BackGround::set_position>("position", 0x64, nullptr, "",
-                                                                               "Position Property", 2),
-    CyStylePropRow<&Cy_BackGround::get_clientonly, &Cy_BackGround::set_clientonly>("clientonly", 2, nullptr, "",
-                                                                                   "ClientOnly Property", 0),
-    CyStyleWithFlags(CyStylePropRow<&Cy_BackGround::get_attachment, &Cy_BackGround::set_attachment>(
-                         "attachment", 0x15, &g_Enum_BackgroundAttachment, "", "Attachment Property", 0),
-                     0x20),
-});
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
@@ -50,7 +35,31 @@ int16_t ClampPosition(int32_t value)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_BackGround, Cy_PropertyValue_Interface, kBackgroundRows, kNoMethods)
+template <>
+struct Cy_ScriptTable<Cy_BackGround> {
+    static const _MAP_OBJPROP_INFO properties[7];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_BackGround>::properties[7] = {
+    CyStylePropRow<CyReadMember<&Cy_BackGround::m_color>, &Cy_BackGround::set_color>("color", 9, nullptr, "",
+                                                                                     "Color Property", 1),
+    CyStylePropRow<CyReadMember<&Cy_BackGround::m_image>, &Cy_BackGround::set_image>("image", 7, nullptr, "",
+                                                                                     "Image Property", 1),
+    CyStylePropRow<CyReadMember<&Cy_BackGround::m_repeat>, &Cy_BackGround::set_repeat>(
+        "repeat", 0x15, &g_Enum_BackgroundRepeat, "", "Repeat Property", 1),
+    CyStylePropRow<CyReadMember<&Cy_BackGround::m_imageEdge>, &Cy_BackGround::set_imageedge>(
+        "imageedge", 0x29, &g_Unit_Size, "", "ImageEdge Property", 2),
+    CyStylePropRow<CyReadMember<&Cy_BackGround::m_position>, &Cy_BackGround::set_position>("position", 0x64, nullptr,
+                                                                                           "", "Position Property", 2),
+    CyStylePropRow<CyReadMember<&Cy_BackGround::m_clientOnly>, &Cy_BackGround::set_clientonly>(
+        "clientonly", 2, nullptr, "", "ClientOnly Property", 0),
+    CyStyleWithFlags(CyStylePropRow<CyReadMember<&Cy_BackGround::m_attachment>, &Cy_BackGround::set_attachment>(
+                         "attachment", 0x15, &g_Enum_BackgroundAttachment, "", "Attachment Property", 0),
+                     0x20),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_BackGround, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_BackGround>::properties,
+                         kNoMethods)
 
 // --- Cy_BkPosition -----------------------------------------------------------------
 
@@ -461,19 +470,9 @@ int32_t Cy_BackGround::Loaded(int32_t result)
     return 0;
 }
 
-int32_t Cy_BackGround::get_color(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color);
-}
-
 int32_t Cy_BackGround::set_color(const Cy_Variant& value)
 {
     return Loaded(m_color ? m_color->Load(CyStyleVariantText(value)) : -1);
-}
-
-int32_t Cy_BackGround::get_image(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_image);
 }
 
 int32_t Cy_BackGround::set_image(const Cy_Variant& value)
@@ -488,19 +487,9 @@ int32_t Cy_BackGround::set_image(const Cy_Variant& value)
     return Loaded(m_image->Load(CyStyleVariantText(value)));
 }
 
-int32_t Cy_BackGround::get_repeat(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_repeat);
-}
-
 int32_t Cy_BackGround::set_repeat(const Cy_Variant& value)
 {
     return Loaded(m_repeat ? m_repeat->Load(CyStyleVariantText(value)) : -1);
-}
-
-int32_t Cy_BackGround::get_imageedge(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_imageEdge);
 }
 
 int32_t Cy_BackGround::set_imageedge(const Cy_Variant& value)
@@ -510,19 +499,9 @@ int32_t Cy_BackGround::set_imageedge(const Cy_Variant& value)
     return Loaded(m_imageEdge ? m_imageEdge->Load(CyStyleVariantText(value), separator) : -1);
 }
 
-int32_t Cy_BackGround::get_position(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_position);
-}
-
 int32_t Cy_BackGround::set_position(const Cy_Variant& value)
 {
     return Loaded(m_position ? m_position->Load(CyStyleVariantText(value)) : -1);
-}
-
-int32_t Cy_BackGround::get_clientonly(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_clientOnly);
 }
 
 int32_t Cy_BackGround::set_clientonly(const Cy_Variant& value)
@@ -530,12 +509,10 @@ int32_t Cy_BackGround::set_clientonly(const Cy_Variant& value)
     return Loaded(m_clientOnly ? m_clientOnly->Load(CyStyleVariantText(value)) : -1);
 }
 
-int32_t Cy_BackGround::get_attachment(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_attachment);
-}
-
 int32_t Cy_BackGround::set_attachment(const Cy_Variant& value)
 {
     return Loaded(m_attachment ? m_attachment->Load(CyStyleVariantText(value)) : -1);
 }
+
+CY_PUBLISH_CLASS(Style, 4, "Background", Cy_BackGround, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 6, "BkPosition", Cy_BkPosition, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -122,19 +122,12 @@ public:
     // Whether the client-only switch is set and true.
     bool IsClientOnly() const;
 
-    int32_t get_color(Cy_Variant& out) const;
     int32_t set_color(const Cy_Variant& value);
-    int32_t get_image(Cy_Variant& out) const;
     int32_t set_image(const Cy_Variant& value);
-    int32_t get_repeat(Cy_Variant& out) const;
     int32_t set_repeat(const Cy_Variant& value);
-    int32_t get_imageedge(Cy_Variant& out) const;
     int32_t set_imageedge(const Cy_Variant& value);
-    int32_t get_position(Cy_Variant& out) const;
     int32_t set_position(const Cy_Variant& value);
-    int32_t get_clientonly(Cy_Variant& out) const;
     int32_t set_clientonly(const Cy_Variant& value);
-    int32_t get_attachment(Cy_Variant& out) const;
     int32_t set_attachment(const Cy_Variant& value);
 
 protected:

@@ -149,3 +149,6 @@ void Cy_InnerBind::OnDestroy()
 {
     m_attached.Release();
 }
+
+CY_PUBLISH_CLASS(Style, 5, "Bind", Cy_Bind, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 20, "InnerBind", Cy_InnerBind, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -103,3 +103,6 @@ void Cy_Text::Init(const Cy_XString& text)
 {
     m_text = text;
 }
+
+CY_PUBLISH_CLASS(Style, 8, "Boolean", Cy_Boolean, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 37, "Text", Cy_Text, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -4,6 +4,8 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 namespace {
 
 const Cy_StyleEnumInfo g_Enum_BorderCollapse{{"separate", 0, 0}, {"collapse", 1, 0}};
@@ -19,46 +21,70 @@ Cy_ObjectPtrT<T> MakePart()
 CY_IMPLEMENT_STYLE_VALUE(Cy_LineType, Cy_PropertyValue_Interface)
 CY_IMPLEMENT_STYLE_VALUE(Cy_Border, Cy_LineType)
 
+// Each part is handed out as itself and loaded from a text; a change of a
+// line part notifies with its redraw kind (16 for a width, which moves the
+// client area), a change of a side with the border's own kind.
+
+template <>
+struct Cy_ScriptTable<Cy_LineType> {
+    using L = Cy_LineType;
+    template <auto Part, int Kind>
+    static constexpr _MAP_OBJPROP_INFO PartRow(const char* name, int32_t typeCode, const void* table,
+                                               const char* helpText)
+    {
+        return CyStylePropRow<CyRead<&CyStyleStoreObject, CyValue, Part>, CyWrite<&L::SetPart, Part, CyValue, Kind>>(
+            name, typeCode, table, "", helpText);
+    }
+    static const _MAP_OBJPROP_INFO rows[4];
+    static const _MAP_OBJPROP_INFO properties[4];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_LineType>::rows[4] = {
+    PartRow<&L::m_style, 1>("style", 21, &g_Enum_BorderType, "style Property"),
+    PartRow<&L::m_width, 16>("width", 0, &g_Unit_Size, "width Property"),
+    PartRow<&L::m_color, 1>("color", 9, nullptr, "color Property"),
+    PartRow<&L::m_color2, 1>("color2", 9, nullptr, "color2 Property"),
+};
+
+// A line of its own is marked 0x80 for the tools.
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_LineType>::properties[4] = {
+    CyStyleWithFlags(rows[0], 0x80),
+    CyStyleWithFlags(rows[1], 0x80),
+    CyStyleWithFlags(rows[2], 0x80),
+    CyStyleWithFlags(rows[3], 0x80),
+};
+
+template <>
+struct Cy_ScriptTable<Cy_Border> {
+    using B = Cy_Border;
+    template <auto Side>
+    static constexpr _MAP_OBJPROP_INFO SideRow(const char* name, const char* helpText)
+    {
+        return CyStyleWithFlags(CyStylePropRow<CyRead<&CyStyleStoreObject, CyValue, Side>, CyWrite<&B::SetSide, Side>>(
+                                    name, 0, nullptr, "", helpText),
+                                0x20);
+    }
+    static const _MAP_OBJPROP_INFO properties[7];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Border>::properties[7] = {
+    Cy_ScriptTable<Cy_LineType>::rows[0],
+    Cy_ScriptTable<Cy_LineType>::rows[1],
+    Cy_ScriptTable<Cy_LineType>::rows[2],
+    SideRow<&B::m_left>("left", "Left Border Property"),
+    SideRow<&B::m_top>("top", "Top Border Property"),
+    SideRow<&B::m_right>("right", "Right Border Property"),
+    SideRow<&B::m_bottom>("bottom", "Bottom Border Property"),
+};
+
 namespace {
-
-constexpr _MAP_OBJPROP_INFO kLineRows[] = {
-    CyStylePropRow<&Cy_LineType::get_style, &Cy_LineType::set_style>("style", 21, &g_Enum_BorderType, "",
-                                                                       "style Property"),
-    CyStylePropRow<&Cy_LineType::get_width, &Cy_LineType::set_width>("width", 0, &g_Unit_Size, "", "width Property"),
-    CyStylePropRow<&Cy_LineType::get_color, &Cy_LineType::set_color>("color", 9, nullptr, "", "color Property"),
-    CyStylePropRow<&Cy_LineType::get_color2, &Cy_LineType::set_color2>("color2", 9, nullptr, "", "color2 Property"),
-};
-
-constexpr _MAP_OBJPROP_INFO kLineRowsFlagged[] = {
-    CyStyleWithFlags(kLineRows[0], 0x80),
-    CyStyleWithFlags(kLineRows[1], 0x80),
-    CyStyleWithFlags(kLineRows[2], 0x80),
-    CyStyleWithFlags(kLineRows[3], 0x80),
-};
-
-constexpr _MAP_OBJPROP_INFO kBorderRows[] = {
-    kLineRows[0],
-    kLineRows[1],
-    kLineRows[2],
-    CyStyleWithFlags(
-        CyStylePropRow<&Cy_Border::get_left, &Cy_Border::set_left>("left", 0, nullptr, "", "Left Border Property"),
-        0x20),
-    CyStyleWithFlags(
-        CyStylePropRow<&Cy_Border::get_top, &Cy_Border::set_top>("top", 0, nullptr, "", "Top Border Property"), 0x20),
-    CyStyleWithFlags(CyStylePropRow<&Cy_Border::get_right, &Cy_Border::set_right>("right", 0, nullptr, "",
-                                                                                  "Right Border Property"),
-                     0x20),
-    CyStyleWithFlags(CyStylePropRow<&Cy_Border::get_bottom, &Cy_Border::set_bottom>("bottom", 0, nullptr, "",
-                                                                                     "Bottom Border Property"),
-                     0x20),
-};
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_LineType, Cy_PropertyValue_Interface, kLineRowsFlagged, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Border, Cy_LineType, kBorderRows, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_LineType, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_LineType>::properties, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Border, Cy_LineType, Cy_ScriptTable<Cy_Border>::properties, kNoMethods)
 
 // --- Cy_LineType -------------------------------------------------------------------
 
@@ -206,46 +232,6 @@ int32_t Cy_LineType::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant&
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(kind);
     return 0;
-}
-
-int32_t Cy_LineType::get_style(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_style);
-}
-
-int32_t Cy_LineType::set_style(const Cy_Variant& value)
-{
-    return SetPart(m_style, value, 1);
-}
-
-int32_t Cy_LineType::get_width(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_width);
-}
-
-int32_t Cy_LineType::set_width(const Cy_Variant& value)
-{
-    return SetPart(m_width, value, 16);
-}
-
-int32_t Cy_LineType::get_color(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color);
-}
-
-int32_t Cy_LineType::set_color(const Cy_Variant& value)
-{
-    return SetPart(m_color, value, 1);
-}
-
-int32_t Cy_LineType::get_color2(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color2);
-}
-
-int32_t Cy_LineType::set_color2(const Cy_Variant& value)
-{
-    return SetPart(m_color2, value, 1);
 }
 
 // --- Cy_Border ---------------------------------------------------------------------
@@ -556,42 +542,5 @@ int Cy_Border::GetWidthBottom() const
     return WidthOf(GetBottomDrawValue());
 }
 
-int32_t Cy_Border::get_left(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_left);
-}
-
-int32_t Cy_Border::set_left(const Cy_Variant& value)
-{
-    return SetPart(m_left, value, GetRedrawKind());
-}
-
-int32_t Cy_Border::get_top(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_top);
-}
-
-int32_t Cy_Border::set_top(const Cy_Variant& value)
-{
-    return SetPart(m_top, value, GetRedrawKind());
-}
-
-int32_t Cy_Border::get_right(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_right);
-}
-
-int32_t Cy_Border::set_right(const Cy_Variant& value)
-{
-    return SetPart(m_right, value, GetRedrawKind());
-}
-
-int32_t Cy_Border::get_bottom(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_bottom);
-}
-
-int32_t Cy_Border::set_bottom(const Cy_Variant& value)
-{
-    return SetPart(m_bottom, value, GetRedrawKind());
-}
+CY_PUBLISH_CLASS(Style, 9, "LineType", Cy_LineType, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 10, "Border", Cy_Border, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -52,15 +52,6 @@ public:
     int GetRedrawKind() const { return m_redrawKind; }
     Cy_Object* GetOwner() const { return m_owner; }
 
-    int32_t get_style(Cy_Variant& out) const;
-    int32_t set_style(const Cy_Variant& value);
-    int32_t get_width(Cy_Variant& out) const;
-    int32_t set_width(const Cy_Variant& value);
-    int32_t get_color(Cy_Variant& out) const;
-    int32_t set_color(const Cy_Variant& value);
-    int32_t get_color2(Cy_Variant& out) const;
-    int32_t set_color2(const Cy_Variant& value);
-
 protected:
     void OnDestroy() override;
     // Loads the variant's text into a part: 0 after notifying with kind, or
@@ -133,19 +124,15 @@ public:
     Cy_LineType* GetRight() const { return m_right; }
     Cy_Enum* GetCollapse() const { return m_collapse; }
 
-    int32_t get_left(Cy_Variant& out) const;
-    int32_t set_left(const Cy_Variant& value);
-    int32_t get_top(Cy_Variant& out) const;
-    int32_t set_top(const Cy_Variant& value);
-    int32_t get_right(Cy_Variant& out) const;
-    int32_t set_right(const Cy_Variant& value);
-    int32_t get_bottom(Cy_Variant& out) const;
-    int32_t set_bottom(const Cy_Variant& value);
-
 protected:
     void OnDestroy() override;
 
 private:
+    // Loads a side line from a text, notifying with the border's redraw kind.
+    int32_t SetSide(Cy_PropertyValue_Interface* side, const Cy_Variant& value)
+    {
+        return SetPart(side, value, GetRedrawKind());
+    }
     enum Part { Width, Style, Color, Color2 };
     static Cy_PropertyValue_Interface* PartOf(const Cy_LineType* line, Part part);
     int ChkPartDefault(Part part) const;

@@ -5,6 +5,8 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 CY_IMPLEMENT_STYLE_VALUE(Cy_BorderType, Cy_PropertyValue_Interface)
 
 namespace {
@@ -15,23 +17,6 @@ const char* const kCornerNames[4] = {"lefttop", "righttop", "leftbottom", "right
 
 // Every part change asks for a repaint of this kind.
 constexpr int kRedrawKind = 32;
-
-constexpr _MAP_OBJPROP_INFO kRows[] = {
-    CyStylePropRow<&Cy_BorderType::get_type, &Cy_BorderType::set_type>("type", 21, &g_Enum_BorderCorner, "0",
-                                                                       "type Property"),
-    CyStylePropRow<&Cy_BorderType::get_radiusx, &Cy_BorderType::set_radiusx>("radiusx", 0, &g_Unit_Size, "0",
-                                                                              "radiusx Property"),
-    CyStylePropRow<&Cy_BorderType::get_radiusy, &Cy_BorderType::set_radiusy>("radiusy", 0, &g_Unit_Size, "0",
-                                                                              "radiusy Property"),
-    CyStylePropRow<&Cy_BorderType::get_lefttop, &Cy_BorderType::set_lefttop>("lefttop", 2, nullptr, "",
-                                                                             "lefttop Property"),
-    CyStylePropRow<&Cy_BorderType::get_righttop, &Cy_BorderType::set_righttop>("righttop", 2, nullptr, "",
-                                                                               "rightop Property"),
-    CyStylePropRow<&Cy_BorderType::get_leftbottom, &Cy_BorderType::set_leftbottom>("leftbottom", 2, nullptr, "",
-                                                                                   "leftbottom Property"),
-    CyStylePropRow<&Cy_BorderType::get_rightbottom, &Cy_BorderType::set_rightbottom>("rightbottom", 2, nullptr, "",
-                                                                                     "rightbottom Property"),
-};
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
@@ -45,7 +30,31 @@ bool IsTrue(const Cy_Boolean* corner)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_BorderType, Cy_PropertyValue_Interface, kRows, kNoMethods)
+template <>
+struct Cy_ScriptTable<Cy_BorderType> {
+    using B = Cy_BorderType;
+    template <auto Part>
+    static constexpr _MAP_OBJPROP_INFO PartRow(const char* name, int32_t typeCode, const void* table,
+                                               const char* defaultText, const char* helpText)
+    {
+        return CyStylePropRow<CyRead<&B::GetPart, Part>, CyWrite<&B::SetPart, Part>>(name, typeCode, table, defaultText,
+                                                                                     helpText);
+    }
+    static const _MAP_OBJPROP_INFO properties[7];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_BorderType>::properties[7] = {
+    PartRow<&B::m_type>("type", 21, &g_Enum_BorderCorner, "0", "type Property"),
+    PartRow<&B::m_radiusX>("radiusx", 0, &g_Unit_Size, "0", "radiusx Property"),
+    PartRow<&B::m_radiusY>("radiusy", 0, &g_Unit_Size, "0", "radiusy Property"),
+    PartRow<CyField<&B::m_corners, 0>>("lefttop", 2, nullptr, "", "lefttop Property"),
+    PartRow<CyField<&B::m_corners, 1>>("righttop", 2, nullptr, "", "rightop Property"),
+    PartRow<CyField<&B::m_corners, 2>>("leftbottom", 2, nullptr, "", "leftbottom Property"),
+    PartRow<CyField<&B::m_corners, 3>>("rightbottom", 2, nullptr, "", "rightbottom Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_BorderType, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_BorderType>::properties,
+                         kNoMethods)
 
 Cy_BorderType::Cy_BorderType(Cy_VisualObject* owner)
     : m_type(new Cy_Enum(nullptr, &g_Enum_BorderCorner)),
@@ -216,17 +225,4 @@ int32_t Cy_BorderType::GetPart(const Cy_Object* part, Cy_Variant& out) const
     return 0;
 }
 
-int32_t Cy_BorderType::get_type(Cy_Variant& out) const { return GetPart(m_type, out); }
-int32_t Cy_BorderType::set_type(const Cy_Variant& value) { return SetPart(m_type, value); }
-int32_t Cy_BorderType::get_radiusx(Cy_Variant& out) const { return GetPart(m_radiusX, out); }
-int32_t Cy_BorderType::set_radiusx(const Cy_Variant& value) { return SetPart(m_radiusX, value); }
-int32_t Cy_BorderType::get_radiusy(Cy_Variant& out) const { return GetPart(m_radiusY, out); }
-int32_t Cy_BorderType::set_radiusy(const Cy_Variant& value) { return SetPart(m_radiusY, value); }
-int32_t Cy_BorderType::get_lefttop(Cy_Variant& out) const { return GetPart(m_corners[0], out); }
-int32_t Cy_BorderType::set_lefttop(const Cy_Variant& value) { return SetPart(m_corners[0], value); }
-int32_t Cy_BorderType::get_righttop(Cy_Variant& out) const { return GetPart(m_corners[1], out); }
-int32_t Cy_BorderType::set_righttop(const Cy_Variant& value) { return SetPart(m_corners[1], value); }
-int32_t Cy_BorderType::get_leftbottom(Cy_Variant& out) const { return GetPart(m_corners[2], out); }
-int32_t Cy_BorderType::set_leftbottom(const Cy_Variant& value) { return SetPart(m_corners[2], value); }
-int32_t Cy_BorderType::get_rightbottom(Cy_Variant& out) const { return GetPart(m_corners[3], out); }
-int32_t Cy_BorderType::set_rightbottom(const Cy_Variant& value) { return SetPart(m_corners[3], value); }
+CY_PUBLISH_CLASS(Style, 11, "BorderType", Cy_BorderType, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -42,21 +42,6 @@ public:
     // Corner 0 lefttop, 1 righttop, 2 leftbottom, 3 rightbottom.
     Cy_Boolean* GetCorner(int corner) const;
 
-    int32_t get_type(Cy_Variant& out) const;
-    int32_t set_type(const Cy_Variant& value);
-    int32_t get_radiusx(Cy_Variant& out) const;
-    int32_t set_radiusx(const Cy_Variant& value);
-    int32_t get_radiusy(Cy_Variant& out) const;
-    int32_t set_radiusy(const Cy_Variant& value);
-    int32_t get_lefttop(Cy_Variant& out) const;
-    int32_t set_lefttop(const Cy_Variant& value);
-    int32_t get_righttop(Cy_Variant& out) const;
-    int32_t set_righttop(const Cy_Variant& value);
-    int32_t get_leftbottom(Cy_Variant& out) const;
-    int32_t set_leftbottom(const Cy_Variant& value);
-    int32_t get_rightbottom(Cy_Variant& out) const;
-    int32_t set_rightbottom(const Cy_Variant& value);
-
 protected:
     void OnDestroy() override;
 

@@ -3,19 +3,13 @@
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_Margin, Cy_BoxValue)
 CY_IMPLEMENT_STYLE_VALUE(Cy_Padding, Cy_BoxValue)
 
 namespace {
-
-constexpr _MAP_OBJPROP_INFO kBoxRows[] = {
-    CyStylePropRow<&Cy_BoxValue::get_top, &Cy_BoxValue::set_top>("top", 0, nullptr, "", "top Property"),
-    CyStylePropRow<&Cy_BoxValue::get_right, &Cy_BoxValue::set_right>("right", 0, nullptr, "", "right Property"),
-    CyStylePropRow<&Cy_BoxValue::get_bottom, &Cy_BoxValue::set_bottom>("bottom", 0, nullptr, "", "bottom Property"),
-    CyStylePropRow<&Cy_BoxValue::get_left, &Cy_BoxValue::set_left>("left", 0, nullptr, "", "left Property"),
-};
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
@@ -25,8 +19,30 @@ constexpr int kSpread[4][4] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 2, 1}, {0, 1, 
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Margin, Cy_PropertyValue_Interface, kBoxRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Padding, Cy_PropertyValue_Interface, kBoxRows, kNoMethods)
+// Margin and padding share one table: each side is handed out as its
+// number and loaded from a text.
+
+template <>
+struct Cy_ScriptTable<Cy_BoxValue> {
+    using B = Cy_BoxValue;
+    template <int Side>
+    static constexpr _MAP_OBJPROP_INFO SideRow(const char* name, const char* helpText)
+    {
+        return CyStylePropRow<CyReadMember<CyField<&B::m_sides, Side>>, CyWrite<&B::SetSide, Side>>(name, 0, nullptr,
+                                                                                                    "", helpText);
+    }
+    static const _MAP_OBJPROP_INFO properties[4];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_BoxValue>::properties[4] = {
+    SideRow<0>("top", "top Property"),
+    SideRow<1>("right", "right Property"),
+    SideRow<2>("bottom", "bottom Property"),
+    SideRow<3>("left", "left Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Margin, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_BoxValue>::properties, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Padding, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_BoxValue>::properties, kNoMethods)
 
 Cy_BoxValue::Cy_BoxValue(Cy_VisualObject* owner) : m_owner(owner)
 {
@@ -133,50 +149,6 @@ int32_t Cy_BoxValue::SetSide(int side, const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_BoxValue::get_top(Cy_Variant& out) const
-{
-    out.SetObject(m_sides[0], 0);
-    return 0;
-}
-
-int32_t Cy_BoxValue::set_top(const Cy_Variant& value)
-{
-    return SetSide(0, value);
-}
-
-int32_t Cy_BoxValue::get_right(Cy_Variant& out) const
-{
-    out.SetObject(m_sides[1], 0);
-    return 0;
-}
-
-int32_t Cy_BoxValue::set_right(const Cy_Variant& value)
-{
-    return SetSide(1, value);
-}
-
-int32_t Cy_BoxValue::get_bottom(Cy_Variant& out) const
-{
-    out.SetObject(m_sides[2], 0);
-    return 0;
-}
-
-int32_t Cy_BoxValue::set_bottom(const Cy_Variant& value)
-{
-    return SetSide(2, value);
-}
-
-int32_t Cy_BoxValue::get_left(Cy_Variant& out) const
-{
-    out.SetObject(m_sides[3], 0);
-    return 0;
-}
-
-int32_t Cy_BoxValue::set_left(const Cy_Variant& value)
-{
-    return SetSide(3, value);
-}
-
 Cy_Margin::Cy_Margin(Cy_VisualObject* owner) : Cy_BoxValue(owner) {}
 
 Cy_Margin::~Cy_Margin() = default;
@@ -184,3 +156,6 @@ Cy_Margin::~Cy_Margin() = default;
 Cy_Padding::Cy_Padding(Cy_VisualObject* owner) : Cy_BoxValue(owner) {}
 
 Cy_Padding::~Cy_Padding() = default;
+
+CY_PUBLISH_CLASS(Style, 21, "Margin", Cy_Margin, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 22, "Padding", Cy_Padding, 0x11, CY_CLASSGROUP_STYLEVALUE)

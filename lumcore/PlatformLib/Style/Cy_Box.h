@@ -13,6 +13,9 @@
 
 // What margin and padding share; not a value class of its own.
 class Cy_BoxValue : public Cy_PropertyValue_Interface {
+    template <class>
+    friend struct ::Cy_ScriptTable;
+
 public:
     explicit Cy_BoxValue(Cy_VisualObject* owner);
     ~Cy_BoxValue() override;
@@ -39,15 +42,6 @@ public:
     Cy_Scalar* GetLeft() const { return m_sides[3]; }
     int GetRedrawKind() const { return m_redrawKind; }
     Cy_Object* GetOwner() const { return m_owner; }
-
-    int32_t get_top(Cy_Variant& out) const;
-    int32_t set_top(const Cy_Variant& value);
-    int32_t get_right(Cy_Variant& out) const;
-    int32_t set_right(const Cy_Variant& value);
-    int32_t get_bottom(Cy_Variant& out) const;
-    int32_t set_bottom(const Cy_Variant& value);
-    int32_t get_left(Cy_Variant& out) const;
-    int32_t set_left(const Cy_Variant& value);
 
 protected:
     void OnDestroy() override;

@@ -496,3 +496,5 @@ Cy_XString GetRGBColorValue(uint32_t colorref)
     out.Format("#%02x%02x%02xff", colorref & 0xFF, (colorref >> 8) & 0xFF, (colorref >> 16) & 0xFF);
     return out;
 }
+
+CY_PUBLISH_CLASS(Style, 12, "Color", Cy_Color, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -166,3 +166,5 @@ CY_CONTACT_PART(middlename, MiddleName)
 CY_CONTACT_PART(prefix, Prefix)
 CY_CONTACT_PART(suffix, Suffix)
 #undef CY_CONTACT_PART
+
+CY_PUBLISH_CLASS(Style, 30, "ContactName", Cy_Contactname, 0x10, CY_CLASSGROUP_STYLEVALUE)

@@ -86,3 +86,5 @@ int Cy_Contents::CopyNodeAll(Cy_XmlNode source, Cy_XmlNode target)
         return -1;
     return source.CopyAllTo(&target) ? 0 : -1;
 }
+
+CY_PUBLISH_CLASS(Style, 13, "Contents", Cy_Contents, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -5,8 +5,8 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
-
 
 const Cy_StyleEnumInfo g_Enum_ShadowType{{"outer", 1, 0}};
 const Cy_StyleEnumInfo g_Enum_StrokeType{{"none", 6, 0},       {"solid", 1, 0},  {"dashed", 2, 0}, {"dashdot", 3, 0},
@@ -19,28 +19,6 @@ CY_IMPLEMENT_STYLE_VALUE(Cy_Stroke, Cy_PropertyValue_Interface)
 
 namespace {
 
-constexpr _MAP_OBJPROP_INFO kBlurRows[] = {
-    CyStylePropRow<&Cy_Blur::get_factor, &Cy_Blur::set_factor>("factor", 0, &g_Unit_Blur, "0", "Factor Property"),
-};
-constexpr _MAP_OBJPROP_INFO kGlowRows[] = {
-    CyStylePropRow<&Cy_Glow::get_color, &Cy_Glow::set_color>("color", 9, nullptr, "", "Color Property"),
-    CyStylePropRow<&Cy_Glow::get_factor, &Cy_Glow::set_factor>("factor", 0, &g_Unit_Glow, "0", "Factor Property"),
-};
-constexpr _MAP_OBJPROP_INFO kShadowRows[] = {
-    CyStylePropRow<&Cy_Shadow::get_type, &Cy_Shadow::set_type>("type", 21, &g_Enum_ShadowType, "0", "type Property"),
-    CyStylePropRow<&Cy_Shadow::get_color, &Cy_Shadow::set_color>("color", 9, nullptr, "", "Color Property"),
-    CyStylePropRow<&Cy_Shadow::get_offset, &Cy_Shadow::set_offset>("offset", 41, &g_Unit_ShadowOffset, "", "Offset Property"),
-    CyStylePropRow<&Cy_Shadow::get_factor, &Cy_Shadow::set_factor>("factor", 0, &g_Unit_Shadow, "0", "Factor Property"),
-};
-constexpr _MAP_OBJPROP_INFO kStrokeRows[] = {
-    CyStylePropRow<&Cy_Stroke::get_style, &Cy_Stroke::set_style>("style", 21, &g_Enum_StrokeType, "",
-                                                                   "style Property"),
-    CyStylePropRow<&Cy_Stroke::get_width, &Cy_Stroke::set_width>("width", 100, &g_Unit_Size, "", "width Property"),
-    CyStylePropRow<&Cy_Stroke::get_color, &Cy_Stroke::set_color>("color", 9, nullptr, "", "color Property"),
-    CyStylePropRow<&Cy_Stroke::get_antialiasing, &Cy_Stroke::set_antialiasing>("antialiasing", 2, nullptr, "",
-                                                                                 "Antialiasing Property"),
-};
-
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 const Cy_XString kBlank(" ");
@@ -48,10 +26,64 @@ const Cy_XString kComma(",");
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Blur, Cy_PropertyValue_Interface, kBlurRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Glow, Cy_PropertyValue_Interface, kGlowRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Shadow, Cy_PropertyValue_Interface, kShadowRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Stroke, Cy_PropertyValue_Interface, kStrokeRows, kNoMethods)
+template <>
+struct Cy_ScriptTable<Cy_Blur> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Blur>::properties[1] = {
+    CyStylePropRow<CyReadMember<&Cy_Blur::m_factor>, &Cy_Blur::set_factor>("factor", 0, &g_Unit_Blur, "0",
+                                                                           "Factor Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Blur, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Blur>::properties, kNoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_Glow> {
+    static const _MAP_OBJPROP_INFO properties[2];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Glow>::properties[2] = {
+    CyStylePropRow<CyReadMember<&Cy_Glow::m_color>, &Cy_Glow::set_color>("color", 9, nullptr, "", "Color Property"),
+    CyStylePropRow<CyReadMember<&Cy_Glow::m_factor>, &Cy_Glow::set_factor>("factor", 0, &g_Unit_Glow, "0",
+                                                                           "Factor Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Glow, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Glow>::properties, kNoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_Shadow> {
+    static const _MAP_OBJPROP_INFO properties[4];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Shadow>::properties[4] = {
+    CyStylePropRow<CyReadMember<&Cy_Shadow::m_type>, &Cy_Shadow::set_type>("type", 21, &g_Enum_ShadowType, "0",
+                                                                           "type Property"),
+    CyStylePropRow<CyReadMember<&Cy_Shadow::m_color>, &Cy_Shadow::set_color>("color", 9, nullptr, "", "Color Property"),
+    CyStylePropRow<CyReadMember<&Cy_Shadow::m_offset>, &Cy_Shadow::set_offset>("offset", 41, &g_Unit_ShadowOffset, "",
+                                                                               "Offset Property"),
+    CyStylePropRow<CyReadMember<&Cy_Shadow::m_factor>, &Cy_Shadow::set_factor>("factor", 0, &g_Unit_Shadow, "0",
+                                                                               "Factor Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Shadow, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Shadow>::properties, kNoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_Stroke> {
+    static const _MAP_OBJPROP_INFO properties[4];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Stroke>::properties[4] = {
+    CyStylePropRow<CyReadMember<&Cy_Stroke::m_style>, &Cy_Stroke::set_style>("style", 21, &g_Enum_StrokeType, "",
+                                                                             "style Property"),
+    CyStylePropRow<CyReadMember<&Cy_Stroke::m_width>, &Cy_Stroke::set_width>("width", 100, &g_Unit_Size, "",
+                                                                             "width Property"),
+    CyStylePropRow<CyReadMember<&Cy_Stroke::m_color>, &Cy_Stroke::set_color>("color", 9, nullptr, "", "color Property"),
+    CyStylePropRow<CyReadMember<&Cy_Stroke::m_antialias>, &Cy_Stroke::set_antialiasing>("antialiasing", 2, nullptr, "",
+                                                                                        "Antialiasing Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Stroke, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Stroke>::properties, kNoMethods)
 
 // --- Cy_EffectValue -------------------------------------------------------------------
 
@@ -148,11 +180,6 @@ int32_t Cy_Blur::GetFactorInt() const
     return m_factor ? CyStyleNumberInt(m_factor->GetValue()) : 0;
 }
 
-int32_t Cy_Blur::get_factor(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_factor);
-}
-
 int32_t Cy_Blur::set_factor(const Cy_Variant& value)
 {
     return m_factor ? SetPart(m_factor, value, Apply::Blur) : CY_STYLE_E_BADVALUE;
@@ -234,19 +261,9 @@ int32_t Cy_Glow::GetFactorInt() const
     return m_factor ? CyStyleNumberInt(m_factor->GetValue()) : 0;
 }
 
-int32_t Cy_Glow::get_color(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color);
-}
-
 int32_t Cy_Glow::set_color(const Cy_Variant& value)
 {
     return m_color ? SetPart(m_color, value, Apply::Glow) : CY_STYLE_E_BADVALUE;
-}
-
-int32_t Cy_Glow::get_factor(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_factor);
 }
 
 int32_t Cy_Glow::set_factor(const Cy_Variant& value)
@@ -362,11 +379,6 @@ int32_t Cy_Shadow::GetOffsetY() const
     return m_offset ? CyStyleNumberInt(m_offset->GetSecond()) : 0;
 }
 
-int32_t Cy_Shadow::get_type(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_type);
-}
-
 int32_t Cy_Shadow::set_type(const Cy_Variant& value)
 {
     if (!m_type || SetPart(m_type, value, Apply::None) != 0)
@@ -376,29 +388,14 @@ int32_t Cy_Shadow::set_type(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Shadow::get_color(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color);
-}
-
 int32_t Cy_Shadow::set_color(const Cy_Variant& value)
 {
     return m_color ? SetPart(m_color, value, Apply::Shadow) : CY_STYLE_E_BADVALUE;
 }
 
-int32_t Cy_Shadow::get_offset(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_offset);
-}
-
 int32_t Cy_Shadow::set_offset(const Cy_Variant& value)
 {
     return m_offset ? SetPart(m_offset, value, Apply::Shadow, ",") : CY_STYLE_E_BADVALUE;
-}
-
-int32_t Cy_Shadow::get_factor(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_factor);
 }
 
 int32_t Cy_Shadow::set_factor(const Cy_Variant& value)
@@ -508,22 +505,12 @@ int32_t Cy_Stroke::Save(Cy_XString& out, const Cy_XString& separator) const
     return 0;
 }
 
-int32_t Cy_Stroke::get_style(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_style);
-}
-
 int32_t Cy_Stroke::set_style(const Cy_Variant& value)
 {
     if (!m_style || SetPart(m_style, value, Apply::None) != 0)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(1);
     return 0;
-}
-
-int32_t Cy_Stroke::get_width(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_width);
 }
 
 int32_t Cy_Stroke::set_width(const Cy_Variant& value)
@@ -534,22 +521,12 @@ int32_t Cy_Stroke::set_width(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Stroke::get_color(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color);
-}
-
 int32_t Cy_Stroke::set_color(const Cy_Variant& value)
 {
     if (!m_color || SetPart(m_color, value, Apply::None) != 0)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(1);
     return 0;
-}
-
-int32_t Cy_Stroke::get_antialiasing(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_antialias);
 }
 
 int32_t Cy_Stroke::set_antialiasing(const Cy_Variant& value)
@@ -559,3 +536,8 @@ int32_t Cy_Stroke::set_antialiasing(const Cy_Variant& value)
     SubPropertyRedraw(1);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 7, "Blur", Cy_Blur, 0, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 17, "Glow", Cy_Glow, 0, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 36, "Shadow", Cy_Shadow, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 42, "Stroke", Cy_Stroke, 0, CY_CLASSGROUP_STYLEVALUE)

@@ -70,7 +70,6 @@ public:
     // The factor as drawing reads it.
     int32_t GetFactorInt() const;
 
-    int32_t get_factor(Cy_Variant& out) const;
     int32_t set_factor(const Cy_Variant& value);
 
 protected:
@@ -102,9 +101,7 @@ public:
     Cy_Color* GetColor() const { return m_color; }
     int32_t GetFactorInt() const;
 
-    int32_t get_color(Cy_Variant& out) const;
     int32_t set_color(const Cy_Variant& value);
-    int32_t get_factor(Cy_Variant& out) const;
     int32_t set_factor(const Cy_Variant& value);
 
 protected:
@@ -142,13 +139,9 @@ public:
     int32_t GetOffsetX() const;
     int32_t GetOffsetY() const;
 
-    int32_t get_type(Cy_Variant& out) const;
     int32_t set_type(const Cy_Variant& value);
-    int32_t get_color(Cy_Variant& out) const;
     int32_t set_color(const Cy_Variant& value);
-    int32_t get_offset(Cy_Variant& out) const;
     int32_t set_offset(const Cy_Variant& value);
-    int32_t get_factor(Cy_Variant& out) const;
     int32_t set_factor(const Cy_Variant& value);
 
 protected:
@@ -188,13 +181,9 @@ public:
     Cy_Color* GetColor() const { return m_color; }
     Cy_Boolean* GetAntialiasing() const { return m_antialias; }
 
-    int32_t get_style(Cy_Variant& out) const;
     int32_t set_style(const Cy_Variant& value);
-    int32_t get_width(Cy_Variant& out) const;
     int32_t set_width(const Cy_Variant& value);
-    int32_t get_color(Cy_Variant& out) const;
     int32_t set_color(const Cy_Variant& value);
-    int32_t get_antialiasing(Cy_Variant& out) const;
     int32_t set_antialiasing(const Cy_Variant& value);
 
 protected:

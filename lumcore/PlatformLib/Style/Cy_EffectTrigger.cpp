@@ -282,3 +282,5 @@ Cy_ObjectPtrT<Cy_Animation> Cy_EffectTrigger::BuildDefinition(const Cy_XString& 
     }
     return animation;
 }
+
+CY_PUBLISH_CLASS(Style, 39, "EffectTrigger", Cy_EffectTrigger, 0, CY_CLASSGROUP_STYLEVALUE)

@@ -281,3 +281,5 @@ void Cy_EnumMulti::SaveEnumStr(Cy_XString& out) const
     }
     out = all;
 }
+
+CY_PUBLISH_CLASS(Style, 14, "Enum", Cy_Enum, 0x11, CY_CLASSGROUP_STYLEVALUE)

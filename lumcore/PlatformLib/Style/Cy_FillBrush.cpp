@@ -2,6 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <array>
@@ -24,21 +25,6 @@ namespace {
 
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
-constexpr auto kFillRows = std::to_array<_MAP_OBJPROP_INFO>({
-    CyStylePropRow<&Cy_FillBrush::get_color, &Cy_FillBrush::set_color>("color", 9, nullptr, "", "Color Property",
-                                                                        0x10),
-    CyStylePropRow<&Cy_FillBrush::get_style, &Cy_FillBrush::set_style>("style", 0x15, &g_Enum_FillBrushStyle, "0",
-                                                                        "Style Property", 0),
-    CyStylePropRow<&Cy_FillBrush::get_antialiasing, &Cy_FillBrush::set_antialiasing>(
-        "antialiasing", 2, nullptr, "", "Antialiasing Property", 0),
-});
-
-constexpr auto kHatchRows = std::to_array<_MAP_OBJPROP_INFO>({
-    CyStylePropRow<&Cy_Hatch::get_color, &Cy_Hatch::set_color>("color", 9, nullptr, "", "Color Property", 0),
-    CyStylePropRow<&Cy_Hatch::get_style, &Cy_Hatch::set_style>("style", 0x15, &g_Enum_HatchStyle, "0",
-                                                                "Style Property", 0),
-});
-
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 bool IsOpaqueWhite(const Cy_Color* color)
@@ -60,8 +46,35 @@ Cy_XString TextOr(const Cy_Object* part, const char* fallback)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_FillBrush, Cy_PropertyValue_Interface, kFillRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Hatch, Cy_PropertyValue_Interface, kHatchRows, kNoMethods)
+template <>
+struct Cy_ScriptTable<Cy_FillBrush> {
+    static const _MAP_OBJPROP_INFO properties[3];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FillBrush>::properties[3] = {
+    CyStylePropRow<CyReadMember<&Cy_FillBrush::m_color>, &Cy_FillBrush::set_color>("color", 9, nullptr, "",
+                                                                                   "Color Property", 0x10),
+    CyStylePropRow<CyReadMember<&Cy_FillBrush::m_style>, &Cy_FillBrush::set_style>(
+        "style", 0x15, &g_Enum_FillBrushStyle, "0", "Style Property", 0),
+    CyStylePropRow<CyReadMember<&Cy_FillBrush::m_antialiasing>, CyWrite<&LoadPart, &Cy_FillBrush::m_antialiasing>>(
+        "antialiasing", 2, nullptr, "", "Antialiasing Property", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_FillBrush, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_FillBrush>::properties, kNoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_Hatch> {
+    static const _MAP_OBJPROP_INFO properties[2];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Hatch>::properties[2] = {
+    CyStylePropRow<CyReadMember<&Cy_Hatch::m_color>, &Cy_Hatch::set_color>("color", 9, nullptr, "", "Color Property",
+                                                                           0),
+    CyStylePropRow<CyReadMember<&Cy_Hatch::m_style>, &Cy_Hatch::set_style>("style", 0x15, &g_Enum_HatchStyle, "0",
+                                                                           "Style Property", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Hatch, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Hatch>::properties, kNoMethods)
 
 // --- Cy_FillBrush ------------------------------------------------------------------
 
@@ -166,11 +179,6 @@ int32_t Cy_FillBrush::SubPropertyRedraw(int kind)
     return 0;
 }
 
-int32_t Cy_FillBrush::get_color(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color);
-}
-
 int32_t Cy_FillBrush::set_color(const Cy_Variant& value)
 {
     const int32_t result = LoadPart(m_color, value);
@@ -179,27 +187,12 @@ int32_t Cy_FillBrush::set_color(const Cy_Variant& value)
     return result;
 }
 
-int32_t Cy_FillBrush::get_style(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_style);
-}
-
 int32_t Cy_FillBrush::set_style(const Cy_Variant& value)
 {
     const int32_t result = LoadPart(m_style, value);
     if (result == 0)
         SubPropertyRedraw(1);
     return result;
-}
-
-int32_t Cy_FillBrush::get_antialiasing(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_antialiasing);
-}
-
-int32_t Cy_FillBrush::set_antialiasing(const Cy_Variant& value)
-{
-    return LoadPart(m_antialiasing, value);
 }
 
 // --- Cy_Hatch ----------------------------------------------------------------------
@@ -287,22 +280,12 @@ int32_t Cy_Hatch::SubPropertyRedraw(int kind)
     return 0;
 }
 
-int32_t Cy_Hatch::get_color(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color);
-}
-
 int32_t Cy_Hatch::set_color(const Cy_Variant& value)
 {
     const int32_t result = LoadPart(m_color, value);
     if (result == 0)
         SubPropertyRedraw(1);
     return result;
-}
-
-int32_t Cy_Hatch::get_style(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_style);
 }
 
 int32_t Cy_Hatch::set_style(const Cy_Variant& value)
@@ -312,3 +295,6 @@ int32_t Cy_Hatch::set_style(const Cy_Variant& value)
         SubPropertyRedraw(1);
     return result;
 }
+
+CY_PUBLISH_CLASS(Style, 15, "FillBrush", Cy_FillBrush, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 19, "Hatch", Cy_Hatch, 0x11, CY_CLASSGROUP_STYLEVALUE)

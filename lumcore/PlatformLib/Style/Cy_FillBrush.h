@@ -49,13 +49,9 @@ public:
     Cy_Enum* GetStyle() const { return m_style; }
     Cy_Boolean* GetAntialiasing() const { return m_antialiasing; }
 
-    int32_t get_color(Cy_Variant& out) const;
     int32_t set_color(const Cy_Variant& value);
-    int32_t get_style(Cy_Variant& out) const;
     int32_t set_style(const Cy_Variant& value);
-    int32_t get_antialiasing(Cy_Variant& out) const;
     // Changes the value without a repaint request.
-    int32_t set_antialiasing(const Cy_Variant& value);
 
 protected:
     void OnDestroy() override;
@@ -92,9 +88,7 @@ public:
     Cy_Enum* GetStyle() const { return m_style; }
     Cy_Color* GetColor() const { return m_color; }
 
-    int32_t get_color(Cy_Variant& out) const;
     int32_t set_color(const Cy_Variant& value);
-    int32_t get_style(Cy_Variant& out) const;
     int32_t set_style(const Cy_Variant& value);
 
 protected:

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 const Cy_StyleEnumInfo g_Enum_FontStyle{
@@ -14,12 +15,6 @@ const Cy_StyleEnumInfo g_Enum_FontRender{{"mono", 0, 0}, {"antialias", 16, 0}};
 CY_IMPLEMENT_STYLE_VALUE(Cy_Font, Cy_PropertyValue_Interface)
 
 namespace {
-
-constexpr _MAP_OBJPROP_INFO kFontRows[] = {
-    CyStylePropRow<&Cy_Font::get_face, &Cy_Font::set_face>("face", 0x7f, nullptr, "", "FontFace Property"),
-    CyStylePropRow<&Cy_Font::get_size, &Cy_Font::set_size>("size", 0, nullptr, "", "FontSize Property"),
-    CyStylePropRow<&Cy_Font::get_type, &Cy_Font::set_type>("type", 1, nullptr, "", "FontType Property"),
-};
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
@@ -38,7 +33,21 @@ bool StartsAsSize(const Cy_XString& part)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Font, Cy_PropertyValue_Interface, kFontRows, kNoMethods)
+template <>
+struct Cy_ScriptTable<Cy_Font> {
+    static const _MAP_OBJPROP_INFO properties[3];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Font>::properties[3] = {
+    CyStylePropRow<CyReadMember<&Cy_Font::m_face>, CyWrite<&Cy_Font::SetPart, &Cy_Font::m_face>>(
+        "face", 0x7f, nullptr, "", "FontFace Property"),
+    CyStylePropRow<CyReadMember<&Cy_Font::m_size>, CyWrite<&Cy_Font::SetPart, &Cy_Font::m_size>>("size", 0, nullptr, "",
+                                                                                                 "FontSize Property"),
+    CyStylePropRow<CyReadMember<&Cy_Font::m_type>, CyWrite<&Cy_Font::SetPart, &Cy_Font::m_type>>("type", 1, nullptr, "",
+                                                                                                 "FontType Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Font, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Font>::properties, kNoMethods)
 
 Cy_Font::Cy_Font(Cy_VisualObject* owner)
     : m_face(new Cy_Text), m_size(new Cy_Scalar), m_type(new Cy_Text), m_owner(owner)
@@ -201,35 +210,4 @@ int32_t Cy_Font::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& val
     return 0;
 }
 
-int32_t Cy_Font::get_face(Cy_Variant& out) const
-{
-    out.SetObject(m_face, 0);
-    return 0;
-}
-
-int32_t Cy_Font::set_face(const Cy_Variant& value)
-{
-    return SetPart(m_face, value);
-}
-
-int32_t Cy_Font::get_size(Cy_Variant& out) const
-{
-    out.SetObject(m_size, 0);
-    return 0;
-}
-
-int32_t Cy_Font::set_size(const Cy_Variant& value)
-{
-    return SetPart(m_size, value);
-}
-
-int32_t Cy_Font::get_type(Cy_Variant& out) const
-{
-    out.SetObject(m_type, 0);
-    return 0;
-}
-
-int32_t Cy_Font::set_type(const Cy_Variant& value)
-{
-    return SetPart(m_type, value);
-}
+CY_PUBLISH_CLASS(Style, 16, "Font", Cy_Font, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -56,13 +56,6 @@ public:
     const Cy_VGFontInfo& GetFontInfo() const { return m_fontInfo; }
     Cy_Object* GetOwner() const { return m_owner; }
 
-    int32_t get_face(Cy_Variant& out) const;
-    int32_t set_face(const Cy_Variant& value);
-    int32_t get_size(Cy_Variant& out) const;
-    int32_t set_size(const Cy_Variant& value);
-    int32_t get_type(Cy_Variant& out) const;
-    int32_t set_type(const Cy_Variant& value);
-
 protected:
     void OnDestroy() override;
 

@@ -3,6 +3,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <array>
@@ -17,24 +18,6 @@ CY_IMPLEMENT_STYLE_VALUE(Cy_Gradations, Cy_PropertyValue_Interface)
 namespace {
 
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
-
-constexpr auto kPointColorRows = std::to_array<_MAP_OBJPROP_INFO>({
-    CyStylePropRow<&Cy_PointColor::get_point, &Cy_PointColor::set_point>("point", 0x29, nullptr, "",
-                                                                          "Point Property", 1),
-    CyStylePropRow<&Cy_PointColor::get_color, &Cy_PointColor::set_color>("color", 9, nullptr, "", "Color Property",
-                                                                          1),
-});
-
-constexpr auto kGradationRows = std::to_array<_MAP_OBJPROP_INFO>({
-    CyStylePropRow<&Cy_Gradations::get_style, &Cy_Gradations::set_style>("style", 0x15, &g_Enum_GradationsStyle,
-                                                                          "0", "Style Property", 1),
-    CyStylePropRow<&Cy_Gradations::get_start, &Cy_Gradations::set_start>("start", 0x64, nullptr, "",
-                                                                          "StartPointColor Property", 1),
-    CyStylePropRow<&Cy_Gradations::get_end, &Cy_Gradations::set_end>("end", 0x64, nullptr, "",
-                                                                      "EndPointColor Property", 1),
-    CyStylePropRow<&Cy_Gradations::get_peglist, &Cy_Gradations::set_peglist>("peglist", 0x64, nullptr, "",
-                                                                              "PacPointColorList Property", 1),
-});
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
@@ -79,8 +62,39 @@ int StopsStart(const Cy_XString& text, const Cy_XString& separator)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_PointColor, Cy_PropertyValue_Interface, kPointColorRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Gradations, Cy_PropertyValue_Interface, kGradationRows, kNoMethods)
+template <>
+struct Cy_ScriptTable<Cy_PointColor> {
+    static const _MAP_OBJPROP_INFO properties[2];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_PointColor>::properties[2] = {
+    CyStylePropRow<CyReadMember<&Cy_PointColor::m_point>, &Cy_PointColor::set_point>("point", 0x29, nullptr, "",
+                                                                                     "Point Property", 1),
+    CyStylePropRow<CyReadMember<&Cy_PointColor::m_color>, &Cy_PointColor::set_color>("color", 9, nullptr, "",
+                                                                                     "Color Property", 1),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PointColor, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_PointColor>::properties,
+                         kNoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_Gradations> {
+    static const _MAP_OBJPROP_INFO properties[4];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Gradations>::properties[4] = {
+    CyStylePropRow<CyReadMember<&Cy_Gradations::m_style>, CyWrite<&Cy_Gradations::SetPart, &Cy_Gradations::m_style>>(
+        "style", 0x15, &g_Enum_GradationsStyle, "0", "Style Property", 1),
+    CyStylePropRow<CyReadMember<&Cy_Gradations::m_start>, CyWrite<&Cy_Gradations::SetPart, &Cy_Gradations::m_start>>(
+        "start", 0x64, nullptr, "", "StartPointColor Property", 1),
+    CyStylePropRow<CyReadMember<&Cy_Gradations::m_end>, CyWrite<&Cy_Gradations::SetPart, &Cy_Gradations::m_end>>(
+        "end", 0x64, nullptr, "", "EndPointColor Property", 1),
+    CyStylePropRow<CyReadMember<&Cy_Gradations::m_pegs>, CyWrite<&Cy_Gradations::SetPart, &Cy_Gradations::m_pegs>>(
+        "peglist", 0x64, nullptr, "", "PacPointColorList Property", 1),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Gradations, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Gradations>::properties,
+                         kNoMethods)
 
 // --- Cy_PointColor -----------------------------------------------------------------
 
@@ -211,22 +225,12 @@ int32_t Cy_PointColor::SubPropertyRedraw(int kind)
     return 0;
 }
 
-int32_t Cy_PointColor::get_point(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_point);
-}
-
 int32_t Cy_PointColor::set_point(const Cy_Variant& value)
 {
     if (!m_point || m_point->Load(CyStyleVariantText(value)) != 0)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(1);
     return 0;
-}
-
-int32_t Cy_PointColor::get_color(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_color);
 }
 
 int32_t Cy_PointColor::set_color(const Cy_Variant& value)
@@ -545,42 +549,6 @@ int32_t Cy_Gradations::SetPart(Cy_PropertyValue_Interface* part, const Cy_Varian
     return 0;
 }
 
-int32_t Cy_Gradations::get_style(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_style);
-}
-
-int32_t Cy_Gradations::set_style(const Cy_Variant& value)
-{
-    return SetPart(m_style, value);
-}
-
-int32_t Cy_Gradations::get_start(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_start);
-}
-
-int32_t Cy_Gradations::set_start(const Cy_Variant& value)
-{
-    return SetPart(m_start, value);
-}
-
-int32_t Cy_Gradations::get_end(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_end);
-}
-
-int32_t Cy_Gradations::set_end(const Cy_Variant& value)
-{
-    return SetPart(m_end, value);
-}
-
-int32_t Cy_Gradations::get_peglist(Cy_Variant& out) const
-{
-    return CyStyleStoreObject(out, m_pegs);
-}
-
-int32_t Cy_Gradations::set_peglist(const Cy_Variant& value)
-{
-    return SetPart(m_pegs, value);
-}
+CY_PUBLISH_CLASS(Style, 18, "Gradations", Cy_Gradations, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 25, "PointColor", Cy_PointColor, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 26, "PointColorList", Cy_PointColorList, 0x11, CY_CLASSGROUP_STYLEVALUE)

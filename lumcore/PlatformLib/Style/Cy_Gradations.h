@@ -64,9 +64,7 @@ public:
     Cy_Colorref GetValueColor() const;
     Cy_Color* GetColor() const { return m_color; }
 
-    int32_t get_point(Cy_Variant& out) const;
     int32_t set_point(const Cy_Variant& value);
-    int32_t get_color(Cy_Variant& out) const;
     int32_t set_color(const Cy_Variant& value);
 
 protected:
@@ -152,15 +150,6 @@ public:
     Cy_PointColor* GetStart() const { return m_start; }
     Cy_PointColor* GetEnd() const { return m_end; }
     Cy_PointColorList* GetPegList() const { return m_pegs; }
-
-    int32_t get_style(Cy_Variant& out) const;
-    int32_t set_style(const Cy_Variant& value);
-    int32_t get_start(Cy_Variant& out) const;
-    int32_t set_start(const Cy_Variant& value);
-    int32_t get_end(Cy_Variant& out) const;
-    int32_t set_end(const Cy_Variant& value);
-    int32_t get_peglist(Cy_Variant& out) const;
-    int32_t set_peglist(const Cy_Variant& value);
 
 protected:
     void OnDestroy() override;

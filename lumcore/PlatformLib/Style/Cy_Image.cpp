@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -38,13 +39,6 @@ constexpr _MAP_OBJPROP_INFO ImageRow(const char* name, int32_t typeCode, int32_t
     return row;
 }
 
-constexpr auto kImageRows = std::to_array<_MAP_OBJPROP_INFO>({
-    ImageRow<&Cy_Image::get_name, &Cy_Image::set_name>("name", 1, 0, 0x20),
-    ImageRow<&Cy_Image::get_url, &Cy_Image::set_url>("url", 11, 0, 0),
-    ImageRow<&Cy_Image::get_width>("width", 3, 1, 0x40),
-    ImageRow<&Cy_Image::get_height>("height", 3, 1, 0x40),
-});
-
 constexpr auto kImageMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_Image::method_loadImage>("loadImage", "loadImage(strUrl[,bRedraw])\nloadImage(strImageID[,bRedraw])"),
     CyMethodRow<&Cy_Image::method_setBinary>("setBinary", "setBinary(varBinary)"),
@@ -59,7 +53,19 @@ const Cy_ImageLoadInfo* FirstFrame(const Cy_ImageResourceItem* item)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Image, Cy_Object, kImageRows, kImageMethods)
+template <>
+struct Cy_ScriptTable<Cy_Image> {
+    static const _MAP_OBJPROP_INFO properties[4];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Image>::properties[4] = {
+    ImageRow<&Cy_Image::get_name, &Cy_Image::set_name>("name", 1, 0, 0x20),
+    ImageRow<CyReadMember<&Cy_Image::m_urlText>, &Cy_Image::set_url>("url", 11, 0, 0),
+    ImageRow<&Cy_Image::get_width>("width", 3, 1, 0x40),
+    ImageRow<&Cy_Image::get_height>("height", 3, 1, 0x40),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Image, Cy_Object, Cy_ScriptTable<Cy_Image>::properties, kImageMethods)
 
 Cy_Image::Cy_Image() = default;
 
@@ -166,12 +172,6 @@ int32_t Cy_Image::set_name(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Image::get_url(Cy_Variant& out) const
-{
-    out.Set(m_urlText);
-    return 0;
-}
-
 int32_t Cy_Image::set_url(const Cy_Variant& value)
 {
     Cy_XString text;
@@ -246,3 +246,5 @@ int Cy_ImageUrl::Add(const char* name, Cy_Image* image)
     Cy_ImageArrayObject* list = image ? Create() : nullptr;
     return list ? list->Add(name ? name : "", image) : -2;
 }
+
+CY_PUBLISH_CLASS(Platform, 2, "Image", Cy_Image, 0, CY_CLASSGROUP_GRAPHICS)

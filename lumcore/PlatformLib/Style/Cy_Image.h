@@ -61,7 +61,6 @@ public:
 
     int32_t get_name(Cy_Variant& out) const;
     int32_t set_name(const Cy_Variant& value);
-    int32_t get_url(Cy_Variant& out) const;
     int32_t set_url(const Cy_Variant& value);
     int32_t get_width(Cy_Variant& out) const;
     int32_t get_height(Cy_Variant& out) const;

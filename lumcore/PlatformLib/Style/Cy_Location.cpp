@@ -3,6 +3,8 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 #include <span>
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_Location, Cy_PropertyValue_Interface)
@@ -17,33 +19,50 @@ constexpr _MAP_OBJPROP_INFO NumberRow(const char* name, const char* helpText)
     return CyStylePropRow<Getter, Setter>(name, 3, nullptr, "", helpText);
 }
 
-constexpr _MAP_OBJPROP_INFO kLocationRows[] = {
-    NumberRow<&Cy_Location::get_latitude, &Cy_Location::set_latitude>("latitude", "Latitude Property"),
-    NumberRow<&Cy_Location::get_longitude, &Cy_Location::set_longitude>("longitude", "Longitude Property"),
+}  // namespace
+
+// Number i of the group, read and (for Cy_Location) written by script.
+
+template <>
+struct Cy_ScriptTable<Cy_Location> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        NumberRow<CyRead<&Cy_Location::StoreNumber, 0>, CyWrite<&Cy_Location::LoadNumber, 0>>("latitude",
+                                                                                              "Latitude Property"),
+        NumberRow<CyRead<&Cy_Location::StoreNumber, 1>, CyWrite<&Cy_Location::LoadNumber, 1>>("longitude",
+                                                                                              "Longitude Property"),
+    };
 };
 
-constexpr _MAP_OBJPROP_INFO kLocation1Rows[] = {
-    NumberRow<&Cy_Location1::get_latitude>("latitude", "Latitude Property"),
-    NumberRow<&Cy_Location1::get_longitude>("longitude", "Longitude Property"),
+template <>
+struct Cy_ScriptTable<Cy_Location1> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        NumberRow<CyRead<&Cy_Location1::StoreNumber, 0>>("latitude", "Latitude Property"),
+        NumberRow<CyRead<&Cy_Location1::StoreNumber, 1>>("longitude", "Longitude Property"),
+    };
 };
 
-constexpr _MAP_OBJPROP_INFO kCoordsRows[] = {
-    NumberRow<&Cy_Coords::get_latitude>("latitude", "Latitude Property"),
-    NumberRow<&Cy_Coords::get_longitude>("longitude", "Longitude Property"),
-    NumberRow<&Cy_Coords::get_altitude>("altitude", "Altitude Property"),
-    NumberRow<&Cy_Coords::get_heading>("heading", "Heading Property"),
-    NumberRow<&Cy_Coords::get_speed>("speed", "Speed Property"),
-    NumberRow<&Cy_Coords::get_accuracy>("accuracy", "Accuracy Property"),
-    NumberRow<&Cy_Coords::get_altitudeaccuracy>("altitudeaccuracy", "Altitudeaccuracy Property"),
+template <>
+struct Cy_ScriptTable<Cy_Coords> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        NumberRow<CyRead<&Cy_Coords::StoreNumber, 0>>("latitude", "Latitude Property"),
+        NumberRow<CyRead<&Cy_Coords::StoreNumber, 1>>("longitude", "Longitude Property"),
+        NumberRow<CyRead<&Cy_Coords::StoreNumber, 2>>("altitude", "Altitude Property"),
+        NumberRow<CyRead<&Cy_Coords::StoreNumber, 3>>("heading", "Heading Property"),
+        NumberRow<CyRead<&Cy_Coords::StoreNumber, 4>>("speed", "Speed Property"),
+        NumberRow<CyRead<&Cy_Coords::StoreNumber, 5>>("accuracy", "Accuracy Property"),
+        NumberRow<CyRead<&Cy_Coords::StoreNumber, 6>>("altitudeaccuracy", "Altitudeaccuracy Property"),
+    };
 };
+
+namespace {
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Location, Cy_PropertyValue_Interface, kLocationRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Location1, Cy_PropertyValue_Interface, kLocation1Rows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Coords, Cy_PropertyValue_Interface, kCoordsRows, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Location, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Location>::properties, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Location1, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Location1>::properties, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Coords, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Coords>::properties, kNoMethods)
 
 Cy_Location::~Cy_Location() = default;
 Cy_Location1::~Cy_Location1() = default;
@@ -136,3 +155,7 @@ int32_t Cy_ScalarGroup::LoadNumber(int i, const Cy_Variant& value)
         return CY_STYLE_E_BADVALUE;
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 29, "Coords", Cy_Coords, 0x10, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 31, "Location", Cy_Location, 0x10, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 32, "Location", Cy_Location1, 0, CY_CLASSGROUP_STYLEVALUE)

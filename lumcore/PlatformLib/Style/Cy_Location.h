@@ -63,11 +63,6 @@ class Cy_Location : public Cy_ScalarGroup {
 public:
     explicit Cy_Location(Cy_VisualObject* owner = nullptr) : Cy_ScalarGroup(2, owner) {}
     ~Cy_Location() override;
-
-    int32_t get_latitude(Cy_Variant& out) const { return StoreNumber(0, out); }
-    int32_t set_latitude(const Cy_Variant& value) { return LoadNumber(0, value); }
-    int32_t get_longitude(Cy_Variant& out) const { return StoreNumber(1, out); }
-    int32_t set_longitude(const Cy_Variant& value) { return LoadNumber(1, value); }
 };
 
 class Cy_Location1 : public Cy_ScalarGroup {
@@ -76,9 +71,6 @@ class Cy_Location1 : public Cy_ScalarGroup {
 public:
     explicit Cy_Location1(Cy_VisualObject* owner = nullptr) : Cy_ScalarGroup(2, owner) {}
     ~Cy_Location1() override;
-
-    int32_t get_latitude(Cy_Variant& out) const { return StoreNumber(0, out); }
-    int32_t get_longitude(Cy_Variant& out) const { return StoreNumber(1, out); }
 };
 
 class Cy_Coords : public Cy_ScalarGroup {
@@ -87,12 +79,4 @@ class Cy_Coords : public Cy_ScalarGroup {
 public:
     explicit Cy_Coords(Cy_VisualObject* owner = nullptr) : Cy_ScalarGroup(7, owner) {}
     ~Cy_Coords() override;
-
-    int32_t get_latitude(Cy_Variant& out) const { return StoreNumber(0, out); }
-    int32_t get_longitude(Cy_Variant& out) const { return StoreNumber(1, out); }
-    int32_t get_altitude(Cy_Variant& out) const { return StoreNumber(2, out); }
-    int32_t get_heading(Cy_Variant& out) const { return StoreNumber(3, out); }
-    int32_t get_speed(Cy_Variant& out) const { return StoreNumber(4, out); }
-    int32_t get_accuracy(Cy_Variant& out) const { return StoreNumber(5, out); }
-    int32_t get_altitudeaccuracy(Cy_Variant& out) const { return StoreNumber(6, out); }
 };

@@ -121,3 +121,5 @@ int32_t Cy_PathData::method_setPathData(const Cy_Variant* args, int argc, Cy_Var
     result.SetBoolean(1);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 23, "PathData", Cy_PathData, 0, CY_CLASSGROUP_STYLEVALUE)

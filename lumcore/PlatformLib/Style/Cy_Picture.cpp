@@ -161,3 +161,5 @@ int32_t Cy_Picture::method_setImage(const Cy_Variant* args, int argc, Cy_Variant
     result.SetBoolean(1);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 24, "Picture", Cy_Picture, 0, CY_CLASSGROUP_STYLEVALUE)

@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <utility>
@@ -15,32 +16,55 @@ const Cy_StyleEnumInfo g_Enum_PositionType{{"absolute", 2, 0}, {"fixed", 3, 0}};
 CY_IMPLEMENT_STYLE_VALUE(Cy_Position, Cy_PropertyValue_Interface)
 CY_IMPLEMENT_STYLE_VALUE(Cy_Position2, Cy_PropertyValue_Interface)
 
+template <>
+struct Cy_ScriptTable<Cy_Position> {
+    using P = Cy_Position;
+    template <P::Edge E>
+    static constexpr _MAP_OBJPROP_INFO EdgeRow(const char* name, const char* helpText)
+    {
+        return CyStylePropRow<CyRead<&P::EdgeInt, E>, CyWrite<&P::SetEdge, E>>(name, 0, nullptr, "", helpText);
+    }
+    static const _MAP_OBJPROP_INFO properties[9];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Position>::properties[9] = {
+    CyStylePropRow<CyReadMember<&P::m_style>, &P::set_style>("style", 21, &g_Enum_PositionType, "", "Style Property"),
+    EdgeRow<P::Left>("left", "Left Property"),
+    EdgeRow<P::Top>("top", "Top Property"),
+    EdgeRow<P::Right>("right", "Right Property"),
+    EdgeRow<P::Bottom>("bottom", "Bottom Property"),
+    CyStylePropRow<&P::get_width, &P::set_width>("width", 0, nullptr, "", "Width Property"),
+    CyStylePropRow<&P::get_height, &P::set_height>("height", 0, nullptr, "", "Height Property"),
+    CyStylePropRow<CyReadMember<CyField<&P::m_rect, &Cy_Rect::left>>, &P::set_x>("x", 0, nullptr, "", "X Property"),
+    CyStylePropRow<CyReadMember<CyField<&P::m_rect, &Cy_Rect::top>>, &P::set_y>("y", 0, nullptr, "", "Y Property"),
+};
+
+template <>
+struct Cy_ScriptTable<Cy_Position2> {
+    using P2 = Cy_Position2;
+    template <P2::Edge E>
+    static constexpr _MAP_OBJPROP_INFO EdgeRow(const char* name, const char* helpText)
+    {
+        return CyStylePropRow<CyRead<&P2::GetEdgeNow, E>, CyWrite<&P2::SetEdgeAndUpdate, E>>(
+            name, 0, &g_Unit_Position2Type, "", helpText);
+    }
+    static const _MAP_OBJPROP_INFO properties[7];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Position2>::properties[7] = {
+    CyStylePropRow<CyReadMember<&P2::m_style>, &P2::set_style>("style", 21, &g_Enum_PositionType, "", "Style Property"),
+    EdgeRow<P2::Left>("left", "Left Property"),
+    EdgeRow<P2::Top>("top", "Top Property"),
+    EdgeRow<P2::Right>("right", "Right Property"),
+    EdgeRow<P2::Bottom>("bottom", "Bottom Property"),
+    EdgeRow<P2::Width>("width", "Width Property"),
+    EdgeRow<P2::Height>("height", "Height Property"),
+};
+
 namespace {
 
 using P = Cy_Position;
 using P2 = Cy_Position2;
-
-constexpr _MAP_OBJPROP_INFO kPositionRows[] = {
-    CyStylePropRow<&P::get_style, &P::set_style>("style", 21, &g_Enum_PositionType, "", "Style Property"),
-    CyStylePropRow<&P::get_left, &P::set_left>("left", 0, nullptr, "", "Left Property"),
-    CyStylePropRow<&P::get_top, &P::set_top>("top", 0, nullptr, "", "Top Property"),
-    CyStylePropRow<&P::get_right, &P::set_right>("right", 0, nullptr, "", "Right Property"),
-    CyStylePropRow<&P::get_bottom, &P::set_bottom>("bottom", 0, nullptr, "", "Bottom Property"),
-    CyStylePropRow<&P::get_width, &P::set_width>("width", 0, nullptr, "", "Width Property"),
-    CyStylePropRow<&P::get_height, &P::set_height>("height", 0, nullptr, "", "Height Property"),
-    CyStylePropRow<&P::get_x, &P::set_x>("x", 0, nullptr, "", "X Property"),
-    CyStylePropRow<&P::get_y, &P::set_y>("y", 0, nullptr, "", "Y Property"),
-};
-
-constexpr _MAP_OBJPROP_INFO kPosition2Rows[] = {
-    CyStylePropRow<&P2::get_style, &P2::set_style>("style", 21, &g_Enum_PositionType, "", "Style Property"),
-    CyStylePropRow<&P2::get_left, &P2::set_left>("left", 0, &g_Unit_Position2Type, "", "Left Property"),
-    CyStylePropRow<&P2::get_top, &P2::set_top>("top", 0, &g_Unit_Position2Type, "", "Top Property"),
-    CyStylePropRow<&P2::get_right, &P2::set_right>("right", 0, &g_Unit_Position2Type, "", "Right Property"),
-    CyStylePropRow<&P2::get_bottom, &P2::set_bottom>("bottom", 0, &g_Unit_Position2Type, "", "Bottom Property"),
-    CyStylePropRow<&P2::get_width, &P2::set_width>("width", 0, &g_Unit_Position2Type, "", "Width Property"),
-    CyStylePropRow<&P2::get_height, &P2::set_height>("height", 0, &g_Unit_Position2Type, "", "Height Property"),
-};
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
@@ -88,8 +112,8 @@ int EdgeByName(const Cy_XString& name)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Position, Cy_PropertyValue_Interface, kPositionRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Position2, Cy_PropertyValue_Interface, kPosition2Rows, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Position, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Position>::properties, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Position2, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Position2>::properties, kNoMethods)
 
 // --- Cy_Position -------------------------------------------------------------------
 
@@ -249,59 +273,9 @@ int32_t Cy_Position::SetEdge(int edge, const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Position::get_style(Cy_Variant& out) const
-{
-    out.SetObject(m_style, 0);
-    return 0;
-}
-
 int32_t Cy_Position::set_style(const Cy_Variant& value)
 {
     return m_style && m_style->Load(CyStyleVariantText(value)) == 0 ? 0 : CY_STYLE_E_BADVALUE;
-}
-
-int32_t Cy_Position::get_left(Cy_Variant& out) const
-{
-    out.Set(EdgeInt(Left));
-    return 0;
-}
-
-int32_t Cy_Position::set_left(const Cy_Variant& value)
-{
-    return SetEdge(Left, value);
-}
-
-int32_t Cy_Position::get_top(Cy_Variant& out) const
-{
-    out.Set(EdgeInt(Top));
-    return 0;
-}
-
-int32_t Cy_Position::set_top(const Cy_Variant& value)
-{
-    return SetEdge(Top, value);
-}
-
-int32_t Cy_Position::get_right(Cy_Variant& out) const
-{
-    out.Set(EdgeInt(Right));
-    return 0;
-}
-
-int32_t Cy_Position::set_right(const Cy_Variant& value)
-{
-    return SetEdge(Right, value);
-}
-
-int32_t Cy_Position::get_bottom(Cy_Variant& out) const
-{
-    out.Set(EdgeInt(Bottom));
-    return 0;
-}
-
-int32_t Cy_Position::set_bottom(const Cy_Variant& value)
-{
-    return SetEdge(Bottom, value);
 }
 
 int32_t Cy_Position::get_width(Cy_Variant& out) const
@@ -330,24 +304,12 @@ int32_t Cy_Position::set_height(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Position::get_x(Cy_Variant& out) const
-{
-    out.Set(m_rect.left);
-    return 0;
-}
-
 int32_t Cy_Position::set_x(const Cy_Variant& value)
 {
     const int32_t n = CyStyleNumberInt(value);
     m_rect.right = CySaturateInt32(int64_t(m_rect.right) + (int64_t(n) - m_rect.left));
     m_rect.left = n;
     UpdateOwner();
-    return 0;
-}
-
-int32_t Cy_Position::get_y(Cy_Variant& out) const
-{
-    out.Set(m_rect.top);
     return 0;
 }
 
@@ -681,73 +643,10 @@ int32_t Cy_Position2::SetEdgeAndUpdate(int edge, const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Position2::get_style(Cy_Variant& out) const
-{
-    out.SetObject(m_style, 0);
-    return 0;
-}
-
 int32_t Cy_Position2::set_style(const Cy_Variant& value)
 {
     return m_style && m_style->Load(CyStyleVariantText(value)) == 0 ? 0 : CY_STYLE_E_BADVALUE;
 }
 
-int32_t Cy_Position2::get_left(Cy_Variant& out) const
-{
-    return GetLeft(out, 0);
-}
-
-int32_t Cy_Position2::set_left(const Cy_Variant& value)
-{
-    return SetEdgeAndUpdate(Left, value);
-}
-
-int32_t Cy_Position2::get_top(Cy_Variant& out) const
-{
-    return GetTop(out, 0);
-}
-
-int32_t Cy_Position2::set_top(const Cy_Variant& value)
-{
-    return SetEdgeAndUpdate(Top, value);
-}
-
-int32_t Cy_Position2::get_right(Cy_Variant& out) const
-{
-    return GetRight(out, 0);
-}
-
-int32_t Cy_Position2::set_right(const Cy_Variant& value)
-{
-    return SetEdgeAndUpdate(Right, value);
-}
-
-int32_t Cy_Position2::get_bottom(Cy_Variant& out) const
-{
-    return GetBottom(out, 0);
-}
-
-int32_t Cy_Position2::set_bottom(const Cy_Variant& value)
-{
-    return SetEdgeAndUpdate(Bottom, value);
-}
-
-int32_t Cy_Position2::get_width(Cy_Variant& out) const
-{
-    return GetWidth(out, 0);
-}
-
-int32_t Cy_Position2::set_width(const Cy_Variant& value)
-{
-    return SetEdgeAndUpdate(Width, value);
-}
-
-int32_t Cy_Position2::get_height(Cy_Variant& out) const
-{
-    return GetHeight(out, 0);
-}
-
-int32_t Cy_Position2::set_height(const Cy_Variant& value)
-{
-    return SetEdgeAndUpdate(Height, value);
-}
+CY_PUBLISH_CLASS(Style, 27, "Position", Cy_Position, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 28, "Position2", Cy_Position2, 0x11, CY_CLASSGROUP_STYLEVALUE)

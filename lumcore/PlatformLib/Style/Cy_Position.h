@@ -62,23 +62,12 @@ public:
     Cy_Scalar* GetBottom() const { return m_edges[3]; }
     Cy_Component* GetOwner() const { return m_owner; }
 
-    int32_t get_style(Cy_Variant& out) const;
     int32_t set_style(const Cy_Variant& value);
-    int32_t get_left(Cy_Variant& out) const;
-    int32_t set_left(const Cy_Variant& value);
-    int32_t get_top(Cy_Variant& out) const;
-    int32_t set_top(const Cy_Variant& value);
-    int32_t get_right(Cy_Variant& out) const;
-    int32_t set_right(const Cy_Variant& value);
-    int32_t get_bottom(Cy_Variant& out) const;
-    int32_t set_bottom(const Cy_Variant& value);
     int32_t get_width(Cy_Variant& out) const;
     int32_t set_width(const Cy_Variant& value);
     int32_t get_height(Cy_Variant& out) const;
     int32_t set_height(const Cy_Variant& value);
-    int32_t get_x(Cy_Variant& out) const;
     int32_t set_x(const Cy_Variant& value);
-    int32_t get_y(Cy_Variant& out) const;
     int32_t set_y(const Cy_Variant& value);
 
 protected:
@@ -175,20 +164,7 @@ public:
     uint32_t GetPercentFlags() const { return m_percent; }
     Cy_Component* GetOwner() const { return m_owner; }
 
-    int32_t get_style(Cy_Variant& out) const;
     int32_t set_style(const Cy_Variant& value);
-    int32_t get_left(Cy_Variant& out) const;
-    int32_t set_left(const Cy_Variant& value);
-    int32_t get_top(Cy_Variant& out) const;
-    int32_t set_top(const Cy_Variant& value);
-    int32_t get_right(Cy_Variant& out) const;
-    int32_t set_right(const Cy_Variant& value);
-    int32_t get_bottom(Cy_Variant& out) const;
-    int32_t set_bottom(const Cy_Variant& value);
-    int32_t get_width(Cy_Variant& out) const;
-    int32_t set_width(const Cy_Variant& value);
-    int32_t get_height(Cy_Variant& out) const;
-    int32_t set_height(const Cy_Variant& value);
 
 protected:
     void OnDestroy() override;
@@ -210,6 +186,8 @@ private:
     int32_t SetEdge(int edge, const Cy_Variant& value);
     int32_t SetPair(int first, int second, int third, const Cy_Variant& a, const Cy_Variant& b);
     int32_t GetEdge(int edge, Cy_Variant& out, int flag) const;
+    // What a script reads of an edge.
+    int32_t GetEdgeNow(int edge, Cy_Variant& out) const { return GetEdge(edge, out, 0); }
     int32_t SetEdgeAndUpdate(int edge, const Cy_Variant& value);
 
     Cy_ObjectPtrT<Cy_Enum> m_style;

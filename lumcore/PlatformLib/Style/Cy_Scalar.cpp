@@ -388,3 +388,7 @@ Cy_Scalar2* Cy_Scalar2List::GetTailScalar2() const
 {
     return GetAt(GetCount() - 1);
 }
+
+CY_PUBLISH_CLASS(Style, 33, "Scalar", Cy_Scalar, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 34, "Scalar2", Cy_Scalar2, 0x11, CY_CLASSGROUP_STYLEVALUE)
+CY_PUBLISH_CLASS(Style, 35, "Scalar2List", Cy_Scalar2List, 0x11, CY_CLASSGROUP_STYLEVALUE)

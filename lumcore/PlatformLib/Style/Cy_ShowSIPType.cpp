@@ -1,6 +1,7 @@
 // The on-screen keyboard kind class and its class object.
 #include "lumcore/PlatformLib/Style/Cy_ShowSIPType.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 namespace {
@@ -15,9 +16,6 @@ constexpr _MAP_OBJPROP_INFO Row(_MAP_OBJPROP_INFO row, int32_t typeCode, uint32_
 
 using ClassObject = Cy_ShowSIPType::Cy_ShowSIPTypeClassObject;
 
-constexpr _MAP_OBJPROP_INFO kInstanceRows[] = {
-    Row(CyPropRow<&Cy_ShowSIPType::get_name, &Cy_ShowSIPType::set_name>("name", -1, 0, "", "0"), 1, 0x20, 8),
-};
 constexpr _MAP_OBJMETHOD_INFO kInstanceMethods[] = {
     CyMethodRow<&Cy_ShowSIPType::method_constructor>("constructor", "constructor()"),
 };
@@ -30,7 +28,17 @@ constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_ShowSIPType, Cy_Object, kInstanceRows, kInstanceMethods)
+template <>
+struct Cy_ScriptTable<Cy_ShowSIPType> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ShowSIPType>::properties[1] = {
+    Row(CyPropRow<CyReadMember<&Cy_ShowSIPType::m_name>, &Cy_ShowSIPType::set_name>("name", -1, 0, "", "0"), 1, 0x20,
+        8),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ShowSIPType, Cy_Object, Cy_ScriptTable<Cy_ShowSIPType>::properties, kInstanceMethods)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ShowSIPType::Cy_ShowSIPTypeClassObject, Cy_Object, kClassRows, kNoMethods)
 CY_IMPLEMENT_TYPE(Cy_ShowSIPType::Cy_ShowSIPTypeClassObject, Cy_ClassObjectBase, "Cy_ShowSIPTypeClassObject")
 CY_IMPLEMENT_TYPE_WITH(Cy_ShowSIPType, Cy_Object, Cy_ClassObjectBase::NameOf(Cy_ShowSIPType::GetClassObject(),
@@ -109,12 +117,6 @@ const char* Cy_ShowSIPType::GetTypeName() const
     return _TypeName();
 }
 
-int32_t Cy_ShowSIPType::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return 0;
-}
-
 int32_t Cy_ShowSIPType::set_name(const Cy_Variant& value)
 {
     value.ToString(m_name);
@@ -125,3 +127,5 @@ int32_t Cy_ShowSIPType::method_constructor(const Cy_Variant*, int, Cy_Variant&)
 {
     return -1;
 }
+
+CY_PUBLISH_CLASS(Platform, 83, "ShowSIPType", Cy_ShowSIPType, 0, CY_CLASSGROUP_TEMPLATE)

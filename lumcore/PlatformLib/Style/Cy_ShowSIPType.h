@@ -49,7 +49,6 @@ public:
     const char* GetName() const override { return m_name.GetString() ? m_name.GetString() : ""; }
     void SetName(const char* name) override { m_name = name ? name : ""; }
     // The name as a string; 0.
-    int32_t get_name(Cy_Variant& out) const;
     // Keeps the variant's text as the name; 0, never fails.
     int32_t set_name(const Cy_Variant& value);
     // Does nothing and leaves the result alone; -1.

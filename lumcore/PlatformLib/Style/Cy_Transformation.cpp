@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
 const Cy_StyleEnumInfo g_Enum_TransformFlip{
@@ -15,30 +16,6 @@ CY_IMPLEMENT_STYLE_VALUE(Cy_Transformation, Cy_PropertyValue_Interface)
 namespace {
 
 using T = Cy_Transformation;
-
-constexpr _MAP_OBJPROP_INFO kTransformationRows[] = {
-    CyStylePropRow<&T::get_origin, &T::set_origin>("origin", 41, nullptr, "", "origin Property"),
-    CyStylePropRow<&T::get_rotate, &T::set_rotate>("rotate", 0, nullptr, "", "rotate Property"),
-    CyStylePropRow<&T::get_scale, &T::set_scale>("scale", 42, nullptr, "", "scale Property"),
-    CyStylePropRow<&T::get_translate, &T::set_translate>("translate", 41, nullptr, "", "translate Property"),
-    CyStylePropRow<&T::get_skew, &T::set_skew>("skew", 41, nullptr, "", "skew Property"),
-    CyStylePropRow<&T::get_flip, &T::set_flip>("flip", 21, &g_Enum_TransformFlip, "", "flip Property"),
-    CyStyleWithFlags(CyStylePropRow<&T::get_rotateAngle, &T::set_rotateAngle>("rotateAngle", 0, nullptr, "0",
-                                                                                "rotateAngle Property"),
-                     32),
-    CyStyleWithFlags(
-        CyStylePropRow<&T::get_translateX, &T::set_translateX>("translateX", 0, nullptr, "0", "translateX Property"),
-        32),
-    CyStyleWithFlags(
-        CyStylePropRow<&T::get_translateY, &T::set_translateY>("translateY", 0, nullptr, "0", "translateY Property"),
-        32),
-    CyStyleWithFlags(CyStylePropRow<&T::get_scaleX, &T::set_scaleX>("scaleX", 0, nullptr, "1.0", "scaleX Property"),
-                     32),
-    CyStyleWithFlags(CyStylePropRow<&T::get_scaleY, &T::set_scaleY>("scaleY", 0, nullptr, "1.0", "scaleY Property"),
-                     32),
-    CyStyleWithFlags(CyStylePropRow<&T::get_skewX, &T::set_skewX>("skewX", 0, nullptr, "0", "skewX Property"), 32),
-    CyStyleWithFlags(CyStylePropRow<&T::get_skewY, &T::set_skewY>("skewY", 0, nullptr, "0", "skewY Property"), 32),
-};
 
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
@@ -76,7 +53,53 @@ void AppendGroup(Cy_XString& out, const char* word, const Cy_XString& argument)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Transformation, Cy_PropertyValue_Interface, kTransformationRows, kNoMethods)
+// A part read as its text (a pair) or as itself, and loaded from a text.
+
+template <>
+struct Cy_ScriptTable<Cy_Transformation> {
+    using T = Cy_Transformation;
+    template <auto Part>
+    static constexpr _MAP_OBJPROP_INFO PairRow(const char* name, int32_t typeCode, const char* helpText)
+    {
+        return CyStylePropRow<CyRead<&PairText, Part>, CyWrite<&T::SetTextPart, Part, CyValue, true>>(
+            name, typeCode, nullptr, "", helpText);
+    }
+    template <auto Part>
+    static constexpr _MAP_OBJPROP_INFO PartRow(const char* name, int32_t typeCode, const void* table,
+                                               const char* helpText)
+    {
+        return CyStylePropRow<CyReadMember<Part>, CyWrite<&T::SetTextPart, Part, CyValue, false>>(name, typeCode, table,
+                                                                                                  "", helpText);
+    }
+    static const _MAP_OBJPROP_INFO properties[13];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Transformation>::properties[13] = {
+    PairRow<&T::m_origin>("origin", 41, "origin Property"),
+    PartRow<&T::m_rotate>("rotate", 0, nullptr, "rotate Property"),
+    PairRow<&T::m_scale>("scale", 42, "scale Property"),
+    PairRow<&T::m_translate>("translate", 41, "translate Property"),
+    PairRow<&T::m_skew>("skew", 41, "skew Property"),
+    PartRow<&T::m_flip>("flip", 21, &g_Enum_TransformFlip, "flip Property"),
+    CyStyleWithFlags(CyStylePropRow<&T::get_rotateAngle, &T::set_rotateAngle>("rotateAngle", 0, nullptr, "0",
+                                                                              "rotateAngle Property"),
+                     32),
+    CyStyleWithFlags(
+        CyStylePropRow<&T::get_translateX, &T::set_translateX>("translateX", 0, nullptr, "0", "translateX Property"),
+        32),
+    CyStyleWithFlags(
+        CyStylePropRow<&T::get_translateY, &T::set_translateY>("translateY", 0, nullptr, "0", "translateY Property"),
+        32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_scaleX, &T::set_scaleX>("scaleX", 0, nullptr, "1.0", "scaleX Property"),
+                     32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_scaleY, &T::set_scaleY>("scaleY", 0, nullptr, "1.0", "scaleY Property"),
+                     32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_skewX, &T::set_skewX>("skewX", 0, nullptr, "0", "skewX Property"), 32),
+    CyStyleWithFlags(CyStylePropRow<&T::get_skewY, &T::set_skewY>("skewY", 0, nullptr, "0", "skewY Property"), 32),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Transformation, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Transformation>::properties,
+                         kNoMethods)
 
 Cy_Transformation::Cy_Transformation(Cy_VisualObject* owner)
     : m_origin(new Cy_Scalar2),
@@ -270,72 +293,6 @@ int32_t Cy_Transformation::SetRealPair(Cy_Scalar2* pair, const Cy_Variant& value
     return 0;
 }
 
-int32_t Cy_Transformation::get_origin(Cy_Variant& out) const
-{
-    out.Set(PairText(m_origin));
-    return 0;
-}
-
-int32_t Cy_Transformation::set_origin(const Cy_Variant& value)
-{
-    return SetTextPart(m_origin, value, true);
-}
-
-int32_t Cy_Transformation::get_rotate(Cy_Variant& out) const
-{
-    out.SetObject(m_rotate, 0);
-    return 0;
-}
-
-int32_t Cy_Transformation::set_rotate(const Cy_Variant& value)
-{
-    return SetTextPart(m_rotate, value, false);
-}
-
-int32_t Cy_Transformation::get_scale(Cy_Variant& out) const
-{
-    out.Set(PairText(m_scale));
-    return 0;
-}
-
-int32_t Cy_Transformation::set_scale(const Cy_Variant& value)
-{
-    return SetTextPart(m_scale, value, true);
-}
-
-int32_t Cy_Transformation::get_translate(Cy_Variant& out) const
-{
-    out.Set(PairText(m_translate));
-    return 0;
-}
-
-int32_t Cy_Transformation::set_translate(const Cy_Variant& value)
-{
-    return SetTextPart(m_translate, value, true);
-}
-
-int32_t Cy_Transformation::get_skew(Cy_Variant& out) const
-{
-    out.Set(PairText(m_skew));
-    return 0;
-}
-
-int32_t Cy_Transformation::set_skew(const Cy_Variant& value)
-{
-    return SetTextPart(m_skew, value, true);
-}
-
-int32_t Cy_Transformation::get_flip(Cy_Variant& out) const
-{
-    out.SetObject(m_flip, 0);
-    return 0;
-}
-
-int32_t Cy_Transformation::set_flip(const Cy_Variant& value)
-{
-    return SetTextPart(m_flip, value, false);
-}
-
 int32_t Cy_Transformation::get_rotateAngle(Cy_Variant& out) const
 {
     out.Set(int32_t(m_rotate ? CyStyleNumberInt(m_rotate->GetValue()) : 0));
@@ -425,3 +382,5 @@ int32_t Cy_Transformation::set_skewY(const Cy_Variant& value)
     Rebuild();
     return 0;
 }
+
+CY_PUBLISH_CLASS(Style, 38, "Transformation", Cy_Transformation, 0, CY_CLASSGROUP_STYLEVALUE)

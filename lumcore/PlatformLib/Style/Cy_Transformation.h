@@ -54,18 +54,6 @@ public:
     Cy_Enum* GetFlip() const { return m_flip; }
     Cy_Scalar2* GetTranslate() const { return m_translate; }
 
-    int32_t get_origin(Cy_Variant& out) const;
-    int32_t set_origin(const Cy_Variant& value);
-    int32_t get_rotate(Cy_Variant& out) const;
-    int32_t set_rotate(const Cy_Variant& value);
-    int32_t get_scale(Cy_Variant& out) const;
-    int32_t set_scale(const Cy_Variant& value);
-    int32_t get_translate(Cy_Variant& out) const;
-    int32_t set_translate(const Cy_Variant& value);
-    int32_t get_skew(Cy_Variant& out) const;
-    int32_t set_skew(const Cy_Variant& value);
-    int32_t get_flip(Cy_Variant& out) const;
-    int32_t set_flip(const Cy_Variant& value);
     int32_t get_rotateAngle(Cy_Variant& out) const;
     int32_t set_rotateAngle(const Cy_Variant& value);
     int32_t get_translateX(Cy_Variant& out) const;

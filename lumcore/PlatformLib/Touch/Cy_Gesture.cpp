@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
 
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_XStrArray.h"
 
 #include <array>
@@ -23,14 +24,6 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, const char* he
     row.info.typeName = typeName;
     return row;
 }
-
-constexpr auto kGestureProps = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&Cy_Gesture::get_name, &Cy_Gesture::set_name>("name", kFlagName, "Name Property"),
-    Row<&Cy_Gesture::get_data, &Cy_Gesture::set_data>("data", kFlagData, "data Property"),
-    Row<&Cy_Gesture::get_fixeddata, nullptr>("fixeddata", CY_PROPFLAG_READONLY, "fixeddata Property"),
-    Row<&Cy_Gesture::get_previewdata, &Cy_Gesture::set_previewdata>("previewdata", kFlagPreview,
-                                                                      "previewdata Property"),
-});
 
 constexpr auto kGestureMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyGraphicMethodRow<&Cy_Gesture::method_constructor>("constructor", "constructor(strId)"),
@@ -65,12 +58,6 @@ constexpr std::pair<const char*, const char*> kBuiltins[Cy_Gesture::BuiltinCount
     {"LD", "100 0 0 100"}, {"LU", "100 100 0 0"}, {"RD", "0 0 100 100"}, {"RU", "0 100 100 0"},
     {"W", ""},             {"N", ""},           {"A", ""},
 };
-
-constexpr auto kSetProps = std::to_array<_MAP_OBJPROP_INFO>({
-    Row<&Cy_GestureSet::get_name, &Cy_GestureSet::set_name>("name", kFlagName, "Name Property"),
-    Row<&Cy_GestureSet::get_items, &Cy_GestureSet::set_items>("items", kFlagContents, "items Contents Property",
-                                                               "GestureSetItems"),
-});
 
 constexpr auto kSetMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyGraphicMethodRow<&Cy_GestureSet::method_constructor>("constructor", "constructor(strId)"),
@@ -185,7 +172,21 @@ namespace {
 }
 
 CY_IMPLEMENT_TYPE_WITH(Cy_Gesture, Cy_Object, Cy_ClassObjectBase::NameOf(Cy_Gesture::GetClassObject(), "Cy_Gesture"))
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Gesture, Cy_Object, kGestureProps, kGestureMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_Gesture> {
+    static const _MAP_OBJPROP_INFO properties[4];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Gesture>::properties[4] = {
+    Row<CyReadMember<&Cy_Gesture::m_name>, CyWriteMember<&Cy_Gesture::m_name>>("name", kFlagName, "Name Property"),
+    Row<CyReadMember<&Cy_Gesture::m_data>, &Cy_Gesture::set_data>("data", kFlagData, "data Property"),
+    Row<CyReadMember<&Cy_Gesture::m_fixedData>, nullptr>("fixeddata", CY_PROPFLAG_READONLY, "fixeddata Property"),
+    Row<CyReadMember<&Cy_Gesture::m_previewData>, CyWriteMember<&Cy_Gesture::m_previewData>>(
+        "previewdata", kFlagPreview, "previewdata Property"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Gesture, Cy_Object, Cy_ScriptTable<Cy_Gesture>::properties, kGestureMethods)
 
 const char* Cy_Gesture::GetTypeName() const { return _TypeName(); }
 
@@ -222,24 +223,6 @@ bool Cy_Gesture::NormalizeData(const Cy_XString& data, Cy_XString& fixed)
     return true;
 }
 
-int32_t Cy_Gesture::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return 0;
-}
-
-int32_t Cy_Gesture::set_name(const Cy_Variant& value)
-{
-    m_name = value.ToString();
-    return 0;
-}
-
-int32_t Cy_Gesture::get_data(Cy_Variant& out) const
-{
-    out.Set(m_data);
-    return 0;
-}
-
 int32_t Cy_Gesture::set_data(const Cy_Variant& value)
 {
     m_data = value.ToString();
@@ -271,24 +254,6 @@ int32_t Cy_Gesture::set_data(const Cy_Variant& value)
             static_cast<Cy_GestureSet*>(set)->GetBindCount() > 0)
             CyRegisterGesture(this);
     }
-    return 0;
-}
-
-int32_t Cy_Gesture::get_fixeddata(Cy_Variant& out) const
-{
-    out.Set(m_fixedData);
-    return 0;
-}
-
-int32_t Cy_Gesture::get_previewdata(Cy_Variant& out) const
-{
-    out.Set(m_previewData);
-    return 0;
-}
-
-int32_t Cy_Gesture::set_previewdata(const Cy_Variant& value)
-{
-    m_previewData = value.ToString();
     return 0;
 }
 
@@ -358,7 +323,20 @@ int Cy_GestureSetItems::GetObjectByName(const Cy_XString& name, Cy_Variant* hold
 // --- GestureSet --------------------------------------------------------------------
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_GestureSet, Cy_Object, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_GestureSet, Cy_Object, kSetProps, kSetMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_GestureSet> {
+    static const _MAP_OBJPROP_INFO properties[2];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GestureSet>::properties[2] = {
+    Row<CyReadMember<&Cy_GestureSet::m_name>, CyWriteMember<&Cy_GestureSet::m_name>>("name", kFlagName,
+                                                                                     "Name Property"),
+    Row<&Cy_GestureSet::get_items, &Cy_GestureSet::set_items>("items", kFlagContents, "items Contents Property",
+                                                              "GestureSetItems"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_GestureSet, Cy_Object, Cy_ScriptTable<Cy_GestureSet>::properties, kSetMethods)
 
 const char* Cy_GestureSet::GetTypeName() const { return _TypeName(); }
 
@@ -406,18 +384,6 @@ void Cy_GestureSet::Adopt(Cy_Gesture* gesture)
     if (m_bindCount > 0)
         CyRegisterGesture(gesture);
     gesture->SetOwningSet(this);
-}
-
-int32_t Cy_GestureSet::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return 0;
-}
-
-int32_t Cy_GestureSet::set_name(const Cy_Variant& value)
-{
-    m_name = value.ToString();
-    return 0;
 }
 
 int32_t Cy_GestureSet::get_items(Cy_Variant& out) const
@@ -502,3 +468,7 @@ int32_t Cy_GestureSet::method_deleteItem(const Cy_Variant* args, int argc, Cy_Va
     result.Set(int32_t(1));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 69, "Gesture", Cy_Gesture, 0, CY_CLASSGROUP_TEMPLATE)
+CY_PUBLISH_CLASS(Platform, 70, "GestureSet", Cy_GestureSet, 0, CY_CLASSGROUP_OBJECT)
+CY_PUBLISH_CLASS(Platform, 71, "GestureSetItems", Cy_GestureSetItems, 0, CY_CLASSGROUP_TEMPLATE)

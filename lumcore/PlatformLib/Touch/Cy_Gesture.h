@@ -71,13 +71,7 @@ public:
     void SetName(const char* name) override { m_name = name; }
     int IsAvailable() const override { return m_created ? 0 : 1; }
 
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_data(Cy_Variant& out) const;
     int32_t set_data(const Cy_Variant& value);
-    int32_t get_fixeddata(Cy_Variant& out) const;
-    int32_t get_previewdata(Cy_Variant& out) const;
-    int32_t set_previewdata(const Cy_Variant& value);
     int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_compare(const Cy_Variant* args, int argc, Cy_Variant& result);
 
@@ -161,8 +155,6 @@ public:
     const char* GetName() const override { return m_name.GetString(); }
     void SetName(const char* name) override { m_name = name; }
 
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
     int32_t get_items(Cy_Variant& out) const;
     int32_t set_items(const Cy_Variant& value);
     int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);

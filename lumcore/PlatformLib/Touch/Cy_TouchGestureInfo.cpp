@@ -1,6 +1,8 @@
 // The measurement objects of multi-touch gestures.
 #include "lumcore/PlatformLib/Touch/Cy_TouchGestureInfo.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 #include <array>
 
 namespace {
@@ -12,15 +14,15 @@ constexpr _MAP_OBJPROP_INFO InfoRow(const char* name)
 }
 
 constexpr auto kInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    InfoRow<&Cy_TouchGestureInfo::get_offsetX>("offsetX"),
-    InfoRow<&Cy_TouchGestureInfo::get_offsetY>("offsetY"),
-    InfoRow<&Cy_TouchGestureInfo::get_centerX>("centerX"),
-    InfoRow<&Cy_TouchGestureInfo::get_centerY>("centerY"),
-    InfoRow<&Cy_TouchGestureInfo::get_rotateAngle>("rotateAngle"),
-    InfoRow<&Cy_TouchGestureInfo::get_preDistance>("preDistance"),
-    InfoRow<&Cy_TouchGestureInfo::get_postDistance>("postDistance"),
-    InfoRow<&Cy_TouchGestureInfo::get_touchedFinger>("touchedFinger"),
-    InfoRow<&Cy_TouchGestureInfo::get_gesturedFinger>("gesturedFinger"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::offsetX>>("offsetX"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::offsetY>>("offsetY"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::centerX>>("centerX"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::centerY>>("centerY"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::rotateAngle>>("rotateAngle"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::preDistance>>("preDistance"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::postDistance>>("postDistance"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::touchedFinger>>("touchedFinger"),
+    InfoRow<CyReadMember<&Cy_TouchGestureInfo::gesturedFinger>>("gesturedFinger"),
 });
 
 }  // namespace

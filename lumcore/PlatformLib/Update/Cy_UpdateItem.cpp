@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Update/Cy_UpdateItem.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
@@ -24,53 +25,6 @@ const char* CyUpdateOsVersion()
 
 namespace {
 
-// Every entry property is a readable and writable text of group 8, its
-// help text the name followed by " property".
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO TextRow(const char* name, const char* helpText, int32_t typeCode)
-{
-    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, 0, 0, helpText, "", 8);
-    row.info.typeCode = typeCode;
-    return row;
-}
-
-constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
-
-constexpr auto kUpdateItemRows = std::to_array<_MAP_OBJPROP_INFO>({
-    TextRow<&Cy_UpdateItem::get_systemtype, &Cy_UpdateItem::set_systemtype>("systemtype", "systemtype property", 1),
-    TextRow<&Cy_UpdateItem::get_url, &Cy_UpdateItem::set_url>("url", "url property", 10),
-});
-
-constexpr auto kResourceRows = std::to_array<_MAP_OBJPROP_INFO>({
-    TextRow<&Cy_Resource::get_type, &Cy_Resource::set_type>("type", "type property", 1),
-    TextRow<&Cy_Resource::get_file, &Cy_Resource::set_file>("file", "file property", 10),
-    TextRow<&Cy_Resource::get_targetpath, &Cy_Resource::set_targetpath>("targetpath", "targetpath property", 1),
-    TextRow<&Cy_Resource::get_ref, &Cy_Resource::set_ref>("ref", "ref property", 1),
-    TextRow<&Cy_Resource::get_version, &Cy_Resource::set_version>("version", "version property", 1),
-    TextRow<&Cy_Resource::get_desc, &Cy_Resource::set_desc>("desc", "desc property", 1),
-});
-
-constexpr auto kDeviceRows = std::to_array<_MAP_OBJPROP_INFO>({
-    TextRow<&Cy_Device::get_type, &Cy_Device::set_type>("type", "type property", 1),
-    TextRow<&Cy_Device::get_url, &Cy_Device::set_url>("url", "url property", 1),
-    TextRow<&Cy_Device::get_desc, &Cy_Device::set_desc>("desc", "desc property", 1),
-    TextRow<&Cy_Device::get_engineurl, &Cy_Device::set_engineurl>("engineurl", "engineurl property", 1),
-    TextRow<&Cy_Device::get_enginesetupkey, &Cy_Device::set_enginesetupkey>("enginesetupkey",
-                                                                            "enginesetupkey property", 1),
-    TextRow<&Cy_Device::get_engineversion, &Cy_Device::set_engineversion>("engineversion",
-                                                                          "engineversion property", 1),
-});
-
-constexpr auto kOSItemRows = std::to_array<_MAP_OBJPROP_INFO>({
-    TextRow<&Cy_OSItem::get_type, &Cy_OSItem::set_type>("type", "type property", 1),
-    TextRow<&Cy_OSItem::get_url, &Cy_OSItem::set_url>("url", "url property", 1),
-    TextRow<&Cy_OSItem::get_engineurl, &Cy_OSItem::set_engineurl>("engineurl", "engineurl property", 1),
-    TextRow<&Cy_OSItem::get_enginesetupkey, &Cy_OSItem::set_enginesetupkey>("enginesetupkey",
-                                                                            "enginesetupkey property", 1),
-    TextRow<&Cy_OSItem::get_engineversion, &Cy_OSItem::set_engineversion>("engineversion",
-                                                                          "engineversion property", 1),
-});
-
 int32_t GetText(const Cy_XString& member, Cy_Variant& out)
 {
     out = member;
@@ -82,6 +36,65 @@ int32_t SetText(Cy_XString& member, const Cy_Variant& value)
     member = value.ToString();
     return 0;
 }
+
+// Every entry property is a readable and writable text member of group 8,
+// its help text the name followed by " property".
+template <auto Member>
+constexpr _MAP_OBJPROP_INFO TextRow(const char* name, const char* helpText, int32_t typeCode)
+{
+    _MAP_OBJPROP_INFO row = CyPropRow<CyRead<&GetText, Member>, CyWrite<&SetText, Member>>(name, 0, 0, helpText, "", 8);
+    row.info.typeCode = typeCode;
+    return row;
+}
+
+constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
+
+}  // namespace
+
+template <>
+struct Cy_ScriptTable<Cy_UpdateItem> {
+    static constexpr auto properties = std::to_array<_MAP_OBJPROP_INFO>({
+        TextRow<&Cy_UpdateItem::m_systemType>("systemtype", "systemtype property", 1),
+        TextRow<&Cy_UpdateItem::m_url>("url", "url property", 10),
+    });
+};
+
+template <>
+struct Cy_ScriptTable<Cy_Resource> {
+    static constexpr auto properties = std::to_array<_MAP_OBJPROP_INFO>({
+        TextRow<&Cy_Resource::m_type>("type", "type property", 1),
+        TextRow<&Cy_Resource::m_file>("file", "file property", 10),
+        TextRow<&Cy_Resource::m_targetPath>("targetpath", "targetpath property", 1),
+        TextRow<&Cy_Resource::m_ref>("ref", "ref property", 1),
+        TextRow<&Cy_Resource::m_version>("version", "version property", 1),
+        TextRow<&Cy_Resource::m_desc>("desc", "desc property", 1),
+    });
+};
+
+template <>
+struct Cy_ScriptTable<Cy_Device> {
+    static constexpr auto properties = std::to_array<_MAP_OBJPROP_INFO>({
+        TextRow<&Cy_Device::m_type>("type", "type property", 1),
+        TextRow<&Cy_Device::m_url>("url", "url property", 1),
+        TextRow<&Cy_Device::m_desc>("desc", "desc property", 1),
+        TextRow<&Cy_Device::m_engineUrl>("engineurl", "engineurl property", 1),
+        TextRow<&Cy_Device::m_engineSetupKey>("enginesetupkey", "enginesetupkey property", 1),
+        TextRow<&Cy_Device::m_engineVersion>("engineversion", "engineversion property", 1),
+    });
+};
+
+template <>
+struct Cy_ScriptTable<Cy_OSItem> {
+    static constexpr auto properties = std::to_array<_MAP_OBJPROP_INFO>({
+        TextRow<&Cy_OSItem::m_type>("type", "type property", 1),
+        TextRow<&Cy_OSItem::m_url>("url", "url property", 1),
+        TextRow<&Cy_OSItem::m_engineUrl>("engineurl", "engineurl property", 1),
+        TextRow<&Cy_OSItem::m_engineSetupKey>("enginesetupkey", "enginesetupkey property", 1),
+        TextRow<&Cy_OSItem::m_engineVersion>("engineversion", "engineversion property", 1),
+    });
+};
+
+namespace {
 
 // Loads one child of the next level from every child element of node, in
 // document order, handing each to add with its loading's answer; the
@@ -126,10 +139,10 @@ Entry* FindByType(const ArrayObject* array, const char* type, Entry* (ArrayObjec
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_UpdateItem, Cy_Object, kUpdateItemRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_OSItem, Cy_Object, kOSItemRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Device, Cy_Object, kDeviceRows, kNoMethods)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Resource, Cy_Object, kResourceRows, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_UpdateItem, Cy_Object, Cy_ScriptTable<Cy_UpdateItem>::properties, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_OSItem, Cy_Object, Cy_ScriptTable<Cy_OSItem>::properties, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Device, Cy_Object, Cy_ScriptTable<Cy_Device>::properties, kNoMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Resource, Cy_Object, Cy_ScriptTable<Cy_Resource>::properties, kNoMethods)
 
 // --- Cy_Resource ---------------------------------------------------------------------
 
@@ -137,19 +150,6 @@ int32_t Cy_Resource::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Vari
 {
     return Cy_Object::OnCreate(parent, node, args, argc);
 }
-
-int32_t Cy_Resource::get_type(Cy_Variant& out) const { return GetText(m_type, out); }
-int32_t Cy_Resource::set_type(const Cy_Variant& value) { return SetText(m_type, value); }
-int32_t Cy_Resource::get_file(Cy_Variant& out) const { return GetText(m_file, out); }
-int32_t Cy_Resource::set_file(const Cy_Variant& value) { return SetText(m_file, value); }
-int32_t Cy_Resource::get_targetpath(Cy_Variant& out) const { return GetText(m_targetPath, out); }
-int32_t Cy_Resource::set_targetpath(const Cy_Variant& value) { return SetText(m_targetPath, value); }
-int32_t Cy_Resource::get_ref(Cy_Variant& out) const { return GetText(m_ref, out); }
-int32_t Cy_Resource::set_ref(const Cy_Variant& value) { return SetText(m_ref, value); }
-int32_t Cy_Resource::get_version(Cy_Variant& out) const { return GetText(m_version, out); }
-int32_t Cy_Resource::set_version(const Cy_Variant& value) { return SetText(m_version, value); }
-int32_t Cy_Resource::get_desc(Cy_Variant& out) const { return GetText(m_desc, out); }
-int32_t Cy_Resource::set_desc(const Cy_Variant& value) { return SetText(m_desc, value); }
 
 // --- Cy_Device -------------------------------------------------------------------------
 
@@ -168,19 +168,6 @@ int32_t Cy_Device::AddResource(Cy_Resource* resource)
 {
     return Append(m_resources, resource);
 }
-
-int32_t Cy_Device::get_type(Cy_Variant& out) const { return GetText(m_type, out); }
-int32_t Cy_Device::set_type(const Cy_Variant& value) { return SetText(m_type, value); }
-int32_t Cy_Device::get_url(Cy_Variant& out) const { return GetText(m_url, out); }
-int32_t Cy_Device::set_url(const Cy_Variant& value) { return SetText(m_url, value); }
-int32_t Cy_Device::get_desc(Cy_Variant& out) const { return GetText(m_desc, out); }
-int32_t Cy_Device::set_desc(const Cy_Variant& value) { return SetText(m_desc, value); }
-int32_t Cy_Device::get_engineurl(Cy_Variant& out) const { return GetText(m_engineUrl, out); }
-int32_t Cy_Device::set_engineurl(const Cy_Variant& value) { return SetText(m_engineUrl, value); }
-int32_t Cy_Device::get_enginesetupkey(Cy_Variant& out) const { return GetText(m_engineSetupKey, out); }
-int32_t Cy_Device::set_enginesetupkey(const Cy_Variant& value) { return SetText(m_engineSetupKey, value); }
-int32_t Cy_Device::get_engineversion(Cy_Variant& out) const { return GetText(m_engineVersion, out); }
-int32_t Cy_Device::set_engineversion(const Cy_Variant& value) { return SetText(m_engineVersion, value); }
 
 // --- Cy_OSItem -------------------------------------------------------------------------
 
@@ -201,17 +188,6 @@ int32_t Cy_OSItem::AddDevice(Cy_Device* device)
 {
     return Append(m_devices, device);
 }
-
-int32_t Cy_OSItem::get_type(Cy_Variant& out) const { return GetText(m_type, out); }
-int32_t Cy_OSItem::set_type(const Cy_Variant& value) { return SetText(m_type, value); }
-int32_t Cy_OSItem::get_url(Cy_Variant& out) const { return GetText(m_url, out); }
-int32_t Cy_OSItem::set_url(const Cy_Variant& value) { return SetText(m_url, value); }
-int32_t Cy_OSItem::get_engineurl(Cy_Variant& out) const { return GetText(m_engineUrl, out); }
-int32_t Cy_OSItem::set_engineurl(const Cy_Variant& value) { return SetText(m_engineUrl, value); }
-int32_t Cy_OSItem::get_enginesetupkey(Cy_Variant& out) const { return GetText(m_engineSetupKey, out); }
-int32_t Cy_OSItem::set_enginesetupkey(const Cy_Variant& value) { return SetText(m_engineSetupKey, value); }
-int32_t Cy_OSItem::get_engineversion(Cy_Variant& out) const { return GetText(m_engineVersion, out); }
-int32_t Cy_OSItem::set_engineversion(const Cy_Variant& value) { return SetText(m_engineVersion, value); }
 
 // --- Cy_UpdateItem ---------------------------------------------------------------------
 
@@ -235,11 +211,6 @@ int32_t Cy_UpdateItem::AddOSItem(Cy_OSItem* item)
 {
     return Append(m_osItems, item);
 }
-
-int32_t Cy_UpdateItem::get_systemtype(Cy_Variant& out) const { return GetText(m_systemType, out); }
-int32_t Cy_UpdateItem::set_systemtype(const Cy_Variant& value) { return SetText(m_systemType, value); }
-int32_t Cy_UpdateItem::get_url(Cy_Variant& out) const { return GetText(m_url, out); }
-int32_t Cy_UpdateItem::set_url(const Cy_Variant& value) { return SetText(m_url, value); }
 
 Cy_UpdateItem* Cy_UpdateItemArrayObject::FindUpdateItem(const char* systemType) const
 {

@@ -38,19 +38,6 @@ public:
     const Cy_XString& GetVersion() const { return m_version; }
     const Cy_XString& GetDesc() const { return m_desc; }
 
-    int32_t get_type(Cy_Variant& out) const;
-    int32_t set_type(const Cy_Variant& value);
-    int32_t get_file(Cy_Variant& out) const;
-    int32_t set_file(const Cy_Variant& value);
-    int32_t get_targetpath(Cy_Variant& out) const;
-    int32_t set_targetpath(const Cy_Variant& value);
-    int32_t get_ref(Cy_Variant& out) const;
-    int32_t set_ref(const Cy_Variant& value);
-    int32_t get_version(Cy_Variant& out) const;
-    int32_t set_version(const Cy_Variant& value);
-    int32_t get_desc(Cy_Variant& out) const;
-    int32_t set_desc(const Cy_Variant& value);
-
 private:
     Cy_XString m_type;
     Cy_XString m_file;
@@ -79,19 +66,6 @@ public:
     Cy_Resource* GetResourceAt(int index) const { return m_resources ? m_resources->GetResourceAt(index) : nullptr; }
     // Appends a resource, making the list on first use; 0, or -1.
     [[nodiscard]] int32_t AddResource(Cy_Resource* resource);
-
-    int32_t get_type(Cy_Variant& out) const;
-    int32_t set_type(const Cy_Variant& value);
-    int32_t get_url(Cy_Variant& out) const;
-    int32_t set_url(const Cy_Variant& value);
-    int32_t get_desc(Cy_Variant& out) const;
-    int32_t set_desc(const Cy_Variant& value);
-    int32_t get_engineurl(Cy_Variant& out) const;
-    int32_t set_engineurl(const Cy_Variant& value);
-    int32_t get_enginesetupkey(Cy_Variant& out) const;
-    int32_t set_enginesetupkey(const Cy_Variant& value);
-    int32_t get_engineversion(Cy_Variant& out) const;
-    int32_t set_engineversion(const Cy_Variant& value);
 
 private:
     Cy_XString m_type = "default";
@@ -128,17 +102,6 @@ public:
     Cy_Device* FindDevice(const char* type) const;
     [[nodiscard]] int32_t AddDevice(Cy_Device* device);
 
-    int32_t get_type(Cy_Variant& out) const;
-    int32_t set_type(const Cy_Variant& value);
-    int32_t get_url(Cy_Variant& out) const;
-    int32_t set_url(const Cy_Variant& value);
-    int32_t get_engineurl(Cy_Variant& out) const;
-    int32_t set_engineurl(const Cy_Variant& value);
-    int32_t get_enginesetupkey(Cy_Variant& out) const;
-    int32_t set_enginesetupkey(const Cy_Variant& value);
-    int32_t get_engineversion(Cy_Variant& out) const;
-    int32_t set_engineversion(const Cy_Variant& value);
-
 private:
     Cy_XString m_type = "default";
     Cy_XString m_url;
@@ -172,11 +135,6 @@ public:
     // The first OS item whose type equals type without regard to case, or null.
     Cy_OSItem* FindOSItem(const char* type) const;
     int32_t AddOSItem(Cy_OSItem* item);
-
-    int32_t get_systemtype(Cy_Variant& out) const;
-    int32_t set_systemtype(const Cy_Variant& value);
-    int32_t get_url(Cy_Variant& out) const;
-    int32_t set_url(const Cy_Variant& value);
 
 private:
     Cy_XString m_systemType;

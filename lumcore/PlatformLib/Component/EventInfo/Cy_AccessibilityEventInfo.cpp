@@ -24,3 +24,5 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_AccessibilityEventInfo, Cy_WinMsgEventInfo, kAccessi
 Cy_AccessibilityEventInfo::~Cy_AccessibilityEventInfo() = default;
 
 const char* Cy_AccessibilityEventInfo::GetTypeName() const { return _TypeName(); }
+
+CY_PUBLISH_CLASS(Platform, 44, "AccessibilityEventInfo", Cy_AccessibilityEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

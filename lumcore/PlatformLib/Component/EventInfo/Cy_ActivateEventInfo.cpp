@@ -28,3 +28,5 @@ int32_t Cy_ActivateEventInfo::get_state(Cy_Variant& out) const
     out.SetBoolean(m_state != 0 ? 1 : 0);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 30, "ActivateEventInfo", Cy_ActivateEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

@@ -121,3 +121,8 @@ int32_t B::get_prevalue(Cy_Variant& out) const
     out.Set(m_prevalue);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 22, "ChangeEventInfo", Cy_ChangeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 23, "ItemChangeEventInfo", Cy_ItemChangeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 47, "StepChangeEventInfo", Cy_StepChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 50, "CheckBoxChangeEventInfo", Cy_CheckBoxChangeEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

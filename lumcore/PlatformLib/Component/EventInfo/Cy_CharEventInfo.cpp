@@ -93,3 +93,6 @@ int32_t Cy_CanCharEventInfo::get_posttext(Cy_Variant& out) const
 {
     return lum::chartext::Read(GetTextRecord(), &Cy_CharObject::posttext, out);
 }
+
+CY_PUBLISH_CLASS(Platform, 18, "CharEventInfo", Cy_CharEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 19, "CanCharEventInfo", Cy_CanCharEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

@@ -45,3 +45,5 @@ int32_t Cy_CloseEventInfo::get_fromreferenceobject(Cy_Variant& out) const
     out.SetObject(m_owner.Get(), 0);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 33, "CloseEventInfo", Cy_CloseEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

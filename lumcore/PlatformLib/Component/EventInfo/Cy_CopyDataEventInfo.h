@@ -25,7 +25,6 @@ public:
     int32_t GetLength() const { return m_length; }
     void SetLength(int32_t length) { m_length = length; }
 
-    int32_t get_length(Cy_Variant& out) const;
     int32_t get_data(Cy_Variant& out) const;
 
 private:

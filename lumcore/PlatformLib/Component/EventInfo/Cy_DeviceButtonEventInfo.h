@@ -21,8 +21,6 @@ public:
     int32_t GetButton() const { return m_button; }
     void SetButton(int32_t button) { m_button = button; }
 
-    int32_t get_button(Cy_Variant& out) const;
-
 private:
     int32_t m_button = 0;
 };

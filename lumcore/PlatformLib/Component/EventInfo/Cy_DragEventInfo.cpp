@@ -12,6 +12,8 @@
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 #include "PlatformLib/Component/EventInfo/Cy_MessageRecord_p.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 #include <array>
 #include <span>
 
@@ -19,24 +21,9 @@ namespace {
 
 using D = Cy_DragEventInfo;
 
-constexpr auto kDragInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&D::get_sourceobject>("sourceobject", 100, "0", "", 0),
-    lum::inforows::Row<&D::get_sourcereferenceobject>("sourcereferenceobject", 100, "0", "", 0, 16),
-    lum::inforows::Row<&D::get_dragdata, &D::set_dragdata>("dragdata", 100, "0", "", 0),
-    lum::inforows::Row<&D::get_dragimage, &D::set_dragimage>("dragimage", 100, "", "", 0, 0),
-    lum::inforows::Row<&D::get_dragimagealign, &D::set_dragimagealign>("dragimagealign", 100, "", "", 0, 0),
-    lum::inforows::Row<&D::get_dragimageopacity, &D::set_dragimageopacity>("dragimageopacity", 0, "100", "", 0, 0,
-                                                                            lum::inforows::kHidden),
-    lum::inforows::Row<&D::get_userdata, &D::set_userdata>("userdata", 100, "0", "", 0),
-});
-
 constexpr auto kDragInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&D::method_isInternalDragDrop>("isInternalDragDrop", "isInternalDragDrop()", 0, 1, 0, 0),
     CyMethodRow<&D::method_isExternalDragDrop>("isExternalDragDrop", "isExternalDragDrop()", 0, 1, 0, 0),
-});
-
-constexpr auto kStepDragInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&Cy_StepDragEventInfo::get_index>("index", 0, "0", "", 0, 0),
 });
 
 template <class Class>
@@ -49,9 +36,38 @@ Class* HeldObjectOf(const Cy_Variant* value)
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_DragEventInfo, Cy_MouseEventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_DragEventInfo, Cy_MouseEventInfo, kDragInfoProps, kDragInfoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_DragEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[7];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_DragEventInfo>::properties[7] = {
+    lum::inforows::Row<&D::get_sourceobject>("sourceobject", 100, "0", "", 0),
+    lum::inforows::Row<&D::get_sourcereferenceobject>("sourcereferenceobject", 100, "0", "", 0, 16),
+    lum::inforows::Row<&D::get_dragdata, &D::set_dragdata>("dragdata", 100, "0", "", 0),
+    lum::inforows::Row<&D::get_dragimage, &D::set_dragimage>("dragimage", 100, "", "", 0, 0),
+    lum::inforows::Row<&D::get_dragimagealign, &D::set_dragimagealign>("dragimagealign", 100, "", "", 0, 0),
+    lum::inforows::Row<CyReadMember<&Cy_DragEventInfo::m_dragImageOpacity>,
+                       CyWriteMember<&Cy_DragEventInfo::m_dragImageOpacity>>("dragimageopacity", 0, "100", "", 0, 0,
+                                                                             lum::inforows::kHidden),
+    lum::inforows::Row<&D::get_userdata, &D::set_userdata>("userdata", 100, "0", "", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_DragEventInfo, Cy_MouseEventInfo, Cy_ScriptTable<Cy_DragEventInfo>::properties,
+                         kDragInfoMethods)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_StepDragEventInfo, Cy_DragEventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_StepDragEventInfo, Cy_DragEventInfo, kStepDragInfoProps,
+
+template <>
+struct Cy_ScriptTable<Cy_StepDragEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_StepDragEventInfo>::properties[1] = {
+    lum::inforows::Row<CyReadMember<&Cy_StepDragEventInfo::m_index>>("index", 0, "0", "", 0, 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_StepDragEventInfo, Cy_DragEventInfo, Cy_ScriptTable<Cy_StepDragEventInfo>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_DragEventInfo::Cy_DragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
@@ -182,18 +198,6 @@ int32_t Cy_DragEventInfo::set_dragimagealign(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_DragEventInfo::get_dragimageopacity(Cy_Variant& out) const
-{
-    out.Set(m_dragImageOpacity);
-    return 0;
-}
-
-int32_t Cy_DragEventInfo::set_dragimageopacity(const Cy_Variant& value)
-{
-    m_dragImageOpacity = value.ToInt32();
-    return 0;
-}
-
 int32_t Cy_DragEventInfo::method_isInternalDragDrop(const Cy_Variant*, int, Cy_Variant& result)
 {
     result.SetBoolean(g_DragDropMgr.IsInternalDragging());
@@ -206,8 +210,5 @@ int32_t Cy_DragEventInfo::method_isExternalDragDrop(const Cy_Variant*, int, Cy_V
     return 0;
 }
 
-int32_t Cy_StepDragEventInfo::get_index(Cy_Variant& out) const
-{
-    out.Set(m_index);
-    return 0;
-}
+CY_PUBLISH_CLASS(Platform, 24, "DragEventInfo", Cy_DragEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 49, "StepDragEventInfo", Cy_StepDragEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

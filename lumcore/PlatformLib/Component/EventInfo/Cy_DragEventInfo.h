@@ -57,8 +57,6 @@ public:
     int32_t set_dragimage(const Cy_Variant& value);
     int32_t get_dragimagealign(Cy_Variant& out) const;
     int32_t set_dragimagealign(const Cy_Variant& value);
-    int32_t get_dragimageopacity(Cy_Variant& out) const;
-    int32_t set_dragimageopacity(const Cy_Variant& value);
     int32_t get_userdata(Cy_Variant& out) const;
     int32_t set_userdata(const Cy_Variant& value);
 
@@ -88,7 +86,6 @@ public:
 
     int32_t GetIndex() const { return m_index; }
     void SetIndex(int32_t index) { m_index = index; }
-    int32_t get_index(Cy_Variant& out) const;
 
 private:
     int32_t m_index = 0;

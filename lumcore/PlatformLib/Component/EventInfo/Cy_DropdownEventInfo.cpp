@@ -20,3 +20,5 @@ Cy_CloseupEventInfo::~Cy_CloseupEventInfo()
 }
 
 const char* Cy_CloseupEventInfo::GetTypeName() const { return _TypeName(); }
+
+CY_PUBLISH_CLASS(Platform, 27, "DropdownEventInfo", Cy_DropdownEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

@@ -92,3 +92,6 @@ int32_t K::get_newreferencecomponent(Cy_Variant& out) const
 {
     return AnswerComponent(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::newBoundary, out);
 }
+
+CY_PUBLISH_CLASS(Platform, 11, "SetFocusEventInfo", Cy_SetFocusEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 12, "KillFocusEventInfo", Cy_KillFocusEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

@@ -75,3 +75,9 @@ const char* Cy_PinchEventInfo::GetTypeName() const { return _TypeName(); }
 const char* Cy_FlingEventInfo::GetTypeName() const { return _TypeName(); }
 const char* Cy_LongPressEventInfo::GetTypeName() const { return _TypeName(); }
 const char* Cy_SlideEventInfo::GetTypeName() const { return _TypeName(); }
+
+CY_PUBLISH_CLASS(Platform, 53, "GestureEventInfo", Cy_GestureEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 74, "PinchEventInfo", Cy_PinchEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 75, "FlingEventInfo", Cy_FlingEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 76, "LongPressEventInfo", Cy_LongPressEventInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 77, "SlideEventInfo", Cy_SlideEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

@@ -79,3 +79,5 @@ int32_t Cy_KeyEventInfo::get_fromreferenceobject(Cy_Variant& out) const
             out.SetObject(attached, 0);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 16, "KeyEventInfo", Cy_KeyEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

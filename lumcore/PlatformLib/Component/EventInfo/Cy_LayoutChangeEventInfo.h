@@ -26,11 +26,4 @@ public:
     Cy_XString oldLayoutHeight;
     Cy_XString newLayoutWidth;
     Cy_XString newLayoutHeight;
-
-    int32_t get_oldlayout(Cy_Variant& out) const;
-    int32_t get_newlayout(Cy_Variant& out) const;
-    int32_t get_oldlayoutwidth(Cy_Variant& out) const;
-    int32_t get_oldlayoutheight(Cy_Variant& out) const;
-    int32_t get_newlayoutwidth(Cy_Variant& out) const;
-    int32_t get_newlayoutheight(Cy_Variant& out) const;
 };

@@ -23,8 +23,6 @@ public:
     const Cy_XString& GetUrl() const { return m_url; }
     void SetUrl(const Cy_XString& url) { m_url = url; }
 
-    int32_t get_url(Cy_Variant& out) const;
-
 private:
     Cy_XString m_url;
 };

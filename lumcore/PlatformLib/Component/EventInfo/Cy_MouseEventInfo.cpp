@@ -2,6 +2,7 @@
 // property reads from the pointer record.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -17,36 +18,13 @@ namespace {
 
 using M = Cy_MouseEventInfo;
 
-constexpr auto kMouseInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&M::get_screenX>("screenX", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_screenY>("screenY", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_canvasX>("canvasX", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_canvasY>("canvasY", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_clientX>("clientX", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_clientY>("clientY", 0, "0", "", 0),
-    lum::inforows::Row<&M::get_button>("button", 1, "", "", 0),
-    lum::inforows::Row<&M::get_ctrlKey>("ctrlKey", 2, "0", "", 0),
-    lum::inforows::Row<&M::get_shiftKey>("shiftKey", 2, "0", "", 0),
-    lum::inforows::Row<&M::get_altKey>("altKey", 2, "0", "", 0),
-    lum::inforows::Row<&M::get_fromobject>("fromobject", 100, "0", "", 0),
-    lum::inforows::Row<&M::get_fromreferenceobject>("fromreferenceobject", 100, "0", "", 0),
-});
-
 constexpr auto kMouseInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     lum::inforows::StopPropagationRow(),
     lum::inforows::PreventDefaultRow(),
 });
 
-constexpr auto kWheelInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&Cy_MouseWheelEventInfo::get_amount>("amount", 0, "0", "", 0),
-});
-
 constexpr auto kWheelInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&Cy_MouseWheelEventInfo::method_getLine>("getLine", "getLine()", 0, 1, 0, 0),
-});
-
-constexpr auto kStepMouseInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&Cy_StepMouseEventInfo::get_index>("index", 0, "0", "", 0, 0),
 });
 
 const char* ButtonName(int32_t kind)
@@ -70,12 +48,61 @@ const char* ButtonName(int32_t kind)
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_MouseEventInfo, Cy_WinMsgEventInfo, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseEventInfo, Cy_WinMsgEventInfo, kMouseInfoProps, kMouseInfoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_MouseEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[12];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MouseEventInfo>::properties[12] = {
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Screen, false>>("screenX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Screen, true>>("screenY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Canvas, false>>("canvasX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Canvas, true>>("canvasY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Client, false>>("clientX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Coordinate, Cy_MouseEventInfo::Space::Client, true>>("clientY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<&M::get_button>("button", 1, "", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Modifier, CY_KEY_CTRL>>("ctrlKey", 2, "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Modifier, CY_KEY_SHIFT>>("shiftKey", 2, "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_MouseEventInfo::Modifier, CY_KEY_ALT>>("altKey", 2, "0", "", 0),
+    lum::inforows::Row<&M::get_fromobject>("fromobject", 100, "0", "", 0),
+    lum::inforows::Row<&M::get_fromreferenceobject>("fromreferenceobject", 100, "0", "", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseEventInfo, Cy_WinMsgEventInfo, Cy_ScriptTable<Cy_MouseEventInfo>::properties,
+                         kMouseInfoMethods)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_ClickEventInfo, Cy_MouseEventInfo, 0)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_MouseWheelEventInfo, Cy_MouseEventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseWheelEventInfo, Cy_MouseEventInfo, kWheelInfoProps, kWheelInfoMethods)
+
+template <>
+struct Cy_ScriptTable<Cy_MouseWheelEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MouseWheelEventInfo>::properties[1] = {
+    lum::inforows::Row<&Cy_MouseWheelEventInfo::get_amount>("amount", 0, "0", "", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_MouseWheelEventInfo, Cy_MouseEventInfo, Cy_ScriptTable<Cy_MouseWheelEventInfo>::properties,
+                         kWheelInfoMethods)
 CY_IMPLEMENT_CLASS_OBJECT(Cy_StepMouseEventInfo, Cy_MouseEventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_StepMouseEventInfo, Cy_MouseEventInfo, kStepMouseInfoProps,
+
+template <>
+struct Cy_ScriptTable<Cy_StepMouseEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_StepMouseEventInfo>::properties[1] = {
+    lum::inforows::Row<CyReadMember<&Cy_StepMouseEventInfo::m_index>>("index", 0, "0", "", 0, 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_StepMouseEventInfo, Cy_MouseEventInfo, Cy_ScriptTable<Cy_StepMouseEventInfo>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_MouseEventInfo::~Cy_MouseEventInfo() = default;
@@ -117,42 +144,6 @@ int32_t Cy_MouseEventInfo::Coordinate(Space space, bool vertical) const
     return vertical ? point.y : point.x;
 }
 
-int32_t Cy_MouseEventInfo::get_screenX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Screen, false));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_screenY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Screen, true));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_canvasX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Canvas, false));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_canvasY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Canvas, true));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_clientX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Client, false));
-    return 0;
-}
-
-int32_t Cy_MouseEventInfo::get_clientY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Client, true));
-    return 0;
-}
-
 int32_t Cy_MouseEventInfo::get_button(Cy_Variant& out) const
 {
     if (const CY_WINMSG_MOUSE_ARG* record = PointerRecord())
@@ -166,10 +157,6 @@ int32_t Cy_MouseEventInfo::Modifier(int32_t bit, Cy_Variant& out) const
         out.SetBoolean((record->keys & bit) != 0 ? 1 : 0);
     return 0;
 }
-
-int32_t Cy_MouseEventInfo::get_ctrlKey(Cy_Variant& out) const { return Modifier(CY_KEY_CTRL, out); }
-int32_t Cy_MouseEventInfo::get_shiftKey(Cy_Variant& out) const { return Modifier(CY_KEY_SHIFT, out); }
-int32_t Cy_MouseEventInfo::get_altKey(Cy_Variant& out) const { return Modifier(CY_KEY_ALT, out); }
 
 int32_t Cy_MouseEventInfo::get_fromobject(Cy_Variant& out) const
 {
@@ -207,8 +194,7 @@ int32_t Cy_MouseWheelEventInfo::method_getLine(const Cy_Variant*, int, Cy_Varian
     return 0;
 }
 
-int32_t Cy_StepMouseEventInfo::get_index(Cy_Variant& out) const
-{
-    out.Set(m_index);
-    return 0;
-}
+CY_PUBLISH_CLASS(Platform, 13, "MouseEventInfo", Cy_MouseEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 14, "MouseWheelEventInfo", Cy_MouseWheelEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 15, "ClickEventInfo", Cy_ClickEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 48, "StepMouseEventInfo", Cy_StepMouseEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

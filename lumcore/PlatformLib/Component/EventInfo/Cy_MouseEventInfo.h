@@ -36,16 +36,7 @@ public:
     int32_t get_fromobject(Cy_Variant& out) const override;
     int32_t get_fromreferenceobject(Cy_Variant& out) const override;
 
-    int32_t get_screenX(Cy_Variant& out) const;
-    int32_t get_screenY(Cy_Variant& out) const;
-    int32_t get_canvasX(Cy_Variant& out) const;
-    int32_t get_canvasY(Cy_Variant& out) const;
-    int32_t get_clientX(Cy_Variant& out) const;
-    int32_t get_clientY(Cy_Variant& out) const;
     int32_t get_button(Cy_Variant& out) const;
-    int32_t get_ctrlKey(Cy_Variant& out) const;
-    int32_t get_shiftKey(Cy_Variant& out) const;
-    int32_t get_altKey(Cy_Variant& out) const;
 
 protected:
     // The pointer form of the record, or null when there is none.
@@ -94,7 +85,6 @@ public:
 
     int32_t GetIndex() const { return m_index; }
     void SetIndex(int32_t index) { m_index = index; }
-    int32_t get_index(Cy_Variant& out) const;
 
 private:
     int32_t m_index = 0;

@@ -24,9 +24,6 @@ public:
         m_y = y;
     }
 
-    int32_t get_x(Cy_Variant& out) const;
-    int32_t get_y(Cy_Variant& out) const;
-
 private:
     int32_t m_x = 0;
     int32_t m_y = 0;

@@ -28,3 +28,6 @@ int32_t Cy_OrientationChangeEventInfo::get_orientation(Cy_Variant&) const
 {
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 31, "OrientationChangeEventInfo", Cy_OrientationChangeEventInfo, 0x11,
+                 CY_CLASSGROUP_EVENTINFO)

@@ -29,3 +29,5 @@ int32_t Cy_ShowEventInfo::get_show(Cy_Variant& out) const
         out.SetBoolean(record->lParam != 0 ? 1 : 0);
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 17, "ShowEventInfo", Cy_ShowEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

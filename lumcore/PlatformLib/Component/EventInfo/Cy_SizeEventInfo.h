@@ -28,8 +28,6 @@ public:
     void SetOrientation(int32_t orientation) { m_orientation = orientation; }
     void SetReverse(int32_t reverse) { m_reverse = reverse; }
 
-    int32_t get_cx(Cy_Variant& out) const;
-    int32_t get_cy(Cy_Variant& out) const;
     // The orientation's keyword; no value for a code outside the table.
     int32_t get_orientation(Cy_Variant& out) const;
     int32_t get_reverse(Cy_Variant& out) const;

@@ -48,3 +48,5 @@ int32_t Cy_SysCommandEventInfo::get_systemcommand(Cy_Variant& out) const
         out.Set(Cy_XString(name));
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 32, "SysCommandEventInfo", Cy_SysCommandEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

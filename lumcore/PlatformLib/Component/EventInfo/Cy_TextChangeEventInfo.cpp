@@ -85,3 +85,6 @@ int32_t Cy_TextChangedEventInfo::get_pretext(Cy_Variant& out) const
 {
     return lum::chartext::Read(GetTextRecord(), &Cy_CharObject::pretext, out);
 }
+
+CY_PUBLISH_CLASS(Platform, 20, "TextChangeEventInfo", Cy_TextChangeEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 21, "TextChangedEventInfo", Cy_TextChangedEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

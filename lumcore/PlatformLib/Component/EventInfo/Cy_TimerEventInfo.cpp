@@ -1,6 +1,7 @@
 // The timer event info: its class object and its read-only timer id.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TimerEventInfo.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 
@@ -9,21 +10,24 @@
 
 namespace {
 
-constexpr auto kTimerInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&Cy_TimerEventInfo::get_timerid>("timerid", 0, "", "timerid Property", -1),
-});
-
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_TimerEventInfo, Cy_WinMsgEventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TimerEventInfo, Cy_WinMsgEventInfo, kTimerInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
+
+template <>
+struct Cy_ScriptTable<Cy_TimerEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[1];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TimerEventInfo>::properties[1] = {
+    lum::inforows::Row<CyReadMember<&Cy_TimerEventInfo::m_timerId>>("timerid", 0, "", "timerid Property", -1),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TimerEventInfo, Cy_WinMsgEventInfo, Cy_ScriptTable<Cy_TimerEventInfo>::properties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_TimerEventInfo::~Cy_TimerEventInfo() = default;
 
 const char* Cy_TimerEventInfo::GetTypeName() const { return _TypeName(); }
 
-int32_t Cy_TimerEventInfo::get_timerid(Cy_Variant& out) const
-{
-    out.Set(m_timerId);
-    return 0;
-}
+CY_PUBLISH_CLASS(Platform, 28, "TimerEventInfo", Cy_TimerEventInfo, 0x11, CY_CLASSGROUP_EVENTINFO)

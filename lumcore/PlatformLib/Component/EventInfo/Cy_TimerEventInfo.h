@@ -22,8 +22,6 @@ public:
     int32_t GetTimerId() const { return m_timerId; }
     void SetTimerId(int32_t id) { m_timerId = id; }
 
-    int32_t get_timerid(Cy_Variant& out) const;
-
 private:
     int32_t m_timerId = -1;
 };

@@ -11,25 +11,14 @@
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 #include "platform/clock/Clock.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 #include <array>
 #include <span>
 
 namespace {
 
 using P = Cy_TouchInputInfo;
-
-constexpr auto kTouchPointProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&P::get_screenX>("screenX", 0, "0", "", 0),
-    lum::inforows::Row<&P::get_screenY>("screenY", 0, "0", "", 0),
-    lum::inforows::Row<&P::get_canvasX>("canvasX", 0, "0", "", 0),
-    lum::inforows::Row<&P::get_canvasY>("canvasY", 0, "0", "", 0),
-    lum::inforows::Row<&P::get_clientX>("clientX", 0, "0", "", 0),
-    lum::inforows::Row<&P::get_clientY>("clientY", 0, "0", "", 0),
-    lum::inforows::Row<&P::get_touchid>("touchid", 0, "0", "", 0),
-    lum::inforows::Row<&P::get_type>("type", 0, "0", "", 0),
-    lum::inforows::Row<&P::get_isfirst>("isfirst", 2, "0", "", 0),
-    lum::inforows::Row<&P::get_time>("time", 100, "0", "", 0),
-});
 
 constexpr auto kTouchInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
     lum::inforows::Row<&Cy_TouchEventInfo::get_touchinputinfos>("touchinputinfos", 108, "0", "", 0),
@@ -44,7 +33,33 @@ constexpr auto kTouchInfoMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_TouchInputInfo, Cy_Object, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TouchInputInfo, Cy_Object, kTouchPointProps, std::span<const _MAP_OBJMETHOD_INFO>())
+
+template <>
+struct Cy_ScriptTable<Cy_TouchInputInfo> {
+    static const _MAP_OBJPROP_INFO properties[10];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TouchInputInfo>::properties[10] = {
+    lum::inforows::Row<CyRead<&Cy_TouchInputInfo::Coordinate, Cy_TouchInputInfo::Space::Screen, false>>("screenX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_TouchInputInfo::Coordinate, Cy_TouchInputInfo::Space::Screen, true>>("screenY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_TouchInputInfo::Coordinate, Cy_TouchInputInfo::Space::Canvas, false>>("canvasX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_TouchInputInfo::Coordinate, Cy_TouchInputInfo::Space::Canvas, true>>("canvasY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_TouchInputInfo::Coordinate, Cy_TouchInputInfo::Space::Client, false>>("clientX", 0,
+                                                                                                        "0", "", 0),
+    lum::inforows::Row<CyRead<&Cy_TouchInputInfo::Coordinate, Cy_TouchInputInfo::Space::Client, true>>("clientY", 0,
+                                                                                                       "0", "", 0),
+    lum::inforows::Row<CyReadMember<&Cy_TouchInputInfo::m_touchId>>("touchid", 0, "0", "", 0),
+    lum::inforows::Row<CyReadMember<&Cy_TouchInputInfo::m_type>>("type", 0, "0", "", 0),
+    lum::inforows::Row<&P::get_isfirst>("isfirst", 2, "0", "", 0),
+    lum::inforows::Row<&P::get_time>("time", 100, "0", "", 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TouchInputInfo, Cy_Object, Cy_ScriptTable<Cy_TouchInputInfo>::properties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())
 CY_IMPLEMENT_CLASS_OBJECT(Cy_TouchEventInfo, Cy_WinMsgEventInfo, 1)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TouchEventInfo, Cy_WinMsgEventInfo, kTouchInfoProps, kTouchInfoMethods)
 
@@ -107,54 +122,6 @@ int32_t Cy_TouchInputInfo::Coordinate(Space space, bool vertical) const
     return vertical ? y : x;
 }
 
-int32_t Cy_TouchInputInfo::get_screenX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Screen, false));
-    return 0;
-}
-
-int32_t Cy_TouchInputInfo::get_screenY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Screen, true));
-    return 0;
-}
-
-int32_t Cy_TouchInputInfo::get_canvasX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Canvas, false));
-    return 0;
-}
-
-int32_t Cy_TouchInputInfo::get_canvasY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Canvas, true));
-    return 0;
-}
-
-int32_t Cy_TouchInputInfo::get_clientX(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Client, false));
-    return 0;
-}
-
-int32_t Cy_TouchInputInfo::get_clientY(Cy_Variant& out) const
-{
-    out.Set(Coordinate(Space::Client, true));
-    return 0;
-}
-
-int32_t Cy_TouchInputInfo::get_touchid(Cy_Variant& out) const
-{
-    out.Set(m_touchId);
-    return 0;
-}
-
-int32_t Cy_TouchInputInfo::get_type(Cy_Variant& out) const
-{
-    out.Set(m_type);
-    return 0;
-}
-
 int32_t Cy_TouchInputInfo::get_isfirst(Cy_Variant& out) const
 {
     out.SetBoolean(m_primary != 0 ? 1 : 0);
@@ -210,3 +177,6 @@ int32_t Cy_TouchEventInfo::get_touchinputinfos(Cy_Variant& out) const
         out.SetNULL();
     return 0;
 }
+
+CY_PUBLISH_CLASS(Platform, 72, "TouchInputInfo", Cy_TouchInputInfo, 0, CY_CLASSGROUP_EVENTINFO)
+CY_PUBLISH_CLASS(Platform, 73, "TouchEventInfo", Cy_TouchEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

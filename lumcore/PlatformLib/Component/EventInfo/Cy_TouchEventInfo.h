@@ -48,14 +48,6 @@ public:
     int32_t GetType() const { return m_type; }
     int32_t GetPrimary() const { return m_primary; }
 
-    int32_t get_screenX(Cy_Variant& out) const;
-    int32_t get_screenY(Cy_Variant& out) const;
-    int32_t get_canvasX(Cy_Variant& out) const;
-    int32_t get_canvasY(Cy_Variant& out) const;
-    int32_t get_clientX(Cy_Variant& out) const;
-    int32_t get_clientY(Cy_Variant& out) const;
-    int32_t get_touchid(Cy_Variant& out) const;
-    int32_t get_type(Cy_Variant& out) const;
     int32_t get_isfirst(Cy_Variant& out) const;
     int32_t get_time(Cy_Variant& out) const;
 

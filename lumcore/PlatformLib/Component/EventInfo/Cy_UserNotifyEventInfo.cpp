@@ -2,6 +2,7 @@
 // properties.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_UserNotifyEventInfo.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 
@@ -12,29 +13,24 @@ namespace {
 
 using U = Cy_UserNotifyEventInfo;
 
-constexpr auto kUserNotifyInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    lum::inforows::Row<&U::get_notifyid>("notifyid", 0, "", "notifyid Property", -1, 0),
-    lum::inforows::Row<&U::get_message>("message", 1, "", "message Property", -1, 0),
-});
-
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_UserNotifyEventInfo, Cy_EventInfo, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_UserNotifyEventInfo, Cy_EventInfo, kUserNotifyInfoProps,
+
+template <>
+struct Cy_ScriptTable<Cy_UserNotifyEventInfo> {
+    static const _MAP_OBJPROP_INFO properties[2];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_UserNotifyEventInfo>::properties[2] = {
+    lum::inforows::Row<CyReadMember<&Cy_UserNotifyEventInfo::m_notifyId>>("notifyid", 0, "", "notifyid Property", -1,
+                                                                          0),
+    lum::inforows::Row<CyReadMember<&Cy_UserNotifyEventInfo::m_message>>("message", 1, "", "message Property", -1, 0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_UserNotifyEventInfo, Cy_EventInfo, Cy_ScriptTable<Cy_UserNotifyEventInfo>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_UserNotifyEventInfo::~Cy_UserNotifyEventInfo() = default;
 
 const char* Cy_UserNotifyEventInfo::GetTypeName() const { return _TypeName(); }
-
-int32_t Cy_UserNotifyEventInfo::get_notifyid(Cy_Variant& out) const
-{
-    out.Set(m_notifyId);
-    return 0;
-}
-
-int32_t Cy_UserNotifyEventInfo::get_message(Cy_Variant& out) const
-{
-    out.Set(m_message);
-    return 0;
-}

@@ -24,9 +24,6 @@ public:
     const Cy_XString& GetMessage() const { return m_message; }
     void SetMessage(const Cy_XString& message) { m_message = message; }
 
-    int32_t get_notifyid(Cy_Variant& out) const;
-    int32_t get_message(Cy_Variant& out) const;
-
 private:
     int32_t m_notifyId = 0;
     Cy_XString m_message;

@@ -20,3 +20,5 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_ZoomEventInfo, Cy_EventInfo, kZoomEventInfoProps, st
 Cy_ZoomEventInfo::~Cy_ZoomEventInfo() = default;
 
 const char* Cy_ZoomEventInfo::GetTypeName() const { return _TypeName(); }
+
+CY_PUBLISH_CLASS(Platform, 78, "ZoomEventInfo", Cy_ZoomEventInfo, 0, CY_CLASSGROUP_EVENTINFO)

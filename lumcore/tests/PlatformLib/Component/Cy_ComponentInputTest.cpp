@@ -191,8 +191,8 @@ public:
         infos.push_back(Kind(info));
         if (info && info->IsInstanceOf(Cy_SizeEventInfo::_TypeCode())) {
             Cy_Variant cx, cy;
-            static_cast<Cy_SizeEventInfo*>(info)->get_cx(cx);
-            static_cast<Cy_SizeEventInfo*>(info)->get_cy(cy);
+            (void)info->GetProperty(Cy_XString("cx"), cx);
+            (void)info->GetProperty(Cy_XString("cy"), cy);
             sizes.push_back({cx.ToInt32(), cy.ToInt32()});
         }
         if (then)

@@ -431,11 +431,11 @@ TEST(Cy_ComponentTest, EventObjectsAreMadeOnFirstRead)
     Cy_ObjectPtrT<Cy_Component> component(new Cy_Component);
     EXPECT_TRUE(component->onsize.IsNull());
     Cy_Variant first, second;
-    EXPECT_EQ(component->get_onsize(first), 0);
+    EXPECT_EQ(component->GetProperty(Cy_XString("onsize"), first), 0);
     ASSERT_TRUE(component->onsize);
     EXPECT_EQ(first.ToObject(), component->onsize.Get());
     EXPECT_STREQ(component->onsize->GetName(), "onsize");
-    component->get_onsize(second);
+    EXPECT_EQ(component->GetProperty(Cy_XString("onsize"), second), 0);
     EXPECT_EQ(second.ToObject(), first.ToObject());
     EXPECT_TRUE(component->onmove.IsNull());
 }

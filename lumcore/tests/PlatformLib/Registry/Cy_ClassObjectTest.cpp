@@ -156,3 +156,21 @@ TEST_F(ClassObjectTest, BuildReadsTheDefinitionAtAFullUrlIntoACloneOfTheFormClas
     ASSERT_NE(base->GetDefinitionNode(), nullptr);
     EXPECT_STREQ(reinterpret_cast<const char*>(base->GetDefinitionNode()->name), "FDL");
 }
+
+// The registry keeps no class names of its own: the component layer names
+// the class whose text is written for the form's version.
+TEST(ClassObjectVersionedText, TheConversionIsFoundForItsClassOnly)
+{
+    const struct {
+        const char* element;
+        const char* className;
+        bool found;
+    } rows[] = {
+        {"Static", nullptr, true},     {"STATIC", nullptr, true},  {"static", "Button", true},
+        {nullptr, "Static", true},     {nullptr, "static", false}, {"Button", "Button", false},
+        {"Statics", "Static2", false}, {nullptr, nullptr, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Cy_ClassObject::FindTextByVersion(row.element, row.className) != nullptr, row.found)
+            << (row.element ? row.element : "-") << " " << (row.className ? row.className : "-");
+}

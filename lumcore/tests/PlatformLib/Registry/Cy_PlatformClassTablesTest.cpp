@@ -269,6 +269,8 @@ std::vector<StyleRow> StyleRows()
 
 TEST(Cy_PlatformClassTables, TheLibraryExportsAnswerEveryRowAsListed)
 {
+    // Every class took its own place, and every place is taken once.
+    EXPECT_EQ(CyPlatformClassTablesFault(), nullptr);
     plat::ModuleHandle library = plat::LoadModule("lumcore.dll");
     ASSERT_NE(library, nullptr);
     Cy_InnerClassExports exports{};

@@ -267,7 +267,7 @@ TEST(PositionValueTest, DestroyedValuesDropTheirEdges)
     value2->Destroy();
 
     EXPECT_EQ(value->GetLeft(), nullptr);
-    EXPECT_EQ(value->set_left(Cy_Variant(5)), CY_STYLE_E_BADVALUE);
+    EXPECT_EQ(value->SetProperty(Cy_XString("left"), Cy_Variant(5)), CY_STYLE_E_BADVALUE);
     EXPECT_STREQ(SaveOf(*value).GetString(), "");
     for (int edge = 0; edge < Cy_Position2::EdgeCount; ++edge)
         EXPECT_EQ(value2->GetEdgeScalar(edge), nullptr) << edge;

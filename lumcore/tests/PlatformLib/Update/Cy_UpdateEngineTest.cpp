@@ -381,10 +381,10 @@ TEST_F(Cy_UpdateEngineTest, ResourceEntriesBecomeModules)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
         Cy_ObjectPtrT<Cy_Resource> resource = new Cy_Resource();
-        resource->set_type(Cy_Variant(Cy_XString(row.type)));
-        resource->set_file(Cy_Variant(Cy_XString(row.file)));
-        resource->set_targetpath(Cy_Variant(Cy_XString(row.target)));
-        resource->set_version(Cy_Variant(Cy_XString("3")));
+        (void)resource->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString(row.type)));
+        (void)resource->SetProperty(Cy_XString("file"), Cy_Variant(Cy_XString(row.file)));
+        (void)resource->SetProperty(Cy_XString("targetpath"), Cy_Variant(Cy_XString(row.target)));
+        (void)resource->SetProperty(Cy_XString("version"), Cy_Variant(Cy_XString("3")));
         const Cy_ObjectPtrT<Cy_UpdateModule> module =
             Cy_UpdateComponents::ResourceToModule(*resource, global.Get(), Url("app/typedef.xml"));
         ASSERT_TRUE(module);
