@@ -52,15 +52,21 @@ function(lum_private_includes target)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
-# lum_test(name SOURCES ... LINK ...): one GoogleTest program, registered
-# with CTest test by test.
+# lum_test(name SOURCES ... LINK ... [MAIN file]): one GoogleTest program,
+# registered with CTest test by test. MAIN replaces the framework's own main
+# (a library's tests that share a process bring one that resets its state).
 function(lum_test name)
   if(NOT LUM_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main)
+  cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LINK" ${ARGN})
+  if(ARG_MAIN)
+    add_executable(${name} ${ARG_SOURCES} ${ARG_MAIN})
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest)
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main)
+  endif()
   lum_private_includes(${name})
   lum_test_program(${name})
   # Tests probe allocation failure on purpose: the sanitizer must answer null
