@@ -1,7 +1,8 @@
-// The main of lumcore's test programs: many tests share one process, so a
-// listener puts back, after every test, the process-wide state a test may
-// change, and fails the test that left behind what it should have cleaned
-// up itself.
+// Linked into each of lumcore's test programs: many tests share one
+// process, so a listener puts back, after every test, the process-wide
+// state a test may change, and fails the test that left behind what it
+// should have cleaned up itself. It installs itself while the program
+// loads, before the framework's main runs.
 //
 // After each test, in this order:
 // 1. What a test must undo itself is checked, and a test that left it
@@ -128,11 +129,10 @@ private:
     ClassNames m_classNames;
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
+// The framework keeps and deletes its listeners.
+[[maybe_unused]] const bool g_guardInstalled = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateGuard);
-    return RUN_ALL_TESTS();
-}
+    return true;
+}();
+
+}  // namespace
