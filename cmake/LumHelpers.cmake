@@ -137,7 +137,13 @@ function(lum_test_path target name path)
     return()
   endif()
   file(RELATIVE_PATH relative ${CMAKE_CURRENT_BINARY_DIR} ${path})
-  target_compile_definitions(${target} PRIVATE ${name}="${relative}")
+  # On an interface library, for the programs that link it.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_compile_definitions(${target} INTERFACE ${name}="${relative}")
+  else()
+    target_compile_definitions(${target} PRIVATE ${name}="${relative}")
+  endif()
 endfunction()
 
 # lum_fuzz(name SOURCE file LINK ... CORPUS dir): a libFuzzer target and a
