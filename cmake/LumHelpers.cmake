@@ -2,6 +2,7 @@
 # fuzz targets and benchmarks the same way.
 include(GNUInstallDirs)
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/LumLayers.cmake)
 
 # lum_library(name SOURCES ... [LINK ...]): a shared library lib<name>.so.
 #
@@ -45,6 +46,34 @@ function(lum_stage_public_headers name)
     get_filename_component(subfolder ${header} DIRECTORY)
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${header} DESTINATION include/${name}/${subfolder})
   endforeach()
+  lum_header_check(${name} ${headers})
+endfunction()
+
+# <name>_headers compiles every public header of the library alone, as a
+# user of the library includes it (twice, so that a missing include guard
+# shows too): a header that leans on what its includer happened to include
+# first fails here. The target "headers" builds them for every library;
+# they are not part of the default build, and the full run of
+# scripts/test.sh builds them.
+add_custom_target(headers)
+function(lum_header_check name)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/header-check)
+  set(sources)
+  foreach(header IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER ${header} id)
+    # Written only when it changes, so a configure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${folder}/${id}.cpp
+      CONTENT "#include \"${name}/${header}\"\n#include \"${name}/${header}\"\n")
+    list(APPEND sources ${folder}/${id}.cpp)
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
+  # The library's own include folders and those of what it links, as its
+  # users see them.
+  target_link_libraries(${name}_headers PRIVATE ${name})
+  add_dependencies(headers ${name}_headers)
 endfunction()
 
 # Tests and fuzz targets of a library may use its private headers.

@@ -3,9 +3,11 @@
 # and undefined-behaviour sanitizers, the libraries with the fuzzers'
 # coverage feedback, and runs every test under CTest together with the fuzz
 # targets, each replaying its corpus once with a fixed seed (open-ended
-# fuzzing is scripts/fuzz.sh); then runs the window scenes on the GTK back
-# end under Xvfb. Warnings are errors. GCC's own warnings are the release
-# build's business (scripts/build.sh).
+# fuzzing is scripts/fuzz.sh), and the tests of the project's scripts; then
+# runs the window scenes on the GTK back end under Xvfb. Every public header
+# is compiled alone too, and the configure checks the include lines
+# between lumcore's areas against their layers. Warnings are errors. GCC's
+# own warnings are the release build's business (scripts/build.sh).
 #
 #   scripts/test.sh                          everything, as CI runs it
 #   scripts/test.sh --quick [-R REGEX] [TARGET...]
@@ -33,7 +35,7 @@ while [ $# -gt 0 ]; do
     --quick) quick=1 ;;
     --tsan) quick=1; tsan=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
@@ -98,6 +100,11 @@ if [ -n "$regex" ]; then
   chosen="${chosen:-^[A-Za-z0-9_]+\\.}shard[0-9]+\$|$regex"
 fi
 cmake --build "$tests" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
+# The full run also compiles every public header alone. (The configure above
+# has already checked the include lines between lumcore's areas.)
+if [ $quick -eq 0 ]; then
+  cmake --build "$tests" -j "$jobs" --target headers
+fi
 
 # The tests that want a display: the window scenes on the GTK back end and
 # that back end's own tests. Without one they skip; CI gives them Xvfb, and

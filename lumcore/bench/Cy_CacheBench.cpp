@@ -4,8 +4,8 @@
 // a second connection to the same file plus one AES-256-GCM opening. Both
 // report hits per second; their quotient is the cache's cost over the
 // floor.
-#include "lumcore/PlatformLib/Manager/Cy_CacheCipher.h"
-#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheCipher.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 // second and the manager's time over the multi interface's.
 //
 //   lumcore_comm_bench [loads, default 1000] [workers, default 4] [rounds, default 3]
-#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
 #include "tests/Cy_TestPeers.h"
 
 #include <curl/curl.h>

@@ -14,7 +14,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Manager/Cy_RequestDatasetInfo.h"
+#include "lumcore/PlatformLib/Comm/Cy_RequestDatasetInfo.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_DatasetArray.h"
 

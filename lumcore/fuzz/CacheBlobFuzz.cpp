@@ -9,7 +9,7 @@
 //     revalidates (2) them and DecodeCacheContent answers -1 with nothing;
 //   - what the cache seals itself opens again to the same bytes.
 #include "ScratchDataHome_p.h"
-#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -22,10 +22,10 @@
 //     alike and read back as one run, so that markup is only a fixed point
 //     after one more round). Markup of text that is no XML character data
 //     reads back as plain text.
-#include "lumcore/PlatformLib/Graphic/Cy_DecoratedXString.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_DecoratedXString.h"
 
 #include "FuzzInput_p.h"
-#include "tests/PlatformLib/Graphic/DecoratedTextCheck.h"
+#include "tests/PlatformLib/GraphicValue/DecoratedTextCheck.h"
 
 #include <cstddef>
 #include <cstdint>

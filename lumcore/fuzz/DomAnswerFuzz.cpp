@@ -12,7 +12,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Cy_DomDocumentObject.h"
+#include "lumcore/PlatformLib/Application/Cy_DomDocumentObject.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 //   - the names read, written as a block and read again, come back the same;
 //   - a drag data object holding the block answers GetData with 1 and
 //     lists the same names in the manager's file-drop names.
-#include "lumcore/WindowLib/Cy_DragDataObject.h"
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "platform/window/Clipboard.h"
 
 #include <cstddef>

@@ -13,10 +13,10 @@
 #include "FuzzInput_p.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
 #include "platform/window/Headless.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 //   - a frame's delay is 0 unless the image has more than one frame.
 // The first frame of a small image is then encoded in every form and the
 // PNG form decoded again, which must give the same size.
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 

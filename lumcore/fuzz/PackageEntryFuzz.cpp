@@ -13,7 +13,7 @@
 //     address on the package's own server (the server itself or a path on
 //     it).
 #include "lumbase/io/Cy_Path.h"
-#include "lumcore/PlatformLib/Manager/Cy_PackageAddress.h"
+#include "lumcore/PlatformLib/Resource/Cy_PackageAddress.h"
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
 #include "lummempool/CyMemPool.h"
 

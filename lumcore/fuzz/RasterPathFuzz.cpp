@@ -18,7 +18,7 @@
 // transform with raw parameters is folded into the context's matrix; the
 // surface is then blurred with a raw radius by both builds of the blur,
 // and its alpha bytes as an 8-bit plane, whole and in raw edge bands.
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGCornerTables.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"

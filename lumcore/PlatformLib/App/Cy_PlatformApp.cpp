@@ -2,17 +2,17 @@
 // shared registries and the splash window.
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 
+#include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
-#include "lumcore/PlatformLib/Graphic/Cy_AnimationManager.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_CommManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumcore/WindowLib/Util/Cy_TouchInput.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/io/Cy_File.h"
 

@@ -17,7 +17,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
-#include "lumcore/PlatformLib/Util/Cy_WaitWnd.h"
+#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

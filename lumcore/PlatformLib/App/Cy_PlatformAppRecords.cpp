@@ -12,7 +12,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
-#include "lumcore/PlatformLib/Manager/Cy_CacheCipher.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheCipher.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "PlatformLib/App/Cy_ProfileFile_p.h"
 

@@ -9,8 +9,8 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 

@@ -21,7 +21,7 @@
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
-#include "lumcore/PlatformLib/Util/Cy_WaitWnd.h"
+#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 
 #include <libxml/tree.h>
 

@@ -13,10 +13,10 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 
 #include "PlatformLib/App/Cy_AppFolders_p.h"
-#include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
-#include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
+#include "lumcore/PlatformLib/Embedded/Cy_EngineResource.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
 #include <strings.h>

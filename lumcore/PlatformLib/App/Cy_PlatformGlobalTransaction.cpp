@@ -9,10 +9,10 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_DatasetResourceItem.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Resource/Cy_DatasetResourceItem.h"
 
 namespace {
 

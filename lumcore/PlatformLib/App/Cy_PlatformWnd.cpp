@@ -6,9 +6,9 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_EventObject.h"

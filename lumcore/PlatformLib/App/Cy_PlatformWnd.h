@@ -30,7 +30,7 @@
 // still waiting, and every one that arrives, answers -1.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <cstdint>
 

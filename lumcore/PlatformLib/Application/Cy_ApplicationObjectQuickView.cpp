@@ -8,7 +8,7 @@
 #include "lumcore/PlatformLib/Application/Cy_Tooltip.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
 #include "platform/window/WinUser.h"
 

@@ -4,7 +4,7 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 
 int Cy_ApplicationWndHost::HasApplicationObject()
 {

@@ -6,8 +6,8 @@
 // without activating it, or hides it.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 class Cy_BorderWindow : public Cy_Window {
 public:

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>

@@ -27,12 +27,12 @@
 // OnDestroy (and the destructor's) is harmless.
 #pragma once
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Size.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_Object.h"

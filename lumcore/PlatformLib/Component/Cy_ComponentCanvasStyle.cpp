@@ -8,10 +8,10 @@
 // images.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
-#include "lumcore/WindowLib/Cy_CanvasEffect.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

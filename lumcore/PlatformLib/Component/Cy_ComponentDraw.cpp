@@ -7,10 +7,10 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Gradient.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"

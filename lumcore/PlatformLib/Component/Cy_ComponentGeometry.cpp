@@ -23,10 +23,11 @@
 // saturates, since scripts and zoom can push them anywhere.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
-#include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -36,8 +37,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

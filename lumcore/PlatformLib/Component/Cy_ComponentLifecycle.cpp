@@ -4,7 +4,10 @@
 // of creation (OnCreated), and destruction (OnDestroy, DestroyComponentCanvas).
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -15,11 +18,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumcore/WindowLib/Cy_Accessible.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_EventObject.h"

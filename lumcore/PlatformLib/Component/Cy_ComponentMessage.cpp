@@ -12,11 +12,11 @@
 // the component once the last reference has gone.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

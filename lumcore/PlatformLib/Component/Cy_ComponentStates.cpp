@@ -8,19 +8,19 @@
 // `visible`, plays the show and hide effects.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
-#include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

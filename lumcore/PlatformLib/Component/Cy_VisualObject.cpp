@@ -3,11 +3,11 @@
 // rule lists, the lookups and accessibility live in files of their own.
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumcore/WindowLib/Cy_Accessible.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/value/Cy_Variant.h"

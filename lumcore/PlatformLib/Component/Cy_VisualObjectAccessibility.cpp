@@ -4,10 +4,10 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumcore/WindowLib/Cy_Accessible.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

@@ -14,17 +14,16 @@
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SysCommandEventInfo.h"
 #include "PlatformLib/Form/Cy_FormBaseWindow_p.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <chrono>
 #include <string>

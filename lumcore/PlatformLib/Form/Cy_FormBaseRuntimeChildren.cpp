@@ -18,10 +18,10 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include <cstring>
 #include <vector>

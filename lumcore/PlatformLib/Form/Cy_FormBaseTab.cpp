@@ -14,8 +14,8 @@
 // searches stop at a fixed depth, so a cycle ends a search.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/value/Cy_Variant.h"

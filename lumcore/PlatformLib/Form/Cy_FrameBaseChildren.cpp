@@ -5,11 +5,11 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
-#include "lumcore/PlatformLib/Manager/Cy_FormDomResourceManager.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Resource/Cy_FormDomResourceManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

@@ -4,7 +4,6 @@
 // position setters that an arranging owner frame overrules.
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"

@@ -17,13 +17,13 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 
 #include <cstdint>

@@ -12,7 +12,7 @@
 // fill loop applies it to every band.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"

@@ -5,11 +5,11 @@
 // shape's box and clipped to the shape.
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Brush.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Gradient.h"
-#include "lumcore/PlatformLib/Graphic/Cy_HatchPattern.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Gradient.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_HatchPattern.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "PlatformLib/Painter/Cy_PainterGeometry_p.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"

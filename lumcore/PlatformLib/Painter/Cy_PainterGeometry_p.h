@@ -6,9 +6,9 @@
 // wrap.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 

@@ -3,8 +3,8 @@
 // left, VR right), so borders drawn along an edge stay on their side of it.
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "PlatformLib/Painter/Cy_PainterGeometry_p.h"
 

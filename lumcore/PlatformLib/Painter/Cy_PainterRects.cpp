@@ -4,7 +4,7 @@
 // edges, inside them or outside them.
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "PlatformLib/Painter/Cy_PainterGeometry_p.h"
 

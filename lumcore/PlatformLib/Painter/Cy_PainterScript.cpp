@@ -4,9 +4,9 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
 #include "PlatformLib/Painter/Cy_PainterScript_p.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ColorObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_FontObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_FontObject.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 

@@ -10,10 +10,10 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
 #include "PlatformLib/Painter/Cy_PainterScript_p.h"
-#include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_BrushObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_PenObject.h"
 
 #include <algorithm>
 #include <climits>

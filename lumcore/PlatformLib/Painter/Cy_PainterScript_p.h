@@ -4,10 +4,10 @@
 // they were not passed.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicValueObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicValueObject.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/value/Cy_Variant.h"
 

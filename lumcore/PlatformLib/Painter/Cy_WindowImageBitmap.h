@@ -10,8 +10,8 @@
 // display.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,7 +8,7 @@
 // up to date, and the snapshot lock of a running transition.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 
 #include <cstdint>

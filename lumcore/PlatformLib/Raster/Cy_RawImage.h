@@ -16,7 +16,7 @@
 // is handed back it frees.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 // may pass another description to use instead.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumbase/text/Cy_XString.h"
 
 class Cy_StaticFontRender {

@@ -16,7 +16,7 @@
 // valid until the cache is destroyed when the library is unloaded.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>

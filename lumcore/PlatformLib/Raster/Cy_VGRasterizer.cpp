@@ -2,7 +2,7 @@
 // the two fill loops and folding a transform into the current matrix.
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <algorithm>
 #include <cmath>

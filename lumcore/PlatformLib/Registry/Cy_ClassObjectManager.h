@@ -24,7 +24,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager.h"
 
 #include <cstdint>
 #include <set>

@@ -4,8 +4,8 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 
 CY_IMPLEMENT_TYPE(Cy_ContextObject, Cy_Object, "ContextObject")

@@ -7,15 +7,15 @@
 #include "lumcore/PlatformLib/Registry/Cy_DummyInstance.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/PlatformLib/Graphic/Cy_VGFontInfo.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 
 #include <string>
 #include <string_view>

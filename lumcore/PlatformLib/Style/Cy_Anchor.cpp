@@ -2,7 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <span>
 #include <strings.h>

@@ -2,8 +2,6 @@
 // sheets.
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
-
 Cy_CSSObjectList::~Cy_CSSObjectList()
 {
     Clear(m_themes);

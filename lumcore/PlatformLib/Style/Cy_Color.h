@@ -12,7 +12,7 @@
 // same colour wins ("cyan" prints "aqua"). Name lookups are exact.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Colorref.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 

@@ -2,13 +2,13 @@
 // definitions.
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_RepeatingAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_RepeatingAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

@@ -21,7 +21,7 @@
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Animation.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 
 #include <cstdint>
 

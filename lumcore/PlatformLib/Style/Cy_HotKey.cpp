@@ -1,7 +1,7 @@
 // The hot-key value and its keyword tables.
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cctype>
 

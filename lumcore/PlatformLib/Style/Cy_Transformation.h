@@ -5,7 +5,7 @@
 // Operations apply in a fixed order whatever order they are written in.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"

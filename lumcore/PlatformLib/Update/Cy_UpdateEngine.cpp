@@ -10,11 +10,11 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
-#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Update/Cy_UpdateItem.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/module/Module.h"
 #include "platform/window/MessageBox.h"
 

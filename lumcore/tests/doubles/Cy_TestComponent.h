@@ -5,9 +5,9 @@
 // test sets, and can run a test's own reaction to a message.
 #pragma once
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>

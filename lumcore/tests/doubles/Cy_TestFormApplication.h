@@ -8,7 +8,7 @@
 
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <string>
 #include <vector>

@@ -6,10 +6,10 @@
 // Cy_TestFrameBarClass registers one of them under its class name.
 #pragma once
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadResponse2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 
 #include <cstring>
 #include <map>

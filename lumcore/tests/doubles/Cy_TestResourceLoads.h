@@ -7,8 +7,8 @@
 #pragma once
 
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/Manager/Cy_LoadManager2.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
 
 #include <atomic>
 #include <cstring>

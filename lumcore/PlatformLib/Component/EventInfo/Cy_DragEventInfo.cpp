@@ -2,13 +2,13 @@
 // through the drag record and the exported accessors of the drag handling.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_DragDataObject.h"
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 #include "PlatformLib/Component/EventInfo/Cy_MessageRecord_p.h"
 

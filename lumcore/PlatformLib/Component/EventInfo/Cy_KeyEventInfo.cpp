@@ -3,8 +3,8 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 #include "PlatformLib/Component/EventInfo/Cy_MessageRecord_p.h"
 

@@ -1,9 +1,9 @@
 // The canvas walks the window-message infos share.
 #include "PlatformLib/Component/EventInfo/Cy_MessageRecord_p.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // belongs to is shared by the key and drag infos.
 #pragma once
 
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 class Cy_Canvas;
 class Cy_Component;

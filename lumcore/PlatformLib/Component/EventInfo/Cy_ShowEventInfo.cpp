@@ -2,7 +2,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ShowEventInfo.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 
 #include <array>

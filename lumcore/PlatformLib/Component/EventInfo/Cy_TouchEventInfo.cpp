@@ -2,12 +2,12 @@
 // how a point's positions are worked out from its record's canvas.
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TouchEventInfo.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Point.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Rect.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Size.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "PlatformLib/Component/EventInfo/Cy_EventInfoRows_p.h"
 #include "platform/clock/Clock.h"
 

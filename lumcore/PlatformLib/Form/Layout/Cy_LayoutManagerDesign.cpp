@@ -18,7 +18,6 @@
 // the whole change so that the resizes it causes do not start another one.
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"

@@ -7,7 +7,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumbase/text/Cy_Buffer.h"
-#include "lumcore/PlatformLib/Manager/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 

@@ -7,10 +7,10 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 #include "tests/doubles/Cy_TestPlatformWndTargets.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/value/Cy_Variant.h"
 

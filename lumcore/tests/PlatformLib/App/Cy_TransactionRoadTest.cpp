@@ -10,7 +10,7 @@
 
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Manager/Cy_XMLDocResourceItem.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDocResourceItem.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "lumcore/PlatformLib/Application/Cy_BorderWindow.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CopyDataEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"

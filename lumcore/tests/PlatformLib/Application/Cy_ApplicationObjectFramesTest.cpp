@@ -4,8 +4,8 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Manager/Cy_BufferResourceManager.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinFlash.h"
 #include "platform/window/WinUser.h"

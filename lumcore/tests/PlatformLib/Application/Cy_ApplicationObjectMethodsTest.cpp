@@ -4,9 +4,9 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
-#include "lumcore/PlatformLib/Manager/Cy_CacheManager.h"
+#include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 

@@ -5,13 +5,13 @@
 // agent at once or through the platform window after the current handler.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
-#include "lumcore/WindowLib/Cy_Accessible.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_WinAccessible.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"

@@ -7,10 +7,10 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentCapture.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
-#include "lumcore/PlatformLib/Util/Cy_WindowUtil.h"
-#include "tests/WindowLib/Cy_PaintScene.h"
+#include "lumcore/PlatformLib/Canvas/Cy_WindowUtil.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

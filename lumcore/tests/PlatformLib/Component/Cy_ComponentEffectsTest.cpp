@@ -4,15 +4,15 @@
 // while an animation runs, by the application's windowedbitmapanimation.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

@@ -5,7 +5,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "tests/doubles/Cy_TestTabForm.h"
 
 #include "lumbase/value/Cy_Variant.h"

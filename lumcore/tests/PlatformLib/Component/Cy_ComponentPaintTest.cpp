@@ -6,6 +6,7 @@
 // window's paint road.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
@@ -13,10 +14,9 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
-#include "tests/PlatformLib/Graphic/GraphicScriptHost.h"
-#include "tests/WindowLib/Cy_PaintScene.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

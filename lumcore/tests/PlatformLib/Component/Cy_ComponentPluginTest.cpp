@@ -4,7 +4,7 @@
 // operations would answer the wrong calls here.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/module/Module.h"
 
 #include "lumbase/value/Cy_Variant.h"

@@ -4,10 +4,10 @@
 // reach a tree of components, and the text of old "Static" elements.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumcore/WindowLib/Cy_CanvasEffect.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 
 #include "lumbase/value/Cy_Variant.h"
 

@@ -4,15 +4,15 @@
 // first use, the draw hooks and the reserved requests.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_Accessible.h"
-#include "lumcore/WindowLib/Cy_WinAccessible.h"
-#include "tests/PlatformLib/Graphic/GraphicScriptHost.h"
+#include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_FunctionObject.h"

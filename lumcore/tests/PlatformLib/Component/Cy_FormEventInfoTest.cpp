@@ -22,7 +22,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_UserNotifyEventInfo.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 #include "tests/doubles/Cy_VirtualSlot.h"
 
 #include "lumbase/object/Cy_EventObject.h"

@@ -12,10 +12,10 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CloseEventInfo.h"
-#include "lumcore/WindowLib/Cy_Canvas.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "tests/PlatformLib/Form/FormWindowScene_p.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 

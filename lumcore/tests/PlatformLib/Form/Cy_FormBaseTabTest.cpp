@@ -5,8 +5,8 @@
 // quick view's Ctrl+F7, and the tracking component.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
-#include "lumcore/WindowLib/Cy_Window.h"
-#include "lumcore/WindowLib/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/doubles/Cy_TestTabForm.h"

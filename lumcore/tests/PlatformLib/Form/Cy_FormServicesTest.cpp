@@ -12,11 +12,11 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Embedded/Cy_EngineResource.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
-#include "lumcore/PlatformLib/Resource/Cy_EngineResource.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // '+' (anything between) show exactly which pixels a shape took.
 #pragma once
 
-#include "lumcore/PlatformLib/Graphic/Cy_Brush.h"
-#include "lumcore/PlatformLib/Graphic/Cy_Pen.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // cells are read back from it.
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 

@@ -4,15 +4,15 @@
 // pixel for pixel with the native member the method is meant to call.
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
-#include "../Graphic/GraphicScriptHost.h"
+#include "../GraphicValue/GraphicScriptHost.h"
 #include "../Raster/Cy_FontTestFixture.h"
-#include "lumcore/PlatformLib/Graphic/Cy_BrushObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_FontObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GraphicPathData.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PenObject.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_BrushObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_FontObject.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_PenObject.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 // reach, open and closed paths, and the geometry helpers.
 #include "Cy_PainterDrawFixture.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // stack, observed through what a fill of the whole buffer leaves behind.
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 

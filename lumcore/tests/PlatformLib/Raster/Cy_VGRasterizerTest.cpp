@@ -3,7 +3,7 @@
 // how often colour sources are asked) and folding a transform.
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
-#include "lumcore/PlatformLib/Graphic/Cy_Transform.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // queued load), the shared context list, and the global API context.
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 
-#include "lumcore/PlatformLib/Manager/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
+#include "lumcore/PlatformLib/Resource/Cy_XMLDomResourceManager.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 
 #include <gtest/gtest.h>

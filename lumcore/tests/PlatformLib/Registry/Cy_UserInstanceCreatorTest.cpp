@@ -4,12 +4,12 @@
 // loading of attributes and the initialisation of composite components.
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"

@@ -4,12 +4,12 @@
 // and Save, Load, Save over generated texts.
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Graphic/Cy_CompositeAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_MoveAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_PropertyAnimation.h"
-#include "lumcore/PlatformLib/Graphic/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 

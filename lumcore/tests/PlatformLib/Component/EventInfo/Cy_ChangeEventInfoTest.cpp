@@ -4,6 +4,7 @@
 // components a focus record names, and what an animation reports as its
 // component.
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_ContentsItem_Interface.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
@@ -14,7 +15,6 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ShowEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SizeEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
 #include "tests/PlatformLib/Component/EventInfo/Cy_EventInfoTestUtil.h"
 #include "tests/doubles/Cy_TestComponent.h"
 

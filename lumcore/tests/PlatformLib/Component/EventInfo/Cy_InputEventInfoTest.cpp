@@ -4,6 +4,7 @@
 // source objects of sub-controls, the drag values that outlive the info,
 // and touch points made from system touch inputs.
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_AccessibilityEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CharEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ContextMenuEventInfo.h"
@@ -15,13 +16,12 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SizeEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TouchEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ZoomEventInfo.h"
-#include "lumcore/PlatformLib/Graphic/Cy_ImageObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
-#include "lumcore/WindowLib/Cy_ContainerCanvas.h"
-#include "lumcore/WindowLib/Cy_DragDataObject.h"
-#include "lumcore/WindowLib/Cy_DragDropMgr.h"
 #include "tests/PlatformLib/Component/EventInfo/Cy_EventInfoTestUtil.h"
-#include "tests/WindowLib/Cy_WindowTestScene.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 #include "tests/doubles/Cy_TestComponent.h"
 #include "platform/clock/Clock.h"
 

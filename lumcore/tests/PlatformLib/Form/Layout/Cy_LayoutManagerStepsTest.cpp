@@ -6,9 +6,9 @@
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/Graphic/Cy_GeometryObjects.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumcore/WindowLib/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
 #include "tests/doubles/Cy_TestTabForm.h"
 

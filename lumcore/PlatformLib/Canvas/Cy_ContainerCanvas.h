@@ -1,0 +1,93 @@
+// Cy_ContainerCanvas: the canvas that holds child canvases. Components
+// create their main canvas as a container, so nearly every canvas in a
+// window is one. It splits its children into three consecutive zones,
+// keeps scroll positions and a scale factor for its client content,
+// measures its non-client margins through its component, hit-tests its
+// subtree and picks the child that receives focus.
+//
+// With n children, c of them non-client and t top-most:
+//
+//   index  0 .. n-c-t-1    normal     client children in z-order
+//          n-c-t .. n-c-1  top-most   client children above every normal one
+//          n-c .. n-1      non-client borders, scroll bars, title parts
+//
+// The zone counts change only through AddChildCanvas, DelChildCanvas and
+// the three zone moves; every z-order operation keeps a child inside its
+// zone.
+#pragma once
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+
+#include <cstdint>
+
+class Cy_ContainerCanvas : public Cy_Canvas {
+    CY_DECLARE_TYPE()
+public:
+    Cy_ContainerCanvas();
+    ~Cy_ContainerCanvas() override;
+
+    const char* GetTypeName() const override;
+    int GetChildCount() const override;
+    void OnDestroy() override;
+    int32_t OnCreateSubCanvas(Cy_Object* canvas, Cy_Object* createParam) override;
+    int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
+
+    _CYWINDOWTYPE GetWindowType() const override;
+    int32_t Create(Cy_Object* object, Cy_Canvas* parent, Cy_Object* createParam, Cy_Rect rect, int position,
+                   int flags) override;
+    void SetRootWindow(Cy_Window* window) override;
+    int GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom) const override;
+    void ResetNCSize(int keep) override;
+    int GetHScrollPos() const override;
+    void SetHScrollPos(int pos) override;
+    int GetVScrollPos() const override;
+    void SetVScrollPos(int pos) override;
+    void OnHScrollPos(int pos) override;
+    void OnVScrollPos(int pos) override;
+    int GetHScrollPosRootWindow() const override;
+    int GetVScrollPosRootWindow() const override;
+    double GetScaleFactor() const override;
+    void SetScaleFactor(double factor) override;
+    int32_t OnPreparePaint(Cy_Painter& painter) override;
+    int32_t OnRealPaint(Cy_Painter& painter) override;
+    int32_t OnOwnBitmapPaint(Cy_Painter& painter, Cy_Canvas* root, int plain, int show) override;
+    int32_t OnPaint(Cy_Painter& painter) override;
+    int32_t OnAnimation(Cy_Painter& painter) override;
+    Cy_Canvas* SearchFocusedWindow() override;
+    int32_t DrawCanvasToBitmap(Cy_Painter& painter, const Cy_Rect& area, Cy_CanvasOwnBitmap* bitmap, int margin,
+                               int plain, int show, int clearWhite) override;
+    int32_t DrawCanvasToImageObject(Cy_Painter& painter, const Cy_Rect& area, Cy_ImageObject* image) override;
+    int BringChildToPrev(Cy_Canvas* child) override;
+    int BringChildToNext(Cy_Canvas* child) override;
+    int BringChildToBack(Cy_Canvas* child) override;
+    int BringChildToFront(Cy_Canvas* child) override;
+    int MoveChild(int from, int to) override;
+    int GetChildWindowPos(const Cy_Canvas* child) const override;
+    int GetNCChildCount() const override;
+    Cy_Canvas* GetChildCanvas(int index) const override;
+    int AddChildCanvas(Cy_Canvas* child, int position) override;
+    void DelChildCanvas(Cy_Canvas* child) override;
+    Cy_Canvas* HitTestCanvases(Cy_Point point, int flags) override;
+    void ApplyTransform(Cy_Rect* rect, int client, const Cy_Canvas* stop) const override;
+    void GetInversedPoint(Cy_Point* point, Cy_Canvas* canvas, int client) const override;
+    void GetTransformedPoint(Cy_Point* point, Cy_Canvas* canvas, int client) const override;
+
+    // --- the container's own operations, appended in their fixed order ------
+    virtual int BringChildToTopMost(Cy_Canvas* child);
+    virtual int BringChildToNonClient(Cy_Canvas* child);
+    virtual int BringChildToClient(Cy_Canvas* child);
+    virtual int GetTMChildCount() const;
+    virtual void GetScrollPosRootWindow(Cy_Size& size) const;
+
+private:
+    // The zone a list index falls in, and its first and last index.
+    enum class Zone { Normal, TopMost, NonClient };
+    Zone ZoneOf(int index) const;
+    void ZoneBounds(Zone zone, int& first, int& last) const;
+
+    int32_t m_ncChildCount = 0;
+    int32_t m_tmChildCount = 0;
+    int32_t m_hScrollPos = 0;
+    int32_t m_vScrollPos = 0;
+    double m_scaleFactor = 1.0;
+};

@@ -1,9 +1,0 @@
-// The upload and download resource item's part the transfers read.
-#include "lumcore/PlatformLib/Manager/Cy_CommonResourceItem.h"
-
-CY_IMPLEMENT_TYPE(Cy_CommonResourceItem, Cy_Object, "CommonResourceItem")
-
-const char* Cy_CommonResourceItem::GetTypeName() const
-{
-    return _TypeName();
-}

@@ -1,0 +1,297 @@
+// Cy_Window's paint road: invalidation into the dirty list, and the WM_PAINT
+// pass that renders the dirty areas of the canvas tree into the back buffer
+// and presents the result through the window layer.
+//
+// What the list lock guards, and why the paint takes one snapshot of it:
+//   1. Invalidation may come from the animation and image threads while the
+//      window's thread paints. It grows the invalidate rectangle, merges the
+//      area into the dirty list and marks the back buffer out of date, all
+//      under the list lock.
+//   2. The paint reads and resets the invalidate rectangle, the out-of-date
+//      flag and the dirty list in one go under that lock, then renders from
+//      its copy. An area that arrives afterwards waits, with the flag set
+//      again, for the next paint; none is lost between the two.
+// Every paint of every engine window runs inside the process-wide paint
+// lock: the painters share the rasteriser's opacity byte and glyph caches.
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "platform/window/WinUser.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+plat::CriticalSection& PaintLock()
+{
+    static plat::CriticalSection lock;
+    return lock;
+}
+
+// Puts the back buffer on the window through the window layer's present
+// call; whichever back end the layer runs decides where the pixels go.
+class WindowHandlePresenter final : public Cy_WindowPresenter {
+public:
+    explicit WindowHandlePresenter(HWND hwnd) : m_hwnd(hwnd) {}
+
+    void Blit(const Cy_WindowPresentBlock& block) override
+    {
+        // The buffer matches the client area pixel for pixel; a stretched
+        // copy has no caller on this road.
+        if (block.destX != block.source.left || block.destY != block.source.top ||
+            block.destWidth != block.source.Width() || block.destHeight != block.source.Height())
+            return;
+        const RECT area{block.source.left, block.source.top, block.source.right, block.source.bottom};
+        plat::PresentWindow(m_hwnd, area, block.pixels, block.bufferWidth * 4, block.bufferWidth,
+                            block.bufferHeight, false);
+    }
+
+    void PushLayered(const Cy_WindowPresentBlock& block) override
+    {
+        const RECT area{0, 0, block.destWidth, block.destHeight};
+        plat::PresentWindow(m_hwnd, area, block.pixels, block.bufferWidth * 4, block.destWidth, block.destHeight,
+                            true);
+    }
+
+    void ClientOrigin(int32_t& x, int32_t& y) override
+    {
+        POINT origin{0, 0};
+        ::ClientToScreen(m_hwnd, &origin);
+        x = origin.x;
+        y = origin.y;
+    }
+
+private:
+    HWND m_hwnd;
+};
+
+bool Encloses(const Cy_Rect& outer, const Cy_Rect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// As a double: the product of two 32-bit spans does not fit 64 bits signed.
+double AreaOf(const Cy_Rect& r) { return double(r.Width()) * double(r.Height()); }
+
+}  // namespace
+
+// --- invalidation ------------------------------------------------------------------------
+
+int Cy_Window::ExchangeUpdateBitmap(int outOfDate)
+{
+    plat::CriticalSectionLock lock(m_listLock);
+    return std::exchange(m_backBufferOutOfDate, outOfDate);
+}
+
+void Cy_Window::ExpandInvalidateRect(const Cy_Rect& rect)
+{
+    plat::CriticalSectionLock lock(m_listLock);
+    if (m_invalidateRect == Cy_Rect::CyEmptyRect) {
+        m_invalidateRect = rect;
+        return;
+    }
+    m_invalidateRect = Cy_Rect(std::min(m_invalidateRect.left, rect.left), std::min(m_invalidateRect.top, rect.top),
+                               std::max(m_invalidateRect.right, rect.right),
+                               std::max(m_invalidateRect.bottom, rect.bottom));
+}
+
+// Keeps the list short: an area already covered adds nothing, areas it
+// covers go, and two areas whose bounding box is less than four times their
+// summed areas become that box (which may in turn swallow others, so the
+// scan starts over).
+void Cy_Window::AddInvalidateRect(const Cy_Rect& rect)
+{
+    plat::CriticalSectionLock lock(m_listLock);
+    if (rect.left == rect.right || rect.top == rect.bottom)
+        return;
+    Cy_Rect area(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                 std::max(rect.top, rect.bottom));
+    for (size_t i = 0; i < m_dirtyList.size();) {
+        const Cy_Rect entry = m_dirtyList[i];
+        if (Encloses(entry, area))
+            return;
+        if (Encloses(area, entry)) {
+            m_dirtyList.erase(m_dirtyList.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        const Cy_Rect bounds(std::min(entry.left, area.left), std::min(entry.top, area.top),
+                             std::max(entry.right, area.right), std::max(entry.bottom, area.bottom));
+        if (AreaOf(bounds) < 4 * (AreaOf(entry) + AreaOf(area))) {
+            m_dirtyList.erase(m_dirtyList.begin() + std::ptrdiff_t(i));
+            area = bounds;
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
+    m_dirtyList.push_back(area);
+    m_backBufferOutOfDate = 1;
+}
+
+Cy_Rect Cy_Window::GetInvalidateRect()
+{
+    plat::CriticalSectionLock lock(m_listLock);
+    return m_invalidateRect;
+}
+
+void Cy_Window::ClearInvalidateRect()
+{
+    plat::CriticalSectionLock lock(m_listLock);
+    m_invalidateRect = Cy_Rect::CyEmptyRect;
+}
+
+std::vector<Cy_Rect> Cy_Window::GetDirtyList()
+{
+    plat::CriticalSectionLock lock(m_listLock);
+    return m_dirtyList;
+}
+
+void Cy_Window::InvalidateWindow()
+{
+    InvalidateRect(nullptr, 1);
+}
+
+void Cy_Window::InvalidateRect(const Cy_Rect* rect, int notify)
+{
+    if (!m_hwnd)
+        return;
+    const Cy_Rect area = rect ? *rect : m_canvasRect;
+    {
+        plat::CriticalSectionLock lock(m_listLock);
+        ExpandInvalidateRect(area);
+        // A layered window whose canvases are blocked repaints whatever the
+        // invalidate rectangle says; its dirty list would only go stale.
+        if (!(m_layered && m_canvasDispatchBlocked))
+            AddInvalidateRect(area);
+    }
+    if (notify) {
+        if (rect) {
+            const RECT r{rect->left, rect->top, rect->right, rect->bottom};
+            ::InvalidateRect(m_hwnd, &r, FALSE);
+        } else {
+            ::InvalidateRect(m_hwnd, nullptr, FALSE);
+        }
+    }
+}
+
+void Cy_Window::UpdateWindow()
+{
+    if (m_hwnd)
+        ::UpdateWindow(m_hwnd);
+}
+
+// --- painting -------------------------------------------------------------------------------
+
+int32_t Cy_Window::OnPaintBefore(Cy_Painter& painter)
+{
+    return m_rootCanvas ? m_rootCanvas->OnAnimation(painter) : -1;
+}
+
+int32_t Cy_Window::OnPaint(Cy_Painter& painter)
+{
+    // The root is held for the paint: components draw during it.
+    Cy_ObjectPtrT<Cy_Canvas> root(m_rootCanvas);
+    return root ? root->OnPaint(painter) : -1;
+}
+
+int32_t Cy_Window::OnPaintClient(Cy_Painter&)
+{
+    return 0;
+}
+
+LRESULT Cy_Window::OnEraseBKGND(HWND, HDC)
+{
+    return 0;
+}
+
+int32_t Cy_Window::DrawLayeredWindow(int)
+{
+    return m_layered && m_hwnd && IsWindowVisible(m_hwnd) ? 0 : -1;
+}
+
+LRESULT Cy_Window::OnPaintWnd()
+{
+    if (!m_hwnd)
+        return 0;
+    // A handler may destroy the window while it paints.
+    Cy_ObjectPtrT<Cy_Window> hold(this);
+    const HWND hwnd = m_hwnd;
+    plat::CriticalSectionLock paintLock(PaintLock());
+    Cy_ObjectPtrT<Cy_Painter> painter(m_painter);
+    if (painter)
+        OnPaintBefore(*painter);
+
+    PAINTSTRUCT ps{};
+    BeginPaint(hwnd, &ps);
+    if (painter) {
+        Cy_WindowImageBitmap& buffer = painter->GetWindowImageBitmap();
+        WindowHandlePresenter presenter(hwnd);
+        if (m_layered) {
+            Cy_Rect clip;
+            {
+                plat::CriticalSectionLock lock(m_listLock);
+                clip = std::exchange(m_invalidateRect, Cy_Rect::CyEmptyRect);
+            }
+            // Fully transparent first: the layered window shows the buffer's
+            // alpha, and what the tree leaves undrawn must not show through.
+            if (buffer.CopyBufferToImage(&clip, Cy_Colorref::FromValue(0), 1) == 0)
+                OnPaint(*painter);
+            buffer.DrawLayeredWnd(&presenter, m_canvasRect);
+        } else {
+            Cy_Rect clip;
+            int outOfDate = 0;
+            std::vector<Cy_Rect> areas;
+            {
+                plat::CriticalSectionLock lock(m_listLock);
+                const RECT& p = ps.rcPaint;
+                if (p.left != p.right && p.top != p.bottom)
+                    ExpandInvalidateRect(Cy_Rect(std::min(p.left, p.right), std::min(p.top, p.bottom),
+                                                 std::max(p.left, p.right), std::max(p.top, p.bottom)));
+                clip = std::exchange(m_invalidateRect, Cy_Rect::CyEmptyRect);
+                outOfDate = std::exchange(m_backBufferOutOfDate, 0);
+                if (outOfDate && !m_canvasDispatchBlocked)
+                    areas.swap(m_dirtyList);
+            }
+            // White under the tree; a plain window ignores the alpha byte.
+            const Cy_Colorref background = Cy_Colorref::FromValue(0x00FFFFFF);
+            if (outOfDate) {
+                if (m_canvasDispatchBlocked) {
+                    if (buffer.CopyBufferToImage(&clip, background, 0) == 0)
+                        OnPaint(*painter);
+                } else {
+                    // The painter's clip box is the area: the tree renders
+                    // only there.
+                    for (const Cy_Rect& area : areas)
+                        if (buffer.CopyBufferToImage(&area, background, 0) == 0)
+                            OnPaint(*painter);
+                }
+            }
+            buffer.Draw(&presenter, clip);
+        }
+    }
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+void Cy_Window::RenderForRequest(HWND target)
+{
+    Cy_ObjectPtrT<Cy_Window> hold(this);
+    plat::CriticalSectionLock paintLock(PaintLock());
+    Cy_ObjectPtrT<Cy_Painter> painter(m_painter);
+    if (!painter)
+        return;
+    Cy_WindowImageBitmap& buffer = painter->GetWindowImageBitmap();
+    if (ExchangeUpdateBitmap(0)) {
+        const Cy_Rect whole(0, 0, buffer.GetWidth(), buffer.GetHeight());
+        if (buffer.CopyBufferToImage(&whole, Cy_Colorref::FromValue(0x00FFFFFF), 0) == 0)
+            OnPaint(*painter);
+    }
+    RECT client{};
+    if (!target || !::GetClientRect(target, &client))
+        return;
+    WindowHandlePresenter presenter(target);
+    buffer.Draw(&presenter, Cy_Rect(client.left, client.top, client.right, client.bottom));
+}

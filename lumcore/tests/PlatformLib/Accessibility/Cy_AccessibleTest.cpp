@@ -1,0 +1,328 @@
+// Accessible objects: the name tables, each query as the accessible passes
+// it to its component, the accessible outliving its component, the
+// window's answer to WM_GETOBJECT and the hit test over canvases.
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
+
+#include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
+#include "lumbase/value/Cy_VariantArray.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace cy_window_test;
+
+namespace {
+
+// A component with answers the test sets and a record of what was asked.
+class AccComponent : public LogComponent {
+public:
+    AccComponent() : LogComponent("acc", nullptr) {}
+
+    Cy_Object* GetCanvas() override { return canvas; }
+    int GetAccessibleRole(int child) override { return child ? childRole : role; }
+    int GetAccessibleChildCount() override { return childCount; }
+    Cy_Accessible* GetAccessibleChild(int index) override
+    {
+        asked.push_back("child " + std::to_string(index));
+        return childAccessible ? (childAccessible->AddRef(), childAccessible) : nullptr;
+    }
+    int GetAccessibleState(int) override { return state; }
+    int AccessibleHitTest(int x, int y) override
+    {
+        asked.push_back("hit " + std::to_string(x) + "," + std::to_string(y));
+        return hitChild;
+    }
+    int GetAccessibleInfo(int kind, int child, Cy_XString& text) override
+    {
+        text = Cy_XString(("info " + std::to_string(kind) + " " + std::to_string(child)).c_str());
+        return 0;
+    }
+    int AccessibleSelect(int flags, int child) override
+    {
+        asked.push_back("select " + std::to_string(flags) + " " + std::to_string(child));
+        return 7;
+    }
+    int AccessibleFocus(int child) override
+    {
+        asked.push_back("focus " + std::to_string(child));
+        return 0;
+    }
+    Cy_Component* GetFocusComponent() override { return focused; }
+    int AccessibleDoDefaultAction(int child) override
+    {
+        asked.push_back("action " + std::to_string(child));
+        return 0;
+    }
+    int GetAccessibleDefaultAction(int, Cy_XString& text) override
+    {
+        text = Cy_XString("own");
+        return defaultActionResult;
+    }
+    Cy_XString GetAccessibleName(int) override { return Cy_XString(name.c_str()); }
+    int AccessibleLocation(int, Cy_Rect& rect) override
+    {
+        rect = Cy_Rect(10, 20, 110, 70);
+        return 0;
+    }
+
+    int role = 43, childRole = 34, childCount = 0, state = 0, hitChild = 0, defaultActionResult = -2;
+    Cy_Accessible* childAccessible = nullptr;
+    Cy_Component* focused = nullptr;
+    std::string name;
+    std::vector<std::string> asked;
+};
+
+using AccPtr = Cy_ObjectPtrT<Cy_Accessible>;
+
+AccPtr Take(Cy_Accessible* counted)
+{
+    AccPtr held(counted);
+    if (counted)
+        counted->Release();
+    return held;
+}
+
+}  // namespace
+
+TEST(Cy_AccessibleNames, RolesEventsAndStates)
+{
+    Cy_ObjectPtrT<AccComponent> item(new AccComponent());
+    AccPtr accessible = Take(item->GetAccessible());
+    struct Role {
+        int role;
+        const char* name;
+        const char* action;
+    };
+    const Role roles[] = {{1, "TITLEBAR", ""},          {34, "LISTITEM", "Double Click"}, {42, "TEXT", ""},
+                          {43, "PUSHBUTTON", "Press"},  {64, "OUTLINEBUTTON", ""},        {0, "", ""},
+                          {65, "", ""}};
+    for (const Role& r : roles) {
+        SCOPED_TRACE(r.role);
+        item->role = r.role;
+        EXPECT_STREQ(CyGetAccessibleRoleName(accessible.Get(), 0).GetString(), r.name);
+        EXPECT_STREQ(CyGetAccessibleDefActionName(accessible.Get(), 0).GetString(), r.action);
+        // A component asking for its role's default action gets that name.
+        Cy_XString text;
+        EXPECT_EQ(accessible->GetDefaultAction(0, text), 0);
+        EXPECT_STREQ(text.GetString(), r.action);
+    }
+    item->defaultActionResult = 3;
+    Cy_XString own;
+    EXPECT_EQ(accessible->GetDefaultAction(0, own), 3);
+    EXPECT_STREQ(own.GetString(), "own");
+
+    EXPECT_STREQ(CyGetAccessibleEventName(0x800A).GetString(), "OBJECT_STATECHANGE");
+    EXPECT_STREQ(CyGetAccessibleEventName(1).GetString(), "SYSTEM_SOUND");
+    EXPECT_STREQ(CyGetAccessibleEventName(0x17).GetString(), "SYSTEM_MINIMIZEEND");
+    EXPECT_STREQ(CyGetAccessibleEventName(0x8012).GetString(), "OBJECT_ACCELERATORCHANGE");
+    for (uint32_t code : {0u, 0x18u, 0x7FFFu, 0x8013u})
+        EXPECT_EQ(CyGetAccessibleEventName(code).GetLength(), 0) << code;
+
+    EXPECT_STREQ(CyGetAccessibleStateText(0x14).GetString(), "FOCUSED CHECKED VALID ");
+    EXPECT_STREQ(CyGetAccessibleStateText(0x20).GetString(), "MIXED INDETERMINATE VALID ");
+    EXPECT_EQ(CyGetAccessibleStateText(0).GetLength(), 0);
+}
+
+TEST(Cy_AccessibleTest, QueriesReachTheComponent)
+{
+    Cy_ObjectPtrT<AccComponent> component(new AccComponent());
+    Cy_ObjectPtrT<AccComponent> childOwner(new AccComponent());
+    AccPtr childAccessible = Take(childOwner->GetAccessible());
+    component->childAccessible = childAccessible.Get();
+    AccPtr accessible = Take(component->GetAccessible());
+    EXPECT_STREQ(accessible->GetTypeName(), "Accessible");
+    // The visual object keeps one accessible.
+    EXPECT_EQ(Take(component->GetAccessible()).Get(), accessible.Get());
+
+    EXPECT_EQ(Take(accessible->GetChild(0)).Get(), accessible.Get());
+    EXPECT_EQ(Take(accessible->GetChild(1)).Get(), childAccessible.Get());
+    EXPECT_EQ(component->asked.back(), "child 0");
+    component->childCount = -3;
+    EXPECT_EQ(accessible->GetChildCount(), 0);
+    component->childCount = 4;
+    EXPECT_EQ(accessible->GetChildCount(), 4);
+
+    Cy_XString text;
+    accessible->GetInfoText(5, 2, text);
+    EXPECT_STREQ(text.GetString(), "info 5 2");
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    accessible->GetLocation(0, left, top, width, height);
+    EXPECT_EQ((std::vector<int32_t>{left, top, width, height}), (std::vector<int32_t>{10, 20, 100, 50}));
+
+    // Selection: 0 does nothing, 2 reaches the component, 3 moves the focus
+    // only; the focus goes to a child by its id or to the component itself
+    // unless it already holds it.
+    component->asked.clear();
+    EXPECT_EQ(accessible->Select(0, 0), 0);
+    EXPECT_EQ(accessible->Select(2, 1), 7);
+    EXPECT_EQ(accessible->Select(3, 0), 0);
+    EXPECT_EQ(accessible->Select(1, 2), 0);
+    component->focused = component.Get();
+    EXPECT_EQ(accessible->Select(1, 0), 0);
+    // (Focusing the component itself goes to its canvas, which this one has
+    // not.)
+    EXPECT_EQ(component->asked, (std::vector<std::string>{"select 2 1", "focus 2"}));
+
+    // Without a canvas the component is neither enabled nor visible, so its
+    // default action does not run, whatever its script switches say.
+    component->asked.clear();
+    EXPECT_EQ(accessible->DoDefaultAction(0), 0);
+    EXPECT_TRUE(component->asked.empty());
+
+    // Events go to the clients in order.
+    CyTakeAccessibleEvents();
+    accessible->NotifyEvent(0x8005, 0);
+    accessible->NotifyEvent(0x800A, 2);
+    const auto events = CyTakeAccessibleEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].event, 0x800Au);
+    EXPECT_EQ(events[1].accessible, accessible.Get());
+    EXPECT_EQ(events[1].child, 2);
+}
+
+TEST(Cy_AccessibleTest, AnswersNothingOnceItsComponentIsGone)
+{
+    AccPtr accessible;
+    {
+        Cy_ObjectPtrT<AccComponent> component(new AccComponent());
+        component->childCount = 2;
+        accessible = Take(component->GetAccessible());
+        EXPECT_EQ(accessible->GetChildCount(), 2);
+    }
+    EXPECT_EQ(accessible->GetVisualObject(), nullptr);
+    EXPECT_EQ(accessible->GetChildCount(), 0);
+    EXPECT_EQ(accessible->GetChild(0), nullptr);
+    EXPECT_EQ(accessible->Select(2, 0), -2);
+    EXPECT_EQ(accessible->Select(1, 0), 0);
+    int child = 5;
+    EXPECT_EQ(accessible->HitTest(1, 1, child), nullptr);
+    EXPECT_EQ(child, 0);
+    // An object that is no visual object gives an accessible without one.
+    Cy_ObjectPtrT<Cy_Object> plain(new Cy_Object());
+    AccPtr other = Take(CyCreateWinAccessible(plain.Get()));
+    EXPECT_EQ(other->GetVisualObject(), nullptr);
+}
+
+class Cy_AccessibleWindowTest : public WindowScene {
+protected:
+    void TearDown() override
+    {
+        for (auto& canvas : m_own)
+            canvas->AttachObject(nullptr);
+        m_own.clear();
+        WindowScene::TearDown();
+        m_acc.clear();
+    }
+
+    // The window's root canvas taken over by an accessibility component.
+    AccComponent* Adopt(Cy_Canvas* canvas)
+    {
+        auto* component = new AccComponent();
+        m_acc.emplace_back(component);
+        canvas->AttachObject(component);
+        component->canvas = canvas;
+        m_own.emplace_back(canvas);
+        return component;
+    }
+
+    std::vector<Cy_ObjectPtrT<AccComponent>> m_acc;
+    std::vector<Cy_ObjectPtrT<Cy_Canvas>> m_own;
+};
+
+TEST_F(Cy_AccessibleWindowTest, GetObjectHandsOutTheComponentsAccessible)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    AccComponent* root = Adopt(window->GetAttachedCanvas());
+    HWND hwnd = window->GetWindowHandle();
+
+    const LRESULT handle = SendMessageW(hwnd, WM_GETOBJECT, 0x21, LPARAM(LONG(OBJID_CLIENT)));
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(CyObjectFromLresult(handle, 0x22), nullptr);
+    AccPtr got = Take(CyObjectFromLresult(handle, 0x21));
+    EXPECT_EQ(got.Get(), Take(root->GetAccessible()).Get());
+    EXPECT_EQ(CyObjectFromLresult(handle, 0x21), nullptr);
+
+    // A component wrapping one nameless child leaves the window to the
+    // system; a name makes it answer.
+    root->childCount = 1;
+    EXPECT_EQ(SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CLIENT))), 0);
+    root->name = "form";
+    const LRESULT named = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CLIENT)));
+    EXPECT_GT(named, 0);
+    Take(CyObjectFromLresult(named, 0));
+
+    // The caret's accessible is made once.
+    const LRESULT caret = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CURSOR)));
+    AccPtr cursor = Take(CyObjectFromLresult(caret, 0));
+    ASSERT_NE(cursor.Get(), nullptr);
+    const LRESULT again = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CURSOR)));
+    EXPECT_EQ(Take(CyObjectFromLresult(again, 0)).Get(), cursor.Get());
+
+    // Other identifiers, a positive one included, are answered with 0.
+    for (LPARAM id : {LPARAM(0), LPARAM(LONG(-1)), LPARAM(LONG(-256)), LPARAM(0x12345678)})
+        EXPECT_EQ(SendMessageW(hwnd, WM_GETOBJECT, 0, id), 0) << id;
+}
+
+// The default action runs only while the component's canvas is enabled and
+// shown; the script switches do not decide it.
+TEST_F(Cy_AccessibleWindowTest, DefaultActionRunsOnlyOnAnEnabledShownCanvas)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    Cy_Canvas* canvas = AddCanvas("child", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60));
+    AccComponent* component = Adopt(canvas);
+    AccPtr accessible = Take(component->GetAccessible());
+    const struct {
+        int canvasEnabled, canvasShown, acts;
+    } rows[] = {{1, 1, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.canvasEnabled << row.canvasShown);
+        component->asked.clear();
+        canvas->SetEnable(row.canvasEnabled, 0);
+        canvas->SetVisible(row.canvasShown, 0);
+        EXPECT_EQ(component->IsEnabled(), row.canvasEnabled);
+        EXPECT_EQ(component->IsVisible(), row.canvasShown);
+        EXPECT_EQ(accessible->DoDefaultAction(1), 0);
+        EXPECT_EQ(component->asked, row.acts ? std::vector<std::string>{"action 1"} : std::vector<std::string>{});
+    }
+    // The canvas answers even against the script switches.
+    canvas->SetEnable(1, 0);
+    canvas->SetVisible(1, 0);
+    component->enable = 0;
+    component->visible = 0;
+    component->asked.clear();
+    accessible->DoDefaultAction(2);
+    EXPECT_EQ(component->asked, std::vector<std::string>{"action 2"});
+}
+
+TEST_F(Cy_AccessibleWindowTest, HitTestFindsTheComponentUnderThePoint)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    AccComponent* root = Adopt(window->GetAttachedCanvas());
+    Cy_Canvas* childCanvas = AddCanvas("child", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60));
+    AccComponent* child = Adopt(childCanvas);
+    AccPtr accessible = Take(root->GetAccessible());
+
+    // Over another component: that component's accessible, child 0.
+    int id = -1;
+    AccPtr over = Take(accessible->HitTest(120, 120, id));
+    EXPECT_EQ(over.Get(), Take(child->GetAccessible()).Get());
+    EXPECT_EQ(id, 0);
+
+    // Over the component itself: its own hit test at the client point
+    // picks the child.
+    Cy_ObjectPtrT<AccComponent> itemOwner(new AccComponent());
+    AccPtr item = Take(itemOwner->GetAccessible());
+    root->childAccessible = item.Get();
+    root->hitChild = 2;
+    AccPtr self = Take(accessible->HitTest(250, 260, id));
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(self.Get(), item.Get());
+    EXPECT_EQ(root->asked, (std::vector<std::string>{"hit 150,160", "child 1"}));
+
+    // Outside every canvas: nothing.
+    EXPECT_EQ(Take(accessible->HitTest(900, 900, id)).Get(), nullptr);
+}

@@ -1,0 +1,184 @@
+// Canvas painting through the window's paint road: placement of nested
+// containers, non-client children, scroll and scale, opacity groups,
+// hidden canvases and the clip box, and the own bitmap's cache.
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace cy_paint_test;
+
+namespace {
+
+class Cy_CanvasPaintTest : public PaintScene {};
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kBlue = 0xFF0000FF;
+constexpr uint32_t kGreen = 0xFF00FF00;
+constexpr uint32_t kBlack = 0xFF000000;
+
+}  // namespace
+
+// Each container places itself inside its parent's client area; a child
+// drawn later paints over an earlier one, and a child's drawing stays in
+// its own client area.
+TEST_F(Cy_CanvasPaintTest, NestedContainersPaintInPlaceAndInOrder)
+{
+    Cy_ContainerCanvas* root = MakeWindow(100, 80, kWhite);
+    Cy_ContainerCanvas* outer = Container(root, Cy_Rect(10, 10, 60, 60), kBlue);
+    Container(outer, Cy_Rect(5, 5, 25, 25), kRed);
+    Container(outer, Cy_Rect(20, 20, 80, 40), kGreen);  // wider than outer
+    PaintAll();
+
+    struct Probe {
+        int x, y;
+        uint32_t colour;
+    } probes[] = {
+        {5, 5, kWhite},    {12, 12, kBlue},  {16, 16, kRed},    {33, 33, kGreen},
+        {32, 28, kRed},    {59, 35, kGreen}, {60, 35, kWhite},  {12, 55, kBlue},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(PixelAt(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+// Scrolled by (0, 40) with scale factor 2 under margins (2, 30): client
+// children go through the margins, then the scroll, then the scale; the
+// non-client child is drawn before the margins and is neither scrolled nor
+// scaled.
+TEST_F(Cy_CanvasPaintTest, ClientChildrenAreScrolledAndScaledButNonClientOnesAreNot)
+{
+    Cy_ContainerCanvas* root = MakeWindow(200, 200, kWhite);
+    Cy_ContainerCanvas* box = Container(root, Cy_Rect(0, 0, 200, 200), 0);
+    Of(box)->margins[0] = 2;
+    Of(box)->margins[1] = 30;
+    Container(box, Cy_Rect(10, 50, 15, 55), kRed);
+    Container(box, Cy_Rect(100, 0, 110, 10), kBlue, CY_CANVASPOS_NONCLIENT);
+    box->SetVScrollPos(40);
+    box->SetScaleFactor(2);
+    PaintAll();
+
+    // (10, 50) → scaled (20, 100) → scrolled (20, 60) → margins (22, 90).
+    EXPECT_EQ(PixelAt(22, 90), kRed);
+    EXPECT_EQ(PixelAt(31, 99), kRed);
+    EXPECT_EQ(PixelAt(32, 100), kWhite);
+    EXPECT_EQ(PixelAt(21, 89), kWhite);
+    EXPECT_EQ(PixelAt(100, 0), kBlue);
+    EXPECT_EQ(PixelAt(109, 9), kBlue);
+    EXPECT_EQ(PixelAt(110, 10), kWhite);
+}
+
+// Each canvas opens its own opacity group inside its parent's: 50 in 50
+// draws the child at 25 %.
+TEST_F(Cy_CanvasPaintTest, NestedOpacityMultiplies)
+{
+    Cy_ContainerCanvas* root = MakeWindow(40, 40, kWhite);
+    Cy_ContainerCanvas* parent = Container(root, Cy_Rect(0, 0, 40, 40), 0);
+    Cy_ContainerCanvas* child = Container(parent, Cy_Rect(10, 10, 20, 20), kBlack);
+    parent->UpdateOpacity(50);
+    child->UpdateOpacity(50);
+    PaintAll();
+
+    EXPECT_DOUBLE_EQ(Of(child)->opacitySeen, 0.25);
+    EXPECT_EQ(Of(child)->alphaSeen, 63);  // trunc(0.25 x 255)
+    EXPECT_DOUBLE_EQ(Of(parent)->opacitySeen, 0.5);
+    EXPECT_EQ(Cy_Painter::GetMasterAlpha(), 255);  // every group closed
+    const uint32_t pixel = PixelAt(15, 15);
+    EXPECT_EQ(pixel & 0xFF, pixel >> 8 & 0xFF);
+    EXPECT_NEAR(double(pixel & 0xFF), 255 * 0.75, 1.5);
+}
+
+// A hidden canvas paints nothing of its subtree; a canvas outside the clip
+// box is skipped with its subtree; only what was invalidated is redrawn.
+TEST_F(Cy_CanvasPaintTest, HiddenAndOutsideTheClipArePassedOver)
+{
+    Cy_ContainerCanvas* root = MakeWindow(100, 100, kWhite);
+    Cy_ContainerCanvas* hidden = Container(root, Cy_Rect(0, 0, 20, 20), kRed);
+    Cy_ContainerCanvas* under = Container(hidden, Cy_Rect(0, 0, 10, 10), kRed);
+    Cy_ContainerCanvas* left = Container(root, Cy_Rect(30, 0, 40, 10), kBlue);
+    Cy_ContainerCanvas* right = Container(root, Cy_Rect(80, 80, 90, 90), kBlue);
+    hidden->SetVisible(0, 0);
+    PaintAll();
+    EXPECT_EQ(Of(hidden)->draws, 0);
+    EXPECT_EQ(Of(under)->draws, 0);
+    EXPECT_EQ(PixelAt(5, 5), kWhite);
+
+    Of(right)->fill = kGreen;
+    right->RedrawCanvas(1);
+    Paint();
+    EXPECT_EQ(Of(left)->draws, 1);
+    EXPECT_EQ(Of(right)->draws, 2);
+    EXPECT_EQ(PixelAt(85, 85), kGreen);
+    EXPECT_EQ(PixelAt(35, 5), kBlue);
+}
+
+// An own bitmap caches its subtree: repaints blit it until an invalidation
+// of the canvas asks for a new render.
+TEST_F(Cy_CanvasPaintTest, OwnBitmapIsRenderedOnceUntilInvalidated)
+{
+    Cy_ContainerCanvas* root = MakeWindow(60, 60, kWhite);
+    Cy_ContainerCanvas* cached = Container(root, Cy_Rect(10, 10, 50, 50), kBlue);
+    Cy_ContainerCanvas* inner = Container(cached, Cy_Rect(10, 10, 20, 20), kRed);
+    cached->SetHasOwnBitmap(1);
+    ASSERT_NE(cached->GetOwnBitmap(), nullptr);
+    PaintAll();
+    EXPECT_EQ(cached->GetOwnBitmap()->IsUpdateComplete(), 1);
+    EXPECT_EQ(Of(cached)->draws, 1);
+    EXPECT_EQ(Of(inner)->draws, 1);
+    EXPECT_EQ(PixelAt(15, 15), kBlue);
+    EXPECT_EQ(PixelAt(25, 25), kRed);
+    EXPECT_EQ(PixelAt(5, 5), kWhite);
+
+    // Repainting the window keeps the cache.
+    root->RedrawCanvas(5);
+    Paint();
+    EXPECT_EQ(Of(cached)->draws, 1);
+    EXPECT_EQ(PixelAt(25, 25), kRed);
+
+    Of(inner)->fill = kGreen;
+    cached->InvalidateSelf(0);
+    root->RedrawCanvas(5);
+    Paint();
+    EXPECT_EQ(Of(inner)->draws, 2);
+    EXPECT_EQ(PixelAt(25, 25), kGreen);
+}
+
+TEST_F(Cy_CanvasPaintTest, DrawCanvasToBitmapClearsToTransparentWhiteOrZero)
+{
+    Cy_ContainerCanvas* root = MakeWindow(30, 30, 0);
+    Cy_ContainerCanvas* canvas = Container(root, Cy_Rect(0, 0, 30, 30), 0);
+    Container(canvas, Cy_Rect(2, 2, 4, 4), kRed);
+    PaintAll();
+    Cy_Painter& painter = *Window()->GetPainter();
+
+    for (int clearWhite : {1, 0}) {
+        SCOPED_TRACE(clearWhite);
+        Cy_CanvasOwnBitmap bitmap;
+        bitmap.Init(10, 10);
+        EXPECT_EQ(canvas->DrawCanvasToBitmap(painter, Cy_Rect(0, 0, 10, 10), &bitmap, 0, 0, 0, clearWhite), 0);
+        auto at = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(bitmap.pixels)[y * 10 + x]; };
+        EXPECT_EQ(at(0, 0), clearWhite ? 0x00FFFFFFu : 0u);
+        EXPECT_EQ(at(9, 9), clearWhite ? 0x00FFFFFFu : 0u);
+        EXPECT_EQ(at(2, 2), kRed);
+        EXPECT_EQ(painter.GetCurrentRasterizer(), painter.GetPrimaryRasterizer());
+    }
+}
+
+// Painting makes the canvases valid: the next whole redraw reaches them
+// again instead of taking the tree for wholly invalid still.
+TEST_F(Cy_CanvasPaintTest, PaintingEndsAWholeInvalidation)
+{
+    Cy_ContainerCanvas* root = MakeWindow(40, 40, kWhite);
+    Cy_ContainerCanvas* child = Container(root, Cy_Rect(0, 0, 20, 20), kRed);
+    PaintAll();
+    EXPECT_EQ(child->IsDirty(), 0);
+    EXPECT_EQ(root->IsWhollyInvalid(), 0);
+    root->RedrawCanvas(4);
+    EXPECT_EQ(child->IsDirty(), 1);
+    EXPECT_EQ(root->IsWhollyInvalid(), 1);
+    Paint();
+    EXPECT_EQ(PixelAt(10, 10), kRed);
+    EXPECT_EQ(root->IsWhollyInvalid(), 0);
+}
