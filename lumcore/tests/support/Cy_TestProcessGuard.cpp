@@ -7,11 +7,14 @@
 // After each test, in this order:
 // 1. What a test must undo itself is checked, and a test that left it
 //    fails: a platform global still listed in the application object, a
-//    top-level window still alive, the visual objects' design switch still
-//    on, an object tracker still installed on the main thread.
+//    top-level window still alive, the application's managers still
+//    started, the visual objects' design switch still on, an object tracker
+//    still installed on the main thread.
 // 2. Then everything is put back, whether the test passed or not, so the
 //    next test starts as in a fresh process: the application object's
-//    globals are destroyed, its one-way design mode is cleared, the class
+//    globals are destroyed and its managers stopped, its one-way design
+//    mode is cleared, the module folder (which every platform global given
+//    one sets for the whole process) is what it was at the start, the class
 //    objects of the engine libraries take back the names they had before
 //    any registry renamed them, and the headless window layer and its
 //    services are reset.
@@ -90,7 +93,11 @@ bool Headless()
 
 class ProcessStateGuard : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestProgramStart(const ::testing::UnitTest&) override { m_classNames.Record(); }
+    void OnTestProgramStart(const ::testing::UnitTest&) override
+    {
+        m_moduleFolder = plat::ModuleFolder();
+        m_classNames.Record();
+    }
 
     // Runs before the result is printed, so what it adds counts against
     // the test that just ended.
@@ -105,6 +112,7 @@ private:
     {
         Cy_PlatformApp* app = CyGetApp();
         EXPECT_EQ(app->GetPlatformGlobalCount(), 0) << "the test left platform globals listed in the application";
+        EXPECT_EQ(app->IsManagersStarted(), 0) << "the test left the application's managers started";
         if (Headless())
             EXPECT_EQ(::FindWindowW(nullptr, nullptr), nullptr) << "the test left a top-level window alive";
         EXPECT_EQ(IsDesign(), 0) << "the test left the visual objects in design mode";
@@ -117,6 +125,9 @@ private:
         Cy_PlatformApp* app = CyGetApp();
         if (app->GetPlatformGlobalCount() > 0)
             app->Destroy();
+        if (app->IsManagersStarted())
+            app->CloseManagers(-1);
+        plat::SetModuleFolder(m_moduleFolder.empty() ? nullptr : m_moduleFolder.c_str());
         Cy_PlatformApp::ClearDesignMode();
         CySetDesignMode(0);
         m_classNames.Restore();
@@ -126,6 +137,7 @@ private:
         }
     }
 
+    std::string m_moduleFolder;
     ClassNames m_classNames;
 };
 
