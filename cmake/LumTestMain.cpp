@@ -9,6 +9,7 @@
 // (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX) then split what is left.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>

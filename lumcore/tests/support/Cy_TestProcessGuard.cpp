@@ -113,8 +113,9 @@ private:
         Cy_PlatformApp* app = CyGetApp();
         EXPECT_EQ(app->GetPlatformGlobalCount(), 0) << "the test left platform globals listed in the application";
         EXPECT_EQ(app->IsManagersStarted(), 0) << "the test left the application's managers started";
-        if (Headless())
+        if (Headless()) {
             EXPECT_EQ(::FindWindowW(nullptr, nullptr), nullptr) << "the test left a top-level window alive";
+        }
         EXPECT_EQ(IsDesign(), 0) << "the test left the visual objects in design mode";
         Cy_ScriptObjectTracker* tracker = Cy_ScriptObjectTracker::SetCurrent(nullptr);
         EXPECT_EQ(tracker, nullptr) << "the test left its object tracker installed";

@@ -478,8 +478,9 @@ TEST_F(DomRoad, InDesignModeOnlyLocalDocumentsLoadAtCreation)
         EXPECT_EQ(document->RunOnCreated(), 0);
         EXPECT_EQ(document->GetXmlDoc() != nullptr, row.loaded);
         RunPending();
-        if (!row.loaded)
+        if (!row.loaded) {
             EXPECT_EQ(Loads(), loads);
+        }
         EXPECT_EQ(peer.RequestCount(), before);
     }
     designer->Close();
