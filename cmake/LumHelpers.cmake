@@ -81,21 +81,52 @@ function(lum_private_includes target)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
-# lum_test(name SOURCES ... LINK ...): one GoogleTest program, registered
-# with CTest test by test.
+# lum_test(name SOURCES ... LINK ... [SHARDS n]): one GoogleTest program
+# whose tests share a process, registered with CTest as n processes
+# <name>.shard1 .. <name>.shard<n> (1 unless given), each running every
+# n-th test, so that CTest still runs a large program in parallel. A
+# failing shard names its failing tests in its output; each shard writes
+# its results to test-results/<shard>.xml in the build folder, where
+# scripts/test.sh counts the tests. The main (LumTestMain.cpp) picks the
+# tests LUM_TEST_REGEX names. A library whose tests change process-wide
+# state links a listener that puts it back (lumcore: lumcore_testsupport).
+set(LUM_TEST_RESULTS ${CMAKE_BINARY_DIR}/test-results)
 function(lum_test name)
   if(NOT LUM_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LINK" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  if(NOT TARGET lum_testmain)
+    add_library(lum_testmain OBJECT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LumTestMain.cpp)
+    target_link_libraries(lum_testmain PRIVATE GTest::gtest)
+    lum_test_program(lum_testmain)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} lum_testmain GTest::gtest)
   lum_private_includes(${name})
   lum_test_program(${name})
-  # Tests probe allocation failure on purpose: the sanitizer must answer null
-  # as the pool does, not stop the program.
-  gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-    ENVIRONMENT "ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1")
+  lum_test_shards(${name} ${name} ${ARG_SHARDS})
+endfunction()
+
+# lum_test_shards(program prefix n [ARGS ...]): the CTest entries
+# <prefix>.shard1 .. <prefix>.shard<n> of a test program, run with ARGS.
+# Tests probe allocation failure on purpose: the sanitizer must answer null
+# as the pool does, not stop the program.
+function(lum_test_shards program prefix shards)
+  cmake_parse_arguments(ARG "" "" "ARGS;ENVIRONMENT" ${ARGN})
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${prefix}.shard${number})
+    add_test(NAME ${test} COMMAND ${program} ${ARG_ARGS})
+    set(environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index}
+      GTEST_OUTPUT=xml:${LUM_TEST_RESULTS}/${test}.xml ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1
+      ${ARG_ENVIRONMENT})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 1800 ENVIRONMENT "${environment}")
+  endforeach()
 endfunction()
 
 # The test framework's header takes each test file over a second to read,
@@ -135,7 +166,13 @@ function(lum_test_path target name path)
     return()
   endif()
   file(RELATIVE_PATH relative ${CMAKE_CURRENT_BINARY_DIR} ${path})
-  target_compile_definitions(${target} PRIVATE ${name}="${relative}")
+  # On an interface library, for the programs that link it.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_compile_definitions(${target} INTERFACE ${name}="${relative}")
+  else()
+    target_compile_definitions(${target} PRIVATE ${name}="${relative}")
+  endif()
 endfunction()
 
 # lum_fuzz(name SOURCE file LINK ... CORPUS dir): a libFuzzer target and a

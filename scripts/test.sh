@@ -12,10 +12,11 @@
 #   scripts/test.sh                          everything, as CI runs it
 #   scripts/test.sh --quick [-R REGEX] [TARGET...]
 #       the sanitizer build only (just the named targets, when given) and the
-#       tests whose names match REGEX (or those of the named targets); no
-#       fuzz replay.
+#       tests whose names <program>.<Suite>.<Test> match REGEX (or those of
+#       the named targets); no fuzz replay.
 #       A library's main test program stands for all of its programs:
-#       lumbase_tests also takes lumbase_script_tests and lumbase_compile_tests
+#       lumbase_tests also takes lumbase_script_tests and lumbase_compile_tests,
+#       lumcore_tests every lumcore_<area>_tests
 #   scripts/test.sh --tsan [-R REGEX] [TARGET...]
 #       as --quick, but built with GCC under the thread sanitizer in
 #       build/tsan (a second full build, so CI's default run leaves it out);
@@ -34,7 +35,7 @@ while [ $# -gt 0 ]; do
     --quick) quick=1 ;;
     --tsan) quick=1; tsan=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
@@ -85,8 +86,18 @@ if [ ${#targets[@]} -gt 0 ]; then
     esac
   done
 fi
-if [ -z "$regex" ] && [ ${#targets[@]} -gt 0 ]; then
-  regex="^($(IFS='|'; echo "${targets[*]}"))\\."
+# Each test program runs as a few CTest processes, <program>.shard<N>, whose
+# tests share the process; a pattern for single tests goes to the programs
+# (LUM_TEST_REGEX, read by their main), the named targets choose the
+# programs, and CTest entries that are not shards (the display tests) are
+# chosen by the pattern itself.
+chosen=
+if [ ${#targets[@]} -gt 0 ]; then
+  chosen="^($(IFS='|'; echo "${targets[*]}"))\\."
+fi
+if [ -n "$regex" ]; then
+  export LUM_TEST_REGEX=$regex
+  chosen="${chosen:-^[A-Za-z0-9_]+\\.}shard[0-9]+\$|$regex"
 fi
 cmake --build "$tests" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
 # The full run also compiles every public header alone. (The configure above
@@ -100,7 +111,7 @@ fi
 # they read the screen, so they run there one at a time.
 display='^lumcore_gtk_scenes$|^platform_gtk_tests\.'
 if [ $quick -eq 1 ]; then
-  selection=(-LE fuzz ${regex:+-R "$regex"})
+  selection=(-LE fuzz ${chosen:+-R "$chosen"})
 elif command -v xvfb-run >/dev/null; then
   selection=(-E "$display")
 else
@@ -108,6 +119,8 @@ else
 fi
 
 status=0
+results="$tests/test-results"
+rm -rf "$results"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 (cd "$tests" && ctest --output-on-failure -j "$jobs" "${selection[@]}") 2>&1 | tee -a "$log" || status=1
@@ -116,9 +129,24 @@ if [ $quick -eq 0 ] && command -v xvfb-run >/dev/null; then
     ctest --output-on-failure -R "$display") 2>&1 | tee -a "$log" || status=1
 fi
 
-# One closing line over both runs.
+# One closing line over both runs, counting tests rather than processes: a
+# shard stands for the tests in its results file; a shard that failed
+# with none of them failing (a leak found at exit) counts one failure, and
+# one that ended without results (a crash, a time-out) one failed test.
 read -r total failed < <(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2 \1/p' "$log" |
   awk '{t += $1; f += $2} END {print t + 0, f + 0}')
+while read -r shard passed; do
+  file="$results/$shard.xml"
+  if [ -f "$file" ]; then
+    read -r count failures < <(sed -nE 's/^<testsuites tests="([0-9]+)" failures="([0-9]+)".*/\1 \2/p' "$file")
+  else
+    count=1 failures=1
+  fi
+  [ "$passed" = 0 ] && [ "${failures:-0}" -eq 0 ] && failures=1
+  total=$((total - 1 + ${count:-0}))
+  failed=$((failed - (1 - passed) + ${failures:-0}))
+done < <(sed -nE 's/.*Test +#[0-9]+: ([A-Za-z0-9_]+\.shard[0-9]+) .*/\1 &/p' "$log" |
+  awk '{print $1, ($0 ~ / Passed +[0-9.]+ sec/) ? 1 : 0}')
 if [ "$total" -eq 0 ]; then
   echo "tests: no test ran"
   status=1

@@ -41,7 +41,8 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_UserClassTest.cpp
     tests/ScriptLib/Cy_ScriptOwnerNamesTest.cpp
     tests/ScriptLib/Cy_ScriptGlobalNamesTest.cpp
-  LINK lumbase)
+  LINK lumbase
+  SHARDS 4)
 lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)
 if(TARGET lumbase_script_tests)
   target_include_directories(lumbase_script_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib)

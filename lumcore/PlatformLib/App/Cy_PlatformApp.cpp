@@ -66,6 +66,11 @@ void Cy_PlatformApp::SetDesignMode(int designMode)
         g_designMode = designMode;
 }
 
+void Cy_PlatformApp::ClearDesignMode()
+{
+    g_designMode = 0;
+}
+
 void Cy_PlatformApp::SetRegisterMessage(uint32_t message)
 {
     g_registerMessage = message;

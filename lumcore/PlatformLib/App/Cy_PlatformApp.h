@@ -42,6 +42,9 @@ public:
     // Design mode of the whole process: once 1, it stays 1.
     static int IsDesignMode();
     static void SetDesignMode(int designMode);
+    // Back to run mode, for test programs that run one application after
+    // another in a process; a host never leaves design mode.
+    static void ClearDesignMode();
     // The registered message the platform windows hand to their
     // registered-message handler.
     static void SetRegisterMessage(uint32_t message);

@@ -213,6 +213,9 @@ protected:
         ResetDatasets();
         const int32_t formCount = form->GetRefCount();
         ASSERT_EQ(Run(0), 0);
+        // The peer's pauses place the shut-down between the head and the
+        // body; the client shows no state of its own for "head read", so
+        // this one wait is timed against the peer's script.
         if (loopRan) {
             ASSERT_TRUE(RunUntil([&] { return peer.RequestCount() == 1; }));
             (void)RunUntil([] { return false; }, 600);
@@ -222,10 +225,10 @@ protected:
 
         const auto start = std::chrono::steady_clock::now();
         global->OnDestroy();
-        (void)RunUntil([] { return false; }, 1000);
+        EXPECT_TRUE(RunUntil([&] { return form->GetRefCount() == formCount; }));
         CyGetApp()->CloseManagers(-1);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-        (void)RunUntil([] { return false; }, 100);
+        RunPending();
 
         EXPECT_EQ(Calls(), "");
         EXPECT_EQ(OutNames(), std::vector<std::string>{"stale"});
@@ -261,7 +264,7 @@ TEST_F(Road, AsyncTransactionWithoutAWindowIsReleasedWithoutACallback)
                                       0, 0),
               0);
     EXPECT_TRUE(RunUntil([&] { return peer.RequestCount() == 1 && windowless->GetRefCount() == count; }));
-    (void)RunUntil([] { return false; }, 200);
+    RunPending();
     EXPECT_TRUE(windowless->calls.empty());
     EXPECT_EQ(windowless->GetRefCount(), count);
     windowless->Close();
@@ -336,7 +339,7 @@ TEST_F(Road, EveryKindOfLoadReachesOnlyTheApplicationsOwnHost)
              const Cy_Variant url{Cy_XString((root + "/next.jfdl").c_str())};
              Cy_Variant result;
              (void)form->CallMethod(Cy_XString("go"), &url, 1, result);
-             (void)RunUntil([] { return false; }, 300);
+             RunPending();  // the navigation is posted to the platform window
              return -1;
          },
          false},

@@ -6,7 +6,8 @@
 //
 // These helpers are meant for every test that drives the application over
 // HTTP: the answer builders (plain, gzip, chunked byte by byte, slow,
-// dropped, garbage), RunUntil (the message loop with a limit), and the
+// dropped, garbage), RunUntil (the message loop with a limit), RunPending
+// (what is queued now, with no wait for what must not come), and the
 // TransactionRoad fixture: managers started, peer serving, a global
 // whose type definition names the service "Svc" (JSP, "/svc?f="), and a
 // form frmMain with the datasets dsIn and dsOut, an edit bound to dsOut's
@@ -194,6 +195,20 @@ inline std::string HeadField(const std::string& request, const std::string& name
 inline std::string FirstLine(const std::string& request) { return request.substr(0, request.find("\r\n")); }
 
 // --- the message loop -----------------------------------------------------------------------
+
+// Dispatches what this thread's queue holds now, the messages other
+// threads are blocked sending included, and returns once it is empty.
+// What the managers post on the way to a decision (a refused load, a
+// queued navigation) has then run: a check made after it sees the end
+// state, with no wait for something that must not come.
+inline void RunPending()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
 
 // Runs this thread's messages until done holds (true) or limitMs have
 // passed (false).

@@ -72,6 +72,13 @@ Cy_ObjectPtrT<Cy_DomDocumentObject> NewDocument()
     return document;
 }
 
+// The loads started so far in the process: a check that nothing is loaded
+// needs no wait when this has not moved.
+int32_t Loads()
+{
+    return Cy_LoadManager2::GetManager().GetRequestCount();
+}
+
 }  // namespace
 
 // --- on its own --------------------------------------------------------------------------------
@@ -340,10 +347,12 @@ TEST_F(DomRoad, CreationResolvesAgainstItsOwnerAndPreloads)
         EXPECT_EQ(Text(document->GetUrl()), "data/d.xml");
 
         const int before = peer.RequestCount();
+        const int32_t loads = Loads();
         const int32_t created = document->RunOnCreated();
         if (!row.path) {
             EXPECT_EQ(created, 0);
-            (void)RunUntil([] { return false; }, 100);
+            RunPending();
+            EXPECT_EQ(Loads(), loads);  // nothing queued, so nothing comes later
             EXPECT_EQ(peer.RequestCount(), before);
             EXPECT_EQ(document->GetXmlDoc(), nullptr);
             continue;
@@ -370,8 +379,10 @@ TEST_F(DomRoad, LoadsPassTheApplicationsTrustCheck)
         Cy_ObjectPtrT<OnloadProbe> probe(new OnloadProbe());
         Cy_ObjectPtrT<Cy_DomDocumentObject> document = ApplicationDocument(foreign.Url("/x.xml"));
         probe->Listen(*document);
+        const int32_t loads = Loads();
         EXPECT_EQ(CallLoad(*document, {Cy_Variant(int32_t(async))}), -1);
-        (void)RunUntil([] { return false; }, 200);
+        RunPending();
+        EXPECT_EQ(Loads(), loads);
         EXPECT_EQ(foreign.RequestCount(), 0);
         EXPECT_TRUE(probe->calls.empty());
     }
@@ -463,9 +474,13 @@ TEST_F(DomRoad, InDesignModeOnlyLocalDocumentsLoadAtCreation)
         document->SetUrl(Cy_XString(row.url.c_str()));
         document->SetPreload(row.preload);
         const int before = peer.RequestCount();
+        const int32_t loads = Loads();
         EXPECT_EQ(document->RunOnCreated(), 0);
         EXPECT_EQ(document->GetXmlDoc() != nullptr, row.loaded);
-        (void)RunUntil([] { return false; }, 100);
+        RunPending();
+        if (!row.loaded) {
+            EXPECT_EQ(Loads(), loads);
+        }
         EXPECT_EQ(peer.RequestCount(), before);
     }
     designer->Close();
